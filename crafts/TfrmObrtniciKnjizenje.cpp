@@ -1,5 +1,7 @@
 #include "crafts/TfrmObrtniciKnjizenje.h"
 
+#include "crafts/KnjigeObrtnika.h"
+
 #include "crafts/IspisTemeljnice.h"
 #include "crafts/KnjigaPrimitaka.h"
 #include "crafts/Pomocne.h"
@@ -20,11 +22,13 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QTabWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabBar>
+#include <QTabWidget>
 #include <memory>
 
 namespace crafts {
@@ -73,6 +77,27 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
             b->parentWidget()->layout()->addWidget(b);
         framework::On(b, &QPushButton::clicked, this, [this] { Ispisi(); });
     }
+    // The vouchers' list names the first item's partner and cost centre together, shown for the
+    // documents of invoices only.
+    QString sql = qZaglavlja->SQL.Text();
+    sql.replace(
+        QStringLiteral(" AS PoslovniPartner, "),
+        QStringLiteral(" AS PoslovniPartner, (SELECT trim(concat_ws(' ', p.Naziv1, m.Naziv)) FROM "
+                       "ObrtniciStavke s LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT "
+                       "JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE s.ZaglavljeID = z.ID AND "
+                       "s.RedniBroj = 1 LIMIT 1) AS PPMT, "));
+    qZaglavlja->SQL.SetText(sql);
+    auto nakonOtvaranja = qZaglavlja->AfterOpen;
+    qZaglavlja->AfterOpen = [this, nakonOtvaranja](ado::TDataSet& d) {
+        if (nakonOtvaranja)
+            nakonOtvaranja(d);
+        ado::TField& ppmt = d.FieldByName(QStringLiteral("PPMT"));
+        ppmt.SetDisplayLabel(QStringLiteral("Poslovni partner / Profitni centar / mjesto troška"));
+        ppmt.SetReadOnly(true);
+        d.FieldByName(QStringLiteral("PoslovniPartner")).SetVisible(false);
+        const QString opis = opisDokumenta();
+        ppmt.SetVisible(opis == QLatin1String("IRA") || opis == QLatin1String("URA"));
+    };
 }
 
 void TfrmObrtniciKnjizenje::Ispisi() {
@@ -116,7 +141,8 @@ void TfrmObrtniciKnjizenje::OtvoriBLA() {
         PitanjeKnjigeObrtnika(QStringLiteral("BLA"), opisDokumenta(), opisKonta(tekst(*qStavke, "KontoID")));
     if (!pitanje.isEmpty() && !framework::AskedYes(pitanje))
         return;
-    std::unique_ptr<TfrmObrtniciDnevniPromet> dlg(TfrmObrtniciDnevniPromet::Pripremi(this, tekst(*qStavke, "ID")));
+    std::unique_ptr<TfrmObrtniciDnevniPromet> dlg(
+        TfrmObrtniciDnevniPromet::Pripremi(this, tekst(*qStavke, "ID")));
     if (dlg)
         framework::ShowModal(*dlg);
 }
@@ -204,14 +230,16 @@ void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
             ado::TADOConnection& conn = *qStavke->Connection();
             const QString stavka = Kljuc(tekst(d, "ID"));
             auto ima = [&](const char* sql) {
-                return framework::Skalar(conn, QString::fromLatin1(sql), {{QStringLiteral("s"), stavka}}).toBool();
+                return framework::Skalar(conn, QString::fromLatin1(sql), {{QStringLiteral("s"), stavka}})
+                    .toBool();
             };
             auto opisKPI = [&](const QString& konto) {
-                return framework::Skalar(conn,
-                                         QStringLiteral("SELECT COALESCE(o.Naziv::text, '') FROM ObrtniciKontniPlan k "
-                                                        "LEFT JOIN ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID WHERE "
-                                                        "k.ID = CAST(NULLIF(:k, '') AS uuid)"),
-                                         {{QStringLiteral("k"), konto}})
+                return framework::Skalar(
+                           conn,
+                           QStringLiteral("SELECT COALESCE(o.Naziv::text, '') FROM ObrtniciKontniPlan k "
+                                          "LEFT JOIN ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID WHERE "
+                                          "k.ID = CAST(NULLIF(:k, '') AS uuid)"),
+                           {{QStringLiteral("k"), konto}})
                     .toString();
             };
             if (opisKonta(staro) != opisKonta(novo) &&
@@ -223,7 +251,8 @@ void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
             }
             if (opisKPI(staro) != opisKPI(novo) &&
                 ima("SELECT EXISTS (SELECT 1 FROM ObrtniciKPI WHERE StavkaID = CAST(:s AS uuid))")) {
-                framework::ShowMessage(QStringLiteral("Konto se ne može promijeniti jer\r\npostoji veza na KPI."));
+                framework::ShowMessage(
+                    QStringLiteral("Konto se ne može promijeniti jer\r\npostoji veza na KPI."));
                 framework::Abort();
             }
         }
@@ -243,8 +272,9 @@ void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         tekst(d, "Opis"), tekst(*qZaglavlja, "ID").remove('{').remove('}'),
         qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
     if (!isti.isEmpty() &&
-        !framework::AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") + isti +
-                             QStringLiteral("\r\n") + QStringLiteral("Ipak želite spremiti ovu stavku?")))
+        !framework::AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") +
+                             isti + QStringLiteral("\r\n") +
+                             QStringLiteral("Ipak želite spremiti ovu stavku?")))
         framework::Abort();
 }
 
@@ -329,6 +359,71 @@ void TfrmObrtniciKnjizenje::grdStavkeColExit() {
         tipDokumenta() != QStringLiteral("Potražni"))
         return;
     OtvoriZatvaranje();
+}
+
+void TfrmObrtniciKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
+    TfrmNeprofitnoKnjizenje::qZaglavljaBeforeDelete(d);
+    const QString poruka = OdvojiERacune(*qZaglavlja->Connection(), Kljuc(d.FieldByName("ID").AsString()));
+    if (!poruka.isEmpty())
+        framework::ShowMessage(poruka);
+}
+
+void TfrmObrtniciKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
+    TfrmNeprofitnoKnjizenje::qStavkeBeforeDelete(d);
+    const QString poruka = OdvojiERacune(*qStavke->Connection(), {}, Kljuc(d.FieldByName("ID").AsString()));
+    if (!poruka.isEmpty())
+        framework::ShowMessage(poruka);
+}
+
+QString TfrmObrtniciKnjizenje::StupacNakonTaba(const QString& dolazak, const QString& tipKonta,
+                                               const QString& tipDokumenta, bool partnerUredljiv,
+                                               bool mjestoUredljiv) {
+    const bool istiTip = !tipKonta.isEmpty() && tipKonta == tipDokumenta;
+    if (istiTip && dolazak == QLatin1String("Potrazni"))
+        return QStringLiteral("+");
+    if (!istiTip && !tipKonta.isEmpty() && !tipDokumenta.isEmpty() && dolazak == QLatin1String("Dugovni"))
+        return QStringLiteral("Potrazni");
+    if (dolazak == QLatin1String("NazivKonta"))
+        return partnerUredljiv ? QStringLiteral("PoslovniPartner")
+                               : (mjestoUredljiv ? QStringLiteral("MjestoTroska") : QStringLiteral("Opis"));
+    return {};
+}
+
+void TfrmObrtniciKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    const int pusteno = key;
+    TfrmNeprofitnoKnjizenje::FormKeyUp(key, shift);
+    if (pusteno != Qt::Key_Tab || (shift & Qt::ShiftModifier))
+        return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus != grdStavke || !qStavke->Active() || tekst(*qStavke, "KontoID").isEmpty())
+        return;
+    const ado::TField* polje = grdStavke->SelectedField();
+    if (!polje)
+        return;
+    ado::TADOQuery q(nullptr, QStringLiteral("qKontoTaba"));
+    q.SetConnection(qStavke->Connection());
+    q.SQL.SetText(
+        QStringLiteral("SELECT coalesce(t.Naziv, '')::text, coalesce(v.Naziv, '')::text FROM "
+                       "ObrtniciKontniPlan k LEFT JOIN TipoviKonta t ON t.ID = k.TipKontaID LEFT JOIN "
+                       "VrsteKonta v ON v.ID = k.VrstaKontaID WHERE k.ID = CAST(:k AS uuid)"));
+    q.Parameters.ParamByName("k").SetValue(Kljuc(tekst(*qStavke, "KontoID")));
+    q.Open();
+    const QString tipKonta = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    const QString vrsta = q.Eof() ? QString() : q.Fields(1).AsString().trimmed();
+    const QString cilj =
+        StupacNakonTaba(polje->FieldName(), tipKonta, tipDokumenta(), vrsta == QLatin1String("Analitički"),
+                        vrsta == QLatin1String("Mjesto troška"));
+    const auto odaberi = [this](const QString& ime) {
+        for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+            if (grdStavke->ColumnField(c) && grdStavke->ColumnField(c)->FieldName() == ime)
+                grdStavke->SetSelectedIndex(c);
+    };
+    if (cilj == QLatin1String("+")) {
+        qStavke->Append();
+        odaberi(QStringLiteral("Konto"));
+    } else if (!cilj.isEmpty()) {
+        odaberi(cilj);
+    }
 }
 
 } // namespace crafts

@@ -61,6 +61,20 @@ public:
     // na KPI."); then the ledger's checks, then the question when another voucher of the book's kind in
     // the year has an item of the same description and partner.
     void qStavkeBeforePost(ado::TDataSet& d) override;
+    // A voucher or an item deleted lets go the e-invoices posted with it (a refusal of the
+    // registers is shown and the deletion goes on).
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    // Tab released in the item grid: the cursor taken on by the item's account (see
+    // StupacNakonTaba).
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    // The column of the item grid the cursor goes on to after Tab brought it into a column: "+"
+    // for a new item (an account of the document's type arriving in "Potrazni"), "Potrazni" from
+    // "Dugovni" when the account's type is not the document's, and from "NazivKonta" the partner,
+    // else the description, else the cost centre, by what the account's kind lets be edited;
+    // empty where it stays.
+    static QString StupacNakonTaba(const QString& dolazak, const QString& tipKonta,
+                                   const QString& tipDokumenta, bool partnerUredljiv, bool mjestoUredljiv);
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void grdStavkeColExit() override;
 

@@ -19,9 +19,30 @@ namespace crafts {
 
 TfrmObrtniciZatvaranjeRacuna::TfrmObrtniciZatvaranjeRacuna(TfrmObrtniciKnjizenje* owner,
                                                            std::vector<OtvorenaStavka> stavke)
-    : QDialog(owner), knjizenje_(owner), stavke_(std::move(stavke)) {
+    : QDialog(owner), potvrda_([owner](const OtvorenaStavka& s, rtl::Currency d, rtl::Currency p) {
+          return owner->ZatvoriRacun(s, d, p);
+      }),
+      stavke_(std::move(stavke)) {
     setObjectName(QStringLiteral("frmObrtniciZatvaranjeRacuna"));
-    setWindowTitle(QStringLiteral("Knjigovodstvo obrtnika - Zatvaranje računa"));
+    izgradi(QStringLiteral("Knjigovodstvo obrtnika - Zatvaranje računa"));
+}
+
+TfrmObrtniciZatvaranjeRacuna::TfrmObrtniciZatvaranjeRacuna(QWidget* owner, std::vector<OtvorenaStavka> stavke,
+                                                           const QString& naslov, Potvrda potvrda)
+    : QDialog(owner), potvrda_(std::move(potvrda)), stavke_(std::move(stavke)) {
+    izgradi(naslov);
+}
+
+TfrmObrtniciZatvaranjeKPI::TfrmObrtniciZatvaranjeKPI(QWidget* owner, std::vector<OtvorenaStavka> stavke,
+                                                     Potvrda potvrda)
+    : TfrmObrtniciZatvaranjeRacuna(owner, std::move(stavke),
+                                   QStringLiteral("Knjigovodstvo obrtnika - Zatvaranje"),
+                                   std::move(potvrda)) {
+    setObjectName(QStringLiteral("frmObrtniciZatvaranjeKPI"));
+}
+
+void TfrmObrtniciZatvaranjeRacuna::izgradi(const QString& naslov) {
+    setWindowTitle(naslov);
     auto* glavni = new QVBoxLayout(this);
     grdStavke = new QTableWidget(static_cast<int>(stavke_.size()), 8, this);
     grdStavke->setObjectName(QStringLiteral("grdStavke"));
@@ -103,7 +124,7 @@ void TfrmObrtniciZatvaranjeRacuna::btnPotvrdiClick() {
         framework::ShowMessage(poruka);
         return;
     }
-    if (knjizenje_->ZatvoriRacun(s, d, p))
+    if (potvrda_(s, d, p))
         close();
 }
 

@@ -3,6 +3,7 @@
 #include "crafts/ZatvaranjeRacuna.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,11 @@ class TfrmObrtniciZatvaranjeRacuna : public QDialog {
     Q_OBJECT
 public:
     TfrmObrtniciZatvaranjeRacuna(TfrmObrtniciKnjizenje* owner, std::vector<OtvorenaStavka> stavke);
+    // The same choice for another owner: the chosen item and the amounts go to potvrda, which
+    // answers whether the dialog closes.
+    using Potvrda = std::function<bool(const OtvorenaStavka&, rtl::Currency, rtl::Currency)>;
+    TfrmObrtniciZatvaranjeRacuna(QWidget* owner, std::vector<OtvorenaStavka> stavke, const QString& naslov,
+                                 Potvrda potvrda);
 
     QTableWidget* grdStavke;
     QLineEdit *edtDugovni, *edtPotrazni;
@@ -31,9 +37,18 @@ public:
 
 private:
     void redPromijenjen();
+    void izgradi(const QString& naslov);
 
-    TfrmObrtniciKnjizenje* knjizenje_;
+    Potvrda potvrda_;
     std::vector<OtvorenaStavka> stavke_;
+};
+
+// "Knjigovodstvo obrtnika - Zatvaranje": the open invoice item a row of the book of receipts and
+// expenses pays, chosen while the row is typed; the book fills the row from the choice.
+class TfrmObrtniciZatvaranjeKPI : public TfrmObrtniciZatvaranjeRacuna {
+    Q_OBJECT
+public:
+    TfrmObrtniciZatvaranjeKPI(QWidget* owner, std::vector<OtvorenaStavka> stavke, Potvrda potvrda);
 };
 
 } // namespace crafts

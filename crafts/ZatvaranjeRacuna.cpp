@@ -25,22 +25,28 @@ std::vector<OtvorenaStavka> ZatvaranjeRacuna::Protustavke(const QString& ro, con
     ado::TADOQuery q(nullptr, QStringLiteral("qProtustavke"));
     q.SetConnection(&conn_);
     q.SQL.SetText(QStringLiteral(
-        "SELECT s.ID::text AS ID, z.Datum, COALESCE(d.Naziv::text, '') AS Dokument, z.Broj, "
-        "COALESCE(s.Opis::text, '') AS Opis, COALESCE(s.Dugovni, 0)::text AS Dugovni, COALESCE(s.Potrazni, "
-        "0)::text AS Potrazni, COALESCE(s.DugovniOtvoren, 0)::text AS DugovniOtvoren, "
-        "COALESCE(s.PotrazniOtvoren, 0)::text AS PotrazniOtvoren, "
+        "SELECT v.ID::text AS ID, v.Datum, COALESCE(v.\"Dokument\"::text, '') AS Dokument, v.Broj, "
+        "COALESCE(v.Opis::text, '') AS Opis, COALESCE(v.Dugovni, 0)::text AS Dugovni, "
+        "COALESCE(v.\"Potražni\", "
+        "0)::text AS Potrazni, COALESCE(v.\"Otv. dug.\", 0)::text AS DugovniOtvoren, "
+        "COALESCE(v.\"Otv. pot.\", 0)::text AS PotrazniOtvoren, "
         "(SELECT COALESCE(sum(COALESCE(b.Pretporez5MSO, 0) + COALESCE(b.Pretporez10MSO, 0) + "
         "COALESCE(b.Pretporez13MSO, 0) + COALESCE(b.Pretporez22MSO, 0) + COALESCE(b.Pretporez23MSO, 0) + "
-        "COALESCE(b.Pretporez25MSO, 0)), 0)::text FROM ObrtniciURA b WHERE b.StavkaID = s.ID) AS Pretporez, "
+        "COALESCE(b.Pretporez25MSO, 0)), 0)::text FROM ObrtniciURA b WHERE b.StavkaID = v.ID) AS Pretporez, "
         "(SELECT COALESCE(sum(COALESCE(b.Porez5, 0) + COALESCE(b.Porez10, 0) + COALESCE(b.Porez13, 0) + "
         "COALESCE(b.Porez22, 0) + COALESCE(b.Porez23, 0) + COALESCE(b.Porez25, 0)), 0)::text FROM "
-        "ObrtniciIRA b WHERE b.StavkaID = s.ID) AS Porez "
-        "FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
-        "JOIN ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID "
-        "JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID AND t.Naziv = 'Dugovni' "
-        "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND s.PoslovniPartnerID = CAST(:pp AS uuid) AND "
-        "s.KontoID = CAST(:k AS uuid) AND z.Godina = :god AND (COALESCE(s.DugovniOtvoren, 0) <> 0 OR "
-        "COALESCE(s.PotrazniOtvoren, 0) <> 0) ORDER BY z.Datum, z.Broj, s.RedniBroj"));
+        "ObrtniciIRA b WHERE b.StavkaID = v.ID) AS Porez, "
+        "(SELECT COALESCE(sum(COALESCE(b.Pretporez5NMSO, 0) + COALESCE(b.Pretporez10NMSO, 0) + "
+        "COALESCE(b.Pretporez13NMSO, 0) + COALESCE(b.Pretporez22NMSO, 0) + COALESCE(b.Pretporez23NMSO, 0) + "
+        "COALESCE(b.Pretporez25NMSO, 0)), 0)::text FROM ObrtniciURA b WHERE b.StavkaID = v.ID) AS "
+        "NeodbitniPretporez, (SELECT COALESCE(sum(COALESCE(b.PoreznoNepriznato, 0)), 0)::text FROM "
+        "ObrtniciURA b "
+        "WHERE b.StavkaID = v.ID) AS PoreznoNepriznato "
+        "FROM v_ObrtniciKarticaOtvorenihStavaka v WHERE v.TipDokumentaKnjizenja = 'Dugovni' AND "
+        "v.RadnaOrganizacijaID = CAST(:ro AS uuid) AND v.PoslovniPartnerID = CAST(:pp AS uuid) AND "
+        "v.KontoID = CAST(:k AS uuid) AND extract(year FROM v.Datum) = :god AND (COALESCE(v.\"Otv. dug.\", "
+        "0) <> 0 "
+        "OR COALESCE(v.\"Otv. pot.\", 0) <> 0) ORDER BY v.Datum, v.Broj"));
     q.Parameters.ParamByName("ro").SetValue(Kljuc(ro));
     q.Parameters.ParamByName("pp").SetValue(Kljuc(partnerID));
     q.Parameters.ParamByName("k").SetValue(Kljuc(kontoID));
@@ -53,7 +59,8 @@ std::vector<OtvorenaStavka> ZatvaranjeRacuna::Protustavke(const QString& ro, con
                      q.FieldByName("Broj").AsInteger(), novac(q.FieldByName("Dugovni")),
                      novac(q.FieldByName("Potrazni")), novac(q.FieldByName("DugovniOtvoren")),
                      novac(q.FieldByName("PotrazniOtvoren")), novac(q.FieldByName("Pretporez")),
-                     novac(q.FieldByName("Porez"))});
+                     novac(q.FieldByName("Porez")), novac(q.FieldByName("NeodbitniPretporez")),
+                     novac(q.FieldByName("PoreznoNepriznato"))});
     return r;
 }
 

@@ -24,8 +24,10 @@ struct OtvorenaStavka {
     QDate Datum;
     int Broj = 0;
     rtl::Currency Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren;
-    rtl::Currency Pretporez; // deductible input VAT of its URA row, every rate
-    rtl::Currency Porez;     // output VAT of its IRA row, every rate
+    rtl::Currency Pretporez;          // deductible input VAT of its URA row, every rate
+    rtl::Currency Porez;              // output VAT of its IRA row, every rate
+    rtl::Currency NeodbitniPretporez; // input VAT of its URA row that cannot be deducted, every rate
+    rtl::Currency PoreznoNepriznato;  // the amount of its URA row not recognised for tax
 };
 
 class ZatvaranjeRacuna {

@@ -98,6 +98,18 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
     });
 }
 
+// The craftsmen's documents: the types' help, the descriptions theirs.
+void ObrtniciDokumentiDodaci(sales::TfrmSifarnik& f) {
+    PomocDokumenata(f, "Opis\r\n---------------------------------------------------------\r\n"
+                       "PST - dokument početnog stanja\r\n"
+                       "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se otvara knjiga URA\r\n"
+                       "IRA - pri knjiženju stavka koje imaju konto s opisom IRA automatski se otvara knjiga IRA\r\n"
+                       "BLA - pri knjiženju stavka koje imaju konto s opisom BLA automatski se otvara knjiga "
+                       "dnevnih prometa\r\n"
+                       "TEM - temeljnica\r\n"
+                       "BI - bankovni izvod");
+}
+
 } // namespace
 
 namespace {
@@ -132,6 +144,17 @@ sales::Sifarnik opisDokumenata(const char* klasa, const char* tablica, std::vect
 } // namespace
 
 const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
+    if (&knjiga == &Obrtnici()) {
+        static const sales::Sifarnik opis = opisDokumenata(
+            "TfrmObrtniciDokumenti", "ObrtniciDokumentiKnjizenja",
+            poljaDokumenata("SELECT ID, Konto, Naziv FROM ObrtniciKontniPlan ORDER BY Konto",
+                            {{"Općenito|Dodatno:", "InitBrojDokumentaMjesecno",
+                              "Inicijaliziraj broj dokumenta na osnovu mjeseca i godine (umjesto dnevno - kod "
+                              "bankovnih izvoda)",
+                              KvacicaR}}),
+            ObrtniciDokumentiDodaci);
+        return opis;
+    }
     if (&knjiga == &Neprofitno()) {
         static const sales::Sifarnik opis =
             opisDokumenata("TfrmNeprofitnoDokumenti", "NeprofitnoDokumentiKnjizenja",
@@ -226,6 +249,11 @@ TekstoviPredlozaka tekstoviPredlozaka(const Knjiga& k) {
 } // namespace
 
 const sales::Sifarnik& OpisPredlozaka(const Knjiga& knjiga) {
+    if (&knjiga == &Obrtnici()) {
+        static const TekstoviPredlozaka t = tekstoviPredlozaka(knjiga);
+        static const sales::Sifarnik opis = opisPredlozaka(t);
+        return opis;
+    }
     if (&knjiga == &Neprofitno()) {
         static const TekstoviPredlozaka t = tekstoviPredlozaka(knjiga);
         static const sales::Sifarnik opis = opisPredlozaka(t);

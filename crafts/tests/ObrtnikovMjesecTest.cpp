@@ -14,6 +14,7 @@
 // The entries saved again, and the R2 invoice's VAT, are written once.
 #include "crafts/Modul.h"
 #include "crafts/TfrmObrtniciKPI.h"
+#include "crafts/TfrmObrtniciKnjiga.h"
 #include "crafts/TfrmObrtniciKnjizenje.h"
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
 #include "crafts/tests/Obrtnik.h"
@@ -26,6 +27,8 @@
 #include "testsupport/SlikeProzora.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -58,7 +61,8 @@ protected:
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
         postavke("ObrtniciPostavke",
                  // He posts without templates (the screen's template offer has its own test).
-                 "KnjizenjeGodina = 2026, Predlosci = 1, DefKnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
+                 "KnjizenjeGodina = 2026, Predlosci = 1, DefKnjigaURAID = " +
+                     kljuc(knjiga("Knjiga ulaznih računa")) +
                      ", DefKnjigaIRAID = " + kljuc(knjiga("Knjiga izlaznih računa")) +
                      ", AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
                      ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) + ", R2IznosKontoID = " +
@@ -298,6 +302,58 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
     EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE DokumentKnjizenjaID = " + r2 +
                    " AND RadnaOrganizacijaID = " + kljuc(obrt.ro)),
               "1");
+
+    // The month in every book, each book's rows and totals against the hand-worked table.
+    zatvori();
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    const struct {
+        const char* forma;
+        const char* knjiga;
+        const char* stupac; // the amount column whose values are listed (sorted)
+        const char* iznosi;
+        const char* ukupno;
+    } knjige[] = {
+        {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa", "Ukupni iznos",
+         "-625,00 1.250,00 625,00",
+         "Ukupno - Ukupni iznos: 1.250,00; Osnovica 25%: 1.000,00; Pp 25% MSO: 250,00"},
+        {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa - R2 dobavljači", "Ukupni iznos", "625,00",
+         "Ukupno - Ukupni iznos: 625,00; Osnovica 25%: 500,00; Pp 25% MSO: 125,00"},
+        {"TfrmObrtniciKnjigaIzlaznihRacuna", "Knjiga izlaznih računa", "Ukupni iznos", "1.250,00",
+         "Ukupno - Ukupni iznos: 1.250,00; Osnovica 25%: 1.000,00; Porez 25%: 250,00"},
+        {"TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka", "Opis",
+         "Gotovinska prodaja R-1 U-1 U-2",
+         "Ukupno - P-Gotovina: 250,00; P-Žiro: 625,00; P-PDV: 175,00; Primici: 700,00; I-Žiro: 1.250,00; "
+         "I-PDV: "
+         "250,00; Izdaci: 1.000,00"},
+        {"TfrmObrtniciKnjigaDnevnihPrometa", "Knjiga dnevnih prometa", "Ukupni iznos", "", "Ukupno - "},
+        {"TfrmObrtniciKnjigaUlaznihRacunaEU", "", "Ukupni iznos", "", "Ukupno - "},
+        {"TfrmObrtniciKnjigaIzlaznihRacunaEU", "", "Ukupni iznos", "", "Ukupno - "},
+    };
+    for (const auto& k : knjige) {
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        args.VrijednostFiltera = QString::fromUtf8(k.knjiga);
+        std::unique_ptr<crafts::TfrmObrtniciKnjiga> f(
+            dynamic_cast<crafts::TfrmObrtniciKnjiga*>(registar.create(k.forma, nullptr, args)));
+        ASSERT_TRUE(f) << k.forma;
+        if (*k.knjiga)
+            EXPECT_EQ(f->cmbFilter->currentText(), QString::fromUtf8(k.knjiga));
+        int stupac = -1;
+        for (int c = 0; c < f->grdMain->columnCount(); ++c)
+            if (f->grdMain->horizontalHeaderItem(c)->text() == QString::fromUtf8(k.stupac))
+                stupac = c;
+        ASSERT_GE(stupac, 0) << k.forma;
+        QStringList iznosi;
+        for (int r = 0; r < f->grdMain->rowCount(); ++r)
+            iznosi << f->grdMain->item(r, stupac)->text();
+        iznosi.sort();
+        EXPECT_EQ(iznosi.join(' '), QString::fromUtf8(k.iznosi)) << k.forma << " " << k.knjiga;
+        EXPECT_EQ(f->lblUkupno->text(), QString::fromUtf8(k.ukupno)) << k.forma << " " << k.knjiga;
+        // The bank statement's balance: the customer's payment less the two paid to the supplier.
+        if (f->lblSalda)
+            EXPECT_EQ(f->lblSalda->text(), "BI: -625,00");
+    }
 }
 
 } // namespace

@@ -45,7 +45,8 @@ protected:
         };
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-12-01', KnjizenjeDoDatuma = '2026-04-30'");
         // Without templates (their offer has its own test).
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 1");
+        postavke("ObrtniciPostavke",
+                 "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 1");
     }
     void TearDown() override {
         zatvori();
@@ -86,7 +87,8 @@ protected:
     QString novaTemeljnica(const QDate& datum) {
         key(Qt::Key_Plus);
         EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
-        framework::Guard([&] { form->qZaglavlja->FieldByName("Datum").SetValue(QDateTime(datum, QTime(0, 0))); });
+        framework::Guard(
+            [&] { form->qZaglavlja->FieldByName("Datum").SetValue(QDateTime(datum, QTime(0, 0))); });
         key(Qt::Key_F12);
         EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
         novaStavka();
@@ -98,14 +100,18 @@ protected:
         ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
     }
     QString stavaka(const QString& zaglavlje) {
-        return skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciStavke WHERE ZaglavljeID = " + kljuc(zaglavlje));
+        return skalar(knjigovodja(),
+                      "SELECT count(*) FROM ObrtniciStavke WHERE ZaglavljeID = " + kljuc(zaglavlje));
     }
     // A voucher posted earlier by the ledger's own rules.
     void proknjizeno(const char* dokument, const QDate& datum, const char* konto, const QString& partner,
                      const char* opis) {
         ledger::neprofitno::Proknjizi(
             knjigovodja(),
-            {obrt.ro, odokument(QString::fromUtf8(dokument)), 0, datum,
+            {obrt.ro,
+             odokument(QString::fromUtf8(dokument)),
+             0,
+             datum,
              {{okonto(QString::fromLatin1(konto)), partner, {}, {}, QString::fromUtf8(opis), "100", "0"},
               {okonto("7500"), {}, {}, {}, QString::fromUtf8(opis), "0", "100"}}},
             ledger::Obrtnici());
@@ -199,7 +205,8 @@ TEST_F(StavkeTemeljnice, AnInvoiceItemOfADescriptionPostedBeforeAsksFirst) {
         } else {
             EXPECT_TRUE(seam.shown().isEmpty()) << k.sto << ": " << seam.lastText().toStdString();
         }
-        EXPECT_EQ(form->qStavke->State(), k.odgovor == QMessageBox::No ? ado::dsInsert : ado::dsBrowse) << k.sto;
+        EXPECT_EQ(form->qStavke->State(), k.odgovor == QMessageBox::No ? ado::dsInsert : ado::dsBrowse)
+            << k.sto;
         if (k.odgovor == QMessageBox::No)
             framework::Guard([&] { form->qStavke->Cancel(); });
         EXPECT_EQ(stavaka(z), k.stavaka) << k.sto;
@@ -226,9 +233,10 @@ TEST_F(StavkeTemeljnice, AnInvoiceItemOfADescriptionPostedBeforeAsksFirst) {
 // freely.
 TEST_F(StavkeTemeljnice, AnAccountIsNotChangedAwayFromTheBookRowsOfItsItem) {
     auto konto = [](const QString& stavka) {
-        return skalar(knjigovodja(), "SELECT k.Konto FROM ObrtniciStavke s JOIN ObrtniciKontniPlan k ON k.ID = "
-                                     "s.KontoID WHERE s.ID = " +
-                                         kljuc(stavka));
+        return skalar(knjigovodja(),
+                      "SELECT k.Konto FROM ObrtniciStavke s JOIN ObrtniciKontniPlan k ON k.ID = "
+                      "s.KontoID WHERE s.ID = " +
+                          kljuc(stavka));
     };
     auto potvrdi = [this](bool da) {
         seam.onDialog([da](QDialog& d) {
@@ -256,10 +264,12 @@ TEST_F(StavkeTemeljnice, AnAccountIsNotChangedAwayFromTheBookRowsOfItsItem) {
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString racun = form->qStavke->FieldByName("ID").AsString();
-    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciIRA WHERE StavkaID = " + kljuc(racun)), "1");
+    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciIRA WHERE StavkaID = " + kljuc(racun)),
+              "1");
     seam.clear();
     promijeni("4000");
-    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Konto se ne može promijeniti jer\r\npostoji veza na knjige URA/IRA."));
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Konto se ne može promijeniti jer\r\npostoji veza na knjige URA/IRA."));
     EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
     framework::Guard([&] { form->qStavke->Cancel(); });
     EXPECT_EQ(konto(racun), "1200");
@@ -274,7 +284,8 @@ TEST_F(StavkeTemeljnice, AnAccountIsNotChangedAwayFromTheBookRowsOfItsItem) {
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString prodaja = form->qStavke->FieldByName("ID").AsString();
-    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciKPI WHERE StavkaID = " + kljuc(prodaja)), "1");
+    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciKPI WHERE StavkaID = " + kljuc(prodaja)),
+              "1");
     seam.clear();
     promijeni("7520");
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Konto se ne može promijeniti jer\r\npostoji veza na KPI."));
@@ -296,6 +307,54 @@ TEST_F(StavkeTemeljnice, AnAccountIsNotChangedAwayFromTheBookRowsOfItsItem) {
     promijeni("4100");
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(konto(trosak), "4100");
+}
+
+} // namespace
+
+namespace {
+
+// The vouchers' list of an invoice document names the first item's partner and cost centre in one
+// column; a bank statement's list does not show it.
+TEST_F(StavkeTemeljnice, TheListOfInvoiceVouchersNamesTheFirstItemsPartner) {
+    proknjizeno("Izlazni računi", QDate(2026, 4, 2), "1200", obrt.kupac, "R-9/2026");
+    otvori("Izlazni računi");
+    ado::TField& ppmt = form->qZaglavlja->FieldByName("PPMT");
+    EXPECT_EQ(ppmt.DisplayLabel(), "Poslovni partner / Profitni centar / mjesto troška");
+    EXPECT_TRUE(ppmt.Visible());
+    EXPECT_FALSE(form->qZaglavlja->FieldByName("PoslovniPartner").Visible());
+    ASSERT_TRUE(form->qZaglavlja->Locate("Broj", 1, {}));
+    EXPECT_EQ(ppmt.AsString(),
+              skalar(knjigovodja(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.kupac)));
+    otvori("Bankovni izvod");
+    EXPECT_FALSE(form->qZaglavlja->FieldByName("PPMT").Visible());
+}
+
+// Tab through an item: the amount goes on the debit side when the account is of the document's
+// type, on the credit side otherwise; after the account's name, the partner or what the account's
+// kind lets be typed.
+TEST(TabKrozStavku, TheAccountTakesTheCursorOn) {
+    const struct {
+        const char *dolazak, *tipKonta, *tipDokumenta;
+        bool partner, mjesto;
+        const char* cilj;
+    } slucajevi[] = {
+        {"Potrazni", "Dugovni", "Dugovni", false, false, "+"},
+        {"Potrazni", "Potražni", "Potražni", false, false, "+"},
+        {"Dugovni", "Dugovni", "Dugovni", false, false, ""},
+        {"Dugovni", "Potražni", "Dugovni", false, false, "Potrazni"},
+        {"Dugovni", "Dugovni", "Potražni", false, false, "Potrazni"},
+        {"Potrazni", "Potražni", "Dugovni", false, false, ""},
+        {"NazivKonta", "Dugovni", "Dugovni", true, false, "PoslovniPartner"},
+        {"NazivKonta", "Dugovni", "Dugovni", false, true, "MjestoTroska"},
+        {"NazivKonta", "Dugovni", "Dugovni", false, false, "Opis"},
+        {"Opis", "Dugovni", "Potražni", false, false, ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(crafts::TfrmObrtniciKnjizenje::StupacNakonTaba(
+                      QString::fromLatin1(s.dolazak), QString::fromUtf8(s.tipKonta),
+                      QString::fromUtf8(s.tipDokumenta), s.partner, s.mjesto),
+                  QString::fromLatin1(s.cilj))
+            << s.dolazak << " " << s.tipKonta << " " << s.tipDokumenta;
 }
 
 } // namespace

@@ -77,8 +77,9 @@ void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID, const Knj
     q.Parameters.ParamByName("id").SetValue(stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID));
 }
 
-void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& ro, const QDate& od, const QDate& do_) {
-    q.SQL.SetText(
+void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& ro, const QDate& od, const QDate& do_,
+                              const Knjiga& knjiga) {
+    q.SQL.SetText(NaKnjigu(
         QStringLiteral(
             "SELECT s.ID, d.Naziv AS Dokument, z.Broj, z.Datum, k.Konto, k.Naziv AS \"Naziv konta\", "
             "p.Naziv1 AS \"Poslovni partner\", m.Naziv AS \"Mjesto troška\", s.Opis, s.Dugovni, "
@@ -93,11 +94,13 @@ void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& ro, const QDate&
                                "z.DokumentKnjizenjaID LEFT JOIN PoslovniPartneri p ON p.ID = "
                                "s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID")) +
         QStringLiteral(" WHERE ") + kIspravak.section(QStringLiteral(" WHERE "), 1, -1) +
-        QStringLiteral(" ORDER BY z.Godina, z.Broj, s.RedniBroj"));
+            QStringLiteral(" ORDER BY z.Godina, z.Broj, s.RedniBroj"),
+        knjiga));
     periodKartice(q, ro, od, do_);
 }
 
-int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& ro, const QDate& od, const QDate& do_) {
+int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& ro, const QDate& od, const QDate& do_,
+                          const Knjiga& knjiga) {
     int n = 0;
     framework::UTransakciji(conn, [&] {
         // The items found are locked first, in the order of their keys as the matching functions
@@ -107,17 +110,19 @@ int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& ro, const QD
         const QString zakljucane =
             framework::Skalar(
                 conn,
-                QStringLiteral("SELECT array_agg(x.ID)::text FROM (SELECT s.ID ") + kIspravak +
-                    QStringLiteral(" ORDER BY s.ID FOR UPDATE OF s) x"),
+                NaKnjigu(QStringLiteral("SELECT array_agg(x.ID)::text FROM (SELECT s.ID ") + kIspravak +
+                             QStringLiteral(" ORDER BY s.ID FOR UPDATE OF s) x"),
+                         knjiga),
                 {{QStringLiteral("ro"), ro}, {QStringLiteral("od"), od}, {QStringLiteral("do"), do_}})
                 .toString();
         if (zakljucane.isEmpty())
             return;
         n = framework::Izvrsi(
             conn,
-            QStringLiteral("UPDATE FinancijskoStavke SET DugovniOtvoren = Dugovni, PotrazniOtvoren = "
-                           "Potrazni WHERE ID = ANY (CAST(:zakljucane AS uuid[])) AND ID IN (SELECT s.ID ") +
-                kIspravak + QStringLiteral(")"),
+            NaKnjigu(QStringLiteral("UPDATE FinancijskoStavke SET DugovniOtvoren = Dugovni, PotrazniOtvoren = "
+                                    "Potrazni WHERE ID = ANY (CAST(:zakljucane AS uuid[])) AND ID IN (SELECT s.ID ") +
+                         kIspravak + QStringLiteral(")"),
+                     knjiga),
             {{QStringLiteral("zakljucane"), zakljucane},
              {QStringLiteral("ro"), ro},
              {QStringLiteral("od"), od},

@@ -34,8 +34,8 @@ void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID, const Knj
 // them, so that an item another workstation is matching meanwhile, which then has a link, is
 // left as it is (the number of items set back).
 void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& radnaOrganizacijaID, const QDate& od,
-                              const QDate& do_);
+                              const QDate& do_, const Knjiga& knjiga = Financijsko());
 int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QDate& od,
-                          const QDate& do_);
+                          const QDate& do_, const Knjiga& knjiga = Financijsko());
 
 } // namespace ledger::knjizenje

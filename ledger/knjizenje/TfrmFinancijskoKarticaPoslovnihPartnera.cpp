@@ -228,9 +228,11 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriSveStavkeClick() {
 }
 
 TfrmFinancijskoIspravakOtvorenihIznosa::TfrmFinancijskoIspravakOtvorenihIznosa(QWidget* owner,
-                                                                               const QString& modul)
+                                                                               const QString& modul,
+                                                                               const Knjiga& knjiga)
     : TfrmInheritForm(owner),
-      ro_(bezZagradeKartice(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
+      ro_(bezZagradeKartice(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))),
+      knjiga_(knjiga) {
     setObjectName(QStringLiteral("frmFinancijskoIspravakOtvorenihIznosa"));
     SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
                QStringLiteral("Ispravak otvorenih iznosa"));
@@ -290,20 +292,21 @@ void TfrmFinancijskoIspravakOtvorenihIznosa::btnPrikaziClick() {
     if (!period(od, do_))
         return;
     qStavke->Close();
-    PostaviIspravakOtvorenih(*qStavke, ro_, od, do_);
+    PostaviIspravakOtvorenih(*qStavke, ro_, od, do_, knjiga_);
     qStavke->Open();
     Columns(qStavke, {{"ID", ""}});
     btnPotvrdi->setEnabled(true);
 }
 
 void TfrmFinancijskoIspravakOtvorenihIznosa::btnPotvrdiClick() {
-    if (!framework::ProvjeriPravoModula(QString::fromLatin1(Financijsko().modul), QStringLiteral("Izmjena"),
-                                        true))
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     QDate od, do_;
     if (!period(od, do_))
         return;
-    IspraviOtvoreneIznose(*qStavke->Connection(), ro_, od, do_);
+    IspraviOtvoreneIznose(*qStavke->Connection(), ro_, od, do_, knjiga_);
+    framework::UpisiAktivnost(QString::fromLatin1(knjiga_.modul), QStringLiteral("Ispravak otvorenih iznosa"),
+                              QStringLiteral("Obavljen ispravak"), {});
     ShowMessage(QStringLiteral("Završeno."));
     close();
 }

@@ -53,7 +53,9 @@ private:
 class TfrmFinancijskoIspravakOtvorenihIznosa : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmFinancijskoIspravakOtvorenihIznosa(QWidget* owner, const QString& modul);
+    // Over the items of the ledger given (the general ledger's, the craftsmen's books ...).
+    TfrmFinancijskoIspravakOtvorenihIznosa(QWidget* owner, const QString& modul,
+                                           const Knjiga& knjiga = Financijsko());
 
     QLineEdit *edtOdDatuma, *edtDoDatuma;
     ado::TADOQuery* qStavke;
@@ -65,6 +67,7 @@ public:
 private:
     bool period(QDate& od, QDate& do_);
     QString ro_;
+    const Knjiga& knjiga_;
 };
 
 } // namespace ledger::knjizenje

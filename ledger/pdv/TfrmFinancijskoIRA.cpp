@@ -92,7 +92,13 @@ void TfrmFinancijskoIRA::izgradiHR() {
     ++r;
     for (std::size_t i = 0; i < StopeIRA().size(); ++i, ++r) {
         const StopaKnjige& s = StopeIRA()[i];
-        g->addWidget(new QLabel(NatpisStope(kNatpisiStopaIRA[i]), tsHR), r, 0);
+        // The craftsmen's output book names its rows by the tax ("Porez po stopi 25%:").
+        g->addWidget(
+            new QLabel(opis_.prefiks == QLatin1String("Obrtnici")
+                           ? QStringLiteral("Porez po stopi ") + QString::fromLatin1(kNatpisiStopaIRA[i])
+                           : NatpisStope(kNatpisiStopaIRA[i]),
+                       tsHR),
+            r, 0);
         g->addWidget(PoljeIznosa(tsHR, s.osnovica), r, 1);
         g->addWidget(PoljeIznosa(tsHR, s.porez), r, 2);
         g->addWidget(Ukupno(tsHR, QString::number(s.oznaka)), r, 3);

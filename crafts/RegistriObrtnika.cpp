@@ -1,0 +1,301 @@
+#include "crafts/RegistriObrtnika.h"
+
+#include "crafts/Pomocne.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/Upit.h"
+#include "ledger/PravilaKonta.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <array>
+#include <map>
+#include <stdexcept>
+
+namespace crafts {
+
+namespace {
+
+constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
+constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
+constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
+
+const char* const kDokumenti = "SELECT ID, Naziv FROM ObrtniciDokumentiKnjizenja ORDER BY Naziv";
+const char* const kKonta = "SELECT ID, Konto, Naziv FROM ObrtniciKontniPlan ORDER BY Konto";
+
+// A tax book's name, document and account in its group, then the flags of its kind.
+std::vector<sales::Polje> poljaKnjige(const char* grupa, std::initializer_list<sales::Polje> vlastita) {
+    std::vector<sales::Polje> p{{grupa, "Naziv", "Naziv:", TekstR},
+                                {grupa, "DokumentKnjizenjaID", "Dokument:", PopisR, kDokumenti},
+                                {grupa, "KontoID", "Konto:", PopisR, kKonta, "Konto", "Naziv"}};
+    p.insert(p.end(), vlastita);
+    return p;
+}
+
+sales::Sifarnik opisKnjiga(const char* klasa, const char* naslov, std::vector<sales::Polje> polja) {
+    return sales::Sifarnik{.klasa = klasa,
+                           .naslov = naslov,
+                           .tablica = "PorezneKnjige",
+                           .redoslijed = "Naziv",
+                           .polja = std::move(polja),
+                           .obavezna = {{"Naziv", "Niste upisali naziv knjige."}},
+                           .stupciGrida = {{"Naziv", "Naziv"}}};
+}
+
+const std::map<QString, sales::Sifarnik>& opisiKnjiga() {
+    static const std::map<QString, sales::Sifarnik> opisi{
+        {QStringLiteral("KPI"), opisKnjiga("TfrmObrtniciMPKnjigePI", "Knjige primitaka i izdataka",
+                                           poljaKnjige("Općenito|Knjiga PI:", {}))},
+        {QStringLiteral("IRA"),
+         opisKnjiga(
+             "TfrmObrtniciKnjigeIRA", "Knjige IRA",
+             poljaKnjige(
+                 "Općenito|Knjiga IRA:",
+                 {{"Općenito|Knjigovodstvo obrtnika:", "KnjigaEU", "Knjiga EU/Treće zemlje:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "KnjigaTPPO", "Knjiga Tuzemni PPO:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "DonosID", "Knjiga donosa:", PopisR,
+                   "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                   "k.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' ORDER BY k.Naziv"},
+                  {"Općenito|Knjigovodstvo obrtnika:", "NeUlaziUPDVObrazac",
+                   "Ne ulazi u PDV obrazac:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "eIzvjestavanje", "eIzvještavanje:", KvacicaR}}))},
+        {QStringLiteral("URA"),
+         opisKnjiga(
+             "TfrmObrtniciKnjigeURA", "Knjige URA",
+             poljaKnjige(
+                 "Općenito|Knjiga URA:",
+                 {{"Općenito|Knjigovodstvo obrtnika:", "KnjigaEU", "Knjiga EU/Treće zemlje:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "KnjigaTPPO", "Knjiga Tuzemni PPO:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "KnjigaR2", "Knjiga R2 dobavljača:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "DonosID", "Knjiga donosa:", PopisR,
+                   "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                   "k.OpisPorezneKnjigeID WHERE o.Naziv = 'URA' ORDER BY k.Naziv"},
+                  {"Općenito|Knjigovodstvo obrtnika:", "NeUlaziUPDVObrazac",
+                   "Ne ulazi u PDV obrazac:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "InicijalnaEUKnjigaIRAID",
+                   "Inicijalna EU knjiga IRA:", PopisR,
+                   "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                   "k.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' AND k.KnjigaEU = 1 ORDER BY "
+                   "k.Naziv"}}))},
+        {QStringLiteral("GOT"), opisKnjiga("TfrmObrtniciKnjigeGOT", "Knjige gotovinskih računa",
+                                           poljaKnjige("Općenito|Knjiga gotovinskih računa:",
+                                                       {{"Općenito|Knjigovodstvo obrtnika:", "ObrazacURA",
+                                                         "Obrazac URA:", KvacicaR}}))},
+        {QStringLiteral("BLA"), opisKnjiga("TfrmObrtniciKnjigeBLA", "Knjige dnevnih prometa",
+                                           poljaKnjige("Općenito|Knjiga dnevnih prometa:", {}))},
+        {QStringLiteral("TEM"), opisKnjiga("TfrmObrtniciMPKnjigePE", "Pomoćne evidencije",
+                                           poljaKnjige("Općenito|Pomoćna evidencija:", {}))}};
+    return opisi;
+}
+
+QString bezZagrada(const QVariant& v) {
+    return Kljuc(v.toString());
+}
+
+// An account's VAT positions as the chart of every ledger checks them.
+QString provjeraKonta(const sales::Zapis& z) {
+    ledger::RedakKonta r = z;
+    return ledger::ProvjeriKonto(r).poruka;
+}
+
+} // namespace
+
+const sales::Sifarnik& OpisKnjigaObrtnika(const QString& vrsta) {
+    const auto it = opisiKnjiga().find(vrsta);
+    if (it == opisiKnjiga().end())
+        throw std::logic_error("unknown tax book kind");
+    return it->second;
+}
+
+TfrmObrtniciKnjige::TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
+                                       const QString& vrsta)
+    : TfrmSifarnik(owner, modul, opis), vrsta_(vrsta) {
+    QString stupci = QStringLiteral("ID, OpisPorezneKnjigeID");
+    for (const sales::Polje& p : opis.polja)
+        stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
+    qMain->SQL.SetText(
+        QStringLiteral("SELECT ") + stupci +
+        QStringLiteral(", InsertTime, InsertUser, UpdateTime, UpdateUser FROM PorezneKnjige WHERE "
+                       "OpisPorezneKnjigeID IN (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = ") +
+        rtl::QuotedStr(vrsta) + QStringLiteral(") ORDER BY Naziv"));
+}
+
+void TfrmObrtniciKnjige::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterInsert(d);
+    d.FieldByName("OpisPorezneKnjigeID")
+        .SetValue(framework::Skalar(*qMain->Connection(),
+                                    QStringLiteral("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = :v "
+                                                   "ORDER BY ID LIMIT 1"),
+                                    {{QStringLiteral("v"), vrsta_}}));
+}
+
+const sales::Sifarnik& OpisKontnogPlanaObrtnika() {
+    static const sales::Sifarnik opis{
+        .klasa = "TfrmObrtniciKontniPlan",
+        .naslov = "Kontni plan",
+        .tablica = "ObrtniciKontniPlan",
+        .redoslijed = "Konto",
+        .polja =
+            {{"Općenito|Konto:", "Konto", "Konto:", TekstR},
+             {"Općenito|Konto:", "Naziv", "Naziv:", TekstR},
+             {"Općenito|Konto:", "VrstaKontaID", "Vrsta:", PopisR,
+              "SELECT ID, Naziv FROM VrsteKonta ORDER BY Naziv"},
+             {"Općenito|Konto:", "TipKontaID", "Tip:", PopisR,
+              "SELECT ID, Naziv FROM TipoviKonta ORDER BY Naziv"},
+             {"Općenito|Konto:", "OpisKontaID", "Opis:", PopisR,
+              "SELECT ID, Naziv FROM OpisiKonta ORDER BY Naziv"},
+             {"Općenito|Konto:", "InitOpisKnjizenja", "Init opis knjiženja:", TekstR},
+             {"Općenito|PDV pozicije:", "PDVPozicija_v201401", "PDV pozicija:", TekstR},
+             {"Općenito|Knjiga primitaka i izdataka:", "KPI", "Ulazi u KPI:", KvacicaR},
+             {"Općenito|Knjiga primitaka i izdataka:", "OpisKPIID", "Opis:", PopisR,
+              "SELECT ID, Naziv FROM ObrtniciKPIOpisi ORDER BY Naziv"},
+             {"Općenito|Knjiga primitaka i izdataka:", "TipKontaKPIID", "Tip:", PopisR,
+              "SELECT ID, Naziv FROM TipoviKonta ORDER BY Naziv"},
+             {"Općenito|Knjiga primitaka i izdataka:", "InitNulaPDVUKPI", "Ne inicijaliziraj PDV:", KvacicaR},
+             {"Općenito|Pomoćne evidencije:", "PomocneEvidencije", "Ulazi u PE:", KvacicaR},
+             {"Statistički izvještaji|Statistički izvještaji:", "AopOznakaPPPI",
+              "AOP oznaka (P-PPI):", TekstR},
+             {"Statistički izvještaji|Statistički izvještaji:", "KontoDugovniObrazacPPPI", "Dugovni",
+              KvacicaR},
+             {"Statistički izvještaji|Statistički izvještaji:", "KontoPotrazniObrazacPPPI", "Potražni",
+              KvacicaR},
+             {"Statistički izvještaji|Statistički izvještaji:", "KontoSaldoObrazacPPPI", "Saldo", KvacicaR},
+             {"Statistički izvještaji|PDV pozicije:", "PDVPozicija", "PDV pozicija (do 30.6.2013):", TekstR},
+             {"Statistički izvještaji|PDV pozicije:", "PDVPozicija_v201307",
+              "PDV pozicija od 1.7.2013:", TekstR}},
+        .obavezna = {{"Konto", "Niste upisali konto."}, {"Naziv", "Niste upisali naziv konta."}},
+        .provjera = provjeraKonta,
+        .stupciGrida = {{"Konto", "Konto"}, {"Naziv", "Naziv"}}};
+    return opis;
+}
+
+void SpremiKnjigeKonta(ado::TADOConnection& conn, const QString& kontoID, const QString& knjigaID,
+                       const QString& kpiID, const QString& pomocneEvidencijeID) {
+    const std::initializer_list<framework::Vrijednost> v{{QStringLiteral("k"), Kljuc(kontoID)},
+                                                         {QStringLiteral("b"), Kljuc(knjigaID)},
+                                                         {QStringLiteral("kpi"), Kljuc(kpiID)},
+                                                         {QStringLiteral("pe"), Kljuc(pomocneEvidencijeID)}};
+    if (Kljuc(knjigaID).isEmpty() && Kljuc(kpiID).isEmpty() && Kljuc(pomocneEvidencijeID).isEmpty()) {
+        // An account without books keeps no row of them.
+        framework::Izvrsi(
+            conn, QStringLiteral("DELETE FROM ObrtniciKontniPlanVeze WHERE KontoID = CAST(:k AS uuid)"),
+            {{QStringLiteral("k"), Kljuc(kontoID)}});
+        return;
+    }
+    framework::Izvrsi(
+        conn,
+        QStringLiteral("INSERT INTO ObrtniciKontniPlanVeze (KontoID, KnjigaID, KPIID, "
+                       "PomocneEvidencijeID) VALUES (CAST(:k AS uuid), CAST(NULLIF(:b, '') AS uuid), "
+                       "CAST(NULLIF(:kpi, '') AS uuid), CAST(NULLIF(:pe, '') AS uuid)) ON CONFLICT "
+                       "(KontoID) DO UPDATE SET KnjigaID = EXCLUDED.KnjigaID, KPIID = EXCLUDED.KPIID, "
+                       "PomocneEvidencijeID = EXCLUDED.PomocneEvidencijeID"),
+        v);
+}
+
+TfrmObrtniciKontniPlan::TfrmObrtniciKontniPlan(QWidget* owner, const QString& modul)
+    : TfrmSifarnik(owner, modul, OpisKontnogPlanaObrtnika()) {
+    const auto knjige = [this](const char* ime, const QString& naslov, const QString& vrste) {
+        auto* c = new QComboBox(tsOpcenito);
+        c->setObjectName(QString::fromLatin1(ime));
+        c->addItem(QString(), QString());
+        ado::TADOQuery q(nullptr, QStringLiteral("qKnjige"));
+        q.SetConnection(qMain->Connection());
+        q.SQL.SetText(
+            QStringLiteral("SELECT k.ID::text, k.Naziv::text FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga "
+                           "o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv IN (") +
+            vrste + QStringLiteral(") ORDER BY k.Naziv"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            c->addItem(q.Fields(1).AsString(), Kljuc(q.Fields(0).AsString()));
+        if (auto* l = qobject_cast<QFormLayout*>(tsOpcenito->layout()))
+            l->addRow(naslov, c);
+        else
+            c->setToolTip(naslov);
+        return c;
+    };
+    cmbKnjiga =
+        knjige("cmbKnjiga", QStringLiteral("Knjiga URA/IRA:"), QStringLiteral("'URA', 'IRA', 'GOT', 'BLA'"));
+    cmbKPI = knjige("cmbKPI", QStringLiteral("Knjiga:"), QStringLiteral("'KPI'"));
+    cmbPomocneEvidencije = knjige("cmbPomocneEvidencije", QStringLiteral("Knjiga:"), QStringLiteral("'TEM'"));
+}
+
+void TfrmObrtniciKontniPlan::FormCreate() {
+    TfrmSifarnik::FormCreate();
+    // The positions' captions explain what is written into them when clicked.
+    const QString crte = QStringLiteral("\r\n---------------------------------------------------------\r\n");
+    for (const auto& [polje, tekst] :
+         {std::pair{"PDVPozicija_v201401",
+                    QStringLiteral("PDV pozicija (od 1.1.2014.)") + crte +
+                        QStringLiteral(
+                            "Oznaku pozicije upisujete sukladno rednim brojevima rubrika u PDV obrascu.\r\n"
+                            "I.1. = 101 ... I.10. = 110\r\nII.1. = 201 ... II.15. = 215\r\n"
+                            "III.1. = 301 ... III.15. = 315")},
+          std::pair{"PDVPozicija_v201307",
+                    QStringLiteral("PDV pozicija (od 1.7.2013.)") + crte +
+                        QStringLiteral(
+                            "Oznaku pozicije upisujete sukladno rednim brojevima rubrika u PDV obrascu.\r\n"
+                            "I.1. = 101 ... I.10. = 110\r\nII.1. = 201 ... II.14. = 214\r\n"
+                            "III.1. = 301 ... III.7. = 307")},
+          std::pair{
+              "AopOznakaPPPI",
+              QStringLiteral("AOP oznake (5.2.2016.)") + crte +
+                  QStringLiteral("AOP oznaku upisujete sukladno rednim brojevima rubrika u P-PPI obrascu.\r\n"
+                                 "I.1. = 101 ... I.3. = 103\r\nII.1. = 201 ... II.6. = 206\r\n"
+                                 "III.1. = 301 ... III.7. = 307\r\nV.1. = 501 ... V.2.5. = 525")}}) {
+        QWidget* e = findChild<QWidget*>(QStringLiteral("edt") + QString::fromLatin1(polje));
+        auto* l = e ? qobject_cast<QFormLayout*>(e->parentWidget()->layout()) : nullptr;
+        auto* natpis = l ? qobject_cast<QLabel*>(l->labelForField(e)) : nullptr;
+        if (!natpis)
+            continue;
+        natpis->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(natpis->text().toHtmlEscaped()));
+        framework::On(natpis, &QLabel::linkActivated, this,
+                      [poruka = tekst] { framework::ShowMessage(poruka); });
+    }
+}
+
+void TfrmObrtniciKontniPlan::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterScroll(d);
+    if (!cmbKnjiga)
+        return;
+    ado::TADOQuery q(nullptr, QStringLiteral("qVeze"));
+    q.SetConnection(qMain->Connection());
+    q.SQL.SetText(QStringLiteral("SELECT KnjigaID::text, KPIID::text, PomocneEvidencijeID::text FROM "
+                                 "ObrtniciKontniPlanVeze WHERE KontoID = CAST(NULLIF(:k, '') AS uuid)"));
+    q.Parameters.ParamByName("k").SetValue(bezZagrada(d.FieldByName("ID").Value()));
+    q.Open();
+    const std::array<QComboBox*, 3> c{cmbKnjiga, cmbKPI, cmbPomocneEvidencije};
+    for (int i = 0; i < 3; ++i)
+        c[static_cast<size_t>(i)]->setCurrentIndex(
+            q.Eof() ? 0 : std::max(0, c[static_cast<size_t>(i)]->findData(Kljuc(q.Fields(i).AsString()))));
+}
+
+void TfrmObrtniciKontniPlan::qMainAfterPost(ado::TDataSet& d) {
+    const QString id = bezZagrada(d.FieldByName("ID").Value());
+    TfrmSifarnik::qMainAfterPost(d);
+    SpremiKnjigeKonta(*qMain->Connection(), id, cmbKnjiga->currentData().toString(),
+                      cmbKPI->currentData().toString(), cmbPomocneEvidencije->currentData().toString());
+}
+
+void RegistrirajRegistre(framework::FormRegistry& registar) {
+    for (const auto& par : opisiKnjiga())
+        registar.registerForm(QString::fromLatin1(par.second.klasa),
+                              [&opis = par.second,
+                               vrsta = par.first](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                                  auto* f = new TfrmObrtniciKnjige(owner, a.Modul, opis, vrsta);
+                                  f->RunCreate();
+                                  return f;
+                              });
+    registar.registerForm(QStringLiteral("TfrmObrtniciKontniPlan"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmObrtniciKontniPlan(owner, a.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
+}
+
+} // namespace crafts

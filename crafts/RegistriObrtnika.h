@@ -1,0 +1,53 @@
+#pragma once
+
+// The craftsman's registers as data on the code-list window: the tax books of each kind (the
+// receipts and expenses, the incoming and outgoing invoices, the cash invoices, the daily
+// turnover, the auxiliary records), each booked with one of his documents and accounts, and his
+// chart of accounts with each account's books.
+
+#include "masterdata/Sifarnici.h"
+
+class QComboBox;
+
+namespace framework {
+class FormRegistry;
+}
+
+namespace crafts {
+
+// The register of the tax books of one kind ("KPI", "IRA", "URA", "GOT", "BLA", "TEM"): only the
+// books of the kind are listed, and a new book is of the kind.
+class TfrmObrtniciKnjige : public sales::TfrmSifarnik {
+    Q_OBJECT
+public:
+    TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
+                       const QString& vrsta);
+    void qMainAfterInsert(ado::TDataSet& dataSet) override;
+
+private:
+    QString vrsta_;
+};
+const sales::Sifarnik& OpisKnjigaObrtnika(const QString& vrsta);
+
+// The chart of accounts ("Kontni plan"): the account, and beside it its one row of books
+// (ObrtniciKontniPlanVeze: the VAT book, the receipts-and-expenses book and the auxiliary records'
+// book it is limited to), kept after the account is saved when any of them is chosen.
+class TfrmObrtniciKontniPlan : public sales::TfrmSifarnik {
+    Q_OBJECT
+public:
+    TfrmObrtniciKontniPlan(QWidget* owner, const QString& modul);
+
+    QComboBox *cmbKnjiga, *cmbKPI, *cmbPomocneEvidencije;
+    // The VAT and P-PPI positions' captions explain the positions when clicked.
+    void FormCreate() override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+};
+const sales::Sifarnik& OpisKontnogPlanaObrtnika();
+// Saves an account's books: its one link row, made when a book is chosen and there is none.
+void SpremiKnjigeKonta(ado::TADOConnection& conn, const QString& kontoID, const QString& knjigaID,
+                       const QString& kpiID, const QString& pomocneEvidencijeID);
+
+void RegistrirajRegistre(framework::FormRegistry& registar);
+
+} // namespace crafts

@@ -1,0 +1,782 @@
+#include "crafts/TfrmObrtniciKnjiga.h"
+
+#include "crafts/Pomocne.h"
+#include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
+#include "crafts/ZatvaranjeRacuna.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "ledger/Knjige.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonSql.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace crafts {
+
+namespace {
+
+const QString kDatum = QStringLiteral("dd.MM.yyyy");
+
+QDate datum(const QLineEdit* e) {
+    return QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy"));
+}
+
+QString tekstCelije(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().date().toString(kDatum);
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().toString(kDatum);
+    return v.toString();
+}
+
+bool iznosniStupac(const QString& ime) {
+    return !(ime.startsWith(QLatin1String("Datum")) || ime == QLatin1String("Broj") ||
+             ime == QLatin1String("PoslovniPartner") || ime == QLatin1String("Opis") ||
+             ime.startsWith(QLatin1String("Konto")) || ime == QLatin1String("KratkiNazivDokumenta"));
+}
+
+void napuni(QComboBox* c, ado::TADOConnection& conn, const QString& sql) {
+    c->clear();
+    c->addItem(QString(), QString());
+    ado::TADOQuery q(nullptr, QStringLiteral("qPopis"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        c->addItem(q.Fields(1).AsString(), Kljuc(q.Fields(0).AsString()));
+}
+
+void odaberi(QComboBox* c, const QString& id) {
+    c->setCurrentIndex(std::max(0, c->findData(Kljuc(id))));
+}
+
+QString kljucOdabranog(const QComboBox* c) {
+    return c ? c->currentData().toString() : QString();
+}
+
+} // namespace
+
+TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, const QString& modul,
+                                       const QString& vrijednostFiltera)
+    : TfrmInheritForm(owner), opis_(opis), modul_(modul), filter_(vrijednostFiltera) {
+    setObjectName(QString::fromLatin1(opis.klasa).mid(1));
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    pravila_ = std::make_unique<KnjigeObrtnika>(
+        conn, opis, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
+    auto* glavni = new QVBoxLayout(this);
+    auto* vrh = new QHBoxLayout;
+    vrh->addWidget(new QLabel(QStringLiteral("&Knjiga:"), this));
+    cmbFilter = new QComboBox(this);
+    cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
+    cmbFilter->setMaxVisibleItems(15);
+    vrh->addWidget(cmbFilter, 1);
+    glavni->addLayout(vrh);
+    grdMain = new QTableWidget(this);
+    grdMain->setObjectName(QStringLiteral("grdMain"));
+    grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdMain->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    glavni->addWidget(grdMain, 1);
+    lblUkupno = new QLabel(this);
+    lblUkupno->setObjectName(QStringLiteral("lblUkupno"));
+    lblUkupno->setWordWrap(true);
+    glavni->addWidget(lblUkupno);
+    if (primitak()) {
+        lblSalda = new QLabel(this);
+        lblSalda->setObjectName(QStringLiteral("lblSalda"));
+        glavni->addWidget(lblSalda);
+    }
+    izgradiUnos();
+    glavni->addWidget(pnlUnos);
+    auto* dno = new QHBoxLayout;
+    const auto gumb = [&](const char* ime, const QString& tekst) {
+        auto* b = new QPushButton(tekst, this);
+        b->setObjectName(QString::fromLatin1(ime));
+        b->setAutoDefault(false);
+        dno->addWidget(b);
+        return b;
+    };
+    btnDodaj = gumb("btnDodaj", QStringLiteral("Dodaj"));
+    btnObrisi = gumb("btnObrisi", QStringLiteral("Obriši"));
+    btnIzmijeni = gumb("btnIzmijeni", QStringLiteral("Izmijeni"));
+    btnPotvrdi = gumb("btnPotvrdi", QStringLiteral("Potvrdi"));
+    btnOdustani = gumb("btnOdustani", QStringLiteral("Odustani"));
+    btnOsvjezi = gumb("btnOsvjezi", QStringLiteral("Osvježi"));
+    dno->addStretch();
+    glavni->addLayout(dno);
+    framework::On(btnDodaj, &QPushButton::clicked, this, [this] { Dodaj(); });
+    framework::On(btnIzmijeni, &QPushButton::clicked, this, [this] { Izmijeni(); });
+    framework::On(btnObrisi, &QPushButton::clicked, this, [this] { Obrisi(); });
+    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { Potvrdi(); });
+    framework::On(btnOdustani, &QPushButton::clicked, this, [this] { Odustani(); });
+    framework::On(btnOsvjezi, &QPushButton::clicked, this, [this] { Osvjezi(); });
+    framework::On(cmbFilter, &QComboBox::activated, this, [this] { cmbFilterChange(); });
+
+    knjige_ = pravila_->Knjige();
+    for (const PoreznaKnjiga& k : knjige_)
+        cmbFilter->addItem(k.Naziv, k.ID);
+    const QString zadana = filter_.isEmpty() ? pravila_->ZadanaKnjiga() : filter_;
+    cmbFilter->setCurrentIndex(std::max(0, cmbFilter->findText(zadana, Qt::MatchExactly)));
+    postaviNaslov();
+    Osvjezi();
+    prikaziUnos(false);
+}
+
+void TfrmObrtniciKnjiga::izgradiUnos() {
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    pnlUnos = new QWidget(this);
+    pnlUnos->setObjectName(QStringLiteral("pnlUnos"));
+    auto* stupci = new QHBoxLayout(pnlUnos);
+    auto* zaglavlje = new QFormLayout;
+    stupci->addLayout(zaglavlje);
+    const auto edit = [&](QFormLayout* l, const char* ime, const QString& naslov) {
+        auto* e = new QLineEdit(pnlUnos);
+        e->setObjectName(QString::fromLatin1(ime));
+        l->addRow(naslov, e);
+        return e;
+    };
+    const bool dnevni = opis_.vrsta == VrstaRetka::DnevniPromet;
+    edtDatumKnjizenja =
+        edit(zaglavlje, "edtDatumKnjizenja",
+             primitak() ? QStringLiteral("Datum:")
+                        : (dnevni ? QStringLiteral("Datum dokumenta:") : QStringLiteral("Datum knjiženja:")));
+    if (primitak()) {
+        cmbKnjiga = new QComboBox(pnlUnos);
+        cmbKnjiga->setObjectName(QStringLiteral("cmbKnjiga"));
+        zaglavlje->addRow(QStringLiteral("Knjiga:"), cmbKnjiga);
+        cmbDokument = new QComboBox(pnlUnos);
+        cmbDokument->setObjectName(QStringLiteral("cmbDokument"));
+        zaglavlje->addRow(QStringLiteral("Dokument:"), cmbDokument);
+        napuni(
+            cmbDokument, conn,
+            QStringLiteral("SELECT d.ID::text, d.Naziv::text FROM ObrtniciDokumentiKnjizenja d JOIN "
+                           "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE t.Naziv = "
+                           "'Potražni' ORDER BY d.Naziv"));
+    }
+    edtBroj = edit(zaglavlje, "edtBroj", QStringLiteral("Broj:"));
+    edtBroj->setFocusPolicy(Qt::ClickFocus);
+    edtDatumDokumenta = edit(zaglavlje, "edtDatumDokumenta", QStringLiteral("Datum izdavanja:"));
+    edtDatumValute = edit(zaglavlje, "edtDatumValute", QStringLiteral("Datum dospjeća:"));
+    if (primitak()) {
+        cmbKonto = new QComboBox(pnlUnos);
+        cmbKonto->setObjectName(QStringLiteral("cmbKonto"));
+        zaglavlje->addRow(QStringLiteral("Konto:"), cmbKonto);
+    }
+    cmbPoslovniPartner = new QComboBox(pnlUnos);
+    cmbPoslovniPartner->setObjectName(QStringLiteral("cmbPoslovniPartner"));
+    zaglavlje->addRow(QStringLiteral("Poslovni partner:"), cmbPoslovniPartner);
+    napuni(cmbPoslovniPartner, conn,
+           QStringLiteral("SELECT ID::text, Naziv1::text FROM PoslovniPartneri ORDER BY Naziv1, ID"));
+    edtOpis = edit(zaglavlje, "edtOpis",
+                   primitak() || dnevni ? QStringLiteral("Opis:") : QStringLiteral("Broj računa:"));
+    if (primitak() || dnevni) {
+        edtDatumDokumenta->hide();
+        edtDatumValute->hide();
+        zaglavlje->labelForField(edtDatumDokumenta)->hide();
+        zaglavlje->labelForField(edtDatumValute)->hide();
+    }
+    if (dnevni) {
+        cmbPoslovniPartner->hide();
+        zaglavlje->labelForField(cmbPoslovniPartner)->hide();
+    }
+    if (!primitak() && !dnevni) {
+        const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
+        edtRbrKnjige = edit(zaglavlje, "edtRbrKnjige",
+                            ulazni ? QStringLiteral("Rbr. knjige URA:") : QStringLiteral("Rbr. knjige IRA:"));
+        edtRbrKnjige->setEnabled(false);
+    }
+    auto* iznosi = new QFormLayout;
+    stupci->addLayout(iznosi);
+    for (const StupacKnjige& s : opis_.iznosi) {
+        QLineEdit* e = edit(iznosi, (std::string("edt") + s.polje).c_str(), QString::fromUtf8(s.naslov));
+        e->setAlignment(Qt::AlignRight);
+        edtIznosi[QString::fromLatin1(s.polje)] = e;
+    }
+    // The captions that explain their field when clicked.
+    for (const auto& [polje, tekst] :
+         {std::pair{
+              "NePodlijezeOporezivanju",
+              "Neoporezivo\r\n-------------------------------------------------------------------------------"
+              "--"
+              "\r\nNe prikazuje se na obrascu PDV-a.\r\nTo polje koristimo za podatke koji se ne prikazuju u "
+              "obrascu PDV-a\r\nnpr. kod povratne naknade i prolaznih stavaka."},
+          std::pair{"OslobodjenoOstalo",
+                    "Oslobođeno ostalo\r\n---------------------------------------------------------"
+                    "\r\nPrikazujemo na obrascu PDV-a."}}) {
+        const auto it = edtIznosi.find(QString::fromLatin1(polje));
+        if (it == edtIznosi.end())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(iznosi->labelForField(it->second))) {
+            const QString naslov = l->text();
+            l->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(naslov.toHtmlEscaped()));
+            const QString poruka = QString::fromUtf8(tekst);
+            framework::On(l, &QLabel::linkActivated, this, [poruka] { framework::ShowMessage(poruka); });
+        }
+    }
+    // A percentage typed into a non-deductible VAT or the amount not recognised for tax ("50%").
+    if (opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski) {
+        lblUputa = new QLabel(QString::fromUtf8(opis_.uputaPostotka), pnlUnos);
+        lblUputa->setObjectName(QStringLiteral("lblUputa"));
+        lblUputa->hide();
+        zaglavlje->addRow(lblUputa);
+        std::vector<QLineEdit*> postotni;
+        for (const char* stopa : {"13", "5", "10", "23", "22", ""}) {
+            const QString polje = *stopa ? QStringLiteral("Pretporez%1NMSO").arg(QLatin1String(stopa))
+                                         : QStringLiteral("PoreznoNepriznato");
+            const auto it = edtIznosi.find(polje);
+            if (it == edtIznosi.end())
+                continue;
+            postotni.push_back(it->second);
+            const QString s = QString::fromLatin1(stopa);
+            framework::On(it->second, &QLineEdit::textEdited, this, [this, s, e = it->second] {
+                const QString t = e->text().trimmed();
+                if (!t.endsWith(QLatin1Char('%')))
+                    return;
+                QLineEdit broj;
+                broj.setText(t.left(t.size() - 1));
+                const rtl::Currency p = ProcitajIznos(&broj);
+                std::map<QString, rtl::Currency> v;
+                for (const auto& [ime, edt] : edtIznosi)
+                    v[ime] = edt == e ? rtl::Currency() : ProcitajIznos(edt);
+                if (s.isEmpty())
+                    PostotakNepriznatog(v, p, datum(edtDatumKnjizenja));
+                else
+                    PostotakNeodbitnog(v, s, p);
+                for (const auto& [ime, edt] : edtIznosi)
+                    edt->setText(shell::FormatirajIznos(v[ime], 2));
+            });
+        }
+        framework::On(qApp, &QApplication::focusChanged, this, [this, postotni] {
+            lblUputa->setVisible(std::find(postotni.begin(), postotni.end(), QApplication::focusWidget()) !=
+                                 postotni.end());
+        });
+    }
+    if (primitak()) {
+        edtDuguje = edit(iznosi, "edtDuguje", QStringLiteral("Duguje:"));
+        edtPotrazuje = edit(iznosi, "edtPotrazuje", QStringLiteral("Potražuje:"));
+        btnZatvaranje = new QPushButton(QStringLiteral("Zatvaranje s računom:"), pnlUnos);
+        btnZatvaranje->setObjectName(QStringLiteral("btnZatvaranje"));
+        btnZatvaranje->setAutoDefault(false);
+        zaglavlje->addRow(btnZatvaranje);
+        framework::On(btnZatvaranje, &QPushButton::clicked, this, [this] {
+            if (QDialog* d = OtvoriZatvaranje())
+                framework::ShowModal(*d);
+        });
+        for (const char* p : {"PrimitakGotovina", "PrimitakZiro", "PrimitakNarav"})
+            framework::On(edtIznosi[QString::fromLatin1(p)], &QLineEdit::textEdited, this,
+                          [this] { izracunajPDV(true); });
+        for (const char* p : {"IzdatakGotovina", "IzdatakZiro", "IzdatakNarav", "IzdatakClanak"})
+            framework::On(edtIznosi[QString::fromLatin1(p)], &QLineEdit::textEdited, this,
+                          [this] { izracunajPDV(false); });
+        framework::On(cmbKnjiga, &QComboBox::currentIndexChanged, this, [this] {
+            napuni(
+                cmbKonto, *framework::shellHooks().connMain,
+                QStringLiteral("SELECT k.ID::text, k.Konto || ' ' || k.Naziv FROM ObrtniciKontniPlan k LEFT "
+                               "JOIN ObrtniciKontniPlanVeze v ON v.KontoID = k.ID WHERE ") +
+                    (KnjigaPrimitaka(*framework::shellHooks().connMain)
+                                 .VrstaKnjige(kljucOdabranog(cmbKnjiga)) == QLatin1String("TEM")
+                         ? QStringLiteral(
+                               "coalesce(k.PomocneEvidencije, 0) = 1 AND (v.PomocneEvidencijeID IS "
+                               "NULL OR v.PomocneEvidencijeID = CAST(NULLIF(") +
+                               rtl::QuotedStr(kljucOdabranog(cmbKnjiga)) + QStringLiteral(", '') AS uuid))")
+                         : QStringLiteral("coalesce(k.KPI, 0) = 1 AND (v.KPIID IS NULL OR v.KPIID = "
+                                          "CAST(NULLIF(") +
+                               rtl::QuotedStr(kljucOdabranog(cmbKnjiga)) +
+                               QStringLiteral(", '') AS uuid))")) +
+                    QStringLiteral(" ORDER BY k.Naziv"));
+            prikaziPanelKnjige();
+        });
+        for (const PoreznaKnjiga& k : pravila_->Knjige())
+            cmbKnjiga->addItem(k.Naziv, Kljuc(k.ID));
+    }
+}
+
+QString TfrmObrtniciKnjiga::OdabranaKnjiga() const {
+    return cmbFilter->currentData().toString();
+}
+
+void TfrmObrtniciKnjiga::postaviNaslov() {
+    SetCaption(modul_ + QStringLiteral(" - ") + QString::fromUtf8(opis_.naslov) + QStringLiteral(": ") +
+               cmbFilter->currentText());
+}
+
+void TfrmObrtniciKnjiga::cmbFilterChange() {
+    postaviNaslov();
+    Osvjezi();
+}
+
+void TfrmObrtniciKnjiga::FormShow() {
+    TfrmInheritForm::FormShow();
+    if (opis_.vrsta == VrstaRetka::Gotovinski || opis_.vrsta == VrstaRetka::DnevniPromet) {
+        // Cash invoices and daily takings write their receipts and expenses into the book of
+        // that name: without it the form is not used, or the book is made first.
+        ado::TADOConnection& conn = *framework::shellHooks().connMain;
+        const auto ima = [&conn] {
+            return framework::Skalar(conn, QStringLiteral("SELECT 1 FROM PorezneKnjige WHERE Naziv = 'Knjiga "
+                                                          "primitaka i izdataka' LIMIT 1"))
+                .isValid();
+        };
+        while (!ima()) {
+            if (!framework::AskedYes(QStringLiteral(
+                    "Da bi unosili gotovinske račune morate imati definiranu knjigu primitaka i "
+                    "izdataka.\r\nNaziv "
+                    "mora biti: \"Knjiga primitaka i izdataka\".\r\nŽelite sada definirati tu knjigu?"))) {
+                QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+                return;
+            }
+            framework::FormArgs a;
+            a.Modul = modul_;
+            std::unique_ptr<QWidget> registar(framework::FormRegistry::instance().create(
+                QStringLiteral("TfrmObrtniciMPKnjigePI"), this, a));
+            if (auto* d = qobject_cast<QDialog*>(registar.get()))
+                framework::ShowModal(*d);
+            else
+                return;
+        }
+    }
+    Osvjezi();
+}
+
+void TfrmObrtniciKnjiga::Osvjezi() {
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    const ledger::knjizenje::PostavkeKnjizenja p =
+        ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
+    retci_ = pravila_->Retci(OdabranaKnjiga(), p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma);
+    grdMain->clear();
+    grdMain->setColumnCount(static_cast<int>(opis_.stupci.size()));
+    grdMain->setRowCount(static_cast<int>(retci_.size()));
+    QStringList naslovi;
+    for (const StupacKnjige& s : opis_.stupci)
+        naslovi << QString::fromUtf8(s.naslov);
+    grdMain->setHorizontalHeaderLabels(naslovi);
+    for (int c = 0; c < static_cast<int>(opis_.stupci.size()); ++c)
+        grdMain->setColumnHidden(c, skriven(QString::fromLatin1(opis_.stupci[static_cast<size_t>(c)].polje)));
+    for (int r = 0; r < static_cast<int>(retci_.size()); ++r)
+        for (int c = 0; c < static_cast<int>(opis_.stupci.size()); ++c) {
+            const QString ime = QString::fromLatin1(opis_.stupci[static_cast<size_t>(c)].polje);
+            const QVariant v = retci_[static_cast<size_t>(r)].Vrijednost(ime);
+            auto* item = new QTableWidgetItem(iznosniStupac(ime) && !v.isNull()
+                                                  ? shell::FormatirajIznos(IznosVrijednosti(v), 2)
+                                                  : tekstCelije(v));
+            if (iznosniStupac(ime))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdMain->setItem(r, c, item);
+        }
+    if (!retci_.empty())
+        grdMain->selectRow(static_cast<int>(retci_.size()) - 1);
+    QStringList ukupno;
+    const std::map<QString, rtl::Currency> z =
+        pravila_->Zbrojevi(OdabranaKnjiga(), p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma);
+    for (const StupacKnjige& s : opis_.stupci)
+        if (const auto it = z.find(QString::fromLatin1(s.polje));
+            it != z.end() && it->second != rtl::Currency() && !skriven(it->first))
+            ukupno << QString::fromUtf8(s.naslov) + QStringLiteral(": ") +
+                          shell::FormatirajIznos(it->second, 2);
+    lblUkupno->setText(QStringLiteral("Ukupno - ") + ukupno.join(QStringLiteral("; ")));
+    if (lblSalda) {
+        const int godina =
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = "
+                                             "(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)"))
+                .toInt();
+        QStringList salda;
+        for (const auto& [dokument, saldo] :
+             pravila_->SaldaIzvoda(godina > 0 ? godina : QDate::currentDate().year()))
+            salda << dokument + QStringLiteral(": ") + shell::FormatirajIznos(saldo, 2);
+        lblSalda->setText(salda.join(QStringLiteral("   ")));
+    }
+}
+
+bool TfrmObrtniciKnjiga::pomocna(const QString& knjigaID) const {
+    const auto k = std::find_if(knjige_.begin(), knjige_.end(),
+                                [&](const PoreznaKnjiga& x) { return Kljuc(x.ID) == Kljuc(knjigaID); });
+    return k != knjige_.end() && k->Opis == QLatin1String("TEM");
+}
+
+bool TfrmObrtniciKnjiga::skriven(const QString& polje) const {
+    if (!primitak())
+        return false;
+    const bool tem = pomocna(OdabranaKnjiga());
+    const bool iznosKPI =
+        polje.startsWith(QLatin1String("Primitak")) || polje.startsWith(QLatin1String("Izdatak"));
+    const bool dugPot = polje == QLatin1String("Dugovni") || polje == QLatin1String("Potrazni");
+    return tem ? iznosKPI : dugPot;
+}
+
+void TfrmObrtniciKnjiga::prikaziPanelKnjige() {
+    if (!primitak())
+        return;
+    const bool tem = pomocna(kljucOdabranog(cmbKnjiga));
+    auto* l = qobject_cast<QFormLayout*>(edtDuguje->parentWidget()->layout());
+    const auto pokazi = [l](QWidget* w, bool da) {
+        w->setVisible(da);
+        if (l)
+            if (QWidget* n = l->labelForField(w))
+                n->setVisible(da);
+    };
+    for (const auto& [ime, e] : edtIznosi)
+        pokazi(e, !tem);
+    pokazi(edtDuguje, tem);
+    pokazi(edtPotrazuje, tem);
+    btnZatvaranje->setVisible(!tem);
+}
+
+void TfrmObrtniciKnjiga::prikaziUnos(bool da) {
+    unos_ = da;
+    pnlUnos->setVisible(da);
+    cmbFilter->setEnabled(!da);
+    btnPotvrdi->setEnabled(da);
+    btnOdustani->setEnabled(da);
+    btnDodaj->setEnabled(!da);
+    btnIzmijeni->setEnabled(!da);
+    btnObrisi->setEnabled(!da);
+}
+
+void TfrmObrtniciKnjiga::Dodaj() {
+    if (unos_ || !framework::ProvjeriPravoModula(modul_, QStringLiteral("Dodavanje"), true))
+        return;
+    if (OdabranaKnjiga().isEmpty())
+        return;
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    const ledger::knjizenje::PostavkeKnjizenja p =
+        ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
+    urediID_.clear();
+    RacunID.clear();
+    // A new row takes today within the posting period, else the period's nearer end; a day's
+    // takings follow the book's last day.
+    QDate d = p.DatumNoveTemeljnice(QDate::currentDate());
+    if (opis_.vrsta == VrstaRetka::DnevniPromet)
+        d = (retci_.empty() ? d : retci_.back().Vrijednost(QStringLiteral("DatumDokumenta")).toDate())
+                .addDays(1);
+    else if (primitak() && !retci_.empty())
+        d = retci_.back().Vrijednost(QStringLiteral("Datum")).toDate();
+    edtDatumKnjizenja->setText(d.toString(kDatum));
+    edtDatumDokumenta->setText(d.toString(kDatum));
+    edtDatumValute->setText(d.addDays(15).toString(kDatum));
+    edtOpis->clear();
+    if (edtRbrKnjige)
+        edtRbrKnjige->clear();
+    cmbPoslovniPartner->setCurrentIndex(0);
+    for (auto& [ime, e] : edtIznosi)
+        e->setText(QStringLiteral("0,00"));
+    if (primitak()) {
+        odaberi(cmbKnjiga, OdabranaKnjiga());
+        const auto k = std::find_if(knjige_.begin(), knjige_.end(),
+                                    [&](const PoreznaKnjiga& x) { return Kljuc(x.ID) == OdabranaKnjiga(); });
+        if (k != knjige_.end() && k->DokumentID.isEmpty()) {
+            framework::ShowMessage(QStringLiteral("Nije definiran dokument za knjigu."));
+            return;
+        }
+        odaberi(cmbDokument, k != knjige_.end() ? k->DokumentID : QString());
+        edtBroj->setText(QString::number(pravila_->BrojPrimitka(kljucOdabranog(cmbDokument), d)));
+        edtDuguje->setText(QStringLiteral("0,00"));
+        edtPotrazuje->setText(QStringLiteral("0,00"));
+    } else {
+        edtBroj->clear();
+    }
+    prikaziPanelKnjige();
+    prikaziUnos(true);
+    edtDatumKnjizenja->setFocus();
+}
+
+void TfrmObrtniciKnjiga::Izmijeni() {
+    const int r = grdMain->currentRow();
+    if (unos_ || r < 0 || r >= static_cast<int>(retci_.size()) ||
+        !framework::ProvjeriPravoModula(modul_, QStringLiteral("Izmjena"), true))
+        return;
+    const RedakKnjige& red = retci_[static_cast<size_t>(r)];
+    urediID_ = red.ID;
+    RacunID.clear();
+    const auto v = [&](const char* ime) { return red.Vrijednost(QString::fromLatin1(ime)); };
+    edtDatumKnjizenja->setText(v("Datum").toDate().toString(kDatum));
+    edtDatumDokumenta->setText(v("DatumDokumenta").toDate().toString(kDatum));
+    edtDatumValute->setText(v("DatumValute").toDate().toString(kDatum));
+    edtBroj->setText(v("Broj").toString());
+    edtOpis->setText(v("Opis").toString());
+    if (edtRbrKnjige)
+        edtRbrKnjige->setText(v(opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski
+                                    ? "RbrKnjigeURA"
+                                    : "RbrKnjigeIRA")
+                                  .toString());
+    odaberi(cmbPoslovniPartner, v("PoslovniPartnerID").toString());
+    for (auto& [ime, e] : edtIznosi)
+        e->setText(shell::FormatirajIznos(red.Iznos(ime.toLatin1().constData()), 2));
+    if (primitak()) {
+        odaberi(cmbKnjiga, red.KnjigaID);
+        odaberi(cmbDokument, v("DokumentKnjizenjaID").toString());
+        odaberi(cmbKonto, v("KontoID").toString());
+        edtDuguje->setText(shell::FormatirajIznos(red.Iznos("Dugovni"), 2));
+        edtPotrazuje->setText(shell::FormatirajIznos(red.Iznos("Potrazni"), 2));
+    }
+    prikaziPanelKnjige();
+    prikaziUnos(true);
+    edtDatumKnjizenja->setFocus();
+}
+
+UnosRacuna TfrmObrtniciKnjiga::unosRacuna() const {
+    UnosRacuna u;
+    u.ID = urediID_;
+    u.KnjigaID = OdabranaKnjiga();
+    u.DatumKnjizenja = datum(edtDatumKnjizenja);
+    u.DatumDokumenta = opis_.vrsta == VrstaRetka::DnevniPromet ? u.DatumKnjizenja : datum(edtDatumDokumenta);
+    u.DatumValute = opis_.vrsta == VrstaRetka::DnevniPromet ? QDate() : datum(edtDatumValute);
+    u.Broj = edtBroj->text().trimmed().toInt();
+    u.PoslovniPartnerID = kljucOdabranog(cmbPoslovniPartner);
+    u.BrojRacuna = edtOpis->text().trimmed();
+    for (const auto& [ime, e] : edtIznosi)
+        u.Iznosi[ime] = ProcitajIznos(e);
+    return u;
+}
+
+UnosPrimitka TfrmObrtniciKnjiga::unosPrimitka() const {
+    UnosPrimitka u;
+    u.ID = urediID_;
+    u.KnjigaID = kljucOdabranog(cmbKnjiga);
+    u.DokumentID = kljucOdabranog(cmbDokument);
+    u.KontoID = kljucOdabranog(cmbKonto);
+    u.PoslovniPartnerID = kljucOdabranog(cmbPoslovniPartner);
+    u.Opis = edtOpis->text().trimmed();
+    u.Datum = datum(edtDatumKnjizenja);
+    u.Broj = edtBroj->text().trimmed().toInt();
+    const auto iz = [&](const char* ime) { return ProcitajIznos(edtIznosi.at(QString::fromLatin1(ime))); };
+    u.Red.PrimitakGotovina = iz("PrimitakGotovina");
+    u.Red.PrimitakZiro = iz("PrimitakZiro");
+    u.Red.PrimitakNarav = iz("PrimitakNarav");
+    u.Red.PrimitakPDV = iz("PrimitakPDV");
+    u.Red.IzdatakGotovina = iz("IzdatakGotovina");
+    u.Red.IzdatakZiro = iz("IzdatakZiro");
+    u.Red.IzdatakNarav = iz("IzdatakNarav");
+    u.Red.IzdatakPDV = iz("IzdatakPDV");
+    u.Red.IzdatakClanak = iz("IzdatakClanak");
+    u.Duguje = ProcitajIznos(edtDuguje);
+    u.Potrazuje = ProcitajIznos(edtPotrazuje);
+    u.RacunID = RacunID;
+    return u;
+}
+
+bool TfrmObrtniciKnjiga::Potvrdi() {
+    if (!unos_)
+        return false;
+    QString id;
+    QString greska;
+    try {
+        if (primitak()) {
+            id = pravila_->SpremiPrimitak(unosPrimitka());
+        } else {
+            const UnosRacuna u = unosRacuna();
+            // A total the split does not make up is kept only when the user says so.
+            rtl::Currency zbroj;
+            const QString ukupnoPolje = QString::fromLatin1(opis_.iznosi.front().polje);
+            for (const auto& [ime, iznos] : u.Iznosi)
+                if (ime != ukupnoPolje && ime != QLatin1String("PoreznoNepriznato"))
+                    zbroj = zbroj + iznos;
+            const rtl::Currency ukupno = u.Iznosi.at(ukupnoPolje);
+            if (pravila_->ProvjeriRacun(u).isEmpty() && zbroj != ukupno &&
+                !framework::AskedYes(
+                    opis_.pitanjeIznosa
+                        ? QString::fromUtf8(opis_.pitanjeIznosa)
+                        : QStringLiteral("Iznos računa ne odgovara:\r\nUkupan iznos: %1\r\nOsnovica + "
+                                         "pdv: %2\r\nŽelite nastaviti?")
+                              .arg(ukupno.toDouble(), 0, 'f', 2)
+                              .arg(zbroj.toDouble(), 0, 'f', 2)))
+                return false;
+            id = pravila_->SpremiRacun(u);
+        }
+    } catch (const std::exception& e) {
+        greska = QString::fromUtf8(e.what());
+    }
+    if (!greska.isEmpty()) {
+        framework::ShowMessage(greska);
+        return false;
+    }
+    prikaziUnos(false);
+    RacunID.clear();
+    Osvjezi();
+    for (int r = 0; r < static_cast<int>(retci_.size()); ++r)
+        if (Kljuc(retci_[static_cast<size_t>(r)].ID) == Kljuc(id))
+            grdMain->selectRow(r);
+    return true;
+}
+
+void TfrmObrtniciKnjiga::Odustani() {
+    RacunID.clear();
+    prikaziUnos(false);
+}
+
+void TfrmObrtniciKnjiga::Obrisi() {
+    const int r = grdMain->currentRow();
+    if (unos_ || r < 0 || r >= static_cast<int>(retci_.size()) ||
+        !framework::ProvjeriPravoModula(modul_, QStringLiteral("Brisanje"), true))
+        return;
+    const RedakKnjige& red = retci_[static_cast<size_t>(r)];
+    const QString razlog = pravila_->ProvjeriBrisanje(red.ID);
+    if (!razlog.isEmpty()) {
+        framework::ShowMessage(razlog);
+        return;
+    }
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    const bool zatvorena =
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT 1 FROM ObrtniciVeze WHERE Stavka1ID = CAST(:s AS uuid) OR "
+                                         "Stavka2ID = CAST(:s AS uuid) LIMIT 1"),
+                          {{QStringLiteral("s"), Kljuc(red.StavkaID)}})
+            .isValid();
+    QString pitanje = QStringLiteral("Želite obrisati zapis?");
+    if (opis_.vrsta == VrstaRetka::Gotovinski && zatvorena)
+        pitanje = QStringLiteral("Automatski će biti obrisan i zapis u KPI.\r\nŽelite nastaviti?");
+    else if (opis_.vrsta == VrstaRetka::DnevniPromet)
+        pitanje = QStringLiteral("Automatski će biti obrisan i zapis u KPI.\r\nŽelite nastaviti?");
+    else if (primitak() && zatvorena)
+        pitanje = QStringLiteral("Stavka je zatvorena! \r\nŽelite nastaviti?");
+    if (!framework::AskedYes(pitanje))
+        return;
+    try {
+        const QString upozorenje = pravila_->Obrisi(red.ID);
+        if (!upozorenje.isEmpty())
+            framework::ShowMessage(upozorenje);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    Osvjezi();
+}
+
+void TfrmObrtniciKnjiga::izracunajPDV(bool primitakPromijenjen) {
+    if (!RacunID.isEmpty())
+        return;
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    UnosPrimitka u = unosPrimitka();
+    // Outside the VAT system nothing of a receipt or an expense is VAT; an expense without a
+    // partner carries none either.
+    const bool pdv = funkcije::USustavuPDVaNaDan(
+        conn, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+        QDateTime(u.Datum.isValid() ? u.Datum : QDate::currentDate(), QTime(0, 0)));
+    const bool nula =
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT coalesce(InitNulaPDVUKPI, 0) = 1 FROM "
+                                         "ObrtniciKontniPlan WHERE ID = CAST(NULLIF(:k, '') AS uuid)"),
+                          {{QStringLiteral("k"), u.KontoID}})
+            .toBool();
+    const rtl::Currency stopa = pdv && !nula ? KnjigaPrimitaka(conn).Stopa() : rtl::Currency();
+    if (primitakPromijenjen) {
+        PrimitakPromijenjen(u.Red, stopa);
+        edtIznosi[QStringLiteral("PrimitakPDV")]->setText(shell::FormatirajIznos(u.Red.PrimitakPDV, 2));
+    } else {
+        IzdatakPromijenjen(u.Red, u.PoslovniPartnerID.isEmpty() ? rtl::Currency() : stopa);
+        edtIznosi[QStringLiteral("IzdatakPDV")]->setText(shell::FormatirajIznos(u.Red.IzdatakPDV, 2));
+    }
+}
+
+QDialog* TfrmObrtniciKnjiga::OtvoriZatvaranje() {
+    const UnosPrimitka u = unosPrimitka();
+    if (u.PoslovniPartnerID.isEmpty() || u.KontoID.isEmpty())
+        return nullptr;
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    const ledger::knjizenje::PostavkeKnjizenja p =
+        ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
+    const int godina =
+        framework::Skalar(
+            conn, QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = (SELECT "
+                                 "uid FROM sysusers WHERE login = current_user LIMIT 1)"))
+            .toInt();
+    std::vector<OtvorenaStavka> stavke = ZatvaranjeRacuna(conn).Protustavke(
+        framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.PoslovniPartnerID,
+        u.KontoID, godina > 0 ? godina : p.KnjizenjeOdDatuma.year());
+    if (stavke.empty()) {
+        framework::ShowMessage(QStringLiteral("Nema protustavaka za zatvaranje."));
+        return nullptr;
+    }
+    RacunID.clear();
+    auto* d = new TfrmObrtniciZatvaranjeKPI(
+        this, std::move(stavke), [this](const OtvorenaStavka& s, rtl::Currency dug, rtl::Currency pot) {
+            const QString poruka = ZatvaranjeRacuna::Provjeri(s, dug, pot);
+            if (!poruka.isEmpty()) {
+                framework::ShowMessage(poruka);
+                return false;
+            }
+            ado::TADOConnection& c = *framework::shellHooks().connMain;
+            const UnosPrimitka sada = unosPrimitka();
+            const QString opisKPI =
+                framework::Skalar(
+                    c,
+                    QStringLiteral("SELECT o.Naziv::text FROM ObrtniciKontniPlan k JOIN "
+                                   "ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID WHERE k.ID = CAST(:k AS "
+                                   "uuid)"),
+                    {{QStringLiteral("k"), sada.KontoID}})
+                    .toString();
+            RedKPI red = sada.Red;
+            PrimitakIzRacuna(
+                red, opisKPI,
+                {s.Dugovni, s.Potrazni, s.Pretporez + s.Porez, s.NeodbitniPretporez, s.PoreznoNepriznato},
+                dug, pot,
+                funkcije::USustavuPDVaNaDan(
+                    c, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+                    QDateTime(sada.Datum, QTime(0, 0))));
+            const auto postavi = [&](const char* ime, rtl::Currency v) {
+                edtIznosi[QString::fromLatin1(ime)]->setText(shell::FormatirajIznos(v, 2));
+            };
+            postavi("PrimitakGotovina", red.PrimitakGotovina);
+            postavi("PrimitakZiro", red.PrimitakZiro);
+            postavi("PrimitakNarav", red.PrimitakNarav);
+            postavi("PrimitakPDV", red.PrimitakPDV);
+            postavi("IzdatakGotovina", red.IzdatakGotovina);
+            postavi("IzdatakZiro", red.IzdatakZiro);
+            postavi("IzdatakNarav", red.IzdatakNarav);
+            postavi("IzdatakPDV", red.IzdatakPDV);
+            postavi("IzdatakClanak", red.IzdatakClanak);
+            edtDuguje->setText(shell::FormatirajIznos(dug, 2));
+            edtPotrazuje->setText(shell::FormatirajIznos(pot, 2));
+            edtOpis->setText(s.Opis);
+            RacunID = s.ID;
+            framework::UpisiAktivnost(modul_, QStringLiteral("Zatvaranje KPI"), QStringLiteral("Ažuriranje"),
+                                      {});
+            return true;
+        });
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    return d;
+}
+
+void TfrmObrtniciKnjiga::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyUp(key, shift);
+    if (!unos_ && key == Qt::Key_Plus)
+        Dodaj();
+    else if (!unos_ && key == Qt::Key_Asterisk)
+        Izmijeni();
+    else if (!unos_ && key == Qt::Key_Minus)
+        Obrisi();
+    else if (!unos_ && key == Qt::Key_F5)
+        Osvjezi();
+    else if (unos_ && key == Qt::Key_F12)
+        Potvrdi();
+}
+
+void RegistrirajKnjige(framework::FormRegistry& registar) {
+    for (const OpisKnjige& o : OpisiKnjiga())
+        registar.registerForm(QString::fromLatin1(o.klasa),
+                              [&o](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                                  return new TfrmObrtniciKnjiga(owner, o, a.Modul, a.VrijednostFiltera);
+                              });
+}
+
+} // namespace crafts

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "crafts/KnjigeObrtnika.h"
+#include "framework/TfrmInheritForm.h"
+
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace framework {
+class FormRegistry;
+}
+
+namespace crafts {
+
+// The entry form of one of the craftsman's books (the book as data, OpisKnjige): "&Knjiga:" the
+// books of its kind, the rows of the chosen book whose vouchers are dated in the posting period
+// with their totals, and the entry panel shown while a row is added or changed. Saving writes the
+// row's voucher, item and book row through KnjigeObrtnika; in the book of receipts and expenses
+// a row may pay an open invoice item chosen in "Knjigovodstvo obrtnika - Zatvaranje".
+class TfrmObrtniciKnjiga : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, const QString& modul,
+                       const QString& vrijednostFiltera);
+
+    QComboBox* cmbFilter;
+    QTableWidget* grdMain;
+    QLabel* lblUkupno;
+    QWidget* pnlUnos;
+    QPushButton *btnDodaj, *btnIzmijeni, *btnObrisi, *btnPotvrdi, *btnOdustani, *btnOsvjezi;
+    // The entry: dates, number, partner, description, and one edit per amount of the book.
+    QLineEdit *edtDatumKnjizenja, *edtDatumDokumenta, *edtDatumValute, *edtBroj, *edtOpis;
+    QComboBox* cmbPoslovniPartner;
+    std::map<QString, QLineEdit*> edtIznosi;
+    QLineEdit* edtRbrKnjige = nullptr; // the book's running number, given when it is printed
+    QLabel* lblUputa = nullptr;        // the percentage hint of the incoming invoices
+    // The book of receipts and expenses: the row's book, document and account; the auxiliary
+    // records' debit and credit; the invoice item the row pays.
+    QComboBox *cmbKnjiga = nullptr, *cmbDokument = nullptr, *cmbKonto = nullptr;
+    QLineEdit *edtDuguje = nullptr, *edtPotrazuje = nullptr;
+    QPushButton* btnZatvaranje = nullptr;
+    QString RacunID;
+    // The balances of the bank statements in the book of receipts and expenses.
+    QLabel* lblSalda = nullptr;
+
+    const KnjigeObrtnika& Pravila() const { return *pravila_; }
+    const std::vector<RedakKnjige>& Retci() const { return retci_; }
+    QString OdabranaKnjiga() const;
+
+    void cmbFilterChange();
+    void Osvjezi();
+    void Dodaj();
+    void Izmijeni();
+    // Saves the row typed; false with the refusal shown.
+    bool Potvrdi();
+    void Odustani();
+    void Obrisi();
+    // The open invoice items of the row's partner and account (nullptr after "Nema protustavaka
+    // za zatvaranje."), to be shown modally.
+    QDialog* OtvoriZatvaranje();
+    bool UnosUTijeku() const { return unos_; }
+
+    void FormShow() override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+
+private:
+    void izgradiUnos();
+    void postaviNaslov();
+    void prikaziUnos(bool da);
+    void izracunajPDV(bool primitak);
+    UnosRacuna unosRacuna() const;
+    UnosPrimitka unosPrimitka() const;
+    bool primitak() const { return opis_.vrsta == VrstaRetka::Primitak; }
+    // The auxiliary records ("TEM") show debit and credit, the receipts and expenses their columns.
+    bool pomocna(const QString& knjigaID) const;
+    void prikaziPanelKnjige();
+    bool skriven(const QString& polje) const;
+
+    const OpisKnjige& opis_;
+    QString modul_, filter_;
+    std::unique_ptr<KnjigeObrtnika> pravila_;
+    std::vector<PoreznaKnjiga> knjige_;
+    std::vector<RedakKnjige> retci_;
+    QString urediID_;
+    bool unos_ = false;
+};
+
+// Registers every book form by its ribbon name.
+void RegistrirajKnjige(framework::FormRegistry& registar);
+
+} // namespace crafts

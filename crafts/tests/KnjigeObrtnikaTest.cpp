@@ -1,0 +1,673 @@
+// The craftsman's books kept row by row, as his bookkeeper (a program user with the craftsmen's
+// rights) keeps them through their forms: books made in their registers, an incoming invoice with
+// its voucher and its refusals, the EU book apart, an invoice paid in cash at once, a day's
+// takings with their receipt, a payment in the book of receipts and expenses closing an invoice,
+// the correction of open amounts, and the chart's books of an account. Expected values are worked
+// by hand (rate 25 %).
+#include "crafts/KnjigeObrtnika.h"
+#include "crafts/Modul.h"
+#include "crafts/Pomocne.h"
+#include "crafts/RegistriObrtnika.h"
+#include "crafts/TfrmObrtniciKnjiga.h"
+#include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
+#include "crafts/tests/Obrtnik.h"
+#include "framework/FormRegistry.h"
+#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "testsupport/SlikeProzora.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace obrtnicitest;
+using crafts::TfrmObrtniciKnjiga;
+
+namespace {
+
+class KnjigeObrtnika : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    Obrt obrt;
+    framework::FormRegistry registar;
+    std::vector<std::unique_ptr<QWidget>> forme;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        static int n = 0;
+        obrt = noviObrt(QStringLiteral("K") + QString::number(++n));
+        postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
+        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
+        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026");
+        crafts::registriraj(registar);
+    }
+    void TearDown() override {
+        forme.clear();
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    template <class T> T* otvori(const char* klasa, const QString& filter = {}) {
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        args.VrijednostFiltera = filter;
+        QWidget* w = registar.create(klasa, nullptr, args);
+        forme.emplace_back(w);
+        w->show();
+        return dynamic_cast<T*>(w);
+    }
+    // A book made in its register with its document and account (and flags).
+    QString novaKnjiga(const char* registarKnjiga, const QString& naziv, const QString& dokument,
+                       const QString& konto, std::initializer_list<const char*> zastavice = {}) {
+        auto* f = otvori<sales::TfrmSifarnik>(registarKnjiga);
+        EXPECT_TRUE(f);
+        framework::Guard([&] {
+            f->qMain->Append();
+            f->qMain->FieldByName("Naziv").SetAsString(naziv);
+            f->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument(dokument));
+            f->qMain->FieldByName("KontoID").SetAsString(okonto(konto));
+            for (const char* z : zastavice)
+                f->qMain->FieldByName(z).SetAsBoolean(true);
+            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f->qMain->Post();
+        });
+        return skalar(knjigovodja(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + naziv + "'");
+    }
+    // A row typed into the book's entry and confirmed; false with the refusal in seam.lastText().
+    bool unesi(TfrmObrtniciKnjiga* f, const std::map<QString, QString>& polja, const QString& partner = {}) {
+        f->Dodaj();
+        EXPECT_TRUE(f->UnosUTijeku());
+        for (const auto& [ime, tekst] : polja) {
+            if (auto* e = f->findChild<QLineEdit*>(ime))
+                upisi(e, tekst);
+            else
+                ADD_FAILURE() << ime.toStdString();
+        }
+        if (!partner.isEmpty())
+            f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(partner)));
+        const bool ok = f->Potvrdi();
+        if (!ok)
+            f->Odustani();
+        return ok;
+    }
+    QString upit(const QString& sql) { return skalar(knjigovodja(), sql); }
+    QString ro() const { return kljuc(obrt.ro); }
+    static QString celija(TfrmObrtniciKnjiga* f, int red, const QString& naslov) {
+        for (int c = 0; c < f->grdMain->columnCount(); ++c)
+            if (f->grdMain->horizontalHeaderItem(c)->text() == naslov)
+                return f->grdMain->item(red, c) ? f->grdMain->item(red, c)->text() : QString();
+        return QStringLiteral("?") + naslov;
+    }
+};
+
+TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsStopTheSave) {
+    const QString knjiga = novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt", "Ulazni računi", "2200");
+    EXPECT_EQ(
+        upit("SELECT o.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
+             "WHERE k.ID = " +
+             kljuc(knjiga)),
+        "URA");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga ulaznih računa: T URA obrt");
+    const std::map<QString, QString> ispravan{
+        {"edtDatumKnjizenja", "05.03.2026"}, {"edtDatumDokumenta", "04.03.2026"},
+        {"edtDatumValute", "19.03.2026"},    {"edtOpis", "U-7"},
+        {"edtUkupniIznos", "1.250,00"},      {"edtOsnovica25", "1.000,00"},
+        {"edtPretporez25MSO", "250,00"}};
+    const struct {
+        const char* sto;
+        std::map<QString, QString> izmjena;
+        bool bezPartnera;
+        const char* poruka;
+    } odbijeni[] = {
+        {"no partner", {}, true, "Niste izabrali poslovnog partnera."},
+        {"no amount",
+         {{"edtUkupniIznos", "0"}, {"edtOsnovica25", "0"}, {"edtPretporez25MSO", "0"}},
+         false,
+         "Niste upisali iznos."},
+        {"posted in April",
+         {{"edtDatumKnjizenja", "02.04.2026"}},
+         false,
+         "Datum knjiženja je izvan perioda knjiženja."},
+        {"no due date", {{"edtDatumValute", ""}}, false, "Niste upisali datum dospjeća."},
+    };
+    for (const auto& o : odbijeni) {
+        std::map<QString, QString> p = ispravan;
+        for (const auto& [k, v] : o.izmjena)
+            p[k] = v;
+        EXPECT_FALSE(unesi(f, p, o.bezPartnera ? QString() : obrt.dobavljac)) << o.sto;
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(o.poruka)) << o.sto;
+    }
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + ro()), "0");
+    // A split that does not make up the total is kept only when the user says so.
+    std::map<QString, QString> krivo = ispravan;
+    krivo[QStringLiteral("edtPretporez25MSO")] = QStringLiteral("200,00");
+    seam.answer(QMessageBox::No,
+                "Iznos računa ne odgovara:\r\nUkupan iznos: 1250.00\r\nOsnovica + pdv: 1200.00");
+    EXPECT_FALSE(unesi(f, krivo, obrt.dobavljac));
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+
+    ASSERT_TRUE(unesi(f, ispravan, obrt.dobavljac)) << seam.lastText().toStdString();
+    std::map<QString, QString> drugi = ispravan;
+    drugi[QStringLiteral("edtOpis")] = QStringLiteral("U-8");
+    drugi[QStringLiteral("edtUkupniIznos")] = QStringLiteral("125,00");
+    drugi[QStringLiteral("edtOsnovica25")] = QStringLiteral("100,00");
+    drugi[QStringLiteral("edtPretporez25MSO")] = QStringLiteral("25,00");
+    ASSERT_TRUE(unesi(f, drugi, obrt.dobavljac)) << seam.lastText().toStdString();
+    // Each invoice is a voucher of the book's document numbered in the year, its item crediting the
+    // book's account for the supplier with the whole total open.
+    EXPECT_EQ(
+        upit(
+            "SELECT string_agg(z.Broj || ' ' || to_char(z.Datum, 'DD.MM.') || ' ' || d.Naziv || ' ' || "
+            "k.Konto || ' ' || s.Opis || ' ' || s.Dugovni::numeric(19,2) || ' ' || s.Potrazni::numeric(19,2) "
+            "|| ' ' || s.PotrazniOtvoren::numeric(19,2) || ' ' || p.Naziv1, '; ' ORDER BY z.Broj) FROM "
+            "ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID JOIN "
+            "ObrtniciDokumentiKnjizenja "
+            "d ON d.ID = z.DokumentKnjizenjaID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID JOIN "
+            "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE z.RadnaOrganizacijaID = " +
+            ro()),
+        "1 05.03. Ulazni računi 2200 U-7 0.00 1250.00 1250.00 Pilana K1; 2 05.03. Ulazni računi 2200 U-8 "
+        "0.00 "
+        "125.00 125.00 Pilana K1");
+    ASSERT_EQ(f->grdMain->rowCount(), 2);
+    EXPECT_EQ(celija(f, 0, "Broj računa") + " " + celija(f, 0, "Datum") + " " + celija(f, 0, "Dospjeće") +
+                  " " + celija(f, 0, "Ukupni iznos") + " " + celija(f, 0, "Pp 25% MSO"),
+              "U-7 04.03.2026 19.03.2026 1.250,00 250,00");
+    EXPECT_EQ(f->lblUkupno->text(),
+              "Ukupno - Ukupni iznos: 1.375,00; Osnovica 25%: 1.100,00; Pp 25% MSO: 275,00");
+    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-ura.png"), QSize(1100, 520));
+
+    // Deleting a row takes its item and its emptied voucher, and lets go the e-invoices posted with
+    // them (the registers' rows as the e-invoice exchange links them to a craftsman's voucher).
+    const QString u8 =
+        upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+             "WHERE s.Opis = 'U-8' AND z.RadnaOrganizacijaID = " +
+             ro());
+    const QString z8 = upit("SELECT ZaglavljeID FROM ObrtniciStavke WHERE ID = " + kljuc(u8));
+    const QString ulazni = skalar(vlasnik(), "INSERT INTO FinancijskoUlazniERacuni (ObrtniciZaglavljaID, "
+                                             "ObrtniciStavkaID, KnjizenjeURA) VALUES (" +
+                                                 kljuc(z8) + ", " + kljuc(u8) + ", 1) RETURNING ID");
+    const QString izlazni = skalar(vlasnik(), "INSERT INTO FinancijskoIzlazniERacuni (ObrtniciZaglavljaID, "
+                                              "KnjizenjeIRA) VALUES (" +
+                                                  kljuc(z8) + ", 1) RETURNING ID");
+    f->grdMain->selectRow(1);
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    f->Obrisi();
+    EXPECT_EQ(
+        upit(
+            "SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, '-') "
+            "|| ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
+            kljuc(ulazni)),
+        "- - 0");
+    EXPECT_EQ(upit("SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || KnjizenjeIRA FROM "
+                   "FinancijskoIzlazniERacuni WHERE ID = " +
+                   kljuc(izlazni)),
+              "- 0");
+    EXPECT_EQ(upit("SELECT count(*) || ' ' || string_agg(s.Opis, ',') FROM ObrtniciZaglavlja z JOIN "
+                   "ObrtniciStavke s "
+                   "ON s.ZaglavljeID = z.ID WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
+              "1 U-7");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + ro()), "1");
+    EXPECT_EQ(f->grdMain->rowCount(), 1);
+}
+
+TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA domaća obrt", "Ulazni računi", "2200");
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt", "Ulazni računi", "2200", {"KnjigaEU"});
+    novaKnjiga("TfrmObrtniciKnjigeIRA", "T IRA TPPO obrt", "Izlazni računi", "1200", {"KnjigaTPPO"});
+    const auto knjige = [](TfrmObrtniciKnjiga* f) {
+        QStringList n;
+        for (int i = 0; i < f->cmbFilter->count(); ++i)
+            n << f->cmbFilter->itemText(i);
+        return n;
+    };
+    auto* eu = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacunaEU", "T URA EU obrt");
+    auto* domaca = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA domaća obrt");
+    auto* iraEU = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaIzlaznihRacunaEU");
+    auto* ira = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaIzlaznihRacuna");
+    EXPECT_TRUE(knjige(eu).contains("T URA EU obrt"));
+    EXPECT_FALSE(knjige(eu).contains("T URA domaća obrt"));
+    EXPECT_TRUE(knjige(domaca).contains("T URA domaća obrt"));
+    EXPECT_FALSE(knjige(domaca).contains("T URA EU obrt"));
+    EXPECT_TRUE(knjige(iraEU).contains("T IRA TPPO obrt"));
+    EXPECT_FALSE(knjige(ira).contains("T IRA TPPO obrt"));
+    EXPECT_FALSE(knjige(iraEU).contains("Knjiga izlaznih računa"));
+
+    ASSERT_TRUE(unesi(eu,
+                      {{"edtDatumKnjizenja", "10.03.2026"},
+                       {"edtDatumValute", "25.03.2026"},
+                       {"edtOpis", "EU-1"},
+                       {"edtUkupniIznos", "1.000,00"},
+                       {"edtOsnovica25", "800,00"},
+                       {"edtPretporez25MSO", "200,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    ASSERT_TRUE(unesi(domaca,
+                      {{"edtDatumKnjizenja", "10.03.2026"},
+                       {"edtDatumValute", "25.03.2026"},
+                       {"edtOpis", "D-1"},
+                       {"edtUkupniIznos", "100,00"},
+                       {"edtNeoporezivo", "100,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    domaca->Osvjezi();
+    eu->Osvjezi();
+    ASSERT_EQ(eu->grdMain->rowCount(), 1);
+    EXPECT_EQ(celija(eu, 0, "Broj računa") + " " + celija(eu, 0, "Ukupni iznos"), "EU-1 1.000,00");
+    ASSERT_EQ(domaca->grdMain->rowCount(), 1);
+    EXPECT_EQ(celija(domaca, 0, "Broj računa"), "D-1");
+}
+
+TEST_F(KnjigeObrtnika, ACashInvoiceIsPaidAtOnceAndGoesWithItsPayment) {
+    novaKnjiga("TfrmObrtniciKnjigeGOT", "T GOT obrt", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "T GOT obrt");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(unesi(f,
+                      {{"edtDatumKnjizenja", "12.03.2026"},
+                       {"edtDatumValute", "12.03.2026"},
+                       {"edtOpis", "G-1"},
+                       {"edtUkupniIznos", "125,00"},
+                       {"edtOsnovica25", "100,00"},
+                       {"edtPretporez25MSO", "25,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    // One voucher: the invoice credited and paid by a debit of the same account, the two matched,
+    // and the payment an expense in cash with its VAT.
+    EXPECT_EQ(upit("SELECT string_agg(s.RedniBroj || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+                   "s.Potrazni::numeric(19,2) "
+                   "|| ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2), '; ' ORDER BY "
+                   "s.RedniBroj) FROM "
+                   "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                   "z.RadnaOrganizacijaID = " +
+                   ro()),
+              "1 0.00 125.00 0.00; 2 125.00 0.00 0.00");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciVeze v JOIN ObrtniciStavke s ON s.ID = v.Stavka1ID JOIN "
+                   "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
+              "1");
+    EXPECT_EQ(upit("SELECT k.IzdatakGotovina::numeric(19,2) || ' ' || k.IzdatakPDV::numeric(19,2) || ' ' || "
+                   "k.IzdatakClanak::numeric(19,2) || ' ' || b.Naziv FROM ObrtniciKPI k JOIN PorezneKnjige b "
+                   "ON b.ID = "
+                   "k.KnjigaID JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
+                   "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
+              "125.00 25.00 0.00 Knjiga primitaka i izdataka");
+    // The book of receipts and expenses shows the expense and leaves its deletion to this book.
+    auto* kpi =
+        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
+    ASSERT_EQ(kpi->grdMain->rowCount(), 1);
+    EXPECT_EQ(celija(kpi, 0, "I-Gotovina") + " " + celija(kpi, 0, "I-PDV") + " " + celija(kpi, 0, "Izdaci"),
+              "125,00 25,00 100,00");
+    kpi->grdMain->selectRow(0);
+    kpi->Obrisi();
+    EXPECT_EQ(seam.lastText(),
+              "Stavka se ne može obrisati zbog veze s gotovinskim ulaznim računima!\r\n Možete je "
+              "obrisati ili promijeniti kroz Knjigu gotovinskih ulaznih računa");
+
+    f->grdMain->selectRow(0);
+    seam.answer(QMessageBox::Yes, "Automatski će biti obrisan i zapis u KPI.\r\nŽelite nastaviti?");
+    f->Obrisi();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    for (const char* t :
+         {"ObrtniciZaglavlja z", "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID"})
+        EXPECT_EQ(
+            upit(QStringLiteral("SELECT count(*) FROM %1 WHERE z.RadnaOrganizacijaID = ").arg(t) + ro()),
+            "0");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKPI k WHERE NOT EXISTS (SELECT 1 FROM ObrtniciStavke s "
+                   "WHERE s.ID = "
+                   "k.StavkaID)"),
+              "0");
+}
+
+TEST_F(KnjigeObrtnika, ADaysTakingsAreAReceiptInCashTheDayAfterTheLast) {
+    novaKnjiga("TfrmObrtniciKnjigeBLA", "T DP obrt", "Dnevni prometi", "1020");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaDnevnihPrometa", "T DP obrt");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(unesi(f, {{"edtDatumKnjizenja", "14.03.2026"},
+                          {"edtOpis", "Promet 14.3."},
+                          {"edtUkupanIznos", "125,00"},
+                          {"edtOsnovica25", "100,00"},
+                          {"edtPorez25", "25,00"}}))
+        << seam.lastText().toStdString();
+    // The next day's row starts on the day after the last.
+    f->Dodaj();
+    EXPECT_EQ(f->edtDatumKnjizenja->text(), "15.03.2026");
+    f->Odustani();
+    EXPECT_EQ(
+        upit(
+            "SELECT b.UkupanIznos::numeric(19,2) || ' ' || k.PrimitakGotovina::numeric(19,2) || ' ' || "
+            "k.PrimitakPDV::numeric(19,2) || ' ' || p.Naziv || ' ' || s.Dugovni::numeric(19,2) FROM "
+            "ObrtniciIRA b JOIN ObrtniciIRAKPI v ON v.IRAID = b.ID JOIN ObrtniciKPI k ON k.ID = v.KPIID JOIN "
+            "PorezneKnjige p ON p.ID = k.KnjigaID JOIN ObrtniciStavke s ON s.ID = b.StavkaID JOIN "
+            "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+            ro()),
+        "125.00 125.00 25.00 Knjiga primitaka i izdataka 125.00");
+    auto* kpi =
+        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
+    ASSERT_EQ(kpi->grdMain->rowCount(), 1);
+    EXPECT_EQ(celija(kpi, 0, "P-Gotovina") + " " + celija(kpi, 0, "Primici"), "125,00 100,00");
+    kpi->Obrisi();
+    EXPECT_EQ(seam.lastText(),
+              "Stavka se ne može obrisati zbog veze s dnevnim prometom!\r\nMožete je obrisati ili "
+              "promijeniti kroz Knjigu dnevnih prometa ");
+    // Deleted with its receipt, after the question.
+    seam.answer(QMessageBox::Yes, "Automatski će biti obrisan i zapis u KPI.");
+    f->Obrisi();
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN "
+                   "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
+              "0");
+}
+
+TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 2", "Ulazni računi", "2200");
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt", "Bankovni izvod", "1000");
+    auto* ura = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 2");
+    ASSERT_TRUE(unesi(ura,
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "U-9"},
+                       {"edtUkupniIznos", "1.250,00"},
+                       {"edtOsnovica25", "1.000,00"},
+                       {"edtPretporez25MSO", "250,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    const QString racun =
+        upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+             "WHERE s.Opis = 'U-9' AND z.RadnaOrganizacijaID = " +
+             ro());
+
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+    EXPECT_EQ(f->cmbDokument->currentText(), "Bankovni izvod");
+    f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("2200"))));
+    // A customer without invoices has nothing to close.
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.kupac)));
+    EXPECT_EQ(f->OtvoriZatvaranje(), nullptr);
+    EXPECT_EQ(seam.lastText(), "Nema protustavaka za zatvaranje.");
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.dobavljac)));
+    QDialog* d = f->OtvoriZatvaranje();
+    ASSERT_TRUE(d);
+    auto* z = dynamic_cast<crafts::TfrmObrtniciZatvaranjeKPI*>(d);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->windowTitle(), "Knjigovodstvo obrtnika - Zatvaranje");
+    z->show();
+    z->grdStavke->selectRow(0);
+    // Its open credit is proposed as the payment's debit; more than the invoice is refused.
+    EXPECT_EQ(z->edtDugovni->text(), "1.250,00");
+    upisi(z->edtDugovni, QStringLiteral("1.250,01"));
+    z->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Iznos mora biti manji ili jednak od iznosa računa.");
+    upisi(z->edtDugovni, QStringLiteral("625,00"));
+    z->btnPotvrdi->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f->RacunID, crafts::Kljuc(racun));
+    EXPECT_EQ(f->edtIznosi.at("IzdatakZiro")->text() + " " + f->edtIznosi.at("IzdatakPDV")->text() + " " +
+                  f->edtOpis->text(),
+              "625,00 125,00 U-9");
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT PotrazniOtvoren::numeric(19,2) FROM ObrtniciStavke WHERE ID = " + kljuc(racun)),
+              "625.00");
+    EXPECT_EQ(
+        upit("SELECT s.Dugovni::numeric(19,2) || ' ' || s.DugovniOtvoren::numeric(19,2) || ' ' || "
+             "k.IzdatakZiro::numeric(19,2) || ' ' || k.IzdatakPDV::numeric(19,2) || ' ' || z.Broj FROM "
+             "ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
+             "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+             ro()),
+        "625.00 0.00 625.00 125.00 1");
+    // A second row of the same document and day joins the voucher as its second item.
+    f->Dodaj();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+    f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+    upisi(f->edtIznosi.at("PrimitakGotovina"), QStringLiteral("250,00"));
+    EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "50,00");
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        upit("SELECT count(DISTINCT z.ID) || ' ' || string_agg(s.RedniBroj::text, ',' ORDER BY s.RedniBroj) "
+             "FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID JOIN "
+             "ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE d.Naziv = 'Bankovni izvod' "
+             "AND "
+             "z.RadnaOrganizacijaID = " +
+             ro()),
+        "1 1,2");
+    ASSERT_EQ(f->grdMain->rowCount(), 2);
+    EXPECT_EQ(f->lblUkupno->text(),
+              "Ukupno - P-Gotovina: 250,00; P-PDV: 50,00; Primici: 200,00; I-Žiro: 625,00; "
+              "I-PDV: 125,00; Izdaci: 500,00");
+    // The bank statement's balance in the book: the receipt less the payment.
+    EXPECT_EQ(f->lblSalda->text(), "BI: -375,00");
+    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-kpi.png"), QSize(1100, 560));
+}
+
+// The paid share of an invoice in a row of receipts and expenses, by its account's KPI description.
+TEST(PrimitakIzRacuna, ThePaidShareOfTheInvoiceFillsTheRow) {
+    using rtl::Currency;
+    const auto c = [](const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); };
+    const struct {
+        const char* sto;
+        const char* opis;
+        crafts::RacunZaPrimitak racun;
+        const char *dug, *pot;
+        bool pdv;
+        const char* ocekivano; // receipt giro, receipt VAT, expense giro, expense VAT, art. 14
+    } slucajevi[] = {
+        {"supplier paid in half",
+         "Izdatak preko žiro računa",
+         {c("0"), c("1250"), c("250"), c("0"), c("0")},
+         "625",
+         "0",
+         true,
+         "0.0000 0.0000 625.0000 125.0000 0.0000"},
+        {"nothing entered",
+         "Izdatak preko žiro računa",
+         {c("0"), c("1250"), c("250"), c("0"), c("0")},
+         "0",
+         "0",
+         true,
+         "0.0000 0.0000 0.0000 0.0000 0.0000"},
+        {"non-deductible VAT in the VAT system",
+         "Izdatak preko žiro računa",
+         {c("0"), c("1250"), c("230"), c("20"), c("0")},
+         "625",
+         "0",
+         true,
+         "0.0000 0.0000 625.0000 115.0000 -10.0000"},
+        {"article 14 replaced by the deduction",
+         "Izdatak iz članka 14",
+         {c("0"), c("1250"), c("230"), c("20"), c("0")},
+         "625",
+         "0",
+         true,
+         "0.0000 0.0000 0.0000 115.0000 -10.0000"},
+        {"article 14 outside the VAT system",
+         "Izdatak iz članka 14",
+         {c("0"), c("1250"), c("0"), c("20"), c("0")},
+         "625",
+         "0",
+         false,
+         "0.0000 0.0000 0.0000 0.0000 625.0000"},
+        {"not recognised outside the VAT system",
+         "Izdatak preko žiro računa",
+         {c("0"), c("1000"), c("0"), c("0"), c("40")},
+         "500",
+         "0",
+         false,
+         "0.0000 0.0000 500.0000 0.0000 -20.0000"},
+        {"customer paid in half",
+         "Primitak preko žiro računa",
+         {c("1250"), c("0"), c("250"), c("0"), c("0")},
+         "0",
+         "625",
+         true,
+         "625.0000 125.0000 0.0000 0.0000 0.0000"},
+    };
+    for (const auto& s : slucajevi) {
+        crafts::RedKPI r;
+        crafts::PrimitakIzRacuna(r, QString::fromUtf8(s.opis), s.racun, c(s.dug), c(s.pot), s.pdv);
+        EXPECT_EQ(QStringList({r.PrimitakZiro.toSqlString(), r.PrimitakPDV.toSqlString(),
+                               r.IzdatakZiro.toSqlString(), r.IzdatakPDV.toSqlString(),
+                               r.IzdatakClanak.toSqlString()})
+                      .join(' '),
+                  QString::fromLatin1(s.ocekivano))
+            << s.sto;
+    }
+}
+
+TEST_F(KnjigeObrtnika, TheCorrectionOfOpenAmountsKeepsWhoMadeIt) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 3", "Ulazni računi", "2200");
+    novaKnjiga("TfrmObrtniciKnjigeGOT", "T GOT obrt 3", "Ulazni računi", "2200");
+    auto* ura = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 3");
+    ASSERT_TRUE(unesi(ura,
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "U-10"},
+                       {"edtUkupniIznos", "500,00"},
+                       {"edtNeoporezivo", "500,00"}},
+                      obrt.dobavljac));
+    auto* got = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "T GOT obrt 3");
+    ASSERT_TRUE(unesi(got,
+                      {{"edtDatumKnjizenja", "06.03.2026"},
+                       {"edtDatumValute", "06.03.2026"},
+                       {"edtOpis", "G-10"},
+                       {"edtUkupniIznos", "80,00"},
+                       {"edtNeoporezivo", "80,00"}},
+                      obrt.dobavljac));
+    // An open part that went astray (no routine leaves one so; the owner breaks it for the test).
+    const QString u10 =
+        upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+             "WHERE s.Opis = 'U-10' AND z.RadnaOrganizacijaID = " +
+             ro());
+    vlasnik().Execute("UPDATE ObrtniciStavke SET PotrazniOtvoren = 300 WHERE ID = " + kljuc(u10));
+
+    auto* f = otvori<ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa>(
+        "TfrmObrtniciIspravakOtvorenihIznosa");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Ispravak otvorenih iznosa");
+    upisi(f->edtOdDatuma, QStringLiteral("01.03.2026"));
+    upisi(f->edtDoDatuma, QStringLiteral("31.03.2026"));
+    f->btnPrikaziClick();
+    // Only the unmatched item is listed: the cash invoice's matched pair keeps its open parts.
+    ASSERT_EQ(f->qStavke->RecordCount(), 1);
+    EXPECT_EQ(f->qStavke->FieldByName("Opis").AsString(), "U-10");
+    f->btnPotvrdiClick();
+    EXPECT_EQ(seam.lastText(), "Završeno.");
+    EXPECT_EQ(
+        upit("SELECT PotrazniOtvoren::numeric(19,2) || ' ' || UpdateUser FROM ObrtniciStavke WHERE ID = " +
+             kljuc(u10)),
+        "500.00 " + upit("SELECT current_user"));
+    EXPECT_EQ(
+        upit("SELECT string_agg((DugovniOtvoren + PotrazniOtvoren)::numeric(19,2)::text, ',') FROM "
+             "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.Opis = 'G-10' AND "
+             "z.RadnaOrganizacijaID = " +
+             ro()),
+        "0.00,0.00");
+}
+
+TEST_F(KnjigeObrtnika, AnAccountKeepsItsBooksBesideItAndItsVATPositionsAreChecked) {
+    novaKnjiga("TfrmObrtniciMPKnjigePE", "T PE obrt", "Bankovni izvod", "1000");
+    auto* f = otvori<crafts::TfrmObrtniciKontniPlan>("TfrmObrtniciKontniPlan");
+    ASSERT_TRUE(f);
+    const auto novi = [&](const QString& konto, const QString& pozicija, const QString& pe) {
+        framework::Guard([&] {
+            f->qMain->Append();
+            f->qMain->FieldByName("Konto").SetAsString(konto);
+            f->qMain->FieldByName("Naziv").SetAsString("Račun " + konto);
+            f->qMain->FieldByName("PDVPozicija_v201401").SetAsString(pozicija);
+            f->cmbPomocneEvidencije->setCurrentIndex(std::max(0, f->cmbPomocneEvidencije->findText(pe)));
+            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f->qMain->Post();
+        });
+        const QString poruka = seam.lastText();
+        if (ado::InEditModes(f->qMain->State())) {
+            seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+            framework::Guard([&] { f->qMain->Cancel(); });
+        }
+        return poruka;
+    };
+    // The 2014 position's caption explains the positions when clicked.
+    auto* edt = f->findChild<QWidget*>("edtPDVPozicija_v201401");
+    ASSERT_TRUE(edt);
+    auto* natpis =
+        qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(edt->parentWidget()->layout())->labelForField(edt));
+    ASSERT_TRUE(natpis);
+    emit natpis->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(seam.lastText().startsWith("PDV pozicija (od 1.1.2014.)\r\n---"))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("III.1. = 301 ... III.15. = 315"));
+    novi(QStringLiteral("4901"), QStringLiteral("101, 201 301"), QStringLiteral("T PE obrt"));
+    EXPECT_EQ(novi(QStringLiteral("4902"), QStringLiteral("101, 216"), QString()),
+              "Neispravno upisana PDV pozicija (v.2014.01)");
+    novi(QStringLiteral("4903"), QString(), QString());
+    EXPECT_EQ(upit("SELECT string_agg(k.Konto || ' ' || coalesce(b.Naziv, '-'), '; ' ORDER BY k.Konto) FROM "
+                   "ObrtniciKontniPlan k LEFT JOIN ObrtniciKontniPlanVeze v ON v.KontoID = k.ID LEFT JOIN "
+                   "PorezneKnjige b ON b.ID = v.PomocneEvidencijeID WHERE k.Konto LIKE '490%'"),
+              "4901 T PE obrt; 4903 -");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKontniPlanVeze v JOIN ObrtniciKontniPlan k ON k.ID = "
+                   "v.KontoID WHERE "
+                   "k.Konto = '4903'"),
+              "0");
+    vlasnik().Execute("DELETE FROM ObrtniciKontniPlan WHERE Konto LIKE '490%'");
+}
+
+} // namespace
+
+namespace {
+
+// A percentage typed instead of an amount: a share of the deductible VAT becomes non-deductible,
+// and the amount not recognised for tax is a share of the total (less the 25 % non-deductible VAT
+// before 2018).
+TEST(PostotakURA, ASharePercentSplitsTheInputVAT) {
+    using rtl::Currency;
+    const auto c = [](const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); };
+    std::map<QString, Currency> v{{"Pretporez13MSO", c("100")}, {"Pretporez13NMSO", c("0")}};
+    crafts::PostotakNeodbitnog(v, QStringLiteral("13"), c("20"));
+    EXPECT_EQ(v["Pretporez13MSO"].toSqlString() + " " + v["Pretporez13NMSO"].toSqlString(),
+              "80.0000 20.0000");
+    const struct {
+        const char* sto;
+        QDate datum;
+        const char *nmso, *ocekivano; // 25 % deductible, non-deductible, not recognised
+    } slucajevi[] = {
+        {"before 2018", QDate(2017, 6, 1), "50", "250.0000 50.0000 325.0000"},
+        {"from 2018 without non-deductible VAT", QDate(2019, 6, 1), "0", "175.0000 75.0000 375.0000"},
+        {"from 2018 with it", QDate(2019, 6, 1), "50", "250.0000 50.0000 375.0000"},
+    };
+    for (const auto& s : slucajevi) {
+        std::map<QString, Currency> u{{"UkupniIznos", c("1250")},
+                                      {"Pretporez25MSO", c("250")},
+                                      {"Pretporez25NMSO", c(s.nmso)},
+                                      {"PoreznoNepriznato", c("0")}};
+        crafts::PostotakNepriznatog(u, c("30"), s.datum);
+        EXPECT_EQ(u["Pretporez25MSO"].toSqlString() + " " + u["Pretporez25NMSO"].toSqlString() + " " +
+                      u["PoreznoNepriznato"].toSqlString(),
+                  QString::fromLatin1(s.ocekivano))
+            << s.sto;
+    }
+}
+
+TEST_F(KnjigeObrtnika, APercentTypedIntoTheEntryIsTakenAsAShare) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 4", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 4");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    upisi(f->edtIznosi.at("Pretporez13MSO"), QStringLiteral("100,00"));
+    upisi(f->edtIznosi.at("Pretporez13NMSO"), QStringLiteral("20%"));
+    EXPECT_EQ(f->edtIznosi.at("Pretporez13MSO")->text() + " " + f->edtIznosi.at("Pretporez13NMSO")->text(),
+              "80,00 20,00");
+    EXPECT_EQ(f->lblUputa->text(), "Umjesto iznosa možete upisati postotak. Npr: 50% (50, Shift+5).");
+    f->Odustani();
+}
+
+} // namespace
