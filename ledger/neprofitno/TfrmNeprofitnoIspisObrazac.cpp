@@ -2,6 +2,7 @@
 
 #include "framework/Cursor.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
@@ -100,17 +101,17 @@ TfrmNeprofitnoIspisObrazac::TfrmNeprofitnoIspisObrazac(QWidget* owner, const Opi
     lo->addLayout(dno);
     resize(900, 700);
 
-    connect(btnUcitaj, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
-    connect(btnUcitaj1, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
-    connect(btnPreracunaj, &QPushButton::clicked, this, [this] { btnPreracunajClick(); });
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    connect(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    connect(cbUpisUXLSdatoteku, &QCheckBox::clicked, this, [this] { cbUpisUXLSdatotekuClick(); });
-    connect(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
-    connect(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
+    framework::On(btnUcitaj, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
+    framework::On(btnUcitaj1, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
+    framework::On(btnPreracunaj, &QPushButton::clicked, this, [this] { btnPreracunajClick(); });
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(cbUpisUXLSdatoteku, &QCheckBox::clicked, this, [this] { cbUpisUXLSdatotekuClick(); });
+    framework::On(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
+    framework::On(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
     if (cbRazdoblje)
-        connect(cbRazdoblje, &QComboBox::currentIndexChanged, this, [this] { cbRazdobljeChange(); });
-    connect(edtGodina, &QLineEdit::editingFinished, this, [this] { edtGodinaExit(); });
+        framework::On(cbRazdoblje, &QComboBox::currentIndexChanged, this, [this] { cbRazdobljeChange(); });
+    framework::On(edtGodina, &QLineEdit::editingFinished, this, [this] { edtGodinaExit(); });
 }
 
 QWidget* TfrmNeprofitnoIspisObrazac::izgradiZaglavlje() {
@@ -269,7 +270,7 @@ void TfrmNeprofitnoIspisObrazac::FormShow() {
             k->setGeometry(Opis.lijevoGumba, Opis.vrhGumba / 2, 17, 17);
             k->setProperty("Tag", p.KodMapiranja());
             const int kod = p.KodMapiranja();
-            connect(k, &QToolButton::clicked, this, [this, kod] { KontaAOPClick(kod); });
+            framework::On(k, &QToolButton::clicked, this, [this, kod] { KontaAOPClick(kod); });
             k->show();
         }
 }

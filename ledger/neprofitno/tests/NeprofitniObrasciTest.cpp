@@ -43,6 +43,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 using namespace neprofitnotest;
 using namespace ledger::neprofitno;
@@ -347,6 +348,46 @@ TEST_F(NeprofitniObrasci, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
     EXPECT_EQ(
         skalar(knjigovodja(), "SELECT AopOznakaObrazacBILNPF FROM NeprofitnoKontniPlan WHERE Konto = '1111'"),
         "077");
+}
+
+// A bookkeeper who may open the statements but not change the chart: the database refuses the
+// mapping, and the refusal is shown as the program's error while the dialog and the program go on.
+TEST_F(NeprofitniObrasci, AMappingTheDatabaseRefusesIsShownAsAnError) {
+    auto f = obrazac("TfrmNeprofitnoIspisObrazacPRRASNPF", "2025", 1);
+    ASSERT_TRUE(f);
+    const auto izmjena = [](bool da) {
+        vlasnik().Execute(QStringLiteral("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE "
+                                         "login = '%1'), 'Neprofitno knjigovodstvo', 'Izmjena', %2)")
+                              .arg(ledgertest::knjigovodja(), da ? "true" : "false"));
+    };
+    izmjena(false);
+    struct Vrati {
+        std::function<void(bool)> izmjena;
+        ~Vrati() { izmjena(true); }
+    } vrati{izmjena};
+    bool prikazano = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfrmNeprofitnoIspisObrazacKonta&>(d);
+        dlg.FormShow();
+        dlg.leKonto->setCurrentIndex(dlg.leKonto->findText("4241", Qt::MatchStartsWith));
+        dlg.cbDugovni->setChecked(true);
+        seam.clear();
+        seam.allowUnscriptedNotices(true);
+        dlg.btnDodaj->click();
+        prikazano = std::any_of(seam.shown().begin(), seam.shown().end(), [](const auto& s) {
+            return s.kind == framework::MessageKind::Error && !s.text.isEmpty();
+        });
+        EXPECT_EQ(dlg.grdKonta->rowCount(), 1); // still only 4431
+    });
+    const auto gumbi = f->findChildren<QToolButton*>("btnKontaAOP");
+    const auto k106 = std::find_if(gumbi.begin(), gumbi.end(),
+                                   [](QToolButton* k) { return k->property("Tag").toInt() == 106; });
+    ASSERT_NE(k106, gumbi.end());
+    (*k106)->click();
+    EXPECT_TRUE(prikazano);
+    EXPECT_EQ(skalar(vlasnik(), "SELECT coalesce(AopOznakaObrazacPRRASNPF, '-') FROM NeprofitnoKontniPlan "
+                                "WHERE Konto = '4241'"),
+              "-");
 }
 
 } // namespace
