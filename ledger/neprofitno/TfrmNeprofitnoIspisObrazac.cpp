@@ -380,6 +380,11 @@ void TfrmNeprofitnoIspisObrazac::ObrisiPodatke() {
 }
 
 void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
+    // A year typed and not left is checked as on leaving the edit; the load waits for a sound one.
+    if (!ispravnaGodina(edtGodina->text())) {
+        cbRazdobljeChange();
+        return;
+    }
     btnUcitaj->setEnabled(false);
     framework::HourglassCursor();
     struct Vrati {
@@ -391,10 +396,9 @@ void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
     } vrati{btnUcitaj};
     ObrisiPodatke();
     IznosiObrasca i = Iznosi();
-    PopuniIzKnjiga(
-        veza(), framework::reportEntityId(), Opis,
-        Rasponi(Opis, edtGodina->text().trimmed().toInt(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
-        !cbStupac4 || cbStupac4->isChecked());
+    PopuniIzKnjiga(veza(), framework::reportEntityId(), Opis,
+                   Rasponi(Opis, Godina(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
+                   !cbStupac4 || cbStupac4->isChecked());
     PostaviIznose(i);
 }
 

@@ -36,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -348,6 +349,22 @@ TEST_F(NeprofitniObrasci, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
     EXPECT_EQ(
         skalar(knjigovodja(), "SELECT AopOznakaObrazacBILNPF FROM NeprofitnoKontniPlan WHERE Konto = '1111'"),
         "077");
+}
+
+// A year typed and not left that is not a year: the load refuses it with the form's message and
+// fills nothing, instead of filling an empty statement over no year.
+TEST_F(NeprofitniObrasci, ALoadOverAYearThatIsNotOneIsRefused) {
+    auto f = obrazac("TfrmNeprofitnoIspisObrazacPRRASNPF", "2025", 1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Edit("tekAOP006")->text(), "400");
+    f->edtGodina->setText(QStringLiteral("20x5"));
+    seam.clear();
+    f->btnUcitaj->click();
+    EXPECT_EQ(seam.lastText(), "Neispravno upisana godina razdoblja!");
+    EXPECT_EQ(f->edtGodina->text(), QString::number(QDate::currentDate().year()));
+    // Nothing was loaded over the bad year: the amounts of 2025 stay as they were.
+    EXPECT_EQ(f->Edit("tekAOP006")->text(), "400");
+    EXPECT_TRUE(f->btnUcitaj->isEnabled());
 }
 
 // A bookkeeper who may open the statements but not change the chart: the database refuses the
