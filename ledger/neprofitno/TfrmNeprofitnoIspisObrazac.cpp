@@ -2,6 +2,7 @@
 
 #include "framework/Cursor.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
@@ -100,17 +101,17 @@ TfrmNeprofitnoIspisObrazac::TfrmNeprofitnoIspisObrazac(QWidget* owner, const Opi
     lo->addLayout(dno);
     resize(900, 700);
 
-    connect(btnUcitaj, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
-    connect(btnUcitaj1, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
-    connect(btnPreracunaj, &QPushButton::clicked, this, [this] { btnPreracunajClick(); });
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    connect(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    connect(cbUpisUXLSdatoteku, &QCheckBox::clicked, this, [this] { cbUpisUXLSdatotekuClick(); });
-    connect(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
-    connect(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
+    framework::On(btnUcitaj, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
+    framework::On(btnUcitaj1, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
+    framework::On(btnPreracunaj, &QPushButton::clicked, this, [this] { btnPreracunajClick(); });
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(cbUpisUXLSdatoteku, &QCheckBox::clicked, this, [this] { cbUpisUXLSdatotekuClick(); });
+    framework::On(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
+    framework::On(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
     if (cbRazdoblje)
-        connect(cbRazdoblje, &QComboBox::currentIndexChanged, this, [this] { cbRazdobljeChange(); });
-    connect(edtGodina, &QLineEdit::editingFinished, this, [this] { edtGodinaExit(); });
+        framework::On(cbRazdoblje, &QComboBox::currentIndexChanged, this, [this] { cbRazdobljeChange(); });
+    framework::On(edtGodina, &QLineEdit::editingFinished, this, [this] { edtGodinaExit(); });
 }
 
 QWidget* TfrmNeprofitnoIspisObrazac::izgradiZaglavlje() {
@@ -269,7 +270,7 @@ void TfrmNeprofitnoIspisObrazac::FormShow() {
             k->setGeometry(Opis.lijevoGumba, Opis.vrhGumba / 2, 17, 17);
             k->setProperty("Tag", p.KodMapiranja());
             const int kod = p.KodMapiranja();
-            connect(k, &QToolButton::clicked, this, [this, kod] { KontaAOPClick(kod); });
+            framework::On(k, &QToolButton::clicked, this, [this, kod] { KontaAOPClick(kod); });
             k->show();
         }
 }
@@ -379,6 +380,11 @@ void TfrmNeprofitnoIspisObrazac::ObrisiPodatke() {
 }
 
 void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
+    // A year typed and not left is checked as on leaving the edit; the load waits for a sound one.
+    if (!ispravnaGodina(edtGodina->text())) {
+        cbRazdobljeChange();
+        return;
+    }
     btnUcitaj->setEnabled(false);
     framework::HourglassCursor();
     struct Vrati {
@@ -390,10 +396,9 @@ void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
     } vrati{btnUcitaj};
     ObrisiPodatke();
     IznosiObrasca i = Iznosi();
-    PopuniIzKnjiga(
-        veza(), framework::reportEntityId(), Opis,
-        Rasponi(Opis, edtGodina->text().trimmed().toInt(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
-        !cbStupac4 || cbStupac4->isChecked());
+    PopuniIzKnjiga(veza(), framework::reportEntityId(), Opis,
+                   Rasponi(Opis, Godina(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
+                   !cbStupac4 || cbStupac4->isChecked());
     PostaviIznose(i);
 }
 

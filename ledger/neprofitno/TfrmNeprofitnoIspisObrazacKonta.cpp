@@ -1,5 +1,6 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
 
@@ -81,8 +82,8 @@ TfrmNeprofitnoIspisObrazacKonta::TfrmNeprofitnoIspisObrazacKonta(QWidget* owner,
     nacin->addWidget(btnUkloni);
     lo->addLayout(nacin);
     resize(640, 480);
-    connect(btnDodaj, &QPushButton::clicked, this, [this] { btnDodajClick(); });
-    connect(btnUkloni, &QPushButton::clicked, this, [this] { btnUkloniClick(); });
+    framework::On(btnDodaj, &QPushButton::clicked, this, [this] { btnDodajClick(); });
+    framework::On(btnUkloni, &QPushButton::clicked, this, [this] { btnUkloniClick(); });
 }
 
 void TfrmNeprofitnoIspisObrazacKonta::FormShow() {

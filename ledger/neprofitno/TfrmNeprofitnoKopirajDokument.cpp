@@ -1,6 +1,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoKopirajDokument.h"
 
 #include "framework/Cursor.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
@@ -39,8 +40,8 @@ TfrmNeprofitnoKopirajDokument::TfrmNeprofitnoKopirajDokument(TfrmNeprofitnoKnjiz
     gumbi->addWidget(btnPotvrdi);
     gumbi->addWidget(btnOdustani);
     lo->addLayout(gumbi);
-    connect(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    connect(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
+    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    framework::On(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void TfrmNeprofitnoKopirajDokument::btnPotvrdiClick() {

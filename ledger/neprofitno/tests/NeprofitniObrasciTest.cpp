@@ -36,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,6 +44,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 using namespace neprofitnotest;
 using namespace ledger::neprofitno;
@@ -347,6 +349,62 @@ TEST_F(NeprofitniObrasci, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
     EXPECT_EQ(
         skalar(knjigovodja(), "SELECT AopOznakaObrazacBILNPF FROM NeprofitnoKontniPlan WHERE Konto = '1111'"),
         "077");
+}
+
+// A year typed and not left that is not a year: the load refuses it with the form's message and
+// fills nothing, instead of filling an empty statement over no year.
+TEST_F(NeprofitniObrasci, ALoadOverAYearThatIsNotOneIsRefused) {
+    auto f = obrazac("TfrmNeprofitnoIspisObrazacPRRASNPF", "2025", 1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Edit("tekAOP006")->text(), "400");
+    f->edtGodina->setText(QStringLiteral("20x5"));
+    seam.clear();
+    f->btnUcitaj->click();
+    EXPECT_EQ(seam.lastText(), "Neispravno upisana godina razdoblja!");
+    EXPECT_EQ(f->edtGodina->text(), QString::number(QDate::currentDate().year()));
+    // Nothing was loaded over the bad year: the amounts of 2025 stay as they were.
+    EXPECT_EQ(f->Edit("tekAOP006")->text(), "400");
+    EXPECT_TRUE(f->btnUcitaj->isEnabled());
+}
+
+// A bookkeeper who may open the statements but not change the chart: the database refuses the
+// mapping, and the refusal is shown as the program's error while the dialog and the program go on.
+TEST_F(NeprofitniObrasci, AMappingTheDatabaseRefusesIsShownAsAnError) {
+    auto f = obrazac("TfrmNeprofitnoIspisObrazacPRRASNPF", "2025", 1);
+    ASSERT_TRUE(f);
+    const auto izmjena = [](bool da) {
+        vlasnik().Execute(QStringLiteral("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE "
+                                         "login = '%1'), 'Neprofitno knjigovodstvo', 'Izmjena', %2)")
+                              .arg(ledgertest::knjigovodja(), da ? "true" : "false"));
+    };
+    izmjena(false);
+    struct Vrati {
+        std::function<void(bool)> izmjena;
+        ~Vrati() { izmjena(true); }
+    } vrati{izmjena};
+    bool prikazano = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfrmNeprofitnoIspisObrazacKonta&>(d);
+        dlg.FormShow();
+        dlg.leKonto->setCurrentIndex(dlg.leKonto->findText("4241", Qt::MatchStartsWith));
+        dlg.cbDugovni->setChecked(true);
+        seam.clear();
+        seam.allowUnscriptedNotices(true);
+        dlg.btnDodaj->click();
+        prikazano = std::any_of(seam.shown().begin(), seam.shown().end(), [](const auto& s) {
+            return s.kind == framework::MessageKind::Error && !s.text.isEmpty();
+        });
+        EXPECT_EQ(dlg.grdKonta->rowCount(), 1); // still only 4431
+    });
+    const auto gumbi = f->findChildren<QToolButton*>("btnKontaAOP");
+    const auto k106 = std::find_if(gumbi.begin(), gumbi.end(),
+                                   [](QToolButton* k) { return k->property("Tag").toInt() == 106; });
+    ASSERT_NE(k106, gumbi.end());
+    (*k106)->click();
+    EXPECT_TRUE(prikazano);
+    EXPECT_EQ(skalar(vlasnik(), "SELECT coalesce(AopOznakaObrazacPRRASNPF, '-') FROM NeprofitnoKontniPlan "
+                                "WHERE Konto = '4241'"),
+              "-");
 }
 
 } // namespace
