@@ -436,9 +436,23 @@ double Vrijednost(const QString& tekst) {
 }
 
 QString OpciFormat(double v) {
-    if (v == 0)
+    // Sums of decimal amounts in binary leave residues far below a cent (-2.8e-14 for
+    // -300.3 + 100.1 + 200.2): they are zero, and the text is always a plain decimal number,
+    // never an exponent, which the forms' normalising would cut to its first digit.
+    const double r = std::round(v * 1e6) / 1e6;
+    if (r == 0)
         return QStringLiteral("0");
-    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    QString t = QString::number(r, 'g', 15);
+    if (t.contains(QLatin1Char('e'))) {
+        t = QString::number(r, 'f', std::abs(r) < 1 ? 6 : 0);
+        if (t.contains(QLatin1Char('.'))) {
+            while (t.endsWith(QLatin1Char('0')))
+                t.chop(1);
+            if (t.endsWith(QLatin1Char('.')))
+                t.chop(1);
+        }
+    }
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString OblikujBroj(const QString& tekst) {

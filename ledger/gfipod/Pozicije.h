@@ -43,7 +43,8 @@ const std::vector<PraviloZbroja>& PravilaZbroja();
 // A number as the form reads it: decimal comma, no thousands separator; 0 when the text is
 // empty or no number.
 double Vrijednost(const QString& tekst);
-// A number in the general format: decimal comma, no grouping, up to 15 significant digits.
+// A number in the general format: decimal comma, no grouping, up to 15 significant digits and
+// six decimals, never an exponent; a residue of summing decimal amounts below that is 0.
 QString OpciFormat(double v);
 // A typed amount normalised: cut two characters after the first comma (not rounded), every
 // "." removed, read and written back in the general format; zero gives the empty text.

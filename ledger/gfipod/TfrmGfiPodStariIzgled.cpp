@@ -97,7 +97,7 @@ std::vector<PoljeZaglavlja> poljaZaglavlja(Izgled izgled) {
     return p;
 }
 
-const char* const kPopisiStarogIzgleda[] = {"Bilanca i Račun dobiti i gubitka",
+const char* const kPopisiStranice[] = {"Bilanca i Račun dobiti i gubitka",
                                             "Dopunski podaci",
                                             "Bilješke uz financijske izvještaje",
                                             "Izvještaj o novčanom tijeku",
@@ -277,8 +277,8 @@ QWidget* TfrmGfiPodStariIzgled::izgradiOpcePodatke() {
     cbOznakaVlasnistva = liste_.value(QStringLiteral("cbOznakaVlasnistva"));
     g->addWidget(new QLabel(QStringLiteral("Popis dokumentacije (označite):")), red++, 0);
     for (int k = 0; k < 9; ++k) {
-        const char* tekst = k == 1 && izgled_ == Izgled::v201001 ? "Dodatni podaci" : kPopisiStarogIzgleda[k];
-        auto* c = new QCheckBox(QString::fromUtf8(tekst));
+        // Both layouts show the same list; only the 2010.01 print names the second "Dodatni podaci".
+        auto* c = new QCheckBox(QString::fromUtf8(kPopisiStranice[k]));
         c->setObjectName(QStringLiteral("cbPopis%1").arg(k + 1));
         c->setChecked(k < 2);
         kvacice_.insert(c->objectName(), c);

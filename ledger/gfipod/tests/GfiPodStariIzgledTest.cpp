@@ -373,7 +373,8 @@ TEST_F(GfiPodStariKnjige, TheGeneralDataDifferBetweenTheLayouts) {
     }
     EXPECT_EQ(novi->Edit("edtImeOdgovorneOsobe")->text(), QString::fromUtf8("Ivo Ivić"));
     EXPECT_EQ(novi->Edit("edtImeKontaktOsobeKnjigovodstvo")->text(), QString::fromUtf8("Knjigović Ana"));
-    EXPECT_EQ(novi->Kvacica("cbPopis2")->text(), QString("Dodatni podaci"));
+    // The check boxes of the page are the same in both layouts.
+    EXPECT_EQ(novi->Kvacica("cbPopis2")->text(), QString("Dopunski podaci"));
     EXPECT_TRUE(novi->Edit("edtVrstaPosla")->isEnabled());
     EXPECT_FALSE(novi->Edit("edtZastupnik"));
     EXPECT_EQ(stari->Edit("edtZastupnik")->text(), QString::fromUtf8("Ivo Ivić"));

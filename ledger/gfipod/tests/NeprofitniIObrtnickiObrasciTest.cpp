@@ -454,6 +454,26 @@ TEST_F(ObrasciKnjige, TheReferencePageComputesItsFiguresFromTheLedger) {
     EXPECT_FALSE(html.contains(QString::fromUtf8("Žiro-račun")));
 }
 
+TEST_F(ObrasciKnjige, AssetsWrittenOffToTheCentShowNoAmountOnTheReferencePage) {
+    // A second organisation: cash 100,10 and 200,20 on BIL-NPF 066 and 067, their value
+    // adjustment of 300,30 on 017; the assets net to zero, the own sources are 300,30.
+    const QString druga = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Drugi "
+                                            "grad') RETURNING ID");
+    proknjizi(ledger::Neprofitno(), druga, "Temeljnica", {2026, 2, 1},
+              {{"1111", "100.10", "0"},
+               {"1131", "200.20", "0"},
+               {"4311", "300.30", "0"},
+               {"5111", "0", "300.30"},
+               {"0292", "0", "300.30"}});
+    auto f = forma<TfrmNeprofitnoIspisObrazacFINORefStr>("TfrmNeprofitnoIspisObrazacFINORefStr", druga);
+    ASSERT_TRUE(f);
+    f->edtGodina->setText("2026");
+    f->btnUcitaj->click();
+    EXPECT_EQ(f->Edit("tekBILNPFAOP001")->text(), QString());
+    EXPECT_EQ(f->Edit("tekBILNPFAOP145")->text(), QString("300"));
+    EXPECT_EQ(f->Edit("preBILNPFAOP001")->text(), QString());
+}
+
 TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
     const ledger::Knjiga& o = ledger::Obrtnici();
     mapiraj(o, "AopOznakaPPPI", "ObrazacPPPI", "1020", 521, true, false);
