@@ -85,7 +85,22 @@ BEGIN
                                    THEN round(n.neto / (1 - d.di / 100) / c.k, 2)
                                    ELSE 0 END
                           ELSE coalesce(L.BrutoOsnovica, 0) END AS osnovica,
-                     CASE WHEN J.ObracunUDanima = 1 THEN coalesce(L.MinuliRadBruto, 0) ELSE 0 END AS minuli) a,
+                     CASE WHEN J.ObracunUDanima = 1 THEN coalesce(L.MinuliRadBruto, 0) ELSE 0 END AS minuli) a0,
+          -- A net grossed up by one division may come back a cent off once each contribution is
+          -- rounded: the gross basis is the smallest of the cents around it whose gross, less
+          -- each contribution from the pay rounded, gives the net exactly.
+          LATERAL (
+              SELECT CASE WHEN a0.osnovica <> 0 AND (J.ObracunUNetoIznosu = 1 OR J.ObracunIsplataNaRuke = 1
+                                                     OR J.ObracunUProsjeku = 1) THEN
+                          coalesce((SELECT q.o FROM generate_series(-2, 2) s(i),
+                                           LATERAL (SELECT a0.osnovica + s.i * 0.01 AS o) q
+                                     WHERE round(c.k * q.o, 2)
+                                           - (SELECT coalesce(sum(round(D.Postotak / 100 * round(c.k * q.o, 2), 2)), 0)
+                                                FROM PlacaDoprinosiPrometna D
+                                               WHERE D.ZaglavljeID = Z.ID AND D.IzPlace = 1) = n.neto
+                                     ORDER BY s.i LIMIT 1), a0.osnovica)
+                          ELSE a0.osnovica END AS osnovica,
+                     a0.minuli) a,
           LATERAL (SELECT round(c.k * a.osnovica + a.minuli, 2) AS bruto) b
          WHERE Z.ObracunID = obracun AND (zaglavlje IS NULL OR Z.ID = zaglavlje)) x
     WHERE S.ID = x.ID;

@@ -342,7 +342,11 @@ TEST_F(ObracunPlaceTest, AnAgreedNetGivesTheGrossADecimalSearchFinds) {
     const struct {
         const char* neto;
         const char* bruto;
-    } slucajevi[] = {{"1234.57", "1543.21"}, {"2000.00", "2500.00"}};
+    } slucajevi[] = {{"1234.57", "1543.21"},
+                     {"2000.00", "2500.00"},
+                     // 6.028,57 / 0,8 = 7.535,71: 15 % 1.130,36 and 5 % 376,79 give 6.028,56; the
+                     // next cent 7.535,72 gives 1.130,36 and 376,79 again, net 6.028,57.
+                     {"6028.57", "7535.72"}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.neto);
         const QString h = calc.DodajDjelatnika(run, djelatnik({"Neto", "Samobor", false, kOpci, "0"}));
