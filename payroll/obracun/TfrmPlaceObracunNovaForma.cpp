@@ -1,6 +1,7 @@
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 
 #include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
 
 #include "framework/Poruke.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +29,8 @@ namespace payroll::obracun {
 
 TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QString& modul,
                                                      const QString& radnaOrganizacijaID)
-    : QWidget(owner), ro_(radnaOrganizacijaID), calc_(Veza()), predlozak_(Veza(), radnaOrganizacijaID) {
+    : QWidget(owner), ro_(radnaOrganizacijaID), calc_(Veza()), obracuni_(Veza(), radnaOrganizacijaID),
+      predlozak_(Veza(), radnaOrganizacijaID) {
     setObjectName(QStringLiteral("frmPlaceObracunNovaForma"));
     setWindowTitle(modul + QStringLiteral(" - ") + QStringLiteral("Obračun - Nova forma "));
     vrstaDohotka_ =
@@ -40,6 +43,9 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     auto* tsObracuni = new QWidget(pcMain);
     auto* lo = new QVBoxLayout(tsObracuni);
     auto* naredbe = new QHBoxLayout;
+    btnNovi = Gumb(tsObracuni, naredbe, QStringLiteral("&Novi"), "btnNovi");
+    btnIspravi = Gumb(tsObracuni, naredbe, QStringLiteral("&Ispravi"), "btnIspravi");
+    btnObrisi = Gumb(tsObracuni, naredbe, QStringLiteral("O&briši"), "btnObrisi");
     btnDodajDjelatnike = Gumb(tsObracuni, naredbe, QStringLiteral("Dodaj &djelatnike"), "btnDodajDjelatnike");
     btnIzracunaj = Gumb(tsObracuni, naredbe, QStringLiteral("&Izračunaj"), "btnIzracunaj");
     btnZakljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Zaključaj"), "btnZakljucaj");
@@ -56,6 +62,13 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     lo->addLayout(naredbe);
     grdObracuni = Mreza(tsObracuni, "grdObracuni");
     lo->addWidget(grdObracuni);
+    pnlObracuniUnos = new PanelObracuna(tsObracuni, obracuni_);
+    lo->addWidget(pnlObracuniUnos);
+    auto* potvrda = new QHBoxLayout;
+    btnSpremi = Gumb(tsObracuni, potvrda, QStringLiteral("&Spremi"), "btnSpremi");
+    btnOdustani = Gumb(tsObracuni, potvrda, QStringLiteral("O&dustani"), "btnOdustani");
+    potvrda->addStretch();
+    lo->addLayout(potvrda);
     pcMain->addTab(tsObracuni, QStringLiteral("&Obračuni"));
 
     auto* tsPregled = new QWidget(pcMain);
@@ -169,6 +182,13 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         q.Next();
     }
 
+    connect(btnNovi, &QPushButton::clicked, this, [this] { qObracuniAfterInsert(); });
+    connect(btnIspravi, &QPushButton::clicked, this, [this] { qObracuniAfterEdit(); });
+    connect(btnObrisi, &QPushButton::clicked, this, [this] { qObracuniBeforeDelete(); });
+    connect(btnSpremi, &QPushButton::clicked, this, [this] { dbnObracuniPCClick(); });
+    connect(btnOdustani, &QPushButton::clicked, this, [this] { qObracuniAfterCancel(); });
+    connect(pnlObracuniUnos->dbeMjesecnaSatnica, &QLineEdit::editingFinished, this,
+            [this] { dbeMjesecnaSatnicaExit(); });
     connect(btnDodajDjelatnike, &QPushButton::clicked, this, [this] { btnDodajDjelatnikeClick(); });
     connect(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     connect(btnIzracunaj, &QPushButton::clicked, this, [this] { PreracunPlaceZaSveDjelatnike(); });
@@ -187,7 +207,146 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         else if (i == 3)
             Predlozak();
     });
+    PanelSkriven();
     OtvoriObracune();
+}
+
+void TfrmPlaceObracunNovaForma::PanelSkriven() {
+    mod_.clear();
+    pnlObracuniUnos->hide();
+    btnSpremi->hide();
+    btnOdustani->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj})
+        w->setEnabled(true);
+    grdObracuni->setFocus();
+}
+
+void TfrmPlaceObracunNovaForma::qObracuniAfterInsert() {
+    if (!mod_.isEmpty() || !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                                        QStringLiteral("Dodavanje"), true))
+        return;
+    mod_ = QStringLiteral("Insert");
+    pnlObracuniUnos->Prikazi(obracuni_.Novi(QDate::currentDate()), true);
+    btnSpremi->show();
+    btnOdustani->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj})
+        w->setEnabled(false);
+}
+
+void TfrmPlaceObracunNovaForma::qObracuniAfterEdit() {
+    if (!mod_.isEmpty() || !ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    mod_ = QStringLiteral("Edit");
+    pnlObracuniUnos->Prikazi(obracuni_.Ucitaj(AktivniObracunID()), false);
+    btnSpremi->show();
+    btnOdustani->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj})
+        w->setEnabled(false);
+}
+
+bool TfrmPlaceObracunNovaForma::qObracuniBeforePost() {
+    if (mod_.isEmpty())
+        return false;
+    ParametriObracuna o = pnlObracuniUnos->Procitaj();
+    const NalazObracuna n = obracuni_.Provjeri(o);
+    if (!n.poruke.isEmpty())
+        framework::ShowMessage(n.poruke.join(QStringLiteral("\r\n")));
+    if (n.zaustavlja) {
+        pnlObracuniUnos->Fokusiraj(n.polje);
+        return false;
+    }
+    QString nova;
+    const QString pitanje = obracuni_.PitanjeOznakeJOPPD(o, nova);
+    if (!pitanje.isEmpty()) {
+        if (!framework::AskedYes(pitanje))
+            return false;
+        o.oznakaObrascaJOPPD = nova;
+    }
+    if (!obracuni_.Spremi(o)) {
+        framework::ShowMessage(obracuni_.Greska());
+        return false;
+    }
+    const bool izmjena = mod_ == QLatin1String("Edit");
+    const QString mod = mod_;
+    PanelSkriven();
+    mod_ = mod;
+    OtvoriObracune();
+    for (int r = 0; r < grdObracuni->rowCount(); ++r)
+        if (grdObracuni->item(r, 0)->text() == o.id)
+            grdObracuni->setCurrentCell(r, 1);
+    if (izmjena && obracuni_.PreracunZaSveDjelatnike(o.id) && obracuni_.ImaDjelatnika(o.id) &&
+        framework::AskedYes(PitanjePreracuna()) && PreracunPlaceZaSveDjelatnike())
+        framework::ShowMessage(QStringLiteral("Preračun plaće za sve djelatnike je obavljen!"));
+    return true;
+}
+
+void TfrmPlaceObracunNovaForma::dbnObracuniPCClick() {
+    const QString mod = mod_;
+    const bool spremljen = qObracuniBeforePost();
+    if (!spremljen)
+        return;
+    mod_.clear();
+    // A new run goes on to its employees, an edited one shows them.
+    pcMain->setCurrentIndex(1);
+    if (mod == QLatin1String("Insert"))
+        btnDodajDjelatnike->setFocus();
+}
+
+void TfrmPlaceObracunNovaForma::qObracuniAfterCancel() {
+    PanelSkriven();
+}
+
+void TfrmPlaceObracunNovaForma::dbeMjesecnaSatnicaExit() {
+    if (mod_.isEmpty() || !pnlObracuniUnos->isVisible() || !pnlObracuniUnos->dbeMjesecnaSatnica->isEnabled())
+        return;
+    if (framework::AskedYes(QStringLiteral("Da li ste završili unos parametara obračuna?"))) {
+        if (qObracuniBeforePost())
+            mod_.clear();
+    } else {
+        pnlObracuniUnos->dbeGodinaObracuna->setFocus();
+    }
+}
+
+void TfrmPlaceObracunNovaForma::qObracuniBeforeDelete() {
+    const QString id = AktivniObracunID();
+    if (!mod_.isEmpty() || id.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
+        return;
+    if (!framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
+        return;
+    if (obracuni_.ImaDjelatnika(id) &&
+        !framework::AskedYes(QStringLiteral(
+            "Ovaj obračun već sadrži podatke o djelatnicima.\r\nŽelite obrisati ovaj obračun?")))
+        return;
+    if (!obracuni_.Obrisi(id))
+        framework::ShowMessage(obracuni_.Greska());
+    PanelSkriven();
+    OtvoriObracune();
+    DjelatniciPrikaz();
+}
+
+void TfrmPlaceObracunNovaForma::keyReleaseEvent(QKeyEvent* e) {
+    if (pcMain->currentIndex() == 0) {
+        const bool brojcana = e->modifiers() & Qt::KeypadModifier;
+        if (e->key() == Qt::Key_F12 && !mod_.isEmpty()) {
+            if (qObracuniBeforePost())
+                mod_.clear();
+            return;
+        }
+        if (mod_.isEmpty()) {
+            if (e->key() == Qt::Key_Plus)
+                return qObracuniAfterInsert();
+            if (e->key() == Qt::Key_Asterisk && brojcana)
+                return qObracuniAfterEdit();
+            if (e->key() == Qt::Key_Minus)
+                return qObracuniBeforeDelete();
+            if (e->key() == Qt::Key_F5)
+                return OtvoriObracune();
+        }
+    }
+    QWidget::keyReleaseEvent(e);
 }
 
 QString TfrmPlaceObracunNovaForma::AktivniObracunID() const {
@@ -369,11 +528,9 @@ bool TfrmPlaceObracunNovaForma::ProvjeraObracunZakljucen(const char* pravo) {
     if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(pravo),
                                                      true))
         return false;
-    if (funkcije::TekstIliPrazno(Veza(),
-                                 "SELECT coalesce(PlacaObracunata, 0)::text FROM PlacaObracunParametri "
-                                 "WHERE ID = " +
-                                     funkcije::GuidLiteral(AktivniObracunID())) == QLatin1String("1")) {
-        framework::ShowMessage(PorukaZakljucanObracun());
+    const QString zasto = obracuni_.ZasticenOdIzmjene(AktivniObracunID());
+    if (!zasto.isEmpty()) {
+        framework::ShowMessage(zasto);
         return false;
     }
     return true;
@@ -427,12 +584,16 @@ bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
 }
 
 void TfrmPlaceObracunNovaForma::Obracunata(int vrijednost) {
-    if (AktivniObracunID().isEmpty() || !framework::shellHooks().ProvjeriPravoModula(
-                                            QStringLiteral("Plaće"), QStringLiteral("Izmjena"), true))
+    if (!mod_.isEmpty() || AktivniObracunID().isEmpty() ||
+        !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"), QStringLiteral("Izmjena"),
+                                                     true))
         return;
-    Veza().Execute(
-        QStringLiteral("UPDATE PlacaObracunParametri SET PlacaObracunata = %1 WHERE ID = ").arg(vrijednost) +
-        funkcije::GuidLiteral(AktivniObracunID()));
+    if (!obracuni_.PravoIzmjeneObracuna()) {
+        framework::ShowMessage(PorukaBezPravaIzmjene());
+        return;
+    }
+    if (!obracuni_.Zakljucaj(AktivniObracunID(), vrijednost == 1))
+        framework::ShowMessage(obracuni_.Greska());
     OtvoriObracune();
 }
 

@@ -7,6 +7,7 @@
 // copies into every employee put into a run without lines of his own.
 
 #include "payroll/obracun/ObracunPlace.h"
+#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/PredlozakPlace.h"
 
 #include <QDate>
@@ -14,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +23,8 @@ class QTabWidget;
 class QTableWidget;
 
 namespace payroll::obracun {
+
+class PanelObracuna;
 
 class TfrmPlaceObracunNovaForma : public QWidget {
     Q_OBJECT
@@ -32,6 +36,26 @@ public:
     void OtvoriObracune();
     // "&Filtriraj": another payment-date window from "Filtriranje".
     void btnFiltrirajClick();
+    // A new run proposed in the run panel (the right "Dodavanje"); the list is disabled until
+    // it is saved or cancelled.
+    void qObracuniAfterInsert();
+    // The current run into the run panel (the right "Izmjena" and an open run).
+    void qObracuniAfterEdit();
+    // The run panel's checks and the JOPPD mark, then the run saved; an edited run's employees
+    // recalculated when the run asks it. False when the run stays in the panel.
+    bool qObracuniBeforePost();
+    // The panel's save button: a new run goes on to its employees ("Dodaj djelatnike" on
+    // "&Pregled"), an edited one shows "&Pregled".
+    void dbnObracuniPCClick();
+    void qObracuniAfterCancel();
+    // Deletes the current run (the right "Brisanje", an open run; a run with employees only
+    // after the question).
+    void qObracuniBeforeDelete();
+    // Leaving the monthly hours of a run being entered asks whether the run is finished.
+    void dbeMjesecnaSatnicaExit();
+    // The run panel's mode: "Insert", "Edit" or empty.
+    const QString& Mod() const { return mod_; }
+
     // The employees of the current run with their amounts, and the run's sums.
     void DjelatniciPrikaz();
     // The lines of the current employee, with his protected account and his gross at all
@@ -73,6 +97,12 @@ public:
     QLineEdit* edtOdDatuma = nullptr;
     QLineEdit* edtDoDatuma = nullptr;
     QLineEdit* edtIznos = nullptr;
+    PanelObracuna* pnlObracuniUnos = nullptr;
+    QPushButton* btnNovi = nullptr;
+    QPushButton* btnIspravi = nullptr;
+    QPushButton* btnObrisi = nullptr;
+    QPushButton* btnSpremi = nullptr;
+    QPushButton* btnOdustani = nullptr;
     QPushButton* btnDodajDjelatnike = nullptr;
     QPushButton* btnFiltriraj = nullptr;
     QPushButton* btnIzracunaj = nullptr;
@@ -99,9 +129,14 @@ public:
     QPushButton* btnPredlozakObrisi = nullptr;
     QLabel* labPredlozakUkupno = nullptr;
 
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+
 private:
-    // The module's right and the run's lock; the message when either refuses.
+    // The module's right, the user's right to change runs and the run's lock; the message when
+    // one refuses.
     bool ProvjeraObracunZakljucen(const char* pravo);
+    void PanelSkriven();
     void Obracunata(int vrijednost);
 
     QString ro_;
@@ -109,6 +144,8 @@ private:
     QDate doDatuma_;
     QString vrstaDohotka_;
     ObracunPlace calc_;
+    ObracuniPlace obracuni_;
+    QString mod_;
     PredlozakPlace predlozak_;
 };
 

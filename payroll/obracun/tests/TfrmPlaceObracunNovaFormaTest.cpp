@@ -6,6 +6,7 @@
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 #include "framework/TKWDateEdit.h"
 #include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
 #include "payroll/parametri/tests/Place.h"
 
@@ -93,6 +94,38 @@ QString celija(QTableWidget* g, int r, int c) {
     return g->item(r, c) ? g->item(r, c)->text() : QString();
 }
 
+// The run panel's choice of the lookup whose text begins with the code given.
+void izaberi(QComboBox* c, const char* sifra) {
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).startsWith(QString::fromLatin1(sifra) + " - "))
+            c->setCurrentIndex(i);
+}
+
+// A run of January 2026 entered in the run panel: its month typed, its submitter chosen, saved.
+void noviSijecanj(TfrmPlaceObracunNovaForma& f) {
+    f.btnNovi->click();
+    payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
+    p.dbeGodinaObracuna->setText("2026");
+    p.GodinaObracunaChange();
+    p.dbeMjesecObracuna->setText("1");
+    p.MjesecObracunaChange();
+    p.dbeMjesecnaSatnica->setText("176");
+    izaberi(p.cmbPodnositeljIzvjesca, "1");
+    f.btnSpremi->click();
+}
+
+QString stupacObracuna(const QString& ro, const char* stupac) {
+    return skalar(referent(), "SELECT " + QString::fromLatin1(stupac) +
+                                  "::text FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro +
+                                  "' ORDER BY GodinaObracuna DESC, MjesecObracuna DESC LIMIT 1");
+}
+
+// A JOPPD mark by hand: the year's last two digits and the day of the year in three.
+QString oznakaJOPPD(const QDate& d) {
+    return QString::number(d.year() % 100).rightJustified(2, '0') +
+           QString::number(d.dayOfYear()).rightJustified(3, '0');
+}
+
 } // namespace
 
 TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
@@ -145,7 +178,7 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     f.btnZakljucaj->click();
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Da");
     f.btnIzracunaj->click();
-    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaZakljucanObracun());
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
     f.btnOtkljucaj->click();
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Ne");
 }
@@ -407,7 +440,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     f.pcMain->setCurrentIndex(2);
     f.grdUnos->setCurrentCell(0, 1);
     f.btnObrisiStavku->click();
-    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaZakljucanObracun());
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
     EXPECT_EQ(f.grdUnos->rowCount(), 1);
 }
 
@@ -502,4 +535,230 @@ TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
     EXPECT_EQ(f.labIznosBrutoPlaceSvihPoslodavaca->text(), "3.000,00");
     EXPECT_TRUE(f.lbPostotakOsnoviceMIO1->isVisible());
     EXPECT_EQ(f.labPostotakPrimjeneOsnoviceMIO1->text(), "50,00");
+}
+
+TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
+    const QString ro = tvrtka("Panel obračuna d.o.o.", "Ilica 9", "33392005961");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 0);
+    payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
+    EXPECT_FALSE(p.isVisible());
+
+    // The entity's first run: two months before today's (January and February: December of the
+    // year before), values 1, allowance and hours 0, identifiers "1" and "0", report kind "1".
+    const QDate danas = QDate::currentDate();
+    const int mjesec = danas.month() <= 2 ? danas.month() + 10 : danas.month() - 2;
+    const int godina = danas.month() <= 2 ? danas.year() - 1 : danas.year();
+    f.btnNovi->click();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(f.Mod(), "Insert");
+    EXPECT_FALSE(f.grdObracuni->isEnabled());
+    EXPECT_FALSE(f.btnZakljucaj->isEnabled());
+    EXPECT_EQ(p.dbeGodinaObracuna->text(), QString::number(godina));
+    EXPECT_EQ(p.dbeMjesecObracuna->text(), QString::number(mjesec));
+    EXPECT_EQ(p.dbeBrojObracunaUMjesecu->text(), "1");
+    EXPECT_EQ(p.dbeBrojObracunaUGodini->text(), "1");
+    const QDate zadnji = QDate(godina, mjesec, 1).addMonths(1).addDays(-1);
+    EXPECT_EQ(p.dtpDatumObracuna->text(), zadnji.toString("dd.MM.yyyy"));
+    EXPECT_EQ(p.dtpDatumIsplate->text(), std::max(zadnji.addDays(1), danas).toString("dd.MM.yyyy"));
+    EXPECT_EQ(p.dbeVrijednostBoda->text(), "1,00");
+    EXPECT_EQ(p.dbeVrijednostDana->text(), "1,00");
+    EXPECT_EQ(p.dbeIznosStalnogDodatka->text(), "0,00");
+    EXPECT_EQ(p.dbeKoeficijentUvjetaRada->text(), "1,00");
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "0,00");
+    EXPECT_EQ(p.edtSatiUDanu->text(), "8,00");
+    EXPECT_EQ(p.cmbIdentifikatorObrazacId->currentText(), "1 - Primici od nesamostalnog rada (plaća)");
+    EXPECT_EQ(p.cmbIdentifikatorIsplate->currentText(), "0 - Redovna isplata");
+    EXPECT_EQ(p.cmbVrstaIzvjesca->currentText(), "1 - Izvorno izvješće");
+    EXPECT_FALSE(p.cmbVrstaIzvjesca->isEnabled());
+
+    // A wrong month is refused and put back; January 2026: the dates follow.
+    p.dbeMjesecObracuna->setText("13");
+    p.MjesecObracunaChange();
+    EXPECT_EQ(seam.lastText(), "Neispravan mjesec obračuna.");
+    EXPECT_EQ(p.dbeMjesecObracuna->text(), QString::number(mjesec));
+    p.dbeGodinaObracuna->setText("2026");
+    p.GodinaObracunaChange();
+    p.dbeMjesecObracuna->setText("1");
+    p.MjesecObracunaChange();
+    EXPECT_EQ(p.dtpDatumObracuna->text(), "31.01.2026");
+    EXPECT_EQ(p.dtpDatumIsplate->text(), std::max(QDate(2026, 2, 1), danas).toString("dd.MM.yyyy"));
+
+    // January 2026 begins on a Thursday: 22 weekdays drawn as counted; New Year's Day and
+    // Epiphany taken out leave 20 days of 8 hours.
+    ASSERT_EQ(p.dani.size(), 31);
+    int brojeni = 0;
+    for (auto* d : p.dani)
+        brojeni += d->isChecked() ? 1 : 0;
+    EXPECT_EQ(brojeni, 22);
+    EXPECT_FALSE(p.dani[2]->isChecked()); // Saturday the 3rd
+    p.dani[0]->click();
+    p.dani[5]->click();
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
+    p.edtSatiUDanu->setText("osam");
+    p.pnlDanOnClick(7);
+    EXPECT_EQ(seam.lastText(), "Broj sati u danu nije ispravno upisan.");
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
+    p.edtSatiUDanu->setText("8,00");
+
+    // The checks: every failing one in one message, nothing saved.
+    p.dbeVrijednostDana->clear();
+    f.btnSpremi->click();
+    EXPECT_EQ(seam.lastText(), "Niste upisali vrijednost dana.\r\nNiste izabrali podnositelja izvješća.");
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro + "'"),
+              "0");
+    p.dbeVrijednostDana->setText("1,00");
+    izaberi(p.cmbPodnositeljIzvjesca, "1");
+    p.dtpDatumObracuna->setText("28.02.2026");
+    f.btnSpremi->click();
+    EXPECT_EQ(seam.lastText(), "Neispravan Datum obračuna.");
+    p.dtpDatumObracuna->setText("30.01.2026");
+    // An advance paid after an advance: the database refuses.
+    p.dbcbIsplataAkontacije->setChecked(true);
+    p.dbcbPoAkontaciji->setChecked(true);
+    f.btnSpremi->click();
+    EXPECT_EQ(seam.lastText(), "Obračun ne može biti akontacija i po akontaciji.");
+    EXPECT_EQ(f.Mod(), "Insert");
+    p.dbcbPoAkontaciji->setChecked(false);
+    f.btnSpremi->click();
+    ASSERT_FALSE(p.isVisible());
+    EXPECT_EQ(f.Mod(), "");
+    EXPECT_EQ(f.pcMain->currentIndex(), 1);
+    EXPECT_EQ(f.grdObracuni->rowCount(), 1);
+    EXPECT_EQ(
+        stupacObracuna(ro, "GodinaObracuna || '/' || MjesecObracuna || '/' || BrojObracunaUMjesecu || '/' || "
+                           "BrojObracunaUGodini || ' ' || DatumObracuna::date || ' ' || "
+                           "MjesecnaSatnica::numeric(9, 2) || ' ' || IsplataAkontacije || PoAkontaciji"),
+        "2026/1/1/1 2026-01-30 160.00 10");
+    const QDate isplata = std::max(QDate(2026, 2, 1), danas);
+    EXPECT_EQ(stupacObracuna(ro, "OznakaObrascaJOPPD"), oznakaJOPPD(isplata));
+
+    // The next run follows the last: February, second of the year, its values and hours; the
+    // craftsman's mark chooses the form identifier "3". Cancelled, nothing is added.
+    f.pcMain->setCurrentIndex(0);
+    f.btnNovi->click();
+    EXPECT_EQ(p.dbeGodinaObracuna->text(), "2026");
+    EXPECT_EQ(p.dbeMjesecObracuna->text(), "2");
+    EXPECT_EQ(p.dbeBrojObracunaUGodini->text(), "2");
+    EXPECT_EQ(p.dtpDatumObracuna->text(), "28.02.2026");
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
+    EXPECT_TRUE(p.dbcbIsplataAkontacije->isChecked());
+    p.dbcbPoduzetnicka->click();
+    EXPECT_EQ(p.cmbIdentifikatorObrazacId->currentText(), "3 - Primici obrtnika i samostalnih poduzetnika");
+    p.dbcbPoduzetnicka->click();
+    EXPECT_EQ(p.cmbIdentifikatorObrazacId->currentText(), "1 - Primici od nesamostalnog rada (plaća)");
+    f.btnOdustani->click();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(f.grdObracuni->isEnabled());
+    EXPECT_EQ(f.grdObracuni->rowCount(), 1);
+
+    // A second run of January is numbered 2 in the month.
+    f.btnNovi->click();
+    p.dbeMjesecObracuna->setText("1");
+    p.MjesecObracunaChange();
+    EXPECT_EQ(p.dbeBrojObracunaUMjesecu->text(), "2");
+    f.btnOdustani->click();
+}
+
+TEST_F(PlaceTest, ARunIsEditedLockedAndDeletedAsItsRightsAndLockAllow) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Izmjena obračuna d.o.o.", "Ilica 11", "25836741859");
+    zaposli(ro, "Erić");
+    vrstaBruto();
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    noviSijecanj(f);
+    ASSERT_EQ(f.grdObracuni->rowCount(), 1);
+    const QString run = f.AktivniObracunID();
+    f.pcMain->setCurrentIndex(0);
+    f.btnDodajDjelatnike->click();
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    f.pcMain->setCurrentIndex(0);
+
+    // Edited: the year, month, numbers, calculation day, marks and hours stay; a new payment day
+    // in 2027 changes the JOPPD mark only after the question.
+    payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
+    f.btnIspravi->click();
+    ASSERT_EQ(f.Mod(), "Edit");
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p.dbeGodinaObracuna, p.dbeMjesecObracuna, p.dbeBrojObracunaUMjesecu, p.dtpDatumObracuna,
+             p.dbcbObradaObustava, p.dbeMjesecnaSatnica, p.edtSatiUDanu})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(p.dtpDatumIsplate->isEnabled());
+    const QString staraOznaka = stupacObracuna(ro, "OznakaObrascaJOPPD");
+    p.dtpDatumIsplate->setText("15.01.2027");
+    seam.answer(QMessageBox::No, "Promjenom datuma isplate mijenja se i oznaka obrasca JOPPD.");
+    f.btnSpremi->click();
+    EXPECT_EQ(f.Mod(), "Edit");
+    EXPECT_EQ(stupacObracuna(ro, "OznakaObrascaJOPPD"), staraOznaka);
+    seam.answer(QMessageBox::Yes, "Želite spremiti ove promjene?");
+    f.btnSpremi->click();
+    EXPECT_EQ(f.Mod(), "");
+    EXPECT_EQ(stupacObracuna(ro, "OznakaObrascaJOPPD"), "27015");
+    EXPECT_EQ(stupacObracuna(ro, "DatumIsplate::date"), "2027-01-15");
+
+    // A run that asks it recalculates its employees after the question; 1.500,00 in Samobor:
+    // net 1.200,00, payout 1.080,00.
+    testsupport::connOwner().Execute(
+        "UPDATE PlacaObracunParametri SET PreracunZaSveDjelatnike = 1 WHERE ID = '" + run + "'");
+    f.pcMain->setCurrentIndex(0);
+    f.btnIspravi->click();
+    seam.answer(QMessageBox::Yes, "Da li želite napraviti preračun za sve djelatnike?");
+    f.btnSpremi->click();
+    EXPECT_EQ(seam.lastText(), "Preračun plaće za sve djelatnike je obavljen!");
+    EXPECT_EQ(celija(f.grdPregled, 0, 4), "1.200,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.080,00");
+
+    // Locked, the run is neither edited nor deleted; locked by the annual reconciliation it is not
+    // unlocked either.
+    f.pcMain->setCurrentIndex(0);
+    f.btnZakljucaj->click();
+    f.btnIspravi->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
+    EXPECT_EQ(f.Mod(), "");
+    f.btnObrisi->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
+    testsupport::connOwner().Execute(
+        "UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = 1 WHERE ID = '" + run + "'");
+    f.btnIspravi->click();
+    EXPECT_EQ(seam.lastText(),
+              "Obračun je zaključan zbog godišnjeg obračuna poreza.\r\nDa bi ga otključali prvo "
+              "poništite godišnji obračun.");
+    f.btnOtkljucaj->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaGodisnjiObracun());
+    EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Da");
+    testsupport::connOwner().Execute(
+        "UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = 0 WHERE ID = '" + run + "'");
+
+    // Without the right to change runs, neither locking nor editing.
+    testsupport::connOwner().Execute(
+        "UPDATE Prava SET PlaceIzmjenaObracuna = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = '" +
+        referent().ExecuteScalar("SELECT session_user").toString() + "')");
+    f.btnOtkljucaj->click();
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Da");
+    f.btnIspravi->click();
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    testsupport::dajOpcePravo(QStringLiteral("PlaceIzmjenaObracuna"));
+
+    // Unlocked, a run with employees is deleted only after the second question.
+    f.btnOtkljucaj->click();
+    EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Ne");
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    seam.answer(QMessageBox::No, "Ovaj obračun već sadrži podatke o djelatnicima.");
+    f.btnObrisi->click();
+    EXPECT_EQ(f.grdObracuni->rowCount(), 1);
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    seam.answer(QMessageBox::Yes, "Želite obrisati ovaj obračun?");
+    f.btnObrisi->click();
+    EXPECT_EQ(f.grdObracuni->rowCount(), 0);
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "0");
 }
