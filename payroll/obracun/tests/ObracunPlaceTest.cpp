@@ -3,6 +3,7 @@
 // in February 2026, their gross or agreed net entered, the run calculated; every amount against
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
+#include "funkcije/PlaceDatumi.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
@@ -800,4 +801,68 @@ TEST(NetoIzIsplate, EachBandByHand) {
         EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(s.isplata, samobor), s.neto) << s.isplata;
     // Without a tax-free amount, 800,00 paid is 1.000,00 net.
     EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(800, {0, 20, 30, 5000, 1000000}), 1000);
+}
+
+// Seniority pay in a run that pays it (the entity's 0,5 % a year): 4 years of earlier service and
+// the work place held since 1.1.2020 give 10 years on 1.1.2026. Hours: 160 of 160 at 2 points x
+// 1 x 1 x 500,00 -> basis 1.000,00; seniority 10 x (2 x 0,5 / 100) x 160 / 160 x 1 x 1 x 500,00 =
+// 50,00 -> gross 1.050,00, net 840,00. A gross amount of 2.000,00: 10 x 2.000,00 x 0,5 / 100 =
+// 100,00 -> 2.100,00, net 1.680,00. Commuting 20 days at the residence's ticket of 3,50 -> 70,00,
+// net 56,00. The same hours in a run without seniority: 1.000,00, whose first-pillar base the
+// band reduces by 0,5 x (1.300,00 - 1.000,00) = 150,00: 15 % of 850,00 and 5 % of 1.000,00 leave
+// 822,50. A volunteer on a volunteer kind
+// of 500,00: gross kept, net 0,00.
+TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PostotakMinulogRada = 0.5 WHERE ID = '" +
+                                     entitet() + "'");
+    const QString sati = vrstaZarade("Rad po satu sa stažem", "Sat", {{"ObracunRadnogStaza", true}});
+    const QString bruto = vrstaZarade("Bruto sa stažem", "Iznos bruto", {{"ObracunRadnogStaza", true}});
+    const QString prijevoz = vrstaZarade("Prijevoz na posao", "Prijevoz");
+    const QString volonterski = vrstaZarade("Volonterski rad", "Iznos bruto", {{"Volonter", true}});
+    ado::TADOConnection& c = kadrovska();
+    const QString d = djelatnik({"Stažist", "Samobor", false, kOpci, "0"});
+    const QString sprema =
+        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
+                  "VALUES ('Proba SSS staž', 'PSSSS', 1) RETURNING ID::text");
+    c.Execute("UPDATE KadrovskaDjelatnici SET StazGodina = 4, StrucnaSpremaID = '" + sprema +
+              "' WHERE ID = '" + d + "'");
+    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
+              "DjelatnikID = '" +
+              d + "'");
+    c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET CijenaDnevneKarte = 3.5 WHERE DjelatnikID = '" + d +
+              "'");
+    const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
+    const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
+                                     "('Volonter', 1) RETURNING ID::text");
+    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET StatusDjelatnikaID = '" + status +
+              "' WHERE DjelatnikID = '" + v + "'");
+    ASSERT_EQ(funkcije::IzracunajGodineRadnogStaza(referent(), d, QDate(2026, 1, 1)), 10);
+
+    const QList<QPair<QString, QVariant>> satnica = {
+        {"MjesecnaSatnica", 160}, {"VrijednostBoda", 500}, {"IznosStalnogDodatka", 0}};
+    run = obracun(2026, 1, "2026-02-10", 0, satnica + QList<QPair<QString, QVariant>>{{"MinuliRad", 1}});
+    const QString h = calc.DodajDjelatnika(run, d);
+    const QString s1 = calc.DodajStavku(h, sati, "160");
+    const QString s2 = calc.DodajStavku(h, bruto, "2000.00");
+    const QString s3 = calc.DodajStavku(h, prijevoz, "20");
+    const QString hv = calc.DodajDjelatnika(run, v);
+    const QString s4 = calc.DodajStavku(hv, volonterski, "500.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    const auto minuli = [](const QString& s) {
+        return skalar(referent(),
+                      "SELECT MinuliRadBruto::numeric(19, 2)::text FROM PlacaStavke WHERE ID = '" + s + "'");
+    };
+    EXPECT_EQ(stavka(s1), "1000.00 1050.00 840.00");
+    EXPECT_EQ(minuli(s1), "50.00");
+    EXPECT_EQ(stavka(s2), "2000.00 2100.00 1680.00");
+    EXPECT_EQ(minuli(s2), "100.00");
+    EXPECT_EQ(stavka(s3), "70.00 70.00 56.00");
+    EXPECT_EQ(stavka(s4), "500.00 500.00 0.00");
+
+    const QString bez = obracun(2026, 2, "2026-03-10", 0, satnica);
+    const QString h2 = calc.DodajDjelatnika(bez, d);
+    const QString s5 = calc.DodajStavku(h2, sati, "160");
+    ASSERT_TRUE(calc.Izracunaj(bez)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(s5), "1000.00 1000.00 822.50");
+    EXPECT_EQ(minuli(s5), "0.00");
 }
