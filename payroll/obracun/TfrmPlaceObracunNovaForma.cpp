@@ -2,6 +2,7 @@
 
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
+#include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
 
 #include "framework/Poruke.h"
@@ -289,10 +290,11 @@ void TfrmPlaceObracunNovaForma::dbnObracuniPCClick() {
     if (!spremljen)
         return;
     mod_.clear();
-    // A new run goes on to its employees, an edited one shows them.
-    pcMain->setCurrentIndex(1);
+    // A new run goes on to the choice of its employees, an edited one shows them.
     if (mod == QLatin1String("Insert"))
-        btnDodajDjelatnike->setFocus();
+        btnDodajDjelatnikeClick();
+    else
+        pcMain->setCurrentIndex(1);
 }
 
 void TfrmPlaceObracunNovaForma::qObracuniAfterCancel() {
@@ -540,24 +542,11 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
     if (!ProvjeraObracunZakljucen("Dodavanje"))
         return;
     const QString run = AktivniObracunID();
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(
-        "SELECT DISTINCT M.DjelatnikID::text FROM KadrovskaDjelatniciRadnaMjesta M JOIN "
-        "PlacaObracunParametri O "
-        "ON O.ID = " +
-        funkcije::GuidLiteral(run) +
-        " WHERE M.RadnaOrganizacijaID = O.RadnaOrganizacijaID AND M.PrimaPlacu = 1 "
-        "AND M.OdDatuma::date <= O.DatumIsplate::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= "
-        "O.DatumIsplate::date) AND NOT EXISTS (SELECT 1 FROM PlacaZaglavlja Z WHERE Z.ObracunID = O.ID AND "
-        "Z.DjelatnikID = M.DjelatnikID)");
-    q.Open();
-    QStringList djelatnici;
-    while (!q.Eof()) {
-        djelatnici << q.Fields(0).AsString();
-        q.Next();
-    }
-    for (const QString& d : djelatnici) {
+    TPlaceObracunIzborDjelatnika izbor(this, run, cPredlozak->isChecked());
+    if (framework::ShowModal(izbor) != QDialog::Accepted)
+        return;
+    cPredlozak->setChecked(izbor.cb_KoristiPredlozak);
+    for (const QString& d : std::as_const(izbor.FIzabraniDjelatnici)) {
         const QString zaglavlje = calc_.DodajDjelatnika(run, d);
         if (zaglavlje.isEmpty()) {
             framework::ShowMessage(calc_.Greska());

@@ -44,8 +44,8 @@ public:
     // The run panel's checks and the JOPPD mark, then the run saved; an edited run's employees
     // recalculated when the run asks it. False when the run stays in the panel.
     bool qObracuniBeforePost();
-    // The panel's save button: a new run goes on to its employees ("Dodaj djelatnike" on
-    // "&Pregled"), an edited one shows "&Pregled".
+    // The panel's save button: a new run goes on to the choice of its employees, an edited one
+    // shows "&Pregled".
     void dbnObracuniPCClick();
     void qObracuniAfterCancel();
     // Deletes the current run (the right "Brisanje", an open run; a run with employees only
@@ -62,8 +62,8 @@ public:
     // employers when he has them.
     void Unos();
 
-    // Puts into the current run every employee of the entity who receives a salary on its
-    // payment day and is not in it yet, and calculates them.
+    // The employees the user picks for the current run ("Izbor djelatnika") put into it, from the
+    // template when it is used.
     void btnDodajDjelatnikeClick();
     // The recalculation of every employee of the current run.
     bool PreracunPlaceZaSveDjelatnike();

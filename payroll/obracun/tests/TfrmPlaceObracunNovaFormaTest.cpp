@@ -7,6 +7,7 @@
 #include "framework/TKWDateEdit.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
+#include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
 #include "payroll/parametri/tests/Place.h"
 
@@ -28,17 +29,35 @@ QString vrstaPlaca() {
     return id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
 }
 
-// An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020.
-void zaposli(const QString& ro, const QString& prezime) {
+// A work place and a qualification of the tests (as the HR registries keep them), made once.
+QString radnoMjesto() {
+    static const QString rm = skalar(
+        referent(), "INSERT INTO KadrovskaRadnaMjesta (Naziv) VALUES ('Referent plaća') RETURNING ID::text");
+    return rm;
+}
+QString strucnaSprema() {
+    static const QString ss =
+        skalar(referent(), "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, "
+                           "KoeficijentStrucneSpreme, OsnovicaStrucneSpreme) VALUES ('Prozor "
+                           "SSS', 'PRSSS', 1, 1) RETURNING ID::text");
+    return ss;
+}
+
+// An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020, at a
+// work place of one point, with a qualification, paid by salaries (form identifier "1").
+QString zaposli(const QString& ro, const QString& prezime) {
     ado::TADOConnection& c = referent();
-    const QString d = skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime) VALUES ('Test', '" + prezime +
-                                    "') RETURNING ID::text");
+    const QString d =
+        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, StrucnaSpremaID, "
+                  "PlacaIdentifikatorObrazacIdID) SELECT 'Test', '" +
+                      prezime + "', '" + strucnaSprema() +
+                      "', ID FROM PlacaIdentifikatoriObrazacId WHERE Identifikator = '1' RETURNING ID::text");
     c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" + d +
               "', '2020-01-01', ID FROM Opcine WHERE Naziv = 'Samobor'");
     c.Execute(
-        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, PrimaPlacu) "
-        "VALUES ('" +
-        d + "', '" + ro + "', '2020-01-01', 1)");
+        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, PrimaPlacu, "
+        "RadnoMjestoID, BrojBodova, KoeficijentRada) VALUES ('" +
+        d + "', '" + ro + "', '2020-01-01', 1, '" + radnoMjesto() + "', 1, 1)");
     c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) VALUES ('" +
               d + "', '2020-01-01', 1)");
     c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
@@ -49,6 +68,7 @@ void zaposli(const QString& ro, const QString& prezime) {
               "SELECT '" +
               d + "', '2020-01-01', ID, '" + vrstaPlaca() +
               "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na dohodak'");
+    return d;
 }
 
 // The wage kind paid by a gross amount, taxed and bearing contributions, not counted into hours.
@@ -94,6 +114,18 @@ QString celija(QTableWidget* g, int r, int c) {
     return g->item(r, c) ? g->item(r, c)->text() : QString();
 }
 
+// "Izbor djelatnika" confirmed as it opens (the employees not yet in the run marked).
+void potvrdiIzbor(testsupport::ScriptedDialogs& seam) {
+    seam.onShownDialog([](QDialog& d) {
+        dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(d).btnIzborDjelatnikaPotvrdi->click();
+    });
+}
+void odustaniOdIzbora(testsupport::ScriptedDialogs& seam) {
+    seam.onShownDialog([](QDialog& d) {
+        dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(d).btnIzborDjelatnikaOdustani->click();
+    });
+}
+
 // The run panel's choice of the lookup whose text begins with the code given.
 void izaberi(QComboBox* c, const char* sifra) {
     for (int i = 0; i < c->count(); ++i)
@@ -102,7 +134,7 @@ void izaberi(QComboBox* c, const char* sifra) {
 }
 
 // A run of January 2026 entered in the run panel: its month typed, its submitter chosen, saved.
-void noviSijecanj(TfrmPlaceObracunNovaForma& f) {
+void noviSijecanj(TfrmPlaceObracunNovaForma& f, testsupport::ScriptedDialogs& seam) {
     f.btnNovi->click();
     payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
     p.dbeGodinaObracuna->setText("2026");
@@ -111,6 +143,7 @@ void noviSijecanj(TfrmPlaceObracunNovaForma& f) {
     p.MjesecObracunaChange();
     p.dbeMjesecnaSatnica->setText("176");
     izaberi(p.cmbPodnositeljIzvjesca, "1");
+    potvrdiIzbor(seam);
     f.btnSpremi->click();
 }
 
@@ -141,6 +174,7 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     EXPECT_EQ(f.windowTitle(), "Plaće - Obračun - Nova forma ");
     ASSERT_EQ(f.grdObracuni->rowCount(), 1);
     EXPECT_EQ(celija(f.grdObracuni, 0, 5), "10.02.2026");
+    potvrdiIzbor(seam);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
@@ -247,6 +281,7 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
     // Put into the run with the template: each employee gets the inputs his wage kinds let him type.
     f.pcMain->setCurrentIndex(0);
     f.cPredlozak->setChecked(true);
+    potvrdiIzbor(seam);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     const QString cvitic = Kljuc(f.grdPregled);
@@ -305,6 +340,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
 
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
+    potvrdiIzbor(seam);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     f.grdPregled->setCurrentCell(0, 1);
@@ -509,6 +545,7 @@ TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
+    potvrdiIzbor(seam);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
 
@@ -623,10 +660,12 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
     EXPECT_EQ(seam.lastText(), "Obračun ne može biti akontacija i po akontaciji.");
     EXPECT_EQ(f.Mod(), "Insert");
     p.dbcbPoAkontaciji->setChecked(false);
+    odustaniOdIzbora(seam);
     f.btnSpremi->click();
     ASSERT_FALSE(p.isVisible());
     EXPECT_EQ(f.Mod(), "");
-    EXPECT_EQ(f.pcMain->currentIndex(), 1);
+    // The choice of employees that follows was cancelled: the run stays without them.
+    EXPECT_EQ(f.pcMain->currentIndex(), 0);
     EXPECT_EQ(f.grdObracuni->rowCount(), 1);
     EXPECT_EQ(
         stupacObracuna(ro, "GodinaObracuna || '/' || MjesecObracuna || '/' || BrojObracunaUMjesecu || '/' || "
@@ -670,11 +709,11 @@ TEST_F(PlaceTest, ARunIsEditedLockedAndDeletedAsItsRightsAndLockAllow) {
     vrstaBruto();
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
-    noviSijecanj(f);
+    // Saved, the new run goes on to the choice of its employees.
+    noviSijecanj(f, seam);
     ASSERT_EQ(f.grdObracuni->rowCount(), 1);
     const QString run = f.AktivniObracunID();
-    f.pcMain->setCurrentIndex(0);
-    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
     f.grdPregled->setCurrentCell(0, 1);
     f.pcMain->setCurrentIndex(2);
     f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
@@ -761,4 +800,98 @@ TEST_F(PlaceTest, ARunIsEditedLockedAndDeletedAsItsRightsAndLockAllow) {
     f.btnObrisi->click();
     EXPECT_EQ(f.grdObracuni->rowCount(), 0);
     EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "0");
+}
+
+// The picker of a run of January 2026 (calculated on 31.1.2026): a self-employed person, an
+// employee without a contribution setting and one who starts on 1.2.2026 are not listed; one whose
+// work place ended on 1.1.2026 is; one with two reliefs valid on the payment day is listed twice
+// and named in the warning. Confirming an employee without points is refused; the notice valid
+// on the calculation day is shown, the one for before its period is not.
+TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Izbor djelatnika d.o.o.", "Ilica 13", "47683120544");
+    ado::TADOConnection& c = referent();
+    const QString anic = zaposli(ro, "Anić");
+    const QString babic = zaposli(ro, "Babić");
+    const QString cvitic = zaposli(ro, "Cvitić");
+    const QString dujic = zaposli(ro, "Dujić");
+    const QString erceg = zaposli(ro, "Erceg");
+    const QString fabijanic = zaposli(ro, "Fabijanić");
+    const QString golub = zaposli(ro, "Golub");
+    const auto mjesto = [&](const QString& d, const QString& set) {
+        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET " + set + " WHERE DjelatnikID = '" + d + "'");
+    };
+    mjesto(babic, "BrojBodova = 0");
+    mjesto(cvitic, "SamostalniPoduzetnik = 1");
+    c.Execute("DELETE FROM PlacaDjelatnikDoprinos WHERE DjelatnikID = '" + dujic + "'");
+    mjesto(erceg, "OdDatuma = '2026-02-01'");
+    mjesto(fabijanic, "DoDatuma = '2026-01-01'");
+    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) VALUES ('" +
+              golub + "', '2025-06-01', 1)");
+    c.Execute("INSERT INTO KadrovskaDjelatniciObavijesti (DjelatnikID, OdDatuma, DoDatuma, TekstObavijesti, "
+              "ObavijestiPrijePerioda, ObavijestiUnutarPerioda, ObavijestiIzvanPerioda) VALUES ('" +
+              anic + "', '2026-01-01', '2026-12-31', 'Ugovor istječe 31.12.2026.', 0, 1, 0), ('" + anic +
+              "', '2025-01-01', '2025-12-31', 'Godišnji odmor planirati.', 1, 0, 0)");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 1);
+
+    const auto oznaceni = [](payroll::obracun::TPlaceObracunIzborDjelatnika& d) {
+        QStringList o;
+        for (int r = 0; r < d.grdDjelatnici->rowCount(); ++r)
+            if (d.grdDjelatnici->selectionModel()->isRowSelected(r, QModelIndex()))
+                o << d.grdDjelatnici->item(r, 1)->text();
+        return o.join(',');
+    };
+    QString popis;
+    QString svi;
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        EXPECT_EQ(d.windowTitle(), "Izbor djelatnika");
+        for (int r = 0; r < d.grdDjelatnici->rowCount(); ++r)
+            popis += d.grdDjelatnici->item(r, 1)->text() + d.grdDjelatnici->item(r, 0)->text() + " ";
+        EXPECT_TRUE(
+            seam.lastText().startsWith("POZOR!\r\n\r\nPostoje djelatnici koji se pojavljuju više puta"));
+        EXPECT_TRUE(seam.lastText().contains("oslobođenjima:\r\n\r\n- Test Golub\r\n\r\nPrvo provjerite"));
+        svi = oznaceni(d);
+        d.btnIzborDjelatnikaPotvrdi->click();
+        EXPECT_EQ(seam.lastText(),
+                  "Ovi podaci nedostaju za djelatnike: \r\n\r\nBabić, Test: broj bodova\r\n");
+        otvoren = d.isVisible();
+        d.grdDjelatnici->clearSelection();
+        d.grdDjelatnici->selectRow(0);
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(popis, "AnićNe BabićNe FabijanićNe GolubNe GolubNe ");
+    EXPECT_EQ(svi, "Anić,Babić,Fabijanić,Golub,Golub");
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(seam.lastText(), "Test Anić - Ugovor istječe 31.12.2026.");
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
+
+    // Opened again: the one in the run is shown and left unmarked; "&Svi" and "&Koji jesu u
+    // obračunu"; "&Odustani" puts nobody in.
+    const QStringList ocekivano = {"Babić,Fabijanić,Golub,Golub", "Anić,Babić,Fabijanić,Golub,Golub", "Anić"};
+    QStringList dobiveno;
+    f.pcMain->setCurrentIndex(0);
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        EXPECT_EQ(d.grdDjelatnici->item(0, 0)->text(), "Da");
+        dobiveno << oznaceni(d);
+        d.btnSvi->click();
+        dobiveno << oznaceni(d);
+        d.btnKojiJesuUObracunu->click();
+        dobiveno << oznaceni(d);
+        d.btnIzborDjelatnikaOdustani->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(dobiveno, ocekivano);
+    EXPECT_EQ(
+        skalar(c, "SELECT count(*) FROM PlacaZaglavlja Z JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+                  "WHERE O.RadnaOrganizacijaID = '" +
+                      ro + "'"),
+        "1");
 }
