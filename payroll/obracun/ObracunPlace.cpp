@@ -252,6 +252,27 @@ bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos
            1;
 }
 
+bool ObracunPlace::ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID) {
+    greska_.clear();
+    if (!UObracunu(zaglavljeID, obracunID)) {
+        greska_ = QStringLiteral("Djelatnik nije u ovom obračunu.");
+        return false;
+    }
+    conn_.BeginTrans();
+    try {
+        if (!Zakljucaj(obracunID)) {
+            conn_.RollbackTrans();
+            return false;
+        }
+        conn_.Execute("DELETE FROM PlacaZaglavlja WHERE ID = " + funkcije::GuidLiteral(zaglavljeID));
+        conn_.CommitTrans();
+        return true;
+    } catch (...) {
+        conn_.RollbackTrans();
+        throw;
+    }
+}
+
 bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeID) {
     greska_.clear();
     upozorenja_.clear();
@@ -295,6 +316,19 @@ bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeI
             upozorenja_ << QStringLiteral("U zadnjih ") + q.FieldByName("N").AsString() +
                                QStringLiteral(
                                    " mjeseci bilo je ukupno 0 sati vrsta zarada koje ulaze u prosjek.");
+        // A wage kind entered by its gross that bears no contributions carries a net without a
+        // gross: the user should check it.
+        if (conn_
+                .ExecuteScalar(
+                    "SELECT count(*) FROM PlacaStavke L JOIN PlacaZaglavlja Z ON Z.ID = L.ZaglavljeID "
+                    "JOIN PlacaVrsteZarada V ON V.ID = L.VrstaZaradeID JOIN PlacaJMZarada J ON J.ID = "
+                    "V.JMZaradaID WHERE J.ObracunUBrutoIznosu = 1 AND coalesce(L.NetoPlaca, 0) <> 0 AND "
+                    "coalesce(L.BrutoPlaca, 0) = 0 AND Z.ObracunID = " +
+                    funkcije::GuidLiteral(obracunID) +
+                    (zaglavljeID.isEmpty() ? QString() : " AND Z.ID = " + funkcije::GuidLiteral(zaglavljeID)))
+                .toInt() > 0)
+            upozorenja_ << QStringLiteral(
+                "Obračun TREBA PROVJERITI: zarada je definirana u brutu, a nema obračun doprinosa");
         return true;
     } catch (...) {
         conn_.RollbackTrans();

@@ -45,6 +45,9 @@ public:
     // line.
     QString DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID, const QString& iznos,
                         const PodaciStavke& podaci = {});
+    // Deletes the employee's payroll of the run with its lines and rows; false with Greska() when
+    // the run is closed or held by another user.
+    bool ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID);
     // Deletes a line of the payroll (the caller calculates the payroll again).
     bool ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID);
     // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind
@@ -72,7 +75,8 @@ public:
 
     const QString& Greska() const { return greska_; }
     // What the last calculation warns of: a line paid by the average whose months before held no
-    // hours (its net is 0).
+    // hours (its net is 0); a line of a wage kind entered by its gross without contributions (a
+    // net with no gross).
     const QStringList& Upozorenja() const { return upozorenja_; }
 
 private:

@@ -21,7 +21,7 @@ namespace {
 const char* const kDatum = "dd.MM.yyyy";
 
 // A stored number as the panel shows it: a decimal comma, at least two decimals.
-QString Broj(const QString& t) {
+QString BrojZaPrikaz(const QString& t) {
     const std::optional<double> b = parametri::Broj(t);
     if (!b)
         return t;
@@ -142,11 +142,11 @@ void PanelObracuna::Prikazi(const ParametriObracuna& o, bool novi) {
     dbeBrojObracunaUGodini->setText(QString::number(o.brojUGodini));
     dtpDatumObracuna->setText(o.datumObracuna.toString(QString::fromLatin1(kDatum)));
     dtpDatumIsplate->setText(o.datumIsplate.toString(QString::fromLatin1(kDatum)));
-    dbeVrijednostBoda->setText(Broj(o.vrijednostBoda));
-    dbeVrijednostDana->setText(Broj(o.vrijednostDana));
-    dbeIznosStalnogDodatka->setText(Broj(o.iznosStalnogDodatka));
-    dbeKoeficijentUvjetaRada->setText(Broj(o.koeficijentUvjetaRada));
-    dbeMjesecnaSatnica->setText(Broj(o.mjesecnaSatnica));
+    dbeVrijednostBoda->setText(BrojZaPrikaz(o.vrijednostBoda));
+    dbeVrijednostDana->setText(BrojZaPrikaz(o.vrijednostDana));
+    dbeIznosStalnogDodatka->setText(BrojZaPrikaz(o.iznosStalnogDodatka));
+    dbeKoeficijentUvjetaRada->setText(BrojZaPrikaz(o.koeficijentUvjetaRada));
+    dbeMjesecnaSatnica->setText(BrojZaPrikaz(o.mjesecnaSatnica));
     dbcbObradaKredita->setChecked(o.obradaKredita);
     dbcbObradaObustava->setChecked(o.obradaObustava);
     dbcbMinuliRad->setChecked(o.minuliRad);
@@ -286,7 +286,7 @@ void PanelObracuna::pnlDanOnClick(int) {
         framework::ShowMessage(obracuni_.Greska());
         return;
     }
-    dbeMjesecnaSatnica->setText(Broj(o.mjesecnaSatnica));
+    dbeMjesecnaSatnica->setText(BrojZaPrikaz(o.mjesecnaSatnica));
 }
 
 void PanelObracuna::dbcbPoduzetnickaClick() {

@@ -20,7 +20,7 @@ namespace payroll::obracun {
 
 namespace {
 
-QString Broj(double v) {
+QString DvaDecimalna(double v) {
     return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
@@ -143,14 +143,14 @@ void TPlaceObracunIzborDjelatnika::Djelatnici() {
                                d.ime,
                                d.oib,
                                d.oznaka,
-                               Broj(d.koeficijentStrucneSpreme),
-                               Broj(d.osnovicaStrucneSpreme),
-                               Broj(d.brojBodova),
-                               Broj(d.prirezPostotak),
-                               Broj(d.doprinosiIz),
-                               Broj(d.doprinosiNa),
-                               Broj(d.oslobodjenja),
-                               Broj(d.postotakUmanjenjaDoprinosaNaPlacu)};
+                               DvaDecimalna(d.koeficijentStrucneSpreme),
+                               DvaDecimalna(d.osnovicaStrucneSpreme),
+                               DvaDecimalna(d.brojBodova),
+                               DvaDecimalna(d.prirezPostotak),
+                               DvaDecimalna(d.doprinosiIz),
+                               DvaDecimalna(d.doprinosiNa),
+                               DvaDecimalna(d.oslobodjenja),
+                               DvaDecimalna(d.postotakUmanjenjaDoprinosaNaPlacu)};
         for (int c = 0; c < t.size(); ++c)
             grdDjelatnici->setItem(r, c, new QTableWidgetItem(t[c]));
     }

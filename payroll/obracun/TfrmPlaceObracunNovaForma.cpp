@@ -4,6 +4,7 @@
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
+#include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -51,6 +52,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     btnIzracunaj = Gumb(tsObracuni, naredbe, QStringLiteral("&Izračunaj"), "btnIzracunaj");
     btnZakljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Zaključaj"), "btnZakljucaj");
     btnOtkljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Otključaj"), "btnOtkljucaj");
+    btnPregled = Gumb(tsObracuni, naredbe, QStringLiteral("&Pregled"), "btnPregled");
     btnFiltriraj = Gumb(tsObracuni, naredbe, QStringLiteral("&Filtriraj"), "btnFiltriraj");
     cPredlozak = new QCheckBox(QStringLiteral("Koristi predložak"), tsObracuni);
     cPredlozak->setObjectName(QStringLiteral("cPredlozak"));
@@ -74,6 +76,15 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
 
     auto* tsPregled = new QWidget(pcMain);
     auto* lp = new QVBoxLayout(tsPregled);
+    auto* pregled = new QHBoxLayout;
+    btnObrisiDjelatnika =
+        Gumb(tsPregled, pregled, QStringLiteral("Obriši djelatnika"), "btnObrisiDjelatnika");
+    pregled->addWidget(new QLabel(QStringLiteral("Broj stavki:"), tsPregled));
+    lblBrojStavki = new QLabel(tsPregled);
+    lblBrojStavki->setObjectName(QStringLiteral("lblBrojStavki"));
+    pregled->addWidget(lblBrojStavki);
+    pregled->addStretch();
+    lp->addLayout(pregled);
     grdPregled = Mreza(tsPregled, "grdPregled");
     lp->addWidget(grdPregled);
     labSume = new QLabel(tsPregled);
@@ -122,6 +133,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     unos->addWidget(edtIznos);
     btnDodajStavku = Gumb(tsUnos, unos, QStringLiteral("Dodaj &stavku"), "btnDodajStavku");
     btnObrisiStavku = Gumb(tsUnos, unos, QStringLiteral("O&briši stavku"), "btnObrisiStavku");
+    btnPregledIzmjena = Gumb(tsUnos, unos, QStringLiteral("Pregled MIO1"), "btnPregledIzmjena");
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
@@ -192,11 +204,15 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
             [this] { dbeMjesecnaSatnicaExit(); });
     connect(btnDodajDjelatnike, &QPushButton::clicked, this, [this] { btnDodajDjelatnikeClick(); });
     connect(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    connect(btnPregled, &QPushButton::clicked, this, [this] { pcMain->setCurrentIndex(1); });
+    connect(btnObrisiDjelatnika, &QPushButton::clicked, this, [this] { btnObrisiDjelatnikaClick(); });
     connect(btnIzracunaj, &QPushButton::clicked, this, [this] { PreracunPlaceZaSveDjelatnike(); });
     connect(btnZakljucaj, &QPushButton::clicked, this, [this] { btnZakljucajClick(); });
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
     connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
+    connect(edtDoDatuma, &QLineEdit::editingFinished, this, [this] { DoDatumaExit(); });
+    connect(btnPregledIzmjena, &QPushButton::clicked, this, [this] { btnPregledIzmjenaClick(); });
     connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(true); });
     connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
     connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
@@ -218,7 +234,7 @@ void TfrmPlaceObracunNovaForma::PanelSkriven() {
     btnSpremi->hide();
     btnOdustani->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
-                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj})
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
         w->setEnabled(true);
     grdObracuni->setFocus();
 }
@@ -232,7 +248,7 @@ void TfrmPlaceObracunNovaForma::qObracuniAfterInsert() {
     btnSpremi->show();
     btnOdustani->show();
     for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
-                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj})
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
         w->setEnabled(false);
 }
 
@@ -244,7 +260,7 @@ void TfrmPlaceObracunNovaForma::qObracuniAfterEdit() {
     btnSpremi->show();
     btnOdustani->show();
     for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
-                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj})
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
         w->setEnabled(false);
 }
 
@@ -402,14 +418,47 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
         "Z.NetoUkupno, Z.IskoristenoOslobodjenjeIznos, Z.PoreznaOsnovicaIznos, Z.PorezIznos, Z.PrirezIznos, "
         "Z.IznosObustava, Z.IznosIsplataNaRuke, "
         "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
-        "coalesce(P.IzPlace, 0) = 0)::text "
-        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = " +
+        "coalesce(P.IzPlace, 0) = 0)::text, "
+        "Z.MinuliBruto, Z.SatiUkupno, Z.IznosNaknada, Z.PZ_FaktorOsobni, Z.KoeficijentOslobodjenja, "
+        "(SELECT sum(P.Postotak) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND P.IzPlace = "
+        "1), "
+        "Z.IskoristenePremijeIznos, OP.Naziv, Z.PrirezPostotak, Z.IznosUmanjenjaPorezaZaHRVI, "
+        "Z.IznosUmanjenjaPorezaZaPPDS, CASE WHEN Z.RadNaPolaRadnogVremena = 1 THEN 'Da' ELSE 'Ne' END, "
+        "MT.Oznaka, MT.Naziv, ST.Naziv "
+        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID "
+        "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN MjestaTroska MT ON MT.ID = "
+        "Z.DjelatnikMjestoTroskaID "
+        "LEFT JOIN KadrovskaStatusiDjelatnika ST ON ST.ID = Z.StatusDjelatnikaID WHERE Z.ObracunID = " +
             funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime",
-        {QString(), QStringLiteral("Djelatnik"), QStringLiteral("Bruto"), QStringLiteral("Doprinosi iz"),
-         QStringLiteral("Neto"), QStringLiteral("Osobni odbitak"), QStringLiteral("Porezna osnovica"),
-         QStringLiteral("Porez"), QStringLiteral("Prirez"), QStringLiteral("Obustave"),
-         QStringLiteral("Za isplatu"), QStringLiteral("Doprinosi na")},
-        {2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        {QString(),
+         QStringLiteral("Djelatnik"),
+         QStringLiteral("Bruto"),
+         QStringLiteral("Doprinosi iz"),
+         QStringLiteral("Neto"),
+         QStringLiteral("Osobni odbitak"),
+         QStringLiteral("Porezna osnovica"),
+         QStringLiteral("Porez"),
+         QStringLiteral("Prirez"),
+         QStringLiteral("Obustave"),
+         QStringLiteral("Za isplatu"),
+         QStringLiteral("Doprinosi na"),
+         QStringLiteral("Minuli bruto"),
+         QStringLiteral("Sati"),
+         QStringLiteral("Naknade"),
+         QStringLiteral("Osobno osl."),
+         QStringLiteral("Koef.osl."),
+         QStringLiteral("Doprinosi iz %"),
+         QStringLiteral("Iskorištene premije"),
+         QStringLiteral("Općina"),
+         QStringLiteral("Prirez %"),
+         QStringLiteral("Iznos umanj. poreza HRVI"),
+         QStringLiteral("Iznos umanj. poreza PPDS"),
+         QStringLiteral("Pola r. v."),
+         QStringLiteral("Mj. tr. oznaka"),
+         QStringLiteral("Mj. tr. naziv"),
+         QStringLiteral("Status djelatnika")},
+        {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22});
+    lblBrojStavki->setText(QString::number(grdPregled->rowCount()));
     grdPregled->resizeColumnsToContents();
     if (run.isEmpty()) {
         labSume->clear();
@@ -482,6 +531,38 @@ void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
     if (z.isEmpty() || stavka.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
         return;
     calc_.ObrisiStavku(z, stavka);
+    if (!calc_.Izracunaj(AktivniObracunID(), z))
+        framework::ShowMessage(calc_.Greska());
+    Unos();
+}
+
+void TfrmPlaceObracunNovaForma::btnObrisiDjelatnikaClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
+        return;
+    if (!framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
+        return;
+    if (!calc_.ObrisiDjelatnika(AktivniObracunID(), z))
+        framework::ShowMessage(calc_.Greska());
+    DjelatniciPrikaz();
+}
+
+void TfrmPlaceObracunNovaForma::DoDatumaExit() {
+    const QDate od = QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy"));
+    const QDate d = QDate::fromString(edtDoDatuma->text(), QStringLiteral("dd.MM.yyyy"));
+    if (od.isValid() && d.isValid() && od.year() != d.year())
+        framework::ShowMessage(
+            QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
+                           "poznati slučajevi da je to dopušteno!"));
+}
+
+void TfrmPlaceObracunNovaForma::btnPregledIzmjenaClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty() || !ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    TfrmPlaceObracunPregledIzmjena d(this, z);
+    if (!d.Pronadjeno() || framework::ShowModal(d) != QDialog::Accepted)
+        return;
     if (!calc_.Izracunaj(AktivniObracunID(), z))
         framework::ShowMessage(calc_.Greska());
     Unos();

@@ -74,6 +74,14 @@ public:
     void btnDodajStavkuClick();
     // Deletes the current line (the right "Brisanje", an open run) and calculates the employee.
     void btnObrisiStavkuClick();
+    // Deletes the current payroll of the review with its lines (the right "Brisanje", an open
+    // run, after the question).
+    void btnObrisiDjelatnikaClick();
+    // Leaving the line's last day: a period over two years is warned of (the line is kept).
+    void DoDatumaExit();
+    // The current payroll's first-pillar base reduction reviewed and changed ("Pregled"); the
+    // payroll calculated again when it is confirmed.
+    void btnPregledIzmjenaClick();
     // The chosen wage kind's JOPPD marks into the line being entered; chosen by the user, a
     // period outside the month that counts for the kind (the payment month or the run's) is
     // offered to be set to that month.
@@ -105,11 +113,15 @@ public:
     QPushButton* btnOdustani = nullptr;
     QPushButton* btnDodajDjelatnike = nullptr;
     QPushButton* btnFiltriraj = nullptr;
+    QPushButton* btnPregled = nullptr;
+    QPushButton* btnObrisiDjelatnika = nullptr;
+    QLabel* lblBrojStavki = nullptr;
     QPushButton* btnIzracunaj = nullptr;
     QPushButton* btnZakljucaj = nullptr;
     QPushButton* btnOtkljucaj = nullptr;
     QPushButton* btnDodajStavku = nullptr;
     QPushButton* btnObrisiStavku = nullptr;
+    QPushButton* btnPregledIzmjena = nullptr;
     QLabel* lbZasticeniRacun = nullptr;
     QLabel* lbBrojZasticenogRacuna = nullptr;
     QLabel* labIznosNetoIsplateNaZasticeniRacun = nullptr;

@@ -866,3 +866,79 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     EXPECT_EQ(stavka(s5), "1000.00 1000.00 822.50");
     EXPECT_EQ(minuli(s5), "0.00");
 }
+
+// The highest base: from 2027 the second pillar's values row holds a highest base of 1.000,00.
+// An employee on shortened hours whose line of 2.000,00 covers the whole of January 2027 (31 days)
+// pays every contribution on 1.000,00: MIO II 50,00, health 165,00, MIO I on 1.000,00 reduced by
+// the band (0,5 x (1.300,00 - 1.000,00) = 150,00) to 850,00: 127,50; net 2.000,00 - 177,50 =
+// 1.822,50, tax 20 % of 1.222,50 = 244,50, payout 1.578,00. A line of 30 days, or full hours,
+// keeps the gross as the base: MIO I 300,00, MIO II 100,00, health 330,00, net 1.600,00, tax 200,00,
+// payout 1.400,00.
+TEST_F(ObracunPlaceTest, ShortenedHoursOverTheWholeMonthPayOnTheHighestBase) {
+    referent().Execute(
+        "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
+        "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
+        "to_jsonb(X) || jsonb_build_object('id', gen_random_uuid(), 'vazioddatuma', '2027-01-01T00:00:00', "
+        "'najvecaosnovica', 1000))).* FROM PlacaOsnovniDoprinosiStavke X JOIN PlacaOsnovniDoprinosi O ON "
+        "O.ID = "
+        "X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = (SELECT max(Y.VaziOdDatuma) FROM "
+        "PlacaOsnovniDoprinosiStavke Y WHERE Y.ZaglavljeID = O.ID)");
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    run = obracun(2027, 1, "2027-02-10");
+    const struct {
+        const char* prezime;
+        bool skraceno;
+        int doDana;
+        const char* mio1;
+        const char* mio2;
+        const char* zdravstveno;
+        const char* neto;
+        const char* isplata;
+    } slucajevi[] = {{"Skraćeni31", true, 31, "127.50", "50.00", "165.00", "1822.50", "1578.00"},
+                     {"Skraćeni30", true, 30, "300.00", "100.00", "330.00", "1600.00", "1400.00"},
+                     {"Puni31", false, 31, "300.00", "100.00", "330.00", "1600.00", "1400.00"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prezime);
+        const QString d = djelatnik({c.prezime, "Samobor", false, kOpci, "0"});
+        if (c.skraceno)
+            kadrovska().Execute(
+                "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadnoVrijemeID = (SELECT ID FROM "
+                "KadrovskaRadnaVremena WHERE Naziv = 'Skraćeno radno vrijeme') WHERE DjelatnikID = '" +
+                d + "'");
+        const QString h = calc.DodajDjelatnika(run, d);
+        payroll::obracun::PodaciStavke p;
+        p.odDatuma = QDate(2027, 1, 32 - c.doDana);
+        p.doDatuma = QDate(2027, 1, 31);
+        calc.DodajStavku(h, bruto, "2000.00", p);
+        ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+        EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV', 'izMIO1_punoRV'"), c.mio1);
+        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), c.mio2);
+        EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), c.zdravstveno);
+        EXPECT_EQ(zaglavlje(h, "NetoUkupno"), c.neto);
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.isplata);
+    }
+}
+
+// A wage kind entered by its gross without contributions (the wage-kind registry refuses such a
+// kind now; a company's older data may hold one): its line carries the 500,00 as a net only, and
+// the calculation asks for a check.
+TEST_F(ObracunPlaceTest, AGrossWageKindWithoutContributionsIsFlaggedForChecking) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString vrsta = skalar(
+        referent(), "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+                    "ObracunPoreza, KoeficijentVrsteZarada) SELECT 'Stara bruto bez doprinosa', '" +
+                        placa() +
+                        "', ID, 0, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto' RETURNING ID::text");
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"BezDoprinosa", "Samobor", false, kOpci, "0"}));
+    const QString s = calc.DodajStavku(h, vrsta, "500.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(s), "0.00 0.00 500.00");
+    EXPECT_EQ(
+        calc.Upozorenja(),
+        QStringList{"Obračun TREBA PROVJERITI: zarada je definirana u brutu, a nema obračun doprinosa"});
+    // A run of ordinary lines warns of nothing.
+    const QString h2 = calc.DodajDjelatnika(run, djelatnik({"SDoprinosima", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h2, vrstaZarade("Plaća u bruto iznosu", "Iznos bruto"), "500.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h2));
+    EXPECT_TRUE(calc.Upozorenja().isEmpty());
+}

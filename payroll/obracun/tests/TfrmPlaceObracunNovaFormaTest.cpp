@@ -9,10 +9,12 @@
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
+#include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
 #include "payroll/parametri/tests/Place.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -873,7 +875,7 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
 
     // Opened again: the one in the run is shown and left unmarked; "&Svi" and "&Koji jesu u
-    // obračunu"; "&Odustani" puts nobody in.
+    // obračunu"; "&Odustani" puts nobody in; deleted from the review, nobody is left.
     const QStringList ocekivano = {"Babić,Fabijanić,Golub,Golub", "Anić,Babić,Fabijanić,Golub,Golub", "Anić"};
     QStringList dobiveno;
     f.pcMain->setCurrentIndex(0);
@@ -889,9 +891,115 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     });
     f.btnDodajDjelatnike->click();
     EXPECT_EQ(dobiveno, ocekivano);
+    // Deleted from the review after the question, the payroll goes with its lines.
+    f.pcMain->setCurrentIndex(1);
+    f.grdPregled->setCurrentCell(0, 1);
+    seam.answer(QMessageBox::No, "Želite obrisati zapis?");
+    f.btnObrisiDjelatnika->click();
+    EXPECT_EQ(f.lblBrojStavki->text(), "1");
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    f.btnObrisiDjelatnika->click();
+    EXPECT_EQ(f.grdPregled->rowCount(), 0);
+    EXPECT_EQ(f.lblBrojStavki->text(), "0");
     EXPECT_EQ(
         skalar(c, "SELECT count(*) FROM PlacaZaglavlja Z JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
                   "WHERE O.RadnaOrganizacijaID = '" +
                       ro + "'"),
-        "1");
+        "0");
+}
+
+// The first-pillar reduction of a payroll of 1.500,00 in Samobor set to the tax administration's
+// 100,00 (mark "2"): base 1.400,00, MIO I 210,00 + MIO II 75,00 = 285,00, net 1.215,00, tax base
+// 1.215,00 - 600,00 = 615,00, tax 20 % = 123,00, payout 1.092,00.
+TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Pregled MIO1 d.o.o.", "Ilica 15", "86223746154");
+    zaposli(ro, "Horvat");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    // A period over two years is warned of and may be corrected.
+    f.edtOdDatuma->setText("15.12.2025");
+    f.edtDoDatuma->setText("14.01.2026");
+    f.DoDatumaExit();
+    EXPECT_EQ(seam.lastText(),
+              "UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam poznati slučajevi "
+              "da je to dopušteno!");
+    f.edtOdDatuma->setText("01.01.2026");
+    f.edtDoDatuma->setText("31.01.2026");
+    const auto poruka = seam.shown().size();
+    f.DoDatumaExit();
+    EXPECT_EQ(seam.shown().size(), poruka);
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+
+    using payroll::obracun::TfrmPlaceObracunPregledIzmjena;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfrmPlaceObracunPregledIzmjena&>(dlg);
+        EXPECT_EQ(d.windowTitle(), "Pregled");
+        EXPECT_TRUE(d.gbPostotakUmanjenjaPoreza->isVisibleTo(&d));
+        EXPECT_TRUE(d.gbIzjavePoslodavaca->isVisibleTo(&d));
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText("3");
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1Exit();
+        EXPECT_FALSE(d.gbPostotakUmanjenjaPoreza->isVisibleTo(&d));
+        EXPECT_FALSE(d.dbeMIO1IznosUmanjenja3->isVisibleTo(&d));
+        EXPECT_EQ(d.dbeMIO1IznosUmanjenja->text(), "0,00");
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText("2");
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1Exit();
+        EXPECT_FALSE(d.gbIzjavePoslodavaca->isVisibleTo(&d));
+        EXPECT_TRUE(d.gbPostotakUmanjenjaPoreza->isVisibleTo(&d));
+        EXPECT_EQ(d.dbeIznosBrutoPlaceSvihPoslodavaca->text(), "0,00");
+        EXPECT_EQ(d.dbePostotakPrimjeneOsnoviceMIO1->text(), "100,00");
+        d.dbeMIO1IznosUmanjenja->setText("100,00");
+        d.btnPotvrdi->click();
+    });
+    f.btnPregledIzmjena->click();
+    f.pcMain->setCurrentIndex(1);
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 3), "285,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 4), "1.215,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 7), "123,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.092,00");
+    // The review's master data: 20 % from the pay, the municipality, the personal factor, the count.
+    EXPECT_EQ(celija(f.grdPregled, 0, 15), "1,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 17), "20,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 19), "Samobor");
+    EXPECT_EQ(f.lblBrojStavki->text(), "1");
+
+    // Opened again with mark "2": only its group; an empty mark is not saved by "Ažuriraj".
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfrmPlaceObracunPregledIzmjena&>(dlg);
+        EXPECT_EQ(d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text(), "2");
+        EXPECT_EQ(d.dbeMIO1IznosUmanjenja->text(), "100,00");
+        EXPECT_FALSE(d.gbIzjavePoslodavaca->isVisibleTo(&d));
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->clear();
+        d.btnAzurirajOznakuNacinaUmanjenjaMIO1->click();
+        otvoren = d.isVisible();
+        d.btnZatvori->click();
+    });
+    f.btnPregledIzmjena->click();
+    EXPECT_EQ(seam.lastText(), "Oznaka načina umanjenja MIO1 osnovice ne može biti prazna. ");
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(skalar(referent(), "SELECT OznakaNacinaUmanjenjaOsnoviceMIO1 FROM PlacaZaglavlja WHERE ID = '" +
+                                     f.AktivnoZaglavljeID() + "'"),
+              "2");
+
+    // A closed run's payroll is not opened for changes.
+    f.pcMain->setCurrentIndex(0);
+    f.btnZakljucaj->click();
+    f.pcMain->setCurrentIndex(2);
+    const auto prije = seam.shown().size();
+    f.btnPregledIzmjena->click();
+    EXPECT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
 }
