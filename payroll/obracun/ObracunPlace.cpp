@@ -14,16 +14,18 @@ namespace payroll::obracun {
 
 namespace {
 
-// The line's column the amount goes to, by the wage kind's unit.
+// The line's column the amount goes to: a stimulation's percentage, else by the wage kind's unit.
 QString StupacIznosa(ado::TADOConnection& conn, const QString& vrstaZaradeID) {
     const QString jm = funkcije::TekstIliPrazno(
-        conn, "SELECT CASE WHEN J.ObracunIsplataNaRuke = 1 THEN 'IsplataNaRukeIznos' WHEN "
-              "J.ObracunUNetoIznosu = 1 THEN "
-              "'NetoPlaca' "
-              "WHEN J.ObracunUDanima = 1 OR J.ObracunPrijevoza = 1 THEN 'BrojDana' "
-              "WHEN J.ObracunUSatima = 1 OR J.ObracunUProsjeku = 1 THEN 'BrojSati' ELSE 'BrutoOsnovica' END "
-              "FROM PlacaVrsteZarada V LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
-                  funkcije::GuidLiteral(vrstaZaradeID));
+        conn,
+        "SELECT CASE WHEN V.Stimulacija = 1 THEN 'StimulacijaPostotak' WHEN J.ObracunIsplataNaRuke = 1 THEN "
+        "'IsplataNaRukeIznos' WHEN "
+        "J.ObracunUNetoIznosu = 1 THEN "
+        "'NetoPlaca' "
+        "WHEN J.ObracunUDanima = 1 OR J.ObracunPrijevoza = 1 THEN 'BrojDana' "
+        "WHEN J.ObracunUSatima = 1 OR J.ObracunUProsjeku = 1 THEN 'BrojSati' ELSE 'BrutoOsnovica' END "
+        "FROM PlacaVrsteZarada V LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
+            funkcije::GuidLiteral(vrstaZaradeID));
     return jm.isEmpty() ? QStringLiteral("BrutoOsnovica") : jm;
 }
 

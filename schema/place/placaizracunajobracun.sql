@@ -12,6 +12,7 @@ DECLARE
     broj integer;
     zag record;
     pmr numeric;
+    korak integer;
 BEGIN
     SELECT * INTO obr FROM PlacaObracunParametri WHERE ID = obracun;
     SELECT coalesce(PostotakMinulogRada, 0) INTO pmr FROM RadneOrganizacije WHERE ID = obr.RadnaOrganizacijaID;
@@ -30,6 +31,10 @@ BEGIN
     -- coefficients x point value x K, to a gross amount years x its gross x PMR / 100 (PMR the
     -- entity's percentage a year). A volunteer wage kind pays a volunteer no net of hours or of
     -- a gross amount.
+    -- The lines in two steps: all of them, then the stimulation lines once the nets they are a
+    -- percentage of are known.
+    korak := 1;
+    LOOP
     UPDATE PlacaStavke S SET
         PlacajuSeSamoDoprinosi = x.samodoprinosi, NemaPravoNaUmanjenjeMIO1Osnovice = x.nemapravo,
         NemaIznosaZaIsplatu = x.nemaisplate, MinuliRadBruto = x.minuli,
@@ -130,8 +135,31 @@ BEGIN
                           ELSE a0.osnovica END AS osnovica,
                      a0.minuli) a,
           LATERAL (SELECT round(c.k * a.osnovica + a.minuli, 2) AS bruto) b
-         WHERE Z.ObracunID = obracun AND (zaglavlje IS NULL OR Z.ID = zaglavlje)) x
+         WHERE Z.ObracunID = obracun AND (zaglavlje IS NULL OR Z.ID = zaglavlje)
+           AND (korak = 1 OR (coalesce(V.Stimulacija, 0) = 1 AND L.StimulacijaPostotak IS NOT NULL))) x
     WHERE S.ID = x.ID;
+    EXIT WHEN korak = 2;
+    -- A stimulation line: its net is its percentage of the net of the payroll's lines that enter
+    -- the stimulation base (times 1 + years of service x PMR / 100 when the kind counts seniority);
+    -- its gross then follows from that net as an agreed net's does.
+    UPDATE PlacaStavke S SET NetoPlaca = x.neto
+      FROM (SELECT L.ID,
+                   CASE WHEN coalesce(V.ObracunRadnogStaza, 0) = 1
+                        THEN round((PlacaGodineRadnogStaza(Z.DjelatnikID, make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
+                                    * pmr / 100 + 1) * t.neto, 2)
+                        ELSE t.neto END AS neto
+              FROM PlacaStavke L
+              JOIN PlacaZaglavlja Z ON Z.ID = L.ZaglavljeID
+              JOIN PlacaVrsteZarada V ON V.ID = L.VrstaZaradeID,
+              LATERAL (SELECT round(L.StimulacijaPostotak / 100 * coalesce((
+                                  SELECT sum(B.NetoPlaca) FROM PlacaStavke B JOIN PlacaVrsteZarada BV ON BV.ID = B.VrstaZaradeID
+                                   WHERE B.ZaglavljeID = L.ZaglavljeID AND BV.ObracunStimulacije = 1), 0), 2) AS neto) t
+             WHERE Z.ObracunID = obracun AND (zaglavlje IS NULL OR Z.ID = zaglavlje)
+               AND V.Stimulacija = 1 AND L.StimulacijaPostotak IS NOT NULL) x
+     WHERE S.ID = x.ID;
+    EXIT WHEN NOT FOUND;
+    korak := 2;
+    END LOOP;
 
     -- Each payroll: the contribution rows, the header's gross and net, the tax and the payout.
     broj := 0;

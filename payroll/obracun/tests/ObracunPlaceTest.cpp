@@ -942,3 +942,30 @@ TEST_F(ObracunPlaceTest, AGrossWageKindWithoutContributionsIsFlaggedForChecking)
     ASSERT_TRUE(calc.Izracunaj(run, h2));
     EXPECT_TRUE(calc.Upozorenja().isEmpty());
 }
+
+// A stimulation of 10 % of the net of the lines that enter its base: a gross line of 2.000,00
+// (net 1.600,00) gives a stimulation net of 160,00 and its gross 160,00 / 0,8 = 200,00; the
+// payroll 2.200,00 gross, 1.760,00 net, tax 20 % of 1.160,00 = 232,00, payout 1.528,00. A gross
+// line outside the base (500,00) changes nothing of it.
+TEST_F(ObracunPlaceTest, AStimulationIsItsPercentageOfTheNetOfItsBase) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString osnova = vrstaZarade("Bruto za stimulaciju", "Iznos bruto", {{"ObracunStimulacije", true}});
+    const QString izvan = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString stimulacija = vrstaZarade("Stimulacija", "Iznos neto", {{"Stimulacija", true}});
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"Stimuliran", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h, osnova, "2000.00");
+    const QString s = calc.DodajStavku(h, stimulacija, "10");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT StimulacijaPostotak::numeric(9, 2)::text FROM PlacaStavke WHERE ID = '" + s + "'"),
+        "10.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(s), "200.00 200.00 160.00");
+    EXPECT_EQ(zaglavlje(h, "BrutoUkupno"), "2200.00");
+    EXPECT_EQ(zaglavlje(h, "NetoUkupno"), "1760.00");
+    EXPECT_EQ(zaglavlje(h, "PorezIznos"), "232.00");
+    EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1528.00");
+    calc.DodajStavku(h, izvan, "500.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h));
+    EXPECT_EQ(stavka(s), "200.00 200.00 160.00");
+}
