@@ -276,6 +276,14 @@ bool ObracunPlace::ObrisiDjelatnika(const QString& obracunID, const QString& zag
 }
 
 bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeID) {
+    return Obracunaj(obracunID, zaglavljeID, false);
+}
+
+bool ObracunPlace::IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID) {
+    return !zaglavljeID.isEmpty() && Obracunaj(obracunID, zaglavljeID, true);
+}
+
+bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti) {
     greska_.clear();
     upozorenja_.clear();
     if (!zaglavljeID.isEmpty() && !UObracunu(zaglavljeID, obracunID)) {
@@ -295,6 +303,8 @@ bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeI
                 return false;
             }
         }
+        if (obustaveIKrediti)
+            conn_.ExecuteScalar("SELECT PlacaObustaveIKrediti(" + funkcije::GuidLiteral(zaglavljeID) + ")");
         conn_.ExecuteScalar(
             "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
             (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");

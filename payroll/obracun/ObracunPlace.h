@@ -48,6 +48,9 @@ public:
     // Deletes the employee's payroll of the run with its lines and rows; false with Greska() when
     // the run is closed or held by another user.
     bool ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID);
+    // Makes the payroll's deduction rows and loan instalments anew and calculates it; false with
+    // Greska() as Izracunaj.
+    bool IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID);
     // Deletes a line of the payroll (the caller calculates the payroll again).
     bool ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID);
     // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind
@@ -80,6 +83,7 @@ public:
     const QStringList& Upozorenja() const { return upozorenja_; }
 
 private:
+    bool Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti);
     bool Zakljucaj(const QString& obracunID);
     bool UObracunu(const QString& zaglavljeID, const QString& obracunID);
 

@@ -133,7 +133,9 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     unos->addWidget(edtIznos);
     btnDodajStavku = Gumb(tsUnos, unos, QStringLiteral("Dodaj &stavku"), "btnDodajStavku");
     btnObrisiStavku = Gumb(tsUnos, unos, QStringLiteral("O&briši stavku"), "btnObrisiStavku");
-    btnPregledIzmjena = Gumb(tsUnos, unos, QStringLiteral("Pregled MIO1"), "btnPregledIzmjena");
+    btnVisePoslodavacaUnos = Gumb(tsUnos, unos, QStringLiteral("Više poslodavaca"), "btnVisePoslodavacaUnos");
+    btnUnosIzracunObustava =
+        Gumb(tsUnos, unos, QStringLiteral("Izračun obustava i kredita"), "btnUnosIzracunObustava");
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
@@ -212,7 +214,8 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
     connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
     connect(edtDoDatuma, &QLineEdit::editingFinished, this, [this] { DoDatumaExit(); });
-    connect(btnPregledIzmjena, &QPushButton::clicked, this, [this] { btnPregledIzmjenaClick(); });
+    connect(btnUnosIzracunObustava, &QPushButton::clicked, this, [this] { btnUnosIzracunObustavaClick(); });
+    connect(btnVisePoslodavacaUnos, &QPushButton::clicked, this, [this] { btnVisePoslodavacaUnosClick(); });
     connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(true); });
     connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
     connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
@@ -556,14 +559,30 @@ void TfrmPlaceObracunNovaForma::DoDatumaExit() {
                            "poznati slučajevi da je to dopušteno!"));
 }
 
-void TfrmPlaceObracunNovaForma::btnPregledIzmjenaClick() {
+void TfrmPlaceObracunNovaForma::btnVisePoslodavacaUnosClick() {
     const QString z = AktivnoZaglavljeID();
     if (z.isEmpty() || !ProvjeraObracunZakljucen("Izmjena"))
         return;
     TfrmPlaceObracunPregledIzmjena d(this, z);
     if (!d.Pronadjeno() || framework::ShowModal(d) != QDialog::Accepted)
         return;
-    if (!calc_.Izracunaj(AktivniObracunID(), z))
+    if (!calc_.Izracunaj(AktivniObracunID(), z)) {
+        framework::ShowMessage(calc_.Greska());
+        return;
+    }
+    Unos();
+    framework::ShowMessage(
+        QStringLiteral("Iznos umanjenja MIO1 osnovice: ") +
+        Iznos(funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(MIO1IznosUmanjenja, 0)::numeric(19, "
+                                               "2)::text FROM PlacaZaglavlja WHERE ID = " +
+                                                   funkcije::GuidLiteral(z))));
+}
+
+void TfrmPlaceObracunNovaForma::btnUnosIzracunObustavaClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty() || !ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    if (!calc_.IzracunObustavaIKredita(AktivniObracunID(), z))
         framework::ShowMessage(calc_.Greska());
     Unos();
 }

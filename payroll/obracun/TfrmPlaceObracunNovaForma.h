@@ -79,9 +79,12 @@ public:
     void btnObrisiDjelatnikaClick();
     // Leaving the line's last day: a period over two years is warned of (the line is kept).
     void DoDatumaExit();
-    // The current payroll's first-pillar base reduction reviewed and changed ("Pregled"); the
-    // payroll calculated again when it is confirmed.
-    void btnPregledIzmjenaClick();
+    // "Više poslodavaca": the current payroll's first-pillar base reduction reviewed and changed
+    // ("Pregled"); confirmed, the payroll is calculated again and its reduction shown.
+    void btnVisePoslodavacaUnosClick();
+    // "Izračun obustava i kredita": the payroll's deduction rows and loan instalments made anew,
+    // then the payroll calculated.
+    void btnUnosIzracunObustavaClick();
     // The chosen wage kind's JOPPD marks into the line being entered; chosen by the user, a
     // period outside the month that counts for the kind (the payment month or the run's) is
     // offered to be set to that month.
@@ -121,7 +124,8 @@ public:
     QPushButton* btnOtkljucaj = nullptr;
     QPushButton* btnDodajStavku = nullptr;
     QPushButton* btnObrisiStavku = nullptr;
-    QPushButton* btnPregledIzmjena = nullptr;
+    QPushButton* btnVisePoslodavacaUnos = nullptr;
+    QPushButton* btnUnosIzracunObustava = nullptr;
     QLabel* lbZasticeniRacun = nullptr;
     QLabel* lbBrojZasticenogRacuna = nullptr;
     QLabel* labIznosNetoIsplateNaZasticeniRacun = nullptr;

@@ -969,3 +969,65 @@ TEST_F(ObracunPlaceTest, AStimulationIsItsPercentageOfTheNetOfItsBase) {
     ASSERT_TRUE(calc.Izracunaj(run, h));
     EXPECT_EQ(stavka(s), "200.00 200.00 160.00");
 }
+
+// A deduction and a loan given to the employee after he was put into the run are taken in when
+// the entry makes his deduction and loan rows anew: 5 % of the net of 1.200,00 = 60,00 and the
+// loan's first instalment of 150,00 (of 250,00), 210,00 in all, the payout on hand unchanged;
+// in February the other instalment 100,00 (the rest is exactly that); in March the loan is paid
+// off and takes nothing; a run that does not process loans takes none.
+TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
+    const QString d = djelatnik({"Zajmoprimac", "Samobor", false, kOpci, "0"});
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QList<QPair<QString, QVariant>> krediti = {{"ObradaKredita", 1}};
+    run = obracun(2026, 1, "2026-02-10", 1, krediti);
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h));
+    EXPECT_EQ(zaglavlje(h, "IznosObustava"), "0.00");
+
+    const QString kreditor =
+        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Sindikat') RETURNING ID::text");
+    const QString o =
+        skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                           "Naziv, PostotakNaNeto) VALUES ('" +
+                               entitet() + "', '" + kreditor + "', '" + placa() +
+                               "', 'Članarina', 5) RETURNING ID::text");
+    referent().Execute(
+        "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, ObustavaAktivna) VALUES ('" +
+        o + "', '" + d + "', '2026-01-01', 1)");
+    kadrovska().Execute(
+        "INSERT INTO PlacaKrediti (DjelatnikID, RadnaOrganizacijaID, Datum, Naziv, UkupanIznos, "
+        "BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) VALUES ('" +
+        d + "', '" + entitet() + "', '2026-01-01', 'Zajam', 250, 2, 150, 100, 0, 1)");
+    const auto rate = [](const QString& z) {
+        return skalar(referent(),
+                      "SELECT count(*) || ' ' || coalesce(sum(IznosKredita), 0)::numeric(19, 2) FROM "
+                      "PlacaKreditiPrometna WHERE ZaglavljeID = '" +
+                          z + "'");
+    };
+    ASSERT_TRUE(calc.Izracunaj(run, h));
+    EXPECT_EQ(zaglavlje(h, "IznosObustava"), "0.00");
+    ASSERT_TRUE(calc.IzracunObustavaIKredita(run, h)) << calc.Greska().toStdString();
+    EXPECT_EQ(rate(h), "1 150.00");
+    EXPECT_EQ(zaglavlje(h, "IznosObustava"), "210.00");
+    EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1080.00");
+    // Made anew again, nothing doubles.
+    ASSERT_TRUE(calc.IzracunObustavaIKredita(run, h));
+    EXPECT_EQ(rate(h), "1 150.00");
+    EXPECT_EQ(zaglavlje(h, "IznosObustava"), "210.00");
+
+    const struct {
+        int mjesec;
+        int obradaKredita;
+        const char* rate;
+    } mjeseci[] = {{2, 1, "1 100.00"}, {3, 1, "0 0.00"}, {4, 0, "0 0.00"}};
+    for (const auto& m : mjeseci) {
+        SCOPED_TRACE(m.mjesec);
+        const QString r = obracun(2026, m.mjesec, QDate(2026, m.mjesec + 1, 10).toString(Qt::ISODate), 1,
+                                  {{"ObradaKredita", m.obradaKredita}});
+        const QString z = calc.DodajDjelatnika(r, d);
+        calc.DodajStavku(z, bruto, "1500.00");
+        ASSERT_TRUE(calc.IzracunObustavaIKredita(r, z)) << calc.Greska().toStdString();
+        EXPECT_EQ(rate(z), QString::fromLatin1(m.rate));
+    }
+}

@@ -960,7 +960,7 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
         d.dbeMIO1IznosUmanjenja->setText("100,00");
         d.btnPotvrdi->click();
     });
-    f.btnPregledIzmjena->click();
+    f.btnVisePoslodavacaUnos->click();
     f.pcMain->setCurrentIndex(1);
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 3), "285,00");
@@ -987,7 +987,7 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
         otvoren = d.isVisible();
         d.btnZatvori->click();
     });
-    f.btnPregledIzmjena->click();
+    f.btnVisePoslodavacaUnos->click();
     EXPECT_EQ(seam.lastText(), "Oznaka načina umanjenja MIO1 osnovice ne može biti prazna. ");
     EXPECT_TRUE(otvoren);
     EXPECT_EQ(skalar(referent(), "SELECT OznakaNacinaUmanjenjaOsnoviceMIO1 FROM PlacaZaglavlja WHERE ID = '" +
@@ -999,7 +999,7 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
     f.btnZakljucaj->click();
     f.pcMain->setCurrentIndex(2);
     const auto prije = seam.shown().size();
-    f.btnPregledIzmjena->click();
+    f.btnVisePoslodavacaUnos->click();
     EXPECT_EQ(seam.shown().size(), prije + 1);
     EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
 }
