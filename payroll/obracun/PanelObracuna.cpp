@@ -273,6 +273,13 @@ void PanelObracuna::NacrtajKalendar() {
         connect(b, &QPushButton::clicked, this, [this, dan] { pnlDanOnClick(dan); });
         dani << b;
     }
+    // A new run's monthly hours: 8 for each weekday of the month.
+    if (novi_) {
+        int radnih = 0;
+        for (const QPushButton* b : std::as_const(dani))
+            radnih += b->isChecked() ? 1 : 0;
+        dbeMjesecnaSatnica->setText(BrojZaPrikaz(QString::number(8 * radnih)));
+    }
 }
 
 void PanelObracuna::pnlDanOnClick(int) {

@@ -37,7 +37,7 @@ public:
     void pnlDanOnClick(int dan);
     // The craftsman's mark chooses the form identifier "3", cleared "1".
     void dbcbPoduzetnickaClick();
-    // The days of the month drawn, Monday to Friday counted, and the monthly hours from them.
+    // The days of the month drawn, Monday to Friday counted; a new run's monthly hours 8 for each.
     void NacrtajKalendar();
 
     QLineEdit* dbeGodinaObracuna = nullptr;

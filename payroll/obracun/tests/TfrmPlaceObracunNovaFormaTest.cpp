@@ -605,7 +605,11 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
     EXPECT_EQ(p.dbeVrijednostDana->text(), "1,00");
     EXPECT_EQ(p.dbeIznosStalnogDodatka->text(), "0,00");
     EXPECT_EQ(p.dbeKoeficijentUvjetaRada->text(), "1,00");
-    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "0,00");
+    // The calendar of the month gives 8 hours a weekday.
+    int radnih = 0;
+    for (QDate d(godina, mjesec, 1); d.month() == mjesec; d = d.addDays(1))
+        radnih += d.dayOfWeek() <= 5 ? 1 : 0;
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), QString::number(8 * radnih) + ",00");
     EXPECT_EQ(p.edtSatiUDanu->text(), "8,00");
     EXPECT_EQ(p.cmbIdentifikatorObrazacId->currentText(), "1 - Primici od nesamostalnog rada (plaća)");
     EXPECT_EQ(p.cmbIdentifikatorIsplate->currentText(), "0 - Redovna isplata");
@@ -632,6 +636,7 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
         brojeni += d->isChecked() ? 1 : 0;
     EXPECT_EQ(brojeni, 22);
     EXPECT_FALSE(p.dani[2]->isChecked()); // Saturday the 3rd
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "176,00");
     p.dani[0]->click();
     p.dani[5]->click();
     EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
@@ -961,6 +966,7 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
         d.btnPotvrdi->click();
     });
     f.btnVisePoslodavacaUnos->click();
+    EXPECT_EQ(seam.lastText(), "Iznos umanjenja MIO1 osnovice: 100,00");
     f.pcMain->setCurrentIndex(1);
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 3), "285,00");
