@@ -50,6 +50,7 @@ PanelObracuna::PanelObracuna(QWidget* roditelj, ObracuniPlace& obracuni)
     const auto edit = [&](const QString& natpis, const char* ime) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(ime));
+        e->setMinimumWidth(100);
         smjesti(natpis, e);
         return e;
     };
@@ -62,6 +63,7 @@ PanelObracuna::PanelObracuna(QWidget* roditelj, ObracuniPlace& obracuni)
     const auto izbor = [&](const QString& natpis, const char* ime, const QString& sql) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(ime));
+        c->setMinimumWidth(260);
         c->addItem(QString(), QString());
         ado::TADOQuery q;
         q.SetConnection(&Veza());

@@ -11,6 +11,7 @@
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
 #include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
 #include "payroll/parametri/tests/Place.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,6 +206,8 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 10; ++c)
             EXPECT_EQ(celija(f.grdPregled, r, c + 2), ocekivano[r][c]) << r << " " << c;
+    f.pcMain->setCurrentIndex(1);
+    testsupport::SlikaProzora(f, "place-obracun-pregled-dva-djelatnika.png", QSize(1300, 500));
     EXPECT_EQ(f.labSume->text(),
               "Djelatnika: 2   Bruto: 4.000,00   Doprinosi iz: 800,00   Neto: 3.200,00   Porez: "
               "400,00   Prirez: 0,00   Za isplatu: 2.800,00   Doprinosi na: 660,00");
@@ -640,6 +643,7 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
     p.dani[0]->click();
     p.dani[5]->click();
     EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
+    testsupport::SlikaProzora(f, "place-obracun-novi-obracun.png", QSize(1300, 750));
     p.edtSatiUDanu->setText("osam");
     p.pnlDanOnClick(7);
     EXPECT_EQ(seam.lastText(), "Broj sati u danu nije ispravno upisan.");
@@ -863,6 +867,7 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
             seam.lastText().startsWith("POZOR!\r\n\r\nPostoje djelatnici koji se pojavljuju više puta"));
         EXPECT_TRUE(seam.lastText().contains("oslobođenjima:\r\n\r\n- Test Golub\r\n\r\nPrvo provjerite"));
         svi = oznaceni(d);
+        testsupport::SlikaProzora(d, "place-obracun-izbor-djelatnika.png", QSize(1100, 450));
         d.btnIzborDjelatnikaPotvrdi->click();
         EXPECT_EQ(seam.lastText(),
                   "Ovi podaci nedostaju za djelatnike: \r\n\r\nBabić, Test: broj bodova\r\n");
@@ -963,6 +968,7 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
         EXPECT_EQ(d.dbeIznosBrutoPlaceSvihPoslodavaca->text(), "0,00");
         EXPECT_EQ(d.dbePostotakPrimjeneOsnoviceMIO1->text(), "100,00");
         d.dbeMIO1IznosUmanjenja->setText("100,00");
+        testsupport::SlikaProzora(d, "place-obracun-pregled-mio1.png", QSize(560, 330));
         d.btnPotvrdi->click();
     });
     f.btnVisePoslodavacaUnos->click();
