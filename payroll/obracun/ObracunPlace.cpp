@@ -279,6 +279,17 @@ bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeI
     return Obracunaj(obracunID, zaglavljeID, false);
 }
 
+int ObracunPlace::ObrisiPrazneStavke(const QString& obracunID, const QString& zaglavljeID) {
+    const QString uvjet =
+        "ZaglavljeID = " + funkcije::GuidLiteral(zaglavljeID) +
+        " AND coalesce(BrojSati, 0) = 0 AND coalesce(NetoPlaca, 0) = 0 AND coalesce(BrutoPlaca, 0) = 0";
+    const int prazne = conn_.ExecuteScalar("SELECT count(*) FROM PlacaStavke WHERE " + uvjet).toInt();
+    if (prazne == 0)
+        return 0;
+    conn_.Execute("DELETE FROM PlacaStavke WHERE " + uvjet);
+    return Izracunaj(obracunID, zaglavljeID) ? prazne : -1;
+}
+
 bool ObracunPlace::IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID) {
     return !zaglavljeID.isEmpty() && Obracunaj(obracunID, zaglavljeID, true);
 }

@@ -51,6 +51,9 @@ public:
     // Makes the payroll's deduction rows and loan instalments anew and calculates it; false with
     // Greska() as Izracunaj.
     bool IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID);
+    // Deletes the payroll's lines whose hours, net and gross are all 0 and calculates it again;
+    // the number of lines deleted, -1 with Greska() when the run refuses.
+    int ObrisiPrazneStavke(const QString& obracunID, const QString& zaglavljeID);
     // Deletes a line of the payroll (the caller calculates the payroll again).
     bool ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID);
     // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind

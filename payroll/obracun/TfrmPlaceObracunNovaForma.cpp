@@ -136,6 +136,8 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     btnVisePoslodavacaUnos = Gumb(tsUnos, unos, QStringLiteral("Više poslodavaca"), "btnVisePoslodavacaUnos");
     btnUnosIzracunObustava =
         Gumb(tsUnos, unos, QStringLiteral("Izračun obustava i kredita"), "btnUnosIzracunObustava");
+    btnUnosPrethodni = Gumb(tsUnos, unos, QStringLiteral("&Prethodni"), "btnUnosPrethodni");
+    btnUnosIduci = Gumb(tsUnos, unos, QStringLiteral("Idu&ći"), "btnUnosIduci");
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
@@ -146,6 +148,9 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         oznakePlace->addWidget(l);
         return l;
     };
+    labStaz = oznaka(QString(), "labStaz");
+    labSamostalniPoduzetnik =
+        oznaka(QStringLiteral("samostalni poduzetnik / obrtnik"), "labSamostalniPoduzetnik");
     lbZasticeniRacun = oznaka(QStringLiteral("Zaštićeni račun:"), "lbZasticeniRacun");
     lbBrojZasticenogRacuna = oznaka(QString(), "lbBrojZasticenogRacuna");
     labIznosNetoIsplateNaZasticeniRacun = oznaka(QString(), "labIznosNetoIsplateNaZasticeniRacun");
@@ -214,6 +219,8 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
     connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
     connect(edtDoDatuma, &QLineEdit::editingFinished, this, [this] { DoDatumaExit(); });
+    connect(btnUnosIduci, &QPushButton::clicked, this, [this] { btnUnosIduciClick(); });
+    connect(btnUnosPrethodni, &QPushButton::clicked, this, [this] { btnUnosPrethodniClick(); });
     connect(btnUnosIzracunObustava, &QPushButton::clicked, this, [this] { btnUnosIzracunObustavaClick(); });
     connect(btnVisePoslodavacaUnos, &QPushButton::clicked, this, [this] { btnVisePoslodavacaUnosClick(); });
     connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(true); });
@@ -523,6 +530,22 @@ void TfrmPlaceObracunNovaForma::Unos() {
         l->setVisible(viseIsplata);
     labIznosBrutoPlaceSvihPoslodavaca->setText(ima ? Iznos(q.Fields(3).AsString()) : QString());
     labPostotakPrimjeneOsnoviceMIO1->setText(ima ? Iznos(q.Fields(4).AsString()) : QString());
+    // The employee's years of service on the first day of the run's month, and whether he works
+    // as a sole trader.
+    const QString o = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT PlacaGodineRadnogStaza(H.DjelatnikID, make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) || ' "
+        "' "
+        "|| coalesce((SELECT M.SamostalniPoduzetnik FROM KadrovskaDjelatniciRadnaMjesta M WHERE "
+        "M.DjelatnikID = "
+        "H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND M.OdDatuma::date <= "
+        "O.DatumIsplate::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= O.DatumIsplate::date) ORDER BY "
+        "M.OdDatuma DESC LIMIT 1), 0) FROM PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = "
+        "H.ObracunID "
+        "WHERE H.ID = " +
+            funkcije::GuidLiteral(z));
+    labStaz->setText(o.isEmpty() ? QString() : QStringLiteral("Staž: ") + o.section(' ', 0, 0));
+    labSamostalniPoduzetnik->setVisible(o.section(' ', 1, 1) == QLatin1String("1"));
     edtOdDatuma->setText(period.section(' ', 0, 0));
     edtDoDatuma->setText(period.section(' ', 1, 1));
     VrstaZaradeChange();
@@ -576,6 +599,78 @@ void TfrmPlaceObracunNovaForma::btnVisePoslodavacaUnosClick() {
         Iznos(funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(MIO1IznosUmanjenja, 0)::numeric(19, "
                                                "2)::text FROM PlacaZaglavlja WHERE ID = " +
                                                    funkcije::GuidLiteral(z))));
+}
+
+bool TfrmPlaceObracunNovaForma::ZatvoriPlacu() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty())
+        return true;
+    const QString stanje = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0) < 0)::text || ' ' || (SELECT "
+        "count(*) FROM PlacaStavke WHERE ZaglavljeID = Z.ID) FROM PlacaZaglavlja Z WHERE Z.ID = " +
+            funkcije::GuidLiteral(z));
+    if (stanje.startsWith(QLatin1String("true"))) {
+        framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
+        return false;
+    }
+    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+        if (stanje.section(' ', 1, 1) == QLatin1String("0")) {
+            calc_.ObrisiDjelatnika(AktivniObracunID(), z);
+            return true;
+        }
+        const int obrisane = calc_.ObrisiPrazneStavke(AktivniObracunID(), z);
+        if (obrisane > 0)
+            framework::ShowMessage(
+                QStringLiteral("U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj "
+                               "sati & Neto & Bruto = 0"));
+    }
+    return true;
+}
+
+void TfrmPlaceObracunNovaForma::btnUnosIduciClick() {
+    const QString z = AktivnoZaglavljeID();
+    const int red = std::max(grdPregled->currentRow(), 0);
+    if (!ZatvoriPlacu())
+        return;
+    DjelatniciPrikaz();
+    // The next one; a dropped payroll's place is taken by the one after it.
+    int sljedeci = red;
+    for (int r = 0; r < grdPregled->rowCount(); ++r)
+        if (grdPregled->item(r, 0)->text() == z)
+            sljedeci = r + 1;
+    if (sljedeci >= grdPregled->rowCount()) {
+        framework::ShowMessage(QStringLiteral("Upisali ste podatke za zadnjeg djelatnika."));
+        pcMain->setCurrentIndex(1);
+        return;
+    }
+    grdPregled->setCurrentCell(sljedeci, 1);
+    Unos();
+}
+
+void TfrmPlaceObracunNovaForma::btnUnosPrethodniClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (grdPregled->currentRow() <= 0) {
+        framework::ShowMessage(QStringLiteral("Već ste na prvom djelatniku."));
+        return;
+    }
+    const QString stanje = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0) < 0)::text FROM PlacaZaglavlja "
+        "WHERE ID = " +
+            funkcije::GuidLiteral(z));
+    if (stanje == QLatin1String("true")) {
+        framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
+        return;
+    }
+    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty() &&
+        calc_.ObrisiPrazneStavke(AktivniObracunID(), z) > 0)
+        framework::ShowMessage(QStringLiteral(
+            "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0"));
+    const int red = grdPregled->currentRow();
+    DjelatniciPrikaz();
+    grdPregled->setCurrentCell(red - 1, 1);
+    Unos();
 }
 
 void TfrmPlaceObracunNovaForma::btnUnosIzracunObustavaClick() {

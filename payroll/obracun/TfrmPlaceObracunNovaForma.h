@@ -77,6 +77,11 @@ public:
     // Deletes the current payroll of the review with its lines (the right "Brisanje", an open
     // run, after the question).
     void btnObrisiDjelatnikaClick();
+    // "&Idući" and "&Prethodni": the current payroll closed (a payout after deductions below 0
+    // refused, a payroll without lines dropped, its empty lines deleted) and the next or the
+    // previous employee of the review taken.
+    void btnUnosIduciClick();
+    void btnUnosPrethodniClick();
     // Leaving the line's last day: a period over two years is warned of (the line is kept).
     void DoDatumaExit();
     // "Više poslodavaca": the current payroll's first-pillar base reduction reviewed and changed
@@ -126,6 +131,10 @@ public:
     QPushButton* btnObrisiStavku = nullptr;
     QPushButton* btnVisePoslodavacaUnos = nullptr;
     QPushButton* btnUnosIzracunObustava = nullptr;
+    QPushButton* btnUnosPrethodni = nullptr;
+    QPushButton* btnUnosIduci = nullptr;
+    QLabel* labStaz = nullptr;
+    QLabel* labSamostalniPoduzetnik = nullptr;
     QLabel* lbZasticeniRacun = nullptr;
     QLabel* lbBrojZasticenogRacuna = nullptr;
     QLabel* labIznosNetoIsplateNaZasticeniRacun = nullptr;
@@ -153,6 +162,8 @@ private:
     // one refuses.
     bool ProvjeraObracunZakljucen(const char* pravo);
     void PanelSkriven();
+    // Closes the current payroll before moving to another; false when it must stay open.
+    bool ZatvoriPlacu();
     void Obracunata(int vrijednost);
 
     QString ro_;

@@ -1015,3 +1015,61 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
     EXPECT_EQ(seam.shown().size(), prije + 1);
     EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
 }
+
+// Stepping through the employees of a run on "Unos": the first has no one before him; leaving
+// him deletes his empty line (with the notice); an employee left without lines is dropped from
+// the run; after the last one the review is shown. The years of service (6 since 1.1.2020) are
+// shown with the lines.
+TEST_F(PlaceTest, TheEntryStepsThroughTheEmployeesDroppingEmptyPayrollsAndLines) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Unos redom d.o.o.", "Ilica 17", "52915470936");
+    for (const char* p : {"Anić", "Babić", "Cvitić"})
+        zaposli(ro, QString::fromUtf8(p));
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 3);
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    EXPECT_EQ(f.labStaz->text(), "Staž: 6");
+    EXPECT_FALSE(f.labSamostalniPoduzetnik->isVisibleTo(&f));
+    f.btnUnosPrethodni->click();
+    EXPECT_EQ(seam.lastText(), "Već ste na prvom djelatniku.");
+
+    const auto redak = [&](const char* iznos) {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+    };
+    redak("1.500,00");
+    redak("0,00");
+    ASSERT_EQ(f.grdUnos->rowCount(), 2);
+    f.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(),
+              "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0");
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID "
+                           "JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE D.Prezime = 'Anić' AND "
+                           "Z.RadnaOrganizacijaID = '" +
+                               ro + "'"),
+        "1");
+    // Babić gets no line: leaving him drops his payroll.
+    f.btnUnosIduci->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Cvitić Test");
+    redak("2.500,00");
+    f.btnUnosPrethodni->click();
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Anić Test");
+    f.btnUnosIduci->click();
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Cvitić Test");
+    f.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
+    EXPECT_EQ(f.pcMain->currentIndex(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.080,00");
+    EXPECT_EQ(celija(f.grdPregled, 1, 10), "1.720,00");
+}
