@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,27 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     labPostotakPrimjeneOsnoviceMIO1 = oznaka(QString(), "labPostotakPrimjeneOsnoviceMIO1");
     oznakePlace->addStretch();
     lu->addLayout(oznakePlace);
+    auto* panel = new QHBoxLayout;
+    const auto okvir = [&](const QString& naslov, const char* ime) {
+        auto* v = new QVBoxLayout;
+        v->addWidget(new QLabel(naslov, tsUnos));
+        auto* g = Mreza(tsUnos, ime);
+        g->setMaximumHeight(130);
+        v->addWidget(g);
+        panel->addLayout(v);
+        return g;
+    };
+    sbDoprinosiIz = okvir(QStringLiteral("Doprinosi iz plaće:"), "sbDoprinosiIz");
+    sbDoprinosiNa = okvir(QStringLiteral("Doprinosi na plaću:"), "sbDoprinosiNa");
+    sbKrediti = okvir(QStringLiteral("Krediti i obustave:"), "sbKrediti");
+    auto* banka = new QVBoxLayout;
+    banka->addWidget(new QLabel(QStringLiteral("Za banku:"), tsUnos));
+    lblZaBanku = new QLabel(QStringLiteral("0,00"), tsUnos);
+    lblZaBanku->setObjectName(QStringLiteral("lblZaBanku"));
+    banka->addWidget(lblZaBanku);
+    banka->addStretch();
+    panel->addLayout(banka);
+    lu->addLayout(panel);
     pcMain->addTab(tsUnos, QStringLiteral("Unos"));
 
     auto* tsPredlozak = new QWidget(pcMain);
@@ -546,6 +568,7 @@ void TfrmPlaceObracunNovaForma::Unos() {
             funkcije::GuidLiteral(z));
     labStaz->setText(o.isEmpty() ? QString() : QStringLiteral("Staž: ") + o.section(' ', 0, 0));
     labSamostalniPoduzetnik->setVisible(o.section(' ', 1, 1) == QLatin1String("1"));
+    IspisiDoprinoseIKredite();
     edtOdDatuma->setText(period.section(' ', 0, 0));
     edtDoDatuma->setText(period.section(' ', 1, 1));
     VrstaZaradeChange();
@@ -571,6 +594,50 @@ void TfrmPlaceObracunNovaForma::btnObrisiDjelatnikaClick() {
     if (!calc_.ObrisiDjelatnika(AktivniObracunID(), z))
         framework::ShowMessage(calc_.Greska());
     DjelatniciPrikaz();
+}
+
+void TfrmPlaceObracunNovaForma::IspisiDoprinoseIKredite() {
+    const QString z = funkcije::GuidLiteral(AktivnoZaglavljeID());
+    const auto napuni = [](QTableWidget* g, const QString& sql) {
+        Napuni(g, sql, {QString(), QString(), QString()}, {2});
+        double ukupno = 0;
+        for (int r = 0; r < g->rowCount(); ++r)
+            ukupno += g->item(r, 2)->text().remove('.').replace(',', '.').toDouble();
+        if (ukupno != 0) {
+            const int r = g->rowCount();
+            g->setRowCount(r + 1);
+            g->setItem(r, 1, new QTableWidgetItem(QStringLiteral("Ukupno:")));
+            g->setItem(r, 2, new QTableWidgetItem(Iznos(QString::number(ukupno, 'f', 2))));
+            QFont f = g->font();
+            f.setBold(true);
+            g->item(r, 1)->setFont(f);
+            g->item(r, 2)->setFont(f);
+        }
+        g->horizontalHeader()->hide();
+        g->resizeColumnsToContents();
+    };
+    const QString doprinosi = "SELECT ID::text, Naziv || ':', IznosDoprinosa::numeric(19, 2)::text FROM "
+                              "PlacaDoprinosiPrometna WHERE ZaglavljeID = " +
+                              z +
+                              " AND coalesce(IznosDoprinosa, 0) <> 0 AND coalesce(IzPlace, 0) = %1 ORDER BY "
+                              "coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv, ID";
+    napuni(sbDoprinosiIz, doprinosi.arg(1));
+    napuni(sbDoprinosiNa, doprinosi.arg(0));
+    napuni(sbKrediti,
+           "SELECT x.id, x.naziv, x.iznos FROM (SELECT 1 AS red, R.ID::text AS id, O.Naziv || ':' AS naziv, "
+           "R.Iznos::numeric(19, 2)::text AS iznos FROM PlacaObustavePrometna R JOIN PlacaDjelatnikObustave "
+           "DJ ON DJ.ID = R.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID WHERE "
+           "R.ZaglavljeID = " +
+               z +
+               " AND coalesce(R.Iznos, 0) <> 0 UNION ALL SELECT 2, R.ID::text, coalesce(K.Naziv, '') || ':', "
+               "R.IznosKredita::numeric(19, 2)::text FROM PlacaKreditiPrometna R LEFT JOIN PlacaKrediti K ON "
+               "K.ID = R.KreditID WHERE R.ZaglavljeID = " +
+               z + " AND coalesce(R.IznosKredita, 0) <> 0) x ORDER BY x.red, x.naziv");
+    lblZaBanku->setText(Iznos(funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0))::numeric(19, 2)::text FROM "
+        "PlacaZaglavlja WHERE ID = " +
+            z)));
 }
 
 void TfrmPlaceObracunNovaForma::DoDatumaExit() {

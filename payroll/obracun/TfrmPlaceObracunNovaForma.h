@@ -82,6 +82,9 @@ public:
     // previous employee of the review taken.
     void btnUnosIduciClick();
     void btnUnosPrethodniClick();
+    // The payroll's contributions from and on the pay, its deductions and loans, each list with
+    // its total, and the payout after deductions ("Za banku:").
+    void IspisiDoprinoseIKredite();
     // Leaving the line's last day: a period over two years is warned of (the line is kept).
     void DoDatumaExit();
     // "Više poslodavaca": the current payroll's first-pillar base reduction reviewed and changed
@@ -134,6 +137,10 @@ public:
     QPushButton* btnUnosPrethodni = nullptr;
     QPushButton* btnUnosIduci = nullptr;
     QLabel* labStaz = nullptr;
+    QTableWidget* sbDoprinosiIz = nullptr;
+    QTableWidget* sbDoprinosiNa = nullptr;
+    QTableWidget* sbKrediti = nullptr;
+    QLabel* lblZaBanku = nullptr;
     QLabel* labSamostalniPoduzetnik = nullptr;
     QLabel* lbZasticeniRacun = nullptr;
     QLabel* lbBrojZasticenogRacuna = nullptr;

@@ -973,6 +973,19 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
     });
     f.btnVisePoslodavacaUnos->click();
     EXPECT_EQ(seam.lastText(), "Iznos umanjenja MIO1 osnovice: 100,00");
+    // Under the lines: MIO I 210,00 and MIO II 75,00 from the pay, health 247,50 on it, nothing
+    // deducted, 1.092,00 to the bank.
+    const auto iznosi = [](QTableWidget* g) {
+        QStringList t;
+        for (int r = 0; r < g->rowCount(); ++r)
+            t << celija(g, r, 2);
+        return t.join(' ');
+    };
+    EXPECT_EQ(iznosi(f.sbDoprinosiIz), "75,00 210,00 285,00");
+    EXPECT_EQ(celija(f.sbDoprinosiIz, 2, 1), "Ukupno:");
+    EXPECT_EQ(iznosi(f.sbDoprinosiNa), "247,50 247,50");
+    EXPECT_EQ(f.sbKrediti->rowCount(), 0);
+    EXPECT_EQ(f.lblZaBanku->text(), "1.092,00");
     f.pcMain->setCurrentIndex(1);
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 3), "285,00");
