@@ -139,6 +139,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         Gumb(tsUnos, unos, QStringLiteral("Izračun obustava i kredita"), "btnUnosIzracunObustava");
     btnUnosPrethodni = Gumb(tsUnos, unos, QStringLiteral("&Prethodni"), "btnUnosPrethodni");
     btnUnosIduci = Gumb(tsUnos, unos, QStringLiteral("Idu&ći"), "btnUnosIduci");
+    btnUnosOdustani = Gumb(tsUnos, unos, QStringLiteral("Odustani"), "btnUnosOdustani");
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
@@ -242,6 +243,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
     connect(edtDoDatuma, &QLineEdit::editingFinished, this, [this] { DoDatumaExit(); });
     connect(btnUnosIduci, &QPushButton::clicked, this, [this] { btnUnosIduciClick(); });
+    connect(btnUnosOdustani, &QPushButton::clicked, this, [this] { btnUnosOdustaniClick(); });
     connect(btnUnosPrethodni, &QPushButton::clicked, this, [this] { btnUnosPrethodniClick(); });
     connect(btnUnosIzracunObustava, &QPushButton::clicked, this, [this] { btnUnosIzracunObustavaClick(); });
     connect(btnVisePoslodavacaUnos, &QPushButton::clicked, this, [this] { btnVisePoslodavacaUnosClick(); });
@@ -654,6 +656,8 @@ void TfrmPlaceObracunNovaForma::btnVisePoslodavacaUnosClick() {
     if (z.isEmpty() || !ProvjeraObracunZakljucen("Izmjena"))
         return;
     TfrmPlaceObracunPregledIzmjena d(this, z);
+    d.setWindowTitle(QStringLiteral("Pregled - Unos - ") +
+                     grdPregled->item(grdPregled->currentRow(), 1)->text());
     if (!d.Pronadjeno() || framework::ShowModal(d) != QDialog::Accepted)
         return;
     if (!calc_.Izracunaj(AktivniObracunID(), z)) {
@@ -713,6 +717,21 @@ void TfrmPlaceObracunNovaForma::btnUnosIduciClick() {
     }
     grdPregled->setCurrentCell(sljedeci, 1);
     Unos();
+}
+
+void TfrmPlaceObracunNovaForma::btnUnosOdustaniClick() {
+    if (!framework::AskedYes(QStringLiteral("Želite odustati od izmjene?")))
+        return;
+    const QString z = AktivnoZaglavljeID();
+    if (!z.isEmpty() && obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+        if (funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " +
+                                                 funkcije::GuidLiteral(z)) == QLatin1String("0"))
+            calc_.ObrisiDjelatnika(AktivniObracunID(), z);
+        else if (calc_.ObrisiPrazneStavke(AktivniObracunID(), z) > 0)
+            framework::ShowMessage(QStringLiteral(
+                "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0"));
+    }
+    pcMain->setCurrentIndex(1);
 }
 
 void TfrmPlaceObracunNovaForma::btnUnosPrethodniClick() {

@@ -82,6 +82,9 @@ public:
     // previous employee of the review taken.
     void btnUnosIduciClick();
     void btnUnosPrethodniClick();
+    // "Odustani" of the entry, after the question: a payroll without lines dropped, its empty
+    // lines deleted, the review shown.
+    void btnUnosOdustaniClick();
     // The payroll's contributions from and on the pay, its deductions and loans, each list with
     // its total, and the payout after deductions ("Za banku:").
     void IspisiDoprinoseIKredite();
@@ -136,6 +139,7 @@ public:
     QPushButton* btnUnosIzracunObustava = nullptr;
     QPushButton* btnUnosPrethodni = nullptr;
     QPushButton* btnUnosIduci = nullptr;
+    QPushButton* btnUnosOdustani = nullptr;
     QLabel* labStaz = nullptr;
     QTableWidget* sbDoprinosiIz = nullptr;
     QTableWidget* sbDoprinosiNa = nullptr;

@@ -953,7 +953,7 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
     using payroll::obracun::TfrmPlaceObracunPregledIzmjena;
     seam.onShownDialog([&](QDialog& dlg) {
         auto& d = dynamic_cast<TfrmPlaceObracunPregledIzmjena&>(dlg);
-        EXPECT_EQ(d.windowTitle(), "Pregled");
+        EXPECT_EQ(d.windowTitle(), "Pregled - Unos - Horvat Test");
         EXPECT_TRUE(d.gbPostotakUmanjenjaPoreza->isVisibleTo(&d));
         EXPECT_TRUE(d.gbIzjavePoslodavaca->isVisibleTo(&d));
         d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText("3");
@@ -1080,6 +1080,16 @@ TEST_F(PlaceTest, TheEntryStepsThroughTheEmployeesDroppingEmptyPayrollsAndLines)
     EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Anić Test");
     f.btnUnosIduci->click();
     EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Cvitić Test");
+    // "Odustani" asked and answered "Ne" stays; "Da" shows the review, Cvitić's line kept.
+    seam.answer(QMessageBox::No, "Želite odustati od izmjene?");
+    f.btnUnosOdustani->click();
+    EXPECT_EQ(f.pcMain->currentIndex(), 2);
+    seam.answer(QMessageBox::Yes, "Želite odustati od izmjene?");
+    f.btnUnosOdustani->click();
+    EXPECT_EQ(f.pcMain->currentIndex(), 1);
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    f.grdPregled->setCurrentCell(1, 1);
+    f.pcMain->setCurrentIndex(2);
     f.btnUnosIduci->click();
     EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
     EXPECT_EQ(f.pcMain->currentIndex(), 1);
