@@ -139,23 +139,15 @@ bool ObracunPlace::UObracunu(const QString& zaglavljeID, const QString& obracunI
 
 QString ObracunPlace::DodajDjelatnika(const QString& obracunID, const QString& djelatnikID) {
     greska_.clear();
-    conn_.BeginTrans();
-    try {
-        if (!Zakljucaj(obracunID)) {
-            conn_.RollbackTrans();
-            return {};
-        }
-        const QString id =
-            conn_
-                .ExecuteScalar("SELECT PlacaDodajDjelatnika(" + funkcije::GuidLiteral(obracunID) + ", " +
-                               funkcije::GuidLiteral(djelatnikID) + ")::text")
-                .toString();
-        conn_.CommitTrans();
-        return id;
-    } catch (...) {
-        conn_.RollbackTrans();
-        throw;
-    }
+    QString id;
+    UTransakciji(obracunID, {}, [&] {
+        id = conn_
+                 .ExecuteScalar("SELECT PlacaDodajDjelatnika(" + funkcije::GuidLiteral(obracunID) + ", " +
+                                funkcije::GuidLiteral(djelatnikID) + ")::text")
+                 .toString();
+        return true;
+    });
+    return id;
 }
 
 QString ObracunPlace::DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID,
@@ -254,25 +246,32 @@ bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos
            1;
 }
 
-bool ObracunPlace::ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID) {
-    greska_.clear();
-    if (!UObracunu(zaglavljeID, obracunID)) {
+bool ObracunPlace::UTransakciji(const QString& obracunID, const QString& zaglavljeID,
+                                const std::function<bool()>& posao) {
+    if (!zaglavljeID.isEmpty() && !UObracunu(zaglavljeID, obracunID)) {
         greska_ = QStringLiteral("Djelatnik nije u ovom obračunu.");
         return false;
     }
     conn_.BeginTrans();
     try {
-        if (!Zakljucaj(obracunID)) {
+        if (!Zakljucaj(obracunID) || !posao()) {
             conn_.RollbackTrans();
             return false;
         }
-        conn_.Execute("DELETE FROM PlacaZaglavlja WHERE ID = " + funkcije::GuidLiteral(zaglavljeID));
         conn_.CommitTrans();
         return true;
     } catch (...) {
         conn_.RollbackTrans();
         throw;
     }
+}
+
+bool ObracunPlace::ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID) {
+    greska_.clear();
+    return !zaglavljeID.isEmpty() && UTransakciji(obracunID, zaglavljeID, [&] {
+        conn_.Execute("DELETE FROM PlacaZaglavlja WHERE ID = " + funkcije::GuidLiteral(zaglavljeID));
+        return true;
+    });
 }
 
 bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeID) {
@@ -286,8 +285,17 @@ int ObracunPlace::ObrisiPrazneStavke(const QString& obracunID, const QString& za
     const int prazne = conn_.ExecuteScalar("SELECT count(*) FROM PlacaStavke WHERE " + uvjet).toInt();
     if (prazne == 0)
         return 0;
-    conn_.Execute("DELETE FROM PlacaStavke WHERE " + uvjet);
-    return Izracunaj(obracunID, zaglavljeID) ? prazne : -1;
+    greska_.clear();
+    return UTransakciji(obracunID, zaglavljeID,
+                        [&] {
+                            conn_.Execute("DELETE FROM PlacaStavke WHERE " + uvjet);
+                            conn_.ExecuteScalar("SELECT PlacaIzracunajObracun(" +
+                                                funkcije::GuidLiteral(obracunID) + ", " +
+                                                funkcije::GuidLiteral(zaglavljeID) + ")");
+                            return true;
+                        })
+               ? prazne
+               : -1;
 }
 
 bool ObracunPlace::IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID) {
@@ -297,29 +305,22 @@ bool ObracunPlace::IzracunObustavaIKredita(const QString& obracunID, const QStri
 bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti) {
     greska_.clear();
     upozorenja_.clear();
-    if (!zaglavljeID.isEmpty() && !UObracunu(zaglavljeID, obracunID)) {
-        greska_ = QStringLiteral("Djelatnik nije u ovom obračunu.");
-        return false;
-    }
-    conn_.BeginTrans();
-    try {
-        if (!Zakljucaj(obracunID)) {
-            conn_.RollbackTrans();
-            return false;
-        }
+    const bool izracunato = UTransakciji(obracunID, zaglavljeID, [&] {
         if (!zaglavljeID.isEmpty()) {
             greska_ = PromjenaMaticnihPodataka(zaglavljeID);
-            if (!greska_.isEmpty()) {
-                conn_.RollbackTrans();
+            if (!greska_.isEmpty())
                 return false;
-            }
         }
         if (obustaveIKrediti)
             conn_.ExecuteScalar("SELECT PlacaObustaveIKrediti(" + funkcije::GuidLiteral(zaglavljeID) + ")");
         conn_.ExecuteScalar(
             "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
             (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");
-        conn_.CommitTrans();
+        return true;
+    });
+    if (!izracunato)
+        return false;
+    {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
         q.SQL.SetText(
@@ -352,11 +353,8 @@ bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeI
                 .toInt() > 0)
             upozorenja_ << QStringLiteral(
                 "Obračun TREBA PROVJERITI: zarada je definirana u brutu, a nema obračun doprinosa");
-        return true;
-    } catch (...) {
-        conn_.RollbackTrans();
-        throw;
     }
+    return true;
 }
 
 QString ObracunPlace::PromjenaMaticnihPodataka(const QString& zaglavljeID) {

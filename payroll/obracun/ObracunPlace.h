@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -87,6 +88,11 @@ public:
 
 private:
     bool Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti);
+    // Runs the work in one transaction that holds the run: false with Greska() when the payroll
+    // is not the run's, the run is closed or held by another user, or the work refuses (all
+    // rolled back).
+    bool UTransakciji(const QString& obracunID, const QString& zaglavljeID,
+                      const std::function<bool()>& posao);
     bool Zakljucaj(const QString& obracunID);
     bool UObracunu(const QString& zaglavljeID, const QString& obracunID);
 
