@@ -123,6 +123,16 @@ void potvrdiIzbor(testsupport::ScriptedDialogs& seam) {
         dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(d).btnIzborDjelatnikaPotvrdi->click();
     });
 }
+// The employees put in through the picker and the first one's lines opened; the review's size.
+int uUnosPrvog(TfrmPlaceObracunNovaForma& f, testsupport::ScriptedDialogs& seam) {
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    if (f.grdPregled->rowCount() > 0) {
+        f.grdPregled->setCurrentCell(0, 1);
+        f.pcMain->setCurrentIndex(2);
+    }
+    return f.grdPregled->rowCount();
+}
 void odustaniOdIzbora(testsupport::ScriptedDialogs& seam) {
     seam.onShownDialog([](QDialog& d) {
         dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(d).btnIzborDjelatnikaOdustani->click();
@@ -345,11 +355,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
 
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
-    potvrdiIzbor(seam);
-    f.btnDodajDjelatnike->click();
-    ASSERT_EQ(f.grdPregled->rowCount(), 1);
-    f.grdPregled->setCurrentCell(0, 1);
-    f.pcMain->setCurrentIndex(2);
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
     // The first line's period is the run's month; the kind brings its marks.
     EXPECT_EQ(f.edtOdDatuma->text(), "01.02.2026");
     EXPECT_EQ(f.edtDoDatuma->text(), "28.02.2026");
@@ -929,10 +935,7 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
-    potvrdiIzbor(seam);
-    f.btnDodajDjelatnike->click();
-    f.grdPregled->setCurrentCell(0, 1);
-    f.pcMain->setCurrentIndex(2);
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
     f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
     oznake(f, "3", "1");
     // A period over two years is warned of and may be corrected.
@@ -1042,11 +1045,7 @@ TEST_F(PlaceTest, TheEntryStepsThroughTheEmployeesDroppingEmptyPayrollsAndLines)
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
-    potvrdiIzbor(seam);
-    f.btnDodajDjelatnike->click();
-    ASSERT_EQ(f.grdPregled->rowCount(), 3);
-    f.grdPregled->setCurrentCell(0, 1);
-    f.pcMain->setCurrentIndex(2);
+    ASSERT_EQ(uUnosPrvog(f, seam), 3);
     EXPECT_EQ(f.labStaz->text(), "Staž: 6");
     EXPECT_FALSE(f.labSamostalniPoduzetnik->isVisibleTo(&f));
     f.btnUnosPrethodni->click();
