@@ -56,13 +56,16 @@ BEGIN
     SELECT max(NajmanjaOsnovica), max(NajvecaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0)
       INTO najmanja, najveca, di
       FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid;
-    -- Shortened hours: the working time of his first work place of the entity in the run's month.
-    SELECT coalesce(RV.SkracenoRadnoVrijeme, 0) = 1 INTO skraceno
-      FROM KadrovskaDjelatniciRadnaMjesta M LEFT JOIN KadrovskaRadnaVremena RV ON RV.ID = M.RadnoVrijemeID
-     WHERE M.DjelatnikID = h.DjelatnikID AND M.RadnaOrganizacijaID = h.RadnaOrganizacijaID
-       AND M.OdDatuma::date <= (make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1) + interval '1 month' - interval '1 day')::date
-       AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
-     ORDER BY M.OdDatuma LIMIT 1;
+    -- Shortened hours (read only when a highest base may apply): the working time of his first
+    -- work place of the entity in the run's month.
+    IF coalesce(najveca, 0) <> 0 AND najveca < round(s, 2) AND NOT bolovanje THEN
+        SELECT coalesce(RV.SkracenoRadnoVrijeme, 0) = 1 INTO skraceno
+          FROM KadrovskaDjelatniciRadnaMjesta M LEFT JOIN KadrovskaRadnaVremena RV ON RV.ID = M.RadnoVrijemeID
+         WHERE M.DjelatnikID = h.DjelatnikID AND M.RadnaOrganizacijaID = h.RadnaOrganizacijaID
+           AND M.OdDatuma::date <= (make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1) + interval '1 month' - interval '1 day')::date
+           AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
+         ORDER BY M.OdDatuma LIMIT 1;
+    END IF;
     SELECT coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
                        FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID), false),
            coalesce(K.PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(K.PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0),
