@@ -187,52 +187,14 @@ int IzracunajGodineRadnogStaza(ado::TADOConnection& conn, const QString& Djelatn
     const QString d = KljucLiteral(DjelatnikID);
     if (d.isEmpty() || !Datum.isValid())
         return 0;
-    Razlika u;
+    // The database counts them, as the payroll's line calculation does.
     try {
-        ado::TADOQuery q;
-        q.SetConnection(&conn);
-        q.SQL.SetText(
-            "SELECT ISNULL(StazGodina, 0) AS G, ISNULL(StazMjeseci, 0) AS M, ISNULL(StazDana, 0) AS D FROM "
-            "KadrovskaDjelatnici WHERE ID = " +
-            d);
-        q.Open();
-        if (!q.Eof()) {
-            u.g = q.FieldByName("G").AsInteger();
-            u.m = q.FieldByName("M").AsInteger();
-            u.d = q.FieldByName("D").AsInteger();
-        }
-        ado::TADOQuery p;
-        p.SetConnection(&conn);
-        p.SQL.SetText("SELECT OdDatuma, ISNULL(DoDatuma, " + DatumLiteral(Datum) +
-                      ") AS DoDatuma FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " + d +
-                      " AND ISNULL(NeUlaziURadniStaz, 0) = 0 AND (DoDatuma <= " + DatumLiteral(Datum) +
-                      " OR DoDatuma IS NULL) AND OdDatuma IS NOT NULL");
-        p.Open();
-        for (; !p.Eof(); p.Next()) {
-            const QDate od = p.FieldByName("OdDatuma").AsVariant().toDate();
-            const QDate doD = p.FieldByName("DoDatuma").AsVariant().toDate();
-            if (doD < od)
-                continue;
-            const Razlika r = RazlikaDatuma(true, od, doD);
-            u.g += r.g;
-            u.m += r.m;
-            u.d += r.d;
-        }
+        return conn
+            .ExecuteScalar("SELECT PlacaGodineRadnogStaza(" + d + ", " + DatumLiteral(Datum) + "::date)")
+            .toInt();
     } catch (const std::exception&) {
+        return 0;
     }
-    while (u.d > 360) {
-        ++u.g;
-        u.d -= 360;
-    }
-    while (u.d > 30) {
-        ++u.m;
-        u.d -= 30;
-    }
-    while (u.m > 11) {
-        ++u.g;
-        u.m -= 12;
-    }
-    return u.g;
 }
 
 QString ProvjeriPeriodeDatuma(ado::TADOConnection& conn, const QString& Mod, const QString& Tablica,

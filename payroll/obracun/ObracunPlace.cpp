@@ -14,16 +14,18 @@ namespace payroll::obracun {
 
 namespace {
 
-// The line's column the amount goes to, by the wage kind's unit.
+// The line's column the amount goes to: a stimulation's percentage, else by the wage kind's unit.
 QString StupacIznosa(ado::TADOConnection& conn, const QString& vrstaZaradeID) {
     const QString jm = funkcije::TekstIliPrazno(
-        conn, "SELECT CASE WHEN J.ObracunIsplataNaRuke = 1 THEN 'IsplataNaRukeIznos' WHEN "
-              "J.ObracunUNetoIznosu = 1 THEN "
-              "'NetoPlaca' "
-              "WHEN J.ObracunUDanima = 1 OR J.ObracunPrijevoza = 1 THEN 'BrojDana' "
-              "WHEN J.ObracunUSatima = 1 OR J.ObracunUProsjeku = 1 THEN 'BrojSati' ELSE 'BrutoOsnovica' END "
-              "FROM PlacaVrsteZarada V LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
-                  funkcije::GuidLiteral(vrstaZaradeID));
+        conn,
+        "SELECT CASE WHEN V.Stimulacija = 1 THEN 'StimulacijaPostotak' WHEN J.ObracunIsplataNaRuke = 1 THEN "
+        "'IsplataNaRukeIznos' WHEN "
+        "J.ObracunUNetoIznosu = 1 THEN "
+        "'NetoPlaca' "
+        "WHEN J.ObracunUDanima = 1 OR J.ObracunPrijevoza = 1 THEN 'BrojDana' "
+        "WHEN J.ObracunUSatima = 1 OR J.ObracunUProsjeku = 1 THEN 'BrojSati' ELSE 'BrutoOsnovica' END "
+        "FROM PlacaVrsteZarada V LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
+            funkcije::GuidLiteral(vrstaZaradeID));
     return jm.isEmpty() ? QStringLiteral("BrutoOsnovica") : jm;
 }
 
@@ -137,23 +139,15 @@ bool ObracunPlace::UObracunu(const QString& zaglavljeID, const QString& obracunI
 
 QString ObracunPlace::DodajDjelatnika(const QString& obracunID, const QString& djelatnikID) {
     greska_.clear();
-    conn_.BeginTrans();
-    try {
-        if (!Zakljucaj(obracunID)) {
-            conn_.RollbackTrans();
-            return {};
-        }
-        const QString id =
-            conn_
-                .ExecuteScalar("SELECT PlacaDodajDjelatnika(" + funkcije::GuidLiteral(obracunID) + ", " +
-                               funkcije::GuidLiteral(djelatnikID) + ")::text")
-                .toString();
-        conn_.CommitTrans();
-        return id;
-    } catch (...) {
-        conn_.RollbackTrans();
-        throw;
-    }
+    QString id;
+    UTransakciji(obracunID, {}, [&] {
+        id = conn_
+                 .ExecuteScalar("SELECT PlacaDodajDjelatnika(" + funkcije::GuidLiteral(obracunID) + ", " +
+                                funkcije::GuidLiteral(djelatnikID) + ")::text")
+                 .toString();
+        return true;
+    });
+    return id;
 }
 
 QString ObracunPlace::DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID,
@@ -252,30 +246,81 @@ bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos
            1;
 }
 
-bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeID) {
-    greska_.clear();
-    upozorenja_.clear();
+bool ObracunPlace::UTransakciji(const QString& obracunID, const QString& zaglavljeID,
+                                const std::function<bool()>& posao) {
     if (!zaglavljeID.isEmpty() && !UObracunu(zaglavljeID, obracunID)) {
         greska_ = QStringLiteral("Djelatnik nije u ovom obračunu.");
         return false;
     }
     conn_.BeginTrans();
     try {
-        if (!Zakljucaj(obracunID)) {
+        if (!Zakljucaj(obracunID) || !posao()) {
             conn_.RollbackTrans();
             return false;
         }
+        conn_.CommitTrans();
+        return true;
+    } catch (...) {
+        conn_.RollbackTrans();
+        throw;
+    }
+}
+
+bool ObracunPlace::ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID) {
+    greska_.clear();
+    return !zaglavljeID.isEmpty() && UTransakciji(obracunID, zaglavljeID, [&] {
+        conn_.Execute("DELETE FROM PlacaZaglavlja WHERE ID = " + funkcije::GuidLiteral(zaglavljeID));
+        return true;
+    });
+}
+
+bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeID) {
+    return Obracunaj(obracunID, zaglavljeID, false);
+}
+
+int ObracunPlace::ObrisiPrazneStavke(const QString& obracunID, const QString& zaglavljeID) {
+    const QString uvjet =
+        "ZaglavljeID = " + funkcije::GuidLiteral(zaglavljeID) +
+        " AND coalesce(BrojSati, 0) = 0 AND coalesce(NetoPlaca, 0) = 0 AND coalesce(BrutoPlaca, 0) = 0";
+    const int prazne = conn_.ExecuteScalar("SELECT count(*) FROM PlacaStavke WHERE " + uvjet).toInt();
+    if (prazne == 0)
+        return 0;
+    greska_.clear();
+    return UTransakciji(obracunID, zaglavljeID,
+                        [&] {
+                            conn_.Execute("DELETE FROM PlacaStavke WHERE " + uvjet);
+                            conn_.ExecuteScalar("SELECT PlacaIzracunajObracun(" +
+                                                funkcije::GuidLiteral(obracunID) + ", " +
+                                                funkcije::GuidLiteral(zaglavljeID) + ")");
+                            return true;
+                        })
+               ? prazne
+               : -1;
+}
+
+bool ObracunPlace::IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID) {
+    return !zaglavljeID.isEmpty() && Obracunaj(obracunID, zaglavljeID, true);
+}
+
+bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti) {
+    greska_.clear();
+    upozorenja_.clear();
+    const bool izracunato = UTransakciji(obracunID, zaglavljeID, [&] {
         if (!zaglavljeID.isEmpty()) {
             greska_ = PromjenaMaticnihPodataka(zaglavljeID);
-            if (!greska_.isEmpty()) {
-                conn_.RollbackTrans();
+            if (!greska_.isEmpty())
                 return false;
-            }
         }
+        if (obustaveIKrediti)
+            conn_.ExecuteScalar("SELECT PlacaObustaveIKrediti(" + funkcije::GuidLiteral(zaglavljeID) + ")");
         conn_.ExecuteScalar(
             "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
             (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");
-        conn_.CommitTrans();
+        return true;
+    });
+    if (!izracunato)
+        return false;
+    {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
         q.SQL.SetText(
@@ -295,11 +340,21 @@ bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeI
             upozorenja_ << QStringLiteral("U zadnjih ") + q.FieldByName("N").AsString() +
                                QStringLiteral(
                                    " mjeseci bilo je ukupno 0 sati vrsta zarada koje ulaze u prosjek.");
-        return true;
-    } catch (...) {
-        conn_.RollbackTrans();
-        throw;
+        // A wage kind entered by its gross that bears no contributions carries a net without a
+        // gross: the user should check it.
+        if (conn_
+                .ExecuteScalar(
+                    "SELECT count(*) FROM PlacaStavke L JOIN PlacaZaglavlja Z ON Z.ID = L.ZaglavljeID "
+                    "JOIN PlacaVrsteZarada V ON V.ID = L.VrstaZaradeID JOIN PlacaJMZarada J ON J.ID = "
+                    "V.JMZaradaID WHERE J.ObracunUBrutoIznosu = 1 AND coalesce(L.NetoPlaca, 0) <> 0 AND "
+                    "coalesce(L.BrutoPlaca, 0) = 0 AND Z.ObracunID = " +
+                    funkcije::GuidLiteral(obracunID) +
+                    (zaglavljeID.isEmpty() ? QString() : " AND Z.ID = " + funkcije::GuidLiteral(zaglavljeID)))
+                .toInt() > 0)
+            upozorenja_ << QStringLiteral(
+                "Obračun TREBA PROVJERITI: zarada je definirana u brutu, a nema obračun doprinosa");
     }
+    return true;
 }
 
 QString ObracunPlace::PromjenaMaticnihPodataka(const QString& zaglavljeID) {

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -45,6 +46,15 @@ public:
     // line.
     QString DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID, const QString& iznos,
                         const PodaciStavke& podaci = {});
+    // Deletes the employee's payroll of the run with its lines and rows; false with Greska() when
+    // the run is closed or held by another user.
+    bool ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID);
+    // Makes the payroll's deduction rows and loan instalments anew and calculates it; false with
+    // Greska() as Izracunaj.
+    bool IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID);
+    // Deletes the payroll's lines whose hours, net and gross are all 0 and calculates it again;
+    // the number of lines deleted, -1 with Greska() when the run refuses.
+    int ObrisiPrazneStavke(const QString& obracunID, const QString& zaglavljeID);
     // Deletes a line of the payroll (the caller calculates the payroll again).
     bool ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID);
     // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind
@@ -72,10 +82,17 @@ public:
 
     const QString& Greska() const { return greska_; }
     // What the last calculation warns of: a line paid by the average whose months before held no
-    // hours (its net is 0).
+    // hours (its net is 0); a line of a wage kind entered by its gross without contributions (a
+    // net with no gross).
     const QStringList& Upozorenja() const { return upozorenja_; }
 
 private:
+    bool Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti);
+    // Runs the work in one transaction that holds the run: false with Greska() when the payroll
+    // is not the run's, the run is closed or held by another user, or the work refuses (all
+    // rolled back).
+    bool UTransakciji(const QString& obracunID, const QString& zaglavljeID,
+                      const std::function<bool()>& posao);
     bool Zakljucaj(const QString& obracunID);
     bool UObracunu(const QString& zaglavljeID, const QString& obracunID);
 

@@ -1,7 +1,10 @@
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 
 #include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/PanelObracuna.h"
+#include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
+#include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -15,6 +18,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +32,8 @@ namespace payroll::obracun {
 
 TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QString& modul,
                                                      const QString& radnaOrganizacijaID)
-    : QWidget(owner), ro_(radnaOrganizacijaID), calc_(Veza()), predlozak_(Veza(), radnaOrganizacijaID) {
+    : QWidget(owner), ro_(radnaOrganizacijaID), calc_(Veza()), obracuni_(Veza(), radnaOrganizacijaID),
+      predlozak_(Veza(), radnaOrganizacijaID) {
     setObjectName(QStringLiteral("frmPlaceObracunNovaForma"));
     setWindowTitle(modul + QStringLiteral(" - ") + QStringLiteral("Obračun - Nova forma "));
     vrstaDohotka_ =
@@ -40,10 +46,14 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     auto* tsObracuni = new QWidget(pcMain);
     auto* lo = new QVBoxLayout(tsObracuni);
     auto* naredbe = new QHBoxLayout;
+    btnNovi = Gumb(tsObracuni, naredbe, QStringLiteral("&Novi"), "btnNovi");
+    btnIspravi = Gumb(tsObracuni, naredbe, QStringLiteral("&Ispravi"), "btnIspravi");
+    btnObrisi = Gumb(tsObracuni, naredbe, QStringLiteral("O&briši"), "btnObrisi");
     btnDodajDjelatnike = Gumb(tsObracuni, naredbe, QStringLiteral("Dodaj &djelatnike"), "btnDodajDjelatnike");
     btnIzracunaj = Gumb(tsObracuni, naredbe, QStringLiteral("&Izračunaj"), "btnIzracunaj");
     btnZakljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Zaključaj"), "btnZakljucaj");
     btnOtkljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Otključaj"), "btnOtkljucaj");
+    btnPregled = Gumb(tsObracuni, naredbe, QStringLiteral("&Pregled"), "btnPregled");
     btnFiltriraj = Gumb(tsObracuni, naredbe, QStringLiteral("&Filtriraj"), "btnFiltriraj");
     cPredlozak = new QCheckBox(QStringLiteral("Koristi predložak"), tsObracuni);
     cPredlozak->setObjectName(QStringLiteral("cPredlozak"));
@@ -56,10 +66,26 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     lo->addLayout(naredbe);
     grdObracuni = Mreza(tsObracuni, "grdObracuni");
     lo->addWidget(grdObracuni);
+    pnlObracuniUnos = new PanelObracuna(tsObracuni, obracuni_);
+    lo->addWidget(pnlObracuniUnos);
+    auto* potvrda = new QHBoxLayout;
+    btnSpremi = Gumb(tsObracuni, potvrda, QStringLiteral("&Spremi"), "btnSpremi");
+    btnOdustani = Gumb(tsObracuni, potvrda, QStringLiteral("O&dustani"), "btnOdustani");
+    potvrda->addStretch();
+    lo->addLayout(potvrda);
     pcMain->addTab(tsObracuni, QStringLiteral("&Obračuni"));
 
     auto* tsPregled = new QWidget(pcMain);
     auto* lp = new QVBoxLayout(tsPregled);
+    auto* pregled = new QHBoxLayout;
+    btnObrisiDjelatnika =
+        Gumb(tsPregled, pregled, QStringLiteral("Obriši djelatnika"), "btnObrisiDjelatnika");
+    pregled->addWidget(new QLabel(QStringLiteral("Broj stavki:"), tsPregled));
+    lblBrojStavki = new QLabel(tsPregled);
+    lblBrojStavki->setObjectName(QStringLiteral("lblBrojStavki"));
+    pregled->addWidget(lblBrojStavki);
+    pregled->addStretch();
+    lp->addLayout(pregled);
     grdPregled = Mreza(tsPregled, "grdPregled");
     lp->addWidget(grdPregled);
     labSume = new QLabel(tsPregled);
@@ -108,6 +134,12 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     unos->addWidget(edtIznos);
     btnDodajStavku = Gumb(tsUnos, unos, QStringLiteral("Dodaj &stavku"), "btnDodajStavku");
     btnObrisiStavku = Gumb(tsUnos, unos, QStringLiteral("O&briši stavku"), "btnObrisiStavku");
+    btnVisePoslodavacaUnos = Gumb(tsUnos, unos, QStringLiteral("Više poslodavaca"), "btnVisePoslodavacaUnos");
+    btnUnosIzracunObustava =
+        Gumb(tsUnos, unos, QStringLiteral("Izračun obustava i kredita"), "btnUnosIzracunObustava");
+    btnUnosPrethodni = Gumb(tsUnos, unos, QStringLiteral("&Prethodni"), "btnUnosPrethodni");
+    btnUnosIduci = Gumb(tsUnos, unos, QStringLiteral("Idu&ći"), "btnUnosIduci");
+    btnUnosOdustani = Gumb(tsUnos, unos, QStringLiteral("Odustani"), "btnUnosOdustani");
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
@@ -118,6 +150,9 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         oznakePlace->addWidget(l);
         return l;
     };
+    labStaz = oznaka(QString(), "labStaz");
+    labSamostalniPoduzetnik =
+        oznaka(QStringLiteral("samostalni poduzetnik / obrtnik"), "labSamostalniPoduzetnik");
     lbZasticeniRacun = oznaka(QStringLiteral("Zaštićeni račun:"), "lbZasticeniRacun");
     lbBrojZasticenogRacuna = oznaka(QString(), "lbBrojZasticenogRacuna");
     labIznosNetoIsplateNaZasticeniRacun = oznaka(QString(), "labIznosNetoIsplateNaZasticeniRacun");
@@ -127,6 +162,27 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     labPostotakPrimjeneOsnoviceMIO1 = oznaka(QString(), "labPostotakPrimjeneOsnoviceMIO1");
     oznakePlace->addStretch();
     lu->addLayout(oznakePlace);
+    auto* panel = new QHBoxLayout;
+    const auto okvir = [&](const QString& naslov, const char* ime) {
+        auto* v = new QVBoxLayout;
+        v->addWidget(new QLabel(naslov, tsUnos));
+        auto* g = Mreza(tsUnos, ime);
+        g->setMaximumHeight(130);
+        v->addWidget(g);
+        panel->addLayout(v);
+        return g;
+    };
+    sbDoprinosiIz = okvir(QStringLiteral("Doprinosi iz plaće:"), "sbDoprinosiIz");
+    sbDoprinosiNa = okvir(QStringLiteral("Doprinosi na plaću:"), "sbDoprinosiNa");
+    sbKrediti = okvir(QStringLiteral("Krediti i obustave:"), "sbKrediti");
+    auto* banka = new QVBoxLayout;
+    banka->addWidget(new QLabel(QStringLiteral("Za banku:"), tsUnos));
+    lblZaBanku = new QLabel(QStringLiteral("0,00"), tsUnos);
+    lblZaBanku->setObjectName(QStringLiteral("lblZaBanku"));
+    banka->addWidget(lblZaBanku);
+    banka->addStretch();
+    panel->addLayout(banka);
+    lu->addLayout(panel);
     pcMain->addTab(tsUnos, QStringLiteral("Unos"));
 
     auto* tsPredlozak = new QWidget(pcMain);
@@ -169,13 +225,28 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         q.Next();
     }
 
+    connect(btnNovi, &QPushButton::clicked, this, [this] { qObracuniAfterInsert(); });
+    connect(btnIspravi, &QPushButton::clicked, this, [this] { qObracuniAfterEdit(); });
+    connect(btnObrisi, &QPushButton::clicked, this, [this] { qObracuniBeforeDelete(); });
+    connect(btnSpremi, &QPushButton::clicked, this, [this] { dbnObracuniPCClick(); });
+    connect(btnOdustani, &QPushButton::clicked, this, [this] { qObracuniAfterCancel(); });
+    connect(pnlObracuniUnos->dbeMjesecnaSatnica, &QLineEdit::editingFinished, this,
+            [this] { dbeMjesecnaSatnicaExit(); });
     connect(btnDodajDjelatnike, &QPushButton::clicked, this, [this] { btnDodajDjelatnikeClick(); });
     connect(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    connect(btnPregled, &QPushButton::clicked, this, [this] { pcMain->setCurrentIndex(1); });
+    connect(btnObrisiDjelatnika, &QPushButton::clicked, this, [this] { btnObrisiDjelatnikaClick(); });
     connect(btnIzracunaj, &QPushButton::clicked, this, [this] { PreracunPlaceZaSveDjelatnike(); });
     connect(btnZakljucaj, &QPushButton::clicked, this, [this] { btnZakljucajClick(); });
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
     connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
+    connect(edtDoDatuma, &QLineEdit::editingFinished, this, [this] { DoDatumaExit(); });
+    connect(btnUnosIduci, &QPushButton::clicked, this, [this] { btnUnosIduciClick(); });
+    connect(btnUnosOdustani, &QPushButton::clicked, this, [this] { btnUnosOdustaniClick(); });
+    connect(btnUnosPrethodni, &QPushButton::clicked, this, [this] { btnUnosPrethodniClick(); });
+    connect(btnUnosIzracunObustava, &QPushButton::clicked, this, [this] { btnUnosIzracunObustavaClick(); });
+    connect(btnVisePoslodavacaUnos, &QPushButton::clicked, this, [this] { btnVisePoslodavacaUnosClick(); });
     connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(true); });
     connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
     connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
@@ -187,7 +258,147 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         else if (i == 3)
             Predlozak();
     });
+    PanelSkriven();
     OtvoriObracune();
+}
+
+void TfrmPlaceObracunNovaForma::PanelSkriven() {
+    mod_.clear();
+    pnlObracuniUnos->hide();
+    btnSpremi->hide();
+    btnOdustani->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
+        w->setEnabled(true);
+    grdObracuni->setFocus();
+}
+
+void TfrmPlaceObracunNovaForma::qObracuniAfterInsert() {
+    if (!mod_.isEmpty() || !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                                        QStringLiteral("Dodavanje"), true))
+        return;
+    mod_ = QStringLiteral("Insert");
+    pnlObracuniUnos->Prikazi(obracuni_.Novi(QDate::currentDate()), true);
+    btnSpremi->show();
+    btnOdustani->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
+        w->setEnabled(false);
+}
+
+void TfrmPlaceObracunNovaForma::qObracuniAfterEdit() {
+    if (!mod_.isEmpty() || !ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    mod_ = QStringLiteral("Edit");
+    pnlObracuniUnos->Prikazi(obracuni_.Ucitaj(AktivniObracunID()), false);
+    btnSpremi->show();
+    btnOdustani->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
+                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
+        w->setEnabled(false);
+}
+
+bool TfrmPlaceObracunNovaForma::qObracuniBeforePost() {
+    if (mod_.isEmpty())
+        return false;
+    ParametriObracuna o = pnlObracuniUnos->Procitaj();
+    const NalazObracuna n = obracuni_.Provjeri(o);
+    if (!n.poruke.isEmpty())
+        framework::ShowMessage(n.poruke.join(QStringLiteral("\r\n")));
+    if (n.zaustavlja) {
+        pnlObracuniUnos->Fokusiraj(n.polje);
+        return false;
+    }
+    QString nova;
+    const QString pitanje = obracuni_.PitanjeOznakeJOPPD(o, nova);
+    if (!pitanje.isEmpty()) {
+        if (!framework::AskedYes(pitanje))
+            return false;
+        o.oznakaObrascaJOPPD = nova;
+    }
+    if (!obracuni_.Spremi(o)) {
+        framework::ShowMessage(obracuni_.Greska());
+        return false;
+    }
+    const bool izmjena = mod_ == QLatin1String("Edit");
+    const QString mod = mod_;
+    PanelSkriven();
+    mod_ = mod;
+    OtvoriObracune();
+    for (int r = 0; r < grdObracuni->rowCount(); ++r)
+        if (grdObracuni->item(r, 0)->text() == o.id)
+            grdObracuni->setCurrentCell(r, 1);
+    if (izmjena && obracuni_.PreracunZaSveDjelatnike(o.id) && obracuni_.ImaDjelatnika(o.id) &&
+        framework::AskedYes(PitanjePreracuna()) && PreracunPlaceZaSveDjelatnike())
+        framework::ShowMessage(QStringLiteral("Preračun plaće za sve djelatnike je obavljen!"));
+    return true;
+}
+
+void TfrmPlaceObracunNovaForma::dbnObracuniPCClick() {
+    const QString mod = mod_;
+    const bool spremljen = qObracuniBeforePost();
+    if (!spremljen)
+        return;
+    mod_.clear();
+    // A new run goes on to the choice of its employees, an edited one shows them.
+    if (mod == QLatin1String("Insert"))
+        btnDodajDjelatnikeClick();
+    else
+        pcMain->setCurrentIndex(1);
+}
+
+void TfrmPlaceObracunNovaForma::qObracuniAfterCancel() {
+    PanelSkriven();
+}
+
+void TfrmPlaceObracunNovaForma::dbeMjesecnaSatnicaExit() {
+    if (mod_.isEmpty() || !pnlObracuniUnos->isVisible() || !pnlObracuniUnos->dbeMjesecnaSatnica->isEnabled())
+        return;
+    if (framework::AskedYes(QStringLiteral("Da li ste završili unos parametara obračuna?"))) {
+        if (qObracuniBeforePost())
+            mod_.clear();
+    } else {
+        pnlObracuniUnos->dbeGodinaObracuna->setFocus();
+    }
+}
+
+void TfrmPlaceObracunNovaForma::qObracuniBeforeDelete() {
+    const QString id = AktivniObracunID();
+    if (!mod_.isEmpty() || id.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
+        return;
+    if (!framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
+        return;
+    if (obracuni_.ImaDjelatnika(id) &&
+        !framework::AskedYes(QStringLiteral(
+            "Ovaj obračun već sadrži podatke o djelatnicima.\r\nŽelite obrisati ovaj obračun?")))
+        return;
+    if (!obracuni_.Obrisi(id))
+        framework::ShowMessage(obracuni_.Greska());
+    PanelSkriven();
+    OtvoriObracune();
+    DjelatniciPrikaz();
+}
+
+void TfrmPlaceObracunNovaForma::keyReleaseEvent(QKeyEvent* e) {
+    if (pcMain->currentIndex() == 0) {
+        const bool brojcana = e->modifiers() & Qt::KeypadModifier;
+        if (e->key() == Qt::Key_F12 && !mod_.isEmpty()) {
+            if (qObracuniBeforePost())
+                mod_.clear();
+            return;
+        }
+        if (mod_.isEmpty()) {
+            if (e->key() == Qt::Key_Plus)
+                return qObracuniAfterInsert();
+            if (e->key() == Qt::Key_Asterisk && brojcana)
+                return qObracuniAfterEdit();
+            if (e->key() == Qt::Key_Minus)
+                return qObracuniBeforeDelete();
+            if (e->key() == Qt::Key_F5)
+                return OtvoriObracune();
+        }
+    }
+    QWidget::keyReleaseEvent(e);
 }
 
 QString TfrmPlaceObracunNovaForma::AktivniObracunID() const {
@@ -241,14 +452,47 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
         "Z.NetoUkupno, Z.IskoristenoOslobodjenjeIznos, Z.PoreznaOsnovicaIznos, Z.PorezIznos, Z.PrirezIznos, "
         "Z.IznosObustava, Z.IznosIsplataNaRuke, "
         "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
-        "coalesce(P.IzPlace, 0) = 0)::text "
-        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = " +
+        "coalesce(P.IzPlace, 0) = 0)::text, "
+        "Z.MinuliBruto, Z.SatiUkupno, Z.IznosNaknada, Z.PZ_FaktorOsobni, Z.KoeficijentOslobodjenja, "
+        "(SELECT sum(P.Postotak) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND P.IzPlace = "
+        "1), "
+        "Z.IskoristenePremijeIznos, OP.Naziv, Z.PrirezPostotak, Z.IznosUmanjenjaPorezaZaHRVI, "
+        "Z.IznosUmanjenjaPorezaZaPPDS, CASE WHEN Z.RadNaPolaRadnogVremena = 1 THEN 'Da' ELSE 'Ne' END, "
+        "MT.Oznaka, MT.Naziv, ST.Naziv "
+        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID "
+        "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN MjestaTroska MT ON MT.ID = "
+        "Z.DjelatnikMjestoTroskaID "
+        "LEFT JOIN KadrovskaStatusiDjelatnika ST ON ST.ID = Z.StatusDjelatnikaID WHERE Z.ObracunID = " +
             funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime",
-        {QString(), QStringLiteral("Djelatnik"), QStringLiteral("Bruto"), QStringLiteral("Doprinosi iz"),
-         QStringLiteral("Neto"), QStringLiteral("Osobni odbitak"), QStringLiteral("Porezna osnovica"),
-         QStringLiteral("Porez"), QStringLiteral("Prirez"), QStringLiteral("Obustave"),
-         QStringLiteral("Za isplatu"), QStringLiteral("Doprinosi na")},
-        {2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        {QString(),
+         QStringLiteral("Djelatnik"),
+         QStringLiteral("Bruto"),
+         QStringLiteral("Doprinosi iz"),
+         QStringLiteral("Neto"),
+         QStringLiteral("Osobni odbitak"),
+         QStringLiteral("Porezna osnovica"),
+         QStringLiteral("Porez"),
+         QStringLiteral("Prirez"),
+         QStringLiteral("Obustave"),
+         QStringLiteral("Za isplatu"),
+         QStringLiteral("Doprinosi na"),
+         QStringLiteral("Minuli bruto"),
+         QStringLiteral("Sati"),
+         QStringLiteral("Naknade"),
+         QStringLiteral("Osobno osl."),
+         QStringLiteral("Koef.osl."),
+         QStringLiteral("Doprinosi iz %"),
+         QStringLiteral("Iskorištene premije"),
+         QStringLiteral("Općina"),
+         QStringLiteral("Prirez %"),
+         QStringLiteral("Iznos umanj. poreza HRVI"),
+         QStringLiteral("Iznos umanj. poreza PPDS"),
+         QStringLiteral("Pola r. v."),
+         QStringLiteral("Mj. tr. oznaka"),
+         QStringLiteral("Mj. tr. naziv"),
+         QStringLiteral("Status djelatnika")},
+        {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22});
+    lblBrojStavki->setText(QString::number(grdPregled->rowCount()));
     grdPregled->resizeColumnsToContents();
     if (run.isEmpty()) {
         labSume->clear();
@@ -310,6 +554,23 @@ void TfrmPlaceObracunNovaForma::Unos() {
         l->setVisible(viseIsplata);
     labIznosBrutoPlaceSvihPoslodavaca->setText(ima ? Iznos(q.Fields(3).AsString()) : QString());
     labPostotakPrimjeneOsnoviceMIO1->setText(ima ? Iznos(q.Fields(4).AsString()) : QString());
+    // The employee's years of service on the first day of the run's month, and whether he works
+    // as a sole trader.
+    const QString o = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT PlacaGodineRadnogStaza(H.DjelatnikID, make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) || ' "
+        "' "
+        "|| coalesce((SELECT M.SamostalniPoduzetnik FROM KadrovskaDjelatniciRadnaMjesta M WHERE "
+        "M.DjelatnikID = "
+        "H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND M.OdDatuma::date <= "
+        "O.DatumIsplate::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= O.DatumIsplate::date) ORDER BY "
+        "M.OdDatuma DESC LIMIT 1), 0) FROM PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = "
+        "H.ObracunID "
+        "WHERE H.ID = " +
+            funkcije::GuidLiteral(z));
+    labStaz->setText(o.isEmpty() ? QString() : QStringLiteral("Staž: ") + o.section(' ', 0, 0));
+    labSamostalniPoduzetnik->setVisible(o.section(' ', 1, 1) == QLatin1String("1"));
+    IspisiDoprinoseIKredite();
     edtOdDatuma->setText(period.section(' ', 0, 0));
     edtDoDatuma->setText(period.section(' ', 1, 1));
     VrstaZaradeChange();
@@ -322,6 +583,187 @@ void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
         return;
     calc_.ObrisiStavku(z, stavka);
     if (!calc_.Izracunaj(AktivniObracunID(), z))
+        framework::ShowMessage(calc_.Greska());
+    Unos();
+}
+
+void TfrmPlaceObracunNovaForma::btnObrisiDjelatnikaClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
+        return;
+    if (!framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
+        return;
+    if (!calc_.ObrisiDjelatnika(AktivniObracunID(), z))
+        framework::ShowMessage(calc_.Greska());
+    DjelatniciPrikaz();
+}
+
+void TfrmPlaceObracunNovaForma::IspisiDoprinoseIKredite() {
+    const QString z = funkcije::GuidLiteral(AktivnoZaglavljeID());
+    const auto napuni = [](QTableWidget* g, const QString& sql) {
+        Napuni(g, sql, {QString(), QString(), QString()}, {2});
+        double ukupno = 0;
+        for (int r = 0; r < g->rowCount(); ++r)
+            ukupno += g->item(r, 2)->text().remove('.').replace(',', '.').toDouble();
+        if (ukupno != 0) {
+            const int r = g->rowCount();
+            g->setRowCount(r + 1);
+            g->setItem(r, 1, new QTableWidgetItem(QStringLiteral("Ukupno:")));
+            g->setItem(r, 2, new QTableWidgetItem(Iznos(QString::number(ukupno, 'f', 2))));
+            QFont f = g->font();
+            f.setBold(true);
+            g->item(r, 1)->setFont(f);
+            g->item(r, 2)->setFont(f);
+        }
+        g->horizontalHeader()->hide();
+        g->resizeColumnsToContents();
+    };
+    const QString doprinosi = "SELECT ID::text, Naziv || ':', IznosDoprinosa::numeric(19, 2)::text FROM "
+                              "PlacaDoprinosiPrometna WHERE ZaglavljeID = " +
+                              z +
+                              " AND coalesce(IznosDoprinosa, 0) <> 0 AND coalesce(IzPlace, 0) = %1 ORDER BY "
+                              "coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv, ID";
+    napuni(sbDoprinosiIz, doprinosi.arg(1));
+    napuni(sbDoprinosiNa, doprinosi.arg(0));
+    napuni(sbKrediti,
+           "SELECT x.id, x.naziv, x.iznos FROM (SELECT 1 AS red, R.ID::text AS id, O.Naziv || ':' AS naziv, "
+           "R.Iznos::numeric(19, 2)::text AS iznos FROM PlacaObustavePrometna R JOIN PlacaDjelatnikObustave "
+           "DJ ON DJ.ID = R.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID WHERE "
+           "R.ZaglavljeID = " +
+               z +
+               " AND coalesce(R.Iznos, 0) <> 0 UNION ALL SELECT 2, R.ID::text, coalesce(K.Naziv, '') || ':', "
+               "R.IznosKredita::numeric(19, 2)::text FROM PlacaKreditiPrometna R LEFT JOIN PlacaKrediti K ON "
+               "K.ID = R.KreditID WHERE R.ZaglavljeID = " +
+               z + " AND coalesce(R.IznosKredita, 0) <> 0) x ORDER BY x.red, x.naziv");
+    lblZaBanku->setText(Iznos(funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0))::numeric(19, 2)::text FROM "
+        "PlacaZaglavlja WHERE ID = " +
+            z)));
+}
+
+void TfrmPlaceObracunNovaForma::DoDatumaExit() {
+    const QDate od = QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy"));
+    const QDate d = QDate::fromString(edtDoDatuma->text(), QStringLiteral("dd.MM.yyyy"));
+    if (od.isValid() && d.isValid() && od.year() != d.year())
+        framework::ShowMessage(
+            QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
+                           "poznati slučajevi da je to dopušteno!"));
+}
+
+void TfrmPlaceObracunNovaForma::btnVisePoslodavacaUnosClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty() || !ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    TfrmPlaceObracunPregledIzmjena d(this, z);
+    d.setWindowTitle(QStringLiteral("Pregled - Unos - ") +
+                     grdPregled->item(grdPregled->currentRow(), 1)->text());
+    if (!d.Pronadjeno() || framework::ShowModal(d) != QDialog::Accepted)
+        return;
+    if (!calc_.Izracunaj(AktivniObracunID(), z)) {
+        framework::ShowMessage(calc_.Greska());
+        return;
+    }
+    Unos();
+    framework::ShowMessage(
+        QStringLiteral("Iznos umanjenja MIO1 osnovice: ") +
+        Iznos(funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(MIO1IznosUmanjenja, 0)::numeric(19, "
+                                               "2)::text FROM PlacaZaglavlja WHERE ID = " +
+                                                   funkcije::GuidLiteral(z))));
+}
+
+bool TfrmPlaceObracunNovaForma::ZatvoriPlacu() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty())
+        return true;
+    const QString stanje = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0) < 0)::text || ' ' || (SELECT "
+        "count(*) FROM PlacaStavke WHERE ZaglavljeID = Z.ID) FROM PlacaZaglavlja Z WHERE Z.ID = " +
+            funkcije::GuidLiteral(z));
+    if (stanje.startsWith(QLatin1String("true"))) {
+        framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
+        return false;
+    }
+    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+        if (stanje.section(' ', 1, 1) == QLatin1String("0")) {
+            calc_.ObrisiDjelatnika(AktivniObracunID(), z);
+            return true;
+        }
+        const int obrisane = calc_.ObrisiPrazneStavke(AktivniObracunID(), z);
+        if (obrisane > 0)
+            framework::ShowMessage(
+                QStringLiteral("U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj "
+                               "sati & Neto & Bruto = 0"));
+    }
+    return true;
+}
+
+void TfrmPlaceObracunNovaForma::btnUnosIduciClick() {
+    const QString z = AktivnoZaglavljeID();
+    const int red = std::max(grdPregled->currentRow(), 0);
+    if (!ZatvoriPlacu())
+        return;
+    DjelatniciPrikaz();
+    // The next one; a dropped payroll's place is taken by the one after it.
+    int sljedeci = red;
+    for (int r = 0; r < grdPregled->rowCount(); ++r)
+        if (grdPregled->item(r, 0)->text() == z)
+            sljedeci = r + 1;
+    if (sljedeci >= grdPregled->rowCount()) {
+        framework::ShowMessage(QStringLiteral("Upisali ste podatke za zadnjeg djelatnika."));
+        pcMain->setCurrentIndex(1);
+        return;
+    }
+    grdPregled->setCurrentCell(sljedeci, 1);
+    Unos();
+}
+
+void TfrmPlaceObracunNovaForma::btnUnosOdustaniClick() {
+    if (!framework::AskedYes(QStringLiteral("Želite odustati od izmjene?")))
+        return;
+    const QString z = AktivnoZaglavljeID();
+    if (!z.isEmpty() && obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+        if (funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " +
+                                                 funkcije::GuidLiteral(z)) == QLatin1String("0"))
+            calc_.ObrisiDjelatnika(AktivniObracunID(), z);
+        else if (calc_.ObrisiPrazneStavke(AktivniObracunID(), z) > 0)
+            framework::ShowMessage(QStringLiteral(
+                "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0"));
+    }
+    pcMain->setCurrentIndex(1);
+}
+
+void TfrmPlaceObracunNovaForma::btnUnosPrethodniClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (grdPregled->currentRow() <= 0) {
+        framework::ShowMessage(QStringLiteral("Već ste na prvom djelatniku."));
+        return;
+    }
+    const QString stanje = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0) < 0)::text FROM PlacaZaglavlja "
+        "WHERE ID = " +
+            funkcije::GuidLiteral(z));
+    if (stanje == QLatin1String("true")) {
+        framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
+        return;
+    }
+    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty() &&
+        calc_.ObrisiPrazneStavke(AktivniObracunID(), z) > 0)
+        framework::ShowMessage(QStringLiteral(
+            "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0"));
+    const int red = grdPregled->currentRow();
+    DjelatniciPrikaz();
+    grdPregled->setCurrentCell(red - 1, 1);
+    Unos();
+}
+
+void TfrmPlaceObracunNovaForma::btnUnosIzracunObustavaClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty() || !ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    if (!calc_.IzracunObustavaIKredita(AktivniObracunID(), z))
         framework::ShowMessage(calc_.Greska());
     Unos();
 }
@@ -369,11 +811,9 @@ bool TfrmPlaceObracunNovaForma::ProvjeraObracunZakljucen(const char* pravo) {
     if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(pravo),
                                                      true))
         return false;
-    if (funkcije::TekstIliPrazno(Veza(),
-                                 "SELECT coalesce(PlacaObracunata, 0)::text FROM PlacaObracunParametri "
-                                 "WHERE ID = " +
-                                     funkcije::GuidLiteral(AktivniObracunID())) == QLatin1String("1")) {
-        framework::ShowMessage(PorukaZakljucanObracun());
+    const QString zasto = obracuni_.ZasticenOdIzmjene(AktivniObracunID());
+    if (!zasto.isEmpty()) {
+        framework::ShowMessage(zasto);
         return false;
     }
     return true;
@@ -383,24 +823,11 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
     if (!ProvjeraObracunZakljucen("Dodavanje"))
         return;
     const QString run = AktivniObracunID();
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(
-        "SELECT DISTINCT M.DjelatnikID::text FROM KadrovskaDjelatniciRadnaMjesta M JOIN "
-        "PlacaObracunParametri O "
-        "ON O.ID = " +
-        funkcije::GuidLiteral(run) +
-        " WHERE M.RadnaOrganizacijaID = O.RadnaOrganizacijaID AND M.PrimaPlacu = 1 "
-        "AND M.OdDatuma::date <= O.DatumIsplate::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= "
-        "O.DatumIsplate::date) AND NOT EXISTS (SELECT 1 FROM PlacaZaglavlja Z WHERE Z.ObracunID = O.ID AND "
-        "Z.DjelatnikID = M.DjelatnikID)");
-    q.Open();
-    QStringList djelatnici;
-    while (!q.Eof()) {
-        djelatnici << q.Fields(0).AsString();
-        q.Next();
-    }
-    for (const QString& d : djelatnici) {
+    TPlaceObracunIzborDjelatnika izbor(this, run, cPredlozak->isChecked());
+    if (framework::ShowModal(izbor) != QDialog::Accepted)
+        return;
+    cPredlozak->setChecked(izbor.cb_KoristiPredlozak);
+    for (const QString& d : std::as_const(izbor.FIzabraniDjelatnici)) {
         const QString zaglavlje = calc_.DodajDjelatnika(run, d);
         if (zaglavlje.isEmpty()) {
             framework::ShowMessage(calc_.Greska());
@@ -427,12 +854,16 @@ bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
 }
 
 void TfrmPlaceObracunNovaForma::Obracunata(int vrijednost) {
-    if (AktivniObracunID().isEmpty() || !framework::shellHooks().ProvjeriPravoModula(
-                                            QStringLiteral("Plaće"), QStringLiteral("Izmjena"), true))
+    if (!mod_.isEmpty() || AktivniObracunID().isEmpty() ||
+        !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"), QStringLiteral("Izmjena"),
+                                                     true))
         return;
-    Veza().Execute(
-        QStringLiteral("UPDATE PlacaObracunParametri SET PlacaObracunata = %1 WHERE ID = ").arg(vrijednost) +
-        funkcije::GuidLiteral(AktivniObracunID()));
+    if (!obracuni_.PravoIzmjeneObracuna()) {
+        framework::ShowMessage(PorukaBezPravaIzmjene());
+        return;
+    }
+    if (!obracuni_.Zakljucaj(AktivniObracunID(), vrijednost == 1))
+        framework::ShowMessage(obracuni_.Greska());
     OtvoriObracune();
 }
 

@@ -7,6 +7,7 @@
 // copies into every employee put into a run without lines of his own.
 
 #include "payroll/obracun/ObracunPlace.h"
+#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/PredlozakPlace.h"
 
 #include <QDate>
@@ -14,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +23,8 @@ class QTabWidget;
 class QTableWidget;
 
 namespace payroll::obracun {
+
+class PanelObracuna;
 
 class TfrmPlaceObracunNovaForma : public QWidget {
     Q_OBJECT
@@ -32,14 +36,34 @@ public:
     void OtvoriObracune();
     // "&Filtriraj": another payment-date window from "Filtriranje".
     void btnFiltrirajClick();
+    // A new run proposed in the run panel (the right "Dodavanje"); the list is disabled until
+    // it is saved or cancelled.
+    void qObracuniAfterInsert();
+    // The current run into the run panel (the right "Izmjena" and an open run).
+    void qObracuniAfterEdit();
+    // The run panel's checks and the JOPPD mark, then the run saved; an edited run's employees
+    // recalculated when the run asks it. False when the run stays in the panel.
+    bool qObracuniBeforePost();
+    // The panel's save button: a new run goes on to the choice of its employees, an edited one
+    // shows "&Pregled".
+    void dbnObracuniPCClick();
+    void qObracuniAfterCancel();
+    // Deletes the current run (the right "Brisanje", an open run; a run with employees only
+    // after the question).
+    void qObracuniBeforeDelete();
+    // Leaving the monthly hours of a run being entered asks whether the run is finished.
+    void dbeMjesecnaSatnicaExit();
+    // The run panel's mode: "Insert", "Edit" or empty.
+    const QString& Mod() const { return mod_; }
+
     // The employees of the current run with their amounts, and the run's sums.
     void DjelatniciPrikaz();
     // The lines of the current employee, with his protected account and his gross at all
     // employers when he has them.
     void Unos();
 
-    // Puts into the current run every employee of the entity who receives a salary on its
-    // payment day and is not in it yet, and calculates them.
+    // The employees the user picks for the current run ("Izbor djelatnika") put into it, from the
+    // template when it is used.
     void btnDodajDjelatnikeClick();
     // The recalculation of every employee of the current run.
     bool PreracunPlaceZaSveDjelatnike();
@@ -50,6 +74,28 @@ public:
     void btnDodajStavkuClick();
     // Deletes the current line (the right "Brisanje", an open run) and calculates the employee.
     void btnObrisiStavkuClick();
+    // Deletes the current payroll of the review with its lines (the right "Brisanje", an open
+    // run, after the question).
+    void btnObrisiDjelatnikaClick();
+    // "&Idući" and "&Prethodni": the current payroll closed (a payout after deductions below 0
+    // refused, a payroll without lines dropped, its empty lines deleted) and the next or the
+    // previous employee of the review taken.
+    void btnUnosIduciClick();
+    void btnUnosPrethodniClick();
+    // "Odustani" of the entry, after the question: a payroll without lines dropped, its empty
+    // lines deleted, the review shown.
+    void btnUnosOdustaniClick();
+    // The payroll's contributions from and on the pay, its deductions and loans, each list with
+    // its total, and the payout after deductions ("Za banku:").
+    void IspisiDoprinoseIKredite();
+    // Leaving the line's last day: a period over two years is warned of (the line is kept).
+    void DoDatumaExit();
+    // "Više poslodavaca": the current payroll's first-pillar base reduction reviewed and changed
+    // ("Pregled"); confirmed, the payroll is calculated again and its reduction shown.
+    void btnVisePoslodavacaUnosClick();
+    // "Izračun obustava i kredita": the payroll's deduction rows and loan instalments made anew,
+    // then the payroll calculated.
+    void btnUnosIzracunObustavaClick();
     // The chosen wage kind's JOPPD marks into the line being entered; chosen by the user, a
     // period outside the month that counts for the kind (the payment month or the run's) is
     // offered to be set to that month.
@@ -73,13 +119,33 @@ public:
     QLineEdit* edtOdDatuma = nullptr;
     QLineEdit* edtDoDatuma = nullptr;
     QLineEdit* edtIznos = nullptr;
+    PanelObracuna* pnlObracuniUnos = nullptr;
+    QPushButton* btnNovi = nullptr;
+    QPushButton* btnIspravi = nullptr;
+    QPushButton* btnObrisi = nullptr;
+    QPushButton* btnSpremi = nullptr;
+    QPushButton* btnOdustani = nullptr;
     QPushButton* btnDodajDjelatnike = nullptr;
     QPushButton* btnFiltriraj = nullptr;
+    QPushButton* btnPregled = nullptr;
+    QPushButton* btnObrisiDjelatnika = nullptr;
+    QLabel* lblBrojStavki = nullptr;
     QPushButton* btnIzracunaj = nullptr;
     QPushButton* btnZakljucaj = nullptr;
     QPushButton* btnOtkljucaj = nullptr;
     QPushButton* btnDodajStavku = nullptr;
     QPushButton* btnObrisiStavku = nullptr;
+    QPushButton* btnVisePoslodavacaUnos = nullptr;
+    QPushButton* btnUnosIzracunObustava = nullptr;
+    QPushButton* btnUnosPrethodni = nullptr;
+    QPushButton* btnUnosIduci = nullptr;
+    QPushButton* btnUnosOdustani = nullptr;
+    QLabel* labStaz = nullptr;
+    QTableWidget* sbDoprinosiIz = nullptr;
+    QTableWidget* sbDoprinosiNa = nullptr;
+    QTableWidget* sbKrediti = nullptr;
+    QLabel* lblZaBanku = nullptr;
+    QLabel* labSamostalniPoduzetnik = nullptr;
     QLabel* lbZasticeniRacun = nullptr;
     QLabel* lbBrojZasticenogRacuna = nullptr;
     QLabel* labIznosNetoIsplateNaZasticeniRacun = nullptr;
@@ -99,9 +165,16 @@ public:
     QPushButton* btnPredlozakObrisi = nullptr;
     QLabel* labPredlozakUkupno = nullptr;
 
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+
 private:
-    // The module's right and the run's lock; the message when either refuses.
+    // The module's right, the user's right to change runs and the run's lock; the message when
+    // one refuses.
     bool ProvjeraObracunZakljucen(const char* pravo);
+    void PanelSkriven();
+    // Closes the current payroll before moving to another; false when it must stay open.
+    bool ZatvoriPlacu();
     void Obracunata(int vrijednost);
 
     QString ro_;
@@ -109,6 +182,8 @@ private:
     QDate doDatuma_;
     QString vrstaDohotka_;
     ObracunPlace calc_;
+    ObracuniPlace obracuni_;
+    QString mod_;
     PredlozakPlace predlozak_;
 };
 

@@ -41,12 +41,7 @@ BEGIN
            ORDER BY X.VaziOdDatuma DESC, X.RedniBroj DESC LIMIT 1) V ON true
      WHERE Z.ID = novi
      ORDER BY S.RedniBroj;
-    -- A row for each active deduction of his in the entity, to be calculated with the payroll.
-    INSERT INTO PlacaObustavePrometna (ZaglavljeID, DjelatnikObustaveID, Iznos)
-    SELECT novi, DJ.ID, 0
-      FROM PlacaDjelatnikObustave DJ JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID
-     WHERE DJ.DjelatnikID = djelatnik AND DJ.ObustavaAktivna = 1
-       AND O.RadnaOrganizacijaID = obr.RadnaOrganizacijaID AND O.VrstaDohotkaID = obr.VrstaDohotkaID;
+    PERFORM PlacaObustaveZaglavlja(novi);
     RETURN novi;
 END
 $$;

@@ -11,8 +11,12 @@ DECLARE
     obr PlacaObracunParametri%ROWTYPE;
     broj integer;
     zag record;
+    pmr numeric;
+    korak integer;
 BEGIN
     SELECT * INTO obr FROM PlacaObracunParametri WHERE ID = obracun;
+    SELECT coalesce(PostotakMinulogRada, 0) INTO pmr FROM RadneOrganizacije WHERE ID = obr.RadnaOrganizacijaID;
+    pmr := coalesce(pmr, 0);
 
     -- The lines: a gross amount times the coefficient, days at the run's day value, hours at
     -- the work place's value ((points x qualification's coefficient x work coefficient x point
@@ -21,7 +25,16 @@ BEGIN
     -- months before (the wage kinds that enter the average, over the kind's number of months)
     -- grossed up likewise; the net of a gross less those rates; a wage kind without
     -- contributions carries a net only; "contributions only" zeroes the net of a gross amount
-    -- and both the gross and the net of hours.
+    -- and both the gross and the net of hours. Commuting is paid by days at the employee's daily
+    -- ticket. In a run that pays seniority, a wage kind counting it adds to the gross of hours
+    -- years x (points x PMR / 100) x hours / monthly hours x qualification's and work
+    -- coefficients x point value x K, to a gross amount years x its gross x PMR / 100 (PMR the
+    -- entity's percentage a year). A volunteer wage kind pays a volunteer no net of hours or of
+    -- a gross amount.
+    -- The lines in two steps: all of them, then the stimulation lines once the nets they are a
+    -- percentage of are known.
+    korak := 1;
+    LOOP
     UPDATE PlacaStavke S SET
         PlacajuSeSamoDoprinosi = x.samodoprinosi, NemaPravoNaUmanjenjeMIO1Osnovice = x.nemapravo,
         NemaIznosaZaIsplatu = x.nemaisplate, MinuliRadBruto = x.minuli,
@@ -32,6 +45,7 @@ BEGIN
         SELECT L.ID, c.samodoprinosi, c.nemapravo, c.nemaisplate, a.minuli, c.doprinosi, a.osnovica, b.bruto,
                coalesce(J.ObracunUSatima, 0) = 1 AS sati,
                CASE WHEN NOT c.izbruta THEN n.neto
+                    WHEN c.volonter AND (J.ObracunUSatima = 1 OR J.ObracunUBrutoIznosu = 1) THEN 0
                     WHEN c.samodoprinosi = 1 AND (J.ObracunUBrutoIznosu = 1 OR J.ObracunUSatima = 1) THEN 0
                     WHEN c.doprinosi THEN round(b.bruto - d.di * b.bruto / 100, 2)
                     ELSE b.bruto END AS neto
@@ -47,7 +61,14 @@ BEGIN
                           coalesce(V.NemaPravoNaUmanjenjeMIO1Osnovice, 0) AS nemapravo,
                           coalesce(V.NemaIznosaZaIsplatu, 0) AS nemaisplate,
                           coalesce(J.ObracunUBrutoIznosu, 0) = 1 OR coalesce(J.ObracunUDanima, 0) = 1
-                              OR coalesce(J.ObracunPrijevoza, 0) = 1 OR coalesce(J.ObracunUSatima, 0) = 1 AS izbruta) c,
+                              OR coalesce(J.ObracunPrijevoza, 0) = 1 OR coalesce(J.ObracunUSatima, 0) = 1 AS izbruta,
+                          CASE WHEN coalesce(obr.MinuliRad, 0) = 1 AND coalesce(V.ObracunRadnogStaza, 0) = 1
+                               THEN PlacaGodineRadnogStaza(Z.DjelatnikID, make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
+                               ELSE 0 END AS staz,
+                          coalesce(V.Volonter, 0) = 1
+                              AND coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
+                                              FROM KadrovskaStatusiDjelatnika S WHERE S.ID = Z.StatusDjelatnikaID), false)
+                              AS volonter) c,
           LATERAL (
               SELECT coalesce(M.BrojBodova, 0) AS bb, coalesce(M.KoeficijentRada, 0) AS kr,
                      CASE WHEN J.ObracunUSatima = 1 THEN
@@ -74,6 +95,12 @@ BEGIN
                           ELSE round(coalesce(L.NetoPlaca, 0), 2) END AS neto) n,
           LATERAL (
               SELECT CASE WHEN J.ObracunUBrutoIznosu = 1 THEN coalesce(L.BrutoOsnovica, 0)
+                          WHEN J.ObracunPrijevoza = 1 THEN
+                              round(coalesce(L.BrojDana, 0) * coalesce((
+                                  SELECT P.CijenaDnevneKarte FROM KadrovskaDjelatniciPrebivalista P
+                                   WHERE P.DjelatnikID = Z.DjelatnikID AND P.OdDatuma::date <= obr.DatumIsplate::date
+                                     AND (P.DoDatuma IS NULL OR P.DoDatuma::date >= obr.DatumIsplate::date)
+                                   ORDER BY P.OdDatuma DESC LIMIT 1), 0), 2)
                           WHEN J.ObracunUDanima = 1 THEN round(coalesce(L.BrojDana, 0) * coalesce(obr.VrijednostDana, 0), 2)
                           WHEN J.ObracunUSatima = 1 THEN
                               CASE WHEN coalesce(obr.MjesecnaSatnica, 0) = 0 THEN 0
@@ -85,10 +112,54 @@ BEGIN
                                    THEN round(n.neto / (1 - d.di / 100) / c.k, 2)
                                    ELSE 0 END
                           ELSE coalesce(L.BrutoOsnovica, 0) END AS osnovica,
-                     CASE WHEN J.ObracunUDanima = 1 THEN coalesce(L.MinuliRadBruto, 0) ELSE 0 END AS minuli) a,
+                     CASE WHEN J.ObracunUDanima = 1 OR J.ObracunPrijevoza = 1 THEN coalesce(L.MinuliRadBruto, 0)
+                          WHEN J.ObracunUSatima = 1 THEN
+                              CASE WHEN coalesce(obr.MjesecnaSatnica, 0) = 0 THEN 0
+                                   ELSE round(c.staz * (rm.bb * pmr / 100) * coalesce(L.BrojSati, 0) / obr.MjesecnaSatnica
+                                              * rm.kss * rm.kr * coalesce(obr.VrijednostBoda, 0) * c.k, 2) END
+                          WHEN J.ObracunUBrutoIznosu = 1 THEN round(c.staz * c.k * coalesce(L.BrutoOsnovica, 0) * pmr / 100, 2)
+                          ELSE 0 END AS minuli) a0,
+          -- A net grossed up by one division may come back a cent off once each contribution is
+          -- rounded: the gross basis is the smallest of the cents around it whose gross, less
+          -- each contribution from the pay rounded, gives the net exactly.
+          LATERAL (
+              SELECT CASE WHEN a0.osnovica <> 0 AND (J.ObracunUNetoIznosu = 1 OR J.ObracunIsplataNaRuke = 1
+                                                     OR J.ObracunUProsjeku = 1) THEN
+                          coalesce((SELECT q.o FROM generate_series(-2, 2) s(i),
+                                           LATERAL (SELECT a0.osnovica + s.i * 0.01 AS o) q
+                                     WHERE round(c.k * q.o, 2)
+                                           - (SELECT coalesce(sum(round(D.Postotak / 100 * round(c.k * q.o, 2), 2)), 0)
+                                                FROM PlacaDoprinosiPrometna D
+                                               WHERE D.ZaglavljeID = Z.ID AND D.IzPlace = 1) = n.neto
+                                     ORDER BY s.i LIMIT 1), a0.osnovica)
+                          ELSE a0.osnovica END AS osnovica,
+                     a0.minuli) a,
           LATERAL (SELECT round(c.k * a.osnovica + a.minuli, 2) AS bruto) b
-         WHERE Z.ObracunID = obracun AND (zaglavlje IS NULL OR Z.ID = zaglavlje)) x
+         WHERE Z.ObracunID = obracun AND (zaglavlje IS NULL OR Z.ID = zaglavlje)
+           AND (korak = 1 OR (coalesce(V.Stimulacija, 0) = 1 AND L.StimulacijaPostotak IS NOT NULL))) x
     WHERE S.ID = x.ID;
+    EXIT WHEN korak = 2;
+    -- A stimulation line: its net is its percentage of the net of the payroll's lines that enter
+    -- the stimulation base (times 1 + years of service x PMR / 100 when the kind counts seniority);
+    -- its gross then follows from that net as an agreed net's does.
+    UPDATE PlacaStavke S SET NetoPlaca = x.neto
+      FROM (SELECT L.ID,
+                   CASE WHEN coalesce(V.ObracunRadnogStaza, 0) = 1
+                        THEN round((PlacaGodineRadnogStaza(Z.DjelatnikID, make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
+                                    * pmr / 100 + 1) * t.neto, 2)
+                        ELSE t.neto END AS neto
+              FROM PlacaStavke L
+              JOIN PlacaZaglavlja Z ON Z.ID = L.ZaglavljeID
+              JOIN PlacaVrsteZarada V ON V.ID = L.VrstaZaradeID,
+              LATERAL (SELECT round(L.StimulacijaPostotak / 100 * coalesce((
+                                  SELECT sum(B.NetoPlaca) FROM PlacaStavke B JOIN PlacaVrsteZarada BV ON BV.ID = B.VrstaZaradeID
+                                   WHERE B.ZaglavljeID = L.ZaglavljeID AND BV.ObracunStimulacije = 1), 0), 2) AS neto) t
+             WHERE Z.ObracunID = obracun AND (zaglavlje IS NULL OR Z.ID = zaglavlje)
+               AND V.Stimulacija = 1 AND L.StimulacijaPostotak IS NOT NULL) x
+     WHERE S.ID = x.ID;
+    EXIT WHEN NOT FOUND;
+    korak := 2;
+    END LOOP;
 
     -- Each payroll: the contribution rows, the header's gross and net, the tax and the payout.
     broj := 0;

@@ -1,5 +1,7 @@
 -- Calculates one payroll of a run from its computed lines: the contribution rows (the lowest
--- base when the gross is below it and no sick leave is in it; the first-pillar base reduced by
+-- base when the gross is below it and no sick leave is in it; the highest base when the gross is
+-- above it, the employee works shortened hours and the lines' days make the whole month, no sick
+-- leave among them; the first-pillar base reduced by
 -- the band of the reducing row, measured on the month's gross with the employee's other
 -- payrolls paid in the month, or by the amount on the header ("2"), or from the gross of all
 -- his employers ("3")), the header's gross and net (a cent of rounding of the lines charged to
@@ -15,7 +17,8 @@ DECLARE
     s numeric; sn numeric; sk numeric; st numeric; sm numeric; sh numeric;
     b0 numeric; w0 numeric; r0 numeric; bolovanje boolean; nemaisplate boolean; najmanja numeric;
     p numeric; pm numeric; b numeric; w numeric; r numeric; g numeric; u numeric := 0;
-    prevg numeric := 0; prevr numeric := 0; mc text; nizi boolean;
+    prevg numeric := 0; prevr numeric := 0; mc text; nizi boolean; visi boolean; najveca numeric;
+    dani integer; skraceno boolean;
     rr numeric; umanjenje numeric; razlika numeric; volonter boolean;
     alw numeric; r1 numeric; l1 numeric; r2 numeric; l2 numeric; r3 numeric; l3 numeric; r4 numeric; l4 numeric;
     hrvi numeric := 0; ppds numeric := 0; osnovica numeric; porez numeric; prirez numeric; oslob numeric;
@@ -43,14 +46,26 @@ BEGIN
            coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0),
            coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
            coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ZasticenoOdOvrhe = 1), 0),
-           coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0)
-      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti
+           coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0),
+           coalesce(sum(abs(S.DoDatuma::date - S.OdDatuma::date) + 1), 0)
+      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti, dani
       FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
      WHERE S.ZaglavljeID = zid;
     s := round(s, 2);
     r0 := b0 - w0;
-    SELECT max(NajmanjaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0) INTO najmanja, di
+    SELECT max(NajmanjaOsnovica), max(NajvecaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0)
+      INTO najmanja, najveca, di
       FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid;
+    -- Shortened hours (read only when a highest base may apply): the working time of his first
+    -- work place of the entity in the run's month.
+    IF coalesce(najveca, 0) <> 0 AND najveca < round(s, 2) AND NOT bolovanje THEN
+        SELECT coalesce(RV.SkracenoRadnoVrijeme, 0) = 1 INTO skraceno
+          FROM KadrovskaDjelatniciRadnaMjesta M LEFT JOIN KadrovskaRadnaVremena RV ON RV.ID = M.RadnoVrijemeID
+         WHERE M.DjelatnikID = h.DjelatnikID AND M.RadnaOrganizacijaID = h.RadnaOrganizacijaID
+           AND M.OdDatuma::date <= (make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1) + interval '1 month' - interval '1 day')::date
+           AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
+         ORDER BY M.OdDatuma LIMIT 1;
+    END IF;
     SELECT coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
                        FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID), false),
            coalesce(K.PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(K.PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0),
@@ -79,17 +94,19 @@ BEGIN
     pm := coalesce(h.PostotakPrimjeneOsnoviceMIO1, 0);
     mc := coalesce(h.OznakaNacinaUmanjenjaOsnoviceMIO1, '');
     nizi := coalesce(najmanja, 0) <> 0 AND najmanja > s AND NOT bolovanje;
+    visi := NOT nizi AND coalesce(skraceno, false) AND NOT bolovanje AND coalesce(najveca, 0) <> 0 AND najveca < s
+            AND dani = extract(day FROM make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1) + interval '1 month' - interval '1 day');
 
     -- The line bases, scaled by the percentage of the base when it is set.
-    b := CASE WHEN nizi THEN najmanja ELSE b0 END;
-    w := CASE WHEN w0 = 0 THEN 0 WHEN nizi THEN najmanja ELSE w0 END;
+    b := CASE WHEN nizi THEN najmanja WHEN visi THEN najveca ELSE b0 END;
+    w := CASE WHEN w0 = 0 THEN 0 WHEN nizi THEN najmanja WHEN visi THEN najveca ELSE w0 END;
     IF p <> 0 THEN
         b := b / 100 * p;
         w := w / 100 * p;
-        r := CASE WHEN r0 = 0 THEN 0 WHEN nizi THEN najmanja / 100 * p
+        r := CASE WHEN r0 = 0 THEN 0 WHEN nizi THEN najmanja / 100 * p WHEN visi THEN najveca / 100 * p
                   WHEN mc = '3' THEN coalesce(h.IznosBrutoPlaceSvihPoslodavaca, 0) / 100 * p ELSE r0 / 100 * p END;
     ELSE
-        r := r0;
+        r := CASE WHEN r0 <> 0 AND visi THEN najveca ELSE r0 END;
     END IF;
     g := r;
 
@@ -100,8 +117,8 @@ BEGIN
         IF s = 0 THEN
             NULL;
         ELSIF coalesce(d.BrutoUmanjenjeFiksniIznos, 0) <= 0 AND coalesce(d.BrutoUmanjenjeNemaPravo, 0) = 0 THEN
-            nova_osnovica := CASE WHEN p <> 0 THEN p * ((CASE WHEN nizi THEN b ELSE s END) / 100)
-                                  WHEN nizi THEN b ELSE s END;
+            nova_osnovica := CASE WHEN p <> 0 THEN p * ((CASE WHEN nizi OR visi THEN b ELSE s END) / 100)
+                                  WHEN nizi OR visi THEN b ELSE s END;
             novi_doprinos := round(d.Postotak / 100 * b, 2);
         ELSIF d.BrutoUmanjenjeFiksniIznos > 0 AND r > 0 THEN
             rr := r;

@@ -3,6 +3,7 @@
 // in February 2026, their gross or agreed net entered, the run calculated; every amount against
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
+#include "funkcije/PlaceDatumi.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
@@ -342,7 +343,11 @@ TEST_F(ObracunPlaceTest, AnAgreedNetGivesTheGrossADecimalSearchFinds) {
     const struct {
         const char* neto;
         const char* bruto;
-    } slucajevi[] = {{"1234.57", "1543.21"}, {"2000.00", "2500.00"}};
+    } slucajevi[] = {{"1234.57", "1543.21"},
+                     {"2000.00", "2500.00"},
+                     // 6.028,57 / 0,8 = 7.535,71: 15 % 1.130,36 and 5 % 376,79 give 6.028,56; the
+                     // next cent 7.535,72 gives 1.130,36 and 376,79 again, net 6.028,57.
+                     {"6028.57", "7535.72"}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.neto);
         const QString h = calc.DodajDjelatnika(run, djelatnik({"Neto", "Samobor", false, kOpci, "0"}));
@@ -796,4 +801,233 @@ TEST(NetoIzIsplate, EachBandByHand) {
         EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(s.isplata, samobor), s.neto) << s.isplata;
     // Without a tax-free amount, 800,00 paid is 1.000,00 net.
     EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(800, {0, 20, 30, 5000, 1000000}), 1000);
+}
+
+// Seniority pay in a run that pays it (the entity's 0,5 % a year): 4 years of earlier service and
+// the work place held since 1.1.2020 give 10 years on 1.1.2026. Hours: 160 of 160 at 2 points x
+// 1 x 1 x 500,00 -> basis 1.000,00; seniority 10 x (2 x 0,5 / 100) x 160 / 160 x 1 x 1 x 500,00 =
+// 50,00 -> gross 1.050,00, net 840,00. A gross amount of 2.000,00: 10 x 2.000,00 x 0,5 / 100 =
+// 100,00 -> 2.100,00, net 1.680,00. Commuting 20 days at the residence's ticket of 3,50 -> 70,00,
+// net 56,00. The same hours in a run without seniority: 1.000,00, whose first-pillar base the
+// band reduces by 0,5 x (1.300,00 - 1.000,00) = 150,00: 15 % of 850,00 and 5 % of 1.000,00 leave
+// 822,50. A volunteer on a volunteer kind
+// of 500,00: gross kept, net 0,00.
+TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PostotakMinulogRada = 0.5 WHERE ID = '" +
+                                     entitet() + "'");
+    const QString sati = vrstaZarade("Rad po satu sa stažem", "Sat", {{"ObracunRadnogStaza", true}});
+    const QString bruto = vrstaZarade("Bruto sa stažem", "Iznos bruto", {{"ObracunRadnogStaza", true}});
+    const QString prijevoz = vrstaZarade("Prijevoz na posao", "Prijevoz");
+    const QString volonterski = vrstaZarade("Volonterski rad", "Iznos bruto", {{"Volonter", true}});
+    ado::TADOConnection& c = kadrovska();
+    const QString d = djelatnik({"Stažist", "Samobor", false, kOpci, "0"});
+    const QString sprema =
+        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
+                  "VALUES ('Proba SSS staž', 'PSSSS', 1) RETURNING ID::text");
+    c.Execute("UPDATE KadrovskaDjelatnici SET StazGodina = 4, StrucnaSpremaID = '" + sprema +
+              "' WHERE ID = '" + d + "'");
+    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
+              "DjelatnikID = '" +
+              d + "'");
+    c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET CijenaDnevneKarte = 3.5 WHERE DjelatnikID = '" + d +
+              "'");
+    const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
+    const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
+                                     "('Volonter', 1) RETURNING ID::text");
+    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET StatusDjelatnikaID = '" + status +
+              "' WHERE DjelatnikID = '" + v + "'");
+    ASSERT_EQ(funkcije::IzracunajGodineRadnogStaza(referent(), d, QDate(2026, 1, 1)), 10);
+
+    const QList<QPair<QString, QVariant>> satnica = {
+        {"MjesecnaSatnica", 160}, {"VrijednostBoda", 500}, {"IznosStalnogDodatka", 0}};
+    run = obracun(2026, 1, "2026-02-10", 0, satnica + QList<QPair<QString, QVariant>>{{"MinuliRad", 1}});
+    const QString h = calc.DodajDjelatnika(run, d);
+    const QString s1 = calc.DodajStavku(h, sati, "160");
+    const QString s2 = calc.DodajStavku(h, bruto, "2000.00");
+    const QString s3 = calc.DodajStavku(h, prijevoz, "20");
+    const QString hv = calc.DodajDjelatnika(run, v);
+    const QString s4 = calc.DodajStavku(hv, volonterski, "500.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    const auto minuli = [](const QString& s) {
+        return skalar(referent(),
+                      "SELECT MinuliRadBruto::numeric(19, 2)::text FROM PlacaStavke WHERE ID = '" + s + "'");
+    };
+    EXPECT_EQ(stavka(s1), "1000.00 1050.00 840.00");
+    EXPECT_EQ(minuli(s1), "50.00");
+    EXPECT_EQ(stavka(s2), "2000.00 2100.00 1680.00");
+    EXPECT_EQ(minuli(s2), "100.00");
+    EXPECT_EQ(stavka(s3), "70.00 70.00 56.00");
+    EXPECT_EQ(stavka(s4), "500.00 500.00 0.00");
+
+    const QString bez = obracun(2026, 2, "2026-03-10", 0, satnica);
+    const QString h2 = calc.DodajDjelatnika(bez, d);
+    const QString s5 = calc.DodajStavku(h2, sati, "160");
+    ASSERT_TRUE(calc.Izracunaj(bez)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(s5), "1000.00 1000.00 822.50");
+    EXPECT_EQ(minuli(s5), "0.00");
+}
+
+// The highest base: from 2027 the second pillar's values row holds a highest base of 1.000,00.
+// An employee on shortened hours whose line of 2.000,00 covers the whole of January 2027 (31 days)
+// pays every contribution on 1.000,00: MIO II 50,00, health 165,00, MIO I on 1.000,00 reduced by
+// the band (0,5 x (1.300,00 - 1.000,00) = 150,00) to 850,00: 127,50; net 2.000,00 - 177,50 =
+// 1.822,50, tax 20 % of 1.222,50 = 244,50, payout 1.578,00. A line of 30 days, or full hours,
+// keeps the gross as the base: MIO I 300,00, MIO II 100,00, health 330,00, net 1.600,00, tax 200,00,
+// payout 1.400,00.
+TEST_F(ObracunPlaceTest, ShortenedHoursOverTheWholeMonthPayOnTheHighestBase) {
+    referent().Execute(
+        "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
+        "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
+        "to_jsonb(X) || jsonb_build_object('id', gen_random_uuid(), 'vazioddatuma', '2027-01-01T00:00:00', "
+        "'najvecaosnovica', 1000))).* FROM PlacaOsnovniDoprinosiStavke X JOIN PlacaOsnovniDoprinosi O ON "
+        "O.ID = "
+        "X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = (SELECT max(Y.VaziOdDatuma) FROM "
+        "PlacaOsnovniDoprinosiStavke Y WHERE Y.ZaglavljeID = O.ID)");
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    run = obracun(2027, 1, "2027-02-10");
+    const struct {
+        const char* prezime;
+        bool skraceno;
+        int doDana;
+        const char* mio1;
+        const char* mio2;
+        const char* zdravstveno;
+        const char* neto;
+        const char* isplata;
+    } slucajevi[] = {{"Skraćeni31", true, 31, "127.50", "50.00", "165.00", "1822.50", "1578.00"},
+                     {"Skraćeni30", true, 30, "300.00", "100.00", "330.00", "1600.00", "1400.00"},
+                     {"Puni31", false, 31, "300.00", "100.00", "330.00", "1600.00", "1400.00"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prezime);
+        const QString d = djelatnik({c.prezime, "Samobor", false, kOpci, "0"});
+        if (c.skraceno)
+            kadrovska().Execute(
+                "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadnoVrijemeID = (SELECT ID FROM "
+                "KadrovskaRadnaVremena WHERE Naziv = 'Skraćeno radno vrijeme') WHERE DjelatnikID = '" +
+                d + "'");
+        const QString h = calc.DodajDjelatnika(run, d);
+        payroll::obracun::PodaciStavke p;
+        p.odDatuma = QDate(2027, 1, 32 - c.doDana);
+        p.doDatuma = QDate(2027, 1, 31);
+        calc.DodajStavku(h, bruto, "2000.00", p);
+        ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+        EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV', 'izMIO1_punoRV'"), c.mio1);
+        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), c.mio2);
+        EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), c.zdravstveno);
+        EXPECT_EQ(zaglavlje(h, "NetoUkupno"), c.neto);
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.isplata);
+    }
+}
+
+// A wage kind entered by its gross without contributions (the wage-kind registry refuses such a
+// kind now; a company's older data may hold one): its line carries the 500,00 as a net only, and
+// the calculation asks for a check.
+TEST_F(ObracunPlaceTest, AGrossWageKindWithoutContributionsIsFlaggedForChecking) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString vrsta = skalar(
+        referent(), "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+                    "ObracunPoreza, KoeficijentVrsteZarada) SELECT 'Stara bruto bez doprinosa', '" +
+                        placa() +
+                        "', ID, 0, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto' RETURNING ID::text");
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"BezDoprinosa", "Samobor", false, kOpci, "0"}));
+    const QString s = calc.DodajStavku(h, vrsta, "500.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(s), "0.00 0.00 500.00");
+    EXPECT_EQ(
+        calc.Upozorenja(),
+        QStringList{"Obračun TREBA PROVJERITI: zarada je definirana u brutu, a nema obračun doprinosa"});
+    // A run of ordinary lines warns of nothing.
+    const QString h2 = calc.DodajDjelatnika(run, djelatnik({"SDoprinosima", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h2, vrstaZarade("Plaća u bruto iznosu", "Iznos bruto"), "500.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h2));
+    EXPECT_TRUE(calc.Upozorenja().isEmpty());
+}
+
+// A stimulation of 10 % of the net of the lines that enter its base: a gross line of 2.000,00
+// (net 1.600,00) gives a stimulation net of 160,00 and its gross 160,00 / 0,8 = 200,00; the
+// payroll 2.200,00 gross, 1.760,00 net, tax 20 % of 1.160,00 = 232,00, payout 1.528,00. A gross
+// line outside the base (500,00) changes nothing of it.
+TEST_F(ObracunPlaceTest, AStimulationIsItsPercentageOfTheNetOfItsBase) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString osnova = vrstaZarade("Bruto za stimulaciju", "Iznos bruto", {{"ObracunStimulacije", true}});
+    const QString izvan = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString stimulacija = vrstaZarade("Stimulacija", "Iznos neto", {{"Stimulacija", true}});
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"Stimuliran", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h, osnova, "2000.00");
+    const QString s = calc.DodajStavku(h, stimulacija, "10");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT StimulacijaPostotak::numeric(9, 2)::text FROM PlacaStavke WHERE ID = '" + s + "'"),
+        "10.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(s), "200.00 200.00 160.00");
+    EXPECT_EQ(zaglavlje(h, "BrutoUkupno"), "2200.00");
+    EXPECT_EQ(zaglavlje(h, "NetoUkupno"), "1760.00");
+    EXPECT_EQ(zaglavlje(h, "PorezIznos"), "232.00");
+    EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1528.00");
+    calc.DodajStavku(h, izvan, "500.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h));
+    EXPECT_EQ(stavka(s), "200.00 200.00 160.00");
+}
+
+// A deduction and a loan given to the employee after he was put into the run are taken in when
+// the entry makes his deduction and loan rows anew: 5 % of the net of 1.200,00 = 60,00 and the
+// loan's first instalment of 150,00 (of 250,00), 210,00 in all, the payout on hand unchanged;
+// in February the other instalment 100,00 (the rest is exactly that); in March the loan is paid
+// off and takes nothing; a run that does not process loans takes none.
+TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
+    const QString d = djelatnik({"Zajmoprimac", "Samobor", false, kOpci, "0"});
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QList<QPair<QString, QVariant>> krediti = {{"ObradaKredita", 1}};
+    run = obracun(2026, 1, "2026-02-10", 1, krediti);
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h));
+    EXPECT_EQ(zaglavlje(h, "IznosObustava"), "0.00");
+
+    const QString kreditor =
+        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Sindikat') RETURNING ID::text");
+    const QString o =
+        skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                           "Naziv, PostotakNaNeto) VALUES ('" +
+                               entitet() + "', '" + kreditor + "', '" + placa() +
+                               "', 'Članarina', 5) RETURNING ID::text");
+    referent().Execute(
+        "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, ObustavaAktivna) VALUES ('" +
+        o + "', '" + d + "', '2026-01-01', 1)");
+    kadrovska().Execute(
+        "INSERT INTO PlacaKrediti (DjelatnikID, RadnaOrganizacijaID, Datum, Naziv, UkupanIznos, "
+        "BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) VALUES ('" +
+        d + "', '" + entitet() + "', '2026-01-01', 'Zajam', 250, 2, 150, 100, 0, 1)");
+    const auto rate = [](const QString& z) {
+        return skalar(referent(),
+                      "SELECT count(*) || ' ' || coalesce(sum(IznosKredita), 0)::numeric(19, 2) FROM "
+                      "PlacaKreditiPrometna WHERE ZaglavljeID = '" +
+                          z + "'");
+    };
+    ASSERT_TRUE(calc.Izracunaj(run, h));
+    EXPECT_EQ(zaglavlje(h, "IznosObustava"), "0.00");
+    ASSERT_TRUE(calc.IzracunObustavaIKredita(run, h)) << calc.Greska().toStdString();
+    EXPECT_EQ(rate(h), "1 150.00");
+    EXPECT_EQ(zaglavlje(h, "IznosObustava"), "210.00");
+    EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1080.00");
+    // Made anew again, nothing doubles.
+    ASSERT_TRUE(calc.IzracunObustavaIKredita(run, h));
+    EXPECT_EQ(rate(h), "1 150.00");
+    EXPECT_EQ(zaglavlje(h, "IznosObustava"), "210.00");
+
+    const struct {
+        int mjesec;
+        int obradaKredita;
+        const char* rate;
+    } mjeseci[] = {{2, 1, "1 100.00"}, {3, 1, "0 0.00"}, {4, 0, "0 0.00"}};
+    for (const auto& m : mjeseci) {
+        SCOPED_TRACE(m.mjesec);
+        const QString r = obracun(2026, m.mjesec, QDate(2026, m.mjesec + 1, 10).toString(Qt::ISODate), 1,
+                                  {{"ObradaKredita", m.obradaKredita}});
+        const QString z = calc.DodajDjelatnika(r, d);
+        calc.DodajStavku(z, bruto, "1500.00");
+        ASSERT_TRUE(calc.IzracunObustavaIKredita(r, z)) << calc.Greska().toStdString();
+        EXPECT_EQ(rate(z), QString::fromLatin1(m.rate));
+    }
 }

@@ -6,11 +6,16 @@
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 #include "framework/TKWDateEdit.h"
 #include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/PanelObracuna.h"
+#include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
+#include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
 #include "payroll/parametri/tests/Place.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,17 +32,35 @@ QString vrstaPlaca() {
     return id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
 }
 
-// An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020.
-void zaposli(const QString& ro, const QString& prezime) {
+// A work place and a qualification of the tests (as the HR registries keep them), made once.
+QString radnoMjesto() {
+    static const QString rm = skalar(
+        referent(), "INSERT INTO KadrovskaRadnaMjesta (Naziv) VALUES ('Referent plaća') RETURNING ID::text");
+    return rm;
+}
+QString strucnaSprema() {
+    static const QString ss =
+        skalar(referent(), "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, "
+                           "KoeficijentStrucneSpreme, OsnovicaStrucneSpreme) VALUES ('Prozor "
+                           "SSS', 'PRSSS', 1, 1) RETURNING ID::text");
+    return ss;
+}
+
+// An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020, at a
+// work place of one point, with a qualification, paid by salaries (form identifier "1").
+QString zaposli(const QString& ro, const QString& prezime) {
     ado::TADOConnection& c = referent();
-    const QString d = skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime) VALUES ('Test', '" + prezime +
-                                    "') RETURNING ID::text");
+    const QString d =
+        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, StrucnaSpremaID, "
+                  "PlacaIdentifikatorObrazacIdID) SELECT 'Test', '" +
+                      prezime + "', '" + strucnaSprema() +
+                      "', ID FROM PlacaIdentifikatoriObrazacId WHERE Identifikator = '1' RETURNING ID::text");
     c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" + d +
               "', '2020-01-01', ID FROM Opcine WHERE Naziv = 'Samobor'");
     c.Execute(
-        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, PrimaPlacu) "
-        "VALUES ('" +
-        d + "', '" + ro + "', '2020-01-01', 1)");
+        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, PrimaPlacu, "
+        "RadnoMjestoID, BrojBodova, KoeficijentRada) VALUES ('" +
+        d + "', '" + ro + "', '2020-01-01', 1, '" + radnoMjesto() + "', 1, 1)");
     c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) VALUES ('" +
               d + "', '2020-01-01', 1)");
     c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
@@ -48,6 +71,7 @@ void zaposli(const QString& ro, const QString& prezime) {
               "SELECT '" +
               d + "', '2020-01-01', ID, '" + vrstaPlaca() +
               "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na dohodak'");
+    return d;
 }
 
 // The wage kind paid by a gross amount, taxed and bearing contributions, not counted into hours.
@@ -93,6 +117,61 @@ QString celija(QTableWidget* g, int r, int c) {
     return g->item(r, c) ? g->item(r, c)->text() : QString();
 }
 
+// "Izbor djelatnika" confirmed as it opens (the employees not yet in the run marked).
+void potvrdiIzbor(testsupport::ScriptedDialogs& seam) {
+    seam.onShownDialog([](QDialog& d) {
+        dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(d).btnIzborDjelatnikaPotvrdi->click();
+    });
+}
+// The employees put in through the picker and the first one's lines opened; the review's size.
+int uUnosPrvog(TfrmPlaceObracunNovaForma& f, testsupport::ScriptedDialogs& seam) {
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    if (f.grdPregled->rowCount() > 0) {
+        f.grdPregled->setCurrentCell(0, 1);
+        f.pcMain->setCurrentIndex(2);
+    }
+    return f.grdPregled->rowCount();
+}
+void odustaniOdIzbora(testsupport::ScriptedDialogs& seam) {
+    seam.onShownDialog([](QDialog& d) {
+        dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(d).btnIzborDjelatnikaOdustani->click();
+    });
+}
+
+// The run panel's choice of the lookup whose text begins with the code given.
+void izaberi(QComboBox* c, const char* sifra) {
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).startsWith(QString::fromLatin1(sifra) + " - "))
+            c->setCurrentIndex(i);
+}
+
+// A run of January 2026 entered in the run panel: its month typed, its submitter chosen, saved.
+void noviSijecanj(TfrmPlaceObracunNovaForma& f, testsupport::ScriptedDialogs& seam) {
+    f.btnNovi->click();
+    payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
+    p.dbeGodinaObracuna->setText("2026");
+    p.GodinaObracunaChange();
+    p.dbeMjesecObracuna->setText("1");
+    p.MjesecObracunaChange();
+    p.dbeMjesecnaSatnica->setText("176");
+    izaberi(p.cmbPodnositeljIzvjesca, "1");
+    potvrdiIzbor(seam);
+    f.btnSpremi->click();
+}
+
+QString stupacObracuna(const QString& ro, const char* stupac) {
+    return skalar(referent(), "SELECT " + QString::fromLatin1(stupac) +
+                                  "::text FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro +
+                                  "' ORDER BY GodinaObracuna DESC, MjesecObracuna DESC LIMIT 1");
+}
+
+// A JOPPD mark by hand: the year's last two digits and the day of the year in three.
+QString oznakaJOPPD(const QDate& d) {
+    return QString::number(d.year() % 100).rightJustified(2, '0') +
+           QString::number(d.dayOfYear()).rightJustified(3, '0');
+}
+
 } // namespace
 
 TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
@@ -108,6 +187,7 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     EXPECT_EQ(f.windowTitle(), "Plaće - Obračun - Nova forma ");
     ASSERT_EQ(f.grdObracuni->rowCount(), 1);
     EXPECT_EQ(celija(f.grdObracuni, 0, 5), "10.02.2026");
+    potvrdiIzbor(seam);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
@@ -136,6 +216,8 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 10; ++c)
             EXPECT_EQ(celija(f.grdPregled, r, c + 2), ocekivano[r][c]) << r << " " << c;
+    f.pcMain->setCurrentIndex(1);
+    testsupport::SlikaProzora(f, "place-obracun-pregled-dva-djelatnika.png", QSize(1300, 500));
     EXPECT_EQ(f.labSume->text(),
               "Djelatnika: 2   Bruto: 4.000,00   Doprinosi iz: 800,00   Neto: 3.200,00   Porez: "
               "400,00   Prirez: 0,00   Za isplatu: 2.800,00   Doprinosi na: 660,00");
@@ -145,7 +227,7 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     f.btnZakljucaj->click();
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Da");
     f.btnIzracunaj->click();
-    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaZakljucanObracun());
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
     f.btnOtkljucaj->click();
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Ne");
 }
@@ -214,6 +296,7 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
     // Put into the run with the template: each employee gets the inputs his wage kinds let him type.
     f.pcMain->setCurrentIndex(0);
     f.cPredlozak->setChecked(true);
+    potvrdiIzbor(seam);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     const QString cvitic = Kljuc(f.grdPregled);
@@ -272,10 +355,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
 
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
-    f.btnDodajDjelatnike->click();
-    ASSERT_EQ(f.grdPregled->rowCount(), 1);
-    f.grdPregled->setCurrentCell(0, 1);
-    f.pcMain->setCurrentIndex(2);
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
     // The first line's period is the run's month; the kind brings its marks.
     EXPECT_EQ(f.edtOdDatuma->text(), "01.02.2026");
     EXPECT_EQ(f.edtDoDatuma->text(), "28.02.2026");
@@ -407,7 +487,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     f.pcMain->setCurrentIndex(2);
     f.grdUnos->setCurrentCell(0, 1);
     f.btnObrisiStavku->click();
-    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaZakljucanObracun());
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
     EXPECT_EQ(f.grdUnos->rowCount(), 1);
 }
 
@@ -476,6 +556,7 @@ TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
+    potvrdiIzbor(seam);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
 
@@ -502,4 +583,515 @@ TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
     EXPECT_EQ(f.labIznosBrutoPlaceSvihPoslodavaca->text(), "3.000,00");
     EXPECT_TRUE(f.lbPostotakOsnoviceMIO1->isVisible());
     EXPECT_EQ(f.labPostotakPrimjeneOsnoviceMIO1->text(), "50,00");
+}
+
+TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
+    const QString ro = tvrtka("Panel obračuna d.o.o.", "Ilica 9", "33392005961");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 0);
+    payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
+    EXPECT_FALSE(p.isVisible());
+
+    // The entity's first run: two months before today's (January and February: December of the
+    // year before), values 1, allowance and hours 0, identifiers "1" and "0", report kind "1".
+    const QDate danas = QDate::currentDate();
+    const int mjesec = danas.month() <= 2 ? danas.month() + 10 : danas.month() - 2;
+    const int godina = danas.month() <= 2 ? danas.year() - 1 : danas.year();
+    f.btnNovi->click();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(f.Mod(), "Insert");
+    EXPECT_FALSE(f.grdObracuni->isEnabled());
+    EXPECT_FALSE(f.btnZakljucaj->isEnabled());
+    EXPECT_EQ(p.dbeGodinaObracuna->text(), QString::number(godina));
+    EXPECT_EQ(p.dbeMjesecObracuna->text(), QString::number(mjesec));
+    EXPECT_EQ(p.dbeBrojObracunaUMjesecu->text(), "1");
+    EXPECT_EQ(p.dbeBrojObracunaUGodini->text(), "1");
+    const QDate zadnji = QDate(godina, mjesec, 1).addMonths(1).addDays(-1);
+    EXPECT_EQ(p.dtpDatumObracuna->text(), zadnji.toString("dd.MM.yyyy"));
+    EXPECT_EQ(p.dtpDatumIsplate->text(), std::max(zadnji.addDays(1), danas).toString("dd.MM.yyyy"));
+    EXPECT_EQ(p.dbeVrijednostBoda->text(), "1,00");
+    EXPECT_EQ(p.dbeVrijednostDana->text(), "1,00");
+    EXPECT_EQ(p.dbeIznosStalnogDodatka->text(), "0,00");
+    EXPECT_EQ(p.dbeKoeficijentUvjetaRada->text(), "1,00");
+    // The calendar of the month gives 8 hours a weekday.
+    int radnih = 0;
+    for (QDate d(godina, mjesec, 1); d.month() == mjesec; d = d.addDays(1))
+        radnih += d.dayOfWeek() <= 5 ? 1 : 0;
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), QString::number(8 * radnih) + ",00");
+    EXPECT_EQ(p.edtSatiUDanu->text(), "8,00");
+    EXPECT_EQ(p.cmbIdentifikatorObrazacId->currentText(), "1 - Primici od nesamostalnog rada (plaća)");
+    EXPECT_EQ(p.cmbIdentifikatorIsplate->currentText(), "0 - Redovna isplata");
+    EXPECT_EQ(p.cmbVrstaIzvjesca->currentText(), "1 - Izvorno izvješće");
+    EXPECT_FALSE(p.cmbVrstaIzvjesca->isEnabled());
+
+    // A wrong month is refused and put back; January 2026: the dates follow.
+    p.dbeMjesecObracuna->setText("13");
+    p.MjesecObracunaChange();
+    EXPECT_EQ(seam.lastText(), "Neispravan mjesec obračuna.");
+    EXPECT_EQ(p.dbeMjesecObracuna->text(), QString::number(mjesec));
+    p.dbeGodinaObracuna->setText("2026");
+    p.GodinaObracunaChange();
+    p.dbeMjesecObracuna->setText("1");
+    p.MjesecObracunaChange();
+    EXPECT_EQ(p.dtpDatumObracuna->text(), "31.01.2026");
+    EXPECT_EQ(p.dtpDatumIsplate->text(), std::max(QDate(2026, 2, 1), danas).toString("dd.MM.yyyy"));
+
+    // January 2026 begins on a Thursday: 22 weekdays drawn as counted; New Year's Day and
+    // Epiphany taken out leave 20 days of 8 hours.
+    ASSERT_EQ(p.dani.size(), 31);
+    int brojeni = 0;
+    for (auto* d : p.dani)
+        brojeni += d->isChecked() ? 1 : 0;
+    EXPECT_EQ(brojeni, 22);
+    EXPECT_FALSE(p.dani[2]->isChecked()); // Saturday the 3rd
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "176,00");
+    p.dani[0]->click();
+    p.dani[5]->click();
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
+    testsupport::SlikaProzora(f, "place-obracun-novi-obracun.png", QSize(1300, 750));
+    p.edtSatiUDanu->setText("osam");
+    p.pnlDanOnClick(7);
+    EXPECT_EQ(seam.lastText(), "Broj sati u danu nije ispravno upisan.");
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
+    p.edtSatiUDanu->setText("8,00");
+
+    // The checks: every failing one in one message, nothing saved.
+    p.dbeVrijednostDana->clear();
+    f.btnSpremi->click();
+    EXPECT_EQ(seam.lastText(), "Niste upisali vrijednost dana.\r\nNiste izabrali podnositelja izvješća.");
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro + "'"),
+              "0");
+    p.dbeVrijednostDana->setText("1,00");
+    izaberi(p.cmbPodnositeljIzvjesca, "1");
+    p.dtpDatumObracuna->setText("28.02.2026");
+    f.btnSpremi->click();
+    EXPECT_EQ(seam.lastText(), "Neispravan Datum obračuna.");
+    p.dtpDatumObracuna->setText("30.01.2026");
+    // An advance paid after an advance: the database refuses.
+    p.dbcbIsplataAkontacije->setChecked(true);
+    p.dbcbPoAkontaciji->setChecked(true);
+    f.btnSpremi->click();
+    EXPECT_EQ(seam.lastText(), "Obračun ne može biti akontacija i po akontaciji.");
+    EXPECT_EQ(f.Mod(), "Insert");
+    p.dbcbPoAkontaciji->setChecked(false);
+    odustaniOdIzbora(seam);
+    f.btnSpremi->click();
+    ASSERT_FALSE(p.isVisible());
+    EXPECT_EQ(f.Mod(), "");
+    // The choice of employees that follows was cancelled: the run stays without them.
+    EXPECT_EQ(f.pcMain->currentIndex(), 0);
+    EXPECT_EQ(f.grdObracuni->rowCount(), 1);
+    EXPECT_EQ(
+        stupacObracuna(ro, "GodinaObracuna || '/' || MjesecObracuna || '/' || BrojObracunaUMjesecu || '/' || "
+                           "BrojObracunaUGodini || ' ' || DatumObracuna::date || ' ' || "
+                           "MjesecnaSatnica::numeric(9, 2) || ' ' || IsplataAkontacije || PoAkontaciji"),
+        "2026/1/1/1 2026-01-30 160.00 10");
+    const QDate isplata = std::max(QDate(2026, 2, 1), danas);
+    EXPECT_EQ(stupacObracuna(ro, "OznakaObrascaJOPPD"), oznakaJOPPD(isplata));
+
+    // The next run follows the last: February, second of the year, its values and hours; the
+    // craftsman's mark chooses the form identifier "3". Cancelled, nothing is added.
+    f.pcMain->setCurrentIndex(0);
+    f.btnNovi->click();
+    EXPECT_EQ(p.dbeGodinaObracuna->text(), "2026");
+    EXPECT_EQ(p.dbeMjesecObracuna->text(), "2");
+    EXPECT_EQ(p.dbeBrojObracunaUGodini->text(), "2");
+    EXPECT_EQ(p.dtpDatumObracuna->text(), "28.02.2026");
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
+    EXPECT_TRUE(p.dbcbIsplataAkontacije->isChecked());
+    p.dbcbPoduzetnicka->click();
+    EXPECT_EQ(p.cmbIdentifikatorObrazacId->currentText(), "3 - Primici obrtnika i samostalnih poduzetnika");
+    p.dbcbPoduzetnicka->click();
+    EXPECT_EQ(p.cmbIdentifikatorObrazacId->currentText(), "1 - Primici od nesamostalnog rada (plaća)");
+    f.btnOdustani->click();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(f.grdObracuni->isEnabled());
+    EXPECT_EQ(f.grdObracuni->rowCount(), 1);
+
+    // A second run of January is numbered 2 in the month.
+    f.btnNovi->click();
+    p.dbeMjesecObracuna->setText("1");
+    p.MjesecObracunaChange();
+    EXPECT_EQ(p.dbeBrojObracunaUMjesecu->text(), "2");
+    f.btnOdustani->click();
+}
+
+TEST_F(PlaceTest, ARunIsEditedLockedAndDeletedAsItsRightsAndLockAllow) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Izmjena obračuna d.o.o.", "Ilica 11", "25836741859");
+    zaposli(ro, "Erić");
+    vrstaBruto();
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    // Saved, the new run goes on to the choice of its employees.
+    noviSijecanj(f, seam);
+    ASSERT_EQ(f.grdObracuni->rowCount(), 1);
+    const QString run = f.AktivniObracunID();
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    f.pcMain->setCurrentIndex(0);
+
+    // Edited: the year, month, numbers, calculation day, marks and hours stay; a new payment day
+    // in 2027 changes the JOPPD mark only after the question.
+    payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
+    f.btnIspravi->click();
+    ASSERT_EQ(f.Mod(), "Edit");
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p.dbeGodinaObracuna, p.dbeMjesecObracuna, p.dbeBrojObracunaUMjesecu, p.dtpDatumObracuna,
+             p.dbcbObradaObustava, p.dbeMjesecnaSatnica, p.edtSatiUDanu})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(p.dtpDatumIsplate->isEnabled());
+    const QString staraOznaka = stupacObracuna(ro, "OznakaObrascaJOPPD");
+    p.dtpDatumIsplate->setText("15.01.2027");
+    seam.answer(QMessageBox::No, "Promjenom datuma isplate mijenja se i oznaka obrasca JOPPD.");
+    f.btnSpremi->click();
+    EXPECT_EQ(f.Mod(), "Edit");
+    EXPECT_EQ(stupacObracuna(ro, "OznakaObrascaJOPPD"), staraOznaka);
+    seam.answer(QMessageBox::Yes, "Želite spremiti ove promjene?");
+    f.btnSpremi->click();
+    EXPECT_EQ(f.Mod(), "");
+    EXPECT_EQ(stupacObracuna(ro, "OznakaObrascaJOPPD"), "27015");
+    EXPECT_EQ(stupacObracuna(ro, "DatumIsplate::date"), "2027-01-15");
+
+    // A run that asks it recalculates its employees after the question; 1.500,00 in Samobor:
+    // net 1.200,00, payout 1.080,00.
+    testsupport::connOwner().Execute(
+        "UPDATE PlacaObracunParametri SET PreracunZaSveDjelatnike = 1 WHERE ID = '" + run + "'");
+    f.pcMain->setCurrentIndex(0);
+    f.btnIspravi->click();
+    seam.answer(QMessageBox::Yes, "Da li želite napraviti preračun za sve djelatnike?");
+    f.btnSpremi->click();
+    EXPECT_EQ(seam.lastText(), "Preračun plaće za sve djelatnike je obavljen!");
+    EXPECT_EQ(celija(f.grdPregled, 0, 4), "1.200,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.080,00");
+
+    // Locked, the run is neither edited nor deleted; locked by the annual reconciliation it is not
+    // unlocked either.
+    f.pcMain->setCurrentIndex(0);
+    f.btnZakljucaj->click();
+    f.btnIspravi->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
+    EXPECT_EQ(f.Mod(), "");
+    f.btnObrisi->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
+    testsupport::connOwner().Execute(
+        "UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = 1 WHERE ID = '" + run + "'");
+    f.btnIspravi->click();
+    EXPECT_EQ(seam.lastText(),
+              "Obračun je zaključan zbog godišnjeg obračuna poreza.\r\nDa bi ga otključali prvo "
+              "poništite godišnji obračun.");
+    f.btnOtkljucaj->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaGodisnjiObracun());
+    EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Da");
+    testsupport::connOwner().Execute(
+        "UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = 0 WHERE ID = '" + run + "'");
+
+    // Without the right to change runs, neither locking nor editing.
+    testsupport::connOwner().Execute(
+        "UPDATE Prava SET PlaceIzmjenaObracuna = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = '" +
+        referent().ExecuteScalar("SELECT session_user").toString() + "')");
+    f.btnOtkljucaj->click();
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Da");
+    f.btnIspravi->click();
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    testsupport::dajOpcePravo(QStringLiteral("PlaceIzmjenaObracuna"));
+
+    // Unlocked, a run with employees is deleted only after the second question.
+    f.btnOtkljucaj->click();
+    EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Ne");
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    seam.answer(QMessageBox::No, "Ovaj obračun već sadrži podatke o djelatnicima.");
+    f.btnObrisi->click();
+    EXPECT_EQ(f.grdObracuni->rowCount(), 1);
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    seam.answer(QMessageBox::Yes, "Želite obrisati ovaj obračun?");
+    f.btnObrisi->click();
+    EXPECT_EQ(f.grdObracuni->rowCount(), 0);
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "0");
+}
+
+// The picker of a run of January 2026 (calculated on 31.1.2026): a self-employed person, an
+// employee without a contribution setting and one who starts on 1.2.2026 are not listed; one whose
+// work place ended on 1.1.2026 is; one with two reliefs valid on the payment day is listed twice
+// and named in the warning. Confirming an employee without points is refused; the notice valid
+// on the calculation day is shown, the one for before its period is not.
+TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Izbor djelatnika d.o.o.", "Ilica 13", "47683120544");
+    ado::TADOConnection& c = referent();
+    const QString anic = zaposli(ro, "Anić");
+    const QString babic = zaposli(ro, "Babić");
+    const QString cvitic = zaposli(ro, "Cvitić");
+    const QString dujic = zaposli(ro, "Dujić");
+    const QString erceg = zaposli(ro, "Erceg");
+    const QString fabijanic = zaposli(ro, "Fabijanić");
+    const QString golub = zaposli(ro, "Golub");
+    const auto mjesto = [&](const QString& d, const QString& set) {
+        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET " + set + " WHERE DjelatnikID = '" + d + "'");
+    };
+    mjesto(babic, "BrojBodova = 0");
+    mjesto(cvitic, "SamostalniPoduzetnik = 1");
+    c.Execute("DELETE FROM PlacaDjelatnikDoprinos WHERE DjelatnikID = '" + dujic + "'");
+    mjesto(erceg, "OdDatuma = '2026-02-01'");
+    mjesto(fabijanic, "DoDatuma = '2026-01-01'");
+    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) VALUES ('" +
+              golub + "', '2025-06-01', 1)");
+    c.Execute("INSERT INTO KadrovskaDjelatniciObavijesti (DjelatnikID, OdDatuma, DoDatuma, TekstObavijesti, "
+              "ObavijestiPrijePerioda, ObavijestiUnutarPerioda, ObavijestiIzvanPerioda) VALUES ('" +
+              anic + "', '2026-01-01', '2026-12-31', 'Ugovor istječe 31.12.2026.', 0, 1, 0), ('" + anic +
+              "', '2025-01-01', '2025-12-31', 'Godišnji odmor planirati.', 1, 0, 0)");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 1);
+
+    const auto oznaceni = [](payroll::obracun::TPlaceObracunIzborDjelatnika& d) {
+        QStringList o;
+        for (int r = 0; r < d.grdDjelatnici->rowCount(); ++r)
+            if (d.grdDjelatnici->selectionModel()->isRowSelected(r, QModelIndex()))
+                o << d.grdDjelatnici->item(r, 1)->text();
+        return o.join(',');
+    };
+    QString popis;
+    QString svi;
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        EXPECT_EQ(d.windowTitle(), "Izbor djelatnika");
+        for (int r = 0; r < d.grdDjelatnici->rowCount(); ++r)
+            popis += d.grdDjelatnici->item(r, 1)->text() + d.grdDjelatnici->item(r, 0)->text() + " ";
+        EXPECT_TRUE(
+            seam.lastText().startsWith("POZOR!\r\n\r\nPostoje djelatnici koji se pojavljuju više puta"));
+        EXPECT_TRUE(seam.lastText().contains("oslobođenjima:\r\n\r\n- Test Golub\r\n\r\nPrvo provjerite"));
+        svi = oznaceni(d);
+        testsupport::SlikaProzora(d, "place-obracun-izbor-djelatnika.png", QSize(1100, 450));
+        d.btnIzborDjelatnikaPotvrdi->click();
+        EXPECT_EQ(seam.lastText(),
+                  "Ovi podaci nedostaju za djelatnike: \r\n\r\nBabić, Test: broj bodova\r\n");
+        otvoren = d.isVisible();
+        d.grdDjelatnici->clearSelection();
+        d.grdDjelatnici->selectRow(0);
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(popis, "AnićNe BabićNe FabijanićNe GolubNe GolubNe ");
+    EXPECT_EQ(svi, "Anić,Babić,Fabijanić,Golub,Golub");
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(seam.lastText(), "Test Anić - Ugovor istječe 31.12.2026.");
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
+
+    // Opened again: the one in the run is shown and left unmarked; "&Svi" and "&Koji jesu u
+    // obračunu"; "&Odustani" puts nobody in; deleted from the review, nobody is left.
+    const QStringList ocekivano = {"Babić,Fabijanić,Golub,Golub", "Anić,Babić,Fabijanić,Golub,Golub", "Anić"};
+    QStringList dobiveno;
+    f.pcMain->setCurrentIndex(0);
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        EXPECT_EQ(d.grdDjelatnici->item(0, 0)->text(), "Da");
+        dobiveno << oznaceni(d);
+        d.btnSvi->click();
+        dobiveno << oznaceni(d);
+        d.btnKojiJesuUObracunu->click();
+        dobiveno << oznaceni(d);
+        d.btnIzborDjelatnikaOdustani->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(dobiveno, ocekivano);
+    // Deleted from the review after the question, the payroll goes with its lines.
+    f.pcMain->setCurrentIndex(1);
+    f.grdPregled->setCurrentCell(0, 1);
+    seam.answer(QMessageBox::No, "Želite obrisati zapis?");
+    f.btnObrisiDjelatnika->click();
+    EXPECT_EQ(f.lblBrojStavki->text(), "1");
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    f.btnObrisiDjelatnika->click();
+    EXPECT_EQ(f.grdPregled->rowCount(), 0);
+    EXPECT_EQ(f.lblBrojStavki->text(), "0");
+    EXPECT_EQ(
+        skalar(c, "SELECT count(*) FROM PlacaZaglavlja Z JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+                  "WHERE O.RadnaOrganizacijaID = '" +
+                      ro + "'"),
+        "0");
+}
+
+// The first-pillar reduction of a payroll of 1.500,00 in Samobor set to the tax administration's
+// 100,00 (mark "2"): base 1.400,00, MIO I 210,00 + MIO II 75,00 = 285,00, net 1.215,00, tax base
+// 1.215,00 - 600,00 = 615,00, tax 20 % = 123,00, payout 1.092,00.
+TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Pregled MIO1 d.o.o.", "Ilica 15", "86223746154");
+    zaposli(ro, "Horvat");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    // A period over two years is warned of and may be corrected.
+    f.edtOdDatuma->setText("15.12.2025");
+    f.edtDoDatuma->setText("14.01.2026");
+    f.DoDatumaExit();
+    EXPECT_EQ(seam.lastText(),
+              "UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam poznati slučajevi "
+              "da je to dopušteno!");
+    f.edtOdDatuma->setText("01.01.2026");
+    f.edtDoDatuma->setText("31.01.2026");
+    const auto poruka = seam.shown().size();
+    f.DoDatumaExit();
+    EXPECT_EQ(seam.shown().size(), poruka);
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+
+    using payroll::obracun::TfrmPlaceObracunPregledIzmjena;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfrmPlaceObracunPregledIzmjena&>(dlg);
+        EXPECT_EQ(d.windowTitle(), "Pregled - Unos - Horvat Test");
+        EXPECT_TRUE(d.gbPostotakUmanjenjaPoreza->isVisibleTo(&d));
+        EXPECT_TRUE(d.gbIzjavePoslodavaca->isVisibleTo(&d));
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText("3");
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1Exit();
+        EXPECT_FALSE(d.gbPostotakUmanjenjaPoreza->isVisibleTo(&d));
+        EXPECT_FALSE(d.dbeMIO1IznosUmanjenja3->isVisibleTo(&d));
+        EXPECT_EQ(d.dbeMIO1IznosUmanjenja->text(), "0,00");
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText("2");
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1Exit();
+        EXPECT_FALSE(d.gbIzjavePoslodavaca->isVisibleTo(&d));
+        EXPECT_TRUE(d.gbPostotakUmanjenjaPoreza->isVisibleTo(&d));
+        EXPECT_EQ(d.dbeIznosBrutoPlaceSvihPoslodavaca->text(), "0,00");
+        EXPECT_EQ(d.dbePostotakPrimjeneOsnoviceMIO1->text(), "100,00");
+        d.dbeMIO1IznosUmanjenja->setText("100,00");
+        testsupport::SlikaProzora(d, "place-obracun-pregled-mio1.png", QSize(560, 330));
+        d.btnPotvrdi->click();
+    });
+    f.btnVisePoslodavacaUnos->click();
+    EXPECT_EQ(seam.lastText(), "Iznos umanjenja MIO1 osnovice: 100,00");
+    // Under the lines: MIO I 210,00 and MIO II 75,00 from the pay, health 247,50 on it, nothing
+    // deducted, 1.092,00 to the bank.
+    const auto iznosi = [](QTableWidget* g) {
+        QStringList t;
+        for (int r = 0; r < g->rowCount(); ++r)
+            t << celija(g, r, 2);
+        return t.join(' ');
+    };
+    EXPECT_EQ(iznosi(f.sbDoprinosiIz), "75,00 210,00 285,00");
+    EXPECT_EQ(celija(f.sbDoprinosiIz, 2, 1), "Ukupno:");
+    EXPECT_EQ(iznosi(f.sbDoprinosiNa), "247,50 247,50");
+    EXPECT_EQ(f.sbKrediti->rowCount(), 0);
+    EXPECT_EQ(f.lblZaBanku->text(), "1.092,00");
+    f.pcMain->setCurrentIndex(1);
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 3), "285,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 4), "1.215,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 7), "123,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.092,00");
+    // The review's master data: 20 % from the pay, the municipality, the personal factor, the count.
+    EXPECT_EQ(celija(f.grdPregled, 0, 15), "1,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 17), "20,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 19), "Samobor");
+    EXPECT_EQ(f.lblBrojStavki->text(), "1");
+
+    // Opened again with mark "2": only its group; an empty mark is not saved by "Ažuriraj".
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfrmPlaceObracunPregledIzmjena&>(dlg);
+        EXPECT_EQ(d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text(), "2");
+        EXPECT_EQ(d.dbeMIO1IznosUmanjenja->text(), "100,00");
+        EXPECT_FALSE(d.gbIzjavePoslodavaca->isVisibleTo(&d));
+        d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->clear();
+        d.btnAzurirajOznakuNacinaUmanjenjaMIO1->click();
+        otvoren = d.isVisible();
+        d.btnZatvori->click();
+    });
+    f.btnVisePoslodavacaUnos->click();
+    EXPECT_EQ(seam.lastText(), "Oznaka načina umanjenja MIO1 osnovice ne može biti prazna. ");
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(skalar(referent(), "SELECT OznakaNacinaUmanjenjaOsnoviceMIO1 FROM PlacaZaglavlja WHERE ID = '" +
+                                     f.AktivnoZaglavljeID() + "'"),
+              "2");
+
+    // A closed run's payroll is not opened for changes.
+    f.pcMain->setCurrentIndex(0);
+    f.btnZakljucaj->click();
+    f.pcMain->setCurrentIndex(2);
+    const auto prije = seam.shown().size();
+    f.btnVisePoslodavacaUnos->click();
+    EXPECT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
+}
+
+// Stepping through the employees of a run on "Unos": the first has no one before him; leaving
+// him deletes his empty line (with the notice); an employee left without lines is dropped from
+// the run; after the last one the review is shown. The years of service (6 since 1.1.2020) are
+// shown with the lines.
+TEST_F(PlaceTest, TheEntryStepsThroughTheEmployeesDroppingEmptyPayrollsAndLines) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Unos redom d.o.o.", "Ilica 17", "52915470936");
+    for (const char* p : {"Anić", "Babić", "Cvitić"})
+        zaposli(ro, QString::fromUtf8(p));
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 3);
+    EXPECT_EQ(f.labStaz->text(), "Staž: 6");
+    EXPECT_FALSE(f.labSamostalniPoduzetnik->isVisibleTo(&f));
+    f.btnUnosPrethodni->click();
+    EXPECT_EQ(seam.lastText(), "Već ste na prvom djelatniku.");
+
+    const auto redak = [&](const char* iznos) {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+    };
+    redak("1.500,00");
+    redak("0,00");
+    ASSERT_EQ(f.grdUnos->rowCount(), 2);
+    f.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(),
+              "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0");
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID "
+                           "JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE D.Prezime = 'Anić' AND "
+                           "Z.RadnaOrganizacijaID = '" +
+                               ro + "'"),
+        "1");
+    // Babić gets no line: leaving him drops his payroll.
+    f.btnUnosIduci->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Cvitić Test");
+    redak("2.500,00");
+    f.btnUnosPrethodni->click();
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Anić Test");
+    f.btnUnosIduci->click();
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Cvitić Test");
+    // "Odustani" asked and answered "Ne" stays; "Da" shows the review, Cvitić's line kept.
+    seam.answer(QMessageBox::No, "Želite odustati od izmjene?");
+    f.btnUnosOdustani->click();
+    EXPECT_EQ(f.pcMain->currentIndex(), 2);
+    seam.answer(QMessageBox::Yes, "Želite odustati od izmjene?");
+    f.btnUnosOdustani->click();
+    EXPECT_EQ(f.pcMain->currentIndex(), 1);
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    f.grdPregled->setCurrentCell(1, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
+    EXPECT_EQ(f.pcMain->currentIndex(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.080,00");
+    EXPECT_EQ(celija(f.grdPregled, 1, 10), "1.720,00");
 }

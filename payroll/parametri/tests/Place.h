@@ -47,6 +47,8 @@ inline ado::TADOConnection& referent() {
         }
         for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(o));
+        // The clerk may also change and delete runs.
+        testsupport::dajOpcePravo(QStringLiteral("PlaceIzmjenaObracuna"));
     }
     return testsupport::connMain();
 }

@@ -1,0 +1,182 @@
+#include "payroll/obracun/IzborDjelatnika.h"
+
+#include "funkcije/Upiti.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+namespace payroll::obracun {
+
+QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, const QString& jedinica) {
+    QList<DjelatnikZaIzbor> lista;
+    const QString run = funkcije::GuidLiteral(obracunID);
+    // The run's month, its calculation and payment days; the work place is the employee's first
+    // salaried one of the entity that overlaps the month.
+    const QString sql =
+        "WITH R AS (SELECT O.*, make_date(O.GodinaObracuna, O.MjesecObracuna, 1) AS prvi, "
+        "(make_date(O.GodinaObracuna, O.MjesecObracuna, 1) + interval '1 month' - interval '1 day')::date AS "
+        "zadnji, O.DatumObracuna::date AS dan, O.DatumIsplate::date AS isplata, (SELECT ID FROM "
+        "PlacaVrsteDohotka "
+        "WHERE Naziv = 'Plaća') AS placa FROM PlacaObracunParametri O WHERE O.ID = " +
+        run +
+        ") "
+        "SELECT K.ID::text, coalesce(K.Ime, ''), coalesce(K.Prezime, ''), coalesce(K.OIB, ''), "
+        "coalesce(K.OznakaRadnika, ''), Z.ID IS NOT NULL, coalesce(SS.KoeficijentStrucneSpreme, 0)::float8, "
+        "coalesce(SS.OsnovicaStrucneSpreme, 0)::float8, coalesce(M.BrojBodova, 0)::float8, "
+        "coalesce(M.KoeficijentRada, 0)::float8, coalesce(OP.PrirezPostotak, 0)::float8, "
+        "coalesce(D.iz, 0)::float8, coalesce(D.na, 0)::float8, "
+        "(coalesce(OS.FaktorObitelj, 0) + coalesce(OS.FaktorDjeca, 0) + coalesce(OS.FaktorInvalidnost, "
+        "0))::float8, "
+        "coalesce(G.PostotakUmanjenjaDoprinosaNaPlacu, 0)::float8, coalesce(P.OpcinaID::text, '') "
+        "FROM R JOIN KadrovskaDjelatniciRadnaMjesta M ON M.RadnaOrganizacijaID = R.RadnaOrganizacijaID "
+        "JOIN KadrovskaDjelatnici K ON K.ID = M.DjelatnikID "
+        "JOIN KadrovskaRadnaMjesta RM ON RM.ID = M.RadnoMjestoID "
+        "LEFT JOIN KadrovskaRadnaVremena W ON W.ID = M.RadnoVrijemeID "
+        "LEFT JOIN KadrovskaStrucneSpreme SS ON SS.ID = K.StrucnaSpremaID "
+        "LEFT JOIN KadrovskaDjelatniciOslobodjenja OS ON OS.DjelatnikID = K.ID AND OS.OdDatuma::date <= "
+        "R.isplata "
+        "AND (OS.DoDatuma IS NULL OR OS.DoDatuma::date >= R.isplata) "
+        "LEFT JOIN KadrovskaDjelatniciPrebivalista P ON P.DjelatnikID = K.ID AND P.OdDatuma::date <= "
+        "R.isplata "
+        "AND (P.DoDatuma IS NULL OR P.DoDatuma::date >= R.isplata) "
+        "LEFT JOIN Opcine OP ON OP.ID = P.OpcinaID "
+        "LEFT JOIN PlacaZaglavlja Z ON Z.ObracunID = R.ID AND Z.DjelatnikID = K.ID "
+        "LEFT JOIN LATERAL (SELECT X.* FROM PlacaDjelatnikDoprinos X WHERE X.DjelatnikID = K.ID AND "
+        "X.VrstaDohotkaID = R.placa AND X.VaziOdDatuma::date <= R.dan ORDER BY X.VaziOdDatuma DESC LIMIT 1) "
+        "G "
+        "ON true "
+        "LEFT JOIN LATERAL (SELECT sum(C.BrutoPostotak) FILTER (WHERE C.DoprinosIzPlace = 1) AS iz, "
+        "sum(C.BrutoPostotak) FILTER (WHERE coalesce(C.DoprinosIzPlace, 0) = 0) AS na "
+        "FROM PlacaDoprinosiNaDan(G.GrupaDoprinosaID, R.dan) C) D ON true "
+        "WHERE coalesce(M.PrimaPlacu, 0) = 1 AND coalesce(W.Naziv, '') <> 'Drugi dohodak' "
+        "AND M.ID = (SELECT Y.ID FROM KadrovskaDjelatniciRadnaMjesta Y WHERE Y.DjelatnikID = K.ID AND "
+        "Y.RadnaOrganizacijaID = R.RadnaOrganizacijaID AND coalesce(Y.PrimaPlacu, 0) = 1 AND "
+        "Y.OdDatuma::date <= "
+        "R.zadnji AND (Y.DoDatuma IS NULL OR Y.DoDatuma::date >= R.prvi) ORDER BY Y.OdDatuma LIMIT 1) " +
+        (jedinica.isEmpty() ? QString()
+                            : " AND M.OrganizacijskaJedinicaID = " + funkcije::GuidLiteral(jedinica)) +
+        " AND (CASE WHEN coalesce(R.Poduzetnicka, 0) = 1 THEN coalesce(M.SamostalniPoduzetnik, 0) = 1 ELSE "
+        "coalesce(M.SamostalniPoduzetnik, 0) = 0 END) "
+        "AND (R.PlacaIdentifikatorObrazacIdID IS NULL OR K.PlacaIdentifikatorObrazacIdID = "
+        "R.PlacaIdentifikatorObrazacIdID) "
+        "AND (coalesce(R.ZakonOMinimalnojPlaci, 0) = 0 OR coalesce(G.PostotakUmanjenjaDoprinosaNaPlacu, 0) "
+        "<> 0) "
+        "AND G.DjelatnikID IS NOT NULL AND coalesce(G.PostotakPromjeneOsnoviceDoprinosaZaPlacu, 100) <> 0 "
+        "ORDER BY K.Prezime, K.Ime, K.ID";
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            DjelatnikZaIzbor d;
+            int i = 0;
+            d.id = q.Fields(i++).AsString();
+            d.ime = q.Fields(i++).AsString();
+            d.prezime = q.Fields(i++).AsString();
+            d.oib = q.Fields(i++).AsString();
+            d.oznaka = q.Fields(i++).AsString();
+            d.uObracunu = q.Fields(i++).AsBoolean();
+            for (double* v : {&d.koeficijentStrucneSpreme, &d.osnovicaStrucneSpreme, &d.brojBodova,
+                              &d.koeficijentRada, &d.prirezPostotak, &d.doprinosiIz, &d.doprinosiNa,
+                              &d.oslobodjenja, &d.postotakUmanjenjaDoprinosaNaPlacu})
+                *v = q.Fields(i++).AsFloat();
+            d.opcinaID = q.Fields(i++).AsString();
+            lista << d;
+        }
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = QStringLiteral("Neuspio dohvat djelatnika.\r\n\r\n") + e.message();
+        return {};
+    }
+    return lista;
+}
+
+QString IzborDjelatnika::Visestruki(const QList<DjelatnikZaIzbor>& lista) {
+    QString popis;
+    for (int i = 1; i < lista.size(); ++i)
+        if (lista[i].id == lista[i - 1].id)
+            popis += "- " + lista[i].ime + " " + lista[i].prezime + "\r\n";
+    if (popis.isEmpty())
+        return {};
+    return QStringLiteral(
+               "POZOR!\r\n\r\nPostoje djelatnici koji se pojavljuju više puta u listi djelatnika što "
+               "može\r\nupućivati na preklapanje datuma u radnim mjestima, prebivalištima ili "
+               "oslobođenjima:\r\n\r\n") +
+           popis + QStringLiteral("\r\n") +
+           QStringLiteral("Prvo provjerite matične podatke za ove djelatnike pa onda radite obračun.") +
+           QStringLiteral("\r\n\r\n") +
+           QStringLiteral("Ako su matični podaci (datumi od-do) ispravni možete zanemariti ovu poruku") +
+           QStringLiteral("\r\n") +
+           QStringLiteral("jer se tada radi o tome da je djelatnik u mjesecu za koji se isplaćuje plaća") +
+           QStringLiteral("\r\n") +
+           QStringLiteral("radio na npr. dva radna mjesta, imao promjenu prebivališta ili oslobođenja.");
+}
+
+NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
+    NalazIzbora n;
+    if (oznaceni.isEmpty()) {
+        n.greska = QStringLiteral("Niti jedan djelatnik nije označen.");
+        return n;
+    }
+    const auto red = [](const DjelatnikZaIzbor& d, const char* tekst) {
+        return d.prezime + ", " + d.ime + QString::fromUtf8(tekst) + "\r\n";
+    };
+    QString podaci;
+    QString doprinosi;
+    QString prebivaliste;
+    for (const DjelatnikZaIzbor& d : oznaceni) {
+        if (d.osnovicaStrucneSpreme == 0)
+            podaci += red(d, ": osnovica stručne spreme");
+        if (d.koeficijentRada == 0)
+            podaci += red(d, ": koeficijent na uvjete rada");
+        if (d.brojBodova == 0)
+            podaci += red(d, ": broj bodova");
+        if (d.koeficijentStrucneSpreme == 0)
+            podaci += red(d, ": koeficijent stručne spreme");
+        if (d.doprinosiIz == 0)
+            doprinosi += red(d, ": doprinosi iz plaće");
+        if (d.doprinosiNa == 0)
+            doprinosi += red(d, ": doprinosi na plaću");
+        if (d.opcinaID.isEmpty())
+            prebivaliste += red(d, ": općine ");
+    }
+    if (!podaci.isEmpty())
+        n.greska = QStringLiteral("Ovi podaci nedostaju za djelatnike: \r\n\r\n") + podaci;
+    if (!doprinosi.isEmpty())
+        n.upozorenja << QStringLiteral(
+                            "Ovi podaci nedostaju za doprinose: \r\nKod doprinosa na plaću za mlađe od "
+                            "30 to je prihvatljivo\r\n\r\n") +
+                            doprinosi;
+    if (!prebivaliste.isEmpty())
+        n.upozorenja << QStringLiteral("Ovi podaci nedostaju za prebivalište: \r\n\r\n") +
+                            prebivaliste.trimmed();
+    return n;
+}
+
+QString IzborDjelatnika::Obavijesti(const QStringList& djelatnici, const QDate& dan) {
+    QStringList kljucevi;
+    for (const QString& d : djelatnici)
+        kljucevi << funkcije::GuidLiteral(d);
+    if (kljucevi.isEmpty() || !dan.isValid())
+        return {};
+    const QString d = "'" + dan.toString(Qt::ISODate) + "'::date";
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT trim(coalesce(K.Ime, '')), trim(coalesce(K.Prezime, '')), trim(coalesce(O.TekstObavijesti, "
+        "'')) FROM KadrovskaDjelatniciObavijesti O JOIN KadrovskaDjelatnici K ON K.ID = O.DjelatnikID "
+        "WHERE O.DjelatnikID IN (" +
+        kljucevi.join(", ") + ") AND ((O.ObavijestiPrijePerioda = 1 AND " + d +
+        " < O.OdDatuma::date) OR (O.ObavijestiUnutarPerioda = 1 AND " + d +
+        " BETWEEN O.OdDatuma::date AND O.DoDatuma::date) OR (O.ObavijestiIzvanPerioda = 1 AND " + d +
+        " > O.DoDatuma::date)) ORDER BY K.Prezime, K.Ime, O.OdDatuma");
+    q.Open();
+    QString tekst;
+    for (; !q.Eof(); q.Next())
+        tekst += "\r\n" + q.Fields(0).AsString() + " " + q.Fields(1).AsString() + " - " +
+                 q.Fields(2).AsString() + " ";
+    return tekst.trimmed();
+}
+
+} // namespace payroll::obracun

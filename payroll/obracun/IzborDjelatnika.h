@@ -1,0 +1,70 @@
+#pragma once
+
+// Which employees a run may pay, as the employee picker lists them, and the checks of those the
+// user marked before their payrolls are made: the employees of the entity with a salaried work
+// place in the run's month (self-employed only in a craftsman's run, with the run's form
+// identifier, under the minimum-wage act only those with a contribution reduction, always with
+// a contribution setting on the calculation day), marked when already in the run; the master
+// data a payroll needs, the contributions and the residence; the employees' notices of the day.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::obracun {
+
+// One listed row (an employee whose dated rows overlap in the month is listed once per row).
+struct DjelatnikZaIzbor {
+    QString id;
+    QString ime;
+    QString prezime;
+    QString oib;
+    QString oznaka;
+    bool uObracunu = false;
+    double koeficijentStrucneSpreme = 0;
+    double osnovicaStrucneSpreme = 0;
+    double brojBodova = 0;
+    double koeficijentRada = 0;
+    double prirezPostotak = 0;
+    double doprinosiIz = 0;
+    double doprinosiNa = 0;
+    double oslobodjenja = 0;
+    double postotakUmanjenjaDoprinosaNaPlacu = 0;
+    QString opcinaID;
+};
+
+// What confirming the marked employees found: `greska` keeps the picker open; `upozorenja` are
+// shown and let it close.
+struct NalazIzbora {
+    QString greska;
+    QStringList upozorenja;
+};
+
+class IzborDjelatnika {
+public:
+    explicit IzborDjelatnika(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The employees the run may pay, by surname and name; of one organisational unit when given.
+    // Empty with Greska() when the list could not be read.
+    QList<DjelatnikZaIzbor> Djelatnici(const QString& obracunID,
+                                       const QString& organizacijskaJedinicaID = {});
+    // The warning of employees listed more than once (their dated rows overlap); empty when none.
+    static QString Visestruki(const QList<DjelatnikZaIzbor>& lista);
+    // The checks of the marked rows, in their order.
+    static NalazIzbora Provjeri(const QList<DjelatnikZaIzbor>& oznaceni);
+    // The notices of the employees that apply on the day, as one text (empty when none).
+    QString Obavijesti(const QStringList& djelatnici, const QDate& dan);
+
+    const QString& Greska() const { return greska_; }
+
+private:
+    ado::TADOConnection& conn_;
+    QString greska_;
+};
+
+} // namespace payroll::obracun

@@ -1,0 +1,121 @@
+#pragma once
+
+// The payroll runs as the calculation window enters them: a new run proposed from the entity's
+// last one (or the first run's defaults), its dates kept with its year and month, its monthly
+// hours from the working days, the checks before it is saved, saving, deleting, and the rule of
+// who may change a run (the user's right to change runs, the run's lock, the annual tax
+// reconciliation's lock).
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::obracun {
+
+// A run's values as the run panel shows them; amounts and coefficients as decimal texts
+// ("176", "1.5"), empty when not entered.
+struct ParametriObracuna {
+    QString id;
+    int godina = 0;
+    int mjesec = 0;
+    int brojUMjesecu = 0;
+    int brojUGodini = 0;
+    QDate datumObracuna;
+    QDate datumIsplate;
+    QString mjesecnaSatnica;
+    QString vrijednostBoda;
+    QString vrijednostDana;
+    QString iznosStalnogDodatka;
+    QString koeficijentUvjetaRada;
+    bool obradaKredita = false;
+    bool obradaObustava = false;
+    bool minuliRad = false;
+    bool isplataAkontacije = false;
+    bool poAkontaciji = false;
+    bool poduzetnicka = false;
+    bool zakonOMinimalnojPlaci = false;
+    QString vrstaObveznikaID;
+    QString vrstaObracunaID;
+    QString identifikatorObrazacIdID;
+    QString identifikatorIsplateID;
+    QString vrstaIzvjescaID;
+    QString podnositeljIzvjescaID;
+    QString oznakaObrascaJOPPD;
+};
+
+// What the checks before saving found: the lines of the one message, whether the save stops,
+// and the field of the last stopping check (the run panel's column name).
+struct NalazObracuna {
+    QStringList poruke;
+    bool zaustavlja = false;
+    QString polje;
+};
+
+class ObracuniPlace {
+public:
+    ObracuniPlace(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
+
+    // A new run: the last run's year, month + 1 (December gives January of the next year),
+    // number in the year + 1, values and process marks; with no run yet the current year, the
+    // month two before today's (January and February give December of the year before), values
+    // 1, allowance and hours 0. Number in the month 1, calculated on the month's last day, paid
+    // the day after or today when that is later; the entity's obligor kind, calculation kind,
+    // submitter and payment identifier (else the identifier "0"), report kind "1", form
+    // identifier "1".
+    ParametriObracuna Novi(const QDate& danas);
+    ParametriObracuna Ucitaj(const QString& obracunID);
+
+    // A new year or month: the calculation day becomes the new month's last day; a new month
+    // also moves the payment day and proposes the next number in that month. False with
+    // Greska() when the year or month is no valid one (nothing changes).
+    bool PromijeniGodinu(ParametriObracuna& o, int godina, const QDate& danas);
+    bool PromijeniMjesec(ParametriObracuna& o, int mjesec, const QDate& danas);
+    // The monthly hours: the hours of a day (as the user writes them, "8,00") times the working
+    // days; false with Greska() when the hours are no number (the hours stay).
+    bool SatiMjeseca(ParametriObracuna& o, const QString& satiUDanu, int radnihDana);
+
+    // The checks before a run is saved, in their order.
+    NalazObracuna Provjeri(const ParametriObracuna& o);
+    // The question when the payment day gives another JOPPD mark than the run's (empty when it
+    // does not, or the run has none: then it takes the day's); `nova` receives the day's mark.
+    QString PitanjeOznakeJOPPD(ParametriObracuna& o, QString& nova);
+    // Saves a new run (empty id: it gets one) or the run's changes; false with Greska() when
+    // the database refuses.
+    bool Spremi(ParametriObracuna& o);
+
+    // Whether the user's rights let him change and delete runs.
+    bool PravoIzmjeneObracuna();
+    // Empty when the user may change the run; else why not (no right to change runs, locked,
+    // locked by the annual reconciliation).
+    QString ZasticenOdIzmjene(const QString& obracunID);
+    // Whether the run has payrolls of employees.
+    bool ImaDjelatnika(const QString& obracunID);
+    // Deletes the run; false with Greska() when the database refuses.
+    bool Obrisi(const QString& obracunID);
+    // Locks or unlocks the run; unlocking a run locked by the annual reconciliation is refused.
+    bool Zakljucaj(const QString& obracunID, bool zakljucan);
+    // Whether saving the run's changes recalculates all its employees.
+    bool PreracunZaSveDjelatnike(const QString& obracunID);
+
+    const QString& Greska() const { return greska_; }
+
+private:
+    void PostaviDatume(ParametriObracuna& o, const QDate& danas) const;
+    int SljedeciBrojUMjesecu(int godina, int mjesec);
+
+    ado::TADOConnection& conn_;
+    QString ro_;
+    QString placa_;
+    QString greska_;
+};
+
+QString PorukaGodisnjiObracun();
+QString PorukaBezPravaIzmjene();
+QString PorukaObracunZakljucan();
+QString PitanjePreracuna();
+
+} // namespace payroll::obracun
