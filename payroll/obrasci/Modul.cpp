@@ -4,7 +4,11 @@
 #include "framework/ShellHooks.h"
 #include "masterdata/Sifarnici.h"
 #include "payroll/hr/Modul.h"
+#include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
+#include "payroll/obrasci/TfrmPlaceObracunNaZasticeneRacune.h"
 
 #include <vector>
 
@@ -66,6 +70,32 @@ void registriraj(framework::FormRegistry& registar) {
             if (!Pristup(modul))
                 return nullptr;
             return new TfrmPlaceIspisObrazacJOPPD_v201401(o, modul, hr::TrenutnaRadnaOrganizacija());
+        });
+    registar.registerForm("TfrmPlaceIspisObrazacID", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+        if (!Pristup(QStringLiteral("Plaće")))
+            return nullptr;
+        return new TfrmPlaceIspisObrazacID(o, QStringLiteral("Plaće"), hr::TrenutnaRadnaOrganizacija());
+    });
+    registar.registerForm("TfrmPlaceIspisObrazacRSm",
+                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+                              if (!Pristup(modul))
+                                  return nullptr;
+                              return new TfrmPlaceIspisObrazacRSm(o, modul, hr::TrenutnaRadnaOrganizacija());
+                          });
+    registar.registerForm("TfrmPlaceIspisKontrolnaListaPoMjestuTroska",
+                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+                              if (!Pristup(modul))
+                                  return nullptr;
+                              return new TfrmPlaceIspisKontrolnaListaPoMjestuTroska(
+                                  o, modul, hr::TrenutnaRadnaOrganizacija());
+                          });
+    registar.registerForm(
+        "TfrmPlaceObracunNaZasticeneRacune", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+            if (!Pristup(QStringLiteral("Plaće")))
+                return nullptr;
+            return new TfrmPlaceObracunNaZasticeneRacune(o, hr::TrenutnaRadnaOrganizacija());
         });
     for (const Sifarnik& s : ListeJOPPD())
         registar.registerForm(s.klasa, [opis = &s](QWidget* o, const framework::FormArgs& a) -> QWidget* {

@@ -1,0 +1,32 @@
+#pragma once
+
+// The pieces the windows of the older statutory forms share: the program's connection, the
+// buttons, edits and read-only grids they are built of, and the printed form handed to the
+// report writer and its viewer.
+
+#include <QString>
+#include <QStringList>
+
+class QPushButton;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::obrasci {
+
+ado::TADOConnection& VezaObrasca();
+QPushButton* GumbObrasca(const QString& ime, const QString& natpis);
+QLineEdit* UnosObrasca(const QString& ime, const QString& tekst = {});
+// A grid of whole rows, one chosen at a time (or several), never edited.
+QTableWidget* TablicaObrasca(const QString& ime, const QStringList& stupci, bool viseRedova = false);
+void RedakTablice(QTableWidget* t, int redak, const QStringList& vrijednosti);
+// The printed form through the report writer; the viewer opens owned by the window.
+void PrikaziObrazac(QWidget* forma, const QString& html);
+// The folder of the files written for delivery on a medium: "izvjestaji" beside the program.
+QString MapaIzvjestaja();
+
+} // namespace payroll::obrasci

@@ -1,0 +1,61 @@
+#include "payroll/obrasci/ObrasciPomocne.h"
+
+#include "framework/report/ReportWriter.h"
+#include "funkcije/Upiti.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonSql.h"
+
+namespace payroll::obrasci {
+
+QString VrstaDohotkaModula(ado::TADOConnection& conn, const QString& modul) {
+    const QString naziv =
+        modul == QStringLiteral("Plaće") ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak");
+    return funkcije::TekstIliPrazno(
+        conn, "SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = " + rtl::QuotedStr(naziv) + " LIMIT 1");
+}
+
+QString DatumSql(const QDate& d) {
+    return rtl::QuotedStr(d.toString(QStringLiteral("yyyy-MM-dd"))) + QStringLiteral("::date");
+}
+
+QString IznosIspisa(const Currency& c) {
+    return shell::FormatirajIznos(c, 2);
+}
+
+QString CijeliIspisa(const Currency& c) {
+    return shell::FormatirajCijeliBroj(Currency::fromInt(c.truncated()));
+}
+
+QString HtmlGlava(const QString& naslov, const QString& padding) {
+    return QStringLiteral(
+               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+               "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n<html>\r\n<head>\r\n<meta "
+               "http-equiv=\"Content-Type\" "
+               "content=\"text/html; charset=windows-1250\">\r\n<link rel=\"stylesheet\" type=\"text/css\" "
+               "href=\"print.css\">\r\n<title>%1</title>\r\n<style type=\"text/css\">td { padding: %2 "
+               "}</style>\r\n"
+               "</head>\r\n<body>\r\n")
+        .arg(framework::HtmlTekst(naslov), padding);
+}
+
+VerzijaID VerzijaObrascaID(int godinaIsplate) {
+    if (godinaIsplate < 2009)
+        return VerzijaID::v200302;
+    return godinaIsplate < 2011 ? VerzijaID::v200902 : VerzijaID::v201101;
+}
+
+VerzijaIDD VerzijaObrascaIDD(int godinaIsplate) {
+    return godinaIsplate > 2008 ? VerzijaIDD::v200902 : VerzijaIDD::v200302;
+}
+
+bool ZamijenjenJOPPD(int godinaIsplate) {
+    return godinaIsplate > 2013;
+}
+
+QString PitanjeZamijenjenJOPPD() {
+    return QStringLiteral(
+        "Ovaj obrazac se više ne podnosi\r\njer je zamijenjen obrascem JOPPD.\r\n\r\nŽelite "
+        "nastaviti s generiranjem obrasca?");
+}
+
+} // namespace payroll::obrasci

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the older statutory forms share: the income kind of the module, the month's bounds as
+// SQL literals, amounts as printed and as written into the e-filing files, the HTML head of a
+// printed form and the version of a form by its payout year.
+
+#include "platform/rtl/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::obrasci {
+
+using rtl::Currency;
+
+// The ID of the income kind "Plaća" for the module "Plaće", else of "Drugi dohodak".
+QString VrstaDohotkaModula(ado::TADOConnection& conn, const QString& modul);
+
+// The SQL date literal of a day.
+QString DatumSql(const QDate& d);
+
+// An amount as printed: two decimals, "." between thousands, "," before the decimals.
+QString IznosIspisa(const Currency& c);
+// A whole number as printed: the fraction cut off, "." between thousands.
+QString CijeliIspisa(const Currency& c);
+
+// The HTML head of a printed form: HTML 4.01 Transitional in windows-1250 with print.css, the
+// title and the inline padding of its cells.
+QString HtmlGlava(const QString& naslov, const QString& padding = QStringLiteral("1mm"));
+
+// The layout versions of the form ID and the form IDD by the payout year.
+enum class VerzijaID { v200302, v200902, v201101 };
+VerzijaID VerzijaObrascaID(int godinaIsplate);
+enum class VerzijaIDD { v200302, v200902 };
+VerzijaIDD VerzijaObrascaIDD(int godinaIsplate);
+// A payout year after 2013: the form was replaced by JOPPD and asks before it is made.
+bool ZamijenjenJOPPD(int godinaIsplate);
+QString PitanjeZamijenjenJOPPD();
+
+} // namespace payroll::obrasci
