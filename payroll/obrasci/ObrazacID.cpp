@@ -399,28 +399,28 @@ tax::XmlRedovi ObrazacID::Xml(const PodaciID& p, const PodnositeljID& s, const I
     x.Otvori(0, QStringLiteral("ObrazacID"),
              {{QStringLiteral("verzijaSheme"), QStringLiteral("3.0")},
               {QStringLiteral("xmlns"), ImenskiProstorID()}});
-    tax::UpisiMetapodatke(x, m, 1);
-    x.Otvori(1, QStringLiteral("Zaglavlje"));
-    x.Element(2, QStringLiteral("PodrucniUred"), s.ured);
-    x.Element(2, QStringLiteral("Ispostava"), s.ispostava);
-    x.Otvori(2, QStringLiteral("Razdoblje"));
-    x.Element(3, QStringLiteral("DatumOd"), od.toString(QStringLiteral("yyyy-MM-dd")));
-    x.Element(3, QStringLiteral("DatumDo"),
+    tax::UpisiMetapodatke(x, m, 2);
+    x.Otvori(2, QStringLiteral("Zaglavlje"));
+    x.Element(4, QStringLiteral("PodrucniUred"), s.ured);
+    x.Element(4, QStringLiteral("Ispostava"), s.ispostava);
+    x.Otvori(4, QStringLiteral("Razdoblje"));
+    x.Element(6, QStringLiteral("DatumOd"), od.toString(QStringLiteral("yyyy-MM-dd")));
+    x.Element(6, QStringLiteral("DatumDo"),
               od.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
-    x.Zatvori(2, QStringLiteral("Razdoblje"));
-    x.Otvori(2, QStringLiteral("PodnositeljZahtjeva"));
-    x.Element(3, QStringLiteral("Naziv"), s.naziv);
-    x.Element(3, QStringLiteral("OIB"), s.oib);
-    x.Otvori(3, QStringLiteral("Adresa"));
-    x.Element(4, QStringLiteral("Mjesto"), s.mjesto);
-    x.Element(4, QStringLiteral("Ulica"), s.ulica);
-    x.Element(4, QStringLiteral("Broj"), s.broj);
-    x.Zatvori(3, QStringLiteral("Adresa"));
-    x.Zatvori(2, QStringLiteral("PodnositeljZahtjeva"));
-    x.Element(2, QStringLiteral("Identifikator"), izbor.identifikator);
-    x.Zatvori(1, QStringLiteral("Zaglavlje"));
-    x.Otvori(1, QStringLiteral("Tijelo"));
-    x.Otvori(2, QStringLiteral("IsplaceniPrimiciIObracunPoreza"));
+    x.Zatvori(4, QStringLiteral("Razdoblje"));
+    x.Otvori(4, QStringLiteral("PodnositeljZahtjeva"));
+    x.Element(6, QStringLiteral("Naziv"), s.naziv);
+    x.Element(6, QStringLiteral("OIB"), s.oib);
+    x.Otvori(6, QStringLiteral("Adresa"));
+    x.Element(8, QStringLiteral("Mjesto"), s.mjesto);
+    x.Element(8, QStringLiteral("Ulica"), s.ulica);
+    x.Element(8, QStringLiteral("Broj"), s.broj);
+    x.Zatvori(6, QStringLiteral("Adresa"));
+    x.Zatvori(4, QStringLiteral("PodnositeljZahtjeva"));
+    x.Element(4, QStringLiteral("Identifikator"), izbor.identifikator);
+    x.Zatvori(2, QStringLiteral("Zaglavlje"));
+    x.Otvori(2, QStringLiteral("Tijelo"));
+    x.Otvori(4, QStringLiteral("IsplaceniPrimiciIObracunPoreza"));
     const std::pair<const char*, QString> ii[] = {
         {"Podatak100", i(p.bruto)},
         {"Podatak200", i(p.izdaci())},
@@ -436,9 +436,9 @@ tax::XmlRedovi ObrazacID::Xml(const PodaciID& p, const PodnositeljID& s, const I
         {"Podatak700", i(p.porez + p.prirez)},
         {"Podatak800", skrijIsplate ? QStringLiteral("0.00") : QString::number(p.isplaceni)}};
     for (const auto& [n, v] : ii)
-        x.Element(3, QString::fromLatin1(n), v);
-    x.Zatvori(2, QStringLiteral("IsplaceniPrimiciIObracunPoreza"));
-    x.Otvori(2, QStringLiteral("DoprinosiUkupno"));
+        x.Element(6, QString::fromLatin1(n), v);
+    x.Zatvori(4, QStringLiteral("IsplaceniPrimiciIObracunPoreza"));
+    x.Otvori(4, QStringLiteral("DoprinosiUkupno"));
     const std::pair<const char*, QString> dd[] = {{"Podatak110", IznosXml(p.mio1)},
                                                   {"Podatak120", IznosXml(p.naMio1)},
                                                   {"Podatak210", IznosXml(p.mio2)},
@@ -450,27 +450,27 @@ tax::XmlRedovi ObrazacID::Xml(const PodaciID& p, const PodnositeljID& s, const I
                                                   {"Podatak420", IznosXml(p.zaposljavanjeInvalida)},
                                                   {"Podatak500", QString::number(p.osigurani)}};
     for (const auto& [n, v] : dd)
-        x.Element(3, QString::fromLatin1(n), v);
-    x.Zatvori(2, QStringLiteral("DoprinosiUkupno"));
-    x.Otvori(2, QStringLiteral("ObracunatiPorezi"));
+        x.Element(6, QString::fromLatin1(n), v);
+    x.Zatvori(4, QStringLiteral("DoprinosiUkupno"));
+    x.Otvori(4, QStringLiteral("ObracunatiPorezi"));
     Currency up, upr;
     for (const OpcinaID& op : p.opcine) {
         up += op.porez;
         upr += op.prirez;
-        x.Otvori(3, QStringLiteral("ObracunatiPorez"));
-        x.Element(4, QStringLiteral("Sifra"), op.sifra);
-        x.Element(4, QStringLiteral("Poreza"), i(op.porez));
-        x.Element(4, QStringLiteral("Prireza"), i(op.prirez));
-        x.Element(4, QStringLiteral("Ukupno"), i(op.porez + op.prirez));
-        x.Zatvori(3, QStringLiteral("ObracunatiPorez"));
+        x.Otvori(6, QStringLiteral("ObracunatiPorez"));
+        x.Element(8, QStringLiteral("Sifra"), op.sifra);
+        x.Element(8, QStringLiteral("Poreza"), i(op.porez));
+        x.Element(8, QStringLiteral("Prireza"), i(op.prirez));
+        x.Element(8, QStringLiteral("Ukupno"), i(op.porez + op.prirez));
+        x.Zatvori(6, QStringLiteral("ObracunatiPorez"));
     }
-    x.Zatvori(2, QStringLiteral("ObracunatiPorezi"));
-    x.Otvori(2, QStringLiteral("Ukupno"));
-    x.Element(3, QStringLiteral("Poreza"), i(up));
-    x.Element(3, QStringLiteral("Prireza"), i(upr));
-    x.Element(3, QStringLiteral("Ukupno"), i(up + upr));
-    x.Zatvori(2, QStringLiteral("Ukupno"));
-    x.Zatvori(1, QStringLiteral("Tijelo"));
+    x.Zatvori(4, QStringLiteral("ObracunatiPorezi"));
+    x.Otvori(4, QStringLiteral("Ukupno"));
+    x.Element(6, QStringLiteral("Poreza"), i(up));
+    x.Element(6, QStringLiteral("Prireza"), i(upr));
+    x.Element(6, QStringLiteral("Ukupno"), i(up + upr));
+    x.Zatvori(4, QStringLiteral("Ukupno"));
+    x.Zatvori(2, QStringLiteral("Tijelo"));
     x.Zatvori(0, QStringLiteral("ObrazacID"));
     return x;
 }

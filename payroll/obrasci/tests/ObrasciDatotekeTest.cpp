@@ -1,0 +1,226 @@
+// The files and rules of the older statutory forms without the database: the RS file of the
+// R-Sm against a file written by hand from its record tables, its amount field and the refusal of
+// a value too long for its field, the SHA-1 digest against the published vector, the e-filing file
+// of the form ID against a file written by hand, the filer's checks, the layout version of a
+// payout year and the amount that goes to a protected account.
+#include "payroll/obrasci/ObrazacID.h"
+#include "payroll/obrasci/RsDatoteka.h"
+#include "payroll/obrasci/ZasticeniRacuni.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace payroll::obrasci;
+
+namespace {
+
+Currency Kn(const char* t) {
+    return *Currency::parse(QString::fromLatin1(t));
+}
+
+QByteArray Podaci(const char* ime) {
+    QFile f(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/payroll/obrasci/tests/podaci/" + QString::fromLatin1(ime));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ime;
+    return f.readAll();
+}
+
+ZaglavljeRS ZaglavljeProbe() {
+    ZaglavljeRS z;
+    z.podnositeljID = z.obveznikID = QStringLiteral("  69435151530");
+    z.podnositeljNaziv = z.obveznikNaziv = DopuniRS(QStringLiteral("RS & proba d.o.o."), 50);
+    z.podnositeljAdresa = z.obveznikAdresa = DopuniRS(QStringLiteral("Ilica 3a, 10000 Zagreb"), 50);
+    z.kontakt = DopuniRS(QStringLiteral("Anić Ana"), 50);
+    z.telefon = QStringLiteral("0114567890");
+    z.email = DopuniRS(QStringLiteral("place@proba.hr"), 30);
+    z.identifikator = QStringLiteral("0001");
+    z.vrstaObveznika = QStringLiteral("01");
+    z.mjesecObracuna = QStringLiteral("12");
+    z.godinaObracuna = QStringLiteral("2013");
+    z.vrstaObracuna = QStringLiteral("01");
+    z.brojOsiguranika = QStringLiteral("00002");
+    z.bruto = z.osnovica = Kn("3000.00");
+    z.prviStup = Kn("450.00");
+    z.drugiStup = Kn("150.00");
+    z.isplaceno = Kn("2100.50");
+    z.godinaIsplate = QStringLiteral("2014");
+    z.mjesecIsplate = QStringLiteral("01");
+    z.datum = QStringLiteral("15012014");
+    return z;
+}
+
+std::vector<LinijaRS> LinijeProbe() {
+    LinijaRS a;
+    a.redniBroj = 1;
+    a.identifikacija = QStringLiteral("  12345678903");
+    a.prezimeIme = DopuniRS(QStringLiteral("Šimić Ivan"), 30);
+    a.sifraOpcine = QStringLiteral("0133");
+    a.osnova = QStringLiteral("01");
+    a.beneficirani = QStringLiteral("0");
+    a.od = QStringLiteral("01");
+    a.doDana = QStringLiteral("31");
+    a.bruto = a.osnovica = Kn("3000.00");
+    a.prviStup = Kn("450.00");
+    a.drugiStup = Kn("150.00");
+    a.isplaceno = Kn("2102.00");
+    LinijaRS b = a;
+    b.redniBroj = 2;
+    b.identifikacija = QStringLiteral("  98765432106");
+    b.prezimeIme = DopuniRS(QStringLiteral("Žužić Đurđa"), 30);
+    b.od = b.doDana = QStringLiteral("00");
+    b.bruto = b.osnovica = b.prviStup = b.drugiStup = Currency();
+    b.isplaceno = Kn("-1.50");
+    return {a, b};
+}
+
+} // namespace
+
+TEST(RsDatoteka, TheFileEqualsTheOneWrittenByHandAndEveryRecordIs250Characters) {
+    QByteArray b;
+    QString greska;
+    ASSERT_TRUE(SadrzajRS(ZaglavljeProbe(), LinijeProbe(), &b, &greska)) << greska.toStdString();
+    EXPECT_EQ(b, Podaci("REGOS_ocekivano.RM0"));
+    const QList<QByteArray> zapisi = b.split('\n');
+    ASSERT_EQ(zapisi.size(), 7); // six records and the empty rest after the last CR LF
+    const char tipovi[] = "035579";
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(zapisi[i].size(), 251) << i; // 250 and the CR
+        EXPECT_EQ(zapisi[i][249], tipovi[i]) << i;
+    }
+    // The Croatian letters are one byte each (windows-1250).
+    EXPECT_EQ(static_cast<unsigned char>(zapisi[2][18]), 0x8A); // Š
+}
+
+TEST(RsDatoteka, AValueLongerThanItsFieldIsRefusedNeverCut) {
+    struct Slucaj {
+        const char* opis;
+        void (*pokvari)(ZaglavljeRS&, std::vector<LinijaRS>&);
+        const char* dio;
+    };
+    const Slucaj slucajevi[] = {
+        {"name of 51", [](ZaglavljeRS& z, std::vector<LinijaRS>&) { z.obveznikNaziv = QString(51, 'N'); },
+         "podatak \"naziv obveznika\" zapisa 3 ima 51 znakova, a najviše ih može imati 50"},
+        {"insured of 31",
+         [](ZaglavljeRS&, std::vector<LinijaRS>& l) { l[1].prezimeIme = QStringLiteral("Žužić-Horvatović Đurđa Marijana"); },
+         "podatak \"prezime i ime osiguranika\" zapisa 5 ima 31 znakova, a najviše ih može imati 30"},
+        {"telephone of 11", [](ZaglavljeRS& z, std::vector<LinijaRS>&) { z.telefon = QStringLiteral("01145678901"); },
+         "podatak \"kontakt telefon\" zapisa 0 ima 11 znakova, a najviše ih može imati 10"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        ZaglavljeRS z = ZaglavljeProbe();
+        std::vector<LinijaRS> l = LinijeProbe();
+        s.pokvari(z, l);
+        QByteArray b;
+        QString greska;
+        EXPECT_FALSE(SadrzajRS(z, l, &b, &greska)) << s.opis;
+        EXPECT_TRUE(greska.startsWith("RS datoteka nije formirana: ")) << s.opis;
+        EXPECT_TRUE(greska.contains(QString::fromUtf8(s.dio))) << s.opis << " " << greska.toStdString();
+        EXPECT_TRUE(b.isEmpty()) << s.opis;
+    }
+    // Exactly the width passes.
+    ZaglavljeRS z = ZaglavljeProbe();
+    z.obveznikNaziv = QString(50, 'N');
+    QByteArray b;
+    QString greska;
+    EXPECT_TRUE(SadrzajRS(z, LinijeProbe(), &b, &greska));
+}
+
+TEST(RsDatoteka, AnAmountFieldIsItsSignAndFourteenDigitsOfCents) {
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"0.00", "+00000000000000"},          {"-1.50", "-00000000000150"},
+        {"1234.56", "+00000000123456"},       {"9999999999.99", "+00999999999999"},
+        {"999999999999.99", "+00000000000000"}, {"1000000000000.00", "+00000000000000"},
+    };
+    for (const auto& [iznos, polje] : slucajevi)
+        EXPECT_EQ(IznosRS(Kn(iznos)), QString::fromLatin1(polje)) << iznos;
+}
+
+TEST(RsDatoteka, TheDigestIsTheSha1OfTheFile) {
+    EXPECT_EQ(Sha1RS("abc"), "A9993E364706816ABA3E25717850C26C9CD0D89D");
+    EXPECT_EQ(Sha1RS(Podaci("REGOS_ocekivano.RM0")).size(), 40);
+}
+
+TEST(ObrazacIDDatoteka, TheFileEqualsTheOneWrittenByHand) {
+    PodaciID p;
+    p.isplaceni = p.osigurani = 1;
+    p.bruto = Kn("1500.00");
+    p.mio1Isplate = p.mio1 = Kn("225.00");
+    p.mio2Isplate = p.mio2 = Kn("75.00");
+    p.odbici = p.osnovica = Kn("600.00");
+    p.porez = Kn("120.00");
+    p.prirez = Kn("21.60");
+    p.zdravstveno = Kn("247.50");
+    p.ozljede = Kn("7.50");
+    p.zaposljavanje = Kn("25.50");
+    p.zaposljavanjeInvalida = Kn("3.00");
+    p.opcine = {{"133", "Zagreb", Kn("120.00"), Kn("21.60")}};
+    PodnositeljID s;
+    s.naziv = "ID & proba d.o.o.";
+    s.oib = "69435151530";
+    s.ured = "Zagreb";
+    s.ispostava = "3401";
+    s.mjesto = "Zagreb";
+    s.ulica = "Ilica";
+    s.broj = "3a";
+    IzborID izbor;
+    izbor.identifikator = "1";
+    izbor.isplata = QDate(2013, 2, 10);
+    tax::Metapodaci m{"ID obrazac", "Dravik d.o.o. Zagreb", "ObrazacID-v3-0", QDateTime(QDate(2013, 2, 15), QTime(10, 20, 30)),
+                      "0b1c2d3e-0000-4000-8000-000000000001"};
+    EXPECT_EQ(QString::fromUtf8(ObrazacID::Xml(p, s, izbor, false, m).Sadrzaj()),
+              QString::fromUtf8(Podaci("ObrazacID_ocekivano.xml")));
+    // Hidden payouts: section II and every municipality amount zero, the code kept.
+    const QString skriveno = QString::fromUtf8(ObrazacID::Xml(p, s, izbor, true, m).Sadrzaj());
+    EXPECT_TRUE(skriveno.contains("<Podatak100>0.00</Podatak100>"));
+    EXPECT_TRUE(skriveno.contains("<Podatak800>0.00</Podatak800>"));
+    EXPECT_TRUE(skriveno.contains("<Sifra>133</Sifra>\r\n        <Poreza>0.00</Poreza>"));
+    EXPECT_TRUE(skriveno.contains("<Podatak310>247.50</Podatak310>"));
+    EXPECT_EQ(ObrazacID::Provjere(s, "1"), QString());
+}
+
+TEST(ObrazacIDDatoteka, TheFilersChecksNameEveryFault) {
+    PodnositeljID s;
+    s.naziv = "X";
+    s.oib = "6943515153";
+    s.ured = "Zagreb";
+    s.ispostava = "34";
+    s.mjesto = "Zagreb";
+    s.ulica = "Ilica";
+    s.broj = "123456789ab";
+    EXPECT_EQ(ObrazacID::Provjere(s, "14"),
+              QString::fromUtf8("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n- Broj ispostave područnog "
+                                "ureda\r\n- Naziv podnositelja obrasca\r\n- OIB podnositelja obrasca\r\n- Kućni  broj "
+                                "podnositelja obrasca\r\n- Identifikator obrasca\r\n"));
+    s.naziv = "ID d.o.o.";
+    s.oib = "69435151530";
+    s.ispostava = "3401";
+    s.broj = "bb";
+    EXPECT_EQ(ObrazacID::Provjere(s, "0"),
+              "Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n- Identifikator obrasca\r\n");
+    EXPECT_EQ(ObrazacID::Provjere(s, "13"), QString());
+}
+
+TEST(VerzijeObrazaca, ThePayoutYearChoosesTheLayout) {
+    EXPECT_EQ(VerzijaObrascaID(2008), VerzijaID::v200302);
+    EXPECT_EQ(VerzijaObrascaID(2009), VerzijaID::v200902);
+    EXPECT_EQ(VerzijaObrascaID(2010), VerzijaID::v200902);
+    EXPECT_EQ(VerzijaObrascaID(2011), VerzijaID::v201101);
+    EXPECT_EQ(VerzijaObrascaIDD(2008), VerzijaIDD::v200302);
+    EXPECT_EQ(VerzijaObrascaIDD(2009), VerzijaIDD::v200902);
+    EXPECT_FALSE(ZamijenjenJOPPD(2013));
+    EXPECT_TRUE(ZamijenjenJOPPD(2014));
+}
+
+TEST(ZasticeniRacunIznos, TheBaseAndThePercentageAboveIt) {
+    struct Slucaj {
+        const char *osnovica, *neto;
+        double postotak;
+        const char* iznos;
+    };
+    const Slucaj slucajevi[] = {{"400.00", "1000.00", 50, "700.00"},
+                                {"400.00", "1000.00", 70, "820.00"},
+                                {"400.00", "1000.00", 0, "0.00"},
+                                {"0.00", "1000.00", 25, "250.00"},
+                                {"0.00", "1080.00", 33.3333, "360.00"}};
+    for (const Slucaj& s : slucajevi)
+        EXPECT_EQ(IznosNaZasticeniRacun(Kn(s.osnovica), Kn(s.neto), s.postotak), Kn(s.iznos)) << s.iznos;
+}
