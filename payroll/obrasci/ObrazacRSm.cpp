@@ -142,15 +142,19 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
     const QString oib = t("OIB").trimmed();
     if (!oib.isEmpty()) {
         z.obveznikID = oib.size() == 11 ? QStringLiteral("  ") + oib : QString(13, QLatin1Char(' '));
-        if (oib.size() != 11)
+        if (oib.size() != 11) {
             fat += QStringLiteral("[FAT] - Neispravan OIB obveznika [%1]\r\n").arg(oib);
+            r->odbijeno << QStringLiteral("- Neispravan OIB obveznika [%1]").arg(oib);
+        }
     } else {
         const QString mb = t("MaticniBroj").trimmed();
         z.obveznikID = mb.size() == 8    ? QStringLiteral("MBROJ") + mb
                        : mb.size() == 13 ? mb
                                          : QString(13, ' ');
-        if (mb.size() != 8 && mb.size() != 13)
+        if (mb.size() != 8 && mb.size() != 13) {
             fat += QStringLiteral("[FAT] - Neispravan matični broj obveznika [%1]\r\n").arg(mb);
+            r->odbijeno << QStringLiteral("- Nije upisan OIB obveznika");
+        }
     }
     int mjesec = q.FieldByName("MjesecObracuna").AsInteger();
     if (mjesec > 12)
@@ -378,6 +382,7 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
             l.identifikacija = QStringLiteral("  ") + l.identifikacija;
         else if (l.identifikacija.size() != 13) {
             fat += QStringLiteral("[FAT] - Neispravan JMBG / OIB [%1]\r\n").arg(ime);
+            r->odbijeno << QStringLiteral("- Nije upisan ili je neispravan OIB osiguranika [%1]").arg(ime);
             l.identifikacija = QStringLiteral("0000000000000");
         }
         l.prezimeIme = l.prezimeIme.trimmed();
@@ -465,6 +470,12 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
 bool ObrazacRSm::ZapisiRS(const RezultatRSm& r, const QString& putanja, QString* sha1) const {
     poruka_.clear();
     QByteArray b;
+    if (!r.odbijeno.isEmpty()) {
+        QFile::remove(putanja);
+        poruka_ = QStringLiteral("RS datoteka nije formirana, ispravite podatke:\r\n\r\n") +
+                  r.odbijeno.join(QStringLiteral("\r\n"));
+        return false;
+    }
     if (!SadrzajRS(r.zaglavlje, r.linije, &b, &poruka_)) {
         QFile::remove(putanja);
         return false;

@@ -27,6 +27,9 @@ struct RezultatRSm {
     std::vector<LinijaRS> linije;
     int brojStranicaB = 0;
     QString fatalne, informacije; // "[FAT] ..." and "[INF] ..." lines, each ended by CR LF
+    // What keeps the RS file from being written: an identification of the taxpayer or of an
+    // insured person that is missing or wrong (the registry could not place the record).
+    QStringList odbijeno;
 };
 
 class ObrazacRSm {
@@ -38,7 +41,8 @@ public:
     // the run has no data.
     bool Obradi(const QString& obracunID, bool dostavaNaMediju, const QDate& danas, RezultatRSm* r) const;
     QString Html(const RezultatRSm& r, int primjerakaA, bool straniceB, const QString& sha1) const;
-    // Writes the RS file; false with Poruka() (and no file) when a value does not fit its field.
+    // Writes the RS file; false with Poruka() (and no file) when an identification is missing
+    // or wrong, or a value does not fit its field.
     bool ZapisiRS(const RezultatRSm& r, const QString& putanja, QString* sha1) const;
 
     const QString& Poruka() const { return poruka_; }

@@ -19,7 +19,8 @@ Currency Kn(const char* t) {
 }
 
 QByteArray Podaci(const char* ime) {
-    QFile f(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/payroll/obrasci/tests/podaci/" + QString::fromLatin1(ime));
+    QFile f(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/payroll/obrasci/tests/podaci/" +
+            QString::fromLatin1(ime));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ime;
     return f.readAll();
 }
@@ -100,9 +101,12 @@ TEST(RsDatoteka, AValueLongerThanItsFieldIsRefusedNeverCut) {
         {"name of 51", [](ZaglavljeRS& z, std::vector<LinijaRS>&) { z.obveznikNaziv = QString(51, 'N'); },
          "podatak \"naziv obveznika\" zapisa 3 ima 51 znakova, a najviše ih može imati 50"},
         {"insured of 31",
-         [](ZaglavljeRS&, std::vector<LinijaRS>& l) { l[1].prezimeIme = QStringLiteral("Žužić-Horvatović Đurđa Marijana"); },
+         [](ZaglavljeRS&, std::vector<LinijaRS>& l) {
+             l[1].prezimeIme = QStringLiteral("Žužić-Horvatović Đurđa Marijana");
+         },
          "podatak \"prezime i ime osiguranika\" zapisa 5 ima 31 znakova, a najviše ih može imati 30"},
-        {"telephone of 11", [](ZaglavljeRS& z, std::vector<LinijaRS>&) { z.telefon = QStringLiteral("01145678901"); },
+        {"telephone of 11",
+         [](ZaglavljeRS& z, std::vector<LinijaRS>&) { z.telefon = QStringLiteral("01145678901"); },
          "podatak \"kontakt telefon\" zapisa 0 ima 11 znakova, a najviše ih može imati 10"},
     };
     for (const Slucaj& s : slucajevi) {
@@ -126,9 +130,12 @@ TEST(RsDatoteka, AValueLongerThanItsFieldIsRefusedNeverCut) {
 
 TEST(RsDatoteka, AnAmountFieldIsItsSignAndFourteenDigitsOfCents) {
     const std::pair<const char*, const char*> slucajevi[] = {
-        {"0.00", "+00000000000000"},          {"-1.50", "-00000000000150"},
-        {"1234.56", "+00000000123456"},       {"9999999999.99", "+00999999999999"},
-        {"999999999999.99", "+00000000000000"}, {"1000000000000.00", "+00000000000000"},
+        {"0.00", "+00000000000000"},
+        {"-1.50", "-00000000000150"},
+        {"1234.56", "+00000000123456"},
+        {"9999999999.99", "+00999999999999"},
+        {"999999999999.99", "+00000000000000"},
+        {"1000000000000.00", "+00000000000000"},
     };
     for (const auto& [iznos, polje] : slucajevi)
         EXPECT_EQ(IznosRS(Kn(iznos)), QString::fromLatin1(polje)) << iznos;
@@ -164,7 +171,8 @@ TEST(ObrazacIDDatoteka, TheFileEqualsTheOneWrittenByHand) {
     IzborID izbor;
     izbor.identifikator = "1";
     izbor.isplata = QDate(2013, 2, 10);
-    tax::Metapodaci m{"ID obrazac", "Dravik d.o.o. Zagreb", "ObrazacID-v3-0", QDateTime(QDate(2013, 2, 15), QTime(10, 20, 30)),
+    tax::Metapodaci m{"ID obrazac", "Dravik d.o.o. Zagreb", "ObrazacID-v3-0",
+                      QDateTime(QDate(2013, 2, 15), QTime(10, 20, 30)),
                       "0b1c2d3e-0000-4000-8000-000000000001"};
     EXPECT_EQ(QString::fromUtf8(ObrazacID::Xml(p, s, izbor, false, m).Sadrzaj()),
               QString::fromUtf8(Podaci("ObrazacID_ocekivano.xml")));
@@ -187,9 +195,10 @@ TEST(ObrazacIDDatoteka, TheFilersChecksNameEveryFault) {
     s.ulica = "Ilica";
     s.broj = "123456789ab";
     EXPECT_EQ(ObrazacID::Provjere(s, "14"),
-              QString::fromUtf8("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n- Broj ispostave područnog "
-                                "ureda\r\n- Naziv podnositelja obrasca\r\n- OIB podnositelja obrasca\r\n- Kućni  broj "
-                                "podnositelja obrasca\r\n- Identifikator obrasca\r\n"));
+              QString::fromUtf8(
+                  "Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n- Broj ispostave područnog "
+                  "ureda\r\n- Naziv podnositelja obrasca\r\n- OIB podnositelja obrasca\r\n- Kućni  broj "
+                  "podnositelja obrasca\r\n- Identifikator obrasca\r\n"));
     s.naziv = "ID d.o.o.";
     s.oib = "69435151530";
     s.ispostava = "3401";
