@@ -8,6 +8,7 @@
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"
 #include "payroll/obrasci/TfrmPlaceObracunNaZasticeneRacune.h"
 
 #include <vector>

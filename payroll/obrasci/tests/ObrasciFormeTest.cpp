@@ -8,6 +8,7 @@
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"
 #include "payroll/obrasci/TfrmPlaceObracunNaZasticeneRacune.h"
 #include "payroll/obrasci/tests/Joppd.h"
 
@@ -106,6 +107,30 @@ public:
         }
         EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
         return run;
+    }
+    // A wage kind outside the salary, without contributions and tax, coded for a line of the TMP.
+    QString naknadaTMP(const QString& naziv, const QString& sifraTMP) {
+        const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+        if (!postoji.isEmpty())
+            return postoji;
+        otvori("TfrmPlaceVrsteZarada");
+        novi();
+        polje("Naziv", naziv);
+        polje("Sifra", sifraTMP);
+        polje("JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos neto'"));
+        polje("ObracunDoprinosa", false);
+        polje("ObracunPoreza", false);
+        polje("KoeficijentVrsteZarada", 1);
+        polje("StjecateljPrimitakaID", id("PlacaStjecateljiPrimitaka", "Oznaka = '0001'"));
+        polje("Primitak_ObvezaDoprinosaID", id("PlacaPrimici_ObvezeDoprinosa", "Oznaka = '0001'"));
+        polje("NacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '1'"));
+        polje("OznakaMjesecaUOSiguranjuID", id("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'"));
+        polje("NaloziVrstaOsobnogPrimanjaID",
+              skalar(referent(), "SELECT ID::text FROM NaloziVrsteOsobnihPrimanja ORDER BY Oznaka LIMIT 1"));
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
     }
     std::vector<std::unique_ptr<QWidget>> prozori;
 };
@@ -339,4 +364,57 @@ TEST_F(StariObrasci, TheNetPayToAProtectedAccountIsCalculatedTypedAndRefused) {
     f->btnObracun->click();
     EXPECT_EQ(f->grdMain->item(0, 7)->text(), "0,00");
     EXPECT_EQ(f->grdMain->item(0, 6)->text(), "0,0000");
+}
+
+TEST_F(StariObrasci, TheTMPCountsTheWorkersAndCutsTheAmounts) {
+    const QString run = obracun(2026, 4, QDate(2026, 5, 8));
+    const QString placa = vrstaZarade("Plaća JOPPD", "0001", "0001");
+    const QString prijevoz = naknadaTMP("Prijevoz TMP", "obrazacTmpAOP01");
+    const QString pomoc = naknadaTMP("Pomoć TMP", "obrazacTmpAOP03");
+    const QString regres = naknadaTMP("Regres TMP", "obrazacTmpAOP10");
+    const QString bez = naknadaTMP("Naknada bez TMP", "");
+    // Per employee: the wage kinds and amounts of the month.
+    const std::vector<std::vector<std::pair<QString, const char*>>> stavke = {
+        {{placa, "1500.00"}, {pomoc, "150.00"}, {prijevoz, "50.00"}, {prijevoz, "33.33"}},
+        {{placa, "1500.00"}, {pomoc, "100.00"}, {regres, "1999.99"}},
+        {{placa, "1500.00"}, {bez, "500.00"}}};
+    int n = 60;
+    for (const auto& s : stavke) {
+        const QString h =
+            calc.DodajDjelatnika(run, djelatnik(QStringLiteral("TMP%1").arg(n), "Samobor", oib(n)));
+        ++n;
+        for (const auto& [zarada, iznos] : s)
+            calc.DodajStavku(h, zarada, QString::fromLatin1(iznos));
+    }
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacTMP(nullptr, "Plaće", entitet()));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac TMP");
+    for (size_t i = 0; i < f->Mjeseci().size(); ++i)
+        if (f->Mjeseci()[i] == QDate(2026, 5, 8))
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->btnPrikazi->click();
+    // By hand: travel 50.00 + 33.33 on two lines of one employee (two workers, 41.665 each),
+    // aid 150.00 + 100.00 (two workers, 125.00 each), holiday allowance 1,999.99 (one worker);
+    // 2,333.32 in all; three employees paid in the month.
+    const PodaciTMP& p = f->Podaci();
+    EXPECT_EQ(p.linije[0].radnika, 2);
+    EXPECT_EQ(iznos(p.linije[0].iznos), "83.33");
+    EXPECT_EQ(p.linije[2].radnika, 2);
+    EXPECT_EQ(iznos(p.linije[2].poRadniku()), "125.00");
+    EXPECT_EQ(p.linije[9].radnika, 1);
+    EXPECT_EQ(iznos(p.ukupno()), "2333.32");
+    EXPECT_EQ(p.radnikaUMjesecu, 3);
+    const QString h = stranica();
+    for (const char* d : {"<title>Plaće - OBRAZAC TMP</title>", "u mjesecu &nbsp;05.&nbsp;2026. godine",
+                          "bojaSiva\" style=\"width: 15%; text-align: right\">83</td>",
+                          "bojaSiva\" style=\"width: 15%; text-align: right\">41</td>",
+                          "bojaSiva\" style=\"width: 15%; text-align: right\">1.999</td>",
+                          "bojaSiva\" style=\"width: 15%; text-align: right\">2.333</td>",
+                          "Broj radnika prema stvarnom stanju", "JOPPD &amp; proba d.o.o."})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(d))) << d;
+    // Unshaded, the data cells carry their frame alone.
+    f->cbOsjencajPolja->click();
+    f->btnPrikazi->click();
+    EXPECT_FALSE(stranica().contains("okvirRB bojaSiva"));
+    EXPECT_TRUE(stranica().contains("<td class=\"okvirRB\" style=\"width: 15%; text-align: right\">83</td>"));
 }
