@@ -6,6 +6,7 @@
 #include "payroll/hr/Modul.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacIDD.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"

@@ -1,9 +1,10 @@
 // The files and rules of the older statutory forms without the database: the RS file of the
 // R-Sm against a file written by hand from its record tables, its amount field and the refusal of
 // a value too long for its field, the SHA-1 digest against the published vector, the e-filing file
-// of the form ID against a file written by hand, the filer's checks, the layout version of a
+// of the forms ID and IDD against files written by hand, the filer's checks, the layout version of a
 // payout year and the amount that goes to a protected account.
 #include "payroll/obrasci/ObrazacID.h"
+#include "payroll/obrasci/ObrazacIDD.h"
 #include "payroll/obrasci/RsDatoteka.h"
 #include "payroll/obrasci/ZasticeniRacuni.h"
 
@@ -232,4 +233,56 @@ TEST(ZasticeniRacunIznos, TheBaseAndThePercentageAboveIt) {
                                 {"0.00", "1080.00", 33.3333, "360.00"}};
     for (const Slucaj& s : slucajevi)
         EXPECT_EQ(IznosNaZasticeniRacun(Kn(s.osnovica), Kn(s.neto), s.postotak), Kn(s.iznos)) << s.iznos;
+}
+
+TEST(ObrazacIDDDatoteka, TheFileEqualsTheOneWrittenByHandAndTheTotalsAddTheColumns) {
+    PodaciIDD p;
+    StupacIDD& c3 = p.stupci[0];
+    c3.primatelja = 2;
+    c3.isplaceno = c3.osnovicaMIO = Kn("1000.00");
+    c3.mio1 = Kn("150.00");
+    c3.mio2 = Kn("50.00");
+    c3.izPlace = Kn("200.00");
+    c3.zdravstveno = Kn("165.00");
+    c3.osnovica = Kn("800.00");
+    c3.porez = Kn("160.00");
+    StupacIDD& c5 = p.stupci[2];
+    c5.primatelja = 1;
+    c5.isplaceno = Kn("2000.00");
+    c5.izdaci = Kn("600.00");
+    c5.osnovica = Kn("1400.00");
+    c5.porez = Kn("280.00");
+    StupacIDD& c7 = p.stupci[4];
+    c7.primatelja = 1;
+    c7.isplaceno = c7.osnovicaMIO = Kn("500.00");
+    c7.mio1 = Kn("75.00");
+    c7.mio2 = Kn("25.00");
+    c7.izPlace = Kn("100.00");
+    c7.zdravstveno = Kn("82.50");
+    c7.zdravstvenoInozemstvo = Kn("10.00");
+    c7.osnovica = Kn("400.00");
+    c7.porez = Kn("80.00");
+    c7.prirez = Kn("12.00");
+    PodnositeljIDD s;
+    s.naziv = "IDD & proba d.o.o.";
+    s.oib = "69435151530";
+    s.mjesto = s.sjediste = "Zagreb";
+    s.ulica = "Ilica";
+    s.broj = "bb";
+    tax::Metapodaci m{"IDD obrazac", "Dravik d.o.o. Zagreb", "ObrazacIDD-v1-0",
+                      QDateTime(QDate(2013, 4, 3), QTime(8, 0)), "0b1c2d3e-0000-4000-8000-000000000002"};
+    EXPECT_EQ(QString::fromUtf8(ObrazacIDD::Xml(p, s, QDate(2013, 3, 15), m).Sadrzaj()),
+              QString::fromUtf8(Podaci("ObrazacIDD_ocekivano.xml")));
+    const QString h = ObrazacIDD::Html(p, s, QDate(2013, 3, 15), "03.04.2013");
+    // Row 3 shows the expenses of column 5 and the total; row 7 the summed tax base.
+    EXPECT_TRUE(
+        h.contains(">600,00&nbsp;</td><td class=\"okvirRB\" style=\"text-align: right\">0,00&nbsp;</td>"));
+    EXPECT_TRUE(h.contains(">2.600,00&nbsp;<"));
+    EXPECT_TRUE(h.contains("<title>DRUGI DOHOCI - OBRAZAC IDD (v.2009.02)</title>"));
+    EXPECT_EQ(ObrazacIDD::Provjere(s), QString());
+    s.oib = "6943515153";
+    s.broj = "12345678901";
+    EXPECT_EQ(ObrazacIDD::Provjere(s),
+              QString::fromUtf8("Pronađeni su neispravni podaci u xml datoteci za e-poreznu:\r\n\r\n- OIB "
+                                "podnositelja obrasca\r\n- Kućni  broj podnositelja obrasca\r\n"));
 }
