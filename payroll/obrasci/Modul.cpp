@@ -7,6 +7,7 @@
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacIDD.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"
@@ -99,6 +100,27 @@ void registriraj(framework::FormRegistry& registar) {
                 return nullptr;
             return new TfrmPlaceObracunNaZasticeneRacune(o, hr::TrenutnaRadnaOrganizacija());
         });
+    registar.registerForm(
+        "TfrmPlaceIspisObrazacIDD", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            const QString modul = a.Modul.isEmpty() ? QStringLiteral("Drugi dohoci") : a.Modul;
+            if (!Pristup(modul))
+                return nullptr;
+            return new TfrmPlaceIspisObrazacIDD(o, modul, hr::TrenutnaRadnaOrganizacija());
+        });
+    registar.registerForm("TfrmPlaceIspisObrazacIP",
+                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+                              if (!Pristup(modul))
+                                  return nullptr;
+                              return new TfrmPlaceIspisObrazacIP(o, modul, hr::TrenutnaRadnaOrganizacija());
+                          });
+    registar.registerForm("TfrmPlaceIspisObrazacTMP",
+                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+                              if (!Pristup(modul))
+                                  return nullptr;
+                              return new TfrmPlaceIspisObrazacTMP(o, modul, hr::TrenutnaRadnaOrganizacija());
+                          });
     for (const Sifarnik& s : ListeJOPPD())
         registar.registerForm(s.klasa, [opis = &s](QWidget* o, const framework::FormArgs& a) -> QWidget* {
             const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;

@@ -1,10 +1,12 @@
 // The files and rules of the older statutory forms without the database: the RS file of the
 // R-Sm against a file written by hand from its record tables, its amount field and the refusal of
 // a value too long for its field, the SHA-1 digest against the published vector, the e-filing file
-// of the forms ID and IDD against files written by hand, the filer's checks, the layout version of a
+// of the forms ID and IDD against files written by hand, the months of the IP and its
+// telephone, the filer's checks, the layout version of a
 // payout year and the amount that goes to a protected account.
 #include "payroll/obrasci/ObrazacID.h"
 #include "payroll/obrasci/ObrazacIDD.h"
+#include "payroll/obrasci/ObrazacIP.h"
 #include "payroll/obrasci/RsDatoteka.h"
 #include "payroll/obrasci/ZasticeniRacuni.h"
 
@@ -285,4 +287,77 @@ TEST(ObrazacIDDDatoteka, TheFileEqualsTheOneWrittenByHandAndTheTotalsAddTheColum
     EXPECT_EQ(ObrazacIDD::Provjere(s),
               QString::fromUtf8("Pronađeni su neispravni podaci u xml datoteci za e-poreznu:\r\n\r\n- OIB "
                                 "podnositelja obrasca\r\n- Kućni  broj podnositelja obrasca\r\n"));
+}
+
+namespace {
+
+ObracunIP RunIP(int mjesec, const char* b, const char* d, const char* a, const char* t,
+                bool nijeIsplacena = false) {
+    ObracunIP o;
+    o.GodinaIsplate = 2013;
+    o.MjesecIsplate = mjesec;
+    o.NijeIsplacena = nijeIsplacena;
+    o.zaglavlje =
+        ZaglavljeIP{Kn(b), Kn(d), Currency(), Kn(a), Kn(t), Currency(), Currency(), QStringLiteral("133")};
+    return o;
+}
+
+} // namespace
+
+TEST(ObrazacIPMjeseci, RunsOfOneMonthAddUpAndTheYearHasTwelveRows) {
+    // March: 1,000.00 gross, 200.00 contributions, 600.00 allowance, 40.00 tax; a second March
+    // run of 500.00, 100.00, 0.00 and 80.00; a third March run not paid out adds nothing.
+    // June: 800.00 with no tax, so its allowance is its whole income of 640.00.
+    const std::vector<ObracunIP> o = {
+        RunIP(3, "1000.00", "200.00", "600.00", "40.00"), RunIP(3, "500.00", "100.00", "0.00", "80.00"),
+        RunIP(3, "9999.00", "1.00", "1.00", "1.00", true), RunIP(6, "800.00", "160.00", "500.00", "0.00")};
+    MjesecIP u;
+    const std::array<MjesecIP, 12> m = MjeseciIP(o, &u);
+    const MjesecIP& ozujak = m[2];
+    EXPECT_EQ(ozujak.mjesec, 3);
+    EXPECT_EQ(ozujak.Y, Kn("1500.00"));
+    EXPECT_EQ(ozujak.X, Kn("300.00"));
+    EXPECT_EQ(ozujak.U, Kn("1200.00"));
+    EXPECT_EQ(ozujak.P, Kn("120.00"));
+    EXPECT_EQ(ozujak.R, Kn("600.00"));
+    EXPECT_EQ(ozujak.Q, Kn("600.00"));
+    EXPECT_EQ(ozujak.N, Kn("1080.00"));
+    EXPECT_EQ(ozujak.sifraOpcine, "133");
+    const MjesecIP& lipanj = m[5];
+    EXPECT_EQ(lipanj.R, Kn("640.00"));
+    EXPECT_EQ(lipanj.Q, Currency());
+    EXPECT_EQ(lipanj.N, Kn("640.00"));
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9, 10, 11}) {
+        EXPECT_EQ(m[static_cast<size_t>(i)].Y, Currency()) << i;
+        EXPECT_EQ(m[static_cast<size_t>(i)].mjesec, i + 1);
+    }
+    EXPECT_EQ(u.Y, Kn("2300.00"));
+    EXPECT_EQ(u.U, Kn("1840.00"));
+    EXPECT_EQ(u.R, Kn("1240.00"));
+    EXPECT_EQ(u.Q, Kn("600.00"));
+    EXPECT_EQ(u.N, Kn("1720.00"));
+}
+
+TEST(ObrazacIPMjeseci, TheTelephoneInTheInternationalFormAndItsChecks) {
+    const char* const slucajevi[][3] = {
+        {"01/456-789", "+385(1)456789", ""},
+        {"021/1234567", "+385(21)1234567", ""},
+        {"0123456789", "+385()0123456",
+         "- Neispravno upisan TELEFON kontakt osobe (pozivni broj grada) [+385()0123456]\r\n"},
+        {"", "", "- Nije upisan TELEFON kontakt osobe [Administriranje -> Poslovni subjekti]\r\n"},
+        {"01/056789", "+385(1)056789",
+         "- Neispravno upisan TELEFON kontakt osobe (broj telefona) [+385(1)056789]\r\n"},
+    };
+    for (const auto& s : slucajevi) {
+        EXPECT_EQ(TelefonIP(QString::fromLatin1(s[0])), QString::fromLatin1(s[1])) << s[0];
+        EXPECT_EQ(ProvjeriTelefonIP(QString::fromLatin1(s[0])), QString::fromLatin1(s[2])) << s[0];
+    }
+    PoslodavacIP p{"IP d.o.o.",  "Zagreb",         "Ilica 3", "6943515153", "a", "",
+                   "01/456-789", "place@proba,hr", ""};
+    EXPECT_EQ(ProvjeriPoslodavcaIP(p, 1990),
+              QString::fromUtf8(
+                  "- Neispravna GODINA ISPLATE [1990]\r\n- Neispravan OIB obveznika [6943515153]\r\n- "
+                  "Neispravna duljina IMENA kontakt osobe (max. 51) [A]\r\n- Nije upisano PREZIME kontakt "
+                  "osobe [Administriranje -> Poslovni subjekti]\r\n- Neispravno upisana E-MAIL kontakt "
+                  "osobe [place@proba,hr]\r\n"));
 }

@@ -7,6 +7,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"
 #include "payroll/obrasci/TfrmPlaceObracunNaZasticeneRacune.h"
@@ -417,4 +418,76 @@ TEST_F(StariObrasci, TheTMPCountsTheWorkersAndCutsTheAmounts) {
     f->btnPrikazi->click();
     EXPECT_FALSE(stranica().contains("okvirRB bojaSiva"));
     EXPECT_TRUE(stranica().contains("<td class=\"okvirRB\" style=\"width: 15%; text-align: right\">83</td>"));
+}
+
+TEST_F(StariObrasci, TheIPCertificateAndItsFileForAnEmployeeOfTheRun) {
+    const QString run = sijecanj();
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacIP(nullptr, "Plaće", entitet()));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac IP");
+    for (size_t i = 0; i < f->ObracuniID().size(); ++i)
+        if (f->ObracuniID()[i] == run)
+            f->grdObracun->selectRow(static_cast<int>(i));
+    const QString samobor =
+        skalar(referent(), "SELECT Z.DjelatnikID::text FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D "
+                           "ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+                               run + "' AND D.Prezime = 'Samobor1500'");
+    for (size_t i = 0; i < f->DjelatniciID().size(); ++i)
+        if (f->DjelatniciID()[i] == samobor)
+            f->grdDjelatnici->selectRow(static_cast<int>(i));
+    f->cbDostavaNaMediju->click();
+    seam.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(f->Ispisani().size(), 1u) << seam.lastText().toStdString();
+    // The hand table's row of Samobor1500, paid in February: gross 1,500.00, contributions from pay
+    // 300.00, income 1,200.00, allowance 600.00, tax base 600.00, tax 120.00, net paid 1,080.00.
+    const MjesecIP& veljaca = f->Ispisani()[0].mjeseci[1];
+    EXPECT_EQ(iznos(veljaca.Y), "1500.00");
+    EXPECT_EQ(iznos(veljaca.X), "300.00");
+    EXPECT_EQ(iznos(veljaca.U), "1200.00");
+    EXPECT_EQ(iznos(veljaca.R), "600.00");
+    EXPECT_EQ(iznos(veljaca.Q), "600.00");
+    EXPECT_EQ(iznos(veljaca.P), "120.00");
+    EXPECT_EQ(iznos(veljaca.N), "1080.00");
+    EXPECT_EQ(iznos(f->Ispisani()[0].ukupno.N), "1080.00");
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.\r\nPronađeni su neispravni podaci:"))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(
+        seam.lastText().contains("- Neupisan IDENTIFIKATOR za OIB: " + oib(2) + " [pa je postavljen na 1]"));
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly)) << f->DatotekaXml().toStdString();
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(
+        t.contains("<Ip storno=\"false\" xmlns=\"http://e-porezna.porezna-uprava.hr/obrasci/ip/v4-0\" >"));
+    EXPECT_TRUE(t.contains("<Poslodavac oib=\"69435151530\">"));
+    EXPECT_TRUE(t.contains("<Prezime>ANIĆ</Prezime>"));
+    EXPECT_TRUE(t.contains("<IpObrazac identifikator=\"1\" isplataZaGodinu=\"2026\">"));
+    EXPECT_EQ(t.count("<Mjesec "), 1);
+    EXPECT_TRUE(t.contains("<IsplPlMir>1500.00</IsplPlMir>"));
+    EXPECT_TRUE(t.contains("<NetoIspl>1080.00</NetoIspl>"));
+    EXPECT_TRUE(f->btnKopiraj->isEnabled());
+    const QString h = stranica();
+    EXPECT_TRUE(h.contains("<title>Plaće - OBRAZAC IP</title>"));
+    EXPECT_TRUE(h.contains("III. PODACI O PLAĆI, MIROVINI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
+    EXPECT_EQ(h.count("./2026.</td>"), 12);
+    // Nothing chosen: refused.
+    f->grdDjelatnici->clearSelection();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste izabrali niti jednog djelatnika za izvješće.");
+}
+
+TEST_F(StariObrasci, TheRibbonOpensEveryFormForTheClerk) {
+    const std::pair<const char*, const char*> forme[] = {
+        {"TfrmPlaceIspisObrazacID", "Plaće - Obrazac ID"},
+        {"TfrmPlaceIspisObrazacTMP", "Plaće - Obrazac TMP"},
+        {"TfrmPlaceIspisObrazacIP", "Plaće - Obrazac IP"},
+        {"TfrmPlaceIspisObrazacRSm", "Plaće - Obrazac RSm"},
+        {"TfrmPlaceIspisKontrolnaListaPoMjestuTroska", "Plaće - Kontrolna lista po mjestu troška"},
+        {"TfrmPlaceObracunNaZasticeneRacune", "Obračun na zaštićene račune"}};
+    for (const auto& [klasa, naslov] : forme) {
+        framework::FormArgs a;
+        a.Modul = "Plaće";
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(klasa), nullptr, a));
+        ASSERT_NE(w, nullptr) << klasa;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(naslov)) << klasa;
+    }
 }
