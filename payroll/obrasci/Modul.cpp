@@ -10,6 +10,7 @@
 #include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacSPL.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"
 #include "payroll/obrasci/TfrmPlaceObracunNaZasticeneRacune.h"
 
@@ -121,6 +122,11 @@ void registriraj(framework::FormRegistry& registar) {
                                   return nullptr;
                               return new TfrmPlaceIspisObrazacTMP(o, modul, hr::TrenutnaRadnaOrganizacija());
                           });
+    registar.registerForm("TfrmPlaceIspisObrazacSPL", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+        if (!Pristup(QStringLiteral("Plaće")))
+            return nullptr;
+        return new TfrmPlaceIspisObrazacSPL(o, QStringLiteral("Plaće"), hr::TrenutnaRadnaOrganizacija());
+    });
     for (const Sifarnik& s : ListeJOPPD())
         registar.registerForm(s.klasa, [opis = &s](QWidget* o, const framework::FormArgs& a) -> QWidget* {
             const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;

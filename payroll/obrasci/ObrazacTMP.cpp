@@ -98,8 +98,12 @@ PodaciTMP ObrazacTMP::Izracunaj(const QDate& isplata) const {
 }
 
 PoslodavacTMP ObrazacTMP::Poslodavac() const {
+    return PoslodavacStatistike(conn_, ro_);
+}
+
+PoslodavacTMP PoslodavacStatistike(ado::TADOConnection& conn, const QString& radnaOrganizacijaID) {
     ado::TADOQuery q(nullptr, QStringLiteral("qRadnaOrganizacija"));
-    q.SetConnection(&conn_);
+    q.SetConnection(&conn);
     q.SQL.SetText(
         "SELECT coalesce(R.Naziv, '') AS Naziv, coalesce(R.PorezniBroj, '') AS OIB, "
         "coalesce(R.SifraDjelatnosti, '') AS "
@@ -119,7 +123,7 @@ PoslodavacTMP ObrazacTMP::Poslodavac() const {
         "R.OznakaVlasnistvaID LEFT JOIN Opcine Op ON Op.ID = R.OpcinaID LEFT JOIN Zupanije Zu ON Zu.ID = "
         "R.ZupanijaID "
         "WHERE R.ID = " +
-        funkcije::GuidLiteral(ro_));
+        funkcije::GuidLiteral(radnaOrganizacijaID));
     q.Open();
     const auto t = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString(); };
     return {

@@ -36,6 +36,9 @@ struct PoslodavacTMP {
         ImeKontaktOsobe, Telefon, Email, Telefax, OznakaVlasnistva, SifraOpcine, SifraZupanije;
 };
 
+// The employer's statistical data of the reports TMP and SPL.
+PoslodavacTMP PoslodavacStatistike(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
+
 class ObrazacTMP {
 public:
     ObrazacTMP(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul);

@@ -9,6 +9,7 @@
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacSPL.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"
 #include "payroll/obrasci/TfrmPlaceObracunNaZasticeneRacune.h"
 #include "payroll/obrasci/tests/Joppd.h"
@@ -479,6 +480,7 @@ TEST_F(StariObrasci, TheRibbonOpensEveryFormForTheClerk) {
     const std::pair<const char*, const char*> forme[] = {
         {"TfrmPlaceIspisObrazacID", "Plaće - Obrazac ID"},
         {"TfrmPlaceIspisObrazacTMP", "Plaće - Obrazac TMP"},
+        {"TfrmPlaceIspisObrazacSPL", "Plaće - Obrazac SPL"},
         {"TfrmPlaceIspisObrazacIP", "Plaće - Obrazac IP"},
         {"TfrmPlaceIspisObrazacRSm", "Plaće - Obrazac RSm"},
         {"TfrmPlaceIspisKontrolnaListaPoMjestuTroska", "Plaće - Kontrolna lista po mjestu troška"},
@@ -490,4 +492,43 @@ TEST_F(StariObrasci, TheRibbonOpensEveryFormForTheClerk) {
         ASSERT_NE(w, nullptr) << klasa;
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(naslov)) << klasa;
     }
+}
+
+TEST_F(StariObrasci, TheSPLOfTheMonthUpToThePayout) {
+    // The January run of the hand table paid in a month of its own (the other tests pay theirs in
+    // February).
+    const QString run = obracun(2026, 1, QDate(2026, 8, 10));
+    const QString bruto = vrstaZarade("Plaća JOPPD", "0001", "0001");
+    int n = 80;
+    for (const Red& r : kSijecanj2026) {
+        const QString h =
+            calc.DodajDjelatnika(run, djelatnik(QString::fromUtf8(r.prezime), QString::fromUtf8(r.opcina),
+                                                oib(++n), r.samoPrviStup, QString::fromUtf8(r.grupaPoreza),
+                                                QString::fromLatin1(r.faktorDjeca)));
+        calc.DodajStavku(h, bruto, QString::fromLatin1(r.bruto));
+    }
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacSPL(nullptr, "Plaće", entitet()));
+    for (size_t i = 0; i < f->Obracuni().size(); ++i)
+        if (f->Obracuni()[i].ID == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->btnPrikazi->click();
+    // The hand table: gross 24,070.00 of the chosen payout and none earlier in August;
+    // contributions from pay 3,710.75 + 1,078.50 and tax 2,786.17 make 7,575.42; the lowest gross
+    // 970.00 (net of tax 754.58), the highest 7,000.00 (net of tax 4,450.00); no hours of regular
+    // work on the fixture's wage kind and no lowest collective pay.
+    const PodaciSPL& p = f->Podaci();
+    const char* const ocekivano[] = {"0.00",    "0.00",   "24070.00", "24070.00", "16494.58",
+                                     "7575.42", "970.00", "754.58",   "7000.00",  "0.00",
+                                     "4450.00", "0.00",   "1.00",     "0.00",     "0.00"};
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(iznos(p[static_cast<size_t>(i)]), QString::fromLatin1(ocekivano[i])) << "AOP " << i + 1;
+    const QString h = stranica();
+    EXPECT_TRUE(h.contains("<title>Plaće - OBRAZAC SPL</title>"));
+    EXPECT_TRUE(h.contains(" bojaSiva\" style=\"width: 20%; text-align: right\">24.070</td>"));
+    EXPECT_TRUE(h.contains(" bojaSiva\" style=\"width: 20%; text-align: right\">16.494</td>"));
+    // The alternative count: the persons with regular work, none on the fixture's wage kind.
+    f->rbBrojRadnikaAlternativni->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(iznos(f->Podaci()[0]), "0.00");
 }
