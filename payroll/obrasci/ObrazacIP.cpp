@@ -265,6 +265,9 @@ std::vector<DjelatnikIP> ObrazacIP::Djelatnici(const QStringList& djelatnici, co
         e.mjeseci = MjeseciIP(o, &e.ukupno);
         for (const MjesecIP& m : e.mjeseci)
             if (m.Y > Currency() || m.N > Currency()) {
+                if (m.mjesec < 1 || m.mjesec > 12)
+                    *provjere += QStringLiteral(
+                        "- Neispravno upisan MJESEC ISPLATE [Provjerite parametre obračuna]\r\n");
                 if (m.sifraOpcine.trimmed().isEmpty())
                     *provjere += QStringLiteral("- Nije upisana ŠIFRA OPĆINE za OIB: %1 i mjesec: %2\r\n")
                                      .arg(e.OIB)

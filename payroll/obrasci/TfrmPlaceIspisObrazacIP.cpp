@@ -41,12 +41,22 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
     liste->addWidget(grdObracun);
     liste->addWidget(grdDjelatnici);
     v->addLayout(liste, 1);
+    auto* oznaci = new QHBoxLayout;
+    btnOznaciSveIsplate =
+        GumbObrasca(QStringLiteral("btnOznaciSveIsplate"), QStringLiteral("Označi sve isplate u godini:"));
+    btnOznaciSveIsplate->setCheckable(true);
+    btnOznaciSveDjelatnike =
+        GumbObrasca(QStringLiteral("btnOznaciSveDjelatnike"), QStringLiteral("Označi sve djelatnike"));
+    btnOznaciSveDjelatnike->setCheckable(true);
+    oznaci->addWidget(btnOznaciSveIsplate);
     auto* g = new QHBoxLayout;
     cbGodina = new QComboBox;
     cbGodina->setObjectName(QStringLiteral("cbGodina"));
     cbGodina->setEditable(true);
-    g->addWidget(new QLabel(QStringLiteral("Godina:")));
-    g->addWidget(cbGodina);
+    oznaci->addWidget(cbGodina);
+    oznaci->addStretch();
+    oznaci->addWidget(btnOznaciSveDjelatnike);
+    v->addLayout(oznaci);
     rbIdentifikatorIzBaze = new QRadioButton(QStringLiteral("iz parametara obračuna"));
     rbIdentifikatorIzBaze->setChecked(true);
     rbIdentifikatorIzListe = new QRadioButton(QStringLiteral("iz donje liste:"));
@@ -100,6 +110,14 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
             [this] { framework::Guard([this] { btnKopirajClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     connect(rbIdentifikatorIzListe, &QRadioButton::toggled, cbIdentifikator, &QWidget::setEnabled);
+    connect(btnOznaciSveIsplate, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnOznaciSveIsplateClick(); }); });
+    connect(btnOznaciSveDjelatnike, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnOznaciSveDjelatnikeClick(); }); });
+    connect(cbGodina, &QComboBox::currentTextChanged, this, [this] {
+        btnOznaciSveIsplate->setChecked(false);
+        btnOznaciSveIsplate->setText(QStringLiteral("Označi sve isplate u godini:"));
+    });
 }
 
 void TfrmPlaceIspisObrazacIP::FormShow() {
@@ -148,11 +166,44 @@ void TfrmPlaceIspisObrazacIP::FormShow() {
                      {q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(),
                       q.FieldByName("Oznaka").AsString()});
     }
+    if (djelatnici_.empty())
+        framework::ShowMessage(QStringLiteral("Ne postoje evidentirani djelatnici."));
     edtNazivDatotekeIME->setText(QStringLiteral("IP_") + obrazac_.Poslodavac().PorezniBroj.trimmed() +
                                  QStringLiteral("_01"));
     if (obracuni_.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
                                QStringLiteral("] za izvješće."));
+}
+
+void TfrmPlaceIspisObrazacIP::btnOznaciSveIsplateClick() {
+    bool ok = false;
+    const int godina = cbGodina->currentText().trimmed().toInt(&ok);
+    if (!ok) {
+        cbGodina->setCurrentIndex(0);
+        cbGodina->setFocus();
+        btnOznaciSveIsplate->setChecked(false);
+        framework::ShowMessage(QStringLiteral("Neispravno upisana godina."));
+        return;
+    }
+    const bool dolje = btnOznaciSveIsplate->isChecked();
+    grdObracun->clearSelection();
+    grdObracun->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (int r = 0; r < grdObracun->rowCount(); ++r)
+        if (dolje && godineIsplate_[static_cast<size_t>(r)] == godina)
+            grdObracun->selectRow(r);
+    grdObracun->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    btnOznaciSveIsplate->setText(dolje ? QStringLiteral("Odznači sve isplate u godini:")
+                                       : QStringLiteral("Označi sve isplate u godini:"));
+}
+
+void TfrmPlaceIspisObrazacIP::btnOznaciSveDjelatnikeClick() {
+    const bool dolje = btnOznaciSveDjelatnike->isChecked();
+    if (dolje)
+        grdDjelatnici->selectAll();
+    else
+        grdDjelatnici->clearSelection();
+    btnOznaciSveDjelatnike->setText(dolje ? QStringLiteral("Odznači sve djelatnike")
+                                          : QStringLiteral("Označi sve djelatnike"));
 }
 
 QString TfrmPlaceIspisObrazacIP::DatotekaXml() const {

@@ -32,11 +32,13 @@ public:
     QCheckBox *cbIspisDatum, *cbDostavaNaMediju;
     framework::TKWDateEdit* dtpDatumIspisa;
     QLineEdit *edtNazivDatotekeIME, *edtNazivDatotekeEXT;
-    QPushButton *btnKopiraj, *btnPrikazi, *btnZatvori;
+    QPushButton *btnOznaciSveIsplate, *btnOznaciSveDjelatnike, *btnKopiraj, *btnPrikazi, *btnZatvori;
 
     void FormShow() override;
     void btnPrikaziClick();
     void btnKopirajClick();
+    void btnOznaciSveIsplateClick();
+    void btnOznaciSveDjelatnikeClick();
 
     QString DatotekaXml() const;
     const std::vector<QString>& ObracuniID() const { return obracuni_; }

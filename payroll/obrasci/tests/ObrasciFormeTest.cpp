@@ -470,7 +470,13 @@ TEST_F(StariObrasci, TheIPCertificateAndItsFileForAnEmployeeOfTheRun) {
     EXPECT_TRUE(h.contains("<title>Plaće - OBRAZAC IP</title>"));
     EXPECT_TRUE(h.contains("III. PODACI O PLAĆI, MIROVINI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
     EXPECT_EQ(h.count("./2026.</td>"), 12);
-    // Nothing chosen: refused.
+    // Every payout of 2026 chosen by the toggle, then none; no employee chosen: refused.
+    f->cbGodina->setCurrentText("2026");
+    f->btnOznaciSveIsplate->click();
+    EXPECT_EQ(f->btnOznaciSveIsplate->text(), QString::fromUtf8("Odznači sve isplate u godini:"));
+    EXPECT_GE(f->grdObracun->selectionModel()->selectedRows().size(), 1);
+    f->btnOznaciSveIsplate->click();
+    EXPECT_TRUE(f->grdObracun->selectionModel()->selectedRows().isEmpty());
     f->grdDjelatnici->clearSelection();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Niste izabrali niti jednog djelatnika za izvješće.");
