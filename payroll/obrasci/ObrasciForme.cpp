@@ -3,7 +3,12 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/Upiti.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +47,33 @@ QTableWidget* TablicaObrasca(const QString& ime, const QStringList& stupci, bool
 void RedakTablice(QTableWidget* t, int redak, const QStringList& vrijednosti) {
     for (int i = 0; i < vrijednosti.size(); ++i)
         t->setItem(redak, i, new QTableWidgetItem(vrijednosti[i]));
+}
+
+QHBoxLayout* GumbiObrasca(QWidget* forma, QPushButton** prikazi, QPushButton** zatvori) {
+    auto* g = new QHBoxLayout;
+    *prikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
+    *zatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
+    g->addStretch();
+    g->addWidget(*prikazi);
+    g->addWidget(*zatvori);
+    QObject::connect(*zatvori, &QPushButton::clicked, forma, &QWidget::close);
+    return g;
+}
+
+std::vector<QString> PopuniJedinice(QComboBox* okvir, const QString& radnaOrganizacijaID) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qOrganizacijskeJedinice"));
+    q.SetConnection(&VezaObrasca());
+    q.SQL.SetText("SELECT ID::text AS ID, coalesce(Naziv, '') AS Naziv FROM OrganizacijskeJedinice WHERE "
+                  "RadnaOrganizacijaID = " +
+                  funkcije::GuidLiteral(radnaOrganizacijaID) + " ORDER BY Naziv");
+    q.Open();
+    std::vector<QString> id;
+    for (q.First(); !q.Eof(); q.Next()) {
+        id.push_back(q.FieldByName("ID").AsString());
+        okvir->addItem(q.FieldByName("Naziv").AsString());
+    }
+    okvir->setCurrentIndex(-1);
+    return id;
 }
 
 void PrikaziObrazac(QWidget* forma, const QString& html) {

@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
+class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 class QLineEdit;
 class QTableWidget;
@@ -24,6 +27,10 @@ QLineEdit* UnosObrasca(const QString& ime, const QString& tekst = {});
 // A grid of whole rows, one chosen at a time (or several), never edited.
 QTableWidget* TablicaObrasca(const QString& ime, const QStringList& stupci, bool viseRedova = false);
 void RedakTablice(QTableWidget* t, int redak, const QStringList& vrijednosti);
+// The bottom row of a window: "&Prikaži" and "&Zatvori" on the right (the second closes it).
+QHBoxLayout* GumbiObrasca(QWidget* forma, QPushButton** prikazi, QPushButton** zatvori);
+// The entity's organisational units by name into the box, none chosen; their IDs in its order.
+std::vector<QString> PopuniJedinice(QComboBox* okvir, const QString& radnaOrganizacijaID);
 // The printed form through the report writer; the viewer opens owned by the window.
 void PrikaziObrazac(QWidget* forma, const QString& html);
 // The folder of the files written for delivery on a medium: "izvjestaji" beside the program.

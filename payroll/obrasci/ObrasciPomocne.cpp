@@ -2,6 +2,8 @@
 
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Upiti.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
@@ -36,6 +38,28 @@ QString HtmlGlava(const QString& naslov, const QString& padding) {
                "}</style>\r\n"
                "</head>\r\n<body>\r\n")
         .arg(framework::HtmlTekst(naslov), padding);
+}
+
+void ProvjeriDuljinu(QString& provjere, const QString& tekst, int od, int doZnakova, const char* redak) {
+    if (tekst.size() < od || tekst.size() > doZnakova)
+        provjere += QString::fromUtf8(redak) + QStringLiteral("\r\n");
+}
+
+std::vector<QDate> MjeseciIsplate(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                  const QString& vrstaDohotkaID) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qObracuni"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT max(DatumIsplate) AS DatumIsplate FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
+        funkcije::GuidLiteral(radnaOrganizacijaID) +
+        " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotkaID) +
+        " AND DatumIsplate IS NOT NULL GROUP BY EXTRACT(YEAR FROM DatumIsplate), EXTRACT(MONTH FROM "
+        "DatumIsplate) ORDER BY 1 DESC");
+    q.Open();
+    std::vector<QDate> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r.push_back(q.FieldByName("DatumIsplate").AsDate());
+    return r;
 }
 
 VerzijaID VerzijaObrascaID(int godinaIsplate) {

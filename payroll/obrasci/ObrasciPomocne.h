@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <vector>
 
 namespace ado {
 class TADOConnection;
@@ -31,6 +32,14 @@ QString CijeliIspisa(const Currency& c);
 // The HTML head of a printed form: HTML 4.01 Transitional in windows-1250 with print.css, the
 // title and the inline padding of its cells.
 QString HtmlGlava(const QString& naslov, const QString& padding = QStringLiteral("1mm"));
+
+// A line of the filer's checks (ended by CR LF) when the text's length is outside [od, doZnakova].
+void ProvjeriDuljinu(QString& provjere, const QString& tekst, int od, int doZnakova, const char* redak);
+
+// The months with payouts of the entity's runs of an income kind, the latest first: the latest
+// payment date of each.
+std::vector<QDate> MjeseciIsplate(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                  const QString& vrstaDohotkaID);
 
 // The layout versions of the form ID and the form IDD by the payout year.
 enum class VerzijaID { v200302, v200902, v201101 };

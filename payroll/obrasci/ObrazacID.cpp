@@ -371,17 +371,13 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
 
 QString ObrazacID::Provjere(const PodnositeljID& s, const QString& identifikator) {
     QString t;
-    const auto duljina = [&t](const QString& v, int od, int doZnakova, const char* redak) {
-        if (v.size() < od || v.size() > doZnakova)
-            t += QString::fromUtf8(redak) + QStringLiteral("\r\n");
-    };
-    duljina(s.ured, 2, 128, "- Porezna uprava - područni ured");
-    duljina(s.ispostava, 4, 4, "- Broj ispostave područnog ureda");
-    duljina(s.naziv, 2, 128, "- Naziv podnositelja obrasca");
-    duljina(s.oib, 11, 11, "- OIB podnositelja obrasca");
-    duljina(s.mjesto, 2, 128, "- Mjesto podnositelja obrasca");
-    duljina(s.ulica, 2, 128, "- Ulica podnositelja obrasca");
-    duljina(s.broj, 0, 10, "- Kućni  broj podnositelja obrasca");
+    ProvjeriDuljinu(t, s.ured, 2, 128, "- Porezna uprava - područni ured");
+    ProvjeriDuljinu(t, s.ispostava, 4, 4, "- Broj ispostave područnog ureda");
+    ProvjeriDuljinu(t, s.naziv, 2, 128, "- Naziv podnositelja obrasca");
+    ProvjeriDuljinu(t, s.oib, 11, 11, "- OIB podnositelja obrasca");
+    ProvjeriDuljinu(t, s.mjesto, 2, 128, "- Mjesto podnositelja obrasca");
+    ProvjeriDuljinu(t, s.ulica, 2, 128, "- Ulica podnositelja obrasca");
+    ProvjeriDuljinu(t, s.broj, 0, 10, "- Kućni  broj podnositelja obrasca");
     bool ok = false;
     const int id = identifikator.trimmed().toInt(&ok);
     if (!ok || id < 1 || id > 13)

@@ -160,18 +160,7 @@ ObrazacIDD::ObrazacIDD(ado::TADOConnection& conn, QString radnaOrganizacijaID, c
     : conn_(conn), ro_(std::move(radnaOrganizacijaID)), vrstaDohotkaID_(VrstaDohotkaModula(conn, modul)) {}
 
 std::vector<QDate> ObrazacIDD::MjeseciIsplate() const {
-    ado::TADOQuery q(nullptr, QStringLiteral("qObracuni"));
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT max(DatumIsplate) AS DatumIsplate FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
-        funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotkaID_) +
-        " AND DatumIsplate IS NOT NULL GROUP BY EXTRACT(YEAR FROM DatumIsplate), EXTRACT(MONTH FROM "
-        "DatumIsplate) ORDER BY 1 DESC");
-    q.Open();
-    std::vector<QDate> r;
-    for (q.First(); !q.Eof(); q.Next())
-        r.push_back(q.FieldByName("DatumIsplate").AsDate());
-    return r;
+    return payroll::obrasci::MjeseciIsplate(conn_, ro_, vrstaDohotkaID_);
 }
 
 PodaciIDD ObrazacIDD::Izracunaj(const QDate& isplata, const QString& jedinicaID) const {
@@ -339,15 +328,11 @@ QString ObrazacIDD::Html(const PodaciIDD& p, const PodnositeljIDD& s, const QDat
 
 QString ObrazacIDD::Provjere(const PodnositeljIDD& s) {
     QString t;
-    const auto duljina = [&t](const QString& v, int od, int doZnakova, const char* redak) {
-        if (v.size() < od || v.size() > doZnakova)
-            t += QString::fromUtf8(redak) + QStringLiteral("\r\n");
-    };
-    duljina(s.naziv, 2, 128, "- Naziv podnositelja obrasca");
-    duljina(s.oib, 11, 11, "- OIB podnositelja obrasca");
-    duljina(s.mjesto, 2, 128, "- Mjesto podnositelja obrasca");
-    duljina(s.ulica, 2, 128, "- Ulica podnositelja obrasca");
-    duljina(s.broj, 0, 10, "- Kućni  broj podnositelja obrasca");
+    ProvjeriDuljinu(t, s.naziv, 2, 128, "- Naziv podnositelja obrasca");
+    ProvjeriDuljinu(t, s.oib, 11, 11, "- OIB podnositelja obrasca");
+    ProvjeriDuljinu(t, s.mjesto, 2, 128, "- Mjesto podnositelja obrasca");
+    ProvjeriDuljinu(t, s.ulica, 2, 128, "- Ulica podnositelja obrasca");
+    ProvjeriDuljinu(t, s.broj, 0, 10, "- Kućni  broj podnositelja obrasca");
     if (!t.isEmpty())
         t = QStringLiteral("Pronađeni su neispravni podaci u xml datoteci za e-poreznu:\r\n\r\n") + t;
     return t;

@@ -51,18 +51,7 @@ ObrazacTMP::ObrazacTMP(ado::TADOConnection& conn, QString radnaOrganizacijaID, c
     : conn_(conn), ro_(std::move(radnaOrganizacijaID)), vrstaDohotkaID_(VrstaDohotkaModula(conn, modul)) {}
 
 std::vector<QDate> ObrazacTMP::MjeseciIsplate() const {
-    ado::TADOQuery q(nullptr, QStringLiteral("qObracuni"));
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT max(DatumIsplate) AS DatumIsplate FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
-        funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotkaID_) +
-        " AND DatumIsplate IS NOT NULL GROUP BY EXTRACT(YEAR FROM DatumIsplate), EXTRACT(MONTH FROM "
-        "DatumIsplate) ORDER BY 1 DESC");
-    q.Open();
-    std::vector<QDate> r;
-    for (q.First(); !q.Eof(); q.Next())
-        r.push_back(q.FieldByName("DatumIsplate").AsDate());
-    return r;
+    return payroll::obrasci::MjeseciIsplate(conn_, ro_, vrstaDohotkaID_);
 }
 
 PodaciTMP ObrazacTMP::Izracunaj(const QDate& isplata) const {

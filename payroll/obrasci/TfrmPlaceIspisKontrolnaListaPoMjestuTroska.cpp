@@ -84,16 +84,9 @@ TfrmPlaceIspisKontrolnaListaPoMjestuTroska::TfrmPlaceIspisKontrolnaListaPoMjestu
     dl->addWidget(cbIspisDatum);
     dl->addWidget(dtpDatumIspisa);
     v->addLayout(dl);
-    auto* g = new QHBoxLayout;
-    btnPrikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    g->addStretch();
-    g->addWidget(btnPrikazi);
-    g->addWidget(btnZatvori);
-    v->addLayout(g);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     connect(grdObracun, &QTableWidget::currentCellChanged, this,
             [this] { framework::Guard([this] { qObracuniAfterScroll(); }); });
     connect(leMjestoTroska, &QComboBox::activated, this, [this] { rbMjestaTroskaJedno->setChecked(true); });

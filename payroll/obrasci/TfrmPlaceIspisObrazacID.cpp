@@ -121,19 +121,12 @@ TfrmPlaceIspisObrazacID::TfrmPlaceIspisObrazacID(QWidget* owner, const QString& 
     e->addWidget(pnlDatoteka);
     e->addStretch();
     pcMain->addTab(tsEPorezna, QStringLiteral("E-porezna"));
-    auto* gumbi = new QHBoxLayout;
-    btnPrikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    gumbi->addStretch();
-    gumbi->addWidget(btnPrikazi);
-    gumbi->addWidget(btnZatvori);
-    v->addLayout(gumbi);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
 
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnKopirajDatoteku, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnKopirajDatotekuClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     connect(cbNePrikazujIsplate, &QCheckBox::toggled, dbgIsplate, &QWidget::setDisabled);
     connect(cbNeprikazujObracune, &QCheckBox::toggled, dbgObracuni, &QWidget::setDisabled);
     connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, pnlDatoteka, &QWidget::setEnabled);
@@ -201,17 +194,7 @@ void TfrmPlaceIspisObrazacID::FormShow() {
         if (t->rowCount() > 0)
             t->selectRow(0);
     }
-    ado::TADOQuery q(nullptr, QStringLiteral("qOrganizacijskeJedinice"));
-    q.SetConnection(&VezaObrasca());
-    q.SQL.SetText("SELECT ID::text AS ID, coalesce(Naziv, '') AS Naziv FROM OrganizacijskeJedinice WHERE "
-                  "RadnaOrganizacijaID = " +
-                  funkcije::GuidLiteral(ro_) + " ORDER BY Naziv");
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        jedinice_.push_back(q.FieldByName("ID").AsString());
-        leOrganizacijskaJedinica->addItem(q.FieldByName("Naziv").AsString());
-    }
-    leOrganizacijskaJedinica->setCurrentIndex(-1);
+    jedinice_ = PopuniJedinice(leOrganizacijskaJedinica, ro_);
     if (obracuni_.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirani obračuni [") + FModul +
                                QStringLiteral("] za izvješće."));

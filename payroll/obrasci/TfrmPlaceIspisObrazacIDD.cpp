@@ -81,18 +81,11 @@ TfrmPlaceIspisObrazacIDD::TfrmPlaceIspisObrazacIDD(QWidget* owner, const QString
     e->addWidget(pnlDatoteka);
     e->addStretch();
     pcMain->addTab(tsEPorezna, QStringLiteral("E-porezna"));
-    auto* g = new QHBoxLayout;
-    btnPrikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    g->addStretch();
-    g->addWidget(btnPrikazi);
-    g->addWidget(btnZatvori);
-    v->addLayout(g);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnKopirajDatoteku, &QPushButton::clicked, this,
             [this] { tax::KopirajXmlDatoteku(this, mapa_, mapa_ + naziv_); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, pnlDatoteka, &QWidget::setEnabled);
     connect(leOrganizacijskaJedinica, &QComboBox::activated, this,
             [this] { rbOrganizacijskeJediniceJedna->setChecked(true); });
@@ -112,17 +105,7 @@ void TfrmPlaceIspisObrazacIDD::FormShow() {
         RedakTablice(grdObracun, r,
                      {QString::number(mjeseci_[static_cast<size_t>(r)].year()),
                       QString::number(mjeseci_[static_cast<size_t>(r)].month()), QString()});
-    ado::TADOQuery q(nullptr, QStringLiteral("qOrganizacijskeJedinice"));
-    q.SetConnection(&VezaObrasca());
-    q.SQL.SetText("SELECT ID::text AS ID, coalesce(Naziv, '') AS Naziv FROM OrganizacijskeJedinice WHERE "
-                  "RadnaOrganizacijaID = " +
-                  funkcije::GuidLiteral(ro_) + " ORDER BY Naziv");
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        jedinice_.push_back(q.FieldByName("ID").AsString());
-        leOrganizacijskaJedinica->addItem(q.FieldByName("Naziv").AsString());
-    }
-    leOrganizacijskaJedinica->setCurrentIndex(-1);
+    jedinice_ = PopuniJedinice(leOrganizacijskaJedinica, ro_);
     if (mjeseci_.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
                                QStringLiteral("] za izvješće."));

@@ -97,18 +97,11 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
     m->addWidget(cbStorno);
     m->addWidget(btnKopiraj);
     v->addWidget(medij);
-    auto* b = new QHBoxLayout;
-    btnPrikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    b->addStretch();
-    b->addWidget(btnPrikazi);
-    b->addWidget(btnZatvori);
-    v->addLayout(b);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnKopiraj, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnKopirajClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     connect(rbIdentifikatorIzListe, &QRadioButton::toggled, cbIdentifikator, &QWidget::setEnabled);
     connect(btnOznaciSveIsplate, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnOznaciSveIsplateClick(); }); });

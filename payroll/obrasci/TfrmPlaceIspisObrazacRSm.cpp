@@ -62,18 +62,11 @@ TfrmPlaceIspisObrazacRSm::TfrmPlaceIspisObrazacRSm(QWidget* owner, const QString
     m->addWidget(edtREGOSnazivDatotekeEXT);
     m->addWidget(btnKopiraj);
     v->addWidget(pnlMedij);
-    auto* g = new QHBoxLayout;
-    btnPrikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    g->addStretch();
-    g->addWidget(btnPrikazi);
-    g->addWidget(btnZatvori);
-    v->addLayout(g);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnKopiraj, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnKopirajClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     connect(cbDostavaNaMediju, &QCheckBox::clicked, this, [this](bool d) {
         pnlMedij->setEnabled(d);
         edtIspisBrojStranicaA->setText(d ? QStringLiteral("2") : QStringLiteral("1"));

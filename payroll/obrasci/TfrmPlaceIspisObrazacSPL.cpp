@@ -53,16 +53,9 @@ TfrmPlaceIspisObrazacSPL::TfrmPlaceIspisObrazacSPL(QWidget* owner, const QString
     gbl->addWidget(rbBrojRadnikaFormula);
     gbl->addWidget(rbBrojRadnikaAlternativni);
     v->addWidget(gb);
-    auto* g = new QHBoxLayout;
-    btnPrikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    g->addStretch();
-    g->addWidget(btnPrikazi);
-    g->addWidget(btnZatvori);
-    v->addLayout(g);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmPlaceIspisObrazacSPL::FormShow() {

@@ -37,16 +37,9 @@ TfrmPlaceIspisObrazacTMP::TfrmPlaceIspisObrazacTMP(QWidget* owner, const QString
     cbOsjencajPolja->setObjectName(QStringLiteral("cbOsjencajPolja"));
     cbOsjencajPolja->setChecked(true);
     v->addWidget(cbOsjencajPolja);
-    auto* g = new QHBoxLayout;
-    btnPrikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    g->addStretch();
-    g->addWidget(btnPrikazi);
-    g->addWidget(btnZatvori);
-    v->addLayout(g);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmPlaceIspisObrazacTMP::FormShow() {
