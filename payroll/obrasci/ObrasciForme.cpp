@@ -7,12 +7,15 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace payroll::obrasci {
 
@@ -74,6 +77,34 @@ std::vector<QString> PopuniJedinice(QComboBox* okvir, const QString& radnaOrgani
     }
     okvir->setCurrentIndex(-1);
     return id;
+}
+
+QWidget* StranicaEPorezne(const QString& naziv, QCheckBox** formiraj, QWidget** panel, QLineEdit** ime,
+                          QLineEdit** nastavak, QPushButton** kopiraj) {
+    auto* stranica = new QWidget;
+    auto* e = new QVBoxLayout(stranica);
+    *formiraj = new QCheckBox(QStringLiteral("Formiranje xml datoteke za e-Poreznu"));
+    (*formiraj)->setObjectName(QStringLiteral("cbFormirajXmlDatoteku"));
+    (*formiraj)->setChecked(true);
+    e->addWidget(*formiraj);
+    *panel = new QWidget;
+    (*panel)->setObjectName(QStringLiteral("pnlDatoteka"));
+    auto* pl = new QHBoxLayout(*panel);
+    *ime = UnosObrasca(QStringLiteral("edtDatotekaNaziv"), naziv);
+    *nastavak = UnosObrasca(QStringLiteral("edtDatotekaEXT"), QStringLiteral("xml"));
+    (*nastavak)->setEnabled(false);
+    (*nastavak)->setMaxLength(3);
+    *kopiraj = GumbObrasca(QStringLiteral("btnKopirajDatoteku"), QStringLiteral("Kopiraj datoteku"));
+    (*kopiraj)->setEnabled(false);
+    pl->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
+    pl->addWidget(*ime);
+    pl->addWidget(new QLabel(QStringLiteral(" . ")));
+    pl->addWidget(*nastavak);
+    pl->addWidget(*kopiraj);
+    e->addWidget(*panel);
+    e->addStretch();
+    QObject::connect(*formiraj, &QCheckBox::clicked, *panel, &QWidget::setEnabled);
+    return stranica;
 }
 
 void PrikaziObrazac(QWidget* forma, const QString& html) {

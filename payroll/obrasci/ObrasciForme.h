@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
@@ -31,6 +32,11 @@ void RedakTablice(QTableWidget* t, int redak, const QStringList& vrijednosti);
 QHBoxLayout* GumbiObrasca(QWidget* forma, QPushButton** prikazi, QPushButton** zatvori);
 // The entity's organisational units by name into the box, none chosen; their IDs in its order.
 std::vector<QString> PopuniJedinice(QComboBox* okvir, const QString& radnaOrganizacijaID);
+// The page "E-porezna": "Formiranje xml datoteke za e-Poreznu" (checked) enabling the panel of the
+// file's name (the given name and the extension "xml", at most 3 characters, disabled) and the
+// copy button (disabled until a file is written).
+QWidget* StranicaEPorezne(const QString& naziv, QCheckBox** formiraj, QWidget** panel, QLineEdit** ime,
+                          QLineEdit** nastavak, QPushButton** kopiraj);
 // The printed form through the report writer; the viewer opens owned by the window.
 void PrikaziObrazac(QWidget* forma, const QString& html);
 // The folder of the files written for delivery on a medium: "izvjestaji" beside the program.

@@ -6,6 +6,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
+#include "tax/XmlEPorezne.h"
 
 namespace payroll::obrasci {
 
@@ -60,6 +61,28 @@ std::vector<QDate> MjeseciIsplate(ado::TADOConnection& conn, const QString& radn
     for (q.First(); !q.Eof(); q.Next())
         r.push_back(q.FieldByName("DatumIsplate").AsDate());
     return r;
+}
+
+void UpisiPodnositeljaZahtjeva(tax::XmlRedovi& x, const QString& naziv, const QString& oib,
+                               const QString& mjesto, const QString& ulica, const QString& broj) {
+    x.Otvori(4, QStringLiteral("PodnositeljZahtjeva"));
+    x.Element(6, QStringLiteral("Naziv"), naziv);
+    x.Element(6, QStringLiteral("OIB"), oib);
+    x.Otvori(6, QStringLiteral("Adresa"));
+    x.Element(8, QStringLiteral("Mjesto"), mjesto);
+    x.Element(8, QStringLiteral("Ulica"), ulica);
+    x.Element(8, QStringLiteral("Broj"), broj);
+    x.Zatvori(6, QStringLiteral("Adresa"));
+    x.Zatvori(4, QStringLiteral("PodnositeljZahtjeva"));
+}
+
+void UpisiRazdoblje(tax::XmlRedovi& x, const QDate& isplata) {
+    const QDate od(isplata.year(), isplata.month(), 1);
+    x.Otvori(4, QStringLiteral("Razdoblje"));
+    x.Element(6, QStringLiteral("DatumOd"), od.toString(QStringLiteral("yyyy-MM-dd")));
+    x.Element(6, QStringLiteral("DatumDo"),
+              od.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
+    x.Zatvori(4, QStringLiteral("Razdoblje"));
 }
 
 VerzijaID VerzijaObrascaID(int godinaIsplate) {

@@ -10,6 +10,10 @@
 #include <QString>
 #include <vector>
 
+namespace tax {
+class XmlRedovi;
+}
+
 namespace ado {
 class TADOConnection;
 }
@@ -40,6 +44,11 @@ void ProvjeriDuljinu(QString& provjere, const QString& tekst, int od, int doZnak
 // payment date of each.
 std::vector<QDate> MjeseciIsplate(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                                   const QString& vrstaDohotkaID);
+
+// The filer (four blanks in) and the period of the payout month of an e-filing file.
+void UpisiPodnositeljaZahtjeva(tax::XmlRedovi& x, const QString& naziv, const QString& oib,
+                               const QString& mjesto, const QString& ulica, const QString& broj);
+void UpisiRazdoblje(tax::XmlRedovi& x, const QDate& isplata);
 
 // The layout versions of the form ID and the form IDD by the payout year.
 enum class VerzijaID { v200302, v200902, v201101 };

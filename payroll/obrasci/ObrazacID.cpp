@@ -389,7 +389,6 @@ QString ObrazacID::Provjere(const PodnositeljID& s, const QString& identifikator
 
 tax::XmlRedovi ObrazacID::Xml(const PodaciID& p, const PodnositeljID& s, const IzborID& izbor,
                               bool skrijIsplate, const tax::Metapodaci& m) {
-    const QDate od(izbor.isplata.year(), izbor.isplata.month(), 1);
     const auto i = [skrijIsplate](const Currency& c) { return IznosXml(skrijIsplate ? Currency() : c); };
     tax::XmlRedovi x;
     x.Otvori(0, QStringLiteral("ObrazacID"),
@@ -399,20 +398,8 @@ tax::XmlRedovi ObrazacID::Xml(const PodaciID& p, const PodnositeljID& s, const I
     x.Otvori(2, QStringLiteral("Zaglavlje"));
     x.Element(4, QStringLiteral("PodrucniUred"), s.ured);
     x.Element(4, QStringLiteral("Ispostava"), s.ispostava);
-    x.Otvori(4, QStringLiteral("Razdoblje"));
-    x.Element(6, QStringLiteral("DatumOd"), od.toString(QStringLiteral("yyyy-MM-dd")));
-    x.Element(6, QStringLiteral("DatumDo"),
-              od.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
-    x.Zatvori(4, QStringLiteral("Razdoblje"));
-    x.Otvori(4, QStringLiteral("PodnositeljZahtjeva"));
-    x.Element(6, QStringLiteral("Naziv"), s.naziv);
-    x.Element(6, QStringLiteral("OIB"), s.oib);
-    x.Otvori(6, QStringLiteral("Adresa"));
-    x.Element(8, QStringLiteral("Mjesto"), s.mjesto);
-    x.Element(8, QStringLiteral("Ulica"), s.ulica);
-    x.Element(8, QStringLiteral("Broj"), s.broj);
-    x.Zatvori(6, QStringLiteral("Adresa"));
-    x.Zatvori(4, QStringLiteral("PodnositeljZahtjeva"));
+    UpisiRazdoblje(x, izbor.isplata);
+    UpisiPodnositeljaZahtjeva(x, s.naziv, s.oib, s.mjesto, s.ulica, s.broj);
     x.Element(4, QStringLiteral("Identifikator"), izbor.identifikator);
     x.Zatvori(2, QStringLiteral("Zaglavlje"));
     x.Otvori(2, QStringLiteral("Tijelo"));

@@ -340,7 +340,6 @@ QString ObrazacIDD::Provjere(const PodnositeljIDD& s) {
 
 tax::XmlRedovi ObrazacIDD::Xml(const PodaciIDD& p, const PodnositeljIDD& s, const QDate& isplata,
                                const tax::Metapodaci& m) {
-    const QDate od(isplata.year(), isplata.month(), 1);
     const StupacIDD u = p.ukupno();
     tax::XmlRedovi x;
     x.Otvori(0, QStringLiteral("ObrazacIDD"),
@@ -348,20 +347,8 @@ tax::XmlRedovi ObrazacIDD::Xml(const PodaciIDD& p, const PodnositeljIDD& s, cons
               {QStringLiteral("xmlns"), ImenskiProstorIDD()}});
     tax::UpisiMetapodatke(x, m, 2);
     x.Otvori(2, QStringLiteral("Zaglavlje"));
-    x.Otvori(4, QStringLiteral("PodnositeljZahtjeva"));
-    x.Element(6, QStringLiteral("Naziv"), s.naziv);
-    x.Element(6, QStringLiteral("OIB"), s.oib);
-    x.Otvori(6, QStringLiteral("Adresa"));
-    x.Element(8, QStringLiteral("Mjesto"), s.mjesto);
-    x.Element(8, QStringLiteral("Ulica"), s.ulica);
-    x.Element(8, QStringLiteral("Broj"), s.broj);
-    x.Zatvori(6, QStringLiteral("Adresa"));
-    x.Zatvori(4, QStringLiteral("PodnositeljZahtjeva"));
-    x.Otvori(4, QStringLiteral("Razdoblje"));
-    x.Element(6, QStringLiteral("DatumOd"), od.toString(QStringLiteral("yyyy-MM-dd")));
-    x.Element(6, QStringLiteral("DatumDo"),
-              od.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
-    x.Zatvori(4, QStringLiteral("Razdoblje"));
+    UpisiPodnositeljaZahtjeva(x, s.naziv, s.oib, s.mjesto, s.ulica, s.broj);
+    UpisiRazdoblje(x, isplata);
     x.Zatvori(2, QStringLiteral("Zaglavlje"));
     x.Otvori(2, QStringLiteral("Tijelo"));
     for (const RedIDD& r : kRedoviIDD) {

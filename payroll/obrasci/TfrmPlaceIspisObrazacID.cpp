@@ -100,26 +100,8 @@ TfrmPlaceIspisObrazacID::TfrmPlaceIspisObrazacID(QWidget* owner, const QString& 
     for (QCheckBox* c : {cbIspisOpcine, cbIspisIdentifikatora, cbIspisPuniNazivRO})
         o->addWidget(c);
     pcMain->addTab(tsOsnovno, QStringLiteral("&Osnovno"));
-    auto* tsEPorezna = new QWidget;
-    auto* e = new QVBoxLayout(tsEPorezna);
-    cbFormirajXmlDatoteku = OpcijaID("cbFormirajXmlDatoteku", "Formiranje xml datoteke za e-Poreznu", true);
-    e->addWidget(cbFormirajXmlDatoteku);
-    pnlDatoteka = new QWidget;
-    auto* pl = new QHBoxLayout(pnlDatoteka);
-    edtDatotekaNaziv = UnosObrasca(QStringLiteral("edtDatotekaNaziv"), QStringLiteral("ObrazacID"));
-    edtDatotekaEXT = UnosObrasca(QStringLiteral("edtDatotekaEXT"), QStringLiteral("xml"));
-    edtDatotekaEXT->setEnabled(false);
-    edtDatotekaEXT->setMaxLength(3);
-    btnKopirajDatoteku =
-        GumbObrasca(QStringLiteral("btnKopirajDatoteku"), QStringLiteral("Kopiraj datoteku"));
-    btnKopirajDatoteku->setEnabled(false);
-    pl->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
-    pl->addWidget(edtDatotekaNaziv);
-    pl->addWidget(new QLabel(QStringLiteral(".")));
-    pl->addWidget(edtDatotekaEXT);
-    pl->addWidget(btnKopirajDatoteku);
-    e->addWidget(pnlDatoteka);
-    e->addStretch();
+    auto* tsEPorezna = StranicaEPorezne(QStringLiteral("ObrazacID"), &cbFormirajXmlDatoteku, &pnlDatoteka,
+                                        &edtDatotekaNaziv, &edtDatotekaEXT, &btnKopirajDatoteku);
     pcMain->addTab(tsEPorezna, QStringLiteral("E-porezna"));
     v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
 
@@ -129,7 +111,6 @@ TfrmPlaceIspisObrazacID::TfrmPlaceIspisObrazacID(QWidget* owner, const QString& 
             [this] { framework::Guard([this] { btnKopirajDatotekuClick(); }); });
     connect(cbNePrikazujIsplate, &QCheckBox::toggled, dbgIsplate, &QWidget::setDisabled);
     connect(cbNeprikazujObracune, &QCheckBox::toggled, dbgObracuni, &QWidget::setDisabled);
-    connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, pnlDatoteka, &QWidget::setEnabled);
     connect(leOrganizacijskaJedinica, &QComboBox::activated, rbOrganizacijskeJediniceJedna,
             [this] { rbOrganizacijskeJediniceJedna->setChecked(true); });
 }

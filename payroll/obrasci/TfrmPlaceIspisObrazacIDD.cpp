@@ -59,34 +59,14 @@ TfrmPlaceIspisObrazacIDD::TfrmPlaceIspisObrazacIDD(QWidget* owner, const QString
     d->addWidget(dtpDatumIspisa);
     o->addLayout(d);
     pcMain->addTab(tsOsnovno, QStringLiteral("&Osnovno"));
-    auto* tsEPorezna = new QWidget;
-    auto* e = new QVBoxLayout(tsEPorezna);
-    cbFormirajXmlDatoteku = new QCheckBox(QStringLiteral("Formiranje xml datoteke za e-Poreznu"));
-    cbFormirajXmlDatoteku->setChecked(true);
-    e->addWidget(cbFormirajXmlDatoteku);
-    pnlDatoteka = new QWidget;
-    auto* pl = new QHBoxLayout(pnlDatoteka);
-    edtDatotekaNaziv = UnosObrasca(QStringLiteral("edtDatotekaNaziv"), QStringLiteral("ObrazacIDD"));
-    edtDatotekaEXT = UnosObrasca(QStringLiteral("edtDatotekaEXT"), QStringLiteral("xml"));
-    edtDatotekaEXT->setEnabled(false);
-    edtDatotekaEXT->setMaxLength(3);
-    btnKopirajDatoteku =
-        GumbObrasca(QStringLiteral("btnKopirajDatoteku"), QStringLiteral("Kopiraj datoteku"));
-    btnKopirajDatoteku->setEnabled(false);
-    pl->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
-    pl->addWidget(edtDatotekaNaziv);
-    pl->addWidget(new QLabel(QStringLiteral(" . ")));
-    pl->addWidget(edtDatotekaEXT);
-    pl->addWidget(btnKopirajDatoteku);
-    e->addWidget(pnlDatoteka);
-    e->addStretch();
+    auto* tsEPorezna = StranicaEPorezne(QStringLiteral("ObrazacIDD"), &cbFormirajXmlDatoteku, &pnlDatoteka,
+                                        &edtDatotekaNaziv, &edtDatotekaEXT, &btnKopirajDatoteku);
     pcMain->addTab(tsEPorezna, QStringLiteral("E-porezna"));
     v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnKopirajDatoteku, &QPushButton::clicked, this,
             [this] { tax::KopirajXmlDatoteku(this, mapa_, mapa_ + naziv_); });
-    connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, pnlDatoteka, &QWidget::setEnabled);
     connect(leOrganizacijskaJedinica, &QComboBox::activated, this,
             [this] { rbOrganizacijskeJediniceJedna->setChecked(true); });
 }
