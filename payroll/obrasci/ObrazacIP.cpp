@@ -396,6 +396,85 @@ QString ObrazacIP::Html(const QString& modul, int godina, bool devetStupaca, con
     return h;
 }
 
+namespace {
+
+QString UvlakaIP() {
+    QString t;
+    for (int i = 0; i < 20; ++i)
+        t += QStringLiteral("&nbsp;");
+    return t;
+}
+
+const QString kPopratniIP =
+    QStringLiteral("<p style=\"page-break-before: always\"></p>\r\n<table width=\"100%\" cellspacing=\"0\" "
+                   "style=\"font-family: Verdana; font-size: 3.5mm\">\r\n");
+
+QString PotpisIP() {
+    return QStringLiteral(
+        "<tr><td colspan=\"2\">&nbsp;</td></tr>\r\n<tr><td colspan=\"2\" align=\"right\">POTPIS I "
+        "PEČAT ODGOVORNE OSOBE<br><br>______________________________</td></tr>\r\n</table>\r\n");
+}
+
+} // namespace
+
+QString ObrazacIP::PopratniListMedij(const PoslodavacIP& p, int godina, int obrazaca, const QString& datum,
+                                     int primjeraka) {
+    const QString u = UvlakaIP();
+    const auto red = [&u](const char* naziv, const QString& v) {
+        return QStringLiteral("<tr><td width=\"40%\">%1%2</td><td>%3</td></tr>\r\n")
+            .arg(u, HtmlIP(QString::fromUtf8(naziv)), HtmlIP(v));
+    };
+    const auto blok = [](const char* naziv) {
+        return QStringLiteral("<tr><td colspan=\"2\"><br><b>%1</b></td></tr>\r\n")
+            .arg(QString::fromUtf8(naziv));
+    };
+    QString h;
+    for (int i = 0; i < primjeraka; ++i) {
+        h += kPopratniIP +
+             QStringLiteral(
+                 "<tr><td class=\"okvirTB fontVeliki\" colspan=\"2\" align=\"center\"><b>OBRAZAC IP ZA "
+                 "%1. GODINU</b></td></tr>\r\n<tr><td colspan=\"2\" align=\"right\">POPRATNI "
+                 "LIST&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</td></tr>\r\n")
+                 .arg(godina);
+        h += blok("POSLODAVAC") + red("- OIB:", p.PorezniBroj.trimmed()) + red("- Naziv / Ime:", p.Naziv) +
+             red("- Adresa:", p.Adresa + " " + p.Mjesto) + red("- Nadležna ispostava PU:", p.PoreznaUprava);
+        h += blok("ODGOVORNA OSOBA") + red("- Prezime:", shell::VelikaSlova(p.Prezime.trimmed())) +
+             red("- Ime:", shell::VelikaSlova(p.Ime.trimmed())) + red("- Telefon 1:", TelefonIP(p.Telefon)) +
+             red("- Telefon 2:", QString()) + red("- E-mail:", p.Email.trimmed());
+        h += blok("MEDIJ ZA DOSTAVU") + red("- Broj datoteka:", QStringLiteral("1")) +
+             red("- Broj IP obrazaca:", QString::number(obrazaca)) + red("- Datum dostave:", datum) +
+             PotpisIP();
+    }
+    return h;
+}
+
+QString ObrazacIP::PopratniListPapir(const PoslodavacIP& p, int godina, const std::vector<DjelatnikIP>& d,
+                                     const QString& danas, int primjeraka) {
+    QString h;
+    for (int i = 0; i < primjeraka; ++i) {
+        h += kPopratniIP +
+             QStringLiteral(
+                 "<tr><td colspan=\"2\">Naziv poslodavca:&nbsp;&nbsp;%1<br>Adresa poslodavca: %2<br>OIB "
+                 "poslodavca:&nbsp;&nbsp;&nbsp;&nbsp;%3<br>Nadležna ispostava PU: %4</td></tr>\r\n<tr><td "
+                 "colspan=\"2\"><br><b>Popis djelatnika za koje se predaju IP obrasci za %5. "
+                 "godinu</b></td></tr>\r\n<tr><td colspan=\"2\"><table width=\"100%\" cellspacing=\"0\">"
+                 "<tr><td class=\"okvirB\">R.br.</td><td class=\"okvirB\">PREZIME I IME</td><td "
+                 "class=\"okvirB\">OIB</td></tr>\r\n")
+                 .arg(HtmlIP(p.Naziv), HtmlIP(p.Adresa + " " + p.Mjesto), HtmlIP(p.PorezniBroj.trimmed()),
+                      HtmlIP(p.PoreznaUprava))
+                 .arg(godina);
+        int n = 0;
+        for (const DjelatnikIP& e : d)
+            h += QStringLiteral("<tr><td>%1.</td><td>%2</td><td>%3</td></tr>\r\n")
+                     .arg(++n)
+                     .arg(HtmlIP(e.Prezime + ", " + e.Ime), HtmlIP(e.OIB));
+        h += QStringLiteral("</table></td></tr>\r\n<tr><td colspan=\"2\"><br>%1</td></tr>\r\n")
+                 .arg(HtmlIP(p.PoreznaUprava + ", " + danas)) +
+             PotpisIP();
+    }
+    return h;
+}
+
 tax::XmlRedovi ObrazacIP::Xml(const PoslodavacIP& p, int godina, bool storno,
                               const std::vector<DjelatnikIP>& d) {
     tax::XmlRedovi x;

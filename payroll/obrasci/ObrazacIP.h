@@ -65,6 +65,11 @@ public:
                                         const QString& identifikatorIzListe, QString* provjere) const;
     QString Html(const QString& modul, int godina, bool devetStupaca, const PoslodavacIP& p,
                  const std::vector<DjelatnikIP>& d, const QString& datum, QString* upozorenja) const;
+    // The cover sheet of the medium and the one of the paper forms, each copy on a page of its own.
+    static QString PopratniListMedij(const PoslodavacIP& p, int godina, int obrazaca, const QString& datum,
+                                     int primjeraka);
+    static QString PopratniListPapir(const PoslodavacIP& p, int godina, const std::vector<DjelatnikIP>& d,
+                                     const QString& danas, int primjeraka);
     static tax::XmlRedovi Xml(const PoslodavacIP& p, int godina, bool storno,
                               const std::vector<DjelatnikIP>& d);
 

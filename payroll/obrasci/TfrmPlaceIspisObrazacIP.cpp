@@ -97,6 +97,21 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
     m->addWidget(cbStorno);
     m->addWidget(btnKopiraj);
     v->addWidget(medij);
+    auto* popratni = new QHBoxLayout;
+    cbIspisPopratniList = new QCheckBox(QStringLiteral("Ispiši popratni list za magnetni medij u"));
+    cbIspisPopratniList->setChecked(true);
+    edtIspisPopratniMedijPrimjeraka =
+        UnosObrasca(QStringLiteral("edtIspisPopratniMedijPrimjeraka"), QStringLiteral("2"));
+    cbIspisPopratniListPapirni = new QCheckBox(QStringLiteral("Ispiši popratni list za papirnate obrasce u"));
+    edtIspisPopratniPapirPrimjeraka =
+        UnosObrasca(QStringLiteral("edtIspisPopratniPapirPrimjeraka"), QStringLiteral("2"));
+    popratni->addWidget(cbIspisPopratniList);
+    popratni->addWidget(edtIspisPopratniMedijPrimjeraka);
+    popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
+    popratni->addWidget(cbIspisPopratniListPapirni);
+    popratni->addWidget(edtIspisPopratniPapirPrimjeraka);
+    popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
+    v->addLayout(popratni);
     v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
@@ -248,9 +263,24 @@ void TfrmPlaceIspisObrazacIP::btnPrikaziClick() {
     }
     naziv_ = edtNazivDatotekeIME->text() + "." + edtNazivDatotekeEXT->text();
     QString upozorenja;
-    const QString html =
-        obrazac_.Html(FModul, godina, godinaIzgleda > 2010, p, ispisani_,
-                      cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString(), &upozorenja);
+    QString html = obrazac_.Html(FModul, godina, godinaIzgleda > 2010, p, ispisani_,
+                                 cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString(), &upozorenja);
+    const auto primjeraka = [](const QLineEdit* e) {
+        bool broj = false;
+        const int n = e->text().trimmed().toInt(&broj);
+        return broj ? n : 1;
+    };
+    const QString kraj = QStringLiteral("</body>\r\n</html>\r\n");
+    html.chop(kraj.size());
+    if (cbDostavaNaMediju->isChecked() && cbIspisPopratniList->isChecked())
+        html += ObrazacIP::PopratniListMedij(p, godina, static_cast<int>(ispisani_.size()),
+                                             cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString(),
+                                             primjeraka(edtIspisPopratniMedijPrimjeraka));
+    if (cbIspisPopratniListPapirni->isChecked())
+        html += ObrazacIP::PopratniListPapir(p, godina, ispisani_,
+                                             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                             primjeraka(edtIspisPopratniPapirPrimjeraka));
+    html += kraj;
     if (cbDostavaNaMediju->isChecked()) {
         QDir().mkpath(MapaIzvjestaja());
         QString greska;

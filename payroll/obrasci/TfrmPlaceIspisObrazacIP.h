@@ -29,9 +29,10 @@ public:
     QTableWidget *grdObracun, *grdDjelatnici;
     QComboBox *cbGodina, *cbIdentifikator, *cbStorno;
     QRadioButton *rbIdentifikatorIzBaze, *rbIdentifikatorIzListe;
-    QCheckBox *cbIspisDatum, *cbDostavaNaMediju;
+    QCheckBox *cbIspisDatum, *cbDostavaNaMediju, *cbIspisPopratniList, *cbIspisPopratniListPapirni;
     framework::TKWDateEdit* dtpDatumIspisa;
-    QLineEdit *edtNazivDatotekeIME, *edtNazivDatotekeEXT;
+    QLineEdit *edtNazivDatotekeIME, *edtNazivDatotekeEXT, *edtIspisPopratniMedijPrimjeraka,
+        *edtIspisPopratniPapirPrimjeraka;
     QPushButton *btnOznaciSveIsplate, *btnOznaciSveDjelatnike, *btnKopiraj, *btnPrikazi, *btnZatvori;
 
     void FormShow() override;

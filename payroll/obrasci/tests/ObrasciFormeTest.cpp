@@ -470,6 +470,20 @@ TEST_F(StariObrasci, TheIPCertificateAndItsFileForAnEmployeeOfTheRun) {
     EXPECT_TRUE(h.contains("<title>Plaće - OBRAZAC IP</title>"));
     EXPECT_TRUE(h.contains("III. PODACI O PLAĆI, MIROVINI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
     EXPECT_EQ(h.count("./2026.</td>"), 12);
+    // Two copies of the medium's cover sheet: the employer and one certificate.
+    EXPECT_EQ(h.count("OBRAZAC IP ZA 2026. GODINU"), 2);
+    EXPECT_TRUE(h.contains(QString::fromUtf8("- Broj IP obrazaca:</td><td>1</td>")));
+    EXPECT_TRUE(h.contains("- Telefon 1:</td><td></td>"));
+    EXPECT_FALSE(h.contains("Popis djelatnika za koje se predaju IP obrasci"));
+    // The paper forms' cover sheet lists the employee printed.
+    f->cbDostavaNaMediju->click();
+    f->cbIspisPopratniListPapirni->click();
+    f->edtIspisPopratniPapirPrimjeraka->setText("1");
+    f->btnPrikazi->click();
+    const QString papir = stranica();
+    EXPECT_EQ(papir.count("Popis djelatnika za koje se predaju IP obrasci za 2026. godinu"), 1);
+    EXPECT_TRUE(papir.contains("<td>1.</td><td>Samobor1500, Test</td><td>" + oib(2) + "</td>"));
+    EXPECT_FALSE(papir.contains("OBRAZAC IP ZA 2026. GODINU"));
     // Every payout of 2026 chosen by the toggle, then none; no employee chosen: refused.
     f->cbGodina->setCurrentText("2026");
     f->btnOznaciSveIsplate->click();
