@@ -6,6 +6,7 @@
 #include "payroll/hr/Modul.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacIDD.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
@@ -127,6 +128,13 @@ void registriraj(framework::FormRegistry& registar) {
             return nullptr;
         return new TfrmPlaceIspisObrazacSPL(o, QStringLiteral("Plaće"), hr::TrenutnaRadnaOrganizacija());
     });
+    registar.registerForm(
+        "TfrmPlaceIspisObrazacID1", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            const QString modul = a.Modul.isEmpty() ? QStringLiteral("Drugi dohoci") : a.Modul;
+            if (!Pristup(modul))
+                return nullptr;
+            return new TfrmPlaceIspisObrazacID1(o, modul, hr::TrenutnaRadnaOrganizacija());
+        });
     for (const Sifarnik& s : ListeJOPPD())
         registar.registerForm(s.klasa, [opis = &s](QWidget* o, const framework::FormArgs& a) -> QWidget* {
             const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;

@@ -5,6 +5,7 @@
 // telephone, the filer's checks, the layout version of a
 // payout year and the amount that goes to a protected account.
 #include "payroll/obrasci/ObrazacID.h"
+#include "payroll/obrasci/ObrazacID1.h"
 #include "payroll/obrasci/ObrazacIDD.h"
 #include "payroll/obrasci/ObrazacIP.h"
 #include "payroll/obrasci/RsDatoteka.h"
@@ -360,4 +361,91 @@ TEST(ObrazacIPMjeseci, TheTelephoneInTheInternationalFormAndItsChecks) {
                   "Neispravna duljina IMENA kontakt osobe (max. 51) [A]\r\n- Nije upisano PREZIME kontakt "
                   "osobe [Administriranje -> Poslovni subjekti]\r\n- Neispravno upisana E-MAIL kontakt "
                   "osobe [place@proba,hr]\r\n"));
+}
+
+TEST(ObrazacID1Datoteka, TheFileOfTwoRecipientsAsWrittenByHandAndTheirChecks) {
+    const std::vector<RedID1> r = {
+        {"Ana", "Horvat", "12345678903", "1330", "1422", Kn("1000.00"), Kn("300.00"), Kn("0.00"),
+         Kn("100.00")},
+        {"Ana", "Horvat", "12345678903", "1330", "1805", Kn("500.00"), Kn("0.00"), Kn("0.00"), Kn("50.00")},
+        {"Ivo", "Kos", "", "01", "77", Kn("200.00"), Kn("0.00"), Kn("30.00"), Kn("20.00")}};
+    PoslodavacIP p{"ID1 d.o.o.", "Zagreb",         "Ilica 3", "69435151530", "Ana", "Anić",
+                   "01/456-789", "place@proba.hr", ""};
+    const QString ocekivano = QString::fromUtf8(
+        "\xEF\xBB\xBF<Id1 storno=\"false\" xmlns=\"http://e-porezna.porezna-uprava.hr/obrasci/id1/v4-0\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n"
+        "  <Identifikator>1</Identifikator>\r\n"
+        "  <IsplataUGodini>2013</IsplataUGodini>\r\n"
+        "  <Isplatitelj oib=\"69435151530\">\r\n"
+        "    <KontaktOsoba>\r\n"
+        "      <Ime>ANA</Ime>\r\n"
+        "      <Prezime>ANIĆ</Prezime>\r\n"
+        "      <Telefoni>\r\n"
+        "        <Telefon>+385(1)456789</Telefon>\r\n"
+        "      </Telefoni>\r\n"
+        "      <Email>place@proba.hr</Email>\r\n"
+        "    </KontaktOsoba>\r\n"
+        "  </Isplatitelj>\r\n"
+        "  <Obveznici>\r\n"
+        "    <Obveznik oib=\"12345678903\" oznGrOp=\"133\">\r\n"
+        "      <Ime>ANA</Ime>\r\n"
+        "      <Prezime>HORVAT</Prezime>\r\n"
+        "      <Primitak>1500.00</Primitak>\r\n"
+        "      <Izdatak>300.00</Izdatak>\r\n"
+        "      <IzdatakDoprinosa>0.00</IzdatakDoprinosa>\r\n"
+        "      <PorezPrirez>\r\n"
+        "        <Racuni>\r\n"
+        "        <Racun brojRacuna=\"1422\">\r\n"
+        "          <Iznos>100.00</Iznos>\r\n"
+        "        </Racun>\r\n"
+        "        <Racun brojRacuna=\"1805\">\r\n"
+        "          <Iznos>50.00</Iznos>\r\n"
+        "        </Racun>\r\n"
+        "        </Racuni>\r\n"
+        "        <Ukupno>150.00</Ukupno>\r\n"
+        "      </PorezPrirez>\r\n"
+        "      <IsplaceniPrimitak>1350.00</IsplaceniPrimitak>\r\n"
+        "    </Obveznik>\r\n"
+        "    <Obveznik oib=\"\" oznGrOp=\"01\">\r\n"
+        "      <Ime>IVO</Ime>\r\n"
+        "      <Prezime>KOS</Prezime>\r\n"
+        "      <Primitak>200.00</Primitak>\r\n"
+        "      <Izdatak>0.00</Izdatak>\r\n"
+        "      <IzdatakDoprinosa>30.00</IzdatakDoprinosa>\r\n"
+        "      <PorezPrirez>\r\n"
+        "        <Racuni>\r\n"
+        "        </Racuni>\r\n"
+        "        <Ukupno>20.00</Ukupno>\r\n"
+        "      </PorezPrirez>\r\n"
+        "      <IsplaceniPrimitak>150.00</IsplaceniPrimitak>\r\n"
+        "    </Obveznik>\r\n"
+        "  </Obveznici>\r\n"
+        "  <Ukupno>\r\n"
+        "    <Primitak>1700.00</Primitak>\r\n"
+        "    <Izdatak>300.00</Izdatak>\r\n"
+        "    <IzdatakDoprinosa>30.00</IzdatakDoprinosa>\r\n"
+        "    <PorezPrirez>\r\n"
+        "      <Racuni>\r\n"
+        "        <Racun brojRacuna=\"1422\">\r\n"
+        "          <Iznos>100.00</Iznos>\r\n"
+        "        </Racun>\r\n"
+        "        <Racun brojRacuna=\"1805\">\r\n"
+        "          <Iznos>50.00</Iznos>\r\n"
+        "        </Racun>\r\n"
+        "      </Racuni>\r\n"
+        "      <Ukupno>170.00</Ukupno>\r\n"
+        "    </PorezPrirez>\r\n"
+        "    <IsplaceniPrimitak>1500.00</IsplaceniPrimitak>\r\n"
+        "  </Ukupno>\r\n"
+        "</Id1>\r\n");
+    EXPECT_EQ(QString::fromUtf8(ObrazacID1::Xml(p, 2013, "1", false, r).Sadrzaj()), ocekivano);
+    EXPECT_EQ(ObrazacID1::Provjere(r),
+              QString::fromUtf8(
+                  "- Neispravan OIB primatelja [KOS IVO: ]\r\n- Neispravna OZNAKA GRADA/OPĆINE primatelja "
+                  "[KOS IVO: 01]\r\n- Neispravna BROJČANA OZNAKA RAČUNA primatelja [KOS IVO: 77]\r\n"));
+    const QString h = ObrazacID1::Html("Drugi dohoci", 2013, p, "1", r, true, "");
+    EXPECT_TRUE(h.contains("<title>Drugi dohoci - OBRAZAC ID-1</title>"));
+    // The totals row: receipts 1,700.00 and paid 1,500.00.
+    EXPECT_TRUE(h.contains(">1.700,00<"));
+    EXPECT_TRUE(h.contains(">1.500,00<"));
 }

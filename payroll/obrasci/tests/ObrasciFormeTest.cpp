@@ -7,6 +7,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacSPL.h"
@@ -501,6 +502,8 @@ TEST_F(StariObrasci, TheRibbonOpensEveryFormForTheClerk) {
         {"TfrmPlaceIspisObrazacID", "Plaće - Obrazac ID"},
         {"TfrmPlaceIspisObrazacTMP", "Plaće - Obrazac TMP"},
         {"TfrmPlaceIspisObrazacSPL", "Plaće - Obrazac SPL"},
+        {"TfrmPlaceIspisObrazacIDD", "Plaće - Obrazac IDD"},
+        {"TfrmPlaceIspisObrazacID1", "Plaće - Obrazac ID-1"},
         {"TfrmPlaceIspisObrazacIP", "Plaće - Obrazac IP"},
         {"TfrmPlaceIspisObrazacRSm", "Plaće - Obrazac RSm"},
         {"TfrmPlaceIspisKontrolnaListaPoMjestuTroska", "Plaće - Kontrolna lista po mjestu troška"},
