@@ -4,7 +4,16 @@
 #include "framework/ShellHooks.h"
 #include "masterdata/Sifarnici.h"
 #include "payroll/hr/Modul.h"
+#include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacIDD.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacSPL.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"
+#include "payroll/obrasci/TfrmPlaceObracunNaZasticeneRacune.h"
 
 #include <vector>
 
@@ -66,6 +75,65 @@ void registriraj(framework::FormRegistry& registar) {
             if (!Pristup(modul))
                 return nullptr;
             return new TfrmPlaceIspisObrazacJOPPD_v201401(o, modul, hr::TrenutnaRadnaOrganizacija());
+        });
+    registar.registerForm("TfrmPlaceIspisObrazacID", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+        if (!Pristup(QStringLiteral("Plaće")))
+            return nullptr;
+        return new TfrmPlaceIspisObrazacID(o, QStringLiteral("Plaće"), hr::TrenutnaRadnaOrganizacija());
+    });
+    registar.registerForm("TfrmPlaceIspisObrazacRSm",
+                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+                              if (!Pristup(modul))
+                                  return nullptr;
+                              return new TfrmPlaceIspisObrazacRSm(o, modul, hr::TrenutnaRadnaOrganizacija());
+                          });
+    registar.registerForm("TfrmPlaceIspisKontrolnaListaPoMjestuTroska",
+                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+                              if (!Pristup(modul))
+                                  return nullptr;
+                              return new TfrmPlaceIspisKontrolnaListaPoMjestuTroska(
+                                  o, modul, hr::TrenutnaRadnaOrganizacija());
+                          });
+    registar.registerForm(
+        "TfrmPlaceObracunNaZasticeneRacune", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+            if (!Pristup(QStringLiteral("Plaće")))
+                return nullptr;
+            return new TfrmPlaceObracunNaZasticeneRacune(o, hr::TrenutnaRadnaOrganizacija());
+        });
+    registar.registerForm(
+        "TfrmPlaceIspisObrazacIDD", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            const QString modul = a.Modul.isEmpty() ? QStringLiteral("Drugi dohoci") : a.Modul;
+            if (!Pristup(modul))
+                return nullptr;
+            return new TfrmPlaceIspisObrazacIDD(o, modul, hr::TrenutnaRadnaOrganizacija());
+        });
+    registar.registerForm("TfrmPlaceIspisObrazacIP",
+                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+                              if (!Pristup(modul))
+                                  return nullptr;
+                              return new TfrmPlaceIspisObrazacIP(o, modul, hr::TrenutnaRadnaOrganizacija());
+                          });
+    registar.registerForm("TfrmPlaceIspisObrazacTMP",
+                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+                              if (!Pristup(modul))
+                                  return nullptr;
+                              return new TfrmPlaceIspisObrazacTMP(o, modul, hr::TrenutnaRadnaOrganizacija());
+                          });
+    registar.registerForm("TfrmPlaceIspisObrazacSPL", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+        if (!Pristup(QStringLiteral("Plaće")))
+            return nullptr;
+        return new TfrmPlaceIspisObrazacSPL(o, QStringLiteral("Plaće"), hr::TrenutnaRadnaOrganizacija());
+    });
+    registar.registerForm(
+        "TfrmPlaceIspisObrazacID1", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            const QString modul = a.Modul.isEmpty() ? QStringLiteral("Drugi dohoci") : a.Modul;
+            if (!Pristup(modul))
+                return nullptr;
+            return new TfrmPlaceIspisObrazacID1(o, modul, hr::TrenutnaRadnaOrganizacija());
         });
     for (const Sifarnik& s : ListeJOPPD())
         registar.registerForm(s.klasa, [opis = &s](QWidget* o, const framework::FormArgs& a) -> QWidget* {

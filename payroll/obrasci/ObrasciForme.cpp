@@ -1,0 +1,121 @@
+#include "payroll/obrasci/ObrasciForme.h"
+
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/Upiti.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace payroll::obrasci {
+
+ado::TADOConnection& VezaObrasca() {
+    return *framework::shellHooks().connMain;
+}
+
+QPushButton* GumbObrasca(const QString& ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis);
+    b->setObjectName(ime);
+    return b;
+}
+
+QLineEdit* UnosObrasca(const QString& ime, const QString& tekst) {
+    auto* e = new QLineEdit(tekst);
+    e->setObjectName(ime);
+    return e;
+}
+
+QTableWidget* TablicaObrasca(const QString& ime, const QStringList& stupci, bool viseRedova) {
+    auto* t = new QTableWidget(0, static_cast<int>(stupci.size()));
+    t->setObjectName(ime);
+    t->setHorizontalHeaderLabels(stupci);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(viseRedova ? QAbstractItemView::ExtendedSelection
+                                   : QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    return t;
+}
+
+void RedakTablice(QTableWidget* t, int redak, const QStringList& vrijednosti) {
+    for (int i = 0; i < vrijednosti.size(); ++i)
+        t->setItem(redak, i, new QTableWidgetItem(vrijednosti[i]));
+}
+
+QHBoxLayout* GumbiObrasca(QWidget* forma, QPushButton** prikazi, QPushButton** zatvori) {
+    auto* g = new QHBoxLayout;
+    *prikazi = GumbObrasca(QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
+    *zatvori = GumbObrasca(QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
+    g->addStretch();
+    g->addWidget(*prikazi);
+    g->addWidget(*zatvori);
+    QObject::connect(*zatvori, &QPushButton::clicked, forma, &QWidget::close);
+    return g;
+}
+
+std::vector<QString> PopuniJedinice(QComboBox* okvir, const QString& radnaOrganizacijaID) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qOrganizacijskeJedinice"));
+    q.SetConnection(&VezaObrasca());
+    q.SQL.SetText("SELECT ID::text AS ID, coalesce(Naziv, '') AS Naziv FROM OrganizacijskeJedinice WHERE "
+                  "RadnaOrganizacijaID = " +
+                  funkcije::GuidLiteral(radnaOrganizacijaID) + " ORDER BY Naziv");
+    q.Open();
+    std::vector<QString> id;
+    for (q.First(); !q.Eof(); q.Next()) {
+        id.push_back(q.FieldByName("ID").AsString());
+        okvir->addItem(q.FieldByName("Naziv").AsString());
+    }
+    okvir->setCurrentIndex(-1);
+    return id;
+}
+
+QWidget* StranicaEPorezne(const QString& naziv, QCheckBox** formiraj, QWidget** panel, QLineEdit** ime,
+                          QLineEdit** nastavak, QPushButton** kopiraj) {
+    auto* stranica = new QWidget;
+    auto* e = new QVBoxLayout(stranica);
+    *formiraj = new QCheckBox(QStringLiteral("Formiranje xml datoteke za e-Poreznu"));
+    (*formiraj)->setObjectName(QStringLiteral("cbFormirajXmlDatoteku"));
+    (*formiraj)->setChecked(true);
+    e->addWidget(*formiraj);
+    *panel = new QWidget;
+    (*panel)->setObjectName(QStringLiteral("pnlDatoteka"));
+    auto* pl = new QHBoxLayout(*panel);
+    *ime = UnosObrasca(QStringLiteral("edtDatotekaNaziv"), naziv);
+    *nastavak = UnosObrasca(QStringLiteral("edtDatotekaEXT"), QStringLiteral("xml"));
+    (*nastavak)->setEnabled(false);
+    (*nastavak)->setMaxLength(3);
+    *kopiraj = GumbObrasca(QStringLiteral("btnKopirajDatoteku"), QStringLiteral("Kopiraj datoteku"));
+    (*kopiraj)->setEnabled(false);
+    pl->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
+    pl->addWidget(*ime);
+    pl->addWidget(new QLabel(QStringLiteral(" . ")));
+    pl->addWidget(*nastavak);
+    pl->addWidget(*kopiraj);
+    e->addWidget(*panel);
+    e->addStretch();
+    QObject::connect(*formiraj, &QCheckBox::clicked, *panel, &QWidget::setEnabled);
+    return stranica;
+}
+
+void PrikaziObrazac(QWidget* forma, const QString& html) {
+    framework::RepBegin(1, false);
+    for (const QString& redak : html.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        framework::RepWrite(redak);
+    framework::RepEnd(forma, false);
+}
+
+QString MapaIzvjestaja() {
+    return framework::reportEnvironment().reportFolder();
+}
+
+} // namespace payroll::obrasci

@@ -1,0 +1,45 @@
+#pragma once
+
+// The pieces the windows of the older statutory forms share: the program's connection, the
+// buttons, edits and read-only grids they are built of, and the printed form handed to the
+// report writer and its viewer.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QPushButton;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::obrasci {
+
+ado::TADOConnection& VezaObrasca();
+QPushButton* GumbObrasca(const QString& ime, const QString& natpis);
+QLineEdit* UnosObrasca(const QString& ime, const QString& tekst = {});
+// A grid of whole rows, one chosen at a time (or several), never edited.
+QTableWidget* TablicaObrasca(const QString& ime, const QStringList& stupci, bool viseRedova = false);
+void RedakTablice(QTableWidget* t, int redak, const QStringList& vrijednosti);
+// The bottom row of a window: "&Prikaži" and "&Zatvori" on the right (the second closes it).
+QHBoxLayout* GumbiObrasca(QWidget* forma, QPushButton** prikazi, QPushButton** zatvori);
+// The entity's organisational units by name into the box, none chosen; their IDs in its order.
+std::vector<QString> PopuniJedinice(QComboBox* okvir, const QString& radnaOrganizacijaID);
+// The page "E-porezna": "Formiranje xml datoteke za e-Poreznu" (checked) enabling the panel of the
+// file's name (the given name and the extension "xml", at most 3 characters, disabled) and the
+// copy button (disabled until a file is written).
+QWidget* StranicaEPorezne(const QString& naziv, QCheckBox** formiraj, QWidget** panel, QLineEdit** ime,
+                          QLineEdit** nastavak, QPushButton** kopiraj);
+// The printed form through the report writer; the viewer opens owned by the window.
+void PrikaziObrazac(QWidget* forma, const QString& html);
+// The folder of the files written for delivery on a medium: "izvjestaji" beside the program.
+QString MapaIzvjestaja();
+
+} // namespace payroll::obrasci

@@ -1,0 +1,41 @@
+#pragma once
+
+// The annual report ID-1 of other income paid in a year, as the form "Obrazac ID-1" makes it:
+// per recipient and tax-account designation the receipt, expenses, contributions, the tax and
+// surtax by account and the amount paid, printed; for delivery on a medium the payer's and
+// recipients' checks and the file Id1 of namespace 4-0.
+
+#include "payroll/obrasci/ObrazacIP.h"
+
+namespace payroll::obrasci {
+
+struct RedID1 {
+    QString Ime, Prezime, OIB, SifraOpcine, BrojcanaOznaka;
+    Currency Bruto, Izdatak, Doprinosi, PorezPrirez;
+    Currency isplaceno() const { return Bruto - Doprinosi - PorezPrirez; }
+};
+
+// The fourteen designations of the tax accounts, in the order of the columns.
+const QStringList& RacuniID1();
+
+class ObrazacID1 {
+public:
+    ObrazacID1(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul);
+
+    std::vector<int> GodineIsplate() const;
+    std::vector<RedID1> Redovi(int godina, const QString& jedinicaID) const;
+    static QString Html(const QString& modul, int godina, const PoslodavacIP& p, const QString& identifikator,
+                        const std::vector<RedID1>& r, bool ukupno, const QString& datum);
+    // The recipients' checks: one line per problem, each ended by CR LF.
+    static QString Provjere(const std::vector<RedID1>& r);
+    static tax::XmlRedovi Xml(const PoslodavacIP& p, int godina, const QString& identifikator, bool storno,
+                              const std::vector<RedID1>& r);
+
+private:
+    ado::TADOConnection& conn_;
+    QString ro_, vrstaDohotkaID_;
+};
+
+QString ImenskiProstorID1();
+
+} // namespace payroll::obrasci

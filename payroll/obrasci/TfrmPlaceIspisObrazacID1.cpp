@@ -1,0 +1,135 @@
+#include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "payroll/obrasci/ObrasciForme.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace payroll::obrasci {
+
+TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString& modul,
+                                                   const QString& radnaOrganizacijaID)
+    : TfrmInheritForm(owner), FModul(modul), ro_(radnaOrganizacijaID),
+      obrazac_(VezaObrasca(), radnaOrganizacijaID, modul), ip_(VezaObrasca(), radnaOrganizacijaID, modul) {
+    setObjectName(QStringLiteral("frmPlaceIspisObrazacID1"));
+    SetCaption(FModul + QStringLiteral(" - Obrazac ID-1"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QStringLiteral("Označite godinu isplate za izvješče:")));
+    grdObracun = TablicaObrasca(QStringLiteral("grdObracun"), {"Godina isplate"});
+    v->addWidget(grdObracun, 1);
+    auto* d = new QHBoxLayout;
+    cbIspisDatum = new QCheckBox(QStringLiteral("Ispis datuma sastavljanja izvješća:"));
+    cbIspisDatum->setChecked(true);
+    dtpDatumIspisa = new framework::TKWDateEdit;
+    d->addWidget(cbIspisDatum);
+    d->addWidget(dtpDatumIspisa);
+    v->addLayout(d);
+    cbIspisUkupno = new QCheckBox(QStringLiteral("Ispis ukupno na kraju obrasca"));
+    cbIspisUkupno->setChecked(true);
+    v->addWidget(cbIspisUkupno);
+    auto* i = new QHBoxLayout;
+    edtIdentifikator = UnosObrasca(QStringLiteral("edtIdentifikator"), QStringLiteral("1"));
+    edtIdentifikator->setEnabled(false);
+    i->addWidget(new QLabel(QStringLiteral("Identifikator obrasca (1-3):")));
+    i->addWidget(edtIdentifikator);
+    v->addLayout(i);
+    auto* medij = new QGroupBox(QStringLiteral("Magnetni medij:"));
+    auto* m = new QHBoxLayout(medij);
+    cbDostavaNaMediju = new QCheckBox(QStringLiteral("Dostava na magnetnom mediju"));
+    edtNazivDatotekeIME = UnosObrasca(QStringLiteral("edtNazivDatotekeIME"));
+    edtNazivDatotekeEXT = UnosObrasca(QStringLiteral("edtNazivDatotekeEXT"), QStringLiteral("xml"));
+    edtNazivDatotekeEXT->setMaxLength(3);
+    cbStorno = new QComboBox;
+    cbStorno->setEditable(true);
+    cbStorno->addItems({QStringLiteral("0 - NE"), QStringLiteral("1 - DA")});
+    btnKopiraj = GumbObrasca(QStringLiteral("btnKopiraj"), QStringLiteral("Kopiraj na medij"));
+    btnKopiraj->setEnabled(false);
+    m->addWidget(cbDostavaNaMediju);
+    m->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
+    m->addWidget(edtNazivDatotekeIME);
+    m->addWidget(new QLabel(QStringLiteral(" . ")));
+    m->addWidget(edtNazivDatotekeEXT);
+    m->addWidget(new QLabel(QStringLiteral("Storno:")));
+    m->addWidget(cbStorno);
+    m->addWidget(btnKopiraj);
+    v->addWidget(medij);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnKopiraj, &QPushButton::clicked, this, [this] {
+        const QString cilj =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje datoteke na magnetni medij"),
+                                         DatotekaXml(), QStringLiteral("XML datoteke (*.xml)"));
+        if (cilj.isEmpty())
+            return;
+        QFile::remove(cilj);
+        framework::ShowMessage(QFile::copy(DatotekaXml(), cilj)
+                                   ? QStringLiteral("Datoteka je uspješno kopirana.")
+                                   : QStringLiteral("Kopiranje datoteke nije uspjelo."));
+    });
+}
+
+void TfrmPlaceIspisObrazacID1::FormShow() {
+    TfrmInheritForm::FormShow();
+    dtpDatumIspisa->SetDate(QDate::currentDate());
+    edtNazivDatotekeIME->setText(QStringLiteral("ID-1_") + ip_.Poslodavac().PorezniBroj +
+                                 QStringLiteral("_01"));
+    godine_ = obrazac_.GodineIsplate();
+    grdObracun->setRowCount(static_cast<int>(godine_.size()));
+    for (int r = 0; r < grdObracun->rowCount(); ++r)
+        RedakTablice(grdObracun, r, {QString::number(godine_[static_cast<size_t>(r)])});
+    if (godine_.empty())
+        framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
+                               QStringLiteral("] za izvješće."));
+    else
+        grdObracun->setCurrentCell(0, 0);
+}
+
+QString TfrmPlaceIspisObrazacID1::DatotekaXml() const {
+    return MapaIzvjestaja() + naziv_;
+}
+
+void TfrmPlaceIspisObrazacID1::btnPrikaziClick() {
+    const int r = grdObracun->currentRow();
+    if (r < 0 || r >= static_cast<int>(godine_.size()))
+        return;
+    const int godina = godine_[static_cast<size_t>(r)];
+    const std::vector<RedID1> redovi = obrazac_.Redovi(godina, QString());
+    const PoslodavacIP p = ip_.Poslodavac();
+    const QString datum = cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString();
+    if (cbDostavaNaMediju->isChecked()) {
+        naziv_ = edtNazivDatotekeIME->text() + "." + edtNazivDatotekeEXT->text();
+        const QString provjere = ProvjeriPoslodavcaIP(p, godina) + ObrazacID1::Provjere(redovi);
+        QDir().mkpath(MapaIzvjestaja());
+        QString greska;
+        QString poruka = ObrazacID1::Xml(p, godina, edtIdentifikator->text(),
+                                         !cbStorno->currentText().startsWith(QLatin1Char('0')), redovi)
+                                 .Spremi(DatotekaXml(), &greska)
+                             ? QStringLiteral("XML datoteka je formirana.")
+                             : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+        if (!provjere.isEmpty())
+            poruka +=
+                QStringLiteral(
+                    "\r\n\r\nTijekom generiranja digitalnog ID-1 obrasca\r\nutvrđene su nepravilnosti u "
+                    "ovim podacima:\r\n\r\n") +
+                provjere;
+        framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml());
+        btnKopiraj->setEnabled(true);
+    }
+    PrikaziObrazac(this, ObrazacID1::Html(FModul, godina, p, edtIdentifikator->text(), redovi,
+                                          cbIspisUkupno->isChecked(), datum));
+}
+
+} // namespace payroll::obrasci

@@ -1,0 +1,316 @@
+#include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "funkcije/Upiti.h"
+#include "payroll/obrasci/ObrasciForme.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace payroll::obrasci {
+
+TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& modul,
+                                                 const QString& radnaOrganizacijaID)
+    : TfrmInheritForm(owner), FModul(modul), obrazac_(VezaObrasca(), radnaOrganizacijaID, modul),
+      ro_(radnaOrganizacijaID), vrstaDohotkaID_(VrstaDohotkaModula(VezaObrasca(), modul)) {
+    setObjectName(QStringLiteral("frmPlaceIspisObrazacIP"));
+    SetCaption(FModul + QStringLiteral(" - Obrazac IP"));
+    auto* v = new QVBoxLayout(this);
+    auto* liste = new QHBoxLayout;
+    grdObracun =
+        TablicaObrasca(QStringLiteral("grdObracun"), {"Datum", "Godina", "Mjesec", "Broj", "Isplata"}, true);
+    grdDjelatnici = TablicaObrasca(QStringLiteral("grdDjelatnici"), {"Prezime i ime", "Oznaka"}, true);
+    liste->addWidget(grdObracun);
+    liste->addWidget(grdDjelatnici);
+    v->addLayout(liste, 1);
+    auto* oznaci = new QHBoxLayout;
+    btnOznaciSveIsplate =
+        GumbObrasca(QStringLiteral("btnOznaciSveIsplate"), QStringLiteral("Označi sve isplate u godini:"));
+    btnOznaciSveIsplate->setCheckable(true);
+    btnOznaciSveDjelatnike =
+        GumbObrasca(QStringLiteral("btnOznaciSveDjelatnike"), QStringLiteral("Označi sve djelatnike"));
+    btnOznaciSveDjelatnike->setCheckable(true);
+    oznaci->addWidget(btnOznaciSveIsplate);
+    auto* g = new QHBoxLayout;
+    cbGodina = new QComboBox;
+    cbGodina->setObjectName(QStringLiteral("cbGodina"));
+    cbGodina->setEditable(true);
+    oznaci->addWidget(cbGodina);
+    oznaci->addStretch();
+    oznaci->addWidget(btnOznaciSveDjelatnike);
+    v->addLayout(oznaci);
+    rbIdentifikatorIzBaze = new QRadioButton(QStringLiteral("iz parametara obračuna"));
+    rbIdentifikatorIzBaze->setChecked(true);
+    rbIdentifikatorIzListe = new QRadioButton(QStringLiteral("iz donje liste:"));
+    cbIdentifikator = new QComboBox;
+    cbIdentifikator->addItems({QStringLiteral("1 - za poslodavce kod kojih je obrazac PK"),
+                               QStringLiteral("2 - za druge poslodavce (ne popunjavaju stupce 5 i 7)"),
+                               QStringLiteral("3 - za isplatu plaća i mirovina iz prethodnih razdoblja")});
+    cbIdentifikator->setEnabled(false);
+    g->addWidget(rbIdentifikatorIzBaze);
+    g->addWidget(rbIdentifikatorIzListe);
+    g->addWidget(cbIdentifikator);
+    v->addLayout(g);
+    auto* d = new QHBoxLayout;
+    cbIspisDatum = new QCheckBox(QStringLiteral("Ispis datuma sastavljanja izvješća:"));
+    cbIspisDatum->setChecked(true);
+    dtpDatumIspisa = new framework::TKWDateEdit;
+    d->addWidget(cbIspisDatum);
+    d->addWidget(dtpDatumIspisa);
+    v->addLayout(d);
+    auto* medij = new QGroupBox(QStringLiteral("Magnetni medij:"));
+    auto* m = new QHBoxLayout(medij);
+    cbDostavaNaMediju = new QCheckBox(QStringLiteral("Dostava na magnetnom mediju"));
+    cbDostavaNaMediju->setObjectName(QStringLiteral("cbDostavaNaMediju"));
+    edtNazivDatotekeIME = UnosObrasca(QStringLiteral("edtNazivDatotekeIME"));
+    edtNazivDatotekeEXT = UnosObrasca(QStringLiteral("edtNazivDatotekeEXT"), QStringLiteral("xml"));
+    edtNazivDatotekeEXT->setMaxLength(3);
+    cbStorno = new QComboBox;
+    cbStorno->setEditable(true);
+    cbStorno->addItems({QStringLiteral("0 - NE"), QStringLiteral("1 - DA")});
+    btnKopiraj = GumbObrasca(QStringLiteral("btnKopiraj"), QStringLiteral("Kopiraj na medij"));
+    btnKopiraj->setEnabled(false);
+    m->addWidget(cbDostavaNaMediju);
+    m->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
+    m->addWidget(edtNazivDatotekeIME);
+    m->addWidget(new QLabel(QStringLiteral(" . ")));
+    m->addWidget(edtNazivDatotekeEXT);
+    m->addWidget(new QLabel(QStringLiteral("Storno:")));
+    m->addWidget(cbStorno);
+    m->addWidget(btnKopiraj);
+    v->addWidget(medij);
+    auto* popratni = new QHBoxLayout;
+    cbIspisPopratniList = new QCheckBox(QStringLiteral("Ispiši popratni list za magnetni medij u"));
+    cbIspisPopratniList->setChecked(true);
+    edtIspisPopratniMedijPrimjeraka =
+        UnosObrasca(QStringLiteral("edtIspisPopratniMedijPrimjeraka"), QStringLiteral("2"));
+    cbIspisPopratniListPapirni = new QCheckBox(QStringLiteral("Ispiši popratni list za papirnate obrasce u"));
+    edtIspisPopratniPapirPrimjeraka =
+        UnosObrasca(QStringLiteral("edtIspisPopratniPapirPrimjeraka"), QStringLiteral("2"));
+    popratni->addWidget(cbIspisPopratniList);
+    popratni->addWidget(edtIspisPopratniMedijPrimjeraka);
+    popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
+    popratni->addWidget(cbIspisPopratniListPapirni);
+    popratni->addWidget(edtIspisPopratniPapirPrimjeraka);
+    popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
+    v->addLayout(popratni);
+    v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnKopiraj, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnKopirajClick(); }); });
+    connect(rbIdentifikatorIzListe, &QRadioButton::toggled, cbIdentifikator, &QWidget::setEnabled);
+    connect(btnOznaciSveIsplate, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnOznaciSveIsplateClick(); }); });
+    connect(btnOznaciSveDjelatnike, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnOznaciSveDjelatnikeClick(); }); });
+    connect(cbGodina, &QComboBox::currentTextChanged, this, [this] {
+        btnOznaciSveIsplate->setChecked(false);
+        btnOznaciSveIsplate->setText(QStringLiteral("Označi sve isplate u godini:"));
+    });
+}
+
+void TfrmPlaceIspisObrazacIP::FormShow() {
+    TfrmInheritForm::FormShow();
+    const int danas = QDate::currentDate().year();
+    for (int g = danas; g >= danas - 10; --g)
+        cbGodina->addItem(QString::number(g));
+    dtpDatumIspisa->SetDate(QDate::currentDate());
+    ado::TADOQuery q(nullptr, QStringLiteral("qObracuni"));
+    q.SetConnection(&VezaObrasca());
+    q.SQL.SetText(
+        "SELECT ID::text AS ID, DatumObracuna, GodinaObracuna, MjesecObracuna, BrojObracunaUGodini, "
+        "DatumIsplate, coalesce(EXTRACT(YEAR FROM DatumIsplate)::int, 0) AS GodinaIsplate FROM "
+        "PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
+        funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotkaID_) +
+        " ORDER BY DatumIsplate DESC NULLS LAST");
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int r = grdObracun->rowCount();
+        grdObracun->insertRow(r);
+        obracuni_.push_back(q.FieldByName("ID").AsString());
+        godineIsplate_.push_back(q.FieldByName("GodinaIsplate").AsInteger());
+        RedakTablice(grdObracun, r,
+                     {q.FieldByName("DatumObracuna").AsDate().toString(QStringLiteral("dd.MM.yyyy")),
+                      q.FieldByName("GodinaObracuna").AsString(), q.FieldByName("MjesecObracuna").AsString(),
+                      q.FieldByName("BrojObracunaUGodini").AsString(),
+                      q.FieldByName("DatumIsplate").IsNull()
+                          ? QString()
+                          : q.FieldByName("DatumIsplate").AsDate().toString(QStringLiteral("dd.MM.yyyy"))});
+    }
+    q.Close();
+    q.SQL.SetText(
+        "SELECT DISTINCT D.ID::text AS ID, coalesce(D.Prezime, '') AS Prezime, coalesce(D.Ime, '') AS Ime, "
+        "coalesce(D.OznakaRadnika, '') AS Oznaka FROM KadrovskaDjelatnici D JOIN "
+        "KadrovskaDjelatniciRadnaMjesta M ON M.DjelatnikID = D.ID WHERE M.RadnaOrganizacijaID = " +
+        funkcije::GuidLiteral(ro_) +
+        (FModul == QStringLiteral("Plaće") ? QStringLiteral(" AND M.PrimaPlacu = 1")
+                                           : QStringLiteral(" AND M.PrimaDrugiDohodak = 1")) +
+        " ORDER BY 2, 3");
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int r = grdDjelatnici->rowCount();
+        grdDjelatnici->insertRow(r);
+        djelatnici_.push_back(q.FieldByName("ID").AsString());
+        RedakTablice(grdDjelatnici, r,
+                     {q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(),
+                      q.FieldByName("Oznaka").AsString()});
+    }
+    if (djelatnici_.empty())
+        framework::ShowMessage(QStringLiteral("Ne postoje evidentirani djelatnici."));
+    edtNazivDatotekeIME->setText(QStringLiteral("IP_") + obrazac_.Poslodavac().PorezniBroj.trimmed() +
+                                 QStringLiteral("_01"));
+    if (obracuni_.empty())
+        framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
+                               QStringLiteral("] za izvješće."));
+}
+
+void TfrmPlaceIspisObrazacIP::btnOznaciSveIsplateClick() {
+    bool ok = false;
+    const int godina = cbGodina->currentText().trimmed().toInt(&ok);
+    if (!ok) {
+        cbGodina->setCurrentIndex(0);
+        cbGodina->setFocus();
+        btnOznaciSveIsplate->setChecked(false);
+        framework::ShowMessage(QStringLiteral("Neispravno upisana godina."));
+        return;
+    }
+    const bool dolje = btnOznaciSveIsplate->isChecked();
+    grdObracun->clearSelection();
+    grdObracun->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (int r = 0; r < grdObracun->rowCount(); ++r)
+        if (dolje && godineIsplate_[static_cast<size_t>(r)] == godina)
+            grdObracun->selectRow(r);
+    grdObracun->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    btnOznaciSveIsplate->setText(dolje ? QStringLiteral("Odznači sve isplate u godini:")
+                                       : QStringLiteral("Označi sve isplate u godini:"));
+}
+
+void TfrmPlaceIspisObrazacIP::btnOznaciSveDjelatnikeClick() {
+    const bool dolje = btnOznaciSveDjelatnike->isChecked();
+    if (dolje)
+        grdDjelatnici->selectAll();
+    else
+        grdDjelatnici->clearSelection();
+    btnOznaciSveDjelatnike->setText(dolje ? QStringLiteral("Odznači sve djelatnike")
+                                          : QStringLiteral("Označi sve djelatnike"));
+}
+
+QString TfrmPlaceIspisObrazacIP::DatotekaXml() const {
+    return MapaIzvjestaja() + naziv_;
+}
+
+void TfrmPlaceIspisObrazacIP::btnPrikaziClick() {
+    std::set<int> djelatnici, obracuni;
+    for (const QModelIndex& i : grdDjelatnici->selectionModel()->selectedRows())
+        djelatnici.insert(i.row());
+    for (const QModelIndex& i : grdObracun->selectionModel()->selectedRows())
+        obracuni.insert(i.row());
+    if (djelatnici.empty()) {
+        framework::ShowMessage(QStringLiteral("Niste izabrali niti jednog djelatnika za izvješće."));
+        return;
+    }
+    if (obracuni.empty()) {
+        framework::ShowMessage(QStringLiteral("Niste izabrali niti jednu isplatu za izvješće."));
+        return;
+    }
+    const int godina = godineIsplate_[static_cast<size_t>(*obracuni.begin())];
+    for (int r : obracuni)
+        if (godineIsplate_[static_cast<size_t>(r)] != godina) {
+            if (framework::AskYesNo(
+                    QStringLiteral("Izabrane godine isplate nisu sve iste!\n\rNije moguće generirati "
+                                   "ispravno izvješće.\n\r\n\rŽelite nastaviti generiranje izvješća?"),
+                    framework::MessageKind::Information) != QMessageBox::Yes)
+                return;
+            break;
+        }
+    bool ok = false;
+    const int godinaIzgleda = cbGodina->currentText().trimmed().toInt(&ok);
+    if (!ok) {
+        framework::ShowMessage(QStringLiteral("Neispravno upisana godina."));
+        return;
+    }
+    QStringList dj, ob;
+    for (int r : djelatnici)
+        dj << djelatnici_[static_cast<size_t>(r)];
+    for (auto it = obracuni.rbegin(); it != obracuni.rend(); ++it)
+        ob << obracuni_[static_cast<size_t>(*it)];
+    const PoslodavacIP p = obrazac_.Poslodavac();
+    QString provjere = ProvjeriPoslodavcaIP(p, godina);
+    ispisani_ = obrazac_.Djelatnici(
+        dj, ob, rbIdentifikatorIzListe->isChecked() ? cbIdentifikator->currentText() : QString(), &provjere);
+    if (ispisani_.empty()) {
+        framework::ShowMessage(QStringLiteral("Za izabranog djelatnika nema isplata za izabrani mjesec!"));
+        return;
+    }
+    naziv_ = edtNazivDatotekeIME->text() + "." + edtNazivDatotekeEXT->text();
+    QString upozorenja;
+    QString html = obrazac_.Html(FModul, godina, godinaIzgleda > 2010, p, ispisani_,
+                                 cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString(), &upozorenja);
+    const auto primjeraka = [](const QLineEdit* e) {
+        bool broj = false;
+        const int n = e->text().trimmed().toInt(&broj);
+        return broj ? n : 1;
+    };
+    const QString kraj = QStringLiteral("</body>\r\n</html>\r\n");
+    html.chop(kraj.size());
+    if (cbDostavaNaMediju->isChecked() && cbIspisPopratniList->isChecked())
+        html += ObrazacIP::PopratniListMedij(p, godina, static_cast<int>(ispisani_.size()),
+                                             cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString(),
+                                             primjeraka(edtIspisPopratniMedijPrimjeraka));
+    if (cbIspisPopratniListPapirni->isChecked())
+        html += ObrazacIP::PopratniListPapir(p, godina, ispisani_,
+                                             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                             primjeraka(edtIspisPopratniPapirPrimjeraka));
+    html += kraj;
+    if (cbDostavaNaMediju->isChecked()) {
+        QDir().mkpath(MapaIzvjestaja());
+        QString greska;
+        QString poruka =
+            ObrazacIP::Xml(p, godina, !cbStorno->currentText().startsWith(QLatin1Char('0')), ispisani_)
+                    .Spremi(DatotekaXml(), &greska)
+                ? QStringLiteral("XML datoteka je formirana.")
+                : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+        if (!provjere.isEmpty())
+            poruka += QStringLiteral("\r\nPronađeni su neispravni podaci:\r\n\r\n") + provjere;
+        framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml());
+        btnKopiraj->setEnabled(true);
+    }
+    PrikaziObrazac(this, html);
+    if (!upozorenja.isEmpty())
+        framework::ShowMessage(
+            QStringLiteral("POZOR! Ovi podaci (zbog JOPPD obrasca) ne smiju biti u minusu:\r\n\r\n") +
+            upozorenja);
+}
+
+void TfrmPlaceIspisObrazacIP::btnKopirajClick() {
+    const QString cilj =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje IP datoteke na magnetni medij"),
+                                     DatotekaXml(), QStringLiteral("XML datoteke (*.xml)"));
+    if (cilj.isEmpty())
+        return;
+    QFile::remove(cilj);
+    framework::ShowMessage(QFile::copy(DatotekaXml(), cilj)
+                               ? QStringLiteral("Datoteka je uspješno kopirana.")
+                               : QStringLiteral("Kopiranje datoteke nije uspjelo."));
+}
+
+} // namespace payroll::obrasci

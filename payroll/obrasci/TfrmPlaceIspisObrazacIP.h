@@ -1,0 +1,57 @@
+#pragma once
+
+// "Obrazac IP": the runs and the employees to choose (several of each), the year of the layout,
+// the identifier from the payroll or from a list, the printed certificates and, for delivery on
+// a medium, the IP file with its checks, which a second button copies to the medium.
+
+#include "framework/TfrmInheritForm.h"
+#include "payroll/obrasci/ObrazacIP.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace framework {
+class TKWDateEdit;
+}
+
+namespace payroll::obrasci {
+
+class TfrmPlaceIspisObrazacIP : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    QString FModul;
+    QTableWidget *grdObracun, *grdDjelatnici;
+    QComboBox *cbGodina, *cbIdentifikator, *cbStorno;
+    QRadioButton *rbIdentifikatorIzBaze, *rbIdentifikatorIzListe;
+    QCheckBox *cbIspisDatum, *cbDostavaNaMediju, *cbIspisPopratniList, *cbIspisPopratniListPapirni;
+    framework::TKWDateEdit* dtpDatumIspisa;
+    QLineEdit *edtNazivDatotekeIME, *edtNazivDatotekeEXT, *edtIspisPopratniMedijPrimjeraka,
+        *edtIspisPopratniPapirPrimjeraka;
+    QPushButton *btnOznaciSveIsplate, *btnOznaciSveDjelatnike, *btnKopiraj, *btnPrikazi, *btnZatvori;
+
+    void FormShow() override;
+    void btnPrikaziClick();
+    void btnKopirajClick();
+    void btnOznaciSveIsplateClick();
+    void btnOznaciSveDjelatnikeClick();
+
+    QString DatotekaXml() const;
+    const std::vector<QString>& ObracuniID() const { return obracuni_; }
+    const std::vector<QString>& DjelatniciID() const { return djelatnici_; }
+    const std::vector<DjelatnikIP>& Ispisani() const { return ispisani_; }
+
+private:
+    ObrazacIP obrazac_;
+    QString ro_, vrstaDohotkaID_, naziv_;
+    std::vector<QString> obracuni_, djelatnici_;
+    std::vector<int> godineIsplate_;
+    std::vector<DjelatnikIP> ispisani_;
+};
+
+} // namespace payroll::obrasci

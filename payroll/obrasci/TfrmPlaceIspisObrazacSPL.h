@@ -1,0 +1,45 @@
+#pragma once
+
+// "Obrazac SPL": the payouts of the salary runs, the way the workers of AOP 01 are counted, the
+// date and the shading of the print, and the printed report up to the chosen payout.
+
+#include "framework/TfrmInheritForm.h"
+#include "payroll/obrasci/ObrazacSPL.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace framework {
+class TKWDateEdit;
+}
+
+namespace payroll::obrasci {
+
+class TfrmPlaceIspisObrazacSPL : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmPlaceIspisObrazacSPL(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    QString FModul;
+    QTableWidget* grdObracun;
+    QCheckBox *cbIspisDatum, *cbOsjencajPolja;
+    framework::TKWDateEdit* dtpDatumIspisa;
+    QRadioButton *rbBrojRadnikaFormula, *rbBrojRadnikaAlternativni;
+    QPushButton *btnPrikazi, *btnZatvori;
+
+    void FormShow() override;
+    void btnPrikaziClick();
+
+    const std::vector<ObracunSPL>& Obracuni() const { return obracuni_; }
+    const PodaciSPL& Podaci() const { return podaci_; }
+
+private:
+    QString ro_;
+    ObrazacSPL obrazac_;
+    std::vector<ObracunSPL> obracuni_;
+    PodaciSPL podaci_{};
+};
+
+} // namespace payroll::obrasci

@@ -1,0 +1,557 @@
+// The older statutory forms as the payroll clerk uses them, on the January 2026 run of eight
+// employees with the hand-worked amounts of the JOPPD fixture (payroll/obracun/tests/
+// rucni_obracun.py): the return ID and its file summed against the hand table, the control list
+// by cost centre, the R-Sm with its RS file and the refusal of an insured person without OIB, and
+// the net pay to protected accounts calculated, typed and refused.
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacIP.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacRSm.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacSPL.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacTMP.h"
+#include "payroll/obrasci/TfrmPlaceObracunNaZasticeneRacune.h"
+#include "payroll/obrasci/tests/Joppd.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace joppdtest;
+using namespace payroll::obrasci;
+
+namespace {
+
+class StariObrasci : public JoppdTest {
+public:
+    void SetUp() override {
+        JoppdTest::SetUp();
+        QDir(mapa.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = mapa.path() + "/";
+        env.userName = "referent";
+        env.connection = &referent();
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+    }
+    void TearDown() override {
+        prozori.clear();
+        JoppdTest::TearDown();
+    }
+    QString stranica() const {
+        QFile html(framework::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+    }
+    template <class F> std::unique_ptr<F> otvoriObrazac(F* f) {
+        f->RunCreate();
+        f->show();
+        return std::unique_ptr<F>(f);
+    }
+    // A code row made in its registry by the payroll clerk.
+    QString sifra(const char* klasa, const char* tablica, const QString& oznaka, const QString& naziv) {
+        const QString postoji = id(QString::fromLatin1(tablica), "Sifra = '" + oznaka + "'");
+        if (!postoji.isEmpty())
+            return postoji;
+        otvori(klasa);
+        novi();
+        polje("Sifra", oznaka);
+        polje("Naziv", naziv);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id(QString::fromLatin1(tablica), "Sifra = '" + oznaka + "'");
+    }
+    // The December 2025 run of the R-Sm made in "Parametri obračuna" with its kinds of run and of
+    // taxpayer, and two employees of the hand table paid on a wage kind of basis of insurance 01
+    // (the wage kind's basis is a column no window of the system writes).
+    QString obracunRSm(bool bezOIB) {
+        const QString vrsta = sifra("TfrmPlaceVrsteObracuna", "PlacaVrsteObracuna", "01", "Obračun plaće");
+        const QString obveznik = sifra("TfrmPlaceVrsteObveznika", "PlacaVrsteObveznika", "01", "Poslodavac");
+        const QString osnova =
+            sifra("TfrmPlaceOsnovRSOsiguranja", "PlacaOsnovRSOsiguranja", "01", "Radni odnos");
+        zatvori();
+        auto* f = new payroll::parametri::TfrmPlaceObracunParametri(nullptr, "Plaće", entitet());
+        f->RunCreate();
+        f->show();
+        forma = f;
+        novi();
+        polje("DatumObracuna", dan(2025, 12, 31));
+        f->btnPridruziClick();
+        polje("DatumIsplate", dan(2026, 1, 12));
+        polje("BrojObracunaUMjesecu", 1);
+        polje("BrojObracunaUGodini", 12);
+        polje("MjesecnaSatnica", 176);
+        polje("VrstaObracunaID", vrsta);
+        polje("VrstaObveznikaID", obveznik);
+        polje("PodnositeljIzvjescaID", id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'"));
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString run = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        zatvori();
+        const QString zarada = vrstaZarade("Plaća RS", "0001", "0001");
+        referent().Execute("UPDATE PlacaVrsteZarada SET OsnovRSOsiguranjaID = '" + osnova + "' WHERE ID = '" +
+                           zarada + "'");
+        const char* const osobe[][3] = {{"Samobor1500", "Samobor", "1500.00"},
+                                        {"Zagreb7000", "Zagreb", "7000.00"}};
+        int n = 40;
+        bool prvi = true;
+        for (const auto& [prezime, opcina, bruto] : osobe) {
+            const QString d = djelatnik(QString::fromLatin1(prezime) + "RS", QString::fromLatin1(opcina),
+                                        bezOIB && prvi ? QString() : oib(++n));
+            prvi = false;
+            const QString h = calc.DodajDjelatnika(run, d);
+            EXPECT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+            calc.DodajStavku(h, zarada, QString::fromLatin1(bruto));
+        }
+        EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+        return run;
+    }
+    // A wage kind outside the salary, without contributions and tax, coded for a line of the TMP.
+    QString naknadaTMP(const QString& naziv, const QString& sifraTMP) {
+        const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+        if (!postoji.isEmpty())
+            return postoji;
+        otvori("TfrmPlaceVrsteZarada");
+        novi();
+        polje("Naziv", naziv);
+        polje("Sifra", sifraTMP);
+        polje("JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos neto'"));
+        polje("ObracunDoprinosa", false);
+        polje("ObracunPoreza", false);
+        polje("KoeficijentVrsteZarada", 1);
+        polje("StjecateljPrimitakaID", id("PlacaStjecateljiPrimitaka", "Oznaka = '0001'"));
+        polje("Primitak_ObvezaDoprinosaID", id("PlacaPrimici_ObvezeDoprinosa", "Oznaka = '0001'"));
+        polje("NacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '1'"));
+        polje("OznakaMjesecaUOSiguranjuID", id("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'"));
+        polje("NaloziVrstaOsobnogPrimanjaID",
+              skalar(referent(), "SELECT ID::text FROM NaloziVrsteOsobnihPrimanja ORDER BY Oznaka LIMIT 1"));
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+    }
+    std::vector<std::unique_ptr<QWidget>> prozori;
+};
+
+} // namespace
+
+TEST_F(StariObrasci, TheReturnIDSumsThePayoutAndTheCalculationMonthAsTheHandTable) {
+    const QString run = sijecanj();
+    // The run's identifier of the form ID is a column no window of the system writes.
+    referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
+                       "PlacaIdentifikatoriObrazacId WHERE Identifikator = '1') WHERE ID = '" +
+                       run + "'");
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacID(nullptr, "Plaće", entitet()));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac ID");
+    const auto red = [](QTableWidget* t, const std::vector<MjesecID>& l, int godina, int mjesec) {
+        for (size_t i = 0; i < l.size(); ++i)
+            if (l[i].Godina == godina && l[i].Mjesec == mjesec && l[i].Identifikator == "1") {
+                t->setCurrentCell(static_cast<int>(i), 0);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(red(f->dbgIsplate, f->Isplate(), 2026, 2));
+    ASSERT_TRUE(red(f->dbgObracuni, f->Obracuni(), 2026, 1));
+    seam.clear();
+    seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
+    f->btnPrikazi->click();
+    const QString putanja = f->PutanjaXMLDatoteke() + "ObrazacID.xml";
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().endsWith("Lokacija: " + putanja));
+    EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    QFile x(putanja);
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    // The hand table: gross 24,070.00; pension I 3,710.75 and II 1,078.50; allowances 5,100.00;
+    // tax base 14,180.75; tax 2,786.17 (no surtax in 2026); health 3,971.55; eight employees.
+    for (const char* e : {"<Podatak100>24070.00</Podatak100>",
+                          "<Podatak200>4789.25</Podatak200>",
+                          "<Podatak210>3710.75</Podatak210>",
+                          "<Podatak220>1078.50</Podatak220>",
+                          "<Podatak300>19280.75</Podatak300>",
+                          "<Podatak400>5100.00</Podatak400>",
+                          "<Podatak500>14180.75</Podatak500>",
+                          "<Podatak600>2786.17</Podatak600>",
+                          "<Podatak610>2786.17</Podatak610>",
+                          "<Podatak620>0.00</Podatak620>",
+                          "<Podatak800>8</Podatak800>",
+                          "<Podatak110>3710.75</Podatak110>",
+                          "<Podatak310>3971.55</Podatak310>",
+                          "<Podatak500>8</Podatak500>",
+                          "<DatumOd>2026-02-01</DatumOd>",
+                          "<DatumDo>2026-02-28</DatumDo>",
+                          "<Naziv>JOPPD &amp; proba d.o.o.</Naziv>",
+                          "<Broj>3a</Broj>",
+                          "<Poreza>1176.00</Poreza>",
+                          "<Poreza>1610.17</Poreza>"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e;
+    const QString h = stranica();
+    for (const char* d :
+         {"<title>PLAĆE - OBRAZAC ID (v.2011.01)</title>", ">24.070,00&nbsp;<", ">19.280,75&nbsp;<",
+          ">2.786,17&nbsp;<", ">Samobor&nbsp;<", ">1.610,17&nbsp;<", "JOPPD &amp; proba d.o.o.",
+          "VI. PODACI O OBRAČUNANOM POREZU I PRIREZU PREMA OPĆINI / GRADU", "IDENTIFIKATOR"})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(d))) << d;
+    // The payouts hidden: section II left blank, the file's amounts zero.
+    f->cbNePrikazujIsplate->click();
+    seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
+    f->btnPrikazi->click();
+    EXPECT_FALSE(stranica().contains(">24.070,00&nbsp;<"));
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly) || x.reset());
+    x.close();
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(x.readAll()).contains("<Podatak100>0.00</Podatak100>"));
+    // The question answered No makes nothing.
+    QFile::remove(putanja);
+    seam.answer(QMessageBox::No, "jer je zamijenjen obrascem JOPPD.");
+    f->btnPrikazi->click();
+    EXPECT_FALSE(QFile::exists(putanja));
+}
+
+TEST_F(StariObrasci, TheControlListSumsTheRunByCostCentre) {
+    const QString run = sijecanj();
+    auto f = otvoriObrazac(new TfrmPlaceIspisKontrolnaListaPoMjestuTroska(nullptr, "Plaće", entitet()));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Kontrolna lista po mjestu troška");
+    const auto izaberi = [&f](const QString& r) {
+        for (size_t i = 0; i < f->ObracuniID().size(); ++i)
+            if (f->ObracuniID()[i] == r)
+                f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    };
+    izaberi(run);
+    ASSERT_EQ(f->lePrezime->count(), 8);
+    f->btnPrikazi->click();
+    const QString h = stranica();
+    // No cost centre on the rows: one group; the totals of the hand table: gross 24,070.00, net
+    // 19,280.75, tax 2,786.17, paid 16,494.58.
+    EXPECT_EQ(h.count("Mjesto troška: <b>* nedefinirano</b>"), 1);
+    EXPECT_EQ(h.count("UKUPNO MT:"), 1);
+    for (const char* d : {"PLAĆE - KONTROLNA LISTA PO MJESTU TROŠKA", ">1.</td><td>MLADI24, TEST<",
+                          ">8.</td><td>ZAGREBDIJETE, TEST<", ">24.070,00<", ">19.280,75<", ">2.786,17<",
+                          ">16.494,58<", "PREZIME I IME", "UKUPNO SVE:"})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(d))) << d;
+    EXPECT_FALSE(h.contains("Priznati<br>izdatak"));
+    // First name first when so ordered.
+    f->rbSortIme->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(stranica().contains("IME I PREZIME"));
+    EXPECT_TRUE(stranica().contains("<td>TEST MLADI24</td>"));
+    // A run without rows prints nothing.
+    const QString prazan = obracun(2026, 3, QDate(2026, 4, 10));
+    f = otvoriObrazac(new TfrmPlaceIspisKontrolnaListaPoMjestuTroska(nullptr, "Plaće", entitet()));
+    izaberi(prazan);
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoje isplate za tražene uvjete.");
+}
+
+TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
+    const QString run = obracunRSm(false);
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac RSm");
+    for (size_t i = 0; i < f->Obracuni().size(); ++i)
+        if (f->Obracuni()[i].ID == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->cbDostavaNaMediju->click();
+    EXPECT_EQ(f->edtIspisBrojStranicaA->text(), "2");
+    seam.clear();
+    seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
+    f->btnPrikazi->click();
+    const RezultatRSm& r = f->Rezultat();
+    ASSERT_EQ(r.linije.size(), 2u) << r.fatalne.toStdString() << seam.lastText().toStdString();
+    // The hand table: gross 1,500.00 and 7,000.00, pension I 225.00 and 1,050.00, II 75.00 and
+    // 350.00, paid out 1,080.00 and 4,450.00.
+    EXPECT_EQ(r.linije[0].prezimeIme, "Samobor1500RS Test            ");
+    EXPECT_EQ(iznos(r.linije[0].bruto), "1500.00");
+    EXPECT_EQ(iznos(r.linije[0].osnovica), "1500.00");
+    EXPECT_EQ(iznos(r.linije[0].prviStup), "225.00");
+    EXPECT_EQ(iznos(r.linije[0].drugiStup), "75.00");
+    EXPECT_EQ(iznos(r.linije[0].isplaceno), "1080.00");
+    EXPECT_EQ(iznos(r.linije[1].isplaceno), "4450.00");
+    EXPECT_EQ(iznos(r.zaglavlje.bruto), "8500.00");
+    EXPECT_EQ(iznos(r.zaglavlje.prviStup), "1275.00");
+    EXPECT_EQ(iznos(r.zaglavlje.drugiStup), "425.00");
+    EXPECT_EQ(iznos(r.zaglavlje.isplaceno), "5530.00");
+    EXPECT_EQ(r.zaglavlje.brojOsiguranika, "00002");
+    EXPECT_EQ(r.zaglavlje.mjesecObracuna, "12");
+    EXPECT_EQ(r.zaglavlje.identifikator, "0012");
+    EXPECT_EQ(r.zaglavlje.godinaIsplate, "2026");
+    // No municipality code of the registry and no benefit code: named, written as zeros.
+    EXPECT_TRUE(
+        r.fatalne.contains("[FAT] - Šifra općine rada za osiguranika [Samobor1500RS Test ] nije upisana"));
+    EXPECT_TRUE(r.fatalne.contains("[FAT] - Fizička osoba ne može imati vrstu obveznika [01]"));
+    EXPECT_EQ(r.linije[0].sifraOpcine, "0000");
+    QFile rs(f->DatotekaRS());
+    ASSERT_TRUE(rs.open(QIODevice::ReadOnly)) << f->DatotekaRS().toStdString();
+    const QList<QByteArray> zapisi = rs.readAll().split('\n');
+    ASSERT_EQ(zapisi.size(), 7); // 0, 3, two 5, 7, 9 and nothing after the last CR LF
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(zapisi[i].size(), 251) << i;
+    EXPECT_EQ(zapisi[1].mid(144, 15), "+00000000850000");
+    EXPECT_EQ(zapisi[2].mid(18, 30), "Samobor1500RS Test            ");
+    EXPECT_EQ(zapisi[2].mid(119, 15), "+00000000108000");
+    EXPECT_EQ(f->Sha1().size(), 40);
+    EXPECT_TRUE(f->btnKopiraj->isEnabled());
+    EXPECT_TRUE(stranica().contains("OBRAZAC R-Sm<br>Stranica A"));
+}
+
+TEST_F(StariObrasci, AnInsuredPersonWithoutOIBKeepsTheRSFileFromBeingWritten) {
+    const QString run = obracunRSm(true);
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
+    for (size_t i = 0; i < f->Obracuni().size(); ++i)
+        if (f->Obracuni()[i].ID == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->cbDostavaNaMediju->click();
+    seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
+    f->btnPrikazi->click();
+    bool odbijeno = false;
+    for (const auto& p : seam.shown())
+        odbijeno = odbijeno ||
+                   p.text == "RS datoteka nije formirana, ispravite podatke:\r\n\r\n- Nije upisan ili je "
+                             "neispravan OIB osiguranika [Samobor1500RS Test]";
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    EXPECT_TRUE(odbijeno) << poruke.join("|").toStdString();
+    EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
+    EXPECT_FALSE(f->btnKopiraj->isEnabled());
+}
+
+TEST_F(StariObrasci, TheNetPayToAProtectedAccountIsCalculatedTypedAndRefused) {
+    const QString run = sijecanj();
+    // The employee's protected account and its master-data share, as the employee record keeps them.
+    kadrovska().Execute(
+        "UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
+        "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, PlaceBrojZasticenogRacuna = "
+        "'HR1723600001101234565' WHERE Prezime = 'Samobor1500' AND ID IN (SELECT DjelatnikID FROM "
+        "PlacaZaglavlja WHERE ObracunID = '" +
+        run + "')");
+    auto f = otvoriObrazac(new TfrmPlaceObracunNaZasticeneRacune(nullptr, entitet()));
+    EXPECT_EQ(f->windowTitle(), "Obračun na zaštićene račune");
+    for (int i = 0; i < f->grdObracun->rowCount(); ++i)
+        if (f->grdObracun->item(i, 1)->text() == "2026" && f->grdObracun->item(i, 5)->text() == "10.02.2026")
+            f->grdObracun->setCurrentCell(i, 0);
+    ASSERT_EQ(f->grdMain->rowCount(), 1);
+    EXPECT_EQ(f->grdMain->item(0, 0)->text(), "Test Samobor1500");
+    EXPECT_EQ(f->grdMain->item(0, 3)->text(), "1.080,00");
+    // Half of the net pay to pay (1,080.00), no protected base.
+    seam.clear();
+    seam.answer(QMessageBox::Yes, "Napraviti ponovni obračun za zaštićene račune?");
+    f->btnObracun->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(f->grdMain->item(0, 7)->text(), "540,00");
+    EXPECT_EQ(f->grdMain->item(0, 6)->text(), "50,0000");
+    // The stored amounts already follow the master data: no question.
+    seam.clear();
+    f->btnObracun->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_EQ(f->grdMain->item(0, 7)->text(), "540,00");
+    f->grdMain->item(0, 6)->setText("25");
+    EXPECT_EQ(f->grdMain->item(0, 7)->text(), "270,00");
+    f->grdMain->item(0, 7)->setText("324,00");
+    EXPECT_EQ(f->grdMain->item(0, 6)->text(), "30,0000");
+    seam.clear();
+    f->grdMain->item(0, 6)->setText("-5");
+    EXPECT_EQ(seam.lastText(), "Neispravno upisan postotak. ");
+    EXPECT_EQ(f->grdMain->item(0, 6)->text(), "");
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT round(IznosNetoIsplateNaZasticeniRacun, 2) FROM PlacaZaglavlja WHERE ID = '" +
+                         f->Redovi()[0].ZaglavljeID + "'"),
+              "324.00");
+    // Calculated again from the stored share, which is empty: nothing to the protected account.
+    seam.answer(QMessageBox::No, "Napraviti ponovni obračun za zaštićene račune?");
+    f->btnObracun->click();
+    EXPECT_EQ(f->grdMain->item(0, 7)->text(), "0,00");
+    EXPECT_EQ(f->grdMain->item(0, 6)->text(), "0,0000");
+}
+
+TEST_F(StariObrasci, TheTMPCountsTheWorkersAndCutsTheAmounts) {
+    const QString run = obracun(2026, 4, QDate(2026, 5, 8));
+    const QString placa = vrstaZarade("Plaća JOPPD", "0001", "0001");
+    const QString prijevoz = naknadaTMP("Prijevoz TMP", "obrazacTmpAOP01");
+    const QString pomoc = naknadaTMP("Pomoć TMP", "obrazacTmpAOP03");
+    const QString regres = naknadaTMP("Regres TMP", "obrazacTmpAOP10");
+    const QString bez = naknadaTMP("Naknada bez TMP", "");
+    // Per employee: the wage kinds and amounts of the month.
+    const std::vector<std::vector<std::pair<QString, const char*>>> stavke = {
+        {{placa, "1500.00"}, {pomoc, "150.00"}, {prijevoz, "50.00"}, {prijevoz, "33.33"}},
+        {{placa, "1500.00"}, {pomoc, "100.00"}, {regres, "1999.99"}},
+        {{placa, "1500.00"}, {bez, "500.00"}}};
+    int n = 60;
+    for (const auto& s : stavke) {
+        const QString h =
+            calc.DodajDjelatnika(run, djelatnik(QStringLiteral("TMP%1").arg(n), "Samobor", oib(n)));
+        ++n;
+        for (const auto& [zarada, iznos] : s)
+            calc.DodajStavku(h, zarada, QString::fromLatin1(iznos));
+    }
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacTMP(nullptr, "Plaće", entitet()));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac TMP");
+    for (size_t i = 0; i < f->Mjeseci().size(); ++i)
+        if (f->Mjeseci()[i] == QDate(2026, 5, 8))
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->btnPrikazi->click();
+    // By hand: travel 50.00 + 33.33 on two lines of one employee (two workers, 41.665 each),
+    // aid 150.00 + 100.00 (two workers, 125.00 each), holiday allowance 1,999.99 (one worker);
+    // 2,333.32 in all; three employees paid in the month.
+    const PodaciTMP& p = f->Podaci();
+    EXPECT_EQ(p.linije[0].radnika, 2);
+    EXPECT_EQ(iznos(p.linije[0].iznos), "83.33");
+    EXPECT_EQ(p.linije[2].radnika, 2);
+    EXPECT_EQ(iznos(p.linije[2].poRadniku()), "125.00");
+    EXPECT_EQ(p.linije[9].radnika, 1);
+    EXPECT_EQ(iznos(p.ukupno()), "2333.32");
+    EXPECT_EQ(p.radnikaUMjesecu, 3);
+    const QString h = stranica();
+    for (const char* d : {"<title>Plaće - OBRAZAC TMP</title>", "u mjesecu &nbsp;05.&nbsp;2026. godine",
+                          "bojaSiva\" style=\"width: 15%; text-align: right\">83</td>",
+                          "bojaSiva\" style=\"width: 15%; text-align: right\">41</td>",
+                          "bojaSiva\" style=\"width: 15%; text-align: right\">1.999</td>",
+                          "bojaSiva\" style=\"width: 15%; text-align: right\">2.333</td>",
+                          "Broj radnika prema stvarnom stanju", "JOPPD &amp; proba d.o.o."})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(d))) << d;
+    // Unshaded, the data cells carry their frame alone.
+    f->cbOsjencajPolja->click();
+    f->btnPrikazi->click();
+    EXPECT_FALSE(stranica().contains("okvirRB bojaSiva"));
+    EXPECT_TRUE(stranica().contains("<td class=\"okvirRB\" style=\"width: 15%; text-align: right\">83</td>"));
+}
+
+TEST_F(StariObrasci, TheIPCertificateAndItsFileForAnEmployeeOfTheRun) {
+    const QString run = sijecanj();
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacIP(nullptr, "Plaće", entitet()));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac IP");
+    for (size_t i = 0; i < f->ObracuniID().size(); ++i)
+        if (f->ObracuniID()[i] == run)
+            f->grdObracun->selectRow(static_cast<int>(i));
+    const QString samobor =
+        skalar(referent(), "SELECT Z.DjelatnikID::text FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D "
+                           "ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+                               run + "' AND D.Prezime = 'Samobor1500'");
+    for (size_t i = 0; i < f->DjelatniciID().size(); ++i)
+        if (f->DjelatniciID()[i] == samobor)
+            f->grdDjelatnici->selectRow(static_cast<int>(i));
+    f->cbDostavaNaMediju->click();
+    seam.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(f->Ispisani().size(), 1u) << seam.lastText().toStdString();
+    // The hand table's row of Samobor1500, paid in February: gross 1,500.00, contributions from pay
+    // 300.00, income 1,200.00, allowance 600.00, tax base 600.00, tax 120.00, net paid 1,080.00.
+    const MjesecIP& veljaca = f->Ispisani()[0].mjeseci[1];
+    EXPECT_EQ(iznos(veljaca.Y), "1500.00");
+    EXPECT_EQ(iznos(veljaca.X), "300.00");
+    EXPECT_EQ(iznos(veljaca.U), "1200.00");
+    EXPECT_EQ(iznos(veljaca.R), "600.00");
+    EXPECT_EQ(iznos(veljaca.Q), "600.00");
+    EXPECT_EQ(iznos(veljaca.P), "120.00");
+    EXPECT_EQ(iznos(veljaca.N), "1080.00");
+    EXPECT_EQ(iznos(f->Ispisani()[0].ukupno.N), "1080.00");
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.\r\nPronađeni su neispravni podaci:"))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(
+        seam.lastText().contains("- Neupisan IDENTIFIKATOR za OIB: " + oib(2) + " [pa je postavljen na 1]"));
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly)) << f->DatotekaXml().toStdString();
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(
+        t.contains("<Ip storno=\"false\" xmlns=\"http://e-porezna.porezna-uprava.hr/obrasci/ip/v4-0\" >"));
+    EXPECT_TRUE(t.contains("<Poslodavac oib=\"69435151530\">"));
+    EXPECT_TRUE(t.contains("<Prezime>ANIĆ</Prezime>"));
+    EXPECT_TRUE(t.contains("<IpObrazac identifikator=\"1\" isplataZaGodinu=\"2026\">"));
+    EXPECT_EQ(t.count("<Mjesec "), 1);
+    EXPECT_TRUE(t.contains("<IsplPlMir>1500.00</IsplPlMir>"));
+    EXPECT_TRUE(t.contains("<NetoIspl>1080.00</NetoIspl>"));
+    EXPECT_TRUE(f->btnKopiraj->isEnabled());
+    const QString h = stranica();
+    EXPECT_TRUE(h.contains("<title>Plaće - OBRAZAC IP</title>"));
+    EXPECT_TRUE(h.contains("III. PODACI O PLAĆI, MIROVINI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
+    EXPECT_EQ(h.count("./2026.</td>"), 12);
+    // Two copies of the medium's cover sheet: the employer and one certificate.
+    EXPECT_EQ(h.count("OBRAZAC IP ZA 2026. GODINU"), 2);
+    EXPECT_TRUE(h.contains(QString::fromUtf8("- Broj IP obrazaca:</td><td>1</td>")));
+    EXPECT_TRUE(h.contains("- Telefon 1:</td><td></td>"));
+    EXPECT_FALSE(h.contains("Popis djelatnika za koje se predaju IP obrasci"));
+    // The paper forms' cover sheet lists the employee printed.
+    f->cbDostavaNaMediju->click();
+    f->cbIspisPopratniListPapirni->click();
+    f->edtIspisPopratniPapirPrimjeraka->setText("1");
+    f->btnPrikazi->click();
+    const QString papir = stranica();
+    EXPECT_EQ(papir.count("Popis djelatnika za koje se predaju IP obrasci za 2026. godinu"), 1);
+    EXPECT_TRUE(papir.contains("<td>1.</td><td>Samobor1500, Test</td><td>" + oib(2) + "</td>"));
+    EXPECT_FALSE(papir.contains("OBRAZAC IP ZA 2026. GODINU"));
+    // Every payout of 2026 chosen by the toggle, then none; no employee chosen: refused.
+    f->cbGodina->setCurrentText("2026");
+    f->btnOznaciSveIsplate->click();
+    EXPECT_EQ(f->btnOznaciSveIsplate->text(), QString::fromUtf8("Odznači sve isplate u godini:"));
+    EXPECT_GE(f->grdObracun->selectionModel()->selectedRows().size(), 1);
+    f->btnOznaciSveIsplate->click();
+    EXPECT_TRUE(f->grdObracun->selectionModel()->selectedRows().isEmpty());
+    f->grdDjelatnici->clearSelection();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste izabrali niti jednog djelatnika za izvješće.");
+}
+
+TEST_F(StariObrasci, TheRibbonOpensEveryFormForTheClerk) {
+    const std::pair<const char*, const char*> forme[] = {
+        {"TfrmPlaceIspisObrazacID", "Plaće - Obrazac ID"},
+        {"TfrmPlaceIspisObrazacTMP", "Plaće - Obrazac TMP"},
+        {"TfrmPlaceIspisObrazacSPL", "Plaće - Obrazac SPL"},
+        {"TfrmPlaceIspisObrazacIDD", "Plaće - Obrazac IDD"},
+        {"TfrmPlaceIspisObrazacID1", "Plaće - Obrazac ID-1"},
+        {"TfrmPlaceIspisObrazacIP", "Plaće - Obrazac IP"},
+        {"TfrmPlaceIspisObrazacRSm", "Plaće - Obrazac RSm"},
+        {"TfrmPlaceIspisKontrolnaListaPoMjestuTroska", "Plaće - Kontrolna lista po mjestu troška"},
+        {"TfrmPlaceObracunNaZasticeneRacune", "Obračun na zaštićene račune"}};
+    for (const auto& [klasa, naslov] : forme) {
+        framework::FormArgs a;
+        a.Modul = "Plaće";
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(klasa), nullptr, a));
+        ASSERT_NE(w, nullptr) << klasa;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(naslov)) << klasa;
+    }
+}
+
+TEST_F(StariObrasci, TheSPLOfTheMonthUpToThePayout) {
+    // The January run of the hand table paid in a month of its own (the other tests pay theirs in
+    // February).
+    const QString run = obracun(2026, 1, QDate(2026, 8, 10));
+    const QString bruto = vrstaZarade("Plaća JOPPD", "0001", "0001");
+    int n = 80;
+    for (const Red& r : kSijecanj2026) {
+        const QString h =
+            calc.DodajDjelatnika(run, djelatnik(QString::fromUtf8(r.prezime), QString::fromUtf8(r.opcina),
+                                                oib(++n), r.samoPrviStup, QString::fromUtf8(r.grupaPoreza),
+                                                QString::fromLatin1(r.faktorDjeca)));
+        calc.DodajStavku(h, bruto, QString::fromLatin1(r.bruto));
+    }
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacSPL(nullptr, "Plaće", entitet()));
+    for (size_t i = 0; i < f->Obracuni().size(); ++i)
+        if (f->Obracuni()[i].ID == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->btnPrikazi->click();
+    // The hand table: gross 24,070.00 of the chosen payout and none earlier in August;
+    // contributions from pay 3,710.75 + 1,078.50 and tax 2,786.17 make 7,575.42; the lowest gross
+    // 970.00 (net of tax 754.58), the highest 7,000.00 (net of tax 4,450.00); no hours of regular
+    // work on the fixture's wage kind and no lowest collective pay.
+    const PodaciSPL& p = f->Podaci();
+    const char* const ocekivano[] = {"0.00",    "0.00",   "24070.00", "24070.00", "16494.58",
+                                     "7575.42", "970.00", "754.58",   "7000.00",  "0.00",
+                                     "4450.00", "0.00",   "1.00",     "0.00",     "0.00"};
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(iznos(p[static_cast<size_t>(i)]), QString::fromLatin1(ocekivano[i])) << "AOP " << i + 1;
+    const QString h = stranica();
+    EXPECT_TRUE(h.contains("<title>Plaće - OBRAZAC SPL</title>"));
+    EXPECT_TRUE(h.contains(" bojaSiva\" style=\"width: 20%; text-align: right\">24.070</td>"));
+    EXPECT_TRUE(h.contains(" bojaSiva\" style=\"width: 20%; text-align: right\">16.494</td>"));
+    // The alternative count: the persons with regular work, none on the fixture's wage kind.
+    f->rbBrojRadnikaAlternativni->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(iznos(f->Podaci()[0]), "0.00");
+}
