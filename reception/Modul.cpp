@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "reception/Sifarnici.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
 #include "reception/TfrmRecepcijaPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaUvid.h"
@@ -28,6 +29,7 @@ void registriraj(framework::FormRegistry& registar) {
                               f->RunCreate();
                               return f;
                           });
+    RegistrirajSifarnike(registar);
 }
 
 } // namespace reception
