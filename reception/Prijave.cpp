@@ -291,8 +291,17 @@ std::optional<RedPrijave> UcitajPrijavu(ado::TADOConnection& conn, const QString
         return std::nullopt;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT CAST(ID AS text) AS ID, ") +
-                  StupciPrijave().join(QStringLiteral(", ")) +
+    // Amounts as numbers, keys as text.
+    int n = 0;
+    const auto* s = stupci(n);
+    QStringList izrazi;
+    for (int i = 0; i < n; ++i)
+        izrazi << (s[i].second == QLatin1String("numeric")
+                       ? QStringLiteral("CAST(%1 AS double precision) AS %1").arg(s[i].first)
+                   : s[i].second == QLatin1String("uuid")
+                       ? QStringLiteral("CAST(%1 AS text) AS %1").arg(s[i].first)
+                       : s[i].first);
+    q.SQL.SetText(QStringLiteral("SELECT CAST(ID AS text) AS ID, ") + izrazi.join(QStringLiteral(", ")) +
                   QStringLiteral(" FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id.trimmed());
     q.Open();
@@ -300,12 +309,10 @@ std::optional<RedPrijave> UcitajPrijavu(ado::TADOConnection& conn, const QString
         return std::nullopt;
     RedPrijave r;
     r[QStringLiteral("ID")] = q.FieldByName(QStringLiteral("ID")).AsString();
-    int n = 0;
-    const auto* s = stupci(n);
     for (int i = 0; i < n; ++i) {
         const QVariant v = q.FieldByName(s[i].first).Value();
         if (!v.isNull())
-            r[s[i].first] = s[i].second == QLatin1String("uuid") ? QVariant(v.toString()) : v;
+            r[s[i].first] = v;
     }
     return r;
 }

@@ -397,7 +397,8 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                     "g AS (SELECT c.*, c.noc - CAST(row_number() OVER (PARTITION BY c.stavka ORDER BY c.noc) "
                     "AS "
                     "integer) AS niz FROM c) "
-                    "SELECT min(g.noc) AS Od, max(g.noc) AS Do, count(*) AS Noci, (SELECT s.CijenaSPDV FROM "
+                    "SELECT min(g.noc) AS Od, max(g.noc) AS Do, count(*) AS Noci, (SELECT CAST(s.CijenaSPDV "
+                    "AS double precision) FROM "
                     "FakturiranjeCjenikStavke s WHERE s.ID = g.stavka) AS Cijena FROM g GROUP BY g.stavka, "
                     "g.niz "
                     "ORDER BY min(g.noc)"));
@@ -585,11 +586,11 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
             for (int j = prvi; j < redovi.size() && (zadnji < 0 || j < zadnji); ++j)
                 if (veze[j].red == cijene[i].first &&
                     veze[j].stupac == QLatin1String("RacunSmjestajStavkaID"))
-                    iznos += framework::Skalar(
-                                 conn,
-                                 QStringLiteral("SELECT IzlazniIznos FROM FakturiranjeStavke WHERE ID = "
-                                                "CAST(:id AS uuid)"),
-                                 {{QStringLiteral("id"), redovi[j]}})
+                    iznos += framework::Skalar(conn,
+                                               QStringLiteral("SELECT CAST(IzlazniIznos AS double precision) "
+                                                              "FROM FakturiranjeStavke WHERE ID = "
+                                                              "CAST(:id AS uuid)"),
+                                               {{QStringLiteral("id"), redovi[j]}})
                                  .toDouble();
             if (std::fabs(static_cast<double>(iznos - cijene[i].second)) >= 0.005)
                 rezultat.razlike
