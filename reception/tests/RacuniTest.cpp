@@ -10,6 +10,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reception/Izvjestaji.h"
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
@@ -347,6 +348,36 @@ TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
                     lit(b.id)),
               "1 true");
 
+    // The guest book lists each guest of the stay once, with the statutory columns.
+    const QList<RedKnjigeGostiju> knjiga =
+        RedoviKnjigeGostiju(r(), QDate(2026, 6, 28), QDate(2026, 7, 3), h.jedinica);
+    const QString usluga = tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje));
+    ASSERT_EQ(knjiga.size(), 4);
+    const char* rodjeni[] = {"10.03.1985", "22.07.1987", "01.05.2012", "15.09.2018"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(kObitelj[i].ime);
+        const RedKnjigeGostiju& g = knjiga[i];
+        EXPECT_EQ(
+            QStringList({g.Prezime, g.Ime, g.DatumRodjenja, g.DrzavaRodjenja, g.Drzavljanstvo, g.VrstaIsprave,
+                         g.BrojIsprave, g.PrebivalisteIAdresa, g.DatumPrijave, g.DatumOdjave, g.VrstaUsluge}),
+            QStringList({"Horvat", QString::fromUtf8(kObitelj[i].ime), rodjeni[i], "Hrvatska", "Hrvatska",
+                         "Osobna iskaznica (domaća)", kObitelj[i].dokument, "Zagreb, Ilica 1", "28.06.2026",
+                         "03.07.2026", usluga}));
+    }
+    const QStringList html = HtmlKnjigeGostiju(knjiga);
+    EXPECT_EQ(html.filter(QStringLiteral("<th ")).size(), 14);
+    EXPECT_TRUE(html.filter(QStringLiteral("Luka"))
+                    .first()
+                    .startsWith(QStringLiteral(
+                        "<tr><td class=\"okvirB\" style=\"border: 1px black; text-align: right\">3.</td>")));
+    // The occupancy grid's sold room-days are the bill's five nights.
+    const Popunjenost p = PopunjenostSmjestaja(r(), QDate(2026, 6, 28), QDate(2026, 7, 3), soba);
+    EXPECT_EQ(p.sobe, QStringList{soba});
+    EXPECT_EQ(p.prodanihDana, 5);
+    EXPECT_EQ(p.radnihDana, 6);
+    EXPECT_EQ(p.gosti[0][0], QStringLiteral("Horvat Ivan"));
+    EXPECT_TRUE(p.gosti[0][5].isEmpty());
+
     // Billing the same again is refused before anything is written.
     try {
         NapraviRacun(r(), z);
@@ -458,4 +489,34 @@ TEST_F(Racuni, TheSummaryAndTheWarningsOfTwoStays) {
                   " - Ivan Horvat - 2.11.2026 - 4.11.2026\r\n  * iznos predujma: 20,00\r\n- R-" +
                   h.soba102.left(8) + " - " + h.naziv(h.soba102) +
                   " - Ivan Horvat - 2.11.2026 - 3.11.2026\r\n\r\n");
+}
+
+TEST(KnjigaGostijuTest, PlaceAndAddressAsOneCell) {
+    EXPECT_EQ(PrebivalisteIAdresa("Zadar", "Obala 3"), "Zadar, Obala 3");
+    EXPECT_EQ(PrebivalisteIAdresa("Zadar", ""), "Zadar");
+    EXPECT_EQ(PrebivalisteIAdresa(" ", "Obala 3"), "Obala 3");
+    EXPECT_EQ(PrebivalisteIAdresa("", ""), "");
+    // An empty value is printed as a blank cell, a value escaped.
+    RedKnjigeGostiju r;
+    r.Prezime = QStringLiteral("O'Brien <Jr>");
+    const QStringList h = HtmlKnjigeGostiju({r});
+    EXPECT_EQ(h.filter(QStringLiteral("Brien &lt;Jr&gt;")).size(), 1);
+    EXPECT_TRUE(h.filter(QStringLiteral("<Jr>")).isEmpty());
+    EXPECT_TRUE(h.filter(QStringLiteral("<tr><td")).first().contains(QStringLiteral(">&nbsp;</td>")));
+}
+
+TEST_F(Racuni, TheGuestBookPrintsOnlyStaysWhollyInThePeriod) {
+    // 28.6.-2.7. starts before July, 29.7.-1.8. ends after it, 2.7.-31.7. lies in it.
+    rezervacija(h.soba101, QDate(2026, 6, 28), QDate(2026, 7, 2), 1, "50", "200", "0", "0");
+    rezervacija(h.soba102, QDate(2026, 7, 29), QDate(2026, 8, 1), 1, "50", "150", "0", "0");
+    rezervacija(h.soba201, QDate(2026, 7, 2), QDate(2026, 7, 31), 1, "50", "1450", "0", "0");
+    const QList<RedKnjigeGostiju> k =
+        RedoviKnjigeGostiju(r(), QDate(2026, 7, 1), QDate(2026, 7, 31), h.jedinica);
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(k[0].Prezime, QStringLiteral("Horvat"));
+    // Occupancy 1.7.-3.7. of a stay 1.7.-3.7.: the first two days sold, the departure day free.
+    rezervacija(h.soba102, QDate(2026, 9, 1), QDate(2026, 9, 3), 1, "50", "100", "0", "0");
+    const Popunjenost p = PopunjenostSmjestaja(r(), QDate(2026, 9, 1), QDate(2026, 9, 3), h.naziv(h.soba102));
+    EXPECT_EQ(p.prodanihDana, 2);
+    EXPECT_EQ(p.radnihDana, 3);
 }
