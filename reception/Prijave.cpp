@@ -381,6 +381,25 @@ void PripremiOdjavu(RedPrijave& r, const QDateTime& sada) {
     }
 }
 
+int BrojPrijavaKojeNedostaju(ado::TADOConnection& conn, const QString& rezervacija, const QString& sobaID) {
+    if (rezervacija.trimmed().isEmpty() || sobaID.trimmed().isEmpty())
+        return 0;
+    try {
+        return framework::Skalar(
+                   conn,
+                   QStringLiteral(
+                       "WITH r AS (SELECT BrojOsoba FROM PoslovniPartneriKontakti WHERE Rezervacija = :r "
+                       "AND PoslovniPartnerID = CAST(:s AS uuid) AND BrojOsoba IS NOT NULL) "
+                       "SELECT COALESCE((SELECT k.BrojOsoba FROM PoslovniPartneriKontakti k WHERE "
+                       "k.Rezervacija = :r AND k.PoslovniPartnerID = CAST(:s AS uuid) AND k.BrojOsoba IS "
+                       "NOT NULL ORDER BY k.InsertTime, k.ID LIMIT 1) - (SELECT count(*) FROM r), 0)"),
+                   {{QStringLiteral("r"), rezervacija.trimmed()}, {QStringLiteral("s"), sobaID.trimmed()}})
+            .toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 bool RacunZaSmjestaj(ado::TADOConnection& conn, const QString& sobaID, const QDate& od) {
     if (sobaID.trimmed().isEmpty() || !od.isValid())
         return false;

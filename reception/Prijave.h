@@ -79,6 +79,10 @@ std::optional<RedPrijave> DaljnjaPrijava(ado::TADOConnection& conn, const QStrin
 // A stay opened for check-out: check-in and check-out now when empty, with their flags.
 void PripremiOdjavu(RedPrijave& r, const QDateTime& sada = QDateTime::currentDateTime());
 
+// How many guests of a reservation in a room still lack their stay row: the persons of its first
+// row less the rows of the mark and room that give persons; 0 when none or on a failure.
+int BrojPrijavaKojeNedostaju(ado::TADOConnection& conn, const QString& rezervacija, const QString& sobaID);
+
 // Whether a new stay of the room starting that day is the one its accommodation is billed on:
 // no other stay of the room starts on the same day.
 bool RacunZaSmjestaj(ado::TADOConnection& conn, const QString& sobaID, const QDate& od);
