@@ -140,7 +140,16 @@ RedPrijave TDijalogBoravka::Red() const {
     RedPrijave r = red_;
     for (auto it = polja_.cbegin(); it != polja_.cend(); ++it) {
         const QString& s = it.key();
-        if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
+        // A date edit is a line edit too: it is asked first.
+        if (auto* d = qobject_cast<framework::TKWDateEdit*>(it.value())) {
+            const QVariant v = d->Date();
+            if (v.isNull()) {
+                r[s] = QVariant();
+            } else {
+                const QTimeEdit* t = vremena_.value(s);
+                r[s] = QDateTime(v.toDate(), t ? t->time() : QTime(0, 0));
+            }
+        } else if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
             QString t = e->text().trimmed();
             if (e->validator())
                 t.replace(QLatin1Char('.'), QString()).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -150,14 +159,6 @@ RedPrijave TDijalogBoravka::Red() const {
             const QString k = cb->currentData().toString();
             const QString t = cb->currentText().trimmed();
             r[s] = !k.isEmpty() ? QVariant(k) : t.isEmpty() ? QVariant() : QVariant(t);
-        } else if (auto* d = qobject_cast<framework::TKWDateEdit*>(it.value())) {
-            const QVariant v = d->Date();
-            if (v.isNull()) {
-                r[s] = QVariant();
-            } else {
-                const QTimeEdit* t = vremena_.value(s);
-                r[s] = QDateTime(v.toDate(), t ? t->time() : QTime(0, 0));
-            }
         } else if (auto* c = qobject_cast<QCheckBox*>(it.value())) {
             r[s] = c->isChecked() ? 1 : 0;
         }
@@ -169,7 +170,12 @@ void TDijalogBoravka::PrikaziRed(const RedPrijave& r) {
     red_ = r;
     for (auto it = polja_.cbegin(); it != polja_.cend(); ++it) {
         const QVariant v = r.value(it.key());
-        if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
+        if (auto* d = qobject_cast<framework::TKWDateEdit*>(it.value())) {
+            const QDateTime t = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+            d->SetDate(t.isValid() ? QVariant(t.date()) : QVariant());
+            if (QTimeEdit* te = vremena_.value(it.key()))
+                te->setTime(t.isValid() ? t.time() : QTime(0, 0));
+        } else if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
             if (e->validator() && !v.isNull())
                 e->setText(QLocale(QLocale::Croatian).toString(v.toDouble(), 'f', 2));
             else
@@ -182,11 +188,6 @@ void TDijalogBoravka::PrikaziRed(const RedPrijave& r) {
                 cb->setCurrentIndex(cb->findText(v.toString()));
             else
                 cb->setCurrentIndex(0);
-        } else if (auto* d = qobject_cast<framework::TKWDateEdit*>(it.value())) {
-            const QDateTime t = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-            d->SetDate(t.isValid() ? QVariant(t.date()) : QVariant());
-            if (QTimeEdit* te = vremena_.value(it.key()))
-                te->setTime(t.isValid() ? t.time() : QTime(0, 0));
         } else if (auto* c = qobject_cast<QCheckBox*>(it.value())) {
             c->setChecked(!v.isNull() && v.toInt() != 0);
         }

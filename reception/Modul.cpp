@@ -4,6 +4,7 @@
 #include "framework/ShellHooks.h"
 #include "reception/Sifarnici.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaUvid.h"
 
@@ -29,6 +30,16 @@ void registriraj(framework::FormRegistry& registar) {
                               f->RunCreate();
                               return f;
                           });
+    registar.registerForm(
+        "TfrmRecepcijaIspisKnjigaGostiju", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            if (!framework::ProvjeriPravoModula(QStringLiteral("Recepcija"), QStringLiteral("Pristup"), true))
+                return nullptr;
+            auto* f = new TfrmRecepcijaIspisKnjigaGostiju(owner, *framework::shellHooks().connMain,
+                                                          a.Modul.isEmpty() ? QStringLiteral("Recepcija")
+                                                                            : a.Modul);
+            f->RunCreate();
+            return f;
+        });
     RegistrirajSifarnike(registar);
 }
 

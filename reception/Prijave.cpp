@@ -286,6 +286,27 @@ OdbijenaPrijava ProvjeriOdjavu(const RedPrijave& r) {
     return o;
 }
 
+OdbijenaPrijava ProvjeriKnjiguGostiju(const RedPrijave& r) {
+    const QString osnovno = QStringLiteral("Osnovno");
+    if (prazno(r.value(QStringLiteral("PoslovniPartnerID"))))
+        return {QStringLiteral("Unesite smještajnu jedinicu."), osnovno, QStringLiteral("PoslovniPartnerID")};
+    if (prazno(r.value(QStringLiteral("OrganizacijskaJedinica"))))
+        return {QStringLiteral("Unesite Naziv 1."), osnovno, QStringLiteral("OrganizacijskaJedinica")};
+    if (prazno(r.value(QStringLiteral("ImeIPrezime"))))
+        return {QStringLiteral("Unesite Naziv 2."), osnovno, QStringLiteral("ImeIPrezime")};
+    const QDateTime od = trenutak(r, QStringLiteral("SmjestajOdDatuma"));
+    const QDateTime do_ = trenutak(r, QStringLiteral("SmjestajDoDatuma"));
+    if (od.isValid() && do_.isValid() && do_ < od)
+        return {QStringLiteral("Smještaj \"Od datuma\" je veći od smještaja \"Do datuma\"."), osnovno,
+                QStringLiteral("SmjestajOdDatuma")};
+    const QDateTime bOd = trenutak(r, QStringLiteral("BoravakOdDatuma"));
+    const QDateTime bDo = trenutak(r, QStringLiteral("BoravakDoDatuma"));
+    if (bOd.isValid() && bDo.isValid() && bDo < bOd)
+        return {QStringLiteral("Boravak \"Od datuma\" je veći od boravka \"Do datuma\"."), osnovno,
+                QStringLiteral("BoravakOdDatuma")};
+    return {};
+}
+
 std::optional<RedPrijave> UcitajPrijavu(ado::TADOConnection& conn, const QString& id) {
     if (id.trimmed().isEmpty())
         return std::nullopt;

@@ -60,6 +60,10 @@ OdbijenaPrijava ProvjeriPrijavu(const RedPrijave& r);
 // focus on the last; empty when it passes.
 OdbijenaPrijava ProvjeriOdjavu(const RedPrijave& r);
 
+// The save check of a row of the guest book: the room, both names and the two pairs of dates in
+// order; the first failure.
+OdbijenaPrijava ProvjeriKnjiguGostiju(const RedPrijave& r);
+
 // Reads one stay; nullopt when there is none.
 std::optional<RedPrijave> UcitajPrijavu(ado::TADOConnection& conn, const QString& id);
 

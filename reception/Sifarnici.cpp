@@ -1,5 +1,8 @@
 #include "reception/Sifarnici.h"
 
+#include "framework/ShellHooks.h"
+#include "reception/TfrmRecepcijaKnjigaGostiju.h"
+
 namespace reception {
 
 namespace {
@@ -65,7 +68,15 @@ const std::vector<sales::Sifarnik>& SifarniciRecepcije() {
 }
 
 void RegistrirajSifarnike(framework::FormRegistry& registar) {
+    static const std::vector<sales::Sifarnik> knjiga = {OpisKnjigeGostiju()};
     sales::RegistrirajSifarnikeModula(registar, SifarniciRecepcije(), {});
+    sales::RegistrirajSifarnikeModula(
+        registar, knjiga,
+        {{"TfrmRecepcijaKnjigaGostiju", [](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+              return new TfrmRecepcijaKnjigaGostiju(owner,
+                                                    modul.isEmpty() ? QStringLiteral("Recepcija") : modul,
+                                                    *framework::shellHooks().connMain);
+          }}});
 }
 
 } // namespace reception

@@ -1,5 +1,6 @@
 #include "reception/TfrmRecepcijaUvidOdjava.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 
