@@ -1,6 +1,8 @@
 #include "reception/Sifarnici.h"
 
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
 #include "reception/TfrmRecepcijaKnjigaGostiju.h"
 
 namespace reception {
@@ -68,14 +70,24 @@ const std::vector<sales::Sifarnik>& SifarniciRecepcije() {
 }
 
 void RegistrirajSifarnike(framework::FormRegistry& registar) {
-    static const std::vector<sales::Sifarnik> knjiga = {OpisKnjigeGostiju()};
+    static const std::vector<sales::Sifarnik> knjiga = {OpisKnjigeGostiju(), OpisCjenika()};
     sales::RegistrirajSifarnikeModula(registar, SifarniciRecepcije(), {});
     sales::RegistrirajSifarnikeModula(
         registar, knjiga,
-        {{"TfrmRecepcijaKnjigaGostiju", [](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+        {{"TfrmRecepcijaKnjigaGostiju",
+          [](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
               return new TfrmRecepcijaKnjigaGostiju(owner,
                                                     modul.isEmpty() ? QStringLiteral("Recepcija") : modul,
                                                     *framework::shellHooks().connMain);
+          }},
+         {"TfrmFakturiranjeCjenik", [](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+              QString ro;
+              try {
+                  ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+              } catch (const std::exception&) {
+              }
+              return new TfrmFakturiranjeCjenik(owner, modul.isEmpty() ? QStringLiteral("Recepcija") : modul,
+                                                *framework::shellHooks().connMain, ro);
           }}});
 }
 
