@@ -158,4 +158,38 @@ Popunjenost PopunjenostSmjestaja(ado::TADOConnection& conn, const QDate& od, con
     return p;
 }
 
+QStringList HtmlPopunjenosti(const Popunjenost& p) {
+    const QString tablica = QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\">");
+    QStringList h;
+    h << tablica;
+    QString glava = QStringLiteral("<tr><td class=\"fontNajmanji okvirLTRB\">SOBE</td>");
+    for (const QDate& d : p.dani)
+        glava += QStringLiteral("<td class=\"fontNajmanji okvirTRB\">") +
+                 d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</td>");
+    h << glava + QStringLiteral("</tr>");
+    for (int i = 0; i < p.sobe.size(); ++i) {
+        QString red = QStringLiteral("<tr><td class=\"fontNajmanji okvirLTRB\">") +
+                      framework::HtmlTekst(p.sobe[i]) + QStringLiteral("</td>");
+        for (const QString& g : p.gosti[i])
+            red += g.trimmed().isEmpty()
+                       ? QStringLiteral("<td class=\"fontNajmanji okvirTRB\">&nbsp;</td>")
+                       : QStringLiteral(
+                             "<td class=\"fontNajmanji okvirTRB\" style=\"background-color: lightblue\">") +
+                             framework::HtmlTekst(g) + QStringLiteral("</td>");
+        h << red + QStringLiteral("</tr>");
+    }
+    h << QStringLiteral("</table>") << tablica
+      << QStringLiteral(
+             "<tr><td colspan=\"3\" style=\"text-align: left\">Ukupno prodanih dana:  %1</td><td>&nbsp;</td>"
+             "<td></td></tr>")
+             .arg(p.prodanihDana)
+      << QStringLiteral(
+             "<tr><td colspan=\"3\" style=\"text-align: left\">Ukupno radnih dana:  %1</td><td>&nbsp;</td>"
+             "<td></td></tr>")
+             .arg(p.radnihDana)
+      << QStringLiteral("</table>") << QStringLiteral("<div>&nbsp;</div><div>&nbsp;</div>")
+      << QStringLiteral("<div style=\"page-break-after:always\"></div>");
+    return h;
+}
+
 } // namespace reception

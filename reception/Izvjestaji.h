@@ -46,4 +46,8 @@ struct Popunjenost {
 Popunjenost PopunjenostSmjestaja(ado::TADOConnection& conn, const QDate& od, const QDate& do_,
                                  const QString& odSobe = {}, const QString& doSobe = {});
 
+// The grid's body: the room and day head, a row a room (a guest's cell coloured), and the two
+// totals.
+QStringList HtmlPopunjenosti(const Popunjenost& p);
+
 } // namespace reception

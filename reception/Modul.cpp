@@ -5,6 +5,7 @@
 #include "reception/Sifarnici.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
 #include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
+#include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaUvid.h"
 
@@ -40,6 +41,14 @@ void registriraj(framework::FormRegistry& registar) {
             f->RunCreate();
             return f;
         });
+    registar.registerForm("TfrmRecepcijaIspisPregledSmjestaja",
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmRecepcijaIspisPregledSmjestaja(
+                                  owner, *framework::shellHooks().connMain,
+                                  a.Modul.isEmpty() ? QStringLiteral("Recepcija") : a.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
     RegistrirajSifarnike(registar);
 }
 

@@ -54,9 +54,9 @@ const sales::Sifarnik& OpisCjenika() {
                          "SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv", "Oznaka",
                          "Naziv"},
                         {"Stavke", "Rabat", "Rabat %:", TekstCjenika}},
-        .modulPristupa = "Recepcija",
         .provjeraStavke = provjeraStavke,
         .redniBroj = "RedniBroj",
+        .modulPristupa = "Recepcija",
         .brisanjeBezStavki = true,
         .stupciGrida = {
             {"Naziv", "Naziv"}, {"Oznaka", "Oznaka"}, {"DatumOd", "Od datuma"}, {"DatumDo", "Do datuma"}}};

@@ -676,6 +676,21 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
                 QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
         } catch (const std::exception&) {
         }
+        QString razlozi;
+        if (vrsta.isEmpty())
+            razlozi +=
+                (z.ponuda
+                     ? QStringLiteral("- Nije definiran dokument prodaje a ne postoji dokument \"Ponude\".")
+                     : QStringLiteral(
+                           "- Nije definiran dokument prodaje a ne postoji dokument \"Računi\".")) +
+                kCRLF;
+        if (jedinica.isEmpty())
+            razlozi +=
+                QStringLiteral("- Nije definirana poslovna jedinica prodaje u poslovnim subjektima.") + kCRLF;
+        if (!razlozi.isEmpty()) {
+            framework::WarningBox(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF + razlozi);
+            return;
+        }
         TfrmRecepcijaUvidNapraviRacun d(this, conn_, ro_);
         if (z.ponuda)
             d.FCaption = QStringLiteral("Recepcija - Napravi ponudu");

@@ -54,8 +54,21 @@ TfrmRecepcijaUvidPrijave::TfrmRecepcijaUvidPrijave(QWidget* owner, ado::TADOConn
     Tekst(g, QStringLiteral("Rezervacija:"), QStringLiteral("Rezervacija"));
     Datum(g, QStringLiteral("Datum rezervacije:"), QStringLiteral("DatumRezervacije"));
     g = Grupa(osnovno, QStringLiteral("Smještaj:"));
-    Datum(g, QStringLiteral("Od datuma: "), QStringLiteral("SmjestajOdDatuma"));
+    auto* smjestajOd = Datum(g, QStringLiteral("Od datuma: "), QStringLiteral("SmjestajOdDatuma"));
     Datum(g, QStringLiteral("Do datuma: "), QStringLiteral("SmjestajDoDatuma"));
+    // Leaving the arrival day: the check-in day follows it.
+    framework::On(smjestajOd, &QLineEdit::editingFinished, this, [this] {
+        RedPrijave r = Red();
+        const QDate od = r.value(QStringLiteral("SmjestajOdDatuma")).toDate();
+        if (!od.isValid())
+            return;
+        const QDateTime boravak = r.value(QStringLiteral("BoravakOdDatuma")).toDateTime();
+        r[QStringLiteral("BoravakOdDatuma")] =
+            QDateTime(od, boravak.isValid() ? boravak.time() : QTime(0, 0));
+        PrikaziRed(r);
+        if (od != QDate::currentDate())
+            framework::ShowMessage(QStringLiteral("Datum boravka je inicijaliziran sa datumom smještaja."));
+    });
     Popis(g, QStringLiteral("Smještajna jedinica: "), QStringLiteral("PoslovniPartnerID"),
           QStringLiteral(
               "SELECT ID, Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1 ORDER BY Naziv1"));

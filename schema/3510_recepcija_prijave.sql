@@ -1,7 +1,6 @@
 -- Check-in, check-out, the guest book and its code lists: the border crossings, the kinds of
 -- personal documents, the organisations of arrival and the tourist-tax categories with their
--- payment factors, the stay columns that point to them, one guest-book number per year, and the
--- sales tables the reception's bills, offers and charge documents are written into.
+-- payment factors, the stay columns that point to them, and one guest-book number per year.
 
 CREATE TABLE IF NOT EXISTS GranicniPrijelazi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
 CREATE TABLE IF NOT EXISTS VrsteOsobnihDokumenata (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
@@ -106,16 +105,11 @@ SELECT v.Oznaka, v.Naziv
                ('13', 'Luka Dubrovnik')) v(Oznaka, Naziv)
  WHERE NOT EXISTS (SELECT 1 FROM GranicniPrijelazi g WHERE g.Naziv = v.Naziv);
 
--- The code lists are reception's; its bills, offers and charge documents are sales documents the
--- receptionist writes with their links to the extras they took.
+-- The code lists are reception's. Its bills, offers and charge documents are sales documents,
+-- which every program user writes as before (the documents' own guards hold them).
 INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES
     ('GranicniPrijelazi', 'Recepcija', false),
     ('VrsteOsobnihDokumenata', 'Recepcija', false),
     ('TuristOrganizacijaDolaska', 'Recepcija', false),
-    ('KategorijeBoravisnePristojbe', 'Recepcija', false),
-    ('FakturiranjeZaglavlja', 'Recepcija', false),
-    ('FakturiranjeStavke', 'Recepcija', false),
-    ('FakturiranjeVeze', 'Recepcija', false),
-    ('FakturiranjeRacuniOtpremnice', 'Recepcija', false),
-    ('FakturiranjeUlazniDokumenti', 'Recepcija', false)
+    ('KategorijeBoravisnePristojbe', 'Recepcija', false)
 ON CONFLICT DO NOTHING;

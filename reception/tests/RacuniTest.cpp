@@ -519,4 +519,9 @@ TEST_F(Racuni, TheGuestBookPrintsOnlyStaysWhollyInThePeriod) {
     const Popunjenost p = PopunjenostSmjestaja(r(), QDate(2026, 9, 1), QDate(2026, 9, 3), h.naziv(h.soba102));
     EXPECT_EQ(p.prodanihDana, 2);
     EXPECT_EQ(p.radnihDana, 3);
+    const QStringList html = HtmlPopunjenosti(p);
+    EXPECT_EQ(html.filter(QStringLiteral("Ukupno prodanih dana:  2<")).size(), 1);
+    EXPECT_EQ(html.filter(QStringLiteral("Ukupno radnih dana:  3<")).size(), 1);
+    EXPECT_EQ(html.filter(QStringLiteral("lightblue\">Horvat Ivan<")).size(), 1);
+    EXPECT_EQ(html.filter(QStringLiteral("lightblue")).first().count(QStringLiteral("lightblue")), 2);
 }
