@@ -425,7 +425,9 @@ void TfrmRecepcijaUvid::otvori(int stranica) {
         if (dodatno && cbSamoNefakturirani->isChecked())
             uvjeti << QStringLiteral("v.ID IS NULL");
     }
-    sql += QStringLiteral(" WHERE ") + uvjeti.join(QStringLiteral(" AND "));
+    // "Svi" with no other filter leaves a page without conditions.
+    if (!uvjeti.isEmpty())
+        sql += QStringLiteral(" WHERE ") + uvjeti.join(QStringLiteral(" AND "));
     sql += stranica <= tsSmjestaj ? QStringLiteral(" ORDER BY k.SmjestajOdDatuma, p.Naziv1, k.InsertTime")
                                   : QStringLiteral(" ORDER BY p.Naziv1, z.Datum, pj.Naziv, d.Naziv, z.Broj");
     q->Close();
