@@ -678,6 +678,14 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
                 QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
         } catch (const std::exception&) {
         }
+        // Without the entity's default sales unit the bill takes the unit of the stay it starts from.
+        if (jedinica.isEmpty() && !redovi.isEmpty())
+            jedinica =
+                framework::Skalar(conn_,
+                                  QStringLiteral("SELECT CAST(PoslovnaJedinicaID AS text) FROM "
+                                                 "PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"),
+                                  {{QStringLiteral("id"), redovi.first()}})
+                    .toString();
         QString razlozi;
         if (vrsta.isEmpty())
             razlozi +=
