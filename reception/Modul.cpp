@@ -2,7 +2,10 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "reception/Sifarnici.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
+#include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaUvid.h"
 
@@ -28,6 +31,25 @@ void registriraj(framework::FormRegistry& registar) {
                               f->RunCreate();
                               return f;
                           });
+    registar.registerForm(
+        "TfrmRecepcijaIspisKnjigaGostiju", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            if (!framework::ProvjeriPravoModula(QStringLiteral("Recepcija"), QStringLiteral("Pristup"), true))
+                return nullptr;
+            auto* f = new TfrmRecepcijaIspisKnjigaGostiju(owner, *framework::shellHooks().connMain,
+                                                          a.Modul.isEmpty() ? QStringLiteral("Recepcija")
+                                                                            : a.Modul);
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm("TfrmRecepcijaIspisPregledSmjestaja",
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmRecepcijaIspisPregledSmjestaja(
+                                  owner, *framework::shellHooks().connMain,
+                                  a.Modul.isEmpty() ? QStringLiteral("Recepcija") : a.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
+    RegistrirajSifarnike(registar);
 }
 
 } // namespace reception

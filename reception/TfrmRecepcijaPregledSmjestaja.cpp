@@ -11,6 +11,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/TfrmRecepcijaUvid.h"
+#include "reception/TfrmRecepcijaUvidPrijave.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
 #include "shell/CommonRights.h"
 #include "shell/CommonSql.h"
@@ -128,8 +129,6 @@ TfrmRecepcijaPregledSmjestaja::TfrmRecepcijaPregledSmjestaja(QWidget* owner, ado
     framework::On(pmCelije->addAction(QStringLiteral("Grupna rezervacija")), &QAction::triggered, this,
                   [this] { GrupnaRezervacija(); });
     QAction* walkIn = pmCelije->addAction(QStringLiteral("Walk-in"));
-    walkIn->setVisible(
-        framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmRecepcijaUvidPrijave")));
     framework::On(walkIn, &QAction::triggered, this, [this] { WalkIn(); });
     // Entries the menu keeps hidden, without an action.
     pmCelije->addAction(QStringLiteral("Rezervacija grupe"))->setVisible(false);
@@ -458,16 +457,21 @@ void TfrmRecepcijaPregledSmjestaja::GrupnaRezervacija() {
 }
 
 void TfrmRecepcijaPregledSmjestaja::WalkIn() {
+    if (plSmjestaj->Odabir().isEmpty())
+        return;
+    const TPlannerSmjestaj::Raspon o = plSmjestaj->Odabir().first();
     try {
-        QWidget* w = framework::FormRegistry::instance().create(
-            QStringLiteral("TfrmRecepcijaUvidPrijave"), this,
-            framework::FormArgs{.Modul = QStringLiteral("Pregled smještaja")});
-        if (auto* d = qobject_cast<QDialog*>(w)) {
-            const bool ok = framework::ShowModal(*d) == framework::mrOk;
-            delete d;
-            if (ok)
-                OsvjeziIsti();
-        }
+        TfrmRecepcijaUvidPrijave f(this, conn_, QStringLiteral("Pregled smještaja"), {},
+                                   QStringLiteral("IWalk-in"), 0, {});
+        f.F_DatumRezervacije = QDateTime::currentDateTime();
+        f.F_Rezervacija = kWalkIn;
+        f.F_SmjestajOdDatuma = plSmjestaj->VrijemeCelije(o.prva);
+        f.F_SmjestajDoDatuma = plSmjestaj->VrijemeCelije(o.zadnja);
+        f.F_BoravakOdDatuma = f.F_SmjestajOdDatuma;
+        f.F_BoravakDoDatuma = f.F_SmjestajDoDatuma;
+        f.F_SobaApartmanNaziv = plSmjestaj->NaslovZaglavlja(o.red + 1);
+        if (framework::ShowModal(f) == framework::mrOk)
+            OsvjeziIsti();
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za walk-in prijavu!") + kCRLF +
                                kCRLF + ado::messageOf(e));

@@ -1,5 +1,7 @@
 #include "reception/TfrmRecepcijaUvid.h"
 
+#include "reception/Prijave.h"
+#include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
 
 #include "framework/FormRegistry.h"
@@ -16,6 +18,9 @@
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 #include "reception/TfrmRecepcijaUvidIspis.h"
+#include "reception/TfrmRecepcijaUvidNapraviRacun.h"
+#include "reception/TfrmRecepcijaUvidOdjava.h"
+#include "reception/TfrmRecepcijaUvidPrijave.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
 #include "shell/MdiRegistry.h"
 
@@ -27,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -209,7 +215,10 @@ TfrmRecepcijaUvid::TfrmRecepcijaUvid(QWidget* owner, ado::TADOConnection& conn, 
     btnOtvoriDokument = new QPushButton(QStringLiteral("Otvori dokument"), this);
     btnPregledajDokument = new QPushButton(QStringLiteral("Pregledaj dokument"), this);
     btnZatvori = new QPushButton(QStringLiteral("Zatvori"), this);
-    for (QPushButton* b : {btnDodaj, btnPromjeni, btnIspis, btnOtvoriDokument, btnPregledajDokument})
+    btnPrijavaOdjava = new QPushButton(QStringLiteral("Prijava"), this);
+    btnNapraviRacun = new QPushButton(QStringLiteral("Napravi račun"), this);
+    for (QPushButton* b : {btnDodaj, btnPromjeni, btnPrijavaOdjava, btnIspis, btnOtvoriDokument,
+                           btnPregledajDokument, btnNapraviRacun})
         dno->addWidget(b);
     dno->addStretch();
     dno->addWidget(btnZatvori);
@@ -227,6 +236,21 @@ TfrmRecepcijaUvid::TfrmRecepcijaUvid(QWidget* owner, ado::TADOConnection& conn, 
     framework::On(btnUnselectAll, &QPushButton::clicked, this,
                   [this] { Selektiraj(pcUnos->currentIndex(), false); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(btnPrijavaOdjava, &QPushButton::clicked, this, [this] { btnPrijavaOdjavaClick(); });
+    framework::On(btnNapraviRacun, &QPushButton::clicked, this, [this] { btnNapraviRacunClick(); });
+    // The reservations' menu: a bill or an offer of the selection.
+    grdRezervacije->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdRezervacije, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu m(this);
+        QAction* racun = m.addAction(QStringLiteral("Napravi račun"));
+        QAction* ponuda = m.addAction(QStringLiteral("Napravi ponudu"));
+        QAction* izbor = m.exec(grdRezervacije->viewport()->mapToGlobal(p));
+        if (!izbor)
+            return;
+        FPonuda = izbor == ponuda;
+        (void)racun;
+        framework::Guard([this] { btnNapraviRacunClick(); });
+    });
     for (framework::TDBGrid* g : {grdRezervacije, grdPrijava, grdSmjestaj, grdDodatno, grdRacuni})
         framework::On(g, &QAbstractItemView::doubleClicked, this, [this] { btnPromjeniClick(); });
     framework::On(lePoslovniPartnerKontakt, &QComboBox::activated, this,
@@ -401,7 +425,9 @@ void TfrmRecepcijaUvid::otvori(int stranica) {
         if (dodatno && cbSamoNefakturirani->isChecked())
             uvjeti << QStringLiteral("v.ID IS NULL");
     }
-    sql += QStringLiteral(" WHERE ") + uvjeti.join(QStringLiteral(" AND "));
+    // "Svi" with no other filter leaves a page without conditions.
+    if (!uvjeti.isEmpty())
+        sql += QStringLiteral(" WHERE ") + uvjeti.join(QStringLiteral(" AND "));
     sql += stranica <= tsSmjestaj ? QStringLiteral(" ORDER BY k.SmjestajOdDatuma, p.Naziv1, k.InsertTime")
                                   : QStringLiteral(" ORDER BY p.Naziv1, z.Datum, pj.Naziv, d.Naziv, z.Broj");
     q->Close();
@@ -438,7 +464,7 @@ void TfrmRecepcijaUvid::pcUnosChange() {
     btnOtvoriDokument->hide();
     btnPregledajDokument->hide();
     btnIspis->hide();
-    for (QPushButton* b : {btnDodaj, btnPromjeni}) {
+    for (QPushButton* b : {btnDodaj, btnPromjeni, btnPrijavaOdjava}) {
         b->setEnabled(true);
         b->show();
     }
@@ -446,17 +472,18 @@ void TfrmRecepcijaUvid::pcUnosChange() {
     case tsRezervacije:
         btnDodaj->setText(QStringLiteral("Nova rezervacija"));
         btnPromjeni->setText(QStringLiteral("Izmjena rezervacije"));
+        btnPrijavaOdjava->setText(QStringLiteral("Prijava"));
         btnIspis->show();
         break;
     case tsPrijava:
         btnDodaj->setText(QStringLiteral("Nova prijava"));
         btnPromjeni->setText(QStringLiteral("Izmjena prijave"));
-        btnDodaj->setEnabled(false);
-        btnPromjeni->setEnabled(false);
+        btnPrijavaOdjava->setText(QStringLiteral("Daljnja prijava"));
         break;
     case tsOdjava:
         btnDodaj->setText(QStringLiteral("Novo"));
         btnPromjeni->setText(QStringLiteral("Izmjena"));
+        btnPrijavaOdjava->setText(QStringLiteral("Odjava"));
         btnDodaj->setEnabled(false);
         btnPromjeni->setEnabled(false);
         break;
@@ -465,12 +492,14 @@ void TfrmRecepcijaUvid::pcUnosChange() {
         btnPromjeni->setText(QStringLiteral("Izmjena smještaja"));
         btnDodaj->hide();
         btnPromjeni->hide();
+        btnPrijavaOdjava->hide();
         break;
     default:
         btnDodaj->setText(QStringLiteral("+ Dodaj"));
         btnPromjeni->setText(QStringLiteral("Izmjeni"));
         btnDodaj->hide();
         btnPromjeni->hide();
+        btnPrijavaOdjava->hide();
         btnOtvoriDokument->show();
         btnPregledajDokument->show();
         break;
@@ -501,11 +530,211 @@ bool TfrmRecepcijaUvid::UvidRezervacija(const QString& id) {
 void TfrmRecepcijaUvid::btnDodajClick() {
     if (pcUnos->currentIndex() == tsRezervacije)
         UvidRezervacija({});
+    else if (pcUnos->currentIndex() == tsPrijava)
+        UvidPrijava({}, {}, QStringLiteral("Nova prijava"), {});
 }
 
 void TfrmRecepcijaUvid::btnPromjeniClick() {
     if (pcUnos->currentIndex() == tsRezervacije && qRezervacije->Active() && !qRezervacije->IsEmpty())
         UvidRezervacija(qRezervacije->FieldByName(QStringLiteral("ID")).AsString());
+    else if (pcUnos->currentIndex() == tsPrijava && qPrijava->Active() && !qPrijava->IsEmpty())
+        UvidPrijava(qPrijava->FieldByName(QStringLiteral("ID")).AsString(),
+                    qPrijava->FieldByName(QStringLiteral("Rezervacija")).AsString(),
+                    QStringLiteral("Izmjeni prijavu"),
+                    qPrijava->FieldByName(QStringLiteral("SobaID")).AsString());
+}
+
+bool TfrmRecepcijaUvid::UvidPrijava(const QString& id, const QString& rezervacija, const QString& akcija,
+                                    const QString& soba) {
+    try {
+        const int nedostaje =
+            rezervacija.trimmed().isEmpty() ? 0 : BrojPrijavaKojeNedostaju(conn_, rezervacija, soba);
+        TfrmRecepcijaUvidPrijave f(this, conn_, FModul, id, akcija, nedostaje, soba);
+        if (framework::ShowModal(f) != framework::mrOk)
+            return false;
+        btnPrikaziClick();
+        QString kljuc = f.SpremljeniID.isEmpty() ? id : f.SpremljeniID;
+        kljuc.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+        for (ado::TADOQuery* q : {qRezervacije, qPrijava})
+            if (q->Active() && !q->Locate(QStringLiteral("ID"), kljuc, ado::loCaseInsensitive))
+                q->Last();
+        return true;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za prijavu.") + kCRLF + kCRLF +
+                               ado::messageOf(e));
+        return false;
+    }
+}
+
+bool TfrmRecepcijaUvid::UvidOdjava(const QString& id) {
+    try {
+        TfrmRecepcijaUvidOdjava f(this, conn_, id);
+        if (framework::ShowModal(f) != framework::mrOk)
+            return false;
+        btnPrikaziClick();
+        for (ado::TADOQuery* q : {qPrijava, qOdjava})
+            if (q->Active() && !q->Locate(QStringLiteral("ID"), id, ado::loCaseInsensitive))
+                q->Last();
+        return true;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za odjavu!") + kCRLF + kCRLF +
+                               ado::messageOf(e));
+        return false;
+    }
+}
+
+void TfrmRecepcijaUvid::btnPrijavaOdjavaClick() {
+    const int s = pcUnos->currentIndex();
+    if (s == tsOdjava) {
+        if (qOdjava->Active() && !qOdjava->IsEmpty())
+            UvidOdjava(qOdjava->FieldByName(QStringLiteral("ID")).AsString());
+        return;
+    }
+    if (s != tsRezervacije && s != tsPrijava)
+        return;
+    ado::TADOQuery* q = s == tsRezervacije ? qRezervacije : qPrijava;
+    if (!q->Active() || q->IsEmpty())
+        return;
+    const QString id = q->FieldByName(QStringLiteral("ID")).AsString().trimmed();
+    const QString rezervacija = q->FieldByName(QStringLiteral("Rezervacija")).AsString().trimmed();
+    const QString soba = q->FieldByName(QStringLiteral("SobaID")).AsString().trimmed();
+    if (id.isEmpty() || rezervacija.isEmpty() || soba.isEmpty())
+        return;
+    // From the reservations the reservation's own row becomes the first guest's check-in.
+    bool otvoreno = false;
+    if (s == tsRezervacije) {
+        UvidPrijava(id, rezervacija, QStringLiteral("Izmjeni prijavu"), soba);
+        otvoreno = true;
+    }
+    if (BrojPrijavaKojeNedostaju(conn_, rezervacija, soba) > 0)
+        UvidPrijava(id, rezervacija, QStringLiteral("Dopuna prijave"), soba);
+    else if (!otvoreno)
+        framework::ShowMessage(QStringLiteral("Dodane su sve prijave!"));
+}
+
+void TfrmRecepcijaUvid::btnNapraviRacunClick() {
+    ZahtjevRacuna z;
+    z.smjestaji = OdabraniKljucevi(tsSmjestaj);
+    z.odjave = OdabraniKljucevi(tsOdjava);
+    z.dodatno = OdabraniKljucevi(tsDodatno);
+    z.ponuda = FPonuda;
+    if (z.smjestaji.isEmpty() && z.odjave.isEmpty() && z.dodatno.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nema označenih stavki ili je račun napravljen."));
+        return;
+    }
+    try {
+        // A check-out without its moment is checked out now, whatever is answered below.
+        OdjaviNeodjavljene(conn_, z.odjave);
+        const QString protiv = RazloziProtivRacuna(conn_, z);
+        if (!protiv.isEmpty()) {
+            framework::WarningBox(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF + protiv);
+            return;
+        }
+        const QString upozorenja = UpozorenjaRacuna(conn_, z);
+        if (!upozorenja.isEmpty() &&
+            !framework::AskedYes(QStringLiteral("PROVJERITE OVE PODATKE:") + kCRLF + upozorenja + kCRLF +
+                                 QStringLiteral("Želite sve staviti na zajednički račun?")))
+            return;
+        const QString sazetak = SazetakRacuna(conn_, z);
+        if (!sazetak.isEmpty() && !framework::AskedYes(PitanjeRacuna(sazetak, z.ponuda)))
+            return;
+        // The room and the guest of the first stay, check-out or extra.
+        QString soba, gost;
+        const QStringList redovi = z.smjestaji + OdjaveZaPristojbu(conn_, z.odjave);
+        if (!redovi.isEmpty()) {
+            gost = redovi.first();
+            soba = framework::Skalar(conn_,
+                                     QStringLiteral("SELECT CAST(PoslovniPartnerID AS text) FROM "
+                                                    "PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"),
+                                     {{QStringLiteral("id"), gost}})
+                       .toString();
+        } else {
+            soba = framework::Skalar(
+                       conn_,
+                       QStringLiteral("SELECT CAST(PoslovniPartnerID AS text) FROM FakturiranjeZaglavlja "
+                                      "WHERE ID = CAST(:id AS uuid)"),
+                       {{QStringLiteral("id"), z.dodatno.first()}})
+                       .toString();
+            gost = framework::Skalar(conn_,
+                                     QStringLiteral("SELECT CAST(PoslovniPartnerKontaktID AS text) FROM "
+                                                    "FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                                     {{QStringLiteral("id"), z.dodatno.first()}})
+                       .toString();
+        }
+        const QString vrsta =
+            framework::Skalar(
+                conn_,
+                QStringLiteral(
+                    "SELECT CAST(COALESCE(CASE WHEN :ponuda = 1 THEN (SELECT ID FROM "
+                    "FakturiranjeDokumenti WHERE Naziv = 'Ponude' LIMIT 1) END, CASE WHEN :ponuda = 0 THEN "
+                    "(SELECT DefDokumentGotRacunaID FROM PostavkeOpce LIMIT 1) END, CASE WHEN :ponuda = 0 "
+                    "THEN (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1) END) AS "
+                    "text)"),
+                {{QStringLiteral("ponuda"), z.ponuda ? 1 : 0}})
+                .toString();
+        QString jedinica;
+        try {
+            jedinica = framework::dokumentServisi().PodatakRadneOrganizacije(
+                QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
+        } catch (const std::exception&) {
+        }
+        // Without the entity's default sales unit the bill takes the unit of the stay it starts from.
+        if (jedinica.isEmpty() && !redovi.isEmpty())
+            jedinica =
+                framework::Skalar(conn_,
+                                  QStringLiteral("SELECT CAST(PoslovnaJedinicaID AS text) FROM "
+                                                 "PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"),
+                                  {{QStringLiteral("id"), redovi.first()}})
+                    .toString();
+        QString razlozi;
+        if (vrsta.isEmpty())
+            razlozi +=
+                (z.ponuda
+                     ? QStringLiteral("- Nije definiran dokument prodaje a ne postoji dokument \"Ponude\".")
+                     : QStringLiteral(
+                           "- Nije definiran dokument prodaje a ne postoji dokument \"Računi\".")) +
+                kCRLF;
+        if (jedinica.isEmpty())
+            razlozi +=
+                QStringLiteral("- Nije definirana poslovna jedinica prodaje u poslovnim subjektima.") + kCRLF;
+        if (!razlozi.isEmpty()) {
+            framework::WarningBox(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF + razlozi);
+            return;
+        }
+        TfrmRecepcijaUvidNapraviRacun d(this, conn_, ro_);
+        if (z.ponuda)
+            d.FCaption = QStringLiteral("Recepcija - Napravi ponudu");
+        if (!d.FCaption.isEmpty())
+            d.setWindowTitle(d.FCaption);
+        d.dtpDatum->SetDate(QDate::currentDate());
+        TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbPoslovnaJedinica, jedinica);
+        TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, vrsta);
+        TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbSoba, soba);
+        TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbGost, gost);
+        d.PodesiRokPlacanja();
+        d.PodesiPrikazNacinaPlacanja();
+        d.InicijalizirajBroj();
+        framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Napravi račun"),
+                                  QStringLiteral("Pristup"), QString());
+        if (framework::ShowModal(d) != framework::mrOk)
+            return;
+        d.Popuni(z);
+        z.korisnik = framework::Skalar(conn_, QStringLiteral("SELECT CAST(session_user AS text)")).toString();
+        const NapravljeniRacunRecepcije r = NapraviRacun(conn_, z);
+        for (const QString& razlika : r.razlike)
+            framework::ShowMessage(razlika);
+        for (const QString& roba : r.bezNabavneCijene)
+            framework::ShowMessage(QStringLiteral("Za ") + roba + QStringLiteral(" nema nabavne cijene."));
+        if (!r.zaduzenja.isEmpty())
+            framework::ShowMessage(r.zaduzenja);
+        btnPrikaziClick();
+        OtvoriDokumentProdaje(r.id);
+    } catch (const ERacunRecepcije& e) {
+        framework::WarningBox(e.poruka());
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Došlo je do greške. Izrada računa se prekida.") + kCRLF +
+                               kCRLF + ado::messageOf(e));
+    }
 }
 
 QStringList TfrmRecepcijaUvid::OdabraniKljucevi(int stranica) const {

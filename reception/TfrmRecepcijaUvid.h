@@ -49,7 +49,7 @@ public:
     framework::TDBGrid *grdRezervacije, *grdPrijava, *grdOdjava, *grdSmjestaj, *grdDodatno, *grdRacuni;
     ado::TADOQuery *qRezervacije, *qPrijava, *qOdjava, *qSmjestaj, *qDodatno, *qRacuni;
     QPushButton *btnPrikazi, *btnDodaj, *btnPromjeni, *btnIspis, *btnOtvoriDokument, *btnPregledajDokument,
-        *btnSelecAll, *btnUnselectAll, *btnZatvori;
+        *btnSelecAll, *btnUnselectAll, *btnZatvori, *btnPrijavaOdjava, *btnNapraviRacun;
 
     void FormShow() override;
     void btnPrikaziClick();
@@ -69,6 +69,16 @@ public:
     void Otvori_qDodatno() { otvori(tsDodatno); }
     void Otvori_qRacuni() { otvori(tsRacuni); }
     void btnPregledajDokumentClick();
+    // "Prijava" / "Daljnja prijava" / "Odjava" of the current row.
+    void btnPrijavaOdjavaClick();
+    // "Napravi račun": the bill (or, after "Napravi ponudu", the offer) of the selected stays,
+    // check-outs and extras.
+    void btnNapraviRacunClick();
+    // The check-in form in a mode for a row (empty: a new check-in); true after a save.
+    bool UvidPrijava(const QString& id, const QString& rezervacija, const QString& akcija,
+                     const QString& soba);
+    // The check-out form for a row; true after a save.
+    bool UvidOdjava(const QString& id);
     void Selektiraj(int stranica, bool oznaci);
     // The reservation form for a key (empty: a new reservation); true after a save.
     bool UvidRezervacija(const QString& id);

@@ -149,6 +149,8 @@ JsonStavki jsonStavki(const QList<NovaStavkaProdaje>& stavke, bool zaRekapitulac
         };
         pocetak(redovi);
         tekst(redovi, "naziv", st.robaNaziv);
+        if (!st.opis.isEmpty())
+            tekst(redovi, "opis", st.opis);
         if (!st.porezNaDodanuVrijednostID.isEmpty())
             tekst(redovi, "pdv", st.porezNaDodanuVrijednostID);
         polje(redovi, "q", broj(o.s.Q));
@@ -216,7 +218,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
             return QStringLiteral(
                        "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
                        "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, "
-                       "FakturiraID, "
+                       "PoslovniPartnerKontaktID, FakturiraID, "
                        "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, IznosUkupnoPotrazuje, "
                        "InsertUser, "
                        "UpdateUser, InsertTime, UpdateTime, DatumIzdavanja, FiskalniBroj, Zakljucen) "
@@ -224,7 +226,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                    id +
                    QStringLiteral(
                        ", :ro, :pj, :dok, :datum, b.Broj, :partner, (SELECT p.Naziv1 FROM PoslovniPartneri p "
-                       "WHERE p.ID = :partner), :fakturira, :nacin, :valuta, :p1, :p2, :prov, ") +
+                       "WHERE p.ID = :partner), :kontakt, :fakturira, :nacin, :valuta, :p1, :p2, :prov, ") +
                    iznos + QStringLiteral(", :korisnik, :korisnik, :sada, :sada, ") + fiskalno +
                    // The document's number is taken once, before the fiscal one (OFFSET 0 keeps
                    // the call where it stands), as the screens take them.
@@ -248,11 +250,12 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                 "PorezNaDodanuVrijednostID, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
                 "IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
                 "PovratnaNaknadaCijena, PovratnaNaknadaIznos, IzlazniIznos, StanjeNabavno, InsertUser, "
-                "UpdateUser, InsertTime, UpdateTime, InsertServer) "
+                "UpdateUser, InsertTime, UpdateTime, InsertServer, Opis) "
                 "SELECT k.ID, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
-                "x.nc, x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada, n.naziv FROM k "
+                "x.nc, x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada, n.naziv, x.opis FROM k "
                 // json, not jsonb: the rows are read once, in order, without sorting their keys.
                 "CROSS JOIN json_to_recordset(CAST(:stavke AS json)) AS x(rb integer, roba uuid, naziv text, "
+                "opis text, "
                 "namjena uuid, pdv uuid, q numeric, c numeric, rp numeric, rc numeric, ri numeric, "
                 "v numeric, p numeric, nc numeric, ni numeric, i numeric) "
                 // The server's name read once for all lines (OFFSET 0 keeps the planner from
@@ -281,6 +284,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                  {"brojac", brojac.kljuc},
                  {"upit", brojac.upit},
                  {"partner", GuidParametar(d.poslovniPartnerID)},
+                 {"kontakt", GuidParametar(d.poslovniPartnerKontaktID)},
                  {"fakturira", GuidParametar(d.fakturiraID)},
                  {"nacin", GuidParametar(d.nacinPlacanjaID)},
                  {"valuta", d.valuta.isValid() ? QVariant(QDateTime(d.valuta, QTime(0, 0))) : QVariant()},

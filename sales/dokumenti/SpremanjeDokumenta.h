@@ -19,6 +19,7 @@ struct NoviDokumentProdaje {
     QString poslovniPartner; // as typed; the saved header takes the partner register's name
     QString fakturiraID;
     QString nacinPlacanjaID;
+    QString poslovniPartnerKontaktID; // the partner's contact (a hotel guest of a room); may be empty
     QDate valuta;
     long double popust1 = 0, popust2 = 0, provizija = 0;
     QString korisnik;
@@ -31,6 +32,7 @@ struct NovaStavkaProdaje {
     QString robaNaziv;
     QString namjenaID;
     QString porezNaDodanuVrijednostID;
+    QString opis; // the item's text; may be empty
     NacinObracunaStavke nacin;
     VrijednostiStavke vrijednosti;
 };

@@ -1,0 +1,93 @@
+#include "reception/Cjenik.h"
+
+#include "framework/Upit.h"
+#include "reception/Rezervacije.h"
+
+#include <cmath>
+
+namespace reception {
+
+QString ProvjeriZaglavljeCjenika(ado::TADOConnection& conn, const ZaglavljeCjenika& z) {
+    QString r;
+    if (!z.DatumDo.isValid())
+        r += QStringLiteral("- Niste upisali do datuma.") + kCRLF;
+    if (!z.DatumOd.isValid())
+        r += QStringLiteral("- Niste upisali od datuma.") + kCRLF;
+    if (z.DatumOd.isValid() && z.DatumDo.isValid()) {
+        if (z.DatumDo < z.DatumOd) {
+            r += QStringLiteral("- Upisani \"datum od\" je veći od \"datuma do\". ");
+        } else {
+            const qlonglong broj =
+                framework::Skalar(
+                    conn,
+                    QStringLiteral(
+                        "SELECT count(*) AS BrojPostojecihDatumaUPeriodu FROM FakturiranjeCjenikZaglavlja "
+                        "WHERE RadnaOrganizacijaID IS NOT DISTINCT FROM CAST(:ro AS uuid) AND "
+                        "PoslovnaJedinicaID IS NOT DISTINCT FROM CAST(:pj AS uuid) AND (CAST(:id AS uuid) IS "
+                        "NULL OR ID <> CAST(:id AS uuid)) AND (CAST(:od AS timestamp) BETWEEN DatumOd AND "
+                        "DatumDo OR CAST(:do AS timestamp) BETWEEN DatumOd AND DatumDo OR DatumOd BETWEEN "
+                        "CAST(:od AS timestamp) AND CAST(:do AS timestamp) OR DatumDo BETWEEN CAST(:od AS "
+                        "timestamp) AND CAST(:do AS timestamp))"),
+                    {{QStringLiteral("ro"),
+                      z.RadnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(z.RadnaOrganizacijaID)},
+                     {QStringLiteral("pj"),
+                      z.PoslovnaJedinicaID.isEmpty() ? QVariant() : QVariant(z.PoslovnaJedinicaID)},
+                     {QStringLiteral("id"), z.ID.isEmpty() ? QVariant() : QVariant(z.ID)},
+                     {QStringLiteral("od"), z.DatumOd.startOfDay()},
+                     {QStringLiteral("do"), z.DatumDo.startOfDay()}})
+                    .toLongLong();
+            if (broj > 0)
+                r += QStringLiteral("- Upisano razdoblje prelazi u postojeće razdoblje cjenika. ");
+        }
+    }
+    if (z.PoslovnaJedinicaID.trimmed().isEmpty())
+        r += QStringLiteral("- Niste upisali poslovnu jedinicu. ") + kCRLF;
+    if (z.Oznaka.trimmed().isEmpty())
+        r += QStringLiteral("- Niste upisali oznaku. ") + kCRLF;
+    if (z.Naziv.trimmed().isEmpty())
+        r += QStringLiteral("- Niste upisali naziv. ") + kCRLF;
+    return r.isEmpty() ? r : QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF + r;
+}
+
+QString ProvjeriStavkuCjenika(ado::TADOConnection& conn, const QString& id, const QString& zaglavljeID,
+                              const QString& sobaID, const QString& robaID) {
+    if (!zaglavljeID.isEmpty() && !sobaID.isEmpty() && !robaID.isEmpty()) {
+        const qlonglong isti =
+            framework::Skalar(
+                conn,
+                QStringLiteral("SELECT count(*) FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = CAST(:z "
+                               "AS uuid) AND PoslovniPartnerID = CAST(:s AS uuid) AND RobaID = CAST(:r AS "
+                               "uuid) AND (CAST(:id AS uuid) IS NULL OR ID <> CAST(:id AS uuid))"),
+                {{QStringLiteral("z"), zaglavljeID},
+                 {QStringLiteral("s"), sobaID},
+                 {QStringLiteral("r"), robaID},
+                 {QStringLiteral("id"), id.isEmpty() ? QVariant() : QVariant(id)}})
+                .toLongLong();
+        return isti > 0 ? QStringLiteral("Roba/usluga već postoji za unesenu sobu/apartman. ") : QString();
+    }
+    if (sobaID.isEmpty())
+        return QStringLiteral("Unesite sobu/apartman. ");
+    return robaID.isEmpty() ? QStringLiteral("Unesite robu/uslugu. ") : QString();
+}
+
+double CijenaSPDV(double cijena, double porezPosto, double naknada) {
+    const double x = cijena * (1 + porezPosto / 100) + naknada;
+    return std::round(x * 100 + (x >= 0 ? 1e-10 : -1e-10)) / 100;
+}
+
+double CijenaBezPDV(double cijenaSPDV, double porezPosto, double naknada) {
+    return (cijenaSPDV - naknada) / (1 + porezPosto / 100);
+}
+
+int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {
+    return framework::Izvrsi(
+        conn,
+        QStringLiteral("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, "
+                       "PoslovniPartnerID, RobaID, ValutaID, Cijena, CijenaSPDV, Rabat) SELECT "
+                       "CAST(:novi AS uuid), RedniBroj, PoslovniPartnerID, RobaID, ValutaID, Cijena, "
+                       "CijenaSPDV, Rabat FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = CAST(:izvor "
+                       "AS uuid) ORDER BY RedniBroj"),
+        {{QStringLiteral("novi"), noviID}, {QStringLiteral("izvor"), izvorID}});
+}
+
+} // namespace reception

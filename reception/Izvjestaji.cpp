@@ -1,0 +1,195 @@
+#include "reception/Izvjestaji.h"
+
+#include "framework/report/ReportWriter.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+namespace reception {
+
+namespace {
+
+QString dan(const QDateTime& d) {
+    return d.isValid() ? d.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString celija(const QString& v, bool desno = false) {
+    return QStringLiteral("<td class=\"okvirB\" style=\"border: 1px black; text-align: %1\">%2</td>")
+        .arg(desno ? QStringLiteral("right") : QStringLiteral("left"),
+             v.isEmpty() ? QStringLiteral("&nbsp;") : framework::HtmlTekst(v));
+}
+
+} // namespace
+
+QString PrebivalisteIAdresa(const QString& mjesto, const QString& adresa) {
+    const QString m = mjesto.trimmed();
+    const QString a = adresa.trimmed();
+    if (!m.isEmpty() && !a.isEmpty())
+        return m + QStringLiteral(", ") + a;
+    return m.isEmpty() ? a : m;
+}
+
+QList<RedKnjigeGostiju> RedoviKnjigeGostiju(ado::TADOConnection& conn, const QDate& od, const QDate& do_,
+                                            const QString& poslovnaJedinicaID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT k.Prezime, k.Ime, k.DatumRodjenja, k.MjestoRodjenja, dr.Naziv AS DrzavaRodjenja, dz.Naziv AS "
+        "Drzavljanstvo, v.Naziv AS VrstaIsprave, k.BrojOsobnogDokumenta, k.MjestoPrebivalista, "
+        "k.AdresaPrebivalista, k.BoravakOdDatuma, k.BoravakDoDatuma, r.Naziv AS Usluga, k.Napomena "
+        "FROM PoslovniPartneriKontakti k LEFT JOIN VrsteOsobnihDokumenata v ON v.ID = "
+        "k.VrstaOsobnogDokumentaID "
+        "LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID LEFT JOIN Drzave dr ON dr.ID = "
+        "k.DrzavaRodjenjaID "
+        "LEFT JOIN Drzave dz ON dz.ID = k.DrzavljanstvoID "
+        "WHERE k.SmjestajOdDatuma >= :od AND k.SmjestajDoDatuma <= :do "
+        "AND (CAST(:pj AS uuid) IS NULL OR k.PoslovnaJedinicaID = CAST(:pj AS uuid)) "
+        "ORDER BY EXTRACT(YEAR FROM k.KnjigaGostijuDatum) DESC, k.KnjigaGostijuRedniBroj, k.Rezervacija"));
+    q.Parameters.ParamByName(QStringLiteral("od")).SetValue(od.startOfDay());
+    q.Parameters.ParamByName(QStringLiteral("do")).SetValue(do_.startOfDay());
+    q.Parameters.ParamByName(QStringLiteral("pj"))
+        .SetValue(poslovnaJedinicaID.isEmpty() ? QVariant() : QVariant(poslovnaJedinicaID));
+    q.Open();
+    QList<RedKnjigeGostiju> l;
+    const auto s = [&q](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsString(); };
+    const auto d = [&q](const char* ime) {
+        return dan(q.FieldByName(QString::fromLatin1(ime)).AsDateTime());
+    };
+    for (q.First(); !q.Eof(); q.Next())
+        l << RedKnjigeGostiju{s("Prezime"),
+                              s("Ime"),
+                              d("DatumRodjenja"),
+                              s("MjestoRodjenja"),
+                              s("DrzavaRodjenja"),
+                              s("Drzavljanstvo"),
+                              s("VrstaIsprave"),
+                              s("BrojOsobnogDokumenta"),
+                              PrebivalisteIAdresa(s("MjestoPrebivalista"), s("AdresaPrebivalista")),
+                              d("BoravakOdDatuma"),
+                              d("BoravakDoDatuma"),
+                              s("Usluga"),
+                              s("Napomena")};
+    return l;
+}
+
+QStringList HtmlKnjigeGostiju(const QList<RedKnjigeGostiju>& redovi) {
+    QStringList h;
+    h << QStringLiteral("<div>&nbsp;</div>")
+      << QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">")
+      << QStringLiteral("<thead style=\"display: table-header-group\"><tr>");
+    const QStringList stupci = {QStringLiteral("Rbr."),
+                                QStringLiteral("Prezime"),
+                                QStringLiteral("Ime"),
+                                QStringLiteral("Datum rođenja"),
+                                QStringLiteral("Mjesto rođenja"),
+                                QStringLiteral("Država rođenja"),
+                                QStringLiteral("Državljanstvo"),
+                                QStringLiteral("Vrsta isprave"),
+                                QStringLiteral("Broj isprave"),
+                                QStringLiteral("Prebivalište i adresa"),
+                                QStringLiteral("Datum prijave"),
+                                QStringLiteral("Datum odjave"),
+                                QStringLiteral("Vrsta usluge"),
+                                QStringLiteral("Napomena")};
+    for (int i = 0; i < stupci.size(); ++i)
+        h << QStringLiteral("<th class=\"okvirTB\" style=\"border: 3px black; text-align: %1;\">%2</th>")
+                 .arg(i == 0 ? QStringLiteral("right") : QStringLiteral("left"), stupci[i]);
+    h << QStringLiteral("</tr></thead>");
+    int rb = 0;
+    for (const RedKnjigeGostiju& r : redovi) {
+        QString red = QStringLiteral("<tr>") + celija(QString::number(++rb) + QLatin1Char('.'), true);
+        for (const QString& v : {r.Prezime, r.Ime, r.DatumRodjenja, r.MjestoRodjenja, r.DrzavaRodjenja,
+                                 r.Drzavljanstvo, r.VrstaIsprave, r.BrojIsprave, r.PrebivalisteIAdresa,
+                                 r.DatumPrijave, r.DatumOdjave, r.VrstaUsluge, r.Napomena})
+            red += celija(v);
+        h << red + QStringLiteral("</tr>");
+    }
+    h << QStringLiteral("</table>");
+    return h;
+}
+
+Popunjenost PopunjenostSmjestaja(ado::TADOConnection& conn, const QDate& od, const QDate& do_,
+                                 const QString& odSobe, const QString& doSobe) {
+    Popunjenost p;
+    for (QDate d = od; d.isValid() && d <= do_; d = d.addDays(1))
+        p.dani << d;
+    const bool raspon = !odSobe.trimmed().isEmpty();
+    // Rooms and stays in one statement: each stay that touches the period, with its nights.
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT p.Naziv1, k.Prezime, k.Ime, CAST(k.SmjestajOdDatuma AS date) AS Od, CAST(k.SmjestajDoDatuma "
+        "AS date) - 1 "
+        "AS Zadnja FROM PoslovniPartneri p LEFT JOIN PoslovniPartneriKontakti k ON k.PoslovniPartnerID = "
+        "p.ID AND "
+        "k.PostotakZaCjenuSmjestaja > 0 AND k.SmjestajOdDatuma IS NOT NULL AND (k.SmjestajOdDatuma BETWEEN "
+        ":od AND :do "
+        "OR k.SmjestajDoDatuma BETWEEN :od AND :do OR (:od BETWEEN k.SmjestajOdDatuma AND k.SmjestajDoDatuma "
+        "AND :do "
+        "BETWEEN k.SmjestajOdDatuma AND k.SmjestajDoDatuma)) "
+        "WHERE EXISTS (SELECT 1 FROM PoslovniPartneriKontakti x WHERE x.PoslovniPartnerID = p.ID) "
+        "AND (CAST(:raspon AS integer) = 0 OR p.Naziv1 BETWEEN :odSobe AND :doSobe) ORDER BY p.Naziv1, p.ID, "
+        "k.SmjestajOdDatuma, k.ID"));
+    q.Parameters.ParamByName(QStringLiteral("od")).SetValue(od.startOfDay());
+    q.Parameters.ParamByName(QStringLiteral("do")).SetValue(do_.startOfDay());
+    q.Parameters.ParamByName(QStringLiteral("raspon")).SetValue(raspon ? 1 : 0);
+    q.Parameters.ParamByName(QStringLiteral("odSobe")).SetValue(odSobe.trimmed());
+    q.Parameters.ParamByName(QStringLiteral("doSobe"))
+        .SetValue(doSobe.trimmed().isEmpty() ? odSobe.trimmed() : doSobe.trimmed());
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString soba = q.FieldByName(QStringLiteral("Naziv1")).AsString();
+        if (p.sobe.isEmpty() || p.sobe.last() != soba) {
+            p.sobe << soba;
+            p.gosti << QVector<QString>(p.dani.size());
+        }
+        const QDate a = q.FieldByName(QStringLiteral("Od")).AsDateTime().date();
+        const QDate b = q.FieldByName(QStringLiteral("Zadnja")).AsDateTime().date();
+        if (!a.isValid())
+            continue;
+        for (int i = 0; i < p.dani.size(); ++i)
+            if (a <= p.dani[i] && p.dani[i] <= b)
+                p.gosti.last()[i] = q.FieldByName(QStringLiteral("Prezime")).AsString() + QLatin1Char(' ') +
+                                    q.FieldByName(QStringLiteral("Ime")).AsString();
+    }
+    for (const QVector<QString>& red : p.gosti)
+        for (const QString& g : red)
+            p.prodanihDana += g.trimmed().isEmpty() ? 0 : 1;
+    p.radnihDana = static_cast<int>(p.sobe.size() * p.dani.size());
+    return p;
+}
+
+QStringList HtmlPopunjenosti(const Popunjenost& p) {
+    const QString tablica = QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\">");
+    QStringList h;
+    h << tablica;
+    QString glava = QStringLiteral("<tr><td class=\"fontNajmanji okvirLTRB\">SOBE</td>");
+    for (const QDate& d : p.dani)
+        glava += QStringLiteral("<td class=\"fontNajmanji okvirTRB\">") +
+                 d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</td>");
+    h << glava + QStringLiteral("</tr>");
+    for (int i = 0; i < p.sobe.size(); ++i) {
+        QString red = QStringLiteral("<tr><td class=\"fontNajmanji okvirLTRB\">") +
+                      framework::HtmlTekst(p.sobe[i]) + QStringLiteral("</td>");
+        for (const QString& g : p.gosti[i])
+            red += g.trimmed().isEmpty()
+                       ? QStringLiteral("<td class=\"fontNajmanji okvirTRB\">&nbsp;</td>")
+                       : QStringLiteral(
+                             "<td class=\"fontNajmanji okvirTRB\" style=\"background-color: lightblue\">") +
+                             framework::HtmlTekst(g) + QStringLiteral("</td>");
+        h << red + QStringLiteral("</tr>");
+    }
+    h << QStringLiteral("</table>") << tablica
+      << QStringLiteral(
+             "<tr><td colspan=\"3\" style=\"text-align: left\">Ukupno prodanih dana:  %1</td><td>&nbsp;</td>"
+             "<td></td></tr>")
+             .arg(p.prodanihDana)
+      << QStringLiteral(
+             "<tr><td colspan=\"3\" style=\"text-align: left\">Ukupno radnih dana:  %1</td><td>&nbsp;</td>"
+             "<td></td></tr>")
+             .arg(p.radnihDana)
+      << QStringLiteral("</table>") << QStringLiteral("<div>&nbsp;</div><div>&nbsp;</div>")
+      << QStringLiteral("<div style=\"page-break-after:always\"></div>");
+    return h;
+}
+
+} // namespace reception

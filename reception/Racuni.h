@@ -1,0 +1,74 @@
+#pragma once
+
+// A bill or an offer from what the receptionist selected in the overview: the accommodation of
+// the stays (each night at the price list valid that night), the tourist tax of the check-outs
+// (per guest and night by the guest's category), the return of the advances and the lines of the
+// extras, written as one sales document through the sales routine, with the links back into the
+// stays, the extras marked billed and their charge documents, all in one transaction.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace reception {
+
+// What the run bills and the header the dialog confirmed.
+struct ZahtjevRacuna {
+    QStringList smjestaji; // stays (their rows' keys), in selection order
+    QStringList odjave;    // check-outs whose tourist tax is billed
+    QStringList dodatno;   // extra documents (sales headers addressed to the room and the guest)
+    bool ponuda = false;   // an offer: no links back into the stays and check-outs
+    QString radnaOrganizacijaID, poslovnaJedinicaID, dokumentID;
+    QString sobaID, gostID; // the bill's partner (the room) and its contact (the guest)
+    QString fakturiraID, nacinPlacanjaID;
+    QDate datum, valuta;
+    QString korisnik;
+};
+
+// What the run wrote.
+struct NapravljeniRacunRecepcije {
+    QString id;
+    int broj = 0;
+    double iznos = 0;
+    // The stays whose stored total differs from their billed lines ("Izlazni iznos [...]").
+    QStringList razlike;
+    // "Formirani dokumenti zaduženja:" and the list, when charge documents were made.
+    QString zaduzenja;
+    QStringList bezNabavneCijene;
+};
+
+// A run refused before anything was written, with the message for the user.
+class ERacunRecepcije : public std::runtime_error {
+public:
+    explicit ERacunRecepcije(const QString& poruka)
+        : std::runtime_error(poruka.toStdString()), poruka_(poruka) {}
+    const QString& poruka() const { return poruka_; }
+
+private:
+    QString poruka_;
+};
+
+// The check-outs without a check-out moment are checked out now (before anything is asked).
+int OdjaviNeodjavljene(ado::TADOConnection& conn, const QStringList& odjave);
+// The check-outs of the selection that bill tourist tax: those whose stay spans at least a day.
+QStringList OdjaveZaPristojbu(ado::TADOConnection& conn, const QStringList& odjave);
+
+// The reasons that stop a run ("- broj plaćenih smještaja: N." ...); empty when none.
+QString RazloziProtivRacuna(ado::TADOConnection& conn, const ZahtjevRacuna& z);
+// The warnings asked before a common bill ("- Izabrali ste smještaj za više gostiju." ...).
+QString UpozorenjaRacuna(ado::TADOConnection& conn, const ZahtjevRacuna& z);
+// The confirmation's summary: "Smještaj:", "Boravišna pristojba:" and "Dokumenti:" with their lines.
+QString SazetakRacuna(ado::TADOConnection& conn, const ZahtjevRacuna& z);
+// The question of the confirmation (the bill's or the offer's).
+QString PitanjeRacuna(const QString& sazetak, bool ponuda);
+
+// Writes the bill or offer; ERacunRecepcije when it is refused (a reason above, a missing kind,
+// unit or date), the database's error when the write fails (then nothing is written).
+NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevRacuna& z);
+
+} // namespace reception

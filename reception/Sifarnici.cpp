@@ -1,0 +1,94 @@
+#include "reception/Sifarnici.h"
+
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
+#include "reception/TfrmRecepcijaKnjigaGostiju.h"
+
+namespace reception {
+
+namespace {
+
+constexpr sales::Vrsta Tekst = sales::Vrsta::Tekst;
+constexpr sales::Vrsta Popis = sales::Vrsta::Lookup;
+constexpr sales::Vrsta Zastavica = sales::Vrsta::Zastavica;
+
+} // namespace
+
+const std::vector<sales::Sifarnik>& SifarniciRecepcije() {
+    static const std::vector<sales::Sifarnik> r = {
+        {.klasa = "TfrmMaticniGranicniPrijelazi",
+         .naslov = "Granični prijelazi",
+         .tablica = "GranicniPrijelazi",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Granični prijelaz:", "Oznaka", "Oznaka:", Tekst},
+                   {"Općenito|Granični prijelaz:", "Naziv", "Naziv: ", Tekst}},
+         .modulPristupa = "Recepcija",
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmMaticniVrsteOsobnihDokumenata",
+         .naslov = "Vrste osobnih dokumenata",
+         .tablica = "VrsteOsobnihDokumenata",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Vrsta osobnog dokumenta:", "Oznaka", "Oznaka:", Tekst},
+                   {"Općenito|Vrsta osobnog dokumenta:", "Naziv", "Naziv: ", Tekst}},
+         .modulPristupa = "Recepcija",
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmMaticniTuristiOrganizacijaDolaska",
+         .naslov = "Organizacija dolaska",
+         .tablica = "TuristOrganizacijaDolaska",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Organizacija dolaska", "CodeMI", "Oznaka:", Tekst},
+                   {"Općenito|Organizacija dolaska", "Naziv", "Naziv: ", Tekst},
+                   {"Općenito|Organizacija dolaska", "Aktivna", "Aktivna: ", Zastavica}},
+         .modulPristupa = "Recepcija",
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmMaticniTuristickeAgencije",
+         .naslov = "Turističke agencije",
+         .tablica = "TuristickeAgencije",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Turistička agencija:", "Naziv", "Naziv: ", Tekst},
+                   {"Općenito|Turistička agencija:", "Aktivna", "Aktivna: ", Zastavica},
+                   {"Općenito|Turistička agencija:", "Adresa", "Adresa:", Tekst},
+                   {"Općenito|Turistička agencija:", "Mjesto", "Mjesto:", Tekst},
+                   {"Općenito|Turistička agencija:", "DrzavaID", "Država: ", Popis,
+                    "SELECT ID, Naziv FROM Drzave ORDER BY Naziv"},
+                   {"Općenito|Turistička agencija:", "PravnaOsoba", "Pravna osoba: ", Zastavica},
+                   {"Općenito|Turistička agencija:", "PorezniBroj", "Porezni broj:", Tekst},
+                   {"Općenito|Turistička agencija:", "VatNumber", "VAT broj:", Tekst}},
+         .modulPristupa = "Recepcija",
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmMaticniKategorijeBoravisnePristojbe",
+         .naslov = "Kategorije boravišne pristojbe",
+         .tablica = "KategorijeBoravisnePristojbe",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Kategorija boravišne pristojbe:", "Oznaka", "Oznaka:", Tekst},
+                   {"Općenito|Kategorija boravišne pristojbe:", "Naziv", "Naziv: ", Tekst}},
+         .modulPristupa = "Recepcija",
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+    };
+    return r;
+}
+
+void RegistrirajSifarnike(framework::FormRegistry& registar) {
+    static const std::vector<sales::Sifarnik> knjiga = {OpisKnjigeGostiju(), OpisCjenika()};
+    sales::RegistrirajSifarnikeModula(registar, SifarniciRecepcije(), {});
+    sales::RegistrirajSifarnikeModula(
+        registar, knjiga,
+        {{"TfrmRecepcijaKnjigaGostiju",
+          [](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+              return new TfrmRecepcijaKnjigaGostiju(owner,
+                                                    modul.isEmpty() ? QStringLiteral("Recepcija") : modul,
+                                                    *framework::shellHooks().connMain);
+          }},
+         {"TfrmFakturiranjeCjenik", [](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+              QString ro;
+              try {
+                  ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+              } catch (const std::exception&) {
+              }
+              return new TfrmFakturiranjeCjenik(owner, modul.isEmpty() ? QStringLiteral("Recepcija") : modul,
+                                                *framework::shellHooks().connMain, ro);
+          }}});
+}
+
+} // namespace reception

@@ -1,0 +1,188 @@
+#include "reception/TfrmRecepcijaKnjigaGostiju.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "reception/Prijave.h"
+
+namespace reception {
+
+namespace {
+
+constexpr sales::Vrsta T = sales::Vrsta::Tekst;
+constexpr sales::Vrsta D = sales::Vrsta::Datum;
+constexpr sales::Vrsta L = sales::Vrsta::Lookup;
+constexpr sales::Vrsta Z = sales::Vrsta::Zastavica;
+
+} // namespace
+
+const sales::Sifarnik& OpisKnjigeGostiju() {
+    static const sales::Sifarnik s = {
+        .klasa = "TfrmRecepcijaKnjigaGostiju",
+        .naslov = "Knjiga gostiju",
+        .tablica = "PoslovniPartneriKontakti",
+        .redoslijed =
+            "EXTRACT(YEAR FROM KnjigaGostijuDatum) DESC, KnjigaGostijuRedniBroj DESC, Rezervacija DESC",
+        .polja = {{"Osnovno|Knjiga gostiju: ", "KnjigaGostijuDatum", "Datum: ", D},
+                  {"Osnovno|Knjiga gostiju: ", "KnjigaGostijuRedniBroj", "Redni broj: ", T},
+                  {"Osnovno|Knjiga gostiju: ", "PoslovnaJedinicaID", "Poslovna jedinica:", L,
+                   "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Oznaka", "Oznaka",
+                   "Naziv"},
+                  {"Osnovno|Osnovni podaci: ", "Ime", "Ime: ", T},
+                  {"Osnovno|Osnovni podaci: ", "Prezime", "Prezime: ", T},
+                  {"Osnovno|Osnovni podaci: ", "SrednjeIme", "Srednje ime: ", T},
+                  {"Osnovno|Osnovni podaci: ", "OrganizacijskaJedinica", "Naziv:", T},
+                  {"Osnovno|Osnovni podaci: ", "ImeIPrezime", "Naziv 2:", T},
+                  {"Osnovno|Smještaj:", "SmjestajOdDatuma", "Od datuma: ", D},
+                  {"Osnovno|Smještaj:", "SmjestajDoDatuma", "Do datuma: ", D},
+                  {"Osnovno|Smještaj:", "PostotakZaCjenuSmjestaja", "Plaća %:", T},
+                  {"Osnovno|Smještaj:", "PoslovniPartnerID", "Smještajna jedinica: ", L,
+                   "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
+                  {"Osnovno|Smještaj:", "VrstaUslugeID", "Usluga: ", L,
+                   "SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv"},
+                  {"Osnovno|Smještaj:", "BrojOsoba", "Broj osoba: ", T},
+                  {"Osnovno|Smještaj:", "Cijena", "Cijena:", T},
+                  {"Osnovno|Smještaj:", "PopustPosto", "Popust %:", T},
+                  {"Osnovno|Boravak:", "BoravakOdDatuma", "Od datuma: ", D},
+                  {"Osnovno|Boravak:", "BoravakDoDatuma", "Do datuma: ", D},
+                  {"Osnovno|Boravak:", "Prijavljen", "Prijavljen: ", Z},
+                  {"Osnovno|Boravak:", "Odjavljen", "Odjavljen: ", Z},
+                  {"Osnovno|Rezervacija: ", "Rezervacija", "Rezervacija: ", T},
+                  {"Osnovno|Rezervacija: ", "DatumRezervacije", "Datum rezervacije:", D},
+                  {"Osnovno|eVisitor:", "eVisitorDatumVrijemePrijave", "Prijava:", D},
+                  {"Osnovno|eVisitor:", "eVisitorDatumVrijemeOdjave", "Odjava:", D},
+                  {"Dodatno|Napomena i ostalo: ", "Napomena", "Napomena: ", T},
+                  {"Dodatno|Napomena i ostalo: ", "OrganizacijaDolaskaID", "Organizacija dolaska: ", L,
+                   "SELECT ID, Naziv FROM TuristOrganizacijaDolaska ORDER BY CodeMI, Naziv"},
+                  {"Dodatno|Napomena i ostalo: ", "TuristickaAgencijaID", "Turistička agencija:", L,
+                   "SELECT ID, Naziv FROM TuristickeAgencije ORDER BY Naziv"},
+                  {"Dodatno|Napomena i ostalo: ", "SmjestajPlacaAgencija", "Smještaj plaća agencija:", Z},
+                  {"Dodatno|Napomena i ostalo: ", "KategorijaBoravisnePristojbeID",
+                   "Kat. boravišne pristojbe:", L,
+                   "SELECT ID, Oznaka, Naziv FROM KategorijeBoravisnePristojbe ORDER BY Oznaka, Naziv",
+                   "Oznaka", "Naziv"},
+                  {"Dodatno|Ulazak u EU i granični prijelaz: ", "DatumUlaskaUEU", "Datum ulaska u EU: ", D},
+                  {"Dodatno|Ulazak u EU i granični prijelaz: ", "GranicniPrijelazID", "Granični prijelaz: ",
+                   L, "SELECT ID, Oznaka, Naziv FROM GranicniPrijelazi ORDER BY Oznaka, Naziv", "Naziv"},
+                  {"Dodatno|Osobni podaci: ", "Spol", "Spol:", T},
+                  {"Dodatno|Osobni podaci: ", "MjestoRodjenja", "Mjesto rođenja:  ", T},
+                  {"Dodatno|Osobni podaci: ", "DatumRodjenja", "Datum rođenja: ", D},
+                  {"Dodatno|Osobni podaci: ", "DrzavaRodjenjaID", "Država rođenja: ", L,
+                   "SELECT ID, Naziv FROM Drzave ORDER BY Naziv"},
+                  {"Dodatno|Osobni podaci: ", "DrzavljanstvoID", "Državljanstvo:", L,
+                   "SELECT ID, Naziv FROM Drzave ORDER BY Naziv"},
+                  {"Dodatno|Osobni podaci: ", "DrzavaPrebivalistaID", "Država prebivališta:", L,
+                   "SELECT ID, Naziv FROM Drzave ORDER BY Naziv"},
+                  {"Dodatno|Osobni podaci dokument/prebivalište/kontakt: ", "BrojOsobnogDokumenta",
+                   "Broj dokumenta: ", T},
+                  {"Dodatno|Osobni podaci dokument/prebivalište/kontakt: ", "VrstaOsobnogDokumentaID",
+                   "Vrsta dokumenta: ", L,
+                   "SELECT ID, Naziv FROM VrsteOsobnihDokumenata ORDER BY Oznaka, Naziv"},
+                  {"Dodatno|Osobni podaci dokument/prebivalište/kontakt: ", "AdresaPrebivalista",
+                   "Prebivalište adresa:", T},
+                  {"Dodatno|Osobni podaci dokument/prebivalište/kontakt: ", "MjestoPrebivalista",
+                   "Prebivalište mjesto: ", T},
+                  {"Dodatno|Osobni podaci dokument/prebivalište/kontakt: ", "Telefon", "Telefon: ", T},
+                  {"Dodatno|Osobni podaci dokument/prebivalište/kontakt: ", "EMail", "Mail:", T}},
+        .modulPristupa = "Recepcija",
+        .stupciGrida = {{"KnjigaGostijuRedniBroj", "Rbr"}, {"ImeIPrezime", "Ime i prezime"}}};
+    return s;
+}
+
+TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QString& modul,
+                                                       ado::TADOConnection& conn)
+    : TfrmSifarnik(owner, modul, OpisKnjigeGostiju()), conn_(conn) {
+    // Only the rows that carry guest data.
+    QString sql = qMain->SQL.Text();
+    sql.replace(QStringLiteral(" ORDER BY "),
+                QStringLiteral(
+                    " WHERE Ime IS NOT NULL OR Prezime IS NOT NULL OR KnjigaGostijuRedniBroj IS NOT NULL OR "
+                    "Rezervacija IS NOT NULL ORDER BY "));
+    qMain->SQL.SetText(sql);
+    qMain->AfterInsert = [this](ado::TDataSet& d) {
+        QString jedinica;
+        try {
+            jedinica = framework::dokumentServisi().PodatakRadneOrganizacije(
+                QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
+        } catch (const std::exception&) {
+        }
+        const RedPrijave r = NovaPrijava(conn_, jedinica);
+        if (!jedinica.isEmpty())
+            d.FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(jedinica);
+        d.FieldByName(QStringLiteral("KnjigaGostijuDatum"))
+            .SetValue(r.value(QStringLiteral("KnjigaGostijuDatum")));
+        d.FieldByName(QStringLiteral("KnjigaGostijuRedniBroj"))
+            .SetValue(r.value(QStringLiteral("KnjigaGostijuRedniBroj")));
+        if (r.contains(QStringLiteral("OrganizacijaDolaskaID")))
+            d.FieldByName(QStringLiteral("OrganizacijaDolaskaID"))
+                .SetValue(r.value(QStringLiteral("OrganizacijaDolaskaID")));
+    };
+}
+
+int TfrmRecepcijaKnjigaGostiju::InitRedniBroj(int godina) {
+    try {
+        if (qMain->State() == ado::dsEdit && godina == staraGodinaStavke)
+            return stariRedniBrojStavke;
+        return SljedeciRedniBrojKnjige(conn_, godina);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterScroll(d);
+    if (!d.Active() || d.IsEmpty()) {
+        stariRedniBrojStavke = 0;
+        staraGodinaStavke = 0;
+        return;
+    }
+    stariRedniBrojStavke = d.FieldByName(QStringLiteral("KnjigaGostijuRedniBroj")).AsInteger();
+    const QDateTime knjiga = d.FieldByName(QStringLiteral("KnjigaGostijuDatum")).AsDateTime();
+    staraGodinaStavke = knjiga.isValid() ? knjiga.date().year() : 1899;
+    // The number follows the book date; the category the birth date.
+    d.FieldByName(QStringLiteral("KnjigaGostijuDatum")).OnChange = [this](ado::TField& f) {
+        const QDateTime t = f.AsDateTime();
+        qMain->FieldByName(QStringLiteral("KnjigaGostijuRedniBroj"))
+            .SetValue(InitRedniBroj(t.isValid() ? t.date().year() : 1899));
+    };
+    d.FieldByName(QStringLiteral("DatumRodjenja")).OnChange = [this](ado::TField& f) {
+        const QString k = KategorijaPoDobi(conn_, f.AsDateTime().date(), QDate::currentDate());
+        if (!k.isEmpty())
+            qMain->FieldByName(QStringLiteral("KategorijaBoravisnePristojbeID")).SetValue(k);
+    };
+    d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
+        const QDate od = qMain->FieldByName(QStringLiteral("SmjestajOdDatuma")).AsDateTime().date();
+        if (qMain->State() == ado::dsInsert)
+            qMain->FieldByName(QStringLiteral("RacunZaSmjestaj"))
+                .SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
+        if (PreklapanjeDatumaSmjestaja(conn_, f.AsString(), od))
+            framework::ShowMessage(QStringLiteral("Datumi smještaja se preklapaju! "));
+    };
+}
+
+void TfrmRecepcijaKnjigaGostiju::qMainBeforePost(ado::TDataSet& d) {
+    RedPrijave r;
+    for (const char* s : {"Ime", "Prezime"})
+        r[QString::fromLatin1(s)] = d.FieldByName(QString::fromLatin1(s)).AsString();
+    PostaviNazive(r);
+    for (const char* s : {"ImeIPrezime", "OrganizacijskaJedinica"})
+        if (d.FieldByName(QString::fromLatin1(s)).AsString().trimmed().isEmpty() &&
+            r.contains(QString::fromLatin1(s)))
+            d.FieldByName(QString::fromLatin1(s)).SetValue(r.value(QString::fromLatin1(s)));
+    TfrmSifarnik::qMainBeforePost(d);
+    RedPrijave k;
+    for (const char* s : {"PoslovniPartnerID", "OrganizacijskaJedinica", "ImeIPrezime"})
+        k[QString::fromLatin1(s)] = d.FieldByName(QString::fromLatin1(s)).AsString();
+    for (const char* s : {"SmjestajOdDatuma", "SmjestajDoDatuma", "BoravakOdDatuma", "BoravakDoDatuma"})
+        if (!d.FieldByName(QString::fromLatin1(s)).IsNull())
+            k[QString::fromLatin1(s)] = d.FieldByName(QString::fromLatin1(s)).AsDateTime();
+    if (const OdbijenaPrijava o = ProvjeriKnjiguGostiju(k)) {
+        framework::ShowMessage(o.poruka);
+        FokusNaPolje(o.polje);
+        framework::Abort();
+    }
+}
+
+} // namespace reception

@@ -1,0 +1,185 @@
+// The check-in, check-out and bill dialogs worked as the receptionist works them: a reservation
+// turned into the first guest's check-in, a refused confirmation without the identity data, the
+// further guest, the check-out, and the bill's header confirmed in its dialog.
+#include "reception/tests/Recepcija.h"
+
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "reception/Prijave.h"
+#include "reception/Racuni.h"
+#include "reception/Rezervacije.h"
+#include "reception/TfrmRecepcijaUvidNapraviRacun.h"
+#include "reception/TfrmRecepcijaUvidOdjava.h"
+#include "reception/TfrmRecepcijaUvidPrijave.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace reception;
+
+namespace {
+
+class EkraniPrijave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        h.napravi(QStringLiteral("E%1").arg(++n), QStringLiteral("recepcioner_ekrani"));
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
+            return stupac == QLatin1String("ID") ? h.ro : h.jedinica;
+        };
+        if (tekst("SELECT count(*) FROM Drzave WHERE Naziv = 'Hrvatska'") == "0")
+            novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+    }
+    static void upisi(TDijalogBoravka& d, const char* stupac, const QString& tekst) {
+        auto* e = qobject_cast<QLineEdit*>(d.Polje(QString::fromLatin1(stupac)));
+        ASSERT_NE(e, nullptr) << stupac;
+        e->setText(tekst);
+        emit e->editingFinished();
+    }
+    static void odaberi(TDijalogBoravka& d, const char* stupac, const QString& tekst) {
+        auto* cb = qobject_cast<QComboBox*>(d.Polje(QString::fromLatin1(stupac)));
+        ASSERT_NE(cb, nullptr) << stupac;
+        cb->setCurrentIndex(cb->findText(tekst));
+        ASSERT_GE(cb->currentIndex(), 1) << stupac;
+    }
+    static framework::TKWDateEdit* datum(TDijalogBoravka& d, const char* stupac) {
+        return qobject_cast<framework::TKWDateEdit*>(d.Polje(QString::fromLatin1(stupac)));
+    }
+    // The identity page of a guest from Zagreb with a Croatian identity card.
+    void identitet(TDijalogBoravka& d, const QDate& rodjen, const char* dokument) {
+        datum(d, "DatumRodjenja")->SetDate(rodjen);
+        emit datum(d, "DatumRodjenja")->editingFinished();
+        for (const char* s : {"DrzavaRodjenjaID", "DrzavljanstvoID", "DrzavaPrebivalistaID"})
+            odaberi(d, s, QStringLiteral("Hrvatska"));
+        upisi(d, "MjestoPrebivalista", QStringLiteral("Zagreb"));
+        upisi(d, "BrojOsobnogDokumenta", QString::fromLatin1(dokument));
+        odaberi(d, "VrstaOsobnogDokumentaID", QStringLiteral("Osobna iskaznica (domaća)"));
+    }
+    testsupport::ScriptedDialogs dijalozi;
+    Hotel h;
+};
+
+} // namespace
+
+TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba102;
+    p.VrstaUslugeID = h.nocenje;
+    p.DatumRezervacije = QDate(2026, 5, 2);
+    p.Rezervacija = QStringLiteral("E-") + h.soba102.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Kovač Petra");
+    p.ImeIPrezime = QStringLiteral("Petra Kovač");
+    p.Ime = QStringLiteral("Petra");
+    p.Prezime = QStringLiteral("Kovač");
+    p.SmjestajOdDatuma = QDate(2026, 5, 10);
+    p.SmjestajDoDatuma = QDate(2026, 5, 12);
+    p.BrojOsoba = 2;
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.JedinicnaCijena = *rtl::Currency::parse(QStringLiteral("70"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("140"));
+    const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+
+    // "Prijava" on the reservation: the reservation's row becomes Petra's check-in.
+    TfrmRecepcijaUvidPrijave prva(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), rez,
+                                  QStringLiteral("Izmjeni prijavu"), 1, h.soba102);
+    dijalozi.onShownDialog([&](QDialog&) {
+        EXPECT_EQ(datum(prva, "BoravakDoDatuma")->Date().toDate(), QDate(2026, 5, 12));
+        EXPECT_EQ(qobject_cast<QComboBox*>(prva.Polje("OrganizacijaDolaskaID"))->currentText(), "Osobno");
+        // The guest arrived on the booked day.
+        datum(prva, "BoravakOdDatuma")->SetDate(QDate(2026, 5, 10));
+        // Without the identity data the guest book needs, the check-in is refused on its page.
+        dijalozi.answer(QMessageBox::Ok, QStringLiteral("Unesite datum rođenja."));
+        prva.btnPotvrdi->click();
+        EXPECT_EQ(prva.pcUnos->tabText(prva.pcUnos->currentIndex()), QStringLiteral("Dodatno"));
+        identitet(prva, QDate(1990, 1, 15), "118000222");
+        // The birth date gave the adults' category.
+        EXPECT_TRUE(qobject_cast<QComboBox*>(prva.Polje("KategorijaBoravisnePristojbeID"))
+                        ->currentText()
+                        .startsWith(QStringLiteral("14 - ")));
+        prva.btnPotvrdi->click();
+    });
+    ASSERT_EQ(framework::ShowModal(prva), framework::mrOk);
+    EXPECT_EQ(prva.SpremljeniID, rez);
+    EXPECT_EQ(BrojPrijavaKojeNedostaju(*h.recepcioner, p.Rezervacija, h.soba102), 1);
+
+    // "Daljnja prijava": the second guest of the room.
+    TfrmRecepcijaUvidPrijave druga(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), rez,
+                                   QStringLiteral("Dopuna prijave"), 1, h.soba102);
+    dijalozi.onShownDialog([&](QDialog&) {
+        EXPECT_FALSE(druga.Polje("BrojOsoba")->isEnabled());
+        upisi(druga, "Ime", QStringLiteral("Marin"));
+        upisi(druga, "Prezime", QStringLiteral("Kovač"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(druga.Polje("ImeIPrezime"))->text(),
+                  QStringLiteral("Marin Kovač"));
+        identitet(druga, QDate(2015, 3, 3), "119000333");
+        druga.btnPotvrdi->click();
+    });
+    ASSERT_EQ(framework::ShowModal(druga), framework::mrOk);
+    EXPECT_EQ(BrojPrijavaKojeNedostaju(*h.recepcioner, p.Rezervacija, h.soba102), 0);
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(ImeIPrezime || ' ' || Prijavljen || ' ' || "
+            "PostotakZaCjenuSmjestaja::numeric(5,0) "
+            "|| ' ' || k.Oznaka, ', ' ORDER BY KnjigaGostijuRedniBroj) FROM PoslovniPartneriKontakti p JOIN "
+            "KategorijeBoravisnePristojbe k ON k.ID = p.KategorijaBoravisnePristojbeID WHERE Rezervacija = " +
+            lit(p.Rezervacija)),
+        "Petra Kovač 1 100 14, Marin Kovač 1 0 1");
+
+    // "Odjava" of Petra: a check-out before the check-in is refused, at 10:00 of the departure day saved.
+    TfrmRecepcijaUvidOdjava odjava(nullptr, *h.recepcioner, rez);
+    dijalozi.onShownDialog([&](QDialog&) {
+        datum(odjava, "BoravakDoDatuma")->SetDate(QDate(2026, 5, 1));
+        dijalozi.answer(QMessageBox::Ok,
+                        QStringLiteral("- Boravak \"Od datuma\" je veći od boravka \"Do datuma\"."));
+        odjava.btnPotvrdi->click();
+        datum(odjava, "BoravakDoDatuma")->SetDate(QDate(2026, 5, 12));
+        // The check-in proposed the departure day; the receptionist ticks the check-out.
+        auto* odjavljen = qobject_cast<QCheckBox*>(odjava.Polje("Odjavljen"));
+        ASSERT_NE(odjavljen, nullptr);
+        EXPECT_FALSE(odjavljen->isChecked());
+        odjavljen->setChecked(true);
+        odjava.btnPotvrdi->click();
+    });
+    ASSERT_EQ(framework::ShowModal(odjava), framework::mrOk);
+    EXPECT_EQ(
+        tekst(
+            "SELECT to_char(BoravakDoDatuma, 'DD.MM.YYYY') || ' ' || Odjavljen FROM PoslovniPartneriKontakti "
+            "WHERE ID = " +
+            lit(rez)),
+        "12.05.2026 1");
+
+    // The bill's header in its dialog: refused without a kind, then confirmed.
+    const QString racuni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Računi sobe " +
+                                h.soba102.left(6) + "', 'RS" + h.soba102.left(4) + "')");
+    TfrmRecepcijaUvidNapraviRacun d(nullptr, *h.recepcioner, h.ro);
+    d.dtpDatum->SetDate(QDate(2026, 5, 12));
+    TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbPoslovnaJedinica, h.jedinica);
+    TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbSoba, h.soba102);
+    TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbGost, rez);
+    d.PodesiRokPlacanja();
+    EXPECT_EQ(d.Razlozi(), QStringLiteral("- Neispravan broj.\r\n- Niste izabrali dokument.\r\n"));
+    TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, racuni);
+    d.InicijalizirajBroj();
+    EXPECT_EQ(d.edtBroj->text(), QStringLiteral("1"));
+    EXPECT_TRUE(d.Razlozi().isEmpty());
+    ZahtjevRacuna z;
+    z.smjestaji = {rez};
+    d.Popuni(z);
+    z.korisnik = QStringLiteral("recepcioner_ekrani");
+    const NapravljeniRacunRecepcije b = NapraviRacun(*h.recepcioner, z);
+    // Two nights at 70,00 with no price list.
+    EXPECT_NEAR(b.iznos, 140.00, 1e-9);
+    EXPECT_EQ(tekst("SELECT CAST(PoslovniPartnerKontaktID AS text) FROM FakturiranjeZaglavlja WHERE ID = " +
+                    lit(b.id)),
+              rez);
+}

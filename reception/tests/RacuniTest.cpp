@@ -1,0 +1,527 @@
+// A family's stay from reservation to bill, as the receptionist works it: the reservation and the
+// check-ins through the reception's routines, an extra through the sales routine, the check-outs,
+// and the bill with its nights across two price-list seasons, the tourist tax by age, the advance
+// and the extras; the offer, the refusals, and the accommodation rules of a single stay. Every
+// expected amount is worked by hand in the comments.
+#include "reception/tests/Recepcija.h"
+
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "reception/Izvjestaji.h"
+#include "reception/Prijave.h"
+#include "reception/Racuni.h"
+#include "reception/Rezervacije.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+
+using namespace reception;
+using rtl::Currency;
+
+namespace {
+
+Currency iznosRacuna(const char* s) {
+    return *Currency::parse(QString::fromLatin1(s));
+}
+
+struct Gost {
+    const char* ime;
+    const char* prezime;
+    QDate rodjen;
+    const char* dokument;
+};
+
+// The Horvat family: two adults, a boy of 14 and a girl of 8 on the day of arrival.
+const Gost kObitelj[] = {{"Ivan", "Horvat", QDate(1985, 3, 10), "118234567"},
+                         {"Ana", "Horvat", QDate(1987, 7, 22), "118765432"},
+                         {"Luka", "Horvat", QDate(2012, 5, 1), "119111222"},
+                         {"Mia", "Horvat", QDate(2018, 9, 15), "119333444"}};
+
+class Racuni : public ::testing::Test {
+protected:
+    Hotel h;
+    QString racuni, ponude, minibar, zaduzenjeMinibara, pristojba, predujam, cola, pranje, hrvatska, osobna;
+
+    ado::TADOConnection& r() { return *h.recepcioner; }
+
+    void SetUp() override {
+        static int n = 0;
+        h.napravi(QStringLiteral("H%1").arg(++n), QStringLiteral("recepcioner_racuni"));
+        const QString prodaja =
+            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja "
+                 "recepcije', 1)");
+        const QString klRacuni =
+            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
+        racuni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi "
+                      "recepcije', 'RR', " +
+                      lit(klRacuni) + ", 1)");
+        ponude =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Ponude recepcije', "
+                 "'PR', " +
+                 lit(prodaja) + ")");
+        zaduzenjeMinibara =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Zaduženje "
+                 "minibara', 'ZM', " +
+                 lit(prodaja) + ")");
+        minibar = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
+                       "GeneriranjeNovogDokumentaDefDokumentID) VALUES ('Minibar', 'MB', " +
+                       lit(prodaja) + ", 1, " + lit(zaduzenjeMinibara) + ")");
+        pristojba =
+            novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Boravišna pristojba " +
+                 h.ro.left(8) + "', 'BP" + h.ro.left(6) + "', 1)");
+        predujam = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Predujam " +
+                        h.ro.left(8) + "', 'PD" + h.ro.left(6) + "', 1)");
+        cola = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Coca-Cola 0,25 " + h.ro.left(8) +
+                    "', 'CC" + h.ro.left(6) + "')");
+        pranje = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Pranje rublja " +
+                      h.ro.left(8) + "', 'PR" + h.ro.left(6) + "', 1)");
+        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET BoravisnaPristojbaID = " + lit(pristojba) +
+                                         ", PredujamID = " + lit(predujam));
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 1.50 WHERE ID = " +
+                     lit(h.jedinica));
+        // The two seasons of room 101's accommodation price list: 80,00 in June, 120,00 from July.
+        for (const auto& [od, do_, cijena] : {std::tuple{"2026-06-01", "2026-06-30", "80.00"},
+                                              std::tuple{"2026-07-01", "2026-08-31", "120.00"}}) {
+            const QString cj =
+                novi(QStringLiteral("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, "
+                                    "PoslovnaJedinicaID, Oznaka, Naziv, DatumOd, DatumDo) VALUES "
+                                    "(%1, %2, 'S', 'Sezona', '%3', '%4')")
+                         .arg(lit(h.ro), lit(h.jedinica), QLatin1String(od), QLatin1String(do_)));
+            db().Execute(QStringLiteral("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, "
+                                        "PoslovniPartnerID, RobaID, CijenaSPDV) VALUES (%1, 1, %2, %3, %4)")
+                             .arg(lit(cj), lit(h.soba101), lit(h.nocenje), QLatin1String(cijena)));
+        }
+        // The minibar's purchase prices: the valid sales price list of the entity in euro.
+        QString eur =
+            tekst("SELECT CAST(v.ID AS text) FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID "
+                  "WHERE t.OdDatuma <= '2026-07-03' AND t.DoDatuma >= '2026-07-03' LIMIT 1");
+        if (eur.isEmpty()) {
+            eur = novi("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
+            db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
+                         lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
+        }
+        const QString pc =
+            novi("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, ValutaID, "
+                 "Datum, Vazeci) VALUES (" +
+                 lit(h.ro) + ", " + lit(eur) + ", '2026-01-01', 1)");
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                     "NabavnaCijena) VALUES (" +
+                     lit(pc) + ", 1, " + lit(cola) + ", 1.20)");
+        // The purposes a new database takes from its initial data.
+        testsupport::connOwner().Execute(
+            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT v.n, v.o, v.p FROM "
+            "(VALUES "
+            "('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v(n, o, p) WHERE NOT EXISTS (SELECT "
+            "1 "
+            "FROM FakturiranjeNamjene f WHERE f.Oporezivo = v.o AND f.PorezUCijeni = v.p)");
+        hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+        if (hrvatska.isEmpty())
+            hrvatska = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+        osobna = tekst("SELECT CAST(ID AS text) FROM VrsteOsobnihDokumenata WHERE Naziv = 'Osobna iskaznica "
+                       "(domaća)'");
+    }
+
+    QString rezervacija(const QString& soba, QDate od, QDate do_, int osoba, const char* jedinicna,
+                        const char* cijena, const char* popust, const char* predujamIznos,
+                        const char* udio = "100", const QString& usluga = {}) {
+        PodaciRezervacije p;
+        p.PoslovnaJedinicaID = h.jedinica;
+        p.PoslovniPartnerID = soba;
+        p.VrstaUslugeID = usluga.isEmpty() ? h.nocenje : usluga;
+        p.DatumRezervacije = QDate(2026, 3, 1);
+        p.Rezervacija = QStringLiteral("R-%1").arg(soba.left(8));
+        p.OrganizacijskaJedinica = QStringLiteral("Horvat Ivan");
+        p.ImeIPrezime = QStringLiteral("Ivan Horvat");
+        p.Ime = QStringLiteral("Ivan");
+        p.Prezime = QStringLiteral("Horvat");
+        p.SmjestajOdDatuma = od;
+        p.SmjestajDoDatuma = do_;
+        p.BrojOsoba = osoba;
+        p.PostotakZaCjenuSmjestaja = iznosRacuna(udio);
+        p.JedinicnaCijena = iznosRacuna(jedinicna);
+        p.Cijena = iznosRacuna(cijena);
+        p.PopustPosto = iznosRacuna(popust);
+        p.IznosPredujma = iznosRacuna(predujamIznos);
+        return SpremiRezervaciju(r(), p);
+    }
+
+    void osobniPodaci(RedPrijave& p, const Gost& g, const QDate& dan) {
+        p[QStringLiteral("Ime")] = QString::fromUtf8(g.ime);
+        p[QStringLiteral("Prezime")] = QString::fromUtf8(g.prezime);
+        PostaviNazive(p);
+        p[QStringLiteral("Spol")] = QStringLiteral("M");
+        p[QStringLiteral("DatumRodjenja")] = g.rodjen;
+        p[QStringLiteral("DrzavaRodjenjaID")] = hrvatska;
+        p[QStringLiteral("DrzavljanstvoID")] = hrvatska;
+        p[QStringLiteral("DrzavaPrebivalistaID")] = hrvatska;
+        p[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Zagreb");
+        p[QStringLiteral("AdresaPrebivalista")] = QStringLiteral("Ilica 1");
+        p[QStringLiteral("VrstaOsobnogDokumentaID")] = osobna;
+        p[QStringLiteral("BrojOsobnogDokumenta")] = QString::fromLatin1(g.dokument);
+        p[QStringLiteral("KategorijaBoravisnePristojbeID")] = KategorijaPoDobi(r(), g.rodjen, dan);
+    }
+
+    // Checks the family in on the reservation (the first guest on the reservation's own row, the
+    // others as its further guests) and out again at 10:00 of the departure day; the stays' keys.
+    QStringList obitelj(const QString& rez, const QDateTime& dolazak) {
+        QStringList kljucevi;
+        RedPrijave prvi = *UcitajPrijavu(r(), rez);
+        PripremiPrijavu(r(), prvi, dolazak);
+        osobniPodaci(prvi, kObitelj[0], dolazak.date());
+        kljucevi << SpremiPrijavu(r(), prvi);
+        for (int i = 1; i < 4; ++i) {
+            RedPrijave p = *DaljnjaPrijava(r(), rez);
+            p[QStringLiteral("BoravakOdDatuma")] = dolazak;
+            osobniPodaci(p, kObitelj[i], dolazak.date());
+            kljucevi << SpremiPrijavu(r(), p);
+        }
+        for (const QString& k : kljucevi) {
+            RedPrijave o = *UcitajPrijavu(r(), k);
+            PripremiOdjavu(o);
+            o[QStringLiteral("BoravakDoDatuma")] =
+                QDateTime(o.value(QStringLiteral("BoravakDoDatuma")).toDate(), QTime(10, 0));
+            o[QStringLiteral("Odjavljen")] = 1;
+            SpremiOdjavu(r(), o);
+        }
+        return kljucevi;
+    }
+
+    // The minibar of the room, written by the sales routine: two Coca-Cola at 3,00 (goods, VAT
+    // 25 % in the price) and one laundry at 10,00 (a service).
+    QString minibarSobe(const QString& soba, const QString& gost) {
+        sales::NoviDokumentProdaje d;
+        d.kljuc = {minibar, h.ro, h.jedinica, QDate(2026, 7, 1)};
+        d.poslovniPartnerID = soba;
+        d.poslovniPartnerKontaktID = gost;
+        d.korisnik = QStringLiteral("recepcioner_racuni");
+        const QString oporezivo =
+            tekst("SELECT CAST(ID AS text) FROM FakturiranjeNamjene WHERE Oporezivo = 1 AND "
+                  "PorezUCijeni = 1 ORDER BY ID LIMIT 1");
+        sales::NovaStavkaProdaje a;
+        a.robaID = cola;
+        a.robaNaziv = QStringLiteral("Coca-Cola 0,25");
+        a.namjenaID = oporezivo;
+        a.nacin.porezUCijeni = true;
+        a.vrijednosti.Q = 2;
+        a.vrijednosti.C = 3;
+        a.vrijednosti.V = 25;
+        sales::NovaStavkaProdaje b = a;
+        b.robaID = pranje;
+        b.robaNaziv = QStringLiteral("Pranje rublja");
+        b.vrijednosti.Q = 1;
+        b.vrijednosti.C = 10;
+        return sales::SpremiDokumentProdaje(r(), d, {a, b}).id;
+    }
+
+    ZahtjevRacuna zahtjev(const QString& soba, const QString& gost) {
+        ZahtjevRacuna z;
+        z.radnaOrganizacijaID = h.ro;
+        z.poslovnaJedinicaID = h.jedinica;
+        z.dokumentID = racuni;
+        z.sobaID = soba;
+        z.gostID = gost;
+        z.datum = QDate(2026, 7, 3);
+        z.valuta = QDate(2026, 7, 3);
+        z.korisnik = QStringLiteral("recepcioner_racuni");
+        return z;
+    }
+
+    struct Redak {
+        QString roba;
+        double q, c, r, i;
+        QString opis;
+    };
+    QList<Redak> retci(const QString& racun) {
+        ado::TADOQuery q;
+        q.SetConnection(&r());
+        q.SQL.SetText(
+            QStringLiteral("SELECT CAST(RobaID AS text) AS RobaID, ISNULL(IzlaznaKolicina, 0) AS Q, "
+                           "ISNULL(IzlaznaCijena, 0) AS C, ISNULL(IzlazniRabatPosto, 0) AS R, "
+                           "ISNULL(IzlazniIznos, 0) AS I, Opis FROM FakturiranjeStavke WHERE ZaglavljeID = "
+                           "CAST(:z AS uuid) ORDER BY RedniBroj"));
+        q.Parameters.ParamByName(QStringLiteral("z")).SetValue(racun);
+        q.Open();
+        QList<Redak> l;
+        for (q.First(); !q.Eof(); q.Next())
+            l << Redak{q.FieldByName("RobaID").AsString(), q.FieldByName("Q").AsFloat(),
+                       q.FieldByName("C").AsFloat(),       q.FieldByName("R").AsFloat(),
+                       q.FieldByName("I").AsFloat(),       q.FieldByName("Opis").AsString()};
+        return l;
+    }
+};
+
+} // namespace
+
+TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
+    // Five nights 28.6.-3.7.2026 in room 101 with 10 % off; the total typed on the reservation is
+    // (3 x 80 + 2 x 120) x 0,9 = 432,00; an advance of 100,00 was paid.
+    const QString rez =
+        rezervacija(h.soba101, QDate(2026, 6, 28), QDate(2026, 7, 3), 4, "0", "432", "10", "100");
+    const QStringList gosti = obitelj(rez, QDateTime(QDate(2026, 6, 28), QTime(14, 0)));
+    ASSERT_EQ(gosti.size(), 4);
+    ASSERT_EQ(gosti[0], rez);
+    const QString extra = minibarSobe(h.soba101, rez);
+
+    ZahtjevRacuna z = zahtjev(h.soba101, rez);
+    z.smjestaji = {rez};
+    z.odjave = gosti;
+    z.dodatno = {extra};
+    const NapravljeniRacunRecepcije b = NapraviRacun(r(), z);
+    const QString soba = h.naziv(h.soba101);
+
+    // Nights: 28., 29., 30.6. at 80,00 and 1., 2.7. at 120,00, each less 10 %: 216,00 + 216,00.
+    // Tourist tax 1,50 a night: adults 5 x 1,50 = 7,50; Luka (14, half) 5 x 0,75 = 3,75; Mia (8) 0.
+    // Advance -100,00; minibar 2 x 3,00 = 6,00 and laundry 10,00.
+    const QList<Redak> ocekivano = {
+        {h.nocenje, 3, 80, 10, 216.00,
+         "Ivan Horvat, 28.06.2026 - 01.07.2026, " + soba + ", broj osoba: 4, plaća %: 100"},
+        {h.nocenje, 2, 120, 10, 216.00,
+         "Ivan Horvat, 01.07.2026 - 03.07.2026, " + soba + ", broj osoba: 4, plaća %: 100"},
+        {pristojba, 5, 1.50, 0, 7.50, "Ivan Horvat, 28.06.2026 - 03.07.2026, " + soba},
+        {pristojba, 5, 1.50, 0, 7.50, "Ana Horvat, 28.06.2026 - 03.07.2026, " + soba},
+        {pristojba, 5, 0.75, 0, 3.75, "Luka Horvat, 28.06.2026 - 03.07.2026, " + soba},
+        {pristojba, 5, 0.00, 0, 0.00, "Mia Horvat, 28.06.2026 - 03.07.2026, " + soba},
+        {predujam, 1, -100, 0, -100.00, "Povrat plaćenog predujma."},
+        {cola, 2, 3, 0, 6.00, ""},
+        {pranje, 1, 10, 0, 10.00, ""}};
+    const QList<Redak> stvarno = retci(b.id);
+    ASSERT_EQ(stvarno.size(), ocekivano.size());
+    for (int i = 0; i < ocekivano.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(stvarno[i].roba, ocekivano[i].roba);
+        EXPECT_DOUBLE_EQ(stvarno[i].q, ocekivano[i].q);
+        EXPECT_DOUBLE_EQ(stvarno[i].c, ocekivano[i].c);
+        EXPECT_DOUBLE_EQ(stvarno[i].r, ocekivano[i].r);
+        EXPECT_DOUBLE_EQ(stvarno[i].i, ocekivano[i].i);
+        EXPECT_EQ(stvarno[i].opis, ocekivano[i].opis);
+    }
+    // 432,00 + 18,75 - 100,00 + 16,00
+    EXPECT_NEAR(b.iznos, 366.75, 1e-9);
+    EXPECT_TRUE(b.razlike.isEmpty());
+
+    // The header names the room and the guest, numbered as the kind's first of the year.
+    EXPECT_EQ(tekst("SELECT CAST(PoslovniPartnerKontaktID AS text) || ' ' || Broj || ' ' || "
+                    "CAST(PoslovniPartnerID AS text) FROM FakturiranjeZaglavlja WHERE ID = " +
+                    lit(b.id)),
+              rez + " 1 " + h.soba101);
+    // The stays point to their lines: the accommodation and the advance on the first guest, the
+    // tax on each guest.
+    const auto linija = [&](const QString& id, const char* stupac) {
+        return tekst(
+            QStringLiteral("SELECT s.RedniBroj FROM PoslovniPartneriKontakti k JOIN FakturiranjeStavke s "
+                           "ON s.ID = k.%1 WHERE k.ID = %2")
+                .arg(QLatin1String(stupac), lit(id)));
+    };
+    EXPECT_EQ(linija(rez, "RacunSmjestajStavkaID"), "1");
+    EXPECT_EQ(linija(rez, "RacunPredujamStavkaID"), "7");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(linija(gosti[i], "RacunPristojbaStavkaID"), QString::number(3 + i));
+    // The extra is billed: linked, marked "F", and its goods charged at the purchase price.
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(extra) +
+                    " AND RacunID = " + lit(b.id)),
+              "1");
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(extra)),
+              "F");
+    EXPECT_EQ(b.zaduzenja,
+              QStringLiteral("Formirani dokumenti zaduženja:\r\n\r\nZaduženje minibara br. 1. od "
+                             "03.07.2026"));
+    // 2 at 3,00 with 25 % VAT: 6,00 sold, 4,80 net; bought at 1,20: 2,40 net, 3,00 gross; margin 2,40.
+    EXPECT_EQ(
+        tekst("SELECT s.UlaznaKolicina || ' ' || s.ProdajniIznosSPDVom || ' ' || s.ProdajniIznosBezPDVa || "
+              "' ' || s.UlaznaNabavnaCijena || ' ' || s.UlazniIznosBezPDVa || ' ' || s.UlazniIznosSPDVom || "
+              "' ' "
+              "|| s.RUCIznos FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
+              "WHERE z.DokumentFakturiranjaID = " +
+              lit(zaduzenjeMinibara) + " AND z.RadnaOrganizacijaID = " + lit(h.ro)),
+        "2.0000 6.0000 4.8000 1.2000 2.4000 3.0000 2.4000");
+
+    // The sales window closes the bill with its fiscal number, as any invoice.
+    sales::PravilaZaglavljaProdaje(r()).GenerirajFiskalniBroj(b.id,
+                                                              QDateTime(QDate(2026, 7, 3), QTime(10, 30)));
+    EXPECT_EQ(tekst("SELECT Zakljucen || ' ' || (FiskalniBroj > 0) FROM FakturiranjeZaglavlja WHERE ID = " +
+                    lit(b.id)),
+              "1 true");
+
+    // The guest book lists each guest of the stay once, with the statutory columns.
+    const QList<RedKnjigeGostiju> knjiga =
+        RedoviKnjigeGostiju(r(), QDate(2026, 6, 28), QDate(2026, 7, 3), h.jedinica);
+    const QString usluga = tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje));
+    ASSERT_EQ(knjiga.size(), 4);
+    const char* rodjeni[] = {"10.03.1985", "22.07.1987", "01.05.2012", "15.09.2018"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(kObitelj[i].ime);
+        const RedKnjigeGostiju& g = knjiga[i];
+        EXPECT_EQ(
+            QStringList({g.Prezime, g.Ime, g.DatumRodjenja, g.DrzavaRodjenja, g.Drzavljanstvo, g.VrstaIsprave,
+                         g.BrojIsprave, g.PrebivalisteIAdresa, g.DatumPrijave, g.DatumOdjave, g.VrstaUsluge}),
+            QStringList({"Horvat", QString::fromUtf8(kObitelj[i].ime), rodjeni[i], "Hrvatska", "Hrvatska",
+                         "Osobna iskaznica (domaća)", kObitelj[i].dokument, "Zagreb, Ilica 1", "28.06.2026",
+                         "03.07.2026", usluga}));
+    }
+    const QStringList html = HtmlKnjigeGostiju(knjiga);
+    EXPECT_EQ(html.filter(QStringLiteral("<th ")).size(), 14);
+    EXPECT_TRUE(html.filter(QStringLiteral("Luka"))
+                    .first()
+                    .startsWith(QStringLiteral(
+                        "<tr><td class=\"okvirB\" style=\"border: 1px black; text-align: right\">3.</td>")));
+    // The occupancy grid's sold room-days are the bill's five nights.
+    const Popunjenost p = PopunjenostSmjestaja(r(), QDate(2026, 6, 28), QDate(2026, 7, 3), soba);
+    EXPECT_EQ(p.sobe, QStringList{soba});
+    EXPECT_EQ(p.prodanihDana, 5);
+    EXPECT_EQ(p.radnihDana, 6);
+    EXPECT_EQ(p.gosti[0][0], QStringLiteral("Horvat Ivan"));
+    EXPECT_TRUE(p.gosti[0][5].isEmpty());
+
+    // Billing the same again is refused before anything is written.
+    try {
+        NapraviRacun(r(), z);
+        ADD_FAILURE() << "a second bill of the same stay was written";
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_EQ(e.poruka(),
+                  QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n- broj plaćenih smještaja: "
+                                 "1.\r\n- za odabrano postoje plaćeni računi: 1.\r\n"));
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(racuni) + " AND RadnaOrganizacijaID = " + lit(h.ro)),
+              "1");
+}
+
+TEST_F(Racuni, AnOfferFromAReservationLeavesTheStayUnbilled) {
+    // Room 102 has no price list: 4 nights at the reservation's 65,00 less 5 % is 247,00.
+    const QString rez =
+        rezervacija(h.soba102, QDate(2026, 8, 10), QDate(2026, 8, 14), 2, "65", "247", "5", "0");
+    ZahtjevRacuna z = zahtjev(h.soba102, rez);
+    z.dokumentID = ponude;
+    z.ponuda = true;
+    z.smjestaji = {rez};
+    const NapravljeniRacunRecepcije p = NapraviRacun(r(), z);
+    const QList<Redak> l = retci(p.id);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_DOUBLE_EQ(l[0].q, 4);
+    EXPECT_DOUBLE_EQ(l[0].c, 65);
+    EXPECT_DOUBLE_EQ(l[0].i, 247.00);
+    EXPECT_NEAR(p.iznos, 247.00, 1e-9);
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(rez) +
+                    " AND RacunSmjestajStavkaID IS NULL"),
+              "1");
+}
+
+TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
+    struct Slucaj {
+        const char* opis;
+        QDate od, do_;
+        int osoba;
+        const char* jedinicna;
+        const char* cijena;
+        const char* popust;
+        const char* udio;
+        bool dnevni;
+        double q, c, i;
+        bool razlika;
+    };
+    // No unit price: one line of 100,00 x 50 % = 50,00, less 10 % = 45,00, unlike the stored 100.
+    // Unit price 40 for 3 nights less 10 %: 108,00 as stored. A day rest of 2 persons at 15,00.
+    const Slucaj slucajevi[] = {
+        {"share", QDate(2026, 9, 1), QDate(2026, 9, 4), 1, "0", "100", "10", "50", false, 1, 50, 45.00, true},
+        {"unit price", QDate(2026, 9, 5), QDate(2026, 9, 8), 1, "40", "108", "10", "100", false, 3, 40,
+         108.00, false},
+        {"day rest", QDate(2026, 9, 9), QDate(2026, 9, 9), 2, "15", "30", "0", "100", true, 2, 15, 30.00,
+         false}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const QString rez = rezervacija(h.soba201, s.od, s.do_, s.osoba, s.jedinicna, s.cijena, s.popust, "0",
+                                        s.udio, s.dnevni ? h.dnevniOdmor : QString());
+        ZahtjevRacuna z = zahtjev(h.soba201, rez);
+        z.smjestaji = {rez};
+        const NapravljeniRacunRecepcije b = NapraviRacun(r(), z);
+        const QList<Redak> l = retci(b.id);
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_DOUBLE_EQ(l[0].q, s.q);
+        EXPECT_DOUBLE_EQ(l[0].c, s.c);
+        EXPECT_DOUBLE_EQ(l[0].i, s.i);
+        EXPECT_EQ(b.razlike.size(), s.razlika ? 1 : 0) << b.razlike.join("|").toStdString();
+        if (s.razlika)
+            EXPECT_TRUE(
+                b.razlike[0].startsWith(QStringLiteral("Izlazni iznos [45,00] izračunat prema formuli")));
+    }
+}
+
+TEST_F(Racuni, NothingSelectedOrNoHeaderDataIsRefused) {
+    ZahtjevRacuna z = zahtjev(h.soba101, {});
+    try {
+        NapraviRacun(r(), z);
+        ADD_FAILURE();
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_EQ(e.poruka(), QStringLiteral("Nema označenih stavki ili je račun napravljen."));
+    }
+    const QString rez =
+        rezervacija(h.soba102, QDate(2026, 10, 1), QDate(2026, 10, 2), 1, "50", "50", "0", "0");
+    z.smjestaji = {rez};
+    z.dokumentID.clear();
+    try {
+        NapraviRacun(r(), z);
+        ADD_FAILURE();
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_EQ(e.poruka(), QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n\r\n- Niste izabrali "
+                                             "dokument.\r\n- Niste izabrali Turista / Gosta.\r\n"));
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + lit(h.ro)),
+              "0");
+}
+
+TEST_F(Racuni, TheSummaryAndTheWarningsOfTwoStays) {
+    const QString a =
+        rezervacija(h.soba101, QDate(2026, 11, 2), QDate(2026, 11, 4), 2, "50", "100", "0", "20");
+    const QString b = rezervacija(h.soba102, QDate(2026, 11, 2), QDate(2026, 11, 3), 1, "50", "50", "0", "0");
+    ZahtjevRacuna z = zahtjev(h.soba101, a);
+    z.smjestaji = {a, b};
+    EXPECT_EQ(UpozorenjaRacuna(r(), z),
+              QStringLiteral("- Izabrali ste smještaj za više smještajnih jedinica.\r\n"
+                             "- Izabrali ste smještaj za više gostiju.\r\n"));
+    EXPECT_EQ(SazetakRacuna(r(), z),
+              "Smještaj:\r\n- R-" + h.soba101.left(8) + " - " + h.naziv(h.soba101) +
+                  " - Ivan Horvat - 2.11.2026 - 4.11.2026\r\n  * iznos predujma: 20,00\r\n- R-" +
+                  h.soba102.left(8) + " - " + h.naziv(h.soba102) +
+                  " - Ivan Horvat - 2.11.2026 - 3.11.2026\r\n\r\n");
+}
+
+TEST(KnjigaGostijuTest, PlaceAndAddressAsOneCell) {
+    EXPECT_EQ(PrebivalisteIAdresa("Zadar", "Obala 3"), "Zadar, Obala 3");
+    EXPECT_EQ(PrebivalisteIAdresa("Zadar", ""), "Zadar");
+    EXPECT_EQ(PrebivalisteIAdresa(" ", "Obala 3"), "Obala 3");
+    EXPECT_EQ(PrebivalisteIAdresa("", ""), "");
+    // An empty value is printed as a blank cell, a value escaped.
+    RedKnjigeGostiju r;
+    r.Prezime = QStringLiteral("O'Brien <Jr>");
+    const QStringList h = HtmlKnjigeGostiju({r});
+    EXPECT_EQ(h.filter(QStringLiteral("Brien &lt;Jr&gt;")).size(), 1);
+    EXPECT_TRUE(h.filter(QStringLiteral("<Jr>")).isEmpty());
+    EXPECT_TRUE(h.filter(QStringLiteral("<tr><td")).first().contains(QStringLiteral(">&nbsp;</td>")));
+}
+
+TEST_F(Racuni, TheGuestBookPrintsOnlyStaysWhollyInThePeriod) {
+    // 28.6.-2.7. starts before July, 29.7.-1.8. ends after it, 2.7.-31.7. lies in it.
+    rezervacija(h.soba101, QDate(2026, 6, 28), QDate(2026, 7, 2), 1, "50", "200", "0", "0");
+    rezervacija(h.soba102, QDate(2026, 7, 29), QDate(2026, 8, 1), 1, "50", "150", "0", "0");
+    rezervacija(h.soba201, QDate(2026, 7, 2), QDate(2026, 7, 31), 1, "50", "1450", "0", "0");
+    const QList<RedKnjigeGostiju> k =
+        RedoviKnjigeGostiju(r(), QDate(2026, 7, 1), QDate(2026, 7, 31), h.jedinica);
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(k[0].Prezime, QStringLiteral("Horvat"));
+    // Occupancy 1.7.-3.7. of a stay 1.7.-3.7.: the first two days sold, the departure day free.
+    rezervacija(h.soba102, QDate(2026, 9, 1), QDate(2026, 9, 3), 1, "50", "100", "0", "0");
+    const Popunjenost p = PopunjenostSmjestaja(r(), QDate(2026, 9, 1), QDate(2026, 9, 3), h.naziv(h.soba102));
+    EXPECT_EQ(p.prodanihDana, 2);
+    EXPECT_EQ(p.radnihDana, 3);
+    const QStringList html = HtmlPopunjenosti(p);
+    EXPECT_EQ(html.filter(QStringLiteral("Ukupno prodanih dana:  2<")).size(), 1);
+    EXPECT_EQ(html.filter(QStringLiteral("Ukupno radnih dana:  3<")).size(), 1);
+    EXPECT_EQ(html.filter(QStringLiteral("lightblue\">Horvat Ivan<")).size(), 1);
+    EXPECT_EQ(html.filter(QStringLiteral("lightblue")).first().count(QStringLiteral("lightblue")), 2);
+}
