@@ -414,3 +414,18 @@ TEST_F(Potvrde, TheCrisisTaxOfA2012Run) {
         "<td class=\"okvirLTB\">Plaća</td><td align=\"center\" class=\"okvirLTB\">" + stavke + "</td>"));
     referent().Execute("DELETE FROM PlacaKrizniPorezi WHERE VaziOdDatuma IN ('2012-01-01', '2012-12-31')");
 }
+
+// The crisis tax list names each run by its number in the year; the payout list by its number in
+// the month.
+TEST_F(Potvrde, TheCrisisTaxListNumbersTheRunsInTheYear) {
+    sijecanj();
+    referent().Execute(
+        "UPDATE PlacaObracunParametri SET BrojObracunaUGodini = 3, BrojObracunaUMjesecu = 1 WHERE ID = '" +
+        run + "'");
+    auto k = listaObracuna<TfrmPlaceIspisListaObracuna>(TfrmPlaceIspisListaObracuna::Vrsta::KrizniPorez);
+    ASSERT_EQ(k->grdObracun->rowCount(), 1);
+    EXPECT_EQ(k->grdObracun->horizontalHeaderItem(cBroj)->text(), "Broj");
+    EXPECT_EQ(k->grdObracun->item(0, cBroj)->text(), "3");
+    auto i = listaObracuna<TfrmPlaceIspisListaObracuna>(TfrmPlaceIspisListaObracuna::Vrsta::IsplatnaLista);
+    EXPECT_EQ(i->grdObracun->item(0, cBroj)->text(), "1");
+}
