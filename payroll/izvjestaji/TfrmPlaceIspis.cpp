@@ -214,13 +214,14 @@ void TfrmPlaceIspisDijalog::FormShow() {
     SetCaption(FModul + " - " + naslov_);
     if (dtpDatumIspisa)
         dtpDatumIspisa->setText(Danas());
+    // Newest payment first; a run not yet paid has no payment date and comes after the paid ones.
     ado::TADOQuery q;
     q.SetConnection(&Veza());
     q.SQL.SetText("SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
                   "coalesce(OznakaObrascaJOPPD, '') AS OznakaObrascaJOPPD, DatumObracuna, DatumIsplate FROM "
                   "PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
                   Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
-                  " ORDER BY DatumIsplate DESC, BrojObracunaUMjesecu DESC");
+                  " ORDER BY DatumIsplate DESC NULLS LAST, BrojObracunaUMjesecu DESC");
     q.Open();
     QList<QStringList> redovi;
     for (; !q.Eof(); q.Next())
