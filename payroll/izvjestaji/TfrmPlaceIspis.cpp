@@ -42,6 +42,15 @@ QString Danas() {
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+// An amount as the clerk types it into the unpaid-wage list: as the list shows it ("1200.50") or
+// as the program writes amounts ("1.200,50", "1200,5").
+double UpisaniIznos(QString t) {
+    t = t.trimmed();
+    if (t.contains(','))
+        t.remove('.').replace(',', '.');
+    return t.toDouble();
+}
+
 void Napisi(const QStringList& h) {
     for (const QString& red : h)
         framework::RepWrite(red);
@@ -205,13 +214,14 @@ void TfrmPlaceIspisDijalog::FormShow() {
     SetCaption(FModul + " - " + naslov_);
     if (dtpDatumIspisa)
         dtpDatumIspisa->setText(Danas());
+    // Newest payment first; a run not yet paid has no payment date and comes after the paid ones.
     ado::TADOQuery q;
     q.SetConnection(&Veza());
     q.SQL.SetText("SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
                   "coalesce(OznakaObrascaJOPPD, '') AS OznakaObrascaJOPPD, DatumObracuna, DatumIsplate FROM "
                   "PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
                   Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
-                  " ORDER BY DatumIsplate DESC, BrojObracunaUMjesecu DESC");
+                  " ORDER BY DatumIsplate DESC NULLS LAST, BrojObracunaUMjesecu DESC");
     q.Open();
     QList<QStringList> redovi;
     for (; !q.Eof(); q.Next())
@@ -488,7 +498,7 @@ QList<StavkaNeisplate> TfrmPlaceIspisPlatniListici::Neisplata() const {
         s.Placa = grdNeisplata->item(r, 0)->data(Qt::UserRole).toBool();
         s.VirmanPrimateljNaziv1Red = grdNeisplata->item(r, 0)->data(Qt::UserRole + 1).toString();
         s.Naziv = grdNeisplata->item(r, 1)->text();
-        s.Iznos = QString(grdNeisplata->item(r, 2)->text()).replace(',', '.').toDouble();
+        s.Iznos = UpisaniIznos(grdNeisplata->item(r, 2)->text());
         s.VirmanBrojRacunaPrimatelja = grdNeisplata->item(r, 3)->text();
         s.VirmanModel = grdNeisplata->item(r, 4)->text();
         s.VirmanPozivNaBroj = grdNeisplata->item(r, 5)->text();

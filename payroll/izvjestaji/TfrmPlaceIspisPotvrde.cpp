@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -777,6 +778,22 @@ TfrmPlaceIspisListaObracuna::TfrmPlaceIspisListaObracuna(QWidget* owner, const Q
 void TfrmPlaceIspisListaObracuna::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
     PageControl1->setCurrentIndex(0);
+    if (vrsta_ != Vrsta::KrizniPorez)
+        return;
+    // The crisis tax list numbers each run in its year, not in its month.
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText("SELECT ID::text AS ID, coalesce(BrojObracunaUGodini::text, '') AS Broj FROM "
+                  "PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
+                  Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID));
+    q.Open();
+    QHash<QString, QString> brojevi;
+    for (; !q.Eof(); q.Next())
+        brojevi.insert(q.FieldByName("ID").AsString(), q.FieldByName("Broj").AsString());
+    const QSignalBlocker b(grdObracun);
+    for (int r = 0; r < grdObracun->rowCount(); ++r)
+        if (QTableWidgetItem* i = grdObracun->item(r, cBroj))
+            i->setText(brojevi.value(GolKljuc(grdObracun->item(r, cID)->text())));
 }
 
 void TfrmPlaceIspisListaObracuna::obracunPromijenjen() {

@@ -314,6 +314,15 @@ void PoreziDodaci(sales::TfrmSifarnik& f) {
                            "odbitak i\r\n- odbitak za djecu i uzdržavane članove"));
 }
 
+// The payout identifier's mark ends the payer's reference of every payment order: at most two
+// characters, the name at most 200.
+void IdentifikatoriIsplateDodaci(sales::TfrmSifarnik& f) {
+    if (auto* e = f.findChild<QLineEdit*>(QStringLiteral("edtOznaka")))
+        e->setMaxLength(2);
+    if (auto* e = f.findChild<QLineEdit*>(QStringLiteral("edtNaziv")))
+        e->setMaxLength(200);
+}
+
 // A code list of a code and a name, ordered by the code.
 sales::Sifarnik SifraINaziv(const char* klasa, const char* naslov, const char* tablica, const char* grupa,
                             const char* sifra, const char* natpis, const char* stupac, const char* poruka) {
@@ -646,9 +655,13 @@ const std::vector<sales::Sifarnik>& RegistriPlaca() {
                     "Općenito|Vrsta obveznika:", "Sifra", "Šifra:", "Šifra", "Morate upisati šifru."),
         SifraINaziv("TfrmPlaceOsnovRSOsiguranja", "Osnov osiguranja za RS", "PlacaOsnovRSOsiguranja",
                     "Općenito|Osnov osiguranja za RS:", "Sifra", "Šifra:", "Šifra", "Morate upisati šifru."),
-        SifraINaziv("TfrmPlaceIdentifikatoriIsplate", "Identifikatori isplate", "PlacaIdentifikatoriIsplate",
-                    "Općenito|Identifikator isplate:", "Oznaka", "Oznaka:", "Oznaka",
-                    "Morate upisati oznaku."),
+        [] {
+            sales::Sifarnik s = SifraINaziv(
+                "TfrmPlaceIdentifikatoriIsplate", "Identifikatori isplate", "PlacaIdentifikatoriIsplate",
+                "Općenito|Identifikator isplate:", "Oznaka", "Oznaka:", "Oznaka", "Morate upisati oznaku.");
+            s.dodaci = IdentifikatoriIsplateDodaci;
+            return s;
+        }(),
         {.klasa = "TfrmKadrovskaKreditori",
          .naslov = "Kreditori",
          .tablica = "PlacaKreditori",

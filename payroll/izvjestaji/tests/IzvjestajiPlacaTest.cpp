@@ -11,10 +11,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QTest>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 
 using namespace izvjestajitest;
@@ -196,6 +196,25 @@ TEST_F(Listici, TheUnpaidWageListAndNoticeNP1) {
     EXPECT_TRUE(p.contains("Obračunata, a neplaćena obveza poreza na dohodak i prireza porezu na dohodak"));
     EXPECT_TRUE(p.contains(">Porez na dohodak</td>"));
     EXPECT_TRUE(p.contains("Doprinos za mirovinsko osiguranje - II. stup"));
+}
+
+// An obligation of the unpaid-wage list edited by the clerk in the program's own notation (dots
+// for thousands, a comma for the decimals) is printed with the amount typed.
+TEST_F(Listici, AnUnpaidAmountTypedWithThousandsAndADecimalCommaIsPrintedAsTyped) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+    d->cbNeisplataPlace->setChecked(true);
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(d->grdNeisplata->item(3, 1)->text(), "Porez i prirez - Samobor");
+    d->grdNeisplata->item(3, 2)->setText(QStringLiteral("1.200,50"));
+    d->grdNeisplata->item(4, 2)->setText(QStringLiteral("80,5"));
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    const QString p = izvjestaj();
+    EXPECT_TRUE(p.contains("<td>Porez i prirez - Samobor</td><td align=\"right\">1.200,50</td>"))
+        << p.toStdString();
+    EXPECT_TRUE(p.contains("<td align=\"right\">80,50</td>")) << "the unpaid net pay as typed";
 }
 
 TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {

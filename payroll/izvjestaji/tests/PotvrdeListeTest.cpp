@@ -414,3 +414,39 @@ TEST_F(Potvrde, TheCrisisTaxOfA2012Run) {
         "<td class=\"okvirLTB\">Plaća</td><td align=\"center\" class=\"okvirLTB\">" + stavke + "</td>"));
     referent().Execute("DELETE FROM PlacaKrizniPorezi WHERE VaziOdDatuma IN ('2012-01-01', '2012-12-31')");
 }
+
+// The crisis tax list names each run by its number in the year; the payout list by its number in
+// the month.
+TEST_F(Potvrde, TheCrisisTaxListNumbersTheRunsInTheYear) {
+    sijecanj();
+    referent().Execute(
+        "UPDATE PlacaObracunParametri SET BrojObracunaUGodini = 3, BrojObracunaUMjesecu = 1 WHERE ID = '" +
+        run + "'");
+    auto k = listaObracuna<TfrmPlaceIspisListaObracuna>(TfrmPlaceIspisListaObracuna::Vrsta::KrizniPorez);
+    ASSERT_EQ(k->grdObracun->rowCount(), 1);
+    EXPECT_EQ(k->grdObracun->horizontalHeaderItem(cBroj)->text(), "Broj");
+    EXPECT_EQ(k->grdObracun->item(0, cBroj)->text(), "3");
+    auto i = listaObracuna<TfrmPlaceIspisListaObracuna>(TfrmPlaceIspisListaObracuna::Vrsta::IsplatnaLista);
+    EXPECT_EQ(i->grdObracun->item(0, cBroj)->text(), "1");
+}
+
+// A run not yet paid comes after the paid ones in the payout grid, so that marked together with a
+// paid run the form DNR is of the paid run's year.
+TEST_F(Potvrde, ARunNotYetPaidLeavesTheYearToThePaidOnes) {
+    sijecanj();
+    const QString placeni = run;
+    sijecanj();
+    referent().Execute("UPDATE PlacaObracunParametri SET DatumIsplate = NULL WHERE ID = '" + run + "'");
+    auto d = std::make_unique<TfrmPlaceIspisObrazacDNR>(nullptr, "Plaće", entitet());
+    d->show();
+    ASSERT_EQ(d->grdObracun->rowCount(), 2);
+    EXPECT_EQ(GolKljuc(d->grdObracun->item(0, cID)->text()), placeni) << "the paid run first";
+    d->grdObracun->selectAll();
+    d->btnOznaciSveDjelatnike->click();
+    seam.answer(QMessageBox::Yes, "Izabrane godine isplate nisu sve iste!");
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    const QStringList s = stranice(izvjestaj());
+    ASSERT_FALSE(s.isEmpty());
+    EXPECT_TRUE(s[0].contains("ZA 2026. GODINU"));
+    EXPECT_FALSE(s[0].contains("ZA 0. GODINU"));
+}

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace placetest;
 
@@ -148,6 +149,29 @@ TEST_F(Registri, AUserWithoutPayrollRightsIsRefusedByTheFormAndTheDatabase) {
                           "PlacaZaglavlja", "PlacaStavke", "PlacaObustave"})
         EXPECT_EQ(skalar(bezPrava(), QString("SELECT count(*) FROM ") + t), "0") << t;
     EXPECT_NE(skalar(referent(), "SELECT count(*) FROM PlacaPorezi"), "0");
+}
+
+// A payout identifier's mark ends the payment orders' references: the clerk cannot type more than
+// its two characters, and the row keeps the two typed.
+TEST_F(Registri, APayoutIdentifiersMarkHoldsTwoCharacters) {
+    otvori("TfrmPlaceIdentifikatoriIsplate");
+    novi();
+    ASSERT_EQ(stanje(), ado::dsInsert);
+    auto* oznaka = forma->findChild<QLineEdit*>(QStringLiteral("edtOznaka"));
+    ASSERT_NE(oznaka, nullptr);
+    oznaka->setFocus();
+    QTest::keyClicks(oznaka, QStringLiteral("789"));
+    EXPECT_EQ(oznaka->text(), "78");
+    polje("Naziv", "Proba oznake");
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(referent(), "SELECT Oznaka FROM PlacaIdentifikatoriIsplate WHERE Naziv = 'Proba oznake'"),
+        "78");
+    obrisi();
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaIdentifikatoriIsplate WHERE Naziv = 'Proba oznake'"),
+        "0");
 }
 
 // Runs of the current entity with their own checks; deductions of the chosen creditor with
