@@ -72,30 +72,8 @@ public:
             "PravnaOsoba = 1 WHERE ID = '" +
             entitet() + "'");
         v.Execute("UPDATE Racuni SET SWIFT = 'HPBZHR2X' WHERE RadnaOrganizacijaID = '" + entitet() + "'");
-        // The payee lines of the three contributions and of the two municipalities, as the clerk
-        // keeps them in the contribution and municipality registries.
-        const struct {
-            const char *sifra, *racun, *poziv;
-        } doprinosi[] = {{"izMIO1%", "HR1210010051863000160", "8168"},
-                         {"izMIO2%", "HR7610010051700036001", "2003"},
-                         {"naZDRAVSTVENO%", "HR6510010051550100001", "8478"}};
-        const QString namjena = skalar(
-            v, "INSERT INTO NaloziSifreNamjena (Sifra, Naziv) VALUES ('OTHR', 'Ostalo') RETURNING ID::text");
-        for (const auto& d : doprinosi)
-            v.Execute(QStringLiteral(
-                          "UPDATE PlacaOsnovniDoprinosiStavke S SET VirmanPrimateljNaziv1Red = 'Državni "
-                          "proračun', VirmanPrimateljNaziv2Red = ' Republike Hrvatske', "
-                          "VirmanPrimateljMjesto = 'Zagreb', VirmanPrimateljModelPravneOsobe = 'HR68', "
-                          "VirmanPrimateljPozivNaBrojPravneOsobe = '%1', VirmanBrojRacunaPrimatelja = '%2', "
-                          "VirmanPrimateljSifraNamjeneID = '%4' FROM PlacaOsnovniDoprinosi D WHERE D.ID = "
-                          "S.ZaglavljeID AND D.Sifra LIKE '%3'")
-                          .arg(QString::fromLatin1(d.poziv), QString::fromLatin1(d.racun),
-                               QString::fromLatin1(d.sifra), namjena));
-        v.Execute("UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = 'Porez na dohodak', "
-                  "VirmanPlacaPrimateljModelPravneOsobe = 'HR68', VirmanPlacaPrimateljPozivNaBrojPravneOsobe "
-                  "= '1406' "
-                  "WHERE Naziv IN ('Zagreb', 'Samobor')");
-        v.Execute("UPDATE Banke SET Oznaka = 'ZABA' WHERE Naziv = 'Zagrebačka banka d.d.'");
+        // The payees of the contributions and of the municipalities' tax, and the banks' marks,
+        // are the initial data's own (the state treasury's accounts, the JOPPD references).
         // The clerk's HUB 3A slip positions.
         v.Execute("INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
                   "NaloziIspisT2, NaloziIspisH2, NaloziIspisL3, NaloziIspisT3, NaloziIspisH3, NaloziHUB11) "
@@ -478,4 +456,50 @@ TEST_F(Nalozi, TheCrisisTaxSlipCarriesTheRunsSum) {
     EXPECT_TRUE(n.PrimateljPozivNaBroj.startsWith("-69435151530-")) << n.PrimateljPozivNaBroj.toStdString();
     EXPECT_EQ(n.PrimateljPozivNaBroj.size(), QString("-69435151530-0001").size());
     EXPECT_EQ(n.Datum, QDate::currentDate());
+}
+
+// A database made before the initial data carried the payees gets them from its schema script:
+// with the payee lines, the municipalities' tax references and the purpose codes emptied, the
+// script gives back what a new database has, and leaves a value the user typed alone.
+TEST_F(Nalozi, AnOlderDatabaseGetsThePayeesFromItsSchemaScript) {
+    ado::TADOConnection& v = testsupport::connOwner();
+    const QString stanje =
+        "SELECT string_agg(concat_ws('|', D.Sifra, S.RedniBroj, S.VirmanPrimateljNaziv1Red, "
+        "S.VirmanPrimateljMjesto, S.VirmanBrojRacunaPrimatelja, S.VirmanPrimateljModelPravneOsobe, "
+        "S.VirmanPrimateljModelFizickeOsobe, S.VirmanPrimateljPozivNaBrojPravneOsobe, "
+        "S.VirmanPrimateljPozivNaBrojFizickeOsobe, N.Sifra), ';' ORDER BY D.Sifra, S.RedniBroj) || '#' || "
+        "(SELECT string_agg(concat_ws('|', O.Naziv, O.VirmanPlacaPrimateljNaziv1Red, "
+        "O.VirmanPlacaPrimateljModelPravneOsobe, O.VirmanPlacaPrimateljPozivNaBrojFizickeOsobe, M.Sifra), "
+        "';' ORDER BY O.Naziv) FROM Opcine O LEFT JOIN NaloziSifreNamjena M ON M.ID = "
+        "O.VirmanPrimateljSifraNamjeneID WHERE O.Naziv IN ('Zagreb', 'Samobor', 'Austrija')) FROM "
+        "PlacaOsnovniDoprinosiStavke S JOIN PlacaOsnovniDoprinosi D ON D.ID = S.ZaglavljeID LEFT JOIN "
+        "NaloziSifreNamjena N ON N.ID = S.VirmanPrimateljSifraNamjeneID";
+    const QString novaBaza = v.ExecuteScalar(stanje).toString();
+    ASSERT_TRUE(novaBaza.contains("naZDRAVSTVENO|2|Državni proračun Republike Hrvatske|Zagreb|"
+                                  "HR6510010051550100001|HR68|HR68|8478|8478|OTHR"))
+        << novaBaza.toStdString();
+    ASSERT_TRUE(novaBaza.contains("Samobor|Porez na dohodak|HR68|1406|TAXS")) << novaBaza.toStdString();
+    v.Execute("UPDATE PlacaOsnovniDoprinosiStavke SET VirmanPrimateljNaziv1Red = NULL, VirmanPrimateljMjesto "
+              "= NULL, VirmanBrojRacunaPrimatelja = NULL, VirmanPrimateljModelPravneOsobe = NULL, "
+              "VirmanPrimateljModelFizickeOsobe = NULL, VirmanPrimateljPozivNaBrojPravneOsobe = NULL, "
+              "VirmanPrimateljPozivNaBrojFizickeOsobe = NULL, VirmanPrimateljSifraNamjeneID = NULL");
+    v.Execute(
+        "UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = NULL, VirmanPlacaPrimateljModelPravneOsobe = "
+        "NULL, VirmanPlacaPrimateljModelFizickeOsobe = NULL, VirmanPlacaPrimateljPozivNaBrojPravneOsobe "
+        "= NULL, VirmanPlacaPrimateljPozivNaBrojFizickeOsobe = NULL, VirmanPrimateljSifraNamjeneID = "
+        "NULL");
+    v.Execute("UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = 'Porez (grad)' WHERE Naziv = 'Zagreb'");
+    v.Execute("DELETE FROM NaloziSifreNamjena");
+    v.Execute("UPDATE Banke SET Oznaka = NULL WHERE Naziv IN ('Zagrebačka banka d.d.', 'OTP banka d.d.')");
+    QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/2060_place_nalozi_primatelji.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    v.Execute(QString::fromUtf8(skripta.readAll()));
+    const QString nakon = v.ExecuteScalar(stanje).toString();
+    EXPECT_EQ(nakon, QString(novaBaza).replace("Zagreb|Porez na dohodak|", "Zagreb|Porez (grad)|"));
+    EXPECT_EQ(v.ExecuteScalar("SELECT count(*) FROM NaloziSifreNamjena").toInt(), 17);
+    EXPECT_EQ(v.ExecuteScalar("SELECT string_agg(Oznaka::text, ',' ORDER BY Naziv) FROM Banke WHERE Naziv IN "
+                              "('Zagrebačka banka d.d.', 'OTP banka d.d.')")
+                  .toString(),
+              "OTPV,ZABA");
+    v.Execute("UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = 'Porez na dohodak' WHERE Naziv = 'Zagreb'");
 }
