@@ -7,6 +7,7 @@
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -456,6 +457,107 @@ TEST_F(Nalozi, TheCrisisTaxSlipCarriesTheRunsSum) {
     EXPECT_TRUE(n.PrimateljPozivNaBroj.startsWith("-69435151530-")) << n.PrimateljPozivNaBroj.toStdString();
     EXPECT_EQ(n.PrimateljPozivNaBroj.size(), QString("-69435151530-0001").size());
     EXPECT_EQ(n.Datum, QDate::currentDate());
+}
+
+// Two instalments of 100,004 each: each line of the file carries 100.00, and the control sums
+// of the group and of the block are the sum of the lines written (200.00), not the rounded sum
+// of the four-decimal amounts (200.01), which the bank would refuse.
+TEST_F(Nalozi, TheControlSumIsTheSumOfTheLinesInCents) {
+    sijecanjSObustavama("100.004");
+    testsupport::connOwner().Execute(
+        "INSERT INTO PlacaKreditiPrometna (KreditID, ZaglavljeID, IznosKredita) SELECT KP.KreditID, "
+        "KP.ZaglavljeID, KP.IznosKredita FROM PlacaKreditiPrometna KP JOIN PlacaZaglavlja Z ON Z.ID = "
+        "KP.ZaglavljeID WHERE Z.ObracunID = '" +
+        run + "'");
+    auto f = forma(VrstaNaloga::Krediti);
+    ASSERT_EQ(f->chklbStavke->count(), 2);
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    QFile d(put);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(d.readAll());
+    EXPECT_EQ(t.count("<InstdAmt Ccy=\"EUR\">100.00</InstdAmt>"), 2) << t.toStdString();
+    EXPECT_EQ(t.count("<CtrlSum>200.00</CtrlSum>"), 2) << t.toStdString();
+    EXPECT_TRUE(seam.lastText().contains("- Ukupan iznos: 200,00")) << seam.lastText().toStdString();
+    EXPECT_EQ(XmllintNaloga(put), QString());
+}
+
+// The payer's account goes into the file too: an account the clerk chose whose IBAN fails its
+// check, or whose bank code is not written in capitals, stops the file before anything is made.
+TEST_F(Nalozi, APayerAccountThatIsNoIBANWritesNoFile) {
+    sijecanjSObustavama();
+    ado::TADOConnection& v = testsupport::connOwner();
+    v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + entitet() +
+              "', 'HR1723600001101234566', 'zabahr2x', 0)");
+    auto f = forma(VrstaNaloga::Krediti);
+    v.Execute("DELETE FROM Racuni WHERE Broj = 'HR1723600001101234566'");
+    const int i = f->leRacunPlatitelja->findText("HR1723600001101234566");
+    ASSERT_GE(i, 0);
+    f->leRacunPlatitelja->setCurrentIndex(i);
+    EXPECT_TRUE(xml(*f).isEmpty());
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n\n- Broj žiro-računa poslovnog subjekta "
+              "\"HR1723600001101234566\" nije ispravan IBAN.\n- Provjerite BIC/SWIFT banke "
+              "poslovnog subjekta.");
+    EXPECT_TRUE(f->Nalozi.isEmpty());
+}
+
+// A category purpose longer than the schema's four characters is refused before the file.
+TEST_F(Nalozi, APurposeCodeLongerThanFourCharactersWritesNoFile) {
+    sijecanjSObustavama();
+    auto f = forma(VrstaNaloga::Krediti);
+    f->cbUpisiSifruNamjene->setChecked(true);
+    f->edtSifraNamjene->setText("ANNIX");
+    EXPECT_TRUE(xml(*f).isEmpty());
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n\n- Šifra namjene može imati najviše 4 znaka.");
+    f->edtSifraNamjene->setText("ANNI");
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(XmllintNaloga(put), QString());
+}
+
+// Two forms open side by side: when the first has written the day's file, the second, coming to
+// the front, proposes the next number instead of the name just used.
+TEST_F(Nalozi, AFormComingToTheFrontProposesTheNextFreeName) {
+    sijecanjSObustavama();
+    auto doprinosi = forma(VrstaNaloga::Doprinosi);
+    auto krediti = forma(VrstaNaloga::Krediti);
+    const QString prije = krediti->edtDatotekaNazivXML->text();
+    const QString put = xml(*doprinosi);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    ASSERT_EQ(QFileInfo(put).completeBaseName().left(14), prije.left(14));
+    krediti->activateWindow();
+    QApplication::setActiveWindow(krediti.get());
+    for (int i = 0; i < 20 && !krediti->isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(krediti->isActiveWindow()) << (QApplication::activeWindow() == doprinosi.get());
+    const QString poslije = krediti->edtDatotekaNazivXML->text();
+    EXPECT_GT(poslije.mid(10, 4).toInt(), prije.mid(10, 4).toInt()) << poslije.toStdString();
+    const QString drugi = xml(*krediti);
+    ASSERT_FALSE(drugi.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_NE(QFileInfo(drugi).fileName(), QFileInfo(put).fileName());
+}
+
+// A bank whose mark was emptied in its registry names its file by the first five characters of
+// its name, not "UN..._.TXT" that every such bank would share.
+TEST_F(Nalozi, ABankWithAnEmptyMarkNamesItsFileByItsName) {
+    sijecanjSObustavama();
+    ado::TADOConnection& v = testsupport::connOwner();
+    v.Execute("UPDATE Banke SET Oznaka = '' WHERE Naziv = 'Zagrebačka banka d.d.'");
+    TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
+    f.show();
+    for (int r = 0; r < f.grdObracun->rowCount(); ++r)
+        if (f.grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f.grdObracun->selectRow(r);
+    f.cbDatoteka->setChecked(true);
+    f.dtp300DatumSlanja->setText("05.02.2026");
+    f.dtp301DatumIzvrsenja->setText("10.02.2026");
+    seam.clear();
+    f.findChild<QPushButton*>("btnPrikazi")->click();
+    v.Execute("UPDATE Banke SET Oznaka = 'ZABA' WHERE Naziv = 'Zagrebačka banka d.d.'");
+    ASSERT_EQ(f.Datoteke.size(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(QFileInfo(f.Datoteke[0]).fileName(), "UN20260205_Zagre.TXT");
 }
 
 // A database made before the initial data carried the payees gets them from its schema script:
