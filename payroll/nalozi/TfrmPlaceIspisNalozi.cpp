@@ -670,14 +670,23 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
         razlog(QStringLiteral("- Niste odabrali račun."));
     if (Vrsta != VrstaNaloga::KrizniPorez && oznaceni().isEmpty())
         razlog(NaloziPlaca::RazlogBezStavki(Vrsta));
-    if (cbFormirajPDF->isChecked() && !rbHUB3A->isChecked()) {
-        razlog(QStringLiteral("- Formiranje PDF-a je moguće samo za HUB 3A."));
-        cbFormirajPDF->setChecked(false);
-    }
-    if (cbIspisi2DBarkod->isChecked() && !rbHUB3A->isChecked()) {
-        razlog(QStringLiteral("- Ispis 2D barkoda je moguć samo na HUB 3A."));
-        cbIspisi2DBarkod->setChecked(false);
-    }
+    const auto pdf = [&] {
+        if (cbFormirajPDF->isChecked() && !rbHUB3A->isChecked()) {
+            razlog(QStringLiteral("- Formiranje PDF-a je moguće samo za HUB 3A."));
+            cbFormirajPDF->setChecked(false);
+        }
+    };
+    const auto barkod = [&] {
+        if (cbIspisi2DBarkod->isChecked() && !rbHUB3A->isChecked()) {
+            razlog(QStringLiteral("- Ispis 2D barkoda je moguć samo na HUB 3A."));
+            cbIspisi2DBarkod->setChecked(false);
+        }
+    };
+    // The payroll contribution form tells of the PDF first, every other form of the barcode.
+    if (Vrsta == VrstaNaloga::Doprinosi && Pravila.Place())
+        pdf(), barkod();
+    else
+        barkod(), pdf();
     if (cbFormirajPdfSaMaskom->isChecked() && !cbFormirajPDF->isChecked()) {
         razlog(QStringLiteral("- Formiranje PDF-a s maskom je moguće samo ako je čekirano Formiraj PDF."));
         cbFormirajPdfSaMaskom->setChecked(false);

@@ -605,3 +605,31 @@ TEST_F(Nalozi, AnOlderDatabaseGetsThePayeesFromItsSchemaScript) {
               "OTPV,ZABA");
     v.Execute("UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = 'Porez na dohodak' WHERE Naziv = 'Zagreb'");
 }
+
+// The loan form (like every form but the payroll contributions) names the barcode before the
+// PDF among its reasons; the contribution form the PDF first.
+TEST_F(Nalozi, TheSlipReasonsComeInEachFormsOrder) {
+    sijecanjSObustavama();
+    const struct {
+        VrstaNaloga vrsta;
+        const char* razlozi;
+    } slucajevi[] = {
+        {VrstaNaloga::Krediti,
+         "\n- Ispis 2D barkoda je moguć samo na HUB 3A.\n- Formiranje PDF-a je moguće samo "
+         "za HUB 3A."},
+        {VrstaNaloga::Doprinosi,
+         "\n- Formiranje PDF-a je moguće samo za HUB 3A.\n- Ispis 2D barkoda je moguć samo "
+         "na HUB 3A."},
+    };
+    for (const auto& s : slucajevi) {
+        auto f = forma(s.vrsta);
+        f->rbHUB3->setChecked(true);
+        f->cbFormirajPDF->setChecked(true);
+        f->cbIspisi2DBarkod->setChecked(true);
+        seam.clear();
+        f->findChild<QPushButton*>("btnPrikazi")->click();
+        EXPECT_EQ(seam.lastText(), "Ne možete nastaviti iz ovih razloga:\n" + QString::fromUtf8(s.razlozi));
+        EXPECT_FALSE(f->cbFormirajPDF->isChecked());
+        EXPECT_FALSE(f->cbIspisi2DBarkod->isChecked());
+    }
+}
