@@ -509,6 +509,7 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "PlacaIdentifikatoriObrazacId",
                    "UredskoPristupiInformacijama",
                    "ObliciRadnihOrganizacija",
+                   "NaloziSifreNamjena",
                    "PorezneUprave",
                    "PorezneUpraveIspostave",
                    "Opcine",

@@ -21,8 +21,10 @@ QString T(ado::TADOQuery& q, const char* polje) {
     return q.FieldByName(QString::fromLatin1(polje)).AsString();
 }
 
+// An amount of an order, in whole cents: the columns keep four decimals, while a slip and a
+// SEPA line carry two, and the file's control sum must be the sum of its lines.
 rtl::Currency C(ado::TADOQuery& q, const char* polje) {
-    return q.FieldByName(QString::fromLatin1(polje)).AsCurrency();
+    return q.FieldByName(QString::fromLatin1(polje)).AsCurrency().roundedTo(2);
 }
 
 QString Bez(const QString& id) {
@@ -665,7 +667,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 n.xml.CtgyPurp_CD = o.sifraNamjene ? o.kodNamjene.trimmed() : QString();
             };
             const rtl::Currency zasticeno = C(q, "ZasticeniIznos");
-            if (q.FieldByName("Zasticeni").AsBoolean() && C(q, "ZasticeniPostotak").raw() != 0) {
+            if (q.FieldByName("Zasticeni").AsBoolean() && q.FieldByName("ZasticeniPostotak").AsFloat() != 0) {
                 Nalog n = napuni(iznos - zasticeno);
                 xml(n);
                 r << n;

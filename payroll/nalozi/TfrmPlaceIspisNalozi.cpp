@@ -10,6 +10,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/nalozi/IspisNaloga.h"
+#include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -562,6 +564,11 @@ void TfrmPlaceIspisNalozi::FormShow() {
     NazivDatotekeXML();
 }
 
+void TfrmPlaceIspisNalozi::FormActivate() {
+    TfrmPlaceIspisDijalog::FormActivate();
+    NazivDatotekeXML();
+}
+
 void TfrmPlaceIspisNalozi::obracunPromijenjen() {
     Pravila.OdaberiObracune(TekuciObracun(), OdabraniObracuni().size() > 1);
     if (popunjavajListe_ || !Pravila.Place())
@@ -664,14 +671,23 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
         razlog(QStringLiteral("- Niste odabrali račun."));
     if (Vrsta != VrstaNaloga::KrizniPorez && oznaceni().isEmpty())
         razlog(NaloziPlaca::RazlogBezStavki(Vrsta));
-    if (cbFormirajPDF->isChecked() && !rbHUB3A->isChecked()) {
-        razlog(QStringLiteral("- Formiranje PDF-a je moguće samo za HUB 3A."));
-        cbFormirajPDF->setChecked(false);
-    }
-    if (cbIspisi2DBarkod->isChecked() && !rbHUB3A->isChecked()) {
-        razlog(QStringLiteral("- Ispis 2D barkoda je moguć samo na HUB 3A."));
-        cbIspisi2DBarkod->setChecked(false);
-    }
+    const auto pdf = [&] {
+        if (cbFormirajPDF->isChecked() && !rbHUB3A->isChecked()) {
+            razlog(QStringLiteral("- Formiranje PDF-a je moguće samo za HUB 3A."));
+            cbFormirajPDF->setChecked(false);
+        }
+    };
+    const auto barkod = [&] {
+        if (cbIspisi2DBarkod->isChecked() && !rbHUB3A->isChecked()) {
+            razlog(QStringLiteral("- Ispis 2D barkoda je moguć samo na HUB 3A."));
+            cbIspisi2DBarkod->setChecked(false);
+        }
+    };
+    // The payroll contribution form tells of the PDF first, every other form of the barcode.
+    if (Vrsta == VrstaNaloga::Doprinosi && Pravila.Place())
+        pdf(), barkod();
+    else
+        barkod(), pdf();
     if (cbFormirajPdfSaMaskom->isChecked() && !cbFormirajPDF->isChecked()) {
         razlog(QStringLiteral("- Formiranje PDF-a s maskom je moguće samo ako je čekirano Formiraj PDF."));
         cbFormirajPdfSaMaskom->setChecked(false);
@@ -692,13 +708,23 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
             razlog(QStringLiteral("- Nije upisana pošta poslovnog subjekta."));
         if (p.OIB.size() != 11)
             razlog(QStringLiteral("- Provjerite OIB poslovnog subjekta."));
-        if (racun.value(0).isEmpty())
+        // The payer's account and its bank's code go into the file as the schema has them: an
+        // IBAN with its check digits, a BIC of capitals and digits.
+        const QString iban = racun.value(0).trimmed();
+        if (iban.isEmpty())
             razlog(QStringLiteral("- Nije upisan broj žiro-računa poslovnog subjekta."));
+        else if (iban.contains(' ') || !sales::IspravanIBAN(iban))
+            razlog("- Broj žiro-računa poslovnog subjekta \"" + iban + "\" nije ispravan IBAN.");
         if (edtValutaPlacanjaXml->text().trimmed().size() != 3)
             razlog(QStringLiteral("- Provjerite valutu plaćanja."));
-        const int bic = racun.value(1).trimmed().size();
-        if (bic != 8 && bic != 11)
+        static const QRegularExpression kBIC(
+            QStringLiteral("^[A-Z0-9]{4}[A-Z]{2}[A-Z0-9]{2}([A-Z0-9]{3})?$"));
+        if (!kBIC.match(racun.value(1).trimmed()).hasMatch())
             razlog(QStringLiteral("- Provjerite BIC/SWIFT banke poslovnog subjekta."));
+        // The schema's category purpose is a code of at most four characters.
+        if (cbUpisiSifruNamjene && cbUpisiSifruNamjene->isChecked() && edtSifraNamjene &&
+            edtSifraNamjene->text().trimmed().size() > 4)
+            razlog(QStringLiteral("- Šifra namjene može imati najviše 4 znaka."));
     }
     if (!razlozi.isEmpty()) {
         framework::ShowMessage("Ne možete nastaviti iz ovih razloga:\n" + razlozi);

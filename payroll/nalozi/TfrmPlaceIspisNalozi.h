@@ -43,6 +43,9 @@ public:
     QCheckBox* cbUpisiSifruNamjene = nullptr;
     QLineEdit *edtSifraNamjene = nullptr, *edtDatotekaNazivXML = nullptr, *edtDatotekaExtXML = nullptr;
 
+    // Coming to the front proposes the next free file name again (another form, or this one,
+    // may have written UN + today + 0001 meanwhile).
+    void FormActivate() override;
     void FormShow() override;
     void btnPrikaziClick() override;
 

@@ -79,8 +79,8 @@ QList<BankaIsplate> IsplataPoTekucimRacunima::Banke(const UvjetiIsplate& u) cons
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(
-        "SELECT B.ID::text AS BankaID, B.Naziv::text AS Banka, coalesce(B.Oznaka::text, left(B.Naziv::text, "
-        "5)) AS "
+        "SELECT B.ID::text AS BankaID, B.Naziv::text AS Banka, coalesce(nullif(trim(B.Oznaka::text), ''), "
+        "left(B.Naziv::text, 5)) AS "
         "OznakaBanke, Z.ID::text AS ZaglavljeID, coalesce(DJ.Prezime::text, '') AS Prezime, "
         "coalesce(DJ.Ime::text, "
         "'') AS Ime, coalesce(R.Adresa::text, '') AS Adresa, coalesce(R.Mjesto::text, '') AS Mjesto, "

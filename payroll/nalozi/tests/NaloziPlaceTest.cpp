@@ -7,6 +7,7 @@
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -72,30 +73,8 @@ public:
             "PravnaOsoba = 1 WHERE ID = '" +
             entitet() + "'");
         v.Execute("UPDATE Racuni SET SWIFT = 'HPBZHR2X' WHERE RadnaOrganizacijaID = '" + entitet() + "'");
-        // The payee lines of the three contributions and of the two municipalities, as the clerk
-        // keeps them in the contribution and municipality registries.
-        const struct {
-            const char *sifra, *racun, *poziv;
-        } doprinosi[] = {{"izMIO1%", "HR1210010051863000160", "8168"},
-                         {"izMIO2%", "HR7610010051700036001", "2003"},
-                         {"naZDRAVSTVENO%", "HR6510010051550100001", "8478"}};
-        const QString namjena = skalar(
-            v, "INSERT INTO NaloziSifreNamjena (Sifra, Naziv) VALUES ('OTHR', 'Ostalo') RETURNING ID::text");
-        for (const auto& d : doprinosi)
-            v.Execute(QStringLiteral(
-                          "UPDATE PlacaOsnovniDoprinosiStavke S SET VirmanPrimateljNaziv1Red = 'Državni "
-                          "proračun', VirmanPrimateljNaziv2Red = ' Republike Hrvatske', "
-                          "VirmanPrimateljMjesto = 'Zagreb', VirmanPrimateljModelPravneOsobe = 'HR68', "
-                          "VirmanPrimateljPozivNaBrojPravneOsobe = '%1', VirmanBrojRacunaPrimatelja = '%2', "
-                          "VirmanPrimateljSifraNamjeneID = '%4' FROM PlacaOsnovniDoprinosi D WHERE D.ID = "
-                          "S.ZaglavljeID AND D.Sifra LIKE '%3'")
-                          .arg(QString::fromLatin1(d.poziv), QString::fromLatin1(d.racun),
-                               QString::fromLatin1(d.sifra), namjena));
-        v.Execute("UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = 'Porez na dohodak', "
-                  "VirmanPlacaPrimateljModelPravneOsobe = 'HR68', VirmanPlacaPrimateljPozivNaBrojPravneOsobe "
-                  "= '1406' "
-                  "WHERE Naziv IN ('Zagreb', 'Samobor')");
-        v.Execute("UPDATE Banke SET Oznaka = 'ZABA' WHERE Naziv = 'Zagrebačka banka d.d.'");
+        // The payees of the contributions and of the municipalities' tax, and the banks' marks,
+        // are the initial data's own (the state treasury's accounts, the JOPPD references).
         // The clerk's HUB 3A slip positions.
         v.Execute("INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
                   "NaloziIspisT2, NaloziIspisH2, NaloziIspisL3, NaloziIspisT3, NaloziIspisH3, NaloziHUB11) "
@@ -478,4 +457,179 @@ TEST_F(Nalozi, TheCrisisTaxSlipCarriesTheRunsSum) {
     EXPECT_TRUE(n.PrimateljPozivNaBroj.startsWith("-69435151530-")) << n.PrimateljPozivNaBroj.toStdString();
     EXPECT_EQ(n.PrimateljPozivNaBroj.size(), QString("-69435151530-0001").size());
     EXPECT_EQ(n.Datum, QDate::currentDate());
+}
+
+// Two instalments of 100,004 each: each line of the file carries 100.00, and the control sums
+// of the group and of the block are the sum of the lines written (200.00), not the rounded sum
+// of the four-decimal amounts (200.01), which the bank would refuse.
+TEST_F(Nalozi, TheControlSumIsTheSumOfTheLinesInCents) {
+    sijecanjSObustavama("100.004");
+    testsupport::connOwner().Execute(
+        "INSERT INTO PlacaKreditiPrometna (KreditID, ZaglavljeID, IznosKredita) SELECT KP.KreditID, "
+        "KP.ZaglavljeID, KP.IznosKredita FROM PlacaKreditiPrometna KP JOIN PlacaZaglavlja Z ON Z.ID = "
+        "KP.ZaglavljeID WHERE Z.ObracunID = '" +
+        run + "'");
+    auto f = forma(VrstaNaloga::Krediti);
+    ASSERT_EQ(f->chklbStavke->count(), 2);
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    QFile d(put);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(d.readAll());
+    EXPECT_EQ(t.count("<InstdAmt Ccy=\"EUR\">100.00</InstdAmt>"), 2) << t.toStdString();
+    EXPECT_EQ(t.count("<CtrlSum>200.00</CtrlSum>"), 2) << t.toStdString();
+    EXPECT_TRUE(seam.lastText().contains("- Ukupan iznos: 200,00")) << seam.lastText().toStdString();
+    EXPECT_EQ(XmllintNaloga(put), QString());
+}
+
+// The payer's account goes into the file too: an account the clerk chose whose IBAN fails its
+// check, or whose bank code is not written in capitals, stops the file before anything is made.
+TEST_F(Nalozi, APayerAccountThatIsNoIBANWritesNoFile) {
+    sijecanjSObustavama();
+    ado::TADOConnection& v = testsupport::connOwner();
+    v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + entitet() +
+              "', 'HR1723600001101234566', 'zabahr2x', 0)");
+    auto f = forma(VrstaNaloga::Krediti);
+    v.Execute("DELETE FROM Racuni WHERE Broj = 'HR1723600001101234566'");
+    const int i = f->leRacunPlatitelja->findText("HR1723600001101234566");
+    ASSERT_GE(i, 0);
+    f->leRacunPlatitelja->setCurrentIndex(i);
+    EXPECT_TRUE(xml(*f).isEmpty());
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n\n- Broj žiro-računa poslovnog subjekta "
+              "\"HR1723600001101234566\" nije ispravan IBAN.\n- Provjerite BIC/SWIFT banke "
+              "poslovnog subjekta.");
+    EXPECT_TRUE(f->Nalozi.isEmpty());
+}
+
+// A category purpose longer than the schema's four characters is refused before the file.
+TEST_F(Nalozi, APurposeCodeLongerThanFourCharactersWritesNoFile) {
+    sijecanjSObustavama();
+    auto f = forma(VrstaNaloga::Krediti);
+    f->cbUpisiSifruNamjene->setChecked(true);
+    f->edtSifraNamjene->setText("ANNIX");
+    EXPECT_TRUE(xml(*f).isEmpty());
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n\n- Šifra namjene može imati najviše 4 znaka.");
+    f->edtSifraNamjene->setText("ANNI");
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(XmllintNaloga(put), QString());
+}
+
+// Two forms open side by side: when the first has written the day's file, the second, coming to
+// the front, proposes the next number instead of the name just used.
+TEST_F(Nalozi, AFormComingToTheFrontProposesTheNextFreeName) {
+    sijecanjSObustavama();
+    auto doprinosi = forma(VrstaNaloga::Doprinosi);
+    auto krediti = forma(VrstaNaloga::Krediti);
+    const QString prije = krediti->edtDatotekaNazivXML->text();
+    const QString put = xml(*doprinosi);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    ASSERT_EQ(QFileInfo(put).completeBaseName().left(14), prije.left(14));
+    krediti->activateWindow();
+    QApplication::setActiveWindow(krediti.get());
+    for (int i = 0; i < 20 && !krediti->isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(krediti->isActiveWindow()) << (QApplication::activeWindow() == doprinosi.get());
+    const QString poslije = krediti->edtDatotekaNazivXML->text();
+    EXPECT_GT(poslije.mid(10, 4).toInt(), prije.mid(10, 4).toInt()) << poslije.toStdString();
+    const QString drugi = xml(*krediti);
+    ASSERT_FALSE(drugi.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_NE(QFileInfo(drugi).fileName(), QFileInfo(put).fileName());
+}
+
+// A bank whose mark was emptied in its registry names its file by the first five characters of
+// its name, not "UN..._.TXT" that every such bank would share.
+TEST_F(Nalozi, ABankWithAnEmptyMarkNamesItsFileByItsName) {
+    sijecanjSObustavama();
+    ado::TADOConnection& v = testsupport::connOwner();
+    v.Execute("UPDATE Banke SET Oznaka = '' WHERE Naziv = 'Zagrebačka banka d.d.'");
+    TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
+    f.show();
+    for (int r = 0; r < f.grdObracun->rowCount(); ++r)
+        if (f.grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f.grdObracun->selectRow(r);
+    f.cbDatoteka->setChecked(true);
+    f.dtp300DatumSlanja->setText("05.02.2026");
+    f.dtp301DatumIzvrsenja->setText("10.02.2026");
+    seam.clear();
+    f.findChild<QPushButton*>("btnPrikazi")->click();
+    v.Execute("UPDATE Banke SET Oznaka = 'ZABA' WHERE Naziv = 'Zagrebačka banka d.d.'");
+    ASSERT_EQ(f.Datoteke.size(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(QFileInfo(f.Datoteke[0]).fileName(), "UN20260205_Zagre.TXT");
+}
+
+// A database made before the initial data carried the payees gets them from its schema script:
+// with the payee lines, the municipalities' tax references and the purpose codes emptied, the
+// script gives back what a new database has, and leaves a value the user typed alone.
+TEST_F(Nalozi, AnOlderDatabaseGetsThePayeesFromItsSchemaScript) {
+    ado::TADOConnection& v = testsupport::connOwner();
+    const QString stanje =
+        "SELECT string_agg(concat_ws('|', D.Sifra, S.RedniBroj, S.VirmanPrimateljNaziv1Red, "
+        "S.VirmanPrimateljMjesto, S.VirmanBrojRacunaPrimatelja, S.VirmanPrimateljModelPravneOsobe, "
+        "S.VirmanPrimateljModelFizickeOsobe, S.VirmanPrimateljPozivNaBrojPravneOsobe, "
+        "S.VirmanPrimateljPozivNaBrojFizickeOsobe, N.Sifra), ';' ORDER BY D.Sifra, S.RedniBroj) || '#' || "
+        "(SELECT string_agg(concat_ws('|', O.Naziv, O.VirmanPlacaPrimateljNaziv1Red, "
+        "O.VirmanPlacaPrimateljModelPravneOsobe, O.VirmanPlacaPrimateljPozivNaBrojFizickeOsobe, M.Sifra), "
+        "';' ORDER BY O.Naziv) FROM Opcine O LEFT JOIN NaloziSifreNamjena M ON M.ID = "
+        "O.VirmanPrimateljSifraNamjeneID WHERE O.Naziv IN ('Zagreb', 'Samobor', 'Austrija')) FROM "
+        "PlacaOsnovniDoprinosiStavke S JOIN PlacaOsnovniDoprinosi D ON D.ID = S.ZaglavljeID LEFT JOIN "
+        "NaloziSifreNamjena N ON N.ID = S.VirmanPrimateljSifraNamjeneID";
+    const QString novaBaza = v.ExecuteScalar(stanje).toString();
+    ASSERT_TRUE(novaBaza.contains("naZDRAVSTVENO|2|Državni proračun Republike Hrvatske|Zagreb|"
+                                  "HR6510010051550100001|HR68|HR68|8478|8478|OTHR"))
+        << novaBaza.toStdString();
+    ASSERT_TRUE(novaBaza.contains("Samobor|Porez na dohodak|HR68|1406|TAXS")) << novaBaza.toStdString();
+    v.Execute("UPDATE PlacaOsnovniDoprinosiStavke SET VirmanPrimateljNaziv1Red = NULL, VirmanPrimateljMjesto "
+              "= NULL, VirmanBrojRacunaPrimatelja = NULL, VirmanPrimateljModelPravneOsobe = NULL, "
+              "VirmanPrimateljModelFizickeOsobe = NULL, VirmanPrimateljPozivNaBrojPravneOsobe = NULL, "
+              "VirmanPrimateljPozivNaBrojFizickeOsobe = NULL, VirmanPrimateljSifraNamjeneID = NULL");
+    v.Execute(
+        "UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = NULL, VirmanPlacaPrimateljModelPravneOsobe = "
+        "NULL, VirmanPlacaPrimateljModelFizickeOsobe = NULL, VirmanPlacaPrimateljPozivNaBrojPravneOsobe "
+        "= NULL, VirmanPlacaPrimateljPozivNaBrojFizickeOsobe = NULL, VirmanPrimateljSifraNamjeneID = "
+        "NULL");
+    v.Execute("UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = 'Porez (grad)' WHERE Naziv = 'Zagreb'");
+    v.Execute("DELETE FROM NaloziSifreNamjena");
+    v.Execute("UPDATE Banke SET Oznaka = NULL WHERE Naziv IN ('Zagrebačka banka d.d.', 'OTP banka d.d.')");
+    QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/2060_place_nalozi_primatelji.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    v.Execute(QString::fromUtf8(skripta.readAll()));
+    const QString nakon = v.ExecuteScalar(stanje).toString();
+    EXPECT_EQ(nakon, QString(novaBaza).replace("Zagreb|Porez na dohodak|", "Zagreb|Porez (grad)|"));
+    EXPECT_EQ(v.ExecuteScalar("SELECT count(*) FROM NaloziSifreNamjena").toInt(), 17);
+    EXPECT_EQ(v.ExecuteScalar("SELECT string_agg(Oznaka::text, ',' ORDER BY Naziv) FROM Banke WHERE Naziv IN "
+                              "('Zagrebačka banka d.d.', 'OTP banka d.d.')")
+                  .toString(),
+              "OTPV,ZABA");
+    v.Execute("UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = 'Porez na dohodak' WHERE Naziv = 'Zagreb'");
+}
+
+// The loan form (like every form but the payroll contributions) names the barcode before the
+// PDF among its reasons; the contribution form the PDF first.
+TEST_F(Nalozi, TheSlipReasonsComeInEachFormsOrder) {
+    sijecanjSObustavama();
+    const struct {
+        VrstaNaloga vrsta;
+        const char* razlozi;
+    } slucajevi[] = {
+        {VrstaNaloga::Krediti,
+         "\n- Ispis 2D barkoda je moguć samo na HUB 3A.\n- Formiranje PDF-a je moguće samo "
+         "za HUB 3A."},
+        {VrstaNaloga::Doprinosi,
+         "\n- Formiranje PDF-a je moguće samo za HUB 3A.\n- Ispis 2D barkoda je moguć samo "
+         "na HUB 3A."},
+    };
+    for (const auto& s : slucajevi) {
+        auto f = forma(s.vrsta);
+        f->rbHUB3->setChecked(true);
+        f->cbFormirajPDF->setChecked(true);
+        f->cbIspisi2DBarkod->setChecked(true);
+        seam.clear();
+        f->findChild<QPushButton*>("btnPrikazi")->click();
+        EXPECT_EQ(seam.lastText(), "Ne možete nastaviti iz ovih razloga:\n" + QString::fromUtf8(s.razlozi));
+        EXPECT_FALSE(f->cbFormirajPDF->isChecked());
+        EXPECT_FALSE(f->cbIspisi2DBarkod->isChecked());
+    }
 }
