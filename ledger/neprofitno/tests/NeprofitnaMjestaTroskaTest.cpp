@@ -16,6 +16,7 @@
 // refund 50,00 credit (balance 250,00), sum 300,00 / 50,00; Ured 4435 20,00. The general voucher
 // kind ships without a document type, which the card does not ask for.
 // The bank account 1111 has no cost centre and is in none of them.
+#include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
