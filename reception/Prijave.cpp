@@ -200,8 +200,8 @@ OdbijenaPrijava ProvjeriPrijavu(const RedPrijave& r) {
     const auto nema = [&r](const char* s) { return prazno(r.value(QString::fromLatin1(s))); };
     // The walk-in's placeholder is no document number or place of residence for the guest book.
     const auto nemaIsprave = [&r, &nema](const char* s) {
-        return nema(s) ||
-               r.value(QString::fromLatin1(s)).toString().trimmed().compare(kWalkIn, Qt::CaseInsensitive) == 0;
+        const QString v = r.value(QString::fromLatin1(s)).toString().trimmed();
+        return nema(s) || v.compare(kWalkIn, Qt::CaseInsensitive) == 0;
     };
     if (nema("PoslovnaJedinicaID"))
         return {QStringLiteral("Morate upisati poslovnu jedinicu."), osnovno,
@@ -489,8 +489,8 @@ QString SpremiPrijavu(ado::TADOConnection& conn, RedPrijave& r) {
     // The tourist-tax category follows the birth date when none was chosen, as leaving the
     // birth-date edit sets it; a stay without one would be billed no tax.
     if (prazno(r.value(QStringLiteral("KategorijaBoravisnePristojbeID")))) {
-        const QString k = KategorijaPoDobi(conn, trenutak(r, QStringLiteral("DatumRodjenja")).date(),
-                                           QDate::currentDate());
+        const QString k =
+            KategorijaPoDobi(conn, trenutak(r, QStringLiteral("DatumRodjenja")).date(), QDate::currentDate());
         if (!k.isEmpty())
             r[QStringLiteral("KategorijaBoravisnePristojbeID")] = k;
     }

@@ -173,9 +173,8 @@ TEST_F(Prijave, ACheckInWithoutACategoryTakesItFromTheBirthDate) {
     // A category chosen by hand stays.
     RedPrijave rucno = gost(QDateTime(QDate(2035, 8, 2), QTime(9, 0)));
     rucno[QStringLiteral("PoslovniPartnerID")] = h.soba201;
-    rucno[QStringLiteral("KategorijaBoravisnePristojbeID")] =
-        IDPoNazivu(r(), QStringLiteral("KategorijeBoravisnePristojbe"), QStringLiteral("Oznaka"),
-                   QStringLiteral("2"));
+    rucno[QStringLiteral("KategorijaBoravisnePristojbeID")] = IDPoNazivu(
+        r(), QStringLiteral("KategorijeBoravisnePristojbe"), QStringLiteral("Oznaka"), QStringLiteral("2"));
     EXPECT_EQ(oznaka(SpremiPrijavu(r(), rucno)), "2");
 }
 
