@@ -198,6 +198,11 @@ OdbijenaPrijava ProvjeriPrijavu(const RedPrijave& r) {
     const QString osnovno = QStringLiteral("Osnovno");
     const QString dodatno = QStringLiteral("Dodatno");
     const auto nema = [&r](const char* s) { return prazno(r.value(QString::fromLatin1(s))); };
+    // The walk-in's placeholder is no document number or place of residence for the guest book.
+    const auto nemaIsprave = [&r, &nema](const char* s) {
+        const QString v = r.value(QString::fromLatin1(s)).toString().trimmed();
+        return nema(s) || v.compare(kWalkIn, Qt::CaseInsensitive) == 0;
+    };
     if (nema("PoslovnaJedinicaID"))
         return {QStringLiteral("Morate upisati poslovnu jedinicu."), osnovno,
                 QStringLiteral("PoslovnaJedinicaID")};
@@ -241,10 +246,10 @@ OdbijenaPrijava ProvjeriPrijavu(const RedPrijave& r) {
     if (nema("VrstaOsobnogDokumentaID"))
         return {QStringLiteral("Unesite vrstu osobnog dokumenta."), dodatno,
                 QStringLiteral("VrstaOsobnogDokumentaID")};
-    if (nema("BrojOsobnogDokumenta"))
+    if (nemaIsprave("BrojOsobnogDokumenta"))
         return {QStringLiteral("Unesite broj osobnog dokumenta."), dodatno,
                 QStringLiteral("BrojOsobnogDokumenta")};
-    if (nema("MjestoPrebivalista"))
+    if (nemaIsprave("MjestoPrebivalista"))
         return {QStringLiteral("Unesite mjesto prebivališta."), dodatno,
                 QStringLiteral("MjestoPrebivalista")};
     return {};
@@ -481,6 +486,14 @@ QString SpremiPrijavu(ado::TADOConnection& conn, RedPrijave& r) {
     const QString id =
         nova ? framework::Skalar(conn, QStringLiteral("SELECT CAST(gen_random_uuid() AS text)")).toString()
              : tekst(r, QStringLiteral("ID"));
+    // The tourist-tax category follows the birth date when none was chosen, as leaving the
+    // birth-date edit sets it; a stay without one would be billed no tax.
+    if (prazno(r.value(QStringLiteral("KategorijaBoravisnePristojbeID")))) {
+        const QString k =
+            KategorijaPoDobi(conn, trenutak(r, QStringLiteral("DatumRodjenja")).date(), QDate::currentDate());
+        if (!k.isEmpty())
+            r[QStringLiteral("KategorijaBoravisnePristojbeID")] = k;
+    }
     if (nova && !r.contains(QStringLiteral("RacunZaSmjestaj")))
         r[QStringLiteral("RacunZaSmjestaj")] =
             RacunZaSmjestaj(conn, tekst(r, QStringLiteral("PoslovniPartnerID")),

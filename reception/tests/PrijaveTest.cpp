@@ -132,6 +132,52 @@ TEST_F(Prijave, ACheckInWithoutTheGuestBookDataIsRefusedInItsOrder) {
         "0");
 }
 
+TEST_F(Prijave, AWalkInsPlaceholderIsNoDocumentNumberNorResidence) {
+    const QDateTime dan(QDate(2032, 6, 7), QTime(11, 0));
+    RedPrijave p = gost(dan);
+    p[QStringLiteral("BrojOsobnogDokumenta")] = QStringLiteral("WALK-IN");
+    OdbijenaPrijava o = ProvjeriPrijavu(p);
+    EXPECT_EQ(o.poruka, QStringLiteral("Unesite broj osobnog dokumenta."));
+    EXPECT_EQ(o.stranica, QStringLiteral("Dodatno"));
+    EXPECT_EQ(o.polje, QStringLiteral("BrojOsobnogDokumenta"));
+    EXPECT_THROW(SpremiPrijavu(r(), p), std::runtime_error);
+
+    p = gost(dan);
+    p[QStringLiteral("MjestoPrebivalista")] = QStringLiteral(" walk-in ");
+    o = ProvjeriPrijavu(p);
+    EXPECT_EQ(o.poruka, QStringLiteral("Unesite mjesto prebivališta."));
+    EXPECT_EQ(o.polje, QStringLiteral("MjestoPrebivalista"));
+    EXPECT_THROW(SpremiPrijavu(r(), p), std::runtime_error);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(h.soba101)),
+        "0");
+}
+
+TEST_F(Prijave, ACheckInWithoutACategoryTakesItFromTheBirthDate) {
+    // An adult (born 1990) and a child born 2020 (under 12 for years to come), neither with a
+    // category chosen: the stored stays carry the tourist-tax categories of their ages.
+    RedPrijave odrasli = gost(QDateTime(QDate(2035, 8, 1), QTime(14, 0)));
+    ASSERT_FALSE(odrasli.contains(QStringLiteral("KategorijaBoravisnePristojbeID")));
+    const QString a = SpremiPrijavu(r(), odrasli);
+    RedPrijave dijete = gost(QDateTime(QDate(2035, 8, 1), QTime(14, 5)));
+    dijete[QStringLiteral("PoslovniPartnerID")] = h.soba102;
+    dijete[QStringLiteral("DatumRodjenja")] = QDate(2020, 1, 1);
+    const QString d = SpremiPrijavu(r(), dijete);
+    const auto oznaka = [this](const QString& id) {
+        return tekst("SELECT k.Oznaka FROM PoslovniPartneriKontakti p JOIN KategorijeBoravisnePristojbe k ON "
+                     "k.ID = p.KategorijaBoravisnePristojbeID WHERE p.ID = " +
+                     lit(id));
+    };
+    EXPECT_EQ(oznaka(a), "14");
+    EXPECT_EQ(oznaka(d), "1");
+    // A category chosen by hand stays.
+    RedPrijave rucno = gost(QDateTime(QDate(2035, 8, 2), QTime(9, 0)));
+    rucno[QStringLiteral("PoslovniPartnerID")] = h.soba201;
+    rucno[QStringLiteral("KategorijaBoravisnePristojbeID")] = IDPoNazivu(
+        r(), QStringLiteral("KategorijeBoravisnePristojbe"), QStringLiteral("Oznaka"), QStringLiteral("2"));
+    EXPECT_EQ(oznaka(SpremiPrijavu(r(), rucno)), "2");
+}
+
 TEST_F(Prijave, CheckInNumbersTheBookAndSetsTheRoomsStatus) {
     const QString zauzeto =
         tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriStatusi WHERE Naziv = 'Zauzeto'");
