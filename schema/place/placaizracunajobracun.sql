@@ -120,8 +120,8 @@ BEGIN
                           WHEN J.ObracunUBrutoIznosu = 1 THEN round(c.staz * c.k * coalesce(L.BrutoOsnovica, 0) * pmr / 100, 2)
                           ELSE 0 END AS minuli) a0,
           -- A net grossed up by one division may come back a cent off once each contribution is
-          -- rounded: the gross basis is the smallest of the cents around it whose gross, less
-          -- each contribution from the pay rounded, gives the net exactly.
+          -- rounded: the gross basis stays when its gross, less each contribution from the pay
+          -- rounded, gives the net exactly; else it is the smallest of the cents around it that does.
           LATERAL (
               SELECT CASE WHEN a0.osnovica <> 0 AND (J.ObracunUNetoIznosu = 1 OR J.ObracunIsplataNaRuke = 1
                                                      OR J.ObracunUProsjeku = 1) THEN
@@ -131,7 +131,7 @@ BEGIN
                                            - (SELECT coalesce(sum(round(D.Postotak / 100 * round(c.k * q.o, 2), 2)), 0)
                                                 FROM PlacaDoprinosiPrometna D
                                                WHERE D.ZaglavljeID = Z.ID AND D.IzPlace = 1) = n.neto
-                                     ORDER BY s.i LIMIT 1), a0.osnovica)
+                                     ORDER BY s.i <> 0, s.i LIMIT 1), a0.osnovica)
                           ELSE a0.osnovica END AS osnovica,
                      a0.minuli) a,
           LATERAL (SELECT round(c.k * a.osnovica + a.minuli, 2) AS bruto) b

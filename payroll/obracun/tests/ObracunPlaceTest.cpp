@@ -347,7 +347,10 @@ TEST_F(ObracunPlaceTest, AnAgreedNetGivesTheGrossADecimalSearchFinds) {
                      {"2000.00", "2500.00"},
                      // 6.028,57 / 0,8 = 7.535,71: 15 % 1.130,36 and 5 % 376,79 give 6.028,56; the
                      // next cent 7.535,72 gives 1.130,36 and 376,79 again, net 6.028,57.
-                     {"6028.57", "7535.72"}};
+                     {"6028.57", "7535.72"},
+                     // 1.500,03 / 0,8 = 1.875,04 (15 % 281,26, 5 % 93,75): net 1.500,03 already, so
+                     // it stays, though the cent below, 1.875,03 (281,25 and 93,75), gives it too.
+                     {"1500.03", "1875.04"}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.neto);
         const QString h = calc.DodajDjelatnika(run, djelatnik({"Neto", "Samobor", false, kOpci, "0"}));
