@@ -870,6 +870,38 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     EXPECT_EQ(minuli(s5), "0.00");
 }
 
+// A volunteer on an hours kind that is both a volunteer kind and one that pays contributions only:
+// the volunteer rule comes first, so the gross stays and only the net is 0. By hand: 2 points x
+// qualification 1 x work coefficient 1 x point value 500,00 x 160 / 160 hours = 1.000,00 gross;
+// the same kind gives an employee who is not a volunteer neither gross nor net.
+TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContributionsOnly) {
+    const QString kind = vrstaZarade("Volonterski sati samo doprinosi", "Sat",
+                                     {{"Volonter", true}, {"PlacajuSeSamoDoprinosi", true}});
+    ado::TADOConnection& c = kadrovska();
+    const QString sprema =
+        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
+                  "VALUES ('Proba SSS volonter', 'PSSSV', 1) RETURNING ID::text");
+    const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
+                                     "('Volonter', 1) RETURNING ID::text");
+    const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
+    const QString r = djelatnik({"Radnik", "Samobor", false, kOpci, "0"});
+    for (const QString& d : {v, r}) {
+        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
+        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
+                  "DjelatnikID = '" +
+                  d + "'");
+    }
+    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET StatusDjelatnikaID = '" + status +
+              "' WHERE DjelatnikID = '" + v + "'");
+    run = obracun(2026, 1, "2026-02-10", 0,
+                  {{"MjesecnaSatnica", 160}, {"VrijednostBoda", 500}, {"IznosStalnogDodatka", 0}});
+    const QString sv = calc.DodajStavku(calc.DodajDjelatnika(run, v), kind, "160");
+    const QString sr = calc.DodajStavku(calc.DodajDjelatnika(run, r), kind, "160");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(sv), "1000.00 1000.00 0.00");
+    EXPECT_EQ(stavka(sr), "1000.00 0.00 0.00");
+}
+
 // The highest base: from 2027 the second pillar's values row holds a highest base of 1.000,00.
 // An employee on shortened hours whose line of 2.000,00 covers the whole of January 2027 (31 days)
 // pays every contribution on 1.000,00: MIO II 50,00, health 165,00, MIO I on 1.000,00 reduced by
