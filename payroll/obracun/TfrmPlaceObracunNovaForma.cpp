@@ -686,11 +686,20 @@ bool TfrmPlaceObracunNovaForma::ZatvoriPlacu() {
         return false;
     }
     if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+        // A payroll or lines that could not be dropped (the run held by another user) keep the
+        // user on this payroll with the reason.
         if (stanje.section(' ', 1, 1) == QLatin1String("0")) {
-            calc_.ObrisiDjelatnika(AktivniObracunID(), z);
+            if (!calc_.ObrisiDjelatnika(AktivniObracunID(), z)) {
+                framework::ShowMessage(calc_.Greska());
+                return false;
+            }
             return true;
         }
         const int obrisane = calc_.ObrisiPrazneStavke(AktivniObracunID(), z);
+        if (obrisane < 0) {
+            framework::ShowMessage(calc_.Greska());
+            return false;
+        }
         if (obrisane > 0)
             framework::ShowMessage(
                 QStringLiteral("U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj "
@@ -724,10 +733,16 @@ void TfrmPlaceObracunNovaForma::btnUnosOdustaniClick() {
         return;
     const QString z = AktivnoZaglavljeID();
     if (!z.isEmpty() && obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
-        if (funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " +
-                                                 funkcije::GuidLiteral(z)) == QLatin1String("0"))
-            calc_.ObrisiDjelatnika(AktivniObracunID(), z);
-        else if (calc_.ObrisiPrazneStavke(AktivniObracunID(), z) > 0)
+        const bool prazna =
+            funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " +
+                                                 funkcije::GuidLiteral(z)) == QLatin1String("0");
+        const int obrisane = prazna ? (calc_.ObrisiDjelatnika(AktivniObracunID(), z) ? 0 : -1)
+                                    : calc_.ObrisiPrazneStavke(AktivniObracunID(), z);
+        if (obrisane < 0) {
+            framework::ShowMessage(calc_.Greska());
+            return;
+        }
+        if (obrisane > 0)
             framework::ShowMessage(QStringLiteral(
                 "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0"));
     }
@@ -749,10 +764,16 @@ void TfrmPlaceObracunNovaForma::btnUnosPrethodniClick() {
         framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
         return;
     }
-    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty() &&
-        calc_.ObrisiPrazneStavke(AktivniObracunID(), z) > 0)
-        framework::ShowMessage(QStringLiteral(
-            "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0"));
+    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+        const int obrisane = calc_.ObrisiPrazneStavke(AktivniObracunID(), z);
+        if (obrisane < 0) {
+            framework::ShowMessage(calc_.Greska());
+            return;
+        }
+        if (obrisane > 0)
+            framework::ShowMessage(QStringLiteral(
+                "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0"));
+    }
     const int red = grdPregled->currentRow();
     DjelatniciPrikaz();
     grdPregled->setCurrentCell(red - 1, 1);

@@ -30,7 +30,7 @@ BEGIN
     -- years x (points x PMR / 100) x hours / monthly hours x qualification's and work
     -- coefficients x point value x K, to a gross amount years x its gross x PMR / 100 (PMR the
     -- entity's percentage a year). A volunteer wage kind pays a volunteer no net of hours or of
-    -- a gross amount.
+    -- a gross amount, and keeps his gross of hours even when the kind pays contributions only.
     -- The lines in two steps: all of them, then the stimulation lines once the nets they are a
     -- percentage of are known.
     korak := 1;
@@ -39,11 +39,13 @@ BEGIN
         PlacajuSeSamoDoprinosi = x.samodoprinosi, NemaPravoNaUmanjenjeMIO1Osnovice = x.nemapravo,
         NemaIznosaZaIsplatu = x.nemaisplate, MinuliRadBruto = x.minuli,
         BrutoOsnovica = CASE WHEN x.doprinosi THEN x.osnovica ELSE 0 END,
-        BrutoPlaca = CASE WHEN NOT x.doprinosi OR (x.samodoprinosi = 1 AND x.sati) THEN 0 ELSE x.bruto END,
+        BrutoPlaca = CASE WHEN NOT x.doprinosi OR (x.samodoprinosi = 1 AND x.sati AND NOT x.volonter) THEN 0
+                          ELSE x.bruto END,
         NetoPlaca = x.neto
     FROM (
         SELECT L.ID, c.samodoprinosi, c.nemapravo, c.nemaisplate, a.minuli, c.doprinosi, a.osnovica, b.bruto,
                coalesce(J.ObracunUSatima, 0) = 1 AS sati,
+               c.volonter,
                CASE WHEN NOT c.izbruta THEN n.neto
                     WHEN c.volonter AND (J.ObracunUSatima = 1 OR J.ObracunUBrutoIznosu = 1) THEN 0
                     WHEN c.samodoprinosi = 1 AND (J.ObracunUBrutoIznosu = 1 OR J.ObracunUSatima = 1) THEN 0
@@ -120,8 +122,8 @@ BEGIN
                           WHEN J.ObracunUBrutoIznosu = 1 THEN round(c.staz * c.k * coalesce(L.BrutoOsnovica, 0) * pmr / 100, 2)
                           ELSE 0 END AS minuli) a0,
           -- A net grossed up by one division may come back a cent off once each contribution is
-          -- rounded: the gross basis is the smallest of the cents around it whose gross, less
-          -- each contribution from the pay rounded, gives the net exactly.
+          -- rounded: the gross basis stays when its gross, less each contribution from the pay
+          -- rounded, gives the net exactly; else it is the smallest of the cents around it that does.
           LATERAL (
               SELECT CASE WHEN a0.osnovica <> 0 AND (J.ObracunUNetoIznosu = 1 OR J.ObracunIsplataNaRuke = 1
                                                      OR J.ObracunUProsjeku = 1) THEN
@@ -131,7 +133,7 @@ BEGIN
                                            - (SELECT coalesce(sum(round(D.Postotak / 100 * round(c.k * q.o, 2), 2)), 0)
                                                 FROM PlacaDoprinosiPrometna D
                                                WHERE D.ZaglavljeID = Z.ID AND D.IzPlace = 1) = n.neto
-                                     ORDER BY s.i LIMIT 1), a0.osnovica)
+                                     ORDER BY s.i <> 0, s.i LIMIT 1), a0.osnovica)
                           ELSE a0.osnovica END AS osnovica,
                      a0.minuli) a,
           LATERAL (SELECT round(c.k * a.osnovica + a.minuli, 2) AS bruto) b

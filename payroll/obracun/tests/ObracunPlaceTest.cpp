@@ -347,7 +347,10 @@ TEST_F(ObracunPlaceTest, AnAgreedNetGivesTheGrossADecimalSearchFinds) {
                      {"2000.00", "2500.00"},
                      // 6.028,57 / 0,8 = 7.535,71: 15 % 1.130,36 and 5 % 376,79 give 6.028,56; the
                      // next cent 7.535,72 gives 1.130,36 and 376,79 again, net 6.028,57.
-                     {"6028.57", "7535.72"}};
+                     {"6028.57", "7535.72"},
+                     // 1.500,03 / 0,8 = 1.875,04 (15 % 281,26, 5 % 93,75): net 1.500,03 already, so
+                     // it stays, though the cent below, 1.875,03 (281,25 and 93,75), gives it too.
+                     {"1500.03", "1875.04"}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.neto);
         const QString h = calc.DodajDjelatnika(run, djelatnik({"Neto", "Samobor", false, kOpci, "0"}));
@@ -865,6 +868,38 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     ASSERT_TRUE(calc.Izracunaj(bez)) << calc.Greska().toStdString();
     EXPECT_EQ(stavka(s5), "1000.00 1000.00 822.50");
     EXPECT_EQ(minuli(s5), "0.00");
+}
+
+// A volunteer on an hours kind that is both a volunteer kind and one that pays contributions only:
+// the volunteer rule comes first, so the gross stays and only the net is 0. By hand: 2 points x
+// qualification 1 x work coefficient 1 x point value 500,00 x 160 / 160 hours = 1.000,00 gross;
+// the same kind gives an employee who is not a volunteer neither gross nor net.
+TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContributionsOnly) {
+    const QString kind = vrstaZarade("Volonterski sati samo doprinosi", "Sat",
+                                     {{"Volonter", true}, {"PlacajuSeSamoDoprinosi", true}});
+    ado::TADOConnection& c = kadrovska();
+    const QString sprema =
+        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
+                  "VALUES ('Proba SSS volonter', 'PSSSV', 1) RETURNING ID::text");
+    const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
+                                     "('Volonter', 1) RETURNING ID::text");
+    const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
+    const QString r = djelatnik({"Radnik", "Samobor", false, kOpci, "0"});
+    for (const QString& d : {v, r}) {
+        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
+        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
+                  "DjelatnikID = '" +
+                  d + "'");
+    }
+    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET StatusDjelatnikaID = '" + status +
+              "' WHERE DjelatnikID = '" + v + "'");
+    run = obracun(2026, 1, "2026-02-10", 0,
+                  {{"MjesecnaSatnica", 160}, {"VrijednostBoda", 500}, {"IznosStalnogDodatka", 0}});
+    const QString sv = calc.DodajStavku(calc.DodajDjelatnika(run, v), kind, "160");
+    const QString sr = calc.DodajStavku(calc.DodajDjelatnika(run, r), kind, "160");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(sv), "1000.00 1000.00 0.00");
+    EXPECT_EQ(stavka(sr), "1000.00 0.00 0.00");
 }
 
 // The highest base: from 2027 the second pillar's values row holds a highest base of 1.000,00.

@@ -1095,3 +1095,63 @@ TEST_F(PlaceTest, TheEntryStepsThroughTheEmployeesDroppingEmptyPayrollsAndLines)
     EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.080,00");
     EXPECT_EQ(celija(f.grdPregled, 1, 10), "1.720,00");
 }
+
+// While another user holds the run (calculating it), leaving a payroll cannot drop its empty line
+// nor an empty payroll: the user is told why and stays on it, and nothing is lost; once the run is
+// free the same step drops them as usual.
+TEST_F(PlaceTest, LeavingAPayrollWhileAnotherUserHoldsTheRunKeepsTheUserOnIt) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Unos zauzet d.o.o.", "Ilica 19", "61915470939");
+    for (const char* p : {"Anić", "Babić"})
+        zaposli(ro, QString::fromUtf8(p));
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 2);
+    const auto redak = [&](const char* iznos) {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+    };
+    redak("1.500,00");
+    redak("0,00");
+    ASSERT_EQ(f.grdUnos->rowCount(), 2);
+    const QString run = skalar(
+        referent(), "SELECT ID::text FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro + "'");
+    const QString linije = "SELECT count(*) FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID "
+                           "WHERE Z.ObracunID = '" +
+                           run + "'";
+
+    std::unique_ptr<ado::TADOConnection> drugi = testsupport::newConnection();
+    drugi->BeginTrans();
+    drugi->ExecuteScalar("SELECT ID FROM PlacaObracunParametri WHERE ID = '" + run + "' FOR UPDATE");
+    f.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunURadu());
+    EXPECT_EQ(f.pcMain->currentIndex(), 2);
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Anić Test");
+    EXPECT_EQ(skalar(referent(), linije), "2");
+    drugi->RollbackTrans();
+
+    f.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(),
+              "U obračunu postoje zarade koje će biti obrisane zbog uvjeta: Broj sati & Neto & Bruto = 0");
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    EXPECT_EQ(skalar(referent(), linije), "1");
+
+    // Babić has no line: while the run is held, "Odustani" answered "Da" cannot drop him and says
+    // why; freed, "Odustani" drops his payroll.
+    drugi->BeginTrans();
+    drugi->ExecuteScalar("SELECT ID FROM PlacaObracunParametri WHERE ID = '" + run + "' FOR UPDATE");
+    seam.answer(QMessageBox::Yes, "Želite odustati od izmjene?");
+    f.btnUnosOdustani->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunURadu());
+    EXPECT_EQ(f.pcMain->currentIndex(), 2);
+    EXPECT_EQ(f.grdPregled->rowCount(), 2);
+    drugi->RollbackTrans();
+    seam.answer(QMessageBox::Yes, "Želite odustati od izmjene?");
+    f.btnUnosOdustani->click();
+    EXPECT_EQ(f.pcMain->currentIndex(), 1);
+    EXPECT_EQ(f.grdPregled->rowCount(), 1);
+}
