@@ -163,7 +163,7 @@ TEST_F(Prijave, ACheckInWithoutACategoryTakesItFromTheBirthDate) {
     dijete[QStringLiteral("PoslovniPartnerID")] = h.soba102;
     dijete[QStringLiteral("DatumRodjenja")] = QDate(2020, 1, 1);
     const QString d = SpremiPrijavu(r(), dijete);
-    const auto oznaka = [this](const QString& id) {
+    const auto oznaka = [](const QString& id) {
         return tekst("SELECT k.Oznaka FROM PoslovniPartneriKontakti p JOIN KategorijeBoravisnePristojbe k ON "
                      "k.ID = p.KategorijaBoravisnePristojbeID WHERE p.ID = " +
                      lit(id));
