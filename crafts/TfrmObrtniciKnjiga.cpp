@@ -67,8 +67,13 @@ void napuni(QComboBox* c, ado::TADOConnection& conn, const QString& sql) {
         c->addItem(q.Fields(1).AsString(), Kljuc(q.Fields(0).AsString()));
 }
 
+// The item of the key (the data sets give keys in capitals, the lists in small letters).
 void odaberi(QComboBox* c, const QString& id) {
-    c->setCurrentIndex(std::max(0, c->findData(Kljuc(id))));
+    int i = 0;
+    for (int n = 0; n < c->count() && i == 0; ++n)
+        if (!Kljuc(id).isEmpty() && c->itemData(n).toString().compare(Kljuc(id), Qt::CaseInsensitive) == 0)
+            i = n;
+    c->setCurrentIndex(i);
 }
 
 QString kljucOdabranog(const QComboBox* c) {

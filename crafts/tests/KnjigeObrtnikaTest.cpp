@@ -221,6 +221,37 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
     EXPECT_EQ(f->grdMain->rowCount(), 1);
 }
 
+// A booked invoice changed in its book: the entry shows its partner, and the new total is the
+// voucher item's open credit.
+TEST_F(KnjigeObrtnika, AnIncomingInvoiceChangedInItsBookKeepsItsPartnerAndTakesTheNewTotal) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 5", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 5");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(unesi(f,
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "U-11"},
+                       {"edtUkupniIznos", "1.250,00"},
+                       {"edtOsnovica25", "1.000,00"},
+                       {"edtPretporez25MSO", "250,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    ASSERT_EQ(f->grdMain->rowCount(), 1);
+    f->grdMain->selectRow(0);
+    f->Izmijeni();
+    EXPECT_EQ(f->cmbPoslovniPartner->currentData().toString().toLower(),
+              crafts::Kljuc(obrt.dobavljac).toLower());
+    upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("625,00"));
+    upisi(f->edtIznosi.at("Osnovica25"), QStringLiteral("500,00"));
+    upisi(f->edtIznosi.at("Pretporez25MSO"), QStringLiteral("125,00"));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT s.Potrazni::numeric(19,2) || ' ' || s.PotrazniOtvoren::numeric(19,2) || ' ' || "
+                   "b.Osnovica25::numeric(19,2) || ' ' || (s.PoslovniPartnerID = " +
+                   kljuc(obrt.dobavljac) +
+                   ") FROM ObrtniciURA b JOIN ObrtniciStavke s ON s.ID = b.StavkaID WHERE s.Opis = 'U-11'"),
+              "625.00 625.00 500.00 true");
+}
+
 TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA domaća obrt", "Ulazni računi", "2200");
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt", "Ulazni računi", "2200", {"KnjigaEU"});
