@@ -482,6 +482,52 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
     testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-kpi.png"), QSize(1100, 560));
 }
 
+// A row changed to another day goes to the voucher of that day: a voucher shared with another row
+// lets it go, a voucher of its own follows it.
+TEST_F(KnjigeObrtnika, ARowOfReceiptsAndExpensesChangedToAnotherDayMovesItsVoucher) {
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 4", "Bankovni izvod", "1000");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt 4");
+    ASSERT_TRUE(f);
+    for (const char* primitak : {"250,00", "100,00"}) {
+        f->Dodaj();
+        upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+        f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+        upisi(f->edtIznosi.at("PrimitakGotovina"), QString::fromLatin1(primitak));
+        ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    }
+    const auto vauceri = [&] {
+        return upit("SELECT string_agg(to_char(z.Datum, 'DD.MM') || ' ' || z.Broj || '/' || s.RedniBroj || ' ' || "
+                    "k.PrimitakGotovina::numeric(19,2), ', ' ORDER BY z.Datum, s.RedniBroj) FROM ObrtniciKPI k "
+                    "JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
+                    "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                    ro()) +
+               " | " + upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + ro());
+    };
+    ASSERT_EQ(vauceri(), "16.03 1/1 250.00, 16.03 1/2 100.00 | 1");
+    // The second row to the next day's statement, number 2: the shared voucher keeps the first.
+    ASSERT_EQ(f->grdMain->rowCount(), 2);
+    f->grdMain->selectRow(1);
+    f->Izmijeni();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("17.03.2026"));
+    upisi(f->edtBroj, QStringLiteral("2"));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(vauceri(), "16.03 1/1 250.00, 17.03 2/1 100.00 | 2");
+    // The first row, alone in its voucher now, takes the voucher with it to the 18th.
+    f->grdMain->selectRow(0);
+    f->Izmijeni();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("18.03.2026"));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(vauceri(), "17.03 2/1 100.00, 18.03 1/1 250.00 | 2");
+    // Number 2 belongs to the 17th's statement: the 18th cannot take it.
+    f->grdMain->selectRow(1);
+    f->Izmijeni();
+    upisi(f->edtBroj, QStringLiteral("2"));
+    EXPECT_FALSE(f->Potvrdi());
+    EXPECT_EQ(seam.lastText(), "Već postoji zaglavlje s brojem 2 (datum je 18.03.2026).");
+    f->Odustani();
+    EXPECT_EQ(vauceri(), "17.03 2/1 100.00, 18.03 1/1 250.00 | 2");
+}
+
 // The paid share of an invoice in a row of receipts and expenses, by its account's KPI description.
 TEST(PrimitakIzRacuna, ThePaidShareOfTheInvoiceFillsTheRow) {
     using rtl::Currency;
