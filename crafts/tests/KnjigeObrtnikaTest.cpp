@@ -695,6 +695,16 @@ TEST_F(KnjigeObrtnika, AnAccountKeepsItsBooksBesideItAndItsVATPositionsAreChecke
                    "v.KontoID WHERE "
                    "k.Konto = '4903'"),
               "0");
+    // A book chosen later for a stored account, nothing else changed, is kept on saving.
+    ASSERT_TRUE(f->qMain->Locate("Konto", QStringLiteral("4903")));
+    f->cmbPomocneEvidencije->setCurrentIndex(f->cmbPomocneEvidencije->findText("T PE obrt"));
+    emit f->cmbPomocneEvidencije->activated(f->cmbPomocneEvidencije->currentIndex());
+    ASSERT_TRUE(ado::InEditModes(f->qMain->State()));
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    framework::Guard([&] { f->qMain->Post(); });
+    EXPECT_EQ(upit("SELECT b.Naziv FROM ObrtniciKontniPlanVeze v JOIN ObrtniciKontniPlan k ON k.ID = v.KontoID "
+                   "JOIN PorezneKnjige b ON b.ID = v.PomocneEvidencijeID WHERE k.Konto = '4903'"),
+              "T PE obrt");
     vlasnik().Execute("DELETE FROM ObrtniciKontniPlan WHERE Konto LIKE '490%'");
 }
 
