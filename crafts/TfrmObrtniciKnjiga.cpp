@@ -91,9 +91,11 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
         conn, opis, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
     auto* glavni = new QVBoxLayout(this);
     auto* vrh = new QHBoxLayout;
-    vrh->addWidget(new QLabel(QStringLiteral("&Knjiga:"), this));
+    auto* lblFilter = new QLabel(QStringLiteral("&Knjiga:"), this);
+    vrh->addWidget(lblFilter);
     cmbFilter = new QComboBox(this);
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
+    lblFilter->setBuddy(cmbFilter);
     cmbFilter->setMaxVisibleItems(15);
     vrh->addWidget(cmbFilter, 1);
     glavni->addLayout(vrh);
@@ -191,8 +193,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     cmbPoslovniPartner = new QComboBox(pnlUnos);
     cmbPoslovniPartner->setObjectName(QStringLiteral("cmbPoslovniPartner"));
     zaglavlje->addRow(QStringLiteral("Poslovni partner:"), cmbPoslovniPartner);
-    napuni(cmbPoslovniPartner, conn,
-           QStringLiteral("SELECT ID::text, Naziv1::text FROM PoslovniPartneri ORDER BY Naziv1, ID"));
+    napuniPartnere();
     edtOpis = edit(zaglavlje, "edtOpis",
                    primitak() || dnevni ? QStringLiteral("Opis:") : QStringLiteral("Broj računa:"));
     if (primitak() || dnevni) {
@@ -315,6 +316,12 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         for (const PoreznaKnjiga& k : pravila_->Knjige())
             cmbKnjiga->addItem(k.Naziv, Kljuc(k.ID));
     }
+}
+
+// The partners as they are now: one added while the form is open is offered at the next row.
+void TfrmObrtniciKnjiga::napuniPartnere() {
+    napuni(cmbPoslovniPartner, *framework::shellHooks().connMain,
+           QStringLiteral("SELECT ID::text, Naziv1::text FROM PoslovniPartneri ORDER BY Naziv1, ID"));
 }
 
 QString TfrmObrtniciKnjiga::OdabranaKnjiga() const {
@@ -482,6 +489,7 @@ void TfrmObrtniciKnjiga::Dodaj() {
     edtOpis->clear();
     if (edtRbrKnjige)
         edtRbrKnjige->clear();
+    napuniPartnere();
     cmbPoslovniPartner->setCurrentIndex(0);
     for (auto& [ime, e] : edtIznosi)
         e->setText(QStringLiteral("0,00"));
@@ -524,6 +532,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
                                     ? "RbrKnjigeURA"
                                     : "RbrKnjigeIRA")
                                   .toString());
+    napuniPartnere();
     odaberi(cmbPoslovniPartner, v("PoslovniPartnerID").toString());
     for (auto& [ime, e] : edtIznosi)
         e->setText(shell::FormatirajIznos(red.Iznos(ime.toLatin1().constData()), 2));

@@ -72,6 +72,7 @@ public:
 
 private:
     void izgradiUnos();
+    void napuniPartnere();
     void postaviNaslov();
     void prikaziUnos(bool da);
     void izracunajPDV(bool primitak);

@@ -252,6 +252,25 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceChangedInItsBookKeepsItsPartnerAndTakesT
               "625.00 625.00 500.00 true");
 }
 
+// A partner entered while the book is open is offered at the next row; the book's label leads to
+// its list (Alt+K).
+TEST_F(KnjigeObrtnika, APartnerEnteredWhileTheBookIsOpenIsOfferedAtTheNextRow) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 6", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 6");
+    ASSERT_TRUE(f);
+    QLabel* natpis = nullptr;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("&Knjiga:"))
+            natpis = l;
+    ASSERT_TRUE(natpis);
+    EXPECT_EQ(natpis->buddy(), f->cmbFilter);
+    const QString novi =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Staklar novi') RETURNING ID");
+    f->Dodaj();
+    EXPECT_GE(f->cmbPoslovniPartner->findData(crafts::Kljuc(novi)), 0);
+    f->Odustani();
+}
+
 TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA domaća obrt", "Ulazni računi", "2200");
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt", "Ulazni računi", "2200", {"KnjigaEU"});
