@@ -213,6 +213,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         edtRbrKnjige->setEnabled(false);
     }
     auto* iznosi = new QFormLayout;
+    iznosi_ = iznosi;
     stupci->addLayout(iznosi);
     for (const StupacKnjige& s : opis_.iznosi) {
         QLineEdit* e = edit(iznosi, (std::string("edt") + s.polje).c_str(), QString::fromUtf8(s.naslov));
@@ -440,7 +441,7 @@ void TfrmObrtniciKnjiga::prikaziPanelKnjige() {
     if (!primitak())
         return;
     const bool tem = pomocna(kljucOdabranog(cmbKnjiga));
-    auto* l = qobject_cast<QFormLayout*>(edtDuguje->parentWidget()->layout());
+    QFormLayout* l = iznosi_;
     const auto pokazi = [l](QWidget* w, bool da) {
         w->setVisible(da);
         if (l)

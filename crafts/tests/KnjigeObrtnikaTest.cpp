@@ -443,6 +443,18 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
     upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
     EXPECT_EQ(f->cmbDokument->currentText(), "Bankovni izvod");
     f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("2200"))));
+    // The book of receipts and expenses shows its amounts, not the debit and credit of the
+    // auxiliary records, nor their captions.
+    const auto natpisVidljiv = [&](QLineEdit* e) {
+        QWidget* n = nullptr;
+        for (QFormLayout* l : f->findChildren<QFormLayout*>())
+            if (l->labelForField(e))
+                n = l->labelForField(e);
+        return n && n->isVisibleTo(f);
+    };
+    EXPECT_FALSE(natpisVidljiv(f->edtDuguje));
+    EXPECT_FALSE(natpisVidljiv(f->edtPotrazuje));
+    EXPECT_TRUE(natpisVidljiv(f->edtIznosi.at("PrimitakGotovina")));
     // A customer without invoices has nothing to close.
     f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.kupac)));
     EXPECT_EQ(f->OtvoriZatvaranje(), nullptr);
