@@ -495,6 +495,8 @@ void TfrmObrtniciKnjiga::Dodaj() {
     for (auto& [ime, e] : edtIznosi)
         e->setText(QStringLiteral("0,00"));
     if (primitak()) {
+        // The books as their register has them now (a document given to a book meanwhile).
+        knjige_ = pravila_->Knjige();
         odaberi(cmbKnjiga, OdabranaKnjiga());
         const auto k = std::find_if(knjige_.begin(), knjige_.end(),
                                     [&](const PoreznaKnjiga& x) { return Kljuc(x.ID) == OdabranaKnjiga(); });

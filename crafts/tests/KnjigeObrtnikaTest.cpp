@@ -513,6 +513,25 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
     testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-kpi.png"), QSize(1100, 560));
 }
 
+// A book given its document in the register while the book of receipts and expenses is open is
+// used at the next row.
+TEST_F(KnjigeObrtnika, ABookGivenItsDocumentWhileOpenIsUsedAtTheNextRow) {
+    const QString knjiga = novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 7", "Bankovni izvod", "1000");
+    vlasnik().Execute("UPDATE PorezneKnjige SET DokumentKnjizenjaID = NULL WHERE ID = " + kljuc(knjiga));
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt 7");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    EXPECT_EQ(seam.lastText(), "Nije definiran dokument za knjigu.");
+    f->Odustani();
+    vlasnik().Execute("UPDATE PorezneKnjige SET DokumentKnjizenjaID = (SELECT ID FROM ObrtniciDokumentiKnjizenja "
+                      "WHERE Naziv = 'Bankovni izvod') WHERE ID = " +
+                      kljuc(knjiga));
+    f->Dodaj();
+    EXPECT_TRUE(f->UnosUTijeku());
+    EXPECT_EQ(f->cmbDokument->currentText(), "Bankovni izvod");
+    f->Odustani();
+}
+
 // A row changed to another day goes to the voucher of that day: a voucher shared with another row
 // lets it go, a voucher of its own follows it.
 TEST_F(KnjigeObrtnika, ARowOfReceiptsAndExpensesChangedToAnotherDayMovesItsVoucher) {
