@@ -773,15 +773,16 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
         const QString poruka = QStringLiteral("Već postoji zaglavlje s brojem %1 (datum je %2).");
         // The voucher of the document, date and number, or none.
         const auto zaglavljeDana = [&](int broj) {
-            return skalar(conn_,
-                          QStringLiteral(
-                              "SELECT ID::text FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro "
-                              "AS uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Datum::date = CAST(:dat "
-                              "AS date) AND Broj = :b ORDER BY ID LIMIT 1"),
-                          {{QStringLiteral("ro"), ro_},
-                           {QStringLiteral("d"), Kljuc(u.DokumentID)},
-                           {QStringLiteral("dat"), datumSQL(u.Datum)},
-                           {QStringLiteral("b"), broj}})
+            return skalar(
+                       conn_,
+                       QStringLiteral(
+                           "SELECT ID::text FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro "
+                           "AS uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Datum::date = CAST(:dat "
+                           "AS date) AND Broj = :b ORDER BY ID LIMIT 1"),
+                       {{QStringLiteral("ro"), ro_},
+                        {QStringLiteral("d"), Kljuc(u.DokumentID)},
+                        {QStringLiteral("dat"), datumSQL(u.Datum)},
+                        {QStringLiteral("b"), broj}})
                 .toString();
         };
         const auto sljedeciRb = [&](const QString& zaglavljeID) {
@@ -795,8 +796,9 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
             const int broj = u.Broj > 0 ? u.Broj : BrojPrimitka(u.DokumentID, u.Datum);
             QString zaglavljeID = zaglavljeDana(broj);
             if (zaglavljeID.isEmpty())
-                zaglavljeID = novoZaglavlje(conn_, ro_, u.DokumentID, u.Datum, broj,
-                                            poruka.arg(broj).arg(u.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
+                zaglavljeID =
+                    novoZaglavlje(conn_, ro_, u.DokumentID, u.Datum, broj,
+                                  poruka.arg(broj).arg(u.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
             stavkaID = novaStavka(conn_, zaglavljeID, sljedeciRb(zaglavljeID), u.KontoID, u.PoslovniPartnerID,
                                   u.Opis, dug, pot);
         } else {
@@ -832,8 +834,8 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
             z.Open();
             const QString staro = z.Fields(0).AsString();
             const int broj = u.Broj > 0 ? u.Broj : z.Fields(3).AsInteger();
-            if (Kljuc(z.Fields(1).AsString()) != Kljuc(u.DokumentID) || z.Fields(2).Value().toDate() != u.Datum ||
-                z.Fields(3).AsInteger() != broj) {
+            if (Kljuc(z.Fields(1).AsString()) != Kljuc(u.DokumentID) ||
+                z.Fields(2).Value().toDate() != u.Datum || z.Fields(3).AsInteger() != broj) {
                 QString cilj = zaglavljeDana(broj);
                 const QString tekst = poruka.arg(broj).arg(u.Datum.toString(QStringLiteral("dd.MM.yyyy")));
                 if (cilj.isEmpty() && z.Fields(4).AsInteger() == 1) {

@@ -523,9 +523,10 @@ TEST_F(KnjigeObrtnika, ABookGivenItsDocumentWhileOpenIsUsedAtTheNextRow) {
     f->Dodaj();
     EXPECT_EQ(seam.lastText(), "Nije definiran dokument za knjigu.");
     f->Odustani();
-    vlasnik().Execute("UPDATE PorezneKnjige SET DokumentKnjizenjaID = (SELECT ID FROM ObrtniciDokumentiKnjizenja "
-                      "WHERE Naziv = 'Bankovni izvod') WHERE ID = " +
-                      kljuc(knjiga));
+    vlasnik().Execute(
+        "UPDATE PorezneKnjige SET DokumentKnjizenjaID = (SELECT ID FROM ObrtniciDokumentiKnjizenja "
+        "WHERE Naziv = 'Bankovni izvod') WHERE ID = " +
+        kljuc(knjiga));
     f->Dodaj();
     EXPECT_TRUE(f->UnosUTijeku());
     EXPECT_EQ(f->cmbDokument->currentText(), "Bankovni izvod");
@@ -546,8 +547,10 @@ TEST_F(KnjigeObrtnika, ARowOfReceiptsAndExpensesChangedToAnotherDayMovesItsVouch
         ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     }
     const auto vauceri = [&] {
-        return upit("SELECT string_agg(to_char(z.Datum, 'DD.MM') || ' ' || z.Broj || '/' || s.RedniBroj || ' ' || "
-                    "k.PrimitakGotovina::numeric(19,2), ', ' ORDER BY z.Datum, s.RedniBroj) FROM ObrtniciKPI k "
+        return upit("SELECT string_agg(to_char(z.Datum, 'DD.MM') || ' ' || z.Broj || '/' || s.RedniBroj || ' "
+                    "' || "
+                    "k.PrimitakGotovina::numeric(19,2), ', ' ORDER BY z.Datum, s.RedniBroj) FROM ObrtniciKPI "
+                    "k "
                     "JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
                     "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                     ro()) +
@@ -752,9 +755,10 @@ TEST_F(KnjigeObrtnika, AnAccountKeepsItsBooksBesideItAndItsVATPositionsAreChecke
     ASSERT_TRUE(ado::InEditModes(f->qMain->State()));
     seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
     framework::Guard([&] { f->qMain->Post(); });
-    EXPECT_EQ(upit("SELECT b.Naziv FROM ObrtniciKontniPlanVeze v JOIN ObrtniciKontniPlan k ON k.ID = v.KontoID "
-                   "JOIN PorezneKnjige b ON b.ID = v.PomocneEvidencijeID WHERE k.Konto = '4903'"),
-              "T PE obrt");
+    EXPECT_EQ(
+        upit("SELECT b.Naziv FROM ObrtniciKontniPlanVeze v JOIN ObrtniciKontniPlan k ON k.ID = v.KontoID "
+             "JOIN PorezneKnjige b ON b.ID = v.PomocneEvidencijeID WHERE k.Konto = '4903'"),
+        "T PE obrt");
     vlasnik().Execute("DELETE FROM ObrtniciKontniPlan WHERE Konto LIKE '490%'");
 }
 
