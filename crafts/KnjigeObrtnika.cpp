@@ -770,10 +770,11 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
             conn_, QStringLiteral("ObrtniciZaglavlja|%1|%2").arg(ro_, Kljuc(u.DokumentID).toUpper()));
         QString stavkaID;
         RedKPI red = r;
-        if (Kljuc(u.ID).isEmpty()) {
-            const int broj = u.Broj > 0 ? u.Broj : BrojPrimitka(u.DokumentID, u.Datum);
-            QString zaglavljeID =
-                skalar(conn_,
+        const QString poruka = QStringLiteral("Već postoji zaglavlje s brojem %1 (datum je %2).");
+        // The voucher of the document, date and number, or none.
+        const auto zaglavljeDana = [&](int broj) {
+            return skalar(
+                       conn_,
                        QStringLiteral(
                            "SELECT ID::text FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro "
                            "AS uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Datum::date = CAST(:dat "
@@ -782,18 +783,24 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
                         {QStringLiteral("d"), Kljuc(u.DokumentID)},
                         {QStringLiteral("dat"), datumSQL(u.Datum)},
                         {QStringLiteral("b"), broj}})
-                    .toString();
+                .toString();
+        };
+        const auto sljedeciRb = [&](const QString& zaglavljeID) {
+            return skalar(conn_,
+                          QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM ObrtniciStavke "
+                                         "WHERE ZaglavljeID = CAST(:z AS uuid)"),
+                          {{QStringLiteral("z"), zaglavljeID}})
+                .toInt();
+        };
+        if (Kljuc(u.ID).isEmpty()) {
+            const int broj = u.Broj > 0 ? u.Broj : BrojPrimitka(u.DokumentID, u.Datum);
+            QString zaglavljeID = zaglavljeDana(broj);
             if (zaglavljeID.isEmpty())
-                zaglavljeID = novoZaglavlje(conn_, ro_, u.DokumentID, u.Datum, broj,
-                                            QStringLiteral("Već postoji zaglavlje s brojem %1 (datum je %2).")
-                                                .arg(broj)
-                                                .arg(u.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
-            const int rb = skalar(conn_,
-                                  QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM ObrtniciStavke "
-                                                 "WHERE ZaglavljeID = CAST(:z AS uuid)"),
-                                  {{QStringLiteral("z"), zaglavljeID}})
-                               .toInt();
-            stavkaID = novaStavka(conn_, zaglavljeID, rb, u.KontoID, u.PoslovniPartnerID, u.Opis, dug, pot);
+                zaglavljeID =
+                    novoZaglavlje(conn_, ro_, u.DokumentID, u.Datum, broj,
+                                  poruka.arg(broj).arg(u.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
+            stavkaID = novaStavka(conn_, zaglavljeID, sljedeciRb(zaglavljeID), u.KontoID, u.PoslovniPartnerID,
+                                  u.Opis, dug, pot);
         } else {
             stavkaID = skalar(conn_,
                               QStringLiteral("SELECT StavkaID::text FROM ObrtniciKPI WHERE ID = CAST(:id AS "
@@ -815,6 +822,56 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
                  {QStringLiteral("dug"), dug.toSqlString()},
                  {QStringLiteral("pot"), pot.toSqlString()},
                  {QStringLiteral("s"), stavkaID}});
+            // A changed date, document or number moves the row: its voucher alone follows it, a
+            // voucher shared with other rows lets it go to the voucher of the new day and number.
+            ado::TADOQuery z(nullptr, QStringLiteral("qZaglavljeRetka"));
+            z.SetConnection(&conn_);
+            z.SQL.SetText(QStringLiteral(
+                "SELECT z.ID::text, z.DokumentKnjizenjaID::text, z.Datum::date, z.Broj, (SELECT count(*) "
+                "FROM ObrtniciStavke x WHERE x.ZaglavljeID = z.ID) FROM ObrtniciZaglavlja z JOIN "
+                "ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE s.ID = CAST(:s AS uuid)"));
+            z.Parameters.ParamByName("s").SetValue(stavkaID);
+            z.Open();
+            const QString staro = z.Fields(0).AsString();
+            const int broj = u.Broj > 0 ? u.Broj : z.Fields(3).AsInteger();
+            if (Kljuc(z.Fields(1).AsString()) != Kljuc(u.DokumentID) ||
+                z.Fields(2).Value().toDate() != u.Datum || z.Fields(3).AsInteger() != broj) {
+                QString cilj = zaglavljeDana(broj);
+                const QString tekst = poruka.arg(broj).arg(u.Datum.toString(QStringLiteral("dd.MM.yyyy")));
+                if (cilj.isEmpty() && z.Fields(4).AsInteger() == 1) {
+                    if (skalar(conn_,
+                               QStringLiteral("SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = "
+                                              "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) "
+                                              "AND Broj = :b AND extract(year FROM Datum) = :g AND ID <> "
+                                              "CAST(:z AS uuid)"),
+                               {{QStringLiteral("ro"), ro_},
+                                {QStringLiteral("d"), Kljuc(u.DokumentID)},
+                                {QStringLiteral("b"), broj},
+                                {QStringLiteral("g"), u.Datum.year()},
+                                {QStringLiteral("z"), staro}})
+                            .isValid())
+                        throw std::runtime_error(tekst.toStdString());
+                    framework::Izvrsi(conn_,
+                                      QStringLiteral("UPDATE ObrtniciZaglavlja SET DokumentKnjizenjaID = "
+                                                     "CAST(:d AS uuid), Datum = CAST(:dat AS timestamp), "
+                                                     "Broj = :b WHERE ID = CAST(:z AS uuid)"),
+                                      {{QStringLiteral("d"), Kljuc(u.DokumentID)},
+                                       {QStringLiteral("dat"), datumSQL(u.Datum)},
+                                       {QStringLiteral("b"), broj},
+                                       {QStringLiteral("z"), staro}});
+                } else {
+                    if (cilj.isEmpty())
+                        cilj = novoZaglavlje(conn_, ro_, u.DokumentID, u.Datum, broj, tekst);
+                    framework::Izvrsi(conn_,
+                                      QStringLiteral("UPDATE ObrtniciStavke SET ZaglavljeID = CAST(:z AS "
+                                                     "uuid), RedniBroj = :rb WHERE ID = CAST(:s AS uuid)"),
+                                      {{QStringLiteral("z"), cilj},
+                                       {QStringLiteral("rb"), sljedeciRb(cilj)},
+                                       {QStringLiteral("s"), stavkaID}});
+                    QStringList upozorenja;
+                    obrisiPraznoZaglavlje(conn_, staro, upozorenja);
+                }
+            }
             red.ID = Kljuc(u.ID);
         }
         red.KnjigaID = Kljuc(u.KnjigaID);

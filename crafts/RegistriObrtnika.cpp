@@ -216,6 +216,13 @@ TfrmObrtniciKontniPlan::TfrmObrtniciKontniPlan(QWidget* owner, const QString& mo
             l->addRow(naslov, c);
         else
             c->setToolTip(naslov);
+        // A book chosen for a stored account is a change of the account, kept when it is saved.
+        framework::On(c, &QComboBox::activated, this, [this] {
+            framework::Guard([this] {
+                if (qMain->Active() && !qMain->IsEmpty() && qMain->State() == ado::dsBrowse)
+                    qMain->Edit();
+            });
+        });
         return c;
     };
     cmbKnjiga =

@@ -67,8 +67,13 @@ void napuni(QComboBox* c, ado::TADOConnection& conn, const QString& sql) {
         c->addItem(q.Fields(1).AsString(), Kljuc(q.Fields(0).AsString()));
 }
 
+// The item of the key (the data sets give keys in capitals, the lists in small letters).
 void odaberi(QComboBox* c, const QString& id) {
-    c->setCurrentIndex(std::max(0, c->findData(Kljuc(id))));
+    int i = 0;
+    for (int n = 0; n < c->count() && i == 0; ++n)
+        if (!Kljuc(id).isEmpty() && c->itemData(n).toString().compare(Kljuc(id), Qt::CaseInsensitive) == 0)
+            i = n;
+    c->setCurrentIndex(i);
 }
 
 QString kljucOdabranog(const QComboBox* c) {
@@ -86,9 +91,11 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
         conn, opis, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
     auto* glavni = new QVBoxLayout(this);
     auto* vrh = new QHBoxLayout;
-    vrh->addWidget(new QLabel(QStringLiteral("&Knjiga:"), this));
+    auto* lblFilter = new QLabel(QStringLiteral("&Knjiga:"), this);
+    vrh->addWidget(lblFilter);
     cmbFilter = new QComboBox(this);
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
+    lblFilter->setBuddy(cmbFilter);
     cmbFilter->setMaxVisibleItems(15);
     vrh->addWidget(cmbFilter, 1);
     glavni->addLayout(vrh);
@@ -186,8 +193,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     cmbPoslovniPartner = new QComboBox(pnlUnos);
     cmbPoslovniPartner->setObjectName(QStringLiteral("cmbPoslovniPartner"));
     zaglavlje->addRow(QStringLiteral("Poslovni partner:"), cmbPoslovniPartner);
-    napuni(cmbPoslovniPartner, conn,
-           QStringLiteral("SELECT ID::text, Naziv1::text FROM PoslovniPartneri ORDER BY Naziv1, ID"));
+    napuniPartnere();
     edtOpis = edit(zaglavlje, "edtOpis",
                    primitak() || dnevni ? QStringLiteral("Opis:") : QStringLiteral("Broj računa:"));
     if (primitak() || dnevni) {
@@ -207,6 +213,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         edtRbrKnjige->setEnabled(false);
     }
     auto* iznosi = new QFormLayout;
+    iznosi_ = iznosi;
     stupci->addLayout(iznosi);
     for (const StupacKnjige& s : opis_.iznosi) {
         QLineEdit* e = edit(iznosi, (std::string("edt") + s.polje).c_str(), QString::fromUtf8(s.naslov));
@@ -310,6 +317,12 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         for (const PoreznaKnjiga& k : pravila_->Knjige())
             cmbKnjiga->addItem(k.Naziv, Kljuc(k.ID));
     }
+}
+
+// The partners as they are now: one added while the form is open is offered at the next row.
+void TfrmObrtniciKnjiga::napuniPartnere() {
+    napuni(cmbPoslovniPartner, *framework::shellHooks().connMain,
+           QStringLiteral("SELECT ID::text, Naziv1::text FROM PoslovniPartneri ORDER BY Naziv1, ID"));
 }
 
 QString TfrmObrtniciKnjiga::OdabranaKnjiga() const {
@@ -428,7 +441,7 @@ void TfrmObrtniciKnjiga::prikaziPanelKnjige() {
     if (!primitak())
         return;
     const bool tem = pomocna(kljucOdabranog(cmbKnjiga));
-    auto* l = qobject_cast<QFormLayout*>(edtDuguje->parentWidget()->layout());
+    QFormLayout* l = iznosi_;
     const auto pokazi = [l](QWidget* w, bool da) {
         w->setVisible(da);
         if (l)
@@ -477,10 +490,13 @@ void TfrmObrtniciKnjiga::Dodaj() {
     edtOpis->clear();
     if (edtRbrKnjige)
         edtRbrKnjige->clear();
+    napuniPartnere();
     cmbPoslovniPartner->setCurrentIndex(0);
     for (auto& [ime, e] : edtIznosi)
         e->setText(QStringLiteral("0,00"));
     if (primitak()) {
+        // The books as their register has them now (a document given to a book meanwhile).
+        knjige_ = pravila_->Knjige();
         odaberi(cmbKnjiga, OdabranaKnjiga());
         const auto k = std::find_if(knjige_.begin(), knjige_.end(),
                                     [&](const PoreznaKnjiga& x) { return Kljuc(x.ID) == OdabranaKnjiga(); });
@@ -519,6 +535,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
                                     ? "RbrKnjigeURA"
                                     : "RbrKnjigeIRA")
                                   .toString());
+    napuniPartnere();
     odaberi(cmbPoslovniPartner, v("PoslovniPartnerID").toString());
     for (auto& [ime, e] : edtIznosi)
         e->setText(shell::FormatirajIznos(red.Iznos(ime.toLatin1().constData()), 2));

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -72,6 +73,7 @@ public:
 
 private:
     void izgradiUnos();
+    void napuniPartnere();
     void postaviNaslov();
     void prikaziUnos(bool da);
     void izracunajPDV(bool primitak);
@@ -90,6 +92,7 @@ private:
     std::vector<RedakKnjige> retci_;
     QString urediID_;
     bool unos_ = false;
+    QFormLayout* iznosi_ = nullptr; // the amounts of the entry panel with their captions
 };
 
 // Registers every book form by its ribbon name.

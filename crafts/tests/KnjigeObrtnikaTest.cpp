@@ -221,6 +221,56 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
     EXPECT_EQ(f->grdMain->rowCount(), 1);
 }
 
+// A booked invoice changed in its book: the entry shows its partner, and the new total is the
+// voucher item's open credit.
+TEST_F(KnjigeObrtnika, AnIncomingInvoiceChangedInItsBookKeepsItsPartnerAndTakesTheNewTotal) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 5", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 5");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(unesi(f,
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "U-11"},
+                       {"edtUkupniIznos", "1.250,00"},
+                       {"edtOsnovica25", "1.000,00"},
+                       {"edtPretporez25MSO", "250,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    ASSERT_EQ(f->grdMain->rowCount(), 1);
+    f->grdMain->selectRow(0);
+    f->Izmijeni();
+    EXPECT_EQ(f->cmbPoslovniPartner->currentData().toString().toLower(),
+              crafts::Kljuc(obrt.dobavljac).toLower());
+    upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("625,00"));
+    upisi(f->edtIznosi.at("Osnovica25"), QStringLiteral("500,00"));
+    upisi(f->edtIznosi.at("Pretporez25MSO"), QStringLiteral("125,00"));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT s.Potrazni::numeric(19,2) || ' ' || s.PotrazniOtvoren::numeric(19,2) || ' ' || "
+                   "b.Osnovica25::numeric(19,2) || ' ' || (s.PoslovniPartnerID = " +
+                   kljuc(obrt.dobavljac) +
+                   ") FROM ObrtniciURA b JOIN ObrtniciStavke s ON s.ID = b.StavkaID WHERE s.Opis = 'U-11'"),
+              "625.00 625.00 500.00 true");
+}
+
+// A partner entered while the book is open is offered at the next row; the book's label leads to
+// its list (Alt+K).
+TEST_F(KnjigeObrtnika, APartnerEnteredWhileTheBookIsOpenIsOfferedAtTheNextRow) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 6", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 6");
+    ASSERT_TRUE(f);
+    QLabel* natpis = nullptr;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("&Knjiga:"))
+            natpis = l;
+    ASSERT_TRUE(natpis);
+    EXPECT_EQ(natpis->buddy(), f->cmbFilter);
+    const QString novi =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Staklar novi') RETURNING ID");
+    f->Dodaj();
+    EXPECT_GE(f->cmbPoslovniPartner->findData(crafts::Kljuc(novi)), 0);
+    f->Odustani();
+}
+
 TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA domaća obrt", "Ulazni računi", "2200");
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt", "Ulazni računi", "2200", {"KnjigaEU"});
@@ -393,6 +443,18 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
     upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
     EXPECT_EQ(f->cmbDokument->currentText(), "Bankovni izvod");
     f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("2200"))));
+    // The book of receipts and expenses shows its amounts, not the debit and credit of the
+    // auxiliary records, nor their captions.
+    const auto natpisVidljiv = [&](QLineEdit* e) {
+        QWidget* n = nullptr;
+        for (QFormLayout* l : f->findChildren<QFormLayout*>())
+            if (l->labelForField(e))
+                n = l->labelForField(e);
+        return n && n->isVisibleTo(f);
+    };
+    EXPECT_FALSE(natpisVidljiv(f->edtDuguje));
+    EXPECT_FALSE(natpisVidljiv(f->edtPotrazuje));
+    EXPECT_TRUE(natpisVidljiv(f->edtIznosi.at("PrimitakGotovina")));
     // A customer without invoices has nothing to close.
     f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.kupac)));
     EXPECT_EQ(f->OtvoriZatvaranje(), nullptr);
@@ -449,6 +511,74 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
     // The bank statement's balance in the book: the receipt less the payment.
     EXPECT_EQ(f->lblSalda->text(), "BI: -375,00");
     testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-kpi.png"), QSize(1100, 560));
+}
+
+// A book given its document in the register while the book of receipts and expenses is open is
+// used at the next row.
+TEST_F(KnjigeObrtnika, ABookGivenItsDocumentWhileOpenIsUsedAtTheNextRow) {
+    const QString knjiga = novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 7", "Bankovni izvod", "1000");
+    vlasnik().Execute("UPDATE PorezneKnjige SET DokumentKnjizenjaID = NULL WHERE ID = " + kljuc(knjiga));
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt 7");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    EXPECT_EQ(seam.lastText(), "Nije definiran dokument za knjigu.");
+    f->Odustani();
+    vlasnik().Execute(
+        "UPDATE PorezneKnjige SET DokumentKnjizenjaID = (SELECT ID FROM ObrtniciDokumentiKnjizenja "
+        "WHERE Naziv = 'Bankovni izvod') WHERE ID = " +
+        kljuc(knjiga));
+    f->Dodaj();
+    EXPECT_TRUE(f->UnosUTijeku());
+    EXPECT_EQ(f->cmbDokument->currentText(), "Bankovni izvod");
+    f->Odustani();
+}
+
+// A row changed to another day goes to the voucher of that day: a voucher shared with another row
+// lets it go, a voucher of its own follows it.
+TEST_F(KnjigeObrtnika, ARowOfReceiptsAndExpensesChangedToAnotherDayMovesItsVoucher) {
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 4", "Bankovni izvod", "1000");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt 4");
+    ASSERT_TRUE(f);
+    for (const char* primitak : {"250,00", "100,00"}) {
+        f->Dodaj();
+        upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+        f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+        upisi(f->edtIznosi.at("PrimitakGotovina"), QString::fromLatin1(primitak));
+        ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    }
+    const auto vauceri = [&] {
+        return upit("SELECT string_agg(to_char(z.Datum, 'DD.MM') || ' ' || z.Broj || '/' || s.RedniBroj || ' "
+                    "' || "
+                    "k.PrimitakGotovina::numeric(19,2), ', ' ORDER BY z.Datum, s.RedniBroj) FROM ObrtniciKPI "
+                    "k "
+                    "JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
+                    "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                    ro()) +
+               " | " + upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + ro());
+    };
+    ASSERT_EQ(vauceri(), "16.03 1/1 250.00, 16.03 1/2 100.00 | 1");
+    // The second row to the next day's statement, number 2: the shared voucher keeps the first.
+    ASSERT_EQ(f->grdMain->rowCount(), 2);
+    f->grdMain->selectRow(1);
+    f->Izmijeni();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("17.03.2026"));
+    upisi(f->edtBroj, QStringLiteral("2"));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(vauceri(), "16.03 1/1 250.00, 17.03 2/1 100.00 | 2");
+    // The first row, alone in its voucher now, takes the voucher with it to the 18th.
+    f->grdMain->selectRow(0);
+    f->Izmijeni();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("18.03.2026"));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(vauceri(), "17.03 2/1 100.00, 18.03 1/1 250.00 | 2");
+    // Number 2 belongs to the 17th's statement: the 18th cannot take it.
+    f->grdMain->selectRow(1);
+    f->Izmijeni();
+    upisi(f->edtBroj, QStringLiteral("2"));
+    EXPECT_FALSE(f->Potvrdi());
+    EXPECT_EQ(seam.lastText(), "Već postoji zaglavlje s brojem 2 (datum je 18.03.2026).");
+    f->Odustani();
+    EXPECT_EQ(vauceri(), "17.03 2/1 100.00, 18.03 1/1 250.00 | 2");
 }
 
 // The paid share of an invoice in a row of receipts and expenses, by its account's KPI description.
@@ -618,6 +748,17 @@ TEST_F(KnjigeObrtnika, AnAccountKeepsItsBooksBesideItAndItsVATPositionsAreChecke
                    "v.KontoID WHERE "
                    "k.Konto = '4903'"),
               "0");
+    // A book chosen later for a stored account, nothing else changed, is kept on saving.
+    ASSERT_TRUE(f->qMain->Locate("Konto", QStringLiteral("4903")));
+    f->cmbPomocneEvidencije->setCurrentIndex(f->cmbPomocneEvidencije->findText("T PE obrt"));
+    emit f->cmbPomocneEvidencije->activated(f->cmbPomocneEvidencije->currentIndex());
+    ASSERT_TRUE(ado::InEditModes(f->qMain->State()));
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    framework::Guard([&] { f->qMain->Post(); });
+    EXPECT_EQ(
+        upit("SELECT b.Naziv FROM ObrtniciKontniPlanVeze v JOIN ObrtniciKontniPlan k ON k.ID = v.KontoID "
+             "JOIN PorezneKnjige b ON b.ID = v.PomocneEvidencijeID WHERE k.Konto = '4903'"),
+        "T PE obrt");
     vlasnik().Execute("DELETE FROM ObrtniciKontniPlan WHERE Konto LIKE '490%'");
 }
 
