@@ -1,14 +1,18 @@
 #include "payroll/obrasci/ObrasciForme.h"
 
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "shell/CommonFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -116,6 +120,22 @@ void PrikaziObrazac(QWidget* forma, const QString& html) {
 
 QString MapaIzvjestaja() {
     return framework::reportEnvironment().reportFolder();
+}
+
+void KopirajNaMedij(QWidget* forma, const QString& naslov, const QString& datoteka, const QString& filter,
+                    const QString& uspjeh, const QString& neuspjeh, bool sRazlogom) {
+    QFileDialog dlg(forma, naslov, QFileInfo(datoteka).absolutePath(), filter);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.selectFile(datoteka);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    try {
+        shell::KopirajDatoteku(datoteka, dlg.selectedFiles().first());
+        framework::ShowMessage(uspjeh);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(sRazlogom ? neuspjeh + QString::fromUtf8(e.what()) : neuspjeh);
+    }
 }
 
 } // namespace payroll::obrasci

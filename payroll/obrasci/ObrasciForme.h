@@ -41,5 +41,10 @@ QWidget* StranicaEPorezne(const QString& naziv, QCheckBox** formiraj, QWidget** 
 void PrikaziObrazac(QWidget* forma, const QString& html);
 // The folder of the files written for delivery on a medium: "izvjestaji" beside the program.
 QString MapaIzvjestaja();
+// The copy of a written file to a place the user chooses in a save dialog (titled `naslov`, with
+// the filter, proposing the file itself): `uspjeh` when copied, else `neuspjeh` followed by the
+// reason when `sRazlogom`. A target that is the file itself is refused, never emptied.
+void KopirajNaMedij(QWidget* forma, const QString& naslov, const QString& datoteka, const QString& filter,
+                    const QString& uspjeh, const QString& neuspjeh, bool sRazlogom);
 
 } // namespace payroll::obrasci

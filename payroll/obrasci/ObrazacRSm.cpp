@@ -195,8 +195,10 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
     if (q.FieldByName("Servis").AsInteger() == 1) {
         const QString so = t("ServisOIB").trimmed();
         z.podnositeljID = so.size() == 11 ? QStringLiteral("  ") + so : QString(13, QLatin1Char(' '));
-        if (so.size() != 11)
+        if (so.size() != 11) {
             fat += QStringLiteral("[FAT] - Neispravan OIB knjigovodstvenog servisa [%1]\r\n").arg(so);
+            r->odbijeno << QStringLiteral("- Neispravan OIB knjigovodstvenog servisa [%1]").arg(so);
+        }
         z.podnositeljNaziv =
             Polje50(t("ServisNaziv").trimmed(), "[FAT] - Naziv knjigovodstvenog servisa nije upisan",
                     "[FAT] - Naziv knjigovodstvenog servisa preko 50 znakova", fat);
@@ -210,19 +212,15 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
     tel.remove(QLatin1Char('/')).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     if (tel.isEmpty())
         inf += QStringLiteral("[INF] - Kontakt telefon nije upisan\r\n");
-    else if (tel.size() > 10) {
+    else if (tel.size() > 10)
         inf += QStringLiteral("[INF] - Kontakt telefon preko 10 znakova\r\n");
-        tel = tel.left(10);
-    }
+    // A number or an address too long for its field stays whole, so that the file refuses it.
     z.telefon = DopuniRS(tel, 10);
-    QString email = t("Email");
+    const QString email = t("Email");
     if (dostavaNaMediju && email.isEmpty())
         inf += QStringLiteral("[INF] - Kontakt e-mail nije upisan\r\n");
-    if (email.size() > 30) {
-        if (dostavaNaMediju)
-            inf += QStringLiteral("[INF] - Kontakt e-mail preko 30 znakova\r\n");
-        email = email.left(30);
-    }
+    if (dostavaNaMediju && email.size() > 30)
+        inf += QStringLiteral("[INF] - Kontakt e-mail preko 30 znakova\r\n");
     z.email = DopuniRS(email, 30);
     q.Close();
 

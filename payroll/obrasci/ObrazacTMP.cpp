@@ -37,7 +37,8 @@ const OpisTMP kLinijeTMP[] = {{"Prijevoz na posao i s posla", true},
 } // namespace
 
 Currency LinijaTMP::poRadniku() const {
-    return radnika > 0 ? Currency::fromDouble(iznos.toDouble() / radnika) : Currency();
+    // Divided in the currency's own units: the print cuts the fraction, so nothing may round up.
+    return radnika > 0 ? Currency::fromRaw(iznos.raw() / radnika) : Currency();
 }
 
 Currency PodaciTMP::ukupno() const {

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,15 +68,10 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnKopiraj, &QPushButton::clicked, this, [this] {
-        const QString cilj =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje datoteke na magnetni medij"),
-                                         DatotekaXml(), QStringLiteral("XML datoteke (*.xml)"));
-        if (cilj.isEmpty())
-            return;
-        QFile::remove(cilj);
-        framework::ShowMessage(QFile::copy(DatotekaXml(), cilj)
-                                   ? QStringLiteral("Datoteka je uspješno kopirana.")
-                                   : QStringLiteral("Kopiranje datoteke nije uspjelo."));
+        KopirajNaMedij(this, QStringLiteral("Spremanje datoteke na magnetni medij"), DatotekaXml(),
+                       QStringLiteral("XML datoteke (*.xml)"),
+                       QStringLiteral("Datoteka je uspješno kopirana."),
+                       QStringLiteral("Kopiranje datoteke nije uspjelo."), false);
     });
 }
 

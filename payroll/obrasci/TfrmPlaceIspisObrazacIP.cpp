@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -302,15 +301,9 @@ void TfrmPlaceIspisObrazacIP::btnPrikaziClick() {
 }
 
 void TfrmPlaceIspisObrazacIP::btnKopirajClick() {
-    const QString cilj =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje IP datoteke na magnetni medij"),
-                                     DatotekaXml(), QStringLiteral("XML datoteke (*.xml)"));
-    if (cilj.isEmpty())
-        return;
-    QFile::remove(cilj);
-    framework::ShowMessage(QFile::copy(DatotekaXml(), cilj)
-                               ? QStringLiteral("Datoteka je uspješno kopirana.")
-                               : QStringLiteral("Kopiranje datoteke nije uspjelo."));
+    KopirajNaMedij(this, QStringLiteral("Spremanje IP datoteke na magnetni medij"), DatotekaXml(),
+                   QStringLiteral("XML datoteke (*.xml)"), QStringLiteral("Datoteka je uspješno kopirana."),
+                   QStringLiteral("Kopiranje datoteke nije uspjelo."), false);
 }
 
 } // namespace payroll::obrasci

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,17 +143,9 @@ void TfrmPlaceIspisObrazacRSm::btnPrikaziClick() {
 }
 
 void TfrmPlaceIspisObrazacRSm::btnKopirajClick() {
-    const QString cilj =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje RS datoteke na magnetni medij"),
-                                     DatotekaRS(), QStringLiteral("REGOS datoteke (*.RM*)"));
-    if (cilj.isEmpty())
-        return;
-    QFile::remove(cilj);
-    if (QFile::copy(DatotekaRS(), cilj))
-        framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
-    else
-        framework::ShowMessage(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
-                               QFile(DatotekaRS()).errorString());
+    KopirajNaMedij(this, QStringLiteral("Spremanje RS datoteke na magnetni medij"), DatotekaRS(),
+                   QStringLiteral("REGOS datoteke (*.RM*)"), QStringLiteral("Datoteka je uspješno kopirana!"),
+                   QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n"), true);
 }
 
 } // namespace payroll::obrasci

@@ -8,6 +8,7 @@
 #include "payroll/obrasci/ObrazacID1.h"
 #include "payroll/obrasci/ObrazacIDD.h"
 #include "payroll/obrasci/ObrazacIP.h"
+#include "payroll/obrasci/ObrazacTMP.h"
 #include "payroll/obrasci/RsDatoteka.h"
 #include "payroll/obrasci/ZasticeniRacuni.h"
 
@@ -448,4 +449,19 @@ TEST(ObrazacID1Datoteka, TheFileOfTwoRecipientsAsWrittenByHandAndTheirChecks) {
     // The totals row: receipts 1,700.00 and paid 1,500.00.
     EXPECT_TRUE(h.contains(">1.700,00<"));
     EXPECT_TRUE(h.contains(">1.500,00<"));
+}
+
+// The amount per worker of the TMP is cut to whole units, never rounded up: 19,999.99 paid to
+// 200 workers is 99.99995 each, printed as 99.
+TEST(ObrazacTMPIspis, TheAmountPerWorkerIsCutEvenWhenItsFractionIsAlmostOne) {
+    PodaciTMP p;
+    p.linije[0] = {200, *Currency::parse(QStringLiteral("19999.99"))};
+    p.radnikaUMjesecu = 200;
+    const QString h =
+        ObrazacTMP::Html(QStringLiteral("Plaće"), QDate(2013, 5, 31), p, PoslodavacTMP(), false, QString());
+    const QString celija =
+        QStringLiteral("<td class=\"okvirRB\" style=\"width: 15%; text-align: right\">%1</td>");
+    EXPECT_TRUE(h.contains(celija.arg(QStringLiteral("19.999"))));
+    EXPECT_TRUE(h.contains(celija.arg(QStringLiteral("99"))));
+    EXPECT_FALSE(h.contains(celija.arg(QStringLiteral("100"))));
 }

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -319,6 +320,122 @@ TEST_F(StariObrasci, AnInsuredPersonWithoutOIBKeepsTheRSFileFromBeingWritten) {
     EXPECT_TRUE(odbijeno) << poruke.join("|").toStdString();
     EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
     EXPECT_FALSE(f->btnKopiraj->isEnabled());
+}
+
+namespace {
+
+// The entity's contact and bookkeeping data as the administration keeps them, put back after
+// the test.
+struct PodaciSubjekta {
+    explicit PodaciSubjekta(const QString& postavi) {
+        testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET " + postavi + " WHERE ID = '" +
+                                         entitet() + "'");
+    }
+    ~PodaciSubjekta() {
+        testsupport::connOwner().Execute(
+            "UPDATE RadneOrganizacije SET TelefonKontaktOsobePlace = NULL, EmailKontaktOsobePlace = "
+            "'place@proba.hr', KnjigovodstvoVodiServis = 0, MaticniBrojKnjigovodstvenogServisa = NULL, "
+            "NazivKnjigovodstvenogServisa = NULL, AdresaKnjigovodstvenogServisa = NULL WHERE ID = '" +
+            entitet() + "'");
+    }
+};
+
+} // namespace
+
+TEST_F(StariObrasci, AContactTooLongForItsFieldOrAServiceWithoutOIBKeepsTheRSFileFromBeingWritten) {
+    const QString run = obracunRSm(false);
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
+    for (size_t i = 0; i < f->Obracuni().size(); ++i)
+        if (f->Obracuni()[i].ID == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->cbDostavaNaMediju->click();
+    const auto generiraj = [&] {
+        seam.clear();
+        seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
+        f->btnPrikazi->click();
+        QStringList poruke;
+        for (const auto& p : seam.shown())
+            poruke << p.text;
+        return poruke;
+    };
+    generiraj();
+    ASSERT_TRUE(QFile::exists(f->DatotekaRS()));
+    {
+        // Eleven digits once the separators are gone: one more than the field holds.
+        PodaciSubjekta tel("TelefonKontaktOsobePlace = '01/234-567 890'");
+        const QStringList poruke = generiraj();
+        EXPECT_TRUE(poruke.contains("RS datoteka nije formirana: podatak \"kontakt telefon\" zapisa 0 ima 11 "
+                                    "znakova, a najviše ih može imati 10 [01234567890]."))
+            << poruke.join("|").toStdString();
+        EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
+        EXPECT_FALSE(f->btnKopiraj->isEnabled());
+    }
+    {
+        PodaciSubjekta email("EmailKontaktOsobePlace = 'obracun.place.i.naknada@proba-racunovodstvo.hr'");
+        const QStringList poruke = generiraj();
+        EXPECT_TRUE(poruke.contains("RS datoteka nije formirana: podatak \"kontakt e-mail\" zapisa 0 ima 46 "
+                                    "znakova, a najviše ih može imati 30 "
+                                    "[obracun.place.i.naknada@proba-racunovodstvo.hr]."))
+            << poruke.join("|").toStdString();
+        EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
+    }
+    {
+        // The books kept by a service whose OIB is not recorded: no submitter to name in the file.
+        PodaciSubjekta servis("KnjigovodstvoVodiServis = 1, NazivKnjigovodstvenogServisa = 'Knjige d.o.o.', "
+                              "AdresaKnjigovodstvenogServisa = 'Vlaška 5, 10000 Zagreb'");
+        const QStringList poruke = generiraj();
+        EXPECT_TRUE(poruke.contains("RS datoteka nije formirana, ispravite podatke:\r\n\r\n- Neispravan OIB "
+                                    "knjigovodstvenog servisa []"))
+            << poruke.join("|").toStdString();
+        EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
+        EXPECT_FALSE(f->btnKopiraj->isEnabled());
+    }
+}
+
+TEST_F(StariObrasci, TheRSFileCopiedOntoItselfStaysWholeAndElsewhereArrivesWhole) {
+    const QString run = obracunRSm(false);
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
+    for (size_t i = 0; i < f->Obracuni().size(); ++i)
+        if (f->Obracuni()[i].ID == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->cbDostavaNaMediju->click();
+    seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
+    f->btnPrikazi->click();
+    ASSERT_TRUE(f->btnKopiraj->isEnabled());
+    QFile rs(f->DatotekaRS());
+    ASSERT_TRUE(rs.open(QIODevice::ReadOnly));
+    const QByteArray sadrzaj = rs.readAll();
+    rs.close();
+    ASSERT_EQ(sadrzaj.size(), 6 * 252);
+    // The dialog proposes the file itself; confirming it must not lose the file.
+    QString naslov, predlozeno;
+    seam.clear();
+    seam.onDialog([&](QDialog& d) {
+        auto* izbor = qobject_cast<QFileDialog*>(&d);
+        EXPECT_NE(izbor, nullptr);
+        naslov = d.windowTitle();
+        predlozeno = izbor->selectedFiles().value(0);
+        return int(QDialog::Accepted);
+    });
+    f->btnKopiraj->click();
+    EXPECT_EQ(naslov, "Spremanje RS datoteke na magnetni medij");
+    EXPECT_EQ(predlozeno, f->DatotekaRS());
+    EXPECT_TRUE(seam.lastText().startsWith("Kopiranje datoteke nije uspjelo!\r\n\r\n"))
+        << seam.lastText().toStdString();
+    ASSERT_TRUE(rs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rs.readAll(), sadrzaj);
+    rs.close();
+    const QString cilj = mapa.path() + "/REGOS.RM1";
+    seam.clear();
+    seam.onDialog([&](QDialog& d) {
+        qobject_cast<QFileDialog*>(&d)->selectFile(cilj);
+        return int(QDialog::Accepted);
+    });
+    f->btnKopiraj->click();
+    EXPECT_EQ(seam.lastText(), "Datoteka je uspješno kopirana!");
+    QFile kopija(cilj);
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), sadrzaj);
 }
 
 TEST_F(StariObrasci, TheNetPayToAProtectedAccountIsCalculatedTypedAndRefused) {
