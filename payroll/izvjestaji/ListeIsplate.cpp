@@ -66,7 +66,7 @@ QString Redoslijed(int poredak) {
                           : QStringLiteral("D.Prezime, D.Ime");
 }
 
-// The head of the signature list and of the gross base specification: title, entity, unit,
+// The head of the signature list and of the gross base breakdown: title, entity, unit,
 // dates and the run's numbers.
 void GlavaListe(QStringList& h, const UvjetiListe& u, const Obracun& o, const QString& naslov,
                 const QString& sirina, bool prvi, bool jedinica, const QString& oj, bool neisplata) {
@@ -441,7 +441,7 @@ QStringList IspisPotpisneListe(ado::TADOConnection& conn, const UvjetiListe& u, 
 }
 
 // ---------------------------------------------------------------------------------------------
-// Gross base specification
+// Gross base breakdown
 
 QStringList IspisSpecifikacijeBrutoOsnovice(ado::TADOConnection& conn, const UvjetiListe& u,
                                             QString* poruka) {
@@ -512,7 +512,7 @@ QStringList IspisSpecifikacijeBrutoOsnovice(ado::TADOConnection& conn, const Uvj
 }
 
 // ---------------------------------------------------------------------------------------------
-// Crisis tax specification
+// Crisis tax breakdown
 
 QStringList IspisSpecifikacijeKriznogPoreza(ado::TADOConnection& conn, const UvjetiListe& u, int* redova) {
     ado::TADOQuery q;

@@ -3,7 +3,7 @@
 // The lists of one run, one line or block per employee: the payout list of personal income
 // (wage items, contributions, tax, deductions and loans down to the payout, with the unit and
 // grand totals), the signature list (also for a wage not paid out), the gross base
-// specification and the special (crisis) tax specification. Every amount is the run's as the
+// breakdown and the special (crisis) tax breakdown. Every amount is the run's as the
 // calculation stored it; each list is read with a few statements for the whole run.
 
 #include <QDate>

@@ -388,7 +388,7 @@ QStringList IspisObrascaDNR(ado::TADOConnection& conn, const UvjetiGodisnjeg& u)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Specification by wage kinds
+// Breakdown by wage kinds
 
 QStringList IspisSpecifikacijePoVrstamaZarada(ado::TADOConnection& conn, const UvjetiGodisnjeg& u) {
     const QString izvor =

@@ -1,7 +1,7 @@
 #pragma once
 
 // The certificates and forms of a year's payouts per person: the certificate of paid other
-// income, the form DNR of employment income, the specification by wage kinds with its
+// income, the form DNR of employment income, the breakdown by wage kinds with its
 // recapitulation, the certificate of pay for the health insurance (the last months of one
 // employee) and the monthly form IPP of the special tax. Every amount is the runs' as the
 // calculation stored it; the pages read each part with one statement for all chosen persons and
@@ -30,7 +30,7 @@ struct UvjetiGodisnjeg {
     // The certificate of paid income: taxable and/or non-taxable wage kinds, one wage kind.
     bool oporezive = true, neoporezive = false;
     QString vrstaZaradeID;
-    // The specification by wage kinds: its two parts and the unit named in its heading.
+    // The breakdown by wage kinds: its two parts and the unit named in its heading.
     bool specifikacija = true, rekapitulacija = true;
     QString nazivJedinice;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 // The payroll report dialogs of a year's payouts per person (certificate of paid income, form
-// DNR, specification by wage kinds: the year-based choice of payouts and persons), of one
+// DNR, breakdown by wage kinds: the year-based choice of payouts and persons), of one
 // employee's months (certificate of pay), of a month of payment (form IPP) and of one run (the
-// payout list, the signature list, the gross base and the crisis tax specifications).
+// payout list, the signature list, the gross base and the crisis tax breakdowns).
 
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
 

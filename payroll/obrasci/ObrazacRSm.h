@@ -1,6 +1,6 @@
 #pragma once
 
-// The specification R-Sm of the pension contributions per insured person for one payroll run,
+// The breakdown R-Sm of the pension contributions per insured person for one payroll run,
 // as the form "Obrazac RSm" makes it: page A's header fields with their checks, the lines of
 // pages B per person and basis of insurance, the totals, the printed pages and, for delivery on
 // a medium, the RS file with its SHA-1 digest.

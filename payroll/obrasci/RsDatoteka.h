@@ -1,6 +1,6 @@
 #pragma once
 
-// The RS file of the R-Sm specification for the insured persons' registry: fixed-width records
+// The RS file of the R-Sm breakdown for the insured persons' registry: fixed-width records
 // of 250 characters, each ended by CR LF, the last character the record's type ("0" submitter,
 // "3" page A, "5" one line of pages B, "7" end of the form, "9" end of the file). Every field
 // sits at its column with its width; a value longer than its field is refused, never cut.

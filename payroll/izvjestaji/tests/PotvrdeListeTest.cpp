@@ -1,8 +1,8 @@
 // The year's certificates and forms per person and the lists of one run, each dialog driven as
 // the payroll clerk drives it over the January 2026 run of the hand-worked table (in an entity
 // of its own, so that the year holds that run alone): the form DNR and the certificate of paid
-// income, the specification by wage kinds, the certificate of pay, the form IPP, the payout and
-// signature lists, the gross base and the crisis tax specifications.
+// income, the breakdown by wage kinds, the certificate of pay, the form IPP, the payout and
+// signature lists, the gross base and the crisis tax breakdowns.
 #include "Izvjestaji.h"
 
 #include "payroll/izvjestaji/HtmlPlace.h"
@@ -214,9 +214,9 @@ TEST_F(Potvrde, NamesAreEscaped) {
     EXPECT_TRUE(izvjestaj().contains("<b>&lt;b&gt;Ana &amp; &quot;Ivo&quot;&lt;/b&gt; Zagreb970</b>"));
 }
 
-// The specification by wage kinds: the items per employee with the hours of the hourly rate in
+// The breakdown by wage kinds: the items per employee with the hours of the hourly rate in
 // the totals, and the recapitulation on its own page.
-TEST_F(Potvrde, TheSpecificationByWageKindsSumsTheRun) {
+TEST_F(Potvrde, TheBreakdownByWageKindsSumsTheRun) {
     sijecanjIBezIsplate();
     auto d = std::make_unique<TfrmPlaceIspisSpecifikacijaPoVrstamaZarada>(nullptr, "Plaće", entitet());
     d->show();
@@ -327,9 +327,9 @@ TEST_F(Potvrde, ThePayoutAndSignatureListsOfTheRun) {
     EXPECT_TRUE(neisplata.contains("Plaća nije isplaćena.<br>Isplata u ožujku."));
 }
 
-// The gross base specification sums the run's items per employee; the crisis tax specification
+// The gross base breakdown sums the run's items per employee; the crisis tax breakdown
 // of a 2026 run lists nobody and totals 0,00.
-TEST_F(Potvrde, TheGrossBaseAndCrisisTaxSpecifications) {
+TEST_F(Potvrde, TheGrossBaseAndCrisisTaxBreakdowns) {
     const QStringList z = sijecanj();
     auto b = listaObracuna<TfrmPlaceIspisListaObracuna>(TfrmPlaceIspisListaObracuna::Vrsta::BrutoOsnovica);
     b->findChild<QPushButton*>("btnPrikazi")->click();
@@ -355,7 +355,7 @@ TEST_F(Potvrde, TheGrossBaseAndCrisisTaxSpecifications) {
     Q_UNUSED(z);
 }
 
-// A 2012 run under a special tax in force: the specification prints each header's stored base,
+// A 2012 run under a special tax in force: the breakdown prints each header's stored base,
 // rate and tax (the tax being the base at the rate) and their totals; form IPP of that payment
 // month counts the headers that bore it.
 TEST_F(Potvrde, TheCrisisTaxOfA2012Run) {
