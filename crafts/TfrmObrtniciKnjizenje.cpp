@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <memory>
+#include <utility>
 
 namespace crafts {
 
@@ -363,14 +364,26 @@ void TfrmObrtniciKnjizenje::grdStavkeColExit() {
 
 void TfrmObrtniciKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     TfrmNeprofitnoKnjizenje::qZaglavljaBeforeDelete(d);
-    const QString poruka = OdvojiERacune(*qZaglavlja->Connection(), Kljuc(d.FieldByName("ID").AsString()));
+    brisanoZaglavlje_ = Kljuc(d.FieldByName("ID").AsString());
+}
+
+void TfrmObrtniciKnjizenje::qZaglavljaAfterDelete(ado::TDataSet& d) {
+    const QString id = std::exchange(brisanoZaglavlje_, QString());
+    TfrmNeprofitnoKnjizenje::qZaglavljaAfterDelete(d);
+    const QString poruka = OdvojiERacune(*qZaglavlja->Connection(), id);
     if (!poruka.isEmpty())
         framework::ShowMessage(poruka);
 }
 
 void TfrmObrtniciKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     TfrmNeprofitnoKnjizenje::qStavkeBeforeDelete(d);
-    const QString poruka = OdvojiERacune(*qStavke->Connection(), {}, Kljuc(d.FieldByName("ID").AsString()));
+    brisanaStavka_ = Kljuc(d.FieldByName("ID").AsString());
+}
+
+void TfrmObrtniciKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
+    const QString id = std::exchange(brisanaStavka_, QString());
+    TfrmNeprofitnoKnjizenje::qStavkeAfterDelete(d);
+    const QString poruka = OdvojiERacune(*qStavke->Connection(), {}, id);
     if (!poruka.isEmpty())
         framework::ShowMessage(poruka);
 }

@@ -61,9 +61,11 @@ public:
     // na KPI."); then the ledger's checks, then the question when another voucher of the book's kind in
     // the year has an item of the same description and partner.
     void qStavkeBeforePost(ado::TDataSet& d) override;
-    // A voucher or an item deleted lets go the e-invoices posted with it (a refusal of the
-    // registers is shown and the deletion goes on).
+    // A voucher or an item deleted lets go the e-invoices posted with it, once the database has
+    // deleted it (a refused delete keeps them linked); a refusal of the registers is shown and
+    // the deletion stands.
     void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    void qZaglavljaAfterDelete(ado::TDataSet& d) override;
     // Tab released in the item grid: the cursor taken on by the item's account (see
     // StupacNakonTaba).
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
@@ -75,6 +77,7 @@ public:
     static QString StupacNakonTaba(const QString& dolazak, const QString& tipKonta,
                                    const QString& tipDokumenta, bool partnerUredljiv, bool mjestoUredljiv);
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void grdStavkeColExit() override;
 
@@ -84,6 +87,8 @@ protected:
 private:
     QString tipDokumenta() const;
     bool zatvaranjeNijeUspjelo_ = false;
+    // The key of the voucher or item being deleted, for its e-invoices once it is gone.
+    QString brisanoZaglavlje_, brisanaStavka_;
 };
 
 } // namespace crafts

@@ -3,13 +3,15 @@
 // for the account (the amount typed is not lost); a wholly empty row, and a row with only a
 // description, go without a word. An item of an invoice voucher whose description and partner
 // another invoice voucher of the year already has asks first: No keeps it unsaved, Yes saves
-// it; another partner, another year's voucher or a bank statement ask nothing.
+// it; another partner, another year's voucher or a bank statement ask nothing. An item's
+// e-invoice is let go only once the database has deleted the item.
 #include "crafts/Modul.h"
 #include "crafts/TfrmObrtniciKnjizenje.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
@@ -309,6 +311,75 @@ TEST_F(StavkeTemeljnice, AnAccountIsNotChangedAwayFromTheBookRowsOfItsItem) {
     EXPECT_EQ(konto(trosak), "4100");
 }
 
+
+// An e-invoice posted with an item stays linked while the database refuses the item's delete (a
+// matched item), and is let go once the item is deleted.
+TEST_F(StavkeTemeljnice, AnItemsEInvoiceIsLetGoOnlyWhenTheItemIsDeleted) {
+    const QString racun = ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {obrt.ro,
+         odokument(QStringLiteral("Ulazni računi")),
+         0,
+         QDate(2026, 4, 3),
+         {{okonto("2200"), obrt.dobavljac, {}, {}, QStringLiteral("U-31"), "0", "100"},
+          {okonto("4000"), {}, {}, {}, QStringLiteral("U-31"), "100", "0"}}},
+        ledger::Obrtnici());
+    const QString izvod = ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {obrt.ro,
+         odokument(QStringLiteral("Bankovni izvod")),
+         0,
+         QDate(2026, 4, 9),
+         {{okonto("2200"), obrt.dobavljac, {}, {}, QStringLiteral("Plaćen U-31"), "100", "0"},
+          {okonto("1000"), {}, {}, {}, QStringLiteral("Plaćen U-31"), "0", "100"}}},
+        ledger::Obrtnici());
+    auto stavka = [](const QString& zaglavlje) {
+        return skalar(knjigovodja(), "SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciKontniPlan k ON k.ID = "
+                                     "s.KontoID WHERE k.Konto = '2200' AND s.ZaglavljeID = " +
+                                         kljuc(zaglavlje));
+    };
+    const QString dug = stavka(racun), placanje = stavka(izvod);
+    ledger::ZatvoriStavku(knjigovodja(), ledger::Obrtnici(), dug, placanje, rtl::Currency::fromInt(100),
+                          rtl::Currency());
+    // The register's row as the e-invoice exchange links it to the craftsman's voucher.
+    const QString eracun = skalar(vlasnik(), "INSERT INTO FinancijskoUlazniERacuni (ObrtniciZaglavljaID, "
+                                             "ObrtniciStavkaID, KnjizenjeURA) VALUES (" +
+                                                 kljuc(racun) + ", " + kljuc(dug) + ", 1) RETURNING ID");
+    auto veza = [&] {
+        return skalar(knjigovodja(),
+                      "SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, "
+                      "'-') || ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
+                          kljuc(eracun));
+    };
+    const QString povezan =
+        skalar(knjigovodja(), "SELECT CAST(" + kljuc(racun) + " AS uuid)::text || ' ' || CAST(" + kljuc(dug) +
+                                  " AS uuid)::text || ' 1'");
+    ASSERT_EQ(veza().toStdString(), povezan.toStdString());
+
+    otvori("Ulazni računi");
+    auto obrisi = [&] {
+        framework::Guard([&] {
+            ASSERT_TRUE(form->qZaglavlja->Locate("ID", racun, {}));
+            form->pcZaglavljaStavke->setCurrentWidget(form->tsStavke);
+            form->qStavke->Requery();
+            ASSERT_TRUE(form->qStavke->Locate("ID", dug, {}));
+        });
+        seam.answer(QMessageBox::Yes, "Želite obrisati stavku?");
+        key(Qt::Key_Minus);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+    };
+    seam.clear();
+    obrisi();
+    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Stavka je zatvorena"))) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciStavke WHERE ID = " + kljuc(dug)), "1");
+    EXPECT_EQ(veza().toStdString(), povezan.toStdString());
+
+    ledger::OtvoriStavku(knjigovodja(), ledger::Obrtnici(), dug);
+    seam.clear();
+    obrisi();
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciStavke WHERE ID = " + kljuc(dug)), "0");
+    EXPECT_EQ(veza().toStdString(), "- - 0");
+}
 } // namespace
 
 namespace {
