@@ -15,7 +15,16 @@ is checked there. Writes into OUT_DIR:
                  test source keeps external.h, whose GoogleTest its build header gives it);
   pch.sh         the commands that precompile both with every library's flags;
   commands.txt   one shell command a line: a source compiled alone, syntax only, with its
-                 own flags and its precompiled header in front.
+                 own flags and its precompiled header in front; a source whose key is in
+                 the record (RECORD, below) is left out, since it passed as it stands;
+  keys.txt       "key path" for every source of the check, sorted by path: what
+                 `check-includes --record` keeps as the record once they all pass.
+A source's key (included_files.key) hashes the compiler's version, the source's own flags
+with the folders made relative, its text and the text of every project header it reaches
+through quoted includes. Whatever can change whether the source compiles alone changes the
+key, so a recorded key means that exact source already compiled on its own.
+Usage with a record: syntax_commands.py ... COMPILER RECORD (RECORD may be missing or empty:
+then every source is checked).
 COMPILER (default: the build's) is the compiler of the check. With clang the header's
 templates are instantiated once in the precompiled header (-fpch-instantiate-templates), so a
 source pays only for its own code: several times cheaper than GCC, whose precompiled header
@@ -23,6 +32,7 @@ makes every source instantiate the whole header again. The check reports errors 
 warnings are the build's business.
 """
 import collections
+import hashlib
 import json
 import os
 import re
@@ -30,6 +40,7 @@ import shlex
 import sys
 
 INCLUDE = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.M)
+QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 # The libraries whose headers cost most to load; a source that includes one of them itself,
 # or a test source, gets the whole external.h precompiled.
 LARGE = re.compile(r"^(gtest/|gmock/|QTest|QSignalSpy|httplib\.h$|nlohmann/|libxml/|xmlsec/|openssl/|curl/|cups/|zip\.h$)")
@@ -53,6 +64,69 @@ def external_headers(sources):
     # each is parsed once in the precompiled header instead of again in every source.
     other = re.compile(r"^[a-z0-9_]+(/[a-z0-9_]+)*(\.hp?p?)?$")
     return sorted(h for h, n in counts.items() if n >= 3 and (qt.match(h) or other.match(h)))
+
+
+def quoted_closure(source, folders):
+    """The source and every file it reaches through quoted includes, resolved as the compiler
+    would (the including file's folder, then the -I folders); a name found nowhere (a file the
+    build generates) is kept as a name."""
+    seen, names, todo = {}, set(), [source]
+    while todo:
+        path = todo.pop()
+        if path in seen:
+            continue
+        try:
+            with open(path, "rb") as f:
+                text = f.read()
+        except OSError:
+            continue
+        seen[path] = text
+        for name in QUOTED.findall(text.decode("utf-8", errors="replace")):
+            for folder in [os.path.dirname(path)] + folders:
+                candidate = os.path.realpath(os.path.join(folder, name))
+                if os.path.isfile(candidate):
+                    todo.append(candidate)
+                    break
+            else:
+                names.add(name)
+    return seen, names
+
+
+def key(source, args, root, build, compiler_version):
+    """What decides whether the source compiles on its own, hashed (see the module's text)."""
+    relative = lambda a: a.replace(build, "@build").replace(root, "@root")
+    folders, i = [], 0
+    while i < len(args):
+        if args[i] in ("-I", "-isystem") and i + 1 < len(args):
+            folders.append(args[i + 1])
+            i += 1
+        elif args[i].startswith("-I"):
+            folders.append(args[i][2:])
+        i += 1
+    files, generated = quoted_closure(source, folders)
+    h = hashlib.sha256()
+    h.update(compiler_version.encode() + b"\0")
+    h.update("\0".join(relative(a) for a in args[1:-1]).encode() + b"\0")
+    for path in sorted(files):
+        h.update(relative(path).encode() + b"\0" + files[path] + b"\0")
+    h.update("\0".join(sorted(generated)).encode())
+    return h.hexdigest()
+
+
+def compiler_version(compiler):
+    import subprocess
+    try:
+        return subprocess.run([compiler, "--version"], capture_output=True, text=True,
+                              check=True).stdout.splitlines()[0]
+    except (OSError, subprocess.CalledProcessError, IndexError):
+        return compiler
+
+
+def read_record(path):
+    if not path or not os.path.exists(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        return {line.split()[0] for line in f if line.strip() and not line.startswith("#")}
 
 
 def strip_output(args):
@@ -148,8 +222,16 @@ def main():
         for h in (header, core):
             f.write(shlex.join([compiler] + flat(defines) + flat(folders) + common + make_pch +
                                ["-x", "c++-header", h, "-o", pch_of(h)]) + "\n")
+    version = compiler_version(compiler)
+    record = read_record(sys.argv[5] if len(sys.argv) > 5 else None)
+    keys = {source: key(source, args, root, build, version) for _, source, args, _ in jobs}
+    with open(os.path.join(out, "keys.txt"), "w", encoding="utf-8") as f:
+        for source in sorted(keys, key=lambda s: os.path.relpath(s, root)):
+            f.write("%s %s\n" % (keys[source], os.path.relpath(source, root)))
     with open(os.path.join(out, "commands.txt"), "w", encoding="utf-8") as f:
         for directory, source, args, test in jobs:
+            if keys[source] in record:
+                continue
             own = [a for a in args[1:-1] if not a.startswith(("-g", "-W"))]
             large = test or any(LARGE.match(h) for h in own_includes(source))
             command = ([compiler] + own + flat(defines) + flat(folders) + ["-w"] +
