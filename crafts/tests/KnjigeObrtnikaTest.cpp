@@ -221,6 +221,31 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
     EXPECT_EQ(f->grdMain->rowCount(), 1);
 }
 
+// A new installation's own books post with nothing set up by hand: the shipped book of incoming
+// invoices carries the craftsmen's document and supplier account.
+TEST_F(KnjigeObrtnika, TheShippedBookOfIncomingInvoicesPostsWithNothingSetUp) {
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->cmbFilter->currentText(), "Knjiga ulaznih računa");
+    ASSERT_TRUE(unesi(f,
+                      {{"edtDatumKnjizenja", "10.03.2026"},
+                       {"edtDatumDokumenta", "09.03.2026"},
+                       {"edtDatumValute", "24.03.2026"},
+                       {"edtOpis", "U-40"},
+                       {"edtUkupniIznos", "625,00"},
+                       {"edtOsnovica25", "500,00"},
+                       {"edtPretporez25MSO", "125,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT d.Naziv || ' ' || k.Konto || ' ' || s.Potrazni::numeric(19,2) || ' ' || "
+                   "s.PotrazniOtvoren::numeric(19,2) FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON "
+                   "s.ZaglavljeID = z.ID JOIN ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID "
+                   "JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID WHERE s.Opis = 'U-40' AND "
+                   "z.RadnaOrganizacijaID = " +
+                   ro()),
+              "Ulazni računi 2200 625.00 625.00");
+}
+
 // A booked invoice changed in its book: the entry shows its partner, and the new total is the
 // voucher item's open credit.
 TEST_F(KnjigeObrtnika, AnIncomingInvoiceChangedInItsBookKeepsItsPartnerAndTakesTheNewTotal) {

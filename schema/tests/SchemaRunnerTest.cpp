@@ -463,3 +463,36 @@ TEST_F(EmptyDatabase, TheUpgradePutsTheShippedKindsOnTheirLedgerSide) {
             .toString(),
         "O 0101, OT 0101, P 0000, PRI 1010, R 0101, RA 0110, RKP 0111, ZPC 0010");
 }
+
+// The shipped tax books of an older database take the craftsmen's posting document and account,
+// from the craftsmen's shipped kinds and chart; a book set up by hand keeps its own, and a book
+// the craftsmen do not post into stays as it was.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedBooksTheCraftsmensDocumentAndAccount) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 4952 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO ObrtniciDokumentiKnjizenja (Naziv) VALUES ('Ulazni računi'), ('Izlazni računi'), "
+        "('Bankovni izvod'); "
+        "INSERT INTO ObrtniciKontniPlan (Konto, Naziv) VALUES ('1000', 'Žiro račun'), "
+        "('1200', 'Kupci u zemlji'), ('2200', 'Dobavljači u zemlji'), ('2210', 'Dobavljači R2'), "
+        "('9999', 'Ručno'); "
+        "INSERT INTO PorezneKnjige (Naziv, DokumentKnjizenjaID, KontoID) VALUES "
+        "('Knjiga ulaznih računa', NULL, NULL), ('Knjiga ulaznih računa - R2 dobavljači', NULL, NULL), "
+        "('Knjiga izlaznih računa', (SELECT ID FROM ObrtniciDokumentiKnjizenja WHERE Naziv = 'Bankovni "
+        "izvod'), (SELECT ID FROM ObrtniciKontniPlan WHERE Konto = '9999')), "
+        "('Knjiga primitaka i izdataka', NULL, NULL), ('Knjiga dnevnih prometa', NULL, NULL), "
+        "('Knjiga ulaznih računa - donos', NULL, NULL)");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(conn.ExecuteScalar(
+                      "SELECT string_agg(k.Naziv || ': ' || coalesce(d.Naziv, '-') || ' ' || "
+                      "coalesce(kp.Konto, '-'), '; ' ORDER BY k.Naziv) FROM PorezneKnjige k LEFT JOIN "
+                      "ObrtniciDokumentiKnjizenja d ON d.ID = k.DokumentKnjizenjaID LEFT JOIN "
+                      "ObrtniciKontniPlan kp ON kp.ID = k.KontoID")
+                  .toString()
+                  .toStdString(),
+              "Knjiga dnevnih prometa: - -; Knjiga izlaznih računa: Bankovni izvod 9999; "
+              "Knjiga primitaka i izdataka: Bankovni izvod 1000; Knjiga ulaznih računa: Ulazni računi 2200; "
+              "Knjiga ulaznih računa - donos: - -; Knjiga ulaznih računa - R2 dobavljači: Ulazni računi 2210");
+}

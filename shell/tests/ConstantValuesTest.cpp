@@ -220,6 +220,10 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
     QString tekst = QString::fromUtf8(f.readAll());
     QMap<QString, int> redova;              // table -> rows of its sections
     QMap<QString, QSet<QString>> reference; // table -> reference columns every row gives
+    struct Azuriranje {
+        QString tablica, kljuc, vrijednost, kolona;
+    };
+    QList<Azuriranje> azurirano; // each update row's row and the references it sets
     QString sekcija;
     for (const QString& linija : tekst.split('\n')) {
         const QString l = linija.trimmed();
@@ -233,12 +237,21 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
         static const QRegularExpression dioKontnogPlana("^KontniPlan\\d+$");
         const QString tablica = dioKontnogPlana.match(sekcija).hasMatch() ? QString("KontniPlan") : sekcija;
         QStringList redovi = l.mid(7).split(QStringLiteral("\"; "));
-        if (umetanje)
-            redova[tablica] += int(redovi.size());
-        else // an update row's first pair names the row; the others are the references it sets
-            for (QString& r : redovi)
-                r = r.section(QStringLiteral(", "), 1);
         static const QRegularExpression ref("(?:^|, )([A-Za-z_0-9]+):[A-Za-z_0-9]+\\.[A-Za-z_0-9]+:\"");
+        if (!umetanje) {
+            // An update row's first pair names the row; the others are the references it sets,
+            // each of which that row must hold.
+            static const QRegularExpression kljuc("^([A-Za-z_0-9]+):[A-Za-z_0-9]+\\.([A-Za-z_0-9]+):\"([^\"]*)");
+            for (const QString& r : redovi) {
+                const QRegularExpressionMatch k = kljuc.match(r);
+                if (!k.hasMatch())
+                    continue;
+                for (auto it = ref.globalMatch(r.section(QStringLiteral(", "), 1)); it.hasNext();)
+                    azurirano.append({tablica, k.captured(1), k.captured(3), it.next().captured(1)});
+            }
+            continue;
+        }
+        redova[tablica] += int(redovi.size());
         QSet<QString> svi;
         for (int i = 0; i < redovi.size(); ++i) {
             QSet<QString> ovi;
@@ -267,6 +280,11 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
             EXPECT_EQ(count("SELECT COUNT(*) FROM " + t + " WHERE " + kolona + " IS NULL"), 0)
                 << t.toStdString() << "." << kolona.toStdString();
     }
+    for (const Azuriranje& a : azurirano)
+        EXPECT_EQ(count("SELECT COUNT(*) FROM " + a.tablica + " WHERE " + a.kljuc + " = " + rtl::QuotedStr(a.vrijednost) +
+                        " AND " + a.kolona + " IS NOT NULL"),
+                  1)
+            << a.tablica.toStdString() << " " << a.vrijednost.toStdString() << "." << a.kolona.toStdString();
     // A few rows as the bookkeeper knows them.
     EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM KontniPlan WHERE Konto = '1200'").toString(),
               u8ConstantValues("Kupci u zemlji"));
