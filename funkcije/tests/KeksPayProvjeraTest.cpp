@@ -74,10 +74,10 @@ protected:
         pj = umetni(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES ('" +
             ro + "', 'PJ1')");
-        blagajna =
-            umetni("INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, FiskalnaOznakaBlagajne) VALUES ('" +
-                   pj + "', '2')");
         vrsta = umetni("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
+        blagajna = umetni("INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
+                          "DefDokumentFakturiranjaID) VALUES ('" +
+                          pj + "', '2', '" + vrsta + "')");
         kartica = umetni("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('KEKS Pay')");
         visa = umetni("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
         usluge.PozoviKeksPayAPI = [this](const QString& op, const TFilter& f, KeksPayTransakcije& p, QString&,
@@ -117,7 +117,10 @@ protected:
 };
 
 TEST_F(KeksPay, SameDayReceiptBecomesAKeksPayCardReceiptWithItsTip) {
-    const QString dokument = umetni("INSERT INTO FakturiranjeZaglavlja (Gotovina, Kartice) VALUES (12.5, 0)");
+    // The till's day document of its kind, as its booking makes it.
+    const QString dokument = umetni("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                                    "Gotovina, Kartice) VALUES ('" +
+                                    ro + "', '" + vrsta + "', 12.5, 0)");
     const QString r = racun(5, 0, "12.50", "0", "12.50", dokument);
     const QString ostaje = racun(8, 0, "4", "0", "4"); // no transaction names it
     placeno(5, "2.50");

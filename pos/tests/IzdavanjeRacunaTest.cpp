@@ -895,7 +895,7 @@ TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
         ++pozicija;
         const QString vrsta =
             postest::id(c, QStringLiteral("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, "
-                                          "FiskalizacijaF2) VALUES ('%1', %2, %3)")
+                                          "FiskalizacijaF2, PrikazUPOSBlagajni) VALUES ('%1', %2, %3, 1)")
                                .arg(QString::fromUtf8(s.naziv), g(s.klasa))
                                .arg(s.f2));
         racun(c, pozicija, {0, 0, 0});
@@ -1029,7 +1029,8 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
 TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsTheirOwnDocument) {
     const QString partner =
         postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Lav d.o.o.')");
-    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    const QString ponude =
+        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('Ponude', 1)");
     pos::IzdavanjeRacuna izdavanje(c);
 
     // A deferred receipt: its deferral goes to the day's document as credit.
@@ -1360,8 +1361,9 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
     const QString drugaVrsta =
         postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica')");
     int broj = 0;
+    // The contact's documents of the month, made by the till and by sales.
     auto dokument = [&](const QString& vrsta, const QString& datum, double iznos) {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
             "DokumentFakturiranjaID, Broj, Datum, PoslovniPartnerKontaktID, IznosUkupnoPotrazuje) VALUES (" +
             g(b.ro) + ", " + g(b.pj) + ", " + g(vrsta) + ", " + QString::number(++broj) + ", '" + datum +
@@ -1570,7 +1572,8 @@ TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheir
 // workstation's printer and the till's forms.
 TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) {
     c.Execute("DELETE FROM FakturiranjePostavke");
-    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    const QString ponude =
+        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('Ponude', 1)");
     c.Execute("UPDATE FakturiranjeDokumenti SET IspisKolicinaBezIznosa = 1 WHERE ID = " + g(b.dok));
     const struct {
         const char* opis;

@@ -1,24 +1,34 @@
--- The hold on sales and stock documents (headers, lines, line attributes) against a cashier
--- (`SamoBlagajnik`): he changes or deletes a header, and writes a line, only of a document the
--- till books (`DokumentBlagajne`), and moves another document only to invoiced ("F", the receipt
--- made from documents). A new header is his (the till's runs make documents of the kinds their
--- settings name). An invoice, a goods-received note or any other module's document already
--- written stays with the users of that module. It fires after the documents' own holds, whose
--- refusals say more.
+-- The hold on sales and stock documents (headers, lines, line attributes) against the users
+-- `DrzanjeDokumenata` names. A user who works only in modules that never write them writes none.
+-- A cashier changes or deletes a header, and writes a line, only of a document the till books
+-- (`DokumentBlagajne`), and moves another document only to invoiced ("F", the receipt made from
+-- documents), and only a document of an entity his tills sell for. A new header is checked as his
+-- transaction commits (`NoviDokumentBlagajnika`): the till's runs make documents of the kinds
+-- their settings name, or open their paths for the others they make. An invoice, a goods-received
+-- note or any other module's document already written stays with the users of that module. It
+-- fires after the documents' own holds, whose refusals say more.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrziDokumenteBlagajnika() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
+    drzanje text := welmo_putevi.DrzanjeDokumenata();
     redak record;
     zaglavlje uuid;
     d record;
     metapodaci text[] := ARRAY['statusknjizenjaid', 'updatetime', 'updateuser', 'updateserver'];
 BEGIN
-    IF (TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'INSERT') OR NOT welmo_putevi.SamoBlagajnik() THEN
+    IF drzanje = 'bez prava' THEN
+        RAISE EXCEPTION 'Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.'
+            USING ERRCODE = '42501';
+    END IF;
+    IF (TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'INSERT') OR drzanje IS DISTINCT FROM 'blagajnik' THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'UPDATE'
        AND to_jsonb(NEW) - metapodaci = to_jsonb(OLD) - metapodaci
-       AND EXISTS (SELECT 1 FROM public.StatusiKnjizenja s WHERE s.ID = (to_jsonb(NEW) ->> 'statusknjizenjaid')::uuid AND s.Oznaka = 'F') THEN
+       AND EXISTS (SELECT 1 FROM public.StatusiKnjizenja s WHERE s.ID = (to_jsonb(NEW) ->> 'statusknjizenjaid')::uuid AND s.Oznaka = 'F')
+       AND EXISTS (SELECT 1 FROM public.POSBlagajnaBlagajne b
+                    WHERE b.RadnaOrganizacijaID IS NULL
+                       OR b.RadnaOrganizacijaID = (to_jsonb(NEW) ->> 'radnaorganizacijaid')::uuid) THEN
         RETURN NEW;
     END IF;
     FOR redak IN SELECT r.j FROM (VALUES (CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END),

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -220,8 +221,41 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
     const QString dokumentDana =
         funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, b.dok, QDateTime(b.datum, QTime(9, 0)));
     ASSERT_FALSE(dokumentDana.isEmpty());
+    // An offer of the same entity, and an invoice of an entity none of the tills sells for.
+    const QString ponuda = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
+                                                              QDateTime(b.datum, QTime(9, 30)));
+    const QString drugiSubjekt =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka bez blagajne') RETURNING ID");
+    const QString drugaJedinica =
+        skalar(vlasnik(), "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
+                              kljuc(drugiSubjekt) + ", 'Skladište') RETURNING ID");
+    const QString tudi = funkcije::DodajNumeriranoZaglavlje(vlasnik(), drugiSubjekt, drugaJedinica, vrstaRacuna,
+                                                            QDateTime(b.datum, QTime(9, 0)));
+    ASSERT_FALSE(ponuda.isEmpty());
+    ASSERT_FALSE(tudi.isEmpty());
+    const QString uFakturirano =
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = "
+        "'F' LIMIT 1) WHERE ID = ";
+    // A new header of a kind, checked as the transaction commits (here: as the check is made
+    // immediate).
+    const auto novi = [&](const QString& vrsta) {
+        return "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Datum) VALUES (" +
+               postest::g(b.ro) + ", " + postest::g(b.pj) + ", " + vrsta + ", localtimestamp)";
+    };
+    const QString odmah = QStringLiteral("; SET CONSTRAINTS ALL IMMEDIATE");
     auto blagajnik = veza(blagajnikIme());
     const Slucaj slucajevi[] = {
+        {"a new invoice", novi(kljuc(vrstaRacuna)) + odmah, "42501"},
+        {"a new invoice with its line",
+         "WITH z AS (" + novi(kljuc(vrstaRacuna)) +
+             " RETURNING ID) INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) SELECT ID, "
+             "1, 1 FROM z" +
+             odmah,
+         "42501"},
+        {"a new document of the till's kind", novi(postest::g(b.dok)) + odmah, ""},
+        {"another entity's invoice marked invoiced", uFakturirano + kljuc(tudi), "42501"},
+        {"an offer of his entity marked invoiced", uFakturirano + kljuc(ponuda), ""},
         {"an invoice's amount", "UPDATE FakturiranjeZaglavlja SET Gotovina = 0 WHERE ID = " + kljuc(racun),
          "42501"},
         {"an invoice moved to the till's kind",
@@ -255,6 +289,17 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
     EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
                                     kljuc(racun) + " AND IzlaznaCijena = 100"),
               "1");
+    // Committed on its own, the new invoice is refused at the commit and leaves nothing.
+    QString stanjeNovog;
+    try {
+        blagajnik->Execute(novi(kljuc(vrstaRacuna)));
+    } catch (const ado::EDatabaseError& e) {
+        stanjeNovog = e.sqlState();
+    }
+    EXPECT_EQ(stanjeNovog, "42501");
+    EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                                    kljuc(vrstaRacuna) + " AND RadnaOrganizacijaID = " + postest::g(b.ro)),
+              "2");
     // The same writes are the sales clerk's once the users screen gives him sales.
     admin::AdministracijaKorisnika a(vlasnik());
     const int uid = a.UidKorisnika(blagajnikIme());
@@ -266,6 +311,64 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
     EXPECT_EQ(
         stanje(*blagajnik, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka)),
         "42501");
+}
+
+// A user who works only in modules that never write sales and stock documents (payroll here)
+// writes none of them; with the till's right beside it he is held as a cashier, and the right of
+// a module that works on them (sales) frees him.
+TEST_F(KnjigeUBazi, AUserOfAnotherModuleAloneWritesNoSalesDocument) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    postest::Blagajna b{vlasnik()};
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
+                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
+                      " WHERE ID = " + postest::g(b.blagajna));
+    const QString vrstaRacuna =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1 place') RETURNING ID");
+    const QString racun = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
+                                                             QDateTime(b.datum, QTime(9, 0)));
+    const QString dokumentDana =
+        funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, b.dok, QDateTime(b.datum, QTime(9, 0)));
+    ASSERT_FALSE(racun.isEmpty());
+    ASSERT_FALSE(dokumentDana.isEmpty());
+    admin::AdministracijaKorisnika a(vlasnik());
+    const int uid = a.UidKorisnika(drugiIme());
+    auto referent = veza(drugiIme());
+    const QString racunSmjena = "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(racun);
+    const QString danSmjena = "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(dokumentDana);
+    const QString noviRacun = "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                              "Datum) VALUES (" +
+                              postest::g(b.ro) + ", " + kljuc(vrstaRacuna) + ", localtimestamp)";
+    const QString novaStavka = "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" +
+                               kljuc(racun) + ", 1, 1)";
+    const QString brisanje = "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(racun);
+    for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        a.PostaviPravoModula(uid, QStringLiteral("Plaće"), QString::fromLatin1(pravo), true);
+    const auto vrati = qScopeGuard([&] {
+        for (const char* modul : {"Plaće", "POS blagajna", "Prodaja"})
+            for (const QString& pravo : admin::OperacijeModula())
+                a.PostaviPravoModula(uid, QString::fromUtf8(modul), pravo, false);
+    });
+    const struct {
+        const char* sto;
+        const char* modul;
+        QString zaDokument, zaDan, zaNovi, zaStavku, zaBrisanje;
+    } koraci[] = {
+        {"payroll alone", nullptr, "42501", "42501", "42501", "42501", "42501"},
+        {"payroll and the till", "POS blagajna", "42501", "", "42501", "42501", "42501"},
+        {"payroll, the till and sales", "Prodaja", "", "", "", "", ""},
+    };
+    for (const auto& k : koraci) {
+        SCOPED_TRACE(k.sto);
+        if (k.modul)
+            for (const QString& pravo : admin::OperacijeModula())
+                a.PostaviPravoModula(uid, QString::fromUtf8(k.modul), pravo, true);
+        EXPECT_EQ(stanje(*referent, racunSmjena), k.zaDokument);
+        EXPECT_EQ(stanje(*referent, danSmjena), k.zaDan);
+        EXPECT_EQ(stanje(*referent, noviRacun + "; SET CONSTRAINTS ALL IMMEDIATE"), k.zaNovi);
+        EXPECT_EQ(stanje(*referent, novaStavka), k.zaStavku);
+        EXPECT_EQ(stanje(*referent, brisanje), k.zaBrisanje);
+    }
 }
 
 // The cashier's own day at the till goes on through the program's routines with every other

@@ -53,9 +53,10 @@ protected:
             upis.DodajStavku(kava, 1, std::nullopt, b.datum);
         pos::UpisStavke(c, b.t, b.uvjeti(), 2).DodajStavku(kava, 1, std::nullopt, b.datum);
     }
+    // A document the sales clerks made (an offer, a goods-received note).
     QString dokument(const QString& vrsta, int broj, const std::vector<std::pair<double, double>>& stavke) {
         const QString z =
-            id(c, QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            id(testsupport::vlasnikVeze(c), QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                           "DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje, Opis) VALUES (%1, %2, "
                           "%3, CURRENT_DATE, %4, 10, 'Ponuda %4')")
                       .arg(g(b.ro), g(b.pj), g(vrsta))
