@@ -18,6 +18,13 @@ INSERT INTO welmo_putevi.ModuliDokumenata (Modul) VALUES
     ('Recepcija'), ('Financijsko knjigovodstvo'), ('Neprofitno knjigovodstvo'), ('Knjigovodstvo obrtnika')
 ON CONFLICT DO NOTHING;
 
+-- A cashier's new documents of the running transaction, each checked as it commits.
+CREATE TABLE IF NOT EXISTS welmo_putevi.NoviDokumentiBlagajnika (
+    Transakcija xid8 NOT NULL,
+    Kljuc uuid NOT NULL
+);
+REVOKE ALL ON TABLE welmo_putevi.NoviDokumentiBlagajnika FROM PUBLIC;
+
 \i putevi/drzanjedokumenata.sql
 \i putevi/samoblagajnik.sql
 \i putevi/vrstablagajne.sql
@@ -26,7 +33,7 @@ ON CONFLICT DO NOTHING;
 \i putevi/drzidokumenteblagajnika.sql
 \i putevi/novidokumentblagajnika.sql
 
-DROP TRIGGER IF EXISTS noviDokumentBlagajnika ON FakturiranjeZaglavlja;
-CREATE CONSTRAINT TRIGGER noviDokumentBlagajnika AFTER INSERT ON FakturiranjeZaglavlja
+DROP TRIGGER IF EXISTS noviDokumentBlagajnika ON welmo_putevi.NoviDokumentiBlagajnika;
+CREATE CONSTRAINT TRIGGER noviDokumentBlagajnika AFTER INSERT ON welmo_putevi.NoviDokumentiBlagajnika
     DEFERRABLE INITIALLY DEFERRED
     FOR EACH ROW EXECUTE FUNCTION welmo_putevi.NoviDokumentBlagajnika();

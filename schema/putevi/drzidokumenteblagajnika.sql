@@ -20,8 +20,14 @@ BEGIN
         RAISE EXCEPTION 'Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.'
             USING ERRCODE = '42501';
     END IF;
-    IF (TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'INSERT') OR drzanje IS DISTINCT FROM 'blagajnik' THEN
+    IF drzanje IS DISTINCT FROM 'blagajnik' THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
+    IF TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'INSERT' THEN
+        -- Checked as the transaction commits, when the till's run has opened its path for it.
+        INSERT INTO welmo_putevi.NoviDokumentiBlagajnika (Transakcija, Kljuc)
+        VALUES (pg_current_xact_id(), (to_jsonb(NEW) ->> 'id')::uuid);
+        RETURN NEW;
     END IF;
     IF TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'UPDATE'
        AND to_jsonb(NEW) - metapodaci = to_jsonb(OLD) - metapodaci
