@@ -213,6 +213,7 @@ void TKWF::UcitajPOSHttpServerParametre(const QString& s, TPOSHttpServerParametr
     out.Adresa = ini.ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
     if (out.Adresa.isEmpty())
         out.Adresa = QStringLiteral("127.0.0.1");
+    out.TLS = ini.ReadBool(s, "TLS", false);
 }
 
 void TKWF::UcitajKWWelmoServiceParametre(const QString& s, TKWWelmoServiceParametri& out) {
@@ -351,6 +352,7 @@ bool TKWF::SnimiPOSHttpServerParametre(const TPOSHttpServerParametri& p, const Q
         ini.WriteBool(s, "Active", p.Active);
         ini.WriteInteger(s, "Port", p.Port);
         ini.WriteString(s, "Adresa", p.Adresa);
+        ini.WriteBool(s, "TLS", p.TLS);
     });
 }
 

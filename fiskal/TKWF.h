@@ -122,6 +122,10 @@ struct TPOSHttpServerParametri {
     // The address the waiters' server listens on; the computer itself unless the settings name
     // the till's address on the local network the devices use ("0.0.0.0": every interface).
     QString Adresa = QStringLiteral("127.0.0.1");
+    // HTTPS with the REST server's certificate (ca.crt and ca.key in CertifikatiMapa) instead of
+    // plain HTTP, for devices that reach the till over a network others share.
+    bool TLS = false;
+    QString CertifikatiMapa;
 };
 
 struct TWebServerParametri {

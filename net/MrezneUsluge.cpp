@@ -123,6 +123,14 @@ void PrikaziVremenskuPrognozu(QWidget& glavni) {
     }
 }
 
+} // namespace
+
+QString MapaCertifikataWebServera() {
+    return shell::PutanjaPrograma() + "webServerDoc/certifikati/";
+}
+
+namespace {
+
 void pokreniWebServer() {
     MrezneUsluge& m = mrezneUsluge();
     fiskal::TWebServerParametri ws;
@@ -131,7 +139,7 @@ void pokreniWebServer() {
         return;
     TWebServer::Opcije o;
     o.baza = shell::dmMain->connMain.Params();
-    o.certifikatiMapa = shell::PutanjaPrograma() + "webServerDoc/certifikati/";
+    o.certifikatiMapa = MapaCertifikataWebServera();
     o.portovi = {443, ws.Port > 0 ? ws.Port : 8081};
     o.adresa = ws.Adresa;
     m.GlobalniWebServer = std::make_unique<TWebServer>(o);

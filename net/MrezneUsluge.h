@@ -37,6 +37,10 @@ void PromjenaRadneOrganizacije();
 // At the end of the run: connections closed, the server stopped.
 void ZaustaviMrezneUsluge();
 
+// The folder of the REST server's certificate and key (ca.crt, ca.key), which the waiters'
+// server uses too when it speaks HTTPS.
+QString MapaCertifikataWebServera();
+
 // The indicator picture of a socket state (0 connected, 1 lost, 2 notifications waiting,
 // 3 administration connected, 4 administration lost).
 QPixmap SlikaSocketa(int slika);

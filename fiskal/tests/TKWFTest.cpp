@@ -54,6 +54,7 @@ TEST(TKWF, SettingsFileWithoutSectionsGivesDefaults) {
     kwf->UcitajPOSHttpServerParametre("POSHttpServer", pos);
     EXPECT_FALSE(pos.Active);
     EXPECT_EQ(pos.Port, 5055);
+    EXPECT_FALSE(pos.TLS);
     TKWWelmoServiceParametri svc;
     kwf->UcitajKWWelmoServiceParametre("UpdateIpAdreseBaze", svc);
     EXPECT_EQ(svc.IntervalOsvjezavanjaUSekundama, 1000);
@@ -83,13 +84,14 @@ TEST(TKWF, SettingsAreReadWithoutRegardToCaseAndWrittenBack) {
     kwf->UcitajPostavkeIniRezolucije(screen);
     EXPECT_EQ(screen.DPI, "144");
     EXPECT_EQ(screen.RobaVisina, "80");
-    EXPECT_TRUE(kwf->SnimiPOSHttpServerParametre({true, 6060}, "POSHttpServer"));
+    EXPECT_TRUE(kwf->SnimiPOSHttpServerParametre({.Active = true, .Port = 6060, .TLS = true}, "POSHttpServer"));
     EXPECT_TRUE(kwf->SnimiKeksPayParametre(true, "KeksPay"));
     auto again = kwfIn(dir.path());
     TPOSHttpServerParametri pos;
     again->UcitajPOSHttpServerParametre("POSHttpServer", pos);
     EXPECT_TRUE(pos.Active);
     EXPECT_EQ(pos.Port, 6060);
+    EXPECT_TRUE(pos.TLS);
     EXPECT_TRUE(again->UcitajKeksPayParametre("KeksPay"));
     EXPECT_FALSE(again->DebugMode()) << "other sections survive a write";
 }

@@ -11,6 +11,9 @@
 #include "pos/konobari/UredjajiKonobara.h"
 #include "pos/konobari/ZahtjevKonobara.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
@@ -126,7 +129,8 @@ struct Slusac {
     OpcijeKonobara o;
     std::unique_ptr<net::PoolVeza> pool;
     net::PrigusivacPrijava prigusivac;
-    httplib::Server server;
+    // Plain HTTP, or HTTPS with the REST server's certificate (the settings' choice).
+    std::unique_ptr<httplib::Server> server;
     std::thread dretva;
     std::atomic<bool> aktivan{false};
     int port = 0;
@@ -135,7 +139,8 @@ struct Slusac {
     ~Slusac() { zaustavi(); }
 
     void zaustavi() {
-        server.stop();
+        if (server)
+            server->stop();
         if (dretva.joinable())
             dretva.join();
         aktivan = false;
@@ -264,7 +269,21 @@ struct Slusac {
         fiskal::TPOSHttpServerParametri p;
         ucitaj(p);
         pool = std::make_unique<net::PoolVeza>(uslugeKonobara().ParametriVeze(), QStringLiteral("Welmo POS"));
-        net::PostaviSlusanje(server, {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo,
+        if (p.TLS) {
+            const QString mapa = QDir(p.CertifikatiMapa).absolutePath() + '/';
+            if (p.CertifikatiMapa.trimmed().isEmpty() || !QFileInfo::exists(mapa + "ca.crt") ||
+                !QFileInfo::exists(mapa + "ca.key"))
+                throw std::runtime_error(("Nema certifikata ili ključa u " + mapa).toStdString());
+            auto s = std::make_unique<httplib::SSLServer>(QFile::encodeName(mapa + "ca.crt").constData(),
+                                                          QFile::encodeName(mapa + "ca.key").constData());
+            if (!s->is_valid())
+                throw std::runtime_error(("Certifikat ili ključ u " + mapa + " nije ispravan.").toStdString());
+            server = std::move(s);
+        } else {
+            server = std::make_unique<httplib::Server>();
+        }
+        httplib::Server& srv = *server;
+        net::PostaviSlusanje(srv, {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo,
                                       o.rokZahtjeva, o.najviseSAdrese});
         const auto h = [this](const httplib::Request& req, httplib::Response& res) {
             ObradiZahtjev(req, res);
@@ -273,28 +292,28 @@ struct Slusac {
             res.set_header("Access-Control-Allow-Origin", "*");
             res.set_content("null", "application/json; charset=UTF-8");
         };
-        server.Get(".*", h); // HEAD takes the GET handler
-        server.Post(".*", h);
-        server.Put(".*", ostale);
-        server.Patch(".*", ostale);
-        server.Delete(".*", ostale);
-        server.Options(".*", ostale);
+        srv.Get(".*", h); // HEAD takes the GET handler
+        srv.Post(".*", h);
+        srv.Put(".*", ostale);
+        srv.Patch(".*", ostale);
+        srv.Delete(".*", ostale);
+        srv.Options(".*", ostale);
         const int trazeni = p.Port & 0xFFFF;
         const std::string adresa =
             (p.Adresa.trimmed().isEmpty() ? QStringLiteral("127.0.0.1") : p.Adresa.trimmed()).toStdString();
         errno = 0;
-        port = trazeni == 0 ? server.bind_to_any_port(adresa)
-                            : (server.bind_to_port(adresa, trazeni) ? trazeni : -1);
-        net::ProsiriRedPrihvata(server, port);
+        port = trazeni == 0 ? srv.bind_to_any_port(adresa)
+                            : (srv.bind_to_port(adresa, trazeni) ? trazeni : -1);
+        net::ProsiriRedPrihvata(srv, port);
         if (port <= 0) {
             port = 0;
             throw std::runtime_error(errno == EADDRINUSE
                                          ? QString("Port %1 je zauzet.").arg(trazeni).toStdString()
                                          : QString("Port %1 nije dostupan.").arg(trazeni).toStdString());
         }
-        dretva = std::thread([this] { server.listen_after_bind(); });
+        dretva = std::thread([this] { server->listen_after_bind(); });
         // Until it runs, a stop would be lost and the thread never joined.
-        for (int i = 0; i < 2000 && !server.is_running(); ++i)
+        for (int i = 0; i < 2000 && !srv.is_running(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         aktivan = true;
     }

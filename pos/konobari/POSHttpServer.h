@@ -13,7 +13,9 @@
 // active waiter, gets status 401 and nothing else, and an address that keeps failing is
 // refused for a while. Only "/api/users" (the waiter's sign-in check) needs no waiter. The
 // listener binds to the address of the settings ([POSHttpServer] Adresa, the computer itself
-// unless another is named). Bodies and connections are bounded.
+// unless another is named) and speaks HTTPS with the REST server's certificate when [POSHttpServer]
+// TLS is on (plain HTTP otherwise, for devices that speak nothing else). Bodies and connections
+// are bounded.
 
 #include "fiskal/TKWF.h"
 #include "pos/konobari/UslugeKonobara.h"

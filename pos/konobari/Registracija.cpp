@@ -3,6 +3,7 @@
 #include "fiskal/TKWF.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "net/MrezneUsluge.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
@@ -120,6 +121,7 @@ void RegistrirajPOSHttpServer() {
             if (!shell::FiskalniObjekt)
                 throw std::logic_error("the waiters' server needs the fiscal settings object");
             shell::FiskalniObjekt->UcitajPOSHttpServerParametre(QStringLiteral("POSHttpServer"), p);
+            p.CertifikatiMapa = net::MapaCertifikataWebServera();
         });
         TPodaciPOSBlagajne b;
         b.NazivTabliceZaglavlja = zaslon.tablice().Zaglavlja;
