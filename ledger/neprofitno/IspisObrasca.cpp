@@ -212,7 +212,7 @@ std::pair<lxw_row_t, lxw_col_t> adresa(const QString& a) {
 
 } // namespace
 
-void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi) {
+void UpisiPocetakIspisa(const QString& naslov, const QString& stilCelija) {
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     RepWrite(QStringLiteral("<html>"));
@@ -220,13 +220,22 @@ void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izn
     RepWrite(
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
-    RepWrite("<title>NEPROFITNO KNJIGOVODSTVO - OBRAZAC " + HtmlTekst(s(o.oznaka)) + " " +
-             HtmlTekst(s(o.verzija)) + "</title>");
+    RepWrite("<title>" + HtmlTekst(naslov) + "</title>");
     RepWrite(QStringLiteral("<style type=\"text/css\">"));
-    RepWrite(QStringLiteral("td { padding: 1mm }"));
+    RepWrite(stilCelija);
     RepWrite(QStringLiteral("</style>"));
     RepWrite(QStringLiteral("</head>"));
     RepWrite(QStringLiteral("<body>"));
+}
+
+void UpisiKrajIspisa() {
+    RepWrite(QStringLiteral("</body>"));
+    RepWrite(QStringLiteral("</html>"));
+}
+
+void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi) {
+    UpisiPocetakIspisa("NEPROFITNO KNJIGOVODSTVO - OBRAZAC " + s(o.oznaka) + " " + s(o.verzija),
+                       QStringLiteral("td { padding: 1mm }"));
     naslov(o, z);
     podaci(o, z);
     pozicije(o, iznosi);
@@ -235,8 +244,7 @@ void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izn
         primitak(z);
     else
         stranicaPredaje(o, z, iznosi);
-    RepWrite(QStringLiteral("</body>"));
-    RepWrite(QStringLiteral("</html>"));
+    UpisiKrajIspisa();
 }
 
 std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z,

@@ -37,8 +37,9 @@ template <class T> T* imenovan(T* w, const char* ime) {
 } // namespace
 
 TfrmNeprofitnoIspisObrazacKonta::TfrmNeprofitnoIspisObrazacKonta(QWidget* owner, const OpisObrasca& opis,
-                                                                 const QString& aop, const QString& godina)
-    : TfrmInheritForm(owner), AOP(aop), mapiranje_(vezaMapiranja(), opis, aop), godina_(godina) {
+                                                                 const QString& aop, const QDate& od,
+                                                                 const QDate& doDatuma)
+    : TfrmInheritForm(owner), AOP(aop), mapiranje_(vezaMapiranja(), opis, aop), od_(od), do_(doDatuma) {
     setObjectName(QString::fromLatin1(opis.klasaKonta).mid(1));
     SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Obrazac ") + QString::fromUtf8(opis.oznaka) +
                QStringLiteral(" - Konta"));
@@ -106,11 +107,7 @@ void TfrmNeprofitnoIspisObrazacKonta::osvjezi() {
     }
     if (!dodijeljena_.empty())
         grdKonta->selectRow(0);
-    bool ok = false;
-    int g = godina_.trimmed().toInt(&ok);
-    if (!ok || g <= 0)
-        g = QDate::currentDate().year();
-    slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), QDate(g, 1, 1), QDate(g, 12, 31));
+    slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), od_, do_);
     const QSignalBlocker b1(leKonto), b2(leNazivKonta);
     leKonto->clear();
     leNazivKonta->clear();
