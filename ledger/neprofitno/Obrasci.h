@@ -87,6 +87,7 @@ struct PoljeZaglavlja {
     const char* ime;
     const char* natpis;
     const char* izvor;
+    const char* ispis = nullptr; // the caption of the print where it differs
 };
 
 // A check of a header edit before the print: shaped to a width (a leading space then means too
@@ -190,8 +191,11 @@ struct OpisObrasca {
     bool revizija = false;                    // the radio buttons of the audit duty
     // The statement's own print (nullptr: the print of the NPF forms).
     void (*ispis)(const OpisObrasca&, const ZaglavljeObrasca&, const IznosiObrasca&) = nullptr;
-    // The headings of the print's tables: the text written before a row (its own table row).
+    // The sub-tables' heading rows of the print before a row: its cells separated by "|" (the
+    // first spans the account and caption columns), shown on screen as well.
     std::vector<std::pair<int, const char*>> podnaslovi;
+    // The mapping dialog's caption.
+    const char* naslovKonta = "";
 
     const PozicijaObrasca* Pozicija(int red) const;
     // A position's number as its controls name it: "003", TSI-POD "03".

@@ -3,6 +3,9 @@
 
 // The annual financial statement GFI-POD and the quarterly statistical report TSI-POD of
 // entrepreneurs, filled from the non-profit ledger: their positions, sums, header data and checks.
+// Their controls are named by the number and the column: edtAOP001a, edtAOP001b, edtAOP001c beside
+// the number edit edtAOP001; TSI-POD with two digits, edtAOP01a, edtAOP01b and edtAOP01 to edtAOP45
+// (edtAOP07a, edtAOP07b the sum of the revenue).
 
 namespace ledger::neprofitno {
 
@@ -454,7 +457,8 @@ const OpisObrasca& ObrazacGFIPOD() {
              "likvidacijsko izvješće)",
              "40 - obveznika koji zbog statusnih promjena gubi pravnu osobnost"},
         .revizija = true,
-        .ispis = UpisiHtmlGFIPOD};
+        .ispis = UpisiHtmlGFIPOD,
+        .naslovKonta = "Neprofitno knjigovodstvo - Obrazac GFI-POD - Konta"};
     return o;
 }
 
@@ -514,13 +518,15 @@ const OpisObrasca& ObrazacTSIPOD() {
                       "II. NEKI PODACI O STANJU IMOVINE I OBVEZA|STANJE 1.1. TEKUĆE GODINE|STANJE NA KRAJU "
                       "TEKUĆEG RAZDOBLJA"},
                      {29, "III. DODATNI PODACI|ISTO RAZDOBLJE PRETHODNE GODINE|TEKUĆE RAZDOBLJE"}},
+        .naslovForme = "Neprofitno knjigovodstvo - Obrazac TSI-POD",
         .znamenki = 2,
         .slovniStupci = true,
         .gumbNaSvakomRedu = true,
         .provjeraIIndeksi = false,
         .godinaDo = true,
         .poljeRazdoblja = "cbDatumDoDanMjesec",
-        .ispis = UpisiHtmlTSIPOD};
+        .ispis = UpisiHtmlTSIPOD,
+        .naslovKonta = "Neprofitno knjigovodstvo - Obrazac TSI-POD - Konta"};
     return o;
 }
 

@@ -335,6 +335,10 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiPozicije() {
                 auto* o = new QLabel("<b>" + QString::fromUtf8(tekst) + "</b>");
                 lo->addWidget(o);
             }
+        for (const auto& [prije, tekst] : Opis.podnaslovi)
+            if (prije == p.red)
+                lo->addWidget(new QLabel(
+                    "<b>" + QString::fromUtf8(tekst).split(QLatin1Char('|')).join(" | ") + "</b>"));
         const QString broj = QString::number(p.red).rightJustified(3, QLatin1Char('0'));
         auto* panel = new QWidget;
         panel->setObjectName("pnlAOP" + broj);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -41,10 +42,10 @@ TfrmNeprofitnoIspisObrazacKonta::TfrmNeprofitnoIspisObrazacKonta(QWidget* owner,
                                                                  const QDate& doDatuma)
     : TfrmInheritForm(owner), AOP(aop), mapiranje_(vezaMapiranja(), opis, aop), od_(od), do_(doDatuma) {
     setObjectName(QString::fromLatin1(opis.klasaKonta).mid(1));
-    SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Obrazac ") + QString::fromUtf8(opis.oznaka) +
-               QStringLiteral(" - Konta"));
+    SetCaption(QString::fromUtf8(opis.naslovKonta));
     auto* lo = new QVBoxLayout(this);
-    grdKonta = imenovan(new QTableWidget(0, 5), "grdKonta");
+    grdKonta = imenovan(new QTableWidget(0, 5), "KWDBGrid1");
+    grdKonta->installEventFilter(this);
     grdKonta->setHorizontalHeaderLabels({QStringLiteral("Konto"), QStringLiteral("Naziv"),
                                          QStringLiteral("Dugovni"), QStringLiteral("Potražni"),
                                          QStringLiteral("Saldo")});
@@ -85,6 +86,17 @@ TfrmNeprofitnoIspisObrazacKonta::TfrmNeprofitnoIspisObrazacKonta(QWidget* owner,
     resize(640, 480);
     framework::On(btnDodaj, &QPushButton::clicked, this, [this] { btnDodajClick(); });
     framework::On(btnUkloni, &QPushButton::clicked, this, [this] { btnUkloniClick(); });
+}
+
+bool TfrmNeprofitnoIspisObrazacKonta::eventFilter(QObject* o, QEvent* e) {
+    if (o == grdKonta && e->type() == QEvent::KeyPress)
+        return DBGrid1KeyDown(*static_cast<QKeyEvent*>(e));
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+bool TfrmNeprofitnoIspisObrazacKonta::DBGrid1KeyDown(const QKeyEvent& e) {
+    // Ctrl+Delete does nothing: no chart account is deleted from this dialog.
+    return e.key() == Qt::Key_Delete && (e.modifiers() & Qt::ControlModifier);
 }
 
 void TfrmNeprofitnoIspisObrazacKonta::FormShow() {

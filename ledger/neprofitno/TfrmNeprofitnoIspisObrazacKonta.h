@@ -9,6 +9,7 @@
 #include "ledger/neprofitno/MapiranjeObrasca.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QPushButton;
 class QTableWidget;
@@ -32,6 +33,11 @@ public:
     void FormShow() override;
     void btnDodajClick();
     void btnUkloniClick();
+    // The grid's keys: true for those it swallows (Ctrl+Delete).
+    bool DBGrid1KeyDown(const QKeyEvent& e);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void osvjezi();

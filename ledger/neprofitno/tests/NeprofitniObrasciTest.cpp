@@ -36,8 +36,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -245,7 +245,10 @@ TEST_F(NeprofitniObrasci, PrRasNpfIsFilledFromTheYearAndItsCashAndInvestmentRows
          {"NEPROFITNO KNJIGOVODSTVO - OBRAZAC PR-RAS-NPF (v.5.0.7 od 24.07.2018.)",
           "za razdoblje 01.01. - 30.06.2025.", "P R I H O D I", "R A S H O D I", "DODATNI PODACI",
           "<thead style=\"display: table-header-group\">", "Prihodi od donacija iz državnog proračuna",
-          "Neki financijski pokazatelji iz obrasca:", "(popunjava FINA)", "OIB:&nbsp;&nbsp;&nbsp;"})
+          "Neki financijski pokazatelji iz obrasca:", "(popunjava FINA)", "OIB:&nbsp;&nbsp;&nbsp;",
+          "<b>VRIJEDNOST OSTVARENIH INVESTICIJA U NOVU DUGOTRAJNU IMOVINU&nbsp;</b>",
+          "<b>Ostvarena vrijednost u izvještajnom razdoblju</b>",
+          "<b>Stanje na kraju izvještajnog razdoblja</b>"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 }
 
@@ -296,6 +299,13 @@ TEST_F(NeprofitniObrasci, BilNpfAndSPrRasNpfAreFilledFromTheirOwnPeriods) {
     EXPECT_EQ(knjiga->cellText("Obrazac", "I71").value_or(""), "400");
     EXPECT_EQ(knjiga->cellText("Obrazac", "I25").value_or(""), "");
     EXPECT_TRUE(f->btnKopiraj->isEnabled());
+    // The print: the register's number, the investments' and the stock's sub-tables, the box of
+    // the form's check number.
+    const QString html = Stranica();
+    for (const char* t :
+         {"Broj registra (RNO):", "<b>Ostvareno u<br>istom razdoblju<br>tekuće godine</b>",
+          "<b>OPIS STAVKE&nbsp;</b>", "<b>Stanje<br>1. siječnja</b>", "Kontrolni broj obrasca", "Broj RNO"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 }
 
 // The mapping dialog: the method refused as the frame says, an account added and removed; one
