@@ -357,18 +357,19 @@ void UpisiHtmlTSIPOD(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izno
         "<p align=\"center\"><b class=\"fontVeliki\">STATISTIČKI IZVJEŠTAJ PODUZETNIKA</b><br><b>(I -III., "
         "I.-VI., I.-IX.)</b><br><b class=\"fontSrednji\">od " +
         HtmlTekst(razdoblje.value(0)) + ". do " + HtmlTekst(razdoblje.value(1)) + ". godine</b></p>");
-    RepWrite(tablica + "<tr>" +
-             td(QStringLiteral("- Svote bez decimala - "),
-                " colspan=\"26\" align=\"right\" class=\"fontNajmanji\"") +
-             "</tr>");
+    // Each table opens with the line "without decimals" over all its columns.
+    const auto tablicaIznosa = [&] {
+        RepWrite(tablica + "<tr>" +
+                 td(QStringLiteral("- Svote bez decimala - "),
+                    " colspan=\"26\" align=\"right\" class=\"fontNajmanji\"") +
+                 "</tr>");
+    };
+    tablicaIznosa();
     glavaTsi("ISTO RAZDOBLJE", "PRETHODNE GODINE", "TEKUĆE RAZDOBLJE", "", true);
     redoviTsi(o, i, 1, 20, "I. PODACI O PRIHODIMA I RASHODIMA");
     RepWrite(QStringLiteral("</table>"));
     RepWrite(kPrijelom);
-    RepWrite(tablica + "<tr>" +
-             td(QStringLiteral("- Svote bez decimala - "),
-                " colspan=\"26\" align=\"right\" class=\"fontNajmanji\"") +
-             "</tr>");
+    tablicaIznosa();
     glavaTsi("STANJE 1.1.", "TEKUĆE GODINE", "STANJE NA KRAJU", "TEKUĆEG RAZDOBLJA", true);
     redoviTsi(o, i, 21, 28, "II. NEKI PODACI O STANJU IMOVINE I OBVEZA");
     glavaTsi("ISTO RAZDOBLJE", "PRETHODNE GODINE", "TEKUĆE RAZDOBLJE", "", false);

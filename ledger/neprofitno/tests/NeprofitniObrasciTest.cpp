@@ -27,11 +27,9 @@
 // 047 and 202 " "; indices 077 151, 024 900, 197 100, 001 174.
 // S-PR-RAS-NPF 2025 (to 31.12.): 944 (code 151) - | 400, 950 " " | 400; 932 (copy of 077) 100 | 150,
 // 938 (copy of 106) - | 20, 942 100 | 170; 949 empty (129 empty); the summary line 003 shows row 005.
-#include "ledger/neprofitno/MapiranjeObrasca.h"
-#include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
-#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "ledger/neprofitno/tests/NeprofitniObrazac.h"
 #include "platform/excel/Workbook.h"
 
 #include <QCheckBox>
@@ -132,7 +130,7 @@ TEST(NeprofitniObrasciPravila, NumbersSumsAndIndicesAsTheFormsShapeThem) {
     EXPECT_EQ(i.pre[146], "");
 }
 
-class NeprofitniObrasci : public IzvjestajNeprofitnog {
+class NeprofitniObrasci : public ObrazacNeprofitnog {
 protected:
     void SetUp() override {
         static int n = 0;
@@ -159,8 +157,7 @@ protected:
         knjizi("Temeljnica", {2025, 10, 1}, {{"1111", "100", "0"}, {"3211", "0", "100"}});
         // The mappings as the bookkeeper makes them in the dialogs (one chart for all entities: cleared
         // first).
-        for (const OpisObrasca* o : ObrasciNeprofitnih())
-            vlasnik().Execute(QStringLiteral("UPDATE NeprofitnoKontniPlan SET ") + o->stupacAop + " = NULL");
+        ocistiMapiranja();
         mapiraj(ObrazacPRRASNPF(), "006", "3211", false, true, false);
         mapiraj(ObrazacPRRASNPF(), "026", "3511", false, true, false);
         mapiraj(ObrazacPRRASNPF(), "082", "4244", true, false, false);
@@ -170,25 +167,6 @@ protected:
         mapiraj(ObrazacBILNPF(), "077", "1111", true, false, true);
         mapiraj(ObrazacBILNPF(), "024", "0221", true, false, true);
         mapiraj(ObrazacBILNPF(), "197", "5111", false, true, true);
-    }
-    struct Stavka {
-        const char *konto, *dug, *pot;
-    };
-    void knjizi(const QString& dokument, QDate datum, std::initializer_list<Stavka> stavke) {
-        std::vector<StavkaTemeljnice> s;
-        for (const Stavka& x : stavke)
-            s.push_back({nkonto(QString::fromLatin1(x.konto)),
-                         {},
-                         {},
-                         {},
-                         QStringLiteral("Stavka"),
-                         QString::fromLatin1(x.dug),
-                         QString::fromLatin1(x.pot)});
-        Proknjizi(knjigovodja(), {ro, ndokument(dokument), 0, datum, s});
-    }
-    void mapiraj(const OpisObrasca& o, const char* aop, const char* konto, bool d, bool p, bool s) {
-        MapiranjeObrasca m(knjigovodja(), o, QString::fromLatin1(aop));
-        EXPECT_EQ(m.Dodaj(nkonto(QString::fromLatin1(konto)), d, p, s), QString()) << aop;
     }
     std::unique_ptr<TfrmNeprofitnoIspisObrazac> obrazac(const char* klasa, const char* godina,
                                                         int razdoblje) {

@@ -26,11 +26,9 @@
 //   06 07 200 | 300 (200,40 and 300,60 cut); 10 18 100 | 150; 11 " " | " "; 26 1100 (the opening
 //   voucher) | 851; 21 " " | " "; 29 6 | 6; 41 0 | 400 (the 50,00 of 1 January left out);
 //   43 0 | 30; 42 0 | 30 (43 added); 38 " " | 430; 30b 2, 31b 11.
-#include "ledger/neprofitno/MapiranjeObrasca.h"
-#include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
-#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "ledger/neprofitno/tests/NeprofitniObrazac.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -105,7 +103,7 @@ TEST(ObrasciPoduzetnikaPravila, GfiPodShapesItsAmountsAndSumsAsComputed) {
     EXPECT_EQ(j.tek[7], " ");
 }
 
-class ObrasciPoduzetnika : public IzvjestajNeprofitnog {
+class ObrasciPoduzetnika : public ObrazacNeprofitnog {
 protected:
     void SetUp() override {
         static int n = 0;
@@ -132,8 +130,7 @@ protected:
         knjizi("Temeljnica", {2025, 12, 31}, {{"4311", "45", "0"}, {"0292", "0", "45"}});
         // One chart for every entity: the statements' columns cleared first, then mapped through
         // the dialogs' rule as the bookkeeper maps them.
-        for (const OpisObrasca* o : ObrasciNeprofitnih())
-            vlasnik().Execute(QStringLiteral("UPDATE NeprofitnoKontniPlan SET ") + o->stupacAop + " = NULL");
+        ocistiMapiranja();
         vlasnik().Execute(
             "UPDATE NeprofitnoKontniPlan SET KontoDugovni = NULL, KontoPotrazni = NULL, KontoSaldo = "
             "NULL");
@@ -160,25 +157,6 @@ protected:
             "INSERT INTO NeprofitnoKontniPlanKontaIspravka (KontoID, KontoIspravkaID) SELECT k.ID, i.ID "
             "FROM NeprofitnoKontniPlan k, NeprofitnoKontniPlan i WHERE k.Konto = '0221' AND i.Konto = "
             "'0292' ON CONFLICT (KontoID) DO UPDATE SET KontoIspravkaID = EXCLUDED.KontoIspravkaID");
-    }
-    struct Stavka {
-        const char *konto, *dug, *pot;
-    };
-    void knjizi(const QString& dokument, QDate datum, std::initializer_list<Stavka> stavke) {
-        std::vector<StavkaTemeljnice> s;
-        for (const Stavka& x : stavke)
-            s.push_back({nkonto(QString::fromLatin1(x.konto)),
-                         {},
-                         {},
-                         {},
-                         QStringLiteral("Stavka"),
-                         QString::fromLatin1(x.dug),
-                         QString::fromLatin1(x.pot)});
-        Proknjizi(knjigovodja(), {ro, ndokument(dokument), 0, datum, s});
-    }
-    void mapiraj(const OpisObrasca& o, const char* aop, const char* konto, bool d, bool p, bool s) {
-        MapiranjeObrasca m(knjigovodja(), o, QString::fromLatin1(aop));
-        EXPECT_EQ(m.Dodaj(nkonto(QString::fromLatin1(konto)), d, p, s), QString()) << aop;
     }
 };
 
