@@ -194,6 +194,8 @@ struct OpisObrasca {
     // The sub-tables' heading rows of the print before a row: its cells separated by "|" (the
     // first spans the account and caption columns), shown on screen as well.
     std::vector<std::pair<int, const char*>> podnaslovi;
+    // The same headings on screen where they read otherwise (empty: those of the print).
+    std::vector<std::pair<int, const char*>> podnasloviEkrana;
     // The mapping dialog's caption.
     const char* naslovKonta = "";
 

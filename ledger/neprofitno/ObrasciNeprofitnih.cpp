@@ -465,6 +465,10 @@ const OpisObrasca& ObrazacSPRRASNPF() {
                        "godine|Index<br>(5/4)"},
                  {949, "OPIS STAVKE|AOP|Stanje<br>1. siječnja|Stanje na kraju<br>izvještajnog<br>razdoblja|"
                        "Index<br>(5/4)"}},
+            .podnasloviEkrana =
+                {{943, "VRIJEDNOST OSTVARENIH INVESTICIJA U NOVU DUGOTRAJNU IMOVINU|Ostvarena vrijed. u "
+                       "istom razdoblju: prethod. godine|tekuće godine"},
+                 {949, "O P I S   S T A V K E|Stanje 1. siječnja|Stanje na kraju izvješt. razdob."}},
             .naslovKonta = "Neprofitno knjigovodstvo - Obrazac S-PR-RAS-NPF - Konta"};
         for (const PozicijaObrasca& p : pozicijePrRas())
             if (p.red <= 137)

@@ -335,7 +335,8 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiPozicije() {
                 auto* o = new QLabel("<b>" + QString::fromUtf8(tekst) + "</b>");
                 lo->addWidget(o);
             }
-        for (const auto& [prije, tekst] : Opis.podnaslovi)
+        for (const auto& [prije, tekst] :
+             Opis.podnasloviEkrana.empty() ? Opis.podnaslovi : Opis.podnasloviEkrana)
             if (prije == p.red)
                 lo->addWidget(new QLabel(
                     "<b>" + QString::fromUtf8(tekst).split(QLatin1Char('|')).join(" | ") + "</b>"));

@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -264,6 +265,13 @@ TEST_F(NeprofitniObrasci, BilNpfAndSPrRasNpfAreFilledFromTheirOwnPeriods) {
                   {949, "", "", ""},
                   {138, "600", "1230", nullptr}});
     EXPECT_EQ(f->Edit("oznAOP944")->text(), "044");
+    // On screen the investments' and the stock's sub-tables carry their own column headings.
+    const auto natpisi = f->findChildren<QLabel*>();
+    for (const char* t :
+         {"Ostvarena vrijed. u istom razdoblju", "O P I S   S T A V K E", "Stanje na kraju izvješt. razdob."})
+        EXPECT_TRUE(std::any_of(natpisi.begin(), natpisi.end(), [t](QLabel* l) {
+            return l->text().contains(QString::fromUtf8(t));
+        })) << t;
     // The spreadsheet: the summary line of the fees and the investments in their cells.
     QTemporaryDir mapa;
     f->cbUpisUXLSdatoteku->click();
