@@ -43,10 +43,11 @@ void podaci(const OpisObrasca& o, const ZaglavljeObrasca& z) {
     RepWrite("<tr>" + celija(QStringLiteral("AOP ozn.razdoblja:"), "fontNajmanji", " align=\"right\"") +
              celija(z.value("edtAopRazdoblja"), "fontNajmanji okvirLRB") + "</tr>");
     for (size_t i = 0; i < p.size(); i += 2) {
-        QString red = "<tr>" + celija(s(p[i].natpis), "fontNajmanji", " align=\"right\"") +
+        const auto natpis = [](const PoljeZaglavlja& z) { return s(z.ispis ? z.ispis : z.natpis); };
+        QString red = "<tr>" + celija(natpis(p[i]), "fontNajmanji", " align=\"right\"") +
                       celija(z.value(QString::fromLatin1(p[i].ime)), "fontNajmanji okvirLRB");
         if (i + 1 < p.size())
-            red += celija(s(p[i + 1].natpis), "fontNajmanji", " align=\"right\"") +
+            red += celija(natpis(p[i + 1]), "fontNajmanji", " align=\"right\"") +
                    celija(z.value(QString::fromLatin1(p[i + 1].ime)), "fontNajmanji okvirLRB");
         RepWrite(red + "</tr>");
     }
@@ -77,6 +78,16 @@ void odjeljak(const char* tekst) {
              "</b></td></tr>");
 }
 
+// A sub-table's heading row: its first cell over the account and caption columns.
+void podnaslov(const char* tekst) {
+    const QStringList c = QString::fromUtf8(tekst).split(QLatin1Char('|'));
+    QString r = "<tr><td colspan=\"2\" class=\"fontNajmanji okvirLRB bojaSiva\"><b>" + HtmlTekst(c.value(0)) +
+                "&nbsp;</b></td>";
+    for (qsizetype k = 1; k < c.size(); ++k)
+        r += "<td align=\"center\" class=\"fontNajmanji okvirRB bojaSiva\"><b>" + c[k] + "</b></td>";
+    RepWrite(r + "</tr>");
+}
+
 void red(const QString& racun, const QString& naziv, int aop, const QString& pre, const QString& tek,
          const QString& ind) {
     RepWrite("<tr>" + celija(racun, "fontNajmanji okvirLRB") + celija(naziv, "fontNajmanji okvirRB") +
@@ -101,6 +112,9 @@ void pozicije(const OpisObrasca& o, const IznosiObrasca& i) {
         for (const auto& [prije, tekst] : o.odjeljci)
             if (prije == p.red)
                 odjeljak(tekst);
+        for (const auto& [prije, tekst] : o.podnaslovi)
+            if (prije == p.red)
+                podnaslov(tekst);
         red(s(p.racun), s(p.naziv), p.Aop(), i.pre.value(p.red), i.tek.value(p.red), i.ind.value(p.red));
     }
     RepWrite(QStringLiteral("</tbody></table><br>"));
@@ -141,8 +155,11 @@ void stranicaPredaje(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izno
              "</tr><tr>" + okvir(z.value("edtSifraDjelatnosti"), "Šifra djelatnosti", 2) +
              okvir(z.value("edtOznakaZupanije"), "Šifra županije", 2) +
              okvir(z.value("edtOznakaOpcine"), "Šifra općine", 2) +
-             okvir(z.value("edtAopRazdoblja"), "Oznaka razdoblja", 2) + "</tr><tr>" +
-             "<td align=\"right\" class=\"fontNajmanji\">OIB:&nbsp;&nbsp;&nbsp;</td>" +
+             okvir(z.value("edtAopRazdoblja"), "Oznaka razdoblja", 2) + "</tr>" +
+             (o.ispisSazetka ? "<tr>" + okvir(rno, "Broj RNO", 2) +
+                                   okvir(QString(), "Kontrolni broj obrasca", 2) + "</tr>"
+                             : QString()) +
+             "<tr>" + "<td align=\"right\" class=\"fontNajmanji\">OIB:&nbsp;&nbsp;&nbsp;</td>" +
              celija(z.value("edtOIB"), "fontNajmanji okvirLTRB", " colspan=\"3\"") +
              "<td align=\"right\" class=\"fontNajmanji\">RNO:&nbsp;&nbsp;&nbsp;</td>" +
              celija(rno, "fontNajmanji okvirLTRB", " colspan=\"3\"") + "</tr></table><br>");
@@ -212,7 +229,7 @@ std::pair<lxw_row_t, lxw_col_t> adresa(const QString& a) {
 
 } // namespace
 
-void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi) {
+void UpisiPocetakIspisa(const QString& naslov, const QString& stilCelija) {
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     RepWrite(QStringLiteral("<html>"));
@@ -220,13 +237,22 @@ void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izn
     RepWrite(
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
-    RepWrite("<title>NEPROFITNO KNJIGOVODSTVO - OBRAZAC " + HtmlTekst(s(o.oznaka)) + " " +
-             HtmlTekst(s(o.verzija)) + "</title>");
+    RepWrite("<title>" + HtmlTekst(naslov) + "</title>");
     RepWrite(QStringLiteral("<style type=\"text/css\">"));
-    RepWrite(QStringLiteral("td { padding: 1mm }"));
+    RepWrite(stilCelija);
     RepWrite(QStringLiteral("</style>"));
     RepWrite(QStringLiteral("</head>"));
     RepWrite(QStringLiteral("<body>"));
+}
+
+void UpisiKrajIspisa() {
+    RepWrite(QStringLiteral("</body>"));
+    RepWrite(QStringLiteral("</html>"));
+}
+
+void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi) {
+    UpisiPocetakIspisa("NEPROFITNO KNJIGOVODSTVO - OBRAZAC " + s(o.oznaka) + " " + s(o.verzija),
+                       QStringLiteral("td { padding: 1mm }"));
     naslov(o, z);
     podaci(o, z);
     pozicije(o, iznosi);
@@ -235,8 +261,7 @@ void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izn
         primitak(z);
     else
         stranicaPredaje(o, z, iznosi);
-    RepWrite(QStringLiteral("</body>"));
-    RepWrite(QStringLiteral("</html>"));
+    UpisiKrajIspisa();
 }
 
 std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z,

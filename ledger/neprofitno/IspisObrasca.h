@@ -12,10 +12,13 @@
 
 namespace ledger::neprofitno {
 
-// The header edits' texts by control name ("edtNaziv" ...), with "cbRazdoblje" the period's text.
-using ZaglavljeObrasca = QHash<QString, QString>;
-
 void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi);
+// The own prints of GFI-POD and TSI-POD (the layouts of their official paper forms).
+void UpisiHtmlGFIPOD(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi);
+void UpisiHtmlTSIPOD(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi);
+// The head of every print (type declaration, style sheet, the title, the cell rule) and its end.
+void UpisiPocetakIspisa(const QString& naslov, const QString& stilCelija);
+void UpisiKrajIspisa();
 
 // The cells the spreadsheet receives: (sheet, address, text), in the order written.
 struct CelijaIzvoza {

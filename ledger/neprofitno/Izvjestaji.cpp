@@ -2,9 +2,12 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
 #include "ledger/izvjestaji/BrutoBilanca.h"
 #include "ledger/izvjestaji/IzvjestajiII.h"
 #include "ledger/izvjestaji/Opisi.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
 #include <stdexcept>
 
@@ -13,6 +16,38 @@ namespace ledger::neprofitno {
 namespace {
 
 using izvjestaji::OpisForme;
+
+// The trial balance: with "Prikaz profitnog konta" the accounts of the period that name no
+// general-ledger account are left out of the rows, and the page ends by naming them.
+class BrutoBilancaNeprofitnog : public izvjestaji::BrutoBilanca {
+public:
+    void Kraj(const izvjestaji::Filteri& f) override {
+        BrutoBilanca::Kraj(f);
+        ado::TADOConnection* conn = framework::reportConnection();
+        if (!f.Opcija(QStringLiteral("cbPrikazProfitnogKonta")) || !conn)
+            return;
+        izvjestaji::Upit u;
+        u.sql = QStringLiteral(
+                    "SELECT DISTINCT k.Konto, k.Naziv FROM NeprofitnoZaglavlja z JOIN NeprofitnoStavke s "
+                    "ON s.ZaglavljeID = z.ID JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE "
+                    "k.FinancijskoKontoID IS NULL") +
+                izvjestaji::UvjetRadneOrganizacije(u, f) + izvjestaji::UvjetPerioda(u, f.Od, f.Do) +
+                izvjestaji::UvjetFonda(u, f) + QStringLiteral(" ORDER BY k.Konto");
+        ado::TADOQuery KontaProfitna(nullptr, QStringLiteral("KontaProfitna"));
+        KontaProfitna.SetConnection(conn);
+        KontaProfitna.SQL.SetText(u.sql);
+        u.postavi(KontaProfitna);
+        KontaProfitna.Open();
+        QStringList konta;
+        for (; !KontaProfitna.Eof(); KontaProfitna.Next())
+            konta << izvjestaji::Html(KontaProfitna.FieldByName(QStringLiteral("Konto")).AsString() +
+                                      QLatin1Char(' ') +
+                                      KontaProfitna.FieldByName(QStringLiteral("Naziv")).AsString());
+        if (!konta.isEmpty())
+            izvjestaji::Red(QStringLiteral("<tr><td colspan=\"10\">Nisu definirana profitna konta za: <br>") +
+                            konta.join(QStringLiteral("<br>")) + QStringLiteral("</td></tr>"));
+    }
+};
 
 const OpisForme& opcaForma(const QString& klasa) {
     if (const OpisForme* o = izvjestaji::OpisIzvjestaja(klasa))
@@ -33,43 +68,48 @@ QList<OpisForme> napravi() {
         o.opcije = {izvjestaji::opcija(QStringLiteral("cbPrikazProfitnogKonta"),
                                        QStringLiteral("Prikaz profitnog konta"), QStringLiteral("&Osnovno"),
                                        false)};
-        o.izvjestaj = [] { return std::make_unique<izvjestaji::BrutoBilanca>(); };
+        o.izvjestaj = [] { return std::make_unique<BrutoBilancaNeprofitnog>(); };
         o.knjiga = &Neprofitno();
         l << o;
     }
-    // The general ledger's forms: its class, the non-profit class, the report's name and whether
-    // it reports on all funds or one.
+    // The general ledger's forms: its class, the non-profit class, the window's caption and
+    // whether it reports on all funds or one.
     const struct {
-        const char *opca, *klasa, *naziv;
+        const char *opca, *klasa, *naslov;
         bool fond = false;
     } forme[] = {
-        {"TfrmFinancijskoIspisStanjePoKontima", "TfrmNeprofitnoIspisStanjePoKontima", "Stanje po kontima",
-         true},
-        {"TfrmFinancijskoIspisKarticaKonta", "TfrmNeprofitnoIspisKarticaKonta", "Kartica konta", true},
-        {"TfrmFinancijskoIspisStanjeAnalitike", "TfrmNeprofitnoIspisStanjeAnalitike", "Stanje analitike",
-         true},
+        {"TfrmFinancijskoIspisStanjePoKontima", "TfrmNeprofitnoIspisStanjePoKontima",
+         "Neprofitno knjigovodstvo - Stanje po kontima", true},
+        {"TfrmFinancijskoIspisKarticaKonta", "TfrmNeprofitnoIspisKarticaKonta",
+         "Neprofitno knjigovodstvo - Kartica konta", true},
+        {"TfrmFinancijskoIspisStanjeAnalitike", "TfrmNeprofitnoIspisStanjeAnalitike",
+         "Neprofitno knjigovodstvo - Stanje analitike", true},
         {"TfrmFinancijskoIspisKarticaPoslovnihPartnera", "TfrmNeprofitnoIspisKarticaPoslovnihPartnera",
-         "Kartica poslovnih partnera", true},
-        {"TfrmFinancijskoIspisOtvoreneStavke", "TfrmNeprofitnoIspisOtvoreneStavke", "Otvorene stavke", true},
+         "Neprofitno knjigovodstvo - Kartica poslovnih partnera", true},
+        {"TfrmFinancijskoIspisOtvoreneStavke", "TfrmNeprofitnoIspisOtvoreneStavke",
+         "Neprofitno knjigovodstvo - Otvorene stavke", true},
         {"TfrmFinancijskoIspisIzvodOtvorenihStavki", "TfrmNeprofitnoIspisIzvodOtvorenihStavki",
-         "Izvod otvorenih stavki", true},
+         "Neprofitno knjigovodstvo - Izvod otvorenih stavki", true},
         {"TfrmFinancijskoIspisStanjePoMjestuTroska", "TfrmNeprofitnoIspisStanjePoMjestuTroska",
-         "Stanje po profitnom centru / mjestu troška"},
+         "Neprofitno knjigovodstvo - Stanje po profitnom centru / mjestu troška"},
         {"TfrmFinancijskoIspisKarticaMjestaTroska", "TfrmNeprofitnoIspisKarticaMjestaTroska",
-         "Kartica profitnog centra / mjesta troška"},
+         "Neprofitno knjigovodstvo - Kartica profitnog centra / mjesta troška"},
         {"TfrmFinancijskoIspisPregledPoMjestuTroska", "TfrmNeprofitnoIspisPregledPoMjestuTroska",
-         "Pregled po profitnom centru / mjestu troška"},
+         "Neprofitno knjigovodstvo - Pregled po profitnom centru / mjestu troška"},
         {"TfrmFinancijskoIspisKontrolaUparenosti", "TfrmNeprofitnoIspisKontrolaUparenosti",
-         "Kontrola uparenosti"},
-        {"TfrmFinancijskoIspisKontrolaPDVa", "TfrmNeprofitnoIspisKontrolaPDVa", "Kontrola PDV-a"},
-        {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmNeprofitnoIspisDnevnikKnjizenja", "Dnevnik knjiženja"},
+         "Neprofitno knjigovodstvo - Kontrola uparenosti"},
+        {"TfrmFinancijskoIspisKontrolaPDVa", "TfrmNeprofitnoIspisKontrolaPDVa",
+         "Neprofitno knjigovodstvo - Kontrola PDV-a"},
+        {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmNeprofitnoIspisDnevnikKnjizenja",
+         "Neprofitno knjigovodstvo - Dnevnik knjiženja"},
         {"TfrmFinancijskoIspisSintetikaTemeljnica", "TfrmNeprofitnoIspisSintetikaTemeljnica",
-         "Sintetika temeljnica"},
+         "Neprofitno knjigovodstvo - Sintetika temeljnica"},
     };
     for (const auto& f : forme) {
+        const QString naslov = QString::fromUtf8(f.naslov);
         OpisForme o =
             izvjestaji::OpisZaKnjigu(opcaForma(QString::fromLatin1(f.opca)), QString::fromLatin1(f.klasa),
-                                     QString::fromUtf8(f.naziv), Neprofitno());
+                                     naslov.section(QStringLiteral(" - "), 1), Neprofitno());
         if (f.fond)
             o.grupe |= izvjestaji::gFond;
         l << o;

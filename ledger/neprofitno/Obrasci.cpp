@@ -37,34 +37,23 @@ std::vector<std::pair<int, int>> clanovi(const OpisObrasca& o, const QString& iz
     return r;
 }
 
-// One column's texts by row.
+// One column's texts by row: 4 (a), 5 (b), 7 (c).
 QHash<int, QString>& stupac(IznosiObrasca& i, int s) {
-    return s == 4 ? i.pre : i.tek;
+    return s == 4 ? i.pre : s == 7 ? i.net : i.tek;
 }
 
-// The mapping rule over one period: per mapping code, the sum of each item's debit, credit or
-// balance by its account's method; one statement for all positions.
-QHash<int, double> poKodovima(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o,
-                              const QDate& od, const QDate& doDatuma) {
-    const QString d = QString::fromLatin1(o.dugovni), p = QString::fromLatin1(o.potrazni),
-                  s = QString::fromLatin1(o.saldo);
-    const QString sql =
-        "SELECT kp." + QString::fromLatin1(o.stupacAop) + " AS Kod, sum(CASE WHEN coalesce(kp." + d +
-        ", 0) = 1 AND coalesce(kp." + s + ", 0) = 0 THEN coalesce(st.Dugovni, 0) WHEN coalesce(kp." + p +
-        ", 0) = 1 AND coalesce(kp." + s + ", 0) = 0 THEN coalesce(st.Potrazni, 0) WHEN coalesce(kp." + d +
-        ", 0) = 1 THEN coalesce(st.Dugovni, 0) - coalesce(st.Potrazni, 0) WHEN coalesce(kp." + p +
-        ", 0) = 1 THEN coalesce(st.Potrazni, 0) - coalesce(st.Dugovni, 0) ELSE 0 END) AS Iznos "
-        "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
-        "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
-        "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do AND kp." +
-        QString::fromLatin1(o.stupacAop) + " <> '' GROUP BY kp." + QString::fromLatin1(o.stupacAop);
-    ado::TADOQuery q(nullptr, QStringLiteral("qPozicije"));
-    q.SetConnection(&conn);
-    q.SQL.SetText(sql);
-    q.Parameters.ParamByName("RO").SetValue(ro);
-    q.Parameters.ParamByName("Od").SetValue(od);
-    q.Parameters.ParamByName("Do").SetValue(doDatuma);
-    q.Open();
+// The contribution of an item by its account's method, the first matching rule winning.
+QString doprinos(const QString& kp, const OpisObrasca& o) {
+    const QString d = kp + QString::fromLatin1(o.dugovni), p = kp + QString::fromLatin1(o.potrazni),
+                  s = kp + QString::fromLatin1(o.saldo);
+    return "CASE WHEN coalesce(" + d + ", 0) = 1 AND coalesce(" + s +
+           ", 0) = 0 THEN coalesce(st.Dugovni, 0) WHEN coalesce(" + p + ", 0) = 1 AND coalesce(" + s +
+           ", 0) = 0 THEN coalesce(st.Potrazni, 0) WHEN coalesce(" + d +
+           ", 0) = 1 THEN coalesce(st.Dugovni, 0) - coalesce(st.Potrazni, 0) WHEN coalesce(" + p +
+           ", 0) = 1 THEN coalesce(st.Potrazni, 0) - coalesce(st.Dugovni, 0) ELSE 0 END";
+}
+
+QHash<int, double> poKodu(ado::TADOQuery& q) {
     QHash<int, double> r;
     for (; !q.Eof(); q.Next()) {
         bool ok = false;
@@ -73,6 +62,57 @@ QHash<int, double> poKodovima(ado::TADOConnection& conn, const QString& ro, cons
             r[kod] += q.FieldByName("Iznos").AsFloat();
     }
     return r;
+}
+
+// The value adjustment of a period per mapping code: the balance of each mapped account's linked
+// adjustment account by that account's own method, counted once per mapped account.
+QHash<int, double> ispravci(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o,
+                            const QDate& od, const QDate& doDatuma) {
+    const QString aop = QString::fromLatin1(o.stupacAop);
+    ado::TADOQuery q(nullptr, QStringLiteral("qIspravci"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT kp." + aop + " AS Kod, sum(" + doprinos(QStringLiteral("ki."), o) +
+        ") AS Iznos FROM NeprofitnoKontniPlan kp "
+        "JOIN NeprofitnoKontniPlanKontaIspravka l ON l.KontoID = kp.ID "
+        "JOIN NeprofitnoKontniPlan ki ON ki.ID = l." +
+        QString::fromLatin1(o.stupacIspravka) +
+        " JOIN NeprofitnoStavke st ON st.KontoID = ki.ID "
+        "JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+        "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do AND kp." +
+        aop + " <> '' GROUP BY kp." + aop);
+    q.Parameters.ParamByName("RO").SetValue(ro);
+    q.Parameters.ParamByName("Od").SetValue(od);
+    q.Parameters.ParamByName("Do").SetValue(doDatuma);
+    q.Open();
+    return poKodu(q);
+}
+
+// The mapping rule over one period: per mapping code, the sum of each item's debit, credit or
+// balance by its account's method; one statement for all positions. samoPocetno: only the
+// vouchers whose posting document is the opening state ("PST").
+QHash<int, double> poKodovima(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o,
+                              const QDate& od, const QDate& doDatuma, bool samoPocetno = false) {
+    const QString aop = QString::fromLatin1(o.stupacAop);
+    const QString sql =
+        "SELECT kp." + aop + " AS Kod, sum(" + doprinos(QStringLiteral("kp."), o) +
+        ") AS Iznos FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+        "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID " +
+        (samoPocetno
+             ? QStringLiteral("JOIN NeprofitnoDokumentiKnjizenja dk ON dk.ID = z.DokumentKnjizenjaID "
+                              "JOIN OpisiDokumenataKnjizenja od ON od.ID = dk.OpisDokumentaKnjizenjaID "
+                              "AND od.Naziv = 'PST' ")
+             : QString()) +
+        "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do AND kp." +
+        aop + " <> '' GROUP BY kp." + aop;
+    ado::TADOQuery q(nullptr, QStringLiteral("qPozicije"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Parameters.ParamByName("RO").SetValue(ro);
+    q.Parameters.ParamByName("Od").SetValue(od);
+    q.Parameters.ParamByName("Do").SetValue(doDatuma);
+    q.Open();
+    return poKodu(q);
 }
 
 double skalar(ado::TADOConnection& conn, const QString& sql, const QString& ro, const QDate& od,
@@ -145,6 +185,10 @@ const PozicijaObrasca* OpisObrasca::Pozicija(int red) const {
     return it == pozicije.end() ? nullptr : &*it;
 }
 
+QString OpisObrasca::Broj(int red) const {
+    return QString::number(red).rightJustified(znamenki, QLatin1Char('0'));
+}
+
 bool OpisObrasca::Provjerava(const PozicijaObrasca& p) const {
     return p.vrsta == VrstaPozicije::Mapirana ||
            std::find(provjeraUpisanih.begin(), provjeraUpisanih.end(), p.red) != provjeraUpisanih.end();
@@ -164,6 +208,15 @@ QString OblikujBroj(const QString& podatak, int ukupnoZnakova, QChar vodeciZnak)
     return t.rightJustified(ukupnoZnakova, vodeciZnak);
 }
 
+QString OblikujBroj(const QString& podatak) {
+    QString t = podatak;
+    if (const qsizetype zarez = t.indexOf(QLatin1Char(',')); zarez >= 0)
+        t.truncate(zarez);
+    t.remove(QLatin1Char('.'));
+    const double v = Vrijednost(t.trimmed());
+    return v == 0 ? QString() : OpciFormat(v);
+}
+
 void ProvjeriUpisaneIznose(const OpisObrasca& o, IznosiObrasca& iznosi, bool stupac4) {
     const auto oblikuj = [](const QString& t) {
         const QString r = OblikujBroj(t, 12, QLatin1Char(' ')).trimmed();
@@ -180,7 +233,9 @@ void ProvjeriUpisaneIznose(const OpisObrasca& o, IznosiObrasca& iznosi, bool stu
 void DajZbrojeve(const OpisObrasca& o, IznosiObrasca& iznosi) {
     for (const ZbrojObrasca& z : o.zbrojevi) {
         const auto c = clanovi(o, QString::fromLatin1(z.izraz));
-        for (const int s : {4, 5}) {
+        for (const int s : {4, 5, 7}) {
+            if (s == 7 && z.cilj > o.zadnjiSTrecim)
+                continue;
             QHash<int, QString>& k = stupac(iznosi, s);
             if (z.kopija) {
                 const QString t = k.value(z.kopija);
@@ -191,7 +246,7 @@ void DajZbrojeve(const OpisObrasca& o, IznosiObrasca& iznosi) {
             for (const auto& [znak, red] : c)
                 v += znak * Vrijednost(k.value(red));
             const QString t = OpciFormat(v);
-            k[z.cilj] = Vrijednost(t) == 0 || (z.samoPozitivno && v <= 0) ? kPrazno : t;
+            k[z.cilj] = o.decimale ? t : Vrijednost(t) == 0 || (z.samoPozitivno && v <= 0) ? kPrazno : t;
         }
     }
 }
@@ -242,19 +297,41 @@ QString OznakaRazdoblja(const OpisObrasca& o, int godina, int razdoblje) {
 
 void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o,
                     const RasponiObrasca& r, IznosiObrasca& iznosi, bool stupac4) {
-    iznosi = {};
+    // The entity's data on the form survive the load.
+    IznosiObrasca ostaje;
+    for (const PozicijaObrasca& p : o.pozicije)
+        if (p.posebno == PosebnoPunjenje::PodatakSubjekta)
+            for (const int s : {4, 5})
+                if (stupac(iznosi, s).contains(p.red))
+                    stupac(ostaje, s)[p.red] = stupac(iznosi, s).value(p.red);
+    iznosi = ostaje;
     const bool odDrugog = std::any_of(o.pozicije.begin(), o.pozicije.end(), [](const PozicijaObrasca& p) {
-        return p.posebno == PosebnoPunjenje::OdDrugogSijecnja;
+        return p.posebno == PosebnoPunjenje::OdDrugogSijecnja ||
+               p.posebno == PosebnoPunjenje::PribrojiPoziciju;
     });
     const PozicijaObrasca* pocetno = nullptr;
     for (const PozicijaObrasca& p : o.pozicije)
         if (p.posebno == PosebnoPunjenje::PocetnoStanjeNovca)
             pocetno = &p;
-    const auto zapisi = [](double v) { return OblikujBroj(OpciFormat(v), 12, QLatin1Char(' ')); };
+    // GFI-POD writes the amount with its decimals, TSI-POD its whole part, the NPF forms the whole
+    // part padded (their check trims it).
+    const auto zapisi = [&o](double v) {
+        if (o.decimale)
+            return OpciFormat(v);
+        const QString t = OblikujBroj(OpciFormat(v), 12, QLatin1Char(' '));
+        return o.slovniStupci ? t.trimmed() : t;
+    };
+    const bool pocetnoStanje =
+        std::any_of(o.pozicije.begin(), o.pozicije.end(),
+                    [](const PozicijaObrasca& p) { return p.posebno == PosebnoPunjenje::PocetnoStanje; });
+    const QHash<int, double> otvaranje =
+        pocetnoStanje ? poKodovima(conn, ro, o, r.od5, r.do5, true) : QHash<int, double>{};
     for (const int s : {4, 5}) {
         const QDate od = s == 4 ? r.od4 : r.od5, doD = s == 4 ? r.do4 : r.do5;
         QHash<int, QString>& k = stupac(iznosi, s);
         const QHash<int, double> knjige = poKodovima(conn, ro, o, od, doD);
+        const QHash<int, double> ispravak =
+            o.stupacIspravka ? ispravci(conn, ro, o, od, doD) : QHash<int, double>{};
         const QHash<int, double> drugog =
             odDrugog ? poKodovima(conn, ro, o, od.addDays(1), doD) : QHash<int, double>{};
         const Novac n = pocetno ? novac(conn, ro, o, trocifreno(pocetno->KodMapiranja()), od, doD) : Novac{};
@@ -279,27 +356,51 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, const OpisObra
                 k[p.red] = radnici;
                 break;
             case PosebnoPunjenje::OdDrugogSijecnja:
+            case PosebnoPunjenje::PribrojiPoziciju:
                 k[p.red] = zapisi(drugog.value(p.KodMapiranja()));
+                break;
+            case PosebnoPunjenje::PocetnoStanje:
+                k[p.red] =
+                    zapisi(s == 4 ? otvaranje.value(p.KodMapiranja()) : knjige.value(p.KodMapiranja()));
+                break;
+            case PosebnoPunjenje::BrojMjeseci:
+                k[p.red] = QString::number(r.do5.month());
+                break;
+            case PosebnoPunjenje::PodatakSubjekta:
                 break;
             case PosebnoPunjenje::KopijaPozicije:
             case PosebnoPunjenje::Nema:
-                if (p.vrsta == VrstaPozicije::Mapirana)
+                if (p.vrsta != VrstaPozicije::Mapirana)
+                    break;
+                if (p.red <= o.zadnjiSTrecim) {
+                    // The assets: a = net of the year before, b = gross, c = net of the year.
+                    const double g = knjige.value(p.KodMapiranja()), a = ispravak.value(p.KodMapiranja());
+                    k[p.red] = zapisi(s == 4 ? g - a : g);
+                    if (s == 5)
+                        iznosi.net[p.red] = zapisi(g - a);
+                } else {
                     k[p.red] = zapisi(knjige.value(p.KodMapiranja()));
+                }
                 break;
             }
         }
-        for (const PozicijaObrasca& p : o.pozicije)
+        for (const PozicijaObrasca& p : o.pozicije) {
             if (p.posebno == PosebnoPunjenje::KopijaPozicije)
                 k[p.red] = k.value(p.izvor);
+            else if (p.posebno == PosebnoPunjenje::PribrojiPoziciju)
+                k[p.red] = OpciFormat(Vrijednost(k.value(p.red)) + Vrijednost(k.value(p.izvor)));
+        }
     }
-    ProvjeriUpisaneIznose(o, iznosi, stupac4);
+    if (o.provjeraIIndeksi)
+        ProvjeriUpisaneIznose(o, iznosi, stupac4);
     DajZbrojeve(o, iznosi);
-    IzracunajIndekse(o, iznosi);
+    if (o.provjeraIIndeksi)
+        IzracunajIndekse(o, iznosi);
 }
 
 const std::vector<const OpisObrasca*>& ObrasciNeprofitnih() {
     static const std::vector<const OpisObrasca*> svi{&ObrazacPRRASNPF(), &ObrazacSPRRASNPF(),
-                                                     &ObrazacBILNPF()};
+                                                     &ObrazacBILNPF(), &ObrazacGFIPOD(), &ObrazacTSIPOD()};
     return svi;
 }
 

@@ -35,6 +35,10 @@ enum class PosebnoPunjenje {
     BrojRadnika,        // payroll: regular and leave hours over the monthly hours
     OdDrugogSijecnja,   // the mapping rule over the period starting on 2 January
     KopijaPozicije,     // the text of another row
+    PocetnoStanje,      // column 4 over the opening vouchers ("PST") of the current period
+    BrojMjeseci,        // the months of the period
+    PodatakSubjekta,    // the entity's data the form writes: kept by the load
+    PribrojiPoziciju,   // as OdDrugogSijecnja, then the amount of another row (izvor) added
 };
 
 struct PozicijaObrasca {
@@ -43,9 +47,10 @@ struct PozicijaObrasca {
     const char* naziv = ""; // the caption as printed
     VrstaPozicije vrsta = VrstaPozicije::Mapirana;
     PosebnoPunjenje posebno = PosebnoPunjenje::Nema;
-    int mapiranje = 0; // the mapping code (0: the row number)
-    int izvor = 0;     // the row a copy takes
-    int aop = 0;       // the number shown and printed (0: the row number)
+    int mapiranje = 0;      // the mapping code (0: the row number)
+    int izvor = 0;          // the row a copy takes
+    int aop = 0;            // the number shown and printed (0: the row number)
+    const char* ispis = ""; // the label printed where it differs ("\n" between its lines)
 
     int Aop() const { return aop ? aop : red; }
     int KodMapiranja() const { return mapiranje ? mapiranje : red; }
@@ -82,13 +87,15 @@ struct PoljeZaglavlja {
     const char* ime;
     const char* natpis;
     const char* izvor;
+    const char* ispis = nullptr; // the caption of the print where it differs
 };
 
 // A check of a header edit before the print: shaped to a width (a leading space then means too
 // short or too long; "nula" puts a "0" before a seven-character text), a trimmed length the text
 // must have (or reach at least), or a text that must not be empty.
 struct ProvjeraZaglavlja {
-    enum Vrsta { Oblik, Duljina, NajmanjeZnakova, Upisano };
+    // Godina: a whole number from 2000 to 2099, else the edit gets the current year.
+    enum Vrsta { Oblik, Duljina, NajmanjeZnakova, Upisano, Godina };
     const char* ime;
     Vrsta vrsta;
     int znakova;
@@ -110,6 +117,11 @@ struct PokazateljObrasca {
     int aop;
     int red;
 };
+
+struct OpisObrasca;
+struct IznosiObrasca;
+// The header edits' texts by control name ("edtNaziv" ...), with "cbRazdoblje" the period's text.
+using ZaglavljeObrasca = QHash<QString, QString>;
 
 struct OpisObrasca {
     const char* klasa;      // the form class the ribbon names
@@ -154,20 +166,58 @@ struct OpisObrasca {
     // statement ends with its receipt box instead.
     std::vector<PokazateljObrasca> pokazatelji;
 
+    // The statements of entrepreneurs (GFI-POD, TSI-POD) differ from the three NPF forms:
+    // lettered amount edits ("edtAOP001a", "b", up to zadnjiSTrecim also "c") beside the number
+    // edit "edtAOP001", positions of znamenki digits, a "K" button on every row, no check of
+    // typed amounts, no indices, no spreadsheet, and a print of their own.
+    const char* naslovForme = nullptr; // the window's caption (nullptr: "... - Obrazac " + oznaka)
+    int znamenki = 3;
+    bool slovniStupci = false;
+    int zadnjiSTrecim = 0;
+    bool gumbNaSvakomRedu = false;
+    bool provjeraIIndeksi = true;
+    // GFI-POD keeps the decimals: loads and sums are written as computed, zero as "0".
+    bool decimale = false;
+    // Column c of the assets: the current year less the value adjustment of the accounts linked
+    // in this column of NeprofitnoKontniPlanKontaIspravka (column a the year before, less its own).
+    const char* stupacIspravka = nullptr;
+    // The load takes a year from 2000 to 2099 and refuses another with its message; TSI-POD has a
+    // second year edit (edtDatumDoGodina) that must hold the same year.
+    const char* porukaGodine = nullptr;
+    bool godinaDo = false;
+    const char* poljeRazdoblja = "cbRazdoblje";
+    bool podaciPriUcitavanju = false;         // the entity's data read again at every load
+    std::vector<const char*> vrsteIzvjestaja; // "cbVrstaIzvjestaja" (empty: none)
+    bool revizija = false;                    // the radio buttons of the audit duty
+    // The statement's own print (nullptr: the print of the NPF forms).
+    void (*ispis)(const OpisObrasca&, const ZaglavljeObrasca&, const IznosiObrasca&) = nullptr;
+    // The sub-tables' heading rows of the print before a row: its cells separated by "|" (the
+    // first spans the account and caption columns), shown on screen as well.
+    std::vector<std::pair<int, const char*>> podnaslovi;
+    // The same headings on screen where they read otherwise (empty: those of the print).
+    std::vector<std::pair<int, const char*>> podnasloviEkrana;
+    // The mapping dialog's caption.
+    const char* naslovKonta = "";
+
     const PozicijaObrasca* Pozicija(int red) const;
+    // A position's number as its controls name it: "003", TSI-POD "03".
+    QString Broj(int red) const;
     bool Provjerava(const PozicijaObrasca& p) const;
     bool ImaIndeks(int red) const;
 };
 
 // The amounts of a statement by row: column 4 (the previous period), 5 (the current one), 6
-// (the index).
+// (the index); the statements with lettered columns hold a, b and c in pre, tek and net.
 struct IznosiObrasca {
-    QHash<int, QString> pre, tek, ind;
+    QHash<int, QString> pre, tek, ind, net;
 };
 
 // A number text shaped to a whole number of a fixed width: cut at the first comma (not
 // rounded), every "." removed, padded on the left with the fill; too long: the fill alone.
 QString OblikujBroj(const QString& podatak, int ukupnoZnakova, QChar vodeciZnak);
+// GFI-POD's variant: cut at the first comma, every "." removed, read and written back in the
+// general format; a zero gives the empty text.
+QString OblikujBroj(const QString& podatak);
 
 // Every amount that the check handles shaped and trimmed, emptied when it reads as 0; column 4
 // emptied instead when the form computes it and stupac4 is not ticked.
@@ -199,6 +249,10 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& radnaOrganizacijaI
 const OpisObrasca& ObrazacPRRASNPF();
 const OpisObrasca& ObrazacSPRRASNPF();
 const OpisObrasca& ObrazacBILNPF();
+// The annual statement and the quarterly statistical report of entrepreneurs over the non-profit
+// ledger.
+const OpisObrasca& ObrazacGFIPOD();
+const OpisObrasca& ObrazacTSIPOD();
 const std::vector<const OpisObrasca*>& ObrasciNeprofitnih();
 
 // A summary line of S-PR-RAS-NPF's first table: its printed number and caption, the row it

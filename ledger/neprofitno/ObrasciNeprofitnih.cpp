@@ -362,10 +362,7 @@ const OpisObrasca& ObrazacPRRASNPF() {
         .naslov2 = "NEPROFITNIH ORGANIZACIJA",
         .stupac4 = "Ostvareno<br>prethodne<br>godine",
         .stupac5 = "Ostvareno<br>tekuće<br>razdoblje",
-        .odjeljci = {{1, "P R I H O D I"},
-                     {44, "R A S H O D I"},
-                     {141, "DODATNI PODACI"},
-                     {150, "VRIJEDNOST OSTVARENIH INVESTICIJA U NOVU DUGOTRAJNU IMOVINU"}},
+        .odjeljci = {{1, "P R I H O D I"}, {44, "R A S H O D I"}, {141, "DODATNI PODACI"}},
         .celije = refStr("edtBrojRegistraNeprofitneOrganizacije"),
         .listPozicija = "PRRAS",
         .redTablice = redPrRas,
@@ -380,7 +377,14 @@ const OpisObrasca& ObrazacPRRASNPF() {
                         {"", 0, 131},
                         {"", 0, 135},
                         {"", 0, 136},
-                        {"", 0, 137}}};
+                        {"", 0, 137}},
+        .naslovForme = "Neprofitno knjigovodstvo - Obrazac PR-RAS-NPF",
+        .podnaslovi =
+            {{150, "VRIJEDNOST OSTVARENIH INVESTICIJA U NOVU DUGOTRAJNU IMOVINU|AOP|Ostvarena vrijednost u "
+                   "istom razdoblju prethodne godine|Ostvarena vrijednost u izvještajnom "
+                   "razdoblju|Index<br>(5/4)"},
+             {156, "|AOP|Stanje 1. siječnja|Stanje na kraju izvještajnog razdoblja|Index<br>(5/4)"}},
+        .naslovKonta = "Neprofitno knjigovodstvo - Obrazac PR-RAS-NPF - Konta"};
     return o;
 }
 
@@ -405,7 +409,8 @@ const OpisObrasca& ObrazacSPRRASNPF() {
             .provjeraUpisanih = {949},
             .bezIndeksa = {949, 950},
             .zaglavlje = saKontaktima({{"edtVrstaPosla", "Vrsta posla:", "\"709\""},
-                                       {"edtBrojRegistraNeprofitneOrganizacije", "Broj računa (RNO):", "RNO"},
+                                       {"edtBrojRegistraNeprofitneOrganizacije", "Broj računa (RNO):", "RNO",
+                                        "Broj registra (RNO):"},
                                        {"edtMaticniBroj", "Matični broj:", "MaticniBroj"},
                                        {"edtOIB", "OIB:", "PorezniBroj"},
                                        {"edtNaziv", "Naziv obveznika:", "Naziv"},
@@ -420,9 +425,7 @@ const OpisObrasca& ObrazacSPRRASNPF() {
             .naslov2 = "NEPROFITNIH ORGANIZACIJA",
             .stupac4 = "Ostvareno<br>prethodne<br>godine",
             .stupac5 = "Ostvareno u<br>izvještajnom<br>razdoblju",
-            .odjeljci = {{917, "DODATNI PODACI"},
-                         {943, "VRIJEDNOST OSTVARENIH INVESTICIJA U NOVU DUGOTRAJNU IMOVINU"},
-                         {949, "OPIS STAVKE"}},
+            .odjeljci = {{917, "DODATNI PODACI"}},
             .celije = {{"Obrazac", "C7", "edtBrojRegistraNeprofitneOrganizacije"},
                        {"Obrazac", "E7", "edtMaticniBroj"},
                        {"Obrazac", "H7", "edtOIB"},
@@ -454,7 +457,19 @@ const OpisObrasca& ObrazacSPRRASNPF() {
                             {"", 0, 934},
                             {"", 0, 940},
                             {"", 0, 944},
-                            {"", 0, 947}}};
+                            {"", 0, 947}},
+            .naslovForme = "Neprofitno knjigovodstvo - Obrazac S-PR-RAS-NPF",
+            .podnaslovi =
+                {{943, "VRIJEDNOST OSTVARENIH INVESTICIJA U NOVU DUGOTRAJNU IMOVINU|AOP|Ostvareno u<br>istom "
+                       "razdoblju<br>prethodne godine|Ostvareno u<br>istom razdoblju<br>tekuće "
+                       "godine|Index<br>(5/4)"},
+                 {949, "OPIS STAVKE|AOP|Stanje<br>1. siječnja|Stanje na kraju<br>izvještajnog<br>razdoblja|"
+                       "Index<br>(5/4)"}},
+            .podnasloviEkrana =
+                {{943, "VRIJEDNOST OSTVARENIH INVESTICIJA U NOVU DUGOTRAJNU IMOVINU|Ostvarena vrijed. u "
+                       "istom razdoblju: prethod. godine|tekuće godine"},
+                 {949, "O P I S   S T A V K E|Stanje 1. siječnja|Stanje na kraju izvješt. razdob."}},
+            .naslovKonta = "Neprofitno knjigovodstvo - Obrazac S-PR-RAS-NPF - Konta"};
         for (const PozicijaObrasca& p : pozicijePrRas())
             if (p.red <= 137)
                 s.pozicije.push_back(p);
@@ -889,7 +904,9 @@ const OpisObrasca& ObrazacBILNPF() {
         .listPozicija = "BIL",
         .redTablice = redBil,
         .naslovStupca4 = "Stanje 1. siječnja",
-        .naslovStupca5 = "Stanje 31. prosinca"};
+        .naslovStupca5 = "Stanje 31. prosinca",
+        .naslovForme = "Neprofitno knjigovodstvo - Obrazac BIL-NPF",
+        .naslovKonta = "Neprofitno knjigovodstvo - Obrazac BIL-NPF - Konta"};
     return o;
 }
 

@@ -10,6 +10,8 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
+#include "ledger/gfipod/Pozicije.h"
+#include "ledger/knjizenje/Postavke.h"
 #include "ledger/neprofitno/IspisObrasca.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
 #include "platform/ado/TADOQuery.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
@@ -48,12 +51,20 @@ bool ispravnaGodina(const QString& t) {
     return t.length() == 4 && t.toInt(&ok) > 0 && ok;
 }
 
+// A year of GFI-POD and TSI-POD: a whole number from 2000 to 2099 (a text that is none counts 0).
+bool godinaPoduzetnika(const QString& t) {
+    const int g = t.trimmed().toInt();
+    return g >= 2000 && g <= 2099;
+}
+
 } // namespace
 
 TfrmNeprofitnoIspisObrazac::TfrmNeprofitnoIspisObrazac(QWidget* owner, const OpisObrasca& opis)
     : TfrmInheritForm(owner), Opis(opis) {
     setObjectName(QString::fromLatin1(opis.klasa).mid(1));
-    SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Obrazac ") + QString::fromUtf8(opis.oznaka));
+    SetCaption(opis.naslovForme
+                   ? QString::fromUtf8(opis.naslovForme)
+                   : QStringLiteral("Neprofitno knjigovodstvo - Obrazac ") + QString::fromUtf8(opis.oznaka));
     auto* lo = new QVBoxLayout(this);
     sbPozicije = new QScrollArea;
     sbPozicije->setObjectName(QStringLiteral("sbPozicije"));
@@ -61,7 +72,7 @@ TfrmNeprofitnoIspisObrazac::TfrmNeprofitnoIspisObrazac(QWidget* owner, const Opi
     auto* sadrzaj = new QWidget;
     auto* loSadrzaj = new QVBoxLayout(sadrzaj);
     loSadrzaj->addWidget(izgradiZaglavlje());
-    loSadrzaj->addWidget(izgradiPozicije());
+    loSadrzaj->addWidget(opis.slovniStupci ? izgradiSlovnePozicije() : izgradiPozicije());
     sbPozicije->setWidget(sadrzaj);
     lo->addWidget(sbPozicije, 1);
 
@@ -88,6 +99,8 @@ TfrmNeprofitnoIspisObrazac::TfrmNeprofitnoIspisObrazac(QWidget* owner, const Opi
     loPanel->addWidget(btnKopiraj);
     loMedij->addWidget(pnlMedij, 1);
     lo->addWidget(medij);
+    // GFI-POD and TSI-POD write no spreadsheet and have no "&Izračunaj sume".
+    medij->setVisible(opis.provjeraIIndeksi);
 
     auto* dno = new QHBoxLayout;
     btnUcitaj1 = gumbObrasca("btnUcitaj1", "&Popuni obrazac");
@@ -99,6 +112,7 @@ TfrmNeprofitnoIspisObrazac::TfrmNeprofitnoIspisObrazac(QWidget* owner, const Opi
     dno->addStretch(1);
     dno->addWidget(btnZatvori);
     lo->addLayout(dno);
+    btnPreracunaj->setVisible(opis.provjeraIIndeksi);
     resize(900, 700);
 
     framework::On(btnUcitaj, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
@@ -126,20 +140,58 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiZaglavlje() {
     auto* verzija = new QLabel(QString::fromUtf8(Opis.verzija));
     verzija->setObjectName(QStringLiteral("labVerzijaObrasca"));
     g->addWidget(verzija, ++red, 3);
-    auto* razdoblje = new QHBoxLayout;
-    if (!Opis.razdoblja.empty()) {
-        razdoblje->addWidget(new QLabel(QStringLiteral("za razdoblje")));
-        cbRazdoblje = new QComboBox;
-        cbRazdoblje->setObjectName(QStringLiteral("cbRazdoblje"));
-        razdoblje->addWidget(cbRazdoblje);
-    } else {
-        razdoblje->addWidget(new QLabel(QStringLiteral("na 31. prosinca")));
+    if (!Opis.vrsteIzvjestaja.empty()) {
+        g->addWidget(new QLabel(QStringLiteral("Vrsta izvještaja:")), ++red, 0);
+        cbVrstaIzvjestaja = new QComboBox;
+        cbVrstaIzvjestaja->setObjectName(QStringLiteral("cbVrstaIzvjestaja"));
+        g->addWidget(cbVrstaIzvjestaja, red, 1, 1, 3);
     }
-    edtGodina = new QLineEdit;
+    auto* razdoblje = new QHBoxLayout;
+    const auto godina = [&] {
+        auto* e = new QLineEdit;
+        e->setMaximumWidth(60);
+        return e;
+    };
+    edtGodina = godina();
     edtGodina->setObjectName(QString::fromLatin1(Opis.poljeGodine));
-    edtGodina->setMaximumWidth(60);
-    razdoblje->addWidget(edtGodina);
-    razdoblje->addWidget(new QLabel(QStringLiteral("godine")));
+    if (Opis.godinaDo) {
+        // TSI-POD: from 1 January of the year to the quarter's end in the second year edit.
+        razdoblje->addWidget(new QLabel(QStringLiteral("od")));
+        edtDatumOdDan = godina();
+        edtDatumOdDan->setObjectName(QStringLiteral("edtDatumOdDan"));
+        edtDatumOdMjesec = godina();
+        edtDatumOdMjesec->setObjectName(QStringLiteral("edtDatumOdMjesec"));
+        for (QLineEdit* e : {edtDatumOdDan, edtDatumOdMjesec}) {
+            e->setText(QStringLiteral("01"));
+            e->setEnabled(false);
+            razdoblje->addWidget(e);
+        }
+        razdoblje->addWidget(edtGodina);
+        razdoblje->addWidget(new QLabel(QStringLiteral("do")));
+        cbRazdoblje = new QComboBox;
+        cbRazdoblje->setObjectName(QString::fromLatin1(Opis.poljeRazdoblja));
+        razdoblje->addWidget(cbRazdoblje);
+        edtDatumDoGodina = godina();
+        edtDatumDoGodina->setObjectName(QStringLiteral("edtDatumDoGodina"));
+        editi_.insert(edtDatumDoGodina->objectName(), edtDatumDoGodina);
+        razdoblje->addWidget(edtDatumDoGodina);
+        razdoblje->addWidget(new QLabel(QStringLiteral("godine")));
+    } else if (Opis.slovniStupci) {
+        razdoblje->addWidget(new QLabel(QStringLiteral("STANJE NA DAN 31.12.")));
+        razdoblje->addWidget(edtGodina);
+        razdoblje->addWidget(new QLabel(QStringLiteral("GODINE")));
+    } else {
+        if (!Opis.razdoblja.empty()) {
+            razdoblje->addWidget(new QLabel(QStringLiteral("za razdoblje")));
+            cbRazdoblje = new QComboBox;
+            cbRazdoblje->setObjectName(QString::fromLatin1(Opis.poljeRazdoblja));
+            razdoblje->addWidget(cbRazdoblje);
+        } else {
+            razdoblje->addWidget(new QLabel(QStringLiteral("na 31. prosinca")));
+        }
+        razdoblje->addWidget(edtGodina);
+        razdoblje->addWidget(new QLabel(QStringLiteral("godine")));
+    }
     btnUcitaj = gumbObrasca("btnUcitaj", "&Popuni obrazac");
     razdoblje->addWidget(btnUcitaj);
     if (Opis.racunajStupac4) {
@@ -155,13 +207,32 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiZaglavlje() {
     edtAopRazdoblja->setEnabled(false);
     editi_.insert(edtAopRazdoblja->objectName(), edtAopRazdoblja);
     editi_.insert(edtGodina->objectName(), edtGodina);
-    g->addWidget(new QLabel(QStringLiteral("AOP oznaka razdoblja:")), ++red, 0);
-    g->addWidget(edtAopRazdoblja, red, 1);
+    if (!Opis.slovniStupci) {
+        g->addWidget(new QLabel(QStringLiteral("AOP oznaka razdoblja:")), ++red, 0);
+        g->addWidget(edtAopRazdoblja, red, 1);
+    } else {
+        edtAopRazdoblja->setVisible(false);
+    }
     int k = 0;
     ++red;
     for (const PoljeZaglavlja& p : Opis.zaglavlje) {
+        // The positions' edits the entity's data fill are on their rows.
+        if (QString::fromLatin1(p.ime).startsWith(QLatin1String("edtAOP")))
+            continue;
+        if (QString::fromLatin1(p.ime) == QLatin1String("edtMBPripojenih01")) {
+            if (k) {
+                k = 0;
+                ++red;
+            }
+            g->addWidget(
+                new QLabel(QStringLiteral(
+                    "Ako je došlo do statusnih promjena (pripajanja, spajanja) potrebno je navesti:")),
+                red++, 0, 1, 4);
+        }
         auto* e = new QLineEdit;
         e->setObjectName(QString::fromLatin1(p.ime));
+        // The fixed texts (the kind of work) are not typed over in the statements of entrepreneurs.
+        e->setEnabled(!Opis.slovniStupci || !QString::fromLatin1(p.izvor).startsWith(QLatin1Char('"')));
         editi_.insert(e->objectName(), e);
         g->addWidget(new QLabel(QString::fromUtf8(p.natpis)), red, k * 2);
         g->addWidget(e, red, k * 2 + 1);
@@ -170,6 +241,81 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiZaglavlje() {
             ++red;
         }
     }
+    if (Opis.revizija) {
+        auto* rev = new QHBoxLayout;
+        rev->addWidget(new QLabel(QStringLiteral("Obveza revizije:")));
+        rbRevizijaGodisnja = new QRadioButton(QStringLiteral("godišnje"));
+        rbRevizijaGodisnja->setObjectName(QStringLiteral("rbRevizijaGodisnja"));
+        rbRevizijaTrogodisnja = new QRadioButton(QStringLiteral("svake tri godine"));
+        rbRevizijaTrogodisnja->setObjectName(QStringLiteral("rbRevizijaTrogodisnja"));
+        rbRevizijaNema = new QRadioButton(QStringLiteral("nema obveze"));
+        rbRevizijaNema->setObjectName(QStringLiteral("rbRevizijaNema"));
+        rbRevizijaNema->setChecked(true);
+        for (QRadioButton* r : {rbRevizijaGodisnja, rbRevizijaTrogodisnja, rbRevizijaNema})
+            rev->addWidget(r);
+        rev->addStretch(1);
+        g->addLayout(rev, ++red, 0, 1, 4);
+        g->addWidget(new QLabel(QStringLiteral("godine.")), ++red, 3);
+    }
+    return w;
+}
+
+QWidget* TfrmNeprofitnoIspisObrazac::izgradiSlovnePozicije() {
+    auto* w = new QWidget;
+    auto* lo = new QVBoxLayout(w);
+    lo->setSpacing(0);
+    const int lijevo = Opis.lijevoGumba;
+    bool svijetli = false;
+    for (const PozicijaObrasca& p : Opis.pozicije) {
+        for (const auto& [prije, tekst] : Opis.odjeljci)
+            if (prije == p.red) {
+                // The section's heading and the titles of its columns.
+                const QStringList dijelovi = QString::fromUtf8(tekst).split(QLatin1Char('|'));
+                auto* o = new QLabel("<b>" + dijelovi.value(0) + "</b>");
+                lo->addWidget(o);
+                QStringList glava{QStringLiteral("POZICIJA"), QStringLiteral("AOP oznaka")};
+                glava += dijelovi.mid(1);
+                lo->addWidget(new QLabel(glava.join(QStringLiteral(" | "))));
+            }
+        const QString broj = Opis.Broj(p.red);
+        auto* panel = new QWidget;
+        panel->setObjectName("pnlAOP" + broj);
+        panel->setFixedHeight(26);
+        panel->setMinimumWidth(lijevo + 350);
+        panel->setAutoFillBackground(true);
+        QPalette boje = panel->palette();
+        boje.setColor(QPalette::Window, svijetli ? QColor(0xF4, 0xF3, 0xEA) : QColor(0xE0, 0xDE, 0xC5));
+        panel->setPalette(boje);
+        svijetli = !svijetli;
+        auto* naziv = new QLabel(QString::fromUtf8(p.naziv), panel);
+        naziv->setObjectName("labAOP" + broj);
+        naziv->setGeometry(4, 2, lijevo - 50, 22);
+        naziv->setToolTip(naziv->text());
+        if (p.vrsta == VrstaPozicije::Zbroj)
+            naziv->setStyleSheet(QStringLiteral("font-weight: bold"));
+        auto* oznaka = new QLineEdit(broj, panel);
+        oznaka->setObjectName("edtAOP" + broj);
+        oznaka->setGeometry(lijevo - 42, 2, 38, 22);
+        oznaka->setEnabled(false);
+        const bool upis = p.vrsta != VrstaPozicije::Zbroj;
+        const bool tsiBezA = !Opis.decimale && p.posebno == PosebnoPunjenje::PodatakSubjekta;
+        int x = lijevo + 20;
+        for (const char slovo : {'a', 'b', 'c'}) {
+            if (slovo == 'c' && p.red > Opis.zadnjiSTrecim)
+                break;
+            auto* e = new QLineEdit(panel);
+            e->setObjectName("edtAOP" + broj + QLatin1Char(slovo));
+            e->setGeometry(x, 2, 110, 22);
+            e->setAlignment(Qt::AlignRight);
+            e->setEnabled(upis);
+            // TSI-POD's marks of size and ownership have column b only.
+            e->setVisible(!(tsiBezA && slovo == 'a'));
+            editi_.insert(e->objectName(), e);
+            x += 114;
+        }
+        lo->addWidget(panel);
+    }
+    lo->addStretch(1);
     return w;
 }
 
@@ -189,6 +335,11 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiPozicije() {
                 auto* o = new QLabel("<b>" + QString::fromUtf8(tekst) + "</b>");
                 lo->addWidget(o);
             }
+        for (const auto& [prije, tekst] :
+             Opis.podnasloviEkrana.empty() ? Opis.podnaslovi : Opis.podnasloviEkrana)
+            if (prije == p.red)
+                lo->addWidget(new QLabel(
+                    "<b>" + QString::fromUtf8(tekst).split(QLatin1Char('|')).join(" | ") + "</b>"));
         const QString broj = QString::number(p.red).rightJustified(3, QLatin1Char('0'));
         auto* panel = new QWidget;
         panel->setObjectName("pnlAOP" + broj);
@@ -236,7 +387,23 @@ void TfrmNeprofitnoIspisObrazac::FormShow() {
     TfrmInheritForm::FormShow();
     const QDate danas = QDate::currentDate();
     int godina = danas.year(), razdoblje = 0;
-    if (cbRazdoblje) {
+    if (Opis.slovniStupci) {
+        // The statements of entrepreneurs open on the current year and its first period.
+        if (cbVrstaIzvjestaja && cbVrstaIzvjestaja->count() == 0) {
+            for (const char* v : Opis.vrsteIzvjestaja)
+                cbVrstaIzvjestaja->addItem(QString::fromUtf8(v));
+            cbVrstaIzvjestaja->setCurrentIndex(0);
+        }
+        if (cbRazdoblje) {
+            const QSignalBlocker blok(cbRazdoblje);
+            cbRazdoblje->clear();
+            for (const RazdobljeObrasca& r : Opis.razdoblja)
+                cbRazdoblje->addItem(QString::fromUtf8(r.naziv));
+            cbRazdoblje->setCurrentIndex(0);
+        }
+        if (edtDatumDoGodina)
+            edtDatumDoGodina->setText(QString::number(godina));
+    } else if (cbRazdoblje) {
         const QSignalBlocker blok(cbRazdoblje);
         cbRazdoblje->clear();
         for (const RazdobljeObrasca& r : Opis.razdoblja)
@@ -260,10 +427,9 @@ void TfrmNeprofitnoIspisObrazac::FormShow() {
     sbPozicije->ensureVisible(0, 0);
     if (findChildren<QToolButton*>(QStringLiteral("btnKontaAOP")).isEmpty())
         for (const PozicijaObrasca& p : Opis.pozicije) {
-            if (p.vrsta != VrstaPozicije::Mapirana)
+            if (p.vrsta != VrstaPozicije::Mapirana && !Opis.gumbNaSvakomRedu)
                 continue;
-            auto* panel =
-                findChild<QWidget*>("pnlAOP" + QString::number(p.red).rightJustified(3, QLatin1Char('0')));
+            auto* panel = findChild<QWidget*>("pnlAOP" + Opis.Broj(p.red));
             auto* k = new QToolButton(panel);
             k->setObjectName(QStringLiteral("btnKontaAOP"));
             k->setText(QStringLiteral("K"));
@@ -295,7 +461,10 @@ void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
         "coalesce(RO.PrezimeKontaktOsobeKnjigovodstvo, '') AS PrezimeKontakta, "
         "coalesce(RO.TelefonKontaktOsobeKnjigovodstvo, '') AS TelefonKontakta, coalesce(RO.Telefax, '') AS "
         "Telefax, "
-        "coalesce(RO.Email, '') AS Email, coalesce(P.Broj::text, '') AS PostaBroj, coalesce(P.Naziv, '') AS "
+        "coalesce(RO.Email, '') AS Email, coalesce(RO.EmailKontaktOsobeKnjigovodstvo, '') AS EmailKontakta, "
+        "coalesce(RO.OznakaVelicineFinancijskiIzvjestaj, '') AS OznakaVelicine, "
+        "coalesce(RO.OznakaVlasnistvaFinancijskiIzvjestaj, '') AS OznakaVlasnistva, "
+        "coalesce(P.Broj::text, '') AS PostaBroj, coalesce(P.Naziv, '') AS "
         "PostaNaziv, "
         "coalesce(left(O.SifraOpcineREGOS::text, 3), '') AS Opcina, coalesce(Z.Sifra::text, '') AS Zupanija, "
         "coalesce(R.Broj, '') AS Racun FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID "
@@ -314,14 +483,21 @@ void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
         QString v;
         if (izvor.startsWith(QLatin1Char('"')))
             v = izvor.mid(1, izvor.length() - 2);
-        else if (izvor == QLatin1String("Adresa")) {
+        else if (izvor == QLatin1String("Adresa") || izvor == QLatin1String("AdresaPosta")) {
             v = t("Adresa");
             if (!t("KucniBroj").isEmpty())
                 v += QLatin1Char(' ') + t("KucniBroj");
             v += t("Dodatak");
-            if (!t("Mjesto").isEmpty())
+            if (izvor == QLatin1String("AdresaPosta"))
+                v += QStringLiteral(", ") + t("Mjesto") + QStringLiteral(", ") + t("PostaBroj") +
+                     QLatin1Char(' ') + t("PostaNaziv");
+            else if (!t("Mjesto").isEmpty())
                 v += QStringLiteral(", ") + t("Mjesto");
-        } else if (izvor == QLatin1String("Racun"))
+        } else if (izvor == QLatin1String("MjestoSubjekta"))
+            v = t("Mjesto");
+        else if (izvor.isEmpty())
+            continue;
+        else if (izvor == QLatin1String("Racun"))
             v = t("Racun").remove(QLatin1Char('-'));
         else if (izvor == QLatin1String("SifraDjelatnosti4"))
             v = t("SifraDjelatnosti").right(4);
@@ -344,7 +520,30 @@ int TfrmNeprofitnoIspisObrazac::Godina() const {
     return ispravnaGodina(t) ? t.toInt() : QDate::currentDate().year();
 }
 
+std::pair<QDate, QDate> TfrmNeprofitnoIspisObrazac::RazdobljeMapiranja() const {
+    QDate od, doD;
+    if (Opis.godinaDo) {
+        const QString kraj = cbRazdoblje->currentText();
+        od =
+            QDate(edtGodina->text().toInt(), edtDatumOdMjesec->text().toInt(), edtDatumOdDan->text().toInt());
+        doD = QDate(edtDatumDoGodina->text().toInt(), kraj.mid(3, 2).toInt(), kraj.left(2).toInt());
+    } else {
+        bool ok = false;
+        int g = edtGodina->text().trimmed().toInt(&ok);
+        if (!ok)
+            g = QDate::currentDate().year();
+        od = QDate(g, 1, 1);
+        doD = QDate(g, 12, 31);
+    }
+    if (od.isValid() && doD.isValid())
+        return {od, doD};
+    const auto p = knjizenje::UcitajPostavke(veza(), Neprofitno());
+    return {p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma};
+}
+
 void TfrmNeprofitnoIspisObrazac::cbRazdobljeChange() {
+    if (Opis.slovniStupci)
+        return;
     if (!ispravnaGodina(edtGodina->text())) {
         framework::ShowMessage(QStringLiteral("Neispravno upisana godina razdoblja!"));
         edtGodina->setText(QString::number(QDate::currentDate().year()));
@@ -355,6 +554,16 @@ void TfrmNeprofitnoIspisObrazac::cbRazdobljeChange() {
 
 IznosiObrasca TfrmNeprofitnoIspisObrazac::Iznosi() const {
     IznosiObrasca i;
+    if (Opis.slovniStupci) {
+        for (const PozicijaObrasca& p : Opis.pozicije) {
+            const QString broj = "edtAOP" + Opis.Broj(p.red);
+            i.pre[p.red] = Edit(broj + "a")->text();
+            i.tek[p.red] = Edit(broj + "b")->text();
+            if (p.red <= Opis.zadnjiSTrecim)
+                i.net[p.red] = Edit(broj + "c")->text();
+        }
+        return i;
+    }
     for (const PozicijaObrasca& p : Opis.pozicije) {
         const QString broj = QString::number(p.red).rightJustified(3, QLatin1Char('0'));
         i.pre[p.red] = Edit("preAOP" + broj)->text();
@@ -365,6 +574,16 @@ IznosiObrasca TfrmNeprofitnoIspisObrazac::Iznosi() const {
 }
 
 void TfrmNeprofitnoIspisObrazac::PostaviIznose(const IznosiObrasca& i) {
+    if (Opis.slovniStupci) {
+        for (const PozicijaObrasca& p : Opis.pozicije) {
+            const QString broj = "edtAOP" + Opis.Broj(p.red);
+            Edit(broj + "a")->setText(i.pre.value(p.red));
+            Edit(broj + "b")->setText(i.tek.value(p.red));
+            if (p.red <= Opis.zadnjiSTrecim)
+                Edit(broj + "c")->setText(i.net.value(p.red));
+        }
+        return;
+    }
     for (const PozicijaObrasca& p : Opis.pozicije) {
         const QString broj = QString::number(p.red).rightJustified(3, QLatin1Char('0'));
         Edit("preAOP" + broj)->setText(i.pre.value(p.red));
@@ -379,12 +598,46 @@ void TfrmNeprofitnoIspisObrazac::ObrisiPodatke() {
     PostaviIznose(i);
 }
 
-void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
+void TfrmNeprofitnoIspisObrazac::DajZbrojeve() {
+    IznosiObrasca i = Iznosi();
+    neprofitno::DajZbrojeve(Opis, i);
+    PostaviIznose(i);
+}
+
+bool TfrmNeprofitnoIspisObrazac::godinaUcitavanja() {
+    if (Opis.godinaDo) {
+        if (!godinaPoduzetnika(edtGodina->text())) {
+            framework::ShowMessage(QStringLiteral("Neispravno upisana godina OD"));
+            return false;
+        }
+        if (!godinaPoduzetnika(edtDatumDoGodina->text())) {
+            framework::ShowMessage(QStringLiteral("Neispravno upisana godina DO"));
+            return false;
+        }
+        if (edtGodina->text().trimmed().toInt() != edtDatumDoGodina->text().trimmed().toInt()) {
+            framework::ShowMessage(QStringLiteral("Neispravno upisane godine OD-DO"));
+            return false;
+        }
+        return true;
+    }
+    if (Opis.porukaGodine) {
+        if (!godinaPoduzetnika(edtGodina->text())) {
+            framework::ShowMessage(QString::fromUtf8(Opis.porukaGodine));
+            return false;
+        }
+        return true;
+    }
     // A year typed and not left is checked as on leaving the edit; the load waits for a sound one.
     if (!ispravnaGodina(edtGodina->text())) {
         cbRazdobljeChange();
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
+    if (!godinaUcitavanja())
+        return;
     btnUcitaj->setEnabled(false);
     framework::HourglassCursor();
     struct Vrati {
@@ -394,10 +647,14 @@ void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
             gumb->setEnabled(true);
         }
     } vrati{btnUcitaj};
-    ObrisiPodatke();
+    if (Opis.provjeraIIndeksi)
+        ObrisiPodatke();
+    if (Opis.podaciPriUcitavanju)
+        dajPodatkeSubjekta();
     IznosiObrasca i = Iznosi();
+    const int godina = Opis.slovniStupci ? edtGodina->text().trimmed().toInt() : Godina();
     PopuniIzKnjiga(veza(), framework::reportEntityId(), Opis,
-                   Rasponi(Opis, Godina(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
+                   Rasponi(Opis, godina, cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
                    !cbStupac4 || cbStupac4->isChecked());
     PostaviIznose(i);
 }
@@ -405,7 +662,7 @@ void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
 void TfrmNeprofitnoIspisObrazac::btnPreracunajClick() {
     IznosiObrasca i = Iznosi();
     ProvjeriUpisaneIznose(Opis, i, !cbStupac4 || cbStupac4->isChecked());
-    DajZbrojeve(Opis, i);
+    neprofitno::DajZbrojeve(Opis, i);
     IzracunajIndekse(Opis, i);
     PostaviIznose(i);
 }
@@ -427,7 +684,14 @@ QString TfrmNeprofitnoIspisObrazac::ProvjeriZaglavlje() {
             break;
         }
         case ProvjeraZaglavlja::Duljina:
+            if (p.nula && e->text().trimmed().length() == p.znakova - 1)
+                e->setText(QLatin1Char('0') + e->text().trimmed());
             greska = e->text().trimmed().length() != p.znakova;
+            break;
+        case ProvjeraZaglavlja::Godina:
+            greska = !godinaPoduzetnika(e->text());
+            if (greska)
+                e->setText(QString::number(QDate::currentDate().year()));
             break;
         case ProvjeraZaglavlja::NajmanjeZnakova:
             greska = e->text().trimmed().length() < p.znakova;
@@ -444,7 +708,24 @@ QString TfrmNeprofitnoIspisObrazac::ProvjeriZaglavlje() {
 
 void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
     const QString poruke = ProvjeriZaglavlje();
-    btnPreracunajClick();
+    if (Opis.provjeraIIndeksi) {
+        btnPreracunajClick();
+    } else {
+        // GFI-POD turns every amount into its whole part (the codes of 162 and 163 left as they
+        // are), then sums; TSI-POD sums the amounts as they are and shapes them in its print only.
+        IznosiObrasca i = Iznosi();
+        if (Opis.decimale)
+            for (const PozicijaObrasca& p : Opis.pozicije) {
+                if (p.red == 162 || p.red == 163)
+                    continue;
+                i.pre[p.red] = OblikujBroj(i.pre.value(p.red));
+                i.tek[p.red] = OblikujBroj(i.tek.value(p.red));
+                if (p.red <= Opis.zadnjiSTrecim)
+                    i.net[p.red] = OblikujBroj(i.net.value(p.red));
+            }
+        neprofitno::DajZbrojeve(Opis, i);
+        PostaviIznose(i);
+    }
     if (!poruke.isEmpty())
         framework::ShowMessage(poruke);
     btnPrikazi->setEnabled(false);
@@ -458,10 +739,25 @@ void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
             z.insert(it.key(), it.value()->text());
     if (cbRazdoblje)
         z.insert(QStringLiteral("cbRazdoblje"), cbRazdoblje->currentText());
+    if (cbVrstaIzvjestaja)
+        z.insert(QStringLiteral("cbVrstaIzvjestaja"), cbVrstaIzvjestaja->currentText());
+    for (QRadioButton* r : {rbRevizijaGodisnja, rbRevizijaTrogodisnja, rbRevizijaNema})
+        if (r)
+            z.insert(r->objectName(), r->isChecked() ? QStringLiteral("X") : QString());
+    if (Opis.godinaDo)
+        z.insert(QStringLiteral("Razdoblje"),
+                 QDate(Godina(), 1, 1).toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('|') +
+                     Rasponi(Opis, edtDatumDoGodina->text().toInt(), cbRazdoblje->currentIndex())
+                         .do5.toString(QStringLiteral("dd.MM.yyyy")));
     const IznosiObrasca iznosi = Iznosi();
     framework::RepBegin(1, false);
-    UpisiHtmlObrasca(Opis, z, iznosi);
+    if (Opis.ispis)
+        Opis.ispis(Opis, z, iznosi);
+    else
+        UpisiHtmlObrasca(Opis, z, iznosi);
     if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+        if (Opis.decimale)
+            return;
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
         if (Opis.racunajStupac4 && !Opis.ispisSazetka) {
@@ -476,8 +772,8 @@ void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
 }
 
 void TfrmNeprofitnoIspisObrazac::KontaAOPClick(int kodMapiranja) {
-    TfrmNeprofitnoIspisObrazacKonta dlg(
-        this, Opis, QString::number(kodMapiranja).rightJustified(3, QLatin1Char('0')), edtGodina->text());
+    const auto [od, doD] = RazdobljeMapiranja();
+    TfrmNeprofitnoIspisObrazacKonta dlg(this, Opis, Opis.Broj(kodMapiranja), od, doD);
     dlg.RunCreate();
     framework::ShowModal(dlg);
 }

@@ -6,7 +6,9 @@
 // class, caption, number, column 4, column 5, index) found by name ("tekAOP003"), a "K" button
 // on every mapped row opening its mapping; "&Popuni obrazac" fills from the ledger,
 // "&Izračunaj sume" checks the typed amounts and computes the sums and indices, "&Prikaži"
-// checks the header, prints and, when chosen, writes the spreadsheet. Nothing is stored.
+// checks the header, prints and, when chosen, writes the spreadsheet. GFI-POD and TSI-POD
+// (lettered columns "edtAOP001a", a "K" button on every row, their own year checks and prints)
+// are the same form over their descriptions. Nothing is stored.
 
 #include "framework/TfrmInheritForm.h"
 #include "ledger/neprofitno/Obrasci.h"
@@ -17,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QWidget;
 
@@ -35,7 +38,11 @@ public:
     QComboBox* cbRazdoblje = nullptr; // nullptr: the whole year only
     QLineEdit* edtGodina = nullptr;   // the statement's year (BIL-NPF: "edtRazdoblje")
     QLineEdit* edtAopRazdoblja = nullptr;
-    QCheckBox* cbStupac4 = nullptr; // nullptr where column 4 is always computed
+    QCheckBox* cbStupac4 = nullptr;         // nullptr where column 4 is always computed
+    QComboBox* cbVrstaIzvjestaja = nullptr; // GFI-POD
+    QLineEdit *edtDatumOdDan = nullptr, *edtDatumOdMjesec = nullptr; // TSI-POD: the period's start
+    QLineEdit* edtDatumDoGodina = nullptr;                           // TSI-POD: the year of its end
+    QRadioButton *rbRevizijaGodisnja = nullptr, *rbRevizijaTrogodisnja = nullptr, *rbRevizijaNema = nullptr;
     QCheckBox* cbUpisUXLSdatoteku = nullptr;
     QWidget* pnlMedij = nullptr;
     QLineEdit* edtNazivDatoteke = nullptr;
@@ -67,10 +74,19 @@ public:
     QString ProvjeriZaglavlje();
     // The year the form shows, or the current one when its text is no year.
     int Godina() const;
+    // The period of the mapping dialog: the statement's year (TSI-POD: its period), or the
+    // ledger settings' posting period when no date can be formed.
+    std::pair<QDate, QDate> RazdobljeMapiranja() const;
+    // GFI-POD: the entity's data, the positions 161 to 163 included.
+    void DajOpcePodatke() { dajPodatkeSubjekta(); }
+    // The sums of the amounts on screen (GFI-POD and TSI-POD).
+    void DajZbrojeve();
 
 private:
     QWidget* izgradiZaglavlje();
     QWidget* izgradiPozicije();
+    QWidget* izgradiSlovnePozicije();
+    bool godinaUcitavanja();
     void dajPodatkeSubjekta();
     ado::TADOConnection& veza() const;
     QHash<QString, QLineEdit*> editi_;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -37,13 +38,14 @@ template <class T> T* imenovan(T* w, const char* ime) {
 } // namespace
 
 TfrmNeprofitnoIspisObrazacKonta::TfrmNeprofitnoIspisObrazacKonta(QWidget* owner, const OpisObrasca& opis,
-                                                                 const QString& aop, const QString& godina)
-    : TfrmInheritForm(owner), AOP(aop), mapiranje_(vezaMapiranja(), opis, aop), godina_(godina) {
+                                                                 const QString& aop, const QDate& od,
+                                                                 const QDate& doDatuma)
+    : TfrmInheritForm(owner), AOP(aop), mapiranje_(vezaMapiranja(), opis, aop), od_(od), do_(doDatuma) {
     setObjectName(QString::fromLatin1(opis.klasaKonta).mid(1));
-    SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Obrazac ") + QString::fromUtf8(opis.oznaka) +
-               QStringLiteral(" - Konta"));
+    SetCaption(QString::fromUtf8(opis.naslovKonta));
     auto* lo = new QVBoxLayout(this);
-    grdKonta = imenovan(new QTableWidget(0, 5), "grdKonta");
+    grdKonta = imenovan(new QTableWidget(0, 5), "KWDBGrid1");
+    grdKonta->installEventFilter(this);
     grdKonta->setHorizontalHeaderLabels({QStringLiteral("Konto"), QStringLiteral("Naziv"),
                                          QStringLiteral("Dugovni"), QStringLiteral("Potražni"),
                                          QStringLiteral("Saldo")});
@@ -86,6 +88,17 @@ TfrmNeprofitnoIspisObrazacKonta::TfrmNeprofitnoIspisObrazacKonta(QWidget* owner,
     framework::On(btnUkloni, &QPushButton::clicked, this, [this] { btnUkloniClick(); });
 }
 
+bool TfrmNeprofitnoIspisObrazacKonta::eventFilter(QObject* o, QEvent* e) {
+    if (o == grdKonta && e->type() == QEvent::KeyPress)
+        return DBGrid1KeyDown(*static_cast<QKeyEvent*>(e));
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+bool TfrmNeprofitnoIspisObrazacKonta::DBGrid1KeyDown(const QKeyEvent& e) {
+    // Ctrl+Delete does nothing: no chart account is deleted from this dialog.
+    return e.key() == Qt::Key_Delete && (e.modifiers() & Qt::ControlModifier);
+}
+
 void TfrmNeprofitnoIspisObrazacKonta::FormShow() {
     TfrmInheritForm::FormShow();
     if (!windowTitle().contains(QLatin1String(" - AOP: ")))
@@ -106,11 +119,7 @@ void TfrmNeprofitnoIspisObrazacKonta::osvjezi() {
     }
     if (!dodijeljena_.empty())
         grdKonta->selectRow(0);
-    bool ok = false;
-    int g = godina_.trimmed().toInt(&ok);
-    if (!ok || g <= 0)
-        g = QDate::currentDate().year();
-    slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), QDate(g, 1, 1), QDate(g, 12, 31));
+    slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), od_, do_);
     const QSignalBlocker b1(leKonto), b2(leNazivKonta);
     leKonto->clear();
     leNazivKonta->clear();

@@ -128,6 +128,36 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceSplitsOpeningAndTurnoverByLevel) {
         << r2.join("\n").toStdString();
 }
 
+// "Prikaz profitnog konta": the rows are the general ledger's accounts that the non-profit accounts
+// name (1111 as 1000), and the accounts that name none are listed at the end.
+TEST_F(NeprofitniIzvjestaji, TheTrialBalanceByProfitAccountNamesTheAccountsWithoutOne) {
+    // The chart's page "Statistički izvještaji" ("Konto profitni:") as the bookkeeper saves it.
+    knjigovodja().Execute(
+        "UPDATE NeprofitnoKontniPlan SET FinancijskoKontoID = (SELECT ID FROM KontniPlan WHERE "
+        "Konto = '1000') WHERE Konto = '1111'");
+    struct Vrati {
+        ~Vrati() {
+            knjigovodja().Execute(
+                "UPDATE NeprofitnoKontniPlan SET FinancijskoKontoID = NULL WHERE Konto = '1111'");
+        }
+    } vrati;
+    const QString html = ispis("TfrmNeprofitnoIspisBrutoBilanca", [](TfrmFinancijskoIspis& f) {
+        QCheckBox* c = f.findChild<QCheckBox*>("cbPrikazProfitnogKonta");
+        ASSERT_TRUE(c);
+        c->setChecked(true);
+    });
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(r.contains("Sveukupno:|5.000,00|0,00|400,00|320,00|5.400,00|320,00|5.080,00|0,00"))
+        << r.join("\n").toStdString();
+    EXPECT_TRUE(html.contains("1000 (1111)"));
+    const qsizetype i = html.indexOf("Nisu definirana profitna konta za: <br>");
+    ASSERT_GE(i, 0);
+    const QString popis = html.mid(i, html.indexOf("</td>", i) - i);
+    for (const char* k : {"<br>3211 ", "<br>4244 ", "<br>4431 ", "<br>5111 "})
+        EXPECT_TRUE(popis.contains(k)) << k;
+    EXPECT_FALSE(popis.contains("1111"));
+}
+
 // One fund: only its items (a rent of 50,00 paid from the fund); no fund chosen is refused.
 TEST_F(NeprofitniIzvjestaji, TheTrialBalanceOfOneFund) {
     static int n = 0;

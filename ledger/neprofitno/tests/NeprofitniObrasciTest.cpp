@@ -27,17 +27,16 @@
 // 047 and 202 " "; indices 077 151, 024 900, 197 100, 001 174.
 // S-PR-RAS-NPF 2025 (to 31.12.): 944 (code 151) - | 400, 950 " " | 400; 932 (copy of 077) 100 | 150,
 // 938 (copy of 106) - | 20, 942 100 | 170; 949 empty (129 empty); the summary line 003 shows row 005.
-#include "ledger/neprofitno/MapiranjeObrasca.h"
-#include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
-#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "ledger/neprofitno/tests/NeprofitniObrazac.h"
 #include "platform/excel/Workbook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -132,7 +131,7 @@ TEST(NeprofitniObrasciPravila, NumbersSumsAndIndicesAsTheFormsShapeThem) {
     EXPECT_EQ(i.pre[146], "");
 }
 
-class NeprofitniObrasci : public IzvjestajNeprofitnog {
+class NeprofitniObrasci : public ObrazacNeprofitnog {
 protected:
     void SetUp() override {
         static int n = 0;
@@ -159,8 +158,7 @@ protected:
         knjizi("Temeljnica", {2025, 10, 1}, {{"1111", "100", "0"}, {"3211", "0", "100"}});
         // The mappings as the bookkeeper makes them in the dialogs (one chart for all entities: cleared
         // first).
-        for (const OpisObrasca* o : ObrasciNeprofitnih())
-            vlasnik().Execute(QStringLiteral("UPDATE NeprofitnoKontniPlan SET ") + o->stupacAop + " = NULL");
+        ocistiMapiranja();
         mapiraj(ObrazacPRRASNPF(), "006", "3211", false, true, false);
         mapiraj(ObrazacPRRASNPF(), "026", "3511", false, true, false);
         mapiraj(ObrazacPRRASNPF(), "082", "4244", true, false, false);
@@ -170,25 +168,6 @@ protected:
         mapiraj(ObrazacBILNPF(), "077", "1111", true, false, true);
         mapiraj(ObrazacBILNPF(), "024", "0221", true, false, true);
         mapiraj(ObrazacBILNPF(), "197", "5111", false, true, true);
-    }
-    struct Stavka {
-        const char *konto, *dug, *pot;
-    };
-    void knjizi(const QString& dokument, QDate datum, std::initializer_list<Stavka> stavke) {
-        std::vector<StavkaTemeljnice> s;
-        for (const Stavka& x : stavke)
-            s.push_back({nkonto(QString::fromLatin1(x.konto)),
-                         {},
-                         {},
-                         {},
-                         QStringLiteral("Stavka"),
-                         QString::fromLatin1(x.dug),
-                         QString::fromLatin1(x.pot)});
-        Proknjizi(knjigovodja(), {ro, ndokument(dokument), 0, datum, s});
-    }
-    void mapiraj(const OpisObrasca& o, const char* aop, const char* konto, bool d, bool p, bool s) {
-        MapiranjeObrasca m(knjigovodja(), o, QString::fromLatin1(aop));
-        EXPECT_EQ(m.Dodaj(nkonto(QString::fromLatin1(konto)), d, p, s), QString()) << aop;
     }
     std::unique_ptr<TfrmNeprofitnoIspisObrazac> obrazac(const char* klasa, const char* godina,
                                                         int razdoblje) {
@@ -245,7 +224,10 @@ TEST_F(NeprofitniObrasci, PrRasNpfIsFilledFromTheYearAndItsCashAndInvestmentRows
          {"NEPROFITNO KNJIGOVODSTVO - OBRAZAC PR-RAS-NPF (v.5.0.7 od 24.07.2018.)",
           "za razdoblje 01.01. - 30.06.2025.", "P R I H O D I", "R A S H O D I", "DODATNI PODACI",
           "<thead style=\"display: table-header-group\">", "Prihodi od donacija iz državnog proračuna",
-          "Neki financijski pokazatelji iz obrasca:", "(popunjava FINA)", "OIB:&nbsp;&nbsp;&nbsp;"})
+          "Neki financijski pokazatelji iz obrasca:", "(popunjava FINA)", "OIB:&nbsp;&nbsp;&nbsp;",
+          "<b>VRIJEDNOST OSTVARENIH INVESTICIJA U NOVU DUGOTRAJNU IMOVINU&nbsp;</b>",
+          "<b>Ostvarena vrijednost u izvještajnom razdoblju</b>",
+          "<b>Stanje na kraju izvještajnog razdoblja</b>"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 }
 
@@ -283,6 +265,13 @@ TEST_F(NeprofitniObrasci, BilNpfAndSPrRasNpfAreFilledFromTheirOwnPeriods) {
                   {949, "", "", ""},
                   {138, "600", "1230", nullptr}});
     EXPECT_EQ(f->Edit("oznAOP944")->text(), "044");
+    // On screen the investments' and the stock's sub-tables carry their own column headings.
+    const auto natpisi = f->findChildren<QLabel*>();
+    for (const char* t :
+         {"Ostvarena vrijed. u istom razdoblju", "O P I S   S T A V K E", "Stanje na kraju izvješt. razdob."})
+        EXPECT_TRUE(std::any_of(natpisi.begin(), natpisi.end(), [t](QLabel* l) {
+            return l->text().contains(QString::fromUtf8(t));
+        })) << t;
     // The spreadsheet: the summary line of the fees and the investments in their cells.
     QTemporaryDir mapa;
     f->cbUpisUXLSdatoteku->click();
@@ -296,6 +285,13 @@ TEST_F(NeprofitniObrasci, BilNpfAndSPrRasNpfAreFilledFromTheirOwnPeriods) {
     EXPECT_EQ(knjiga->cellText("Obrazac", "I71").value_or(""), "400");
     EXPECT_EQ(knjiga->cellText("Obrazac", "I25").value_or(""), "");
     EXPECT_TRUE(f->btnKopiraj->isEnabled());
+    // The print: the register's number, the investments' and the stock's sub-tables, the box of
+    // the form's check number.
+    const QString html = Stranica();
+    for (const char* t :
+         {"Broj registra (RNO):", "<b>Ostvareno u<br>istom razdoblju<br>tekuće godine</b>",
+          "<b>OPIS STAVKE&nbsp;</b>", "<b>Stanje<br>1. siječnja</b>", "Kontrolni broj obrasca", "Broj RNO"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 }
 
 // The mapping dialog: the method refused as the frame says, an account added and removed; one
