@@ -418,7 +418,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
                            Iznos(qZatvaranjeStavka, "PotrazniOtvoren") == Currency();
     if (Postavka("AutomatskoKnjizenjeR2Racuna") == QLatin1String("1") &&
         ((o.Xd != Currency() && o.Yc != Currency()) || (o.Xc != Currency() && o.Yd != Currency()))) {
-        if (&Knjiga_ == &Neprofitno()) {
+        if (&Knjiga_ != &Financijsko()) {
             OkruzenjeKnjizenja ok{.conn = c,
                                   .RadnaOrganizacijaID =
                                       framework::dokumentServisi().PodatakRadneOrganizacije("ID"),
@@ -426,7 +426,11 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
                                   .Danas = QDate::currentDate(),
                                   .Poruka = [](const QString& t) { framework::ShowMessage(t); },
                                   .Napredak = nullptr};
-            ZatvaranjePlacenihRacuna(ok).KnjiziPlaceniR2Racun(stavkaID_, protu, i.A + i.B);
+            ZatvaranjePlacenihRacuna z(ok);
+            if (&Knjiga_ == &Obrtnici())
+                z.KnjiziPlaceniR2RacunObrtnika(stavkaID_, protu, i.A + i.B);
+            else
+                z.KnjiziPlaceniR2Racun(stavkaID_, protu, i.A + i.B);
         } else {
             funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun(stavkaID_, protu, i.A + i.B);
         }

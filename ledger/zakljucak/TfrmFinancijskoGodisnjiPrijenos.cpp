@@ -120,6 +120,13 @@ TfrmFinancijskoGodisnjiPrijenos::TfrmFinancijskoGodisnjiPrijenos(QWidget* owner,
             w->hide();
         cbKontaMjestaTroska->setChecked(false);
     }
+    // The craftsmen's books carry their open items only, of all accounts or of one.
+    if (&knjiga == &Obrtnici()) {
+        for (QCheckBox* c : {cbKontaAnaliticka, cbKontaSinteticka, cbKontaMjestaTroska})
+            c->hide();
+        cbKontaSinteticka->setChecked(false);
+        cbKontaMjestaTroska->setChecked(false);
+    }
     FormShow();
 }
 
