@@ -38,6 +38,8 @@
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/pregled/Modul.h"
+#include "sales/pregled/TfrmFakturiranjeKnjizenjeRacunaPerioda.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -265,6 +267,26 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         return framework::fromCp1250(f.readAll());
     }
+    // The sales ribbon's period dialog over March, for one kind: the message it ends with.
+    QString knjiziMjesec(const char* klasa, const QString& vrsta) {
+        framework::FormRegistry registar;
+        sales::pregled::registriraj(registar);
+        std::unique_ptr<sales::pregled::TfrmFakturiranjeKnjizenjeRacunaPerioda> d(
+            qobject_cast<sales::pregled::TfrmFakturiranjeKnjizenjeRacunaPerioda*>(
+                registar.create(QString::fromLatin1(klasa), nullptr, {})));
+        EXPECT_TRUE(d);
+        if (!d)
+            return {};
+        d->FormShow();
+        d->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+        d->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+        d->rbDokumentJedan->click();
+        d->leFakturiranjeDokumenti->setCurrentIndex(d->leFakturiranjeDokumenti->findText(
+            skalar(vlasnik(), "SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + kljuc(vrsta))));
+        EXPECT_GE(d->leFakturiranjeDokumenti->currentIndex(), 0);
+        d->btnPotvrdi->click();
+        return seam.lastText();
+    }
     template <class T> T* otvori(const char* klasa) {
         framework::FormArgs a;
         a.Modul = QStringLiteral("Knjigovodstvo obrtnika");
@@ -290,7 +312,8 @@ protected:
 TEST_F(ProdajaUKnjigeObrtnika, IssuedAndCashInvoicesOfAMonthArePostedOnce) {
     QString a, b, c;
     mjesec(&a, &b, &c);
-    EXPECT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni), 2) << seam.lastText().toStdString();
+    EXPECT_EQ(knjiziMjesec("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", racuni),
+              "Ukupno proknjiženih računa obrtnika: 2.");
     const QString broj = upit("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(a));
     const QString kupac = upit("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.kupac));
     EXPECT_EQ(temeljnica(a), "1200 D 234.00 (234.00) " + kupac + " " + broj +
@@ -309,13 +332,15 @@ TEST_F(ProdajaUKnjigeObrtnika, IssuedAndCashInvoicesOfAMonthArePostedOnce) {
               "1 2026-03-10, 2 2026-03-12");
 
     // The cancelled cash sale by the rule of the general settings, on a synthetic account.
-    EXPECT_EQ(knjizi(crafts::kKnjiziGotovinskeRacune, gotovinski), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(knjiziMjesec("TfrmFakturiranjeKnjizenjeGotovinskihRacuna", gotovinski),
+              "Ukupno proknjiženih gotovinskih računa: 1.");
     EXPECT_TRUE(temeljnica(c).startsWith("7510 P 100.00 (0.00) ")) << temeljnica(c).toStdString();
     EXPECT_TRUE(temeljnica(c).contains("| 100.00 25: 80.00/20.00 13: 0.00/0.00 5: 0.00/0.00"));
     EXPECT_EQ(status(c), "K");
 
     // Posted once: the month again and each document again write nothing.
-    EXPECT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni), 0);
+    EXPECT_EQ(knjiziMjesec("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", racuni),
+              "Ukupno proknjiženih računa obrtnika: 0.");
     EXPECT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni, a), 0);
     EXPECT_EQ(knjizi(crafts::kKnjiziGotovinskeRacune, gotovinski, c), 0);
     EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(obrt.ro)),
@@ -369,6 +394,7 @@ TEST_F(ProdajaUKnjigeObrtnika, AnInvoiceIsMatchedOnTheCardAndReopened) {
                 "TfrmObrtniciKarticaOtvorenihStavaka"));
         ASSERT_TRUE(k);
         EXPECT_EQ(k->Caption(), "Knjigovodstvo obrtnika - Kartica otvorenih stavaka");
+        EXPECT_EQ(k->pcMain->tabText(1), "Zatvaranje stavke");
         ASSERT_TRUE(k->OdaberiKonto(okonto("1200")));
         ASSERT_TRUE(k->OdaberiPartnera(obrt.kupac));
         ASSERT_TRUE(k->OdaberiStavku(sb));
@@ -425,6 +451,60 @@ TEST_F(ProdajaUKnjigeObrtnika, AnInvoiceIsMatchedOnTheCardAndReopened) {
     }
     EXPECT_EQ(otvoreno(sb), "250.00");
     EXPECT_EQ(otvoreno(placanje), "100.00");
+}
+
+// The other way of the reopening dialog: the links of the customer's items deleted and their open
+// amounts made whole, the payment (the counter item, not of the customer's selection by account)
+// left as it is.
+TEST_F(ProdajaUKnjigeObrtnika, TheReopeningDialogCanDeleteTheLinksAndMakeTheItemsWhole) {
+    QString a, b, c;
+    mjesec(&a, &b, &c);
+    ASSERT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni), 2);
+    const QString sb = stavkaRacuna(b);
+    const QString placanje = uplata({2026, 3, 20}, "100");
+    ledger::ZatvoriStavku(knjigovodja(), ledger::Obrtnici(), sb, placanje, rtl::Currency(),
+                          *rtl::Currency::parse("100"));
+    std::unique_ptr<ledger::zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera> d(
+        otvori<ledger::zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera>(
+            "TfrmObrtniciOtvaranjeKarticePoslovnogPartnera"));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->rbOtvoriPojedinacne->isChecked());
+    d->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    d->dtpDoDatuma->SetDate(QDate(2026, 3, 15));
+    d->rbPoslovniPartnerJedan->setChecked(true);
+    d->lePoslovniPartner->setCurrentIndex(d->lePoslovniPartner->findData(
+        "{" + QUuid(obrt.kupac).toString(QUuid::WithoutBraces).toUpper() + "}"));
+    d->rbObrisiVeze->setChecked(true);
+    seam.answer(QMessageBox::Yes, "Želite otvoriti ovu karticu?");
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Otvaranje je završeno.");
+    EXPECT_EQ(otvoreno(sb), "250.00");
+    EXPECT_EQ(otvoreno(placanje), "0.00");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciVeze WHERE Stavka2ID = " + kljuc(placanje)), "0");
+}
+
+// A book of open items without its carry-over book stops the transfer with the book's name.
+TEST_F(ProdajaUKnjigeObrtnika, TheYearTransferNamesABookWithoutItsCarryOverBook) {
+    QString a, b, c;
+    mjesec(&a, &b, &c);
+    ASSERT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni, a), 1);
+    const QString donos =
+        skalar(vlasnik(), "SELECT DonosID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'");
+    vlasnik().Execute("UPDATE PorezneKnjige SET DonosID = NULL WHERE Naziv = 'Knjiga izlaznih računa'");
+    std::unique_ptr<ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos> d(
+        otvori<ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos>("TfrmObrtniciGodisnjiPrijenos"));
+    ASSERT_TRUE(d);
+    d->edtIzGodine->setText("2026");
+    d->dtpDatumDokumentaPST->SetDate(QDate(2027, 1, 1));
+    d->btnPrikazi->click();
+    vlasnik().Execute("UPDATE PorezneKnjige SET DonosID = " + kljuc(donos) +
+                      " WHERE Naziv = 'Knjiga izlaznih računa'");
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\r\nNisu definirane knjige donosa za:\r\n- Knjiga "
+              "izlaznih računa\r\n");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE Godina = 2027 AND RadnaOrganizacijaID = " +
+                   kljuc(obrt.ro)),
+              "0");
 }
 
 // The open items carried into 2027 by the craftsmen's transfer dialog: one opening voucher

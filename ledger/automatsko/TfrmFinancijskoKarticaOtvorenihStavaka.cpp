@@ -115,7 +115,10 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     tsOtvoreneStavke = new QWidget;
     tsZatvaranje = new QWidget;
     pcMain->addTab(tsOtvoreneStavke, QStringLiteral("&Otvorene stavke"));
-    pcMain->addTab(tsZatvaranje, QStringLiteral("&Zatvaranje"));
+    // The craftsmen's books name the closing page and its choices in their own words.
+    const bool obrtnici = &Knjiga_ == &Obrtnici();
+    pcMain->addTab(tsZatvaranje,
+                   obrtnici ? QStringLiteral("Zatvaranje stavke") : QStringLiteral("&Zatvaranje"));
 
     auto& c = *framework::shellHooks().connMain;
     qOtvoreneStavke = AddQuery("qOtvoreneStavke");
@@ -151,9 +154,9 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     stavka->setMaximumHeight(90);
     auto* nacin = new QHBoxLayout;
     zatvaranje->addLayout(nacin);
-    rbJednako = new QRadioButton(QStringLiteral("Jednak"));
-    rbPriblizno = new QRadioButton(QStringLiteral("Približan"));
-    rbSve = new QRadioButton(QStringLiteral("Svi"));
+    rbJednako = new QRadioButton(obrtnici ? QStringLiteral("Jednako") : QStringLiteral("Jednak"));
+    rbPriblizno = new QRadioButton(obrtnici ? QStringLiteral("Približno") : QStringLiteral("Približan"));
+    rbSve = new QRadioButton(obrtnici ? QStringLiteral("Sve") : QStringLiteral("Svi"));
     rbJednako->setChecked(true);
     for (QRadioButton* r : {rbJednako, rbPriblizno, rbSve}) {
         nacin->addWidget(r);
@@ -191,9 +194,11 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     zatvaranje->addLayout(iznosi);
     edtDugovni = new QLineEdit(QStringLiteral("0,00"));
     edtPotrazni = new QLineEdit(QStringLiteral("0,00"));
-    iznosi->addWidget(new QLabel(QStringLiteral("Dugovni:")));
+    iznosi->addWidget(
+        new QLabel(obrtnici ? QStringLiteral("Dugovnu stranu sa:") : QStringLiteral("Dugovni:")));
     iznosi->addWidget(edtDugovni);
-    iznosi->addWidget(new QLabel(QStringLiteral("Potražni:")));
+    iznosi->addWidget(
+        new QLabel(obrtnici ? QStringLiteral("Potražnu stranu sa:") : QStringLiteral("Potražni:")));
     iznosi->addWidget(edtPotrazni);
     iznosi->addStretch();
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori stavku!"));
@@ -391,7 +396,8 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
     if (!framework::ProvjeriPravoModula(QString::fromLatin1(Knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qZatvaranje->Active() || qZatvaranje->IsEmpty()) {
-        framework::ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
+        framework::ShowMessage(&Knjiga_ == &Obrtnici() ? QStringLiteral("Odaberite stavku s kojom zatvarate.")
+                                                       : QStringLiteral("Niste odabrali niti jednu stavku."));
         return;
     }
     const QString protu = qZatvaranje->FieldByName("ID").AsString();

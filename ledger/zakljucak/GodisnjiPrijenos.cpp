@@ -339,7 +339,8 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
         }
 
         if (p.KontaAnaliticka) {
-            javi(QStringLiteral("Prijenos za analitička konta..."));
+            javi(obrtnici(p) ? QStringLiteral("Obrada podataka u tijeku...")
+                             : QStringLiteral("Prijenos za analitička konta..."));
             r.Zaglavlje2 =
                 Skalar(
                     conn,

@@ -258,6 +258,9 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
         return;
     }
     javiUpit();
+    if (&Knjiga_ == &Obrtnici())
+        framework::UpisiAktivnost(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Godišnji prijenos"),
+                                  QStringLiteral("Obavljen godišnji prijenos"), QString());
     framework::ShowMessage(&Knjiga_ == &Neprofitno() ? QStringLiteral("Godišnji prijenos je završen.")
                                                      : QStringLiteral("Godišnji prijenos je obavljen."));
     done(framework::mrOk);
