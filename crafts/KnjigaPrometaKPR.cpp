@@ -210,6 +210,7 @@ TfrmObrtniciIspisKnjigaPrometaKPR::TfrmObrtniciIspisKnjigaPrometaKPR(QWidget* ow
     edtKnjigaKPI->setInsertPolicy(QComboBox::NoInsert);
     btnLookupKnjigaKPI = new QPushButton(QStringLiteral("..."), knjiga);
     btnLookupKnjigaKPI->setObjectName(QStringLiteral("btnLookupKnjigaKPI"));
+    btnLookupKnjigaKPI->setFixedWidth(32);
     lk->addWidget(edtKnjigaKPI, 1);
     lk->addWidget(btnLookupKnjigaKPI);
     lo->addWidget(knjiga);

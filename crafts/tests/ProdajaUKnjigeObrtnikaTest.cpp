@@ -42,6 +42,7 @@
 #include "sales/pregled/TfrmFakturiranjeKnjizenjeRacunaPerioda.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QComboBox>
@@ -53,6 +54,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -403,6 +405,12 @@ TEST_F(ProdajaUKnjigeObrtnika, AnInvoiceIsMatchedOnTheCardAndReopened) {
         k->rbSve->click();
         ASSERT_TRUE(k->qZatvaranje->Locate("ID", placanje));
         EXPECT_EQ(k->edtPotrazni->text(), "100,00");
+        testsupport::SlikaProzora(*k, "obrtnici-kartica-zatvaranje-stavke.png", QSize(1000, 560));
+        // A typed "." is the decimal comma.
+        k->edtDugovni->clear();
+        QTest::keyClicks(k->edtDugovni, "0.5");
+        EXPECT_EQ(k->edtDugovni->text(), "0,5");
+        k->edtDugovni->setText("0,00");
         framework::Guard([&] { k->btnZatvoriClick(); });
         delete k.data();
     }
@@ -589,6 +597,7 @@ TEST_F(ProdajaUKnjigeObrtnika, TheTurnoverBookListsTheMonthsReceipts) {
     f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
     f->edtPJAdresa->setText("Savska 5, 10000 Zagreb");
+    testsupport::SlikaProzora(*f, "obrtnici-knjiga-prometa-kpr.png", QSize(520, 320));
     f->btnPrikaziClick();
     const QString h = izvjestaj();
     // The head.

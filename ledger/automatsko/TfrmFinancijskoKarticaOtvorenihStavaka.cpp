@@ -201,6 +201,9 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
         new QLabel(obrtnici ? QStringLiteral("Potražnu stranu sa:") : QStringLiteral("Potražni:")));
     iznosi->addWidget(edtPotrazni);
     iznosi->addStretch();
+    if (obrtnici)
+        for (QLineEdit* e : {edtDugovni, edtPotrazni})
+            e->installEventFilter(this);
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori stavku!"));
     btnPovratak = new QPushButton(QStringLiteral("&Povratak"));
     iznosi->addWidget(btnZatvori);
@@ -475,6 +478,12 @@ bool TfrmFinancijskoKarticaOtvorenihStavaka::eventFilter(QObject* o, QEvent* e) 
     if (o == grdZatvaranje && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
         return true;
+    // The craftsmen's amounts take a typed "." as the decimal comma.
+    if ((o == edtDugovni || o == edtPotrazni) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->text() == QLatin1String(".")) {
+        static_cast<QLineEdit*>(o)->insert(QStringLiteral(","));
+        return true;
+    }
     return framework::TfrmInheritForm::eventFilter(o, e);
 }
 
