@@ -37,7 +37,9 @@
 #include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/pregled/Modul.h"
 #include "sales/pregled/TfrmFakturiranjeKnjizenjeRacunaPerioda.h"
 #include "testsupport/NeutralneKuke.h"
@@ -638,6 +640,44 @@ TEST_F(ProdajaUKnjigeObrtnika, TheTurnoverBookListsTheMonthsReceipts) {
     f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
     f->btnPrikaziClick();
     EXPECT_TRUE(izvjestaj().contains(">1. </td><td class=\"cell\" align=\"right\">27.02.2026</td>"));
+}
+
+// The sales form's command "Knjiži dokument u financijsko" posts a craftsman's invoice into his
+// books after the right to add to them, and answers the second time that nothing was posted.
+TEST_F(ProdajaUKnjigeObrtnika, TheSalesFormPostsACraftsmansInvoiceIntoHisBooks) {
+    QString a, b, c;
+    mjesec(&a, &b, &c);
+    QStringList pitano;
+    framework::shellHooks().ProvjeriPravoModula = [&pitano](const QString& modul, const QString& pravo,
+                                                            bool) {
+        pitano << modul + "/" + pravo;
+        return true;
+    };
+    framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
+    sales::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = "Prodaja";
+    std::unique_ptr<sales::TfrmFakturiranjeKnjizenje> f(qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
+        registar.create("TfrmFakturiranjeKnjizenje", nullptr, args)));
+    ASSERT_TRUE(f);
+    f->show();
+    sales::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = {2026, 1, 1};
+    sales::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = {2026, 12, 31};
+    f->postaviVrstuDokumenta(
+        "Klasa = 'Računi'",
+        skalar(vlasnik(), "SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + kljuc(racuni)), {});
+    framework::Guard([&] { f->qZaglavlja->Requery(); });
+    ASSERT_TRUE(f->qZaglavlja->Locate("ID", a));
+    framework::Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Račun je proknjižen.");
+    EXPECT_TRUE(pitano.contains("Knjigovodstvo obrtnika/Dodavanje")) << pitano.join(", ").toStdString();
+    EXPECT_TRUE(temeljnica(a).startsWith("1200 D 234.00 (234.00) ")) << temeljnica(a).toStdString();
+    framework::Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Račun nije proknjižen.");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(obrt.ro)),
+              "1");
 }
 
 } // namespace
