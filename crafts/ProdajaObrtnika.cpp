@@ -56,7 +56,8 @@ int Knjizi(ledger::automatsko::OkruzenjeKnjizenja o, const funkcije::ZahtjevKnji
     posao.glavnaKnjiga = &ledger::Obrtnici();
     posao.naslov =
         gotovinski ? QStringLiteral("Obrada gotovinskih računa.") : QStringLiteral("Obrada izlaznih računa.");
-    posao.napredak = QString();
+    // "1: Rn. int-br. 7 - Kupac": the documents posted so far plus one, the invoice and its partner.
+    posao.napredak = QStringLiteral("%1: ");
     posao.dokumentKnjizenjaID = p.DokumentID;
     posao.mjestoTroskaPJ = false;
     const QString opseg = jedan ? "z.ID = " + L(z.ZaglavljeID)

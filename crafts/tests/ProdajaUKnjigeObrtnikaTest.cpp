@@ -31,6 +31,7 @@
 #include "ledger/Uparivanje.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
+#include "ledger/automatsko/tests/PrikazNapretka.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
@@ -316,8 +317,17 @@ protected:
 TEST_F(ProdajaUKnjigeObrtnika, IssuedAndCashInvoicesOfAMonthArePostedOnce) {
     QString a, b, c;
     mjesec(&a, &b, &c);
+    PrikazNapretka napredak;
+    qApp->installEventFilter(&napredak);
     EXPECT_EQ(knjiziMjesec("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", racuni),
               "Ukupno proknjiženih računa obrtnika: 2.");
+    qApp->removeEventFilter(&napredak);
+    // The run's progress window: one step per batch of the frame, naming its first invoice.
+    EXPECT_EQ(napredak.koraci,
+              QStringList{"Obrada / 1: Rn. int-br. " +
+                          upit("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(a)) + " - " +
+                          upit("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.kupac))});
+    EXPECT_TRUE(napredak.sviZatvoreni());
     const QString broj = upit("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(a));
     const QString kupac = upit("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.kupac));
     EXPECT_EQ(temeljnica(a), "1200 D 234.00 (234.00) " + kupac + " " + broj +

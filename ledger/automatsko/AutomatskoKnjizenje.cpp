@@ -550,8 +550,10 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
     for (int od = 0; od < ukupno; od += velicina) {
         // The label names the next document's partner where the selection gives one.
         if (!jedan && o_.Napredak)
-            o_.Napredak(posao.napredak + QString::number(rezultat_.Proknjizeno + 1) +
-                            (partneri[od].isEmpty() ? QString() : QStringLiteral(" - ") + partneri[od]),
+            o_.Napredak(posao.napredak.contains(QLatin1String("%1"))
+                            ? posao.napredak.arg(rezultat_.Proknjizeno + 1) + partneri[od]
+                            : posao.napredak + QString::number(rezultat_.Proknjizeno + 1) +
+                                  (partneri[od].isEmpty() ? QString() : QStringLiteral(" - ") + partneri[od]),
                         od, ukupno);
         const QStringList dio = ids.mid(od, velicina);
         QList<int> redovi;

@@ -16,7 +16,8 @@ namespace ledger::automatsko {
 
 struct AutomatskoKnjizenje::Posao {
     QString naslov;   // "Obrada izlaznih računa."
-    QString napredak; // progress label before the number
+    QString napredak; // progress label before the number (with "%1": the label, the number in its place,
+                      // the selection's Partner text after it)
     QString odabir;   // SELECT ID, Oznaka ... ORDER BY: the selectable documents
     // The selection's FROM and WHERE over the documents `z`, which the odabir lists: each batch
     // asks it again for its documents once it holds them.
