@@ -205,27 +205,27 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
     // The transfers recorded for the entity and the opening year, not the numbers of vouchers that
     // anyone with the journal's rights may renumber (the craftsmen's books record none: their
     // opening voucher takes what is not carried yet).
-    q.SQL.SetText(
-        obrtnici(p)
-            ? QStringLiteral("SELECT 0 AS Vrsta WHERE CAST(:ro AS uuid) IS NULL AND :god < 0")
-            : QStringLiteral("SELECT DISTINCT Vrsta FROM %1GodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
-                             "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta")
-                  .arg(neprofitno(p) ? QStringLiteral("Neprofitno") : QStringLiteral("Financijsko")));
-    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
-    q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const int broj = q.Fields(0).AsInteger();
-        if (broj == 1 && p.KontaSinteticka)
-            r << QStringLiteral("- Već postoji početno stanje za sintetička konta.");
-        // The general ledger's voucher 2 takes what was not carried yet; the non-profit one is
-        // made once.
-        if (broj == 2 && p.KontaAnaliticka && neprofitno(p))
-            r << QStringLiteral("- Već postoji početno stanje za analitička konta.");
-        if (broj == 3 && p.KontaMjestaTroska && !neprofitno(p))
-            r << QStringLiteral("- Već postoji početno stanje za konta mjesta troška.");
+    if (!obrtnici(p)) {
+        q.SQL.SetText(
+            QStringLiteral("SELECT DISTINCT Vrsta FROM %1GodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
+                           "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta")
+                .arg(neprofitno(p) ? QStringLiteral("Neprofitno") : QStringLiteral("Financijsko")));
+        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
+        q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const int broj = q.Fields(0).AsInteger();
+            if (broj == 1 && p.KontaSinteticka)
+                r << QStringLiteral("- Već postoji početno stanje za sintetička konta.");
+            // The general ledger's voucher 2 takes what was not carried yet; the non-profit one is
+            // made once.
+            if (broj == 2 && p.KontaAnaliticka && neprofitno(p))
+                r << QStringLiteral("- Već postoji početno stanje za analitička konta.");
+            if (broj == 3 && p.KontaMjestaTroska && !neprofitno(p))
+                r << QStringLiteral("- Već postoji početno stanje za konta mjesta troška.");
+        }
+        q.Close();
     }
-    q.Close();
     if (p.KontaAnaliticka) {
         const bool naplacene =
             !obrtnici(p) && funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
