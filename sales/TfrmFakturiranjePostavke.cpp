@@ -77,7 +77,7 @@ const std::vector<Knjiga>& knjige() {
          "NeprofitnoPravilaKnjizenjaOpis",
          "NeprofitnoPravilaKnjizenjaKnjigaIRAID"},
         {"Obrtnici - knjiženje IRA",
-         "Pravila knjiženja:",
+         "Pravila knjiženja izlaznih računa za obrtnike:",
          {"ObrtniciDokumentiKnjizenja", "ObrtniciKontniPlan"},
          "SELECT d.ID, d.Naziv FROM ObrtniciDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
          "d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'IRA' ORDER BY d.Naziv",

@@ -292,13 +292,16 @@ void AutomatskoKnjizenje::Javi(bool Poruke, const QString& tekst) const {
         o_.Poruka(tekst);
 }
 
-bool AutomatskoKnjizenje::PostaviStatuse(const QString& naslov, bool Poruke) {
+bool AutomatskoKnjizenje::PostaviStatuse(const QString& naslov, bool Poruke, bool statusTemeljnice) {
     statusK_ = funkcije::KljucTekst(
         o_.conn.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K' ORDER BY ID LIMIT 1"));
     if (statusK_.isEmpty()) {
         Javi(Poruke, naslov + "\r\nNije definiran status knjiženja s oznakom K.");
         return false;
     }
+    statusA_.clear();
+    if (!statusTemeljnice)
+        return true;
     statusA_ = funkcije::KljucTekst(
         o_.conn.ExecuteScalar("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A' ORDER BY ID LIMIT 1"));
     if (statusA_.isEmpty()) {
@@ -314,6 +317,11 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
     const QString ro = L(o_.RadnaOrganizacijaID);
     const QString dok = L(posao.dokumentKnjizenjaID);
     const bool jedan = !ZaglavljeID.trimmed().isEmpty();
+    // The frame's own statements name the general ledger's tables; another ledger's run writes
+    // its own.
+    const Knjiga& knjiga = posao.glavnaKnjiga ? *posao.glavnaKnjiga : Financijsko();
+    const auto K = [&knjiga](const QString& sql) { return ledger::NaKnjigu(sql, knjiga); };
+    const bool financijsko = &knjiga == &Financijsko();
 
     // Documents linked already but not marked: their status is repaired, no second voucher.
     if (!posao.popravak.isEmpty())
@@ -345,18 +353,18 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             // Runs of the entity wait for one another; after the wait the link table tells what
             // the other run posted.
             c.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" +
-                            T("fakturiranjefinancijsko|" +
+                            T(K(QStringLiteral("FakturiranjeFinancijsko")).toLower() + "|" +
                               QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces)) +
                             ", 0))");
             QStringList vrijednosti;
             for (int i = 0; i < dio.size(); ++i)
                 vrijednosti << "(" + L(dio[i]) + ", " + QString::number(redovi[i]) + ")";
-            c.Execute("CREATE TEMP TABLE aut_serija ON COMMIT DROP AS SELECT v.ID, v.Ord FROM (VALUES " +
-                      vrijednosti.join(", ") + ") AS v(ID, Ord)" +
-                      (posao.dodavanje
-                           ? QString()
-                           : QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko "
-                                            "f WHERE f.FakturiranjeZaglavljeID = v.ID)")));
+            c.Execute(K("CREATE TEMP TABLE aut_serija ON COMMIT DROP AS SELECT v.ID, v.Ord FROM (VALUES " +
+                        vrijednosti.join(", ") + ") AS v(ID, Ord)" +
+                        (posao.dodavanje
+                             ? QString()
+                             : QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko "
+                                              "f WHERE f.FakturiranjeZaglavljeID = v.ID)"))));
             // The batch's size known to the planner, so that it reads the batch's documents and
             // lines through their keys and not the whole tables, whose size grows with the data.
             c.Execute("ANALYZE aut_serija");
@@ -405,7 +413,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             // Numbers: the voucher kind's counter of each year, locked in year order, continues
             // after the highest number in use and the numbers other workstations hold.
             const QString kljuc =
-                "'financijskozaglavlja.broj|" +
+                "'" + K(QStringLiteral("FinancijskoZaglavlja")).toLower() + ".broj|" +
                 QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
                 QUuid::fromString(posao.dokumentKnjizenjaID).toString(QUuid::WithoutBraces) + "||' || g";
             // Appended documents keep the voucher they join; only new vouchers take a number.
@@ -413,16 +421,16 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             c.Execute("SELECT pg_advisory_xact_lock(hashtextextended(" + kljuc +
                       ", 0)) FROM (SELECT DISTINCT year(DatumBroja) AS g FROM aut_zag" + nove +
                       " ORDER BY 1) y");
-            c.Execute(
-                "CREATE TEMP TABLE aut_brojevi ON COMMIT DROP AS SELECT y.g, GREATEST("
-                "(SELECT ISNULL(MAX(f.Broj), 0) FROM FinancijskoZaglavlja f WHERE f.RadnaOrganizacijaID = " +
-                ro + " AND f.DokumentKnjizenjaID = " + dok +
-                " AND f.Datum >= make_date(y.g, 1, 1) AND f.Datum < make_date(y.g + 1, 1, 1)), "
-                "(SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE r.Kljuc = " +
-                kljuc +
-                " AND r.Pid <> pg_backend_pid())) AS Baza FROM (SELECT DISTINCT year(DatumBroja) AS g "
-                "FROM aut_zag" +
-                nove + ") y");
+            c.Execute("CREATE TEMP TABLE aut_brojevi ON COMMIT DROP AS SELECT y.g, GREATEST("
+                      "(SELECT ISNULL(MAX(f.Broj), 0) FROM " +
+                      K(QStringLiteral("FinancijskoZaglavlja")) + " f WHERE f.RadnaOrganizacijaID = " + ro +
+                      " AND f.DokumentKnjizenjaID = " + dok +
+                      " AND f.Datum >= make_date(y.g, 1, 1) AND f.Datum < make_date(y.g + 1, 1, 1)), "
+                      "(SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE r.Kljuc = " +
+                      kljuc +
+                      " AND r.Pid <> pg_backend_pid())) AS Baza FROM (SELECT DISTINCT year(DatumBroja) AS g "
+                      "FROM aut_zag" +
+                      nove + ") y");
             c.Execute("UPDATE aut_zag z SET Broj = n.Broj, TemeljnicaID = gen_random_uuid() FROM ("
                       "SELECT a.ID, b.Baza + row_number() OVER (PARTITION BY b.g ORDER BY a.Ord) AS Broj "
                       "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)" +
@@ -461,23 +469,25 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 c.ExecuteScalar("SELECT count(*) FROM aut_zapis WHERE BezMT").toInt() > 0)
                 bezMjestaTroska = true;
             // The header with its status "A"; its sums are the database's own, made from the items.
-            c.Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                      "Datum, "
-                      "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID) SELECT z.TemeljnicaID, " +
-                      ro + ", " + dok + ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, " + L(statusA_) +
-                      " FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND "
-                      "p.RedniBroj = 1" +
-                      QString(nove).replace("PostojecaID", "z.PostojecaID"));
             c.Execute(
-                "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
-                "SELECT ID, TemeljnicaID, RedniBroj, KontoID, PartnerID, MTID, Vezna, Opis, Dugovni, "
-                "Potrazni, "
-                "DugovniOtvoren, PotrazniOtvoren FROM aut_zapis ORDER BY TemeljnicaID, RedniBroj");
+                K("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                  "Datum, "
+                  "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID) SELECT z.TemeljnicaID, ") +
+                ro + ", " + dok + ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, " +
+                (statusA_.isEmpty() ? QStringLiteral("NULL::uuid") : L(statusA_)) +
+                " FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND "
+                "p.RedniBroj = 1" +
+                QString(nove).replace("PostojecaID", "z.PostojecaID"));
+            c.Execute(
+                K("INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                  "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
+                  "SELECT ID, TemeljnicaID, RedniBroj, KontoID, PartnerID, MTID, Vezna, Opis, Dugovni, "
+                  "Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren FROM aut_zapis ORDER BY TemeljnicaID, RedniBroj"));
             for (const QString& s : posao.upisKnjige)
                 c.Execute(s);
             if (!posao.knjiga.isEmpty() && posao.upisKnjige.isEmpty())
-                c.Execute(
+                c.Execute(K(
                     "INSERT INTO FinancijskoIRA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumIsporuke, "
                     "DatumValute, UkupanIznos, eVrstaDokumenta, eVrstaDokumentaID, BrojIzlaznogRacuna, "
                     "NePodlijezeOporezivanju, PorezNaPotrosnju, VrijednostIsporuke0, " +
@@ -505,10 +515,10 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                         return s.join(", ");
                     }() +
                     " FROM aut_ira i JOIN aut_zag z ON z.ID = i.ZaglavljeID "
-                    "JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1");
-            c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
-                      "FinancijskoZaglavljeID) "
-                      "SELECT gen_random_uuid(), " +
+                    "JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1"));
+            c.Execute(K("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
+                        "FinancijskoZaglavljeID) "
+                        "SELECT gen_random_uuid(), ") +
                       funkcije::DatumLiteral(o_.Danas) + ", ID, TemeljnicaID FROM aut_zag" +
                       (posao.dodavanje ? QStringLiteral(" ON CONFLICT (FakturiranjeZaglavljeID) DO NOTHING")
                                        : QString()));
@@ -540,8 +550,10 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
     for (int od = 0; od < ukupno; od += velicina) {
         // The label names the next document's partner where the selection gives one.
         if (!jedan && o_.Napredak)
-            o_.Napredak(posao.napredak + QString::number(rezultat_.Proknjizeno + 1) +
-                            (partneri[od].isEmpty() ? QString() : QStringLiteral(" - ") + partneri[od]),
+            o_.Napredak(posao.napredak.contains(QLatin1String("%1"))
+                            ? posao.napredak.arg(rezultat_.Proknjizeno + 1) + partneri[od]
+                            : posao.napredak + QString::number(rezultat_.Proknjizeno + 1) +
+                                  (partneri[od].isEmpty() ? QString() : QStringLiteral(" - ") + partneri[od]),
                         od, ukupno);
         const QStringList dio = ids.mid(od, velicina);
         QList<int> redovi;
@@ -560,12 +572,16 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 continue;
             rezultat_.Odbijeni.resize(prijeJednog);
             rezultat_.Odbijeni.append({dio[i], oznake.value(od + i), greska});
-            Javi(Poruke, posao.naslov + "\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n" + greska);
+            Javi(Poruke,
+                 posao.naslov +
+                     (financijsko ? QStringLiteral("\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n")
+                                  : QStringLiteral("\r\n")) +
+                     greska);
         }
     }
     if (bezMjestaTroska)
         Javi(Poruke, posao.naslov + "\r\nNije definirano mjesto troška za poslovnu jedinicu.");
-    if (jedan && rezultat_.Proknjizeno > 0) {
+    if (jedan && financijsko && rezultat_.Proknjizeno > 0) {
         const QString t = L(rezultat_.Temeljnice.first());
         const bool uparena =
             c.ExecuteScalar("SELECT (ISNULL(SUM(Dugovni), 0) = ISNULL(SUM(Potrazni), 0))::int FROM "
@@ -576,6 +592,13 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             Javi(Poruke, posao.naslov + "\r\nTemeljnica nije uparena.");
     }
     return rezultat_.Proknjizeno;
+}
+
+int AutomatskoKnjizenje::KnjiziPosao(const Posao& posao, const QString& ZaglavljeID, bool Poruke) {
+    rezultat_ = {};
+    if (!PostaviStatuse(posao.naslov, Poruke, posao.glavnaKnjiga == &Financijsko()))
+        return 0;
+    return Pokreni(posao, ZaglavljeID, Poruke, {}, {});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -79,11 +79,14 @@ public:
     const RezultatKnjizenja& Rezultat() const { return rezultat_; }
 
     struct Posao; // one routine's statements (internal)
+    // A routine's own statements (PosaoKnjizenja.h) run by the frame, over the routine's ledger:
+    // one document (ZaglavljeID) or the routine's selection.
+    int KnjiziPosao(const Posao& posao, const QString& ZaglavljeID, bool Poruke);
 
 private:
     int Pokreni(const Posao& posao, const QString& ZaglavljeID, bool Poruke, const QDate& OdDatuma,
                 const QDate& DoDatuma);
-    bool PostaviStatuse(const QString& naslov, bool Poruke);
+    bool PostaviStatuse(const QString& naslov, bool Poruke, bool statusTemeljnice = true);
     void Javi(bool Poruke, const QString& tekst) const;
 
     OkruzenjeKnjizenja o_;

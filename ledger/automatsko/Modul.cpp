@@ -9,6 +9,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
+#include "ledger/Knjige.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/automatsko/KnjizenjeIzdatnica.h"
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
@@ -49,9 +50,9 @@ struct ProzorNapretka {
     }
 };
 
-// A run over the session: its connection, entity and login; messages in message boxes; with a
-// caption, its progress in the shared progress window.
-OkruzenjeKnjizenja okruzenjeSesije(const QString& napredak = {}) {
+} // namespace
+
+OkruzenjeKnjizenja okruzenjeSesije(const QString& napredak) {
     auto& s = framework::dokumentServisi();
     OkruzenjeKnjizenja o{*framework::shellHooks().connMain,
                          s.PodatakRadneOrganizacije(QStringLiteral("ID")),
@@ -85,8 +86,6 @@ OkruzenjeKnjizenja okruzenjeSesije(const QString& napredak = {}) {
     return o;
 }
 
-} // namespace
-
 void registriraj(framework::FormRegistry& registar) {
     // The open-items card: from the ribbon for the ledger (its right to open), from a posting run
     // with the run's module.
@@ -102,16 +101,21 @@ void registriraj(framework::FormRegistry& registar) {
                               f->RunCreate();
                               return f;
                           });
-    // The same card over the non-profit ledger (its tables, chart, settings and paid-R2 posting).
-    registar.registerForm("TfrmNeprofitnoKarticaOtvorenihStavaka",
-                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-                              const QString modul = QStringLiteral("Neprofitno knjigovodstvo");
-                              if (!framework::ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
-                                  return nullptr;
-                              auto* f = new TfrmFinancijskoKarticaOtvorenihStavaka(owner, modul);
-                              f->RunCreate();
-                              return f;
-                          });
+    // The same card over the non-profit ledger and the craftsmen's books (their tables, chart,
+    // settings and paid-R2 posting).
+    for (const char* ime : {"Neprofitno", "Obrtnici"}) {
+        const bool obrtnici = QLatin1String(ime) == QLatin1String("Obrtnici");
+        registar.registerForm(QStringLiteral("Tfrm%1KarticaOtvorenihStavaka").arg(QLatin1String(ime)),
+                              [obrtnici](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                                  const QString modul =
+                                      QString::fromUtf8(obrtnici ? Obrtnici().modul : Neprofitno().modul);
+                                  if (!framework::ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
+                                      return nullptr;
+                                  auto* f = new TfrmFinancijskoKarticaOtvorenihStavaka(owner, modul);
+                                  f->RunCreate();
+                                  return f;
+                              });
+    }
     auto& u = funkcije::knjizenjeUFinancijskoUsluge();
     u.KnjiziIzlazneRacune = [](const QString& z, const QString& d, bool p, const QDate& od, const QDate& doD,
                                bool uvezen) {

@@ -5,11 +5,17 @@
 // call (funkcije::knjizenjeUFinancijskoUsluge), over the session's connection and business
 // entity.
 
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+
 namespace framework {
 class FormRegistry;
 }
 
 namespace ledger::automatsko {
+
+// A run over the session: its connection, entity and login; messages in message boxes; with a
+// caption, its progress in the shared progress window.
+OkruzenjeKnjizenja okruzenjeSesije(const QString& napredak = {});
 
 void registriraj(framework::FormRegistry& registar);
 

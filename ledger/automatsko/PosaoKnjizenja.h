@@ -9,13 +9,15 @@
 // frame writes to the output-VAT book; a routine with a book of its own writes it by `upisKnjige`
 // over `aut_zag` and `aut_zapis` (the items as written: ID, TemeljnicaID, RedniBroj ...).
 
+#include "ledger/Knjige.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 
 namespace ledger::automatsko {
 
 struct AutomatskoKnjizenje::Posao {
     QString naslov;   // "Obrada izlaznih računa."
-    QString napredak; // progress label before the number
+    QString napredak; // progress label before the number (with "%1": the label, the number in its place,
+                      // the selection's Partner text after it)
     QString odabir;   // SELECT ID, Oznaka ... ORDER BY: the selectable documents
     // The selection's FROM and WHERE over the documents `z`, which the odabir lists: each batch
     // asks it again for its documents once it holds them.
@@ -32,6 +34,9 @@ struct AutomatskoKnjizenje::Posao {
     // `aut_zag.RbOd`): the batch keeps linked documents (the routine's own statements decide) and
     // an appended document's link row is written only when it has none.
     bool dodavanje = false;
+    // The ledger the vouchers, their VAT-book rows and the link rows go into. A voucher of the
+    // craftsmen's books carries no status and may hold the receivable alone (not balanced).
+    const Knjiga* glavnaKnjiga = &Financijsko();
 };
 
 } // namespace ledger::automatsko

@@ -115,7 +115,10 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     tsOtvoreneStavke = new QWidget;
     tsZatvaranje = new QWidget;
     pcMain->addTab(tsOtvoreneStavke, QStringLiteral("&Otvorene stavke"));
-    pcMain->addTab(tsZatvaranje, QStringLiteral("&Zatvaranje"));
+    // The craftsmen's books name the closing page and its choices in their own words.
+    const bool obrtnici = &Knjiga_ == &Obrtnici();
+    pcMain->addTab(tsZatvaranje,
+                   obrtnici ? QStringLiteral("Zatvaranje stavke") : QStringLiteral("&Zatvaranje"));
 
     auto& c = *framework::shellHooks().connMain;
     qOtvoreneStavke = AddQuery("qOtvoreneStavke");
@@ -151,9 +154,9 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     stavka->setMaximumHeight(90);
     auto* nacin = new QHBoxLayout;
     zatvaranje->addLayout(nacin);
-    rbJednako = new QRadioButton(QStringLiteral("Jednak"));
-    rbPriblizno = new QRadioButton(QStringLiteral("Približan"));
-    rbSve = new QRadioButton(QStringLiteral("Svi"));
+    rbJednako = new QRadioButton(obrtnici ? QStringLiteral("Jednako") : QStringLiteral("Jednak"));
+    rbPriblizno = new QRadioButton(obrtnici ? QStringLiteral("Približno") : QStringLiteral("Približan"));
+    rbSve = new QRadioButton(obrtnici ? QStringLiteral("Sve") : QStringLiteral("Svi"));
     rbJednako->setChecked(true);
     for (QRadioButton* r : {rbJednako, rbPriblizno, rbSve}) {
         nacin->addWidget(r);
@@ -191,11 +194,16 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     zatvaranje->addLayout(iznosi);
     edtDugovni = new QLineEdit(QStringLiteral("0,00"));
     edtPotrazni = new QLineEdit(QStringLiteral("0,00"));
-    iznosi->addWidget(new QLabel(QStringLiteral("Dugovni:")));
+    iznosi->addWidget(
+        new QLabel(obrtnici ? QStringLiteral("Dugovnu stranu sa:") : QStringLiteral("Dugovni:")));
     iznosi->addWidget(edtDugovni);
-    iznosi->addWidget(new QLabel(QStringLiteral("Potražni:")));
+    iznosi->addWidget(
+        new QLabel(obrtnici ? QStringLiteral("Potražnu stranu sa:") : QStringLiteral("Potražni:")));
     iznosi->addWidget(edtPotrazni);
     iznosi->addStretch();
+    if (obrtnici)
+        for (QLineEdit* e : {edtDugovni, edtPotrazni})
+            e->installEventFilter(this);
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori stavku!"));
     btnPovratak = new QPushButton(QStringLiteral("&Povratak"));
     iznosi->addWidget(btnZatvori);
@@ -391,7 +399,8 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
     if (!framework::ProvjeriPravoModula(QString::fromLatin1(Knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qZatvaranje->Active() || qZatvaranje->IsEmpty()) {
-        framework::ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
+        framework::ShowMessage(&Knjiga_ == &Obrtnici() ? QStringLiteral("Odaberite stavku s kojom zatvarate.")
+                                                       : QStringLiteral("Niste odabrali niti jednu stavku."));
         return;
     }
     const QString protu = qZatvaranje->FieldByName("ID").AsString();
@@ -418,7 +427,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
                            Iznos(qZatvaranjeStavka, "PotrazniOtvoren") == Currency();
     if (Postavka("AutomatskoKnjizenjeR2Racuna") == QLatin1String("1") &&
         ((o.Xd != Currency() && o.Yc != Currency()) || (o.Xc != Currency() && o.Yd != Currency()))) {
-        if (&Knjiga_ == &Neprofitno()) {
+        if (&Knjiga_ != &Financijsko()) {
             OkruzenjeKnjizenja ok{.conn = c,
                                   .RadnaOrganizacijaID =
                                       framework::dokumentServisi().PodatakRadneOrganizacije("ID"),
@@ -426,7 +435,11 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
                                   .Danas = QDate::currentDate(),
                                   .Poruka = [](const QString& t) { framework::ShowMessage(t); },
                                   .Napredak = nullptr};
-            ZatvaranjePlacenihRacuna(ok).KnjiziPlaceniR2Racun(stavkaID_, protu, i.A + i.B);
+            ZatvaranjePlacenihRacuna z(ok);
+            if (&Knjiga_ == &Obrtnici())
+                z.KnjiziPlaceniR2RacunObrtnika(stavkaID_, protu, i.A + i.B);
+            else
+                z.KnjiziPlaceniR2Racun(stavkaID_, protu, i.A + i.B);
         } else {
             funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun(stavkaID_, protu, i.A + i.B);
         }
@@ -465,6 +478,12 @@ bool TfrmFinancijskoKarticaOtvorenihStavaka::eventFilter(QObject* o, QEvent* e) 
     if (o == grdZatvaranje && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
         return true;
+    // The craftsmen's amounts take a typed "." as the decimal comma.
+    if ((o == edtDugovni || o == edtPotrazni) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->text() == QLatin1String(".")) {
+        static_cast<QLineEdit*>(o)->insert(QStringLiteral(","));
+        return true;
+    }
     return framework::TfrmInheritForm::eventFilter(o, e);
 }
 

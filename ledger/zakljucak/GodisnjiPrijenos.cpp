@@ -89,6 +89,17 @@ bool neprofitno(const ParametriPrijenosa& p) {
     return p.Knjiga_ == &Neprofitno();
 }
 
+// The craftsmen's books carry only their open items, into one opening voucher numbered 1: items
+// with a row in a book of issued or received invoices other than a cash one ("GOT"), of every
+// class.
+bool obrtnici(const ParametriPrijenosa& p) {
+    return p.Knjiga_ == &Obrtnici();
+}
+
+const QString kKnjigaNijeGotovinska =
+    QStringLiteral("NOT EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga ok WHERE ok.ID = k.OpisPorezneKnjigeID AND "
+                   "ok.Naziv = 'GOT')");
+
 // A statement written for the general ledger's tables, over the tables of the transfer's ledger.
 QString zaKnjigu(const Knjiga& k, QString sql) {
     if (&k == &Financijsko())
@@ -102,6 +113,11 @@ QString zaKnjigu(const Knjiga& k, QString sql) {
 // The conditions every carried item's account meets: its kind, and not of the classes of revenues
 // and expenses (4 and 7 of the general ledger, 3 and 4 of the non-profit one).
 QString kontoZaPrijenos(const ParametriPrijenosa& p, const QString& alias, const QString& vrste) {
+    if (obrtnici(p))
+        return QStringLiteral(
+                   "EXISTS (SELECT 1 FROM VrsteKonta vk WHERE vk.ID = %1.VrstaKontaID AND vk.Naziv = "
+                   "'Analitički')")
+            .arg(alias);
     return QStringLiteral(
                "%1.Konto NOT LIKE '%3%' AND %1.Konto NOT LIKE '%4%' AND EXISTS (SELECT 1 FROM VrsteKonta "
                "vk WHERE vk.ID = %1.VrstaKontaID AND vk.Naziv IN (%2))")
@@ -140,16 +156,17 @@ QString headerInsert(bool automatska) {
 // (NeprofitnoGodisnjiPrijenosi) as the general ledger's are; they stay open.
 QString noviHeader(ado::TADOConnection& conn, const ParametriPrijenosa& p, int broj) {
     const bool np = neprofitno(p);
-    const bool automatska = !np && broj != 2;
+    const bool automatska = !np && !obrtnici(p) && broj != 2;
     QString id;
     try {
-        id = Skalar(conn, np ? zaKnjigu(*p.Knjiga_, headerInsert(false)) : headerInsert(automatska),
+        id = Skalar(conn,
+                    np || obrtnici(p) ? zaKnjigu(*p.Knjiga_, headerInsert(false)) : headerInsert(automatska),
                     {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
                      {QStringLiteral("dok"), p.DokumentID},
                      {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
                      {QStringLiteral("broj"), broj}})
                  .toString();
-        if (!automatska && !np)
+        if ((!automatska && !np) || obrtnici(p))
             return id;
         Izvrsi(conn,
                np ? QStringLiteral("SELECT NeprofitnoZapisiGodisnjiPrijenos(CAST(:z AS uuid), :v)")
@@ -186,28 +203,33 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
     ado::TADOQuery q;
     q.SetConnection(&conn);
     // The transfers recorded for the entity and the opening year, not the numbers of vouchers that
-    // anyone with the journal's rights may renumber.
-    q.SQL.SetText(QStringLiteral("SELECT DISTINCT Vrsta FROM %1GodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
-                                 "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta")
-                      .arg(neprofitno(p) ? QStringLiteral("Neprofitno") : QStringLiteral("Financijsko")));
-    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
-    q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const int broj = q.Fields(0).AsInteger();
-        if (broj == 1 && p.KontaSinteticka)
-            r << QStringLiteral("- Već postoji početno stanje za sintetička konta.");
-        // The general ledger's voucher 2 takes what was not carried yet; the non-profit one is
-        // made once.
-        if (broj == 2 && p.KontaAnaliticka && neprofitno(p))
-            r << QStringLiteral("- Već postoji početno stanje za analitička konta.");
-        if (broj == 3 && p.KontaMjestaTroska && !neprofitno(p))
-            r << QStringLiteral("- Već postoji početno stanje za konta mjesta troška.");
+    // anyone with the journal's rights may renumber (the craftsmen's books record none: their
+    // opening voucher takes what is not carried yet).
+    if (!obrtnici(p)) {
+        q.SQL.SetText(
+            QStringLiteral("SELECT DISTINCT Vrsta FROM %1GodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
+                           "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta")
+                .arg(neprofitno(p) ? QStringLiteral("Neprofitno") : QStringLiteral("Financijsko")));
+        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
+        q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const int broj = q.Fields(0).AsInteger();
+            if (broj == 1 && p.KontaSinteticka)
+                r << QStringLiteral("- Već postoji početno stanje za sintetička konta.");
+            // The general ledger's voucher 2 takes what was not carried yet; the non-profit one is
+            // made once.
+            if (broj == 2 && p.KontaAnaliticka && neprofitno(p))
+                r << QStringLiteral("- Već postoji početno stanje za analitička konta.");
+            if (broj == 3 && p.KontaMjestaTroska && !neprofitno(p))
+                r << QStringLiteral("- Već postoji početno stanje za konta mjesta troška.");
+        }
+        q.Close();
     }
-    q.Close();
     if (p.KontaAnaliticka) {
-        const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
-            conn, p.RadnaOrganizacijaID, ponocPrijenosa(p.DatumDokumentaPST.addDays(-1)));
+        const bool naplacene =
+            !obrtnici(p) && funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+                                conn, p.RadnaOrganizacijaID, ponocPrijenosa(p.DatumDokumentaPST.addDays(-1)));
         q.SQL.SetText(zaKnjigu(
             *p.Knjiga_,
             QStringLiteral(
@@ -218,16 +240,21 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
                 "SELECT i.KnjigaID FROM FinancijskoIRA i WHERE i.StavkaID = s.ID) b ON true "
                 "JOIN PorezneKnjige k ON k.ID = b.KnjigaID "
                 "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :god AND "
-                "(s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0) AND %1 AND (k.DonosID IS NULL%2) ORDER BY "
+                "(s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0) AND %1 AND (k.DonosID IS NULL%2)%3 ORDER "
+                "BY "
                 "k.Naziv")
                 .arg(kontoZaPrijenos(p, QStringLiteral("kp"), kAnaliticka),
-                     naplacene ? QStringLiteral(" OR k.DonosPremaNaplacenojNaknadiID IS NULL") : QString())));
+                     naplacene ? QStringLiteral(" OR k.DonosPremaNaplacenojNaknadiID IS NULL") : QString(),
+                     obrtnici(p) ? " AND s.PoslovniPartnerID IS NOT NULL AND " + kKnjigaNijeGotovinska
+                                 : QString())));
         q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
         q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.IzGodine);
         q.Open();
         if (!q.IsEmpty()) {
-            QString t =
-                QStringLiteral("Izabrali ste analitička konta\r\na nisu definirane knjige donosa za:\r\n");
+            QString t = obrtnici(p)
+                            ? QStringLiteral("Nisu definirane knjige donosa za:\r\n")
+                            : QStringLiteral(
+                                  "Izabrali ste analitička konta\r\na nisu definirane knjige donosa za:\r\n");
             for (; !q.Eof(); q.Next())
                 t += QStringLiteral("- ") + q.Fields(0).AsString() + QStringLiteral("\r\n");
             r << t;
@@ -290,7 +317,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
         if (!razlozi.isEmpty())
             throw std::runtime_error(razlozi.join(QStringLiteral("\r\n")).toStdString());
 
-        if (p.KontaSinteticka) {
+        if (p.KontaSinteticka && !obrtnici(p)) {
             javi(QStringLiteral("Prijenos za sintetička konta..."));
             r.Zaglavlje1 = noviHeader(conn, p, 1);
             r.Stavke1 =
@@ -312,7 +339,8 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
         }
 
         if (p.KontaAnaliticka) {
-            javi(QStringLiteral("Prijenos za analitička konta..."));
+            javi(obrtnici(p) ? QStringLiteral("Obrada podataka u tijeku...")
+                             : QStringLiteral("Prijenos za analitička konta..."));
             r.Zaglavlje2 =
                 Skalar(
                     conn,
@@ -320,14 +348,15 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                              QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM FinancijskoZaglavlja "
                                             "WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
                                             "DokumentKnjizenjaID = CAST(:dok AS uuid) AND Datum = :datum AND "
-                                            "Broj = 2 ORDER BY InsertTime, ID LIMIT 1")),
+                                            "Broj = :broj ORDER BY InsertTime, ID LIMIT 1")),
                     {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
                      {QStringLiteral("dok"), p.DokumentID},
-                     {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)}})
+                     {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
+                     {QStringLiteral("broj"), obrtnici(p) ? 1 : 2}})
                     .toString();
             // The non-profit voucher 2 is made once, by the run that records it.
             if (r.Zaglavlje2.isEmpty() || neprofitno(p))
-                r.Zaglavlje2 = noviHeader(conn, p, 2);
+                r.Zaglavlje2 = noviHeader(conn, p, obrtnici(p) ? 1 : 2);
             const int pocetak = DajNoviRedniBrojStavkeGodisnjegPrijenosa(conn, r.Zaglavlje2, *p.Knjiga_);
             // The items to carry with the keys of their new items, in the order of the voucher, and
             // what each had open at the end of the source year: its open amounts now with what the
@@ -354,7 +383,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                     "JOIN FinancijskoStavke o ON o.ID = v.Stavka2ID JOIN FinancijskoZaglavlja oz ON oz.ID = "
                     "o.ZaglavljeID WHERE v.Stavka1ID = st.ID AND oz.Godina > :god) k) l ON true "
                     "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :god AND "
-                    "st.PoslovniPartnerID IS NOT NULL AND %1%2 "
+                    "st.PoslovniPartnerID IS NOT NULL AND %1%2%3 "
                     "AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke n JOIN FinancijskoZaglavlja nz ON nz.ID "
                     "= n.ZaglavljeID WHERE nz.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
                     "nz.DokumentKnjizenjaID = CAST(:dok AS uuid) AND nz.Godina = :novaGod AND n.KontoID = "
@@ -362,7 +391,13 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                     "FROM st.Opis)) x WHERE x.DugovniOtvoren <> 0 OR x.PotrazniOtvoren <> 0")
                     .arg(kontoZaPrijenos(p, QStringLiteral("kp"), kAnaliticka),
                          p.KontoID.isEmpty() ? QString()
-                                             : QStringLiteral(" AND st.KontoID = CAST(:konto AS uuid)"));
+                                             : QStringLiteral(" AND st.KontoID = CAST(:konto AS uuid)"),
+                         obrtnici(p)
+                             ? " AND EXISTS (SELECT 1 FROM (SELECT u.KnjigaID FROM FinancijskoURA u WHERE "
+                               "u.StavkaID = st.ID UNION SELECT i.KnjigaID FROM FinancijskoIRA i WHERE "
+                               "i.StavkaID = st.ID) b JOIN PorezneKnjige k ON k.ID = b.KnjigaID WHERE " +
+                                   kKnjigaNijeGotovinska + ")"
+                             : QString());
             if (upitAnalitike)
                 upitAnalitike(upit);
             s(upit, {{QStringLiteral("pocetak"), pocetak},
@@ -380,8 +415,9 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                          pr.izraz(QStringLiteral("g.PotrazniOtvoren"))),
                 {{QStringLiteral("z"), r.Zaglavlje2}});
             // The VAT-book rows: one copy per row, into the carry-forward book of its own book.
-            const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
-                conn, p.RadnaOrganizacijaID, ponocPrijenosa(p.DatumDokumentaPST.addDays(-1)));
+            const bool naplacene = !obrtnici(p) && funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+                                                       conn, p.RadnaOrganizacijaID,
+                                                       ponocPrijenosa(p.DatumDokumentaPST.addDays(-1)));
             const QString knjiga =
                 naplacene ? QStringLiteral("k.DonosPremaNaplacenojNaknadiID") : QStringLiteral("k.DonosID");
             const auto kopija = [&](const char* tablica, const char* broj, const auto& iznosi) {
@@ -404,7 +440,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
             r.IRA = kopija("FinancijskoIRA", "BrojIzlaznogRacuna", kIznosiIRA);
         }
 
-        if (p.KontaMjestaTroska && !neprofitno(p)) {
+        if (p.KontaMjestaTroska && !neprofitno(p) && !obrtnici(p)) {
             javi(QStringLiteral("Prijenos za konta mjesta troška..."));
             s(QStringLiteral(
                   "CREATE TEMP TABLE gp_mjesta ON COMMIT DROP AS SELECT st.KontoID, st.MjestoTroskaID, "

@@ -15,7 +15,7 @@ bool CijelaGodina(const QDate& od, const QDate& do_) {
     return od.day() == 1 && od.month() == 1 && do_.day() == 31 && do_.month() == 12;
 }
 
-int OtvoriKarticu(ado::TADOConnection& conn, const OdabirKartice& o) {
+int OtvoriKarticu(ado::TADOConnection& conn, const OdabirKartice& o, QString* zadnjaStavka) {
     int broj = 0;
     framework::UTransakciji(conn, [&] {
         QString uvjet;
@@ -60,6 +60,24 @@ int OtvoriKarticu(ado::TADOConnection& conn, const OdabirKartice& o) {
         for (const QString& id : povezane)
             fiskal::ProvjeriPrijavuVezaStavki(conn, o.RadnaOrganizacijaID,
                                               QString::fromLatin1(o.Knjiga_->prefiks), id);
+        if (zadnjaStavka)
+            *zadnjaStavka =
+                framework::Skalar(conn, QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM "
+                                                       "ok_stavke ORDER BY ID DESC LIMIT 1"))
+                    .toString();
+        if (o.ObrisiVeze) {
+            framework::Izvrsi(conn,
+                              NaKnjigu(QStringLiteral("DELETE FROM FinancijskoVeze v USING ok_stavke s WHERE "
+                                                      "v.Stavka1ID = s.ID OR v.Stavka2ID = s.ID"),
+                                       *o.Knjiga_));
+            framework::Izvrsi(
+                conn, NaKnjigu(QStringLiteral("UPDATE FinancijskoStavke st SET DugovniOtvoren = "
+                                              "COALESCE(st.Dugovni, 0), PotrazniOtvoren = "
+                                              "COALESCE(st.Potrazni, 0) FROM ok_stavke s WHERE st.ID = "
+                                              "s.ID"),
+                               *o.Knjiga_));
+            return;
+        }
         framework::Skalar(conn,
                           NaKnjigu(QStringLiteral("SELECT sum(%1(s.ID)) FROM (SELECT ID FROM ok_stavke s "
                                                   "WHERE EXISTS (SELECT 1 FROM FinancijskoVeze v WHERE "

@@ -25,12 +25,16 @@ struct OdabirKartice {
     QString PoslovniPartnerID;              // empty: all partners
     QString OdKonta, DoKonta;               // account numbers; both empty: all accounts
     const Knjiga* Knjiga_ = &Financijsko(); // the ledger whose items are opened
+    // The other way of the craftsmen's books: every link of the selected items deleted and their
+    // open amounts set to their whole amounts, their counter items left as they are (for cards
+    // whose matchings went wrong).
+    bool ObrisiVeze = false;
 };
 
 // Whether the period takes the whole-year path (day and month compared, not the years).
 bool CijelaGodina(const QDate& od, const QDate& do_);
 
-// Opens the selected items; the number of items selected.
-int OtvoriKarticu(ado::TADOConnection& conn, const OdabirKartice& o);
+// Opens the selected items; the number of items selected (and, when asked, the last of them).
+int OtvoriKarticu(ado::TADOConnection& conn, const OdabirKartice& o, QString* zadnjaStavka = nullptr);
 
 } // namespace ledger::zakljucak

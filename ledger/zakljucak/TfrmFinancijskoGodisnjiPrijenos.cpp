@@ -120,6 +120,13 @@ TfrmFinancijskoGodisnjiPrijenos::TfrmFinancijskoGodisnjiPrijenos(QWidget* owner,
             w->hide();
         cbKontaMjestaTroska->setChecked(false);
     }
+    // The craftsmen's books carry their open items only, of all accounts or of one.
+    if (&knjiga == &Obrtnici()) {
+        for (QCheckBox* c : {cbKontaAnaliticka, cbKontaSinteticka, cbKontaMjestaTroska})
+            c->hide();
+        cbKontaSinteticka->setChecked(false);
+        cbKontaMjestaTroska->setChecked(false);
+    }
     FormShow();
 }
 
@@ -251,6 +258,9 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
         return;
     }
     javiUpit();
+    if (&Knjiga_ == &Obrtnici())
+        framework::UpisiAktivnost(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Godišnji prijenos"),
+                                  QStringLiteral("Obavljen godišnji prijenos"), QString());
     framework::ShowMessage(&Knjiga_ == &Neprofitno() ? QStringLiteral("Godišnji prijenos je završen.")
                                                      : QStringLiteral("Godišnji prijenos je obavljen."));
     done(framework::mrOk);

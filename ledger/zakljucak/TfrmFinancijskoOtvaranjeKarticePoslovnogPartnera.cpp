@@ -86,6 +86,18 @@ TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::TfrmFinancijskoOtvaranjeKartic
     ppl->addWidget(rbPoslovniPartnerJedan);
     ppl->addWidget(lePoslovniPartner, 1);
     l->addWidget(partner);
+    auto* nacin = new QGroupBox(QStringLiteral("Način otvaranja:"), this);
+    auto* nl = new QVBoxLayout(nacin);
+    rbOtvoriPojedinacne = new QRadioButton(
+        QStringLiteral("Otvori pojedinačne stavke (ispravno radi kod korektnih zatvaranja)"), nacin);
+    rbOtvoriPojedinacne->setObjectName(QStringLiteral("rbOtvoriPojedinacne"));
+    rbOtvoriPojedinacne->setChecked(true);
+    rbObrisiVeze = new QRadioButton(QStringLiteral("Obriši sve veze, inicijaliziraj otvorene iznose"), nacin);
+    rbObrisiVeze->setObjectName(QStringLiteral("rbObrisiVeze"));
+    nl->addWidget(rbOtvoriPojedinacne);
+    nl->addWidget(rbObrisiVeze);
+    l->addWidget(nacin);
+    nacin->setVisible(&knjiga == &Obrtnici());
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
@@ -195,7 +207,13 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::btnPrikaziClick() {
     struct Vrati {
         ~Vrati() { framework::NormalCursor(); }
     } vrati;
-    OtvoriKarticu(conn, o);
+    o.ObrisiVeze = &knjiga_ == &Obrtnici() && rbObrisiVeze->isChecked();
+    QString zadnja;
+    OtvoriKarticu(conn, o, &zadnja);
+    if (&knjiga_ == &Obrtnici())
+        framework::UpisiAktivnost(
+            QString::fromUtf8(knjiga_.modul), QStringLiteral("Otvaranje kartice poslovnog partnera"),
+            QStringLiteral("Obavljeno otvaranje"), QStringLiteral("ObrtniciStavke.ID: ") + zadnja);
     framework::ShowMessage(QStringLiteral("Otvaranje je završeno."));
 }
 

@@ -25,6 +25,8 @@ public:
 
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     QRadioButton *rbSvi, *rbOdDo, *rbPoslovniPartnerSvi, *rbPoslovniPartnerJedan;
+    // "Način otvaranja:" of the craftsmen's books (hidden for the other ledgers).
+    QRadioButton *rbOtvoriPojedinacne, *rbObrisiVeze;
     QComboBox *leOdKonta, *leDoKonta, *lePoslovniPartner;
     QPushButton *btnPrikazi, *btnZatvori;
 

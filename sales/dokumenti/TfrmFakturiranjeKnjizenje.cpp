@@ -2399,16 +2399,21 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
         return;
     }
     const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
-    // A non-profit body's invoice goes into the non-profit ledger by its named run.
-    if (dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
-        QStringLiteral("Neprofitna organizacija")) {
-        const QString rutina = QStringLiteral("KnjiziIzlazneRacuneUNeprofitno");
+    // A non-profit body's invoice goes into the non-profit ledger, a craftsman's into the
+    // craftsmen's books, each by its named run.
+    const bool neprofitna =
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
+        QStringLiteral("Neprofitna organizacija");
+    if (neprofitna || !daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))) {
+        const QString rutina = neprofitna ? QStringLiteral("KnjiziIzlazneRacuneUNeprofitno")
+                                          : QStringLiteral("KnjiziIzlazneRacuneUObrtnicko");
         auto& r = funkcije::RutineKnjizenja::instance();
         if (!r.Postoji(rutina)) {
             ShowMessage(RazlogNedostupnostiKnjizenja());
             return;
         }
-        if (!framework::ProvjeriPravoModula(QStringLiteral("Neprofitno knjigovodstvo"),
+        if (!framework::ProvjeriPravoModula(neprofitna ? QStringLiteral("Neprofitno knjigovodstvo")
+                                                       : QStringLiteral("Knjigovodstvo obrtnika"),
                                             QStringLiteral("Dodavanje"), true))
             return;
         funkcije::ZahtjevKnjizenja z;
@@ -2422,10 +2427,8 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
         qZaglavlja->RefreshRecord();
         return;
     }
-    // The general ledger serves a legal person; the craftsmen's books are not part of the
-    // program yet.
-    if (!daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))) ||
-        !funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune.isSet()) {
+    // The general ledger serves a legal person.
+    if (!funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune.isSet()) {
         ShowMessage(RazlogNedostupnostiKnjizenja());
         return;
     }
