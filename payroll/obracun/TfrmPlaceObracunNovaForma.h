@@ -25,6 +25,7 @@ class QTableWidget;
 namespace payroll::obracun {
 
 class PanelObracuna;
+class UredjivacPredloska;
 
 class TfrmPlaceObracunNovaForma : public QWidget {
     Q_OBJECT
@@ -90,6 +91,9 @@ public:
     void IspisiDoprinoseIKredite();
     // Leaving the line's last day: a period over two years is warned of (the line is kept).
     void DoDatumaExit();
+    // Leaving "Unos": the payrolls of an open run without hours, net, gross and allowances are
+    // deleted, their employees named.
+    void tsUnosExit();
     // "Više poslodavaca": the current payroll's first-pillar base reduction reviewed and changed
     // ("Pregled"); confirmed, the payroll is calculated again and its reduction shown.
     void btnVisePoslodavacaUnosClick();
@@ -102,8 +106,11 @@ public:
     void VrstaZaradeChange(bool odabrana = false);
     // The template brought into the current run's month, its lines and totals.
     void Predlozak();
-    void btnPredlozakDodajClick();
-    void btnPredlozakObrisiClick();
+    // "Predložak" opened for the current run before employees are put in with the template;
+    // its result (accepted or not).
+    int OtvoriTPlaceObracunPredlozak();
+    // The template copied into a payroll without lines, under the progress window.
+    void DodajPredlozak(const QString& zaglavljeID);
 
     QString AktivniObracunID() const;
     QString AktivnoZaglavljeID() const;
@@ -127,6 +134,7 @@ public:
     QPushButton* btnOdustani = nullptr;
     QPushButton* btnDodajDjelatnike = nullptr;
     QPushButton* btnFiltriraj = nullptr;
+    QPushButton* btnObracuniTrazi = nullptr;
     QPushButton* btnPregled = nullptr;
     QPushButton* btnObrisiDjelatnika = nullptr;
     QLabel* lblBrojStavki = nullptr;
@@ -141,6 +149,7 @@ public:
     QPushButton* btnUnosIduci = nullptr;
     QPushButton* btnUnosOdustani = nullptr;
     QLabel* labStaz = nullptr;
+    QLabel* labNeoporeziviDio = nullptr;
     QTableWidget* sbDoprinosiIz = nullptr;
     QTableWidget* sbDoprinosiNa = nullptr;
     QTableWidget* sbKrediti = nullptr;
@@ -184,7 +193,9 @@ private:
     ObracunPlace calc_;
     ObracuniPlace obracuni_;
     QString mod_;
+    int prethodnaStranica_ = 0;
     PredlozakPlace predlozak_;
+    UredjivacPredloska* uredjivacPredloska_ = nullptr;
 };
 
 } // namespace payroll::obracun

@@ -5,11 +5,14 @@
 // payout turned into its net; the runs filtered by their payment date.
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
+#include "payroll/obracun/TPlaceObracunPredlozak.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
 #include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
+#include "payroll/obracun/UredjivacPredloska.h"
 #include "payroll/parametri/tests/Place.h"
 #include "testsupport/SlikeProzora.h"
 
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace placetest;
 using payroll::obracun::Kljuc;
@@ -192,18 +196,20 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
 
+    // The entry opens on the first employee put in; "Idući" takes the next.
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
     const char* bruto[] = {"1.500,00", "2.500,00"};
     for (int i = 0; i < 2; ++i) {
-        f.pcMain->setCurrentIndex(1);
-        f.grdPregled->setCurrentCell(i, 1);
-        f.pcMain->setCurrentIndex(2);
+        EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), i == 0 ? "Anić Test" : "Babić Test");
         f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
         oznake(f, "3", "1");
         f.edtIznos->setText(QString::fromLatin1(bruto[i]));
         f.btnDodajStavku->click();
         ASSERT_EQ(f.grdUnos->rowCount(), 1);
         EXPECT_EQ(celija(f.grdUnos, 0, 4), QString::fromLatin1(bruto[i]));
+        f.btnUnosIduci->click();
     }
+    EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
     f.pcMain->setCurrentIndex(0);
     f.btnIzracunaj->click();
     // Samobor, 2025 rules: 1.500,00 gives net 1.200,00, tax 120,00, payout 1.080,00;
@@ -297,6 +303,9 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
     f.pcMain->setCurrentIndex(0);
     f.cPredlozak->setChecked(true);
     potvrdiIzbor(seam);
+    seam.onShownDialog([](QDialog& d) {
+        dynamic_cast<payroll::obracun::TPlaceObracunPredlozak&>(d).btnPredlozakPotvrdi->click();
+    });
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     const QString cvitic = Kljuc(f.grdPregled);
@@ -308,9 +317,10 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
         "S.BrutoOsnovica::numeric(9, 2)), ' / ' ORDER BY S.RedniBroj) FROM PlacaStavke S JOIN "
         "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID JOIN PlacaZaglavlja Z ON Z.ID = "
         "S.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE D.Prezime = ";
+    // Each copied line is calculated as it is saved: 1.500,00 gross less 20 % gives 1.200,00 net.
     for (const char* prezime : {"Cvitić", "Dujić"})
         EXPECT_EQ(skalar(referent(), stavke + "'" + QString::fromUtf8(prezime) + "'"),
-                  "01.01.2026|31.01.2026|Plaća u bruto iznosu|1.00|168.00|0.00|0.00|1500.00 / "
+                  "01.01.2026|31.01.2026|Plaća u bruto iznosu|1.00|168.00|0.00|1200.00|1500.00 / "
                   "01.01.2026|31.01.2026|Naknada za bolovanje na teret HZZO-a|1.00|8.00|0.00|100.00|0.00")
             << prezime;
     // A payroll that has lines never takes the template again.
@@ -573,9 +583,7 @@ TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
     EXPECT_FALSE(f.lbBrutoViseIsplata->isVisible());
     EXPECT_FALSE(f.labPostotakPrimjeneOsnoviceMIO1->isVisible());
 
-    f.pcMain->setCurrentIndex(1);
-    f.grdPregled->setCurrentCell(1, 1);
-    f.pcMain->setCurrentIndex(2);
+    f.btnUnosIduci->click();
     EXPECT_FALSE(f.lbZasticeniRacun->isVisible());
     EXPECT_FALSE(f.labIznosNetoIsplateNaZasticeniRacun->isVisible());
     EXPECT_EQ(f.lbBrojZasticenogRacuna->text(), "");
@@ -889,6 +897,12 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     EXPECT_EQ(seam.lastText(), "Test Anić - Ugovor istječe 31.12.2026.");
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
+    // His line, so that leaving the entry keeps his payroll.
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
 
     // Opened again: the one in the run is shown and left unmarked; "&Svi" and "&Koji jesu u
     // obračunu"; "&Odustani" puts nobody in; deleted from the review, nobody is left.
@@ -1154,4 +1168,210 @@ TEST_F(PlaceTest, LeavingAPayrollWhileAnotherUserHoldsTheRunKeepsTheUserOnIt) {
     f.btnUnosOdustani->click();
     EXPECT_EQ(f.pcMain->currentIndex(), 1);
     EXPECT_EQ(f.grdPregled->rowCount(), 1);
+}
+
+namespace {
+
+// The titles and first texts of the windows shown while the test watches (the progress windows
+// are shown without the dialog seam).
+class PrikazaniProzori : public QObject {
+public:
+    PrikazaniProzori() { qApp->installEventFilter(this); }
+    ~PrikazaniProzori() override { qApp->removeEventFilter(this); }
+    QStringList naslovi;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // The window's own title "Progres" is set while it is being built.
+        if (e->type() == QEvent::WindowTitleChange)
+            if (auto* d = qobject_cast<framework::TfrmProgressKruzni*>(o);
+                d && d->windowTitle() != QLatin1String("Progres"))
+                naslovi << d->windowTitle() + " | " + d->labPoruka->text();
+        return QObject::eventFilter(o, e);
+    }
+};
+
+void klik(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+} // namespace
+
+// The window opens under the progress window "Obračun plaće"; "&Traži" goes with the other run
+// commands while a run is entered; the run panel's labels explain themselves on a click.
+TEST_F(PlaceTest, TheWindowOpensUnderItsProgressAndTheRunPanelsLabelsExplainThemselves) {
+    const QString ro = tvrtka("Pomoć plaće d.o.o.", "Ilica 21", "28413651204");
+    PrikazaniProzori prozori;
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    EXPECT_EQ(prozori.naslovi, QStringList{"Obračun plaće | Dohvat podataka u tijeku..."});
+    EXPECT_EQ(f.btnObracuniTrazi->text(), "&Traži");
+    f.btnNovi->click();
+    EXPECT_FALSE(f.btnObracuniTrazi->isEnabled());
+    payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
+    klik(p.Label4);
+    EXPECT_EQ(
+        seam.lastText(),
+        "Datum obračuna:\r\n---------------------------------------------------------\r\nGenerira se iz "
+        "Godine obračuna i Mjeseca obračuna te je vezan za te podatke.\r\nInicijalno se postavlja na "
+        "zadnji dan u mjesecu ali se dan može i izmijeniti.\r\n\r\nAko plaću obračunavate za cijeli "
+        "mjesec obavezno stavite zadnji dan u mjesecu\r\njer se na osnovu tog datuma dohvaćaju "
+        "matični podaci koji se vode Od-Do datuma.\r\n");
+    klik(p.Label43);
+    const QStringList redovi = seam.lastText().split("\r\n");
+    ASSERT_EQ(redovi.size(), 4);
+    EXPECT_EQ(redovi[0], "Vrsta izvješća:");
+    EXPECT_EQ(redovi[1], QString(57, '-'));
+    EXPECT_EQ(redovi[2], "Vrsta izvješća je uvijek \"1 - Prvo\" i ne može se mijenjati");
+    EXPECT_EQ(redovi[3], "pošto se izmjene i dopune izabiru u samom JOPPD izvješću!");
+    klik(p.lbIdentifikatorIsplate);
+    EXPECT_EQ(seam.lastText(),
+              "Identifikator isplate plaće\r\n-------------------------------------------------"
+              "--------\r\nInicijalni identifikator možete postaviti u sekciji\r\nPoslovni "
+              "subjekti -> Plaće -> [Plaće]: Inicijalni identifikator isplate.");
+    f.btnOdustani->click();
+    EXPECT_TRUE(f.btnObracuniTrazi->isEnabled());
+}
+
+// With "Koristi predložak" the picker leads to "Predložak", which shows the run and takes the
+// template's lines; confirmed, the employees are put in with them and the entry opens on the
+// first; cancelled, nobody is put in but the lines entered stay in the template.
+TEST_F(PlaceTest, TheTemplateIsConfirmedBeforeTheEmployeesArePutInAndTheEntryOpensOnTheFirst) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Predložak prije d.o.o.", "Ilica 23", "17639841252");
+    zaposli(ro, "Anić");
+    zaposli(ro, "Babić");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    f.cPredlozak->setChecked(true);
+
+    // Cancelled after a line was entered: nobody is put in, the line stays.
+    potvrdiIzbor(seam);
+    seam.onShownDialog([](QDialog& d) {
+        auto& t = dynamic_cast<payroll::obracun::TPlaceObracunPredlozak&>(d);
+        auto& u = *t.Uredjivac;
+        u.cmbPredlozakVrstaZarade->setCurrentIndex(
+            u.cmbPredlozakVrstaZarade->findText("Plaća u bruto iznosu"));
+        u.edtPredlozakBruto->setText("1.500,00");
+        u.btnPredlozakDodaj->click();
+        t.btnPredlozakOdustani->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(f.grdPregled->rowCount(), 0);
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaPredlosci WHERE RadnaOrganizacijaID = '" + ro + "'"),
+        "1");
+
+    // Confirmed: the run's values above the template, which holds the line in the run's month.
+    QStringList prikaz;
+    potvrdiIzbor(seam);
+    seam.onShownDialog([&prikaz](QDialog& d) {
+        auto& t = dynamic_cast<payroll::obracun::TPlaceObracunPredlozak&>(d);
+        prikaz << t.windowTitle() << t.lbGodinaObracuna->text() << t.lbMjesecObracuna->text()
+               << t.lbBrojObracunaUMjesecu->text() << t.lbDatumObracuna->text() << t.lbDatumIsplate->text()
+               << celija(t.Uredjivac->grdPredlozak, 0, 1) << celija(t.Uredjivac->grdPredlozak, 0, 3)
+               << t.Uredjivac->labPredlozakUkupno->text();
+        t.btnPredlozakPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(prikaz,
+              (QStringList{"Predložak", "2026", "1", "1", "31.01.2026", "10.02.2026", "01.01.2026",
+                           "Plaća u bruto iznosu", "Ukupno:   Sati: 0,00   Neto: 0,00   Bruto: 1.500,00"}));
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    EXPECT_EQ(f.pcMain->currentIndex(), 2);
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Anić Test");
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdUnos, 0, 2), "Plaća u bruto iznosu");
+    EXPECT_EQ(celija(f.grdUnos, 0, 3), "1.500,00");
+}
+
+// Leaving "Unos" drops the payrolls of an open run without hours, net, gross and allowances and
+// names their employees; a locked run keeps them. Dropping an empty payroll on "Idući" needs the
+// right "Brisanje". The entry shows the non-taxable part of the employee's tax row.
+TEST_F(PlaceTest, LeavingTheEntryDropsThePayrollsWithoutAmounts) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Prazni platni d.o.o.", "Ilica 25", "60427583916");
+    for (const char* p : {"Anić", "Babić", "Cvitić"})
+        zaposli(ro, QString::fromUtf8(p));
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
+    ASSERT_EQ(f.grdPregled->rowCount(), 3);
+    // Personal factor 1, no relief coefficient: 1 × 600,00 + 600,00 × 0 (the 2025 row).
+    EXPECT_EQ(skalar(referent(), "SELECT coalesce(KoeficijentOslobodjenja, 0)::numeric(9, 2)::text || ' ' || "
+                                 "PZ_FaktorOsobni::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ID = '" +
+                                     Kljuc(f.grdPregled) + "'"),
+              "0.00 1.00");
+    EXPECT_EQ(f.labNeoporeziviDio->text(), "600,00");
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    f.btnUnosIduci->click();
+    ASSERT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+
+    // Without the right "Brisanje" Babić's empty payroll is not dropped: he stays on it.
+    const QString korisnik = referent().ExecuteScalar("SELECT session_user").toString();
+    testsupport::connOwner().Execute("UPDATE PravaModuli SET Brisanje = 0 WHERE ModulID = (SELECT ID FROM "
+                                     "Moduli WHERE Naziv = 'Plaće') AND "
+                                     "UserID = (SELECT uid FROM sysusers WHERE login = '" +
+                                     korisnik + "')");
+    f.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(f.grdPregled->rowCount(), 3);
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    testsupport::dajPravoModula(QStringLiteral("Plaće"), QStringLiteral("Brisanje"));
+
+    // A locked run keeps its empty payrolls when the entry is left.
+    f.btnZakljucaj->click();
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(f.grdPregled->rowCount(), 3);
+    f.btnOtkljucaj->click();
+
+    // Open, leaving the entry drops Babić and Cvitić with their names; Anić stays.
+    f.pcMain->setCurrentIndex(2);
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(seam.lastText(), "U obračunu postoje zaglavlja koja će biti obrisana zbog uvjeta (Broj sati & "
+                               "Neto & Bruto = 0): \r\n\r\nTest Babić\r\nTest Cvitić\r\n");
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
+}
+
+// Under a run by the minimum-wage law the panel of contributions on the pay ends with the
+// employee's reduction of them.
+TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Minimalac d.o.o.", "Ilica 27", "35851672047");
+    const QString d = zaposli(ro, "Anić");
+    referent().Execute("UPDATE PlacaDjelatnikDoprinos SET PostotakUmanjenjaDoprinosaNaPlacu = 50 WHERE "
+                       "DjelatnikID = '" +
+                       d + "'");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    const auto zadnji = [&](int stupac) {
+        return celija(f.sbDoprinosiNa, f.sbDoprinosiNa->rowCount() - 1, stupac);
+    };
+    EXPECT_EQ(zadnji(1), "Ukupno:"); // not a run by the law
+    referent().Execute(
+        "UPDATE PlacaObracunParametri SET ZakonOMinimalnojPlaci = 1 WHERE RadnaOrganizacijaID = '" + ro +
+        "'");
+    f.IspisiDoprinoseIKredite();
+    EXPECT_EQ(zadnji(1), "Posto umanj. doprin. na plaću:");
+    EXPECT_EQ(zadnji(2), "50,00");
+    EXPECT_EQ(celija(f.sbDoprinosiNa, f.sbDoprinosiNa->rowCount() - 2, 1), "Ukupno:");
 }
