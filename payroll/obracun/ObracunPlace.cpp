@@ -302,6 +302,33 @@ bool ObracunPlace::IzracunObustavaIKredita(const QString& obracunID, const QStri
     return !zaglavljeID.isEmpty() && Obracunaj(obracunID, zaglavljeID, true);
 }
 
+bool ObracunPlace::PripremiObustaveIKredite(const QString& obracunID, const QString& zaglavljeID) {
+    greska_.clear();
+    if (zaglavljeID.isEmpty())
+        return true;
+    // An active deduction without its row in the payroll, or in a run that processes loans an
+    // active loan not paid off without its instalment.
+    const bool treba =
+        conn_
+            .ExecuteScalar(
+                "SELECT (EXISTS (SELECT 1 FROM PlacaDjelatnikObustave DJ JOIN PlacaObustave O ON O.ID = "
+                "DJ.ZaglavljeID WHERE DJ.DjelatnikID = H.DjelatnikID AND DJ.ObustavaAktivna = 1 AND "
+                "O.RadnaOrganizacijaID = R.RadnaOrganizacijaID AND O.VrstaDohotkaID = R.VrstaDohotkaID AND "
+                "NOT "
+                "EXISTS (SELECT 1 FROM PlacaObustavePrometna X WHERE X.ZaglavljeID = H.ID AND "
+                "X.DjelatnikObustaveID = DJ.ID)) OR (coalesce(R.ObradaKredita, 0) = 1 AND EXISTS (SELECT 1 "
+                "FROM "
+                "PlacaKrediti K WHERE K.DjelatnikID = H.DjelatnikID AND K.RadnaOrganizacijaID = "
+                "H.RadnaOrganizacijaID AND K.KreditAktivan = 1 AND coalesce(K.UkupanIznos, 0) - "
+                "coalesce(K.DonosSaldaKredita, 0) - (SELECT coalesce(sum(P.IznosKredita), 0) FROM "
+                "PlacaKreditiPrometna P WHERE P.KreditID = K.ID) > 0 AND NOT EXISTS (SELECT 1 FROM "
+                "PlacaKreditiPrometna X WHERE X.ZaglavljeID = H.ID AND X.KreditID = K.ID))))::int FROM "
+                "PlacaZaglavlja H JOIN PlacaObracunParametri R ON R.ID = H.ObracunID WHERE H.ID = " +
+                funkcije::GuidLiteral(zaglavljeID))
+            .toInt() == 1;
+    return !treba || IzracunObustavaIKredita(obracunID, zaglavljeID);
+}
+
 bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti) {
     greska_.clear();
     upozorenja_.clear();

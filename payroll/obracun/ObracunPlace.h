@@ -51,6 +51,10 @@ public:
     bool ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID);
     // Makes the payroll's deduction rows and loan instalments anew and calculates it; false with
     // Greska() as Izracunaj.
+    // A payroll opened for entry: when an active deduction of the employee has no row in it, or
+    // (in a run that processes loans) an active loan not paid off has no instalment, its rows are
+    // made and the payroll calculated; otherwise nothing changes.
+    bool PripremiObustaveIKredite(const QString& obracunID, const QString& zaglavljeID);
     bool IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID);
     // Deletes the payroll's lines whose hours, net and gross are all 0 and calculates it again;
     // the number of lines deleted, -1 with Greska() when the run refuses.

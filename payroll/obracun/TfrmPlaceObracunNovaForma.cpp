@@ -799,6 +799,7 @@ void TfrmPlaceObracunNovaForma::btnUnosIduciClick() {
         return;
     }
     grdPregled->setCurrentCell(sljedeci, 1);
+    PripremiUnos();
     Unos();
 }
 
@@ -953,8 +954,37 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
     for (int r = 0; r < grdPregled->rowCount(); ++r)
         if (grdPregled->item(r, 0)->text() == prvi) {
             grdPregled->setCurrentCell(r, 1);
+            PripremiUnos();
             pcMain->setCurrentIndex(2);
         }
+}
+
+void TfrmPlaceObracunNovaForma::PripremiUnos() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty())
+        return;
+    // An employee working for several employers (his work place in the run's month says so) has
+    // his first-pillar reduction reviewed first.
+    const bool viseposlodavaca =
+        funkcije::TekstIliPrazno(
+            Veza(),
+            "SELECT coalesce((SELECT M.RadKodVisePoslodavaca FROM KadrovskaDjelatniciRadnaMjesta M WHERE "
+            "M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND "
+            "M.OdDatuma::date <= O.DatumObracuna::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= "
+            "make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) ORDER BY M.OdDatuma DESC LIMIT 1), 0) FROM "
+            "PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = H.ObracunID WHERE H.ID = " +
+                funkcije::GuidLiteral(z)) == QLatin1String("1");
+    if (viseposlodavaca) {
+        TfrmPlaceObracunPregledIzmjena d(this, z);
+        d.setWindowTitle(QStringLiteral("Pregled - Unos - ") +
+                         grdPregled->item(grdPregled->currentRow(), 1)->text());
+        if (d.Pronadjeno() && framework::ShowModal(d) == QDialog::Accepted &&
+            !calc_.Izracunaj(AktivniObracunID(), z))
+            framework::ShowMessage(calc_.Greska());
+    }
+    // The deductions and loan instalments of a payroll entered the first time.
+    if (!calc_.PripremiObustaveIKredite(AktivniObracunID(), z))
+        framework::ShowMessage(calc_.Greska());
 }
 
 void TfrmPlaceObracunNovaForma::DodajPredlozak(const QString& zaglavljeID) {

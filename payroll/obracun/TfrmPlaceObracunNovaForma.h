@@ -184,6 +184,10 @@ private:
     void PanelSkriven();
     // Closes the current payroll before moving to another; false when it must stay open.
     bool ZatvoriPlacu();
+    // A payroll opened for entry (the first after the picker, the next on "Idući"): an employee
+    // working for several employers has his first-pillar reduction reviewed, then the payroll's
+    // deductions and loan instalments are made when it has none yet.
+    void PripremiUnos();
     void Obracunata(int vrijednost);
 
     QString ro_;

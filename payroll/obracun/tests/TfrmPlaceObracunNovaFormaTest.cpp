@@ -1343,7 +1343,8 @@ TEST_F(PlaceTest, LeavingTheEntryDropsThePayrollsWithoutAmounts) {
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
 }
 
-// Under a run by the minimum-wage law the panel of contributions on the pay ends with the
+// An employee working for several employers has his first-pillar reduction reviewed as his entry
+// opens. Under a run by the minimum-wage law the panel of contributions on the pay ends with the
 // employee's reduction of them.
 TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
     pravaKadrovske();
@@ -1354,10 +1355,20 @@ TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
                        d + "'");
     vrstaBruto();
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    // He works for several employers: his first-pillar reduction is reviewed as his entry opens.
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadKodVisePoslodavaca = 1 WHERE DjelatnikID = '" + d +
+        "'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     potvrdiIzbor(seam);
+    QString pregled;
+    seam.onShownDialog([&pregled](QDialog& dlg) {
+        pregled = dlg.windowTitle();
+        dlg.reject();
+    });
     f.btnDodajDjelatnike->click();
+    EXPECT_EQ(pregled, "Pregled - Unos - Anić Test");
     ASSERT_EQ(f.pcMain->currentIndex(), 2);
     f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
     oznake(f, "3", "1");
