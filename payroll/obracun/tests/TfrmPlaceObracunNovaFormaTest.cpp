@@ -1273,6 +1273,7 @@ TEST_F(PlaceTest, TheTemplateIsConfirmedBeforeTheEmployeesArePutInAndTheEntryOpe
                << t.lbBrojObracunaUMjesecu->text() << t.lbDatumObracuna->text() << t.lbDatumIsplate->text()
                << celija(t.Uredjivac->grdPredlozak, 0, 1) << celija(t.Uredjivac->grdPredlozak, 0, 3)
                << t.Uredjivac->labPredlozakUkupno->text();
+        testsupport::SlikaProzora(t, "place-obracun-predlozak-dijalog.png", QSize(1100, 420));
         t.btnPredlozakPotvrdi->click();
     });
     f.btnDodajDjelatnike->click();
@@ -1384,5 +1385,6 @@ TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
     f.IspisiDoprinoseIKredite();
     EXPECT_EQ(zadnji(1), "Posto umanj. doprin. na plaću:");
     EXPECT_EQ(zadnji(2), "50,00");
+    testsupport::SlikaProzora(f, "place-obracun-unos-umanjenje.png", QSize(1300, 600));
     EXPECT_EQ(celija(f.sbDoprinosiNa, f.sbDoprinosiNa->rowCount() - 2, 1), "Ukupno:");
 }
