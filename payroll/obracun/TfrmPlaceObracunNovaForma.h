@@ -81,11 +81,11 @@ public:
     // "&Idući" and "&Prethodni": the current payroll closed (a payout after deductions below 0
     // refused, a payroll without lines dropped, its empty lines deleted) and the next or the
     // previous employee of the review taken.
-    void btnUnosIduciClick();
+    virtual void btnUnosIduciClick();
     void btnUnosPrethodniClick();
     // "Odustani" of the entry, after the question: a payroll without lines dropped, its empty
     // lines deleted, the review shown.
-    void btnUnosOdustaniClick();
+    virtual void btnUnosOdustaniClick();
     // The payroll's contributions from and on the pay, its deductions and loans, each list with
     // its total, and the payout after deductions ("Za banku:").
     void IspisiDoprinoseIKredite();
@@ -176,8 +176,6 @@ public:
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
-
-private:
     // The module's right, the user's right to change runs and the run's lock; the message when
     // one refuses.
     bool ProvjeraObracunZakljucen(const char* pravo);
@@ -191,15 +189,17 @@ private:
     void Obracunata(int vrijednost);
 
     QString ro_;
+    ObracunPlace calc_;
+    ObracuniPlace obracuni_;
+    PredlozakPlace predlozak_;
+    UredjivacPredloska* uredjivacPredloska_ = nullptr;
+
+private:
     QDate odDatuma_;
     QDate doDatuma_;
     QString vrstaDohotka_;
-    ObracunPlace calc_;
-    ObracuniPlace obracuni_;
     QString mod_;
     int prethodnaStranica_ = 0;
-    PredlozakPlace predlozak_;
-    UredjivacPredloska* uredjivacPredloska_ = nullptr;
 };
 
 } // namespace payroll::obracun

@@ -11,6 +11,7 @@
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/TPlaceObracunPredlozak.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
+#include "payroll/obracun/TfrmPlaceObracun.h"
 #include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
 #include "payroll/obracun/UredjivacPredloska.h"
 #include "payroll/parametri/tests/Place.h"
@@ -1387,4 +1388,85 @@ TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
     EXPECT_EQ(zadnji(2), "50,00");
     testsupport::SlikaProzora(f, "place-obracun-unos-umanjenje.png", QSize(1300, 600));
     EXPECT_EQ(celija(f.sbDoprinosiNa, f.sbDoprinosiNa->rowCount() - 2, 1), "Ukupno:");
+}
+
+// The older window "Obračun" and the new one give the same run of the same employees: in the old
+// one "Dodaj" of the review opens the choice on its own tab, the template's tab follows for an
+// entity that uses one, and "&Unos" makes and opens each chosen employee's payroll in turn.
+TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
+    pravaKadrovske();
+    vrstaBruto();
+    const auto tvrtkaSDjelatnicima = [](const QString& naziv, const char* oib) {
+        const QString ro = tvrtka(naziv, "Ilica 31", oib);
+        zaposli(ro, "Anić");
+        zaposli(ro, "Babić");
+        obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+        return ro;
+    };
+    const QString nova = tvrtkaSDjelatnicima("Nova forma d.o.o.", "40576382915");
+    const QString stara = tvrtkaSDjelatnicima("Stara forma d.o.o.", "86173429050");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + stara + "'");
+    const char* bruto[] = {"1.500,00", "2.500,00"};
+    const auto redak = [](TfrmPlaceObracunNovaForma& f, const char* iznos) {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+    };
+    const auto pregled = [](TfrmPlaceObracunNovaForma& f) {
+        QStringList redovi;
+        for (int r = 0; r < f.grdPregled->rowCount(); ++r) {
+            QStringList c;
+            for (int k = 1; k < 12; ++k)
+                c << celija(f.grdPregled, r, k);
+            redovi << c.join('|');
+        }
+        return redovi;
+    };
+
+    TfrmPlaceObracunNovaForma n(nullptr, "Plaće", nova);
+    n.show();
+    potvrdiIzbor(seam);
+    n.btnDodajDjelatnike->click();
+    for (const char* b : bruto) {
+        redak(n, b);
+        n.btnUnosIduci->click();
+    }
+    const QStringList novi = pregled(n);
+
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", stara);
+    s.show();
+    EXPECT_EQ(s.windowTitle(), "Plaće - Obračun");
+    EXPECT_EQ(s.pcMain->tabText(2), "&Unos");
+    EXPECT_FALSE(s.pcMain->isTabVisible(4));
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    ASSERT_TRUE(s.pcMain->isTabVisible(4));
+    EXPECT_FALSE(s.pcMain->isTabVisible(0));
+    EXPECT_EQ(s.pcMain->currentIndex(), 4);
+    ASSERT_EQ(s.frmIzbor->grdDjelatnici->rowCount(), 2);
+    EXPECT_EQ(s.frmIzbor->grdDjelatnici->selectionModel()->selectedRows().size(), 2);
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    // The entity uses a template and nobody is in the run yet: its tab comes next.
+    ASSERT_EQ(s.pcMain->currentIndex(), 3);
+    EXPECT_FALSE(s.pcMain->isTabVisible(4));
+    s.btnPredlozakPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(celija(s.grdPregled, s.grdPregled->currentRow(), 1), i == 0 ? "Anić Test" : "Babić Test");
+        redak(s, bruto[i]);
+        s.btnUnosIduci->click();
+    }
+    EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
+    EXPECT_EQ(s.pcMain->currentIndex(), 1);
+    EXPECT_FALSE(s.IzborDjelatnika);
+
+    // Samobor, 2025 rules: 1.500,00 gives tax 120,00 and a payout of 1.080,00; 2.500,00 gives
+    // 280,00 and 1.720,00.
+    const QStringList ocekivano = {
+        "Anić Test|1.500,00|300,00|1.200,00|600,00|600,00|120,00|0,00|0,00|1.080,00|247,50",
+        "Babić Test|2.500,00|500,00|2.000,00|600,00|1.400,00|280,00|0,00|0,00|1.720,00|412,50"};
+    EXPECT_EQ(novi, ocekivano);
+    EXPECT_EQ(pregled(s), ocekivano);
 }

@@ -1,0 +1,198 @@
+#include "payroll/obracun/TfrmPlaceObracun.h"
+
+#include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
+#include "payroll/obracun/UredjivacPredloska.h"
+
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "funkcije/Upiti.h"
+#include "platform/ado/TADOConnection.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace payroll::obracun {
+
+namespace {
+
+constexpr int kUnos = 2;
+constexpr int kPredlozak = 3;
+constexpr int kIzbor = 4;
+
+} // namespace
+
+TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID)
+    : TfrmPlaceObracunNovaForma(owner, modul, radnaOrganizacijaID) {
+    setObjectName(QStringLiteral("frmPlaceObracun"));
+    setWindowTitle(modul + QStringLiteral(" - ") + QStringLiteral("Obračun"));
+    pcMain->setTabText(kUnos, QStringLiteral("&Unos"));
+    // No payment-date window and no picker: the employees are chosen on the form's own tab.
+    for (QWidget* w : std::initializer_list<QWidget*>{btnFiltriraj, btnDodajDjelatnike, cPredlozak})
+        w->hide();
+    // "Dodaj" of the review starts the choice of employees.
+    btnPregledDodaj = new QPushButton(QStringLiteral("Dodaj"), btnObrisiDjelatnika->parentWidget());
+    btnPregledDodaj->setObjectName(QStringLiteral("btnPregledDodaj"));
+    btnObrisiDjelatnika->parentWidget()->findChild<QHBoxLayout*>()->insertWidget(0, btnPregledDodaj);
+
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    btnPredlozakOdustani =
+        Gumb(uredjivacPredloska_, gumbi, QStringLiteral("&Odustani"), "btnPredlozakOdustani");
+    btnPredlozakPotvrdi = Gumb(uredjivacPredloska_, gumbi, QStringLiteral("&Potvrdi"), "btnPredlozakPotvrdi");
+    qobject_cast<QVBoxLayout*>(uredjivacPredloska_->layout())->addLayout(gumbi);
+
+    tsDjelatnici = new QWidget(pcMain);
+    tsDjelatnici->setObjectName(QStringLiteral("tsDjelatnici"));
+    new QVBoxLayout(tsDjelatnici);
+    pcMain->addTab(tsDjelatnici, QStringLiteral("&Izbor djelatnika"));
+    PrikaziKorake(-1);
+
+    connect(btnPregledDodaj, &QPushButton::clicked, this, [this] { qPregledBeforeInsert(); });
+    connect(btnPredlozakPotvrdi, &QPushButton::clicked, this, [this] { btnPredlozakPotvrdiClick(); });
+    connect(btnPredlozakOdustani, &QPushButton::clicked, this, [this] { btnPredlozakOdustaniClick(); });
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 0)
+            ZavrsiKorake();
+    });
+}
+
+void TfrmPlaceObracun::PrikaziKorake(int korak) {
+    for (int i = 0; i < pcMain->count(); ++i)
+        pcMain->setTabVisible(i, korak < 0 ? i <= kUnos : i == korak);
+    if (korak >= 0)
+        pcMain->setCurrentIndex(korak);
+}
+
+void TfrmPlaceObracun::ZavrsiKorake() {
+    IzborDjelatnika = false;
+    Predlozak = false;
+}
+
+void TfrmPlaceObracun::qPregledBeforeInsert() {
+    if (!ProvjeraObracunZakljucen("Dodavanje"))
+        return;
+    const QString run = AktivniObracunID();
+    const ParametriObracuna o = obracuni_.Ucitaj(run);
+    if (o.poAkontaciji)
+        Predlozak = true;
+    if (!IzborDjelatnika) {
+        // The choice of employees, those not yet in the run marked.
+        delete frmIzbor;
+        frmIzbor = new TPlaceObracunIzborDjelatnika(tsDjelatnici, run, false);
+        frmIzbor->setWindowFlags(Qt::Widget);
+        frmIzbor->cbKoristiPredlozak->hide();
+        tsDjelatnici->layout()->addWidget(frmIzbor);
+        connect(frmIzbor, &QDialog::accepted, this, [this] { btnIzborDjelatnikaPotvrdiClick(); });
+        connect(frmIzbor, &QDialog::rejected, this, [this] { btnIzborDjelatnikaOdustaniClick(); });
+        PrikaziKorake(kIzbor);
+        frmIzbor->show();
+        return;
+    }
+    if (!Predlozak) {
+        // The template only when the entity uses one and a chosen employee is not in the run yet.
+        const bool koristi =
+            funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
+                                             "RadneOrganizacije WHERE ID = " +
+                                                 funkcije::GuidLiteral(ro_)) == QLatin1String("1");
+        bool noviDjelatnik = false;
+        for (const QString& d : std::as_const(izabrani_))
+            noviDjelatnik =
+                noviDjelatnik ||
+                funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = " +
+                                                     funkcije::GuidLiteral(run) + " AND DjelatnikID = " +
+                                                     funkcije::GuidLiteral(d)) == QLatin1String("0");
+        Predlozak = !koristi || !noviDjelatnik;
+        if (!Predlozak) {
+            uredjivacPredloska_->PostaviObracun(run);
+            uredjivacPredloska_->Osvjezi();
+            PrikaziKorake(kPredlozak);
+            return;
+        }
+    }
+    sljedeci_ = 0;
+    UnesiSljedeceg();
+}
+
+void TfrmPlaceObracun::btnIzborDjelatnikaPotvrdiClick() {
+    izabrani_ = frmIzbor->FIzabraniDjelatnici;
+    IzborDjelatnika = true;
+    PrikaziKorake(-1);
+    qPregledBeforeInsert();
+}
+
+void TfrmPlaceObracun::btnIzborDjelatnikaOdustaniClick() {
+    PrikaziKorake(-1);
+    pcMain->setCurrentIndex(1);
+}
+
+void TfrmPlaceObracun::btnPredlozakPotvrdiClick() {
+    Predlozak = true;
+    PrikaziKorake(-1);
+    qPregledBeforeInsert();
+}
+
+void TfrmPlaceObracun::btnPredlozakOdustaniClick() {
+    ZavrsiKorake();
+    PrikaziKorake(-1);
+    pcMain->setCurrentIndex(0);
+}
+
+void TfrmPlaceObracun::UnesiSljedeceg() {
+    const QString run = AktivniObracunID();
+    const QString djelatnik = izabrani_.value(sljedeci_);
+    QString zaglavlje = funkcije::TekstIliPrazno(
+        Veza(), "SELECT ID::text FROM PlacaZaglavlja WHERE ObracunID = " + funkcije::GuidLiteral(run) +
+                    " AND DjelatnikID = " + funkcije::GuidLiteral(djelatnik));
+    if (zaglavlje.isEmpty()) {
+        zaglavlje = calc_.DodajDjelatnika(run, djelatnik);
+        if (zaglavlje.isEmpty()) {
+            framework::ShowMessage(calc_.Greska());
+            ZavrsiKorake();
+            pcMain->setCurrentIndex(1);
+            return;
+        }
+        if (funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
+                                             "RadneOrganizacije WHERE ID = " +
+                                                 funkcije::GuidLiteral(ro_)) == QLatin1String("1"))
+            DodajPredlozak(zaglavlje);
+    }
+    DjelatniciPrikaz();
+    for (int r = 0; r < grdPregled->rowCount(); ++r)
+        if (grdPregled->item(r, 0)->text() == zaglavlje)
+            grdPregled->setCurrentCell(r, 1);
+    PripremiUnos();
+    if (pcMain->currentIndex() == kUnos)
+        Unos();
+    else
+        pcMain->setCurrentIndex(kUnos);
+}
+
+void TfrmPlaceObracun::btnUnosIduciClick() {
+    if (!IzborDjelatnika || !Predlozak) {
+        TfrmPlaceObracunNovaForma::btnUnosIduciClick();
+        return;
+    }
+    if (!ZatvoriPlacu())
+        return;
+    if (++sljedeci_ >= izabrani_.size()) {
+        ZavrsiKorake();
+        framework::ShowMessage(QStringLiteral("Upisali ste podatke za zadnjeg djelatnika."));
+        pcMain->setCurrentIndex(1);
+        return;
+    }
+    UnesiSljedeceg();
+}
+
+void TfrmPlaceObracun::btnUnosOdustaniClick() {
+    TfrmPlaceObracunNovaForma::btnUnosOdustaniClick();
+    if (pcMain->currentIndex() != kUnos)
+        ZavrsiKorake();
+}
+
+} // namespace payroll::obracun

@@ -1,0 +1,52 @@
+#pragma once
+
+// "Obračun", the older calculation window over the same runs and payrolls: its employees are
+// chosen on its own tab "&Izbor djelatnika" (started by "Dodaj" of "&Pregled"), the template is
+// edited on its tab "Predložak" when the entity uses one and a chosen employee is not yet in the
+// run, and the payrolls are then made one at a time as "&Unos" steps through the chosen employees.
+
+#include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
+
+namespace payroll::obracun {
+
+class TPlaceObracunIzborDjelatnika;
+
+class TfrmPlaceObracun : public TfrmPlaceObracunNovaForma {
+    Q_OBJECT
+public:
+    TfrmPlaceObracun(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    // "Dodaj" of the review: the rights and the lock, then the step the sequence is at (the
+    // choice of employees, the template, the payroll of the current chosen employee).
+    void qPregledBeforeInsert();
+    // The choice confirmed (its checks passed) or given up.
+    void btnIzborDjelatnikaPotvrdiClick();
+    void btnIzborDjelatnikaOdustaniClick();
+    // The template's step done, or given up (back to the runs).
+    void btnPredlozakPotvrdiClick();
+    void btnPredlozakOdustaniClick();
+    // "Idu&ći" while stepping: the payroll closed, the next chosen employee's made and opened;
+    // after the last one the review.
+    void btnUnosIduciClick() override;
+    void btnUnosOdustaniClick() override;
+
+    QWidget* tsDjelatnici = nullptr;
+    TPlaceObracunIzborDjelatnika* frmIzbor = nullptr;
+    QPushButton* btnPregledDodaj = nullptr;
+    QPushButton* btnPredlozakPotvrdi = nullptr;
+    QPushButton* btnPredlozakOdustani = nullptr;
+    bool IzborDjelatnika = false;
+    bool Predlozak = false;
+
+private:
+    // Only the tabs of a step shown (the selection or the template), or the three main ones.
+    void PrikaziKorake(int korak);
+    // The payroll of the chosen employee at `sljedeci_` made (or found) and opened for entry.
+    void UnesiSljedeceg();
+    void ZavrsiKorake();
+
+    QStringList izabrani_;
+    int sljedeci_ = 0;
+};
+
+} // namespace payroll::obracun
