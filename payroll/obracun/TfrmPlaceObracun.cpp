@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace payroll::obracun {
 
@@ -53,6 +54,26 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     pcMain->addTab(tsDjelatnici, QStringLiteral("&Izbor djelatnika"));
     PrikaziKorake(-1);
 
+    // The navigators' commands are written to the activity log before they act (also when their
+    // checks then stop them): module and form from the caption, the key of the row concerned
+    // (none for an insert).
+    const auto aktivnost = [this](QPushButton* b, const char* akcija, std::function<QString()> kljuc) {
+        connect(b, &QPushButton::pressed, this, [this, akcija, kljuc] {
+            framework::UpisiAktivnost(windowTitle().section(QStringLiteral(" - "), 0, 0),
+                                      windowTitle().section(QStringLiteral(" - "), 1),
+                                      QString::fromUtf8(akcija),
+                                      kljuc ? QStringLiteral("ID: ") + kljuc() : QString());
+        });
+    };
+    aktivnost(btnNovi, "Dodavanje obračuna", {});
+    aktivnost(btnObrisi, "Brisanje obračuna", [this] { return AktivniObracunID(); });
+    aktivnost(btnIspravi, "Ažuriranje obračuna", [this] { return AktivniObracunID(); });
+    aktivnost(btnPregledDodaj, "Dodavanje pregleda", {});
+    aktivnost(btnObrisiDjelatnika, "Brisanje pregleda", [this] { return AktivnoZaglavljeID(); });
+    aktivnost(btnDodajStavku, "Dodavanje unosa", {});
+    aktivnost(btnObrisiStavku, "Brisanje unosa", [this] { return AktivnoZaglavljeID(); });
+    aktivnost(btnPredlozakDodaj, "Dodavanje predloška", {});
+    aktivnost(btnPredlozakObrisi, "Brisanje predloška", [this] { return Kljuc(grdPredlozak); });
     connect(btnPregledDodaj, &QPushButton::clicked, this, [this] { qPregledBeforeInsert(); });
     connect(btnPredlozakPotvrdi, &QPushButton::clicked, this, [this] { btnPredlozakPotvrdiClick(); });
     connect(btnPredlozakOdustani, &QPushButton::clicked, this, [this] { btnPredlozakOdustaniClick(); });

@@ -4,6 +4,7 @@
 // earnings template entered and copied into the employees put into a run; a line's checks and a
 // payout turned into its net; the runs filtered by their payment date.
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
+#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
 #include "payroll/obracun/Mreze.h"
@@ -1435,6 +1436,12 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     }
     const QStringList novi = pregled(n);
 
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& forma, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + "|" + forma + "|" + akcija + "|" + podatak;
+    };
     payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", stara);
     s.show();
     EXPECT_EQ(s.windowTitle(), "Plaće - Obračun");
@@ -1461,6 +1468,14 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
     EXPECT_EQ(s.pcMain->currentIndex(), 1);
     EXPECT_FALSE(s.IzborDjelatnika);
+    // Each command written to the activity log before it acts; a delete with the payroll's key.
+    s.grdPregled->setCurrentCell(0, 1);
+    const QString anic = Kljuc(s.grdPregled);
+    seam.answer(QMessageBox::No, "Želite obrisati zapis?");
+    s.btnObrisiDjelatnika->click();
+    EXPECT_EQ(aktivnosti,
+              (QStringList{"Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje unosa|",
+                           "Plaće|Obračun|Dodavanje unosa|", "Plaće|Obračun|Brisanje pregleda|ID: " + anic}));
 
     // Samobor, 2025 rules: 1.500,00 gives tax 120,00 and a payout of 1.080,00; 2.500,00 gives
     // 280,00 and 1.720,00.
