@@ -8,6 +8,8 @@
 #include "framework/ShellHooks.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -115,6 +117,9 @@ void TfrmPlaceObracun::qPregledBeforeInsert() {
         frmIzbor->show();
         return;
     }
+    // Paid from 2024 on, the chosen employees' personal deduction must have been confirmed.
+    if (o.datumIsplate >= QDate(2024, 1, 1) && ProvjeraDjelatnika(true))
+        return;
     if (!Predlozak) {
         // The template only when the entity uses one and a chosen employee is not in the run yet.
         const bool koristi =
@@ -138,6 +143,37 @@ void TfrmPlaceObracun::qPregledBeforeInsert() {
     }
     sljedeci_ = 0;
     UnesiSljedeceg();
+}
+
+bool TfrmPlaceObracun::ProvjeraDjelatnika(bool poruka) {
+    if (izabrani_.isEmpty())
+        return false;
+    QStringList kljucevi;
+    for (const QString& d : std::as_const(izabrani_))
+        kljucevi << funkcije::GuidLiteral(d);
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(
+        "SELECT trim(coalesce(D.Ime, '') || ' ' || coalesce(D.Prezime, '')) FROM KadrovskaDjelatnici D "
+        "JOIN PlacaObracunParametri R ON R.ID = " +
+        funkcije::GuidLiteral(AktivniObracunID()) + " WHERE D.ID IN (" + kljucevi.join(QStringLiteral(", ")) +
+        ") AND coalesce((SELECT O.PotvrdaPodatakaDjelatniciOslobodjenja FROM KadrovskaDjelatniciOslobodjenja "
+        "O WHERE O.DjelatnikID = D.ID AND O.OdDatuma::date <= R.DatumObracuna::date AND (O.DoDatuma IS NULL "
+        "OR O.DoDatuma::date >= R.DatumObracuna::date) ORDER BY O.OdDatuma DESC LIMIT 1), 0) = 0 ORDER BY "
+        "D.Prezime, D.Ime");
+    q.Open();
+    QStringList imena;
+    for (; !q.Eof(); q.Next())
+        imena << q.Fields(0).AsString();
+    if (poruka && !imena.isEmpty())
+        framework::ShowMessage(
+            (QStringLiteral("\r\nUPOZORENJE: \r\n") +
+             QStringLiteral("Za djelatnike nije napravljena potvrda unosa ") +
+             QStringLiteral("osobnog odbitka - molimo vas da u matičnim podacima kroz izmjenu ") +
+             QStringLiteral("potvrdite faktore osobnog odbitka. ") + QStringLiteral("\r\n") +
+             QStringLiteral("\r\n") + imena.join(QStringLiteral("\r\n")))
+                .trimmed());
+    return !imena.isEmpty();
 }
 
 void TfrmPlaceObracun::btnIzborDjelatnikaPotvrdiClick() {
@@ -171,6 +207,29 @@ void TfrmPlaceObracun::UnesiSljedeceg() {
         Veza(), "SELECT ID::text FROM PlacaZaglavlja WHERE ObracunID = " + funkcije::GuidLiteral(run) +
                     " AND DjelatnikID = " + funkcije::GuidLiteral(djelatnik));
     if (zaglavlje.isEmpty()) {
+        // From 2024 on the municipalities set the tax rates: one without them stops the entry.
+        const QString bezStopa = funkcije::TekstIliPrazno(
+            Veza(),
+            "SELECT trim(coalesce(D.Prezime, '') || ' ' || coalesce(D.Ime, '')) FROM KadrovskaDjelatnici D, "
+            "PlacaObracunParametri R WHERE D.ID = " +
+                funkcije::GuidLiteral(djelatnik) + " AND R.ID = " + funkcije::GuidLiteral(run) +
+                " AND R.DatumIsplate::date >= DATE '2024-01-01' AND NOT EXISTS (SELECT 1 FROM "
+                "KadrovskaDjelatniciPrebivalista P, PlacaStopeOpcineNaDan(P.OpcinaID, R.DatumIsplate::date) "
+                "S WHERE P.DjelatnikID = D.ID AND P.OdDatuma::date <= R.DatumIsplate::date AND (P.DoDatuma "
+                "IS NULL OR P.DoDatuma::date >= R.DatumIsplate::date) AND coalesce(S.PrvaPoreznaStopa, 0) <> "
+                "0 "
+                "AND coalesce(S.PrvaPoreznaGranica, 0) <> 0 AND coalesce(S.DrugaPoreznaStopa, 0) <> 0 AND "
+                "coalesce(S.DrugaPoreznaGranica, 0) <> 0)");
+        if (!bezStopa.isEmpty()) {
+            framework::ShowMessage(
+                QStringLiteral("Za općinu djelatnika ") + bezStopa +
+                QStringLiteral(" u matičnim podacima - Općine nisu unešene porezne stope ili "
+                               "granice - morate to popuniti i ponoviti unos, jer od 1.1.2024 "
+                               "porezne stope propisuju Općine/Gradovi"));
+            ZavrsiKorake();
+            pcMain->setCurrentIndex(1);
+            return;
+        }
         zaglavlje = calc_.DodajDjelatnika(run, djelatnik);
         if (zaglavlje.isEmpty()) {
             framework::ShowMessage(calc_.Greska());

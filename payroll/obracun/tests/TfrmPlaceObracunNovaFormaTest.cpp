@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -1392,8 +1393,9 @@ TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
 }
 
 // The older window "Obračun" and the new one give the same run of the same employees: in the old
-// one "Dodaj" of the review opens the choice on its own tab, the template's tab follows for an
-// entity that uses one, and "&Unos" makes and opens each chosen employee's payroll in turn.
+// one "Dodaj" of the review opens the choice on its own tab, the chosen employees' personal
+// deductions must have been confirmed, the template's tab follows for an entity that uses one, and
+// "&Unos" makes and opens each chosen employee's payroll in turn.
 TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     pravaKadrovske();
     vrstaBruto();
@@ -1455,9 +1457,43 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     ASSERT_EQ(s.frmIzbor->grdDjelatnici->rowCount(), 2);
     EXPECT_EQ(s.frmIzbor->grdDjelatnici->selectionModel()->selectedRows().size(), 2);
     s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    // Paid in 2026, their personal deductions must have been confirmed in the HR records.
+    EXPECT_EQ(seam.lastText(),
+              "UPOZORENJE: \r\nZa djelatnike nije napravljena potvrda unosa osobnog odbitka - "
+              "molimo vas da u matičnim podacima kroz izmjenu potvrdite faktore osobnog odbitka. "
+              "\r\n\r\nTest Anić\r\nTest Babić");
+    EXPECT_EQ(s.grdPregled->rowCount(), 0);
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
+        "DjelatnikID IN (SELECT DjelatnikID FROM KadrovskaDjelatniciRadnaMjesta WHERE "
+        "RadnaOrganizacijaID = '" +
+        stara + "')");
+    s.btnPregledDodaj->click();
     // The entity uses a template and nobody is in the run yet: its tab comes next.
     ASSERT_EQ(s.pcMain->currentIndex(), 3);
     EXPECT_FALSE(s.pcMain->isTabVisible(4));
+    // Samobor has no tax rates of its own yet: from 2024 the entry is refused until it has.
+    s.btnPredlozakPotvrdi->click();
+    EXPECT_EQ(seam.lastText(),
+              "Za općinu djelatnika Anić Test u matičnim podacima - Općine nisu unešene porezne "
+              "stope ili granice - morate to popuniti i ponoviti unos, jer od 1.1.2024 porezne "
+              "stope propisuju Općine/Gradovi");
+    EXPECT_EQ(s.grdPregled->rowCount(), 0);
+    EXPECT_FALSE(s.IzborDjelatnika);
+    // Given the general rates (20 % to 5.000,00, then 30 %), the sequence is started again.
+    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
+                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
+                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
+                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
+                                     "Naziv = 'Samobor'");
+    const auto bezStopaSamobora = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
+            "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    s.btnPregledDodaj->click();
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 3);
     s.btnPredlozakPotvrdi->click();
     ASSERT_EQ(s.pcMain->currentIndex(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -1474,7 +1510,8 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     seam.answer(QMessageBox::No, "Želite obrisati zapis?");
     s.btnObrisiDjelatnika->click();
     EXPECT_EQ(aktivnosti,
-              (QStringList{"Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje unosa|",
+              (QStringList{"Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
+                           "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje unosa|",
                            "Plaće|Obračun|Dodavanje unosa|", "Plaće|Obračun|Brisanje pregleda|ID: " + anic}));
 
     // Samobor, 2025 rules: 1.500,00 gives tax 120,00 and a payout of 1.080,00; 2.500,00 gives
