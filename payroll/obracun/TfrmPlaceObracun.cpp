@@ -1,6 +1,7 @@
 #include "payroll/obracun/TfrmPlaceObracun.h"
 
 #include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/UredjivacPredloska.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -77,12 +79,26 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     aktivnost(btnPredlozakDodaj, "Dodavanje predloška", {});
     aktivnost(btnPredlozakObrisi, "Brisanje predloška", [this] { return Kljuc(grdPredlozak); });
     connect(btnPregledDodaj, &QPushButton::clicked, this, [this] { qPregledBeforeInsert(); });
+    connect(pnlObracuniUnos->dtpDatumIsplate, &QLineEdit::editingFinished, this,
+            [this] { dtpDatumIsplateExit(); });
     connect(btnPredlozakPotvrdi, &QPushButton::clicked, this, [this] { btnPredlozakPotvrdiClick(); });
     connect(btnPredlozakOdustani, &QPushButton::clicked, this, [this] { btnPredlozakOdustaniClick(); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 0)
             ZavrsiKorake();
     });
+}
+
+void TfrmPlaceObracun::dtpDatumIsplateExit() {
+    if (Mod().isEmpty())
+        return;
+    const QDate d =
+        QDate::fromString(pnlObracuniUnos->dtpDatumIsplate->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (d.isValid() && d.month() == 12)
+        framework::ShowMessage(
+            QStringLiteral("Ako je ovo zadnja isplata u godini trebali bi pustiti godišnji obračun plaće "
+                           "koji se nalazi u posebnim "
+                           "obradama. Godišnji obračun radi godišnju korekciju poreza i prireza!"));
 }
 
 void TfrmPlaceObracun::PrikaziKorake(int korak) {

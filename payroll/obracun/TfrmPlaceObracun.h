@@ -29,6 +29,9 @@ public:
     // after the last one the review.
     void btnUnosIduciClick() override;
     void btnUnosOdustaniClick() override;
+    // Leaving the payment date of a run being entered or edited: a day in December reminds of the
+    // annual reconciliation.
+    void dtpDatumIsplateExit();
     // Whether a chosen employee's personal deduction (his relief row on the calculation day) was
     // never confirmed; with `poruka` they are named in the warning.
     bool ProvjeraDjelatnika(bool poruka);

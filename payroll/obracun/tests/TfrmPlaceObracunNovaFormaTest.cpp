@@ -1449,6 +1449,18 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     EXPECT_EQ(s.windowTitle(), "Plaće - Obračun");
     EXPECT_EQ(s.pcMain->tabText(2), "&Unos");
     EXPECT_FALSE(s.pcMain->isTabVisible(4));
+    // A payment day in December reminds of the annual reconciliation; another month does not.
+    s.btnIspravi->click();
+    const auto poruke = seam.shown().size();
+    s.pnlObracuniUnos->dtpDatumIsplate->setText("10.02.2026");
+    s.dtpDatumIsplateExit();
+    EXPECT_EQ(seam.shown().size(), poruke);
+    s.pnlObracuniUnos->dtpDatumIsplate->setText("20.12.2026");
+    s.dtpDatumIsplateExit();
+    EXPECT_EQ(seam.lastText(),
+              "Ako je ovo zadnja isplata u godini trebali bi pustiti godišnji obračun plaće koji se "
+              "nalazi u posebnim obradama. Godišnji obračun radi godišnju korekciju poreza i prireza!");
+    s.btnOdustani->click();
     s.pcMain->setCurrentIndex(1);
     s.btnPregledDodaj->click();
     ASSERT_TRUE(s.pcMain->isTabVisible(4));
@@ -1510,7 +1522,8 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     seam.answer(QMessageBox::No, "Želite obrisati zapis?");
     s.btnObrisiDjelatnika->click();
     EXPECT_EQ(aktivnosti,
-              (QStringList{"Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
+              (QStringList{"Plaće|Obračun|Ažuriranje obračuna|ID: " + stupacObracuna(stara, "ID"),
+                           "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
                            "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje unosa|",
                            "Plaće|Obračun|Dodavanje unosa|", "Plaće|Obračun|Brisanje pregleda|ID: " + anic}));
 
