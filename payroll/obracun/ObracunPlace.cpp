@@ -302,6 +302,29 @@ bool ObracunPlace::IzracunObustavaIKredita(const QString& obracunID, const QStri
     return !zaglavljeID.isEmpty() && Obracunaj(obracunID, zaglavljeID, true);
 }
 
+int ObracunPlace::StornoAkontacije(const QString& zaglavljeID, const QString& akontacijaID) {
+    const QString z = funkcije::GuidLiteral(zaglavljeID);
+    return conn_
+        .ExecuteScalar(
+            "WITH storno AS (SELECT ID, NacinObracunaID, coalesce(KoeficijentVrsteZarada, 1) AS k FROM "
+            "PlacaVrsteZarada WHERE Naziv = 'Akontacija storno' LIMIT 1), nove AS (INSERT INTO PlacaStavke "
+            "(ZaglavljeID, RedniBroj, VrstaZaradeID, NacinObracunaID, Koeficijent, BrojSati, BrojDana, "
+            "BrutoOsnovica, NetoPlaca, BrutoPlaca) SELECT H.ID, row_number() OVER (ORDER BY S.RedniBroj), "
+            "storno.ID, "
+            "storno.NacinObracunaID, storno.k, S.BrojSati, S.BrojDana, S.BrutoOsnovica, round(storno.k * "
+            "coalesce(S.NetoPlaca, 0), 2), round(coalesce(S.BrutoPlaca, 0) * storno.k, 2) FROM "
+            "PlacaZaglavlja H "
+            "JOIN PlacaZaglavlja A ON A.DjelatnikID = H.DjelatnikID AND A.ObracunID = " +
+            funkcije::GuidLiteral(akontacijaID) +
+            " JOIN PlacaStavke S ON S.ZaglavljeID = A.ID JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID "
+            "AND "
+            "V.Naziv = 'Akontacija', storno WHERE H.ID = " +
+            z +
+            " AND NOT EXISTS (SELECT 1 FROM PlacaStavke X WHERE X.ZaglavljeID = H.ID) RETURNING 1) SELECT "
+            "count(*) FROM nove")
+        .toInt();
+}
+
 bool ObracunPlace::PripremiObustaveIKredite(const QString& obracunID, const QString& zaglavljeID) {
     greska_.clear();
     if (zaglavljeID.isEmpty())

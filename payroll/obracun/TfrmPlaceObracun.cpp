@@ -3,6 +3,7 @@
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
+#include "payroll/obracun/TfrmPlaceObracunAkontacije.h"
 #include "payroll/obracun/UredjivacPredloska.h"
 
 #include "framework/Poruke.h"
@@ -121,6 +122,12 @@ void TfrmPlaceObracun::qPregledBeforeInsert() {
     if (o.poAkontaciji)
         Predlozak = true;
     if (!IzborDjelatnika) {
+        // A run paid after an advance asks for the advance run first.
+        if (o.poAkontaciji) {
+            TfrmPlaceObracunAkontacije d(this, ro_);
+            framework::ShowModal(d);
+            AkontacijaID = d.AkontacijaID;
+        }
         // The choice of employees, those not yet in the run marked.
         delete frmIzbor;
         frmIzbor = new TPlaceObracunIzborDjelatnika(tsDjelatnici, run, false);
@@ -253,9 +260,13 @@ void TfrmPlaceObracun::UnesiSljedeceg() {
             pcMain->setCurrentIndex(1);
             return;
         }
-        if (funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
-                                             "RadneOrganizacije WHERE ID = " +
-                                                 funkcije::GuidLiteral(ro_)) == QLatin1String("1"))
+        // After an advance the advance's lines are reversed (as they are, without the line
+        // calculation), otherwise the template is copied.
+        if (!AkontacijaID.isEmpty())
+            calc_.StornoAkontacije(zaglavlje, AkontacijaID);
+        else if (funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
+                                                  "RadneOrganizacije WHERE ID = " +
+                                                      funkcije::GuidLiteral(ro_)) == QLatin1String("1"))
             DodajPredlozak(zaglavlje);
     }
     DjelatniciPrikaz();

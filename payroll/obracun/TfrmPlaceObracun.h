@@ -43,6 +43,8 @@ public:
     QPushButton* btnPredlozakOdustani = nullptr;
     bool IzborDjelatnika = false;
     bool Predlozak = false;
+    // The advance run chosen for a run paid after an advance (kept for the window's life).
+    QString AkontacijaID;
 
 private:
     // Only the tabs of a step shown (the selection or the template), or the three main ones.

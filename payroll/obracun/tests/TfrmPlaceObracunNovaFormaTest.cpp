@@ -13,6 +13,7 @@
 #include "payroll/obracun/TPlaceObracunPredlozak.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
 #include "payroll/obracun/TfrmPlaceObracun.h"
+#include "payroll/obracun/TfrmPlaceObracunAkontacije.h"
 #include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
 #include "payroll/obracun/UredjivacPredloska.h"
 #include "payroll/parametri/tests/Place.h"
@@ -1534,4 +1535,85 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
         "Babić Test|2.500,00|500,00|2.000,00|600,00|1.400,00|280,00|0,00|0,00|1.720,00|412,50"};
     EXPECT_EQ(novi, ocekivano);
     EXPECT_EQ(pregled(s), ocekivano);
+}
+
+// A run of the older window paid after an advance asks for the advance run ("Plaće - Obračun -
+// Akontacije", only the entity's advance runs) before the choice, skips the template, and gives
+// each new payroll the reversal of the employee's advance lines at the storno kind's coefficient.
+TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Akontacija d.o.o.", "Ilica 33", "72149605833");
+    const QString anic = zaposli(ro, "Anić");
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
+        "DjelatnikID = '" +
+        anic + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
+                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
+                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
+                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
+                                     "Naziv = 'Samobor'");
+    const auto bezStopaSamobora = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
+            "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    // The advance and its reversal, paid by a gross amount; the reversal at the coefficient -1.
+    for (const auto& [naziv, koeficijent] :
+         {std::pair{"Akontacija", "1"}, std::pair{"Akontacija storno", "-1"}})
+        if (id("PlacaVrsteZarada", QStringLiteral("Naziv = '%1'").arg(QString::fromUtf8(naziv))).isEmpty())
+            referent().Execute(
+                QStringLiteral("INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, "
+                               "ObracunDoprinosa, ObracunPoreza, KoeficijentVrsteZarada) SELECT '%1', "
+                               "'%2', ID, 1, 1, %3 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'")
+                    .arg(QString::fromUtf8(naziv), vrstaPlaca(), QString::fromLatin1(koeficijent)));
+    obracun(ro, "2026, 2, 1, '2026-02-28', '2026-02-20'");
+    obracun(ro, "2026, 2, 2, '2026-02-28', '2026-03-10'");
+    const QString akontacija = skalar(referent(), "SELECT ID::text FROM PlacaObracunParametri WHERE "
+                                                  "RadnaOrganizacijaID = '" +
+                                                      ro + "' AND BrojObracunaUMjesecu = 1");
+    referent().Execute("UPDATE PlacaObracunParametri SET IsplataAkontacije = 1 WHERE ID = '" + akontacija +
+                       "'");
+    referent().Execute("UPDATE PlacaObracunParametri SET PoAkontaciji = 1 WHERE RadnaOrganizacijaID = '" +
+                       ro + "' AND BrojObracunaUMjesecu = 2");
+    // The advance of 500,00 gross paid through the calculation.
+    payroll::obracun::ObracunPlace calc(referent());
+    const QString h = calc.DodajDjelatnika(akontacija, anic);
+    calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Akontacija'"), "500.00");
+    ASSERT_TRUE(calc.Izracunaj(akontacija, h)) << calc.Greska().toStdString();
+
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.show();
+    ASSERT_EQ(s.grdObracuni->rowCount(), 2);
+    s.grdObracuni->setCurrentCell(0, 1); // the later payment, paid after the advance
+    ASSERT_EQ(celija(s.grdObracuni, 0, 5), "10.03.2026");
+    QStringList dijalog;
+    seam.onShownDialog([&dijalog](QDialog& d) {
+        auto& a = dynamic_cast<payroll::obracun::TfrmPlaceObracunAkontacije&>(d);
+        dijalog << a.windowTitle() << QString::number(a.grdObracuni->rowCount())
+                << celija(a.grdObracuni, 0, 5) << a.grdObracuni->horizontalHeaderItem(4)->text();
+        a.grdObracuni->setCurrentCell(0, 1);
+        a.btnPrikazi->click();
+    });
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    EXPECT_EQ(dijalog, (QStringList{"Plaće - Obračun - Akontacije", "1", "28.02.2026", "Br. u god."}));
+    EXPECT_EQ(s.AkontacijaID, akontacija);
+    ASSERT_EQ(s.pcMain->currentIndex(), 4);
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    // No template step; the reversal at -1: the gross basis 500,00, the gross -500,00, the net
+    // -445,00 (the advance's: 500,00 less 15 % of the first-pillar base lowered by 300,00, 30,00, and
+    // 5 % of 500,00, 25,00).
+    ASSERT_EQ(s.pcMain->currentIndex(), 2);
+    ASSERT_EQ(s.grdUnos->rowCount(), 1);
+    EXPECT_EQ(celija(s.grdUnos, 0, 2), "Akontacija storno");
+    EXPECT_EQ(celija(s.grdUnos, 0, 3), "500,00");
+    EXPECT_EQ(celija(s.grdUnos, 0, 4), "-500,00");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT NetoPlaca::numeric(9, 2)::text FROM PlacaStavke WHERE ZaglavljeID = '" + h + "'"),
+        "445.00");
+    EXPECT_EQ(celija(s.grdUnos, 0, 5), "-445,00");
 }
