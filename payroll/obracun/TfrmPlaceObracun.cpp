@@ -4,6 +4,7 @@
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
 #include "payroll/obracun/TfrmPlaceObracunAkontacije.h"
+#include "payroll/obracun/TfrmPlaceObracunPreracunPlace.h"
 #include "payroll/obracun/UredjivacPredloska.h"
 
 #include "framework/Poruke.h"
@@ -45,6 +46,12 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     btnPregledDodaj = new QPushButton(QStringLiteral("Dodaj"), btnObrisiDjelatnika->parentWidget());
     btnPregledDodaj->setObjectName(QStringLiteral("btnPregledDodaj"));
     btnObrisiDjelatnika->parentWidget()->findChild<QHBoxLayout*>()->insertWidget(0, btnPregledDodaj);
+
+    btnUnosPreracunPlace =
+        new QPushButton(QStringLiteral("Preračun"), btnUnosIzracunObustava->parentWidget());
+    btnUnosPreracunPlace->setObjectName(QStringLiteral("btnUnosPreracunPlace"));
+    btnUnosIzracunObustava->parentWidget()->findChild<QHBoxLayout*>()->insertWidget(0, btnUnosPreracunPlace);
+    connect(btnUnosPreracunPlace, &QPushButton::clicked, this, [this] { btnUnosPreracunPlaceClick(); });
 
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
@@ -280,7 +287,61 @@ void TfrmPlaceObracun::UnesiSljedeceg() {
         pcMain->setCurrentIndex(kUnos);
 }
 
+void TfrmPlaceObracun::btnUnosPreracunPlaceClick() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty())
+        return;
+    if (obracuni_.Ucitaj(AktivniObracunID()).datumIsplate >= QDate(2024, 1, 1))
+        framework::ShowMessage(QStringLiteral(
+            "Od 1.1.2024 godine preračun plaće nije moguće koristiti zbog zakonskog načina obračuna plaće u "
+            "kojem se "
+            "temeljem ukupne bruto plaće izračunava umanjenje MIO1 osnovice za obračun doprinosa!"));
+    if (!ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    if (funkcije::TekstIliPrazno(Veza(),
+                                 "SELECT (coalesce(PlaceBodoviSuBruto, 0) + coalesce(PlaceBodoviSuZaIsplatu, "
+                                 "0))::text FROM RadneOrganizacije WHERE ID = " +
+                                     funkcije::GuidLiteral(ro_)) == QLatin1String("0")) {
+        framework::ShowMessage(QStringLiteral("U radnim organizacijama nije odabrana niti jedna od "
+                                              "mogućnosti: broj bodova djelatnika je ukupan bruto, "
+                                              "broj bodova djelatnika je iznos za isplatu"));
+        return;
+    }
+    TfrmPlaceObracunPreracunPlace d(this);
+    d.edtIznos->setText(Iznos(funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT coalesce(nullif(H.BrojBodova, 0), (SELECT M.BrojBodova FROM KadrovskaDjelatniciRadnaMjesta M "
+        "WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID ORDER BY "
+        "M.OdDatuma DESC LIMIT 1), 0)::numeric(19, 2)::text FROM PlacaZaglavlja H WHERE H.ID = " +
+            funkcije::GuidLiteral(z))));
+    if (framework::ShowModal(d) != QDialog::Accepted)
+        return;
+    bool bezSati = false;
+    if (!calc_.Preracunaj(AktivniObracunID(), z, d.IznosZaPreracun, bezSati)) {
+        framework::ShowMessage(calc_.Greska());
+        return;
+    }
+    if (bezSati)
+        framework::ShowMessage(QStringLiteral("Da bi se napravio preračun moraju se upisati sati rada"));
+    PreracunPlaceObavljen = true;
+    Unos();
+}
+
 void TfrmPlaceObracun::btnUnosIduciClick() {
+    // An entity that counts points as the gross or the payout asks before leaving a payroll not
+    // recalculated whose gross differs from its points.
+    const QString z = AktivnoZaglavljeID();
+    if (!z.isEmpty() && !PreracunPlaceObavljen &&
+        funkcije::TekstIliPrazno(
+            Veza(),
+            "SELECT count(*) FROM PlacaZaglavlja H JOIN RadneOrganizacije R ON R.ID = H.RadnaOrganizacijaID "
+            "WHERE H.ID = " +
+                funkcije::GuidLiteral(z) +
+                " AND (R.PlaceBodoviSuBruto = 1 OR R.PlaceBodoviSuZaIsplatu = 1) AND coalesce(H.BrutoUkupno, "
+                "0) <> coalesce(H.BrojBodova, 0)") != QLatin1String("0") &&
+        !framework::AskedYes(QStringLiteral("Niste napravili preračun plaće.\r\nŽelite ipak nastaviti?")))
+        return;
+    PreracunPlaceObavljen = false;
     if (!IzborDjelatnika || !Predlozak) {
         TfrmPlaceObracunNovaForma::btnUnosIduciClick();
         return;

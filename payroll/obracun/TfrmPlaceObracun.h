@@ -32,6 +32,9 @@ public:
     // Leaving the payment date of a run being entered or edited: a day in December reminds of the
     // annual reconciliation.
     void dtpDatumIsplateExit();
+    // "Preračun": the current payroll recalculated from the amount "Preračun plaće" asks for
+    // (the payroll's points proposed, else the employee's).
+    void btnUnosPreracunPlaceClick();
     // Whether a chosen employee's personal deduction (his relief row on the calculation day) was
     // never confirmed; with `poruka` they are named in the warning.
     bool ProvjeraDjelatnika(bool poruka);
@@ -39,12 +42,15 @@ public:
     QWidget* tsDjelatnici = nullptr;
     TPlaceObracunIzborDjelatnika* frmIzbor = nullptr;
     QPushButton* btnPregledDodaj = nullptr;
+    QPushButton* btnUnosPreracunPlace = nullptr;
     QPushButton* btnPredlozakPotvrdi = nullptr;
     QPushButton* btnPredlozakOdustani = nullptr;
     bool IzborDjelatnika = false;
     bool Predlozak = false;
     // The advance run chosen for a run paid after an advance (kept for the window's life).
     QString AkontacijaID;
+    // The recalculation was done for the current payroll.
+    bool PreracunPlaceObavljen = false;
 
 private:
     // Only the tabs of a step shown (the selection or the template), or the three main ones.

@@ -15,6 +15,7 @@
 #include "payroll/obracun/TfrmPlaceObracun.h"
 #include "payroll/obracun/TfrmPlaceObracunAkontacije.h"
 #include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
+#include "payroll/obracun/TfrmPlaceObracunPreracunPlace.h"
 #include "payroll/obracun/UredjivacPredloska.h"
 #include "payroll/parametri/tests/Place.h"
 #include "testsupport/SlikeProzora.h"
@@ -1616,4 +1617,77 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
                "SELECT NetoPlaca::numeric(9, 2)::text FROM PlacaStavke WHERE ZaglavljeID = '" + h + "'"),
         "445.00");
     EXPECT_EQ(celija(s.grdUnos, 0, 5), "-445,00");
+}
+
+// "Preračun" of the older window for an entity that counts points as the total gross: the amount
+// asked for ("Preračun plaće", the points proposed, a text that is no number refused) is shared
+// over the gross-amount lines by their hours, and becomes the payroll's points.
+TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Bodovi bruto d.o.o.", "Ilica 35", "19283746509");
+    const QString anic = zaposli(ro, "Anić");
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
+        "DjelatnikID = '" +
+        anic + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuBruto = 1 WHERE ID = '" + ro +
+                                     "'");
+    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
+                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
+                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
+                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
+                                     "Naziv = 'Samobor'");
+    const auto bezStopaSamobora = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
+            "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    if (id("PlacaVrsteZarada", "Naziv = 'Bruto po satima'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, UlaziUSatnicu, KoeficijentVrsteZarada) SELECT 'Bruto po satima', '" +
+            vrstaPlaca() + "', ID, 1, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.show();
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 2);
+    for (const char* iznos : {"1.000,00", "200,00"}) {
+        s.cmbVrstaZarade->setCurrentIndex(s.cmbVrstaZarade->findText("Bruto po satima"));
+        oznake(s, "3", "1");
+        s.edtIznos->setText(QString::fromLatin1(iznos));
+        s.btnDodajStavku->click();
+    }
+    ASSERT_EQ(s.grdUnos->rowCount(), 2);
+    // The hours of the two lines (the lean entry takes no hours of a gross-amount line): 160 and 40.
+    referent().Execute("UPDATE PlacaStavke SET BrojSati = CASE RedniBroj WHEN 1 THEN 160 ELSE 40 END WHERE "
+                       "ZaglavljeID = '" +
+                       Kljuc(s.grdPregled) + "'");
+    QString predlozeno;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<payroll::obracun::TfrmPlaceObracunPreracunPlace&>(d);
+        predlozeno = p.edtIznos->text();
+        p.edtIznos->setText("dvije tisuće");
+        p.btnPrikazi->click();
+        EXPECT_EQ(seam.lastText(), "Niste upisali iznos.");
+        p.edtIznos->setText("2.000,00");
+        p.btnPrikazi->click();
+    });
+    s.btnUnosPreracunPlace->click();
+    EXPECT_EQ(predlozeno, "1,00"); // the employee's one point
+    EXPECT_TRUE(seam.shown().size() >= 2);
+    EXPECT_TRUE(std::any_of(seam.shown().begin(), seam.shown().end(), [](const auto& m) {
+        return m.text.startsWith("Od 1.1.2024 godine preračun plaće nije moguće koristiti");
+    }));
+    // 2.000,00 over 200 hours: 1.600,00 and 400,00; the points are 2.000,00.
+    EXPECT_EQ(celija(s.grdUnos, 0, 3), "1.600,00");
+    EXPECT_EQ(celija(s.grdUnos, 1, 3), "400,00");
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT BrojBodova::numeric(19, 2)::text || ' ' || BrutoUkupno::numeric(19, 2)::text "
+                     "FROM PlacaZaglavlja WHERE ID = '" +
+                         Kljuc(s.grdPregled) + "'"),
+              "2000.00 2000.00");
+    EXPECT_TRUE(s.PreracunPlaceObavljen);
 }
