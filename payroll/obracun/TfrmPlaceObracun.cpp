@@ -208,8 +208,9 @@ bool TfrmPlaceObracun::ProvjeraDjelatnika(bool poruka) {
 
 void TfrmPlaceObracun::btnIzborDjelatnikaPotvrdiClick() {
     izabrani_ = frmIzbor->FIzabraniDjelatnici;
-    IzborDjelatnika = true;
+    // The step's tab hidden first: the tab the widget then shows must not end the steps.
     PrikaziKorake(-1);
+    IzborDjelatnika = true;
     qPregledBeforeInsert();
 }
 
@@ -219,15 +220,23 @@ void TfrmPlaceObracun::btnIzborDjelatnikaOdustaniClick() {
 }
 
 void TfrmPlaceObracun::btnPredlozakPotvrdiClick() {
-    Predlozak = true;
     PrikaziKorake(-1);
+    Predlozak = true;
     qPregledBeforeInsert();
 }
 
 void TfrmPlaceObracun::btnPredlozakOdustaniClick() {
+    // The template's lines are saved as they are entered: giving up reloads them, and back to the
+    // runs the run is opened for editing.
+    if (!framework::AskedYes(QStringLiteral("Želite odustati od izmjena?")))
+        return;
+    uredjivacPredloska_->Osvjezi();
+    if (!framework::AskedYes(QStringLiteral("Želite se vratiti na unos obračuna?")))
+        return;
     ZavrsiKorake();
     PrikaziKorake(-1);
     pcMain->setCurrentIndex(0);
+    qObracuniAfterEdit();
 }
 
 void TfrmPlaceObracun::UnesiSljedeceg() {

@@ -22,7 +22,8 @@ public:
     // The choice confirmed (its checks passed) or given up.
     void btnIzborDjelatnikaPotvrdiClick();
     void btnIzborDjelatnikaOdustaniClick();
-    // The template's step done, or given up (back to the runs).
+    // The template's step done, or given up after the questions (back to the runs, the run in
+    // editing).
     void btnPredlozakPotvrdiClick();
     void btnPredlozakOdustaniClick();
     // "Idu&ći" while stepping: the payroll closed, the next chosen employee's made and opened;

@@ -1508,6 +1508,18 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     s.btnPregledDodaj->click();
     s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
     ASSERT_EQ(s.pcMain->currentIndex(), 3);
+    // Given up on the template's tab after both questions: back to the runs, the run in editing.
+    seam.answer(QMessageBox::Yes, "Želite odustati od izmjena?");
+    seam.answer(QMessageBox::Yes, "Želite se vratiti na unos obračuna?");
+    s.btnPredlozakOdustani->click();
+    EXPECT_EQ(s.pcMain->currentIndex(), 0);
+    EXPECT_EQ(s.Mod(), "Edit");
+    EXPECT_FALSE(s.IzborDjelatnika);
+    s.btnOdustani->click();
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 3);
     s.btnPredlozakPotvrdi->click();
     ASSERT_EQ(s.pcMain->currentIndex(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -1526,8 +1538,9 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     EXPECT_EQ(aktivnosti,
               (QStringList{"Plaće|Obračun|Ažuriranje obračuna|ID: " + stupacObracuna(stara, "ID"),
                            "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
-                           "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje unosa|",
-                           "Plaće|Obračun|Dodavanje unosa|", "Plaće|Obračun|Brisanje pregleda|ID: " + anic}));
+                           "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
+                           "Plaće|Obračun|Dodavanje unosa|", "Plaće|Obračun|Dodavanje unosa|",
+                           "Plaće|Obračun|Brisanje pregleda|ID: " + anic}));
 
     // Samobor, 2025 rules: 1.500,00 gives tax 120,00 and a payout of 1.080,00; 2.500,00 gives
     // 280,00 and 1.720,00.
