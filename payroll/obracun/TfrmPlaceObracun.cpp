@@ -46,6 +46,10 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     btnPregledDodaj = new QPushButton(QStringLiteral("Dodaj"), btnObrisiDjelatnika->parentWidget());
     btnPregledDodaj->setObjectName(QStringLiteral("btnPregledDodaj"));
     btnObrisiDjelatnika->parentWidget()->findChild<QHBoxLayout*>()->insertWidget(0, btnPregledDodaj);
+    // "Ispravi" of the review starts the same steps with the run's employees marked.
+    btnPregledIspravi = new QPushButton(QStringLiteral("Ispravi"), btnObrisiDjelatnika->parentWidget());
+    btnPregledIspravi->setObjectName(QStringLiteral("btnPregledIspravi"));
+    btnObrisiDjelatnika->parentWidget()->findChild<QHBoxLayout*>()->insertWidget(1, btnPregledIspravi);
 
     btnUnosPreracunPlace =
         new QPushButton(QStringLiteral("Preračun"), btnUnosIzracunObustava->parentWidget());
@@ -81,12 +85,14 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     aktivnost(btnObrisi, "Brisanje obračuna", [this] { return AktivniObracunID(); });
     aktivnost(btnIspravi, "Ažuriranje obračuna", [this] { return AktivniObracunID(); });
     aktivnost(btnPregledDodaj, "Dodavanje pregleda", {});
+    aktivnost(btnPregledIspravi, "Ažuriranje pregleda", [this] { return AktivnoZaglavljeID(); });
     aktivnost(btnObrisiDjelatnika, "Brisanje pregleda", [this] { return AktivnoZaglavljeID(); });
     aktivnost(btnDodajStavku, "Dodavanje unosa", {});
     aktivnost(btnObrisiStavku, "Brisanje unosa", [this] { return AktivnoZaglavljeID(); });
     aktivnost(btnPredlozakDodaj, "Dodavanje predloška", {});
     aktivnost(btnPredlozakObrisi, "Brisanje predloška", [this] { return Kljuc(grdPredlozak); });
     connect(btnPregledDodaj, &QPushButton::clicked, this, [this] { qPregledBeforeInsert(); });
+    connect(btnPregledIspravi, &QPushButton::clicked, this, [this] { qPregledBeforeEdit(); });
     connect(pnlObracuniUnos->dtpDatumIsplate, &QLineEdit::editingFinished, this,
             [this] { dtpDatumIsplateExit(); });
     connect(btnPredlozakPotvrdi, &QPushButton::clicked, this, [this] { btnPredlozakPotvrdiClick(); });
@@ -121,9 +127,22 @@ void TfrmPlaceObracun::ZavrsiKorake() {
     Predlozak = false;
 }
 
+void TfrmPlaceObracun::qPregledBeforeEdit() {
+    if (!ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    qPregledEdit = true;
+    Koraci();
+}
+
 void TfrmPlaceObracun::qPregledBeforeInsert() {
     if (!ProvjeraObracunZakljucen("Dodavanje"))
         return;
+    if (!IzborDjelatnika)
+        qPregledEdit = false;
+    Koraci();
+}
+
+void TfrmPlaceObracun::Koraci() {
     const QString run = AktivniObracunID();
     const ParametriObracuna o = obracuni_.Ucitaj(run);
     if (o.poAkontaciji)
@@ -145,6 +164,8 @@ void TfrmPlaceObracun::qPregledBeforeInsert() {
         connect(frmIzbor, &QDialog::rejected, this, [this] { btnIzborDjelatnikaOdustaniClick(); });
         PrikaziKorake(kIzbor);
         frmIzbor->show();
+        if (qPregledEdit)
+            frmIzbor->OznaciUGridu(QStringLiteral("UObracunu"));
         return;
     }
     // Paid from 2024 on, the chosen employees' personal deduction must have been confirmed.
@@ -211,7 +232,7 @@ void TfrmPlaceObracun::btnIzborDjelatnikaPotvrdiClick() {
     // The step's tab hidden first: the tab the widget then shows must not end the steps.
     PrikaziKorake(-1);
     IzborDjelatnika = true;
-    qPregledBeforeInsert();
+    Koraci();
 }
 
 void TfrmPlaceObracun::btnIzborDjelatnikaOdustaniClick() {
@@ -222,7 +243,7 @@ void TfrmPlaceObracun::btnIzborDjelatnikaOdustaniClick() {
 void TfrmPlaceObracun::btnPredlozakPotvrdiClick() {
     PrikaziKorake(-1);
     Predlozak = true;
-    qPregledBeforeInsert();
+    Koraci();
 }
 
 void TfrmPlaceObracun::btnPredlozakOdustaniClick() {

@@ -19,6 +19,9 @@ public:
     // "Dodaj" of the review: the rights and the lock, then the step the sequence is at (the
     // choice of employees, the template, the payroll of the current chosen employee).
     void qPregledBeforeInsert();
+    // "Ispravi" of the review: the right "Izmjena" and the lock, then the same steps with the
+    // employees already in the run marked.
+    void qPregledBeforeEdit();
     // The choice confirmed (its checks passed) or given up.
     void btnIzborDjelatnikaPotvrdiClick();
     void btnIzborDjelatnikaOdustaniClick();
@@ -43,6 +46,7 @@ public:
     QWidget* tsDjelatnici = nullptr;
     TPlaceObracunIzborDjelatnika* frmIzbor = nullptr;
     QPushButton* btnPregledDodaj = nullptr;
+    QPushButton* btnPregledIspravi = nullptr;
     QPushButton* btnUnosPreracunPlace = nullptr;
     QPushButton* btnPredlozakPotvrdi = nullptr;
     QPushButton* btnPredlozakOdustani = nullptr;
@@ -55,11 +59,14 @@ public:
 
 private:
     // Only the tabs of a step shown (the selection or the template), or the three main ones.
+    // The step the sequence is at: the choice of employees, the template, the payrolls.
+    void Koraci();
     void PrikaziKorake(int korak);
     // The payroll of the chosen employee at `sljedeci_` made (or found) and opened for entry.
     void UnesiSljedeceg();
     void ZavrsiKorake();
 
+    bool qPregledEdit = false;
     QStringList izabrani_;
     int sljedeci_ = 0;
 };

@@ -1634,7 +1634,8 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
 
 // "Preračun" of the older window for an entity that counts points as the total gross: the amount
 // asked for ("Preračun plaće", the points proposed, a text that is no number refused) is shared
-// over the gross-amount lines by their hours, and becomes the payroll's points.
+// over the gross-amount lines by their hours, and becomes the payroll's points. "Ispravi" of the
+// review steps through the run's employees again.
 TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
     pravaKadrovske();
     const QString ro = tvrtka("Bodovi bruto d.o.o.", "Ilica 35", "19283746509");
@@ -1703,4 +1704,16 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
                          Kljuc(s.grdPregled) + "'"),
               "2000.00 2000.00");
     EXPECT_TRUE(s.PreracunPlaceObavljen);
+
+    // The last chosen employee done, "Ispravi" of the review marks the run's employees and opens
+    // their payrolls again in turn.
+    s.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
+    s.btnPregledIspravi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 4);
+    EXPECT_EQ(s.frmIzbor->grdDjelatnici->selectionModel()->selectedRows().size(), 1);
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    EXPECT_EQ(s.pcMain->currentIndex(), 2);
+    EXPECT_EQ(s.grdPregled->rowCount(), 1);
+    EXPECT_EQ(s.grdUnos->rowCount(), 2);
 }
