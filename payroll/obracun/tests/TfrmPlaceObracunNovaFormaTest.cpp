@@ -1470,6 +1470,7 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     EXPECT_EQ(s.pcMain->currentIndex(), 4);
     ASSERT_EQ(s.frmIzbor->grdDjelatnici->rowCount(), 2);
     EXPECT_EQ(s.frmIzbor->grdDjelatnici->selectionModel()->selectedRows().size(), 2);
+    testsupport::SlikaProzora(s, "place-obracun-stara-forma-izbor.png", QSize(1300, 500));
     s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
     // Paid in 2026, their personal deductions must have been confirmed in the HR records.
     EXPECT_EQ(seam.lastText(),
@@ -1696,6 +1697,7 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
         return m.text.startsWith("Od 1.1.2024 godine preračun plaće nije moguće koristiti");
     }));
     // 2.000,00 over 200 hours: 1.600,00 and 400,00; the points are 2.000,00.
+    testsupport::SlikaProzora(s, "place-obracun-stara-forma-preracun.png", QSize(1300, 600));
     EXPECT_EQ(celija(s.grdUnos, 0, 3), "1.600,00");
     EXPECT_EQ(celija(s.grdUnos, 1, 3), "400,00");
     EXPECT_EQ(skalar(referent(),
