@@ -29,12 +29,8 @@ QString StupacIznosa(ado::TADOConnection& conn, const QString& vrstaZaradeID) {
     return jm.isEmpty() ? QStringLiteral("BrutoOsnovica") : jm;
 }
 
-// The columns and values a line's amount sets: a payout also sets the net it gives.
-QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stupac,
-               const QString& iznos) {
-    const QString vrijednost = IznosSql(iznos);
-    if (stupac != QLatin1String("IsplataNaRukeIznos") || vrijednost == QLatin1String("NULL"))
-        return stupac + " = " + vrijednost;
+// The employee's tax of the payroll as the conversion of a payout reads it.
+PorezIsplate PorezZaIsplatu(ado::TADOConnection& conn, const QString& zaglavljeID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -61,7 +57,16 @@ QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QStr
     if (!q.Eof())
         p = {q.Fields(0).AsFloat(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsFloat(),
              q.Fields(4).AsFloat()};
-    const double neto = NetoIzIsplate(iznos.trimmed().toDouble(), p);
+    return p;
+}
+
+// The columns and values a line's amount sets: a payout also sets the net it gives.
+QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stupac,
+               const QString& iznos) {
+    const QString vrijednost = IznosSql(iznos);
+    if (stupac != QLatin1String("IsplataNaRukeIznos") || vrijednost == QLatin1String("NULL"))
+        return stupac + " = " + vrijednost;
+    const double neto = NetoIzIsplate(iznos.trimmed().toDouble(), PorezZaIsplatu(conn, zaglavljeID));
     return stupac + " = " + vrijednost + ", NetoPlaca = " + IznosSql(QString::number(neto, 'f', 2));
 }
 
@@ -300,6 +305,117 @@ int ObracunPlace::ObrisiPrazneStavke(const QString& obracunID, const QString& za
 
 bool ObracunPlace::IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID) {
     return !zaglavljeID.isEmpty() && Obracunaj(obracunID, zaglavljeID, true);
+}
+
+bool ObracunPlace::Preracunaj(const QString& obracunID, const QString& zaglavljeID, double iznos,
+                              bool& bezSati) {
+    greska_.clear();
+    bezSati = false;
+    const QString z = funkcije::GuidLiteral(zaglavljeID);
+    return UTransakciji(obracunID, zaglavljeID, [&] {
+        const QString nacin =
+            conn_
+                .ExecuteScalar("SELECT coalesce(R.PlaceBodoviSuBruto, 0) || '' || "
+                               "coalesce(R.PlaceBodoviSuZaIsplatu, 0) FROM PlacaZaglavlja H JOIN "
+                               "RadneOrganizacije R ON R.ID = H.RadnaOrganizacijaID WHERE H.ID = " +
+                               z)
+                .toString();
+        double bruto = iznos;
+        if (nacin == QLatin1String("01")) {
+            const double naknade =
+                conn_
+                    .ExecuteScalar("SELECT coalesce(sum(S.NetoPlaca), 0)::float8 FROM PlacaStavke S JOIN "
+                                   "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
+                                   z + " AND V.Naknada = 1")
+                    .toDouble();
+            const double doprinosiIz =
+                conn_
+                    .ExecuteScalar(
+                        "SELECT coalesce(sum(Postotak), 0)::float8 FROM PlacaDoprinosiPrometna WHERE "
+                        "ZaglavljeID = " +
+                        z + " AND IzPlace = 1")
+                    .toDouble();
+            const double neto = NetoIzIsplate(iznos - naknade, PorezZaIsplatu(conn_, zaglavljeID));
+            bruto = std::round(neto / (1 - doprinosiIz / 100) * 100) / 100;
+        } else if (nacin != QLatin1String("10")) {
+            greska_ =
+                QStringLiteral("U radnim organizacijama nije odabrana niti jedna od mogućnosti: broj bodova "
+                               "djelatnika je ukupan bruto, broj bodova djelatnika je iznos za isplatu");
+            return false;
+        }
+        const QString g = IznosSql(QString::number(bruto, 'f', 2));
+        const QString sati =
+            "(SELECT coalesce(sum(X.BrojSati * coalesce(X.Koeficijent, 1)), 0) FROM PlacaStavke X "
+            "JOIN PlacaVrsteZarada XV ON XV.ID = X.VrstaZaradeID WHERE X.ZaglavljeID = " +
+            z + " AND XV.UlaziUSatnicu = 1 AND coalesce(XV.Naknada, 0) = 0)";
+        const QString linije =
+            " FROM PlacaVrsteZarada V JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = "
+            "S.VrstaZaradeID AND J.ObracunUBrutoIznosu = 1 AND coalesce(V.Naknada, 0) = 0";
+        bezSati = conn_
+                      .ExecuteScalar("SELECT count(*) FROM PlacaStavke S WHERE S.ZaglavljeID = " + z +
+                                     " AND EXISTS (SELECT 1" + linije +
+                                     ") AND round(coalesce(S.BrojSati, 0) * " + sati + ", 2) = 0")
+                      .toInt() > 0;
+        conn_.Execute("UPDATE PlacaStavke S SET BrutoOsnovica = CASE WHEN round(coalesce(S.BrojSati, 0) * " +
+                      sati + ", 2) <> 0 THEN round(" + g + " / " + sati +
+                      " * S.BrojSati, 2) ELSE 0 END WHERE S.ZaglavljeID = " + z + " AND EXISTS (SELECT 1" +
+                      linije + ")");
+        conn_.Execute("UPDATE PlacaZaglavlja SET BrojBodova = " + IznosSql(QString::number(iznos, 'f', 2)) +
+                      " WHERE ID = " + z);
+        conn_.ExecuteScalar("SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " + z +
+                            ")");
+        return true;
+    });
+}
+
+int ObracunPlace::StornoAkontacije(const QString& zaglavljeID, const QString& akontacijaID) {
+    const QString z = funkcije::GuidLiteral(zaglavljeID);
+    return conn_
+        .ExecuteScalar(
+            "WITH storno AS (SELECT ID, NacinObracunaID, coalesce(KoeficijentVrsteZarada, 1) AS k FROM "
+            "PlacaVrsteZarada WHERE Naziv = 'Akontacija storno' LIMIT 1), nove AS (INSERT INTO PlacaStavke "
+            "(ZaglavljeID, RedniBroj, VrstaZaradeID, NacinObracunaID, Koeficijent, BrojSati, BrojDana, "
+            "BrutoOsnovica, NetoPlaca, BrutoPlaca) SELECT H.ID, row_number() OVER (ORDER BY S.RedniBroj), "
+            "storno.ID, "
+            "storno.NacinObracunaID, storno.k, S.BrojSati, S.BrojDana, S.BrutoOsnovica, round(storno.k * "
+            "coalesce(S.NetoPlaca, 0), 2), round(coalesce(S.BrutoPlaca, 0) * storno.k, 2) FROM "
+            "PlacaZaglavlja H "
+            "JOIN PlacaZaglavlja A ON A.DjelatnikID = H.DjelatnikID AND A.ObracunID = " +
+            funkcije::GuidLiteral(akontacijaID) +
+            " JOIN PlacaStavke S ON S.ZaglavljeID = A.ID JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID "
+            "AND "
+            "V.Naziv = 'Akontacija', storno WHERE H.ID = " +
+            z +
+            " AND NOT EXISTS (SELECT 1 FROM PlacaStavke X WHERE X.ZaglavljeID = H.ID) RETURNING 1) SELECT "
+            "count(*) FROM nove")
+        .toInt();
+}
+
+bool ObracunPlace::PripremiObustaveIKredite(const QString& obracunID, const QString& zaglavljeID) {
+    greska_.clear();
+    if (zaglavljeID.isEmpty())
+        return true;
+    // An active deduction without its row in the payroll, or in a run that processes loans an
+    // active loan not paid off without its instalment.
+    const bool treba =
+        conn_
+            .ExecuteScalar(
+                "SELECT (EXISTS (SELECT 1 FROM PlacaDjelatnikObustave DJ JOIN PlacaObustave O ON O.ID = "
+                "DJ.ZaglavljeID WHERE DJ.DjelatnikID = H.DjelatnikID AND DJ.ObustavaAktivna = 1 AND "
+                "O.RadnaOrganizacijaID = R.RadnaOrganizacijaID AND O.VrstaDohotkaID = R.VrstaDohotkaID AND "
+                "NOT "
+                "EXISTS (SELECT 1 FROM PlacaObustavePrometna X WHERE X.ZaglavljeID = H.ID AND "
+                "X.DjelatnikObustaveID = DJ.ID)) OR (coalesce(R.ObradaKredita, 0) = 1 AND EXISTS (SELECT 1 "
+                "FROM "
+                "PlacaKrediti K WHERE K.DjelatnikID = H.DjelatnikID AND K.RadnaOrganizacijaID = "
+                "H.RadnaOrganizacijaID AND K.KreditAktivan = 1 AND coalesce(K.UkupanIznos, 0) - "
+                "coalesce(K.DonosSaldaKredita, 0) - (SELECT coalesce(sum(P.IznosKredita), 0) FROM "
+                "PlacaKreditiPrometna P WHERE P.KreditID = K.ID) > 0 AND NOT EXISTS (SELECT 1 FROM "
+                "PlacaKreditiPrometna X WHERE X.ZaglavljeID = H.ID AND X.KreditID = K.ID))))::int FROM "
+                "PlacaZaglavlja H JOIN PlacaObracunParametri R ON R.ID = H.ObracunID WHERE H.ID = " +
+                funkcije::GuidLiteral(zaglavljeID))
+            .toInt() == 1;
+    return !treba || IzracunObustavaIKredita(obracunID, zaglavljeID);
 }
 
 bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti) {

@@ -49,9 +49,26 @@ public:
     // Deletes the employee's payroll of the run with its lines and rows; false with Greska() when
     // the run is closed or held by another user.
     bool ObrisiDjelatnika(const QString& obracunID, const QString& zaglavljeID);
+    // A payroll opened for entry: when an active deduction of the employee has no row in it, or
+    // (in a run that processes loans) an active loan not paid off has no instalment, its rows are
+    // made and the payroll calculated; otherwise nothing changes.
+    bool PripremiObustaveIKredite(const QString& obracunID, const QString& zaglavljeID);
     // Makes the payroll's deduction rows and loan instalments anew and calculates it; false with
     // Greska() as Izracunaj.
     bool IzracunObustavaIKredita(const QString& obracunID, const QString& zaglavljeID);
+    // The older window's recalculation from an amount: with the entity's points as the total gross
+    // the amount is the gross G, with them as the payout the gross G that gives it (the payout less
+    // the allowances' net turned into the net, over 1 less the employee's contribution rates from
+    // the pay); G is shared over the gross-amount lines that are no allowance by their hours (G / H
+    // x hours, H the hours times the coefficient of the lines counted into hours that are no
+    // allowance), a line of no hours gets 0 and the message of `bezSati`; the payroll's points
+    // become the amount and it is calculated, in one transaction. False with Greska().
+    bool Preracunaj(const QString& obracunID, const QString& zaglavljeID, double iznos, bool& bezSati);
+    // A payroll without lines in a run paid after an advance: for each of the employee's lines of
+    // the wage kind "Akontacija" in the advance run, a line of "Akontacija storno" with its hours,
+    // days and gross basis, the net and the gross at the storno kind's coefficient (to the cent);
+    // the number of lines made.
+    int StornoAkontacije(const QString& zaglavljeID, const QString& akontacijaID);
     // Deletes the payroll's lines whose hours, net and gross are all 0 and calculates it again;
     // the number of lines deleted, -1 with Greska() when the run refuses.
     int ObrisiPrazneStavke(const QString& obracunID, const QString& zaglavljeID);

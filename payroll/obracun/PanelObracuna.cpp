@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +41,9 @@ PanelObracuna::PanelObracuna(QWidget* roditelj, ObracuniPlace& obracuni)
     int red = 0;
     int stupac = 0;
     const auto smjesti = [&](const QString& natpis, QWidget* w) {
-        g->addWidget(new QLabel(natpis, this), red, stupac);
+        auto* l = new QLabel(natpis, this);
+        natpisi_.insert(natpis, l);
+        g->addWidget(l, red, stupac);
         g->addWidget(w, red, stupac + 1);
         if (++red == 9) {
             red = 0;
@@ -115,12 +118,15 @@ PanelObracuna::PanelObracuna(QWidget* roditelj, ObracuniPlace& obracuni)
     cmbPodnositeljIzvjesca =
         izbor(QStringLiteral("Podnositelj izvješća:"), "cmbPodnositeljIzvjesca",
               "SELECT ID::text, Oznaka, Opis FROM PlacaPodnositeljiIzvjesca ORDER BY length(Oznaka), Oznaka");
-    for (auto* l : findChildren<QLabel*>())
-        if (l->text() == QLatin1String("Identifikator isplate:"))
-            l->setToolTip(QStringLiteral(
-                "Identifikator isplate plaće\r\n---------------------------------------------------------\r\n"
-                "Inicijalni identifikator možete postaviti u sekciji\r\nPoslovni subjekti -> Plaće -> "
-                "[Plaće]: Inicijalni identifikator isplate."));
+    Label4 = natpisi_.value(QStringLiteral("Datum obračuna:"));
+    Label43 = natpisi_.value(QStringLiteral("Vrsta izvješća:"));
+    lbIdentifikatorIsplate = natpisi_.value(QStringLiteral("Identifikator isplate:"));
+    lbIdentifikatorIsplate->setToolTip(QStringLiteral(
+        "Identifikator isplate plaće\r\n---------------------------------------------------------\r\n"
+        "Inicijalni identifikator možete postaviti u sekciji\r\nPoslovni subjekti -> Plaće -> "
+        "[Plaće]: Inicijalni identifikator isplate."));
+    for (QLabel* l : {Label4, Label43, lbIdentifikatorIsplate})
+        l->installEventFilter(this);
     kalendar_ = new QWidget(this);
     kalendar_->setObjectName(QStringLiteral("pnlKalendar"));
     g->addWidget(kalendar_, 0, 6, 9, 1);
@@ -129,6 +135,38 @@ PanelObracuna::PanelObracuna(QWidget* roditelj, ObracuniPlace& obracuni)
     connect(dbeMjesecObracuna, &QLineEdit::editingFinished, this, [this] { MjesecObracunaChange(); });
     connect(dbcbPoduzetnicka, &QCheckBox::clicked, this, [this] { dbcbPoduzetnickaClick(); });
     connect(edtSatiUDanu, &QLineEdit::editingFinished, this, [this] { pnlDanOnClick(0); });
+}
+
+void PanelObracuna::Label4Click() {
+    framework::ShowMessage(QStringLiteral(
+        "Datum obračuna:\r\n---------------------------------------------------------\r\nGenerira se iz "
+        "Godine obračuna i Mjeseca obračuna te je vezan za te podatke.\r\nInicijalno se postavlja na "
+        "zadnji dan u mjesecu ali se dan može i izmijeniti.\r\n\r\nAko plaću obračunavate za cijeli "
+        "mjesec obavezno stavite zadnji dan u mjesecu\r\njer se na osnovu tog datuma dohvaćaju matični "
+        "podaci koji se vode Od-Do datuma.\r\n"));
+}
+
+void PanelObracuna::Label43Click() {
+    framework::ShowMessage(QStringLiteral("Vrsta izvješća:\r\n") + QString(57, QLatin1Char('-')) +
+                           QStringLiteral("\r\nVrsta izvješća je uvijek \"1 - Prvo\" i ne može se "
+                                          "mijenjati\r\npošto se izmjene i dopune izabiru u samom JOPPD "
+                                          "izvješću!"));
+}
+
+void PanelObracuna::lbIdentifikatorIsplateClick() {
+    framework::ShowMessage(lbIdentifikatorIsplate->toolTip());
+}
+
+bool PanelObracuna::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == Label4)
+            Label4Click();
+        else if (o == Label43)
+            Label43Click();
+        else if (o == lbIdentifikatorIsplate)
+            lbIdentifikatorIsplateClick();
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void PanelObracuna::Postavi(QComboBox* c, const QString& id) {

@@ -6,11 +6,13 @@
 
 #include "payroll/obracun/ObracuniPlace.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -40,6 +42,15 @@ public:
     // The days of the month drawn, Monday to Friday counted; a new run's monthly hours 8 for each.
     void NacrtajKalendar();
 
+    // The help of the labels "Datum obračuna:", "Vrsta izvješća:" and "Identifikator isplate:",
+    // shown on a click.
+    void Label4Click();
+    void Label43Click();
+    void lbIdentifikatorIsplateClick();
+
+    QLabel* Label4 = nullptr;
+    QLabel* Label43 = nullptr;
+    QLabel* lbIdentifikatorIsplate = nullptr;
     QLineEdit* dbeGodinaObracuna = nullptr;
     QLineEdit* dbeMjesecObracuna = nullptr;
     QLineEdit* dbeBrojObracunaUMjesecu = nullptr;
@@ -68,6 +79,9 @@ public:
     // The calendar's days, the first of the month first.
     QList<QPushButton*> dani;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void Postavi(QComboBox* c, const QString& id);
 
@@ -75,6 +89,7 @@ private:
     ParametriObracuna o_;
     bool novi_ = false;
     QWidget* kalendar_ = nullptr;
+    QHash<QString, QLabel*> natpisi_;
 };
 
 } // namespace payroll::obracun

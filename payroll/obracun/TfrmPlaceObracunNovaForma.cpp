@@ -3,11 +3,14 @@
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
+#include "payroll/obracun/TPlaceObracunPredlozak.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
 #include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
+#include "payroll/obracun/UredjivacPredloska.h"
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -17,16 +20,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace payroll::obracun {
 
@@ -36,6 +42,16 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
       predlozak_(Veza(), radnaOrganizacijaID) {
     setObjectName(QStringLiteral("frmPlaceObracunNovaForma"));
     setWindowTitle(modul + QStringLiteral(" - ") + QStringLiteral("Obračun - Nova forma "));
+    // The runs, lookups and employees are fetched under the circular progress window.
+    auto napredak = std::make_unique<framework::TfrmProgressKruzni>(this);
+    napredak->labPoruka->setText(QStringLiteral("Dohvat podataka u tijeku..."));
+    napredak->setWindowTitle(QStringLiteral("Obračun plaće"));
+    napredak->Indikator->setPosition(1);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kraj = qScopeGuard([&napredak] {
+        napredak.reset();
+        QGuiApplication::restoreOverrideCursor();
+    });
     vrstaDohotka_ =
         funkcije::TekstIliPrazno(Veza(), "SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = 'Plaća'");
 
@@ -55,6 +71,8 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     btnOtkljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Otključaj"), "btnOtkljucaj");
     btnPregled = Gumb(tsObracuni, naredbe, QStringLiteral("&Pregled"), "btnPregled");
     btnFiltriraj = Gumb(tsObracuni, naredbe, QStringLiteral("&Filtriraj"), "btnFiltriraj");
+    // "&Traži" has no action in this form (the find dialog is the older form's).
+    btnObracuniTrazi = Gumb(tsObracuni, naredbe, QStringLiteral("&Traži"), "btnObracuniTrazi");
     cPredlozak = new QCheckBox(QStringLiteral("Koristi predložak"), tsObracuni);
     cPredlozak->setObjectName(QStringLiteral("cPredlozak"));
     cPredlozak->setChecked(funkcije::TekstIliPrazno(Veza(), "SELECT PlaceKoristenjePredloska::text FROM "
@@ -151,6 +169,8 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         return l;
     };
     labStaz = oznaka(QString(), "labStaz");
+    oznaka(QStringLiteral("Neoporezivi dio:"), "lbNeoporeziviDio");
+    labNeoporeziviDio = oznaka(QStringLiteral("0,00"), "labNeoporeziviDio");
     labSamostalniPoduzetnik =
         oznaka(QStringLiteral("samostalni poduzetnik / obrtnik"), "labSamostalniPoduzetnik");
     lbZasticeniRacun = oznaka(QStringLiteral("Zaštićeni račun:"), "lbZasticeniRacun");
@@ -185,33 +205,18 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     lu->addLayout(panel);
     pcMain->addTab(tsUnos, QStringLiteral("Unos"));
 
-    auto* tsPredlozak = new QWidget(pcMain);
-    auto* lt = new QVBoxLayout(tsPredlozak);
-    auto* red = new QHBoxLayout;
-    red->addWidget(new QLabel(QStringLiteral("Vrsta zarade:"), tsPredlozak));
-    cmbPredlozakVrstaZarade = new QComboBox(tsPredlozak);
-    cmbPredlozakVrstaZarade->setObjectName(QStringLiteral("cmbPredlozakVrstaZarade"));
-    red->addWidget(cmbPredlozakVrstaZarade);
-    const auto polje = [&](const QString& naslov, const char* ime) {
-        red->addWidget(new QLabel(naslov, tsPredlozak));
-        auto* e = new QLineEdit(tsPredlozak);
-        e->setObjectName(QString::fromLatin1(ime));
-        red->addWidget(e);
-        return e;
-    };
-    edtPredlozakSati = polje(QStringLiteral("Broj sati"), "edtPredlozakSati");
-    edtPredlozakDani = polje(QStringLiteral("Broj dana"), "edtPredlozakDani");
-    edtPredlozakNaRuke = polje(QStringLiteral("Isplata na ruke"), "edtPredlozakNaRuke");
-    edtPredlozakNeto = polje(QStringLiteral("Neto plaća"), "edtPredlozakNeto");
-    edtPredlozakBruto = polje(QStringLiteral("Bruto plaća"), "edtPredlozakBruto");
-    btnPredlozakDodaj = Gumb(tsPredlozak, red, QStringLiteral("Dodaj"), "btnPredlozakDodaj");
-    btnPredlozakObrisi = Gumb(tsPredlozak, red, QStringLiteral("Obriši"), "btnPredlozakObrisi");
-    lt->addLayout(red);
-    grdPredlozak = Mreza(tsPredlozak, "grdPredlozak");
-    lt->addWidget(grdPredlozak);
-    labPredlozakUkupno = new QLabel(tsPredlozak);
-    labPredlozakUkupno->setObjectName(QStringLiteral("labPredlozakUkupno"));
-    lt->addWidget(labPredlozakUkupno);
+    uredjivacPredloska_ = new UredjivacPredloska(pcMain, ro_);
+    auto* tsPredlozak = uredjivacPredloska_;
+    cmbPredlozakVrstaZarade = uredjivacPredloska_->cmbPredlozakVrstaZarade;
+    edtPredlozakSati = uredjivacPredloska_->edtPredlozakSati;
+    edtPredlozakDani = uredjivacPredloska_->edtPredlozakDani;
+    edtPredlozakNaRuke = uredjivacPredloska_->edtPredlozakNaRuke;
+    edtPredlozakNeto = uredjivacPredloska_->edtPredlozakNeto;
+    edtPredlozakBruto = uredjivacPredloska_->edtPredlozakBruto;
+    btnPredlozakDodaj = uredjivacPredloska_->btnPredlozakDodaj;
+    btnPredlozakObrisi = uredjivacPredloska_->btnPredlozakObrisi;
+    grdPredlozak = uredjivacPredloska_->grdPredlozak;
+    labPredlozakUkupno = uredjivacPredloska_->labPredlozakUkupno;
     pcMain->addTab(tsPredlozak, QStringLiteral("Predložak"));
 
     ado::TADOQuery q;
@@ -221,7 +226,6 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     q.Open();
     while (!q.Eof()) {
         cmbVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
-        cmbPredlozakVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
         q.Next();
     }
 
@@ -248,9 +252,10 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnUnosIzracunObustava, &QPushButton::clicked, this, [this] { btnUnosIzracunObustavaClick(); });
     connect(btnVisePoslodavacaUnos, &QPushButton::clicked, this, [this] { btnVisePoslodavacaUnosClick(); });
     connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(true); });
-    connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
-    connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
+        if (prethodnaStranica_ == 2 && i != 2)
+            tsUnosExit();
+        prethodnaStranica_ = i;
         if (i == 1)
             DjelatniciPrikaz();
         else if (i == 2)
@@ -258,6 +263,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         else if (i == 3)
             Predlozak();
     });
+    napredak->Indikator->setPosition(2);
     PanelSkriven();
     OtvoriObracune();
 }
@@ -267,8 +273,9 @@ void TfrmPlaceObracunNovaForma::PanelSkriven() {
     pnlObracuniUnos->hide();
     btnSpremi->hide();
     btnOdustani->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
-                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi, btnZakljucaj,
+                                         btnOtkljucaj, btnFiltriraj, btnPregled, btnObracuniTrazi})
         w->setEnabled(true);
     grdObracuni->setFocus();
 }
@@ -281,8 +288,9 @@ void TfrmPlaceObracunNovaForma::qObracuniAfterInsert() {
     pnlObracuniUnos->Prikazi(obracuni_.Novi(QDate::currentDate()), true);
     btnSpremi->show();
     btnOdustani->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
-                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi, btnZakljucaj,
+                                         btnOtkljucaj, btnFiltriraj, btnPregled, btnObracuniTrazi})
         w->setEnabled(false);
 }
 
@@ -293,8 +301,9 @@ void TfrmPlaceObracunNovaForma::qObracuniAfterEdit() {
     pnlObracuniUnos->Prikazi(obracuni_.Ucitaj(AktivniObracunID()), false);
     btnSpremi->show();
     btnOdustani->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi,
-                                                      btnZakljucaj, btnOtkljucaj, btnFiltriraj, btnPregled})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{grdObracuni, btnNovi, btnIspravi, btnObrisi, btnZakljucaj,
+                                         btnOtkljucaj, btnFiltriraj, btnPregled, btnObracuniTrazi})
         w->setEnabled(false);
 }
 
@@ -570,6 +579,18 @@ void TfrmPlaceObracunNovaForma::Unos() {
             funkcije::GuidLiteral(z));
     labStaz->setText(o.isEmpty() ? QString() : QStringLiteral("Staž: ") + o.section(' ', 0, 0));
     labSamostalniPoduzetnik->setVisible(o.section(' ', 1, 1) == QLatin1String("1"));
+    // The non-taxable part of the payroll's tax row: the personal factor times the personal
+    // deduction plus the relief coefficient times the base; without a personal deduction both
+    // factors times the base.
+    const QString neoporezivo = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT (CASE WHEN coalesce(P.NeoporeziviOsobniOdbitak, 0) <> 0 THEN coalesce(H.PZ_FaktorOsobni, "
+        "0) * P.NeoporeziviOsobniOdbitak + coalesce(P.NeoporezivaOsnovica, 0) * "
+        "coalesce(H.KoeficijentOslobodjenja, 0) ELSE (coalesce(H.KoeficijentOslobodjenja, 0) + "
+        "coalesce(H.PZ_FaktorOsobni, 0)) * coalesce(P.NeoporezivaOsnovica, 0) END)::numeric(19, 2)::text "
+        "FROM PlacaZaglavlja H JOIN PlacaPorezi P ON P.ID = H.PoreziID WHERE H.ID = " +
+            funkcije::GuidLiteral(z));
+    labNeoporeziviDio->setText(neoporezivo.isEmpty() ? QStringLiteral("0,00") : Iznos(neoporezivo));
     IspisiDoprinoseIKredite();
     edtOdDatuma->setText(period.section(' ', 0, 0));
     edtDoDatuma->setText(period.section(' ', 1, 1));
@@ -625,6 +646,25 @@ void TfrmPlaceObracunNovaForma::IspisiDoprinoseIKredite() {
                               "coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv, ID";
     napuni(sbDoprinosiIz, doprinosi.arg(1));
     napuni(sbDoprinosiNa, doprinosi.arg(0));
+    // Under a run by the minimum-wage law, the employee's reduction of the contributions on the pay.
+    const QString umanjenje = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT H.PostotakUmanjenjaDoprinosaNaPlacu::numeric(19, 2)::text FROM PlacaZaglavlja H JOIN "
+        "PlacaObracunParametri O ON O.ID = H.ObracunID WHERE H.ID = " +
+            z + " AND O.ZakonOMinimalnojPlaci = 1 AND coalesce(H.PostotakUmanjenjaDoprinosaNaPlacu, 0) <> 0");
+    if (sbDoprinosiNa->rowCount() > 0 &&
+        sbDoprinosiNa->item(sbDoprinosiNa->rowCount() - 1, 1)->text() == QLatin1String("Ukupno:") &&
+        !umanjenje.isEmpty()) {
+        const int r = sbDoprinosiNa->rowCount();
+        sbDoprinosiNa->setRowCount(r + 1);
+        sbDoprinosiNa->setItem(r, 1, new QTableWidgetItem(QStringLiteral("Posto umanj. doprin. na plaću:")));
+        sbDoprinosiNa->setItem(r, 2, new QTableWidgetItem(Iznos(umanjenje)));
+        QFont f = sbDoprinosiNa->font();
+        f.setBold(true);
+        sbDoprinosiNa->item(r, 1)->setFont(f);
+        sbDoprinosiNa->item(r, 2)->setFont(f);
+        sbDoprinosiNa->resizeColumnsToContents();
+    }
     napuni(sbKrediti,
            "SELECT x.id, x.naziv, x.iznos FROM (SELECT 1 AS red, R.ID::text AS id, O.Naziv || ':' AS naziv, "
            "R.Iznos::numeric(19, 2)::text AS iznos FROM PlacaObustavePrometna R JOIN PlacaDjelatnikObustave "
@@ -672,6 +712,36 @@ void TfrmPlaceObracunNovaForma::btnVisePoslodavacaUnosClick() {
                                                    funkcije::GuidLiteral(z))));
 }
 
+void TfrmPlaceObracunNovaForma::tsUnosExit() {
+    const QString run = AktivniObracunID();
+    if (run.isEmpty() || !obracuni_.ZasticenOdIzmjene(run).isEmpty())
+        return;
+    const QString z = AktivnoZaglavljeID();
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(
+        "SELECT Z.ID::text, trim(coalesce(D.Ime, '')) || ' ' || trim(coalesce(D.Prezime, '')) FROM "
+        "PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = " +
+        funkcije::GuidLiteral(run) +
+        " AND coalesce(Z.SatiUkupno, 0) = 0 AND coalesce(Z.NetoUkupno, 0) = 0 AND "
+        "coalesce(Z.BrutoUkupno, 0) = 0 AND coalesce(Z.IznosNaknada, 0) = 0 ORDER BY D.Prezime, D.Ime");
+    q.Open();
+    QStringList imena;
+    for (; !q.Eof(); q.Next())
+        if (calc_.ObrisiDjelatnika(run, q.Fields(0).AsString()))
+            imena << q.Fields(1).AsString();
+    DjelatniciPrikaz();
+    for (int r = 0; r < grdPregled->rowCount(); ++r)
+        if (grdPregled->item(r, 0)->text() == z)
+            grdPregled->setCurrentCell(r, 1);
+    if (!imena.isEmpty())
+        framework::ShowMessage(
+            QStringLiteral(
+                "U obračunu postoje zaglavlja koja će biti obrisana zbog uvjeta (Broj sati & Neto & "
+                "Bruto = 0): \r\n\r\n") +
+            imena.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 bool TfrmPlaceObracunNovaForma::ZatvoriPlacu() {
     const QString z = AktivnoZaglavljeID();
     if (z.isEmpty())
@@ -689,6 +759,10 @@ bool TfrmPlaceObracunNovaForma::ZatvoriPlacu() {
         // A payroll or lines that could not be dropped (the run held by another user) keep the
         // user on this payroll with the reason.
         if (stanje.section(' ', 1, 1) == QLatin1String("0")) {
+            // Dropping the payroll is a delete of the review: the right "Brisanje" is asked.
+            if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                             QStringLiteral("Brisanje"), true))
+                return false;
             if (!calc_.ObrisiDjelatnika(AktivniObracunID(), z)) {
                 framework::ShowMessage(calc_.Greska());
                 return false;
@@ -725,6 +799,7 @@ void TfrmPlaceObracunNovaForma::btnUnosIduciClick() {
         return;
     }
     grdPregled->setCurrentCell(sljedeci, 1);
+    PripremiUnos();
     Unos();
 }
 
@@ -736,6 +811,9 @@ void TfrmPlaceObracunNovaForma::btnUnosOdustaniClick() {
         const bool prazna =
             funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " +
                                                  funkcije::GuidLiteral(z)) == QLatin1String("0");
+        if (prazna && !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                                   QStringLiteral("Brisanje"), true))
+            return;
         const int obrisane = prazna ? (calc_.ObrisiDjelatnika(AktivniObracunID(), z) ? 0 : -1)
                                     : calc_.ObrisiPrazneStavke(AktivniObracunID(), z);
         if (obrisane < 0) {
@@ -848,17 +926,80 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
     if (framework::ShowModal(izbor) != QDialog::Accepted)
         return;
     cPredlozak->setChecked(izbor.cb_KoristiPredlozak);
+    // With the template the employees are put in only after it is confirmed.
+    if (cPredlozak->isChecked() && OtvoriTPlaceObracunPredlozak() != QDialog::Accepted)
+        return;
+    QString prvi;
     for (const QString& d : std::as_const(izbor.FIzabraniDjelatnici)) {
         const QString zaglavlje = calc_.DodajDjelatnika(run, d);
         if (zaglavlje.isEmpty()) {
             framework::ShowMessage(calc_.Greska());
-            return;
+            break;
         }
+        if (prvi.isEmpty())
+            prvi = zaglavlje;
+        if (funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(O.Sifra_5, '') FROM PlacaZaglavlja H LEFT JOIN "
+                                             "Opcine O ON O.ID = H.OpcinaID WHERE H.ID = " +
+                                                 funkcije::GuidLiteral(zaglavlje))
+                .trimmed()
+                .isEmpty())
+            framework::ShowMessage(
+                QStringLiteral("Za djelatnika nije ažurirana šifra općine u matičnim podacima općina."));
         if (cPredlozak->isChecked())
-            predlozak_.KopirajUPlacu(zaglavlje);
+            DodajPredlozak(zaglavlje);
     }
-    pcMain->setCurrentIndex(1);
     DjelatniciPrikaz();
+    pcMain->setCurrentIndex(1);
+    // The entry opens on the first employee put in.
+    for (int r = 0; r < grdPregled->rowCount(); ++r)
+        if (grdPregled->item(r, 0)->text() == prvi) {
+            grdPregled->setCurrentCell(r, 1);
+            PripremiUnos();
+            pcMain->setCurrentIndex(2);
+        }
+}
+
+void TfrmPlaceObracunNovaForma::PripremiUnos() {
+    const QString z = AktivnoZaglavljeID();
+    if (z.isEmpty())
+        return;
+    // An employee working for several employers (his work place in the run's month says so) has
+    // his first-pillar reduction reviewed first.
+    const bool viseposlodavaca =
+        funkcije::TekstIliPrazno(
+            Veza(),
+            "SELECT coalesce((SELECT M.RadKodVisePoslodavaca FROM KadrovskaDjelatniciRadnaMjesta M WHERE "
+            "M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND "
+            "M.OdDatuma::date <= O.DatumObracuna::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= "
+            "make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) ORDER BY M.OdDatuma DESC LIMIT 1), 0) FROM "
+            "PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = H.ObracunID WHERE H.ID = " +
+                funkcije::GuidLiteral(z)) == QLatin1String("1");
+    if (viseposlodavaca) {
+        TfrmPlaceObracunPregledIzmjena d(this, z);
+        d.setWindowTitle(QStringLiteral("Pregled - Unos - ") +
+                         grdPregled->item(grdPregled->currentRow(), 1)->text());
+        if (d.Pronadjeno() && framework::ShowModal(d) == QDialog::Accepted &&
+            !calc_.Izracunaj(AktivniObracunID(), z))
+            framework::ShowMessage(calc_.Greska());
+    }
+    // The deductions and loan instalments of a payroll entered the first time.
+    if (!calc_.PripremiObustaveIKredite(AktivniObracunID(), z))
+        framework::ShowMessage(calc_.Greska());
+}
+
+void TfrmPlaceObracunNovaForma::DodajPredlozak(const QString& zaglavljeID) {
+    framework::TfrmProgressKruzni napredak(this);
+    napredak.labPoruka->setText(QStringLiteral("Inicijalizacija vrsta zarada"));
+    napredak.setWindowTitle(QStringLiteral("Inicijalizacija vrsta zarada"));
+    napredak.labPoruka2->setText(funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT trim(coalesce(D.Ime, '') || ' ' || coalesce(D.Prezime, '')) FROM PlacaZaglavlja H JOIN "
+        "KadrovskaDjelatnici D ON D.ID = H.DjelatnikID WHERE H.ID = " +
+            funkcije::GuidLiteral(zaglavljeID)));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kraj = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    if (predlozak_.KopirajUPlacu(zaglavljeID) > 0 && !calc_.Izracunaj(AktivniObracunID(), zaglavljeID))
+        framework::ShowMessage(calc_.Greska());
 }
 
 bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
@@ -945,62 +1086,28 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
     Unos();
 }
 
-namespace {
-
-// A number as the user types it ("1.500,00") as a decimal text.
-QString Decimalno(const QLineEdit* e) {
-    return e->text().trimmed().remove('.').replace(',', '.');
-}
-
-} // namespace
-
 void TfrmPlaceObracunNovaForma::Predlozak() {
-    if (!AktivniObracunID().isEmpty())
-        predlozak_.UMjesecObracuna(AktivniObracunID());
-    Napuni(grdPredlozak,
-           "SELECT P.ID::text, to_char(P.OdDatuma, 'DD.MM.YYYY'), to_char(P.DoDatuma, 'DD.MM.YYYY'), "
-           "V.Naziv, M.Oznaka, N.Oznaka, P.Koeficijent::numeric(19, 2)::text, P.BrojSati::numeric(19, "
-           "2)::text, P.BrojDana::numeric(19, 2)::text, P.IsplataNaRukeIznos, P.NetoPlaca, P.BrutoPlaca FROM "
-           "PlacaPredlosci P LEFT JOIN PlacaVrsteZarada V ON V.ID = P.VrstaZaradeID LEFT JOIN "
-           "PlacaOznakeMjesecaUOsiguranju M ON M.ID = P.OznakaMjesecaUOsiguranjuID LEFT JOIN "
-           "PlacaNaciniIsplate N ON N.ID = P.NacinIsplateID WHERE P.RadnaOrganizacijaID = " +
-               funkcije::GuidLiteral(ro_) + " ORDER BY P.RedniBroj",
-           {QString(), QStringLiteral("Od datuma"), QStringLiteral("Do datuma"),
-            QStringLiteral("Vrsta zarade"), QStringLiteral("Mj"), QStringLiteral("NI"),
-            QStringLiteral("Koeficijent"), QStringLiteral("Broj sati"), QStringLiteral("Broj dana"),
-            QStringLiteral("Isplata na ruke"), QStringLiteral("Neto plaća"), QStringLiteral("Bruto plaća")},
-           {6, 7, 8, 9, 10, 11});
-    const UkupnoPredloska u = predlozak_.Ukupno();
-    labPredlozakUkupno->setText(QStringLiteral("Ukupno:   Sati: %1   Neto: %2   Bruto: %3")
-                                    .arg(Iznos(u.sati), Iznos(u.neto), Iznos(u.bruto)));
+    uredjivacPredloska_->PostaviObracun(AktivniObracunID());
+    uredjivacPredloska_->Osvjezi();
 }
 
-void TfrmPlaceObracunNovaForma::btnPredlozakDodajClick() {
-    if (AktivniObracunID().isEmpty() || !framework::shellHooks().ProvjeriPravoModula(
-                                            QStringLiteral("Plaće"), QStringLiteral("Dodavanje"), true))
-        return;
-    const StavkaPredloska s{cmbPredlozakVrstaZarade->currentData().toString(),
-                            Decimalno(edtPredlozakSati),
-                            Decimalno(edtPredlozakDani),
-                            Decimalno(edtPredlozakNaRuke),
-                            Decimalno(edtPredlozakNeto),
-                            Decimalno(edtPredlozakBruto)};
-    predlozak_.DodajStavku(AktivniObracunID(), s);
-    if (!predlozak_.Greska().isEmpty())
-        framework::ShowMessage(predlozak_.Greska());
-    for (QLineEdit* e :
-         {edtPredlozakSati, edtPredlozakDani, edtPredlozakNaRuke, edtPredlozakNeto, edtPredlozakBruto})
-        e->clear();
-    Predlozak();
-}
-
-void TfrmPlaceObracunNovaForma::btnPredlozakObrisiClick() {
-    const QString id = Kljuc(grdPredlozak);
-    if (id.isEmpty() || !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
-                                                                     QStringLiteral("Brisanje"), true))
-        return;
-    predlozak_.ObrisiStavku(id);
-    Predlozak();
+int TfrmPlaceObracunNovaForma::OtvoriTPlaceObracunPredlozak() {
+    RMainInfoPredlozak info;
+    info.obracun = obracuni_.Ucitaj(AktivniObracunID());
+    const auto vrsta = [](const char* tablica, const QString& id) {
+        return funkcije::TekstIliPrazno(Veza(), QStringLiteral("SELECT coalesce(Sifra, '') || '|' || "
+                                                               "coalesce(Naziv, '') FROM %1 WHERE ID = ")
+                                                        .arg(QString::fromLatin1(tablica)) +
+                                                    funkcije::GuidLiteral(id));
+    };
+    const QString obveznik = vrsta("PlacaVrsteObveznika", info.obracun.vrstaObveznikaID);
+    const QString obracun = vrsta("PlacaVrsteObracuna", info.obracun.vrstaObracunaID);
+    info.vrstaObveznikaSifra = obveznik.section('|', 0, 0);
+    info.vrstaObveznikaNaziv = obveznik.section('|', 1);
+    info.vrstaObracunaSifra = obracun.section('|', 0, 0);
+    info.vrstaObracunaNaziv = obracun.section('|', 1);
+    TPlaceObracunPredlozak d(this, ro_, info);
+    return framework::ShowModal(d);
 }
 
 } // namespace payroll::obracun

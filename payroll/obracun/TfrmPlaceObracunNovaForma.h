@@ -25,6 +25,7 @@ class QTableWidget;
 namespace payroll::obracun {
 
 class PanelObracuna;
+class UredjivacPredloska;
 
 class TfrmPlaceObracunNovaForma : public QWidget {
     Q_OBJECT
@@ -80,16 +81,19 @@ public:
     // "&Idući" and "&Prethodni": the current payroll closed (a payout after deductions below 0
     // refused, a payroll without lines dropped, its empty lines deleted) and the next or the
     // previous employee of the review taken.
-    void btnUnosIduciClick();
+    virtual void btnUnosIduciClick();
     void btnUnosPrethodniClick();
     // "Odustani" of the entry, after the question: a payroll without lines dropped, its empty
     // lines deleted, the review shown.
-    void btnUnosOdustaniClick();
+    virtual void btnUnosOdustaniClick();
     // The payroll's contributions from and on the pay, its deductions and loans, each list with
     // its total, and the payout after deductions ("Za banku:").
     void IspisiDoprinoseIKredite();
     // Leaving the line's last day: a period over two years is warned of (the line is kept).
     void DoDatumaExit();
+    // Leaving "Unos": the payrolls of an open run without hours, net, gross and allowances are
+    // deleted, their employees named.
+    void tsUnosExit();
     // "Više poslodavaca": the current payroll's first-pillar base reduction reviewed and changed
     // ("Pregled"); confirmed, the payroll is calculated again and its reduction shown.
     void btnVisePoslodavacaUnosClick();
@@ -102,8 +106,11 @@ public:
     void VrstaZaradeChange(bool odabrana = false);
     // The template brought into the current run's month, its lines and totals.
     void Predlozak();
-    void btnPredlozakDodajClick();
-    void btnPredlozakObrisiClick();
+    // "Predložak" opened for the current run before employees are put in with the template;
+    // its result (accepted or not).
+    int OtvoriTPlaceObracunPredlozak();
+    // The template copied into a payroll without lines, under the progress window.
+    void DodajPredlozak(const QString& zaglavljeID);
 
     QString AktivniObracunID() const;
     QString AktivnoZaglavljeID() const;
@@ -127,6 +134,7 @@ public:
     QPushButton* btnOdustani = nullptr;
     QPushButton* btnDodajDjelatnike = nullptr;
     QPushButton* btnFiltriraj = nullptr;
+    QPushButton* btnObracuniTrazi = nullptr;
     QPushButton* btnPregled = nullptr;
     QPushButton* btnObrisiDjelatnika = nullptr;
     QLabel* lblBrojStavki = nullptr;
@@ -141,6 +149,7 @@ public:
     QPushButton* btnUnosIduci = nullptr;
     QPushButton* btnUnosOdustani = nullptr;
     QLabel* labStaz = nullptr;
+    QLabel* labNeoporeziviDio = nullptr;
     QTableWidget* sbDoprinosiIz = nullptr;
     QTableWidget* sbDoprinosiNa = nullptr;
     QTableWidget* sbKrediti = nullptr;
@@ -167,24 +176,30 @@ public:
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
-
-private:
     // The module's right, the user's right to change runs and the run's lock; the message when
     // one refuses.
     bool ProvjeraObracunZakljucen(const char* pravo);
     void PanelSkriven();
     // Closes the current payroll before moving to another; false when it must stay open.
     bool ZatvoriPlacu();
+    // A payroll opened for entry (the first after the picker, the next on "Idući"): an employee
+    // working for several employers has his first-pillar reduction reviewed, then the payroll's
+    // deductions and loan instalments are made when it has none yet.
+    void PripremiUnos();
     void Obracunata(int vrijednost);
 
     QString ro_;
+    ObracunPlace calc_;
+    ObracuniPlace obracuni_;
+    PredlozakPlace predlozak_;
+    UredjivacPredloska* uredjivacPredloska_ = nullptr;
+
+private:
     QDate odDatuma_;
     QDate doDatuma_;
     QString vrstaDohotka_;
-    ObracunPlace calc_;
-    ObracuniPlace obracuni_;
     QString mod_;
-    PredlozakPlace predlozak_;
+    int prethodnaStranica_ = 0;
 };
 
 } // namespace payroll::obracun

@@ -1065,4 +1065,22 @@ TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
         ASSERT_TRUE(calc.IzracunObustavaIKredita(r, z)) << calc.Greska().toStdString();
         EXPECT_EQ(rate(z), QString::fromLatin1(m.rate));
     }
+
+    // Opened for entry, a payroll gets the instalment of a loan taken since it was put in (the
+    // first, 80,00 of 200,00) besides its deduction of 5 % of the net of 1.200,00 (60,00); opened
+    // again, nothing doubles.
+    const QString r5 = obracun(2026, 5, "2026-06-10", 1, krediti);
+    const QString z5 = calc.DodajDjelatnika(r5, d);
+    calc.DodajStavku(z5, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(r5, z5));
+    EXPECT_EQ(zaglavlje(z5, "IznosObustava"), "60.00");
+    kadrovska().Execute(
+        "INSERT INTO PlacaKrediti (DjelatnikID, RadnaOrganizacijaID, Datum, Naziv, UkupanIznos, "
+        "BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) VALUES ('" +
+        d + "', '" + entitet() + "', '2026-05-01', 'Drugi zajam', 200, 3, 80, 60, 0, 1)");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(calc.PripremiObustaveIKredite(r5, z5)) << calc.Greska().toStdString();
+        EXPECT_EQ(rate(z5), "1 80.00");
+        EXPECT_EQ(zaglavlje(z5, "IznosObustava"), "140.00");
+    }
 }

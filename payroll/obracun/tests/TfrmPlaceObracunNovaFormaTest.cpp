@@ -4,12 +4,19 @@
 // earnings template entered and copied into the employees put into a run; a line's checks and a
 // payout turned into its net; the runs filtered by their payment date.
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
+#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
+#include "payroll/obracun/TPlaceObracunPredlozak.h"
 #include "payroll/obracun/TfrmPlaceFiltriraj.h"
+#include "payroll/obracun/TfrmPlaceObracun.h"
+#include "payroll/obracun/TfrmPlaceObracunAkontacije.h"
 #include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
+#include "payroll/obracun/TfrmPlaceObracunPreracunPlace.h"
+#include "payroll/obracun/UredjivacPredloska.h"
 #include "payroll/parametri/tests/Place.h"
 #include "testsupport/SlikeProzora.h"
 
@@ -19,8 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace placetest;
 using payroll::obracun::Kljuc;
@@ -192,18 +201,20 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
 
+    // The entry opens on the first employee put in; "Idući" takes the next.
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
     const char* bruto[] = {"1.500,00", "2.500,00"};
     for (int i = 0; i < 2; ++i) {
-        f.pcMain->setCurrentIndex(1);
-        f.grdPregled->setCurrentCell(i, 1);
-        f.pcMain->setCurrentIndex(2);
+        EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), i == 0 ? "Anić Test" : "Babić Test");
         f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
         oznake(f, "3", "1");
         f.edtIznos->setText(QString::fromLatin1(bruto[i]));
         f.btnDodajStavku->click();
         ASSERT_EQ(f.grdUnos->rowCount(), 1);
         EXPECT_EQ(celija(f.grdUnos, 0, 4), QString::fromLatin1(bruto[i]));
+        f.btnUnosIduci->click();
     }
+    EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
     f.pcMain->setCurrentIndex(0);
     f.btnIzracunaj->click();
     // Samobor, 2025 rules: 1.500,00 gives net 1.200,00, tax 120,00, payout 1.080,00;
@@ -297,6 +308,9 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
     f.pcMain->setCurrentIndex(0);
     f.cPredlozak->setChecked(true);
     potvrdiIzbor(seam);
+    seam.onShownDialog([](QDialog& d) {
+        dynamic_cast<payroll::obracun::TPlaceObracunPredlozak&>(d).btnPredlozakPotvrdi->click();
+    });
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     const QString cvitic = Kljuc(f.grdPregled);
@@ -308,9 +322,10 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
         "S.BrutoOsnovica::numeric(9, 2)), ' / ' ORDER BY S.RedniBroj) FROM PlacaStavke S JOIN "
         "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID JOIN PlacaZaglavlja Z ON Z.ID = "
         "S.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE D.Prezime = ";
+    // Each copied line is calculated as it is saved: 1.500,00 gross less 20 % gives 1.200,00 net.
     for (const char* prezime : {"Cvitić", "Dujić"})
         EXPECT_EQ(skalar(referent(), stavke + "'" + QString::fromUtf8(prezime) + "'"),
-                  "01.01.2026|31.01.2026|Plaća u bruto iznosu|1.00|168.00|0.00|0.00|1500.00 / "
+                  "01.01.2026|31.01.2026|Plaća u bruto iznosu|1.00|168.00|0.00|1200.00|1500.00 / "
                   "01.01.2026|31.01.2026|Naknada za bolovanje na teret HZZO-a|1.00|8.00|0.00|100.00|0.00")
             << prezime;
     // A payroll that has lines never takes the template again.
@@ -573,9 +588,7 @@ TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
     EXPECT_FALSE(f.lbBrutoViseIsplata->isVisible());
     EXPECT_FALSE(f.labPostotakPrimjeneOsnoviceMIO1->isVisible());
 
-    f.pcMain->setCurrentIndex(1);
-    f.grdPregled->setCurrentCell(1, 1);
-    f.pcMain->setCurrentIndex(2);
+    f.btnUnosIduci->click();
     EXPECT_FALSE(f.lbZasticeniRacun->isVisible());
     EXPECT_FALSE(f.labIznosNetoIsplateNaZasticeniRacun->isVisible());
     EXPECT_EQ(f.lbBrojZasticenogRacuna->text(), "");
@@ -889,6 +902,12 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     EXPECT_EQ(seam.lastText(), "Test Anić - Ugovor istječe 31.12.2026.");
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
+    // His line, so that leaving the entry keeps his payroll.
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
 
     // Opened again: the one in the run is shown and left unmarked; "&Svi" and "&Koji jesu u
     // obračunu"; "&Odustani" puts nobody in; deleted from the review, nobody is left.
@@ -1154,4 +1173,549 @@ TEST_F(PlaceTest, LeavingAPayrollWhileAnotherUserHoldsTheRunKeepsTheUserOnIt) {
     f.btnUnosOdustani->click();
     EXPECT_EQ(f.pcMain->currentIndex(), 1);
     EXPECT_EQ(f.grdPregled->rowCount(), 1);
+}
+
+namespace {
+
+// The titles and first texts of the windows shown while the test watches (the progress windows
+// are shown without the dialog seam).
+class PrikazaniProzori : public QObject {
+public:
+    PrikazaniProzori() { qApp->installEventFilter(this); }
+    ~PrikazaniProzori() override { qApp->removeEventFilter(this); }
+    QStringList naslovi;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // The window's own title "Progres" is set while it is being built.
+        if (e->type() == QEvent::WindowTitleChange)
+            if (auto* d = qobject_cast<framework::TfrmProgressKruzni*>(o);
+                d && d->windowTitle() != QLatin1String("Progres"))
+                naslovi << d->windowTitle() + " | " + d->labPoruka->text();
+        return QObject::eventFilter(o, e);
+    }
+};
+
+void klik(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+} // namespace
+
+// The window opens under the progress window "Obračun plaće"; "&Traži" goes with the other run
+// commands while a run is entered; the run panel's labels explain themselves on a click.
+TEST_F(PlaceTest, TheWindowOpensUnderItsProgressAndTheRunPanelsLabelsExplainThemselves) {
+    const QString ro = tvrtka("Pomoć plaće d.o.o.", "Ilica 21", "28413651204");
+    PrikazaniProzori prozori;
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    EXPECT_EQ(prozori.naslovi, QStringList{"Obračun plaće | Dohvat podataka u tijeku..."});
+    EXPECT_EQ(f.btnObracuniTrazi->text(), "&Traži");
+    f.btnNovi->click();
+    EXPECT_FALSE(f.btnObracuniTrazi->isEnabled());
+    payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
+    klik(p.Label4);
+    EXPECT_EQ(
+        seam.lastText(),
+        "Datum obračuna:\r\n---------------------------------------------------------\r\nGenerira se iz "
+        "Godine obračuna i Mjeseca obračuna te je vezan za te podatke.\r\nInicijalno se postavlja na "
+        "zadnji dan u mjesecu ali se dan može i izmijeniti.\r\n\r\nAko plaću obračunavate za cijeli "
+        "mjesec obavezno stavite zadnji dan u mjesecu\r\njer se na osnovu tog datuma dohvaćaju "
+        "matični podaci koji se vode Od-Do datuma.\r\n");
+    klik(p.Label43);
+    const QStringList redovi = seam.lastText().split("\r\n");
+    ASSERT_EQ(redovi.size(), 4);
+    EXPECT_EQ(redovi[0], "Vrsta izvješća:");
+    EXPECT_EQ(redovi[1], QString(57, '-'));
+    EXPECT_EQ(redovi[2], "Vrsta izvješća je uvijek \"1 - Prvo\" i ne može se mijenjati");
+    EXPECT_EQ(redovi[3], "pošto se izmjene i dopune izabiru u samom JOPPD izvješću!");
+    klik(p.lbIdentifikatorIsplate);
+    EXPECT_EQ(seam.lastText(),
+              "Identifikator isplate plaće\r\n-------------------------------------------------"
+              "--------\r\nInicijalni identifikator možete postaviti u sekciji\r\nPoslovni "
+              "subjekti -> Plaće -> [Plaće]: Inicijalni identifikator isplate.");
+    f.btnOdustani->click();
+    EXPECT_TRUE(f.btnObracuniTrazi->isEnabled());
+}
+
+// With "Koristi predložak" the picker leads to "Predložak", which shows the run and takes the
+// template's lines; confirmed, the employees are put in with them and the entry opens on the
+// first; cancelled, nobody is put in but the lines entered stay in the template.
+TEST_F(PlaceTest, TheTemplateIsConfirmedBeforeTheEmployeesArePutInAndTheEntryOpensOnTheFirst) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Predložak prije d.o.o.", "Ilica 23", "17639841252");
+    zaposli(ro, "Anić");
+    zaposli(ro, "Babić");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    f.cPredlozak->setChecked(true);
+
+    // Cancelled after a line was entered: nobody is put in, the line stays.
+    potvrdiIzbor(seam);
+    seam.onShownDialog([](QDialog& d) {
+        auto& t = dynamic_cast<payroll::obracun::TPlaceObracunPredlozak&>(d);
+        auto& u = *t.Uredjivac;
+        u.cmbPredlozakVrstaZarade->setCurrentIndex(
+            u.cmbPredlozakVrstaZarade->findText("Plaća u bruto iznosu"));
+        u.edtPredlozakBruto->setText("1.500,00");
+        u.btnPredlozakDodaj->click();
+        t.btnPredlozakOdustani->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(f.grdPregled->rowCount(), 0);
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaPredlosci WHERE RadnaOrganizacijaID = '" + ro + "'"),
+        "1");
+
+    // Confirmed: the run's values above the template, which holds the line in the run's month.
+    QStringList prikaz;
+    potvrdiIzbor(seam);
+    seam.onShownDialog([&prikaz](QDialog& d) {
+        auto& t = dynamic_cast<payroll::obracun::TPlaceObracunPredlozak&>(d);
+        prikaz << t.windowTitle() << t.lbGodinaObracuna->text() << t.lbMjesecObracuna->text()
+               << t.lbBrojObracunaUMjesecu->text() << t.lbDatumObracuna->text() << t.lbDatumIsplate->text()
+               << celija(t.Uredjivac->grdPredlozak, 0, 1) << celija(t.Uredjivac->grdPredlozak, 0, 3)
+               << t.Uredjivac->labPredlozakUkupno->text();
+        testsupport::SlikaProzora(t, "place-obracun-predlozak-dijalog.png", QSize(1100, 420));
+        t.btnPredlozakPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(prikaz,
+              (QStringList{"Predložak", "2026", "1", "1", "31.01.2026", "10.02.2026", "01.01.2026",
+                           "Plaća u bruto iznosu", "Ukupno:   Sati: 0,00   Neto: 0,00   Bruto: 1.500,00"}));
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    EXPECT_EQ(f.pcMain->currentIndex(), 2);
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Anić Test");
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdUnos, 0, 2), "Plaća u bruto iznosu");
+    EXPECT_EQ(celija(f.grdUnos, 0, 3), "1.500,00");
+}
+
+// Leaving "Unos" drops the payrolls of an open run without hours, net, gross and allowances and
+// names their employees; a locked run keeps them. Dropping an empty payroll on "Idući" needs the
+// right "Brisanje". The entry shows the non-taxable part of the employee's tax row.
+TEST_F(PlaceTest, LeavingTheEntryDropsThePayrollsWithoutAmounts) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Prazni platni d.o.o.", "Ilica 25", "60427583916");
+    for (const char* p : {"Anić", "Babić", "Cvitić"})
+        zaposli(ro, QString::fromUtf8(p));
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
+    ASSERT_EQ(f.grdPregled->rowCount(), 3);
+    // Personal factor 1, no relief coefficient: 1 × 600,00 + 600,00 × 0 (the 2025 row).
+    EXPECT_EQ(skalar(referent(), "SELECT coalesce(KoeficijentOslobodjenja, 0)::numeric(9, 2)::text || ' ' || "
+                                 "PZ_FaktorOsobni::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ID = '" +
+                                     Kljuc(f.grdPregled) + "'"),
+              "0.00 1.00");
+    EXPECT_EQ(f.labNeoporeziviDio->text(), "600,00");
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    f.btnUnosIduci->click();
+    ASSERT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+
+    // Without the right "Brisanje" Babić's empty payroll is not dropped: he stays on it.
+    const QString korisnik = referent().ExecuteScalar("SELECT session_user").toString();
+    testsupport::connOwner().Execute("UPDATE PravaModuli SET Brisanje = 0 WHERE ModulID = (SELECT ID FROM "
+                                     "Moduli WHERE Naziv = 'Plaće') AND "
+                                     "UserID = (SELECT uid FROM sysusers WHERE login = '" +
+                                     korisnik + "')");
+    f.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(f.grdPregled->rowCount(), 3);
+    EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    testsupport::dajPravoModula(QStringLiteral("Plaće"), QStringLiteral("Brisanje"));
+
+    // A locked run keeps its empty payrolls when the entry is left.
+    f.btnZakljucaj->click();
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(f.grdPregled->rowCount(), 3);
+    f.btnOtkljucaj->click();
+
+    // Open, leaving the entry drops Babić and Cvitić with their names; Anić stays.
+    f.pcMain->setCurrentIndex(2);
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(seam.lastText(), "U obračunu postoje zaglavlja koja će biti obrisana zbog uvjeta (Broj sati & "
+                               "Neto & Bruto = 0): \r\n\r\nTest Babić\r\nTest Cvitić\r\n");
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
+}
+
+// An employee working for several employers has his first-pillar reduction reviewed as his entry
+// opens. Under a run by the minimum-wage law the panel of contributions on the pay ends with the
+// employee's reduction of them.
+TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Minimalac d.o.o.", "Ilica 27", "35851672047");
+    const QString d = zaposli(ro, "Anić");
+    referent().Execute("UPDATE PlacaDjelatnikDoprinos SET PostotakUmanjenjaDoprinosaNaPlacu = 50 WHERE "
+                       "DjelatnikID = '" +
+                       d + "'");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    // He works for several employers: his first-pillar reduction is reviewed as his entry opens.
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadKodVisePoslodavaca = 1 WHERE DjelatnikID = '" + d +
+        "'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    potvrdiIzbor(seam);
+    QString pregled;
+    seam.onShownDialog([&pregled](QDialog& dlg) {
+        pregled = dlg.windowTitle();
+        dlg.reject();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(pregled, "Pregled - Unos - Anić Test");
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    const auto zadnji = [&](int stupac) {
+        return celija(f.sbDoprinosiNa, f.sbDoprinosiNa->rowCount() - 1, stupac);
+    };
+    EXPECT_EQ(zadnji(1), "Ukupno:"); // not a run by the law
+    referent().Execute(
+        "UPDATE PlacaObracunParametri SET ZakonOMinimalnojPlaci = 1 WHERE RadnaOrganizacijaID = '" + ro +
+        "'");
+    f.IspisiDoprinoseIKredite();
+    EXPECT_EQ(zadnji(1), "Posto umanj. doprin. na plaću:");
+    EXPECT_EQ(zadnji(2), "50,00");
+    testsupport::SlikaProzora(f, "place-obracun-unos-umanjenje.png", QSize(1300, 600));
+    EXPECT_EQ(celija(f.sbDoprinosiNa, f.sbDoprinosiNa->rowCount() - 2, 1), "Ukupno:");
+}
+
+// The older window "Obračun" and the new one give the same run of the same employees: in the old
+// one "Dodaj" of the review opens the choice on its own tab, the chosen employees' personal
+// deductions must have been confirmed, the template's tab follows for an entity that uses one, and
+// "&Unos" makes and opens each chosen employee's payroll in turn.
+TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
+    pravaKadrovske();
+    vrstaBruto();
+    const auto tvrtkaSDjelatnicima = [](const QString& naziv, const char* oib) {
+        const QString ro = tvrtka(naziv, "Ilica 31", oib);
+        zaposli(ro, "Anić");
+        zaposli(ro, "Babić");
+        obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+        return ro;
+    };
+    const QString nova = tvrtkaSDjelatnicima("Nova forma d.o.o.", "40576382915");
+    const QString stara = tvrtkaSDjelatnicima("Stara forma d.o.o.", "86173429050");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + stara + "'");
+    const char* bruto[] = {"1.500,00", "2.500,00"};
+    const auto redak = [](TfrmPlaceObracunNovaForma& f, const char* iznos) {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+    };
+    const auto pregled = [](TfrmPlaceObracunNovaForma& f) {
+        QStringList redovi;
+        for (int r = 0; r < f.grdPregled->rowCount(); ++r) {
+            QStringList c;
+            for (int k = 1; k < 12; ++k)
+                c << celija(f.grdPregled, r, k);
+            redovi << c.join('|');
+        }
+        return redovi;
+    };
+
+    TfrmPlaceObracunNovaForma n(nullptr, "Plaće", nova);
+    n.show();
+    potvrdiIzbor(seam);
+    n.btnDodajDjelatnike->click();
+    for (const char* b : bruto) {
+        redak(n, b);
+        n.btnUnosIduci->click();
+    }
+    const QStringList novi = pregled(n);
+
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& forma, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + "|" + forma + "|" + akcija + "|" + podatak;
+    };
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", stara);
+    s.show();
+    EXPECT_EQ(s.windowTitle(), "Plaće - Obračun");
+    EXPECT_EQ(s.pcMain->tabText(2), "&Unos");
+    EXPECT_FALSE(s.pcMain->isTabVisible(4));
+    // A payment day in December reminds of the annual reconciliation; another month does not.
+    s.btnIspravi->click();
+    const auto poruke = seam.shown().size();
+    s.pnlObracuniUnos->dtpDatumIsplate->setText("10.02.2026");
+    s.dtpDatumIsplateExit();
+    EXPECT_EQ(seam.shown().size(), poruke);
+    s.pnlObracuniUnos->dtpDatumIsplate->setText("20.12.2026");
+    s.dtpDatumIsplateExit();
+    EXPECT_EQ(seam.lastText(),
+              "Ako je ovo zadnja isplata u godini trebali bi pustiti godišnji obračun plaće koji se "
+              "nalazi u posebnim obradama. Godišnji obračun radi godišnju korekciju poreza i prireza!");
+    s.btnOdustani->click();
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    ASSERT_TRUE(s.pcMain->isTabVisible(4));
+    EXPECT_FALSE(s.pcMain->isTabVisible(0));
+    EXPECT_EQ(s.pcMain->currentIndex(), 4);
+    ASSERT_EQ(s.frmIzbor->grdDjelatnici->rowCount(), 2);
+    EXPECT_EQ(s.frmIzbor->grdDjelatnici->selectionModel()->selectedRows().size(), 2);
+    testsupport::SlikaProzora(s, "place-obracun-stara-forma-izbor.png", QSize(1300, 500));
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    // Paid in 2026, their personal deductions must have been confirmed in the HR records.
+    EXPECT_EQ(seam.lastText(),
+              "UPOZORENJE: \r\nZa djelatnike nije napravljena potvrda unosa osobnog odbitka - "
+              "molimo vas da u matičnim podacima kroz izmjenu potvrdite faktore osobnog odbitka. "
+              "\r\n\r\nTest Anić\r\nTest Babić");
+    EXPECT_EQ(s.grdPregled->rowCount(), 0);
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
+        "DjelatnikID IN (SELECT DjelatnikID FROM KadrovskaDjelatniciRadnaMjesta WHERE "
+        "RadnaOrganizacijaID = '" +
+        stara + "')");
+    s.btnPregledDodaj->click();
+    // The entity uses a template and nobody is in the run yet: its tab comes next.
+    ASSERT_EQ(s.pcMain->currentIndex(), 3);
+    EXPECT_FALSE(s.pcMain->isTabVisible(4));
+    // Samobor has no tax rates of its own yet: from 2024 the entry is refused until it has.
+    s.btnPredlozakPotvrdi->click();
+    EXPECT_EQ(seam.lastText(),
+              "Za općinu djelatnika Anić Test u matičnim podacima - Općine nisu unešene porezne "
+              "stope ili granice - morate to popuniti i ponoviti unos, jer od 1.1.2024 porezne "
+              "stope propisuju Općine/Gradovi");
+    EXPECT_EQ(s.grdPregled->rowCount(), 0);
+    EXPECT_FALSE(s.IzborDjelatnika);
+    // Given the general rates (20 % to 5.000,00, then 30 %), the sequence is started again.
+    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
+                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
+                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
+                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
+                                     "Naziv = 'Samobor'");
+    const auto bezStopaSamobora = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
+            "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    s.btnPregledDodaj->click();
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 3);
+    // Given up on the template's tab after both questions: back to the runs, the run in editing.
+    seam.answer(QMessageBox::Yes, "Želite odustati od izmjena?");
+    seam.answer(QMessageBox::Yes, "Želite se vratiti na unos obračuna?");
+    s.btnPredlozakOdustani->click();
+    EXPECT_EQ(s.pcMain->currentIndex(), 0);
+    EXPECT_EQ(s.Mod(), "Edit");
+    EXPECT_FALSE(s.IzborDjelatnika);
+    s.btnOdustani->click();
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 3);
+    s.btnPredlozakPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(celija(s.grdPregled, s.grdPregled->currentRow(), 1), i == 0 ? "Anić Test" : "Babić Test");
+        redak(s, bruto[i]);
+        s.btnUnosIduci->click();
+    }
+    EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
+    EXPECT_EQ(s.pcMain->currentIndex(), 1);
+    EXPECT_FALSE(s.IzborDjelatnika);
+    // Each command written to the activity log before it acts; a delete with the payroll's key.
+    s.grdPregled->setCurrentCell(0, 1);
+    const QString anic = Kljuc(s.grdPregled);
+    seam.answer(QMessageBox::No, "Želite obrisati zapis?");
+    s.btnObrisiDjelatnika->click();
+    EXPECT_EQ(aktivnosti,
+              (QStringList{"Plaće|Obračun|Ažuriranje obračuna|ID: " + stupacObracuna(stara, "ID"),
+                           "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
+                           "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
+                           "Plaće|Obračun|Dodavanje unosa|", "Plaće|Obračun|Dodavanje unosa|",
+                           "Plaće|Obračun|Brisanje pregleda|ID: " + anic}));
+
+    // Samobor, 2025 rules: 1.500,00 gives tax 120,00 and a payout of 1.080,00; 2.500,00 gives
+    // 280,00 and 1.720,00.
+    const QStringList ocekivano = {
+        "Anić Test|1.500,00|300,00|1.200,00|600,00|600,00|120,00|0,00|0,00|1.080,00|247,50",
+        "Babić Test|2.500,00|500,00|2.000,00|600,00|1.400,00|280,00|0,00|0,00|1.720,00|412,50"};
+    EXPECT_EQ(novi, ocekivano);
+    EXPECT_EQ(pregled(s), ocekivano);
+}
+
+// A run of the older window paid after an advance asks for the advance run ("Plaće - Obračun -
+// Akontacije", only the entity's advance runs) before the choice, skips the template, and gives
+// each new payroll the reversal of the employee's advance lines at the storno kind's coefficient.
+TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Akontacija d.o.o.", "Ilica 33", "72149605833");
+    const QString anic = zaposli(ro, "Anić");
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
+        "DjelatnikID = '" +
+        anic + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
+                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
+                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
+                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
+                                     "Naziv = 'Samobor'");
+    const auto bezStopaSamobora = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
+            "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    // The advance and its reversal, paid by a gross amount; the reversal at the coefficient -1.
+    for (const auto& [naziv, koeficijent] :
+         {std::pair{"Akontacija", "1"}, std::pair{"Akontacija storno", "-1"}})
+        if (id("PlacaVrsteZarada", QStringLiteral("Naziv = '%1'").arg(QString::fromUtf8(naziv))).isEmpty())
+            referent().Execute(
+                QStringLiteral("INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, "
+                               "ObracunDoprinosa, ObracunPoreza, KoeficijentVrsteZarada) SELECT '%1', "
+                               "'%2', ID, 1, 1, %3 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'")
+                    .arg(QString::fromUtf8(naziv), vrstaPlaca(), QString::fromLatin1(koeficijent)));
+    obracun(ro, "2026, 2, 1, '2026-02-28', '2026-02-20'");
+    obracun(ro, "2026, 2, 2, '2026-02-28', '2026-03-10'");
+    const QString akontacija = skalar(referent(), "SELECT ID::text FROM PlacaObracunParametri WHERE "
+                                                  "RadnaOrganizacijaID = '" +
+                                                      ro + "' AND BrojObracunaUMjesecu = 1");
+    referent().Execute("UPDATE PlacaObracunParametri SET IsplataAkontacije = 1 WHERE ID = '" + akontacija +
+                       "'");
+    referent().Execute("UPDATE PlacaObracunParametri SET PoAkontaciji = 1 WHERE RadnaOrganizacijaID = '" +
+                       ro + "' AND BrojObracunaUMjesecu = 2");
+    // The advance of 500,00 gross paid through the calculation.
+    payroll::obracun::ObracunPlace calc(referent());
+    const QString h = calc.DodajDjelatnika(akontacija, anic);
+    calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Akontacija'"), "500.00");
+    ASSERT_TRUE(calc.Izracunaj(akontacija, h)) << calc.Greska().toStdString();
+
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.show();
+    ASSERT_EQ(s.grdObracuni->rowCount(), 2);
+    s.grdObracuni->setCurrentCell(0, 1); // the later payment, paid after the advance
+    ASSERT_EQ(celija(s.grdObracuni, 0, 5), "10.03.2026");
+    QStringList dijalog;
+    seam.onShownDialog([&dijalog](QDialog& d) {
+        auto& a = dynamic_cast<payroll::obracun::TfrmPlaceObracunAkontacije&>(d);
+        dijalog << a.windowTitle() << QString::number(a.grdObracuni->rowCount())
+                << celija(a.grdObracuni, 0, 5) << a.grdObracuni->horizontalHeaderItem(4)->text();
+        a.grdObracuni->setCurrentCell(0, 1);
+        a.btnPrikazi->click();
+    });
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    EXPECT_EQ(dijalog, (QStringList{"Plaće - Obračun - Akontacije", "1", "28.02.2026", "Br. u god."}));
+    EXPECT_EQ(s.AkontacijaID, akontacija);
+    ASSERT_EQ(s.pcMain->currentIndex(), 4);
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    // No template step; the reversal at -1: the gross basis 500,00, the gross -500,00, the net
+    // -445,00 (the advance's: 500,00 less 15 % of the first-pillar base lowered by 300,00, 30,00, and
+    // 5 % of 500,00, 25,00).
+    ASSERT_EQ(s.pcMain->currentIndex(), 2);
+    ASSERT_EQ(s.grdUnos->rowCount(), 1);
+    EXPECT_EQ(celija(s.grdUnos, 0, 2), "Akontacija storno");
+    EXPECT_EQ(celija(s.grdUnos, 0, 3), "500,00");
+    EXPECT_EQ(celija(s.grdUnos, 0, 4), "-500,00");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT NetoPlaca::numeric(9, 2)::text FROM PlacaStavke WHERE ZaglavljeID = '" + h + "'"),
+        "445.00");
+    EXPECT_EQ(celija(s.grdUnos, 0, 5), "-445,00");
+}
+
+// "Preračun" of the older window for an entity that counts points as the total gross: the amount
+// asked for ("Preračun plaće", the points proposed, a text that is no number refused) is shared
+// over the gross-amount lines by their hours, and becomes the payroll's points. "Ispravi" of the
+// review steps through the run's employees again.
+TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Bodovi bruto d.o.o.", "Ilica 35", "19283746509");
+    const QString anic = zaposli(ro, "Anić");
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
+        "DjelatnikID = '" +
+        anic + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuBruto = 1 WHERE ID = '" + ro +
+                                     "'");
+    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
+                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
+                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
+                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
+                                     "Naziv = 'Samobor'");
+    const auto bezStopaSamobora = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
+            "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    if (id("PlacaVrsteZarada", "Naziv = 'Bruto po satima'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, UlaziUSatnicu, KoeficijentVrsteZarada) SELECT 'Bruto po satima', '" +
+            vrstaPlaca() + "', ID, 1, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.show();
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 2);
+    for (const char* iznos : {"1.000,00", "200,00"}) {
+        s.cmbVrstaZarade->setCurrentIndex(s.cmbVrstaZarade->findText("Bruto po satima"));
+        oznake(s, "3", "1");
+        s.edtIznos->setText(QString::fromLatin1(iznos));
+        s.btnDodajStavku->click();
+    }
+    ASSERT_EQ(s.grdUnos->rowCount(), 2);
+    // The hours of the two lines (the lean entry takes no hours of a gross-amount line): 160 and 40.
+    referent().Execute("UPDATE PlacaStavke SET BrojSati = CASE RedniBroj WHEN 1 THEN 160 ELSE 40 END WHERE "
+                       "ZaglavljeID = '" +
+                       Kljuc(s.grdPregled) + "'");
+    QString predlozeno;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<payroll::obracun::TfrmPlaceObracunPreracunPlace&>(d);
+        predlozeno = p.edtIznos->text();
+        p.edtIznos->setText("dvije tisuće");
+        p.btnPrikazi->click();
+        EXPECT_EQ(seam.lastText(), "Niste upisali iznos.");
+        p.edtIznos->setText("2.000,00");
+        p.btnPrikazi->click();
+    });
+    s.btnUnosPreracunPlace->click();
+    EXPECT_EQ(predlozeno, "1,00"); // the employee's one point
+    EXPECT_TRUE(seam.shown().size() >= 2);
+    EXPECT_TRUE(std::any_of(seam.shown().begin(), seam.shown().end(), [](const auto& m) {
+        return m.text.startsWith("Od 1.1.2024 godine preračun plaće nije moguće koristiti");
+    }));
+    // 2.000,00 over 200 hours: 1.600,00 and 400,00; the points are 2.000,00.
+    testsupport::SlikaProzora(s, "place-obracun-stara-forma-preracun.png", QSize(1300, 600));
+    EXPECT_EQ(celija(s.grdUnos, 0, 3), "1.600,00");
+    EXPECT_EQ(celija(s.grdUnos, 1, 3), "400,00");
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT BrojBodova::numeric(19, 2)::text || ' ' || BrutoUkupno::numeric(19, 2)::text "
+                     "FROM PlacaZaglavlja WHERE ID = '" +
+                         Kljuc(s.grdPregled) + "'"),
+              "2000.00 2000.00");
+    EXPECT_TRUE(s.PreracunPlaceObavljen);
+
+    // The last chosen employee done, "Ispravi" of the review marks the run's employees and opens
+    // their payrolls again in turn.
+    s.btnUnosIduci->click();
+    EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
+    s.btnPregledIspravi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 4);
+    EXPECT_EQ(s.frmIzbor->grdDjelatnici->selectionModel()->selectedRows().size(), 1);
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    EXPECT_EQ(s.pcMain->currentIndex(), 2);
+    EXPECT_EQ(s.grdPregled->rowCount(), 1);
+    EXPECT_EQ(s.grdUnos->rowCount(), 2);
 }
