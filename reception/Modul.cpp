@@ -43,6 +43,9 @@ void registriraj(framework::FormRegistry& registar) {
         });
     registar.registerForm("TfrmRecepcijaIspisPregledSmjestaja",
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              if (!framework::ProvjeriPravoModula(QStringLiteral("Recepcija"),
+                                                                  QStringLiteral("Pristup"), true))
+                                  return nullptr;
                               auto* f = new TfrmRecepcijaIspisPregledSmjestaja(
                                   owner, *framework::shellHooks().connMain,
                                   a.Modul.isEmpty() ? QStringLiteral("Recepcija") : a.Modul);

@@ -8,11 +8,15 @@
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
 #include "reception/TfrmRecepcijaUvidTecaj.h"
+#include "reception/Modul.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 
 #include <QComboBox>
@@ -24,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace reception;
 
@@ -204,6 +209,36 @@ TEST_F(Forme, TheExchangeRateDialogTurnsTheForeignAmountIntoTheTotal) {
         EXPECT_EQ(r.edtIznosPredujma->text(), QStringLiteral("0,00"));
         r.done(framework::mrCancel);
     });
+}
+
+// The reception's reports open only for a user with the reception's right "Pristup"; without it
+// the registry makes no form.
+TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
+    Hotel h;
+    h.napravi(QStringLiteral("R9"), QStringLiteral("recepcioner_hotela"));
+    framework::shellHooks().connMain = h.recepcioner;
+    framework::FormRegistry registar;
+    reception::registriraj(registar);
+    QStringList pitano;
+    bool ima = false;
+    framework::shellHooks().ProvjeriPravoModula = [&](const QString& modul, const QString& pravo, bool) {
+        pitano << modul + "/" + pravo;
+        return ima;
+    };
+    for (const char* forma : {"TfrmRecepcijaIspisKnjigaGostiju", "TfrmRecepcijaIspisPregledSmjestaja"}) {
+        SCOPED_TRACE(forma);
+        pitano.clear();
+        ima = false;
+        EXPECT_EQ(registar.create(QString::fromLatin1(forma), nullptr,
+                                  framework::FormArgs{.Modul = QStringLiteral("Recepcija")}),
+                  nullptr);
+        EXPECT_EQ(pitano, QStringList{"Recepcija/Pristup"});
+        ima = true;
+        std::unique_ptr<QWidget> f(registar.create(QString::fromLatin1(forma), nullptr,
+                                                   framework::FormArgs{.Modul = QStringLiteral("Recepcija")}));
+        EXPECT_NE(f, nullptr);
+    }
+    testsupport::postaviNeutralneKuke();
 }
 
 TEST(SlikaStatusaTest, APictureIsTakenIntoTheIconFolderUnlessItsNameHasDiacritics) {
