@@ -59,3 +59,19 @@ QString TdD(const QString& s, const QString& atr = {});
 void GlavaStranice(QStringList& h, const QString& naslov, const QString& stil);
 
 } // namespace payroll::izvjestaji
+
+namespace payroll::izvjestaji {
+
+// The current entity as the run lists head their pages: name, second name, address, post, OIB
+// and the main account.
+struct PodaciSubjekta {
+    QString Naziv, Naziv1, Adresa, Mjesto, BrojPoste, NazivPoste, OIB, ZiroRacun;
+};
+PodaciSubjekta ProcitajSubjekt(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
+// The entity block of a run list's heading table (three columns): the entity's name (the unit's
+// when one is given), the income kind, the address with the run's dates, OIB and account, and an
+// empty row.
+QString BlokSubjekta(const PodaciSubjekta& s, const QString& modul, const QString& jedinica,
+                     const QString& datumObracuna, const QString& datumIsplate);
+
+} // namespace payroll::izvjestaji

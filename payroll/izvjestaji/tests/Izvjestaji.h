@@ -143,9 +143,9 @@ public:
 
     // A run made in the run-parameters registry: calculated on the day given and paid on the
     // other, with the JOPPD mark of the payment day (year and day of the year); an entrepreneur's
-    // own pay when asked.
+    // own pay and the loans' instalments when asked.
     QString obracun(const QDate& obracunDan, const QDate& isplata, bool obustave = false,
-                    bool poduzetnicka = false) {
+                    bool poduzetnicka = false, bool krediti = false) {
         const QString joppd = QStringLiteral("%1%2")
                                   .arg(isplata.year() % 100, 2, 10, QChar('0'))
                                   .arg(isplata.dayOfYear(), 3, 10, QChar('0'));
@@ -163,6 +163,8 @@ public:
         polje("ObradaObustava", obustave);
         if (poduzetnicka)
             polje("Poduzetnicka", 1);
+        if (krediti)
+            polje("ObradaKredita", 1);
         spremi();
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
         const QString id = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
