@@ -139,7 +139,7 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::UcitajDjelatnike() {
            "OznakaRadnika FROM KadrovskaDjelatnici D WHERE EXISTS (SELECT 1 FROM KadrovskaDjelatniciRadnaMjesta M "
            "WHERE M.DjelatnikID = D.ID AND M.RadnaOrganizacijaID = " +
                Kljuc(RadnaOrganizacijaID) +
-               (FModul == QLatin1String("Plaće") ? " AND M.PrimaPlacu = 1" : " AND M.PrimaDrugiDohodak = 1") +
+               (FModul == QStringLiteral("Plaće") ? " AND M.PrimaPlacu = 1" : " AND M.PrimaDrugiDohodak = 1") +
                ") ORDER BY D.Prezime, D.Ime");
     for (; !q.Eof(); q.Next()) {
         const int r = grdDjelatnici->rowCount();

@@ -19,7 +19,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+
+// A text as the failure messages show it.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace izvjestajitest;
 using namespace payroll::izvjestaji;
@@ -104,7 +110,7 @@ public:
                                       prosinac + "' AND DjelatnikID = '" + djelatnik + "'");
     }
 
-    template <class F> std::unique_ptr<F> izvjestaj(const char* klasa) {
+    template <class F> std::unique_ptr<F> otvoriIzvjestaj(const char* klasa) {
         framework::FormArgs a;
         a.Modul = QStringLiteral("Plaće");
         std::unique_ptr<F> d(dynamic_cast<F*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
@@ -119,6 +125,25 @@ public:
 
     QString anic, babic, cvitic, duzic, prosinac;
 };
+
+// The texts of the cells of the first table row after the text sidro that holds the text u
+// (markup taken out, non-breaking spaces as blanks, trimmed).
+QStringList red(const QString& html, const QString& u, const QString& sidro = {}) {
+    const qsizetype pocetak = sidro.isEmpty() ? 0 : html.indexOf(sidro);
+    if (pocetak < 0)
+        return {"(nema: " + sidro + ")"};
+    const qsizetype i = html.indexOf(u, pocetak);
+    if (i < 0)
+        return {"(nema: " + u + ")"};
+    const qsizetype od = html.lastIndexOf(QStringLiteral("<tr"), i);
+    const QString r = html.mid(od, html.indexOf(QStringLiteral("</tr>"), i) - od);
+    static const QRegularExpression td(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    static const QRegularExpression oznake(QStringLiteral("<[^>]*>"));
+    QStringList v;
+    for (const QRegularExpressionMatch& m : td.globalMatch(r))
+        v << QString(m.captured(1)).remove(oznake).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
+    return v;
+}
 
 // The figures of godisnji_obracun.py per employee: year's income, allowance as withheld and due,
 // base, tax withheld and due, the corrections of base and tax.
@@ -189,4 +214,187 @@ TEST_F(Godisnji, TheDecemberRunReconcilesTheYearAsTheHandTable) {
                                  "PlacaObracunParametri WHERE ID = '" +
                                      prosinac + "'"),
               "1/1");
+}
+
+// The reports of the reconciled December run sum to the hand table: the recapitulation lists
+// every header with the corrections' totals, the employee's page holds his months, the figures
+// and the tax by brackets, the tax by municipality carries the corrections, the wage kinds the
+// run's gross and net.
+TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
+    godina();
+    {
+        auto d = dijalog();
+        d->btnObracunaj->click();
+    }
+    auto rekap = otvoriIzvjestaj<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(
+        "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
+    ASSERT_EQ(rekap->grdObracun->rowCount(), 1);
+    rekap->findChild<QPushButton*>("btnPrikazi")->click();
+    QString p = izvjestaj();
+    EXPECT_TRUE(p.contains("PLAĆE - REKAPITULACIJA GODIŠNJEG OBRAČUNA POREZA I PRIREZA ZA 2026. GODINU"));
+    EXPECT_EQ(red(p, "Babić, Test"),
+              (QStringList{"Babić, Test", "30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00",
+                           "22.800,00", "5.244,00", "0,00", "0,00", "-240,00", "0,00", "138,00", "0,00"}));
+    EXPECT_EQ(red(p, "Anić, Test"), (QStringList{"Anić, Test", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                                 "0,00", "0,00", "0,00", "0,00", "0,00", "46,17", "0,00"}));
+    EXPECT_EQ(red(p, "UKUPNO:").mid(11), (QStringList{"-320,00", "0,00", "", ""}));
+
+    // Babić's page: his twelve months, the year's figures and the annual tax by the scale.
+    auto g = otvoriIzvjestaj<TfrmPlaceIspisGodisnjiObracunPoreza>("TfrmPlaceIspisGodisnjiObracunPoreza");
+    ASSERT_GE(g->grdObracun->rowCount(), 1);
+    EXPECT_EQ(g->grdObracun->item(0, cGodina)->text(), "2026");
+    g->grdObracun->selectRow(0);
+    const auto oznaci = [&](const QStringList& imena) {
+        g->grdDjelatnici->clearSelection();
+        for (int r = 0; r < g->grdDjelatnici->rowCount(); ++r)
+            if (imena.contains(g->grdDjelatnici->item(r, 1)->text()))
+                g->grdDjelatnici->selectionModel()->select(g->grdDjelatnici->model()->index(r, 0),
+                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    oznaci({"Dužić, Test"});
+    ASSERT_EQ(g->grdDjelatnici->selectionModel()->selectedRows().size(), 1);
+    seam.clear();
+    g->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Izabrani djelatnici nemaju godišnju korekciju poreza.");
+    oznaci({"Babić, Test", "Dužić, Test"});
+    g->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    EXPECT_TRUE(p.contains("III. PODACI O PLAĆI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
+    EXPECT_FALSE(p.contains("DUŽIĆ"));
+    EXPECT_EQ(red(p, "1./2026.").mid(2), (QStringList{"8.000,00", "1.600,00", "0,00", "6.400,00", "600,00", "5.800,00",
+                                                      "1.414,00", "0,00", "4.986,00"}));
+    EXPECT_EQ(red(p, "12./2026.").mid(2), (QStringList{"1.500,00", "300,00", "0,00", "1.200,00", "600,00", "600,00",
+                                                       "138,00", "0,00", "1.062,00"}));
+    EXPECT_EQ(red(p, ">UKUPNO<").mid(1), (QStringList{"37.500,00", "7.500,00", "0,00", "30.000,00", "7.200,00",
+                                                      "22.800,00", "5.484,00", "0,00", "24.516,00"}));
+    EXPECT_EQ(red(p, "30.000,00", "Iznos<br>za por.<br>prijavu"),
+              (QStringList{"30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00", "22.800,00",
+                           "5.244,00", "0,00", "0,00", "-240,00", "0,00", "0,00"}));
+    // The overview by the annual scale (20 % to 60.000,00), without the municipality's rates.
+    EXPECT_EQ(red(p, "60.000,00", "PREGLED POREZA PO STOPAMA"),
+              (QStringList{"1.", "60.000,00", "20,00", "4.560,00"}));
+    EXPECT_EQ(red(p, "UKUPNO POREZ:"), (QStringList{"UKUPNO POREZ:", "4.560,00"}));
+
+    // The tax by municipality: Babić's December tax less his refund is below zero, so he is
+    // left out of Zagreb's rows while Zagreb's total holds it.
+    auto s = otvoriIzvjestaj<TfrmPlaceIspisSpecifikacijaPoreza>("TfrmPlaceIspisSpecifikacijaPoreza");
+    s->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    EXPECT_TRUE(p.contains("SPECIFIKACIJA POREZA I PRIREZA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Zagreb"));
+    EXPECT_EQ(red(p, "Anić, Test"), (QStringList{"1.", "Anić, Test", "23,00", "33,00", "46,17", "0,00", "46,17"}));
+    EXPECT_EQ(red(p, "Cvitić, Test"), (QStringList{"2.", "Cvitić, Test", "23,00", "33,00", "173,00", "0,00", "173,00"}));
+    EXPECT_FALSE(p.contains("Babić"));
+    EXPECT_EQ(red(p, "U K U P N O :", "Zagreb</b>").mid(4), (QStringList{"117,17", "0,00", "117,17"}));
+    EXPECT_EQ(red(p, "Dužić, Test"), (QStringList{"1.", "Dužić, Test", "0,00", "0,00", "40,15", "0,00", "40,15"}));
+    const QString poOpcinama = QStringLiteral("SPECIFIKACIJA POREZA I PRIREZA PO OPĆINAMA");
+    EXPECT_EQ(red(p, ">Samobor<", poOpcinama), (QStringList{"1.", "Samobor", "40,15", "0,00", "40,15"}));
+    EXPECT_EQ(red(p, ">Zagreb<", poOpcinama), (QStringList{"2.", "Zagreb", "117,17", "0,00", "117,17"}));
+    EXPECT_EQ(red(p, "U K U P N O :", poOpcinama).mid(2), (QStringList{"157,32", "0,00", "157,32"}));
+    // With the zero rows printed too Babić shows his corrected tax.
+    s->cbIspisIznosNula->setChecked(true);
+    s->rbSortIme->setChecked(true);
+    s->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    EXPECT_EQ(red(p, "Test Babić"), (QStringList{"2.", "Test Babić", "23,00", "33,00", "-102,00", "0,00", "-102,00"}));
+
+    // The wage kinds of the December run.
+    auto v = otvoriIzvjestaj<TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima>(
+        "TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima");
+    v->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    EXPECT_TRUE(p.contains("SPECIFIKACIJA PO VRSTI ZARADE I DJELATNICIMA"));
+    EXPECT_EQ(red(p, "Test Cvitić"), (QStringList{"3.", "Test Cvitić", "0,00", "1,00", "0,00", "0,00", "2.000,00",
+                                                  "2.500,00", "2.500,00"}));
+    EXPECT_EQ(red(p, "Ukupno za Plaća u bruto iznosu").mid(1),
+              (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
+    EXPECT_EQ(red(p, "UKUPNO:").mid(1), (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
+}
+
+// A refund larger than December's tax under "Korekcija do visine iznosa poreza u zadnjem
+// obračunu": the correction is December's tax and base, the employee files the rest; a second
+// pass overwrites the first; the cancellation empties every annual column and both flags.
+TEST_F(Godisnji, TheCorrectionUpToDecembersTaxAndTheCancellation) {
+    godina();
+    auto d = dijalog();
+    d->btnObracunaj->click();
+    d->rbKorekcijaDoIznosa->setChecked(true);
+    d->cbPodnosenjePoreznePrijave->setChecked(true);
+    seam.clear();
+    d->btnObracunaj->click();
+    ASSERT_GE(seam.shown().size(), 2);
+    EXPECT_EQ(seam.shown()[seam.shown().size() - 2].text,
+              "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
+                  "Korekcija poreza i prireza obavljena je za 2 djelatnika.");
+    EXPECT_EQ(seam.lastText(), "Ovi djelatnici trebaju podnijeti godišnju poreznu prijavu:" + kCrLf + "- Babić, Test" +
+                                   kCrLf);
+    EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPorezIznos"), "-138,00");
+    EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPoreznaOsnovicaIznos"), "600,00");
+    EXPECT_EQ(stupac(babic, "GodisnjaPoreznaPrijava"), "1,00");
+    EXPECT_EQ(stupac(cvitic, "GodisnjaKorekcijaPorezIznos"), "-80,00");
+    // What is left for Babić's own return: 5.244,00 - 5.484,00 + 138,00.
+    auto rekap = otvoriIzvjestaj<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(
+        "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
+    rekap->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(red(izvjestaj(), "Babić, Test").mid(10), (QStringList{"600,00", "-138,00", "0,00", "138,00", "-102,00"}));
+
+    d->cbGodinaChange();
+    seam.answer(QMessageBox::Yes, "Želite ipak poništiti ovaj godišnji obračun poreza?");
+    d->btnPonistiGodisnjiObracun->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + prosinac +
+                                     "' AND (GodisnjaKorekcijaPorezIznos IS NOT NULL OR GodisnjiNetoUkupno IS NOT NULL "
+                                     "OR GodisnjaPoreznaPrijava IS NOT NULL)"),
+              "0");
+    EXPECT_EQ(skalar(referent(), "SELECT coalesce(GodisnjiObracunPlace::text, 'null') || '/' || "
+                                 "coalesce(PlacaObracunata::text, 'null') FROM PlacaObracunParametri WHERE ID = '" +
+                                     prosinac + "'"),
+              "null/null");
+}
+
+// An employee hired in March has a break in the employment window: the check names him and the
+// reconciliation refuses the run that holds nobody else.
+TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
+    const QString d = djelatnik({"Novak", "Zagreb", ""});
+    referent().Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET OdDatuma = '2026-03-01' WHERE DjelatnikID = '" + d +
+                       "'");
+    prosinac = obracun(QDate(2026, 11, 30), QDate(2026, 12, 10));
+    const QString h = calc.DodajDjelatnika(prosinac, d);
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(prosinac)) << calc.Greska().toStdString();
+    if (skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2026") == "0")
+        testsupport::connOwner().Execute("INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa, "
+                                         "PrvaPoreznaGranica) VALUES (2026, 20, 60000)");
+    auto dlg = dijalog();
+    seam.clear();
+    dlg->cbProvjeriKontinuitetPostotkaPrireza->setChecked(false);
+    dlg->cbProvjeriKontinuitetOpcine->setChecked(false);
+    dlg->cbProvjeriKontinuitetZaHRVI->setChecked(false);
+    dlg->cbProvjeriKontinuitetZaPPDS->setChecked(false);
+    dlg->btnProvjeri->click();
+    EXPECT_EQ(seam.lastText(), "KONTROLA MATIČNIH PODATAKA" + kCrLf + kCrLf + "Prekid rada u firmi:" + kCrLf +
+                                   "- Novak, Test" + kCrLf);
+    dlg->btnObracunaj->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoje djelatnici koji ispunjavaju uvjete za godišnji obračun plaće.");
+    EXPECT_EQ(skalar(referent(), "SELECT coalesce(GodisnjiObracunPlace::text, 'null') FROM PlacaObracunParametri WHERE "
+                                 "ID = '" +
+                                     prosinac + "'"),
+              "null");
+}
+
+// The bracket taxes of an annual base, as a table of cases (20 % to 60.000,00, 30 % above).
+TEST(GodisnjiObracunStope, TheBandOfTheBaseTaxesTheBracketsBelowInFull) {
+    GodisnjaLjestvica l;
+    l.stope = {20, 30, 0, 0, 0};
+    l.granice = {60000, 99999999, 0, 0, 0};
+    const struct {
+        double osnovica;
+        std::array<double, 5> porez;
+    } slucajevi[] = {
+        {22800, {4560, 0, 0, 0, 0}},     {60000, {12000, 0, 0, 0, 0}}, {70000.05, {12000, 3000.02, 0, 0, 0}},
+        {-100, {-20, 0, 0, 0, 0}},       {0, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(PorezPoStopama(s.osnovica, l), s.porez) << s.osnovica;
+    // Without a first limit no band holds.
+    EXPECT_EQ(PorezPoStopama(1000, GodisnjaLjestvica{}), (std::array<double, 5>{}));
 }
