@@ -206,10 +206,10 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
                run + " AND P.IznosKredita > 0" + Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
                Uvjet(QStringLiteral("K.ID"), kredit) +
                " UNION ALL SELECT KR.ID::text, coalesce(KR.Naziv, ''), 'O', coalesce(O.Naziv, ''), "
-               "coalesce(DO.BrojPartijeKredita, ''), P.Iznos, D.Prezime, D.Ime FROM PlacaObustavePrometna P JOIN "
-               "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaDjelatnikObustave DO ON DO.ID = "
-               "P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DO.ZaglavljeID JOIN PlacaKreditori KR ON KR.ID = "
-               "O.KreditorID JOIN KadrovskaDjelatnici D ON D.ID = DO.DjelatnikID WHERE Z.ObracunID = " +
+               "coalesce(DJO.BrojPartijeKredita, ''), P.Iznos, D.Prezime, D.Ime FROM PlacaObustavePrometna P JOIN "
+               "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaDjelatnikObustave DJO ON DJO.ID = "
+               "P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID JOIN PlacaKreditori KR ON KR.ID = "
+               "O.KreditorID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID WHERE Z.ObracunID = " +
                run + " AND P.Iznos > 0" + Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
                Uvjet(QStringLiteral("O.ID"), obustava) + ") R ORDER BY NazivKreditora, Naziv, " +
                (poImenu ? "Ime, Prezime" : "Prezime, Ime"));
@@ -489,11 +489,11 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajDjelatnike() {
                    Uvjet(QStringLiteral("K.KreditorID"), kreditor) + Uvjet(QStringLiteral("K.ID"), stavka) +
                    FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + ")";
         else
-            sql += " AND EXISTS (SELECT 1 FROM PlacaDjelatnikObustave DO JOIN PlacaObustave O ON O.ID = DO.ZaglavljeID "
-                   "JOIN PlacaObustavePrometna OP ON OP.DjelatnikObustaveID = DO.ID WHERE DO.DjelatnikID = D.ID AND "
+            sql += " AND EXISTS (SELECT 1 FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID "
+                   "JOIN PlacaObustavePrometna OP ON OP.DjelatnikObustaveID = DJO.ID WHERE DJO.DjelatnikID = D.ID AND "
                    "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0)" +
                    Uvjet(QStringLiteral("O.KreditorID"), kreditor) + Uvjet(QStringLiteral("O.ID"), stavka) +
-                   FiltarAktivnosti(QStringLiteral("DO.ObustavaAktivna")) + ")";
+                   FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + ")";
     }
     ado::TADOQuery q;
     Otvori(q, Veza(), sql + " ORDER BY D.Prezime, D.Ime");
@@ -525,13 +525,13 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajKreditore() {
     else
         NapuniPopis(leKreditor,
                     "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM PlacaKreditori "
-                    "KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DO ON DO.ZaglavljeID "
+                    "KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID "
                     "= O.ID WHERE O.RadnaOrganizacijaID = " +
                         ro +
-                        " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = DO.ID AND "
+                        " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = DJO.ID AND "
                         "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
-                        Uvjet(QStringLiteral("DO.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("O.ID"), stavka) +
-                        FiltarAktivnosti(QStringLiteral("DO.ObustavaAktivna")) + " ORDER BY 2");
+                        Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("O.ID"), stavka) +
+                        FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
 }
 
 void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajStavke() {
@@ -550,13 +550,13 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajStavke() {
     else
         NapuniPopis(leStavka,
                     "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM PlacaObustave O "
-                    "JOIN PlacaDjelatnikObustave DO ON DO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
+                    "JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
                         ro +
-                        " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = DO.ID AND "
+                        " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = DJO.ID AND "
                         "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
-                        Uvjet(QStringLiteral("DO.DjelatnikID"), djelatnik) +
+                        Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
                         Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
-                        FiltarAktivnosti(QStringLiteral("DO.ObustavaAktivna")) + " ORDER BY 2");
+                        FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
 }
 
 void TfrmPlaceIspisRekapitulacijaKreditaObustava::AktivnostClick() {
@@ -610,23 +610,23 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
               Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
               Uvjet(QStringLiteral("K.ID"), stavka) + FiltarAktivnosti(QStringLiteral("K.KreditAktivan"));
     else
-        sql = "SELECT DO.DjelatnikID::text AS DjelatnikID, D.Prezime, D.Ime, O.KreditorID::text AS KreditorID, "
+        sql = "SELECT DJO.DjelatnikID::text AS DjelatnikID, D.Prezime, D.Ime, O.KreditorID::text AS KreditorID, "
               "coalesce(KR.Naziv, '(neupisan)') AS NazivKreditora, O.ID::text AS StavkaID, coalesce(O.Naziv, "
-              "'(neupisana)') AS NazivStavke, O.Datum, coalesce(DO.UkupanIznos, 0)::float8 AS UkupanIznos, "
-              "coalesce(DO.BrojRata, 0) AS BrojRata, coalesce(DO.DonosSaldaKredita, 0)::float8 AS DonosSaldaKredita, "
-              "coalesce(DO.ObustavaAktivna, 0) AS Aktivan, coalesce(DO.SaldoSeSmanjuje, 0) AS SaldoSeSmanjuje, "
+              "'(neupisana)') AS NazivStavke, O.Datum, coalesce(DJO.UkupanIznos, 0)::float8 AS UkupanIznos, "
+              "coalesce(DJO.BrojRata, 0) AS BrojRata, coalesce(DJO.DonosSaldaKredita, 0)::float8 AS DonosSaldaKredita, "
+              "coalesce(DJO.ObustavaAktivna, 0) AS Aktivan, coalesce(DJO.SaldoSeSmanjuje, 0) AS SaldoSeSmanjuje, "
               "coalesce(P.DatumObracuna, OP.DatumKorekcije) AS DatumObracuna, P.DatumIsplate, CASE WHEN "
-              "coalesce(DO.SaldoSeUvecava, 0) = 1 THEN coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, 0) ELSE 0 "
-              "END::float8 AS Iznos, CASE WHEN coalesce(DO.SaldoSeSmanjuje, 0) = 1 THEN coalesce(OP.Iznos, 0) - "
+              "coalesce(DJO.SaldoSeUvecava, 0) = 1 THEN coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, 0) ELSE 0 "
+              "END::float8 AS Iznos, CASE WHEN coalesce(DJO.SaldoSeSmanjuje, 0) = 1 THEN coalesce(OP.Iznos, 0) - "
               "coalesce(OP.IznosKorekcije, 0) ELSE 0 END::float8 AS IznosIsplate FROM PlacaObustavePrometna OP JOIN "
-              "PlacaDjelatnikObustave DO ON DO.ID = OP.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = "
-              "DO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DO.DjelatnikID LEFT JOIN PlacaKreditori KR ON KR.ID "
+              "PlacaDjelatnikObustave DJO ON DJO.ID = OP.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = "
+              "DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID LEFT JOIN PlacaKreditori KR ON KR.ID "
               "= O.KreditorID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT JOIN PlacaObracunParametri P ON "
               "P.ID = Z.ObracunID WHERE (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0) AND "
               "coalesce(P.DatumObracuna, OP.DatumKorekcije)::date BETWEEN " +
               SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " AND O.RadnaOrganizacijaID = " + ro +
-              Uvjet(QStringLiteral("DO.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
-              Uvjet(QStringLiteral("O.ID"), stavka) + FiltarAktivnosti(QStringLiteral("DO.ObustavaAktivna"));
+              Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
+              Uvjet(QStringLiteral("O.ID"), stavka) + FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna"));
     sql += poDjelatnicima ? QStringLiteral(" ORDER BY D.Prezime, D.Ime, 5, 7, 14")
                           : QStringLiteral(" ORDER BY 5, D.Prezime, D.Ime, 7, 14");
     ado::TADOQuery q;
@@ -721,12 +721,12 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
             } else {
                 ado::TADOQuery u;
                 Otvori(u, Veza(),
-                       "SELECT coalesce(DO.ObustavaAktivna, 0) AS Aktivna, O.Datum, coalesce(DO.UkupanIznos, 0)::float8 "
-                       "AS UkupanIznos, coalesce(DO.BrojRata, 0) AS BrojRata, coalesce(DO.DonosSaldaKredita, 0)::float8 "
-                       "AS DonosSaldaKredita FROM PlacaDjelatnikObustave DO JOIN PlacaObustave O ON O.ID = "
-                       "DO.ZaglavljeID WHERE DO.DjelatnikID = " +
+                       "SELECT coalesce(DJO.ObustavaAktivna, 0) AS Aktivna, O.Datum, coalesce(DJO.UkupanIznos, 0)::float8 "
+                       "AS UkupanIznos, coalesce(DJO.BrojRata, 0) AS BrojRata, coalesce(DJO.DonosSaldaKredita, 0)::float8 "
+                       "AS DonosSaldaKredita FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = "
+                       "DJO.ZaglavljeID WHERE DJO.DjelatnikID = " +
                            Kljuc(dj) + " AND O.ID = " + Kljuc(st) +
-                           FiltarAktivnosti(QStringLiteral("DO.ObustavaAktivna")) + " ORDER BY DO.Datum");
+                           FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY DJO.Datum");
                 for (; !u.Eof(); u.Next())
                     h << "<tr><td>&nbsp;</td><td>&nbsp;</td>" +
                              Td(u.FieldByName("Aktivna").AsInteger() == 1 ? QStringLiteral("DA") : QStringLiteral("NE"),
@@ -740,12 +740,12 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                     Veza()
                         .ExecuteScalar(
                             "SELECT coalesce(sum(coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, 0)), 0)::float8 AS "
-                            "DonosObustave FROM PlacaObustavePrometna OP JOIN PlacaDjelatnikObustave DO ON DO.ID = "
+                            "DonosObustave FROM PlacaObustavePrometna OP JOIN PlacaDjelatnikObustave DJO ON DJO.ID = "
                             "OP.DjelatnikObustaveID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT JOIN "
-                            "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE DO.DjelatnikID = " +
-                            Kljuc(dj) + " AND DO.ZaglavljeID = " + Kljuc(st) + " AND coalesce(P.DatumObracuna, "
+                            "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE DJO.DjelatnikID = " +
+                            Kljuc(dj) + " AND DJO.ZaglavljeID = " + Kljuc(st) + " AND coalesce(P.DatumObracuna, "
                                                                               "OP.DatumKorekcije)::date < " +
-                            SqlDatum(od) + FiltarAktivnosti(QStringLiteral("DO.ObustavaAktivna")))
+                            SqlDatum(od) + FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")))
                         .toDouble();
                 donos = q.FieldByName("SaldoSeSmanjuje").AsInteger() == 1
                             ? q.FieldByName("UkupanIznos").AsFloat() - prijenos
@@ -840,8 +840,8 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::FormShow() {
     SetCaption(FModul + " - " + naslov_);
     ado::TADOQuery q;
     Otvori(q, Veza(),
-           "SELECT min(DO.Datum) AS Od, max(DO.Datum) AS Do, now() AS Sada FROM PlacaDjelatnikObustave DO JOIN "
-           "PlacaObustave O ON O.ID = DO.ZaglavljeID WHERE DO.ObustavaAktivna = 1 AND O.RadnaOrganizacijaID = " +
+           "SELECT min(DJO.Datum) AS Od, max(DJO.Datum) AS Do, now() AS Sada FROM PlacaDjelatnikObustave DJO JOIN "
+           "PlacaObustave O ON O.ID = DJO.ZaglavljeID WHERE DJO.ObustavaAktivna = 1 AND O.RadnaOrganizacijaID = " +
                Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID));
     dtpOdDatuma->SetDate(q.FieldByName("Od").IsNull() ? QDate(2000, 1, 1) : q.FieldByName("Od").AsDateTime().date());
     dtpDoDatuma->SetDate(q.FieldByName("Do").IsNull() ? q.FieldByName("Sada").AsDateTime().date()
@@ -860,11 +860,11 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::FormShow() {
 void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajKreditore() {
     NapuniPopis(leKreditor,
                 "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM PlacaKreditori KR "
-                "JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DO ON DO.ZaglavljeID = O.ID "
+                "JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID "
                 "WHERE O.RadnaOrganizacijaID = " +
                     Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
-                    " AND coalesce(DO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
-                    "OP.DjelatnikObustaveID = DO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) "
+                    " AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
+                    "OP.DjelatnikObustaveID = DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) "
                     "<> 0)) ORDER BY 2");
 }
 
@@ -875,11 +875,11 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajObustave() {
                                                              : QString();
     NapuniPopis(leObustava,
                 "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM PlacaObustave O JOIN "
-                "PlacaDjelatnikObustave DO ON DO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
+                "PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
                     Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
                     " AND O.KreditorID = " + Kljuc(kreditor) +
-                    " AND coalesce(DO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
-                    "OP.DjelatnikObustaveID = DO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) "
+                    " AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
+                    "OP.DjelatnikObustaveID = DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) "
                     "<> 0)) ORDER BY 2");
     leObustava->setCurrentIndex(-1);
 }
@@ -918,16 +918,16 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::btnPrikaziClick() {
     const QDate od = dtpOdDatuma->Date().toDate(), doDatuma = dtpDoDatuma->Date().toDate();
     ado::TADOQuery q;
     Otvori(q, Veza(),
-           "SELECT D.Prezime, D.Ime, sum(coalesce(DO.UkupanIznos, 0))::float8 AS UkupanIznos, "
-           "round(sum(coalesce(DO.UkupanIznos, 0)) * " +
+           "SELECT D.Prezime, D.Ime, sum(coalesce(DJO.UkupanIznos, 0))::float8 AS UkupanIznos, "
+           "round(sum(coalesce(DJO.UkupanIznos, 0)) * " +
                QString::number(postotak, 'f', 6) +
-               " / 100, 2)::float8 AS IznosKorekcije FROM PlacaDjelatnikObustave DO JOIN PlacaObustave O ON O.ID = "
-               "DO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DO.DjelatnikID WHERE O.ID = " +
+               " / 100, 2)::float8 AS IznosKorekcije FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = "
+               "DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID WHERE O.ID = " +
                Kljuc(leObustava->currentData().toString()) + " AND O.RadnaOrganizacijaID = " +
                Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
                " AND O.KreditorID = " + Kljuc(leKreditor->currentData().toString()) +
-               " AND coalesce(O.DozvoljenaKorekcija, 0) = 1 AND coalesce(DO.ObustavaAktivna, 0) = 1 AND "
-               "DO.Datum::date BETWEEN " +
+               " AND coalesce(O.DozvoljenaKorekcija, 0) = 1 AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND "
+               "DJO.Datum::date BETWEEN " +
                SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " GROUP BY D.Prezime, D.Ime ORDER BY D.Prezime, D.Ime");
     if (q.Eof()) {
         framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima ne postoje podaci za ispis."));

@@ -19,13 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableWidget>
-
-// A text as the failure messages show it.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace izvjestajitest;
 using namespace payroll::izvjestaji;
@@ -126,25 +120,6 @@ public:
     QString anic, babic, cvitic, duzic, prosinac;
 };
 
-// The texts of the cells of the first table row after the text sidro that holds the text u
-// (markup taken out, non-breaking spaces as blanks, trimmed).
-QStringList red(const QString& html, const QString& u, const QString& sidro = {}) {
-    const qsizetype pocetak = sidro.isEmpty() ? 0 : html.indexOf(sidro);
-    if (pocetak < 0)
-        return {"(nema: " + sidro + ")"};
-    const qsizetype i = html.indexOf(u, pocetak);
-    if (i < 0)
-        return {"(nema: " + u + ")"};
-    const qsizetype od = html.lastIndexOf(QStringLiteral("<tr"), i);
-    const QString r = html.mid(od, html.indexOf(QStringLiteral("</tr>"), i) - od);
-    static const QRegularExpression td(QStringLiteral("<td[^>]*>(.*?)</td>"));
-    static const QRegularExpression oznake(QStringLiteral("<[^>]*>"));
-    QStringList v;
-    for (const QRegularExpressionMatch& m : td.globalMatch(r))
-        v << QString(m.captured(1)).remove(oznake).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
-    return v;
-}
-
 // The figures of godisnji_obracun.py per employee: year's income, allowance as withheld and due,
 // base, tax withheld and due, the corrections of base and tax.
 struct GodisnjaOcekivanja {
@@ -232,12 +207,12 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     rekap->findChild<QPushButton*>("btnPrikazi")->click();
     QString p = izvjestaj();
     EXPECT_TRUE(p.contains("PLAĆE - REKAPITULACIJA GODIŠNJEG OBRAČUNA POREZA I PRIREZA ZA 2026. GODINU"));
-    EXPECT_EQ(red(p, "Babić, Test"),
+    EXPECT_EQ(celije(p, "Babić, Test"),
               (QStringList{"Babić, Test", "30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00",
                            "22.800,00", "5.244,00", "0,00", "0,00", "-240,00", "0,00", "138,00", "0,00"}));
-    EXPECT_EQ(red(p, "Anić, Test"), (QStringList{"Anić, Test", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+    EXPECT_EQ(celije(p, "Anić, Test"), (QStringList{"Anić, Test", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
                                                  "0,00", "0,00", "0,00", "0,00", "0,00", "46,17", "0,00"}));
-    EXPECT_EQ(red(p, "UKUPNO:").mid(11), (QStringList{"-320,00", "0,00", "", ""}));
+    EXPECT_EQ(celije(p, "UKUPNO:").mid(11), (QStringList{"-320,00", "0,00", "", ""}));
 
     // Babić's page: his twelve months, the year's figures and the annual tax by the scale.
     auto g = otvoriIzvjestaj<TfrmPlaceIspisGodisnjiObracunPoreza>("TfrmPlaceIspisGodisnjiObracunPoreza");
@@ -261,19 +236,19 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     p = izvjestaj();
     EXPECT_TRUE(p.contains("III. PODACI O PLAĆI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
     EXPECT_FALSE(p.contains("DUŽIĆ"));
-    EXPECT_EQ(red(p, "1./2026.").mid(2), (QStringList{"8.000,00", "1.600,00", "0,00", "6.400,00", "600,00", "5.800,00",
+    EXPECT_EQ(celije(p, "1./2026.").mid(2), (QStringList{"8.000,00", "1.600,00", "0,00", "6.400,00", "600,00", "5.800,00",
                                                       "1.414,00", "0,00", "4.986,00"}));
-    EXPECT_EQ(red(p, "12./2026.").mid(2), (QStringList{"1.500,00", "300,00", "0,00", "1.200,00", "600,00", "600,00",
+    EXPECT_EQ(celije(p, "12./2026.").mid(2), (QStringList{"1.500,00", "300,00", "0,00", "1.200,00", "600,00", "600,00",
                                                        "138,00", "0,00", "1.062,00"}));
-    EXPECT_EQ(red(p, ">UKUPNO<").mid(1), (QStringList{"37.500,00", "7.500,00", "0,00", "30.000,00", "7.200,00",
+    EXPECT_EQ(celije(p, ">UKUPNO<").mid(1), (QStringList{"37.500,00", "7.500,00", "0,00", "30.000,00", "7.200,00",
                                                       "22.800,00", "5.484,00", "0,00", "24.516,00"}));
-    EXPECT_EQ(red(p, "30.000,00", "Iznos<br>za por.<br>prijavu"),
+    EXPECT_EQ(celije(p, "30.000,00", "Iznos<br>za por.<br>prijavu"),
               (QStringList{"30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00", "22.800,00",
                            "5.244,00", "0,00", "0,00", "-240,00", "0,00", "0,00"}));
     // The overview by the annual scale (20 % to 60.000,00), without the municipality's rates.
-    EXPECT_EQ(red(p, "60.000,00", "PREGLED POREZA PO STOPAMA"),
+    EXPECT_EQ(celije(p, "60.000,00", "PREGLED POREZA PO STOPAMA"),
               (QStringList{"1.", "60.000,00", "20,00", "4.560,00"}));
-    EXPECT_EQ(red(p, "UKUPNO POREZ:"), (QStringList{"UKUPNO POREZ:", "4.560,00"}));
+    EXPECT_EQ(celije(p, "UKUPNO POREZ:"), (QStringList{"UKUPNO POREZ:", "4.560,00"}));
 
     // The tax by municipality: Babić's December tax less his refund is below zero, so he is
     // left out of Zagreb's rows while Zagreb's total holds it.
@@ -281,21 +256,21 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     s->findChild<QPushButton*>("btnPrikazi")->click();
     p = izvjestaj();
     EXPECT_TRUE(p.contains("SPECIFIKACIJA POREZA I PRIREZA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Zagreb"));
-    EXPECT_EQ(red(p, "Anić, Test"), (QStringList{"1.", "Anić, Test", "23,00", "33,00", "46,17", "0,00", "46,17"}));
-    EXPECT_EQ(red(p, "Cvitić, Test"), (QStringList{"2.", "Cvitić, Test", "23,00", "33,00", "173,00", "0,00", "173,00"}));
+    EXPECT_EQ(celije(p, "Anić, Test"), (QStringList{"1.", "Anić, Test", "23,00", "33,00", "46,17", "0,00", "46,17"}));
+    EXPECT_EQ(celije(p, "Cvitić, Test"), (QStringList{"2.", "Cvitić, Test", "23,00", "33,00", "173,00", "0,00", "173,00"}));
     EXPECT_FALSE(p.contains("Babić"));
-    EXPECT_EQ(red(p, "U K U P N O :", "Zagreb</b>").mid(4), (QStringList{"117,17", "0,00", "117,17"}));
-    EXPECT_EQ(red(p, "Dužić, Test"), (QStringList{"1.", "Dužić, Test", "0,00", "0,00", "40,15", "0,00", "40,15"}));
+    EXPECT_EQ(celije(p, "U K U P N O :", "Zagreb</b>").mid(4), (QStringList{"117,17", "0,00", "117,17"}));
+    EXPECT_EQ(celije(p, "Dužić, Test"), (QStringList{"1.", "Dužić, Test", "0,00", "0,00", "40,15", "0,00", "40,15"}));
     const QString poOpcinama = QStringLiteral("SPECIFIKACIJA POREZA I PRIREZA PO OPĆINAMA");
-    EXPECT_EQ(red(p, ">Samobor<", poOpcinama), (QStringList{"1.", "Samobor", "40,15", "0,00", "40,15"}));
-    EXPECT_EQ(red(p, ">Zagreb<", poOpcinama), (QStringList{"2.", "Zagreb", "117,17", "0,00", "117,17"}));
-    EXPECT_EQ(red(p, "U K U P N O :", poOpcinama).mid(2), (QStringList{"157,32", "0,00", "157,32"}));
+    EXPECT_EQ(celije(p, ">Samobor<", poOpcinama), (QStringList{"1.", "Samobor", "40,15", "0,00", "40,15"}));
+    EXPECT_EQ(celije(p, ">Zagreb<", poOpcinama), (QStringList{"2.", "Zagreb", "117,17", "0,00", "117,17"}));
+    EXPECT_EQ(celije(p, "U K U P N O :", poOpcinama).mid(2), (QStringList{"157,32", "0,00", "157,32"}));
     // With the zero rows printed too Babić shows his corrected tax.
     s->cbIspisIznosNula->setChecked(true);
     s->rbSortIme->setChecked(true);
     s->findChild<QPushButton*>("btnPrikazi")->click();
     p = izvjestaj();
-    EXPECT_EQ(red(p, "Test Babić"), (QStringList{"2.", "Test Babić", "23,00", "33,00", "-102,00", "0,00", "-102,00"}));
+    EXPECT_EQ(celije(p, "Test Babić"), (QStringList{"2.", "Test Babić", "23,00", "33,00", "-102,00", "0,00", "-102,00"}));
 
     // The wage kinds of the December run.
     auto v = otvoriIzvjestaj<TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima>(
@@ -303,11 +278,11 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     v->findChild<QPushButton*>("btnPrikazi")->click();
     p = izvjestaj();
     EXPECT_TRUE(p.contains("SPECIFIKACIJA PO VRSTI ZARADE I DJELATNICIMA"));
-    EXPECT_EQ(red(p, "Test Cvitić"), (QStringList{"3.", "Test Cvitić", "0,00", "1,00", "0,00", "0,00", "2.000,00",
+    EXPECT_EQ(celije(p, "Test Cvitić"), (QStringList{"3.", "Test Cvitić", "0,00", "1,00", "0,00", "0,00", "2.000,00",
                                                   "2.500,00", "2.500,00"}));
-    EXPECT_EQ(red(p, "Ukupno za Plaća u bruto iznosu").mid(1),
+    EXPECT_EQ(celije(p, "Ukupno za Plaća u bruto iznosu").mid(1),
               (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
-    EXPECT_EQ(red(p, "UKUPNO:").mid(1), (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
+    EXPECT_EQ(celije(p, "UKUPNO:").mid(1), (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
 }
 
 // A refund larger than December's tax under "Korekcija do visine iznosa poreza u zadnjem
@@ -335,7 +310,7 @@ TEST_F(Godisnji, TheCorrectionUpToDecembersTaxAndTheCancellation) {
     auto rekap = otvoriIzvjestaj<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(
         "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
     rekap->findChild<QPushButton*>("btnPrikazi")->click();
-    EXPECT_EQ(red(izvjestaj(), "Babić, Test").mid(10), (QStringList{"600,00", "-138,00", "0,00", "138,00", "-102,00"}));
+    EXPECT_EQ(celije(izvjestaj(), "Babić, Test").mid(10), (QStringList{"600,00", "-138,00", "0,00", "138,00", "-102,00"}));
 
     d->cbGodinaChange();
     seam.answer(QMessageBox::Yes, "Želite ipak poništiti ovaj godišnji obračun poreza?");

@@ -16,7 +16,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <ostream>
+
+// A text as the failure messages show it.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace izvjestajitest {
 
@@ -25,6 +33,23 @@ using namespace placetest;
 // The pages of a report, split where a new printed page starts.
 inline QStringList stranice(const QString& html) {
     return html.split(QStringLiteral("page-break-before: always"));
+}
+
+// The texts of the cells of the first table row holding the text u after the text sidro (markup
+// taken out, non-breaking spaces as blanks, trimmed).
+inline QStringList celije(const QString& html, const QString& u, const QString& sidro = {}) {
+    const qsizetype pocetak = sidro.isEmpty() ? 0 : html.indexOf(sidro);
+    const qsizetype i = pocetak < 0 ? -1 : html.indexOf(u, pocetak);
+    if (i < 0)
+        return {"(nema: " + u + ")"};
+    const qsizetype od = html.lastIndexOf(QStringLiteral("<tr"), i);
+    const QString r = html.mid(od, html.indexOf(QStringLiteral("</tr>"), i) - od);
+    static const QRegularExpression td(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    static const QRegularExpression oznake(QStringLiteral("<[^>]*>"));
+    QStringList v;
+    for (const QRegularExpressionMatch& m : td.globalMatch(r))
+        v << QString(m.captured(1)).remove(oznake).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
+    return v;
 }
 
 inline QString placa() {
