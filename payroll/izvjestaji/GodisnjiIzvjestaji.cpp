@@ -7,6 +7,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "payroll/izvjestaji/GodisnjiObracun.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -51,13 +52,14 @@ QString GlavaGodisnjeTablice(bool rekapitulacija) {
     if (rekapitulacija)
         h += c(QStringLiteral("PREZIME I IME"), "rowspan=\"2\"");
     h += c(QStringLiteral("Dohodak<br>-<br>Doprinosi"), "rowspan=\"2\"") +
-         c(QStringLiteral("PO ISPLATAMA"), "colspan=\"4\"") + c(QStringLiteral("PO GODIŠNJEM OBRAČUNU"), "colspan=\"4\"") +
+         c(QStringLiteral("PO ISPLATAMA"), "colspan=\"4\"") +
+         c(QStringLiteral("PO GODIŠNJEM OBRAČUNU"), "colspan=\"4\"") +
          c(QStringLiteral("KOREKCIJA"), "colspan=\"3\"");
     if (rekapitulacija)
         h += c(QStringLiteral("Zadnja<br>isplata"));
     h += c(QStringLiteral("Iznos<br>za por.<br>prijavu")) + "</tr><tr class=\"bojaSiva\">";
-    for (const char* t : {"Olakšica", "Osnovica", "Porez", "Prirez", "Olakšica", "Osnovica", "Porez", "Prirez",
-                          "Osnovica", "Porez", "Prirez", "Porez"})
+    for (const char* t : {"Olakšica", "Osnovica", "Porez", "Prirez", "Olakšica", "Osnovica", "Porez",
+                          "Prirez", "Osnovica", "Porez", "Prirez", "Porez"})
         h += c(QString::fromUtf8(t));
     if (rekapitulacija)
         h += c(QStringLiteral("Porez"));
@@ -98,7 +100,8 @@ TfrmPlaceIspisGodisnjiObracunPoreza::TfrmPlaceIspisGodisnjiObracunPoreza(QWidget
     l->addWidget(btnOznaciSveDjelatnike);
     l->addWidget(grdDjelatnici);
     glavni_->addWidget(g);
-    framework::On(btnOznaciSveDjelatnike, &QPushButton::clicked, this, [this] { btnOznaciSveDjelatnikeClick(); });
+    framework::On(btnOznaciSveDjelatnike, &QPushButton::clicked, this,
+                  [this] { btnOznaciSveDjelatnikeClick(); });
     dodajGumbe();
 }
 
@@ -134,13 +137,22 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::FormShow() {
 void TfrmPlaceIspisGodisnjiObracunPoreza::UcitajDjelatnike() {
     grdDjelatnici->setRowCount(0);
     ado::TADOQuery q;
-    Otvori(q, Veza(),
-           "SELECT D.ID::text AS ID, D.Prezime || ', ' || D.Ime AS PrezimeIme, coalesce(D.OznakaRadnika, '') AS "
-           "OznakaRadnika FROM KadrovskaDjelatnici D WHERE EXISTS (SELECT 1 FROM KadrovskaDjelatniciRadnaMjesta M "
-           "WHERE M.DjelatnikID = D.ID AND M.RadnaOrganizacijaID = " +
-               Kljuc(RadnaOrganizacijaID) +
-               (FModul == QStringLiteral("Plaće") ? " AND M.PrimaPlacu = 1" : " AND M.PrimaDrugiDohodak = 1") +
-               ") ORDER BY D.Prezime, D.Ime");
+    try {
+        Otvori(q, Veza(),
+               "SELECT D.ID::text AS ID, D.Prezime || ', ' || D.Ime AS PrezimeIme, coalesce(D.OznakaRadnika, "
+               "'') AS "
+               "OznakaRadnika FROM KadrovskaDjelatnici D WHERE EXISTS (SELECT 1 FROM "
+               "KadrovskaDjelatniciRadnaMjesta M "
+               "WHERE M.DjelatnikID = D.ID AND M.RadnaOrganizacijaID = " +
+                   Kljuc(RadnaOrganizacijaID) +
+                   (FModul == QStringLiteral("Plaće") ? " AND M.PrimaPlacu = 1"
+                                                      : " AND M.PrimaDrugiDohodak = 1") +
+                   ") ORDER BY D.Prezime, D.Ime");
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage("Neuspio dohvat djelatnika koji ispunjavaju uvjete." + kNovaLinija +
+                               kNovaLinija + e.message());
+        return;
+    }
     for (; !q.Eof(); q.Next()) {
         const int r = grdDjelatnici->rowCount();
         grdDjelatnici->insertRow(r);
@@ -181,41 +193,61 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
     GodisnjiObracun(Veza(), FVrstaDohotkaID).Ljestvica(godinaLjestvice_, ljestvica);
     ado::TADOQuery ro;
     Otvori(ro, Veza(),
-           "SELECT coalesce(Naziv, '') AS Naziv, coalesce(Adresa, '') || coalesce(' ' || Adresa_KucniBroj, '') || "
-           "coalesce(Adresa_DodatakKucnomBroju, '') AS Adresa, coalesce(Mjesto, '') AS Mjesto, coalesce(PorezniBroj, "
+           "SELECT coalesce(Naziv, '') AS Naziv, coalesce(Adresa, '') || coalesce(' ' || Adresa_KucniBroj, "
+           "'') || "
+           "coalesce(Adresa_DodatakKucnomBroju, '') AS Adresa, coalesce(Mjesto, '') AS Mjesto, "
+           "coalesce(PorezniBroj, "
            "'') AS PorezniBroj FROM RadneOrganizacije WHERE ID = " +
                Kljuc(RadnaOrganizacijaID));
     const QString filtar = " FROM PlacaZaglavlja Z JOIN PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE "
                            "Z.RadnaOrganizacijaID = " +
                            Kljuc(RadnaOrganizacijaID) + " AND P.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
-                           " AND extract(year FROM P.DatumIsplate) = " + QString::number(y) + " AND Z.DjelatnikID = ";
+                           " AND extract(year FROM P.DatumIsplate) = " + QString::number(y) +
+                           " AND Z.DjelatnikID = ";
     QStringList h;
     GlavaStranice(h, FModul + " - GODIŠNJI OBRAČUN POREZA I PRIREZA", QStringLiteral("td { padding: 1mm }"));
     int ispisano = 0;
     for (int red : odabrani) {
         const QString d = Kljuc(grdDjelatnici->item(red, 0)->text());
-        const QVariant korekcija =
-            Veza().ExecuteScalar("SELECT sum(Z.GodisnjaKorekcijaPorezIznos)::float8" + filtar + d);
+        const QString id = grdDjelatnici->item(red, 0)->text();
+        // A failed read abandons the report with its message.
+        const auto neuspio = [&](const QString& poruka, const ado::EDatabaseError& e) {
+            framework::ShowMessage(poruka + id + "]." + kNovaLinija + kNovaLinija + e.message());
+        };
+        QVariant korekcija;
+        try {
+            korekcija =
+                Veza().ExecuteScalar("SELECT sum(Z.GodisnjaKorekcijaPorezIznos)::float8" + filtar + d);
+        } catch (const ado::EDatabaseError& e) {
+            neuspio(QStringLiteral("Neuspio dohvat godišnje korekcije poreza za djelatnika ["), e);
+            return;
+        }
         if (!korekcija.isValid() || korekcija.isNull())
             continue;
         ado::TADOQuery dj;
-        Otvori(dj, Veza(),
-               "SELECT coalesce(D.Ime, '') AS Ime, coalesce(D.Prezime, '') AS Prezime, coalesce(D.OIB, '') AS OIB, "
-               "coalesce(P.Adresa, '') AS AdresaPrebivalista, coalesce(P.Mjesto, '') AS MjestoPrebivalista FROM "
-               "KadrovskaDjelatnici D LEFT JOIN LATERAL (SELECT Adresa, Mjesto FROM KadrovskaDjelatniciPrebivalista X "
-               "WHERE X.DjelatnikID = D.ID ORDER BY X.OdDatuma DESC LIMIT 1) P ON true WHERE D.ID = " +
-                   d);
+        Otvori(
+            dj, Veza(),
+            "SELECT coalesce(D.Ime, '') AS Ime, coalesce(D.Prezime, '') AS Prezime, coalesce(D.OIB, '') AS "
+            "OIB, "
+            "coalesce(P.Adresa, '') AS AdresaPrebivalista, coalesce(P.Mjesto, '') AS MjestoPrebivalista FROM "
+            "KadrovskaDjelatnici D LEFT JOIN LATERAL (SELECT Adresa, Mjesto FROM "
+            "KadrovskaDjelatniciPrebivalista X "
+            "WHERE X.DjelatnikID = D.ID ORDER BY X.OdDatuma DESC LIMIT 1) P ON true WHERE D.ID = " +
+                d);
         if (ispisano++ > 0)
             h << QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>");
         h << "<table width=\"100%\" border=\"0\"><tr><td><b>" + HtmlTekst(FModul) +
                  " - GODIŠNJI OBRAČUN POREZA I PRIREZA</b></td></tr></table><br>";
-        const auto v = [](const QString& t) { return "<td width=\"35%\">&nbsp;<b>" + HtmlTekst(t) + "</b></td>"; };
+        const auto v = [](const QString& t) {
+            return "<td width=\"35%\">&nbsp;<b>" + HtmlTekst(t) + "</b></td>";
+        };
         h << "<table width=\"100%\"><tr class=\"bojaSiva\"><td colspan=\"2\"><b>I. PODACI O POSLODAVCU - "
              "ISPLATITELJU PLAĆE</b></td><td colspan=\"2\"><b>II. PODACI O DJELATNIKU KOJI OSTVARUJE "
              "PLAĆU</b></td></tr>"
           << "<tr><td width=\"15%\">1. Naziv:</td>" + v(ro.FieldByName("Naziv").AsString()) +
                  "<td width=\"15%\">1. Ime i prezime:</td>" +
-                 v(shell::VelikaSlova(dj.FieldByName("Ime").AsString() + " " + dj.FieldByName("Prezime").AsString())) +
+                 v(shell::VelikaSlova(dj.FieldByName("Ime").AsString() + " " +
+                                      dj.FieldByName("Prezime").AsString())) +
                  "</tr>"
           << "<tr><td>2. Adresa:</td>" +
                  v(ro.FieldByName("Adresa").AsString() + " - " + ro.FieldByName("Mjesto").AsString()) +
@@ -226,35 +258,54 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
           << "<tr><td>3. OIB:</td>" + v(ro.FieldByName("PorezniBroj").AsString()) + "<td>3. OIB:</td>" +
                  v(dj.FieldByName("OIB").AsString()) + "</tr></table><br>";
         // The months of payment.
-        h << "<table width=\"100%\"><tr class=\"bojaSiva\"><td colspan=\"11\"><b>III. PODACI O PLAĆI, DOPRINOSIMA, "
+        h << "<table width=\"100%\"><tr class=\"bojaSiva\"><td colspan=\"11\"><b>III. PODACI O PLAĆI, "
+             "DOPRINOSIMA, "
              "POREZU I PRIREZU U " +
                  QString::number(y) + ". GODINI</b></td></tr><tr>";
-        for (const char* t : {"Mjesec<br>isplate", "Šifra<br>općine<br>grada", "Isplaćena<br>plaća<br>i mirovina",
-                              "Uplaćeni<br>doprinosi<br>iz plaće", "Uplaćene<br>premijei<br>osiguranja", "Dohodak",
-                              "Osobni<br>odbitak", "Porezna<br>osnovica", "Uplaćeni<br>porez i<br>prirez",
-                              "Uplaćeni<br>poseban<br>porez", "Neto<br>isplata"})
+        for (const char* t :
+             {"Mjesec<br>isplate", "Šifra<br>općine<br>grada", "Isplaćena<br>plaća<br>i mirovina",
+              "Uplaćeni<br>doprinosi<br>iz plaće", "Uplaćene<br>premijei<br>osiguranja", "Dohodak",
+              "Osobni<br>odbitak", "Porezna<br>osnovica", "Uplaćeni<br>porez i<br>prirez",
+              "Uplaćeni<br>poseban<br>porez", "Neto<br>isplata"})
             h << Td(QString::fromUtf8(t), "width=\"10%\" align=\"center\"");
         h << "</tr><tr>";
         for (const char* t : {"1", "2", "3", "4", "5", "6 (3-4-5)", "7", "8 (6-7)", "9", "10", "11 (6-9-10)"})
             h << Td(QString::fromLatin1(t), "align=\"center\"");
         h << "</tr>";
         ado::TADOQuery m;
-        Otvori(m, Veza(),
-               "SELECT extract(month FROM P.DatumIsplate)::int AS Mjesec, coalesce(O.SifraOpcineREGOS, ' ') AS "
-               "SifraOpcine, sum(round(coalesce(Z.BrutoUkupno, 0), 2))::float8 AS K3, sum(round(coalesce((SELECT "
-               "sum(DP.IznosDoprinosa) FROM PlacaDoprinosiPrometna DP JOIN PlacaOsnovniDoprinosiStavke S ON S.ID = "
-               "DP.OsnovniDoprinosiStavkeID WHERE DP.ZaglavljeID = Z.ID AND S.DoprinosIzPlace = 1), 0), 2))::float8 "
-               "AS K4, sum(round(coalesce(Z.IskoristenePremijeIznos, 0), 2))::float8 AS K5, "
-               "sum(round(coalesce(Z.IskoristenoOslobodjenjeIznos, 0), 2))::float8 AS K7, "
-               "sum(round(coalesce(Z.PoreznaOsnovicaIznos, 0), 2))::float8 AS K8, sum(round(coalesce(Z.PorezIznos, 0) "
-               "+ coalesce(Z.PrirezIznos, 0), 2))::float8 AS K9, sum(round(coalesce(Z.KrizniPorezIznos, 0), "
-               "2))::float8 AS K10 FROM PlacaZaglavlja Z JOIN PlacaObracunParametri P ON P.ID = Z.ObracunID LEFT JOIN "
-               "Opcine O ON O.ID = Z.OpcinaID LEFT JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID LEFT JOIN "
-               "PlacaIdentifikatorObrazacIp I ON I.ID = D.PlacaIdentifikatorObrazacIpID WHERE Z.RadnaOrganizacijaID "
-               "= " +
-                   Kljuc(RadnaOrganizacijaID) + " AND P.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
-                   " AND extract(year FROM P.DatumIsplate) = " + QString::number(y) + " AND Z.DjelatnikID = " + d +
-                   " GROUP BY P.DatumIsplate, 1, O.SifraOpcineREGOS, coalesce(I.Sifra, '1') ORDER BY P.DatumIsplate");
+        try {
+            Otvori(
+                m, Veza(),
+                "SELECT extract(month FROM P.DatumIsplate)::int AS Mjesec, coalesce(O.SifraOpcineREGOS, ' ') "
+                "AS "
+                "SifraOpcine, sum(round(coalesce(Z.BrutoUkupno, 0), 2))::float8 AS K3, "
+                "sum(round(coalesce((SELECT "
+                "sum(DP.IznosDoprinosa) FROM PlacaDoprinosiPrometna DP JOIN PlacaOsnovniDoprinosiStavke S ON "
+                "S.ID = "
+                "DP.OsnovniDoprinosiStavkeID WHERE DP.ZaglavljeID = Z.ID AND S.DoprinosIzPlace = 1), 0), "
+                "2))::float8 "
+                "AS K4, sum(round(coalesce(Z.IskoristenePremijeIznos, 0), 2))::float8 AS K5, "
+                "sum(round(coalesce(Z.IskoristenoOslobodjenjeIznos, 0), 2))::float8 AS K7, "
+                "sum(round(coalesce(Z.PoreznaOsnovicaIznos, 0), 2))::float8 AS K8, "
+                "sum(round(coalesce(Z.PorezIznos, 0) "
+                "+ coalesce(Z.PrirezIznos, 0), 2))::float8 AS K9, sum(round(coalesce(Z.KrizniPorezIznos, 0), "
+                "2))::float8 AS K10 FROM PlacaZaglavlja Z JOIN PlacaObracunParametri P ON P.ID = Z.ObracunID "
+                "LEFT JOIN "
+                "Opcine O ON O.ID = Z.OpcinaID LEFT JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID LEFT "
+                "JOIN "
+                "PlacaIdentifikatorObrazacIp I ON I.ID = D.PlacaIdentifikatorObrazacIpID WHERE "
+                "Z.RadnaOrganizacijaID "
+                "= " +
+                    Kljuc(RadnaOrganizacijaID) + " AND P.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
+                    " AND extract(year FROM P.DatumIsplate) = " + QString::number(y) +
+                    " AND Z.DjelatnikID = " + d +
+                    " GROUP BY P.DatumIsplate, 1, O.SifraOpcineREGOS, coalesce(I.Sifra, '1') ORDER BY "
+                    "P.DatumIsplate");
+        } catch (const ado::EDatabaseError& e) {
+            neuspio(QStringLiteral("Neuspio dohvat isplata po mjesecima u traženoj godini za djelatnika ["),
+                    e);
+            return;
+        }
         const auto nule = [&](int mj) {
             QString r = "<tr>" + Td(QStringLiteral("%1./%2.").arg(mj).arg(y), "align=\"center\"") +
                         Td(QStringLiteral("&nbsp;"), "align=\"center\"");
@@ -275,8 +326,9 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
                          k10 = m.FieldByName("K10").AsFloat();
             const double k6 = k3 - k4 - k5;
             const std::array<double, 9> r{k3, k4, k5, k6, k7, k8, k9, k10, k6 - k9 - k10};
-            QString red = "<tr>" + Td(QStringLiteral("%1./%2.").arg(mj).arg(y), "align=\"center\"") +
-                          Td(HtmlTekst(m.FieldByName("SifraOpcine").AsString().left(3).trimmed()), "align=\"center\"");
+            QString red =
+                "<tr>" + Td(QStringLiteral("%1./%2.").arg(mj).arg(y), "align=\"center\"") +
+                Td(HtmlTekst(m.FieldByName("SifraOpcine").AsString().left(3).trimmed()), "align=\"center\"");
             for (size_t k = 0; k < r.size(); ++k) {
                 red += TdD(Iznos(r[k]));
                 ukupno[k] += r[k];
@@ -294,9 +346,15 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
         // The reconciliation's figures.
         QStringList stupci;
         for (const char* s : kGodisnjiStupci)
-            stupci << QStringLiteral("sum(round(coalesce(Z.%1, 0), 2))::float8 AS %1").arg(QString::fromLatin1(s));
+            stupci << QStringLiteral("sum(round(coalesce(Z.%1, 0), 2))::float8 AS %1")
+                          .arg(QString::fromLatin1(s));
         ado::TADOQuery g;
-        Otvori(g, Veza(), "SELECT " + stupci.join(", ") + filtar + d);
+        try {
+            Otvori(g, Veza(), "SELECT " + stupci.join(", ") + filtar + d);
+        } catch (const ado::EDatabaseError& e) {
+            neuspio(QStringLiteral("Neuspio dohvat korekcije poreza za djelatnika ["), e);
+            return;
+        }
         h << "<table width=\"100%\">" + GlavaGodisnjeTablice(false) + "<tr>";
         for (const char* s : kGodisnjiStupci)
             h << IznosBezPrijeloma(g.FieldByName(QString::fromLatin1(s)).AsFloat());
@@ -309,8 +367,8 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
             PorezPoStopama(g.FieldByName("GodisnjaObvezaPoreznaOsnovicaIznos").AsFloat(), ljestvica);
         h << "<table width=\"50%\"><tr class=\"bojaSiva\"><td colspan=\"4\"><b>PREGLED POREZA PO "
              "STOPAMA</b></td></tr><tr>" +
-                 TdD(QStringLiteral("Stopa")) + TdD(QStringLiteral("Porezna granica")) + TdD(QStringLiteral("Postotak")) +
-                 TdD(QStringLiteral("Iznos")) + "</tr>";
+                 TdD(QStringLiteral("Stopa")) + TdD(QStringLiteral("Porezna granica")) +
+                 TdD(QStringLiteral("Postotak")) + TdD(QStringLiteral("Iznos")) + "</tr>";
         double porez = 0;
         for (size_t k = 0; k < t.size(); ++k) {
             if (t[k] == 0)
@@ -319,7 +377,8 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
             h << "<tr>" + TdD(QString::number(k + 1) + ".") + TdD(Iznos(ljestvica.granice[k])) +
                      TdD(Iznos(ljestvica.stope[k])) + TdD(Iznos(t[k])) + "</tr>";
         }
-        h << "<tr>" + TdD(QStringLiteral("UKUPNO POREZ:"), "colspan=\"3\"") + TdD(Iznos(porez)) + "</tr></table>";
+        h << "<tr>" + TdD(QStringLiteral("UKUPNO POREZ:"), "colspan=\"3\"") + TdD(Iznos(porez)) +
+                 "</tr></table>";
     }
     if (ispisano == 0) {
         framework::ShowMessage(QStringLiteral("Izabrani djelatnici nemaju godišnju korekciju poreza."));
@@ -333,8 +392,8 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
 
 TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza::TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza(
     QWidget* owner, const QString& modul, const QString& ro)
-    : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Godišnja rekapitulacija obračuna poreza i prireza"), ro,
-                            {false, false, false, false}) {
+    : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Godišnja rekapitulacija obračuna poreza i prireza"),
+                            ro, {false, false, false, false}) {
     setObjectName(QStringLiteral("frmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza"));
     grdObracun->setColumnHidden(cJOPPD, true);
     static_cast<QGroupBox*>(grdObracun->parentWidget())->setTitle(QStringLiteral("Godišnji obračuni plaća:"));
@@ -347,7 +406,8 @@ void TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza::FormShow() {
     SetCaption(FModul + " - " + naslov_);
     ado::TADOQuery q;
     Otvori(q, Veza(),
-           "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate "
+           "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, "
+           "DatumIsplate "
            "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
                Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
                " AND GodisnjiObracunPlace = 1 ORDER BY DatumIsplate DESC, BrojObracunaUMjesecu DESC");
@@ -377,31 +437,37 @@ void TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza::btnPrikaziClick() {
         stupci << QStringLiteral("coalesce(Z.%1, 0)::float8 AS %1").arg(QString::fromLatin1(s));
     ado::TADOQuery q;
     Otvori(q, Veza(),
-           "SELECT coalesce(D.Prezime, '') AS Prezime, coalesce(D.Ime, '') AS Ime, coalesce(Z.PorezIznos, 0)::float8 "
+           "SELECT coalesce(D.Prezime, '') AS Prezime, coalesce(D.Ime, '') AS Ime, coalesce(Z.PorezIznos, "
+           "0)::float8 "
            "AS PorezIznos, " +
                stupci.join(", ") +
-               " FROM PlacaZaglavlja Z LEFT JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = " +
+               " FROM PlacaZaglavlja Z LEFT JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE "
+               "Z.ObracunID = " +
                Kljuc(run) + " ORDER BY D.Prezime, D.Ime");
     if (q.Eof()) {
         framework::ShowMessage(QStringLiteral("Ne postoje isplate za tražene uvjete."));
         return;
     }
     ado::TADOQuery o;
-    Otvori(o, Veza(),
-           "SELECT P.GodinaObracuna, P.MjesecObracuna, P.BrojObracunaUGodini, P.DatumObracuna, P.DatumIsplate, "
-           "coalesce(R.Naziv, '') AS Naziv FROM PlacaObracunParametri P LEFT JOIN RadneOrganizacije R ON R.ID = " +
-               Kljuc(RadnaOrganizacijaID) + " WHERE P.ID = " + Kljuc(run));
+    Otvori(
+        o, Veza(),
+        "SELECT P.GodinaObracuna, P.MjesecObracuna, P.BrojObracunaUGodini, P.DatumObracuna, P.DatumIsplate, "
+        "coalesce(R.Naziv, '') AS Naziv FROM PlacaObracunParametri P LEFT JOIN RadneOrganizacije R ON R.ID "
+        "= " +
+            Kljuc(RadnaOrganizacijaID) + " WHERE P.ID = " + Kljuc(run));
     QStringList h;
     GlavaStranice(h, FModul + " - Godišnji obračun poreza i prireza", QStringLiteral("td { padding: 1mm }"));
     const QString godina = o.FieldByName("GodinaObracuna").AsString();
     h << "<table width=\"100%\" border=\"0\"><tr><td colspan=\"3\" class=\"fontVeliki bojaSiva\"><b>" +
-             HtmlTekst(shell::VelikaSlova(FModul)) + " - REKAPITULACIJA GODIŠNJEG OBRAČUNA POREZA I PRIREZA ZA " +
-             godina + ". GODINU</b></td></tr><tr><td>Poslovni subjekt:</td><td colspan=\"2\"><b>" +
+             HtmlTekst(shell::VelikaSlova(FModul)) +
+             " - REKAPITULACIJA GODIŠNJEG OBRAČUNA POREZA I PRIREZA ZA " + godina +
+             ". GODINU</b></td></tr><tr><td>Poslovni subjekt:</td><td colspan=\"2\"><b>" +
              HtmlTekst(o.FieldByName("Naziv").AsString()) +
              "</b></td></tr><tr><td>Datum obračuna:<br>Datum isplate:</td><td>" +
              DatumTekst(o.FieldByName("DatumObracuna").AsDateTime()) + "&nbsp;<br>" +
              DatumTekst(o.FieldByName("DatumIsplate").AsDateTime()) +
-             "&nbsp;</td><td align=\"right\"><table width=\"30%\" border=\"1\"><tr><td>Godina</td><td>Mjesec</td><td>"
+             "&nbsp;</td><td align=\"right\"><table width=\"30%\" "
+             "border=\"1\"><tr><td>Godina</td><td>Mjesec</td><td>"
              "Broj</td></tr><tr><td align=\"center\">" +
              godina + "</td><td align=\"center\">" + o.FieldByName("MjesecObracuna").AsString() +
              "</td><td align=\"center\">" + o.FieldByName("BrojObracunaUGodini").AsString() +
@@ -412,7 +478,9 @@ void TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza::btnPrikaziClick() {
     int redova = 0;
     for (; !q.Eof(); q.Next()) {
         ++redova;
-        QString red = "<tr>" + Td(HtmlTekst(q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString()));
+        QString red =
+            "<tr>" +
+            Td(HtmlTekst(q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString()));
         for (const char* s : kGodisnjiStupci)
             red += IznosBezPrijeloma(q.FieldByName(QString::fromLatin1(s)).AsFloat());
         red += IznosBezPrijeloma(q.FieldByName("PorezIznos").AsFloat());
@@ -426,8 +494,8 @@ void TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza::btnPrikaziClick() {
     QString zbroj = "<tr>" + TdD(QStringLiteral("UKUPNO:"));
     for (int i = 0; i < 10; ++i)
         zbroj += Td(QStringLiteral("&nbsp;"));
-    h << zbroj + TdD(Iznos(porez)) + TdD(Iznos(prirez)) + Td(QStringLiteral("&nbsp;")) + Td(QStringLiteral("&nbsp;")) +
-             "</tr></table></body></html>";
+    h << zbroj + TdD(Iznos(porez)) + TdD(Iznos(prirez)) + Td(QStringLiteral("&nbsp;")) +
+             Td(QStringLiteral("&nbsp;")) + "</tr></table></body></html>";
     framework::RepBegin(redova, false);
     for (const QString& r : h)
         framework::RepWrite(r);

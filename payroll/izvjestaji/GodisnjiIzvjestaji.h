@@ -14,7 +14,8 @@ namespace payroll::izvjestaji {
 class TfrmPlaceIspisGodisnjiObracunPoreza : public TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
-    TfrmPlaceIspisGodisnjiObracunPoreza(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+    TfrmPlaceIspisGodisnjiObracunPoreza(QWidget* owner, const QString& modul,
+                                        const QString& radnaOrganizacijaID);
     QPushButton* btnOznaciSveDjelatnike;
     QTableWidget* grdDjelatnici;
     void FormShow() override;

@@ -30,11 +30,11 @@ struct GodisnjaLjestvica {
 std::array<double, 5> PorezPoStopama(double osnovica, const GodisnjaLjestvica& l);
 
 struct OpcijeGodisnjegObracuna {
-    bool korekcijaDoIznosa = false;            // rbKorekcijaDoIznosa (else rbKorekcijaPrekoIznosa)
-    double minIznosKorekcije = 0.05;           // edtMinIznosKorekcije
-    bool razliciteStopePrireza = false;        // cbRadiKorekcijuZaRazliciteStopePrireza
-    int decimaleKfcPrireza = 3;                // edtBrojDecimalaZaokruzenjaKfcPrireza
-    bool prikaziStopeIOpcine = false;          // cbPrikaziDjelatnikeSaStopomPorezaIOpcinom
+    bool korekcijaDoIznosa = false;     // rbKorekcijaDoIznosa (else rbKorekcijaPrekoIznosa)
+    double minIznosKorekcije = 0.05;    // edtMinIznosKorekcije
+    bool razliciteStopePrireza = false; // cbRadiKorekcijuZaRazliciteStopePrireza
+    int decimaleKfcPrireza = 3;         // edtBrojDecimalaZaokruzenjaKfcPrireza
+    bool prikaziStopeIOpcine = false;   // cbPrikaziDjelatnikeSaStopomPorezaIOpcinom
 };
 
 struct RezultatGodisnjegObracuna {
@@ -66,7 +66,8 @@ public:
     QList<DjelatnikGodisnjeg> Djelatnici(const QString& obracunID, const QString& akcija, int godina,
                                          bool poImenu, bool razliciteStopePrireza = false) const;
     // The reconciliation of the run for the year; the message of a refusal in greska.
-    RezultatGodisnjegObracuna Obracunaj(const QString& obracunID, int godina, const OpcijeGodisnjegObracuna& o);
+    RezultatGodisnjegObracuna Obracunaj(const QString& obracunID, int godina,
+                                        const OpcijeGodisnjegObracuna& o);
     // Empties the annual columns of the run's listed headers and both run flags.
     bool Ponisti(const QString& obracunID, int godina, QString& greska);
     // The master-data check: for each chosen check (in the order: break of work, surtax rate,

@@ -107,7 +107,8 @@ PodaciSubjekta ProcitajSubjekt(ado::TADOConnection& conn, const QString& ro) {
         Kljuc(ro));
     q.Open();
     const auto t = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString(); };
-    return {t("Naziv"), t("Naziv1"), t("Adresa"), t("Mjesto"), t("BrojPoste"), t("NazivPoste"), t("OIB"), t("ZiroRacun")};
+    return {t("Naziv"),     t("Naziv1"),     t("Adresa"), t("Mjesto"),
+            t("BrojPoste"), t("NazivPoste"), t("OIB"),    t("ZiroRacun")};
 }
 
 QString BlokSubjekta(const PodaciSubjekta& s, const QString& modul, const QString& jedinica,
@@ -123,10 +124,12 @@ QString BlokSubjekta(const PodaciSubjekta& s, const QString& modul, const QStrin
         adresa += ", " + e(s.Mjesto);
     adresa += ", " + e(s.BrojPoste) + " " + e(s.NazivPoste);
     return "<tr><td width=\"70%\">" + naziv + "</td><td width=\"15%\">Vrsta dohotka:</td><td width=\"15%\">" +
-           e(modul) + "&nbsp;</td></tr><tr><td>" + adresa + "</td><td>Datum obračuna:</td><td>" + datumObracuna +
-           "&nbsp;</td></tr><tr><td>OIB: " + e(s.OIB) + "&nbsp;</td><td>Datum isplate:</td><td>" + datumIsplate +
+           e(modul) + "&nbsp;</td></tr><tr><td>" + adresa + "</td><td>Datum obračuna:</td><td>" +
+           datumObracuna + "&nbsp;</td></tr><tr><td>OIB: " + e(s.OIB) +
+           "&nbsp;</td><td>Datum isplate:</td><td>" + datumIsplate +
            "&nbsp;</td></tr><tr><td>Žiro-račun: " + e(s.ZiroRacun) +
-           "&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td></tr><tr><td colspan=\"3\" width=\"100%\">&nbsp;</td></tr>";
+           "&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td></tr><tr><td colspan=\"3\" "
+           "width=\"100%\">&nbsp;</td></tr>";
 }
 
 } // namespace payroll::izvjestaji

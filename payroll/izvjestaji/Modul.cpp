@@ -53,21 +53,22 @@ void registriraj(framework::FormRegistry& registar) {
     Dijalog<TfrmPlaceIspisObrazacIPP>(registar, "TfrmPlaceIspisObrazacIPP");
     Dijalog<TfrmPlaceGodisnjiObracun>(registar, "TfrmPlaceGodisnjiObracun");
     Dijalog<TfrmPlaceIspisGodisnjiObracunPoreza>(registar, "TfrmPlaceIspisGodisnjiObracunPoreza");
-    Dijalog<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(registar,
-                                                                "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
+    Dijalog<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(
+        registar, "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
     Dijalog<TfrmPlaceIspisSpecifikacijaPoreza>(registar, "TfrmPlaceIspisSpecifikacijaPoreza");
     Dijalog<TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima>(
         registar, "TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima");
     Dijalog<TfrmPlaceIspisSpecifikacijaObustava>(registar, "TfrmPlaceIspisSpecifikacijaObustava");
-    Dijalog<TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi>(registar,
-                                                             "TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi");
+    Dijalog<TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi>(
+        registar, "TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi");
     using R = TfrmPlaceIspisRekapitulacijaKreditaObustava::Vrsta;
     for (const auto& [klasa, v] : {std::pair{"TfrmPlaceIspisRekapitulacijaKredita", R::Krediti},
                                    std::pair{"TfrmPlaceIspisRekapitulacijaObustava", R::Obustave}})
         registar.registerForm(klasa, [v = v](QWidget* o, const framework::FormArgs& a) -> QWidget* {
             if (!framework::shellHooks().ProvjeriPravoModula(Modul(a), QStringLiteral("Pristup"), true))
                 return nullptr;
-            return new TfrmPlaceIspisRekapitulacijaKreditaObustava(o, Modul(a), hr::TrenutnaRadnaOrganizacija(), v);
+            return new TfrmPlaceIspisRekapitulacijaKreditaObustava(o, Modul(a),
+                                                                   hr::TrenutnaRadnaOrganizacija(), v);
         });
     using V = TfrmPlaceIspisListaObracuna::Vrsta;
     Lista(registar, "TfrmPlaceIspisIsplatnaListaOsobnogDohotka", V::IsplatnaLista);

@@ -134,10 +134,10 @@ TfrmPlaceIspisSpecifikacijaObustava::TfrmPlaceIspisSpecifikacijaObustava(QWidget
     QGroupBox* m = grupa(QStringLiteral("Mogućnosti:"));
     cbIspisSpecifikacije = kvacica(m, QStringLiteral("cbIspisSpecifikacije"),
                                    QStringLiteral("Ispis specifikacije po kreditima i obustavama"), true);
-    cbNoviListKreditor =
-        kvacica(m, QStringLiteral("cbNoviListKreditor"), QStringLiteral("Svakog kreditora ispiši na novom listu"), true);
-    cbNoviListKredit =
-        kvacica(m, QStringLiteral("cbNoviListKredit"), QStringLiteral("Svaki kredit ispiši na novom listu"), false);
+    cbNoviListKreditor = kvacica(m, QStringLiteral("cbNoviListKreditor"),
+                                 QStringLiteral("Svakog kreditora ispiši na novom listu"), true);
+    cbNoviListKredit = kvacica(m, QStringLiteral("cbNoviListKredit"),
+                               QStringLiteral("Svaki kredit ispiši na novom listu"), false);
     cbIspisRekapitulacije = kvacica(m, QStringLiteral("cbIspisRekapitulacije"),
                                     QStringLiteral("Ispis rekapitulacije po kreditorima na kraju"), true);
     framework::On(cbIspisSpecifikacije, &QCheckBox::clicked, this, [this] { cbIspisSpecifikacijeClick(); });
@@ -147,7 +147,8 @@ TfrmPlaceIspisSpecifikacijaObustava::TfrmPlaceIspisSpecifikacijaObustava(QWidget
 
 void TfrmPlaceIspisSpecifikacijaObustava::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
-    NapuniPopis(leKreditor, QStringLiteral("SELECT ID::text AS ID, Naziv FROM PlacaKreditori ORDER BY Naziv"));
+    NapuniPopis(leKreditor,
+                QStringLiteral("SELECT ID::text AS ID, Naziv FROM PlacaKreditori ORDER BY Naziv"));
     NapuniPopis(leKredit, "SELECT ID::text AS ID, Naziv FROM PlacaKrediti WHERE RadnaOrganizacijaID = " +
                               Kljuc(RadnaOrganizacijaID) + " ORDER BY Naziv");
     NapuniPopis(leObustava, "SELECT ID::text AS ID, Naziv FROM PlacaObustave WHERE RadnaOrganizacijaID = " +
@@ -175,7 +176,8 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
         return c->currentData().toString();
     };
     bool prazno = false;
-    const QString kreditor = izbor(rbKreditorJedan, leKreditor, prazno), kredit = izbor(rbKreditJedan, leKredit, prazno),
+    const QString kreditor = izbor(rbKreditorJedan, leKreditor, prazno),
+                  kredit = izbor(rbKreditJedan, leKredit, prazno),
                   obustava = izbor(rbObustavaJedna, leObustava, prazno);
     if (prazno || TekuciObracun().isEmpty())
         return;
@@ -186,7 +188,8 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
                "SELECT ID::text AS ID, coalesce(Naziv, '') AS Naziv FROM PlacaKreditori WHERE true" +
                    Uvjet(QStringLiteral("ID"), kreditor) + " ORDER BY Naziv");
         for (; !q.Eof(); q.Next())
-            kreditori << std::pair{GolKljuc(q.FieldByName("ID").AsString()), q.FieldByName("Naziv").AsString()};
+            kreditori << std::pair{GolKljuc(q.FieldByName("ID").AsString()),
+                                   q.FieldByName("Naziv").AsString()};
     }
     if (kreditori.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirani kreditori pod zadanim uvjetima."));
@@ -197,18 +200,24 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
     const bool poImenu = rbSortIme->isChecked();
     ado::TADOQuery q;
     Otvori(q, Veza(),
-           "SELECT KreditorID, NazivKreditora, Vrsta, Naziv, BrojPartije, round(coalesce(Iznos, 0), 2)::float8 AS "
-           "Iznos, Prezime, Ime FROM (SELECT KR.ID::text AS KreditorID, coalesce(KR.Naziv, '') AS NazivKreditora, "
+           "SELECT KreditorID, NazivKreditora, Vrsta, Naziv, BrojPartije, round(coalesce(Iznos, 0), "
+           "2)::float8 AS "
+           "Iznos, Prezime, Ime FROM (SELECT KR.ID::text AS KreditorID, coalesce(KR.Naziv, '') AS "
+           "NazivKreditora, "
            "'K' AS Vrsta, coalesce(K.Naziv, '') AS Naziv, coalesce(K.BrojPartijeKredita, '') AS BrojPartije, "
-           "P.IznosKredita AS Iznos, D.Prezime, D.Ime FROM PlacaKreditiPrometna P JOIN PlacaZaglavlja Z ON Z.ID = "
-           "P.ZaglavljeID JOIN PlacaKrediti K ON K.ID = P.KreditID JOIN PlacaKreditori KR ON KR.ID = K.KreditorID "
+           "P.IznosKredita AS Iznos, D.Prezime, D.Ime FROM PlacaKreditiPrometna P JOIN PlacaZaglavlja Z ON "
+           "Z.ID = "
+           "P.ZaglavljeID JOIN PlacaKrediti K ON K.ID = P.KreditID JOIN PlacaKreditori KR ON KR.ID = "
+           "K.KreditorID "
            "JOIN KadrovskaDjelatnici D ON D.ID = K.DjelatnikID WHERE Z.ObracunID = " +
                run + " AND P.IznosKredita > 0" + Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
                Uvjet(QStringLiteral("K.ID"), kredit) +
                " UNION ALL SELECT KR.ID::text, coalesce(KR.Naziv, ''), 'O', coalesce(O.Naziv, ''), "
-               "coalesce(DJO.BrojPartijeKredita, ''), P.Iznos, D.Prezime, D.Ime FROM PlacaObustavePrometna P JOIN "
+               "coalesce(DJO.BrojPartijeKredita, ''), P.Iznos, D.Prezime, D.Ime FROM PlacaObustavePrometna P "
+               "JOIN "
                "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaDjelatnikObustave DJO ON DJO.ID = "
-               "P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID JOIN PlacaKreditori KR ON KR.ID = "
+               "P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID JOIN PlacaKreditori KR "
+               "ON KR.ID = "
                "O.KreditorID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID WHERE Z.ObracunID = " +
                run + " AND P.Iznos > 0" + Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
                Uvjet(QStringLiteral("O.ID"), obustava) + ") R ORDER BY NazivKreditora, Naziv, " +
@@ -220,9 +229,12 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
     QList<Red> redovi;
     for (; !q.Eof(); q.Next()) {
         const QString ime = q.FieldByName("Ime").AsString(), prezime = q.FieldByName("Prezime").AsString();
-        redovi << Red{GolKljuc(q.FieldByName("KreditorID").AsString()), q.FieldByName("NazivKreditora").AsString(),
-                      q.FieldByName("Naziv").AsString(), q.FieldByName("BrojPartije").AsString(),
-                      poImenu ? ime + " " + prezime : prezime + ", " + ime, q.FieldByName("Iznos").AsFloat()};
+        redovi << Red{GolKljuc(q.FieldByName("KreditorID").AsString()),
+                      q.FieldByName("NazivKreditora").AsString(),
+                      q.FieldByName("Naziv").AsString(),
+                      q.FieldByName("BrojPartije").AsString(),
+                      poImenu ? ime + " " + prezime : prezime + ", " + ime,
+                      q.FieldByName("Iznos").AsFloat()};
     }
     if (redovi.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Ne postoje obustave i krediti za tražene uvjete."));
@@ -231,18 +243,22 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
     const PodaciSubjekta s = ProcitajSubjekt(Veza(), RadnaOrganizacijaID);
     ado::TADOQuery o;
     Otvori(o, Veza(), "SELECT DatumObracuna, DatumIsplate FROM PlacaObracunParametri WHERE ID = " + run);
-    const QString zaglavlje = "<p>&nbsp;</p><table width=\"95%\" border=\"0\" cellspacing=\"0\">" +
-                              BlokSubjekta(s, FModul, QString(), DatumTekst(o.FieldByName("DatumObracuna").AsDateTime()),
-                                           DatumTekst(o.FieldByName("DatumIsplate").AsDateTime())) +
-                              "</table>";
+    const QString zaglavlje =
+        "<p>&nbsp;</p><table width=\"95%\" border=\"0\" cellspacing=\"0\">" +
+        BlokSubjekta(s, FModul, QString(), DatumTekst(o.FieldByName("DatumObracuna").AsDateTime()),
+                     DatumTekst(o.FieldByName("DatumIsplate").AsDateTime())) +
+        "</table>";
     const auto naslovKreditora = [](const QString& naziv) {
-        return "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><tr><td width=\"100%\" class=\"fontSrednji "
+        return "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><tr><td width=\"100%\" "
+               "class=\"fontSrednji "
                "bojaSiva\"><b>SPECIFIKACIJA KREDITA I OBUSTAVA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;" +
                HtmlTekst(naziv) + "</b></td></tr></table><div>&nbsp;</div>";
     };
     const auto ukupno = [](double zbroj) {
-        return "<tr><td class=\"okvirT\" width=\"10%\"></td><td class=\"okvirT\" width=\"50%\"></td><td class=\"okvirT "
-               "bojaSiva\" width=\"20%\" align=\"right\">U K U P N O :&nbsp;</td><td class=\"okvirT bojaSiva\" "
+        return "<tr><td class=\"okvirT\" width=\"10%\"></td><td class=\"okvirT\" width=\"50%\"></td><td "
+               "class=\"okvirT "
+               "bojaSiva\" width=\"20%\" align=\"right\">U K U P N O :&nbsp;</td><td class=\"okvirT "
+               "bojaSiva\" "
                "width=\"20%\" align=\"right\">" +
                Iznos(zbroj) + "&nbsp;</td></tr></table>";
     };
@@ -286,16 +302,19 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
                              HtmlTekst(r->naziv) + "</b></td></tr></table>";
                     h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><thead style=\"display: "
                          "table-header-group\"><tr><td class=\"bojaSiva okvirRB\" width=\"10%\" "
-                         "align=\"right\">Rbr.</td><td class=\"bojaSiva okvirRB\" width=\"50%\">DJELATNIK</td><td "
-                         "class=\"bojaSiva okvirRB\" width=\"20%\">PARTIJA</td><td class=\"bojaSiva okvirRB\" "
+                         "align=\"right\">Rbr.</td><td class=\"bojaSiva okvirRB\" "
+                         "width=\"50%\">DJELATNIK</td><td "
+                         "class=\"bojaSiva okvirRB\" width=\"20%\">PARTIJA</td><td class=\"bojaSiva "
+                         "okvirRB\" "
                          "width=\"20%\" align=\"right\">IZNOS</td></tr></thead>";
                     grupa = r->naziv;
                     otvorena = true;
                     rbr = 0;
                     zbroj = 0;
                 }
-                h << "<tr>" + TdD(QString::number(++rbr) + ".&nbsp;") + Td(HtmlTekst(r->djelatnik) + "&nbsp;") +
-                         Td(HtmlTekst(r->partija) + "&nbsp;") + TdD(Iznos(r->iznos) + "&nbsp;") + "</tr>";
+                h << "<tr>" + TdD(QString::number(++rbr) + ".&nbsp;") +
+                         Td(HtmlTekst(r->djelatnik) + "&nbsp;") + Td(HtmlTekst(r->partija) + "&nbsp;") +
+                         TdD(Iznos(r->iznos) + "&nbsp;") + "</tr>";
                 zbroj += r->iznos;
             }
             h << ukupno(zbroj) << QStringLiteral("<div>&nbsp;</div>");
@@ -309,11 +328,15 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
             h << kStraniPrijelom;
         h << zaglavlje
           << "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><tr><td width=\"100%\" class=\"fontSrednji "
-             "bojaSiva\"><b>SPECIFIKACIJA KREDITA I OBUSTAVA PO KREDITORIMA</b></td></tr></table><div>&nbsp;</div>"
-          << "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><thead style=\"display: table-header-group\"><tr><td "
-             "class=\"okvirRB bojaSiva\" width=\"10%\" align=\"right\">R.br.</td><td class=\"okvirRB bojaSiva\" "
+             "bojaSiva\"><b>SPECIFIKACIJA KREDITA I OBUSTAVA PO "
+             "KREDITORIMA</b></td></tr></table><div>&nbsp;</div>"
+          << "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><thead style=\"display: "
+             "table-header-group\"><tr><td "
+             "class=\"okvirRB bojaSiva\" width=\"10%\" align=\"right\">R.br.</td><td class=\"okvirRB "
+             "bojaSiva\" "
              "width=\"35%\">K R E D I T O R </td><td class=\"okvirRB bojaSiva\" width=\"35%\">KREDIT / "
-             "OBUSTAVA</td><td class=\"okvirRB bojaSiva\" width=\"20%\" align=\"right\">I Z N O S</td></tr></thead>";
+             "OBUSTAVA</td><td class=\"okvirRB bojaSiva\" width=\"20%\" align=\"right\">I Z N O "
+             "S</td></tr></thead>";
         int rbr = 0;
         double sve = 0;
         for (auto i = rekap.cbegin(); i != rekap.cend(); ++i) {
@@ -321,7 +344,8 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
                      Td(HtmlTekst(i.key().second) + "&nbsp;") + TdD(Iznos(i.value()) + "&nbsp;") + "</tr>";
             sve += i.value();
         }
-        h << "<tr><td class=\"okvirT\" width=\"10%\"></td><td class=\"okvirT\" width=\"35%\"></td><td class=\"okvirT "
+        h << "<tr><td class=\"okvirT\" width=\"10%\"></td><td class=\"okvirT\" width=\"35%\"></td><td "
+             "class=\"okvirT "
              "bojaSiva\" width=\"35%\" align=\"right\">U K U P N O :&nbsp;</td><td class=\"okvirT bojaSiva\" "
              "width=\"20%\" align=\"right\">" +
                  Iznos(sve) + "&nbsp;</td></tr></table>";
@@ -334,7 +358,8 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
 
 TfrmPlaceIspisRekapitulacijaKreditaObustava::TfrmPlaceIspisRekapitulacijaKreditaObustava(QWidget* owner,
                                                                                          const QString& modul,
-                                                                                         const QString& ro, Vrsta v)
+                                                                                         const QString& ro,
+                                                                                         Vrsta v)
     : TfrmPlaceIspisDijalog(owner, modul,
                             v == Vrsta::Krediti ? QStringLiteral("Rekapitulacija kredita")
                                                 : QStringLiteral("Rekapitulacija obustava"),
@@ -359,17 +384,20 @@ TfrmPlaceIspisRekapitulacijaKreditaObustava::TfrmPlaceIspisRekapitulacijaKredita
     rbStavkaSve = radio(s, krediti ? QStringLiteral("rbKreditSvi") : QStringLiteral("rbObustaveSve"),
                         krediti ? QStringLiteral("Svi") : QStringLiteral("Sve"));
     rbStavkaSve->setChecked(true);
-    rbStavkaJedna = radio(s, krediti ? QStringLiteral("rbKreditJedan") : QStringLiteral("rbObustaveJedna"), QString());
+    rbStavkaJedna =
+        radio(s, krediti ? QStringLiteral("rbKreditJedan") : QStringLiteral("rbObustaveJedna"), QString());
     leStavka = Popis(s, krediti ? "leKredit" : "leObustava");
     QGroupBox* a = grupa(krediti ? QStringLiteral("Vrste kredita:") : QStringLiteral("Vrste obustava:"));
-    rbAktivnostSve = radio(a, krediti ? QStringLiteral("rbKreditAktivanSvi") : QStringLiteral("rbObustavaAktivnaSve"),
-                           krediti ? QStringLiteral("Svi krediti") : QStringLiteral("Sve obustave"));
-    rbAktivnostAktivne =
-        radio(a, krediti ? QStringLiteral("rbKreditAktivanAktivni") : QStringLiteral("rbObustavaAktivnaAktivne"),
-              krediti ? QStringLiteral("Samo aktivni krediti") : QStringLiteral("Samo aktivne obustave"));
-    rbAktivnostNeaktivne =
-        radio(a, krediti ? QStringLiteral("rbKreditAktivanNeaktivni") : QStringLiteral("rbObustavaAktivnaNeaktivne"),
-              krediti ? QStringLiteral("Samo neaktivni krediti") : QStringLiteral("Samo neaktivne obustave"));
+    rbAktivnostSve =
+        radio(a, krediti ? QStringLiteral("rbKreditAktivanSvi") : QStringLiteral("rbObustavaAktivnaSve"),
+              krediti ? QStringLiteral("Svi krediti") : QStringLiteral("Sve obustave"));
+    rbAktivnostAktivne = radio(
+        a, krediti ? QStringLiteral("rbKreditAktivanAktivni") : QStringLiteral("rbObustavaAktivnaAktivne"),
+        krediti ? QStringLiteral("Samo aktivni krediti") : QStringLiteral("Samo aktivne obustave"));
+    rbAktivnostNeaktivne = radio(
+        a,
+        krediti ? QStringLiteral("rbKreditAktivanNeaktivni") : QStringLiteral("rbObustavaAktivnaNeaktivne"),
+        krediti ? QStringLiteral("Samo neaktivni krediti") : QStringLiteral("Samo neaktivne obustave"));
     rbAktivnostAktivne->setChecked(true);
     QGroupBox* p = grupa(QStringLiteral("Za period:"));
     dtpOdDatuma = DatumPolje(p, "dtpOdDatuma", QStringLiteral("Od datuma obračuna:"));
@@ -378,13 +406,17 @@ TfrmPlaceIspisRekapitulacijaKreditaObustava::TfrmPlaceIspisRekapitulacijaKredita
     cbIspisNaNovomListu = kvacica(m, QStringLiteral("cbIspisNaNovomListu"),
                                   QStringLiteral("Ispis svakog djelatnika na novom listu"), true);
     QGroupBox* n = grupa(QStringLiteral("Način prikaza izvješća:"));
-    rbPrikazPoDjelatnicima = radio(n, QStringLiteral("rbPrikazPoDjelatnicima"), QStringLiteral("Po djelatnicima"));
+    rbPrikazPoDjelatnicima =
+        radio(n, QStringLiteral("rbPrikazPoDjelatnicima"), QStringLiteral("Po djelatnicima"));
     rbPrikazPoDjelatnicima->setChecked(true);
-    rbPrikazPoKreditorima = radio(n, QStringLiteral("rbPrikazPoKreditorima"), QStringLiteral("Po kreditorima"));
-    framework::On(rbPrikazPoDjelatnicima, &QRadioButton::clicked, this,
-                  [this] { cbIspisNaNovomListu->setText(QStringLiteral("Ispis svakog djelatnika na novom listu")); });
-    framework::On(rbPrikazPoKreditorima, &QRadioButton::clicked, this,
-                  [this] { cbIspisNaNovomListu->setText(QStringLiteral("Ispis svakog kreditora na novom listu")); });
+    rbPrikazPoKreditorima =
+        radio(n, QStringLiteral("rbPrikazPoKreditorima"), QStringLiteral("Po kreditorima"));
+    framework::On(rbPrikazPoDjelatnicima, &QRadioButton::clicked, this, [this] {
+        cbIspisNaNovomListu->setText(QStringLiteral("Ispis svakog djelatnika na novom listu"));
+    });
+    framework::On(rbPrikazPoKreditorima, &QRadioButton::clicked, this, [this] {
+        cbIspisNaNovomListu->setText(QStringLiteral("Ispis svakog kreditora na novom listu"));
+    });
     // The surname and first-name edits stand on the same employee.
     framework::On(lePrezime, &QComboBox::currentIndexChanged, this, [this] {
         const QSignalBlocker b(leIme);
@@ -478,19 +510,23 @@ QString TfrmPlaceIspisRekapitulacijaKreditaObustava::FiltarAktivnosti(const QStr
 void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajDjelatnike() {
     const QString ro = Kljuc(RadnaOrganizacijaID), kreditor = Izabrani(rbKreditorJedan, leKreditor),
                   stavka = Izabrani(rbStavkaJedna, leStavka);
-    QString sql = "SELECT DISTINCT D.ID::text AS ID, D.Prezime, D.Ime FROM KadrovskaDjelatnici D JOIN PlacaZaglavlja Z "
-                  "ON Z.DjelatnikID = D.ID JOIN PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE "
-                  "Z.RadnaOrganizacijaID = " +
-                  ro + " AND P.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID);
+    QString sql =
+        "SELECT DISTINCT D.ID::text AS ID, D.Prezime, D.Ime FROM KadrovskaDjelatnici D JOIN PlacaZaglavlja Z "
+        "ON Z.DjelatnikID = D.ID JOIN PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE "
+        "Z.RadnaOrganizacijaID = " +
+        ro + " AND P.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID);
     if (!kreditor.isEmpty() || !stavka.isEmpty()) {
         if (vrsta_ == Vrsta::Krediti)
-            sql += " AND EXISTS (SELECT 1 FROM PlacaKrediti K JOIN PlacaKreditiPrometna KP ON KP.KreditID = K.ID WHERE "
+            sql += " AND EXISTS (SELECT 1 FROM PlacaKrediti K JOIN PlacaKreditiPrometna KP ON KP.KreditID = "
+                   "K.ID WHERE "
                    "K.DjelatnikID = D.ID AND coalesce(KP.IznosKredita, 0) <> 0" +
                    Uvjet(QStringLiteral("K.KreditorID"), kreditor) + Uvjet(QStringLiteral("K.ID"), stavka) +
                    FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + ")";
         else
-            sql += " AND EXISTS (SELECT 1 FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID "
-                   "JOIN PlacaObustavePrometna OP ON OP.DjelatnikObustaveID = DJO.ID WHERE DJO.DjelatnikID = D.ID AND "
+            sql += " AND EXISTS (SELECT 1 FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = "
+                   "DJO.ZaglavljeID "
+                   "JOIN PlacaObustavePrometna OP ON OP.DjelatnikObustaveID = DJO.ID WHERE DJO.DjelatnikID = "
+                   "D.ID AND "
                    "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0)" +
                    Uvjet(QStringLiteral("O.KreditorID"), kreditor) + Uvjet(QStringLiteral("O.ID"), stavka) +
                    FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + ")";
@@ -515,48 +551,57 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajKreditore() {
                   stavka = Izabrani(rbStavkaJedna, leStavka);
     if (vrsta_ == Vrsta::Krediti)
         NapuniPopis(leKreditor,
-                    "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM PlacaKreditori "
+                    "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM "
+                    "PlacaKreditori "
                     "KR JOIN PlacaKrediti K ON K.KreditorID = KR.ID WHERE K.RadnaOrganizacijaID = " +
                         ro +
                         " AND EXISTS (SELECT 1 FROM PlacaKreditiPrometna KP WHERE KP.KreditID = K.ID AND "
                         "coalesce(KP.IznosKredita, 0) <> 0)" +
-                        Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("K.ID"), stavka) +
+                        Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
+                        Uvjet(QStringLiteral("K.ID"), stavka) +
                         FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + " ORDER BY 2");
     else
-        NapuniPopis(leKreditor,
-                    "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM PlacaKreditori "
-                    "KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID "
-                    "= O.ID WHERE O.RadnaOrganizacijaID = " +
-                        ro +
-                        " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = DJO.ID AND "
-                        "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
-                        Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("O.ID"), stavka) +
-                        FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
+        NapuniPopis(leKreditor, "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS "
+                                "Naziv FROM PlacaKreditori "
+                                "KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave "
+                                "DJO ON DJO.ZaglavljeID "
+                                "= O.ID WHERE O.RadnaOrganizacijaID = " +
+                                    ro +
+                                    " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
+                                    "OP.DjelatnikObustaveID = DJO.ID AND "
+                                    "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
+                                    Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
+                                    Uvjet(QStringLiteral("O.ID"), stavka) +
+                                    FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
 }
 
 void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajStavke() {
     const QString ro = Kljuc(RadnaOrganizacijaID), djelatnik = Izabrani(rbDjelatnikJedan, lePrezime),
                   kreditor = Izabrani(rbKreditorJedan, leKreditor);
     if (vrsta_ == Vrsta::Krediti)
-        NapuniPopis(leStavka,
-                    "SELECT DISTINCT K.ID::text AS ID, coalesce(K.Naziv, '(neupisan)') AS Naziv FROM PlacaKrediti K "
-                    "WHERE K.RadnaOrganizacijaID = " +
-                        ro +
-                        " AND EXISTS (SELECT 1 FROM PlacaKreditiPrometna KP WHERE KP.KreditID = K.ID AND "
-                        "coalesce(KP.IznosKredita, 0) <> 0)" +
-                        Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
-                        Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
-                        FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + " ORDER BY 2");
+        NapuniPopis(
+            leStavka,
+            "SELECT DISTINCT K.ID::text AS ID, coalesce(K.Naziv, '(neupisan)') AS Naziv FROM PlacaKrediti K "
+            "WHERE K.RadnaOrganizacijaID = " +
+                ro +
+                " AND EXISTS (SELECT 1 FROM PlacaKreditiPrometna KP WHERE KP.KreditID = K.ID AND "
+                "coalesce(KP.IznosKredita, 0) <> 0)" +
+                Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
+                Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
+                FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + " ORDER BY 2");
     else
-        NapuniPopis(leStavka,
-                    "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM PlacaObustave O "
-                    "JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
-                        ro +
-                        " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = DJO.ID AND "
-                        "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
-                        Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
-                        Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
-                        FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
+        NapuniPopis(
+            leStavka,
+            "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM PlacaObustave "
+            "O "
+            "JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
+                ro +
+                " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = DJO.ID "
+                "AND "
+                "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
+                Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
+                Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
+                FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
 }
 
 void TfrmPlaceIspisRekapitulacijaKreditaObustava::AktivnostClick() {
@@ -588,45 +633,63 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
     if (prazan(rbDjelatnikJedan, lePrezime, QStringLiteral("Niste izabrali djelatnika.")) ||
         prazan(rbKreditorJedan, leKreditor, QStringLiteral("Niste izabrali kreditora.")) ||
         prazan(rbStavkaJedna, leStavka,
-               krediti ? QStringLiteral("Niste izabrali kredit.") : QStringLiteral("Niste izabrali obustavu.")))
+               krediti ? QStringLiteral("Niste izabrali kredit.")
+                       : QStringLiteral("Niste izabrali obustavu.")))
         return;
-    const QString djelatnik = Izabrani(rbDjelatnikJedan, lePrezime), kreditor = Izabrani(rbKreditorJedan, leKreditor),
+    const QString djelatnik = Izabrani(rbDjelatnikJedan, lePrezime),
+                  kreditor = Izabrani(rbKreditorJedan, leKreditor),
                   stavka = Izabrani(rbStavkaJedna, leStavka);
     const bool poDjelatnicima = rbPrikazPoDjelatnicima->isChecked();
     const QString ro = Kljuc(RadnaOrganizacijaID);
     QString sql;
     if (krediti)
-        sql = "SELECT K.DjelatnikID::text AS DjelatnikID, D.Prezime, D.Ime, K.KreditorID::text AS KreditorID, "
-              "coalesce(KR.Naziv, '(neupisan)') AS NazivKreditora, K.ID::text AS StavkaID, coalesce(K.Naziv, "
-              "'(neupisan)') AS NazivStavke, K.Datum, coalesce(K.UkupanIznos, 0)::float8 AS UkupanIznos, "
-              "coalesce(K.BrojRata, 0) AS BrojRata, coalesce(K.DonosSaldaKredita, 0)::float8 AS DonosSaldaKredita, "
-              "coalesce(K.KreditAktivan, 0) AS Aktivan, 0 AS SaldoSeSmanjuje, P.DatumObracuna, P.DatumIsplate, "
-              "coalesce(KP.IznosKredita, 0)::float8 AS Iznos, 0::float8 AS IznosIsplate FROM PlacaKreditiPrometna "
-              "KP JOIN PlacaKrediti K ON K.ID = KP.KreditID JOIN KadrovskaDjelatnici D ON D.ID = K.DjelatnikID LEFT "
-              "JOIN PlacaKreditori KR ON KR.ID = K.KreditorID JOIN PlacaZaglavlja Z ON Z.ID = KP.ZaglavljeID JOIN "
-              "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE coalesce(KP.IznosKredita, 0) <> 0 AND "
-              "P.DatumObracuna::date BETWEEN " +
-              SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " AND K.RadnaOrganizacijaID = " + ro +
-              Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
-              Uvjet(QStringLiteral("K.ID"), stavka) + FiltarAktivnosti(QStringLiteral("K.KreditAktivan"));
+        sql =
+            "SELECT K.DjelatnikID::text AS DjelatnikID, D.Prezime, D.Ime, K.KreditorID::text AS KreditorID, "
+            "coalesce(KR.Naziv, '(neupisan)') AS NazivKreditora, K.ID::text AS StavkaID, coalesce(K.Naziv, "
+            "'(neupisan)') AS NazivStavke, K.Datum, coalesce(K.UkupanIznos, 0)::float8 AS UkupanIznos, "
+            "coalesce(K.BrojRata, 0) AS BrojRata, coalesce(K.DonosSaldaKredita, 0)::float8 AS "
+            "DonosSaldaKredita, "
+            "coalesce(K.KreditAktivan, 0) AS Aktivan, 0 AS SaldoSeSmanjuje, P.DatumObracuna, P.DatumIsplate, "
+            "coalesce(KP.IznosKredita, 0)::float8 AS Iznos, 0::float8 AS IznosIsplate FROM "
+            "PlacaKreditiPrometna "
+            "KP JOIN PlacaKrediti K ON K.ID = KP.KreditID JOIN KadrovskaDjelatnici D ON D.ID = K.DjelatnikID "
+            "LEFT "
+            "JOIN PlacaKreditori KR ON KR.ID = K.KreditorID JOIN PlacaZaglavlja Z ON Z.ID = KP.ZaglavljeID "
+            "JOIN "
+            "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE coalesce(KP.IznosKredita, 0) <> 0 AND "
+            "P.DatumObracuna::date BETWEEN " +
+            SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " AND K.RadnaOrganizacijaID = " + ro +
+            Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
+            Uvjet(QStringLiteral("K.KreditorID"), kreditor) + Uvjet(QStringLiteral("K.ID"), stavka) +
+            FiltarAktivnosti(QStringLiteral("K.KreditAktivan"));
     else
-        sql = "SELECT DJO.DjelatnikID::text AS DjelatnikID, D.Prezime, D.Ime, O.KreditorID::text AS KreditorID, "
+        sql = "SELECT DJO.DjelatnikID::text AS DjelatnikID, D.Prezime, D.Ime, O.KreditorID::text AS "
+              "KreditorID, "
               "coalesce(KR.Naziv, '(neupisan)') AS NazivKreditora, O.ID::text AS StavkaID, coalesce(O.Naziv, "
               "'(neupisana)') AS NazivStavke, O.Datum, coalesce(DJO.UkupanIznos, 0)::float8 AS UkupanIznos, "
-              "coalesce(DJO.BrojRata, 0) AS BrojRata, coalesce(DJO.DonosSaldaKredita, 0)::float8 AS DonosSaldaKredita, "
-              "coalesce(DJO.ObustavaAktivna, 0) AS Aktivan, coalesce(DJO.SaldoSeSmanjuje, 0) AS SaldoSeSmanjuje, "
+              "coalesce(DJO.BrojRata, 0) AS BrojRata, coalesce(DJO.DonosSaldaKredita, 0)::float8 AS "
+              "DonosSaldaKredita, "
+              "coalesce(DJO.ObustavaAktivna, 0) AS Aktivan, coalesce(DJO.SaldoSeSmanjuje, 0) AS "
+              "SaldoSeSmanjuje, "
               "coalesce(P.DatumObracuna, OP.DatumKorekcije) AS DatumObracuna, P.DatumIsplate, CASE WHEN "
-              "coalesce(DJO.SaldoSeUvecava, 0) = 1 THEN coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, 0) ELSE 0 "
-              "END::float8 AS Iznos, CASE WHEN coalesce(DJO.SaldoSeSmanjuje, 0) = 1 THEN coalesce(OP.Iznos, 0) - "
-              "coalesce(OP.IznosKorekcije, 0) ELSE 0 END::float8 AS IznosIsplate FROM PlacaObustavePrometna OP JOIN "
+              "coalesce(DJO.SaldoSeUvecava, 0) = 1 THEN coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, "
+              "0) ELSE 0 "
+              "END::float8 AS Iznos, CASE WHEN coalesce(DJO.SaldoSeSmanjuje, 0) = 1 THEN coalesce(OP.Iznos, "
+              "0) - "
+              "coalesce(OP.IznosKorekcije, 0) ELSE 0 END::float8 AS IznosIsplate FROM PlacaObustavePrometna "
+              "OP JOIN "
               "PlacaDjelatnikObustave DJO ON DJO.ID = OP.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = "
-              "DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID LEFT JOIN PlacaKreditori KR ON KR.ID "
-              "= O.KreditorID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT JOIN PlacaObracunParametri P ON "
-              "P.ID = Z.ObracunID WHERE (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0) AND "
+              "DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID LEFT JOIN PlacaKreditori "
+              "KR ON KR.ID "
+              "= O.KreditorID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT JOIN "
+              "PlacaObracunParametri P ON "
+              "P.ID = Z.ObracunID WHERE (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0) "
+              "AND "
               "coalesce(P.DatumObracuna, OP.DatumKorekcije)::date BETWEEN " +
               SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " AND O.RadnaOrganizacijaID = " + ro +
-              Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) + Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
-              Uvjet(QStringLiteral("O.ID"), stavka) + FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna"));
+              Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
+              Uvjet(QStringLiteral("O.KreditorID"), kreditor) + Uvjet(QStringLiteral("O.ID"), stavka) +
+              FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna"));
     sql += poDjelatnicima ? QStringLiteral(" ORDER BY D.Prezime, D.Ime, 5, 7, 14")
                           : QStringLiteral(" ORDER BY 5, D.Prezime, D.Ime, 7, 14");
     ado::TADOQuery q;
@@ -640,7 +703,8 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                           : rbAktivnostNeaktivne->isChecked() ? QStringLiteral("NEAKTIVNIH")
                                                               : QStringLiteral("SVIH");
     QStringList h;
-    GlavaStranice(h, FModul + (krediti ? " - REKAPITULACIJA KREDITA" : " - REKAPITULACIJA OBUSTAVA"), kStilUzak);
+    GlavaStranice(h, FModul + (krediti ? " - REKAPITULACIJA KREDITA" : " - REKAPITULACIJA OBUSTAVA"),
+                  kStilUzak);
     QString vanjski = kNemaGrupe, srednji = kNemaGrupe, stavkaKljuc = kNemaGrupe;
     bool blok = false, prviVanjski = true;
     int rbr = 0;
@@ -649,7 +713,8 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
         if (!blok)
             return;
         if (!krediti)
-            h << "<tr><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td>" + TdD(QStringLiteral("UKUPNO:"), "class=\"okvirT\"") +
+            h << "<tr><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td>" +
+                     TdD(QStringLiteral("UKUPNO:"), "class=\"okvirT\"") +
                      TdD(Iznos(uplate), "class=\"okvirT\"") + TdD(Iznos(isplate), "class=\"okvirT\"") +
                      "<td>&nbsp;</td></tr>";
         h << QStringLiteral("</table>");
@@ -659,7 +724,8 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
         const QString dj = GolKljuc(q.FieldByName("DjelatnikID").AsString()),
                       kr = GolKljuc(q.FieldByName("KreditorID").AsString()),
                       st = GolKljuc(q.FieldByName("StavkaID").AsString());
-        const QString imeDjelatnika = q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(),
+        const QString imeDjelatnika =
+                          q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(),
                       nazivKreditora = q.FieldByName("NazivKreditora").AsString();
         const QString v = poDjelatnicima ? dj : kr, s = poDjelatnicima ? kr : dj;
         if (v != vanjski) {
@@ -672,8 +738,9 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                      QString(prijelom ? " style=\"page-break-before: always\"" : "") +
                      "><tr><td class=\"okvirTB bojaSiva\" width=\"30%\"><b>" +
                      HtmlTekst(shell::VelikaSlova(poDjelatnicima ? imeDjelatnika : nazivKreditora)) +
-                     "</b></td><td class=\"okvirTB bojaSiva\" width=\"70%\" align=\"right\">REKAPITULACIJA " +
-                     (krediti ? QStringLiteral("KREDITA") : rijec + " OBUSTAVA") + " za period " +
+                     "</b></td><td class=\"okvirTB bojaSiva\" width=\"70%\" align=\"right\">" +
+                     (krediti ? QStringLiteral("REKAPITULACIJA KREDITA za period ")
+                              : "REKAPITULACIJA " + rijec + " OBUSTAVA za period ") +
                      razdoblje + "</td></tr></table><div>&nbsp;</div>";
             prviVanjski = false;
         }
@@ -692,20 +759,23 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
         if (st != stavkaKljuc) {
             zatvoriBlok();
             const QString mala = QStringLiteral("class=\"okvirRB fontNajmanji\"");
-            h << "<table width=\"100%\" border=\"0\" cellspacing=\"0\"><tr><td colspan=\"7\">&nbsp;</td></tr><tr><td "
+            h << "<table width=\"100%\" border=\"0\" cellspacing=\"0\"><tr><td "
+                 "colspan=\"7\">&nbsp;</td></tr><tr><td "
                  "width=\"10%\">" +
                      QString(krediti ? "Kredit:" : "Obustava:") + "</td><td width=\"50%\"><b>" +
                      HtmlTekst(q.FieldByName("NazivStavke").AsString()) +
                      "</b></td><td width=\"3%\" class=\"okvirLTRB fontNajmanji\">" +
                      QString(krediti ? "Aktivan" : "Aktivna") +
                      "</td><td width=\"10%\" class=\"okvirTRB fontNajmanji\">Datum</td><td width=\"10%\" "
-                     "class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Ukupan iznos</td><td width=\"7%\" "
+                     "class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Ukupan iznos</td><td "
+                     "width=\"7%\" "
                      "class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Broj rata</td><td width=\"10%\" "
                      "class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Donos salda</td></tr>";
             double donos = 0;
             if (krediti) {
                 h << "<tr><td>&nbsp;</td><td>&nbsp;</td>" +
-                         Td(q.FieldByName("Aktivan").AsInteger() == 1 ? QStringLiteral("DA") : QStringLiteral("NE"),
+                         Td(q.FieldByName("Aktivan").AsInteger() == 1 ? QStringLiteral("DA")
+                                                                      : QStringLiteral("NE"),
                             "class=\"okvirLRB fontNajmanji\"") +
                          Td(DatumTekst(q.FieldByName("Datum").AsDateTime()), mala) +
                          TdD(Iznos(q.FieldByName("UkupanIznos").AsFloat()), mala) +
@@ -713,23 +783,27 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                          TdD(Iznos(q.FieldByName("DonosSaldaKredita").AsFloat()), mala) + "</tr>";
                 donos = q.FieldByName("DonosSaldaKredita").AsFloat() +
                         Veza()
-                            .ExecuteScalar("SELECT coalesce(sum(KP.IznosKredita), 0)::float8 AS DonosKredita FROM "
-                                           "PlacaKreditiPrometna KP JOIN PlacaZaglavlja Z ON Z.ID = KP.ZaglavljeID JOIN "
-                                           "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE KP.KreditID = " +
-                                           Kljuc(st) + " AND P.DatumObracuna::date < " + SqlDatum(od))
+                            .ExecuteScalar(
+                                "SELECT coalesce(sum(KP.IznosKredita), 0)::float8 AS DonosKredita FROM "
+                                "PlacaKreditiPrometna KP JOIN PlacaZaglavlja Z ON Z.ID = KP.ZaglavljeID JOIN "
+                                "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE KP.KreditID = " +
+                                Kljuc(st) + " AND P.DatumObracuna::date < " + SqlDatum(od))
                             .toDouble();
             } else {
                 ado::TADOQuery u;
                 Otvori(u, Veza(),
-                       "SELECT coalesce(DJO.ObustavaAktivna, 0) AS Aktivna, O.Datum, coalesce(DJO.UkupanIznos, 0)::float8 "
-                       "AS UkupanIznos, coalesce(DJO.BrojRata, 0) AS BrojRata, coalesce(DJO.DonosSaldaKredita, 0)::float8 "
+                       "SELECT coalesce(DJO.ObustavaAktivna, 0) AS Aktivna, O.Datum, "
+                       "coalesce(DJO.UkupanIznos, 0)::float8 "
+                       "AS UkupanIznos, coalesce(DJO.BrojRata, 0) AS BrojRata, "
+                       "coalesce(DJO.DonosSaldaKredita, 0)::float8 "
                        "AS DonosSaldaKredita FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = "
                        "DJO.ZaglavljeID WHERE DJO.DjelatnikID = " +
                            Kljuc(dj) + " AND O.ID = " + Kljuc(st) +
                            FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY DJO.Datum");
                 for (; !u.Eof(); u.Next())
                     h << "<tr><td>&nbsp;</td><td>&nbsp;</td>" +
-                             Td(u.FieldByName("Aktivna").AsInteger() == 1 ? QStringLiteral("DA") : QStringLiteral("NE"),
+                             Td(u.FieldByName("Aktivna").AsInteger() == 1 ? QStringLiteral("DA")
+                                                                          : QStringLiteral("NE"),
                                 "class=\"okvirLRB fontNajmanji\"") +
                              Td(DatumTekst(u.FieldByName("Datum").AsDateTime()), mala) +
                              TdD(Iznos(u.FieldByName("UkupanIznos").AsFloat()), mala) +
@@ -739,12 +813,16 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                     q.FieldByName("DonosSaldaKredita").AsFloat() +
                     Veza()
                         .ExecuteScalar(
-                            "SELECT coalesce(sum(coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, 0)), 0)::float8 AS "
-                            "DonosObustave FROM PlacaObustavePrometna OP JOIN PlacaDjelatnikObustave DJO ON DJO.ID = "
-                            "OP.DjelatnikObustaveID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT JOIN "
+                            "SELECT coalesce(sum(coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, 0)), "
+                            "0)::float8 AS "
+                            "DonosObustave FROM PlacaObustavePrometna OP JOIN PlacaDjelatnikObustave DJO ON "
+                            "DJO.ID = "
+                            "OP.DjelatnikObustaveID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT "
+                            "JOIN "
                             "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE DJO.DjelatnikID = " +
-                            Kljuc(dj) + " AND DJO.ZaglavljeID = " + Kljuc(st) + " AND coalesce(P.DatumObracuna, "
-                                                                              "OP.DatumKorekcije)::date < " +
+                            Kljuc(dj) + " AND DJO.ZaglavljeID = " + Kljuc(st) +
+                            " AND coalesce(P.DatumObracuna, "
+                            "OP.DatumKorekcije)::date < " +
                             SqlDatum(od) + FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")))
                         .toDouble();
                 donos = q.FieldByName("SaldoSeSmanjuje").AsInteger() == 1
@@ -754,31 +832,42 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
             h << QStringLiteral("</table><div>&nbsp;</div>");
             h << "<table width=\"100%\" border=\"0\" cellspacing=\"0\"><thead style=\"display: "
                  "table-header-group\"><tr><td width=\"10%\"></td>" +
-                     QString(krediti ? "<td class=\"okvirRB\" width=\"10%\" align=\"right\" nowrap>Red. broj</td><td "
-                                       "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Datum obračuna</td><td "
-                                       "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Datum uplate</td><td "
-                                       "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Uplaćeni iznos</td><td "
-                                       "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Ukupno uplaćeno</td><td "
-                                       "class=\"okvirRB\" width=\"20%\" align=\"right\" nowrap>Preostalo za uplatu</td>"
-                                     : "<td class=\"okvirRB\" align=\"right\" nowrap>Red. broj</td><td class=\"okvirRB\" "
-                                       "align=\"right\" nowrap>Datum obračuna</td><td class=\"okvirRB\" align=\"right\" "
-                                       "nowrap>Datum uplate</td><td class=\"okvirRB\" align=\"right\" "
-                                       "nowrap>UPLATA</td><td class=\"okvirRB\" align=\"right\" nowrap>ISPLATA</td><td "
-                                       "class=\"okvirRB\" align=\"right\" nowrap>SALDO</td>") +
+                     QString(
+                         krediti
+                             ? "<td class=\"okvirRB\" width=\"10%\" align=\"right\" nowrap>Red. broj</td><td "
+                               "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Datum "
+                               "obračuna</td><td "
+                               "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Datum uplate</td><td "
+                               "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Uplaćeni "
+                               "iznos</td><td "
+                               "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Ukupno "
+                               "uplaćeno</td><td "
+                               "class=\"okvirRB\" width=\"20%\" align=\"right\" nowrap>Preostalo za "
+                               "uplatu</td>"
+                             : "<td class=\"okvirRB\" align=\"right\" nowrap>Red. broj</td><td "
+                               "class=\"okvirRB\" "
+                               "align=\"right\" nowrap>Datum obračuna</td><td class=\"okvirRB\" "
+                               "align=\"right\" "
+                               "nowrap>Datum uplate</td><td class=\"okvirRB\" align=\"right\" "
+                               "nowrap>UPLATA</td><td class=\"okvirRB\" align=\"right\" "
+                               "nowrap>ISPLATA</td><td "
+                               "class=\"okvirRB\" align=\"right\" nowrap>SALDO</td>") +
                      "</tr></thead>";
             blok = true;
             ukupno = donos;
             uplate = isplate = 0;
             rbr = 0;
         }
-        const double iznos = q.FieldByName("Iznos").AsFloat(), isplata = q.FieldByName("IznosIsplate").AsFloat();
+        const double iznos = q.FieldByName("Iznos").AsFloat(),
+                     isplata = q.FieldByName("IznosIsplate").AsFloat();
         ++rbr;
         if (krediti) {
             ukupno += iznos;
             h << "<tr><td>&nbsp;</td>" + TdD(QString::number(rbr) + ".") +
                      TdD(DatumTekst(q.FieldByName("DatumObracuna").AsDateTime())) +
                      TdD(DatumTekst(q.FieldByName("DatumIsplate").AsDateTime())) + TdD(Iznos(iznos)) +
-                     TdD(Iznos(ukupno)) + TdD(Iznos(q.FieldByName("UkupanIznos").AsFloat() - ukupno)) + "</tr>";
+                     TdD(Iznos(ukupno)) + TdD(Iznos(q.FieldByName("UkupanIznos").AsFloat() - ukupno)) +
+                     "</tr>";
         } else {
             const bool smanjuje = q.FieldByName("SaldoSeSmanjuje").AsInteger() == 1;
             ukupno += smanjuje ? -isplata : iznos;
@@ -786,10 +875,13 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
             isplate += isplata;
             QString oznaka = QString::number(rbr) + ".";
             if (rbAktivnostSve->isChecked())
-                oznaka += q.FieldByName("Aktivan").AsInteger() == 1 ? QStringLiteral(" [A]") : QStringLiteral(" [N]");
+                oznaka += q.FieldByName("Aktivan").AsInteger() == 1 ? QStringLiteral(" [A]")
+                                                                    : QStringLiteral(" [N]");
             const bool korekcija = q.FieldByName("DatumIsplate").IsNull();
-            h << "<tr><td>&nbsp;</td>" + TdD(oznaka) + TdD(DatumTekst(q.FieldByName("DatumObracuna").AsDateTime())) +
-                     (korekcija ? Td(QStringLiteral("Korekcija")) : TdD(DatumTekst(q.FieldByName("DatumIsplate").AsDateTime()))) +
+            h << "<tr><td>&nbsp;</td>" + TdD(oznaka) +
+                     TdD(DatumTekst(q.FieldByName("DatumObracuna").AsDateTime())) +
+                     (korekcija ? Td(QStringLiteral("Korekcija"))
+                                : TdD(DatumTekst(q.FieldByName("DatumIsplate").AsDateTime()))) +
                      TdD(Iznos(iznos)) + TdD(Iznos(isplata)) + TdD(Iznos(ukupno)) + "</tr>";
         }
         vanjski = v;
@@ -840,10 +932,13 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::FormShow() {
     SetCaption(FModul + " - " + naslov_);
     ado::TADOQuery q;
     Otvori(q, Veza(),
-           "SELECT min(DJO.Datum) AS Od, max(DJO.Datum) AS Do, now() AS Sada FROM PlacaDjelatnikObustave DJO JOIN "
-           "PlacaObustave O ON O.ID = DJO.ZaglavljeID WHERE DJO.ObustavaAktivna = 1 AND O.RadnaOrganizacijaID = " +
+           "SELECT min(DJO.Datum) AS Od, max(DJO.Datum) AS Do, now() AS Sada FROM PlacaDjelatnikObustave DJO "
+           "JOIN "
+           "PlacaObustave O ON O.ID = DJO.ZaglavljeID WHERE DJO.ObustavaAktivna = 1 AND "
+           "O.RadnaOrganizacijaID = " +
                Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID));
-    dtpOdDatuma->SetDate(q.FieldByName("Od").IsNull() ? QDate(2000, 1, 1) : q.FieldByName("Od").AsDateTime().date());
+    dtpOdDatuma->SetDate(q.FieldByName("Od").IsNull() ? QDate(2000, 1, 1)
+                                                      : q.FieldByName("Od").AsDateTime().date());
     dtpDoDatuma->SetDate(q.FieldByName("Do").IsNull() ? q.FieldByName("Sada").AsDateTime().date()
                                                       : q.FieldByName("Do").AsDateTime().date());
     UcitajKreditore();
@@ -858,14 +953,18 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::FormShow() {
 }
 
 void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajKreditore() {
-    NapuniPopis(leKreditor,
-                "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM PlacaKreditori KR "
-                "JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID "
-                "WHERE O.RadnaOrganizacijaID = " +
-                    Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
-                    " AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
-                    "OP.DjelatnikObustaveID = DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) "
-                    "<> 0)) ORDER BY 2");
+    NapuniPopis(
+        leKreditor,
+        "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM PlacaKreditori KR "
+        "JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = "
+        "O.ID "
+        "WHERE O.RadnaOrganizacijaID = " +
+            Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
+            " AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP "
+            "WHERE "
+            "OP.DjelatnikObustaveID = DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, "
+            "0) "
+            "<> 0)) ORDER BY 2");
 }
 
 void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajObustave() {
@@ -874,12 +973,15 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajObustave() {
                              : leKreditor->count() > 0       ? leKreditor->itemData(0).toString()
                                                              : QString();
     NapuniPopis(leObustava,
-                "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM PlacaObustave O JOIN "
+                "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM "
+                "PlacaObustave O JOIN "
                 "PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
                     Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
                     " AND O.KreditorID = " + Kljuc(kreditor) +
-                    " AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
-                    "OP.DjelatnikObustaveID = DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) "
+                    " AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM "
+                    "PlacaObustavePrometna OP WHERE "
+                    "OP.DjelatnikObustaveID = DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR "
+                    "coalesce(OP.IznosKorekcije, 0) "
                     "<> 0)) ORDER BY 2");
     leObustava->setCurrentIndex(-1);
 }
@@ -921,14 +1023,16 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::btnPrikaziClick() {
            "SELECT D.Prezime, D.Ime, sum(coalesce(DJO.UkupanIznos, 0))::float8 AS UkupanIznos, "
            "round(sum(coalesce(DJO.UkupanIznos, 0)) * " +
                QString::number(postotak, 'f', 6) +
-               " / 100, 2)::float8 AS IznosKorekcije FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = "
+               " / 100, 2)::float8 AS IznosKorekcije FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON "
+               "O.ID = "
                "DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID WHERE O.ID = " +
                Kljuc(leObustava->currentData().toString()) + " AND O.RadnaOrganizacijaID = " +
                Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
                " AND O.KreditorID = " + Kljuc(leKreditor->currentData().toString()) +
                " AND coalesce(O.DozvoljenaKorekcija, 0) = 1 AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND "
                "DJO.Datum::date BETWEEN " +
-               SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " GROUP BY D.Prezime, D.Ime ORDER BY D.Prezime, D.Ime");
+               SqlDatum(od) + " AND " + SqlDatum(doDatuma) +
+               " GROUP BY D.Prezime, D.Ime ORDER BY D.Prezime, D.Ime");
     if (q.Eof()) {
         framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima ne postoje podaci za ispis."));
         return;
@@ -947,14 +1051,16 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::btnPrikaziClick() {
              Td(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), m) + "</tr><tr>" +
              Td(QStringLiteral("Postotak korekcije:"), m) + Td(HtmlTekst(edtKorekcija->text()) + " %") +
              "<td>&nbsp;</td><td>&nbsp;</td></tr></table>";
-    h << QStringLiteral("<table width=\"100%\"><tr><td class=\"fontVeliki\" align=\"right\"> REKAPITULACIJA S "
-                        "KOREKCIJOM PO OBUSTAVI<br>&nbsp;</td></tr></table>");
-    h << QStringLiteral("<table width=\"100%\"><thead style=\"display: table-header-group\"><tr><td class=\"bojaSiva "
-                        "okvirLTRB\" valign=\"middle\" align=\"right\">R.br.</td><td class=\"bojaSiva okvirTRB\" "
-                        "valign=\"middle\">Prezime, ime</td><td class=\"bojaSiva okvirTRB\" valign=\"middle\" "
-                        "align=\"right\">Ukupno podignuto</td><td class=\"bojaSiva okvirTRB\" valign=\"middle\" "
-                        "align=\"right\">Iznos korekcije</td><td class=\"bojaSiva okvirTRB\" "
-                        "valign=\"middle\">Napomena</td></tr></thead>");
+    h << QStringLiteral(
+        "<table width=\"100%\"><tr><td class=\"fontVeliki\" align=\"right\"> REKAPITULACIJA S "
+        "KOREKCIJOM PO OBUSTAVI<br>&nbsp;</td></tr></table>");
+    h << QStringLiteral(
+        "<table width=\"100%\"><thead style=\"display: table-header-group\"><tr><td class=\"bojaSiva "
+        "okvirLTRB\" valign=\"middle\" align=\"right\">R.br.</td><td class=\"bojaSiva okvirTRB\" "
+        "valign=\"middle\">Prezime, ime</td><td class=\"bojaSiva okvirTRB\" valign=\"middle\" "
+        "align=\"right\">Ukupno podignuto</td><td class=\"bojaSiva okvirTRB\" valign=\"middle\" "
+        "align=\"right\">Iznos korekcije</td><td class=\"bojaSiva okvirTRB\" "
+        "valign=\"middle\">Napomena</td></tr></thead>");
     int rbr = 0;
     for (; !q.Eof(); q.Next())
         h << "<tr>" + TdD(QString::number(++rbr) + ".", "class=\"okvirB\"") +

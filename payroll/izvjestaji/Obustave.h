@@ -18,9 +18,10 @@ namespace payroll::izvjestaji {
 class TfrmPlaceIspisSpecifikacijaObustava : public TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
-    TfrmPlaceIspisSpecifikacijaObustava(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
-    QRadioButton *rbKreditorSvi, *rbKreditorJedan, *rbKreditSvi, *rbKreditJedan, *rbObustavaSve, *rbObustavaJedna,
-        *rbSortPrezime, *rbSortIme;
+    TfrmPlaceIspisSpecifikacijaObustava(QWidget* owner, const QString& modul,
+                                        const QString& radnaOrganizacijaID);
+    QRadioButton *rbKreditorSvi, *rbKreditorJedan, *rbKreditSvi, *rbKreditJedan, *rbObustavaSve,
+        *rbObustavaJedna, *rbSortPrezime, *rbSortIme;
     QComboBox *leKreditor, *leKredit, *leObustava;
     QCheckBox *cbIspisSpecifikacije, *cbNoviListKreditor, *cbNoviListKredit, *cbIspisRekapitulacije;
     void FormShow() override;

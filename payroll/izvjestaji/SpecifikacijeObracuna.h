@@ -12,7 +12,8 @@ namespace payroll::izvjestaji {
 class TfrmPlaceIspisSpecifikacijaPoreza : public TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
-    TfrmPlaceIspisSpecifikacijaPoreza(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+    TfrmPlaceIspisSpecifikacijaPoreza(QWidget* owner, const QString& modul,
+                                      const QString& radnaOrganizacijaID);
     QRadioButton *rbOpcinaSve, *rbOpcinaJedna, *rbSortPrezime, *rbSortIme;
     QComboBox* leOpcina;
     QCheckBox *cbIspisIznosNula, *cbIspisRekapitulacije, *cbNoviListOpcina;

@@ -4,12 +4,16 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
+#include <QLabel>
+#include <QProgressBar>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,10 +132,11 @@ TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString
     : TfrmInheritForm(owner), FModul(modul), RadnaOrganizacijaID(ro) {
     setObjectName(QStringLiteral("frmPlaceGodisnjiObracun"));
     SetCaption(kForma);
-    FVrstaDohotkaID = Veza()
-                          .ExecuteScalar(QStringLiteral("SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = "
-                                                        "'Plaća' LIMIT 1"))
-                          .toString();
+    FVrstaDohotkaID =
+        Veza()
+            .ExecuteScalar(QStringLiteral("SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = "
+                                          "'Plaća' LIMIT 1"))
+            .toString();
     auto* glavni = new QVBoxLayout(this);
     pcGodisnjiObracun = new QTabWidget(this);
     pcGodisnjiObracun->setObjectName(QStringLiteral("pcGodisnjiObracun"));
@@ -150,9 +155,9 @@ TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString
     auto* lo = new QVBoxLayout(gObracuni);
     grdObracun = new QTableWidget(0, sBrojStupaca);
     grdObracun->setObjectName(QStringLiteral("grdObracun"));
-    grdObracun->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Datum"), QStringLiteral("Godina"),
-                                           QStringLiteral("Mjesec"), QStringLiteral("Broj"),
-                                           QStringLiteral("Isplata"), QStringLiteral("God. obr.")});
+    grdObracun->setHorizontalHeaderLabels(
+        {QStringLiteral("ID"), QStringLiteral("Datum"), QStringLiteral("Godina"), QStringLiteral("Mjesec"),
+         QStringLiteral("Broj"), QStringLiteral("Isplata"), QStringLiteral("God. obr.")});
     grdObracun->setColumnHidden(sID, true);
     grdObracun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdObracun->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -161,11 +166,14 @@ TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString
     lo->addWidget(grdObracun);
     obr->addWidget(gObracuni);
 
-    auto* gNacin = new QGroupBox(QStringLiteral("Način korekcije kada je iznos povrata veći od poreza u zadnjem obr.:"));
+    auto* gNacin =
+        new QGroupBox(QStringLiteral("Način korekcije kada je iznos povrata veći od poreza u zadnjem obr.:"));
     auto* ln = new QVBoxLayout(gNacin);
-    rbKorekcijaDoIznosa = new QRadioButton(QStringLiteral("Korekcija do visine iznosa poreza u zadnjem obračunu "));
+    rbKorekcijaDoIznosa =
+        new QRadioButton(QStringLiteral("Korekcija do visine iznosa poreza u zadnjem obračunu "));
     rbKorekcijaDoIznosa->setObjectName(QStringLiteral("rbKorekcijaDoIznosa"));
-    rbKorekcijaPrekoIznosa = new QRadioButton(QStringLiteral("Korekcija preko visine iznosa poreza u zadnjem obračunu"));
+    rbKorekcijaPrekoIznosa =
+        new QRadioButton(QStringLiteral("Korekcija preko visine iznosa poreza u zadnjem obračunu"));
     rbKorekcijaPrekoIznosa->setObjectName(QStringLiteral("rbKorekcijaPrekoIznosa"));
     rbKorekcijaPrekoIznosa->setChecked(true);
     ln->addWidget(rbKorekcijaDoIznosa);
@@ -174,8 +182,9 @@ TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString
 
     auto* gOstale = new QGroupBox(QStringLiteral("Ostale opcije:"));
     auto* lf = new QFormLayout(gOstale);
-    cbRadiKorekcijuZaManjeUplacenogPoreza = KvacicaGodisnjeg(lf, "cbRadiKorekcijuZaManjeUplacenogPoreza",
-                                                    QStringLiteral("Radi korekciju za manje uplaćenog poreza"), true);
+    cbRadiKorekcijuZaManjeUplacenogPoreza =
+        KvacicaGodisnjeg(lf, "cbRadiKorekcijuZaManjeUplacenogPoreza",
+                         QStringLiteral("Radi korekciju za manje uplaćenog poreza"), true);
     cbRadiKorekcijuZaManjeUplacenogPoreza->setEnabled(false);
     btnHelp = GumbGodisnjeg("btnHelp", QStringLiteral("?"));
     lf->addRow(btnHelp);
@@ -190,23 +199,24 @@ TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString
     lf->addRow(minRed);
     cbPrikaziDjelatnikeSKorekcijom1Decimale =
         KvacicaGodisnjeg(lf, "cbPrikaziDjelatnikeSKorekcijom1Decimale",
-                QStringLiteral("Prikaži djelatnike s korekcijom +/- 1 cent"), true);
+                         QStringLiteral("Prikaži djelatnike s korekcijom +/- 1 cent"), true);
     cbRadiKorekcijuZaRazliciteStopePrireza =
         KvacicaGodisnjeg(lf, "cbRadiKorekcijuZaRazliciteStopePrireza",
-                QStringLiteral("Radi korekciju i djelatnicima s različitim stopama prireza"), false);
+                         QStringLiteral("Radi korekciju i djelatnicima s različitim stopama prireza"), false);
     auto* kfc = new QHBoxLayout;
     edtBrojDecimalaZaokruzenjaKfcPrireza = new QLineEdit(QStringLiteral("3"));
-    edtBrojDecimalaZaokruzenjaKfcPrireza->setObjectName(QStringLiteral("edtBrojDecimalaZaokruzenjaKfcPrireza"));
+    edtBrojDecimalaZaokruzenjaKfcPrireza->setObjectName(
+        QStringLiteral("edtBrojDecimalaZaokruzenjaKfcPrireza"));
     kfc->addWidget(new QLabel(QStringLiteral("Zaokruži koeficijent prireza na ")));
     kfc->addWidget(edtBrojDecimalaZaokruzenjaKfcPrireza);
     kfc->addWidget(new QLabel(QStringLiteral("decimale")));
     lf->addRow(kfc);
     cbPrikaziDjelatnikeSaStopomPorezaIOpcinom =
         KvacicaGodisnjeg(lf, "cbPrikaziDjelatnikeSaStopomPorezaIOpcinom",
-                QStringLiteral("Prikaži djelatnike s stopom poreza i općinom"), false);
-    cbPodnosenjePoreznePrijave = KvacicaGodisnjeg(lf, "cbPodnosenjePoreznePrijave",
-                                         QStringLiteral("Prikaži djelatnike koji trebaju podnijeti poreznu prijavu"),
-                                         false);
+                         QStringLiteral("Prikaži djelatnike s stopom poreza i općinom"), false);
+    cbPodnosenjePoreznePrijave =
+        KvacicaGodisnjeg(lf, "cbPodnosenjePoreznePrijave",
+                         QStringLiteral("Prikaži djelatnike koji trebaju podnijeti poreznu prijavu"), false);
     labHelpJOPPD = new QLabel(QStringLiteral("<u>Objašnjenje za JOPPD obrazac</u>"));
     labHelpJOPPD->setObjectName(QStringLiteral("labHelpJOPPD"));
     labHelpJOPPD->setStyleSheet(QStringLiteral("color: maroon"));
@@ -218,29 +228,34 @@ TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString
     tsDodatno->setObjectName(QStringLiteral("tsDodatno"));
     auto* dod = new QVBoxLayout(tsDodatno);
     pcGodisnjiObracun->addTab(tsDodatno, QStringLiteral("Dodatno"));
-    auto* gProvjera = new QGroupBox(QStringLiteral("Provjera matičnih podataka djelatnika za izabrani obračun:"));
+    auto* gProvjera =
+        new QGroupBox(QStringLiteral("Provjera matičnih podataka djelatnika za izabrani obračun:"));
     auto* lp = new QFormLayout(gProvjera);
-    cbProvjeriKontinuitetRada =
-        KvacicaGodisnjeg(lp, "cbProvjeriKontinuitetRada",
-                QStringLiteral("Djelatnici koji su u poreznom periodu imali prekid rada u firmi"), true);
-    cbProvjeriKontinuitetPostotkaPrireza =
-        KvacicaGodisnjeg(lp, "cbProvjeriKontinuitetPostotkaPrireza",
-                QStringLiteral("Djelatnici koji su u traženoj godini imali različit postotak prireza"), true);
-    cbProvjeriKontinuitetOpcine = KvacicaGodisnjeg(lp, "cbProvjeriKontinuitetOpcine",
-                                          QStringLiteral("Djelatnici koji su u traženoj godini mijenjali općinu"), true);
+    cbProvjeriKontinuitetRada = KvacicaGodisnjeg(
+        lp, "cbProvjeriKontinuitetRada",
+        QStringLiteral("Djelatnici koji su u poreznom periodu imali prekid rada u firmi"), true);
+    cbProvjeriKontinuitetPostotkaPrireza = KvacicaGodisnjeg(
+        lp, "cbProvjeriKontinuitetPostotkaPrireza",
+        QStringLiteral("Djelatnici koji su u traženoj godini imali različit postotak prireza"), true);
+    cbProvjeriKontinuitetOpcine =
+        KvacicaGodisnjeg(lp, "cbProvjeriKontinuitetOpcine",
+                         QStringLiteral("Djelatnici koji su u traženoj godini mijenjali općinu"), true);
     cbProvjeriKontinuitetZaHRVI = KvacicaGodisnjeg(
         lp, "cbProvjeriKontinuitetZaHRVI",
-        QStringLiteral("Djelatnici koji su u poreznom periodu imali različit postotak umanjenja poreza za HRVI"), true);
+        QStringLiteral(
+            "Djelatnici koji su u poreznom periodu imali različit postotak umanjenja poreza za HRVI"),
+        true);
     cbProvjeriKontinuitetZaPPDS = KvacicaGodisnjeg(
         lp, "cbProvjeriKontinuitetZaPPDS",
-        QStringLiteral("Djelatnici koji su u poreznom periodu imali različit  postotak umanjenja poreza za PPDS"),
+        QStringLiteral(
+            "Djelatnici koji su u poreznom periodu imali različit  postotak umanjenja poreza za PPDS"),
         true);
     btnProvjeri = GumbGodisnjeg("btnProvjeri", QStringLiteral("Provjeri"));
     btnProvjeri->setFlat(true);
     lp->addRow(btnProvjeri);
     dod->addWidget(gProvjera);
-    btnPrikaziSveDjelatnikeIzObracuna =
-        GumbGodisnjeg("btnPrikaziSveDjelatnikeIzObracuna", QStringLiteral("Prikaži sve djelatnike iz izabranog obračuna"));
+    btnPrikaziSveDjelatnikeIzObracuna = GumbGodisnjeg(
+        "btnPrikaziSveDjelatnikeIzObracuna", QStringLiteral("Prikaži sve djelatnike iz izabranog obračuna"));
     btnPrikaziSveDjelatnikeIzObracuna->setFlat(true);
     dod->addWidget(btnPrikaziSveDjelatnikeIzObracuna);
     dod->addStretch();
@@ -249,7 +264,8 @@ TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     pnlBottom->installEventFilter(this);
     auto* gumbi = new QHBoxLayout(pnlBottom);
-    btnPonistiGodisnjiObracun = GumbGodisnjeg("btnPonistiGodisnjiObracun", QStringLiteral("&Poništi obračun"));
+    btnPonistiGodisnjiObracun =
+        GumbGodisnjeg("btnPonistiGodisnjiObracun", QStringLiteral("&Poništi obračun"));
     btnPonistiGodisnjiObracun->setDefault(true);
     btnObracunaj = GumbGodisnjeg("btnObracunaj", QStringLiteral("&Obračunaj"));
     btnZatvori = GumbGodisnjeg("btnZatvori", QStringLiteral("&Kraj rada"));
@@ -260,9 +276,11 @@ TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString
     glavni->addWidget(pnlBottom);
 
     framework::On(cbGodina, &QComboBox::currentIndexChanged, this, [this] { cbGodinaChange(); });
-    framework::On(grdObracun, &QTableWidget::currentCellChanged, this, [this] { DohvatiGodisnjePorezneStope(); });
+    framework::On(grdObracun, &QTableWidget::currentCellChanged, this,
+                  [this] { DohvatiGodisnjePorezneStope(); });
     framework::On(btnObracunaj, &QPushButton::clicked, this, [this] { btnObracunajClick(); });
-    framework::On(btnPonistiGodisnjiObracun, &QPushButton::clicked, this, [this] { btnPonistiGodisnjiObracunClick(); });
+    framework::On(btnPonistiGodisnjiObracun, &QPushButton::clicked, this,
+                  [this] { btnPonistiGodisnjiObracunClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(btnProvjeri, &QPushButton::clicked, this, [this] { btnProvjeriClick(); });
     framework::On(btnPrikaziSveDjelatnikeIzObracuna, &QPushButton::clicked, this,
@@ -300,8 +318,18 @@ void TfrmPlaceGodisnjiObracun::FormShow() {
     framework::UpisiAktivnost(QStringLiteral("Plaće"), kForma, QStringLiteral("Pristup"), QString());
 }
 
+framework::TfrmProgress* TfrmPlaceGodisnjiObracun::Napredak(const QString& tekst) {
+    auto* p = new framework::TfrmProgress(this);
+    p->setWindowTitle(kForma);
+    p->Label1->setText(tekst);
+    p->Progress->setMaximum(0);
+    p->show();
+    return p;
+}
+
 QString TfrmPlaceGodisnjiObracun::PorukaNemaIsplata() const {
-    return "Ne postoje evidentirane isplate u 12. mjesecu " + cbGodina->currentText() + ". godine [" + FModul + "].";
+    return "Ne postoje evidentirane isplate u 12. mjesecu " + cbGodina->currentText() + ". godine [" +
+           FModul + "].";
 }
 
 void TfrmPlaceGodisnjiObracun::cbGodinaChange() {
@@ -310,7 +338,8 @@ void TfrmPlaceGodisnjiObracun::cbGodinaChange() {
     ado::TADOQuery q;
     q.SetConnection(&Veza());
     q.SQL.SetText(
-        "SELECT ID::text AS ID, DatumObracuna, GodinaObracuna, MjesecObracuna, BrojObracunaUGodini, DatumIsplate, "
+        "SELECT ID::text AS ID, DatumObracuna, GodinaObracuna, MjesecObracuna, BrojObracunaUGodini, "
+        "DatumIsplate, "
         "coalesce(GodisnjiObracunPlace, 0) AS GodisnjiObracunPlace FROM PlacaObracunParametri WHERE "
         "RadnaOrganizacijaID = " +
         Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
@@ -331,7 +360,8 @@ void TfrmPlaceGodisnjiObracun::cbGodinaChange() {
             grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
         auto* g = new QTableWidgetItem;
         g->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        g->setCheckState(q.FieldByName("GodisnjiObracunPlace").AsInteger() == 1 ? Qt::Checked : Qt::Unchecked);
+        g->setCheckState(q.FieldByName("GodisnjiObracunPlace").AsInteger() == 1 ? Qt::Checked
+                                                                                : Qt::Unchecked);
         g->setData(Qt::UserRole, q.FieldByName("DatumIsplate").AsDateTime().date());
         grdObracun->setItem(r, sGodisnji, g);
     }
@@ -363,7 +393,13 @@ void TfrmPlaceGodisnjiObracun::DohvatiGodisnjePorezneStope() {
         return;
     }
     GodisnjaLjestvica l;
-    imaLjestvicu_ = GodisnjiObracun(Veza(), FVrstaDohotkaID).Ljestvica(DatumIsplate().year(), l);
+    try {
+        imaLjestvicu_ = GodisnjiObracun(Veza(), FVrstaDohotkaID).Ljestvica(DatumIsplate().year(), l);
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage("Neuspio dohvat godišnjih poreznih stopa za izabranu godinu." + kNoviRed +
+                               kNoviRed + e.message());
+        return;
+    }
     if (!imaLjestvicu_)
         framework::ShowMessage("Nisu ažurirane godišnje porezne stope." + kNoviRed +
                                "[Plaće -> Matični podaci -> Djelatnici -> Godišnje porezne stope]");
@@ -407,7 +443,9 @@ void TfrmPlaceGodisnjiObracun::btnObracunajClick() {
     }
     framework::HourglassCursor();
     const PrikazUpita prikaz(prikaziSqlText);
+    auto* napredak = Napredak(QStringLiteral("Obračun u tijeku..."));
     const RezultatGodisnjegObracuna r = GodisnjiObracun(Veza(), FVrstaDohotkaID).Obracunaj(Obracun(), y, o);
+    napredak->close();
     framework::NormalCursor();
     if (!r.greska.isEmpty()) {
         prikaziSqlText = false;
@@ -416,13 +454,16 @@ void TfrmPlaceGodisnjiObracun::btnObracunajClick() {
     }
     if (!r.odbijeni.isEmpty())
         framework::ShowMessage(r.odbijeni);
-    QString sazetak = "Podaci su obrađeni za ukupno " + QString::number(r.obradjeno) + " djelatnika." + kNoviRed +
-                      "Korekcija poreza i prireza obavljena je za " + QString::number(r.korigirano) + " djelatnika.";
+    QString sazetak = "Podaci su obrađeni za ukupno " + QString::number(r.obradjeno) + " djelatnika." +
+                      kNoviRed + "Korekcija poreza i prireza obavljena je za " +
+                      QString::number(r.korigirano) + " djelatnika.";
     if (cbPrikaziDjelatnikeSKorekcijom1Decimale->isChecked()) {
         if (!r.joppd.isEmpty())
-            sazetak += kNoviRed + kNoviRed + "Kod ovih djelatnika pojavila se nedozvoljena razlika za JOPPD obrazac " +
-                       "pa je obavljena korekcija te razlike (vidi \"Objašnjenje za JOPPD obrazac\"):" + kNoviRed +
-                       kNoviRed + r.joppd;
+            sazetak +=
+                kNoviRed + kNoviRed +
+                "Kod ovih djelatnika pojavila se nedozvoljena razlika za JOPPD obrazac " +
+                "pa je obavljena korekcija te razlike (vidi \"Objašnjenje za JOPPD obrazac\"):" + kNoviRed +
+                kNoviRed + r.joppd;
         if (!r.cent.isEmpty())
             sazetak += kNoviRed + kNoviRed + "Kod ovih djelatnika pojavila se razlika od 1 decimale " +
                        "pa je obavljena korekcija te razlike:" + kNoviRed + kNoviRed + r.cent;
@@ -430,7 +471,8 @@ void TfrmPlaceGodisnjiObracun::btnObracunajClick() {
     framework::ShowMessage(sazetak);
     prikaziSqlText = false;
     if (cbPodnosenjePoreznePrijave->isChecked() && !r.prijava.isEmpty())
-        framework::ShowMessage("Ovi djelatnici trebaju podnijeti godišnju poreznu prijavu:" + kNoviRed + r.prijava);
+        framework::ShowMessage("Ovi djelatnici trebaju podnijeti godišnju poreznu prijavu:" + kNoviRed +
+                               r.prijava);
     if (cbPrikaziDjelatnikeSaStopomPorezaIOpcinom->isChecked() && !r.stope.isEmpty())
         framework::ShowMessage("Pregled djelatnika sa stopom poreza:" + kNoviRed + r.stope);
     framework::UpisiAktivnost(QStringLiteral("Plaće"), kForma, QStringLiteral("Ažuriranje"), QString());
@@ -442,7 +484,8 @@ void TfrmPlaceGodisnjiObracun::btnObracunajClick() {
 
 void TfrmPlaceGodisnjiObracun::btnPonistiGodisnjiObracunClick() {
     if (Obracun().isEmpty()) {
-        framework::ShowMessage("Ne postoje evidentirane isplate u 12. mjesecu tekuće godine [" + FModul + "].");
+        framework::ShowMessage("Ne postoje evidentirane isplate u 12. mjesecu tekuće godine [" + FModul +
+                               "].");
         return;
     }
     if (!GodisnjiObracunPlace()) {
@@ -450,19 +493,26 @@ void TfrmPlaceGodisnjiObracun::btnPonistiGodisnjiObracunClick() {
         return;
     }
     const QString upozorenje =
-        QStringList{QStringLiteral("Izabrani obračun je označen kao godišnji obračun poreza."), QString(),
+        QStringList{QStringLiteral("Izabrani obračun je označen kao godišnji obračun poreza."),
+                    QString(),
                     QStringLiteral("Ako ste za njega već dostavili JOPPD obrazac"),
                     QStringLiteral("NEMOJTE GA PONIŠTAVATI I RADITI NOVI GODIŠNJI OBRAČUN"),
                     QStringLiteral("već prije toga napravite izmjenu tog JOPPD obrasca"),
-                    QStringLiteral("na način da sve unose nulirate."), QString(),
+                    QStringLiteral("na način da sve unose nulirate."),
+                    QString(),
                     QStringLiteral("Tek nakon toga možete obrisati godišnji obračun,"),
-                    QStringLiteral("ponovo ga izraditi i dostaviti dopunu JOPPD obrasca."), QString(),
+                    QStringLiteral("ponovo ga izraditi i dostaviti dopunu JOPPD obrasca."),
+                    QString(),
                     QStringLiteral("Želite ipak poništiti ovaj godišnji obračun poreza?")}
             .join(kNoviRed);
     if (framework::AskYesNo(upozorenje, framework::MessageKind::Warning) != QMessageBox::Yes)
         return;
     QString greska;
-    if (!GodisnjiObracun(Veza(), FVrstaDohotkaID).Ponisti(Obracun(), DatumIsplate().year(), greska)) {
+    auto* napredak = Napredak(QStringLiteral("Poništavanje obračuna u tijeku..."));
+    const bool ponisteno =
+        GodisnjiObracun(Veza(), FVrstaDohotkaID).Ponisti(Obracun(), DatumIsplate().year(), greska);
+    napredak->close();
+    if (!ponisteno) {
         framework::ShowMessage(greska);
         return;
     }
@@ -487,20 +537,21 @@ void TfrmPlaceGodisnjiObracun::btnProvjeriClick() {
         framework::ShowMessage(QStringLiteral("U izabranom obračunu ne postoje djelatnici."));
         return;
     }
-    const QString tekst = g.Provjeri(Obracun(), y,
-                                     {cbProvjeriKontinuitetRada->isChecked(),
-                                      cbProvjeriKontinuitetPostotkaPrireza->isChecked(),
-                                      cbProvjeriKontinuitetOpcine->isChecked(), cbProvjeriKontinuitetZaHRVI->isChecked(),
-                                      cbProvjeriKontinuitetZaPPDS->isChecked()});
+    const QString tekst =
+        g.Provjeri(Obracun(), y,
+                   {cbProvjeriKontinuitetRada->isChecked(), cbProvjeriKontinuitetPostotkaPrireza->isChecked(),
+                    cbProvjeriKontinuitetOpcine->isChecked(), cbProvjeriKontinuitetZaHRVI->isChecked(),
+                    cbProvjeriKontinuitetZaPPDS->isChecked()});
     framework::ShowMessage(tekst.isEmpty() ? QStringLiteral("Ne postoje podaci pod tim uvjetima.")
                                            : "KONTROLA MATIČNIH PODATAKA" + kNoviRed + tekst);
 }
 
 void TfrmPlaceGodisnjiObracun::btnPrikaziSveDjelatnikeIzObracunaClick() {
     const QList<DjelatnikGodisnjeg> l =
-        Obracun().isEmpty() ? QList<DjelatnikGodisnjeg>{}
-                            : GodisnjiObracun(Veza(), FVrstaDohotkaID)
-                                  .Djelatnici(Obracun(), QStringLiteral("provjeri"), DatumIsplate().year(), true);
+        Obracun().isEmpty()
+            ? QList<DjelatnikGodisnjeg>{}
+            : GodisnjiObracun(Veza(), FVrstaDohotkaID)
+                  .Djelatnici(Obracun(), QStringLiteral("provjeri"), DatumIsplate().year(), true);
     if (l.isEmpty()) {
         framework::ShowMessage(QStringLiteral("U izabranom obračunu ne postoje djelatnici."));
         return;

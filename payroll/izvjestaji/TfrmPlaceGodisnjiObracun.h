@@ -17,6 +17,10 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace framework {
+class TfrmProgress;
+}
+
 namespace payroll::izvjestaji {
 
 class TfrmPlaceGodisnjiObracun : public framework::TfrmInheritForm {
@@ -64,6 +68,8 @@ protected:
 private:
     bool imaLjestvicu_ = false;
     QString PorukaNemaIsplata() const;
+    // The progress window of a pass (the pass is one statement set: the bar only shows it runs).
+    framework::TfrmProgress* Napredak(const QString& tekst);
 };
 
 } // namespace payroll::izvjestaji

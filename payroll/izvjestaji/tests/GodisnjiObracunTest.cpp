@@ -45,22 +45,23 @@ public:
         // The child born in June raises the allowance from the June payout on.
         c.Execute("UPDATE KadrovskaDjelatniciOslobodjenja SET DoDatuma = '2026-05-31' WHERE DjelatnikID = '" +
                   cvitic + "'");
-        c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
-                  "VALUES ('" +
-                  cvitic + "', '2026-06-01', 1, 0.5)");
-        c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET DoDatuma = '2026-06-30' WHERE DjelatnikID = '" + duzic +
-                  "'");
-        c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Mjesto, Adresa) "
-                  "SELECT '" +
-                  duzic + "', '2026-07-01', ID, Naziv, 'Trg 2' FROM Opcine WHERE Naziv = 'Samobor'");
+        c.Execute(
+            "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
+            "VALUES ('" +
+            cvitic + "', '2026-06-01', 1, 0.5)");
+        c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET DoDatuma = '2026-06-30' WHERE DjelatnikID = '" +
+                  duzic + "'");
+        c.Execute(
+            "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Mjesto, Adresa) "
+            "SELECT '" +
+            duzic + "', '2026-07-01', ID, Naziv, 'Trg 2' FROM Opcine WHERE Naziv = 'Samobor'");
         const QString bruto = vrstaZarade();
         for (int m = 1; m <= 12; ++m) {
             const QString r = obracun(QDate(2026, m, 1).addDays(-1), QDate(2026, m, 10));
-            const std::pair<QString, const char*> placa[] = {
-                {anic, "970.00"},
-                {babic, m <= 3 ? "8000.00" : "1500.00"},
-                {cvitic, m == 3 ? "8000.00" : "2500.00"},
-                {duzic, "970.00"}};
+            const std::pair<QString, const char*> placa[] = {{anic, "970.00"},
+                                                             {babic, m <= 3 ? "8000.00" : "1500.00"},
+                                                             {cvitic, m == 3 ? "8000.00" : "2500.00"},
+                                                             {duzic, "970.00"}};
             for (const auto& [d, iznos] : placa) {
                 const QString h = calc.DodajDjelatnika(r, d);
                 ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
@@ -98,10 +99,11 @@ public:
 
     // One annual column of an employee's December header, as "1.234,56" (empty when not stored).
     QString stupac(const QString& djelatnik, const char* ime) {
-        return skalar(referent(), "SELECT replace(replace(replace(to_char(" + QString::fromLatin1(ime) +
-                                      "::numeric(19, 2), 'FM999G999G990D00'), ',', '#'), '.', ','), '#', '.') FROM "
-                                      "PlacaZaglavlja WHERE ObracunID = '" +
-                                      prosinac + "' AND DjelatnikID = '" + djelatnik + "'");
+        return skalar(referent(),
+                      "SELECT replace(replace(replace(to_char(" + QString::fromLatin1(ime) +
+                          "::numeric(19, 2), 'FM999G999G990D00'), ',', '#'), '.', ','), '#', '.') FROM "
+                          "PlacaZaglavlja WHERE ObracunID = '" +
+                          prosinac + "' AND DjelatnikID = '" + djelatnik + "'");
     }
 
     template <class F> std::unique_ptr<F> otvoriIzvjestaj(const char* klasa) {
@@ -141,20 +143,22 @@ TEST_F(Godisnji, TheDecemberRunReconcilesTheYearAsTheHandTable) {
     d->btnProvjeri->click();
     EXPECT_EQ(seam.lastText(), "KONTROLA MATIČNIH PODATAKA" + kCrLf + kCrLf + "Prekid rada u firmi:" + kCrLf +
                                    "- nema djelatnika pod tim uvjetom." + kCrLf + kCrLf +
-                                   "Različit postotak prireza:" + kCrLf + "- nema djelatnika pod tim uvjetom." + kCrLf +
-                                   kCrLf + "Promjena općine za uplatu poreza:" + kCrLf + "- Dužić, Test" + kCrLf +
+                                   "Različit postotak prireza:" + kCrLf +
+                                   "- nema djelatnika pod tim uvjetom." + kCrLf + kCrLf +
+                                   "Promjena općine za uplatu poreza:" + kCrLf + "- Dužić, Test" + kCrLf +
                                    kCrLf + "Različit postotak umanjenja poreza za HRVI:" + kCrLf +
                                    "- nema djelatnika pod tim uvjetom." + kCrLf + kCrLf +
                                    "Različit  postotak umanjenja poreza za PPDS:" + kCrLf +
                                    "- nema djelatnika pod tim uvjetom." + kCrLf);
-    for (QCheckBox* c : {d->cbProvjeriKontinuitetRada, d->cbProvjeriKontinuitetPostotkaPrireza,
-                         d->cbProvjeriKontinuitetOpcine, d->cbProvjeriKontinuitetZaHRVI, d->cbProvjeriKontinuitetZaPPDS})
+    for (QCheckBox* c :
+         {d->cbProvjeriKontinuitetRada, d->cbProvjeriKontinuitetPostotkaPrireza,
+          d->cbProvjeriKontinuitetOpcine, d->cbProvjeriKontinuitetZaHRVI, d->cbProvjeriKontinuitetZaPPDS})
         c->setChecked(false);
     d->btnProvjeri->click();
     EXPECT_EQ(seam.lastText(), "Ne postoje podaci pod tim uvjetima.");
     d->btnPrikaziSveDjelatnikeIzObracunaClick();
-    EXPECT_TRUE(seam.lastText().endsWith("1. Anić, Test" + kCrLf + "2. Babić, Test" + kCrLf + "3. Cvitić, Test" +
-                                         kCrLf + "4. Dužić, Test" + kCrLf))
+    EXPECT_TRUE(seam.lastText().endsWith("1. Anić, Test" + kCrLf + "2. Babić, Test" + kCrLf +
+                                         "3. Cvitić, Test" + kCrLf + "4. Dužić, Test" + kCrLf))
         << seam.lastText().toStdString();
 
     // A cancellation of a run not yet annual changes nothing.
@@ -207,11 +211,12 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     rekap->findChild<QPushButton*>("btnPrikazi")->click();
     QString p = izvjestaj();
     EXPECT_TRUE(p.contains("PLAĆE - REKAPITULACIJA GODIŠNJEG OBRAČUNA POREZA I PRIREZA ZA 2026. GODINU"));
-    EXPECT_EQ(celije(p, "Babić, Test"),
-              (QStringList{"Babić, Test", "30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00",
-                           "22.800,00", "5.244,00", "0,00", "0,00", "-240,00", "0,00", "138,00", "0,00"}));
-    EXPECT_EQ(celije(p, "Anić, Test"), (QStringList{"Anić, Test", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-                                                 "0,00", "0,00", "0,00", "0,00", "0,00", "46,17", "0,00"}));
+    EXPECT_EQ(celije(p, "Babić, Test"), (QStringList{"Babić, Test", "30.000,00", "7.200,00", "22.800,00",
+                                                     "5.484,00", "0,00", "7.200,00", "22.800,00", "5.244,00",
+                                                     "0,00", "0,00", "-240,00", "0,00", "138,00", "0,00"}));
+    EXPECT_EQ(celije(p, "Anić, Test"),
+              (QStringList{"Anić, Test", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                           "0,00", "0,00", "0,00", "0,00", "46,17", "0,00"}));
     EXPECT_EQ(celije(p, "UKUPNO:").mid(11), (QStringList{"-320,00", "0,00", "", ""}));
 
     // Babić's page: his twelve months, the year's figures and the annual tax by the scale.
@@ -224,7 +229,8 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
         for (int r = 0; r < g->grdDjelatnici->rowCount(); ++r)
             if (imena.contains(g->grdDjelatnici->item(r, 1)->text()))
                 g->grdDjelatnici->selectionModel()->select(g->grdDjelatnici->model()->index(r, 0),
-                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                           QItemSelectionModel::Select |
+                                                               QItemSelectionModel::Rows);
     };
     oznaci({"Dužić, Test"});
     ASSERT_EQ(g->grdDjelatnici->selectionModel()->selectedRows().size(), 1);
@@ -236,12 +242,13 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     p = izvjestaj();
     EXPECT_TRUE(p.contains("III. PODACI O PLAĆI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
     EXPECT_FALSE(p.contains("DUŽIĆ"));
-    EXPECT_EQ(celije(p, "1./2026.").mid(2), (QStringList{"8.000,00", "1.600,00", "0,00", "6.400,00", "600,00", "5.800,00",
-                                                      "1.414,00", "0,00", "4.986,00"}));
-    EXPECT_EQ(celije(p, "12./2026.").mid(2), (QStringList{"1.500,00", "300,00", "0,00", "1.200,00", "600,00", "600,00",
-                                                       "138,00", "0,00", "1.062,00"}));
-    EXPECT_EQ(celije(p, ">UKUPNO<").mid(1), (QStringList{"37.500,00", "7.500,00", "0,00", "30.000,00", "7.200,00",
-                                                      "22.800,00", "5.484,00", "0,00", "24.516,00"}));
+    EXPECT_EQ(celije(p, "1./2026.").mid(2), (QStringList{"8.000,00", "1.600,00", "0,00", "6.400,00", "600,00",
+                                                         "5.800,00", "1.414,00", "0,00", "4.986,00"}));
+    EXPECT_EQ(celije(p, "12./2026.").mid(2), (QStringList{"1.500,00", "300,00", "0,00", "1.200,00", "600,00",
+                                                          "600,00", "138,00", "0,00", "1.062,00"}));
+    EXPECT_EQ(celije(p, ">UKUPNO<").mid(1),
+              (QStringList{"37.500,00", "7.500,00", "0,00", "30.000,00", "7.200,00", "22.800,00", "5.484,00",
+                           "0,00", "24.516,00"}));
     EXPECT_EQ(celije(p, "30.000,00", "Iznos<br>za por.<br>prijavu"),
               (QStringList{"30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00", "22.800,00",
                            "5.244,00", "0,00", "0,00", "-240,00", "0,00", "0,00"}));
@@ -256,11 +263,14 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     s->findChild<QPushButton*>("btnPrikazi")->click();
     p = izvjestaj();
     EXPECT_TRUE(p.contains("SPECIFIKACIJA POREZA I PRIREZA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Zagreb"));
-    EXPECT_EQ(celije(p, "Anić, Test"), (QStringList{"1.", "Anić, Test", "23,00", "33,00", "46,17", "0,00", "46,17"}));
-    EXPECT_EQ(celije(p, "Cvitić, Test"), (QStringList{"2.", "Cvitić, Test", "23,00", "33,00", "173,00", "0,00", "173,00"}));
+    EXPECT_EQ(celije(p, "Anić, Test"),
+              (QStringList{"1.", "Anić, Test", "23,00", "33,00", "46,17", "0,00", "46,17"}));
+    EXPECT_EQ(celije(p, "Cvitić, Test"),
+              (QStringList{"2.", "Cvitić, Test", "23,00", "33,00", "173,00", "0,00", "173,00"}));
     EXPECT_FALSE(p.contains("Babić"));
     EXPECT_EQ(celije(p, "U K U P N O :", "Zagreb</b>").mid(4), (QStringList{"117,17", "0,00", "117,17"}));
-    EXPECT_EQ(celije(p, "Dužić, Test"), (QStringList{"1.", "Dužić, Test", "0,00", "0,00", "40,15", "0,00", "40,15"}));
+    EXPECT_EQ(celije(p, "Dužić, Test"),
+              (QStringList{"1.", "Dužić, Test", "0,00", "0,00", "40,15", "0,00", "40,15"}));
     const QString poOpcinama = QStringLiteral("SPECIFIKACIJA POREZA I PRIREZA PO OPĆINAMA");
     EXPECT_EQ(celije(p, ">Samobor<", poOpcinama), (QStringList{"1.", "Samobor", "40,15", "0,00", "40,15"}));
     EXPECT_EQ(celije(p, ">Zagreb<", poOpcinama), (QStringList{"2.", "Zagreb", "117,17", "0,00", "117,17"}));
@@ -270,7 +280,8 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     s->rbSortIme->setChecked(true);
     s->findChild<QPushButton*>("btnPrikazi")->click();
     p = izvjestaj();
-    EXPECT_EQ(celije(p, "Test Babić"), (QStringList{"2.", "Test Babić", "23,00", "33,00", "-102,00", "0,00", "-102,00"}));
+    EXPECT_EQ(celije(p, "Test Babić"),
+              (QStringList{"2.", "Test Babić", "23,00", "33,00", "-102,00", "0,00", "-102,00"}));
 
     // The wage kinds of the December run.
     auto v = otvoriIzvjestaj<TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima>(
@@ -278,8 +289,8 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     v->findChild<QPushButton*>("btnPrikazi")->click();
     p = izvjestaj();
     EXPECT_TRUE(p.contains("SPECIFIKACIJA PO VRSTI ZARADE I DJELATNICIMA"));
-    EXPECT_EQ(celije(p, "Test Cvitić"), (QStringList{"3.", "Test Cvitić", "0,00", "1,00", "0,00", "0,00", "2.000,00",
-                                                  "2.500,00", "2.500,00"}));
+    EXPECT_EQ(celije(p, "Test Cvitić"), (QStringList{"3.", "Test Cvitić", "0,00", "1,00", "0,00", "0,00",
+                                                     "2.000,00", "2.500,00", "2.500,00"}));
     EXPECT_EQ(celije(p, "Ukupno za Plaća u bruto iznosu").mid(1),
               (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
     EXPECT_EQ(celije(p, "UKUPNO:").mid(1), (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
@@ -300,8 +311,8 @@ TEST_F(Godisnji, TheCorrectionUpToDecembersTaxAndTheCancellation) {
     EXPECT_EQ(seam.shown()[seam.shown().size() - 2].text,
               "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
                   "Korekcija poreza i prireza obavljena je za 2 djelatnika.");
-    EXPECT_EQ(seam.lastText(), "Ovi djelatnici trebaju podnijeti godišnju poreznu prijavu:" + kCrLf + "- Babić, Test" +
-                                   kCrLf);
+    EXPECT_EQ(seam.lastText(),
+              "Ovi djelatnici trebaju podnijeti godišnju poreznu prijavu:" + kCrLf + "- Babić, Test" + kCrLf);
     EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPorezIznos"), "-138,00");
     EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPoreznaOsnovicaIznos"), "600,00");
     EXPECT_EQ(stupac(babic, "GodisnjaPoreznaPrijava"), "1,00");
@@ -310,28 +321,31 @@ TEST_F(Godisnji, TheCorrectionUpToDecembersTaxAndTheCancellation) {
     auto rekap = otvoriIzvjestaj<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(
         "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
     rekap->findChild<QPushButton*>("btnPrikazi")->click();
-    EXPECT_EQ(celije(izvjestaj(), "Babić, Test").mid(10), (QStringList{"600,00", "-138,00", "0,00", "138,00", "-102,00"}));
+    EXPECT_EQ(celije(izvjestaj(), "Babić, Test").mid(10),
+              (QStringList{"600,00", "-138,00", "0,00", "138,00", "-102,00"}));
 
     d->cbGodinaChange();
     seam.answer(QMessageBox::Yes, "Želite ipak poništiti ovaj godišnji obračun poreza?");
     d->btnPonistiGodisnjiObracun->click();
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + prosinac +
-                                     "' AND (GodisnjaKorekcijaPorezIznos IS NOT NULL OR GodisnjiNetoUkupno IS NOT NULL "
-                                     "OR GodisnjaPoreznaPrijava IS NOT NULL)"),
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + prosinac +
+                         "' AND (GodisnjaKorekcijaPorezIznos IS NOT NULL OR GodisnjiNetoUkupno IS NOT NULL "
+                         "OR GodisnjaPoreznaPrijava IS NOT NULL)"),
               "0");
-    EXPECT_EQ(skalar(referent(), "SELECT coalesce(GodisnjiObracunPlace::text, 'null') || '/' || "
-                                 "coalesce(PlacaObracunata::text, 'null') FROM PlacaObracunParametri WHERE ID = '" +
-                                     prosinac + "'"),
-              "null/null");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT coalesce(GodisnjiObracunPlace::text, 'null') || '/' || "
+                           "coalesce(PlacaObracunata::text, 'null') FROM PlacaObracunParametri WHERE ID = '" +
+                               prosinac + "'"),
+        "null/null");
 }
 
 // An employee hired in March has a break in the employment window: the check names him and the
 // reconciliation refuses the run that holds nobody else.
 TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
     const QString d = djelatnik({"Novak", "Zagreb", ""});
-    referent().Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET OdDatuma = '2026-03-01' WHERE DjelatnikID = '" + d +
-                       "'");
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciRadnaMjesta SET OdDatuma = '2026-03-01' WHERE DjelatnikID = '" + d + "'");
     prosinac = obracun(QDate(2026, 11, 30), QDate(2026, 12, 10));
     const QString h = calc.DodajDjelatnika(prosinac, d);
     calc.DodajStavku(h, vrstaZarade(), "1500.00");
@@ -350,9 +364,10 @@ TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
                                    "- Novak, Test" + kCrLf);
     dlg->btnObracunaj->click();
     EXPECT_EQ(seam.lastText(), "Ne postoje djelatnici koji ispunjavaju uvjete za godišnji obračun plaće.");
-    EXPECT_EQ(skalar(referent(), "SELECT coalesce(GodisnjiObracunPlace::text, 'null') FROM PlacaObracunParametri WHERE "
-                                 "ID = '" +
-                                     prosinac + "'"),
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT coalesce(GodisnjiObracunPlace::text, 'null') FROM PlacaObracunParametri WHERE "
+                     "ID = '" +
+                         prosinac + "'"),
               "null");
 }
 
@@ -365,8 +380,8 @@ TEST(GodisnjiObracunStope, TheBandOfTheBaseTaxesTheBracketsBelowInFull) {
         double osnovica;
         std::array<double, 5> porez;
     } slucajevi[] = {
-        {22800, {4560, 0, 0, 0, 0}},     {60000, {12000, 0, 0, 0, 0}}, {70000.05, {12000, 3000.02, 0, 0, 0}},
-        {-100, {-20, 0, 0, 0, 0}},       {0, {0, 0, 0, 0, 0}},
+        {22800, {4560, 0, 0, 0, 0}}, {60000, {12000, 0, 0, 0, 0}}, {70000.05, {12000, 3000.02, 0, 0, 0}},
+        {-100, {-20, 0, 0, 0, 0}},   {0, {0, 0, 0, 0, 0}},
     };
     for (const auto& s : slucajevi)
         EXPECT_EQ(PorezPoStopama(s.osnovica, l), s.porez) << s.osnovica;

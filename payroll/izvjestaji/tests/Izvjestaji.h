@@ -48,7 +48,10 @@ inline QStringList celije(const QString& html, const QString& u, const QString& 
     static const QRegularExpression oznake(QStringLiteral("<[^>]*>"));
     QStringList v;
     for (const QRegularExpressionMatch& m : td.globalMatch(r))
-        v << QString(m.captured(1)).remove(oznake).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
+        v << QString(m.captured(1))
+                 .remove(oznake)
+                 .replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
+                 .trimmed();
     return v;
 }
 

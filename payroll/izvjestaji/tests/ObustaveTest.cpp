@@ -33,18 +33,22 @@ public:
                                         "'HR1723600001101234565') RETURNING ID::text");
         sindikat = skalar(c, "INSERT INTO PlacaKreditori (Naziv, ZiroRacun) VALUES ('Sindikat', "
                              "'HR1723600001101234565') RETURNING ID::text");
-        c.Execute("INSERT INTO PlacaKrediti (RadnaOrganizacijaID, KreditorID, DjelatnikID, Naziv, BrojPartijeKredita, "
-                  "Datum, UkupanIznos, BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) "
-                  "VALUES ('" +
-                  entitet() + "', '" + banka + "', '" + d +
-                  "', 'Stambeni kredit', '3200-1', '2025-12-01', 1000, 10, 100, 100, 0, 1)");
-        const QString vrsta = skalar(c, "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
-                                        "Naziv, PostotakNaNeto, DozvoljenaKorekcija, Datum) VALUES ('" +
-                                            entitet() + "', '" + sindikat + "', '" + placa() +
-                                            "', 'Članarina', 10, 1, '2026-01-01') RETURNING ID::text");
-        ugovor = skalar(c, "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, BrojRata, "
-                           "DonosSaldaKredita, ObustavaAktivna, SaldoSeUvecava, BrojPartijeKredita) VALUES ('" +
-                               vrsta + "', '" + d + "', '2026-01-01', 500, 5, 0, 1, 1, 'CL-7') RETURNING ID::text");
+        c.Execute(
+            "INSERT INTO PlacaKrediti (RadnaOrganizacijaID, KreditorID, DjelatnikID, Naziv, "
+            "BrojPartijeKredita, "
+            "Datum, UkupanIznos, BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) "
+            "VALUES ('" +
+            entitet() + "', '" + banka + "', '" + d +
+            "', 'Stambeni kredit', '3200-1', '2025-12-01', 1000, 10, 100, 100, 0, 1)");
+        const QString vrsta =
+            skalar(c, "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                      "Naziv, PostotakNaNeto, DozvoljenaKorekcija, Datum) VALUES ('" +
+                          entitet() + "', '" + sindikat + "', '" + placa() +
+                          "', 'Članarina', 10, 1, '2026-01-01') RETURNING ID::text");
+        ugovor = skalar(
+            c, "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, BrojRata, "
+               "DonosSaldaKredita, ObustavaAktivna, SaldoSeUvecava, BrojPartijeKredita) VALUES ('" +
+                   vrsta + "', '" + d + "', '2026-01-01', 500, 5, 0, 1, 1, 'CL-7') RETURNING ID::text");
         for (int m = 1; m <= 2; ++m) {
             run = obracun(QDate(2026, m + 1, 1).addDays(-1), QDate(2026, m + 1, 10), true, false, true);
             const QString h = calc.DodajDjelatnika(run, d);
@@ -52,7 +56,6 @@ public:
             ASSERT_TRUE(calc.IzracunObustavaIKredita(run, h)) << calc.Greska().toStdString();
         }
         payroll::parametri::ZapisiKorekciju(c, ugovor, QDate(2026, 2, 15), "20.00");
-
     }
 
     template <class F> std::unique_ptr<F> otvoriDijalog(const char* klasa) {
@@ -80,8 +83,10 @@ TEST_F(Obustave, TheSpecificationListsWhatTheRunWithheldPerCreditor) {
     prikazi(f.get());
     QString p = izvjestaj();
     EXPECT_TRUE(p.contains("SPECIFIKACIJA KREDITA I OBUSTAVA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Banka"));
-    EXPECT_EQ(celije(p, "Kreditni, Test", "Stambeni kredit"), (QStringList{"1.", "Kreditni, Test", "3200-1", "100,00"}));
-    EXPECT_EQ(celije(p, "Kreditni, Test", "Članarina"), (QStringList{"1.", "Kreditni, Test", "CL-7", "120,00"}));
+    EXPECT_EQ(celije(p, "Kreditni, Test", "Stambeni kredit"),
+              (QStringList{"1.", "Kreditni, Test", "3200-1", "100,00"}));
+    EXPECT_EQ(celije(p, "Kreditni, Test", "Članarina"),
+              (QStringList{"1.", "Kreditni, Test", "CL-7", "120,00"}));
     const QString rekap = QStringLiteral("SPECIFIKACIJA KREDITA I OBUSTAVA PO KREDITORIMA");
     EXPECT_EQ(celije(p, ">Banka", rekap), (QStringList{"1.", "Banka", "Stambeni kredit", "100,00"}));
     EXPECT_EQ(celije(p, ">Sindikat", rekap), (QStringList{"2.", "Sindikat", "Članarina", "120,00"}));
@@ -106,24 +111,29 @@ TEST_F(Obustave, TheSpecificationListsWhatTheRunWithheldPerCreditor) {
 // The loan's history: the running total repaid and what is left, the amount repaid before the
 // period carried into it; the choices back to "all" after the report.
 TEST_F(Obustave, TheLoanRecapitulationCarriesTheInstalmentsBeforeThePeriod) {
-    auto f = otvoriDijalog<TfrmPlaceIspisRekapitulacijaKreditaObustava>("TfrmPlaceIspisRekapitulacijaKredita");
+    auto f =
+        otvoriDijalog<TfrmPlaceIspisRekapitulacijaKreditaObustava>("TfrmPlaceIspisRekapitulacijaKredita");
     EXPECT_EQ(f->windowTitle(), "Plaće - Rekapitulacija kredita");
     ASSERT_EQ(f->lePrezime->count(), 1);
     f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 12, 31));
     prikazi(f.get());
     QString p = izvjestaj();
-    EXPECT_TRUE(p.contains("REKAPITULACIJA KREDITA za period " + f->dtpOdDatuma->Text() + " - " + f->dtpDoDatuma->Text()));
+    EXPECT_TRUE(p.contains("REKAPITULACIJA KREDITA za period " + f->dtpOdDatuma->Text() + " - " +
+                           f->dtpDoDatuma->Text()));
     EXPECT_EQ(celije(p, "DA"), (QStringList{"", "", "DA", "01.12.2025", "1.000,00", "10", "0,00"}));
-    EXPECT_EQ(celije(p, "31.01.2026"), (QStringList{"", "1.", "31.01.2026", "10.02.2026", "100,00", "100,00", "900,00"}));
-    EXPECT_EQ(celije(p, "28.02.2026"), (QStringList{"", "2.", "28.02.2026", "10.03.2026", "100,00", "200,00", "800,00"}));
+    EXPECT_EQ(celije(p, "31.01.2026"),
+              (QStringList{"", "1.", "31.01.2026", "10.02.2026", "100,00", "100,00", "900,00"}));
+    EXPECT_EQ(celije(p, "28.02.2026"),
+              (QStringList{"", "2.", "28.02.2026", "10.03.2026", "100,00", "200,00", "800,00"}));
     f->rbDjelatnikJedan->setChecked(true);
     f->lePrezime->setCurrentIndex(0);
     f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
     prikazi(f.get());
     p = izvjestaj();
     EXPECT_FALSE(p.contains("31.01.2026"));
-    EXPECT_EQ(celije(p, "28.02.2026"), (QStringList{"", "1.", "28.02.2026", "10.03.2026", "100,00", "200,00", "800,00"}));
+    EXPECT_EQ(celije(p, "28.02.2026"),
+              (QStringList{"", "1.", "28.02.2026", "10.03.2026", "100,00", "200,00", "800,00"}));
     EXPECT_TRUE(f->rbDjelatnikSvi->isChecked());
     // An invalid period is refused.
     f->dtpDoDatuma->SetDate(QDate(2025, 1, 1));
@@ -134,15 +144,20 @@ TEST_F(Obustave, TheLoanRecapitulationCarriesTheInstalmentsBeforeThePeriod) {
 // The deduction's history: the deductions of the runs and the correction by its date, the
 // balance that grows and the block's totals.
 TEST_F(Obustave, TheDeductionRecapitulationShowsTheCorrectionByItsDate) {
-    auto f = otvoriDijalog<TfrmPlaceIspisRekapitulacijaKreditaObustava>("TfrmPlaceIspisRekapitulacijaObustava");
+    auto f =
+        otvoriDijalog<TfrmPlaceIspisRekapitulacijaKreditaObustava>("TfrmPlaceIspisRekapitulacijaObustava");
     f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 12, 31));
     prikazi(f.get());
     QString p = izvjestaj();
-    EXPECT_TRUE(p.contains("REKAPITULACIJA AKTIVNIH OBUSTAVA za period " + f->dtpOdDatuma->Text() + " - " + f->dtpDoDatuma->Text()));
-    EXPECT_EQ(celije(p, "31.01.2026"), (QStringList{"", "1.", "31.01.2026", "10.02.2026", "120,00", "0,00", "120,00"}));
-    EXPECT_EQ(celije(p, "15.02.2026"), (QStringList{"", "2.", "15.02.2026", "Korekcija", "-20,00", "0,00", "100,00"}));
-    EXPECT_EQ(celije(p, "28.02.2026"), (QStringList{"", "3.", "28.02.2026", "10.03.2026", "120,00", "0,00", "220,00"}));
+    EXPECT_TRUE(p.contains("REKAPITULACIJA AKTIVNIH OBUSTAVA za period " + f->dtpOdDatuma->Text() + " - " +
+                           f->dtpDoDatuma->Text()));
+    EXPECT_EQ(celije(p, "31.01.2026"),
+              (QStringList{"", "1.", "31.01.2026", "10.02.2026", "120,00", "0,00", "120,00"}));
+    EXPECT_EQ(celije(p, "15.02.2026"),
+              (QStringList{"", "2.", "15.02.2026", "Korekcija", "-20,00", "0,00", "100,00"}));
+    EXPECT_EQ(celije(p, "28.02.2026"),
+              (QStringList{"", "3.", "28.02.2026", "10.03.2026", "120,00", "0,00", "220,00"}));
     EXPECT_EQ(celije(p, "UKUPNO:"), (QStringList{"", "", "", "UKUPNO:", "220,00", "0,00", ""}));
     // All contracts: every line marked active; from February the January deduction is carried.
     f->rbAktivnostSve->click();
@@ -150,7 +165,8 @@ TEST_F(Obustave, TheDeductionRecapitulationShowsTheCorrectionByItsDate) {
     prikazi(f.get());
     p = izvjestaj();
     EXPECT_TRUE(p.contains("REKAPITULACIJA SVIH OBUSTAVA"));
-    EXPECT_EQ(celije(p, "15.02.2026"), (QStringList{"", "1. [A]", "15.02.2026", "Korekcija", "-20,00", "0,00", "100,00"}));
+    EXPECT_EQ(celije(p, "15.02.2026"),
+              (QStringList{"", "1. [A]", "15.02.2026", "Korekcija", "-20,00", "0,00", "100,00"}));
     // Nothing under the inactive ones.
     f->rbAktivnostNeaktivne->click();
     prikazi(f.get());
@@ -180,5 +196,6 @@ TEST_F(Obustave, TheCorrectionRecapitulationTakesThePercentOfTheContracts) {
     EXPECT_EQ(celije(p, "Kreditni, Test"), (QStringList{"1.", "Kreditni, Test", "500,00", "50,00", ""}));
     f->edtKorekcija->setText(QStringLiteral("-2,5"));
     prikazi(f.get());
-    EXPECT_EQ(celije(izvjestaj(), "Kreditni, Test"), (QStringList{"1.", "Kreditni, Test", "500,00", "-12,50", ""}));
+    EXPECT_EQ(celije(izvjestaj(), "Kreditni, Test"),
+              (QStringList{"1.", "Kreditni, Test", "500,00", "-12,50", ""}));
 }
