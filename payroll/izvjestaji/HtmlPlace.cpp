@@ -9,6 +9,7 @@
 #include "shell/CommonSql.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -93,6 +94,17 @@ void GlavaStranice(QStringList& h, const QString& naslov, const QString& stil) {
 } // namespace payroll::izvjestaji
 
 namespace payroll::izvjestaji {
+
+void NapuniPopis(QComboBox* c, const QString& upit, const QString& sql) {
+    const QSignalBlocker b(c);
+    const QString prije = c->currentData().toString();
+    c->clear();
+    ado::TADOQuery q(nullptr, upit);
+    Otvori(q, Veza(), sql);
+    for (; !q.Eof(); q.Next())
+        c->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
+    c->setCurrentIndex(prije.isEmpty() ? -1 : c->findData(prije));
+}
 
 PodaciSubjekta ProcitajSubjekt(ado::TADOConnection& conn, const QString& ro) {
     ado::TADOQuery q;

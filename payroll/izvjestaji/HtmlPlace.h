@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QLineEdit;
 
 namespace ado {
@@ -61,6 +62,10 @@ void GlavaStranice(QStringList& h, const QString& naslov, const QString& stil);
 } // namespace payroll::izvjestaji
 
 namespace payroll::izvjestaji {
+
+// A dialog's lookup list filled by its query (named as the dialog's list, e.g. "qKreditor"): the
+// rows' Naziv with their ID; the choice kept when the new rows still hold it, else none.
+void NapuniPopis(QComboBox* popis, const QString& upit, const QString& sql);
 
 // The current entity as the run lists head their pages: name, second name, address, post, OIB
 // and the main account.

@@ -38,19 +38,6 @@ const QString kStraniPrijelom = QStringLiteral("<p style=\"page-break-before: al
 const QString kStilUzak =
     QStringLiteral("td { padding-left: 2mm; padding-top: 1px; padding-right: 1mm; padding-bottom: 1px }");
 
-// A lookup list: the rows' names with their keys, none chosen; the current choice kept when the
-// reloaded list still has it.
-void NapuniPopis(QComboBox* c, const QString& sql) {
-    const QSignalBlocker b(c);
-    const QString prije = c->currentData().toString();
-    c->clear();
-    ado::TADOQuery q;
-    Otvori(q, Veza(), sql);
-    for (; !q.Eof(); q.Next())
-        c->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
-    c->setCurrentIndex(prije.isEmpty() ? -1 : c->findData(prije));
-}
-
 QComboBox* Popis(QGroupBox* g, const char* ime) {
     auto* c = new QComboBox(g);
     c->setObjectName(QString::fromLatin1(ime));
@@ -147,12 +134,14 @@ TfrmPlaceIspisSpecifikacijaObustava::TfrmPlaceIspisSpecifikacijaObustava(QWidget
 
 void TfrmPlaceIspisSpecifikacijaObustava::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
-    NapuniPopis(leKreditor,
+    NapuniPopis(leKreditor, QStringLiteral("qKreditor"),
                 QStringLiteral("SELECT ID::text AS ID, Naziv FROM PlacaKreditori ORDER BY Naziv"));
-    NapuniPopis(leKredit, "SELECT ID::text AS ID, Naziv FROM PlacaKrediti WHERE RadnaOrganizacijaID = " +
-                              Kljuc(RadnaOrganizacijaID) + " ORDER BY Naziv");
-    NapuniPopis(leObustava, "SELECT ID::text AS ID, Naziv FROM PlacaObustave WHERE RadnaOrganizacijaID = " +
-                                Kljuc(RadnaOrganizacijaID) + " ORDER BY Naziv");
+    NapuniPopis(leKredit, QStringLiteral("qKredit"),
+                "SELECT ID::text AS ID, Naziv FROM PlacaKrediti WHERE RadnaOrganizacijaID = " +
+                    Kljuc(RadnaOrganizacijaID) + " ORDER BY Naziv");
+    NapuniPopis(leObustava, QStringLiteral("qObustava"),
+                "SELECT ID::text AS ID, Naziv FROM PlacaObustave WHERE RadnaOrganizacijaID = " +
+                    Kljuc(RadnaOrganizacijaID) + " ORDER BY Naziv");
     if (leKreditor->count() == 0)
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirani kreditori za izvješće."));
 }
@@ -550,7 +539,7 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajKreditore() {
     const QString ro = Kljuc(RadnaOrganizacijaID), djelatnik = Izabrani(rbDjelatnikJedan, lePrezime),
                   stavka = Izabrani(rbStavkaJedna, leStavka);
     if (vrsta_ == Vrsta::Krediti)
-        NapuniPopis(leKreditor,
+        NapuniPopis(leKreditor, QStringLiteral("qKreditori"),
                     "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM "
                     "PlacaKreditori "
                     "KR JOIN PlacaKrediti K ON K.KreditorID = KR.ID WHERE K.RadnaOrganizacijaID = " +
@@ -561,18 +550,19 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajKreditore() {
                         Uvjet(QStringLiteral("K.ID"), stavka) +
                         FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + " ORDER BY 2");
     else
-        NapuniPopis(leKreditor, "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS "
-                                "Naziv FROM PlacaKreditori "
-                                "KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave "
-                                "DJO ON DJO.ZaglavljeID "
-                                "= O.ID WHERE O.RadnaOrganizacijaID = " +
-                                    ro +
-                                    " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
-                                    "OP.DjelatnikObustaveID = DJO.ID AND "
-                                    "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
-                                    Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
-                                    Uvjet(QStringLiteral("O.ID"), stavka) +
-                                    FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
+        NapuniPopis(leKreditor, QStringLiteral("qKreditori"),
+                    "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS "
+                    "Naziv FROM PlacaKreditori "
+                    "KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave "
+                    "DJO ON DJO.ZaglavljeID "
+                    "= O.ID WHERE O.RadnaOrganizacijaID = " +
+                        ro +
+                        " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
+                        "OP.DjelatnikObustaveID = DJO.ID AND "
+                        "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
+                        Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
+                        Uvjet(QStringLiteral("O.ID"), stavka) +
+                        FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
 }
 
 void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajStavke() {
@@ -580,7 +570,7 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajStavke() {
                   kreditor = Izabrani(rbKreditorJedan, leKreditor);
     if (vrsta_ == Vrsta::Krediti)
         NapuniPopis(
-            leStavka,
+            leStavka, QStringLiteral("qKrediti"),
             "SELECT DISTINCT K.ID::text AS ID, coalesce(K.Naziv, '(neupisan)') AS Naziv FROM PlacaKrediti K "
             "WHERE K.RadnaOrganizacijaID = " +
                 ro +
@@ -591,7 +581,7 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajStavke() {
                 FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + " ORDER BY 2");
     else
         NapuniPopis(
-            leStavka,
+            leStavka, QStringLiteral("qObustave"),
             "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM PlacaObustave "
             "O "
             "JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
@@ -954,7 +944,7 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::FormShow() {
 
 void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajKreditore() {
     NapuniPopis(
-        leKreditor,
+        leKreditor, QStringLiteral("qKreditori"),
         "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM PlacaKreditori KR "
         "JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = "
         "O.ID "
@@ -972,7 +962,7 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajObustave() {
     const QString kreditor = leKreditor->currentIndex() >= 0 ? leKreditor->currentData().toString()
                              : leKreditor->count() > 0       ? leKreditor->itemData(0).toString()
                                                              : QString();
-    NapuniPopis(leObustava,
+    NapuniPopis(leObustava, QStringLiteral("qObustave"),
                 "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM "
                 "PlacaObustave O JOIN "
                 "PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +

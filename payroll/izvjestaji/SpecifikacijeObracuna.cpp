@@ -26,17 +26,6 @@ using framework::HtmlTekst;
 const QString kPrijelom = QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>");
 const QString kTroRazmak = QStringLiteral("&nbsp;&nbsp;&nbsp;");
 
-// A lookup edit of a dialog's own list: the rows' names with their keys, none chosen.
-void PopuniPopis(QComboBox* c, const QString& sql) {
-    const QSignalBlocker b(c);
-    c->clear();
-    ado::TADOQuery q;
-    Otvori(q, Veza(), sql);
-    for (; !q.Eof(); q.Next())
-        c->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
-    c->setCurrentIndex(-1);
-}
-
 // The "all" radio clears the lookup under Skip, typing into the lookup checks the "one" radio.
 void PoveziIzbor(TfrmPlaceIspisDijalog* d, QRadioButton* sve, QRadioButton* jedna, QComboBox* popis) {
     framework::On(popis, &QComboBox::currentIndexChanged, d, [d, jedna, popis] {
@@ -96,7 +85,8 @@ TfrmPlaceIspisSpecifikacijaPoreza::TfrmPlaceIspisSpecifikacijaPoreza(QWidget* ow
 
 void TfrmPlaceIspisSpecifikacijaPoreza::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
-    PopuniPopis(leOpcina, QStringLiteral("SELECT ID::text AS ID, Naziv FROM Opcine ORDER BY Naziv"));
+    NapuniPopis(leOpcina, QStringLiteral("qOpcina"),
+                QStringLiteral("SELECT ID::text AS ID, Naziv FROM Opcine ORDER BY Naziv"));
 }
 
 void TfrmPlaceIspisSpecifikacijaPoreza::btnPrikaziClick() {
@@ -262,7 +252,7 @@ TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima::TfrmPlaceIspisSpecifikaci
 
 void TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
-    PopuniPopis(leVrsteZarada,
+    NapuniPopis(leVrsteZarada, QStringLiteral("qVrsteZarada"),
                 QStringLiteral("SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada ORDER BY Naziv"));
 }
 

@@ -135,6 +135,7 @@ TEST_F(Godisnji, TheDecemberRunReconcilesTheYearAsTheHandTable) {
     godina();
     auto d = dijalog();
     ASSERT_EQ(d->grdObracun->rowCount(), 1);
+    slikaDijaloga(d.get(), QStringLiteral("place-godisnji-obracun-place.png"));
     EXPECT_EQ(GolKljuc(d->Obracun()), prosinac);
     EXPECT_EQ(d->windowTitle(), "Plaće - Godišnji obračun plaće");
 
@@ -210,6 +211,7 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     ASSERT_EQ(rekap->grdObracun->rowCount(), 1);
     rekap->findChild<QPushButton*>("btnPrikazi")->click();
     QString p = izvjestaj();
+    slika(p, QStringLiteral("place-godisnja-rekapitulacija-poreza.png"));
     EXPECT_TRUE(p.contains("PLAĆE - REKAPITULACIJA GODIŠNJEG OBRAČUNA POREZA I PRIREZA ZA 2026. GODINU"));
     EXPECT_EQ(celije(p, "Babić, Test"), (QStringList{"Babić, Test", "30.000,00", "7.200,00", "22.800,00",
                                                      "5.484,00", "0,00", "7.200,00", "22.800,00", "5.244,00",
@@ -240,6 +242,7 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     oznaci({"Babić, Test", "Dužić, Test"});
     g->findChild<QPushButton*>("btnPrikazi")->click();
     p = izvjestaj();
+    slika(p, QStringLiteral("place-godisnji-obracun-poreza.png"));
     EXPECT_TRUE(p.contains("III. PODACI O PLAĆI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
     EXPECT_FALSE(p.contains("DUŽIĆ"));
     EXPECT_EQ(celije(p, "1./2026.").mid(2), (QStringList{"8.000,00", "1.600,00", "0,00", "6.400,00", "600,00",
@@ -262,6 +265,7 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     auto s = otvoriIzvjestaj<TfrmPlaceIspisSpecifikacijaPoreza>("TfrmPlaceIspisSpecifikacijaPoreza");
     s->findChild<QPushButton*>("btnPrikazi")->click();
     p = izvjestaj();
+    slika(p, QStringLiteral("place-specifikacija-poreza.png"));
     EXPECT_TRUE(p.contains("SPECIFIKACIJA POREZA I PRIREZA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Zagreb"));
     EXPECT_EQ(celije(p, "Anić, Test"),
               (QStringList{"1.", "Anić, Test", "23,00", "33,00", "46,17", "0,00", "46,17"}));

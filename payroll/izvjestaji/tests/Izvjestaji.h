@@ -16,8 +16,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWidget>
 
 #include <ostream>
 
@@ -53,6 +57,27 @@ inline QStringList celije(const QString& html, const QString& u, const QString& 
                  .replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
                  .trimmed();
     return v;
+}
+
+// With WELMO_SCREENSHOT_DIR set, the page drawn for docs/.
+inline void slika(const QString& html, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTextDocument doc;
+    doc.setHtml(html);
+    doc.setTextWidth(900);
+    QImage s(900, static_cast<int>(std::min(doc.size().height(), 1100.0)), QImage::Format_RGB32);
+    s.fill(Qt::white);
+    QPainter p(&s);
+    doc.drawContents(&p);
+    p.end();
+    s.save(dir + "/" + ime);
+}
+// With WELMO_SCREENSHOT_DIR set, the dialog as it is shown.
+inline void slikaDijaloga(QWidget* w, const QString& ime) {
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(dir + "/" + ime);
 }
 
 inline QString placa() {

@@ -82,6 +82,7 @@ TEST_F(Obustave, TheSpecificationListsWhatTheRunWithheldPerCreditor) {
     auto f = otvoriDijalog<TfrmPlaceIspisSpecifikacijaObustava>("TfrmPlaceIspisSpecifikacijaObustava");
     prikazi(f.get());
     QString p = izvjestaj();
+    slika(p, QStringLiteral("place-specifikacija-kredita-obustava.png"));
     EXPECT_TRUE(p.contains("SPECIFIKACIJA KREDITA I OBUSTAVA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Banka"));
     EXPECT_EQ(celije(p, "Kreditni, Test", "Stambeni kredit"),
               (QStringList{"1.", "Kreditni, Test", "3200-1", "100,00"}));
@@ -150,6 +151,7 @@ TEST_F(Obustave, TheDeductionRecapitulationShowsTheCorrectionByItsDate) {
     f->dtpDoDatuma->SetDate(QDate(2026, 12, 31));
     prikazi(f.get());
     QString p = izvjestaj();
+    slika(p, QStringLiteral("place-rekapitulacija-obustava.png"));
     EXPECT_TRUE(p.contains("REKAPITULACIJA AKTIVNIH OBUSTAVA za period " + f->dtpOdDatuma->Text() + " - " +
                            f->dtpDoDatuma->Text()));
     EXPECT_EQ(celije(p, "31.01.2026"),
