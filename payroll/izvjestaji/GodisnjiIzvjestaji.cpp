@@ -88,15 +88,7 @@ TfrmPlaceIspisGodisnjiObracunPoreza::TfrmPlaceIspisGodisnjiObracunPoreza(QWidget
     btnOznaciSveDjelatnike = new QPushButton(QStringLiteral("Označi sve djelatnike"), g);
     btnOznaciSveDjelatnike->setObjectName(QStringLiteral("btnOznaciSveDjelatnike"));
     btnOznaciSveDjelatnike->setCheckable(true);
-    grdDjelatnici = new QTableWidget(0, 3, g);
-    grdDjelatnici->setObjectName(QStringLiteral("grdDjelatnici"));
-    grdDjelatnici->setHorizontalHeaderLabels(
-        {QStringLiteral("ID"), QStringLiteral("Prezime i ime"), QStringLiteral("Oznaka")});
-    grdDjelatnici->setColumnHidden(0, true);
-    grdDjelatnici->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDjelatnici->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdDjelatnici->setSelectionMode(QAbstractItemView::MultiSelection);
-    grdDjelatnici->verticalHeader()->hide();
+    grdDjelatnici = MrezaDjelatnika(g);
     l->addWidget(btnOznaciSveDjelatnike);
     l->addWidget(grdDjelatnici);
     glavni_->addWidget(g);

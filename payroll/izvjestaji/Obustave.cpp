@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <tuple>
 
 namespace payroll::izvjestaji {
 
@@ -69,20 +70,6 @@ bool Razdoblje(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma, QDa
     return funkcije::RazdobljeUKunama(Veza(), QDateTime(a, QTime()), QDateTime(b, QTime()));
 }
 
-// The radio pair of a lookup: "all" clears it under Skip, typing checks "one".
-void Par(TfrmPlaceIspisDijalog* d, QRadioButton* sve, QRadioButton* jedna, QComboBox* popis) {
-    framework::On(popis, &QComboBox::currentIndexChanged, d, [d, jedna, popis] {
-        if (!d->Skip && popis->currentIndex() >= 0)
-            jedna->setChecked(true);
-    });
-    framework::On(sve, &QRadioButton::clicked, d, [d, popis] {
-        d->Skip = true;
-        popis->setCurrentIndex(-1);
-        d->Skip = false;
-    });
-    framework::On(jedna, &QRadioButton::clicked, d, [popis] { popis->setFocus(); });
-}
-
 QString Uvjet(const QString& stupac, const QString& id) {
     return id.isEmpty() ? QString() : " AND " + stupac + " = " + Kljuc(id);
 }
@@ -96,24 +83,18 @@ TfrmPlaceIspisSpecifikacijaObustava::TfrmPlaceIspisSpecifikacijaObustava(QWidget
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Specifikacija kredita i obustava"), ro,
                             {false, false, false, false}) {
     setObjectName(QStringLiteral("frmPlaceIspisSpecifikacijaObustava"));
-    QGroupBox* k = grupa(QStringLiteral("Kreditori:"));
-    rbKreditorSvi = radio(k, QStringLiteral("rbKreditorSvi"), QStringLiteral("Svi"));
-    rbKreditorSvi->setChecked(true);
-    rbKreditorJedan = radio(k, QStringLiteral("rbKreditorJedan"), QString());
-    leKreditor = Popis(k, "leKreditor");
-    Par(this, rbKreditorSvi, rbKreditorJedan, leKreditor);
-    QGroupBox* kr = grupa(QStringLiteral("Krediti:"));
-    rbKreditSvi = radio(kr, QStringLiteral("rbKreditSvi"), QStringLiteral("Svi"));
-    rbKreditSvi->setChecked(true);
-    rbKreditJedan = radio(kr, QStringLiteral("rbKreditJedan"), QString());
-    leKredit = Popis(kr, "leKredit");
-    Par(this, rbKreditSvi, rbKreditJedan, leKredit);
-    QGroupBox* o = grupa(QStringLiteral("Obustave:"));
-    rbObustavaSve = radio(o, QStringLiteral("rbObustavaSve"), QStringLiteral("Sve"));
-    rbObustavaSve->setChecked(true);
-    rbObustavaJedna = radio(o, QStringLiteral("rbObustavaJedna"), QString());
-    leObustava = Popis(o, "leObustava");
-    Par(this, rbObustavaSve, rbObustavaJedna, leObustava);
+    const Izbor k =
+        grupaIzbora(QStringLiteral("Kreditori:"), QStringLiteral("rbKreditorSvi"), QStringLiteral("Svi"),
+                    QStringLiteral("rbKreditorJedan"), QStringLiteral("leKreditor"));
+    const Izbor kr =
+        grupaIzbora(QStringLiteral("Krediti:"), QStringLiteral("rbKreditSvi"), QStringLiteral("Svi"),
+                    QStringLiteral("rbKreditJedan"), QStringLiteral("leKredit"));
+    const Izbor o =
+        grupaIzbora(QStringLiteral("Obustave:"), QStringLiteral("rbObustavaSve"), QStringLiteral("Sve"),
+                    QStringLiteral("rbObustavaJedna"), QStringLiteral("leObustava"));
+    std::tie(rbKreditorSvi, rbKreditorJedan, leKreditor) = std::tuple{k.sve, k.jedna, k.popis};
+    std::tie(rbKreditSvi, rbKreditJedan, leKredit) = std::tuple{kr.sve, kr.jedna, kr.popis};
+    std::tie(rbObustavaSve, rbObustavaJedna, leObustava) = std::tuple{o.sve, o.jedna, o.popis};
     QGroupBox* p = grupa(QStringLiteral("Poredak:"));
     rbSortPrezime = radio(p, QStringLiteral("rbSortPrezime"), QStringLiteral("Prezime, ime"));
     rbSortPrezime->setChecked(true);
@@ -358,24 +339,23 @@ TfrmPlaceIspisRekapitulacijaKreditaObustava::TfrmPlaceIspisRekapitulacijaKredita
     setObjectName(krediti ? QStringLiteral("frmPlaceIspisRekapitulacijaKredita")
                           : QStringLiteral("frmPlaceIspisRekapitulacijaObustava"));
     grdObracun->parentWidget()->hide();
-    QGroupBox* d = grupa(QStringLiteral("Djelatnici:"));
-    rbDjelatnikSvi = radio(d, QStringLiteral("rbDjelatniciSvi"), QStringLiteral("Svi"));
-    rbDjelatnikSvi->setChecked(true);
-    rbDjelatnikJedan = radio(d, QStringLiteral("rbDjelatniciJedan"), QString());
-    lePrezime = Popis(d, "lePrezime");
-    leIme = Popis(d, "leIme");
-    QGroupBox* k = grupa(QStringLiteral("Kreditori:"));
-    rbKreditorSvi = radio(k, QStringLiteral("rbKreditorSvi"), QStringLiteral("Svi"));
-    rbKreditorSvi->setChecked(true);
-    rbKreditorJedan = radio(k, QStringLiteral("rbKreditorJedan"), QString());
-    leKreditor = Popis(k, "leKreditor");
-    QGroupBox* s = grupa(krediti ? QStringLiteral("Krediti:") : QStringLiteral("Obustave:"));
-    rbStavkaSve = radio(s, krediti ? QStringLiteral("rbKreditSvi") : QStringLiteral("rbObustaveSve"),
-                        krediti ? QStringLiteral("Svi") : QStringLiteral("Sve"));
-    rbStavkaSve->setChecked(true);
-    rbStavkaJedna =
-        radio(s, krediti ? QStringLiteral("rbKreditJedan") : QStringLiteral("rbObustaveJedna"), QString());
-    leStavka = Popis(s, krediti ? "leKredit" : "leObustava");
+    // The three choices narrow each other: their events are this dialog's own (below).
+    const Izbor d =
+        grupaIzbora(QStringLiteral("Djelatnici:"), QStringLiteral("rbDjelatniciSvi"), QStringLiteral("Svi"),
+                    QStringLiteral("rbDjelatniciJedan"), QStringLiteral("lePrezime"), false);
+    const Izbor k =
+        grupaIzbora(QStringLiteral("Kreditori:"), QStringLiteral("rbKreditorSvi"), QStringLiteral("Svi"),
+                    QStringLiteral("rbKreditorJedan"), QStringLiteral("leKreditor"), false);
+    const Izbor s =
+        krediti
+            ? grupaIzbora(QStringLiteral("Krediti:"), QStringLiteral("rbKreditSvi"), QStringLiteral("Svi"),
+                          QStringLiteral("rbKreditJedan"), QStringLiteral("leKredit"), false)
+            : grupaIzbora(QStringLiteral("Obustave:"), QStringLiteral("rbObustaveSve"), QStringLiteral("Sve"),
+                          QStringLiteral("rbObustaveJedna"), QStringLiteral("leObustava"), false);
+    std::tie(rbDjelatnikSvi, rbDjelatnikJedan, lePrezime) = std::tuple{d.sve, d.jedna, d.popis};
+    leIme = Popis(static_cast<QGroupBox*>(d.popis->parentWidget()), "leIme");
+    std::tie(rbKreditorSvi, rbKreditorJedan, leKreditor) = std::tuple{k.sve, k.jedna, k.popis};
+    std::tie(rbStavkaSve, rbStavkaJedna, leStavka) = std::tuple{s.sve, s.jedna, s.popis};
     QGroupBox* a = grupa(krediti ? QStringLiteral("Vrste kredita:") : QStringLiteral("Vrste obustava:"));
     rbAktivnostSve =
         radio(a, krediti ? QStringLiteral("rbKreditAktivanSvi") : QStringLiteral("rbObustavaAktivnaSve"),

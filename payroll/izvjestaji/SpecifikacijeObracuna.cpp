@@ -26,20 +26,6 @@ using framework::HtmlTekst;
 const QString kPrijelom = QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>");
 const QString kTroRazmak = QStringLiteral("&nbsp;&nbsp;&nbsp;");
 
-// The "all" radio clears the lookup under Skip, typing into the lookup checks the "one" radio.
-void PoveziIzbor(TfrmPlaceIspisDijalog* d, QRadioButton* sve, QRadioButton* jedna, QComboBox* popis) {
-    framework::On(popis, &QComboBox::currentIndexChanged, d, [d, jedna, popis] {
-        if (!d->Skip && popis->currentIndex() >= 0)
-            jedna->setChecked(true);
-    });
-    framework::On(sve, &QRadioButton::clicked, d, [d, popis] {
-        d->Skip = true;
-        popis->setCurrentIndex(-1);
-        d->Skip = false;
-    });
-    framework::On(jedna, &QRadioButton::clicked, d, [popis] { popis->setFocus(); });
-}
-
 struct DatumiObracuna {
     QString DatumObracuna, DatumIsplate;
 };
@@ -61,14 +47,12 @@ TfrmPlaceIspisSpecifikacijaPoreza::TfrmPlaceIspisSpecifikacijaPoreza(QWidget* ow
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Specifikacija poreza i prireza"), ro,
                             {false, true, false, false}) {
     setObjectName(QStringLiteral("frmPlaceIspisSpecifikacijaPoreza"));
-    QGroupBox* o = grupa(QStringLiteral("Općina:"));
-    rbOpcinaSve = radio(o, QStringLiteral("rbOpcinaSve"), QStringLiteral("Sve"));
-    rbOpcinaSve->setChecked(true);
-    rbOpcinaJedna = radio(o, QStringLiteral("rbOpcinaJedna"), QString());
-    leOpcina = new QComboBox(o);
-    leOpcina->setObjectName(QStringLiteral("leOpcina"));
-    static_cast<QFormLayout*>(o->layout())->addRow(leOpcina);
-    PoveziIzbor(this, rbOpcinaSve, rbOpcinaJedna, leOpcina);
+    const Izbor o =
+        grupaIzbora(QStringLiteral("Općina:"), QStringLiteral("rbOpcinaSve"), QStringLiteral("Sve"),
+                    QStringLiteral("rbOpcinaJedna"), QStringLiteral("leOpcina"));
+    rbOpcinaSve = o.sve;
+    rbOpcinaJedna = o.jedna;
+    leOpcina = o.popis;
     QGroupBox* p = grupa(QStringLiteral("Poredak:"));
     rbSortPrezime = radio(p, QStringLiteral("rbSortPrezime"), QStringLiteral("Prezime, ime"));
     rbSortPrezime->setChecked(true);
@@ -236,14 +220,12 @@ TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima::TfrmPlaceIspisSpecifikaci
     rbPrezimeIme = radio(n, QStringLiteral("rbPrezimeIme"), QStringLiteral("Prezime, ime"));
     rbImePrezime = radio(n, QStringLiteral("rbImePrezime"), QStringLiteral("Ime Prezime"));
     rbImePrezime->setChecked(true);
-    QGroupBox* v = grupa(QStringLiteral("Vrsta zarade:"));
-    rbVrsteZaradaSve = radio(v, QStringLiteral("rbVrsteZaradaSve"), QStringLiteral("Sve"));
-    rbVrsteZaradaSve->setChecked(true);
-    rbVrsteZaradaJedna = radio(v, QStringLiteral("rbVrsteZaradaJedna"), QString());
-    leVrsteZarada = new QComboBox(v);
-    leVrsteZarada->setObjectName(QStringLiteral("leVrsteZarada"));
-    static_cast<QFormLayout*>(v->layout())->addRow(leVrsteZarada);
-    PoveziIzbor(this, rbVrsteZaradaSve, rbVrsteZaradaJedna, leVrsteZarada);
+    const Izbor v = grupaIzbora(QStringLiteral("Vrsta zarade:"), QStringLiteral("rbVrsteZaradaSve"),
+                                QStringLiteral("Sve"), QStringLiteral("rbVrsteZaradaJedna"),
+                                QStringLiteral("leVrsteZarada"));
+    rbVrsteZaradaSve = v.sve;
+    rbVrsteZaradaJedna = v.jedna;
+    leVrsteZarada = v.popis;
     QGroupBox* m = grupa(QStringLiteral("Mogućnosti ispisa:"));
     cbRazdvojiOrgJedinice = kvacica(m, QStringLiteral("cbRazdvojiOrgJedinice"),
                                     QStringLiteral("Razdvoji po organizacijskim jedinicama"), false);
