@@ -34,6 +34,12 @@ namespace {
 
 using framework::HtmlTekst;
 
+// A contract with a movement, a loan with an instalment (the lists offer only those).
+const QString kImaPromet =
+    QStringLiteral(" AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = "
+                   "DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))");
+const QString kImaRatu = QStringLiteral(" AND EXISTS (SELECT 1 FROM PlacaKreditiPrometna KP WHERE "
+                                        "KP.KreditID = K.ID AND coalesce(KP.IznosKredita, 0) <> 0)");
 const QString kNemaGrupe = QStringLiteral("00000000-0000-0000-0000-000000000000");
 const QString kStraniPrijelom = QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>");
 const QString kStilUzak =
@@ -169,29 +175,25 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
     const QString run = Kljuc(TekuciObracun());
     const bool poImenu = rbSortIme->isChecked();
     ado::TADOQuery q;
-    Otvori(q, Veza(),
-           "SELECT KreditorID, NazivKreditora, Vrsta, Naziv, BrojPartije, round(coalesce(Iznos, 0), "
-           "2)::float8 AS "
-           "Iznos, Prezime, Ime FROM (SELECT KR.ID::text AS KreditorID, coalesce(KR.Naziv, '') AS "
-           "NazivKreditora, "
-           "'K' AS Vrsta, coalesce(K.Naziv, '') AS Naziv, coalesce(K.BrojPartijeKredita, '') AS BrojPartije, "
-           "P.IznosKredita AS Iznos, D.Prezime, D.Ime FROM PlacaKreditiPrometna P JOIN PlacaZaglavlja Z ON "
-           "Z.ID = "
-           "P.ZaglavljeID JOIN PlacaKrediti K ON K.ID = P.KreditID JOIN PlacaKreditori KR ON KR.ID = "
-           "K.KreditorID "
-           "JOIN KadrovskaDjelatnici D ON D.ID = K.DjelatnikID WHERE Z.ObracunID = " +
-               run + " AND P.IznosKredita > 0" + Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
-               Uvjet(QStringLiteral("K.ID"), kredit) +
-               " UNION ALL SELECT KR.ID::text, coalesce(KR.Naziv, ''), 'O', coalesce(O.Naziv, ''), "
-               "coalesce(DJO.BrojPartijeKredita, ''), P.Iznos, D.Prezime, D.Ime FROM PlacaObustavePrometna P "
-               "JOIN "
-               "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaDjelatnikObustave DJO ON DJO.ID = "
-               "P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID JOIN PlacaKreditori KR "
-               "ON KR.ID = "
-               "O.KreditorID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID WHERE Z.ObracunID = " +
-               run + " AND P.Iznos > 0" + Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
-               Uvjet(QStringLiteral("O.ID"), obustava) + ") R ORDER BY NazivKreditora, Naziv, " +
-               (poImenu ? "Ime, Prezime" : "Prezime, Ime"));
+    Otvori(
+        q, Veza(),
+        "SELECT KreditorID, NazivKreditora, Vrsta, Naziv, BrojPartije, round(coalesce(Iznos, 0), 2)::float8 "
+        "AS Iznos, Prezime, Ime FROM (SELECT KR.ID::text AS KreditorID, coalesce(KR.Naziv, '') AS "
+        "NazivKreditora, 'K' AS Vrsta, coalesce(K.Naziv, '') AS Naziv, coalesce(K.BrojPartijeKredita, '') AS "
+        "BrojPartije, P.IznosKredita AS Iznos, D.Prezime, D.Ime FROM PlacaKreditiPrometna P JOIN "
+        "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaKrediti K ON K.ID = P.KreditID JOIN "
+        "PlacaKreditori KR ON KR.ID = K.KreditorID JOIN KadrovskaDjelatnici D ON D.ID = K.DjelatnikID WHERE "
+        "Z.ObracunID = " +
+            run + " AND P.IznosKredita > 0" + Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
+            Uvjet(QStringLiteral("K.ID"), kredit) +
+            " UNION ALL SELECT KR.ID::text, coalesce(KR.Naziv, ''), 'O', coalesce(O.Naziv, ''), "
+            "coalesce(DJO.BrojPartijeKredita, ''), P.Iznos, D.Prezime, D.Ime FROM PlacaObustavePrometna P "
+            "JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaDjelatnikObustave DJO ON DJO.ID = "
+            "P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID JOIN PlacaKreditori KR ON "
+            "KR.ID = O.KreditorID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID WHERE Z.ObracunID = " +
+            run + " AND P.Iznos > 0" + Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
+            Uvjet(QStringLiteral("O.ID"), obustava) + ") R ORDER BY NazivKreditora, Naziv, " +
+            (poImenu ? "Ime, Prezime" : "Prezime, Ime"));
     struct Red {
         QString kreditorID, kreditor, naziv, partija, djelatnik;
         double iznos;
@@ -220,16 +222,14 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
         "</table>";
     const auto naslovKreditora = [](const QString& naziv) {
         return "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><tr><td width=\"100%\" "
-               "class=\"fontSrednji "
-               "bojaSiva\"><b>SPECIFIKACIJA KREDITA I OBUSTAVA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;" +
+               "class=\"fontSrednji bojaSiva\"><b>SPECIFIKACIJA KREDITA I "
+               "OBUSTAVA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;" +
                HtmlTekst(naziv) + "</b></td></tr></table><div>&nbsp;</div>";
     };
     const auto ukupno = [](double zbroj) {
         return "<tr><td class=\"okvirT\" width=\"10%\"></td><td class=\"okvirT\" width=\"50%\"></td><td "
-               "class=\"okvirT "
-               "bojaSiva\" width=\"20%\" align=\"right\">U K U P N O :&nbsp;</td><td class=\"okvirT "
-               "bojaSiva\" "
-               "width=\"20%\" align=\"right\">" +
+               "class=\"okvirT bojaSiva\" width=\"20%\" align=\"right\">U K U P N O :&nbsp;</td><td "
+               "class=\"okvirT bojaSiva\" width=\"20%\" align=\"right\">" +
                Iznos(zbroj) + "&nbsp;</td></tr></table>";
     };
     QStringList h;
@@ -273,10 +273,9 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
                     h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><thead style=\"display: "
                          "table-header-group\"><tr><td class=\"bojaSiva okvirRB\" width=\"10%\" "
                          "align=\"right\">Rbr.</td><td class=\"bojaSiva okvirRB\" "
-                         "width=\"50%\">DJELATNIK</td><td "
-                         "class=\"bojaSiva okvirRB\" width=\"20%\">PARTIJA</td><td class=\"bojaSiva "
-                         "okvirRB\" "
-                         "width=\"20%\" align=\"right\">IZNOS</td></tr></thead>";
+                         "width=\"50%\">DJELATNIK</td><td class=\"bojaSiva okvirRB\" "
+                         "width=\"20%\">PARTIJA</td><td class=\"bojaSiva okvirRB\" width=\"20%\" "
+                         "align=\"right\">IZNOS</td></tr></thead>";
                     grupa = r->naziv;
                     otvorena = true;
                     rbr = 0;
@@ -301,12 +300,10 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
              "bojaSiva\"><b>SPECIFIKACIJA KREDITA I OBUSTAVA PO "
              "KREDITORIMA</b></td></tr></table><div>&nbsp;</div>"
           << "<table width=\"95%\" border=\"0\" cellspacing=\"0\"><thead style=\"display: "
-             "table-header-group\"><tr><td "
-             "class=\"okvirRB bojaSiva\" width=\"10%\" align=\"right\">R.br.</td><td class=\"okvirRB "
-             "bojaSiva\" "
-             "width=\"35%\">K R E D I T O R </td><td class=\"okvirRB bojaSiva\" width=\"35%\">KREDIT / "
-             "OBUSTAVA</td><td class=\"okvirRB bojaSiva\" width=\"20%\" align=\"right\">I Z N O "
-             "S</td></tr></thead>";
+             "table-header-group\"><tr><td class=\"okvirRB bojaSiva\" width=\"10%\" "
+             "align=\"right\">R.br.</td><td class=\"okvirRB bojaSiva\" width=\"35%\">K R E D I T O R "
+             "</td><td class=\"okvirRB bojaSiva\" width=\"35%\">KREDIT / OBUSTAVA</td><td class=\"okvirRB "
+             "bojaSiva\" width=\"20%\" align=\"right\">I Z N O S</td></tr></thead>";
         int rbr = 0;
         double sve = 0;
         for (auto i = rekap.cbegin(); i != rekap.cend(); ++i) {
@@ -315,9 +312,8 @@ void TfrmPlaceIspisSpecifikacijaObustava::btnPrikaziClick() {
             sve += i.value();
         }
         h << "<tr><td class=\"okvirT\" width=\"10%\"></td><td class=\"okvirT\" width=\"35%\"></td><td "
-             "class=\"okvirT "
-             "bojaSiva\" width=\"35%\" align=\"right\">U K U P N O :&nbsp;</td><td class=\"okvirT bojaSiva\" "
-             "width=\"20%\" align=\"right\">" +
+             "class=\"okvirT bojaSiva\" width=\"35%\" align=\"right\">U K U P N O :&nbsp;</td><td "
+             "class=\"okvirT bojaSiva\" width=\"20%\" align=\"right\">" +
                  Iznos(sve) + "&nbsp;</td></tr></table>";
     }
     h << "</body></html>";
@@ -479,24 +475,21 @@ QString TfrmPlaceIspisRekapitulacijaKreditaObustava::FiltarAktivnosti(const QStr
 void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajDjelatnike() {
     const QString ro = Kljuc(RadnaOrganizacijaID), kreditor = Izabrani(rbKreditorJedan, leKreditor),
                   stavka = Izabrani(rbStavkaJedna, leStavka);
-    QString sql =
-        "SELECT DISTINCT D.ID::text AS ID, D.Prezime, D.Ime FROM KadrovskaDjelatnici D JOIN PlacaZaglavlja Z "
-        "ON Z.DjelatnikID = D.ID JOIN PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE "
-        "Z.RadnaOrganizacijaID = " +
-        ro + " AND P.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID);
+    QString sql = "SELECT DISTINCT D.ID::text AS ID, D.Prezime, D.Ime FROM KadrovskaDjelatnici D JOIN "
+                  "PlacaZaglavlja Z ON Z.DjelatnikID = D.ID JOIN PlacaObracunParametri P ON P.ID = "
+                  "Z.ObracunID WHERE Z.RadnaOrganizacijaID = " +
+                  ro + " AND P.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID);
     if (!kreditor.isEmpty() || !stavka.isEmpty()) {
         if (vrsta_ == Vrsta::Krediti)
             sql += " AND EXISTS (SELECT 1 FROM PlacaKrediti K JOIN PlacaKreditiPrometna KP ON KP.KreditID = "
-                   "K.ID WHERE "
-                   "K.DjelatnikID = D.ID AND coalesce(KP.IznosKredita, 0) <> 0" +
+                   "K.ID WHERE K.DjelatnikID = D.ID AND coalesce(KP.IznosKredita, 0) <> 0" +
                    Uvjet(QStringLiteral("K.KreditorID"), kreditor) + Uvjet(QStringLiteral("K.ID"), stavka) +
                    FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + ")";
         else
             sql += " AND EXISTS (SELECT 1 FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = "
-                   "DJO.ZaglavljeID "
-                   "JOIN PlacaObustavePrometna OP ON OP.DjelatnikObustaveID = DJO.ID WHERE DJO.DjelatnikID = "
-                   "D.ID AND "
-                   "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0)" +
+                   "DJO.ZaglavljeID JOIN PlacaObustavePrometna OP ON OP.DjelatnikObustaveID = DJO.ID WHERE "
+                   "DJO.DjelatnikID = D.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) "
+                   "<> 0)" +
                    Uvjet(QStringLiteral("O.KreditorID"), kreditor) + Uvjet(QStringLiteral("O.ID"), stavka) +
                    FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + ")";
     }
@@ -519,28 +512,19 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajKreditore() {
     const QString ro = Kljuc(RadnaOrganizacijaID), djelatnik = Izabrani(rbDjelatnikJedan, lePrezime),
                   stavka = Izabrani(rbStavkaJedna, leStavka);
     if (vrsta_ == Vrsta::Krediti)
-        NapuniPopis(leKreditor, QStringLiteral("qKreditori"),
-                    "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM "
-                    "PlacaKreditori "
-                    "KR JOIN PlacaKrediti K ON K.KreditorID = KR.ID WHERE K.RadnaOrganizacijaID = " +
-                        ro +
-                        " AND EXISTS (SELECT 1 FROM PlacaKreditiPrometna KP WHERE KP.KreditID = K.ID AND "
-                        "coalesce(KP.IznosKredita, 0) <> 0)" +
-                        Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
-                        Uvjet(QStringLiteral("K.ID"), stavka) +
-                        FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + " ORDER BY 2");
+        NapuniPopis(
+            leKreditor, QStringLiteral("qKreditori"),
+            "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM "
+            "PlacaKreditori KR JOIN PlacaKrediti K ON K.KreditorID = KR.ID WHERE K.RadnaOrganizacijaID = " +
+                ro + kImaRatu + Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
+                Uvjet(QStringLiteral("K.ID"), stavka) + FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) +
+                " ORDER BY 2");
     else
         NapuniPopis(leKreditor, QStringLiteral("qKreditori"),
-                    "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS "
-                    "Naziv FROM PlacaKreditori "
-                    "KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave "
-                    "DJO ON DJO.ZaglavljeID "
-                    "= O.ID WHERE O.RadnaOrganizacijaID = " +
-                        ro +
-                        " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE "
-                        "OP.DjelatnikObustaveID = DJO.ID AND "
-                        "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
-                        Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
+                    "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM "
+                    "PlacaKreditori KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN "
+                    "PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
+                        ro + kImaPromet + Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
                         Uvjet(QStringLiteral("O.ID"), stavka) +
                         FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
 }
@@ -549,27 +533,18 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::UcitajStavke() {
     const QString ro = Kljuc(RadnaOrganizacijaID), djelatnik = Izabrani(rbDjelatnikJedan, lePrezime),
                   kreditor = Izabrani(rbKreditorJedan, leKreditor);
     if (vrsta_ == Vrsta::Krediti)
-        NapuniPopis(
-            leStavka, QStringLiteral("qKrediti"),
-            "SELECT DISTINCT K.ID::text AS ID, coalesce(K.Naziv, '(neupisan)') AS Naziv FROM PlacaKrediti K "
-            "WHERE K.RadnaOrganizacijaID = " +
-                ro +
-                " AND EXISTS (SELECT 1 FROM PlacaKreditiPrometna KP WHERE KP.KreditID = K.ID AND "
-                "coalesce(KP.IznosKredita, 0) <> 0)" +
-                Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
-                Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
-                FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + " ORDER BY 2");
+        NapuniPopis(leStavka, QStringLiteral("qKrediti"),
+                    "SELECT DISTINCT K.ID::text AS ID, coalesce(K.Naziv, '(neupisan)') AS Naziv FROM "
+                    "PlacaKrediti K WHERE K.RadnaOrganizacijaID = " +
+                        ro + kImaRatu + Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
+                        Uvjet(QStringLiteral("K.KreditorID"), kreditor) +
+                        FiltarAktivnosti(QStringLiteral("K.KreditAktivan")) + " ORDER BY 2");
     else
         NapuniPopis(
             leStavka, QStringLiteral("qObustave"),
             "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM PlacaObustave "
-            "O "
-            "JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
-                ro +
-                " AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP WHERE OP.DjelatnikObustaveID = DJO.ID "
-                "AND "
-                "(coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0))" +
-                Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
+            "O JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
+                ro + kImaPromet + Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
                 Uvjet(QStringLiteral("O.KreditorID"), kreditor) +
                 FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY 2");
 }
@@ -618,48 +593,38 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
             "coalesce(KR.Naziv, '(neupisan)') AS NazivKreditora, K.ID::text AS StavkaID, coalesce(K.Naziv, "
             "'(neupisan)') AS NazivStavke, K.Datum, coalesce(K.UkupanIznos, 0)::float8 AS UkupanIznos, "
             "coalesce(K.BrojRata, 0) AS BrojRata, coalesce(K.DonosSaldaKredita, 0)::float8 AS "
-            "DonosSaldaKredita, "
-            "coalesce(K.KreditAktivan, 0) AS Aktivan, 0 AS SaldoSeSmanjuje, P.DatumObracuna, P.DatumIsplate, "
-            "coalesce(KP.IznosKredita, 0)::float8 AS Iznos, 0::float8 AS IznosIsplate FROM "
-            "PlacaKreditiPrometna "
-            "KP JOIN PlacaKrediti K ON K.ID = KP.KreditID JOIN KadrovskaDjelatnici D ON D.ID = K.DjelatnikID "
-            "LEFT "
-            "JOIN PlacaKreditori KR ON KR.ID = K.KreditorID JOIN PlacaZaglavlja Z ON Z.ID = KP.ZaglavljeID "
-            "JOIN "
-            "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE coalesce(KP.IznosKredita, 0) <> 0 AND "
-            "P.DatumObracuna::date BETWEEN " +
+            "DonosSaldaKredita, coalesce(K.KreditAktivan, 0) AS Aktivan, 0 AS SaldoSeSmanjuje, "
+            "P.DatumObracuna, P.DatumIsplate, coalesce(KP.IznosKredita, 0)::float8 AS Iznos, 0::float8 AS "
+            "IznosIsplate FROM PlacaKreditiPrometna KP JOIN PlacaKrediti K ON K.ID = KP.KreditID JOIN "
+            "KadrovskaDjelatnici D ON D.ID = K.DjelatnikID LEFT JOIN PlacaKreditori KR ON KR.ID = "
+            "K.KreditorID JOIN PlacaZaglavlja Z ON Z.ID = KP.ZaglavljeID JOIN PlacaObracunParametri P ON "
+            "P.ID = Z.ObracunID WHERE coalesce(KP.IznosKredita, 0) <> 0 AND P.DatumObracuna::date BETWEEN " +
             SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " AND K.RadnaOrganizacijaID = " + ro +
             Uvjet(QStringLiteral("K.DjelatnikID"), djelatnik) +
             Uvjet(QStringLiteral("K.KreditorID"), kreditor) + Uvjet(QStringLiteral("K.ID"), stavka) +
             FiltarAktivnosti(QStringLiteral("K.KreditAktivan"));
     else
-        sql = "SELECT DJO.DjelatnikID::text AS DjelatnikID, D.Prezime, D.Ime, O.KreditorID::text AS "
-              "KreditorID, "
-              "coalesce(KR.Naziv, '(neupisan)') AS NazivKreditora, O.ID::text AS StavkaID, coalesce(O.Naziv, "
-              "'(neupisana)') AS NazivStavke, O.Datum, coalesce(DJO.UkupanIznos, 0)::float8 AS UkupanIznos, "
-              "coalesce(DJO.BrojRata, 0) AS BrojRata, coalesce(DJO.DonosSaldaKredita, 0)::float8 AS "
-              "DonosSaldaKredita, "
-              "coalesce(DJO.ObustavaAktivna, 0) AS Aktivan, coalesce(DJO.SaldoSeSmanjuje, 0) AS "
-              "SaldoSeSmanjuje, "
-              "coalesce(P.DatumObracuna, OP.DatumKorekcije) AS DatumObracuna, P.DatumIsplate, CASE WHEN "
-              "coalesce(DJO.SaldoSeUvecava, 0) = 1 THEN coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, "
-              "0) ELSE 0 "
-              "END::float8 AS Iznos, CASE WHEN coalesce(DJO.SaldoSeSmanjuje, 0) = 1 THEN coalesce(OP.Iznos, "
-              "0) - "
-              "coalesce(OP.IznosKorekcije, 0) ELSE 0 END::float8 AS IznosIsplate FROM PlacaObustavePrometna "
-              "OP JOIN "
-              "PlacaDjelatnikObustave DJO ON DJO.ID = OP.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = "
-              "DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID LEFT JOIN PlacaKreditori "
-              "KR ON KR.ID "
-              "= O.KreditorID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT JOIN "
-              "PlacaObracunParametri P ON "
-              "P.ID = Z.ObracunID WHERE (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, 0) <> 0) "
-              "AND "
-              "coalesce(P.DatumObracuna, OP.DatumKorekcije)::date BETWEEN " +
-              SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " AND O.RadnaOrganizacijaID = " + ro +
-              Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
-              Uvjet(QStringLiteral("O.KreditorID"), kreditor) + Uvjet(QStringLiteral("O.ID"), stavka) +
-              FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna"));
+        sql =
+            "SELECT DJO.DjelatnikID::text AS DjelatnikID, D.Prezime, D.Ime, O.KreditorID::text AS "
+            "KreditorID, coalesce(KR.Naziv, '(neupisan)') AS NazivKreditora, O.ID::text AS StavkaID, "
+            "coalesce(O.Naziv, '(neupisana)') AS NazivStavke, O.Datum, coalesce(DJO.UkupanIznos, 0)::float8 "
+            "AS UkupanIznos, coalesce(DJO.BrojRata, 0) AS BrojRata, coalesce(DJO.DonosSaldaKredita, "
+            "0)::float8 AS DonosSaldaKredita, coalesce(DJO.ObustavaAktivna, 0) AS Aktivan, "
+            "coalesce(DJO.SaldoSeSmanjuje, 0) AS SaldoSeSmanjuje, coalesce(P.DatumObracuna, "
+            "OP.DatumKorekcije) AS DatumObracuna, P.DatumIsplate, CASE WHEN coalesce(DJO.SaldoSeUvecava, 0) "
+            "= 1 THEN coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, 0) ELSE 0 END::float8 AS Iznos, "
+            "CASE WHEN coalesce(DJO.SaldoSeSmanjuje, 0) = 1 THEN coalesce(OP.Iznos, 0) - "
+            "coalesce(OP.IznosKorekcije, 0) ELSE 0 END::float8 AS IznosIsplate FROM PlacaObustavePrometna OP "
+            "JOIN PlacaDjelatnikObustave DJO ON DJO.ID = OP.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID "
+            "= DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID LEFT JOIN PlacaKreditori "
+            "KR ON KR.ID = O.KreditorID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT JOIN "
+            "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE (coalesce(OP.Iznos, 0) <> 0 OR "
+            "coalesce(OP.IznosKorekcije, 0) <> 0) AND coalesce(P.DatumObracuna, OP.DatumKorekcije)::date "
+            "BETWEEN " +
+            SqlDatum(od) + " AND " + SqlDatum(doDatuma) + " AND O.RadnaOrganizacijaID = " + ro +
+            Uvjet(QStringLiteral("DJO.DjelatnikID"), djelatnik) +
+            Uvjet(QStringLiteral("O.KreditorID"), kreditor) + Uvjet(QStringLiteral("O.ID"), stavka) +
+            FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna"));
     sql += poDjelatnicima ? QStringLiteral(" ORDER BY D.Prezime, D.Ime, 5, 7, 14")
                           : QStringLiteral(" ORDER BY 5, D.Prezime, D.Ime, 7, 14");
     ado::TADOQuery q;
@@ -730,17 +695,16 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
             zatvoriBlok();
             const QString mala = QStringLiteral("class=\"okvirRB fontNajmanji\"");
             h << "<table width=\"100%\" border=\"0\" cellspacing=\"0\"><tr><td "
-                 "colspan=\"7\">&nbsp;</td></tr><tr><td "
-                 "width=\"10%\">" +
+                 "colspan=\"7\">&nbsp;</td></tr><tr><td width=\"10%\">" +
                      QString(krediti ? "Kredit:" : "Obustava:") + "</td><td width=\"50%\"><b>" +
                      HtmlTekst(q.FieldByName("NazivStavke").AsString()) +
                      "</b></td><td width=\"3%\" class=\"okvirLTRB fontNajmanji\">" +
                      QString(krediti ? "Aktivan" : "Aktivna") +
                      "</td><td width=\"10%\" class=\"okvirTRB fontNajmanji\">Datum</td><td width=\"10%\" "
                      "class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Ukupan iznos</td><td "
-                     "width=\"7%\" "
-                     "class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Broj rata</td><td width=\"10%\" "
-                     "class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Donos salda</td></tr>";
+                     "width=\"7%\" class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Broj rata</td><td "
+                     "width=\"10%\" class=\"okvirTRB fontNajmanji\" align=\"right\" nowrap>Donos "
+                     "salda</td></tr>";
             double donos = 0;
             if (krediti) {
                 h << "<tr><td>&nbsp;</td><td>&nbsp;</td>" +
@@ -763,11 +727,10 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                 ado::TADOQuery u;
                 Otvori(u, Veza(),
                        "SELECT coalesce(DJO.ObustavaAktivna, 0) AS Aktivna, O.Datum, "
-                       "coalesce(DJO.UkupanIznos, 0)::float8 "
-                       "AS UkupanIznos, coalesce(DJO.BrojRata, 0) AS BrojRata, "
-                       "coalesce(DJO.DonosSaldaKredita, 0)::float8 "
-                       "AS DonosSaldaKredita FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = "
-                       "DJO.ZaglavljeID WHERE DJO.DjelatnikID = " +
+                       "coalesce(DJO.UkupanIznos, 0)::float8 AS UkupanIznos, coalesce(DJO.BrojRata, 0) AS "
+                       "BrojRata, coalesce(DJO.DonosSaldaKredita, 0)::float8 AS DonosSaldaKredita FROM "
+                       "PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID WHERE "
+                       "DJO.DjelatnikID = " +
                            Kljuc(dj) + " AND O.ID = " + Kljuc(st) +
                            FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")) + " ORDER BY DJO.Datum");
                 for (; !u.Eof(); u.Next())
@@ -784,16 +747,13 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                     Veza()
                         .ExecuteScalar(
                             "SELECT coalesce(sum(coalesce(OP.Iznos, 0) - coalesce(OP.IznosKorekcije, 0)), "
-                            "0)::float8 AS "
-                            "DonosObustave FROM PlacaObustavePrometna OP JOIN PlacaDjelatnikObustave DJO ON "
-                            "DJO.ID = "
-                            "OP.DjelatnikObustaveID LEFT JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT "
-                            "JOIN "
-                            "PlacaObracunParametri P ON P.ID = Z.ObracunID WHERE DJO.DjelatnikID = " +
+                            "0)::float8 AS DonosObustave FROM PlacaObustavePrometna OP JOIN "
+                            "PlacaDjelatnikObustave DJO ON DJO.ID = OP.DjelatnikObustaveID LEFT JOIN "
+                            "PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID LEFT JOIN PlacaObracunParametri P ON "
+                            "P.ID = Z.ObracunID WHERE DJO.DjelatnikID = " +
                             Kljuc(dj) + " AND DJO.ZaglavljeID = " + Kljuc(st) +
-                            " AND coalesce(P.DatumObracuna, "
-                            "OP.DatumKorekcije)::date < " +
-                            SqlDatum(od) + FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")))
+                            " AND coalesce(P.DatumObracuna, OP.DatumKorekcije)::date < " + SqlDatum(od) +
+                            FiltarAktivnosti(QStringLiteral("DJO.ObustavaAktivna")))
                         .toDouble();
                 donos = q.FieldByName("SaldoSeSmanjuje").AsInteger() == 1
                             ? q.FieldByName("UkupanIznos").AsFloat() - prijenos
@@ -806,22 +766,17 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                          krediti
                              ? "<td class=\"okvirRB\" width=\"10%\" align=\"right\" nowrap>Red. broj</td><td "
                                "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Datum "
-                               "obračuna</td><td "
-                               "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Datum uplate</td><td "
-                               "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Uplaćeni "
-                               "iznos</td><td "
-                               "class=\"okvirRB\" width=\"15%\" align=\"right\" nowrap>Ukupno "
-                               "uplaćeno</td><td "
-                               "class=\"okvirRB\" width=\"20%\" align=\"right\" nowrap>Preostalo za "
-                               "uplatu</td>"
+                               "obračuna</td><td class=\"okvirRB\" width=\"15%\" align=\"right\" "
+                               "nowrap>Datum uplate</td><td class=\"okvirRB\" width=\"15%\" align=\"right\" "
+                               "nowrap>Uplaćeni iznos</td><td class=\"okvirRB\" width=\"15%\" "
+                               "align=\"right\" nowrap>Ukupno uplaćeno</td><td class=\"okvirRB\" "
+                               "width=\"20%\" align=\"right\" nowrap>Preostalo za uplatu</td>"
                              : "<td class=\"okvirRB\" align=\"right\" nowrap>Red. broj</td><td "
-                               "class=\"okvirRB\" "
-                               "align=\"right\" nowrap>Datum obračuna</td><td class=\"okvirRB\" "
-                               "align=\"right\" "
-                               "nowrap>Datum uplate</td><td class=\"okvirRB\" align=\"right\" "
-                               "nowrap>UPLATA</td><td class=\"okvirRB\" align=\"right\" "
-                               "nowrap>ISPLATA</td><td "
-                               "class=\"okvirRB\" align=\"right\" nowrap>SALDO</td>") +
+                               "class=\"okvirRB\" align=\"right\" nowrap>Datum obračuna</td><td "
+                               "class=\"okvirRB\" align=\"right\" nowrap>Datum uplate</td><td "
+                               "class=\"okvirRB\" align=\"right\" nowrap>UPLATA</td><td class=\"okvirRB\" "
+                               "align=\"right\" nowrap>ISPLATA</td><td class=\"okvirRB\" align=\"right\" "
+                               "nowrap>SALDO</td>") +
                      "</tr></thead>";
             blok = true;
             ukupno = donos;
@@ -903,8 +858,7 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::FormShow() {
     ado::TADOQuery q;
     Otvori(q, Veza(),
            "SELECT min(DJO.Datum) AS Od, max(DJO.Datum) AS Do, now() AS Sada FROM PlacaDjelatnikObustave DJO "
-           "JOIN "
-           "PlacaObustave O ON O.ID = DJO.ZaglavljeID WHERE DJO.ObustavaAktivna = 1 AND "
+           "JOIN PlacaObustave O ON O.ID = DJO.ZaglavljeID WHERE DJO.ObustavaAktivna = 1 AND "
            "O.RadnaOrganizacijaID = " +
                Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID));
     dtpOdDatuma->SetDate(q.FieldByName("Od").IsNull() ? QDate(2000, 1, 1)
@@ -923,18 +877,12 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::FormShow() {
 }
 
 void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajKreditore() {
-    NapuniPopis(
-        leKreditor, QStringLiteral("qKreditori"),
-        "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM PlacaKreditori KR "
-        "JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = "
-        "O.ID "
-        "WHERE O.RadnaOrganizacijaID = " +
-            Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
-            " AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM PlacaObustavePrometna OP "
-            "WHERE "
-            "OP.DjelatnikObustaveID = DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR coalesce(OP.IznosKorekcije, "
-            "0) "
-            "<> 0)) ORDER BY 2");
+    NapuniPopis(leKreditor, QStringLiteral("qKreditori"),
+                "SELECT DISTINCT KR.ID::text AS ID, coalesce(KR.Naziv, '(neupisan)') AS Naziv FROM "
+                "PlacaKreditori KR JOIN PlacaObustave O ON O.KreditorID = KR.ID JOIN PlacaDjelatnikObustave "
+                "DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
+                    Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
+                    " AND coalesce(DJO.ObustavaAktivna, 0) = 1" + kImaPromet + " ORDER BY 2");
 }
 
 void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajObustave() {
@@ -942,17 +890,13 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::UcitajObustave() {
     const QString kreditor = leKreditor->currentIndex() >= 0 ? leKreditor->currentData().toString()
                              : leKreditor->count() > 0       ? leKreditor->itemData(0).toString()
                                                              : QString();
-    NapuniPopis(leObustava, QStringLiteral("qObustave"),
-                "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM "
-                "PlacaObustave O JOIN "
-                "PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
-                    Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
-                    " AND O.KreditorID = " + Kljuc(kreditor) +
-                    " AND coalesce(DJO.ObustavaAktivna, 0) = 1 AND EXISTS (SELECT 1 FROM "
-                    "PlacaObustavePrometna OP WHERE "
-                    "OP.DjelatnikObustaveID = DJO.ID AND (coalesce(OP.Iznos, 0) <> 0 OR "
-                    "coalesce(OP.IznosKorekcije, 0) "
-                    "<> 0)) ORDER BY 2");
+    NapuniPopis(
+        leObustava, QStringLiteral("qObustave"),
+        "SELECT DISTINCT O.ID::text AS ID, coalesce(O.Naziv, '(neupisana)') AS Naziv FROM PlacaObustave O "
+        "JOIN PlacaDjelatnikObustave DJO ON DJO.ZaglavljeID = O.ID WHERE O.RadnaOrganizacijaID = " +
+            Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
+            " AND O.KreditorID = " + Kljuc(kreditor) + " AND coalesce(DJO.ObustavaAktivna, 0) = 1" +
+            kImaPromet + " ORDER BY 2");
     leObustava->setCurrentIndex(-1);
 }
 
@@ -994,8 +938,7 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::btnPrikaziClick() {
            "round(sum(coalesce(DJO.UkupanIznos, 0)) * " +
                QString::number(postotak, 'f', 6) +
                " / 100, 2)::float8 AS IznosKorekcije FROM PlacaDjelatnikObustave DJO JOIN PlacaObustave O ON "
-               "O.ID = "
-               "DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID WHERE O.ID = " +
+               "O.ID = DJO.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = DJO.DjelatnikID WHERE O.ID = " +
                Kljuc(leObustava->currentData().toString()) + " AND O.RadnaOrganizacijaID = " +
                Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
                " AND O.KreditorID = " + Kljuc(leKreditor->currentData().toString()) +
@@ -1021,9 +964,8 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::btnPrikaziClick() {
              Td(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), m) + "</tr><tr>" +
              Td(QStringLiteral("Postotak korekcije:"), m) + Td(HtmlTekst(edtKorekcija->text()) + " %") +
              "<td>&nbsp;</td><td>&nbsp;</td></tr></table>";
-    h << QStringLiteral(
-        "<table width=\"100%\"><tr><td class=\"fontVeliki\" align=\"right\"> REKAPITULACIJA S "
-        "KOREKCIJOM PO OBUSTAVI<br>&nbsp;</td></tr></table>");
+    h << QStringLiteral("<table width=\"100%\"><tr><td class=\"fontVeliki\" align=\"right\"> REKAPITULACIJA "
+                        "S KOREKCIJOM PO OBUSTAVI<br>&nbsp;</td></tr></table>");
     h << QStringLiteral(
         "<table width=\"100%\"><thead style=\"display: table-header-group\"><tr><td class=\"bojaSiva "
         "okvirLTRB\" valign=\"middle\" align=\"right\">R.br.</td><td class=\"bojaSiva okvirTRB\" "
