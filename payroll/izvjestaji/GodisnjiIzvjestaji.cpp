@@ -216,14 +216,15 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
         }
         if (!korekcija.isValid() || korekcija.isNull())
             continue;
-        ado::TADOQuery dj;
+        ado::TADOQuery dj(nullptr, QStringLiteral("qDjelatnik"));
         Otvori(
             dj, Veza(),
             "SELECT coalesce(D.Ime, '') AS Ime, coalesce(D.Prezime, '') AS Prezime, coalesce(D.OIB, '') AS "
             "OIB, "
-            "coalesce(P.Adresa, '') AS AdresaPrebivalista, coalesce(P.Mjesto, '') AS MjestoPrebivalista FROM "
-            "KadrovskaDjelatnici D LEFT JOIN LATERAL (SELECT Adresa, Mjesto FROM "
-            "KadrovskaDjelatniciPrebivalista X "
+            "coalesce(P.Adresa, '') AS AdresaPrebivalista, coalesce(P.Mjesto, '') AS MjestoPrebivalista, "
+            "coalesce(P.Opcina, '') AS OpcinaPrebivalista FROM "
+            "KadrovskaDjelatnici D LEFT JOIN LATERAL (SELECT X.Adresa, X.Mjesto, O.Naziv AS Opcina FROM "
+            "KadrovskaDjelatniciPrebivalista X LEFT JOIN Opcine O ON O.ID = X.OpcinaID "
             "WHERE X.DjelatnikID = D.ID ORDER BY X.OdDatuma DESC LIMIT 1) P ON true WHERE D.ID = " +
                 d);
         if (ispisano++ > 0)
@@ -340,7 +341,7 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
         for (const char* s : kGodisnjiStupci)
             stupci << QStringLiteral("sum(round(coalesce(Z.%1, 0), 2))::float8 AS %1")
                           .arg(QString::fromLatin1(s));
-        ado::TADOQuery g;
+        ado::TADOQuery g(nullptr, QStringLiteral("qGodisnjeSume"));
         try {
             Otvori(g, Veza(), "SELECT " + stupci.join(", ") + filtar + d);
         } catch (const ado::EDatabaseError& e) {

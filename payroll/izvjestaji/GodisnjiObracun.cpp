@@ -85,7 +85,7 @@ GodisnjiObracun::GodisnjiObracun(ado::TADOConnection& conn, QString vrstaDohotka
     : conn_(conn), vrsta_(std::move(vrstaDohotkaID)) {}
 
 bool GodisnjiObracun::Ljestvica(int godina, GodisnjaLjestvica& l) const {
-    ado::TADOQuery q;
+    ado::TADOQuery q(nullptr, QStringLiteral("qPlacaPoreziGodisnjeStope"));
     q.SetConnection(&conn_);
     q.SQL.SetText(
         "SELECT coalesce(PrvaPoreznaStopa, 0)::float8 AS Stopa1, coalesce(DrugaPoreznaStopa, 0)::float8 AS "
@@ -108,7 +108,7 @@ bool GodisnjiObracun::Ljestvica(int godina, GodisnjaLjestvica& l) const {
     return true;
 }
 
-QString GodisnjiObracun::UpitDjelatnika(const QString& obracunID, const QString& akcija, int y, bool poImenu,
+QString GodisnjiObracun::UpitDjelatnika(const QString& obracunID, const QString& akcija, int y, bool orderIme,
                                         bool razliciteStopePrireza) const {
     const Datumi d(y);
     const QString run = Kljuc(obracunID);
@@ -180,16 +180,16 @@ QString GodisnjiObracun::UpitDjelatnika(const QString& obracunID, const QString&
         if (!razliciteStopePrireza)
             sql += QStringLiteral(" AND god.RazlikaPrirezPostotak = 0");
     }
-    if (poImenu)
+    if (orderIme)
         sql += " ORDER BY D.Prezime, D.Ime";
     return sql;
 }
 
 QList<DjelatnikGodisnjeg> GodisnjiObracun::Djelatnici(const QString& obracunID, const QString& akcija, int y,
-                                                      bool poImenu, bool razliciteStopePrireza) const {
+                                                      bool orderIme, bool razliciteStopePrireza) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    Otvori(q, conn_, UpitDjelatnika(obracunID, akcija, y, poImenu, razliciteStopePrireza),
+    Otvori(q, conn_, UpitDjelatnika(obracunID, akcija, y, orderIme, razliciteStopePrireza),
            {{QStringLiteral("-- qDjelatnici"), QStringLiteral("qDjelatnici.SQL.Text je u "
                                                               "Clipboardu...")}});
     QList<DjelatnikGodisnjeg> l;

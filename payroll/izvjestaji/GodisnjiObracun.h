@@ -61,10 +61,10 @@ public:
     // The employee list of the run for the action "upisi" (the qualifying ones), "ponisti" or
     // "provjeri" (every header whose employee has an allowance row on 1 January of the year).
     // A surtax rate that changed in the year keeps the employee out unless razliciteStopePrireza.
-    QString UpitDjelatnika(const QString& obracunID, const QString& akcija, int godina, bool poImenu,
+    QString UpitDjelatnika(const QString& obracunID, const QString& akcija, int godina, bool orderIme,
                            bool razliciteStopePrireza = false) const;
     QList<DjelatnikGodisnjeg> Djelatnici(const QString& obracunID, const QString& akcija, int godina,
-                                         bool poImenu, bool razliciteStopePrireza = false) const;
+                                         bool orderIme, bool razliciteStopePrireza = false) const;
     // The reconciliation of the run for the year; the message of a refusal in greska.
     RezultatGodisnjegObracuna Obracunaj(const QString& obracunID, int godina,
                                         const OpcijeGodisnjegObracuna& o);

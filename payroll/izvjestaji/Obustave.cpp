@@ -376,12 +376,10 @@ TfrmPlaceIspisRekapitulacijaKreditaObustava::TfrmPlaceIspisRekapitulacijaKredita
     rbPrikazPoDjelatnicima->setChecked(true);
     rbPrikazPoKreditorima =
         radio(n, QStringLiteral("rbPrikazPoKreditorima"), QStringLiteral("Po kreditorima"));
-    framework::On(rbPrikazPoDjelatnicima, &QRadioButton::clicked, this, [this] {
-        cbIspisNaNovomListu->setText(QStringLiteral("Ispis svakog djelatnika na novom listu"));
-    });
-    framework::On(rbPrikazPoKreditorima, &QRadioButton::clicked, this, [this] {
-        cbIspisNaNovomListu->setText(QStringLiteral("Ispis svakog kreditora na novom listu"));
-    });
+    framework::On(rbPrikazPoDjelatnicima, &QRadioButton::clicked, this,
+                  [this] { rbPrikazPoDjelatnicimaClick(); });
+    framework::On(rbPrikazPoKreditorima, &QRadioButton::clicked, this,
+                  [this] { rbPrikazPoKreditorimaClick(); });
     // The surname and first-name edits stand on the same employee.
     framework::On(lePrezime, &QComboBox::currentIndexChanged, this, [this] {
         const QSignalBlocker b(leIme);
@@ -429,6 +427,14 @@ TfrmPlaceIspisRekapitulacijaKreditaObustava::TfrmPlaceIspisRekapitulacijaKredita
     dodajGumbe();
 }
 
+void TfrmPlaceIspisRekapitulacijaKreditaObustava::rbPrikazPoDjelatnicimaClick() {
+    cbIspisNaNovomListu->setText(QStringLiteral("Ispis svakog djelatnika na novom listu"));
+}
+
+void TfrmPlaceIspisRekapitulacijaKreditaObustava::rbPrikazPoKreditorimaClick() {
+    cbIspisNaNovomListu->setText(QStringLiteral("Ispis svakog kreditora na novom listu"));
+}
+
 void TfrmPlaceIspisRekapitulacijaKreditaObustava::PromjenaIzbora(int koji) {
     if (Skip)
         return;
@@ -448,8 +454,17 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::FormShow() {
     framework::TfrmInheritForm::FormShow();
     framework::HourglassCursor();
     SetCaption(FModul + " - " + naslov_);
-    const int y = QDate::currentDate().year();
-    dtpOdDatuma->SetDate(QDate(y - 1, 1, 1));
+    if (vrsta_ == Vrsta::Krediti) {
+        dtpOdDatuma->SetDate(QDate(QDate::currentDate().year() - 1, 1, 1));
+    } else {
+        // The first deduction kind's date of the entity and income kind, 1.1.2000 without one.
+        ado::TADOQuery p(nullptr, QStringLiteral("qPocetniDatum"));
+        Otvori(p, Veza(),
+               "SELECT min(Datum) AS Datum FROM PlacaObustave WHERE RadnaOrganizacijaID = " +
+                   Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID));
+        dtpOdDatuma->SetDate(p.FieldByName("Datum").IsNull() ? QDate(2000, 1, 1)
+                                                             : p.FieldByName("Datum").AsDateTime().date());
+    }
     const QDate danas = QDate::currentDate();
     dtpDoDatuma->SetDate(QDate(danas.year(), danas.month(), danas.daysInMonth()));
     Skip = true;
@@ -794,8 +809,7 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
                      TdD(Iznos(ukupno)) + TdD(Iznos(q.FieldByName("UkupanIznos").AsFloat() - ukupno)) +
                      "</tr>";
         } else {
-            const bool smanjuje = q.FieldByName("SaldoSeSmanjuje").AsInteger() == 1;
-            ukupno += smanjuje ? -isplata : iznos;
+            ukupno += iznos - isplata;
             uplate += iznos;
             isplate += isplata;
             QString oznaka = QString::number(rbr) + ".";

@@ -54,6 +54,9 @@ public:
     void UcitajStavke(); // UcitajKredite / UcitajObustave
     // A radio of the activity group: all three choices back to "all", the lists reloaded.
     void AktivnostClick();
+    // The layout chosen: the caption of the page-break option follows it.
+    void rbPrikazPoDjelatnicimaClick();
+    void rbPrikazPoKreditorimaClick();
 
 protected:
     void obracunPromijenjen() override {}
