@@ -147,6 +147,8 @@ TEST_F(Obustave, TheLoanRecapitulationCarriesTheInstalmentsBeforeThePeriod) {
 TEST_F(Obustave, TheDeductionRecapitulationShowsTheCorrectionByItsDate) {
     auto f =
         otvoriDijalog<TfrmPlaceIspisRekapitulacijaKreditaObustava>("TfrmPlaceIspisRekapitulacijaObustava");
+    // The period starts at the first deduction kind's date.
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 1, 1));
     f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 12, 31));
     prikazi(f.get());
