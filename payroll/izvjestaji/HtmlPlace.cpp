@@ -5,9 +5,11 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -87,6 +89,59 @@ void GlavaStranice(QStringList& h, const QString& naslov, const QString& stil) {
       << "<style type=\"text/css\">" + stil + "</style>"
       << "</head>"
       << "<body>";
+}
+
+} // namespace payroll::izvjestaji
+
+namespace payroll::izvjestaji {
+
+void NapuniPopis(QComboBox* c, const QString& upit, const QString& sql) {
+    const QSignalBlocker b(c);
+    const QString prije = c->currentData().toString();
+    c->clear();
+    ado::TADOQuery q(nullptr, upit);
+    Otvori(q, Veza(), sql);
+    for (; !q.Eof(); q.Next())
+        c->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
+    c->setCurrentIndex(prije.isEmpty() ? -1 : c->findData(prije));
+}
+
+PodaciSubjekta ProcitajSubjekt(ado::TADOConnection& conn, const QString& ro) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT coalesce(R.Naziv, '') AS Naziv, coalesce(R.Naziv1, '') AS Naziv1, coalesce(R.Adresa, '') || "
+        "coalesce(' ' || R.Adresa_KucniBroj, '') || coalesce(R.Adresa_DodatakKucnomBroju, '') AS Adresa, "
+        "coalesce(R.Mjesto, '') AS Mjesto, coalesce(P.Broj::text, '') AS BrojPoste, coalesce(P.Naziv, '') AS "
+        "NazivPoste, coalesce(R.PorezniBroj, '') AS OIB, coalesce((SELECT Broj FROM Racuni WHERE "
+        "RadnaOrganizacijaID = R.ID ORDER BY Glavni DESC NULLS LAST LIMIT 1), '') AS ZiroRacun FROM "
+        "RadneOrganizacije R LEFT JOIN Poste P ON P.ID = R.PostaID WHERE R.ID = " +
+        Kljuc(ro));
+    q.Open();
+    const auto t = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString(); };
+    return {t("Naziv"),     t("Naziv1"),     t("Adresa"), t("Mjesto"),
+            t("BrojPoste"), t("NazivPoste"), t("OIB"),    t("ZiroRacun")};
+}
+
+QString BlokSubjekta(const PodaciSubjekta& s, const QString& modul, const QString& jedinica,
+                     const QString& datumObracuna, const QString& datumIsplate) {
+    const auto e = [](const QString& t) { return framework::HtmlTekst(t); };
+    QString naziv = "<b>" + e(s.Naziv) + "&nbsp;</b>";
+    if (!s.Naziv1.isEmpty() && s.Naziv1 != s.Naziv)
+        naziv += "<br>" + e(s.Naziv1) + "&nbsp;";
+    if (!jedinica.isEmpty())
+        naziv += "<br>Organizacijska jedinica: " + e(jedinica);
+    QString adresa = e(s.Adresa);
+    if (!s.Mjesto.isEmpty() && s.Mjesto != s.NazivPoste)
+        adresa += ", " + e(s.Mjesto);
+    adresa += ", " + e(s.BrojPoste) + " " + e(s.NazivPoste);
+    return "<tr><td width=\"70%\">" + naziv + "</td><td width=\"15%\">Vrsta dohotka:</td><td width=\"15%\">" +
+           e(modul) + "&nbsp;</td></tr><tr><td>" + adresa + "</td><td>Datum obračuna:</td><td>" +
+           datumObracuna + "&nbsp;</td></tr><tr><td>OIB: " + e(s.OIB) +
+           "&nbsp;</td><td>Datum isplate:</td><td>" + datumIsplate +
+           "&nbsp;</td></tr><tr><td>Žiro-račun: " + e(s.ZiroRacun) +
+           "&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td></tr><tr><td colspan=\"3\" "
+           "width=\"100%\">&nbsp;</td></tr>";
 }
 
 } // namespace payroll::izvjestaji

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QLineEdit;
 
 namespace ado {
@@ -57,5 +58,25 @@ QString Td(const QString& s, const QString& atr = {});
 QString TdD(const QString& s, const QString& atr = {});
 // The head of a payroll report page up to the opened body: the title escaped, the cells' style.
 void GlavaStranice(QStringList& h, const QString& naslov, const QString& stil);
+
+} // namespace payroll::izvjestaji
+
+namespace payroll::izvjestaji {
+
+// A dialog's lookup list filled by its query (named as the dialog's list, e.g. "qKreditor"): the
+// rows' Naziv with their ID; the choice kept when the new rows still hold it, else none.
+void NapuniPopis(QComboBox* popis, const QString& upit, const QString& sql);
+
+// The current entity as the run lists head their pages: name, second name, address, post, OIB
+// and the main account.
+struct PodaciSubjekta {
+    QString Naziv, Naziv1, Adresa, Mjesto, BrojPoste, NazivPoste, OIB, ZiroRacun;
+};
+PodaciSubjekta ProcitajSubjekt(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
+// The entity block of a run list's heading table (three columns): the entity's name (the unit's
+// when one is given), the income kind, the address with the run's dates, OIB and account, and an
+// empty row.
+QString BlokSubjekta(const PodaciSubjekta& s, const QString& modul, const QString& jedinica,
+                     const QString& datumObracuna, const QString& datumIsplate);
 
 } // namespace payroll::izvjestaji

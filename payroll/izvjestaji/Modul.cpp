@@ -5,6 +5,10 @@
 #include "masterdata/PravaKorisnika.h"
 #include "payroll/hr/Modul.h"
 #include "payroll/izvjestaji/GodisnjeStope.h"
+#include "payroll/izvjestaji/GodisnjiIzvjestaji.h"
+#include "payroll/izvjestaji/Obustave.h"
+#include "payroll/izvjestaji/SpecifikacijeObracuna.h"
+#include "payroll/izvjestaji/TfrmPlaceGodisnjiObracun.h"
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
 #include "payroll/izvjestaji/TfrmPlaceIspisPotvrde.h"
 
@@ -47,6 +51,25 @@ void registriraj(framework::FormRegistry& registar) {
                                                         "TfrmPlaceIspisSpecifikacijaPoVrstamaZarada");
     Dijalog<TfrmPlaceIspisPotvrdaOPlaci>(registar, "TfrmPlaceIspisPotvrdaOPlaci");
     Dijalog<TfrmPlaceIspisObrazacIPP>(registar, "TfrmPlaceIspisObrazacIPP");
+    Dijalog<TfrmPlaceGodisnjiObracun>(registar, "TfrmPlaceGodisnjiObracun");
+    Dijalog<TfrmPlaceIspisGodisnjiObracunPoreza>(registar, "TfrmPlaceIspisGodisnjiObracunPoreza");
+    Dijalog<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(
+        registar, "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
+    Dijalog<TfrmPlaceIspisSpecifikacijaPoreza>(registar, "TfrmPlaceIspisSpecifikacijaPoreza");
+    Dijalog<TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima>(
+        registar, "TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima");
+    Dijalog<TfrmPlaceIspisSpecifikacijaObustava>(registar, "TfrmPlaceIspisSpecifikacijaObustava");
+    Dijalog<TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi>(
+        registar, "TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi");
+    using R = TfrmPlaceIspisRekapitulacijaKreditaObustava::Vrsta;
+    for (const auto& [klasa, v] : {std::pair{"TfrmPlaceIspisRekapitulacijaKredita", R::Krediti},
+                                   std::pair{"TfrmPlaceIspisRekapitulacijaObustava", R::Obustave}})
+        registar.registerForm(klasa, [v = v](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            if (!framework::shellHooks().ProvjeriPravoModula(Modul(a), QStringLiteral("Pristup"), true))
+                return nullptr;
+            return new TfrmPlaceIspisRekapitulacijaKreditaObustava(o, Modul(a),
+                                                                   hr::TrenutnaRadnaOrganizacija(), v);
+        });
     using V = TfrmPlaceIspisListaObracuna::Vrsta;
     Lista(registar, "TfrmPlaceIspisIsplatnaListaOsobnogDohotka", V::IsplatnaLista);
     Lista(registar, "TfrmPlaceIspisPotpisnaLista", V::PotpisnaLista);

@@ -128,6 +128,43 @@ QRadioButton* TfrmPlaceIspisDijalog::radio(QGroupBox* g, const QString& ime, con
     return r;
 }
 
+TfrmPlaceIspisDijalog::Izbor TfrmPlaceIspisDijalog::grupaIzbora(const QString& naslov, const QString& imeSve,
+                                                                const QString& natpisSve,
+                                                                const QString& imeJedna,
+                                                                const QString& imePopisa, bool povezi) {
+    QGroupBox* g = grupa(naslov);
+    Izbor i{radio(g, imeSve, natpisSve), radio(g, imeJedna, QString()), new QComboBox(g)};
+    i.sve->setChecked(true);
+    i.popis->setObjectName(imePopisa);
+    static_cast<QFormLayout*>(g->layout())->addRow(i.popis);
+    if (!povezi)
+        return i;
+    framework::On(i.popis, &QComboBox::currentIndexChanged, this, [this, i] {
+        if (!Skip && i.popis->currentIndex() >= 0)
+            i.jedna->setChecked(true);
+    });
+    framework::On(i.sve, &QRadioButton::clicked, this, [this, i] {
+        Skip = true;
+        i.popis->setCurrentIndex(-1);
+        Skip = false;
+    });
+    framework::On(i.jedna, &QRadioButton::clicked, this, [i] { i.popis->setFocus(); });
+    return i;
+}
+
+QTableWidget* MrezaDjelatnika(QWidget* roditelj) {
+    auto* g = new QTableWidget(0, 3, roditelj);
+    g->setObjectName(QStringLiteral("grdDjelatnici"));
+    g->setHorizontalHeaderLabels(
+        {QStringLiteral("ID"), QStringLiteral("Prezime i ime"), QStringLiteral("Oznaka")});
+    g->setColumnHidden(0, true);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::MultiSelection);
+    g->verticalHeader()->hide();
+    return g;
+}
+
 void TfrmPlaceIspisDijalog::dodajGumbe() {
     if (e_.jedinica) {
         QGroupBox* j = grupa(QStringLiteral("Organizacijska jedinica:"));

@@ -67,6 +67,15 @@ public:
     // "U traženom periodu datuma valuta nije ista." is shown.
     bool JednaValuta(const QStringList& obracuni) const;
 
+    // A group of an "all" radio (checked), a "one" radio and its lookup list; wired, "all" clears
+    // the list under Skip, choosing in the list checks "one" unless Skip, "one" focuses the list.
+    struct Izbor {
+        QRadioButton *sve, *jedna;
+        QComboBox* popis;
+    };
+    Izbor grupaIzbora(const QString& naslov, const QString& imeSve, const QString& natpisSve,
+                      const QString& imeJedna, const QString& imePopisa, bool povezi = true);
+
 protected:
     QVBoxLayout* glavni_;
     QWidget* osnovno_;
@@ -89,6 +98,9 @@ private:
     Elementi e_;
     QString klasa_;
 };
+
+// The grid of employees to mark (several rows): the hidden key, "Prezime i ime", "Oznaka".
+QTableWidget* MrezaDjelatnika(QWidget* roditelj);
 
 // "Obrazac IP1 / NP1": the payslips of the chosen runs, classic or as the forms IP1 and NP1,
 // and the notice of an unpaid wage of one employee.

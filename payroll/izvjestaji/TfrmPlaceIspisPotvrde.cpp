@@ -86,15 +86,7 @@ TfrmPlaceIspisGodisnjiOdabir::TfrmPlaceIspisGodisnjiOdabir(QWidget* owner, const
     btnOznaciSveDjelatnike = new QPushButton(QStringLiteral("Označi sve djelatnike"), d);
     btnOznaciSveDjelatnike->setObjectName(QStringLiteral("btnOznaciSveDjelatnike"));
     btnOznaciSveDjelatnike->setCheckable(true);
-    grdDjelatnici = new QTableWidget(0, 3, d);
-    grdDjelatnici->setObjectName(QStringLiteral("grdDjelatnici"));
-    grdDjelatnici->setHorizontalHeaderLabels(
-        {QStringLiteral("ID"), QStringLiteral("Prezime i ime"), QStringLiteral("Oznaka")});
-    grdDjelatnici->setColumnHidden(0, true);
-    grdDjelatnici->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDjelatnici->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdDjelatnici->setSelectionMode(QAbstractItemView::MultiSelection);
-    grdDjelatnici->verticalHeader()->hide();
+    grdDjelatnici = MrezaDjelatnika(d);
     auto* f = static_cast<QFormLayout*>(d->layout());
     auto* trazi = new QHBoxLayout;
     trazi->addWidget(edtTrazi);

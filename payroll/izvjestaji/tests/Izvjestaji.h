@@ -16,7 +16,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <ostream>
+
+// A text as the failure messages show it.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace izvjestajitest {
 
@@ -25,6 +37,47 @@ using namespace placetest;
 // The pages of a report, split where a new printed page starts.
 inline QStringList stranice(const QString& html) {
     return html.split(QStringLiteral("page-break-before: always"));
+}
+
+// The texts of the cells of the first table row holding the text u after the text sidro (markup
+// taken out, non-breaking spaces as blanks, trimmed).
+inline QStringList celije(const QString& html, const QString& u, const QString& sidro = {}) {
+    const qsizetype pocetak = sidro.isEmpty() ? 0 : html.indexOf(sidro);
+    const qsizetype i = pocetak < 0 ? -1 : html.indexOf(u, pocetak);
+    if (i < 0)
+        return {"(nema: " + u + ")"};
+    const qsizetype od = html.lastIndexOf(QStringLiteral("<tr"), i);
+    const QString r = html.mid(od, html.indexOf(QStringLiteral("</tr>"), i) - od);
+    static const QRegularExpression td(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    static const QRegularExpression oznake(QStringLiteral("<[^>]*>"));
+    QStringList v;
+    for (const QRegularExpressionMatch& m : td.globalMatch(r))
+        v << QString(m.captured(1))
+                 .remove(oznake)
+                 .replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
+                 .trimmed();
+    return v;
+}
+
+// With WELMO_SCREENSHOT_DIR set, the page drawn for docs/.
+inline void slika(const QString& html, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTextDocument doc;
+    doc.setHtml(html);
+    doc.setTextWidth(900);
+    QImage s(900, static_cast<int>(std::min(doc.size().height(), 1100.0)), QImage::Format_RGB32);
+    s.fill(Qt::white);
+    QPainter p(&s);
+    doc.drawContents(&p);
+    p.end();
+    s.save(dir + "/" + ime);
+}
+// With WELMO_SCREENSHOT_DIR set, the dialog as it is shown.
+inline void slikaDijaloga(QWidget* w, const QString& ime) {
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(dir + "/" + ime);
 }
 
 inline QString placa() {
@@ -143,9 +196,9 @@ public:
 
     // A run made in the run-parameters registry: calculated on the day given and paid on the
     // other, with the JOPPD mark of the payment day (year and day of the year); an entrepreneur's
-    // own pay when asked.
+    // own pay and the loans' instalments when asked.
     QString obracun(const QDate& obracunDan, const QDate& isplata, bool obustave = false,
-                    bool poduzetnicka = false) {
+                    bool poduzetnicka = false, bool krediti = false) {
         const QString joppd = QStringLiteral("%1%2")
                                   .arg(isplata.year() % 100, 2, 10, QChar('0'))
                                   .arg(isplata.dayOfYear(), 3, 10, QChar('0'));
@@ -163,6 +216,8 @@ public:
         polje("ObradaObustava", obustave);
         if (poduzetnicka)
             polje("Poduzetnicka", 1);
+        if (krediti)
+            polje("ObradaKredita", 1);
         spremi();
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
         const QString id = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();

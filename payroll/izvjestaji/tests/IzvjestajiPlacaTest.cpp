@@ -36,22 +36,6 @@ QString iznos(const QString& sql) {
                                   ")::numeric(19, 2), 'FM999G999G990D00'), ',', '#'), '.', ','), '#', '.')");
 }
 
-// With WELMO_SCREENSHOT_DIR set, the page drawn for docs/.
-void slika(const QString& html, const QString& ime) {
-    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTextDocument doc;
-    doc.setHtml(html);
-    doc.setTextWidth(900);
-    QImage s(900, static_cast<int>(std::min(doc.size().height(), 1100.0)), QImage::Format_RGB32);
-    s.fill(Qt::white);
-    QPainter p(&s);
-    doc.drawContents(&p);
-    p.end();
-    s.save(dir + "/" + ime);
-}
-
 class Listici : public IzvjestajiTest {
 public:
     // The dialog shown for the run; the run selected in the grid.

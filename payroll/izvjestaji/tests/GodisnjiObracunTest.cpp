@@ -1,0 +1,394 @@
+// The annual tax reconciliation of 2026 as the payroll clerk does it: twelve runs paid on the
+// 10th of each month, made in the run-parameters registry and calculated, for four employees of
+// the hand-worked table godisnji_obracun.py (Anić 970,00 a month; Babić 8.000,00 in January to
+// March, then 1.500,00; Cvitić 2.500,00 with 8.000,00 in March and a child from June; Dužić, who
+// moved from Zagreb to Samobor in July), the year's scale entered in its registry, the December
+// run reconciled in "Godišnji obračun plaće" and the reports of the reconciliation, the tax by
+// municipality and the wage kinds of that run against the table.
+#include "Izvjestaji.h"
+
+#include "payroll/izvjestaji/GodisnjiIzvjestaji.h"
+#include "payroll/izvjestaji/GodisnjiObracun.h"
+#include "payroll/izvjestaji/HtmlPlace.h"
+#include "payroll/izvjestaji/SpecifikacijeObracuna.h"
+#include "payroll/izvjestaji/TfrmPlaceGodisnjiObracun.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace izvjestajitest;
+using namespace payroll::izvjestaji;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+class Godisnji : public IzvjestajiTest {
+public:
+    void SetUp() override {
+        IzvjestajiTest::SetUp();
+        vlastiti() = noviEntitet();
+    }
+
+    // The year of runs: the four employees, each month's run calculated with their gross.
+    void godina() {
+        anic = djelatnik({"Anić", "Zagreb", ""});
+        babic = djelatnik({"Babić", "Zagreb", ""});
+        cvitic = djelatnik({"Cvitić", "Zagreb", ""});
+        duzic = djelatnik({"Dužić", "Zagreb", ""});
+        ado::TADOConnection& c = referent();
+        // The child born in June raises the allowance from the June payout on.
+        c.Execute("UPDATE KadrovskaDjelatniciOslobodjenja SET DoDatuma = '2026-05-31' WHERE DjelatnikID = '" +
+                  cvitic + "'");
+        c.Execute(
+            "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
+            "VALUES ('" +
+            cvitic + "', '2026-06-01', 1, 0.5)");
+        c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET DoDatuma = '2026-06-30' WHERE DjelatnikID = '" +
+                  duzic + "'");
+        c.Execute(
+            "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Mjesto, Adresa) "
+            "SELECT '" +
+            duzic + "', '2026-07-01', ID, Naziv, 'Trg 2' FROM Opcine WHERE Naziv = 'Samobor'");
+        const QString bruto = vrstaZarade();
+        for (int m = 1; m <= 12; ++m) {
+            const QString r = obracun(QDate(2026, m, 1).addDays(-1), QDate(2026, m, 10));
+            const std::pair<QString, const char*> placa[] = {{anic, "970.00"},
+                                                             {babic, m <= 3 ? "8000.00" : "1500.00"},
+                                                             {cvitic, m == 3 ? "8000.00" : "2500.00"},
+                                                             {duzic, "970.00"}};
+            for (const auto& [d, iznos] : placa) {
+                const QString h = calc.DodajDjelatnika(r, d);
+                ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+                calc.DodajStavku(h, bruto, QString::fromLatin1(iznos));
+            }
+            ASSERT_TRUE(calc.Izracunaj(r)) << calc.Greska().toStdString();
+            prosinac = r;
+        }
+        // The scale of 2026 in its registry: 20 % up to 60.000,00, 30 % above.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        otvori("TfrmPlacePoreziGodisnjeStope");
+        novi();
+        polje("ZaGodinu", 2026);
+        polje("PrvaPoreznaStopa", 20);
+        polje("PrvaPoreznaGranica", 60000);
+        polje("DrugaPoreznaStopa", 30);
+        polje("DrugaPoreznaGranica", 99999999);
+        spremi();
+        ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+    }
+
+    // The reconciliation dialog as the main window opens it, on the year 2026.
+    std::unique_ptr<TfrmPlaceGodisnjiObracun> dijalog() {
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("Plaće");
+        std::unique_ptr<TfrmPlaceGodisnjiObracun> d(
+            dynamic_cast<TfrmPlaceGodisnjiObracun*>(registar.create("TfrmPlaceGodisnjiObracun", nullptr, a)));
+        EXPECT_NE(d, nullptr);
+        d->RadnaOrganizacijaID = entitet();
+        d->show();
+        d->cbGodina->setCurrentIndex(d->cbGodina->findText(QStringLiteral("2026")));
+        return d;
+    }
+
+    // One annual column of an employee's December header, as "1.234,56" (empty when not stored).
+    QString stupac(const QString& djelatnik, const char* ime) {
+        return skalar(referent(),
+                      "SELECT replace(replace(replace(to_char(" + QString::fromLatin1(ime) +
+                          "::numeric(19, 2), 'FM999G999G990D00'), ',', '#'), '.', ','), '#', '.') FROM "
+                          "PlacaZaglavlja WHERE ObracunID = '" +
+                          prosinac + "' AND DjelatnikID = '" + djelatnik + "'");
+    }
+
+    template <class F> std::unique_ptr<F> otvoriIzvjestaj(const char* klasa) {
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("Plaće");
+        std::unique_ptr<F> d(dynamic_cast<F*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
+        EXPECT_NE(d, nullptr) << klasa;
+        d->RadnaOrganizacijaID = entitet();
+        d->show();
+        for (int r = 0; r < d->grdObracun->rowCount(); ++r)
+            if (GolKljuc(d->grdObracun->item(r, 0)->text()) == prosinac)
+                d->grdObracun->selectRow(r);
+        return d;
+    }
+
+    QString anic, babic, cvitic, duzic, prosinac;
+};
+
+// The figures of godisnji_obracun.py per employee: year's income, allowance as withheld and due,
+// base, tax withheld and due, the corrections of base and tax.
+struct GodisnjaOcekivanja {
+    QString Godisnji::*djelatnik;
+    const char *neto, *olaksica, *osnovica, *porez, *obveza, *korekcijaOsnovice, *korekcijaPoreza;
+};
+
+} // namespace
+
+TEST_F(Godisnji, TheDecemberRunReconcilesTheYearAsTheHandTable) {
+    godina();
+    auto d = dijalog();
+    ASSERT_EQ(d->grdObracun->rowCount(), 1);
+    slikaDijaloga(d.get(), QStringLiteral("place-godisnji-obracun-place.png"));
+    EXPECT_EQ(GolKljuc(d->Obracun()), prosinac);
+    EXPECT_EQ(d->windowTitle(), "Plaće - Godišnji obračun plaće");
+
+    // The master data: Dužić changed municipality, nothing else is wrong.
+    seam.clear();
+    d->btnProvjeri->click();
+    EXPECT_EQ(seam.lastText(), "KONTROLA MATIČNIH PODATAKA" + kCrLf + kCrLf + "Prekid rada u firmi:" + kCrLf +
+                                   "- nema djelatnika pod tim uvjetom." + kCrLf + kCrLf +
+                                   "Različit postotak prireza:" + kCrLf +
+                                   "- nema djelatnika pod tim uvjetom." + kCrLf + kCrLf +
+                                   "Promjena općine za uplatu poreza:" + kCrLf + "- Dužić, Test" + kCrLf +
+                                   kCrLf + "Različit postotak umanjenja poreza za HRVI:" + kCrLf +
+                                   "- nema djelatnika pod tim uvjetom." + kCrLf + kCrLf +
+                                   "Različit  postotak umanjenja poreza za PPDS:" + kCrLf +
+                                   "- nema djelatnika pod tim uvjetom." + kCrLf);
+    for (QCheckBox* c :
+         {d->cbProvjeriKontinuitetRada, d->cbProvjeriKontinuitetPostotkaPrireza,
+          d->cbProvjeriKontinuitetOpcine, d->cbProvjeriKontinuitetZaHRVI, d->cbProvjeriKontinuitetZaPPDS})
+        c->setChecked(false);
+    d->btnProvjeri->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoje podaci pod tim uvjetima.");
+    d->btnPrikaziSveDjelatnikeIzObracunaClick();
+    EXPECT_TRUE(seam.lastText().endsWith("1. Anić, Test" + kCrLf + "2. Babić, Test" + kCrLf +
+                                         "3. Cvitić, Test" + kCrLf + "4. Dužić, Test" + kCrLf))
+        << seam.lastText().toStdString();
+
+    // A cancellation of a run not yet annual changes nothing.
+    d->btnPonistiGodisnjiObracun->click();
+    EXPECT_EQ(seam.lastText(), "Niste izabrali godišnji obračun plaće.");
+
+    seam.clear();
+    d->btnObracunaj->click();
+    EXPECT_EQ(seam.lastText(), "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
+                                   "Korekcija poreza i prireza obavljena je za 2 djelatnika.");
+    const GodisnjaOcekivanja tablica[] = {
+        {&Godisnji::babic, "30.000,00", "7.200,00", "22.800,00", "5.484,00", "5.244,00", "0,00", "-240,00"},
+        {&Godisnji::cvitic, "28.400,00", "9.300,00", "19.100,00", "4.473,00", "4.393,00", "0,00", "-80,00"},
+    };
+    for (const GodisnjaOcekivanja& o : tablica) {
+        const QString& dj = this->*o.djelatnik;
+        EXPECT_EQ(stupac(dj, "GodisnjiNetoUkupno"), o.neto);
+        EXPECT_EQ(stupac(dj, "GodisnjaSumaIskoristenoOslobodjenjeIznos"), o.olaksica);
+        EXPECT_EQ(stupac(dj, "GodisnjaObvezaIskoristenoOslobodjenjeIznos"), o.olaksica);
+        EXPECT_EQ(stupac(dj, "GodisnjaSumaPoreznaOsnovicaIznos"), o.osnovica);
+        EXPECT_EQ(stupac(dj, "GodisnjaObvezaPoreznaOsnovicaIznos"), o.osnovica);
+        EXPECT_EQ(stupac(dj, "GodisnjaSumaPorezIznos"), o.porez);
+        EXPECT_EQ(stupac(dj, "GodisnjaObvezaPorezIznos"), o.obveza);
+        EXPECT_EQ(stupac(dj, "GodisnjaKorekcijaPoreznaOsnovicaIznos"), o.korekcijaOsnovice);
+        EXPECT_EQ(stupac(dj, "GodisnjaKorekcijaPorezIznos"), o.korekcijaPoreza);
+        EXPECT_EQ(stupac(dj, "GodisnjaKorekcijaPrirezIznos"), "0,00");
+    }
+    // Anić's difference of 0,03 is below the minimum of 0,05, Dužić is not reconciled.
+    EXPECT_EQ(stupac(anic, "GodisnjaKorekcijaPorezIznos"), "");
+    EXPECT_EQ(stupac(duzic, "GodisnjaKorekcijaPorezIznos"), "");
+    EXPECT_EQ(skalar(referent(), "SELECT GodisnjiObracunPlace::int || '/' || PlacaObracunata::int FROM "
+                                 "PlacaObracunParametri WHERE ID = '" +
+                                     prosinac + "'"),
+              "1/1");
+}
+
+// The reports of the reconciled December run sum to the hand table: the recapitulation lists
+// every header with the corrections' totals, the employee's page holds his months, the figures
+// and the tax by brackets, the tax by municipality carries the corrections, the wage kinds the
+// run's gross and net.
+TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
+    godina();
+    {
+        auto d = dijalog();
+        d->btnObracunaj->click();
+    }
+    auto rekap = otvoriIzvjestaj<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(
+        "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
+    ASSERT_EQ(rekap->grdObracun->rowCount(), 1);
+    rekap->findChild<QPushButton*>("btnPrikazi")->click();
+    QString p = izvjestaj();
+    slika(p, QStringLiteral("place-godisnja-rekapitulacija-poreza.png"));
+    EXPECT_TRUE(p.contains("PLAĆE - REKAPITULACIJA GODIŠNJEG OBRAČUNA POREZA I PRIREZA ZA 2026. GODINU"));
+    EXPECT_EQ(celije(p, "Babić, Test"), (QStringList{"Babić, Test", "30.000,00", "7.200,00", "22.800,00",
+                                                     "5.484,00", "0,00", "7.200,00", "22.800,00", "5.244,00",
+                                                     "0,00", "0,00", "-240,00", "0,00", "138,00", "0,00"}));
+    EXPECT_EQ(celije(p, "Anić, Test"),
+              (QStringList{"Anić, Test", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                           "0,00", "0,00", "0,00", "0,00", "46,17", "0,00"}));
+    EXPECT_EQ(celije(p, "UKUPNO:").mid(11), (QStringList{"-320,00", "0,00", "", ""}));
+
+    // Babić's page: his twelve months, the year's figures and the annual tax by the scale.
+    auto g = otvoriIzvjestaj<TfrmPlaceIspisGodisnjiObracunPoreza>("TfrmPlaceIspisGodisnjiObracunPoreza");
+    ASSERT_GE(g->grdObracun->rowCount(), 1);
+    EXPECT_EQ(g->grdObracun->item(0, cGodina)->text(), "2026");
+    g->grdObracun->selectRow(0);
+    const auto oznaci = [&](const QStringList& imena) {
+        g->grdDjelatnici->clearSelection();
+        for (int r = 0; r < g->grdDjelatnici->rowCount(); ++r)
+            if (imena.contains(g->grdDjelatnici->item(r, 1)->text()))
+                g->grdDjelatnici->selectionModel()->select(g->grdDjelatnici->model()->index(r, 0),
+                                                           QItemSelectionModel::Select |
+                                                               QItemSelectionModel::Rows);
+    };
+    oznaci({"Dužić, Test"});
+    ASSERT_EQ(g->grdDjelatnici->selectionModel()->selectedRows().size(), 1);
+    seam.clear();
+    g->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Izabrani djelatnici nemaju godišnju korekciju poreza.");
+    oznaci({"Babić, Test", "Dužić, Test"});
+    g->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    slika(p, QStringLiteral("place-godisnji-obracun-poreza.png"));
+    EXPECT_TRUE(p.contains("III. PODACI O PLAĆI, DOPRINOSIMA, POREZU I PRIREZU U 2026. GODINI"));
+    EXPECT_FALSE(p.contains("DUŽIĆ"));
+    EXPECT_EQ(celije(p, "1./2026.").mid(2), (QStringList{"8.000,00", "1.600,00", "0,00", "6.400,00", "600,00",
+                                                         "5.800,00", "1.414,00", "0,00", "4.986,00"}));
+    EXPECT_EQ(celije(p, "12./2026.").mid(2), (QStringList{"1.500,00", "300,00", "0,00", "1.200,00", "600,00",
+                                                          "600,00", "138,00", "0,00", "1.062,00"}));
+    EXPECT_EQ(celije(p, ">UKUPNO<").mid(1),
+              (QStringList{"37.500,00", "7.500,00", "0,00", "30.000,00", "7.200,00", "22.800,00", "5.484,00",
+                           "0,00", "24.516,00"}));
+    EXPECT_EQ(celije(p, "30.000,00", "Iznos<br>za por.<br>prijavu"),
+              (QStringList{"30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00", "22.800,00",
+                           "5.244,00", "0,00", "0,00", "-240,00", "0,00", "0,00"}));
+    // The overview by the annual scale (20 % to 60.000,00), without the municipality's rates.
+    EXPECT_EQ(celije(p, "60.000,00", "PREGLED POREZA PO STOPAMA"),
+              (QStringList{"1.", "60.000,00", "20,00", "4.560,00"}));
+    EXPECT_EQ(celije(p, "UKUPNO POREZ:"), (QStringList{"UKUPNO POREZ:", "4.560,00"}));
+
+    // The tax by municipality: Babić's December tax less his refund is below zero, so he is
+    // left out of Zagreb's rows while Zagreb's total holds it.
+    auto s = otvoriIzvjestaj<TfrmPlaceIspisSpecifikacijaPoreza>("TfrmPlaceIspisSpecifikacijaPoreza");
+    s->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    slika(p, QStringLiteral("place-specifikacija-poreza.png"));
+    EXPECT_TRUE(p.contains("SPECIFIKACIJA POREZA I PRIREZA&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Zagreb"));
+    EXPECT_EQ(celije(p, "Anić, Test"),
+              (QStringList{"1.", "Anić, Test", "23,00", "33,00", "46,17", "0,00", "46,17"}));
+    EXPECT_EQ(celije(p, "Cvitić, Test"),
+              (QStringList{"2.", "Cvitić, Test", "23,00", "33,00", "173,00", "0,00", "173,00"}));
+    EXPECT_FALSE(p.contains("Babić"));
+    EXPECT_EQ(celije(p, "U K U P N O :", "Zagreb</b>").mid(4), (QStringList{"117,17", "0,00", "117,17"}));
+    EXPECT_EQ(celije(p, "Dužić, Test"),
+              (QStringList{"1.", "Dužić, Test", "0,00", "0,00", "40,15", "0,00", "40,15"}));
+    const QString poOpcinama = QStringLiteral("SPECIFIKACIJA POREZA I PRIREZA PO OPĆINAMA");
+    EXPECT_EQ(celije(p, ">Samobor<", poOpcinama), (QStringList{"1.", "Samobor", "40,15", "0,00", "40,15"}));
+    EXPECT_EQ(celije(p, ">Zagreb<", poOpcinama), (QStringList{"2.", "Zagreb", "117,17", "0,00", "117,17"}));
+    EXPECT_EQ(celije(p, "U K U P N O :", poOpcinama).mid(2), (QStringList{"157,32", "0,00", "157,32"}));
+    // With the zero rows printed too Babić shows his corrected tax.
+    s->cbIspisIznosNula->setChecked(true);
+    s->rbSortIme->setChecked(true);
+    s->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    EXPECT_EQ(celije(p, "Test Babić"),
+              (QStringList{"2.", "Test Babić", "23,00", "33,00", "-102,00", "0,00", "-102,00"}));
+
+    // The wage kinds of the December run.
+    auto v = otvoriIzvjestaj<TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima>(
+        "TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima");
+    v->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    EXPECT_TRUE(p.contains("SPECIFIKACIJA PO VRSTI ZARADE I DJELATNICIMA"));
+    EXPECT_EQ(celije(p, "Test Cvitić"), (QStringList{"3.", "Test Cvitić", "0,00", "1,00", "0,00", "0,00",
+                                                     "2.000,00", "2.500,00", "2.500,00"}));
+    EXPECT_EQ(celije(p, "Ukupno za Plaća u bruto iznosu").mid(1),
+              (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
+    EXPECT_EQ(celije(p, "UKUPNO:").mid(1), (QStringList{"", "", "0,00", "", "4.801,50", "", "5.940,00"}));
+}
+
+// A refund larger than December's tax under "Korekcija do visine iznosa poreza u zadnjem
+// obračunu": the correction is December's tax and base, the employee files the rest; a second
+// pass overwrites the first; the cancellation empties every annual column and both flags.
+TEST_F(Godisnji, TheCorrectionUpToDecembersTaxAndTheCancellation) {
+    godina();
+    auto d = dijalog();
+    d->btnObracunaj->click();
+    d->rbKorekcijaDoIznosa->setChecked(true);
+    d->cbPodnosenjePoreznePrijave->setChecked(true);
+    seam.clear();
+    d->btnObracunaj->click();
+    ASSERT_GE(seam.shown().size(), 2);
+    EXPECT_EQ(seam.shown()[seam.shown().size() - 2].text,
+              "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
+                  "Korekcija poreza i prireza obavljena je za 2 djelatnika.");
+    EXPECT_EQ(seam.lastText(),
+              "Ovi djelatnici trebaju podnijeti godišnju poreznu prijavu:" + kCrLf + "- Babić, Test" + kCrLf);
+    EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPorezIznos"), "-138,00");
+    EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPoreznaOsnovicaIznos"), "600,00");
+    EXPECT_EQ(stupac(babic, "GodisnjaPoreznaPrijava"), "1,00");
+    EXPECT_EQ(stupac(cvitic, "GodisnjaKorekcijaPorezIznos"), "-80,00");
+    // What is left for Babić's own return: 5.244,00 - 5.484,00 + 138,00.
+    auto rekap = otvoriIzvjestaj<TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza>(
+        "TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza");
+    rekap->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(celije(izvjestaj(), "Babić, Test").mid(10),
+              (QStringList{"600,00", "-138,00", "0,00", "138,00", "-102,00"}));
+
+    d->cbGodinaChange();
+    seam.answer(QMessageBox::Yes, "Želite ipak poništiti ovaj godišnji obračun poreza?");
+    d->btnPonistiGodisnjiObracun->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + prosinac +
+                         "' AND (GodisnjaKorekcijaPorezIznos IS NOT NULL OR GodisnjiNetoUkupno IS NOT NULL "
+                         "OR GodisnjaPoreznaPrijava IS NOT NULL)"),
+              "0");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT coalesce(GodisnjiObracunPlace::text, 'null') || '/' || "
+                           "coalesce(PlacaObracunata::text, 'null') FROM PlacaObracunParametri WHERE ID = '" +
+                               prosinac + "'"),
+        "null/null");
+}
+
+// An employee hired in March has a break in the employment window: the check names him and the
+// reconciliation refuses the run that holds nobody else.
+TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
+    const QString d = djelatnik({"Novak", "Zagreb", ""});
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciRadnaMjesta SET OdDatuma = '2026-03-01' WHERE DjelatnikID = '" + d + "'");
+    prosinac = obracun(QDate(2026, 11, 30), QDate(2026, 12, 10));
+    const QString h = calc.DodajDjelatnika(prosinac, d);
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(prosinac)) << calc.Greska().toStdString();
+    if (skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2026") == "0")
+        testsupport::connOwner().Execute("INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa, "
+                                         "PrvaPoreznaGranica) VALUES (2026, 20, 60000)");
+    auto dlg = dijalog();
+    seam.clear();
+    dlg->cbProvjeriKontinuitetPostotkaPrireza->setChecked(false);
+    dlg->cbProvjeriKontinuitetOpcine->setChecked(false);
+    dlg->cbProvjeriKontinuitetZaHRVI->setChecked(false);
+    dlg->cbProvjeriKontinuitetZaPPDS->setChecked(false);
+    dlg->btnProvjeri->click();
+    EXPECT_EQ(seam.lastText(), "KONTROLA MATIČNIH PODATAKA" + kCrLf + kCrLf + "Prekid rada u firmi:" + kCrLf +
+                                   "- Novak, Test" + kCrLf);
+    dlg->btnObracunaj->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoje djelatnici koji ispunjavaju uvjete za godišnji obračun plaće.");
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT coalesce(GodisnjiObracunPlace::text, 'null') FROM PlacaObracunParametri WHERE "
+                     "ID = '" +
+                         prosinac + "'"),
+              "null");
+}
+
+// The bracket taxes of an annual base, as a table of cases (20 % to 60.000,00, 30 % above).
+TEST(GodisnjiObracunStope, TheBandOfTheBaseTaxesTheBracketsBelowInFull) {
+    GodisnjaLjestvica l;
+    l.stope = {20, 30, 0, 0, 0};
+    l.granice = {60000, 99999999, 0, 0, 0};
+    const struct {
+        double osnovica;
+        std::array<double, 5> porez;
+    } slucajevi[] = {
+        {22800, {4560, 0, 0, 0, 0}}, {60000, {12000, 0, 0, 0, 0}}, {70000.05, {12000, 3000.02, 0, 0, 0}},
+        {-100, {-20, 0, 0, 0, 0}},   {0, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(PorezPoStopama(s.osnovica, l), s.porez) << s.osnovica;
+    // Without a first limit no band holds.
+    EXPECT_EQ(PorezPoStopama(1000, GodisnjaLjestvica{}), (std::array<double, 5>{}));
+}
