@@ -22,7 +22,7 @@ namespace reception {
 
 namespace {
 
-const QString kCrte = QString(64, QLatin1Char('-'));
+const QString kCrteEV = QString(64, QLatin1Char('-'));
 
 using EvJson = nlohmann::ordered_json;
 
@@ -382,7 +382,7 @@ QString EVisitorRun::ProvjeriPodatkeTurista(const QString& metoda) {
         if (linije.isEmpty())
             return {};
         return QStringLiteral("\r\n\r\nNedostaju podaci za prijavu turista (") + p.TouristName + " " +
-               p.TouristSurname + "): " + kCRLF + kCrte + kCRLF + linije;
+               p.TouristSurname + "): " + kCRLF + kCrteEV + kCRLF + linije;
     }
     if (metoda == QLatin1String("CheckOutTourist")) {
         const TOdjavaTurista& o = odjava_;
@@ -396,15 +396,18 @@ QString EVisitorRun::ProvjeriPodatkeTurista(const QString& metoda) {
               "- Datum odjave turista ne smije biti veći od današnjeg datuma.");
         if (linije.isEmpty())
             return {};
-        return QStringLiteral("\r\n\r\nNedostaju podaci za odjavu turista: \r\n") + kCrte + kCRLF + linije;
+        return QStringLiteral("\r\n\r\nNedostaju podaci za odjavu turista: \r\n"
+                              "----------------------------------------------------------------\r\n") +
+               linije;
     }
     if (metoda == QLatin1String("CancelTouristCheckIn")) {
         dodaj(ObreziTekst(ponistenje_.ID).isEmpty(), "- Nedostaje identifikator za odjavu turista (ID).");
         dodaj(ObreziTekst(ponistenje_.Reason).isEmpty(), "- Nedostaje razlog poništenja prijave turista.");
         if (linije.isEmpty())
             return {};
-        return QStringLiteral("\r\n\r\nNedostaju podaci za poništenje prijave turista: \r\n") + kCrte +
-               kCRLF + linije;
+        return QStringLiteral("\r\n\r\nNedostaju podaci za poništenje prijave turista: \r\n"
+                              "----------------------------------------------------------------\r\n") +
+               linije;
     }
     return {};
 }

@@ -46,6 +46,14 @@ std::optional<RentlJson> RentlParsirajJSON(const QString& odgovor) {
     return j;
 }
 
+// The holder of the array being read: an array member with the answer's paging members, which
+// are not read further (one answer is one page).
+struct TJsonData {
+    RentlJson data = RentlJson::array();
+    int perPage = 0;
+    int total = 0;
+};
+
 // Every object element (with a member) of every array member of the answer's top-level object.
 template <class F> void zaSveObjekte(const QString& odgovor, F f) {
     const std::optional<RentlJson> j = RentlParsirajJSON(odgovor);
@@ -54,7 +62,9 @@ template <class F> void zaSveObjekte(const QString& odgovor, F f) {
     for (const auto& [ime, v] : j->items()) {
         if (!v.is_array())
             continue;
-        for (const RentlJson& e : v)
+        TJsonData niz;
+        niz.data = v;
+        for (const RentlJson& e : niz.data)
             if (e.is_object() && !e.empty())
                 f(e);
     }
@@ -188,52 +198,55 @@ QString RentlRun::RentlZahtjev(const QString& adresa, const QString& upitniDio, 
 }
 
 QString RentlRun::DohvatiMojePodatke() {
-    return RentlZahtjev(RootUrl + QStringLiteral("/users/me"), QStringLiteral("?") + apiKljuc_, "GET");
+    return RentlZahtjev(urls_.RootUrl + QStringLiteral("/users/me"), QStringLiteral("?") + apiKljuc_, "GET");
 }
 
 QString RentlRun::DohvatiObjekte() {
-    return RentlZahtjev(RootUrl + QStringLiteral("/properties"), upit("AllProperties"), "GET");
+    return RentlZahtjev(urls_.RootUrl + QStringLiteral("/properties"), upit("AllProperties"), "GET");
 }
 
 QString RentlRun::DohvatiJedinice(const QString& objekt) {
-    return RentlZahtjev(RootUrl + QStringLiteral("/properties/") + objekt + QStringLiteral("/units"),
+    return RentlZahtjev(urls_.RootUrl + QStringLiteral("/properties/") + objekt + QStringLiteral("/units"),
                         upit("ListAllUnits"), "GET");
 }
 
 QString RentlRun::DohvatiRezervacije() {
-    return RentlZahtjev(RootUrl + QStringLiteral("/reservations"), upit("AllReservations"), "GET");
+    return RentlZahtjev(urls_.RootUrl + QStringLiteral("/reservations"), upit("AllReservations"), "GET");
 }
 
 QString RentlRun::DohvatiDetaljeRezervacije(const QString& rezervacija) {
-    return RentlZahtjev(RootUrl + QStringLiteral("/reservations/") + rezervacija + QStringLiteral("/details"),
+    return RentlZahtjev(urls_.RootUrl + QStringLiteral("/reservations/") + rezervacija +
+                            QStringLiteral("/details"),
                         QStringLiteral("?") + apiKljuc_, "GET");
+}
+
+QString RentlApiKljuc(ado::TADOConnection& conn) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT ID, WebApiKey FROM PostavkeAPI WHERE Naziv = 'rentl' LIMIT 1"));
+    q.Open();
+    return q.Eof() ? QString() : net::OtkrijTajnuApi(q.FieldByName("WebApiKey").AsString()).trimmed();
 }
 
 bool RentlRun::Izvrsi() {
     xmlOdgovor.clear();
     odgovori.clear();
-    QString kljuc, root;
-    {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral(
-            "SELECT ID, WebApiKey, ApiRootURL FROM PostavkeAPI WHERE Naziv = 'rentl' LIMIT 1"));
-        q.Open();
-        if (!q.Eof()) {
-            kljuc = net::OtkrijTajnuApi(q.FieldByName("WebApiKey").AsString()).trimmed();
-            root = q.FieldByName("ApiRootURL").AsString().trimmed();
-        }
-    }
+    const QString kljuc = RentlApiKljuc(conn_);
     if (kljuc.isEmpty()) {
         xmlOdgovor = QStringLiteral("Nedostaje api-key! Provjerite postavke API servera.");
         return false;
     }
     apiKljuc_ = QStringLiteral("apikey=") + QString::fromLatin1(QUrl::toPercentEncoding(kljuc));
+    const QString root =
+        conn_
+            .ExecuteScalar(QStringLiteral("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'rentl' LIMIT 1"))
+            .toString()
+            .trimmed();
     if (root.isEmpty()) {
         xmlOdgovor = QStringLiteral("Nedostaje Api-URL! Provjerite postavke API servera.");
         return false;
     }
-    RootUrl = root;
+    urls_.RootUrl = root;
     if (operacija_ == QLatin1String("getMyData")) {
         xmlOdgovor += DohvatiMojePodatke();
     } else if (operacija_ == QLatin1String("getJSONListAllUnits")) {

@@ -51,6 +51,11 @@ struct TGreska {
     QString ErrorCode, SystemMessage, UserMessage;
 };
 
+// The root address of the service (no trailing "/").
+struct TURLs {
+    QString RootUrl;
+};
+
 using TPropertiesList = QList<TProperties>;
 using TUnitsList = QList<TUnits>;
 using TReservationsList = QList<TReservations>;
@@ -87,6 +92,9 @@ TReservationsList ListaRezervacijaIzJSON(const QString& odgovor);
 bool DetaljiRezervacijeIzJSON(const QString& odgovor, TReservationDetailsList& detalji,
                               TReservationDetails_additionalGuestsList& gosti);
 
+// The Rentl key of the settings row, unscrambled; empty when there is none.
+QString RentlApiKljuc(ado::TADOConnection& conn);
+
 // One run's requests on its own state; used by the worker thread.
 class RentlRun {
 public:
@@ -115,7 +123,7 @@ private:
     TURIParamFilter parametri_;
     OkolinaUvoza okolina_;
     QString apiKljuc_; // "apikey=" + key
-    QString RootUrl;
+    TURLs urls_;
 };
 
 class TApiRentlThread : public QThread {

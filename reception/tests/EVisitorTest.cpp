@@ -12,16 +12,23 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "reception/ApiEVisitor.h"
 #include "reception/ApiEVisitorThreadNovo.h"
+#include "reception/DijalogBoravka.h"
 #include "reception/Planer.h"
 #include "reception/Prijave.h"
+#include "reception/Rezervacije.h"
+#include "reception/TfrmRecepcijaKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
@@ -528,4 +535,90 @@ TEST_F(EVisitor, TheSignInsOwnFailuresSendNoGuest) {
     servis.s.clearReceived();
     EXPECT_EQ(IzvrsiEVisitorOperaciju(*h.recepcioner, "LoginLogout", "Login/Logout TEST", {}), "");
     EXPECT_EQ(servis.s.received().size(), 2u);
+}
+
+TEST_F(EVisitor, WithAutomaticRegistrationAConfirmedCheckInGoesToEVisitorAtOnce) {
+    const QDate danas = QDate::currentDate();
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba102;
+    p.VrstaUslugeID = h.nocenje;
+    p.DatumRezervacije = danas.addDays(-10);
+    p.Rezervacija = QStringLiteral("EVA-") + h.soba102.left(8);
+    p.OrganizacijskaJedinica = QStringLiteral("Matić Vesna");
+    p.ImeIPrezime = QStringLiteral("Vesna Matić");
+    p.Ime = QStringLiteral("Vesna");
+    p.Prezime = QStringLiteral("Matić");
+    p.SmjestajOdDatuma = danas;
+    p.SmjestajDoDatuma = danas.addDays(2);
+    p.BrojOsoba = 1;
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.JedinicnaCijena = *rtl::Currency::parse(QStringLiteral("80"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("160"));
+    const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET AutoeVisitorPrijava = 1");
+
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbSviDatumi->setChecked(true);
+    u.edtRezervacija->setText(p.Rezervacija);
+    u.btnPrikazi->click();
+    ASSERT_EQ(u.qRezervacije->RecordCount(), 1);
+    // "Prijava" on the reservation: the receptionist completes the guest's identity and confirms.
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto& f = static_cast<TDijalogBoravka&>(d);
+        const auto polje = [&f](const char* s) { return f.Polje(QString::fromLatin1(s)); };
+        const auto odaberi = [&](const char* s, const QString& t) {
+            auto* cb = qobject_cast<QComboBox*>(polje(s));
+            ASSERT_NE(cb, nullptr) << s;
+            cb->setCurrentIndex(cb->findText(t));
+            ASSERT_GE(cb->currentIndex(), 1) << s << " " << t.toStdString();
+        };
+        const auto upisi = [&](const char* s, const QString& t) {
+            auto* e = qobject_cast<QLineEdit*>(polje(s));
+            ASSERT_NE(e, nullptr) << s;
+            e->setText(t);
+            emit e->editingFinished();
+        };
+        auto* rodjen = qobject_cast<framework::TKWDateEdit*>(polje("DatumRodjenja"));
+        rodjen->SetDate(QDate(1979, 8, 14));
+        emit rodjen->editingFinished();
+        for (const char* s : {"DrzavaRodjenjaID", "DrzavljanstvoID", "DrzavaPrebivalistaID"})
+            odaberi(s, QStringLiteral("Hrvatska"));
+        upisi("MjestoPrebivalista", QStringLiteral("Pula"));
+        upisi("AdresaPrebivalista", QStringLiteral("Flanatička 3"));
+        upisi("BrojOsobnogDokumenta", QStringLiteral("119555000"));
+        odaberi("VrstaOsobnogDokumentaID", QStringLiteral("Osobna iskaznica (domaća)"));
+        if (auto* spol = qobject_cast<QComboBox*>(polje("Spol")))
+            spol->setCurrentIndex(spol->findText(QStringLiteral("Ž")));
+        f.btnPotvrdi->click();
+    });
+    u.btnPrijavaOdjava->click();
+    bool najava = false;
+    for (const auto& s : dijalozi.shown())
+        najava |= s.text == QStringLiteral("Prijava na eVisitor... ");
+    EXPECT_TRUE(najava);
+    EXPECT_EQ(u.pcUnos->currentIndex(), int(TfrmRecepcijaUvid::tsPrijava));
+    ASSERT_EQ(servis.prijave.size(), 1) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(braced(evisitorID(rez)), servis.prijave.key("119555000"));
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET AutoeVisitorPrijava = 0");
+}
+
+TEST_F(EVisitor, TheGuestBookOpensTheClientsTestForm) {
+    TfrmRecepcijaKnjigaGostiju knjiga(nullptr, QStringLiteral("Recepcija"), *h.recepcioner);
+    knjiga.RunCreate();
+    knjiga.btnEVisitor->click();
+    auto* f = knjiga.findChild<TfrmApiEVisitor*>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "eVisitor");
+    EXPECT_EQ(f->lblUIzradi->text(), "(U izradi...)");
+    ASSERT_EQ(f->testniGumbi.size(), 15);
+    for (QPushButton* b : f->testniGumbi)
+        EXPECT_FALSE(b->isVisible() || b->isEnabled()) << b->text().toStdString();
+    f->btnZatvori->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(knjiga.findChild<TfrmApiEVisitor*>(), nullptr);
 }
