@@ -298,6 +298,8 @@ TfrmRecepcijaRentlPostavke::TfrmRecepcijaRentlPostavke(QWidget* owner, ado::TADO
     auto* redPerioda = new QHBoxLayout;
     meOdDatuma = new framework::TKWDateEdit(prikaz);
     meDoDatuma = new framework::TKWDateEdit(prikaz);
+    for (framework::TKWDateEdit* e : {meOdDatuma, meDoDatuma})
+        e->setMinimumWidth(95);
     redPerioda->addWidget(new QLabel(QStringLiteral("Od datuma dolaska:"), prikaz));
     redPerioda->addWidget(meOdDatuma);
     redPerioda->addWidget(new QLabel(QStringLiteral("Do datuma dolaska:"), prikaz));

@@ -22,6 +22,7 @@
 #include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QApplication>
@@ -354,6 +355,8 @@ TEST_F(EVisitor, CheckInRegistersTheSelectedGuestsAndCheckOutDeregistersThem) {
                   .contains("Horvat"),
               false);
 
+    u->btnPrikazi->click();
+    testsupport::SlikaProzora(*u, QStringLiteral("recepcija-evisitor-prijava.png"));
     // Both already registered: nothing is sent.
     oznaci(*u, TfrmRecepcijaUvid::tsPrijava, {ana, iva});
     dijalozi.answer(QMessageBox::Ok, QStringLiteral("Turist je već prijavljen."));

@@ -18,6 +18,7 @@
 #include "reception/Rezervacije.h"
 #include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QApplication>
@@ -235,6 +236,15 @@ TEST_F(Rentl, TheChosenReservationsAreImportedOnceWithTheirGuests) {
         f.btnPrikazi->click();
         ASSERT_EQ(f.qRadna->RecordCount(), 3);
         EXPECT_EQ(f.grdRezervacije->ColumnTitle(1), "Jedinica");
+        testsupport::SlikaProzora(f, QStringLiteral("recepcija-rentl-rezervacije.png"), QSize(760, 420));
+        // A period without bookings leaves the listing as it was.
+        f.meDoDatuma->SetDate(dolazak.addDays(-1));
+        const QDate prije = dolazak.addDays(-3);
+        f.meOdDatuma->SetDate(prije);
+        f.btnPrikazi->click();
+        EXPECT_EQ(f.qRadna->RecordCount(), 3);
+        f.meOdDatuma->SetDate(dolazak);
+        f.meDoDatuma->SetDate(dolazak.addDays(5));
         QStringList gosti;
         for (f.qRadna->First(); !f.qRadna->Eof(); f.qRadna->Next())
             gosti << f.qRadna->FieldByName("guestName").AsString();
@@ -414,4 +424,34 @@ TEST_F(Rentl, TheSettingsAndTheServicesFailuresAreNamed) {
     EXPECT_TRUE(
         izvrsi("getMyData").xmlOdgovor.startsWith("Došlo je do greške prilikom slanja zahtjeva: \r\n"));
     rentl::RentlReadTimeoutMs = 30000;
+}
+
+TEST_F(Rentl, ThePeriodButtonsOnlySetTheDates) {
+    TfrmRecepcijaRentlPostavke f(nullptr, *h.recepcioner, QString());
+    ASSERT_TRUE(f.Pripremi());
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(f.meOdDatuma->Date().toDate(), danas);
+    const QDate prosliMjesec = QDate(danas.year(), danas.month(), 1).addMonths(-1);
+    struct Slucaj {
+        QPushButton* gumb;
+        const char* savjet;
+        QDate od, do_;
+    };
+    const Slucaj slucajevi[] = {
+        {f.btnJ, "Jučerašnji datum", danas.addDays(-1), danas.addDays(-1)},
+        {f.btnT, "Cijela tekuća godina", QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)},
+        {f.btnP, "Prošla godina", QDate(danas.year() - 1, 1, 1), QDate(danas.year() - 1, 12, 31)},
+        {f.btnM, "Prošli mjesec", prosliMjesec,
+         QDate(prosliMjesec.year(), prosliMjesec.month(), prosliMjesec.daysInMonth())},
+        {f.btnD, "Današnji datum", danas, danas},
+    };
+    servis.s.clearReceived();
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.savjet);
+        EXPECT_EQ(s.gumb->toolTip(), QString::fromUtf8(s.savjet));
+        s.gumb->click();
+        EXPECT_EQ(f.meOdDatuma->Date().toDate(), s.od);
+        EXPECT_EQ(f.meDoDatuma->Date().toDate(), s.do_);
+    }
+    EXPECT_TRUE(servis.s.received().empty());
 }
