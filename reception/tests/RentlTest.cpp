@@ -14,6 +14,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "reception/ApiRentlThread.h"
+#include "reception/Planer.h"
 #include "reception/RecepcijaRentlPostavke.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmRecepcijaUvid.h"
@@ -289,6 +290,15 @@ TEST_F(Rentl, TheChosenReservationsAreImportedOnceWithTheirGuests) {
                     " AS text), ',' ORDER BY KnjigaGostijuRedniBroj) FROM PoslovniPartneriKontakti WHERE "
                     "KontaktWebOznaka IN ('9001', '9002')"),
               "1,2,3,4");
+    // The planner's board shows the holder's bar on room 101 over the booked nights.
+    const PodaciPlanera plan = UcitajPlaner(*h.recepcioner, ProzorOkoDana(dolazak), {}, danas);
+    QStringList bars;
+    for (const StavkaPlanera& b : plan.stavke)
+        if (b.Rezervacija == oznaka + "-" + godina + "-9001")
+            bars << b.Soba + " " + b.od.toString("yyyy-MM-dd") + " " + b.do_.toString("yyyy-MM-dd");
+    EXPECT_TRUE(bars.contains(h.naziv(h.soba101) + " " + dolazak.toString("yyyy-MM-dd") + " " +
+                              dolazak.addDays(3).toString("yyyy-MM-dd")))
+        << bars.join(", ").toStdString();
     // The planner's nights are booked: a local reservation of room 101 on those nights is refused.
     PodaciRezervacije lokalna;
     lokalna.PoslovniPartnerID = h.soba101;
