@@ -308,6 +308,7 @@ void TApiRentlThread::run() {
         odgovori_ = r.odgovori;
     } catch (const std::exception& e) {
         xmlOdgovor += kCRLF + ado::messageOf(e);
+        neuspjeh_ = true;
     }
 }
 
@@ -319,8 +320,11 @@ void TApiRentlThread::ThreadTerminated() {
             framework::Guard([uvid] { uvid->btnPrikaziClick(); });
     }
     QApplication::restoreOverrideCursor();
-    if (porukaPostavki_ ||
-        (operacija_ == QLatin1String("getReservationDetails") && !xmlOdgovor.trimmed().isEmpty())) {
+    if (neuspjeh_) {
+        // A run that failed says so, whatever its operation: no listing, no answer on the clipboard.
+        framework::ShowMessage(xmlOdgovor.trimmed());
+    } else if (porukaPostavki_ ||
+               (operacija_ == QLatin1String("getReservationDetails") && !xmlOdgovor.trimmed().isEmpty())) {
         framework::ShowMessage(xmlOdgovor);
     } else if (operacija_ == QLatin1String("getJSONListAllUnits") ||
                operacija_ == QLatin1String("getJSONAllReservations")) {

@@ -150,6 +150,7 @@ private:
     OkolinaUvoza okolina_;
     QString odgovori_;
     bool porukaPostavki_ = false;
+    bool neuspjeh_ = false; // the run ended by a failure (the database, the settings' rights)
     QPointer<framework::TfrmProgressKruzni> progres_;
 };
 

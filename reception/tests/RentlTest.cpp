@@ -465,3 +465,30 @@ TEST_F(Rentl, ThePeriodButtonsOnlySetTheDates) {
     }
     EXPECT_TRUE(servis.s.received().empty());
 }
+
+TEST_F(Rentl, ARunThatCannotReadTheKeySaysSoAndPutsNothingOnTheClipboard) {
+    // A receptionist the administrator has not let use the stored credentials.
+    testsupport::connOwner().Execute("REVOKE welmo_tajne FROM " + Hotel::login_);
+    QString odbijeno;
+    try {
+        h.recepcioner->ExecuteScalar("SELECT WebApiKey FROM PostavkeAPI WHERE Naziv = 'rentl'");
+    } catch (const std::exception& e) {
+        odbijeno = ado::messageOf(e);
+    }
+    ASSERT_FALSE(odbijeno.isEmpty());
+    QApplication::clipboard()->setText(QStringLiteral("prije"));
+    servis.s.clearReceived();
+    {
+        TfrmRecepcijaRentlPostavke f(nullptr, *h.recepcioner, QString());
+        ASSERT_TRUE(f.Pripremi());
+        f.btnDohvatiJson->click();
+    }
+    testsupport::connOwner().Execute("GRANT welmo_tajne TO " + Hotel::login_);
+    // The listing on showing and the JSON run both name the refusal; nothing was asked of Rentl.
+    QStringList tekstovi;
+    for (const auto& p : dijalozi.shown())
+        tekstovi << p.text;
+    EXPECT_EQ(tekstovi, QStringList({odbijeno, odbijeno}));
+    EXPECT_EQ(QApplication::clipboard()->text(), "prije");
+    EXPECT_TRUE(servis.s.received().empty());
+}
