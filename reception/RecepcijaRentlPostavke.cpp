@@ -174,20 +174,26 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                                     .arg(ostalo);
                 return;
             }
-            // A changed booking: the dates, the price and the discount of its open rows follow it.
+            // A changed booking: the booked nights, the price and the discount of its open rows follow
+            // it. The stay's own dates follow only while they are still the booked ones: a stay the
+            // receptionist has dated at the check-in keeps the dates written there.
             ado::TADOQuery izmjena;
             izmjena.SetConnection(&conn);
             izmjena.SQL.SetText(
                 QStringLiteral(
-                    "UPDATE PoslovniPartneriKontakti SET BoravakOdDatuma = :od, SmjestajOdDatuma = :od,"
-                    " BoravakDoDatuma = :do, SmjestajDoDatuma = :do, PopustPosto = :popust,"
+                    "UPDATE PoslovniPartneriKontakti SET"
+                    " BoravakOdDatuma = CASE WHEN BoravakOdDatuma IS NOT DISTINCT FROM SmjestajOdDatuma"
+                    "   THEN CAST(:od AS timestamp) ELSE BoravakOdDatuma END,"
+                    " BoravakDoDatuma = CASE WHEN BoravakDoDatuma IS NOT DISTINCT FROM SmjestajDoDatuma"
+                    "   THEN CAST(:do AS timestamp) ELSE BoravakDoDatuma END,"
+                    " SmjestajOdDatuma = :od, SmjestajDoDatuma = :do, PopustPosto = :popust,"
                     " CijenaUValuti = round(CAST(:cijena AS numeric), 2),"
                     " Cijena = CASE WHEN CijenaTecajIznos IS NOT NULL THEN"
                     "   round(round(CAST(:cijena AS numeric), 2) * CijenaTecajIznos, 2) ELSE Cijena END"
                     " WHERE") +
                 otvoreni +
-                QStringLiteral(" AND (BoravakOdDatuma IS DISTINCT FROM CAST(:od AS timestamp)"
-                               "  OR BoravakDoDatuma IS DISTINCT FROM CAST(:do AS timestamp)"
+                QStringLiteral(" AND (SmjestajOdDatuma IS DISTINCT FROM CAST(:od AS timestamp)"
+                               "  OR SmjestajDoDatuma IS DISTINCT FROM CAST(:do AS timestamp)"
                                "  OR PopustPosto IS DISTINCT FROM CAST(:popust AS numeric)"
                                "  OR CijenaUValuti IS DISTINCT FROM round(CAST(:cijena AS numeric), 2))"));
             izmjena.Parameters.ParamByName("od").SetValue(vrijemeIli(r.arrivalDate));

@@ -15,6 +15,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "reception/ApiRentlThread.h"
 #include "reception/Planer.h"
+#include "reception/Prijave.h"
 #include "reception/RecepcijaRentlPostavke.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmRecepcijaUvid.h"
@@ -491,4 +492,67 @@ TEST_F(Rentl, ARunThatCannotReadTheKeySaysSoAndPutsNothingOnTheClipboard) {
     EXPECT_EQ(tekstovi, QStringList({odbijeno, odbijeno}));
     EXPECT_EQ(QApplication::clipboard()->text(), "prije");
     EXPECT_TRUE(servis.s.received().empty());
+}
+
+TEST_F(Rentl, AStayDatedAtTheCheckInKeepsItsDatesWhenTheBookingIsImportedAgain) {
+    const QDate dolazak = QDate::currentDate().addDays(90);
+    servis.dodaj(rezervacija(9300, 501, dolazak, 3, {{"id", 71}, {"name", "Lea Perić"}},
+                             Json::array({{{"id", 72}, {"name", "Mia Perić"}, {"isAdditional", "Y"}}})));
+    const auto poBroju = [&] {
+        uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+            f.pcRentl->setCurrentIndex(1);
+            f.edtBrojRezervacije->setText(QStringLiteral("9300"));
+            f.btnPotvrdi->click();
+        });
+    };
+    poBroju();
+    const QString lea =
+        tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = "
+              "'9300' AND KontaktWebOznakaGosta = '71'");
+    ASSERT_FALSE(lea.isEmpty());
+    // Lea arrives at 16:40 and leaves a day early; the check-in's routine writes her stay.
+    RedPrijave p = *UcitajPrijavu(*h.recepcioner, lea);
+    p[QStringLiteral("BoravakOdDatuma")] = QDateTime(dolazak, QTime(16, 40));
+    p[QStringLiteral("VrstaOsobnogDokumentaID")] =
+        IDPoNazivu(*h.recepcioner, "VrsteOsobnihDokumenata", "Naziv", "Osobna iskaznica (domaća)");
+    p[QStringLiteral("Spol")] = QStringLiteral("Ž");
+    p[QStringLiteral("Cijena")] = 412.35;
+    QString drzava = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    if (drzava.isEmpty())
+        drzava = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+    for (const char* s : {"DrzavljanstvoID", "DrzavaRodjenjaID", "DrzavaPrebivalistaID"})
+        p[QString::fromLatin1(s)] = drzava;
+    p[QStringLiteral("OrganizacijaDolaskaID")] =
+        IDPoNazivu(*h.recepcioner, "TuristOrganizacijaDolaska", "Naziv", "Osobno");
+    p[QStringLiteral("BrojOsobnogDokumenta")] = QStringLiteral("118000301");
+    p[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Rijeka");
+    SpremiPrijavu(*h.recepcioner, p);
+    db().Execute("UPDATE PoslovniPartneriKontakti SET BoravakDoDatuma = " +
+                 rtl::QuotedStr(QDateTime(dolazak.addDays(2), QTime(9, 0)).toString("yyyy-MM-dd HH:mm")) +
+                 " WHERE ID = " + lit(lea));
+    const auto boravak = [&](const char* gost) {
+        return tekst("SELECT to_char(SmjestajOdDatuma, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                     "to_char(BoravakOdDatuma, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                     "to_char(BoravakDoDatuma, 'YYYY-MM-DD HH24:MI') FROM PoslovniPartneriKontakti"
+                     " WHERE KontaktWebOznaka = '9300' AND KontaktWebOznakaGosta = '" +
+                     QString::fromLatin1(gost) + "'");
+    };
+    const QString d = dolazak.toString("yyyy-MM-dd");
+    // The unchanged booking imported again leaves her stay as she was checked in.
+    poBroju();
+    EXPECT_EQ(
+        boravak("71").toStdString(),
+        (d + " 14:00 " + d + " 16:40 " + dolazak.addDays(2).toString("yyyy-MM-dd") + " 09:00").toStdString());
+    // The booking moved a day later: the booked nights of both follow it; Mia's undated stay follows
+    // as well, Lea's own dates stay.
+    servis.dodaj(rezervacija(9300, 501, dolazak.addDays(1), 3, {{"id", 71}, {"name", "Lea Perić"}},
+                             Json::array({{{"id", 72}, {"name", "Mia Perić"}, {"isAdditional", "Y"}}})));
+    poBroju();
+    const QString d1 = dolazak.addDays(1).toString("yyyy-MM-dd");
+    EXPECT_EQ(boravak("71").toStdString(),
+              (d1 + " 14:00 " + d + " 16:40 " + dolazak.addDays(2).toString("yyyy-MM-dd") + " 09:00")
+                  .toStdString());
+    EXPECT_EQ(boravak("72").toStdString(),
+              (d1 + " 14:00 " + d1 + " 14:00 " + dolazak.addDays(4).toString("yyyy-MM-dd") + " 10:00")
+                  .toStdString());
 }
