@@ -281,6 +281,17 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     throw;
                 }
             }
+            // Every row of the booking counts the same persons: those it has now, a guest added by
+            // this import included (rows already billed keep what their bill read).
+            framework::Izvrsi(
+                conn,
+                QStringLiteral(
+                    "UPDATE PoslovniPartneriKontakti k SET BrojOsoba = n.broj FROM (SELECT count(*) AS "
+                    "broj FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = :r) n"
+                    " WHERE k.KontaktWebOznaka = :r AND k.RacunSmjestajStavkaID IS NULL"
+                    " AND k.RacunPristojbaStavkaID IS NULL AND k.RacunPredujamStavkaID IS NULL"
+                    " AND k.BrojOsoba IS DISTINCT FROM n.broj"),
+                {{QStringLiteral("r"), r.id}});
         });
         return ishod;
     } catch (const std::exception& e) {

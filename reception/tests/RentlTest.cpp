@@ -337,6 +337,10 @@ TEST_F(Rentl, TheChosenReservationsAreImportedOnceWithTheirGuests) {
             " ORDER BY KontaktWebOznakaGosta) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9001'"),
         QStringList({"31", "32", "33", "34"}).join(" " + dolazak.addDays(1).toString("yyyy-MM-dd") + ", ") +
             " " + dolazak.addDays(1).toString("yyyy-MM-dd"));
+    // The four persons of the booking are four on each of its rows, the one added as well.
+    EXPECT_EQ(tekst("SELECT string_agg(CAST(BrojOsoba AS text), ',' ORDER BY KontaktWebOznakaGosta) FROM "
+                    "PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9001'"),
+              "4,4,4,4");
     EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9002'"), "0");
     bool otkazanoJavljeno = false;
     for (const auto& p : dijalozi.shown())
