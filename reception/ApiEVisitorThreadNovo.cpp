@@ -586,7 +586,17 @@ QString EVisitorRun::Izvrsi() {
             odgovor += greske.at(vrsta) + tekstGreske(e);
         }
     }
-    odgovor += kCRLF + EVisitorLogout();
+    QString odjava;
+    try {
+        odjava = EVisitorLogout();
+    } catch (const ado::EDatabaseError&) {
+        throw; // the settings row could not be read: raised to the caller
+    } catch (const std::runtime_error& e) {
+        // The sign-out's error answer was no JSON object: a failed request, reported with the rest.
+        kolacici_.clear();
+        odjava = QStringLiteral("Greška tijekom odjave: ") + tekstGreske(e);
+    }
+    odgovor += kCRLF + odjava;
     return odgovor;
 }
 

@@ -625,3 +625,21 @@ TEST_F(EVisitor, TheGuestBookOpensTheClientsTestForm) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(knjiga.findChild<TfrmApiEVisitor*>(), nullptr);
 }
+
+TEST_F(EVisitor, ASignOutAnsweredWithAMalformedErrorKeepsTheRunsAnswer) {
+    const QDateTime dolazak(QDate::currentDate(), QTime(12, 5));
+    const QString kljuc = gost(h.soba101, "Marta", "Babić", "116000401", dolazak, 0);
+    auto u = uvid(TfrmRecepcijaUvid::tsPrijava, {kljuc});
+    servis.sljedeci = LazniEVisitor::Odgovor::Greska400;
+    servis.s.on("POST", kKorijen + "Resources/AspNetFormsAuth/Authentication/Logout",
+                [](const auto&) { return FakeHttpsServer::Reply::json("<html>Bad Request</html>", 400); });
+    // The receptionist reads the guest's refusal and the failed sign-out in one answer.
+    dijalozi.answer(QMessageBox::Ok, "Objekt nije aktivan u sustavu eVisitor.");
+    u->btnEVisitor->click();
+    ASSERT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_EQ(
+        dijalozi.lastText().toStdString(),
+        "Objekt nije aktivan u sustavu eVisitor.\r\nGreška tijekom odjave: Odgovor servisa nije ispravan "
+        "JSON objekt: <html>Bad Request</html>");
+    EXPECT_EQ(evisitorID(kljuc), "");
+}
