@@ -3,9 +3,14 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reception/ApiEVisitor.h"
 #include "reception/Prijave.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
 
 namespace reception {
 
@@ -101,6 +106,10 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
                     " WHERE Ime IS NOT NULL OR Prezime IS NOT NULL OR KnjigaGostijuRedniBroj IS NOT NULL OR "
                     "Rezervacija IS NOT NULL ORDER BY "));
     qMain->SQL.SetText(sql);
+    btnEVisitor = new QPushButton(QStringLiteral("eVisitor"), pnlBottom);
+    if (auto* l = qobject_cast<QBoxLayout*>(pnlBottom->layout()))
+        l->addWidget(btnEVisitor);
+    framework::On(btnEVisitor, &QPushButton::clicked, this, [this] { btnEVisitorClick(); });
     qMain->AfterInsert = [this](ado::TDataSet& d) {
         QString jedinica;
         try {
@@ -119,6 +128,19 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
             d.FieldByName(QStringLiteral("OrganizacijaDolaskaID"))
                 .SetValue(r.value(QStringLiteral("OrganizacijaDolaskaID")));
     };
+}
+
+void TfrmRecepcijaKnjigaGostiju::btnEVisitorClick() {
+    try {
+        auto* f = new TfrmApiEVisitor(this, conn_);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->setWindowFlag(Qt::Window);
+        f->RunCreate();
+        f->show();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za eVisitor! \r\n\r\n") +
+                               ado::messageOf(e));
+    }
 }
 
 int TfrmRecepcijaKnjigaGostiju::InitRedniBroj(int godina) {

@@ -7,6 +7,8 @@
 
 #include "masterdata/Sifarnici.h"
 
+class QPushButton;
+
 namespace reception {
 
 const sales::Sifarnik& OpisKnjigeGostiju();
@@ -24,6 +26,9 @@ public:
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     // The number for the book date's year: the row's own when it keeps its year.
     int InitRedniBroj(int godina);
+    // "eVisitor": the eVisitor client's test form, owned by the guest book.
+    void btnEVisitorClick();
+    QPushButton* btnEVisitor = nullptr;
 
 private:
     ado::TADOConnection& conn_;

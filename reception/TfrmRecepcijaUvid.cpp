@@ -1,7 +1,11 @@
 #include "reception/TfrmRecepcijaUvid.h"
 
+#include "reception/ApiEVisitorThread.h"
+#include "reception/ApiEVisitorThreadNovo.h"
+#include "reception/ApiRentlThread.h"
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
+#include "reception/RecepcijaRentlPostavke.h"
 #include "reception/Rezervacije.h"
 
 #include "framework/FormRegistry.h"
@@ -217,8 +221,10 @@ TfrmRecepcijaUvid::TfrmRecepcijaUvid(QWidget* owner, ado::TADOConnection& conn, 
     btnZatvori = new QPushButton(QStringLiteral("Zatvori"), this);
     btnPrijavaOdjava = new QPushButton(QStringLiteral("Prijava"), this);
     btnNapraviRacun = new QPushButton(QStringLiteral("Napravi račun"), this);
-    for (QPushButton* b : {btnDodaj, btnPromjeni, btnPrijavaOdjava, btnIspis, btnOtvoriDokument,
-                           btnPregledajDokument, btnNapraviRacun})
+    btnEVisitor = new QPushButton(QStringLiteral("eVisitor"), this);
+    btnRentl = new QPushButton(QStringLiteral("Rentl.io"), this);
+    for (QPushButton* b : {btnDodaj, btnPromjeni, btnPrijavaOdjava, btnEVisitor, btnIspis, btnOtvoriDokument,
+                           btnPregledajDokument, btnNapraviRacun, btnRentl})
         dno->addWidget(b);
     dno->addStretch();
     dno->addWidget(btnZatvori);
@@ -238,6 +244,8 @@ TfrmRecepcijaUvid::TfrmRecepcijaUvid(QWidget* owner, ado::TADOConnection& conn, 
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(btnPrijavaOdjava, &QPushButton::clicked, this, [this] { btnPrijavaOdjavaClick(); });
     framework::On(btnNapraviRacun, &QPushButton::clicked, this, [this] { btnNapraviRacunClick(); });
+    framework::On(btnEVisitor, &QPushButton::clicked, this, [this] { btnEVisitorClick(); });
+    framework::On(btnRentl, &QPushButton::clicked, this, [this] { btnRentlClick(); });
     // The reservations' menu: a bill or an offer of the selection.
     grdRezervacije->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdRezervacije, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -468,6 +476,9 @@ void TfrmRecepcijaUvid::pcUnosChange() {
         b->setEnabled(true);
         b->show();
     }
+    btnEVisitor->setText(QStringLiteral("eVisitor"));
+    btnEVisitor->setEnabled(false);
+    btnEVisitor->hide();
     switch (s) {
     case tsRezervacije:
         btnDodaj->setText(QStringLiteral("Nova rezervacija"));
@@ -479,6 +490,9 @@ void TfrmRecepcijaUvid::pcUnosChange() {
         btnDodaj->setText(QStringLiteral("Nova prijava"));
         btnPromjeni->setText(QStringLiteral("Izmjena prijave"));
         btnPrijavaOdjava->setText(QStringLiteral("Daljnja prijava"));
+        btnEVisitor->setText(QStringLiteral("eVisitor prijava"));
+        btnEVisitor->setEnabled(true);
+        btnEVisitor->show();
         break;
     case tsOdjava:
         btnDodaj->setText(QStringLiteral("Novo"));
@@ -486,6 +500,9 @@ void TfrmRecepcijaUvid::pcUnosChange() {
         btnPrijavaOdjava->setText(QStringLiteral("Odjava"));
         btnDodaj->setEnabled(false);
         btnPromjeni->setEnabled(false);
+        btnEVisitor->setText(QStringLiteral("eVisitor odjava"));
+        btnEVisitor->setEnabled(true);
+        btnEVisitor->show();
         break;
     case tsSmjestaj:
         btnDodaj->setText(QStringLiteral("Novi smještaj"));
@@ -602,14 +619,99 @@ void TfrmRecepcijaUvid::btnPrijavaOdjavaClick() {
         return;
     // From the reservations the reservation's own row becomes the first guest's check-in.
     bool otvoreno = false;
+    bool potvrdjeno = false;
     if (s == tsRezervacije) {
-        UvidPrijava(id, rezervacija, QStringLiteral("Izmjeni prijavu"), soba);
+        potvrdjeno = UvidPrijava(id, rezervacija, QStringLiteral("Izmjeni prijavu"), soba);
         otvoreno = true;
     }
-    if (BrojPrijavaKojeNedostaju(conn_, rezervacija, soba) > 0)
-        UvidPrijava(id, rezervacija, QStringLiteral("Dopuna prijave"), soba);
-    else if (!otvoreno)
+    const bool nedostaje = BrojPrijavaKojeNedostaju(conn_, rezervacija, soba) > 0;
+    if (nedostaje) {
+        potvrdjeno = UvidPrijava(id, rezervacija, QStringLiteral("Dopuna prijave"), soba);
+        otvoreno = true;
+    }
+    if (otvoreno && potvrdjeno && AutomatskaPrijavaNaEVisitor()) {
+        framework::ShowMessage(QStringLiteral("Prijava na eVisitor... "));
+        pcUnos->setCurrentIndex(tsPrijava);
+        Selektiraj(tsPrijava, true);
+        btnEVisitorClick();
+        return;
+    }
+    if (!nedostaje && s != tsRezervacije)
         framework::ShowMessage(QStringLiteral("Dodane su sve prijave!"));
+}
+
+bool TfrmRecepcijaUvid::AutomatskaPrijavaNaEVisitor() {
+    try {
+        return framework::Skalar(
+                   conn_, QStringLiteral("SELECT coalesce(max(AutoeVisitorPrijava), 0) FROM PostavkeOpce"))
+                   .toInt() == 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TfrmRecepcijaUvid::btnEVisitorClick() {
+    const int s = pcUnos->currentIndex();
+    if (s == tsRezervacije || s == tsPrijava) {
+        if (!qPrijava->Active() || grdPrijava->selectionModel()->selectedRows().isEmpty())
+            return;
+        QStringList kljucevi;
+        const int id = qPrijava->FieldByName(QStringLiteral("ID")).Index();
+        const int ev = qPrijava->FieldByName(QStringLiteral("eVisitorID")).Index();
+        QList<int> redovi;
+        for (const QModelIndex& i : grdPrijava->selectionModel()->selectedRows())
+            redovi << i.row();
+        std::sort(redovi.begin(), redovi.end());
+        for (int r : redovi)
+            if (qPrijava->ValueAt(r, ev).toString().trimmed().isEmpty())
+                kljucevi << qPrijava->ValueAt(r, id).toString();
+        if (kljucevi.isEmpty()) {
+            framework::ShowMessage(QStringLiteral("Turist je već prijavljen."));
+            return;
+        }
+        const QString odgovor = IzvrsiEVisitorOperaciju(conn_, QStringLiteral("PrijavaTurista"),
+                                                        QStringLiteral("Prijava turista"), kljucevi);
+        if (!odgovor.trimmed().isEmpty())
+            framework::ShowMessage(odgovor);
+        btnPrikaziClick();
+        return;
+    }
+    if (s == tsOdjava) {
+        const QStringList kljucevi = OdabraniKljucevi(tsOdjava);
+        if (!kljucevi.isEmpty())
+            PokreniEVisitorThread(conn_, QStringLiteral("OdjavaTurista"), QStringLiteral("Odjava turista"),
+                                  kljucevi);
+    }
+}
+
+void TfrmRecepcijaUvid::btnRentlClick() {
+    OpenRentlPostavke(QString());
+}
+
+void TfrmRecepcijaUvid::OpenRentlPostavke(const QString& akcija) {
+    QStringList brojevi;
+    try {
+        TfrmRecepcijaRentlPostavke f(this, conn_, akcija);
+        if (!f.Pripremi())
+            return;
+        if (framework::ShowModal(f) != framework::mrOk)
+            return;
+        brojevi = f.brojeviRezervacijaList;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju Rentl forme.") + kCRLF + kCRLF +
+                               ado::messageOf(e));
+        return;
+    }
+    for (const QString& broj : std::as_const(brojevi)) {
+        if (broj.trimmed().isEmpty())
+            continue;
+        framework::ShowMessage(QStringLiteral("Uvoz za broj rezervacije: ") + broj);
+        rentl::TURIParamFilter p;
+        p.URIParams.insert(QStringLiteral("getReservationDetailsId"), broj.trimmed());
+        rentl::TApiRentlThread* t = rentl::PokreniRentlThread(conn_, QStringLiteral("getReservationDetails"),
+                                                              QStringLiteral("Rentl"), QStringList(), p);
+        rentl::PricekajRentlRun(t);
+    }
 }
 
 void TfrmRecepcijaUvid::btnNapraviRacunClick() {

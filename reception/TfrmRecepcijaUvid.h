@@ -2,7 +2,8 @@
 
 // "Recepcija uvid": the reception's working list. Six pages show the reservations, check-ins,
 // check-outs, accommodation stays, extras and bills under one set of filters; the buttons under
-// them open the reservation form, print reservations and open or preview sales documents.
+// them open the reservation form, print reservations, send guests to eVisitor, import Rentl
+// reservations and open or preview sales documents.
 
 #include "framework/TfrmInheritForm.h"
 
@@ -49,7 +50,8 @@ public:
     framework::TDBGrid *grdRezervacije, *grdPrijava, *grdOdjava, *grdSmjestaj, *grdDodatno, *grdRacuni;
     ado::TADOQuery *qRezervacije, *qPrijava, *qOdjava, *qSmjestaj, *qDodatno, *qRacuni;
     QPushButton *btnPrikazi, *btnDodaj, *btnPromjeni, *btnIspis, *btnOtvoriDokument, *btnPregledajDokument,
-        *btnSelecAll, *btnUnselectAll, *btnZatvori, *btnPrijavaOdjava, *btnNapraviRacun;
+        *btnSelecAll, *btnUnselectAll, *btnZatvori, *btnPrijavaOdjava, *btnNapraviRacun, *btnEVisitor,
+        *btnRentl;
 
     void FormShow() override;
     void btnPrikaziClick();
@@ -74,6 +76,15 @@ public:
     // "Napravi račun": the bill (or, after "Napravi ponudu", the offer) of the selected stays,
     // check-outs and extras.
     void btnNapraviRacunClick();
+    // "eVisitor prijava": the selected check-ins not yet at eVisitor registered on this thread;
+    // "eVisitor odjava": the selected check-outs de-registered by a worker run.
+    void btnEVisitorClick();
+    // "Rentl.io": the Rentl dialog without an action.
+    void btnRentlClick();
+    // The Rentl dialog; after OK each chosen reservation imported by its own run, one after another.
+    void OpenRentlPostavke(const QString& akcija);
+    // The setting that sends every confirmed check-in to eVisitor at once.
+    bool AutomatskaPrijavaNaEVisitor();
     // The check-in form in a mode for a row (empty: a new check-in); true after a save.
     bool UvidPrijava(const QString& id, const QString& rezervacija, const QString& akcija,
                      const QString& soba);

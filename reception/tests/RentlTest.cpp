@@ -1,0 +1,562 @@
+// The Rentl client and its reservation import worked from the reception overview as the
+// receptionist works them, against a fake of the channel manager on loopback (HTTPS with the test
+// authority): the dialog's listing of a period, the chosen reservations imported into the planner's
+// rows with their guests, a second import that changes nothing, a changed and a cancelled booking, a
+// booking that meets a local reservation (reported, the local one kept), and the settings' and the
+// service's failures.
+#include "reception/tests/Recepcija.h"
+
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "net/PostavkeApi.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "reception/ApiRentlThread.h"
+#include "reception/Planer.h"
+#include "reception/Prijave.h"
+#include "reception/RecepcijaRentlPostavke.h"
+#include "reception/Rezervacije.h"
+#include "reception/TfrmRecepcijaUvid.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMutex>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace reception;
+using testsupport::FakeHttpsServer;
+using Json = nlohmann::json;
+
+namespace {
+
+const QString kKljucRentla = QStringLiteral("rentl-kljuc 5&5");
+
+qint64 unix(const QDate& d, int sat = 0) {
+    return QDateTime(d, QTime(sat, 0), Qt::UTC).toSecsSinceEpoch();
+}
+
+// The channel manager: one property with two units, the reservations of a period, the details of
+// each; every request must carry the key as "apikey".
+class LazniRentl {
+public:
+    LazniRentl() {
+        const auto kljuc = [](const FakeHttpsServer::Request& r) {
+            return r.param("apikey") == kKljucRentla;
+        };
+        const auto odbij = [] {
+            return FakeHttpsServer::Reply::json(
+                R"({"ErrorCode":401,"SystemMessage":"","UserMessage":"Neispravan API ključ."})", 400);
+        };
+        s.on("GET", "/v1/users/me", [=](const auto& r) {
+            return kljuc(r) ? FakeHttpsServer::Reply::json(R"({"id":5,"email":"recepcija@jadran.test"})")
+                            : odbij();
+        });
+        s.on("GET", "/v1/properties", [=](const auto& r) {
+            return kljuc(r)
+                       ? FakeHttpsServer::Reply::json(R"({"data":[{"id":77},7,"x"],"perPage":20,"total":1})")
+                       : odbij();
+        });
+        s.on("GET", "/v1/properties/77/units", [=](const auto& r) {
+            return kljuc(r) ? FakeHttpsServer::Reply::json(R"({"data":[{"id":501},{"id":502}],"total":2})")
+                            : odbij();
+        });
+        s.on("GET", "/v1/reservations", [=, this](const auto& r) {
+            if (!kljuc(r))
+                return odbij();
+            QMutexLocker z(&m);
+            Json data = Json::array();
+            const QDate od = QDate::fromString(r.param("dateFrom"), Qt::ISODate);
+            const QDate do_ = QDate::fromString(r.param("dateTo"), Qt::ISODate);
+            for (const Json& d : detalji) {
+                const QDate dolazak =
+                    QDateTime::fromSecsSinceEpoch(d["arrivalDate"].get<qint64>(), Qt::UTC).date();
+                if (dolazak >= od && dolazak <= do_ && r.param("propertiesId") == "77" &&
+                    r.param("status") == "1")
+                    data.push_back({{"id", d["id"]},
+                                    {"unitsId", d["unitsId"]},
+                                    {"unitName", d["unitsId"] == 501 ? "Dvokrevetna 501" : "Apartman 502"},
+                                    {"guestName", d["holder"]["name"]},
+                                    {"arrivalDate", d["arrivalDate"]},
+                                    {"departureDate", d["departureDate"]}});
+            }
+            return FakeHttpsServer::Reply::json(QByteArray::fromStdString(
+                Json{{"data", data}, {"perPage", 50}, {"total", data.size()}}.dump()));
+        });
+        s.on("GET", "/v1/reservations/*", [=, this](const auto& r) {
+            if (!kljuc(r))
+                return odbij();
+            QMutexLocker z(&m);
+            for (const Json& d : detalji)
+                if ("/v1/reservations/" + QString::number(d["id"].get<int>()) + "/details" == r.path)
+                    return FakeHttpsServer::Reply::json(QByteArray::fromStdString(d.dump()));
+            return FakeHttpsServer::Reply::json(R"({"SystemMessage":"Not found","UserMessage":""})", 400);
+        });
+    }
+    void dodaj(const Json& d) {
+        QMutexLocker z(&m);
+        for (Json& postojeca : detalji)
+            if (postojeca["id"] == d["id"]) {
+                postojeca = d;
+                return;
+            }
+        detalji.push_back(d);
+    }
+    FakeHttpsServer s;
+    QMutex m;
+    std::vector<Json> detalji;
+};
+
+class Rentl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        oznaka = QStringLiteral("R%1").arg(++n);
+        h.napravi(oznaka, QStringLiteral("recepcioner_rentl"));
+        testsupport::connOwner().Execute("GRANT welmo_tajne TO " + Hotel::login_);
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
+            return stupac == QLatin1String("ID") ? h.ro : h.jedinica;
+        };
+        netio::HttpClient::setDefaultCaFile(servis.s.caFile());
+        postavke(servis.s.url() + "/v1", kKljucRentla);
+        // The unit is Rentl's property 77, the rooms its units 501 and 502 (the links its registers keep).
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET WebOznaka = '77', RentlioVrstaUslugeID = " +
+                     lit(h.nocenje) + " WHERE ID = " + lit(h.jedinica));
+        db().Execute(
+            "UPDATE PoslovniPartneri SET PartnerWebOznaka = NULL WHERE PartnerWebOznaka IN ('501', '502')");
+        db().Execute("UPDATE PoslovniPartneri SET PartnerWebOznaka = '501' WHERE ID = " + lit(h.soba101));
+        db().Execute("UPDATE PoslovniPartneri SET PartnerWebOznaka = '502' WHERE ID = " + lit(h.soba102));
+    }
+    void postavke(const QString& root, const QString& kljuc) {
+        ado::TADOConnection& v = testsupport::connOwner();
+        v.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'rentl'");
+        v.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, WebApiKey) VALUES ('rentl', " +
+                  rtl::QuotedStr(root) + ", " + rtl::QuotedStr(net::SakrijTajnuApi(kljuc)) + ")");
+    }
+    // A booking of the fake, its guests' birthdays as Unix times.
+    Json rezervacija(int id, int jedinica, const QDate& dolazak, int nocenja, const Json& nositelj,
+                     const Json& gosti = nullptr) {
+        Json d = {{"id", id},
+                  {"unitsId", jedinica},
+                  {"propertiesId", 77},
+                  {"arrivalDate", unix(dolazak, 14)},
+                  {"departureDate", unix(dolazak.addDays(nocenja), 10)},
+                  {"totalCost", 412.345},
+                  {"discountPercentage", "5"},
+                  {"origin", "booking.com"},
+                  {"bookedAt", unix(QDate(2026, 2, 3), 9)},
+                  {"holder", nositelj}};
+        if (!gosti.is_null())
+            d["additionalGuests"] = gosti;
+        return d;
+    }
+    // The overview as the receptionist opens it; "Rentl.io" and the dialog driven by `radnja`.
+    void uvezi(const std::function<void(TfrmRecepcijaRentlPostavke&)>& radnja) {
+        TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+        u.RunCreate();
+        u.show();
+        QApplication::processEvents();
+        dijalozi.onShownDialog([&](QDialog& d) {
+            auto* f = qobject_cast<TfrmRecepcijaRentlPostavke*>(&d);
+            ASSERT_NE(f, nullptr);
+            radnja(*f);
+        });
+        u.btnRentl->click();
+    }
+    static void odaberiSve(TfrmRecepcijaRentlPostavke& f, const QDate& od, const QDate& do_) {
+        f.meOdDatuma->SetDate(od);
+        f.meDoDatuma->SetDate(do_);
+        f.btnPrikazi->click();
+        f.btnSelectAll->click();
+        f.btnPotvrdi->click();
+    }
+    QString redovi(const QString& rentlID) {
+        return tekst(
+            "SELECT string_agg(concat_ws(' | ', KontaktWebOznakaGosta, coalesce(Ime, 'null'), Prezime,"
+            " to_char(DatumRodjenja, 'YYYY-MM-DD'), k.Oznaka, PostotakZaCjenuSmjestaja::numeric(5, 0),"
+            " Rezervacija, to_char(SmjestajOdDatuma, 'YYYY-MM-DD HH24:MI'),"
+            " coalesce(to_char(SmjestajDoDatuma, 'YYYY-MM-DD'), '-'), CijenaUValuti, PopustPosto::numeric(5, "
+            "2),"
+            " BrojOsoba, Prijavljen, CAST(p.VrstaUslugeID = " +
+            lit(h.nocenje) +
+            " AS text)), E'\\n' ORDER BY KnjigaGostijuRedniBroj)"
+            " FROM PoslovniPartneriKontakti p LEFT JOIN KategorijeBoravisnePristojbe k ON k.ID ="
+            " p.KategorijaBoravisnePristojbeID WHERE KontaktWebOznaka = " +
+            rtl::QuotedStr(rentlID));
+    }
+
+    LazniRentl servis;
+    testsupport::ScriptedDialogs dijalozi;
+    Hotel h;
+    QString oznaka;
+};
+
+} // namespace
+
+TEST_F(Rentl, TheChosenReservationsAreImportedOnceWithTheirGuests) {
+    const QDate danas = QDate::currentDate();
+    const QDate dolazak = danas.addDays(30);
+    servis.dodaj(rezervacija(9001, 501, dolazak, 3,
+                             {{"id", 31}, {"name", "Ana Marija Kovač"}, {"isAdditional", "N"}},
+                             Json::array({{{"id", 32},
+                                           {"name", "Zrinka"},
+                                           {"dateOfBirth", unix(danas.addYears(-20).addDays(1))},
+                                           {"isAdditional", "Y"}},
+                                          {{"id", 33},
+                                           {"name", "Đurđa Šarić"},
+                                           {"dateOfBirth", unix(danas.addYears(-12))},
+                                           {"isAdditional", "N"}},
+                                          42})));
+    servis.dodaj(rezervacija(9002, 502, dolazak.addDays(1), 2,
+                             {{"id", 41}, {"name", "Ivo Jurić"}, {"dateOfBirth", unix(QDate(1980, 6, 1))}}));
+    // A booking of a unit that is no room of this hotel.
+    servis.dodaj(rezervacija(9003, 599, dolazak, 2, {{"id", 51}, {"name", "Niko Nitko"}}));
+    const QString godina = QString::number(danas.year());
+    const int prvi =
+        tekst("SELECT coalesce(max(KnjigaGostijuRedniBroj), 0) FROM PoslovniPartneriKontakti WHERE "
+              "EXTRACT(YEAR FROM KnjigaGostijuDatum) = " +
+              godina)
+            .toInt();
+
+    uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+        EXPECT_EQ(f.windowTitle(), "Rent postavke");
+        // Today's listing is empty; the period of the bookings lists the three, from the from-date on.
+        EXPECT_EQ(f.qRadna->RecordCount(), 0);
+        f.meOdDatuma->SetDate(dolazak);
+        f.meDoDatuma->SetDate(dolazak.addDays(5));
+        f.btnPrikazi->click();
+        ASSERT_EQ(f.qRadna->RecordCount(), 3);
+        EXPECT_EQ(f.grdRezervacije->ColumnTitle(1), "Jedinica");
+        testsupport::SlikaProzora(f, QStringLiteral("recepcija-rentl-rezervacije.png"), QSize(760, 420));
+        // A period without bookings leaves the listing as it was.
+        f.meDoDatuma->SetDate(dolazak.addDays(-1));
+        const QDate prije = dolazak.addDays(-3);
+        f.meOdDatuma->SetDate(prije);
+        f.btnPrikazi->click();
+        EXPECT_EQ(f.qRadna->RecordCount(), 3);
+        f.meOdDatuma->SetDate(dolazak);
+        f.meDoDatuma->SetDate(dolazak.addDays(5));
+        QStringList gosti;
+        for (f.qRadna->First(); !f.qRadna->Eof(); f.qRadna->Next())
+            gosti << f.qRadna->FieldByName("guestName").AsString();
+        gosti.sort();
+        EXPECT_EQ(gosti, (QStringList{"Ana Marija Kovač", "Ivo Jurić", "Niko Nitko"}));
+        // A later from-date hides the first day's arrivals without asking Rentl again for them.
+        f.meOdDatuma->SetDate(dolazak.addDays(1));
+        f.Grid();
+        EXPECT_EQ(f.qRadna->RecordCount(), 1);
+        f.meOdDatuma->SetDate(dolazak);
+        // Nothing selected: the dialog stays.
+        f.Grid();
+        f.grdRezervacije->clearSelection();
+        dijalozi.answer(QMessageBox::Ok, "Odaberite rezervaciju.");
+        f.btnPotvrdi->click();
+        EXPECT_TRUE(f.isVisible());
+        f.btnSelectAll->click();
+        f.btnPotvrdi->click();
+    });
+    // The overview imported each chosen number with its own run.
+    EXPECT_EQ(redovi("9001").toStdString(),
+              ("31 | Ana | Marija Kovač | 1970-01-01 | 14 | 100 | " + oznaka + "-" + godina + "-9001 | " +
+               dolazak.toString("yyyy-MM-dd") + " 14:00 | " + dolazak.addDays(3).toString("yyyy-MM-dd") +
+               " | 412.3500 | 5.00 | 3 | 1 | true\n"
+               "32 |  | Zrinka | " +
+               danas.addYears(-20).addDays(1).toString("yyyy-MM-dd") + " | 14 | 0 | " + oznaka + "-" +
+               godina + "-9001 | " + dolazak.toString("yyyy-MM-dd") + " 14:00 | " +
+               dolazak.addDays(3).toString("yyyy-MM-dd") +
+               " | 412.3500 | 5.00 | 3 | 1 | true\n"
+               "33 | Đurđa | Šarić | " +
+               danas.addYears(-12).toString("yyyy-MM-dd") + " | 2 | 100 | " + oznaka + "-" + godina +
+               "-9001 | " + dolazak.toString("yyyy-MM-dd") + " 14:00 | " +
+               dolazak.addDays(3).toString("yyyy-MM-dd") + " | 412.3500 | 5.00 | 3 | 1 | true")
+                  .toStdString());
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9002' AND "
+                    "PoslovniPartnerID = " +
+                    lit(h.soba102)),
+              "1");
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9003'"), "0");
+    // The guest-book numbers follow the year's last one.
+    EXPECT_EQ(tekst("SELECT string_agg(CAST(KnjigaGostijuRedniBroj - " + QString::number(prvi) +
+                    " AS text), ',' ORDER BY KnjigaGostijuRedniBroj) FROM PoslovniPartneriKontakti WHERE "
+                    "KontaktWebOznaka IN ('9001', '9002')"),
+              "1,2,3,4");
+    // The planner's board shows the holder's bar on room 101 over the booked nights.
+    const PodaciPlanera plan = UcitajPlaner(*h.recepcioner, ProzorOkoDana(dolazak), {}, danas);
+    QStringList bars;
+    for (const StavkaPlanera& b : plan.stavke)
+        if (b.Rezervacija == oznaka + "-" + godina + "-9001")
+            bars << b.Soba + " " + b.od.toString("yyyy-MM-dd") + " " + b.do_.toString("yyyy-MM-dd");
+    EXPECT_TRUE(bars.contains(h.naziv(h.soba101) + " " + dolazak.toString("yyyy-MM-dd") + " " +
+                              dolazak.addDays(3).toString("yyyy-MM-dd")))
+        << bars.join(", ").toStdString();
+    // The planner's nights are booked: a local reservation of room 101 on those nights is refused.
+    PodaciRezervacije lokalna;
+    lokalna.PoslovniPartnerID = h.soba101;
+    lokalna.PoslovnaJedinicaID = h.jedinica;
+    lokalna.Rezervacija = oznaka + "-L1";
+    lokalna.ImeIPrezime = QStringLiteral("Lokalni Gost");
+    lokalna.SmjestajOdDatuma = dolazak.addDays(1);
+    lokalna.SmjestajDoDatuma = dolazak.addDays(2);
+    lokalna.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    EXPECT_THROW(SpremiRezervaciju(*h.recepcioner, lokalna), std::runtime_error);
+
+    // The same import again writes nothing.
+    const QString prije = redovi("9001");
+    uvezi([&](TfrmRecepcijaRentlPostavke& f) { odaberiSve(f, dolazak, dolazak.addDays(5)); });
+    EXPECT_EQ(redovi("9001"), prije);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka IN ('9001', '9002')"),
+        "4");
+
+    // Changed at Rentl: a day later and a guest more; cancelled: 9002. The import by number applies both.
+    servis.dodaj(rezervacija(9001, 501, dolazak.addDays(1), 3, {{"id", 31}, {"name", "Ana Marija Kovač"}},
+                             Json::array({{{"id", 34}, {"name", "Tin Kovač"}, {"isAdditional", "N"}}})));
+    Json otkazana = rezervacija(9002, 502, dolazak.addDays(1), 2, {{"id", 41}, {"name", "Ivo Jurić"}});
+    otkazana["status"] = 3;
+    servis.dodaj(otkazana);
+    for (const char* broj : {"9001", "9002"})
+        uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+            f.pcRentl->setCurrentIndex(1);
+            f.edtBrojRezervacije->setText(QString::fromLatin1(broj));
+            f.btnPotvrdi->click();
+        });
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(KontaktWebOznakaGosta || ' ' || to_char(SmjestajOdDatuma, 'YYYY-MM-DD'), ', '"
+            " ORDER BY KontaktWebOznakaGosta) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9001'"),
+        QStringList({"31", "32", "33", "34"}).join(" " + dolazak.addDays(1).toString("yyyy-MM-dd") + ", ") +
+            " " + dolazak.addDays(1).toString("yyyy-MM-dd"));
+    // The four persons of the booking are four on each of its rows, the one added as well.
+    EXPECT_EQ(tekst("SELECT string_agg(CAST(BrojOsoba AS text), ',' ORDER BY KontaktWebOznakaGosta) FROM "
+                    "PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9001'"),
+              "4,4,4,4");
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9002'"), "0");
+    bool otkazanoJavljeno = false;
+    for (const auto& p : dijalozi.shown())
+        otkazanoJavljeno |= p.text.startsWith("Rezervacija 9002 je otkazana u Rentlu");
+    EXPECT_TRUE(otkazanoJavljeno);
+}
+
+TEST_F(Rentl, ABookingThatMeetsALocalReservationIsReportedAndTheLocalOneKept) {
+    const QDate dolazak = QDate::currentDate().addDays(60);
+    PodaciRezervacije lokalna;
+    lokalna.PoslovniPartnerID = h.soba102;
+    lokalna.PoslovnaJedinicaID = h.jedinica;
+    lokalna.Rezervacija = oznaka + "-L2";
+    lokalna.ImeIPrezime = QStringLiteral("Marin Lokalni");
+    lokalna.SmjestajOdDatuma = dolazak.addDays(1);
+    lokalna.SmjestajDoDatuma = dolazak.addDays(4);
+    lokalna.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    const QString id = SpremiRezervaciju(*h.recepcioner, lokalna);
+    servis.dodaj(rezervacija(9100, 502, dolazak, 2, {{"id", 61}, {"name", "Ema Horvat"}},
+                             Json::array({{{"id", 62}, {"name", "Ela Horvat"}, {"isAdditional", "N"}}})));
+    uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+        f.pcRentl->setCurrentIndex(1);
+        // No number: the dialog stays.
+        dijalozi.answer(QMessageBox::Ok, "Upišite broj rezervacije.");
+        f.btnPotvrdi->click();
+        EXPECT_TRUE(f.isVisible());
+        f.edtBrojRezervacije->setText(" 9100 ");
+        f.btnPotvrdi->click();
+    });
+    EXPECT_EQ(dijalozi.lastText(), "[Uvoz rezervacija] Greška:\r\n" + PorukaZauzeto(h.naziv(h.soba102)));
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9100'"), "0");
+    EXPECT_EQ(tekst("SELECT ImeIPrezime || ' ' || to_char(SmjestajOdDatuma, 'YYYY-MM-DD') FROM "
+                    "PoslovniPartneriKontakti"
+                    " WHERE ID = " +
+                    lit(id)),
+              "Marin Lokalni " + dolazak.addDays(1).toString("yyyy-MM-dd"));
+}
+
+TEST_F(Rentl, TheSettingsAndTheServicesFailuresAreNamed) {
+    // Answers read member by member, non-objects passed over.
+    EXPECT_EQ(rentl::ListaObjekataIzJSON(R"({"data":[{"id":77},7,"x",{}],"perPage":20})").size(), 1);
+    EXPECT_TRUE(rentl::ListaRezervacijaIzJSON("Došlo je do greške prilikom slanja zahtjeva: \r\n").isEmpty());
+    struct Greska {
+        const char *tijelo, *tekst;
+    };
+    const Greska greske[] = {
+        {R"({"ErrorCode":1,"SystemMessage":"","UserMessage":"Nema prava."})", "Greška: Nema prava."},
+        {R"({"SystemMessage":"Db timeout","UserMessage":""})", "Sistemska greška: Db timeout"},
+        {R"({"SystemMessage":"A","UserMessage":"B"})", "Sistemska greška: A\r\nGreška: B"},
+    };
+    for (const Greska& g : greske)
+        EXPECT_EQ(rentl::RentlGreskaIzOdgovora(g.tijelo), QString::fromUtf8(g.tekst));
+
+    ado::TADOConnection& r = *h.recepcioner;
+    const auto izvrsi = [&](const QString& operacija, const QMap<QString, QString>& p = {}) {
+        rentl::TURIParamFilter f;
+        f.URIParams = p;
+        rentl::RentlRun run(r, operacija, f, {h.jedinica});
+        run.Izvrsi();
+        return run;
+    };
+    // The units of every property, and the key sent in the query only.
+    servis.s.clearReceived();
+    const rentl::RentlRun jedinice = izvrsi("getJSONListAllUnits");
+    EXPECT_EQ(jedinice.odgovori, "\r\n"
+                                 R"({"data":[{"id":77},7,"x"],"perPage":20,"total":1})"
+                                 "\r\n"
+                                 R"({"data":[{"id":501},{"id":502}],"total":2})");
+    for (const auto& z : servis.s.received()) {
+        EXPECT_EQ(z.param("apikey"), kKljucRentla);
+        EXPECT_TRUE(z.body.isEmpty());
+    }
+    EXPECT_EQ(izvrsi("getReservationDetails").xmlOdgovor, "Nedostaje ID rezervacije.");
+    EXPECT_EQ(izvrsi("getReservationDetails", {{"getReservationDetailsId", "1234"}}).xmlOdgovor,
+              "Sistemska greška: Not found");
+    postavke(servis.s.url() + "/v1", "kriv");
+    EXPECT_EQ(izvrsi("getMyData").xmlOdgovor.toStdString(), "Greška: Neispravan API ključ.");
+    postavke("", kKljucRentla);
+    EXPECT_EQ(izvrsi("getMyData").xmlOdgovor, "Nedostaje Api-URL! Provjerite postavke API servera.");
+    servis.s.clearReceived();
+    postavke(servis.s.url() + "/v1", "");
+    EXPECT_EQ(izvrsi("getMyData").xmlOdgovor, "Nedostaje api-key! Provjerite postavke API servera.");
+    EXPECT_TRUE(servis.s.received().empty());
+    // The worker run shows the missing key itself.
+    dijalozi.answer(QMessageBox::Ok, "Nedostaje api-key! Provjerite postavke API servera.");
+    rentl::PricekajRentlRun(rentl::PokreniRentlThread(r, "getMyData", "Rentl", {}, {}));
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    // A time-out is a transport failure of its own text.
+    postavke(servis.s.url() + "/v1", kKljucRentla);
+    servis.s.on("GET", "/v1/users/me", [](const auto&) {
+        FakeHttpsServer::Reply o = FakeHttpsServer::Reply::json("{}");
+        o.delayMs = 2000;
+        return o;
+    });
+    rentl::RentlReadTimeoutMs = 600;
+    EXPECT_TRUE(
+        izvrsi("getMyData").xmlOdgovor.startsWith("Došlo je do greške prilikom slanja zahtjeva: \r\n"));
+    rentl::RentlReadTimeoutMs = 30000;
+}
+
+TEST_F(Rentl, ThePeriodButtonsOnlySetTheDates) {
+    TfrmRecepcijaRentlPostavke f(nullptr, *h.recepcioner, QString());
+    ASSERT_TRUE(f.Pripremi());
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(f.meOdDatuma->Date().toDate(), danas);
+    const QDate prosliMjesec = QDate(danas.year(), danas.month(), 1).addMonths(-1);
+    struct Slucaj {
+        QPushButton* gumb;
+        const char* savjet;
+        QDate od, do_;
+    };
+    const Slucaj slucajevi[] = {
+        {f.btnJ, "Jučerašnji datum", danas.addDays(-1), danas.addDays(-1)},
+        {f.btnT, "Cijela tekuća godina", QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)},
+        {f.btnP, "Prošla godina", QDate(danas.year() - 1, 1, 1), QDate(danas.year() - 1, 12, 31)},
+        {f.btnM, "Prošli mjesec", prosliMjesec,
+         QDate(prosliMjesec.year(), prosliMjesec.month(), prosliMjesec.daysInMonth())},
+        {f.btnD, "Današnji datum", danas, danas},
+    };
+    servis.s.clearReceived();
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.savjet);
+        EXPECT_EQ(s.gumb->toolTip(), QString::fromUtf8(s.savjet));
+        s.gumb->click();
+        EXPECT_EQ(f.meOdDatuma->Date().toDate(), s.od);
+        EXPECT_EQ(f.meDoDatuma->Date().toDate(), s.do_);
+    }
+    EXPECT_TRUE(servis.s.received().empty());
+}
+
+TEST_F(Rentl, ARunThatCannotReadTheKeySaysSoAndPutsNothingOnTheClipboard) {
+    // A receptionist the administrator has not let use the stored credentials.
+    testsupport::connOwner().Execute("REVOKE welmo_tajne FROM " + Hotel::login_);
+    QString odbijeno;
+    try {
+        h.recepcioner->ExecuteScalar("SELECT WebApiKey FROM PostavkeAPI WHERE Naziv = 'rentl'");
+    } catch (const std::exception& e) {
+        odbijeno = ado::messageOf(e);
+    }
+    ASSERT_FALSE(odbijeno.isEmpty());
+    QApplication::clipboard()->setText(QStringLiteral("prije"));
+    servis.s.clearReceived();
+    {
+        TfrmRecepcijaRentlPostavke f(nullptr, *h.recepcioner, QString());
+        ASSERT_TRUE(f.Pripremi());
+        f.btnDohvatiJson->click();
+    }
+    testsupport::connOwner().Execute("GRANT welmo_tajne TO " + Hotel::login_);
+    // The listing on showing and the JSON run both name the refusal; nothing was asked of Rentl.
+    QStringList tekstovi;
+    for (const auto& p : dijalozi.shown())
+        tekstovi << p.text;
+    EXPECT_EQ(tekstovi, QStringList({odbijeno, odbijeno}));
+    EXPECT_EQ(QApplication::clipboard()->text(), "prije");
+    EXPECT_TRUE(servis.s.received().empty());
+}
+
+TEST_F(Rentl, AStayDatedAtTheCheckInKeepsItsDatesWhenTheBookingIsImportedAgain) {
+    const QDate dolazak = QDate::currentDate().addDays(90);
+    servis.dodaj(rezervacija(9300, 501, dolazak, 3, {{"id", 71}, {"name", "Lea Perić"}},
+                             Json::array({{{"id", 72}, {"name", "Mia Perić"}, {"isAdditional", "Y"}}})));
+    const auto poBroju = [&] {
+        uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+            f.pcRentl->setCurrentIndex(1);
+            f.edtBrojRezervacije->setText(QStringLiteral("9300"));
+            f.btnPotvrdi->click();
+        });
+    };
+    poBroju();
+    const QString lea =
+        tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = "
+              "'9300' AND KontaktWebOznakaGosta = '71'");
+    ASSERT_FALSE(lea.isEmpty());
+    // Lea arrives at 16:40 and leaves a day early; the check-in's routine writes her stay.
+    RedPrijave p = *UcitajPrijavu(*h.recepcioner, lea);
+    p[QStringLiteral("BoravakOdDatuma")] = QDateTime(dolazak, QTime(16, 40));
+    p[QStringLiteral("VrstaOsobnogDokumentaID")] =
+        IDPoNazivu(*h.recepcioner, "VrsteOsobnihDokumenata", "Naziv", "Osobna iskaznica (domaća)");
+    p[QStringLiteral("Spol")] = QStringLiteral("Ž");
+    p[QStringLiteral("Cijena")] = 412.35;
+    QString drzava = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    if (drzava.isEmpty())
+        drzava = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+    for (const char* s : {"DrzavljanstvoID", "DrzavaRodjenjaID", "DrzavaPrebivalistaID"})
+        p[QString::fromLatin1(s)] = drzava;
+    p[QStringLiteral("OrganizacijaDolaskaID")] =
+        IDPoNazivu(*h.recepcioner, "TuristOrganizacijaDolaska", "Naziv", "Osobno");
+    p[QStringLiteral("BrojOsobnogDokumenta")] = QStringLiteral("118000301");
+    p[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Rijeka");
+    SpremiPrijavu(*h.recepcioner, p);
+    db().Execute("UPDATE PoslovniPartneriKontakti SET BoravakDoDatuma = " +
+                 rtl::QuotedStr(QDateTime(dolazak.addDays(2), QTime(9, 0)).toString("yyyy-MM-dd HH:mm")) +
+                 " WHERE ID = " + lit(lea));
+    const auto boravak = [&](const char* gost) {
+        return tekst("SELECT to_char(SmjestajOdDatuma, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                     "to_char(BoravakOdDatuma, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                     "to_char(BoravakDoDatuma, 'YYYY-MM-DD HH24:MI') FROM PoslovniPartneriKontakti"
+                     " WHERE KontaktWebOznaka = '9300' AND KontaktWebOznakaGosta = '" +
+                     QString::fromLatin1(gost) + "'");
+    };
+    const QString d = dolazak.toString("yyyy-MM-dd");
+    // The unchanged booking imported again leaves her stay as she was checked in.
+    poBroju();
+    EXPECT_EQ(
+        boravak("71").toStdString(),
+        (d + " 14:00 " + d + " 16:40 " + dolazak.addDays(2).toString("yyyy-MM-dd") + " 09:00").toStdString());
+    // The booking moved a day later: the booked nights of both follow it; Mia's undated stay follows
+    // as well, Lea's own dates stay.
+    servis.dodaj(rezervacija(9300, 501, dolazak.addDays(1), 3, {{"id", 71}, {"name", "Lea Perić"}},
+                             Json::array({{{"id", 72}, {"name", "Mia Perić"}, {"isAdditional", "Y"}}})));
+    poBroju();
+    const QString d1 = dolazak.addDays(1).toString("yyyy-MM-dd");
+    EXPECT_EQ(boravak("71").toStdString(),
+              (d1 + " 14:00 " + d + " 16:40 " + dolazak.addDays(2).toString("yyyy-MM-dd") + " 09:00")
+                  .toStdString());
+    EXPECT_EQ(boravak("72").toStdString(),
+              (d1 + " 14:00 " + d1 + " 14:00 " + dolazak.addDays(4).toString("yyyy-MM-dd") + " 10:00")
+                  .toStdString());
+}
