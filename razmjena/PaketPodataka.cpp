@@ -265,7 +265,7 @@ bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip) {
     return ok;
 }
 
-QStringList RaspakirajPaket(const QString& zip, const QString& mapa, const QString& format) {
+QStringList RaspakirajProvjereno(const QString& zip, const QString& mapa, const QString& maska) {
     const QString ime = QFileInfo(zip).fileName();
     const QFileInfo fi(zip);
     if (!fi.isFile())
@@ -289,14 +289,20 @@ QStringList RaspakirajPaket(const QString& zip, const QString& mapa, const QStri
         vidjena.insert(n.toLower());
     }
     QDir().mkpath(mapa);
-    funkcije::ObrisiDatoteke(sa(mapa), QStringLiteral("*.") + format);
+    funkcije::ObrisiDatoteke(sa(mapa), maska);
     QString razlog;
     if (!shell::RaspakirajZip(zip, mapa, QStringLiteral("*.*"), false, shell::kNajviseRaspakiranih,
                               shell::kNajveciOmjerSazimanja, &razlog)) {
-        funkcije::ObrisiDatoteke(sa(mapa), QStringLiteral("*.") + format);
+        funkcije::ObrisiDatoteke(sa(mapa), maska);
         throw EPaket(razlog.isEmpty() ? QStringLiteral("Nije uspjelo raspakiranje podataka.")
                                       : QStringLiteral("Nije uspjelo raspakiranje podataka.\r\n") + razlog);
     }
+    return imena;
+}
+
+QStringList RaspakirajPaket(const QString& zip, const QString& mapa, const QString& format) {
+    const QString ime = QFileInfo(zip).fileName();
+    RaspakirajProvjereno(zip, mapa, QStringLiteral("*.") + format);
     const QString lista = sa(mapa) + imeListe(format);
     if (!QFileInfo(lista).isFile())
         throw EPaket(QStringLiteral("Na izabranoj lokaciji uvoza ne postoji datoteka:\r\n") + lista);

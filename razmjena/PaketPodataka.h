@@ -101,6 +101,9 @@ inline constexpr qint64 kNajveciPaket = 1024LL * 1024 * 1024;
 // file of the format is there and every listed table has its file. Gives the listed tables in
 // order. Throws EPaket with the reason; a refused package leaves no file in the folder.
 QStringList RaspakirajPaket(const QString& zip, const QString& mapa, const QString& format);
+// The same checks and the unpacking alone, for archives without a table list: the names of the
+// files unpacked. The folder's files of the mask go first.
+QStringList RaspakirajProvjereno(const QString& zip, const QString& mapa, const QString& maska);
 
 // The select list of every column of the table the user may read ("a.ID, a.Naziv ..."), so
 // that a table with credential columns travels without them.

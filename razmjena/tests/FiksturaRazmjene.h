@@ -9,6 +9,9 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <zip.h>
 #include <memory>
 
 namespace razmjenatest {
@@ -18,6 +21,28 @@ inline QString sql(const QString& s) {
 }
 inline QString ident(const QString& s) {
     return '"' + QString(s).replace('"', "\"\"") + '"';
+}
+
+// Writes a ZIP of the entries (name, bytes) as a hostile or broken package would hold them.
+inline void zapakiraj(const QString& put, const QList<std::pair<QString, QByteArray>>& stavke) {
+    QFile::remove(put);
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(put).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    std::vector<QByteArray> drzi;
+    drzi.reserve(stavke.size());
+    for (const auto& [ime, sadrzaj] : stavke) {
+        drzi.push_back(sadrzaj);
+        zip_source_t* src = zip_source_buffer(z, drzi.back().constData(), drzi.back().size(), 0);
+        ASSERT_GE(zip_file_add(z, ime.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+inline QByteArray procitaj(const QString& put) {
+    QFile f(put);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
 }
 
 inline const QStringList& moduliKnjigovode() {

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <zip.h>
 
 using namespace razmjenatest;
 
@@ -235,26 +234,6 @@ TEST_F(FinancijskoRazmjena, AYearImportedIntoAnotherDatabaseEqualsTheSourceAndAS
 }
 
 // Writes a ZIP of entries: a file on disk, or raw bytes.
-void zapakiraj(const QString& put, const QList<std::pair<QString, QByteArray>>& stavke) {
-    QFile::remove(put);
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(put).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(z, nullptr);
-    std::vector<QByteArray> drzi;
-    drzi.reserve(stavke.size());
-    for (const auto& [ime, sadrzaj] : stavke) {
-        drzi.push_back(sadrzaj);
-        zip_source_t* src = zip_source_buffer(z, drzi.back().constData(), drzi.back().size(), 0);
-        ASSERT_GE(zip_file_add(z, ime.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
-
-QByteArray procitaj(const QString& put) {
-    QFile f(put);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
 
 TEST_F(FinancijskoRazmjena, ABrokenForeignOrHostilePackageIsRefusedAndNothingIsImported) {
     const QString dobar = izvezi();
