@@ -10,7 +10,6 @@
 #include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -181,7 +180,7 @@ void TfrmFinancijskoUvozPodataka::btnPrikaziClick() {
     UvozFinancijskoPodataka uvoz(conn_, o);
     uvoz.Labela = [this](const QString& s) {
         ProgressLabela->setText(s);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ProgressLabela->repaint();
     };
     try {
         const RezultatUvozaFinancijsko r = uvoz.Uvezi();

@@ -7,12 +7,22 @@
 
 #include "razmjena/tests/FiksturaRazmjene.h"
 
+#include "razmjena/TfrmFinancijskoIzvozPodataka.h"
+#include "razmjena/TfrmFinancijskoUvozPodataka.h"
+
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "shell/CommonFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
+#include <QPointer>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -360,6 +370,57 @@ TEST_F(FinancijskoRazmjena, AnExportWithoutTheServersNameOrWithAPartnerWithoutTa
     }
     EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip", "*.XML"}, QDir::Files).isEmpty());
     a->knjigovoda->Execute("UPDATE PoslovniPartneri SET PorezniBroj = '69435151530' WHERE Naziv1 = 'Alfa d.d.'");
+}
+
+TEST_F(FinancijskoRazmjena, TheBookkeeperExportsToADiskFolderAndImportsFromItThroughTheDialogs) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    QTemporaryDir program, usb;
+    // A dialog frees itself when it closes.
+    QPointer<razmjena::TfrmFinancijskoIzvozPodataka> pi =
+        new razmjena::TfrmFinancijskoIzvozPodataka(nullptr, *a->knjigovoda, roA, program.path());
+    auto& izvoz = *pi;
+    izvoz.RunCreate();
+    izvoz.show();
+    // The dialog opens on the previous month, XML and the transfer server.
+    EXPECT_TRUE(izvoz.rbOdDoDatuma->isChecked());
+    EXPECT_TRUE(izvoz.rbFormatXML->isChecked());
+    EXPECT_TRUE(izvoz.rbMjestoFTP->isChecked());
+    EXPECT_EQ(izvoz.dtpOdDatuma->date().day(), 1);
+    izvoz.dtpOdDatuma->setDate(QDate(2026, 1, 1));
+    izvoz.dtpDoDatuma->setDate(QDate(2026, 12, 31));
+    izvoz.edtMjestoUSB->setText(usb.path());
+    EXPECT_TRUE(izvoz.rbMjestoUSB->isChecked());
+    izvoz.btnPrikazi->click();
+    ASSERT_FALSE(dijalozi.shown().empty());
+    EXPECT_EQ(dijalozi.shown().back().text, QString::fromUtf8("Prijenos podataka na zadanu lokaciju je obavljen."));
+    const QString zip = usb.path() + "/Financijsko_" + kOIB + ".zip";
+    ASSERT_TRUE(QFile::exists(zip));
+
+    QPointer<razmjena::TfrmFinancijskoUvozPodataka> pu =
+        new razmjena::TfrmFinancijskoUvozPodataka(nullptr, *b->knjigovoda, roB, program.path());
+    auto& uvoz = *pu;
+    uvoz.RunCreate();
+    uvoz.show();
+    EXPECT_FALSE(uvoz.edtZipDatoteka->isEnabled());
+    uvoz.rbMjestoUSB->setChecked(true);
+    EXPECT_TRUE(uvoz.edtZipDatoteka->isEnabled());
+    uvoz.edtZipDatoteka->setText(zip);
+    // The package is unpacked beside it: refused, nothing read.
+    uvoz.edtMapaLokalna->setText(usb.path());
+    uvoz.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.shown().back().text,
+              QString::fromUtf8("Lokalna mapa za raspakiranje podataka\r\nmora biti različita od mape u kojoj se "
+                                "nalazi ZIP datoteka!"));
+    uvoz.edtMapaLokalna->setText(lokalna.path());
+    uvoz.btnPrikazi->click();
+    EXPECT_TRUE(dijalozi.shown().back().text.startsWith(QString::fromUtf8("Uvoz podataka je obavljen.")))
+        << dijalozi.shown().back().text.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pi.isNull());
+    EXPECT_TRUE(pu.isNull());
+    EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), knjige(*a->knjigovoda).join("\n").toStdString());
 }
 
 } // namespace
