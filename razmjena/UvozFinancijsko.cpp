@@ -404,21 +404,36 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                                     "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
                                     "RedniBroj AS k",
                                     "stavku");
+                // The keys are resolved once per distinct value, then joined: a year of a
+                // million items costs one lookup per voucher, account, partner and cost centre.
+                const QString st = t(tablica);
+                conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, pg_temp.uvoz_mm");
+                conn_.Execute("CREATE TEMP TABLE uvoz_mz AS SELECT k.PorezniBroj, k.Naziv, k.Godina, k.Broj, " +
+                              zaglavlje("k.PorezniBroj", "k.Naziv", "k.Godina", "k.Broj") +
+                              " AS Z FROM (SELECT DISTINCT PorezniBroj, Naziv, Godina, Broj FROM " + st +
+                              " WHERE RedniBroj <> '') k");
+                conn_.Execute("CREATE TEMP TABLE uvoz_mk AS SELECT DISTINCT ON (k.Konto) k.Konto, k.ID FROM KontniPlan k "
+                              "WHERE k.Konto IN (SELECT Konto FROM " + st + ") ORDER BY k.Konto, k.ID");
+                conn_.Execute("CREATE TEMP TABLE uvoz_mp AS SELECT DISTINCT ON (p.PorezniBroj) p.PorezniBroj, p.ID FROM "
+                              "PoslovniPartneri p WHERE p.PorezniBroj IN (SELECT PPPorezniBroj FROM " + st +
+                              ") ORDER BY p.PorezniBroj, p.ID");
+                conn_.Execute("CREATE TEMP TABLE uvoz_mm AS SELECT DISTINCT ON (m.Oznaka) m.Oznaka, m.ID FROM MjestaTroska m "
+                              "WHERE m.Oznaka IN (SELECT Oznaka FROM " + st + ") ORDER BY m.Oznaka, m.ID");
+                conn_.Execute("ANALYZE pg_temp.uvoz_mz");
                 // Every item comes wholly open; the matchings that follow close it as at the source.
                 izvrsi(tablica,
                        "WITH x AS (INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
                        "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, "
-                       "UpdateServer) SELECT gen_random_uuid(), y.Z, u.RedniBroj::integer, (SELECT k.ID FROM "
-                       "KontniPlan k WHERE k.Konto = u.Konto ORDER BY k.ID LIMIT 1), (SELECT p.ID FROM "
-                       "PoslovniPartneri p WHERE p.PorezniBroj = u.PPPorezniBroj ORDER BY p.ID LIMIT 1), (SELECT "
-                       "m.ID FROM MjestaTroska m WHERE m.Oznaka = u.Oznaka ORDER BY m.ID LIMIT 1), u.Opis, "
+                       "UpdateServer) SELECT gen_random_uuid(), y.Z, u.RedniBroj::integer, mk.ID, mp.ID, mm.ID, u.Opis, "
                        "u.Dugovni::numeric(19,4), u.Potrazni::numeric(19,4), u.Dugovni::numeric(19,4), "
                        "u.Potrazni::numeric(19,4), u.UpdateServer FROM " +
-                           t(tablica) + " u CROSS JOIN LATERAL (SELECT " +
-                           zaglavlje("u.PorezniBroj", "u.Naziv", "u.Godina", "u.Broj") +
-                           " AS Z) y WHERE u.RedniBroj <> '' AND y.Z IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                           "FinancijskoStavke s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = u.RedniBroj::integer) "
-                           "RETURNING 1) SELECT count(*) FROM x",
+                           st +
+                           " u JOIN pg_temp.uvoz_mz y ON y.PorezniBroj = u.PorezniBroj AND y.Naziv = u.Naziv AND "
+                           "y.Godina = u.Godina AND y.Broj = u.Broj LEFT JOIN pg_temp.uvoz_mk mk ON mk.Konto = u.Konto "
+                           "LEFT JOIN pg_temp.uvoz_mp mp ON mp.PorezniBroj = u.PPPorezniBroj LEFT JOIN pg_temp.uvoz_mm "
+                           "mm ON mm.Oznaka = u.Oznaka WHERE u.RedniBroj <> '' AND y.Z IS NOT NULL AND NOT EXISTS "
+                           "(SELECT 1 FROM FinancijskoStavke s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = "
+                           "u.RedniBroj::integer) RETURNING 1) SELECT count(*) FROM x",
                        &r.stavke);
             } else if (tablica == QLatin1String("FinancijskoIRA") || tablica == QLatin1String("FinancijskoURA")) {
                 QStringList k = sCiljem(tablica, tablica == QLatin1String("FinancijskoIRA") ? kIRA : kURA);
