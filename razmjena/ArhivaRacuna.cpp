@@ -21,19 +21,23 @@ QString PrefiksTablice(const QString& modul) {
     return modul == QLatin1String("Prodaja") ? QStringLiteral("Fakturiranje") : QStringLiteral("POSBlagajna");
 }
 
-int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeArhiviranja& o, QString* mapaVan) {
+int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeArhiviranja& o,
+                    QString* mapaVan) {
     const QString pj = funkcije::KljucLiteral(o.poslovnaJedinicaID);
     ado::TADOQuery u;
     u.SetConnection(&conn);
-    u.SQL.SetText("SELECT FiskalnaOznakaPJ, RobnoPutanjaZaExportRacuna, isnull(RobnoRadiExportRacuna, 0) AS "
-                  "RobnoRadiExportRacuna, isnull(RobnoRadiExportRacunaUXML, 0) AS RobnoRadiExportRacunaUXML FROM "
-                  "FakturiranjePoslovneJedinice WHERE ID = " +
-                  (pj.isEmpty() ? QStringLiteral("NULL") : pj));
+    u.SQL.SetText(
+        "SELECT FiskalnaOznakaPJ, RobnoPutanjaZaExportRacuna, isnull(RobnoRadiExportRacuna, 0) AS "
+        "RobnoRadiExportRacuna, isnull(RobnoRadiExportRacunaUXML, 0) AS RobnoRadiExportRacunaUXML FROM "
+        "FakturiranjePoslovneJedinice WHERE ID = " +
+        (pj.isEmpty() ? QStringLiteral("NULL") : pj));
     u.Open();
-    const QString mapa = u.IsEmpty() ? QString() : u.FieldByName("RobnoPutanjaZaExportRacuna").AsString().trimmed();
+    const QString mapa =
+        u.IsEmpty() ? QString() : u.FieldByName("RobnoPutanjaZaExportRacuna").AsString().trimmed();
     if (!u.IsEmpty() && (!u.FieldByName("RobnoRadiExportRacuna").AsBoolean() || mapa.isEmpty()))
-        throw EPaket(QString::fromUtf8("Provjerite da li je za izabranu poslovnu jedinicu pod Ostalo\r\noznačeno "
-                                       "arhiviranje računa i upisana ispravna putanja izvoza."));
+        throw EPaket(
+            QString::fromUtf8("Provjerite da li je za izabranu poslovnu jedinicu pod Ostalo\r\noznačeno "
+                              "arhiviranje računa i upisana ispravna putanja izvoza."));
     QString problemi;
     if (!o.odDatuma.isValid() || !o.doDatuma.isValid() || o.odDatuma > o.doDatuma)
         problemi += QString::fromUtf8("- Neispravno upisan datum.\r\n");
@@ -51,16 +55,18 @@ int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeAr
     const bool prodaja = prefiks == QLatin1String("Fakturiranje");
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(
-        "SELECT z.ID FROM " + prefiks + "Zaglavlja z JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
-        "z.PoslovnaJedinicaID JOIN " +
-        (prodaja ? QStringLiteral("FakturiranjeDokumenti b ON b.ID = z.DokumentFakturiranjaID")
-                 : QStringLiteral("POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID")) +
-        " WHERE z.RadnaOrganizacijaID = :ro AND pj.FiskalnaOznakaPJ = :pj AND b.FiskalnaOznakaBlagajne = :bl AND "
-        "z.FisDatumVrijemeIzdavanja BETWEEN " +
-        shell::SQLDatumVrijeme(QDateTime(o.odDatuma, QTime(0, 0)), QStringLiteral("00:00:00")) + " AND " +
-        shell::SQLDatumVrijeme(QDateTime(o.doDatuma, QTime(0, 0)), QStringLiteral("23:59:59")) +
-        " ORDER BY z.FisDatumVrijemeIzdavanja, z.Broj");
+    q.SQL.SetText("SELECT z.ID FROM " + prefiks +
+                  "Zaglavlja z JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
+                  "z.PoslovnaJedinicaID JOIN " +
+                  (prodaja ? QStringLiteral("FakturiranjeDokumenti b ON b.ID = z.DokumentFakturiranjaID")
+                           : QStringLiteral("POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID")) +
+                  " WHERE z.RadnaOrganizacijaID = :ro AND pj.FiskalnaOznakaPJ = :pj AND "
+                  "b.FiskalnaOznakaBlagajne = :bl AND "
+                  "z.FisDatumVrijemeIzdavanja BETWEEN " +
+                  shell::SQLDatumVrijeme(QDateTime(o.odDatuma, QTime(0, 0)), QStringLiteral("00:00:00")) +
+                  " AND " +
+                  shell::SQLDatumVrijeme(QDateTime(o.doDatuma, QTime(0, 0)), QStringLiteral("23:59:59")) +
+                  " ORDER BY z.FisDatumVrijemeIzdavanja, z.Broj");
     q.Parameters.ParamByName("ro").SetValue(o.radnaOrganizacijaID);
     q.Parameters.ParamByName("pj").SetValue(oznakaPJ);
     q.Parameters.ParamByName("bl").SetValue(o.fiskalnaOznakaBlagajne);
@@ -96,10 +102,11 @@ namespace {
 void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica) {
     ado::TADOQuery k;
     k.SetConnection(&conn);
-    k.SQL.SetText(QStringLiteral(
-        "SELECT a.attname::text FROM pg_attribute a WHERE a.attrelid = to_regclass(lower(:t)) AND a.attnum > 0 AND "
-        "NOT a.attisdropped AND a.attgenerated = '' AND has_column_privilege(a.attrelid, a.attnum, 'INSERT') AND "
-        "has_column_privilege(a.attrelid, a.attnum, 'UPDATE') ORDER BY a.attnum"));
+    k.SQL.SetText(QStringLiteral("SELECT a.attname::text FROM pg_attribute a WHERE a.attrelid = "
+                                 "to_regclass(lower(:t)) AND a.attnum > 0 AND "
+                                 "NOT a.attisdropped AND a.attgenerated = '' AND "
+                                 "has_column_privilege(a.attrelid, a.attnum, 'INSERT') AND "
+                                 "has_column_privilege(a.attrelid, a.attnum, 'UPDATE') ORDER BY a.attnum"));
     k.Parameters.ParamByName("t").SetValue(tablica);
     k.Open();
     QStringList kolone;
@@ -112,7 +119,8 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
         }
     }
     if (!kolone.contains(QStringLiteral("id"), Qt::CaseInsensitive))
-        throw EPaket(QString::fromUtf8("- datoteka tablice ") + tablica + QString::fromUtf8(" nema kolonu ID\r\n"));
+        throw EPaket(QString::fromUtf8("- datoteka tablice ") + tablica +
+                     QString::fromUtf8(" nema kolonu ID\r\n"));
     const QString tmp = QStringLiteral("_tmp") + tablica;
     conn.Execute("DROP TABLE IF EXISTS pg_temp." + tmp);
     conn.Execute("CREATE TEMP TABLE " + tmp + " AS SELECT " + kolone.join(", ") + " FROM " + tablica +
@@ -127,7 +135,8 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
     if (redovi.isEmpty())
         return;
     try {
-        conn.Execute("INSERT INTO pg_temp." + tmp + " (" + kolone.join(", ") + ") VALUES " + redovi.join(", "));
+        conn.Execute("INSERT INTO pg_temp." + tmp + " (" + kolone.join(", ") + ") VALUES " +
+                     redovi.join(", "));
         QStringList set;
         for (const QString& c : kolone)
             if (c.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
@@ -139,7 +148,8 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
                      " FROM pg_temp." + tmp + " x WHERE NOT EXISTS (SELECT 1 FROM " + tablica +
                      " t WHERE t.ID = x.ID)");
     } catch (const ado::EDatabaseError& e) {
-        throw EPaket(QString::fromUtf8("- neuspjelo ažuriranje tablice ") + tablica + ": " + e.message() + "\r\n");
+        throw EPaket(QString::fromUtf8("- neuspjelo ažuriranje tablice ") + tablica + ": " + e.message() +
+                     "\r\n");
     }
 }
 
@@ -165,13 +175,15 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
             try {
                 z.LoadFromFile(mapa + ime);
             } catch (const std::exception& e) {
-                throw EPaket(QString::fromUtf8("Nije moguće uvesti datoteku: ") + ime + "\r\n\r\n" + ado::messageOf(e));
+                throw EPaket(QString::fromUtf8("Nije moguće uvesti datoteku: ") + ime + "\r\n\r\n" +
+                             ado::messageOf(e));
             }
             ado::TField* tn = z.FindField(QStringLiteral("TableName"));
             const QString tablicaZ = tn && !z.IsEmpty() ? tn->AsString() : QString();
             if (tablicaZ != prefiks + QStringLiteral("Zaglavlja"))
-                throw EPaket(QString::fromUtf8("- neodgovarajuća arhiva zaglavlja u odnosu na parametre uvoza (") +
-                             tablicaZ + ")\r\n");
+                throw EPaket(
+                    QString::fromUtf8("- neodgovarajuća arhiva zaglavlja u odnosu na parametre uvoza (") +
+                    tablicaZ + ")\r\n");
             ado::TField* ro = z.FindField(QStringLiteral("RadnaOrganizacijaID"));
             if (z.RecordCount() != 1 || !ro ||
                 funkcije::KljucLiteral(ro->AsString()) != funkcije::KljucLiteral(radnaOrganizacijaID))
@@ -184,17 +196,20 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
             try {
                 s.LoadFromFile(mapa + imeS);
             } catch (const std::exception& e) {
-                throw EPaket(QString::fromUtf8("Nije moguće uvesti datoteku: ") + imeS + "\r\n\r\n" + ado::messageOf(e));
+                throw EPaket(QString::fromUtf8("Nije moguće uvesti datoteku: ") + imeS + "\r\n\r\n" +
+                             ado::messageOf(e));
             }
             ado::TField* tnS = s.FindField(QStringLiteral("TableName"));
             if (!s.IsEmpty()) {
                 const QString tablicaS = tnS ? tnS->AsString() : QString();
                 if (tablicaS != prefiks + QStringLiteral("Stavke"))
-                    throw EPaket(QString::fromUtf8("- neodgovarajuća arhiva stavki u odnosu na parametre uvoza (") +
-                                 tablicaS + ")\r\n");
+                    throw EPaket(
+                        QString::fromUtf8("- neodgovarajuća arhiva stavki u odnosu na parametre uvoza (") +
+                        tablicaS + ")\r\n");
                 ado::TField* zid = s.FindField(QStringLiteral("ZaglavljeID"));
                 for (s.First(); !s.Eof(); s.Next())
-                    if (!zid || funkcije::KljucLiteral(zid->AsString()) != funkcije::KljucLiteral(zaglavljeID))
+                    if (!zid ||
+                        funkcije::KljucLiteral(zid->AsString()) != funkcije::KljucLiteral(zaglavljeID))
                         throw EPaket(QString::fromUtf8("- stavke datoteke ") + imeS +
                                      QString::fromUtf8(" ne pripadaju računu svoje arhive\r\n"));
                 zapisi(conn, s, tablicaS);

@@ -33,7 +33,8 @@ struct OpcijeArhiviranja {
 
 // Archives the invoices; the number archived and the folder. Throws EPaket with the collected
 // problems or "Pod zadanim uvjetima ne postoje računi za arhiviranje.".
-int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeArhiviranja& o, QString* mapa = nullptr);
+int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeArhiviranja& o,
+                    QString* mapa = nullptr);
 
 // Unpacks a day's archive into the temporary folder (emptied first) after the package checks;
 // the header files ("_Z" + extension), newest first.

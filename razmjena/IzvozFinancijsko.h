@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -34,8 +35,10 @@ public:
     // ("Izvoz nije uspio." and the key report, the missing server name ...).
     QString Izvezi();
 
-    // The texts of one run, for the tests and the progress label.
+    // The key report of the last run.
     QString izvjestaj;
+    // The progress label's text as it changes.
+    std::function<void(const QString&)> Labela;
 
 private:
     struct Upit {

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -54,6 +55,8 @@ public:
 
     // The tables of the last run in reading order.
     QStringList tablice;
+    // The progress label's text as it changes.
+    std::function<void(const QString&)> Labela;
 
 private:
     QString upitTablice(const QString& tablica, const QString& ro, const QString& pj, const QString& zadnji,

@@ -26,35 +26,40 @@ QString trenutnaRadnaOrganizacija() {
 } // namespace
 
 void registriraj(framework::FormRegistry& registar) {
-    registar.registerForm("TfrmFinancijskoIzvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        auto* f = new TfrmFinancijskoIzvozPodataka(owner, *framework::shellHooks().connMain,
-                                                   trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
-        f->RunCreate();
-        return f;
-    });
-    registar.registerForm("TfrmFinancijskoUvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        auto* f = new TfrmFinancijskoUvozPodataka(owner, *framework::shellHooks().connMain,
-                                                  trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm(
+        "TfrmFinancijskoIzvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmFinancijskoIzvozPodataka(owner, *framework::shellHooks().connMain,
+                                                       trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmFinancijskoUvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmFinancijskoUvozPodataka(owner, *framework::shellHooks().connMain,
+                                                      trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+            f->RunCreate();
+            return f;
+        });
     // The ribbon asks the module's access right; the kind comes as the mode word.
-    registar.registerForm("TfrmPOSIzvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        const QString vrsta = a.nazivNacina == QLatin1String("VrstaUvoza") ? a.vrijednostNacina : QString();
-        auto* f = new TfrmPOSIzvozPodataka(owner, *framework::shellHooks().connMain, vrsta,
-                                           trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm(
+        "TfrmPOSIzvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            const QString vrsta =
+                a.nazivNacina == QLatin1String("VrstaUvoza") ? a.vrijednostNacina : QString();
+            auto* f = new TfrmPOSIzvozPodataka(owner, *framework::shellHooks().connMain, vrsta,
+                                               trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+            f->RunCreate();
+            return f;
+        });
     registar.registerForm("TfrmRacuniIzvoz", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        auto* f = new TfrmRacuniIzvoz(owner, *framework::shellHooks().connMain, a.Modul, trenutnaRadnaOrganizacija());
+        auto* f = new TfrmRacuniIzvoz(owner, *framework::shellHooks().connMain, a.Modul,
+                                      trenutnaRadnaOrganizacija());
         f->RunCreate();
         return f;
     });
     // Opened for the database owner only (the ribbon's check): he may bring back issued invoices.
     registar.registerForm("TfrmRacuniUvoz", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        auto* f = new TfrmRacuniUvoz(owner, *framework::shellHooks().connMain, a.Modul, trenutnaRadnaOrganizacija(),
-                                     shell::PutanjaPrograma());
+        auto* f = new TfrmRacuniUvoz(owner, *framework::shellHooks().connMain, a.Modul,
+                                     trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
         f->RunCreate();
         return f;
     });

@@ -1,5 +1,6 @@
 #include "razmjena/PaketPodataka.h"
 
+#include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "funkcije/TekstBrojDatoteke.h"
 #include "platform/ado/EDatabaseError.h"
@@ -41,7 +42,8 @@ QString CitljiveKolone(ado::TADOConnection& conn, const QString& tablica, const 
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
-        "SELECT a.attname::text FROM pg_attribute a WHERE a.attrelid = to_regclass(lower(:t)) AND a.attnum > 0 "
+        "SELECT a.attname::text FROM pg_attribute a WHERE a.attrelid = to_regclass(lower(:t)) AND a.attnum > "
+        "0 "
         "AND NOT a.attisdropped AND has_column_privilege(a.attrelid, a.attnum, 'SELECT') ORDER BY a.attnum"));
     q.Parameters.ParamByName("t").SetValue(tablica);
     q.Open();
@@ -60,10 +62,16 @@ ListaTablica::ListaTablica(ado::TADOConnection& conn, const QString& tempTablica
     : conn_(conn), temp_(tempTablica), uzlazno_(uzlazno) {}
 
 void ListaTablica::FormirajTempTablicu() {
-    conn_.Execute(QStringLiteral("DROP TABLE IF EXISTS pg_temp.") + temp_);
-    conn_.Execute(QStringLiteral("CREATE TEMP TABLE ") + temp_ +
-                  QStringLiteral(" (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(), NazivVezneTablice "
-                                 "varchar(100) NOT NULL, SQLZaCreateTable text NULL, RedniBroj integer NULL)"));
+    try {
+        conn_.Execute(QStringLiteral("DROP TABLE IF EXISTS pg_temp.") + temp_);
+        conn_.Execute(
+            QStringLiteral("CREATE TEMP TABLE ") + temp_ +
+            QStringLiteral(" (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(), NazivVezneTablice "
+                           "varchar(100) NOT NULL, SQLZaCreateTable text NULL, RedniBroj integer NULL)"));
+    } catch (const std::exception& e) {
+        throw EPaket(QStringLiteral("Neuspjelo formiranje tablice ") + temp_ + QStringLiteral(".\r\n") +
+                     ado::messageOf(e));
+    }
 }
 
 void ListaTablica::Isprazni() {
@@ -84,20 +92,36 @@ bool ListaTablica::UpisiUVezneTablice(const QString& naziv) {
         broj = ++rbrZaPoredakPlus;
     else
         broj = --rbrZaPoredakMinus;
-    framework::Izvrsi(conn_,
-                      QStringLiteral("INSERT INTO pg_temp.") + temp_ +
-                          QStringLiteral(" (NazivVezneTablice, RedniBroj) VALUES (:n, :r)"),
-                      {{"n", naziv}, {"r", broj}});
+    try {
+        framework::Izvrsi(conn_,
+                          QStringLiteral("INSERT INTO pg_temp.") + temp_ +
+                              QStringLiteral(" (NazivVezneTablice, RedniBroj) VALUES (:n, :r)"),
+                          {{"n", naziv}, {"r", broj}});
+    } catch (const ado::EDatabaseError& e) {
+        // The export goes on without that table.
+        framework::ShowMessage(QStringLiteral("Upis u temp tablicu nije uspio.\r\n") + e.message());
+        return false;
+    }
     return true;
 }
 
 bool ListaTablica::TablicaImaVezneTablice(const QString& naziv) {
-    return framework::Skalar(conn_,
-                             QStringLiteral("SELECT 1 FROM pg_constraint c JOIN pg_class t ON t.oid = c.conrelid "
-                                            "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE c.contype = 'f' "
-                                            "AND n.nspname = current_schema() AND t.relname = lower(:t) "
-                                            "AND c.confrelid <> c.conrelid LIMIT 1"),
-                             {{"t", naziv}})
+    try {
+        return vezana(naziv);
+    } catch (const ado::EDatabaseError& e) {
+        throw EPaket(QStringLiteral("Provjera veznih tablica za ") + naziv +
+                     QStringLiteral(" nije uspjela.\r\n\r\n") + e.message());
+    }
+}
+
+bool ListaTablica::vezana(const QString& naziv) {
+    return framework::Skalar(
+               conn_,
+               QStringLiteral("SELECT 1 FROM pg_constraint c JOIN pg_class t ON t.oid = c.conrelid "
+                              "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE c.contype = 'f' "
+                              "AND n.nspname = current_schema() AND t.relname = lower(:t) "
+                              "AND c.confrelid <> c.conrelid LIMIT 1"),
+               {{"t", naziv}})
         .isValid();
 }
 
@@ -113,7 +137,11 @@ void ListaTablica::DajSveVezneTablice(const QString& naziv) {
             "WHERE c.contype = 'f' AND n.nspname = current_schema() AND t.relname = lower(:t) "
             "AND r.oid <> t.oid ORDER BY 1"));
         q.Parameters.ParamByName("t").SetValue(naziv);
-        q.Open();
+        try {
+            q.Open();
+        } catch (const ado::EDatabaseError& e) {
+            throw EPaket(QStringLiteral("Otvaranje sistemskih tablica nije uspjelo.\r\n\r\n") + e.message());
+        }
         for (; !q.Eof(); q.Next()) {
             const QString r = q.Fields(0).AsString();
             if (!vec.contains(r, Qt::CaseInsensitive))
@@ -130,10 +158,11 @@ void ListaTablica::DajSveVezneTablice(const QString& naziv) {
 }
 
 void ListaTablica::PostaviSQLZaCreateTable(const QString& naziv, const QString& tekst) {
-    framework::Izvrsi(conn_,
-                      QStringLiteral("UPDATE pg_temp.") + temp_ +
-                          QStringLiteral(" SET SQLZaCreateTable = :s WHERE lower(NazivVezneTablice) = lower(:n)"),
-                      {{"s", tekst}, {"n", naziv}});
+    framework::Izvrsi(
+        conn_,
+        QStringLiteral("UPDATE pg_temp.") + temp_ +
+            QStringLiteral(" SET SQLZaCreateTable = :s WHERE lower(NazivVezneTablice) = lower(:n)"),
+        {{"s", tekst}, {"n", naziv}});
 }
 
 QStringList ListaTablica::Tablice() const {
@@ -230,7 +259,8 @@ void IzveziTablicu(ado::TADOConnection& conn, const QString& sql, const QString&
         q.SaveToFile(datoteka, FormatRijeci(format));
     } catch (const std::exception& e) {
         funkcije::ObrisiDatoteke(sa(mapa), QStringLiteral("*.") + format);
-        throw EPaket(QStringLiteral("Spremanje tablice u datoteku nije uspjelo.\r\n\r\n") + ado::messageOf(e));
+        throw EPaket(QStringLiteral("Spremanje tablice u datoteku nije uspjelo.\r\n\r\n") +
+                     ado::messageOf(e));
     }
 }
 
@@ -243,6 +273,10 @@ void ZapisiListuTablica(ado::TADOConnection& conn, const ListaTablica& lista, co
     q.SQL.SetText(lista.SqlListe());
     try {
         q.Open();
+    } catch (const std::exception& e) {
+        throw EPaket(QStringLiteral("Otvaranje tablice za izvoz nije uspjelo.\r\n\r\n") + ado::messageOf(e));
+    }
+    try {
         q.SaveToFile(datoteka, FormatRijeci(format));
     } catch (const std::exception& e) {
         funkcije::ObrisiDatoteke(sa(mapa), QStringLiteral("*.") + format);
@@ -281,8 +315,9 @@ QStringList RaspakirajProvjereno(const QString& zip, const QString& mapa, const 
         const bool cisto = !n.isEmpty() && !n.contains('/') && !n.contains('\\') && !n.startsWith('.') &&
                            !n.contains(QLatin1String("..")) && !n.contains(':');
         if (!cisto)
-            throw EPaket(QStringLiteral("Paket ") + ime + QStringLiteral(" sadrži datoteku izvan mape paketa (") +
-                         n + QStringLiteral(") i ne može se uvesti."));
+            throw EPaket(QStringLiteral("Paket ") + ime +
+                         QStringLiteral(" sadrži datoteku izvan mape paketa (") + n +
+                         QStringLiteral(") i ne može se uvesti."));
         if (vidjena.contains(n.toLower()))
             throw EPaket(QStringLiteral("Paket ") + ime + QStringLiteral(" sadrži dvaput datoteku ") + n +
                          QStringLiteral(" i ne može se uvesti."));
@@ -323,8 +358,8 @@ QStringList RaspakirajPaket(const QString& zip, const QString& mapa, const QStri
                          QStringLiteral(" nije ispravan (tablica ") + t + QStringLiteral(")."));
         jednom.insert(t.toLower());
         if (!QFileInfo(sa(mapa) + t + '.' + format).isFile())
-            throw EPaket(QStringLiteral("Na izabranoj lokaciji uvoza ne postoji datoteka:\r\n") + sa(mapa) + t +
-                         '.' + format);
+            throw EPaket(QStringLiteral("Na izabranoj lokaciji uvoza ne postoji datoteka:\r\n") + sa(mapa) +
+                         t + '.' + format);
     }
     return tablice;
 }

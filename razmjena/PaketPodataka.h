@@ -62,6 +62,7 @@ public:
     int rbrZaPoredakMinus = 0;
 
 private:
+    bool vezana(const QString& naziv);
     ado::TADOConnection& conn_;
     QString temp_;
     bool uzlazno_;

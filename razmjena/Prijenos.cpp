@@ -23,9 +23,10 @@ bool PosaljiNaDisk(const QString& radnaMapa, const QStringList& datoteke, const 
                    const QString& modul, const QString& forma) {
     const QString cilj = ProvjereniDisk(disk);
     if (cilj.isEmpty()) {
-        framework::ShowMessage(QString::fromUtf8("Prijenos podataka na zadanu lokaciju nije moguće obaviti\r\njer je "
-                                                 "lokacija ") +
-                               disk + QString::fromUtf8(" nedostupna!"));
+        framework::ShowMessage(
+            QString::fromUtf8("Prijenos podataka na zadanu lokaciju nije moguće obaviti\r\njer je "
+                              "lokacija ") +
+            disk + QString::fromUtf8(" nedostupna!"));
         return false;
     }
     int neuspjeli = 0;

@@ -78,6 +78,9 @@ TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::
     lo->addWidget(gLokacija);
     lo->addStretch();
 
+    labStanje = new QLabel(this);
+    labStanje->setStyleSheet(QStringLiteral("color: blue"));
+    l->addWidget(labStanje);
     auto* gumbi = new QHBoxLayout;
     btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
     btnPrikazi->setDefault(true);
@@ -131,7 +134,8 @@ void TfrmFinancijskoIzvozPodataka::FormShow() {
     utisano_ = true;
     edtMjestoUSB->setText(DajDefOznakuUSBMemorije());
     const QString putanja =
-        framework::Skalar(conn_, QStringLiteral("SELECT IzvozUvozPutanja FROM PostavkeOpce LIMIT 1")).toString();
+        framework::Skalar(conn_, QStringLiteral("SELECT IzvozUvozPutanja FROM PostavkeOpce LIMIT 1"))
+            .toString();
     if (!putanja.isEmpty() && QFileInfo(putanja).isDir())
         edtMjestoUSB->setText(putanja);
     utisano_ = false;
@@ -143,8 +147,8 @@ void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
         disk = ProvjereniDisk(edtMjestoUSB->text());
         if (disk.isEmpty()) {
             edtMjestoUSB->setText(QStringLiteral("nedostupan"));
-            framework::ShowMessage(QString::fromUtf8(
-                "Lokacija izvoza nije dostupna.\r\nAko izvozite na USB stick provjerite da li je priključen."));
+            framework::ShowMessage(QString::fromUtf8("Lokacija izvoza nije dostupna.\r\nAko izvozite na USB "
+                                                     "stick provjerite da li je priključen."));
             return;
         }
         edtMjestoUSB->setText(disk);
@@ -159,6 +163,10 @@ void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
     QString zip;
     try {
         IzvozFinancijskoPodataka izvoz(conn_, o);
+        izvoz.Labela = [this](const QString& t) {
+            labStanje->setText(t);
+            labStanje->repaint();
+        };
         zip = izvoz.Izvezi();
     } catch (const EPaket& e) {
         framework::ShowMessage(e.poruka());

@@ -2,6 +2,7 @@
 
 #include "framework/TfrmInheritForm.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -18,8 +19,8 @@ namespace razmjena {
 class TfrmFinancijskoIzvozPodataka : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                                 const QString& programskaMapa);
+    TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
+                                 const QString& radnaOrganizacijaID, const QString& programskaMapa);
 
     void FormShow() override;
     void btnPrikaziClick();
@@ -39,6 +40,7 @@ public:
     QPushButton* btnUcitajUSB;
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;
+    QLabel* labStanje;
 
 private:
     ado::TADOConnection& conn_;

@@ -28,8 +28,10 @@ namespace razmjena {
 namespace {
 
 const char* const kPomocZip =
-    "ZIP datoteka\r\n-----------------------------------------------------------------\r\nJedino moguće ako je "
-    "odabran disk za lokaciju uvoza.\r\n\r\nPrimjer:    I:\\Uvoz_podataka\\Financijsko_0123.zip\r\n\r\nOdabir "
+    "ZIP datoteka\r\n-----------------------------------------------------------------\r\nJedino moguće ako "
+    "je "
+    "odabran disk za lokaciju uvoza.\r\n\r\nPrimjer:    "
+    "I:\\Uvoz_podataka\\Financijsko_0123.zip\r\n\r\nOdabir "
     "pretpostavljene putanje za izvoz i uvoz podataka na disk: \r\nProgram -> Opće postavke -> Izvoz/uvoz "
     "podataka -> \r\nPretpostavljena putanja za izvoz i uvoz podataka na disk\r\n";
 const char* const kPomocMapa =
@@ -56,8 +58,8 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
     auto* gDatoteka = new QGroupBox(QStringLiteral("Datoteka i oznaka za uvoz:"), osnovno);
     auto* gd = new QGridLayout(gDatoteka);
     const auto natpis = [&](const QString& tekst, const char* pomoc) {
-        auto* n = new QLabel(QStringLiteral("<a href=\"p\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"),
-                             gDatoteka);
+        auto* n = new QLabel(
+            QStringLiteral("<a href=\"p\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"), gDatoteka);
         framework::On(n, &QLabel::linkActivated, this,
                       [pomoc] { framework::ShowMessage(QString::fromUtf8(pomoc)); });
         return n;
@@ -115,8 +117,9 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(rbMjestoUSB, &QRadioButton::toggled, this, [this] { rbMjestoClick(); });
     framework::On(btnZipDatoteka, &QPushButton::clicked, this, [this] {
-        const QString z = QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"),
-                                                       program_, QStringLiteral("ZIP datoteke (*.zip)"));
+        const QString z =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"),
+                                         program_, QStringLiteral("ZIP datoteke (*.zip)"));
         if (!z.isEmpty())
             edtZipDatoteka->setText(z);
     });
@@ -145,7 +148,8 @@ void TfrmFinancijskoUvozPodataka::FormShow() {
     edtZipDatoteka->clear();
     edtMapaLokalna->clear();
     const QString putanja =
-        framework::Skalar(conn_, QStringLiteral("SELECT IzvozUvozPutanja FROM PostavkeOpce LIMIT 1")).toString();
+        framework::Skalar(conn_, QStringLiteral("SELECT IzvozUvozPutanja FROM PostavkeOpce LIMIT 1"))
+            .toString();
     const QString zip = putanja + QStringLiteral("Financijsko_") + oib() + QStringLiteral(".zip");
     if (!putanja.isEmpty() && QFileInfo(zip).isFile())
         edtZipDatoteka->setText(zip);
@@ -184,15 +188,16 @@ void TfrmFinancijskoUvozPodataka::btnPrikaziClick() {
     };
     try {
         const RezultatUvozaFinancijsko r = uvoz.Uvezi();
-        framework::UpisiAktivnost(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Uvoz podataka"),
-                                  QStringLiteral("Uvoz obavljen"),
+        framework::UpisiAktivnost(QStringLiteral("Financijsko knjigovodstvo"),
+                                  QStringLiteral("Uvoz podataka"), QStringLiteral("Uvoz obavljen"),
                                   QString::fromUtf8("Temeljnica: %1, stavaka: %2, veza: %3")
                                       .arg(r.zaglavlja)
                                       .arg(r.stavke)
                                       .arg(r.veze));
         framework::ShowMessage(
-            QString::fromUtf8("Uvoz podataka je obavljen.\r\nUvezeno temeljnica: %1, stavaka: %2, redaka knjiga "
-                              "PDV-a: %3, zatvaranja: %4.")
+            QString::fromUtf8(
+                "Uvoz podataka je obavljen.\r\nUvezeno temeljnica: %1, stavaka: %2, redaka knjiga "
+                "PDV-a: %3, zatvaranja: %4.")
                 .arg(r.zaglavlja)
                 .arg(r.stavke)
                 .arg(r.ira + r.ura)

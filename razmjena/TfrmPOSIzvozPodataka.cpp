@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,16 +31,19 @@ namespace {
 
 const char* const kPomocPodaci =
     "Uvijek se prenose samo podaci ažurirani na tom računalu,\r\ntj. gdje je kolona .UpdateServer = nazivu "
-    "tekućeg računala.\r\nPodaci gdje je kolona .UpdateServer = NULL se neće prenositi\r\nveć ih po potrebi treba "
-    "ažurirati s adekvatnim nazivom.\r\n\r\n• Izvoz za sve datume.\r\n   Ako je uključeno, ne gleda se kolona "
+    "tekućeg računala.\r\nPodaci gdje je kolona .UpdateServer = NULL se neće prenositi\r\nveć ih po potrebi "
+    "treba "
+    "ažurirati s adekvatnim nazivom.\r\n\r\n• Izvoz za sve datume.\r\n   Ako je uključeno, ne gleda se "
+    "kolona "
     ".UpdateTime.\r\n\r\n• Od datuma zadnjeg prijenosa.\r\n   Ako je uključeno, prenose se samo podaci "
     "ažurirani\r\n   na računalu nakon zadnjeg evidentiranog prijenosa,\r\n   tj. gdje je UpdateTime >= "
     "PoslovneJedinice.ServerPrimio.\r\n";
 
 } // namespace
 
-TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& conn, const QString& vrstaIzvoza,
-                                           const QString& radnaOrganizacijaID, const QString& programskaMapa)
+TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
+                                           const QString& vrstaIzvoza, const QString& radnaOrganizacijaID,
+                                           const QString& programskaMapa)
     : framework::TfrmInheritForm(owner), FVrstaIzvoza(vrstaIzvoza), conn_(conn), ro_(radnaOrganizacijaID),
       program_(programskaMapa) {
     SetCaption(QStringLiteral("POS - Izvoz podataka"));
@@ -130,6 +134,9 @@ TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& 
     lo->addStretch();
     ld->addStretch();
 
+    labStanje = new QLabel(this);
+    labStanje->setStyleSheet(QStringLiteral("color: blue"));
+    l->addWidget(labStanje);
     auto* gumbi = new QHBoxLayout;
     btnPokreniIzvoz = new QPushButton(QStringLiteral("&Pokreni izvoz"), this);
     btnPokreniIzvoz->setObjectName("btnPokreniIzvoz");
@@ -153,7 +160,8 @@ TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& 
         if (!utisano_)
             rbMjestoUSB->setChecked(true);
     });
-    framework::On(btnUcitajUSB, &QPushButton::clicked, this, [this] { edtMjestoUSB->setText(DajDefOznakuUSBMemorije()); });
+    framework::On(btnUcitajUSB, &QPushButton::clicked, this,
+                  [this] { edtMjestoUSB->setText(DajDefOznakuUSBMemorije()); });
     framework::On(btnMjestoUSB, &QPushButton::clicked, this, [this] {
         const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), program_);
         if (!m.isEmpty())
@@ -189,7 +197,8 @@ void TfrmPOSIzvozPodataka::FormCreate() {
 
 QString TfrmPOSIzvozPodataka::DajDefOznakuUSBMemorije() const {
     const QString m =
-        framework::Skalar(conn_, QStringLiteral("SELECT POSDefPutanjaZaPrijenosPodatakaUSB FROM PostavkeOpce LIMIT 1"))
+        framework::Skalar(
+            conn_, QStringLiteral("SELECT POSDefPutanjaZaPrijenosPodatakaUSB FROM PostavkeOpce LIMIT 1"))
             .toString()
             .trimmed();
     if (m.size() < 2)
@@ -200,7 +209,8 @@ QString TfrmPOSIzvozPodataka::DajDefOznakuUSBMemorije() const {
 
 QString TfrmPOSIzvozPodataka::radnaMapa() const {
     const QString m =
-        framework::Skalar(conn_, QStringLiteral("SELECT POSDefPutanjaZaPrijenosPodataka FROM PostavkeOpce LIMIT 1"))
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT POSDefPutanjaZaPrijenosPodataka FROM PostavkeOpce LIMIT 1"))
             .toString()
             .trimmed();
     if (m.size() >= 3 && QFileInfo(m).isDir())
@@ -212,25 +222,30 @@ void TfrmPOSIzvozPodataka::FormShow() {
     framework::TfrmInheritForm::FormShow();
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
-                                 "RadnaOrganizacijaID = :ro AND COALESCE(OznakaDatotekeIzvoza, '') <> '' ORDER BY "
-                                 "Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
+                       "RadnaOrganizacijaID = :ro AND COALESCE(OznakaDatotekeIzvoza, '') <> '' ORDER BY "
+                       "Naziv"));
     q.Parameters.ParamByName("ro").SetValue(ro_);
     q.Open();
     lePoslovnaJedinicaNaziv->clear();
     for (; !q.Eof(); q.Next())
-        lePoslovnaJedinicaNaziv->addItem(q.FieldByName("Oznaka").AsString() + " " + q.FieldByName("Naziv").AsString(),
+        lePoslovnaJedinicaNaziv->addItem(q.FieldByName("Oznaka").AsString() + " " +
+                                             q.FieldByName("Naziv").AsString(),
                                          q.FieldByName("ID").AsString());
     const QString pretpostavljena =
-        framework::Skalar(conn_,
-                          QStringLiteral("SELECT POSDefPoslovnaJedinicaZaPrijenosPodatakaID FROM PostavkeOpce LIMIT 1"))
+        framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT POSDefPoslovnaJedinicaZaPrijenosPodatakaID FROM PostavkeOpce LIMIT 1"))
             .toString();
-    const int i = pretpostavljena.isEmpty() ? -1 : lePoslovnaJedinicaNaziv->findData(pretpostavljena, Qt::UserRole,
-                                                                                    Qt::MatchFixedString);
+    const int i = pretpostavljena.isEmpty() ? -1
+                                            : lePoslovnaJedinicaNaziv->findData(pretpostavljena, Qt::UserRole,
+                                                                                Qt::MatchFixedString);
     if (i >= 0) {
         lePoslovnaJedinicaNaziv->setCurrentIndex(i);
         rbPoslovnaJedinicaJedna->setChecked(true);
-    } else if (pretpostavljena.isEmpty() && rbVrstaPOSServer->isChecked() && lePoslovnaJedinicaNaziv->count() > 0) {
+    } else if (pretpostavljena.isEmpty() && rbVrstaPOSServer->isChecked() &&
+               lePoslovnaJedinicaNaziv->count() > 0) {
         rbPoslovnaJedinicaJedna->setChecked(true);
     }
     dtpOdDatuma->setDate(QDate::currentDate());
@@ -257,8 +272,8 @@ void TfrmPOSIzvozPodataka::btnPokreniIzvozClick() {
         disk = ProvjereniDisk(edtMjestoUSB->text());
         if (disk.isEmpty()) {
             edtMjestoUSB->setText(QStringLiteral("nedostupan"));
-            framework::ShowMessage(QString::fromUtf8(
-                "Lokacija izvoza nije dostupna.\r\nAko izvozite na USB stick provjerite da li je priključen."));
+            framework::ShowMessage(QString::fromUtf8("Lokacija izvoza nije dostupna.\r\nAko izvozite na USB "
+                                                     "stick provjerite da li je priključen."));
             return;
         }
     }
@@ -274,6 +289,10 @@ void TfrmPOSIzvozPodataka::btnPokreniIzvozClick() {
     QStringList paketi;
     try {
         IzvozPOSPodataka izvoz(conn_, o);
+        izvoz.Labela = [this](const QString& t) {
+            labStanje->setText(t);
+            labStanje->repaint();
+        };
         paketi = izvoz.Izvezi();
     } catch (const EPaket& e) {
         framework::ShowMessage(e.poruka());
@@ -282,9 +301,11 @@ void TfrmPOSIzvozPodataka::btnPokreniIzvozClick() {
         return;
     }
     if (rbMjestoUSB->isChecked())
-        PosaljiNaDisk(o.radnaMapa, paketi, disk, QStringLiteral("POS blagajna"), QStringLiteral("Izvoz podataka"));
+        PosaljiNaDisk(o.radnaMapa, paketi, disk, QStringLiteral("POS blagajna"),
+                      QStringLiteral("Izvoz podataka"));
     else
-        PosaljiFTP(this, o.radnaMapa, paketi, QStringLiteral("POS blagajna"), QStringLiteral("Izvoz podataka"));
+        PosaljiFTP(this, o.radnaMapa, paketi, QStringLiteral("POS blagajna"),
+                   QStringLiteral("Izvoz podataka"));
     close();
 }
 

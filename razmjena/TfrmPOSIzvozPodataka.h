@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -52,6 +53,7 @@ public:
     QLineEdit* edtMjestoUSB;
     QPushButton* btnPokreniIzvoz;
     QPushButton* btnZatvori;
+    QLabel* labStanje;
 
 private:
     void rbVrstaClick();

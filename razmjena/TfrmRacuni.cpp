@@ -28,19 +28,29 @@ namespace razmjena {
 namespace {
 
 const char* const kPomocUvoza =
-    "Inicijalna mapa ZIP datoteke arhiviranih računa\r\ni format arhiviranih datoteka (.XML ili .ADTG)\r\ndefinira "
+    "Inicijalna mapa ZIP datoteke arhiviranih računa\r\ni format arhiviranih datoteka (.XML ili "
+    ".ADTG)\r\ndefinira "
     "se u Poslovnim jedinicama u sekciji Ostalo.\r\n\r\nZIP datoteka za izabranu poslovnu jedinicu i "
-    "blagajnu\r\nuvijek je na razini dana i u njoj se nalaze svi računi\r\nizdani na taj dan.\r\n\r\nFormat ZIP "
+    "blagajnu\r\nuvijek je na razini dana i u njoj se nalaze svi računi\r\nizdani na taj dan.\r\n\r\nFormat "
+    "ZIP "
     "datoteke: \r\n\r\n   GGGG-MM-DD_PJ_BL.zip\r\n\r\n   - GGGG-MM-DD = godina, mjesec i dan izdavanja "
-    "računa\r\n   - PJ = fiskalna oznaka poslovne jedinice\r\n   - BL = fiskalna oznaka blagajne\r\n\r\nFormat XML "
-    "ili ADTG datoteka: \r\n\r\n   GGGG-MM-DD_hh-mi-ss_PJ_BL_RAC_Z.xml\r\n\r\n   - GGGG-MM-DD = godina, mjesec i "
-    "dan izdavanja računa\r\n   - hh-mi-ss = sat, minuta i sekunda izdavanja računa\r\n   - PJ = fiskalna oznaka "
+    "računa\r\n   - PJ = fiskalna oznaka poslovne jedinice\r\n   - BL = fiskalna oznaka "
+    "blagajne\r\n\r\nFormat XML "
+    "ili ADTG datoteka: \r\n\r\n   GGGG-MM-DD_hh-mi-ss_PJ_BL_RAC_Z.xml\r\n\r\n   - GGGG-MM-DD = godina, "
+    "mjesec i "
+    "dan izdavanja računa\r\n   - hh-mi-ss = sat, minuta i sekunda izdavanja računa\r\n   - PJ = fiskalna "
+    "oznaka "
     "poslovne jedinice\r\n   - BL = fiskalna oznaka blagajne\r\n   - RAC = broj računa\r\n   - _Z/S = oznaka "
-    "datoteke zaglavlja/stavki\r\n\r\nNAPOMENA: \r\n   Ako je vraćen backup baze u kojem je račun izdan ali nije "
-    "fiskaliziran\r\n   a u međuvremenu je obavljena fiskalizacija tog računa ali je baza izgubljena,\r\n   te "
-    "račune u vraćenoj bazi NE BRIŠEMO jer se podaci o fiskalizaciji automatski\r\n   ažuriraju tijekom uvoza "
-    "računa!\r\n\r\nPOZOR! \r\n   Ako ste fiskalizaciju za istu blagajnu radili s dva ili više računala\r\n   a pod "
-    "putanju za arhiviranje niste izabrali zajedničku mrežnu mapu\r\n   tada se arhive računa nalaze na svakom od "
+    "datoteke zaglavlja/stavki\r\n\r\nNAPOMENA: \r\n   Ako je vraćen backup baze u kojem je račun izdan ali "
+    "nije "
+    "fiskaliziran\r\n   a u međuvremenu je obavljena fiskalizacija tog računa ali je baza izgubljena,\r\n   "
+    "te "
+    "račune u vraćenoj bazi NE BRIŠEMO jer se podaci o fiskalizaciji automatski\r\n   ažuriraju tijekom "
+    "uvoza "
+    "računa!\r\n\r\nPOZOR! \r\n   Ako ste fiskalizaciju za istu blagajnu radili s dva ili više računala\r\n  "
+    " a pod "
+    "putanju za arhiviranje niste izabrali zajedničku mrežnu mapu\r\n   tada se arhive računa nalaze na "
+    "svakom od "
     "tih računala pa ih objedinite.\r\n";
 
 QPushButton* gumb(QWidget* roditelj, const QString& tekst, const char* ime) {
@@ -89,15 +99,17 @@ void RacuniOdabir::FormShow() {
     framework::TfrmInheritForm::FormShow();
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, FiskalnaOznakaPJ FROM FakturiranjePoslovneJedinice WHERE "
-                                 "RadnaOrganizacijaID = :ro AND COALESCE(FiskalnaOznakaPJ, '') <> '' ORDER BY "
-                                 "FiskalnaOznakaPJ"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv, FiskalnaOznakaPJ FROM FakturiranjePoslovneJedinice WHERE "
+                       "RadnaOrganizacijaID = :ro AND COALESCE(FiskalnaOznakaPJ, '') <> '' ORDER BY "
+                       "FiskalnaOznakaPJ"));
     q.Parameters.ParamByName("ro").SetValue(ro_);
     q.Open();
     const QSignalBlocker b(qPoslovneJedinice);
     qPoslovneJedinice->clear();
     for (; !q.Eof(); q.Next())
-        qPoslovneJedinice->addItem(q.FieldByName("FiskalnaOznakaPJ").AsString() + "  " + q.FieldByName("Naziv").AsString(),
+        qPoslovneJedinice->addItem(q.FieldByName("FiskalnaOznakaPJ").AsString() + "  " +
+                                       q.FieldByName("Naziv").AsString(),
                                    q.FieldByName("ID").AsString());
     if (FModul == QLatin1String("Prodaja"))
         rbModulProdaja->setChecked(true);
@@ -117,18 +129,21 @@ void RacuniOdabir::PrikaziBlagajne() {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     if (FPrefiksTablice == QLatin1String("Fakturiranje")) {
-        q.SQL.SetText(QStringLiteral("SELECT Naziv, FiskalnaOznakaBlagajne FROM FakturiranjeDokumenti WHERE "
-                                     "COALESCE(FiskalnaOznakaBlagajne, '') <> '' ORDER BY FiskalnaOznakaBlagajne"));
+        q.SQL.SetText(
+            QStringLiteral("SELECT Naziv, FiskalnaOznakaBlagajne FROM FakturiranjeDokumenti WHERE "
+                           "COALESCE(FiskalnaOznakaBlagajne, '') <> '' ORDER BY FiskalnaOznakaBlagajne"));
     } else {
-        q.SQL.SetText(QStringLiteral("SELECT Naziv, FiskalnaOznakaBlagajne FROM POSBlagajnaBlagajne WHERE "
-                                     "PoslovnaJedinicaID = :pj AND COALESCE(FiskalnaOznakaBlagajne, '') <> '' ORDER BY "
-                                     "FiskalnaOznakaBlagajne"));
+        q.SQL.SetText(
+            QStringLiteral("SELECT Naziv, FiskalnaOznakaBlagajne FROM POSBlagajnaBlagajne WHERE "
+                           "PoslovnaJedinicaID = :pj AND COALESCE(FiskalnaOznakaBlagajne, '') <> '' ORDER BY "
+                           "FiskalnaOznakaBlagajne"));
         q.Parameters.ParamByName("pj").SetValue(qPoslovneJedinice->currentData().toString());
     }
     q.Open();
     qBlagajne->clear();
     for (; !q.Eof(); q.Next())
-        qBlagajne->addItem(q.FieldByName("FiskalnaOznakaBlagajne").AsString() + "  " + q.FieldByName("Naziv").AsString(),
+        qBlagajne->addItem(q.FieldByName("FiskalnaOznakaBlagajne").AsString() + "  " +
+                               q.FieldByName("Naziv").AsString(),
                            q.FieldByName("FiskalnaOznakaBlagajne").AsString());
 }
 
@@ -181,7 +196,8 @@ void TfrmRacuniIzvoz::btnPotvrdiClick() {
         QString mapa;
         ArhivirajRacune(conn_, *shell::FiskalniObjekt, o, &mapa);
         framework::UpisiAktivnost(QStringLiteral("Robno"), QString::fromUtf8("Izvoz računa u arhivu"),
-                                  QStringLiteral("Izvoz obavljen"), QString::fromUtf8("Lokacija izvoza: ") + mapa);
+                                  QStringLiteral("Izvoz obavljen"),
+                                  QString::fromUtf8("Lokacija izvoza: ") + mapa);
         framework::ShowMessage(QString::fromUtf8("Arhiviranje računa je obavljeno u mapu:\r\n") + mapa);
     } catch (const EPaket& e) {
         framework::ShowMessage(e.poruka());
@@ -216,7 +232,8 @@ TfrmRacuniUvoz::TfrmRacuniUvoz(QWidget* owner, ado::TADOConnection& conn, const 
     sadrzaj_->addLayout(gumbi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    framework::On(btnHelp, &QPushButton::clicked, this, [] { framework::ShowMessage(QString::fromUtf8(kPomocUvoza)); });
+    framework::On(btnHelp, &QPushButton::clicked, this,
+                  [] { framework::ShowMessage(QString::fromUtf8(kPomocUvoza)); });
     framework::On(btnIzborZipDatoteke, &QPushButton::clicked, this, [this] { btnIzborZipDatotekeClick(); });
     framework::On(btnOznaciSveDatoteke, &QPushButton::clicked, this, [this] { OznaciSveDatoteke(); });
     framework::On(qBlagajne, &QComboBox::currentIndexChanged, this, [this] { dbgridDIR->clear(); });
@@ -238,8 +255,9 @@ void TfrmRacuniUvoz::PrikaziBlagajne() {
 static bool jeXml(ado::TADOConnection& conn, const QString& pj, QString* mapa) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT isnull(RobnoRadiExportRacunaUXML, 0) AS x, RobnoPutanjaZaExportRacuna FROM "
-                                 "FakturiranjePoslovneJedinice WHERE ID = :pj"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT isnull(RobnoRadiExportRacunaUXML, 0) AS x, RobnoPutanjaZaExportRacuna FROM "
+                       "FakturiranjePoslovneJedinice WHERE ID = :pj"));
     q.Parameters.ParamByName("pj").SetValue(pj);
     q.Open();
     if (mapa)
@@ -256,7 +274,8 @@ void TfrmRacuniUvoz::btnIzborZipDatotekeClick() {
     const QString zip = QFileDialog::getOpenFileName(
         this, QString::fromUtf8("Otvaranje ZIP datoteke za uvoz arhiviranih računa"),
         mapa.isEmpty() ? program_ : mapa,
-        QStringLiteral("ZIP datoteke (*_") + pj + '_' + qBlagajne->currentData().toString() + QStringLiteral(".zip)"));
+        QStringLiteral("ZIP datoteke (*_") + pj + '_' + qBlagajne->currentData().toString() +
+            QStringLiteral(".zip)"));
     if (!zip.isEmpty())
         IzabranaArhiva(zip);
 }
@@ -265,7 +284,8 @@ void TfrmRacuniUvoz::IzabranaArhiva(const QString& zip) {
     dbgridDIR->clear();
     QStringList zaglavlja;
     try {
-        zaglavlja = RaspakirajArhivu(zip, TempMapa, jeXml(conn_, qPoslovneJedinice->currentData().toString(), nullptr));
+        zaglavlja = RaspakirajArhivu(zip, TempMapa,
+                                     jeXml(conn_, qPoslovneJedinice->currentData().toString(), nullptr));
     } catch (const EPaket& e) {
         framework::ShowMessage(e.poruka());
         return;
@@ -286,7 +306,8 @@ void TfrmRacuniUvoz::OznaciSveDatoteke() {
     const bool sve = btnOznaciSveDatoteke->isChecked();
     for (int i = 0; i < dbgridDIR->count(); ++i)
         dbgridDIR->item(i)->setSelected(sve);
-    btnOznaciSveDatoteke->setText(sve ? QString::fromUtf8("Odznači sve datoteke") : QString::fromUtf8("Označi sve datoteke"));
+    btnOznaciSveDatoteke->setText(sve ? QString::fromUtf8("Odznači sve datoteke")
+                                      : QString::fromUtf8("Označi sve datoteke"));
 }
 
 void TfrmRacuniUvoz::btnPotvrdiClick() {

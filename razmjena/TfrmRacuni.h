@@ -23,7 +23,8 @@ namespace razmjena {
 class RacuniOdabir : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    RacuniOdabir(QWidget* owner, ado::TADOConnection& conn, const QString& modul, const QString& radnaOrganizacijaID);
+    RacuniOdabir(QWidget* owner, ado::TADOConnection& conn, const QString& modul,
+                 const QString& radnaOrganizacijaID);
 
     void FormShow() override;
     void PodesiPrefiksTablice();
@@ -45,7 +46,8 @@ protected:
 class TfrmRacuniIzvoz : public RacuniOdabir {
     Q_OBJECT
 public:
-    TfrmRacuniIzvoz(QWidget* owner, ado::TADOConnection& conn, const QString& modul, const QString& radnaOrganizacijaID);
+    TfrmRacuniIzvoz(QWidget* owner, ado::TADOConnection& conn, const QString& modul,
+                    const QString& radnaOrganizacijaID);
     void FormShow() override;
     void btnPotvrdiClick();
 
@@ -58,8 +60,8 @@ public:
 class TfrmRacuniUvoz : public RacuniOdabir {
     Q_OBJECT
 public:
-    TfrmRacuniUvoz(QWidget* owner, ado::TADOConnection& conn, const QString& modul, const QString& radnaOrganizacijaID,
-                   const QString& programskaMapa);
+    TfrmRacuniUvoz(QWidget* owner, ado::TADOConnection& conn, const QString& modul,
+                   const QString& radnaOrganizacijaID, const QString& programskaMapa);
     void FormShow() override;
     void PrikaziBlagajne() override;
     // The chosen archive unpacked and listed; every file marked.

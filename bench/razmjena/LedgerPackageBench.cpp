@@ -22,8 +22,9 @@ QString ident(const QString& s) {
 }
 
 struct Paket {
-    int stavke = qEnvironmentVariableIsSet("WELMO_BENCH_STAVKE") ? qEnvironmentVariableIntValue("WELMO_BENCH_STAVKE")
-                                                                 : 1000000;
+    int stavke = qEnvironmentVariableIsSet("WELMO_BENCH_STAVKE")
+                     ? qEnvironmentVariableIntValue("WELMO_BENCH_STAVKE")
+                     : 1000000;
     QString ro, roB, baza, korisnik = "bench_razmjena_" + QString::number(QCoreApplication::applicationPid());
     std::unique_ptr<ado::TADOConnection> vlasnikB, knjigovodaB;
     QTemporaryDir radna, lokalna;
@@ -37,41 +38,49 @@ struct Paket {
         c.CommandTimeout = 0;
         ado::TADOConnection& v = testsupport::connOwner();
         v.Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Centrala')");
-        ro = id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Bench', 'Bench d.o.o.', "
-                   "'94577403194')");
+        ro = id(v,
+                "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Bench', 'Bench d.o.o.', "
+                "'94577403194')");
         // The year is loaded with the item rules off, which only the server's superuser may do:
         // a fixture of the benchmark, not work of the program's user.
         ado::TADOConnection& su = testsupport::connSuperuser();
         su.CommandTimeout = 0;
-        su.Execute(QStringLiteral(
-                       "SET session_replication_role = replica;"
-                       "INSERT INTO FinancijskoDokumentiKnjizenja (ID, Naziv) VALUES ('00000000-0000-4000-8000-"
-                       "000000000001', 'Temeljnica bench');"
-                       "INSERT INTO KontniPlan (ID, Konto, Naziv) VALUES ('00000000-0000-4000-8000-000000000002', "
-                       "'B1200', 'Kupci'), ('00000000-0000-4000-8000-000000000003', 'B7500', 'Prihodi');"
-                       "INSERT INTO PoslovniPartneri (ID, Naziv1, PorezniBroj) SELECT ('00000000-0000-4000-9000-' || "
-                       "lpad(i::text, 12, '0'))::uuid, 'Partner ' || i, '1' || lpad(i::text, 10, '0') FROM "
-                       "generate_series(1, 2000) i;"
-                       "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
-                       "Godina, Opis) SELECT ('00000000-0000-4000-a000-' || lpad(i::text, 12, '0'))::uuid, '%1', "
-                       "'00000000-0000-4000-8000-000000000001', i, DATE '2025-01-01' + (i % 365), 2025, 'Temeljnica ' "
-                       "|| i FROM generate_series(1, %2 / 100) i;"
-                       "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
-                       "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT ('00000000-0000-4000-a000-' || "
-                       "lpad(z::text, 12, '0'))::uuid, r, CASE WHEN r % 2 = 1 THEN "
-                       "'00000000-0000-4000-8000-000000000002'::uuid ELSE '00000000-0000-4000-8000-000000000003'::uuid "
-                       "END, CASE WHEN r % 2 = 1 THEN ('00000000-0000-4000-9000-' || lpad((1 + (z * 100 + r) % "
-                       "2000)::text, 12, '0'))::uuid END, 'Stavka ' || r, CASE WHEN r % 2 = 1 THEN 10 + r ELSE 0 END, "
-                       "CASE WHEN r % 2 = 0 THEN 9 + r ELSE 0 END, CASE WHEN r % 2 = 1 THEN 10 + r ELSE 0 END, CASE "
-                       "WHEN r % 2 = 0 THEN 9 + r ELSE 0 END FROM generate_series(1, %2 / 100) z CROSS JOIN "
-                       "generate_series(1, 100) r;"
-                       "SET session_replication_role = origin;"
-                       "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
-                       .arg(ro)
-                       .arg(stavke));
-        v.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
-                  "'1900-01-01', '2099-12-31' FROM sysusers WHERE login = '" +
-                  testsupport::suiteParams().User + "'");
+        su.Execute(
+            QStringLiteral(
+                "SET session_replication_role = replica;"
+                "INSERT INTO FinancijskoDokumentiKnjizenja (ID, Naziv) VALUES ('00000000-0000-4000-8000-"
+                "000000000001', 'Temeljnica bench');"
+                "INSERT INTO KontniPlan (ID, Konto, Naziv) VALUES ('00000000-0000-4000-8000-000000000002', "
+                "'B1200', 'Kupci'), ('00000000-0000-4000-8000-000000000003', 'B7500', 'Prihodi');"
+                "INSERT INTO PoslovniPartneri (ID, Naziv1, PorezniBroj) SELECT ('00000000-0000-4000-9000-' "
+                "|| "
+                "lpad(i::text, 12, '0'))::uuid, 'Partner ' || i, '1' || lpad(i::text, 10, '0') FROM "
+                "generate_series(1, 2000) i;"
+                "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                "Datum, "
+                "Godina, Opis) SELECT ('00000000-0000-4000-a000-' || lpad(i::text, 12, '0'))::uuid, '%1', "
+                "'00000000-0000-4000-8000-000000000001', i, DATE '2025-01-01' + (i % 365), 2025, 'Temeljnica "
+                "' "
+                "|| i FROM generate_series(1, %2 / 100) i;"
+                "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+                "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT ('00000000-0000-4000-a000-' || "
+                "lpad(z::text, 12, '0'))::uuid, r, CASE WHEN r % 2 = 1 THEN "
+                "'00000000-0000-4000-8000-000000000002'::uuid ELSE "
+                "'00000000-0000-4000-8000-000000000003'::uuid "
+                "END, CASE WHEN r % 2 = 1 THEN ('00000000-0000-4000-9000-' || lpad((1 + (z * 100 + r) % "
+                "2000)::text, 12, '0'))::uuid END, 'Stavka ' || r, CASE WHEN r % 2 = 1 THEN 10 + r ELSE 0 "
+                "END, "
+                "CASE WHEN r % 2 = 0 THEN 9 + r ELSE 0 END, CASE WHEN r % 2 = 1 THEN 10 + r ELSE 0 END, CASE "
+                "WHEN r % 2 = 0 THEN 9 + r ELSE 0 END FROM generate_series(1, %2 / 100) z CROSS JOIN "
+                "generate_series(1, 100) r;"
+                "SET session_replication_role = origin;"
+                "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
+                .arg(ro)
+                .arg(stavke));
+        v.Execute(
+            "INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
+            "'1900-01-01', '2099-12-31' FROM sysusers WHERE login = '" +
+            testsupport::suiteParams().User + "'");
         // The destination, made as the set-up makes a database, with its bookkeeper.
         baza = testsupport::suiteDatabaseName() + "_odrediste";
         {
@@ -96,11 +105,13 @@ struct Paket {
         for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
             vlasnikB->Execute("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '" +
                               korisnik + "'), 'Financijsko knjigovodstvo', '" + op + "', true)");
-        vlasnikB->Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT "
-                          "uid, '1900-01-01', '2099-12-31' FROM sysusers WHERE login = '" +
-                          korisnik + "'");
-        roB = id(*vlasnikB, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Bench', 'Bench "
-                            "d.o.o.', '94577403194')");
+        vlasnikB->Execute(
+            "INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT "
+            "uid, '1900-01-01', '2099-12-31' FROM sysusers WHERE login = '" +
+            korisnik + "'");
+        roB = id(*vlasnikB,
+                 "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Bench', 'Bench "
+                 "d.o.o.', '94577403194')");
         p.User = korisnik;
         p.Password = "Bench-26";
         knjigovodaB = std::make_unique<ado::TADOConnection>();

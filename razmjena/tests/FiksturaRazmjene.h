@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <zip.h>
 #include <memory>
+#include <zip.h>
 
 namespace razmjenatest {
 
@@ -61,8 +61,9 @@ inline void dajPrava(ado::TADOConnection& vlasnik, const QString& login) {
             vlasnik.Execute("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " +
                             sql(login) + "), " + sql(modul) + ", " + sql(op) + ", true)");
     }
-    vlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT uid FROM sysusers WHERE login = " + sql(login) +
-                    " AND NOT EXISTS (SELECT 1 FROM FinancijskoPostavke f WHERE f.UserID = sysusers.uid)");
+    vlasnik.Execute(
+        "INSERT INTO FinancijskoPostavke (UserID) SELECT uid FROM sysusers WHERE login = " + sql(login) +
+        " AND NOT EXISTS (SELECT 1 FROM FinancijskoPostavke f WHERE f.UserID = sysusers.uid)");
     vlasnik.Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '1900-01-01', KnjizenjeDoDatuma = "
                     "'2099-12-31' WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
                     sql(login) + ")");

@@ -48,7 +48,8 @@ protected:
         pj = id(v, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                    "OznakaDatotekeIzvoza) VALUES (" +
                        sql(ro) + ", 'Prodavaonica Split', 'PJ1', 'MP')");
-        dokument = id(v, "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Otpremnica POS', 'OTP')");
+        dokument =
+            id(v, "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Otpremnica POS', 'OTP')");
         // Changed at this till in December.
         roba = id(blagajnik(), "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Cijena, UpdateTime) VALUES "
                                "('Kava u zrnu', 'KAVA-1', 12.5, '2026-12-01')");
@@ -74,18 +75,19 @@ protected:
     // The unit's documents of December: count, items and their amount.
     static QString dokumenti() {
         return blagajnik()
-            .ExecuteScalar("SELECT count(DISTINCT z.ID) || ' ' || count(s.ID) || ' ' || COALESCE(sum(s.IzlazniIznos), "
-                           "0)::numeric(19,2) FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeStavke s ON "
-                           "s.ZaglavljeID = z.ID WHERE z.PoslovnaJedinicaID = " +
-                           sql(pj) + " AND z.Datum >= '2026-12-01'")
+            .ExecuteScalar(
+                "SELECT count(DISTINCT z.ID) || ' ' || count(s.ID) || ' ' || COALESCE(sum(s.IzlazniIznos), "
+                "0)::numeric(19,2) FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeStavke s ON "
+                "s.ZaglavljeID = z.ID WHERE z.PoslovnaJedinicaID = " +
+                sql(pj) + " AND z.Datum >= '2026-12-01'")
             .toString();
     }
 };
 
 TEST_F(IzvozPOS, ATillsPackageIsReadByTheTillImportAndBringsItsDocuments) {
     const QString prije = dokumenti();
-    // Three delivery notes of the till, changed on their days, with two items each, 1 x 12,50 and 2 x 12,50, made in a
-    // transaction that is rolled back after the export: only the package carries them.
+    // Three delivery notes of the till, changed on their days, with two items each, 1 x 12,50 and 2 x 12,50,
+    // made in a transaction that is rolled back after the export: only the package carries them.
     ado::TADOConnection& c = blagajnik();
     c.BeginTrans();
     auto zavrsi = qScopeGuard([&] {
@@ -96,13 +98,15 @@ TEST_F(IzvozPOS, ATillsPackageIsReadByTheTillImportAndBringsItsDocuments) {
         const QString z = id(c, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                 "DokumentFakturiranjaID, Datum, Broj, Godina, UpdateTime) VALUES (" +
                                     sql(ro) + ", " + sql(pj) + ", " + sql(dokument) + ", '2026-12-0" +
-                                    QString::number(broj) + "', " + QString::number(broj) + ", 2026, '2026-12-0" + QString::number(broj) +
-                                    " 10:00')");
+                                    QString::number(broj) + "', " + QString::number(broj) +
+                                    ", 2026, '2026-12-0" + QString::number(broj) + " 10:00')");
         for (int rb = 1; rb <= 2; ++rb)
-            c.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlaznaCijena, "
+            c.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                      "IzlaznaCijena, "
                       "IzlazniIznos, UpdateTime) VALUES (" +
                       sql(z) + ", " + QString::number(rb) + ", " + sql(roba) + ", " + QString::number(rb) +
-                      ", 12.50, " + QString::number(rb * 12.5, 'f', 2) + ", '2026-12-0" + QString::number(broj) + " 10:00')");
+                      ", 12.50, " + QString::number(rb * 12.5, 'f', 2) + ", '2026-12-0" +
+                      QString::number(broj) + " 10:00')");
     }
     razmjena::IzvozPOSPodataka izvoz(c, opcije(razmjena::VrstaIzvozaPOS::POSServer));
     const QStringList paketi = izvoz.Izvezi();
@@ -117,7 +121,8 @@ TEST_F(IzvozPOS, ATillsPackageIsReadByTheTillImportAndBringsItsDocuments) {
     {
         QTemporaryDir van;
         ASSERT_TRUE(shell::RaspakirajZip(radna.path() + "/" + paketi.first(), van.path(), "*.*", false));
-        for (const auto& [t, n] : {std::pair{"FakturiranjeZaglavlja", 3}, std::pair{"FakturiranjeStavke", 6}}) {
+        for (const auto& [t, n] :
+             {std::pair{"FakturiranjeZaglavlja", 3}, std::pair{"FakturiranjeStavke", 6}}) {
             ado::TADOQuery q;
             q.LoadFromFile(van.path() + "/" + t + ".ADTG");
             EXPECT_EQ(q.RecordCount(), n) << t;
@@ -141,7 +146,8 @@ TEST_F(IzvozPOS, AServerToTillPackageCarriesThePredefinedColumnsAndDescribesThem
     razmjena::IzvozPOSPodataka izvoz(blagajnik(), opcije(razmjena::VrstaIzvozaPOS::ServerPOS));
     const QStringList paketi = izvoz.Izvezi();
     ASSERT_EQ(paketi, QStringList{pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", ro, pj)});
-    EXPECT_EQ(izvoz.tablice.indexOf("FakturiranjePoslovneJedinice"), izvoz.tablice.indexOf("FakturiranjeRoba") + 1);
+    EXPECT_EQ(izvoz.tablice.indexOf("FakturiranjePoslovneJedinice"),
+              izvoz.tablice.indexOf("FakturiranjeRoba") + 1);
     QTemporaryDir van;
     ASSERT_TRUE(shell::RaspakirajZip(radna.path() + "/" + paketi.first(), van.path(), "*.*", false));
     const QString m = van.path() + "/";
@@ -158,8 +164,10 @@ TEST_F(IzvozPOS, AServerToTillPackageCarriesThePredefinedColumnsAndDescribesThem
     for (const QString& e : razmjena::KoloneIzvozaPOS("FakturiranjeRoba", false)) {
         const QString k = QString(e).remove(", ").section('.', 1).toLower();
         if (blagajnik()
-                .ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_name = 'fakturiranjeroba' "
-                               "AND column_name = " + sql(k))
+                .ExecuteScalar(
+                    "SELECT count(*) FROM information_schema.columns WHERE table_name = 'fakturiranjeroba' "
+                    "AND column_name = " +
+                    sql(k))
                 .toInt() == 1)
             ocekivana << k;
     }
@@ -184,12 +192,17 @@ TEST_F(IzvozPOS, AServerToTillPackageCarriesThePredefinedColumnsAndDescribesThem
     ado::TADOQuery k;
     k.LoadFromFile(m + "KontniPlan.ADTG");
     EXPECT_EQ(k.FieldList().size(),
-              blagajnik().ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_name = "
-                                        "'kontniplan' AND table_schema = current_schema()").toInt());
+              blagajnik()
+                  .ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_name = "
+                                 "'kontniplan' AND table_schema = current_schema()")
+                  .toInt());
     // The stamp: the server sent the unit a package today.
-    EXPECT_EQ(blagajnik().ExecuteScalar("SELECT ServerPoslao::date::text FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                                        sql(pj)).toString(),
-              "2026-12-31");
+    EXPECT_EQ(
+        blagajnik()
+            .ExecuteScalar("SELECT ServerPoslao::date::text FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                           sql(pj))
+            .toString(),
+        "2026-12-31");
 }
 
 TEST_F(IzvozPOS, TheListOrderFollowsTheForeignKeysWhenThePredefinedColumnsAreCleared) {
@@ -219,15 +232,17 @@ TEST_F(IzvozPOS, ATillToServerExportNeedsItsUnitAndTheServersName) {
         razmjena::IzvozPOSPodataka(blagajnik(), o).Izvezi();
         ADD_FAILURE();
     } catch (const razmjena::EPaket& e) {
-        EXPECT_TRUE(e.poruka().startsWith(QString::fromUtf8("Pri izvozu s POS-a na server morate izabrati poslovnu "
-                                                            "jedinicu.")));
+        EXPECT_TRUE(
+            e.poruka().startsWith(QString::fromUtf8("Pri izvozu s POS-a na server morate izabrati poslovnu "
+                                                    "jedinicu.")));
     }
     testsupport::connOwner().Execute("DELETE FROM PostavkeServer");
     try {
         razmjena::IzvozPOSPodataka(blagajnik(), opcije(razmjena::VrstaIzvozaPOS::ServerPOS)).Izvezi();
         ADD_FAILURE();
     } catch (const razmjena::EPaket& e) {
-        EXPECT_TRUE(e.poruka().startsWith(QString::fromUtf8("Za izvoz podataka mora biti ažuriran naziv SQL servera")));
+        EXPECT_TRUE(e.poruka().startsWith(
+            QString::fromUtf8("Za izvoz podataka mora biti ažuriran naziv SQL servera")));
     }
     testsupport::connOwner().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('T01')");
     EXPECT_TRUE(QDir(radna.path()).entryList(QDir::Files).isEmpty());
