@@ -57,15 +57,15 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
 
     auto* gDatoteka = new QGroupBox(QStringLiteral("Datoteka i oznaka za uvoz:"), osnovno);
     auto* gd = new QGridLayout(gDatoteka);
-    const auto natpis = [&](const QString& tekst, const char* pomoc) {
-        auto* n = new QLabel(
-            QStringLiteral("<a href=\"p\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"), gDatoteka);
-        framework::On(n, &QLabel::linkActivated, this,
-                      [pomoc] { framework::ShowMessage(QString::fromUtf8(pomoc)); });
-        return n;
+    // Each caption shows its help when clicked.
+    const auto natpis = [&](const QString& tekst) {
+        return new QLabel(QStringLiteral("<a href=\"p\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"),
+                          gDatoteka);
     };
-    Label1 = natpis(QStringLiteral("ZIP datoteka:"), kPomocZip);
-    Label2 = natpis(QStringLiteral("Lokalna tmp mapa za uvoz podataka:"), kPomocMapa);
+    Label1 = natpis(QStringLiteral("ZIP datoteka:"));
+    Label2 = natpis(QStringLiteral("Lokalna tmp mapa za uvoz podataka:"));
+    framework::On(Label1, &QLabel::linkActivated, this, [this] { Label1Click(); });
+    framework::On(Label2, &QLabel::linkActivated, this, [this] { Label2Click(); });
     edtZipDatoteka = new QLineEdit(gDatoteka);
     edtZipDatoteka->setObjectName("edtZipDatoteka");
     btnZipDatoteka = new QPushButton(QStringLiteral("..."), gDatoteka);
@@ -115,7 +115,12 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
 
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    framework::On(rbMjestoUSB, &QRadioButton::toggled, this, [this] { rbMjestoClick(); });
+    framework::On(rbMjestoUSB, &QRadioButton::toggled, this, [this] {
+        if (rbMjestoUSB->isChecked())
+            rbMjestoUSBClick();
+        else
+            rbMjestoFTPClick();
+    });
     framework::On(btnZipDatoteka, &QPushButton::clicked, this, [this] {
         const QString z =
             QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"),
@@ -136,8 +141,23 @@ QString TfrmFinancijskoUvozPodataka::oib() const {
         .toString();
 }
 
-void TfrmFinancijskoUvozPodataka::rbMjestoClick() {
-    const bool disk = rbMjestoUSB->isChecked();
+void TfrmFinancijskoUvozPodataka::rbMjestoFTPClick() {
+    omoguciDisk(false);
+}
+
+void TfrmFinancijskoUvozPodataka::rbMjestoUSBClick() {
+    omoguciDisk(true);
+}
+
+void TfrmFinancijskoUvozPodataka::Label1Click() {
+    framework::ShowMessage(QString::fromUtf8(kPomocZip));
+}
+
+void TfrmFinancijskoUvozPodataka::Label2Click() {
+    framework::ShowMessage(QString::fromUtf8(kPomocMapa));
+}
+
+void TfrmFinancijskoUvozPodataka::omoguciDisk(bool disk) {
     for (QWidget* w : {static_cast<QWidget*>(edtZipDatoteka), static_cast<QWidget*>(edtMapaLokalna),
                        static_cast<QWidget*>(btnZipDatoteka), static_cast<QWidget*>(btnMapaLokalna)})
         w->setEnabled(disk);
@@ -157,7 +177,7 @@ void TfrmFinancijskoUvozPodataka::FormShow() {
     if (QFileInfo(izvjestaji).isDir())
         edtMapaLokalna->setText(izvjestaji + '/');
     rbMjestoFTP->setChecked(true);
-    rbMjestoClick();
+    rbMjestoFTPClick();
 }
 
 void TfrmFinancijskoUvozPodataka::btnPrikaziClick() {

@@ -23,7 +23,10 @@ public:
 
     void FormShow() override;
     void btnPrikaziClick();
-    void rbMjestoClick();
+    void rbMjestoFTPClick();
+    void rbMjestoUSBClick();
+    void Label1Click();
+    void Label2Click();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -40,6 +43,7 @@ public:
     QPushButton* btnZatvori;
 
 private:
+    void omoguciDisk(bool disk);
     QString oib() const;
     ado::TADOConnection& conn_;
     QString ro_, program_;
