@@ -79,6 +79,7 @@
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "reception/Modul.h"
+#include "razmjena/Modul.h"
 #include "reports/UslugeAnaliza.h"
 #include "sales/Modul.h"
 #include "sales/analize/Modul.h"
@@ -181,6 +182,7 @@ const framework::Modul kModuli[] = {
     {"payroll", &payroll::registriraj},
     {"assets", &assets::registriraj},
     {"reception", &reception::registriraj},
+    {"razmjena", &razmjena::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

@@ -298,7 +298,7 @@ QStringList UvozPOSPodataka::KoloneDefinicije(const QString& sqlZaCreateTable) {
     if (!t.startsWith('(') || !t.endsWith(')'))
         return {};
     static const QRegularExpression kolona(QStringLiteral(
-        R"(^\s*(\[[A-Za-z_][A-Za-z0-9_]*\]|[A-Za-z_][A-Za-z0-9_]*)\s+[A-Za-z][A-Za-z0-9_ ]*?(\s*\(\s*(\d+|max|MAX)\s*(,\s*\d+\s*)?\))?(\s+(NOT\s+)?NULL)?\s*$)"));
+        R"(^\s*(\[[A-Za-z_][A-Za-z0-9_]*\]|[A-Za-z_][A-Za-z0-9_]*)\s+(\[[A-Za-z][A-Za-z0-9_ ]*\]|[A-Za-z][A-Za-z0-9_ ]*?)(\s*\(\s*(\d+|max|MAX)\s*(,\s*\d+\s*)?\))?(\s+(NOT\s+)?NULL)?\s*$)"));
     QStringList imena;
     // Commas inside a type's brackets ("decimal(19, 4)") do not separate columns.
     QStringList dijelovi;

@@ -819,7 +819,7 @@ const Dosezanje kDosezanje[] = {
     {"PromjenaCijenaUgovornogCjenika", Put::Izbornik,
      "TfrmFakturiranjeUgovorniCjenik/btnStavkePromjenaCijena"},
     {"TfrmFTPPrijenos", Put::Izbornik, "TfrmPOSUvozPodataka/rbMjestoFTP"},
-    {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSIzvozPodataka", 44},
+    {"TfrmFTPPrijenos", Put::Izbornik, "TfrmPOSIzvozPodataka/rbMjestoFTP"},
 };
 
 } // namespace

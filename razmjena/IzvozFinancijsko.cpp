@@ -1,0 +1,365 @@
+#include "razmjena/IzvozFinancijsko.h"
+
+#include "razmjena/PaketPodataka.h"
+
+#include "framework/Upit.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonSql.h"
+
+#include <QDir>
+
+namespace razmjena {
+
+const QStringList& TabliceFinancijskogPaketa() {
+    static const QStringList t = {
+        "Poste",
+        "ObliciRadnihOrganizacija",
+        "PorezneUprave",
+        "PorezneUpraveIspostave",
+        "Opcine",
+        "Zupanije",
+        "Drzave",
+        "PlacaVrsteObveznika",
+        "PlacaVrsteObracuna",
+        "VrsteRacuna",
+        "OznakeVlasnistva",
+        "FakturiranjeValute",
+        "PlacaIdentifikatoriIsplate",
+        "PlacaPodnositeljiIzvjesca",
+        "OpisiDokumenataKnjizenja",
+        "StatusiKnjizenja",
+        "TipoviDokumenataKnjizenja",
+        "OpisiPoreznihKnjiga",
+        "ObrtniciKontniPlan",
+        "ObrtniciDokumentiKnjizenja",
+        "PorezneKnjige",
+        "FinancijskoPeriodiOtplate",
+        "FinancijskoStatusi",
+        "KontniPlan",
+        "RadneOrganizacije",
+        "FakturiranjeProdajniCjenikZaglavlja",
+        "FinancijskoDokumentiKnjizenja",
+        "FakturiranjeDokumenti",
+        "PoslovniPartneri",
+        "FakturiranjeRoba",
+        "MjestaTroska",
+        "FinancijskoZaglavlja",
+        "FinancijskoStavke",
+        "FinancijskoIRA",
+        "FinancijskoURA",
+        // The matchings of the items travel too: without them every imported item would stand
+        // open although its source is closed.
+        "FinancijskoVeze",
+    };
+    return t;
+}
+
+void ProsliMjesec(const QDate& danas, QDate& od, QDate& do_) {
+    const QDate prvi(danas.year(), danas.month(), 1);
+    od = prvi.addMonths(-1);
+    do_ = prvi.addDays(-1);
+}
+
+IzvozFinancijskoPodataka::IzvozFinancijskoPodataka(ado::TADOConnection& conn,
+                                                   const OpcijeIzvozaFinancijsko& opcije)
+    : conn_(conn), o_(opcije) {}
+
+bool IzvozFinancijskoPodataka::postoji(const QString& tablica, const QString& kolona) const {
+    if (kolona.isEmpty())
+        return framework::Skalar(conn_, QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"),
+                                 {{"t", tablica}})
+            .toBool();
+    return framework::Skalar(conn_,
+                             QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = "
+                                            "current_schema() AND table_name = lower(:t) AND column_name = "
+                                            "lower(:k)"),
+                             {{"t", tablica}, {"k", kolona}})
+        .isValid();
+}
+
+QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
+    const QString ro = funkcije::KljucLiteral(o_.radnaOrganizacijaID);
+    const QString od =
+        shell::SQLDatumVrijeme(QDateTime(o_.odDatuma, QTime(0, 0)), QStringLiteral("00:00:00"));
+    const QString do_ =
+        shell::SQLDatumVrijeme(QDateTime(o_.doDatuma, QTime(0, 0)), QStringLiteral("23:59:59"));
+    const auto uRazdoblju = [&](const QString& z) { return z + ".Datum BETWEEN " + od + " AND " + do_; };
+    const QString filter =
+        "z.RadnaOrganizacijaID = " + ro +
+        (o_.sviDatumi || !o_.odDatuma.isValid() || !o_.doDatuma.isValid() ? QString()
+                                                                          : " AND " + uRazdoblju("z"));
+    const QString roRazdoblja =
+        "SELECT r.%1 FROM RadneOrganizacije r WHERE r.ID = " + ro +
+        " AND EXISTS (SELECT 1 FROM FinancijskoZaglavlja x WHERE x.RadnaOrganizacijaID "
+        "= r.ID AND " +
+        uRazdoblju("x") + ")";
+    const QString partneriRazdoblja = "SELECT p.%1 FROM PoslovniPartneri p WHERE p.ID IN (SELECT "
+                                      "x.PoslovniPartnerID FROM FinancijskoZaglavlja x WHERE " +
+                                      uRazdoblju("x") + ")";
+    const QString vrsteRazdoblja = "SELECT d.%1 FROM FinancijskoDokumentiKnjizenja d WHERE d.ID IN (SELECT "
+                                   "x.DokumentKnjizenjaID FROM FinancijskoZaglavlja x WHERE " +
+                                   uRazdoblju("x") + ")";
+    const QString mjestaRazdoblja = "SELECT m.%1 FROM MjestaTroska m WHERE m.ID IN (SELECT x.MjestoTroskaID "
+                                    "FROM FinancijskoZaglavlja x WHERE " +
+                                    uRazdoblju("x") + ")";
+    const QString temeljnice = "SELECT z.ID FROM FinancijskoZaglavlja z WHERE " + filter +
+                               " AND EXISTS (SELECT 1 FROM FinancijskoStavke y WHERE y.ZaglavljeID = z.ID)";
+    // The items that travel: of the exported vouchers, with every natural key present.
+    const QString stavkeUvjet =
+        "z.ID IN (" + temeljnice +
+        ") AND r.PorezniBroj IS NOT NULL AND r.Naziv1 IS NOT NULL AND z.Godina IS NOT "
+        "NULL AND z.Broj IS NOT NULL AND z.Opis IS NOT NULL AND d.Naziv IS NOT NULL "
+        "AND k.Konto IS NOT NULL AND k.Naziv IS NOT NULL AND s.RedniBroj IS NOT NULL "
+        "AND s.Opis IS NOT NULL";
+    const QString stavkeJoin =
+        " FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
+        "JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN "
+        "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN KontniPlan k "
+        "ON k.ID = s.KontoID LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID "
+        "LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID";
+    const QString izvezeneStavke = "SELECT s.ID" + stavkeJoin + " WHERE " + stavkeUvjet;
+
+    QList<Upit> u;
+    const auto dodaj = [&](const QString& t, const QString& sql, QList<Upit::Kljuc> k = {}) {
+        if (postoji(t))
+            u.append({t, sql, k});
+    };
+    // A code list of the rows the columns of a source point to, the columns that exist.
+    const auto lista = [&](const QString& t, const QList<std::pair<QString, QStringList>>& izvori,
+                           QList<Upit::Kljuc> k = {}) {
+        if (!postoji(t))
+            return;
+        QStringList dijelovi;
+        for (const auto& [izvor, kolone] : izvori) {
+            const QString tablicaIzvora = izvor.section(' ', 3, 3);
+            for (const QString& kolona : kolone)
+                if (postoji(tablicaIzvora, kolona))
+                    dijelovi << "ID IN (" + izvor.arg(kolona) + ")";
+        }
+        u.append({t,
+                  "SELECT " + CitljiveKolone(conn_, t) + " FROM " + t + " WHERE " +
+                      (dijelovi.isEmpty() ? "false" : dijelovi.join(" OR ")),
+                  k});
+    };
+
+    lista("Poste", {{roRazdoblja, {"PostaID"}}, {partneriRazdoblja, {"PostaID", "DostavaPostaID"}}},
+          {{"Broj", "Naziv", "broj"}});
+    lista("ObliciRadnihOrganizacija",
+          {{roRazdoblja, {"OblikRadneOrganizacijeID"}}, {partneriRazdoblja, {"OblikRadneOrganizacijeID"}}});
+    lista("Opcine", {{roRazdoblja, {"OpcinaID"}}});
+    lista("Zupanije", {{roRazdoblja, {"ZupanijaID"}}});
+    lista("PorezneUprave", {{roRazdoblja, {"PoreznaUpravaID"}}});
+    lista("PlacaVrsteObveznika", {{roRazdoblja, {"DrugiDohociVrstaObveznikaID"}}});
+    lista("PlacaVrsteObracuna", {{roRazdoblja, {"VrstaObracunaID"}}});
+    lista("VrsteRacuna", {{roRazdoblja, {"VrstaRacunaID"}}});
+    lista("OznakeVlasnistva", {{roRazdoblja, {"OznakaVlasnistvaID"}}});
+    lista("FakturiranjeValute", {{roRazdoblja, {"RobnoInicijalnaValutaID"}}});
+    lista("PorezneUpraveIspostave", {{roRazdoblja, {"PoreznaUpravaIspostavaID"}}});
+    lista("FakturiranjeProdajniCjenikZaglavlja", {{roRazdoblja, {"RobnoProdajniCjenikID"}}});
+    lista("PlacaIdentifikatoriIsplate", {{roRazdoblja, {"PlacaIdentifikatorIsplateID"}}});
+    lista("PlacaPodnositeljiIzvjesca", {{roRazdoblja, {"PodnositeljIzvjescaID"}}});
+    dodaj("KontniPlan",
+          "SELECT " + CitljiveKolone(conn_, "KontniPlan") +
+              " FROM KontniPlan WHERE ID IN (SELECT y.KontoID FROM FinancijskoStavke y JOIN "
+              "FinancijskoZaglavlja x ON x.ID = y.ZaglavljeID WHERE " +
+              uRazdoblju("x") + ")",
+          {{"Konto", "Naziv", "konto"}});
+    lista("FakturiranjeDokumenti",
+          {{roRazdoblja, {"RobnoGenDokIzlazaDefIzlazniDokumentID", "RobnoGenDokUlazaDefUlazniDokumentID"}}});
+    lista("FakturiranjeRoba", {{roRazdoblja, {"RobnoGenDokUlazaDefRobaID"}}});
+    lista("FinancijskoDokumentiKnjizenja", {{vrsteRazdoblja, {"ID"}}}, {{"Naziv", "KratkiNaziv", "naziv"}});
+    lista("OpisiDokumenataKnjizenja", {{vrsteRazdoblja, {"OpisDokumentaKnjizenjaID"}}});
+    lista("TipoviDokumenataKnjizenja", {{vrsteRazdoblja, {"TipDokumentaKnjizenjaID"}}});
+    lista("Drzave", {{partneriRazdoblja, {"DrzavaID", "DostavaDrzavaID"}}});
+    lista("FinancijskoPeriodiOtplate", {{mjestaRazdoblja, {"PeriodOtplateID"}}});
+    lista("StatusiKnjizenja", {{mjestaRazdoblja, {"StatusKnjizenjaID"}}});
+    lista("FinancijskoStatusi",
+          {{"SELECT x.%1 FROM FinancijskoZaglavlja x WHERE " + uRazdoblju("x"), {"StatusID"}}});
+    // The books of the accounts and of the books' own references, and (beside them) the books
+    // of the exported VAT-book rows, which the import finds by name.
+    lista("PorezneKnjige",
+          {{"SELECT k.%1 FROM KontniPlan k", {"KnjigaID"}},
+           {"SELECT b.%1 FROM PorezneKnjige b",
+            {"DonosID", "DonosPremaNaplacenojNaknadiID", "InicijalnaEUKnjigaIRAID"}},
+           {"SELECT i.%1 FROM FinancijskoIRA i WHERE i.StavkaID IN (" + izvezeneStavke + ")", {"KnjigaID"}},
+           {"SELECT i.%1 FROM FinancijskoURA i WHERE i.StavkaID IN (" + izvezeneStavke + ")", {"KnjigaID"}}});
+    lista("OpisiPoreznihKnjiga", {{"SELECT b.%1 FROM PorezneKnjige b", {"OpisPorezneKnjigeID"}}});
+    lista("ObrtniciKontniPlan", {{"SELECT b.%1 FROM PorezneKnjige b", {"KontoID"}}});
+    lista("ObrtniciDokumentiKnjizenja", {{"SELECT b.%1 FROM PorezneKnjige b", {"DokumentKnjizenjaID"}}});
+    dodaj("MjestaTroska",
+          "SELECT " + CitljiveKolone(conn_, "MjestaTroska", "m") +
+              ", r.PorezniBroj, r.Naziv1 AS RONaziv1 FROM MjestaTroska m JOIN RadneOrganizacije r ON r.ID = "
+              "m.RadnaOrganizacijaID WHERE m.RadnaOrganizacijaID = " +
+              ro + " ORDER BY m.RadnaOrganizacijaID, m.Oznaka",
+          {{"Oznaka", "Naziv", "oznaka"}, {"Naziv", "Oznaka", "naziv"}});
+    {
+        QStringList uvjeti = {
+            "p.ID IN (SELECT z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " + filter + ")",
+            "p.ID IN (SELECT s.PoslovniPartnerID FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (" +
+                temeljnice + "))"};
+        for (const QString& k : {QStringLiteral("RobnoGenDokUlazaDefPoslPartID"),
+                                 QStringLiteral("RobnoGenDokIzlazaDefPoslPartID")})
+            if (postoji("RadneOrganizacije", k))
+                uvjeti << "p.ID IN (SELECT r." + k +
+                              " FROM RadneOrganizacije r WHERE EXISTS (SELECT 1 FROM FinancijskoZaglavlja z "
+                              "WHERE "
+                              "z.RadnaOrganizacijaID = r.ID AND " +
+                              filter + "))";
+        if (postoji("PoslovniPartneri", "KnjizenjeIRANaKupcaID"))
+            uvjeti << "p.ID IN (SELECT q.KnjizenjeIRANaKupcaID FROM PoslovniPartneri q WHERE q.ID IN (SELECT "
+                      "z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " +
+                          filter + "))";
+        dodaj("PoslovniPartneri",
+              "SELECT " + CitljiveKolone(conn_, "PoslovniPartneri", "p") +
+                  " FROM PoslovniPartneri p WHERE p.PorezniBroj IS NOT NULL AND p.Naziv1 IS NOT NULL AND (" +
+                  uvjeti.join(" OR ") + ")",
+              {{"PorezniBroj", "Naziv1", "OIB"}});
+    }
+    dodaj("RadneOrganizacije",
+          "SELECT " + CitljiveKolone(conn_, "RadneOrganizacije") + " FROM RadneOrganizacije WHERE ID = " + ro,
+          {{"PorezniBroj", "Naziv", "porezni broj"}});
+    dodaj("FinancijskoZaglavlja",
+          "SELECT " + CitljiveKolone(conn_, "FinancijskoZaglavlja", "z") +
+              ", r.PorezniBroj, r.Naziv1 AS RONaziv1, d.Naziv AS FDKNaziv, d.Naziv AS Naziv FROM "
+              "FinancijskoZaglavlja z JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN "
+              "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE " +
+              filter +
+              " AND r.PorezniBroj IS NOT NULL AND r.Naziv1 IS NOT NULL AND d.Naziv IS NOT NULL AND z.Godina "
+              "IS NOT "
+              "NULL AND z.Broj IS NOT NULL AND z.Opis IS NOT NULL ORDER BY z.RadnaOrganizacijaID, z.Datum, "
+              "z.Godina, z.Broj",
+          {{"PorezniBroj", "RONaziv1", "porezni broj"},
+           {"Naziv", "FDKNaziv", "naziv"},
+           {"Godina", "Opis", "godina"},
+           {"Broj", "Opis", "broj"}});
+    dodaj("FinancijskoStavke",
+          "SELECT " + CitljiveKolone(conn_, "FinancijskoStavke", "s") +
+              ", r.PorezniBroj, r.Naziv1 AS RONaziv1, z.Opis AS FZOpis, k.Naziv AS KPNaziv, p.Naziv1 AS "
+              "PPNaziv1, m.Naziv AS MTNaziv, d.Naziv, z.Godina, z.Broj, k.Konto, p.PorezniBroj AS "
+              "PPPorezniBroj, "
+              "m.Oznaka" +
+              stavkeJoin + " WHERE " + stavkeUvjet + " ORDER BY s.ZaglavljeID, s.RedniBroj",
+          {{"PorezniBroj", "RONaziv1", "porezni broj"},
+           {"Godina", "FZOpis", "godina"},
+           {"Broj", "FZOpis", "broj"},
+           {"Konto", "KPNaziv", "konto"},
+           {"PPPorezniBroj", "PPNaziv1", "poslovni partneri - porezni broj"},
+           {"Oznaka", "MTNaziv", "Oznaka"},
+           {"RedniBroj", "Opis", "redni broj"}});
+    for (const QString& t : {QStringLiteral("FinancijskoIRA"), QStringLiteral("FinancijskoURA")})
+        dodaj(t,
+              "SELECT " + CitljiveKolone(conn_, t, "i") +
+                  ", r.PorezniBroj, r.Naziv1 AS RONaziv1, z.Opis AS FZOpis, s.Opis AS FSOpis, d.Naziv, "
+                  "z.Godina, z.Broj, s.RedniBroj, b.Naziv AS PorezneKnjigeNaziv FROM " +
+                  t +
+                  " i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = "
+                  "s.ZaglavljeID JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN "
+                  "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN PorezneKnjige b "
+                  "ON "
+                  "b.ID = i.KnjigaID WHERE i.StavkaID IN (" +
+                  izvezeneStavke + ") ORDER BY s.ZaglavljeID, s.RedniBroj",
+              {{"PorezniBroj", "RONaziv1", "porezni broj"},
+               {"Godina", "FZOpis", "godina"},
+               {"Broj", "FZOpis", "broj"},
+               {"RedniBroj", "FSOpis", "redni broj"}});
+    dodaj(
+        "FinancijskoVeze",
+        "SELECT v.ID, v.Iznos1, v.Iznos2, v.Iks, r.PorezniBroj, d1.Naziv AS S1Naziv, z1.Godina AS S1Godina, "
+        "z1.Broj AS S1Broj, s1.RedniBroj AS S1RedniBroj, d2.Naziv AS S2Naziv, z2.Godina AS S2Godina, z2.Broj "
+        "AS "
+        "S2Broj, s2.RedniBroj AS S2RedniBroj FROM FinancijskoVeze v JOIN FinancijskoStavke s1 ON s1.ID = "
+        "v.Stavka1ID JOIN FinancijskoZaglavlja z1 ON z1.ID = s1.ZaglavljeID JOIN "
+        "FinancijskoDokumentiKnjizenja "
+        "d1 ON d1.ID = z1.DokumentKnjizenjaID JOIN FinancijskoStavke s2 ON s2.ID = v.Stavka2ID JOIN "
+        "FinancijskoZaglavlja z2 ON z2.ID = s2.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d2 ON d2.ID = "
+        "z2.DokumentKnjizenjaID JOIN RadneOrganizacije r ON r.ID = z1.RadnaOrganizacijaID WHERE v.Stavka1ID "
+        "IN "
+        "(" +
+            izvezeneStavke + ") AND v.Stavka2ID IN (" + izvezeneStavke + ") ORDER BY v.InsertTime, v.ID");
+    return u;
+}
+
+QString IzvozFinancijskoPodataka::Izvezi() {
+    if (!framework::Skalar(conn_, QStringLiteral("SELECT Naziv FROM PostavkeServer LIMIT 1")).isValid())
+        throw EPaket(QString::fromUtf8("Za izvoz podataka mora biti ažuriran naziv SQL servera\r\nu sekciji "
+                                       "Program -> Matični podaci -> Postavke SQL servera"));
+    const QString format = RijecFormata(o_.xml);
+    const QString mapa = QDir(o_.radnaMapa).absolutePath() + '/';
+    const QString ro = funkcije::KljucLiteral(o_.radnaOrganizacijaID);
+    const QString oib =
+        framework::Skalar(conn_, "SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " + ro).toString();
+    const auto labela = [this](const QString& t) {
+        if (Labela)
+            Labela(t);
+    };
+    labela(QStringLiteral("Dohvat veznih tablica..."));
+    ListaTablica lista(conn_, QStringLiteral("xTempFinancijskoIzvoz"), true);
+    lista.FormirajTempTablicu();
+    lista.Isprazni();
+    const QList<Upit> svi = upiti();
+    QStringList izvezene;
+    for (const Upit& x : svi)
+        izvezene << x.tablica.toLower();
+    for (const QString& t : TabliceFinancijskogPaketa())
+        if (izvezene.contains(t.toLower()))
+            lista.UpisiUVezneTablice(t);
+    if (lista.Tablice().isEmpty())
+        throw EPaket(QStringLiteral("Nema podataka za izvoz."));
+    PripremiRadnuMapu(mapa, format, QStringLiteral("*.zip"));
+
+    // The partners of the items need their tax numbers before anything is written.
+    {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT p.Naziv1 AS PPNaziv1, p.PorezniBroj AS PPPorezniBroj FROM FinancijskoStavke s JOIN "
+            "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN FinancijskoZaglavlja z ON z.ID = "
+            "s.ZaglavljeID "
+            "WHERE z.RadnaOrganizacijaID = " +
+            ro +
+            (o_.sviDatumi
+                 ? QString()
+                 : " AND z.Datum BETWEEN " +
+                       shell::SQLDatumVrijeme(QDateTime(o_.odDatuma, QTime(0, 0)), "00:00:00") + " AND " +
+                       shell::SQLDatumVrijeme(QDateTime(o_.doDatuma, QTime(0, 0)), "23:59:59")) +
+            " ORDER BY z.Datum, s.RedniBroj");
+        QString partneri;
+        ProvjeriKljuc(q, "PPPorezniBroj", "PPNaziv1", partneri, "poslovni partneri - porezni broj");
+        if (!partneri.isEmpty())
+            throw EPaket(
+                QString::fromUtf8("Izvoz nije uspio.\r\n---------------------------------------------------"
+                                  "------\r\nU stavkama postoje poslovni partneri koji nemaju sve "
+                                  "unesene podatke: \r\n") +
+                partneri);
+    }
+    izvjestaj.clear();
+    labela(QStringLiteral("Izvoz podataka..."));
+    for (const Upit& x : svi) {
+        labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
+        if (!x.kljucevi.isEmpty()) {
+            ado::TADOQuery q;
+            q.SetConnection(&conn_);
+            q.SQL.SetText(x.sql);
+            q.Open();
+            for (const Upit::Kljuc& k : x.kljucevi)
+                ProvjeriKljuc(q, k.kljuc, k.labela, izvjestaj, k.sto);
+        }
+        IzveziTablicu(conn_, x.sql, x.tablica, mapa, format);
+    }
+    if (!izvjestaj.isEmpty()) {
+        PripremiRadnuMapu(mapa, format, QStringLiteral("*.zip"));
+        throw EPaket(
+            QStringLiteral("Izvoz nije uspio.\r\n---------------------------------------------------------") +
+            izvjestaj);
+    }
+    ZapisiListuTablica(conn_, lista, mapa, format);
+    labela(QString::fromUtf8("Sažimanje podataka"));
+    const QString zip = mapa + QStringLiteral("Financijsko_") + oib + QStringLiteral(".zip");
+    if (!Zapakiraj(mapa, format, zip))
+        throw EPaket(QStringLiteral("Komprimiranje datoteke nije uspjelo!"));
+    return zip;
+}
+
+} // namespace razmjena

@@ -1,0 +1,62 @@
+#pragma once
+
+// The general-ledger data export: the current business entity's vouchers of a period with
+// their items, matchings and VAT-book rows, and every code-list row they point to, written as
+// the package "Financijsko_" + OIB + ".zip" in the work folder. Each table carries the natural
+// keys (tax numbers, names, numbers) by which the import finds the matching rows elsewhere.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace razmjena {
+
+struct OpcijeIzvozaFinancijsko {
+    QString radnaOrganizacijaID;
+    bool sviDatumi = false;
+    QDate odDatuma, doDatuma;
+    bool xml = true;
+    QString radnaMapa; // the program's "izvjestaji" folder
+};
+
+// The package's tables in reading order (the import takes them in this order).
+const QStringList& TabliceFinancijskogPaketa();
+
+class IzvozFinancijskoPodataka {
+public:
+    IzvozFinancijskoPodataka(ado::TADOConnection& conn, const OpcijeIzvozaFinancijsko& opcije);
+
+    // Writes the package; the full path of the ZIP. Throws EPaket with the user's message
+    // ("Izvoz nije uspio." and the key report, the missing server name ...).
+    QString Izvezi();
+
+    // The key report of the last run.
+    QString izvjestaj;
+    // The progress label's text as it changes.
+    std::function<void(const QString&)> Labela;
+
+private:
+    struct Upit {
+        QString tablica;
+        QString sql;
+        struct Kljuc {
+            QString kljuc, labela, sto;
+        };
+        QList<Kljuc> kljucevi;
+    };
+    QList<Upit> upiti() const;
+    bool postoji(const QString& tablica, const QString& kolona = {}) const;
+
+    ado::TADOConnection& conn_;
+    OpcijeIzvozaFinancijsko o_;
+};
+
+// The default period of the dialog: the whole previous calendar month.
+void ProsliMjesec(const QDate& danas, QDate& od, QDate& do_);
+
+} // namespace razmjena

@@ -1,0 +1,85 @@
+#include "razmjena/Prijenos.h"
+
+#include "fiskal/TKWF.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "net/FTPPrijenos.h"
+#include "shell/dmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace razmjena {
+
+QString ProvjereniDisk(const QString& mapa) {
+    QString m = mapa.trimmed();
+    if (m.isEmpty() || !QFileInfo(m).isDir())
+        return {};
+    return m.endsWith('/') ? m : m + '/';
+}
+
+bool PosaljiNaDisk(const QString& radnaMapa, const QStringList& datoteke, const QString& disk,
+                   const QString& modul, const QString& forma) {
+    const QString cilj = ProvjereniDisk(disk);
+    if (cilj.isEmpty()) {
+        framework::ShowMessage(
+            QString::fromUtf8("Prijenos podataka na zadanu lokaciju nije moguće obaviti\r\njer je "
+                              "lokacija ") +
+            disk + QString::fromUtf8(" nedostupna!"));
+        return false;
+    }
+    int neuspjeli = 0;
+    for (const QString& d : datoteke) {
+        QFile::remove(cilj + d);
+        if (!QFile::copy(QDir(radnaMapa).filePath(d), cilj + d))
+            ++neuspjeli;
+    }
+    if (neuspjeli > 0) {
+        framework::ShowMessage(QString::fromUtf8("Prijenos podataka na zadanu lokaciju nije uspio za ") +
+                               QString::number(neuspjeli) + '/' + QString::number(datoteke.size()) +
+                               QString::fromUtf8(" datoteka."));
+        return false;
+    }
+    framework::UpisiAktivnost(modul, forma, QStringLiteral("Izvoz obavljen"),
+                              QString::fromUtf8("Lokacija izvoza: ") + cilj);
+    framework::ShowMessage(QString::fromUtf8("Prijenos podataka na zadanu lokaciju je obavljen."));
+    return true;
+}
+
+void PosaljiFTP(QWidget* owner, const QString& radnaMapa, const QStringList& datoteke, const QString& modul,
+                const QString& forma) {
+    net::TfrmFTPPrijenos ftp(owner);
+    fiskal::TFTPParametri p;
+    if (shell::FiskalniObjekt)
+        shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), p);
+    ftp.IncijalizirajFTP(p);
+    for (const QString& d : datoteke)
+        ftp.DodajUPrijenos(QDir(radnaMapa).filePath(d), d, net::TTipPrijenosa::Upload);
+    try {
+        ftp.PrenesiModalno();
+    } catch (const std::exception&) {
+        // The transfer window has shown what went wrong.
+    }
+    framework::UpisiAktivnost(modul, forma, QStringLiteral("Izvoz obavljen"),
+                              QString::fromUtf8("Lokacija izvoza: FTP server"));
+}
+
+bool PreuzmiFTP(QWidget* owner, const QString& mapa, const QString& datoteka) {
+    net::TfrmFTPPrijenos ftp(owner);
+    fiskal::TFTPParametri p;
+    if (shell::FiskalniObjekt)
+        shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), p);
+    ftp.IncijalizirajFTP(p);
+    ftp.DodajLokalnuMapu(mapa);
+    ftp.DodajUPrijenos(QDir(mapa).filePath(datoteka), datoteka, net::TTipPrijenosa::Download);
+    ftp.fModalnoBezGreske = true;
+    try {
+        ftp.PrenesiModalno();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return QFileInfo(QDir(mapa).filePath(datoteka)).isFile();
+}
+
+} // namespace razmjena

@@ -1,0 +1,27 @@
+#pragma once
+
+// Carrying packages: to a disk folder (a USB stick) or to the transfer server of the settings
+// file's [FTPPrijenos] section, and back from it.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace razmjena {
+
+// The disk folder of the form's field with its trailing "/"; empty when it does not exist.
+QString ProvjereniDisk(const QString& mapa);
+
+// Copies the packages of the work folder into the disk folder (replacing those of the same
+// name) and writes the activity row; false with the message shown when the folder is gone or
+// a copy failed.
+bool PosaljiNaDisk(const QString& radnaMapa, const QStringList& datoteke, const QString& disk,
+                   const QString& modul, const QString& forma);
+// Uploads the packages to the transfer server and writes the activity row.
+void PosaljiFTP(QWidget* owner, const QString& radnaMapa, const QStringList& datoteke, const QString& modul,
+                const QString& forma);
+// Downloads one package from the transfer server into the folder; false when it did not come.
+bool PreuzmiFTP(QWidget* owner, const QString& mapa, const QString& datoteka);
+
+} // namespace razmjena

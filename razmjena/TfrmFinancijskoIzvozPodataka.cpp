@@ -1,0 +1,187 @@
+#include "razmjena/TfrmFinancijskoIzvozPodataka.h"
+
+#include "razmjena/IzvozFinancijsko.h"
+#include "razmjena/PaketPodataka.h"
+#include "razmjena/Prijenos.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/Upit.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace razmjena {
+
+TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
+                                                           const QString& radnaOrganizacijaID,
+                                                           const QString& programskaMapa)
+    : framework::TfrmInheritForm(owner), conn_(conn), ro_(radnaOrganizacijaID), program_(programskaMapa) {
+    SetCaption(QStringLiteral("Financijsko - Izvoz podataka"));
+    auto* l = new QVBoxLayout(this);
+    auto* stranice = new QTabWidget(this);
+    auto* osnovno = new QWidget(stranice);
+    stranice->addTab(osnovno, QStringLiteral("&Osnovno"));
+    l->addWidget(stranice);
+    auto* lo = new QVBoxLayout(osnovno);
+
+    auto* gPodaci = new QGroupBox(QStringLiteral("Podaci koji se izvoze:"), osnovno);
+    auto* gp = new QGridLayout(gPodaci);
+    rbSviDatumi = new QRadioButton(QStringLiteral("Izvoz za sve datume"), gPodaci);
+    rbOdDoDatuma = new QRadioButton(gPodaci);
+    dtpOdDatuma = new QDateEdit(gPodaci);
+    dtpDoDatuma = new QDateEdit(gPodaci);
+    for (QDateEdit* d : {dtpOdDatuma, dtpDoDatuma}) {
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy."));
+        d->setCalendarPopup(true);
+    }
+    gp->addWidget(rbSviDatumi, 0, 0, 1, 3);
+    gp->addWidget(rbOdDoDatuma, 1, 0);
+    gp->addWidget(new QLabel(QStringLiteral("Od datuma:"), gPodaci), 1, 1);
+    gp->addWidget(dtpOdDatuma, 1, 2);
+    gp->addWidget(new QLabel(QStringLiteral("Do datuma:"), gPodaci), 2, 1);
+    gp->addWidget(dtpDoDatuma, 2, 2);
+    lo->addWidget(gPodaci);
+
+    auto* gFormat = new QGroupBox(QStringLiteral("Format izvoza:"), osnovno);
+    auto* gf = new QHBoxLayout(gFormat);
+    rbFormatADTG = new QRadioButton(QStringLiteral(".ADTG"), gFormat);
+    rbFormatXML = new QRadioButton(QStringLiteral(".XML"), gFormat);
+    gf->addWidget(rbFormatADTG);
+    gf->addWidget(rbFormatXML);
+    lo->addWidget(gFormat);
+
+    auto* gLokacija = new QGroupBox(QStringLiteral("Lokacija izvoza:"), osnovno);
+    auto* gl = new QGridLayout(gLokacija);
+    rbMjestoUSB = new QRadioButton(QStringLiteral("Disk"), gLokacija);
+    rbMjestoFTP = new QRadioButton(QStringLiteral("FTP"), gLokacija);
+    edtMjestoUSB = new QLineEdit(gLokacija);
+    btnMjestoUSB = new QPushButton(QStringLiteral("..."), gLokacija);
+    btnUcitajUSB = new QPushButton(QString::fromUtf8("↻"), gLokacija);
+    btnUcitajUSB->setToolTip(QString::fromUtf8("Osvježi / učitaj iz postavki"));
+    gl->addWidget(rbMjestoUSB, 0, 0);
+    gl->addWidget(edtMjestoUSB, 0, 1);
+    gl->addWidget(btnMjestoUSB, 0, 2);
+    gl->addWidget(btnUcitajUSB, 0, 3);
+    gl->addWidget(rbMjestoFTP, 1, 0);
+    lo->addWidget(gLokacija);
+    lo->addStretch();
+
+    labStanje = new QLabel(this);
+    labStanje->setStyleSheet(QStringLiteral("color: blue"));
+    l->addWidget(labStanje);
+    auto* gumbi = new QHBoxLayout;
+    btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    btnPrikazi->setDefault(true);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    gumbi->addStretch();
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    l->addLayout(gumbi);
+
+    rbSviDatumi->setObjectName("rbSviDatumi");
+    rbOdDoDatuma->setObjectName("rbOdDoDatuma");
+    rbFormatXML->setObjectName("rbFormatXML");
+    rbFormatADTG->setObjectName("rbFormatADTG");
+    rbMjestoUSB->setObjectName("rbMjestoUSB");
+    rbMjestoFTP->setObjectName("rbMjestoFTP");
+    edtMjestoUSB->setObjectName("edtMjestoUSB");
+    btnPrikazi->setObjectName("btnPrikazi");
+
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(btnUcitajUSB, &QPushButton::clicked, this, [this] { btnUcitajUSBClick(); });
+    framework::On(edtMjestoUSB, &QLineEdit::textChanged, this, [this] {
+        if (!utisano_)
+            rbMjestoUSB->setChecked(true);
+    });
+    framework::On(btnMjestoUSB, &QPushButton::clicked, this, [this] {
+        const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), program_);
+        if (!m.isEmpty())
+            edtMjestoUSB->setText(m.endsWith('/') ? m : m + '/');
+    });
+}
+
+QString TfrmFinancijskoIzvozPodataka::DajDefOznakuUSBMemorije() const {
+    return QFileInfo(QStringLiteral("nedefiniran")).isDir() ? QStringLiteral("nedefiniran/")
+                                                            : QStringLiteral("nedostupan");
+}
+
+void TfrmFinancijskoIzvozPodataka::btnUcitajUSBClick() {
+    edtMjestoUSB->setText(DajDefOznakuUSBMemorije());
+}
+
+void TfrmFinancijskoIzvozPodataka::FormShow() {
+    framework::TfrmInheritForm::FormShow();
+    rbOdDoDatuma->setChecked(true);
+    rbFormatXML->setChecked(true);
+    rbMjestoFTP->setChecked(true);
+    QDate od, do_;
+    ProsliMjesec(QDate::currentDate(), od, do_);
+    dtpOdDatuma->setDate(od);
+    dtpDoDatuma->setDate(do_);
+    utisano_ = true;
+    edtMjestoUSB->setText(DajDefOznakuUSBMemorije());
+    const QString putanja =
+        framework::Skalar(conn_, QStringLiteral("SELECT IzvozUvozPutanja FROM PostavkeOpce LIMIT 1"))
+            .toString();
+    if (!putanja.isEmpty() && QFileInfo(putanja).isDir())
+        edtMjestoUSB->setText(putanja);
+    utisano_ = false;
+}
+
+void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
+    QString disk;
+    if (rbMjestoUSB->isChecked()) {
+        disk = ProvjereniDisk(edtMjestoUSB->text());
+        if (disk.isEmpty()) {
+            edtMjestoUSB->setText(QStringLiteral("nedostupan"));
+            framework::ShowMessage(QString::fromUtf8("Lokacija izvoza nije dostupna.\r\nAko izvozite na USB "
+                                                     "stick provjerite da li je priključen."));
+            return;
+        }
+        edtMjestoUSB->setText(disk);
+    }
+    OpcijeIzvozaFinancijsko o;
+    o.radnaOrganizacijaID = ro_;
+    o.sviDatumi = rbSviDatumi->isChecked();
+    o.odDatuma = dtpOdDatuma->date();
+    o.doDatuma = dtpDoDatuma->date();
+    o.xml = rbFormatXML->isChecked();
+    o.radnaMapa = QDir(program_).filePath(QStringLiteral("izvjestaji"));
+    QString zip;
+    try {
+        IzvozFinancijskoPodataka izvoz(conn_, o);
+        izvoz.Labela = [this](const QString& t) {
+            labStanje->setText(t);
+            labStanje->repaint();
+        };
+        zip = izvoz.Izvezi();
+    } catch (const EPaket& e) {
+        framework::ShowMessage(e.poruka());
+        if (e.poruka() == QLatin1String("Nema podataka za izvoz."))
+            close();
+        return;
+    }
+    const QStringList datoteke = {QFileInfo(zip).fileName()};
+    if (rbMjestoUSB->isChecked())
+        PosaljiNaDisk(o.radnaMapa, datoteke, disk, QStringLiteral("Financijsko knjigovodstvo"),
+                      QStringLiteral("Izvoz podataka"));
+    else
+        PosaljiFTP(this, o.radnaMapa, datoteke, QStringLiteral("Financijsko knjigovodstvo"),
+                   QStringLiteral("Izvoz podataka"));
+    close();
+}
+
+} // namespace razmjena

@@ -1,0 +1,571 @@
+#include "razmjena/UvozFinancijsko.h"
+
+#include "razmjena/IzvozFinancijsko.h"
+#include "razmjena/PaketPodataka.h"
+
+#include "framework/Upit.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TParameters.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace razmjena {
+
+namespace {
+
+const QStringList kIRA = {"KnjigaID",
+                          "DatumDokumenta",
+                          "DatumValute",
+                          "UkupanIznos",
+                          "NePodlijezeOporezivanju",
+                          "OslobodjenoIzvoz",
+                          "OslobodjenoTuzemstvo",
+                          "OslobodjenoOstalo",
+                          "VrijednostIsporuke0",
+                          "Osnovica10",
+                          "Porez10",
+                          "Osnovica22",
+                          "Porez22",
+                          "Osnovica23",
+                          "Porez23",
+                          "PorezNaPotrosnju",
+                          "Osnovica25",
+                          "Porez25",
+                          "Osnovica5",
+                          "Porez5",
+                          "TuzemniPrijenosPorezneObveze",
+                          "IsporukaDobaraUDrugimClanicamaEU",
+                          "IsporukaDobaraUnutarEU",
+                          "ObavljeneUslugeUnutarEU",
+                          "ObavljeneUslugeOsobamaIzvanHR",
+                          "SastavljanjeDobaraUDrugojClaniciEU",
+                          "IsporukeNPSuEU",
+                          "Osnovica5_Usluge",
+                          "Osnovica10_Usluge",
+                          "Osnovica25_Usluge",
+                          "Porez5_Usluge",
+                          "Porez10_Usluge",
+                          "Porez25_Usluge",
+                          "Osnovica13",
+                          "Porez13",
+                          "BrojIzlaznogRacuna"};
+const QStringList kURA = {"KnjigaID",
+                          "DatumDokumenta",
+                          "DatumValute",
+                          "Osnovica0",
+                          "Osnovica10",
+                          "Osnovica22",
+                          "Osnovica23",
+                          "UkupniIznos",
+                          "Pretporez10MSO",
+                          "Pretporez10NMSO",
+                          "Pretporez22MSO",
+                          "Pretporez22NMSO",
+                          "Pretporez23MSO",
+                          "Pretporez23NMSO",
+                          "Neoporezivo",
+                          "Osnovica25",
+                          "Pretporez25MSO",
+                          "Pretporez25NMSO",
+                          "Osnovica5",
+                          "Pretporez5MSO",
+                          "Pretporez5NMSO",
+                          "Osnovica5_Usluge",
+                          "Osnovica10_Usluge",
+                          "Osnovica25_Usluge",
+                          "Pretporez5MSO_Usluge",
+                          "Pretporez10MSO_Usluge",
+                          "Pretporez25MSO_Usluge",
+                          "Pretporez5NMSO_Usluge",
+                          "Pretporez10NMSO_Usluge",
+                          "Pretporez25NMSO_Usluge",
+                          "Osnovica13",
+                          "Pretporez13MSO",
+                          "Pretporez13NMSO",
+                          "BrojUlaznogRacuna"};
+
+// The tables the import writes; the package's other tables are read and passed over.
+const QStringList kPisane = {"Poste",
+                             "FinancijskoDokumentiKnjizenja",
+                             "PorezneKnjige",
+                             "KontniPlan",
+                             "PoslovniPartneri",
+                             "MjestaTroska",
+                             "FinancijskoZaglavlja",
+                             "FinancijskoStavke",
+                             "FinancijskoIRA",
+                             "FinancijskoURA",
+                             "FinancijskoVeze"};
+
+QString t(const QString& tablica) {
+    return QStringLiteral("pg_temp.uvoz_") + tablica;
+}
+
+// The lookups by natural key: the first row of this database in key order.
+QString ro(const QString& u) {
+    return "(SELECT x.ID FROM RadneOrganizacije x WHERE x.PorezniBroj = " + u +
+           ".PorezniBroj ORDER BY x.ID LIMIT 1)";
+}
+QString dk(const QString& naziv) {
+    return "(SELECT x.ID FROM FinancijskoDokumentiKnjizenja x WHERE x.Naziv = " + naziv +
+           " ORDER BY x.ID LIMIT 1)";
+}
+// The voucher of a package row with the entity's tax number, document name, year and number.
+QString zaglavlje(const QString& porezni, const QString& naziv, const QString& godina, const QString& broj) {
+    return "(SELECT z.ID FROM FinancijskoZaglavlja z WHERE z.RadnaOrganizacijaID = (SELECT x.ID FROM "
+           "RadneOrganizacije x WHERE x.PorezniBroj = " +
+           porezni + " ORDER BY x.ID LIMIT 1) AND z.DokumentKnjizenjaID = " + dk(naziv) +
+           " AND z.Godina = " + godina + "::integer AND z.Broj = " + broj +
+           "::integer ORDER BY z.ID LIMIT 1)";
+}
+QString stavka(const QString& porezni, const QString& naziv, const QString& godina, const QString& broj,
+               const QString& redni) {
+    return "(SELECT s.ID FROM FinancijskoStavke s WHERE s.ZaglavljeID = " +
+           zaglavlje(porezni, naziv, godina, broj) + " AND s.RedniBroj = " + redni +
+           "::integer ORDER BY s.ID LIMIT 1)";
+}
+
+// The type a staged column must read as; empty for text.
+QString tipKolone(const QString& kolona) {
+    static const QStringList cijeli = {"Godina",      "Broj",     "RedniBroj", "S1Godina",   "S1Broj",
+                                       "S1RedniBroj", "S2Godina", "S2Broj",    "S2RedniBroj"};
+    if (cijeli.contains(kolona))
+        return QStringLiteral("integer");
+    if (kolona.startsWith(QLatin1String("Datum")))
+        return QStringLiteral("timestamp");
+    static const QStringList tekst = {"PorezniBroj",
+                                      "Naziv",
+                                      "Konto",
+                                      "PPPorezniBroj",
+                                      "Oznaka",
+                                      "Opis",
+                                      "UpdateServer",
+                                      "PorezneKnjigeNaziv",
+                                      "S1Naziv",
+                                      "S2Naziv",
+                                      "Naziv1",
+                                      "Naziv2",
+                                      "Adresa",
+                                      "Mjesto",
+                                      "Telefon",
+                                      "Telefax",
+                                      "BrojIzlaznogRacuna",
+                                      "BrojUlaznogRacuna"};
+    if (tekst.contains(kolona))
+        return {};
+    return QStringLiteral("numeric(19,4)");
+}
+
+} // namespace
+
+UvozFinancijskoPodataka::UvozFinancijskoPodataka(ado::TADOConnection& conn,
+                                                 const OpcijeUvozaFinancijsko& opcije)
+    : conn_(conn), o_(opcije) {}
+
+QStringList UvozFinancijskoPodataka::kolone(const QString& tablica) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT column_name::text AS k FROM information_schema.columns WHERE table_schema "
+                       "= current_schema() AND table_name = lower(:t)"));
+    q.Parameters.ParamByName("t").SetValue(tablica);
+    q.Open();
+    QStringList k;
+    for (; !q.Eof(); q.Next())
+        k << q.Fields(0).AsString().toLower();
+    return k;
+}
+
+int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& kolone,
+                                   const QStringList& obvezne) {
+    const QString datoteka = mapa_ + tablica + '.' + format_;
+    ado::TADOQuery q;
+    try {
+        q.LoadFromFile(datoteka);
+    } catch (const std::exception& e) {
+        throw EPaket("qUvoz.LoadFromFile: " + ado::messageOf(e));
+    }
+    QStringList imena;
+    std::vector<ado::TField*> polja;
+    for (const QString& k : kolone) {
+        ado::TField* f = q.FindField(k);
+        if (!f && obvezne.contains(k, Qt::CaseInsensitive))
+            throw EPaket(QString::fromUtf8("Tablici ") + tablica +
+                         QString::fromUtf8(" paketa nedostaje kolona ") + k +
+                         QString::fromUtf8("; paket se ne može uvesti."));
+        imena << k;
+        polja.push_back(f);
+    }
+    QStringList definicije;
+    for (const QString& k : imena)
+        definicije << k + " text";
+    conn_.Execute("DROP TABLE IF EXISTS " + t(tablica));
+    conn_.Execute("CREATE TEMP TABLE uvoz_" + tablica + " (" + definicije.join(", ") + ")");
+    const QString pocetak = "INSERT INTO " + t(tablica) + " (" + imena.join(", ") + ") VALUES ";
+    QStringList redovi;
+    int n = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList v;
+        for (ado::TField* f : polja)
+            v << (!f || f->IsNull() ? QStringLiteral("NULL") : ado::sqlLiteral(f->Value(), f->DataType()));
+        redovi << '(' + v.join(',') + ')';
+        ++n;
+        if (redovi.size() == 1000) {
+            izvrsi(tablica, pocetak + redovi.join(','));
+            redovi.clear();
+        }
+    }
+    if (!redovi.isEmpty())
+        izvrsi(tablica, pocetak + redovi.join(','));
+    conn_.Execute("ANALYZE " + t(tablica));
+    // Every value must stand as its column's type, also in rows that will be passed over.
+    for (const QString& k : imena) {
+        const QString tip = tipKolone(k);
+        if (tip.isEmpty())
+            continue;
+        try {
+            conn_.ExecuteScalar("SELECT count(" + k + "::" + tip + ") FROM " + t(tablica));
+        } catch (const ado::EDatabaseError& e) {
+            throw EPaket(QString::fromUtf8("Tablica ") + tablica +
+                         QString::fromUtf8(" paketa ima neispravnu "
+                                           "vrijednost u koloni ") +
+                         k + ":\r\n" + e.message());
+        }
+    }
+    return n;
+}
+
+void UvozFinancijskoPodataka::izvrsi(const QString& tablica, const QString& sql, int* broj) {
+    try {
+        const QVariant r = conn_.ExecuteScalar(sql);
+        if (broj)
+            *broj += r.toInt();
+    } catch (const ado::EDatabaseError& e) {
+        throw EPaket(QString::fromUtf8("Uvoz tablice ") + tablica + QString::fromUtf8(" nije uspio:\r\n") +
+                     e.message());
+    }
+}
+
+void UvozFinancijskoPodataka::provjeriJedinstveno(const QString& tablica, const QString& kljuc,
+                                                  const QString& sto) {
+    const QVariant dvaput = conn_.ExecuteScalar("SELECT " + kljuc + " FROM " + t(tablica) + " GROUP BY " +
+                                                kljuc.section(" AS ", 0, 0) + " HAVING count(*) > 1 LIMIT 1");
+    if (dvaput.isValid())
+        throw EPaket(QString::fromUtf8("Paket sadrži dvaput ") + sto + " (" + dvaput.toString() +
+                     QString::fromUtf8(") i ne može se uvesti."));
+}
+
+RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
+    format_ = RijecFormata(o_.xml);
+    if (o_.mapa.isEmpty() || !QFileInfo(o_.mapa).isDir())
+        throw EPaket(QString::fromUtf8("Niste izabrali lokalnu mapu za uvoz podataka."));
+    mapa_ = QDir(o_.mapa).absolutePath() + '/';
+    if (QFileInfo(o_.zip).absolutePath() + '/' == mapa_)
+        throw EPaket(
+            QString::fromUtf8("Lokalna mapa za raspakiranje podataka\r\nmora biti različita od mape u "
+                              "kojoj se nalazi ZIP datoteka!"));
+    const QString roKljuc = funkcije::KljucLiteral(o_.radnaOrganizacijaID);
+    const QString oib =
+        framework::Skalar(conn_, "SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " + roKljuc)
+            .toString();
+    if (oib.isEmpty() || !QFileInfo(o_.zip).fileName().contains(oib))
+        throw EPaket(QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju."));
+    const QStringList tablice = RaspakirajPaket(o_.zip, mapa_, format_);
+
+    // The list must keep the package's order: every table known, each after the one before.
+    const QStringList& red = TabliceFinancijskogPaketa();
+    int prije = -1;
+    for (const QString& x : tablice) {
+        const int i = static_cast<int>(red.indexOf(x));
+        if (i < 0)
+            throw EPaket(QString::fromUtf8("Paket sadrži nepoznatu tablicu ") + x +
+                         QString::fromUtf8(" i ne može se uvesti."));
+        if (i <= prije)
+            throw EPaket(
+                QString::fromUtf8("Tablica ") + x +
+                QString::fromUtf8(" nije na svom mjestu u popisu tablica paketa; paket se ne može uvesti."));
+        prije = i;
+    }
+    for (const QString& x : {QStringLiteral("RadneOrganizacije"), QStringLiteral("FinancijskoZaglavlja"),
+                             QStringLiteral("FinancijskoStavke")})
+        if (!tablice.contains(x))
+            throw EPaket(QString::fromUtf8("Paketu nedostaje tablica ") + x +
+                         QString::fromUtf8("; paket se ne može uvesti."));
+    // Every file must load, also of the tables passed over.
+    for (const QString& x : tablice) {
+        ado::TADOQuery q;
+        try {
+            q.LoadFromFile(mapa_ + x + '.' + format_);
+        } catch (const std::exception& e) {
+            throw EPaket("qUvoz.LoadFromFile: " + ado::messageOf(e));
+        }
+        if (x == QLatin1String("RadneOrganizacije")) {
+            ado::TField* pb = q.FindField("PorezniBroj");
+            if (q.RecordCount() != 1 || !pb || pb->AsString() != oib)
+                throw EPaket(
+                    QString::fromUtf8("Paket pripada drugom poslovnom subjektu i ne može se uvesti."));
+        }
+    }
+
+    RezultatUvozaFinancijsko r;
+    const auto labela = [&](const QString& s) {
+        if (Labela)
+            Labela(s);
+    };
+    const auto sCiljem = [&](const QString& tablica, QStringList zeljene) {
+        const QStringList postoje = kolone(tablica);
+        QStringList k;
+        for (const QString& z : zeljene)
+            if (postoje.contains(z.toLower()))
+                k << z;
+        return k;
+    };
+    try {
+        conn_.BeginTrans();
+        for (const QString& tablica : tablice) {
+            if (!kPisane.contains(tablica))
+                continue;
+            labela(QString::fromUtf8("Uvoz tablice ") + tablica + "...");
+            if (tablica == QLatin1String("Poste")) {
+                stage(tablica, {"Broj", "Naziv"}, {"Broj"});
+                provjeriJedinstveno(tablica, "Broj", QString::fromUtf8("poštu"));
+                izvrsi(tablica,
+                       "WITH x AS (UPDATE Poste p SET Naziv = u.Naziv FROM " + t(tablica) +
+                           " u WHERE u.Broj <> '' AND p.Broj = u.Broj AND p.Naziv IS DISTINCT FROM u.Naziv "
+                           "RETURNING 1) SELECT count(*) FROM x");
+                izvrsi(
+                    tablica,
+                    "WITH x AS (INSERT INTO Poste (ID, Broj, Naziv) SELECT gen_random_uuid(), u.Broj, "
+                    "u.Naziv FROM " +
+                        t(tablica) +
+                        " u WHERE u.Broj <> '' AND NOT EXISTS (SELECT 1 FROM Poste p WHERE p.Broj = u.Broj) "
+                        "RETURNING 1) SELECT count(*) FROM x",
+                    &r.poste);
+            } else if (tablica == QLatin1String("FinancijskoDokumentiKnjizenja") ||
+                       tablica == QLatin1String("PorezneKnjige")) {
+                stage(tablica, {"Naziv"}, {"Naziv"});
+                provjeriJedinstveno(tablica, "Naziv", "naziv");
+                izvrsi(tablica,
+                       "WITH x AS (INSERT INTO " + tablica +
+                           " (ID, Naziv) SELECT gen_random_uuid(), u.Naziv FROM " + t(tablica) +
+                           " u WHERE u.Naziv <> '' AND NOT EXISTS (SELECT 1 FROM " + tablica +
+                           " d WHERE d.Naziv = u.Naziv) RETURNING 1) SELECT count(*) FROM x",
+                       tablica == QLatin1String("PorezneKnjige") ? &r.knjige : &r.dokumenti);
+            } else if (tablica == QLatin1String("KontniPlan")) {
+                stage(tablica, {"Konto", "Naziv"}, {"Konto"});
+                provjeriJedinstveno(tablica, "Konto", "konto");
+                izvrsi(
+                    tablica,
+                    "WITH x AS (UPDATE KontniPlan k SET Naziv = u.Naziv FROM " + t(tablica) +
+                        " u WHERE u.Konto <> '' AND k.Konto = u.Konto AND k.Naziv IS DISTINCT FROM u.Naziv "
+                        "RETURNING 1) SELECT count(*) FROM x");
+                izvrsi(
+                    tablica,
+                    "WITH x AS (INSERT INTO KontniPlan (ID, Konto, Naziv) SELECT gen_random_uuid(), u.Konto, "
+                    "u.Naziv FROM " +
+                        t(tablica) +
+                        " u WHERE u.Konto <> '' AND NOT EXISTS (SELECT 1 FROM KontniPlan k WHERE k.Konto = "
+                        "u.Konto) RETURNING 1) SELECT count(*) FROM x",
+                    &r.konta);
+            } else if (tablica == QLatin1String("PoslovniPartneri")) {
+                const QStringList k = sCiljem(
+                    tablica, {"Naziv1", "Naziv2", "PorezniBroj", "Adresa", "Mjesto", "Telefon", "Telefax"});
+                stage(tablica, k, {"PorezniBroj", "Naziv1"});
+                provjeriJedinstveno(tablica, "PorezniBroj", "poslovnog partnera");
+                QStringList set, setBezNaziva;
+                for (const QString& c : k)
+                    if (c != QLatin1String("Naziv1") && c != QLatin1String("Naziv2"))
+                        setBezNaziva << c + " = u." + c;
+                // A partner found by tax number takes the package's address and telephones; one
+                // found by both names takes the tax number too.
+                izvrsi(tablica,
+                       "WITH x AS (UPDATE PoslovniPartneri p SET " + setBezNaziva.join(", ") + " FROM " +
+                           t(tablica) +
+                           " u WHERE u.PorezniBroj <> '' AND p.ID = (SELECT y.ID FROM PoslovniPartneri y "
+                           "WHERE y.PorezniBroj = u.PorezniBroj ORDER BY y.ID LIMIT 1) RETURNING 1) SELECT "
+                           "count(*) FROM x");
+                izvrsi(tablica,
+                       "WITH x AS (UPDATE PoslovniPartneri p SET " + setBezNaziva.join(", ") + " FROM " +
+                           t(tablica) +
+                           " u WHERE u.PorezniBroj <> '' AND NOT EXISTS (SELECT 1 FROM PoslovniPartneri y "
+                           "WHERE y.PorezniBroj = u.PorezniBroj) AND p.ID = (SELECT y.ID FROM "
+                           "PoslovniPartneri y WHERE y.Naziv1 = u.Naziv1 AND y.Naziv2 IS NOT DISTINCT FROM "
+                           "u.Naziv2 ORDER BY y.ID LIMIT 1) RETURNING 1) SELECT count(*) FROM x");
+                QStringList uv;
+                for (const QString& c : k)
+                    uv << "u." + c;
+                izvrsi(
+                    tablica,
+                    "WITH x AS (INSERT INTO PoslovniPartneri (ID, " + k.join(", ") +
+                        ") SELECT gen_random_uuid(), " + uv.join(", ") + " FROM " + t(tablica) +
+                        " u WHERE u.PorezniBroj <> '' AND NOT EXISTS (SELECT 1 FROM PoslovniPartneri y WHERE "
+                        "y.PorezniBroj = u.PorezniBroj) RETURNING 1) SELECT count(*) FROM x",
+                    &r.partneri);
+            } else if (tablica == QLatin1String("MjestaTroska")) {
+                stage(tablica, {"PorezniBroj", "Oznaka", "Naziv"}, {"PorezniBroj", "Oznaka", "Naziv"});
+                provjeriJedinstveno(tablica, "Oznaka", QString::fromUtf8("mjesto troška"));
+                izvrsi(tablica,
+                       "WITH x AS (INSERT INTO MjestaTroska (ID, RadnaOrganizacijaID, Naziv, Oznaka) SELECT "
+                       "gen_random_uuid(), " +
+                           ro("u") + ", u.Naziv, u.Oznaka FROM " + t(tablica) +
+                           " u WHERE u.Oznaka <> '' AND " + ro("u") +
+                           " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MjestaTroska m WHERE "
+                           "m.RadnaOrganizacijaID = " +
+                           ro("u") +
+                           " AND m.Oznaka = u.Oznaka AND m.Naziv IS NOT DISTINCT FROM u.Naziv) RETURNING 1) "
+                           "SELECT "
+                           "count(*) FROM x",
+                       &r.mjestaTroska);
+            } else if (tablica == QLatin1String("FinancijskoZaglavlja")) {
+                stage(tablica, {"PorezniBroj", "Naziv", "Godina", "Broj", "Datum", "Opis", "UpdateServer"},
+                      {"PorezniBroj", "Naziv", "Godina", "Broj", "Datum"});
+                provjeriJedinstveno(tablica,
+                                    "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj AS k",
+                                    "temeljnicu");
+                // The voucher keeps the year of the package; one that exists is never changed.
+                izvrsi(tablica,
+                       "WITH x AS (INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, "
+                       "DokumentKnjizenjaID, "
+                       "Datum, Godina, Broj, Opis, UpdateServer) SELECT gen_random_uuid(), " +
+                           ro("u") + ", " + dk("u.Naziv") +
+                           ", u.Datum::timestamp, u.Godina::integer, u.Broj::integer, u.Opis, u.UpdateServer "
+                           "FROM " +
+                           t(tablica) + " u WHERE u.Broj <> '' AND " + ro("u") + " = " + roKljuc + " AND " +
+                           dk("u.Naziv") + " IS NOT NULL AND " +
+                           zaglavlje("u.PorezniBroj", "u.Naziv", "u.Godina", "u.Broj") +
+                           " IS NULL RETURNING 1) SELECT count(*) FROM x",
+                       &r.zaglavlja);
+            } else if (tablica == QLatin1String("FinancijskoStavke")) {
+                stage(tablica,
+                      {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Konto", "PPPorezniBroj",
+                       "Oznaka", "Opis", "Dugovni", "Potrazni", "UpdateServer"},
+                      {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Dugovni", "Potrazni"});
+                provjeriJedinstveno(tablica,
+                                    "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
+                                    "RedniBroj AS k",
+                                    "stavku");
+                // The keys are resolved once per distinct value, then joined: a year of a
+                // million items costs one lookup per voucher, account, partner and cost centre.
+                const QString st = t(tablica);
+                conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, "
+                              "pg_temp.uvoz_mm");
+                conn_.Execute(
+                    "CREATE TEMP TABLE uvoz_mz AS SELECT k.PorezniBroj, k.Naziv, k.Godina, k.Broj, " +
+                    zaglavlje("k.PorezniBroj", "k.Naziv", "k.Godina", "k.Broj") +
+                    " AS Z FROM (SELECT DISTINCT PorezniBroj, Naziv, Godina, Broj FROM " + st +
+                    " WHERE RedniBroj <> '') k");
+                conn_.Execute("CREATE TEMP TABLE uvoz_mk AS SELECT DISTINCT ON (k.Konto) k.Konto, k.ID FROM "
+                              "KontniPlan k "
+                              "WHERE k.Konto IN (SELECT Konto FROM " +
+                              st + ") ORDER BY k.Konto, k.ID");
+                conn_.Execute("CREATE TEMP TABLE uvoz_mp AS SELECT DISTINCT ON (p.PorezniBroj) "
+                              "p.PorezniBroj, p.ID FROM "
+                              "PoslovniPartneri p WHERE p.PorezniBroj IN (SELECT PPPorezniBroj FROM " +
+                              st + ") ORDER BY p.PorezniBroj, p.ID");
+                conn_.Execute("CREATE TEMP TABLE uvoz_mm AS SELECT DISTINCT ON (m.Oznaka) m.Oznaka, m.ID "
+                              "FROM MjestaTroska m "
+                              "WHERE m.Oznaka IN (SELECT Oznaka FROM " +
+                              st + ") ORDER BY m.Oznaka, m.ID");
+                conn_.Execute("ANALYZE pg_temp.uvoz_mz");
+                // Every item comes wholly open; the matchings that follow close it as at the source.
+                izvrsi(tablica,
+                       "WITH x AS (INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
+                       "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
+                       "PotrazniOtvoren, "
+                       "UpdateServer) SELECT gen_random_uuid(), y.Z, u.RedniBroj::integer, mk.ID, mp.ID, "
+                       "mm.ID, u.Opis, "
+                       "u.Dugovni::numeric(19,4), u.Potrazni::numeric(19,4), u.Dugovni::numeric(19,4), "
+                       "u.Potrazni::numeric(19,4), u.UpdateServer FROM " +
+                           st +
+                           " u JOIN pg_temp.uvoz_mz y ON y.PorezniBroj = u.PorezniBroj AND y.Naziv = u.Naziv "
+                           "AND "
+                           "y.Godina = u.Godina AND y.Broj = u.Broj LEFT JOIN pg_temp.uvoz_mk mk ON mk.Konto "
+                           "= u.Konto "
+                           "LEFT JOIN pg_temp.uvoz_mp mp ON mp.PorezniBroj = u.PPPorezniBroj LEFT JOIN "
+                           "pg_temp.uvoz_mm "
+                           "mm ON mm.Oznaka = u.Oznaka WHERE u.RedniBroj <> '' AND y.Z IS NOT NULL AND NOT "
+                           "EXISTS "
+                           "(SELECT 1 FROM FinancijskoStavke s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = "
+                           "u.RedniBroj::integer) RETURNING 1) SELECT count(*) FROM x",
+                       &r.stavke);
+            } else if (tablica == QLatin1String("FinancijskoIRA") ||
+                       tablica == QLatin1String("FinancijskoURA")) {
+                QStringList k = sCiljem(tablica, tablica == QLatin1String("FinancijskoIRA") ? kIRA : kURA);
+                k.removeAll("KnjigaID");
+                QStringList st = {"PorezniBroj", "Naziv",     "Godina",
+                                  "Broj",        "RedniBroj", "PorezneKnjigeNaziv"};
+                stage(tablica, st + k, {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj"});
+                provjeriJedinstveno(tablica,
+                                    "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
+                                    "RedniBroj AS k",
+                                    QString::fromUtf8("redak knjige PDV-a"));
+                const QStringList ciljne = kolone(tablica);
+                QStringList izrazi;
+                for (const QString& c : k) {
+                    const QString tip =
+                        conn_
+                            .ExecuteScalar(
+                                "SELECT format_type(a.atttypid, a.atttypmod) FROM pg_attribute a WHERE "
+                                "a.attrelid = to_regclass(" +
+                                rtl::QuotedStr(tablica) + ") AND a.attname = lower(" + rtl::QuotedStr(c) +
+                                ")")
+                            .toString();
+                    izrazi << "u." + c + "::" + (tip.isEmpty() ? QStringLiteral("text") : tip);
+                }
+                const QString stavkaU =
+                    stavka("u.PorezniBroj", "u.Naziv", "u.Godina", "u.Broj", "u.RedniBroj");
+                izvrsi(tablica,
+                       "WITH x AS (INSERT INTO " + tablica + " (ID, StavkaID, KnjigaID" +
+                           (k.isEmpty() ? QString() : ", " + k.join(", ")) +
+                           ") SELECT gen_random_uuid(), y.S, "
+                           "(SELECT b.ID FROM PorezneKnjige b WHERE b.Naziv = u.PorezneKnjigeNaziv ORDER BY "
+                           "b.ID "
+                           "LIMIT 1)" +
+                           (izrazi.isEmpty() ? QString() : ", " + izrazi.join(", ")) + " FROM " + t(tablica) +
+                           " u CROSS JOIN LATERAL (SELECT " + stavkaU +
+                           " AS S) y WHERE y.S IS NOT NULL AND NOT EXISTS "
+                           "(SELECT 1 FROM " +
+                           tablica + " i WHERE i.StavkaID = y.S) RETURNING 1) SELECT count(*) FROM x",
+                       tablica == QLatin1String("FinancijskoIRA") ? &r.ira : &r.ura);
+            } else if (tablica == QLatin1String("FinancijskoVeze")) {
+                stage(tablica,
+                      {"PorezniBroj", "S1Naziv", "S1Godina", "S1Broj", "S1RedniBroj", "S2Naziv", "S2Godina",
+                       "S2Broj", "S2RedniBroj", "Iznos1", "Iznos2"},
+                      {"PorezniBroj", "S1Naziv", "S1Godina", "S1Broj", "S1RedniBroj", "S2Naziv", "S2Godina",
+                       "S2Broj", "S2RedniBroj", "Iznos1", "Iznos2"});
+                // The matching routine closes both items as the source did; a pair already
+                // matched here is not matched again.
+                izvrsi(
+                    tablica,
+                    "SELECT count(sp_Zatvori_Stavku(y.S1, y.S2, u.Iznos1::numeric(19,4), "
+                    "u.Iznos2::numeric(19,4))) FROM " +
+                        t(tablica) + " u CROSS JOIN LATERAL (SELECT " +
+                        stavka("u.PorezniBroj", "u.S1Naziv", "u.S1Godina", "u.S1Broj", "u.S1RedniBroj") +
+                        " AS S1, " +
+                        stavka("u.PorezniBroj", "u.S2Naziv", "u.S2Godina", "u.S2Broj", "u.S2RedniBroj") +
+                        " AS S2) y WHERE y.S1 IS NOT NULL AND y.S2 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                        "FinancijskoVeze v WHERE v.Stavka1ID = y.S1 AND v.Stavka2ID = y.S2)",
+                    &r.veze);
+            }
+        }
+        conn_.CommitTrans();
+    } catch (const std::exception& e) {
+        try {
+            if (conn_.InTransaction())
+                conn_.RollbackTrans();
+        } catch (const std::exception&) {
+            // A lost connection's transaction ends on the server.
+        }
+        const EPaket* p = dynamic_cast<const EPaket*>(&e);
+        throw EPaket((p ? p->poruka() : ado::messageOf(e)) +
+                     QString::fromUtf8("\r\n\r\nNiti jedan podatak paketa nije uvezen."));
+    }
+    return r;
+}
+
+} // namespace razmjena

@@ -1,0 +1,55 @@
+#pragma once
+
+// The general-ledger data import: a package written by the export of another installation,
+// read into this database in one transaction. Rows are matched by their natural keys (tax
+// number, name, number, or the already-resolved keys and numbers), never by the GUID alone;
+// every reference is resolved anew against this database. A package is refused, with nothing
+// written, when it is damaged or hostile, belongs to another business entity, lists a table out
+// of its place, or holds a value or a key that cannot stand; imported twice it adds nothing the
+// second time.
+
+#include <QString>
+#include <functional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace razmjena {
+
+struct OpcijeUvozaFinancijsko {
+    QString radnaOrganizacijaID; // the current business entity
+    bool xml = true;
+    QString zip;  // the package
+    QString mapa; // the local folder it is unpacked into (not the ZIP's folder)
+};
+
+struct RezultatUvozaFinancijsko {
+    int zaglavlja = 0, stavke = 0, ira = 0, ura = 0, veze = 0;
+    int konta = 0, partneri = 0, mjestaTroska = 0, dokumenti = 0, poste = 0, knjige = 0;
+};
+
+class UvozFinancijskoPodataka {
+public:
+    UvozFinancijskoPodataka(ado::TADOConnection& conn, const OpcijeUvozaFinancijsko& opcije);
+
+    // The import; throws EPaket with the user's message when the package is refused or the
+    // import fails (the database is then as before).
+    RezultatUvozaFinancijsko Uvezi();
+
+    // The progress label's text as it changes.
+    std::function<void(const QString&)> Labela;
+
+private:
+    int stage(const QString& tablica, const QStringList& kolone, const QStringList& obvezne);
+    void izvrsi(const QString& tablica, const QString& sql, int* broj = nullptr);
+    QStringList kolone(const QString& tablica) const;
+    void provjeriJedinstveno(const QString& tablica, const QString& kljuc, const QString& sto);
+
+    ado::TADOConnection& conn_;
+    OpcijeUvozaFinancijsko o_;
+    QString mapa_;
+    QString format_;
+};
+
+} // namespace razmjena

@@ -1,0 +1,265 @@
+// The archive of issued invoices: the receipts of a day archived after the fact come back
+// whole into a database that lost them (one deleted, one with its fiscal data and an item
+// changed), and an archive of the wrong module, of another entity, with a value its column
+// cannot take or a path out of its folder refuses the whole import.
+#include "razmjena/ArhivaRacuna.h"
+#include "razmjena/PaketPodataka.h"
+
+#include "fiskal/TKWF.h"
+#include "platform/ado/TADOQuery.h"
+#include "razmjena/tests/FiksturaRazmjene.h"
+#include "shell/CommonFiles.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace razmjenatest;
+
+namespace {
+
+class ArhivaRacuna : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<ado::TADOConnection> blagajnik;
+    static inline QString ro, drugiRo, pj, blagajna, dokument, prvi, drugi;
+    QTemporaryDir arhiva, temp, program;
+
+    static QString id(ado::TADOConnection& c, const QString& s) {
+        return c.ExecuteScalar(s + " RETURNING ID").toString();
+    }
+
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        const QString ime = "arhiva_blagajnik_" + QString::number(QCoreApplication::applicationPid());
+        blagajnik = testsupport::vezaNovogKorisnika(ime, "Arhiva-26");
+        for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(ime, "POS blagajna", op);
+        ado::TADOConnection& v = testsupport::connOwner();
+        ro = id(v,
+                "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Arhiva d.o.o.', '33392005961')");
+        drugiRo = id(
+            v, "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Drugi d.o.o.', '94577403194')");
+        pj = id(
+            v,
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+            "RobnoRadiExportRacuna) VALUES (" +
+                sql(ro) + ", 'Trgovina', 'T1', 'PJ1', 1)");
+        blagajna = id(
+            v,
+            "INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, Naziv, FiskalnaOznakaBlagajne) VALUES (" +
+                sql(pj) + ", 'Blagajna 3', '3')");
+        dokument = id(v, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun arhive')");
+        // A receipt is issued with its lines in one transaction, as the till issues it.
+        const auto racun = [&](int broj, const QString& vrijeme, const QString& iznos) {
+            blagajnik->BeginTrans();
+            const QString z =
+                id(*blagajnik,
+                   "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                   "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, FisDatumVrijemeIzdavanja, "
+                   "Gotovina, IznosUkupnoPotrazuje, FisJIR) VALUES (" +
+                       sql(ro) + ", " + sql(pj) + ", " + sql(dokument) + ", " + sql(blagajna) +
+                       ", '2026-03-05', " + QString::number(broj) + ", " + sql("2026-03-05 " + vrijeme) +
+                       ", " + iznos + ", " + iznos + ", " + sql("jir-" + QString::number(broj)) + ")");
+            for (int rb = 1; rb <= 2; ++rb)
+                blagajnik->Execute(
+                    "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                    "IzlaznaCijena, IzlazniIznos) VALUES (" +
+                    sql(z) + ", " + QString::number(rb) + ", 'Kava', " + QString::number(rb) + ", 2.50, " +
+                    QString::number(rb * 2.5, 'f', 2) + ")");
+            blagajnik->CommitTrans();
+            return z;
+        };
+        prvi = racun(125, "14:07:09", "7.50");
+        drugi = racun(126, "18:00:01", "7.50");
+    }
+
+    static void TearDownTestSuite() { blagajnik.reset(); }
+
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET RobnoPutanjaZaExportRacuna = " + sql(arhiva.path()) +
+            " WHERE ID = " + sql(pj));
+    }
+
+    // The day's receipts of the unit as the database holds them, every column but the issuing
+    // transaction's mark that the guards keep.
+    static QString racuni() {
+        return blagajnik
+            ->ExecuteScalar(
+                "SELECT string_agg(x, E'\\n' ORDER BY x) FROM (SELECT (to_jsonb(z) - "
+                "'izdanutransakciji')::text AS x FROM "
+                "POSBlagajnaZaglavlja z WHERE z.PoslovnaJedinicaID = " +
+                sql(pj) +
+                " UNION ALL SELECT to_jsonb(s)::text FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja "
+                "z ON z.ID = s.ZaglavljeID WHERE z.PoslovnaJedinicaID = " +
+                sql(pj) + ") t")
+            .toString();
+    }
+
+    QString arhiviraj() {
+        fiskal::TKWF kwf(QStringList{program.path() + "/welmo"}, program.path() + "/welmo", "Welmo.ini");
+        razmjena::OpcijeArhiviranja o;
+        o.modul = "POS blagajna";
+        o.radnaOrganizacijaID = ro;
+        o.poslovnaJedinicaID = pj;
+        o.fiskalnaOznakaBlagajne = "3";
+        o.odDatuma = o.doDatuma = QDate(2026, 3, 5);
+        EXPECT_EQ(razmjena::ArhivirajRacune(*blagajnik, kwf, o), 2);
+        return arhiva.path() + "/2026-03-05_PJ1_3.zip";
+    }
+};
+
+TEST_F(ArhivaRacuna, ADaysReceiptsComeBackWholeIntoADatabaseThatLostThem) {
+    const QString zip = arhiviraj();
+    ASSERT_TRUE(QFile::exists(zip));
+    const QString prije = racuni();
+    // As a backup older than the receipts leaves the database: the second is gone, the first
+    // lost its fiscal data and an item's quantity.
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + sql(drugi));
+    vlasnik.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + sql(drugi));
+    vlasnik.Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = NULL WHERE ID = " + sql(prvi));
+    vlasnik.Execute("UPDATE POSBlagajnaStavke SET IzlaznaKolicina = 9 WHERE ZaglavljeID = " + sql(prvi));
+    ASSERT_NE(racuni(), prije);
+
+    const QStringList zaglavlja = razmjena::RaspakirajArhivu(zip, temp.path(), false);
+    EXPECT_EQ(zaglavlja,
+              (QStringList{"2026-03-05_18-00-01_PJ1_3_126_Z.adtg", "2026-03-05_14-07-09_PJ1_3_125_Z.adtg"}));
+    // The database owner brings them back.
+    EXPECT_EQ(razmjena::UveziArhiviraneRacune(vlasnik, "POS blagajna", ro, temp.path(), zaglavlja), 2);
+    EXPECT_EQ(racuni().toStdString(), prije.toStdString());
+}
+
+TEST_F(ArhivaRacuna, AWrongForeignBrokenOrHostileArchiveRefusesTheWholeImport) {
+    const QString zip = arhiviraj();
+    QTemporaryDir van;
+    ASSERT_TRUE(shell::RaspakirajZip(zip, van.path(), "*.*", false));
+    const QString z125 = "2026-03-05_14-07-09_PJ1_3_125_Z.adtg",
+                  s125 = "2026-03-05_14-07-09_PJ1_3_125_S.adtg";
+    const QString z126 = "2026-03-05_18-00-01_PJ1_3_126_Z.adtg",
+                  s126 = "2026-03-05_18-00-01_PJ1_3_126_S.adtg";
+    const auto spremi = [&](const QString& upit) {
+        ado::TADOQuery q;
+        q.SetConnection(blagajnik.get());
+        q.SQL.SetText(upit);
+        q.Open();
+        q.SaveToFile(van.path() + "/_x.adtg", ado::pfADTG);
+        return procitaj(van.path() + "/_x.adtg");
+    };
+    const QByteArray tudi =
+        spremi("SELECT ID, " + sql(drugiRo) +
+               "::uuid AS RadnaOrganizacijaID, Broj, 'POSBlagajnaZaglavlja'::citext AS TableName "
+               "FROM POSBlagajnaZaglavlja WHERE ID = " +
+               sql(drugi));
+    const QByteArray prodaja =
+        spremi("SELECT ID, RadnaOrganizacijaID, 'FakturiranjeZaglavlja'::citext AS TableName "
+               "FROM POSBlagajnaZaglavlja WHERE ID = " +
+               sql(drugi));
+    const QByteArray losIznos =
+        spremi("SELECT ID, RadnaOrganizacijaID, 'sedam'::text AS Gotovina, "
+               "'POSBlagajnaZaglavlja'::citext AS TableName FROM POSBlagajnaZaglavlja WHERE "
+               "ID = " +
+               sql(drugi));
+    const QByteArray stavkeTudeg =
+        spremi("SELECT ID, " + sql(prvi) +
+               "::uuid AS ZaglavljeID, 'POSBlagajnaStavke'::citext AS TableName FROM "
+               "POSBlagajnaStavke WHERE ZaglavljeID = " +
+               sql(drugi));
+    const QList<std::pair<QString, QByteArray>> dobri = {{z125, procitaj(van.path() + "/" + z125)},
+                                                         {s125, procitaj(van.path() + "/" + s125)},
+                                                         {z126, procitaj(van.path() + "/" + z126)},
+                                                         {s126, procitaj(van.path() + "/" + s126)}};
+    const auto sa = [&](const QString& ime, const QByteArray& b) {
+        auto d = dobri;
+        for (auto& x : d)
+            if (x.first == ime)
+                x.second = b;
+        return d;
+    };
+    struct Slucaj {
+        const char* naziv;
+        QList<std::pair<QString, QByteArray>> stavke;
+        const char* modul;
+        const char* poruka;
+    };
+    auto izvan = dobri;
+    izvan.append({"../" + z126, "x"});
+    const QList<Slucaj> slucajevi = {
+        {"another module's archive", dobri, "Prodaja", "neodgovarajuća arhiva zaglavlja"},
+        {"a header of the wrong table", sa(z126, prodaja), "POS blagajna", "neodgovarajuća arhiva zaglavlja"},
+        {"another entity's receipt", sa(z126, tudi), "POS blagajna", "pripada drugom poslovnom subjektu"},
+        {"a value its column cannot take", sa(z126, losIznos), "POS blagajna",
+         "neuspjelo ažuriranje tablice"},
+        {"items of another receipt", sa(s126, stavkeTudeg), "POS blagajna", "ne pripadaju računu"},
+        {"a path out of the folder", izvan, "POS blagajna", "izvan mape paketa"},
+    };
+    const QString prije = racuni();
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    // The later receipt lost its fiscal data: an import that stops must not bring it back either.
+    vlasnik.Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = NULL WHERE ID = " + sql(prvi));
+    const QString oštećeno = racuni();
+    for (const Slucaj& s : slucajevi) {
+        const QString put = temp.path() + "/../arhiva_slucaj.zip";
+        zapakiraj(put, s.stavke);
+        try {
+            const QStringList z = razmjena::RaspakirajArhivu(put, temp.path(), false);
+            razmjena::UveziArhiviraneRacune(vlasnik, s.modul, ro, temp.path(), z);
+            ADD_FAILURE() << s.naziv << ": imported";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_TRUE(e.poruka().contains(QString::fromUtf8(s.poruka)))
+                << s.naziv << ": " << e.poruka().toStdString();
+        }
+        EXPECT_EQ(racuni().toStdString(), oštećeno.toStdString()) << s.naziv;
+        QFile::remove(put);
+    }
+    // The good archive still mends it.
+    const QStringList z = razmjena::RaspakirajArhivu(zip, temp.path(), false);
+    razmjena::UveziArhiviraneRacune(vlasnik, "POS blagajna", ro, temp.path(), z);
+    EXPECT_EQ(racuni().toStdString(), prije.toStdString());
+}
+
+TEST_F(ArhivaRacuna, ArchivingNeedsTheUnitsSwitchADateAndReceiptsInTheRange) {
+    fiskal::TKWF kwf(QStringList{program.path() + "/welmo"}, program.path() + "/welmo", "Welmo.ini");
+    razmjena::OpcijeArhiviranja o;
+    o.modul = "POS blagajna";
+    o.radnaOrganizacijaID = ro;
+    o.poslovnaJedinicaID = pj;
+    o.fiskalnaOznakaBlagajne = "3";
+    o.odDatuma = o.doDatuma = QDate(2026, 3, 6);
+    try {
+        razmjena::ArhivirajRacune(*blagajnik, kwf, o);
+        ADD_FAILURE();
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_EQ(e.poruka(), QString::fromUtf8("Pod zadanim uvjetima ne postoje računi za arhiviranje."));
+    }
+    o.odDatuma = QDate(2026, 3, 7);
+    o.fiskalnaOznakaBlagajne.clear();
+    try {
+        razmjena::ArhivirajRacune(*blagajnik, kwf, o);
+        ADD_FAILURE();
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_EQ(e.poruka(),
+                  QString::fromUtf8("- Neispravno upisan datum.\r\n- Niste izabrali blagajnu.\r\n"));
+    }
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0 WHERE ID = " + sql(pj));
+    try {
+        razmjena::ArhivirajRacune(*blagajnik, kwf, o);
+        ADD_FAILURE();
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_TRUE(
+            e.poruka().startsWith(QString::fromUtf8("Provjerite da li je za izabranu poslovnu jedinicu")));
+    }
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1 WHERE ID = " + sql(pj));
+    EXPECT_TRUE(QDir(arhiva.path()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace

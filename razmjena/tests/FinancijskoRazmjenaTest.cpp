@@ -1,0 +1,470 @@
+// A year of general-ledger data exported from one installation and imported into another: the
+// vouchers, items, matchings and VAT-book rows come out equal to the source, a second import
+// adds nothing, and a damaged, hostile or foreign package is refused with nothing written.
+#include "razmjena/IzvozFinancijsko.h"
+#include "razmjena/PaketPodataka.h"
+#include "razmjena/UvozFinancijsko.h"
+
+#include "razmjena/tests/FiksturaRazmjene.h"
+
+#include "razmjena/TfrmFinancijskoIzvozPodataka.h"
+#include "razmjena/TfrmFinancijskoUvozPodataka.h"
+
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonFiles.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace razmjenatest;
+
+namespace {
+
+const QString kOIB = QStringLiteral("94577403194");
+
+class FinancijskoRazmjena : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<Instalacija> a, b;
+    static inline QString roA, roB;
+    QTemporaryDir radna, lokalna, paketi;
+
+    static QString id(ado::TADOConnection& c, const QString& s) {
+        return c.ExecuteScalar(s + " RETURNING ID").toString();
+    }
+
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        a = izvor("razmjena_a_" + pid);
+        b = odrediste("razmjena_b_" + pid);
+        a->owner().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Centrala')");
+        roA = id(a->owner(), "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Razmjena', "
+                             "'Razmjena d.o.o.', " +
+                                 sql(kOIB) + ")");
+        roB = id(b->owner(), "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Razmjena', "
+                             "'Razmjena d.o.o.', " +
+                                 sql(kOIB) + ")");
+        // The destination knows Beta by name only; the package gives it the tax number.
+        b->owner().Execute(
+            "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto) VALUES ('Beta d.o.o.', 'Split', "
+            "'Split')");
+        ado::TADOConnection& c = *a->knjigovoda;
+        const QString tem = id(c, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES "
+                                  "('Temeljnica razmjene', 'TEM')");
+        const QString izv = id(c, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES "
+                                  "('Izvod razmjene', 'IZV')");
+        const auto konto = [&](const QString& broj, const QString& naziv) {
+            return id(c,
+                      "INSERT INTO KontniPlan (Konto, Naziv) VALUES (" + sql(broj) + ", " + sql(naziv) + ")");
+        };
+        const QString k1000 = konto("R1000", "Žiro račun"), k1200 = konto("R1200", "Kupci"),
+                      k1400 = konto("R1400", "Pretporez"), k2200 = konto("R2200", "Dobavljači"),
+                      k4000 = konto("R4000", "Troškovi"), k7500 = konto("R7500", "Prihodi");
+        const QString alfa =
+            id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj, Mjesto) VALUES "
+                  "('Alfa d.d.', 'Zagreb', '69435151530', 'Zagreb')");
+        const QString beta =
+            id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj, Mjesto, Adresa) "
+                  "VALUES ('Beta d.o.o.', 'Split', '38612345675', 'Split', 'Riva 1')");
+        const QString uprava =
+            id(c, "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(roA) +
+                      ", 'R01', 'Uprava')");
+        const QString prodaja =
+            id(c, "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(roA) +
+                      ", 'R02', 'Prodaja')");
+        const QString ira = id(c, "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA razmjene')");
+        const QString ura = id(c, "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga URA razmjene')");
+        const auto temeljnica = [&](const QString& vrsta, int broj, const QString& datum,
+                                    const QString& opis) {
+            return id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                         "Godina, Broj, Opis) VALUES (" +
+                             sql(roA) + ", " + sql(vrsta) + ", " + sql(datum) + ", " + datum.left(4) + ", " +
+                             QString::number(broj) + ", " + sql(opis) + ")");
+        };
+        const auto stavka = [&](const QString& z, int rb, const QString& k, const QString& p,
+                                const QString& m, const QString& opis, const QString& d, const QString& pot) {
+            const auto ili = [](const QString& x) { return x.isEmpty() ? QString("NULL") : sql(x); };
+            return id(c,
+                      "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                      "MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                          sql(z) + ", " + QString::number(rb) + ", " + sql(k) + ", " + ili(p) + ", " +
+                          ili(m) + ", " + sql(opis) + ", " + d + ", " + pot + ", " + d + ", " + pot + ")");
+        };
+        QString z = temeljnica(tem, 90, "2025-12-20", "Prošla godina");
+        stavka(z, 1, k1200, alfa, {}, "Račun 90", "200", "0");
+        stavka(z, 2, k7500, {}, prodaja, "Prihod 90", "0", "200");
+        z = temeljnica(tem, 1, "2026-01-15", "Izlazni račun 1");
+        const QString racun1 = stavka(z, 1, k1200, alfa, {}, "Račun 1", "1000", "0");
+        stavka(z, 2, k7500, {}, prodaja, "Prihod 1", "0", "1000");
+        c.Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, DatumDokumenta, DatumValute, UkupanIznos, "
+                  "Osnovica25, Porez25) VALUES (" +
+                  sql(racun1) + ", " + sql(ira) + ", '2026-01-15', '2026-02-14', 1000, 800, 200)");
+        z = temeljnica(izv, 1, "2026-02-10", "Izvod 1");
+        stavka(z, 1, k1000, {}, {}, "Priljev", "600", "0");
+        const QString uplata1 = stavka(z, 2, k1200, alfa, {}, "Uplata Alfa", "0", "600");
+        z = temeljnica(tem, 2, "2026-03-05", "Ulazni račun Beta");
+        stavka(z, 1, k4000, {}, uprava, "Usluga", "400", "0");
+        stavka(z, 2, k1400, {}, {}, "Pretporez", "100", "0");
+        const QString racunBeta = stavka(z, 3, k2200, beta, {}, "Račun Beta", "0", "500");
+        c.Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, DatumDokumenta, DatumValute, UkupniIznos, "
+                  "Osnovica25, Pretporez25MSO) VALUES (" +
+                  sql(racunBeta) + ", " + sql(ura) + ", '2026-03-05', '2026-04-04', 500, 400, 100)");
+        z = temeljnica(izv, 2, "2026-04-01", "Izvod 2");
+        const QString placanjeBeta = stavka(z, 1, k2200, beta, {}, "Plaćanje Beta", "500", "0");
+        stavka(z, 2, k1000, {}, {}, "Odljev", "0", "500");
+        c.Execute("SELECT sp_Zatvori_Stavku(" + sql(racun1) + "::uuid, " + sql(uplata1) + "::uuid, 0, 600)");
+        c.Execute("SELECT sp_Zatvori_Stavku(" + sql(racunBeta) + "::uuid, " + sql(placanjeBeta) +
+                  "::uuid, 500, 0)");
+    }
+
+    static void TearDownTestSuite() {
+        if (b)
+            ukloni(*b);
+        if (a)
+            ukloni(*a);
+        b.reset();
+        a.reset();
+    }
+
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+    }
+
+    QString izvezi(bool xml = true) {
+        razmjena::OpcijeIzvozaFinancijsko o;
+        o.radnaOrganizacijaID = roA;
+        o.odDatuma = QDate(2026, 1, 1);
+        o.doDatuma = QDate(2026, 12, 31);
+        o.xml = xml;
+        o.radnaMapa = radna.path();
+        razmjena::IzvozFinancijskoPodataka izvoz(*a->knjigovoda, o);
+        const QString zip = izvoz.Izvezi();
+        // The package leaves the work folder, as it goes to a disk folder.
+        const QString cilj = paketi.path() + "/" + QFileInfo(zip).fileName();
+        QFile::remove(cilj);
+        EXPECT_TRUE(QFile::copy(zip, cilj));
+        return cilj;
+    }
+
+    razmjena::RezultatUvozaFinancijsko uvezi(const QString& zip, bool xml = true, const QString& ro = roB) {
+        razmjena::OpcijeUvozaFinancijsko o;
+        o.radnaOrganizacijaID = ro;
+        o.xml = xml;
+        o.zip = zip;
+        o.mapa = lokalna.path();
+        razmjena::UvozFinancijskoPodataka uvoz(*b->knjigovoda, o);
+        return uvoz.Uvezi();
+    }
+
+    // The ledger of 2026 as a reader compares it: every row by its natural keys, sorted.
+    static QStringList knjige(ado::TADOConnection& c) {
+        const QString kljuc = "r.PorezniBroj || ' ' || d.Naziv || ' ' || z.Godina || '/' || z.Broj";
+        const QString od =
+            " FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+            "RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN FinancijskoDokumentiKnjizenja "
+            "d ON d.ID = z.DokumentKnjizenjaID";
+        const QStringList upiti = {
+            "SELECT 'Z ' || " + kljuc +
+                " || ' ' || z.Datum::date || ' ' || z.Opis || ' ' || z.Dugovni || ' ' || z.Potrazni FROM "
+                "FinancijskoZaglavlja z JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN "
+                "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.Godina = 2026",
+            "SELECT 'S ' || " + kljuc +
+                " || ' #' || s.RedniBroj || ' ' || k.Konto || ' ' || COALESCE(p.PorezniBroj, '-') || ' ' || "
+                "COALESCE(m.Oznaka, '-') || ' ' || s.Opis || ' ' || s.Dugovni || ' ' || s.Potrazni || ' ' || "
+                "s.DugovniOtvoren || ' ' || s.PotrazniOtvoren" +
+                od +
+                " JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN PoslovniPartneri p ON p.ID = "
+                "s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE z.Godina = "
+                "2026",
+            "SELECT 'V ' || " + kljuc +
+                " || ' #' || s.RedniBroj || ' ~ ' || d2.Naziv || ' ' || z2.Broj || ' #' || "
+                "s2.RedniBroj || ' ' || v.Iznos1 || ' ' || v.Iznos2 || ' ' || v.Iks FROM FinancijskoVeze v "
+                "JOIN "
+                "FinancijskoStavke s ON s.ID = v.Stavka1ID JOIN FinancijskoZaglavlja z ON z.ID = "
+                "s.ZaglavljeID "
+                "JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN FinancijskoDokumentiKnjizenja "
+                "d ON "
+                "d.ID = z.DokumentKnjizenjaID JOIN FinancijskoStavke s2 ON s2.ID = v.Stavka2ID JOIN "
+                "FinancijskoZaglavlja z2 ON z2.ID = s2.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d2 ON "
+                "d2.ID "
+                "= z2.DokumentKnjizenjaID",
+            "SELECT 'IRA ' || " + kljuc +
+                " || ' #' || s.RedniBroj || ' ' || b.Naziv || ' ' || i.DatumDokumenta::date || ' ' || "
+                "i.DatumValute::date || ' ' || i.UkupanIznos || ' ' || i.Osnovica25 || ' ' || i.Porez25 FROM "
+                "FinancijskoIRA i JOIN PorezneKnjige b ON b.ID = i.KnjigaID JOIN FinancijskoStavke s ON s.ID "
+                "= "
+                "i.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN RadneOrganizacije r ON "
+                "r.ID "
+                "= z.RadnaOrganizacijaID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+                "z.DokumentKnjizenjaID",
+            "SELECT 'URA ' || " + kljuc +
+                " || ' #' || s.RedniBroj || ' ' || b.Naziv || ' ' || i.DatumDokumenta::date || ' ' || "
+                "i.DatumValute::date || ' ' || i.UkupniIznos || ' ' || i.Osnovica25 || ' ' || "
+                "i.Pretporez25MSO "
+                "FROM FinancijskoURA i JOIN PorezneKnjige b ON b.ID = i.KnjigaID JOIN FinancijskoStavke s ON "
+                "s.ID "
+                "= i.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN RadneOrganizacije r "
+                "ON "
+                "r.ID = z.RadnaOrganizacijaID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+                "z.DokumentKnjizenjaID",
+        };
+        QStringList redovi;
+        for (const QString& u : upiti) {
+            ado::TADOQuery q;
+            q.SetConnection(&c);
+            q.SQL.SetText(u);
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                redovi << q.Fields(0).AsString();
+        }
+        redovi.sort();
+        return redovi;
+    }
+};
+
+TEST_F(FinancijskoRazmjena, AYearImportedIntoAnotherDatabaseEqualsTheSourceAndASecondImportAddsNothing) {
+    const QString zip = izvezi();
+    EXPECT_EQ(QFileInfo(zip).fileName(), "Financijsko_" + kOIB + ".zip");
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(zip);
+    // Hand-counted from the fixture: four vouchers of 2026 with 2 + 2 + 3 + 2 items, one
+    // issued-invoice and one received-invoice row, two matchings.
+    EXPECT_EQ(r.zaglavlja, 4);
+    EXPECT_EQ(r.stavke, 9);
+    EXPECT_EQ(r.ira, 1);
+    EXPECT_EQ(r.ura, 1);
+    EXPECT_EQ(r.veze, 2);
+    const QStringList uOdredistu = knjige(*b->knjigovoda);
+    EXPECT_EQ(uOdredistu.join("\n").toStdString(), knjige(*a->knjigovoda).join("\n").toStdString());
+    EXPECT_EQ(uOdredistu.size(), 4 + 9 + 2 + 1 + 1);
+    // Invoice 1 of 1.000,00 is open for 400,00 after the payment of 600,00; Beta's invoice is
+    // closed wholly.
+    EXPECT_TRUE(uOdredistu.contains("S " + kOIB +
+                                    " Temeljnica razmjene 2026/1 #1 R1200 69435151530 - Račun 1 "
+                                    "1000.0000 0.0000 400.0000 0.0000"))
+        << uOdredistu.join("\n").toStdString();
+    EXPECT_TRUE(uOdredistu.join("\n").contains("Račun Beta 0.0000 500.0000 0.0000 0.0000"));
+    // Beta, known here by name only, has taken the package's tax number and address.
+    EXPECT_EQ(b->knjigovoda
+                  ->ExecuteScalar("SELECT count(*) || ' ' || max(PorezniBroj) || ' ' || max(Adresa) FROM "
+                                  "PoslovniPartneri WHERE Naziv1 = 'Beta d.o.o.'")
+                  .toString(),
+              "1 38612345675 Riva 1");
+
+    const razmjena::RezultatUvozaFinancijsko drugi = uvezi(izvezi());
+    EXPECT_EQ(drugi.zaglavlja + drugi.stavke + drugi.ira + drugi.ura + drugi.veze + drugi.partneri +
+                  drugi.konta + drugi.mjestaTroska,
+              0);
+    EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), uOdredistu.join("\n").toStdString());
+}
+
+// Writes a ZIP of entries: a file on disk, or raw bytes.
+
+TEST_F(FinancijskoRazmjena, ABrokenForeignOrHostilePackageIsRefusedAndNothingIsImported) {
+    const QString dobar = izvezi();
+    QTemporaryDir raspakirano;
+    ASSERT_TRUE(shell::RaspakirajZip(dobar, raspakirano.path(), "*.*", false));
+    QList<std::pair<QString, QByteArray>> datoteke;
+    for (const QString& ime : QDir(raspakirano.path()).entryList(QDir::Files))
+        datoteke.append({ime, procitaj(raspakirano.path() + "/" + ime)});
+    const auto bez = [&](const QString& ime) {
+        auto d = datoteke;
+        d.removeIf([&](const auto& x) { return x.first == ime; });
+        return d;
+    };
+    const auto spremiUpit = [&](const QString& upit) {
+        ado::TADOQuery q;
+        q.SetConnection(a->knjigovoda.get());
+        q.SQL.SetText(upit);
+        q.Open();
+        const QString put = raspakirano.path() + "/_izmjena.XML";
+        q.SaveToFile(put, ado::pfXML);
+        return procitaj(put);
+    };
+    // The list with the items before their vouchers.
+    const QByteArray obrnutRed = spremiUpit("SELECT gen_random_uuid() AS ID, t AS NazivVezneTablice, "
+                                            "NULL::text AS SQLZaCreateTable, n AS RedniBroj "
+                                            "FROM (VALUES ('RadneOrganizacije', 1), ('FinancijskoStavke', "
+                                            "2), ('FinancijskoZaglavlja', 3)) x(t, n) "
+                                            "ORDER BY n");
+    // A voucher twice: one key, two rows.
+    const QByteArray dvaputIsti = spremiUpit(
+        "SELECT z.*, r.PorezniBroj, r.Naziv1 AS RONaziv1, d.Naziv AS FDKNaziv, d.Naziv AS Naziv FROM "
+        "FinancijskoZaglavlja z JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN "
+        "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID, generate_series(1, 2) WHERE "
+        "z.Godina = "
+        "2026 AND z.Broj = 1");
+    const QByteArray losIznos = spremiUpit(
+        "SELECT s.ID, r.PorezniBroj, d.Naziv, z.Godina, z.Broj, s.RedniBroj, 'R1200'::text AS Konto, s.Opis, "
+        "'tisuću'::text AS Dugovni, s.Potrazni FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID "
+        "= "
+        "s.ZaglavljeID JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN "
+        "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.Godina = 2026");
+    const QByteArray drugiSubjekt = spremiUpit("SELECT ID, Naziv, '11111111111'::text AS PorezniBroj FROM "
+                                               "RadneOrganizacije WHERE ID = " +
+                                               sql(roA));
+    const QByteArray nule(20 * 1024 * 1024, '\0');
+    const auto zamijeni = [&](const QString& ime, const QByteArray& sadrzaj) {
+        auto d = bez(ime);
+        d.append({ime, sadrzaj});
+        return d;
+    };
+    const QByteArray cijeli = procitaj(dobar);
+    struct Slucaj {
+        const char* naziv;
+        QList<std::pair<QString, QByteArray>> stavke; // empty: the bytes below
+        QByteArray bajtovi;
+        const char* poruka;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"truncated", {}, cijeli.left(cijeli.size() / 2), "nije ispravna ZIP datoteka"},
+        {"wrong order", zamijeni("_ListaTablica.XML", obrnutRed), {}, "nije na svom mjestu"},
+        {"a key twice", zamijeni("FinancijskoZaglavlja.XML", dvaputIsti), {}, "dvaput temeljnicu"},
+        {"a value that is no amount",
+         zamijeni("FinancijskoStavke.XML", losIznos),
+         {},
+         "neispravnu vrijednost u koloni Dugovni"},
+        {"another entity's rows",
+         zamijeni("RadneOrganizacije.XML", drugiSubjekt),
+         {},
+         "drugom poslovnom subjektu"},
+        {"a missing table file", bez("FinancijskoStavke.XML"), {}, "ne postoji datoteka"},
+        {"a zip bomb", zamijeni("FinancijskoStavke.XML", nule), {}, "raspakiranje"},
+        {"a path out of the folder", zamijeni("../FinancijskoStavke.XML", "x"), {}, "izvan mape paketa"},
+    };
+    const QStringList prije = knjige(*b->knjigovoda);
+    const QString brojPartnera = "SELECT count(*) FROM PoslovniPartneri";
+    const QVariant partneriPrije = b->knjigovoda->ExecuteScalar(brojPartnera);
+    for (const Slucaj& s : slucajevi) {
+        const QString put = paketi.path() + "/Financijsko_" + kOIB + ".zip";
+        if (s.stavke.isEmpty()) {
+            QFile f(put);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(s.bajtovi);
+        } else {
+            zapakiraj(put, s.stavke);
+        }
+        try {
+            uvezi(put);
+            ADD_FAILURE() << s.naziv << ": imported";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_TRUE(e.poruka().contains(QString::fromUtf8(s.poruka)))
+                << s.naziv << ": " << e.poruka().toStdString();
+        }
+        EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), prije.join("\n").toStdString()) << s.naziv;
+        EXPECT_EQ(b->knjigovoda->ExecuteScalar(brojPartnera), partneriPrije) << s.naziv;
+    }
+    // A package for another entity than the one worked in.
+    izvezi();
+    const QString drugi =
+        id(b->owner(), "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Drugi', "
+                       "'02384596581')");
+    try {
+        uvezi(dobar, true, drugi);
+        ADD_FAILURE() << "imported for another entity";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_EQ(e.poruka(), QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju."));
+    }
+    // Read with the other format it was written with, the list is missing.
+    try {
+        uvezi(dobar, false);
+        ADD_FAILURE() << "read as ADTG";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_TRUE(
+            e.poruka().startsWith(QString::fromUtf8("Na izabranoj lokaciji uvoza ne postoji datoteka:")))
+            << e.poruka().toStdString();
+    }
+    EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), prije.join("\n").toStdString());
+}
+
+TEST_F(FinancijskoRazmjena, AnExportWithoutTheServersNameOrWithAPartnerWithoutTaxNumberWritesNothing) {
+    a->owner().Execute("DELETE FROM PostavkeServer");
+    try {
+        izvezi();
+        ADD_FAILURE() << "exported without a server name";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_TRUE(e.poruka().startsWith(
+            QString::fromUtf8("Za izvoz podataka mora biti ažuriran naziv SQL servera")));
+    }
+    a->owner().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Centrala')");
+    a->knjigovoda->Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE Naziv1 = 'Alfa d.d.'");
+    try {
+        izvezi();
+        ADD_FAILURE() << "exported with a partner without tax number";
+    } catch (const razmjena::EPaket& e) {
+        // Alfa has three items in the period: one line, with its name.
+        EXPECT_TRUE(e.poruka().endsWith(
+            QString::fromUtf8("\r\n- Nedostaje poslovni partneri - porezni broj za: Alfa d.d.")))
+            << e.poruka().toStdString();
+    }
+    EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip", "*.XML"}, QDir::Files).isEmpty());
+    a->knjigovoda->Execute(
+        "UPDATE PoslovniPartneri SET PorezniBroj = '69435151530' WHERE Naziv1 = 'Alfa d.d.'");
+}
+
+TEST_F(FinancijskoRazmjena, TheBookkeeperExportsToADiskFolderAndImportsFromItThroughTheDialogs) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    QTemporaryDir program, usb;
+    // A dialog frees itself when it closes.
+    QPointer<razmjena::TfrmFinancijskoIzvozPodataka> pi =
+        new razmjena::TfrmFinancijskoIzvozPodataka(nullptr, *a->knjigovoda, roA, program.path());
+    auto& izvoz = *pi;
+    izvoz.RunCreate();
+    izvoz.show();
+    // The dialog opens on the previous month, XML and the transfer server.
+    EXPECT_TRUE(izvoz.rbOdDoDatuma->isChecked());
+    EXPECT_TRUE(izvoz.rbFormatXML->isChecked());
+    EXPECT_TRUE(izvoz.rbMjestoFTP->isChecked());
+    EXPECT_EQ(izvoz.dtpOdDatuma->date().day(), 1);
+    izvoz.dtpOdDatuma->setDate(QDate(2026, 1, 1));
+    izvoz.dtpDoDatuma->setDate(QDate(2026, 12, 31));
+    izvoz.edtMjestoUSB->setText(usb.path());
+    EXPECT_TRUE(izvoz.rbMjestoUSB->isChecked());
+    izvoz.btnPrikazi->click();
+    ASSERT_FALSE(dijalozi.shown().empty());
+    EXPECT_EQ(dijalozi.shown().back().text,
+              QString::fromUtf8("Prijenos podataka na zadanu lokaciju je obavljen."));
+    const QString zip = usb.path() + "/Financijsko_" + kOIB + ".zip";
+    ASSERT_TRUE(QFile::exists(zip));
+
+    QPointer<razmjena::TfrmFinancijskoUvozPodataka> pu =
+        new razmjena::TfrmFinancijskoUvozPodataka(nullptr, *b->knjigovoda, roB, program.path());
+    auto& uvoz = *pu;
+    uvoz.RunCreate();
+    uvoz.show();
+    EXPECT_FALSE(uvoz.edtZipDatoteka->isEnabled());
+    uvoz.rbMjestoUSB->setChecked(true);
+    EXPECT_TRUE(uvoz.edtZipDatoteka->isEnabled());
+    uvoz.edtZipDatoteka->setText(zip);
+    // The package is unpacked beside it: refused, nothing read.
+    uvoz.edtMapaLokalna->setText(usb.path());
+    uvoz.btnPrikazi->click();
+    EXPECT_EQ(
+        dijalozi.shown().back().text,
+        QString::fromUtf8("Lokalna mapa za raspakiranje podataka\r\nmora biti različita od mape u kojoj se "
+                          "nalazi ZIP datoteka!"));
+    uvoz.edtMapaLokalna->setText(lokalna.path());
+    uvoz.btnPrikazi->click();
+    EXPECT_TRUE(dijalozi.shown().back().text.startsWith(QString::fromUtf8("Uvoz podataka je obavljen.")))
+        << dijalozi.shown().back().text.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pi.isNull());
+    EXPECT_TRUE(pu.isNull());
+    EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(),
+              knjige(*a->knjigovoda).join("\n").toStdString());
+}
+
+} // namespace
