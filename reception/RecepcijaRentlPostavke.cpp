@@ -154,9 +154,13 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
             framework::Zakljucaj(conn, QStringLiteral("Rentl:") + r.id.trimmed());
             const QString status = r.status.trimmed();
             if (!status.isEmpty() && status != QLatin1String("1")) {
-                // Cancelled at Rentl: its open rows go, the others stay and are named.
+                // Cancelled at Rentl: its open rows that still hold the import's placeholder identity
+                // (document "1") go; a guest whose identity data the desk entered at his check-in
+                // stays, as do the others, and they are named.
                 const int obrisano = framework::Izvrsi(
-                    conn, QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni,
+                    conn,
+                    QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni +
+                        QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1'"),
                     {{QStringLiteral("r"), r.id}});
                 const int ostalo =
                     framework::Skalar(conn,
@@ -169,8 +173,8 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                             .arg(obrisano);
                 if (ostalo > 0)
                     ishod +=
-                        kCRLF + QStringLiteral("Nisu obrisani redovi prijavljeni na eVisitor, odjavljeni ili "
-                                               "naplaćeni: %1.")
+                        kCRLF + QStringLiteral("Nisu obrisani redovi prijavljenih gostiju, prijavljeni na "
+                                               "eVisitor, odjavljeni ili naplaćeni: %1.")
                                     .arg(ostalo);
                 return;
             }

@@ -559,4 +559,20 @@ TEST_F(Rentl, AStayDatedAtTheCheckInKeepsItsDatesWhenTheBookingIsImportedAgain) 
     EXPECT_EQ(boravak("72").toStdString(),
               (d1 + " 14:00 " + d1 + " 14:00 " + dolazak.addDays(4).toString("yyyy-MM-dd") + " 10:00")
                   .toStdString());
+    // Cancelled at Rentl: Mia's booked row goes, Lea, checked in at the desk with her identity
+    // data, stays and is named.
+    Json otkazana = rezervacija(9300, 501, dolazak.addDays(1), 3, {{"id", 71}, {"name", "Lea Perić"}},
+                                Json::array({{{"id", 72}, {"name", "Mia Perić"}, {"isAdditional", "Y"}}}));
+    otkazana["status"] = 3;
+    servis.dodaj(otkazana);
+    poBroju();
+    EXPECT_EQ(tekst("SELECT string_agg(KontaktWebOznakaGosta, ',') FROM PoslovniPartneriKontakti WHERE "
+                    "KontaktWebOznaka = '9300'"),
+              "71");
+    bool javljeno = false;
+    for (const auto& poruka : dijalozi.shown())
+        javljeno |= poruka.text.contains(QString::fromUtf8(
+            "Rezervacija 9300 je otkazana u Rentlu: obrisano redova 1.\r\nNisu obrisani redovi prijavljenih "
+            "gostiju, prijavljeni na eVisitor, odjavljeni ili naplaćeni: 1."));
+    EXPECT_TRUE(javljeno);
 }
