@@ -372,6 +372,48 @@ TEST_F(ProdajaUKnjigeObrtnika, IssuedAndCashInvoicesOfAMonthArePostedOnce) {
               "0");
 }
 
+// A document whose book row the database refuses is posted not at all: its voucher, item, link
+// and status are rolled back with it, the month's other invoice is posted, the refusal is shown;
+// once the database takes it, the next run posts it alone.
+TEST_F(ProdajaUKnjigeObrtnika, ARefusedDocumentLeavesNothingHalfWritten) {
+    QString a, b, c;
+    mjesec(&a, &b, &c);
+    const QString funkcija = "odbij_iru_" + QUuid::createUuid().toString(QUuid::Id128);
+    vlasnik().Execute("CREATE FUNCTION " + funkcija +
+                      "() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN IF EXISTS (SELECT 1 FROM "
+                      "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ID = "
+                      "NEW.StavkaID AND z.RadnaOrganizacijaID = " +
+                      kljuc(obrt.ro) +
+                      " AND s.Dugovni = 250) THEN RAISE EXCEPTION 'Knjiga odbija redak'; END IF; RETURN NEW; "
+                      "END $f$");
+    vlasnik().Execute("CREATE TRIGGER " + funkcija +
+                      " BEFORE INSERT ON ObrtniciIRA FOR EACH ROW EXECUTE "
+                      "FUNCTION " +
+                      funkcija + "()");
+    const QString statusPrije = status(b);
+    const QString poruka = knjiziMjesec("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", racuni);
+    bool odbijeno = false;
+    for (const auto& s : seam.shown())
+        odbijeno = odbijeno || s.text.contains("Knjiga odbija redak");
+    vlasnik().Execute("DROP TRIGGER " + funkcija + " ON ObrtniciIRA");
+    vlasnik().Execute("DROP FUNCTION " + funkcija + "()");
+    EXPECT_EQ(poruka, "Ukupno proknjiženih računa obrtnika: 1.");
+    EXPECT_TRUE(odbijeno);
+    EXPECT_EQ(status(a), "K");
+    EXPECT_NE(statusPrije, "K");
+    EXPECT_EQ(status(b), statusPrije);
+    EXPECT_EQ(upit("SELECT count(*) FROM FakturiranjeObrtnici WHERE FakturiranjeZaglavljeID = " + kljuc(b)),
+              "0");
+    EXPECT_EQ(upit("SELECT count(*) || ' ' || (SELECT count(*) FROM ObrtniciStavke s JOIN ObrtniciZaglavlja "
+                   "x ON x.ID = s.ZaglavljeID WHERE x.RadnaOrganizacijaID = " +
+                   kljuc(obrt.ro) + ") FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(obrt.ro)),
+              "1 1");
+    EXPECT_EQ(knjiziMjesec("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", racuni),
+              "Ukupno proknjiženih računa obrtnika: 1.");
+    EXPECT_EQ(status(b), "K");
+    EXPECT_TRUE(temeljnica(b).startsWith("1200 D 250.00 (250.00) ")) << temeljnica(b).toStdString();
+}
+
 // The two rules are apart: without the cash sales' book the cash run says so and writes nothing,
 // while the issued invoices still post; a rule on an account without a kind names the chart.
 TEST_F(ProdajaUKnjigeObrtnika, AMissingRuleStopsItsRunAlone) {
@@ -501,6 +543,66 @@ TEST_F(ProdajaUKnjigeObrtnika, TheReopeningDialogCanDeleteTheLinksAndMakeTheItem
     EXPECT_EQ(otvoreno(sb), "250.00");
     EXPECT_EQ(otvoreno(placanje), "0.00");
     EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciVeze WHERE Stavka2ID = " + kljuc(placanje)), "0");
+}
+
+// The craftsmen's cards hold the items of the posting year (2026) only: a payment of the
+// customer posted in December 2025 is neither on the open-items card, nor among the counter
+// items of an invoice, nor on the partner card.
+TEST_F(ProdajaUKnjigeObrtnika, TheCardsListTheItemsOfThePostingYearOnly) {
+    QString a, b, c;
+    mjesec(&a, &b, &c);
+    ASSERT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni, a), 1);
+    const QString sa = stavkaRacuna(a);
+    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-01-01'");
+    const QString stara = uplata({2025, 12, 20}, "30");
+    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-02-01'");
+    const QString nova = uplata({2026, 3, 20}, "30");
+    ASSERT_EQ(otvoreno(stara), "30.00");
+    {
+        std::unique_ptr<ledger::automatsko::TfrmFinancijskoKarticaOtvorenihStavaka> k(
+            otvori<ledger::automatsko::TfrmFinancijskoKarticaOtvorenihStavaka>(
+                "TfrmObrtniciKarticaOtvorenihStavaka"));
+        ASSERT_TRUE(k);
+        ASSERT_TRUE(k->OdaberiKonto(okonto("1200")));
+        ASSERT_TRUE(k->OdaberiPartnera(obrt.kupac));
+        EXPECT_TRUE(k->OdaberiStavku(nova));
+        EXPECT_FALSE(k->OdaberiStavku(stara));
+        ASSERT_TRUE(k->OdaberiStavku(sa));
+        framework::Guard([&] { k->btnZatvoriStavkuClick(); });
+        k->rbSve->click();
+        ASSERT_TRUE(k->qZatvaranje->Active());
+        EXPECT_TRUE(k->qZatvaranje->Locate("ID", nova));
+        EXPECT_FALSE(k->qZatvaranje->Locate("ID", stara));
+    }
+    std::unique_ptr<ledger::knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera> f(
+        otvori<ledger::knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera>(
+            "TfrmObrtniciKarticaPoslovnihPartnera"));
+    ASSERT_TRUE(f);
+    const auto bez = [](const QString& id) { return QUuid(id).toString(QUuid::WithoutBraces); };
+    f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(bez(okonto("1200"))));
+    f->cmbPartner->setCurrentIndex(f->cmbPartner->findData(bez(obrt.kupac)));
+    EXPECT_EQ(f->qStavke->RecordCount(), 2);
+    EXPECT_TRUE(f->qStavke->Locate("ID", nova, {}));
+    EXPECT_FALSE(f->qStavke->Locate("ID", stara, {}));
+}
+
+// The reopening dialog of the craftsmen's books warns first and proposes the posting period.
+TEST_F(ProdajaUKnjigeObrtnika, TheReopeningDialogWarnsAndProposesThePostingPeriod) {
+    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-02-01', KnjizenjeDoDatuma = '2026-06-30', "
+                                 "PrikazOdDatuma = NULL, PrikazDoDatuma = NULL");
+    seam.clear();
+    std::unique_ptr<ledger::zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera> d(
+        otvori<ledger::zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera>(
+            "TfrmObrtniciOtvaranjeKarticePoslovnogPartnera"));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(seam.lastText().startsWith(
+        "Pozor!\r\nOtvaranjem kartice poslovnih partnera brišete veze između knjige ulaznih/izlaznih "
+        "računa i knjige primitaka i izdataka.\r\n"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(d->dtpOdDatuma->Date().toDate(), QDate(2026, 2, 1));
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(d->dtpDoDatuma->Date().toDate(),
+              danas >= QDate(2026, 2, 1) && danas <= QDate(2026, 6, 30) ? danas : QDate(2026, 6, 30));
 }
 
 // A book of open items without its carry-over book stops the transfer with the book's name.

@@ -268,6 +268,14 @@ QString TfrmFinancijskoKarticaOtvorenihStavaka::Stavke(const QString& kontoID, c
         sql += " AND z.Datum >= " + rtl::QuotedStr(od) + "::timestamp";
     if (!doD.isEmpty())
         sql += " AND z.Datum < " + rtl::QuotedStr(doD) + "::timestamp + interval '1 day'";
+    // The craftsmen's card and its counter items hold the items of the posting year only.
+    if (&Knjiga_ == &Obrtnici()) {
+        const int godina = Postavka("KnjizenjeGodina").toInt();
+        if (godina > 0)
+            sql += QStringLiteral(" AND z.Datum >= make_date(%1, 1, 1) AND z.Datum < make_date(%2, 1, 1)")
+                       .arg(godina)
+                       .arg(godina + 1);
+    }
     return sql + uvjet + " ORDER BY z.Datum, z.Broj";
 }
 

@@ -53,6 +53,7 @@ PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn, const Knjiga& knjiga
     p.KnjizenjeDoDatuma = datum(o, "knjizenjedodatuma");
     p.PrikazOdDatuma = datum(o, "prikazoddatuma");
     p.PrikazDoDatuma = datum(o, "prikazdodatuma");
+    p.KnjizenjeGodina = o.value("knjizenjegodina").toInt();
     p.DefKnjigaURAID = o.value("defknjigauraid").toString();
     p.DefKnjigaIRAID = o.value("defknjigairaid").toString();
     p.InicijalizacijaStavke = zastavica(o, "inicijalizacijastavke");

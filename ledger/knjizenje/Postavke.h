@@ -22,6 +22,7 @@ namespace ledger::knjizenje {
 struct PostavkeKnjizenja {
     QDate KnjizenjeOdDatuma, KnjizenjeDoDatuma; // posting period
     QDate PrikazOdDatuma, PrikazDoDatuma;       // display period
+    int KnjizenjeGodina = 0;                    // posting year (0: none)
     QString DefKnjigaURAID, DefKnjigaIRAID;
     bool InicijalizacijaStavke = false;
     bool Predlosci = false; // "Ne koristi predloške kod knjiženja"

@@ -72,6 +72,11 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     const PostavkeKnjizenja p = UcitajPostavke(conn, knjiga_);
     od_ = p.PrikazOdDatuma.isValid() ? p.PrikazOdDatuma : QDate(1900, 1, 1);
     do_ = p.PrikazDoDatuma.isValid() ? p.PrikazDoDatuma : QDate(9999, 12, 30);
+    // The craftsmen's card lists the items of the posting year only.
+    if (&knjiga_ == &Obrtnici() && p.KnjizenjeGodina > 0) {
+        od_ = qMax(od_, QDate(p.KnjizenjeGodina, 1, 1));
+        do_ = qMin(do_, QDate(p.KnjizenjeGodina, 12, 31));
+    }
 
     auto* l = new QVBoxLayout(this);
     pcStranice = new QStackedWidget(this);

@@ -122,8 +122,18 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::FormShow() {
     const knjizenje::PostavkeKnjizenja p =
         knjizenje::UcitajPostavke(*framework::shellHooks().connMain, knjiga_);
     const QDate danas = QDate::currentDate();
-    dtpOdDatuma->SetDate(p.PrikazOdDatuma);
-    dtpDoDatuma->SetDate(danas >= p.PrikazOdDatuma && danas <= p.PrikazDoDatuma ? danas : p.PrikazDoDatuma);
+    // The craftsmen's books warn first and propose their posting period.
+    const bool obrtnici = &knjiga_ == &Obrtnici();
+    if (obrtnici)
+        framework::ShowMessage(QStringLiteral(
+            "Pozor!\r\nOtvaranjem kartice poslovnih partnera brišete veze između knjige ulaznih/izlaznih "
+            "računa i knjige primitaka i izdataka.\r\nU slučaju da to tražite za period u kojem su predani "
+            "porezni podaci upozoravamo vas da nakon ponovnog zatvaranja kartica otvorenih stavaka može doći "
+            "do razlike u poreznim evidencijama."));
+    const QDate od = obrtnici ? p.KnjizenjeOdDatuma : p.PrikazOdDatuma;
+    const QDate do_ = obrtnici ? p.KnjizenjeDoDatuma : p.PrikazDoDatuma;
+    dtpOdDatuma->SetDate(od);
+    dtpDoDatuma->SetDate(danas >= od && danas <= do_ ? danas : do_);
     const QString konta = NaKnjigu(
         QStringLiteral("SELECT Konto, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"),
         knjiga_);
