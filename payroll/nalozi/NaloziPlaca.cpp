@@ -665,6 +665,10 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 n.xml.PrimateljPozivNaBroj = n.slip.PrimateljPozivNaBroj;
                 n.xml.PrimateljOpis = n.slip.PrimateljOpis;
                 n.xml.CtgyPurp_CD = o.sifraNamjene ? o.kodNamjene.trimmed() : QString();
+                if (o.izgled2016) {
+                    n.xml.CtgyPurp_CD = o.ukupno ? QString() : QStringLiteral("SALA");
+                    n.xml.PrimateljSifra = o.ukupno ? QString() : n.slip.PrimateljSifra;
+                }
             };
             const rtl::Currency zasticeno = C(q, "ZasticeniIznos");
             if (q.FieldByName("Zasticeni").AsBoolean() && q.FieldByName("ZasticeniPostotak").AsFloat() != 0) {
@@ -677,6 +681,10 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                     z.slip.PrimateljModel = T(q, "ZasticeniModel");
                     z.slip.PrimateljPozivNaBroj = T(q, "ZasticeniPoziv");
                     xml(z);
+                    if (o.izgled2016 && o.ukupno)
+                        z.xml.PrimateljOpis = QStringLiteral("Isplata zaštićenog dijela dohotka za %1/%2")
+                                                  .arg(ob.mjesec)
+                                                  .arg(ob.godina);
                     r << z;
                 }
             } else {

@@ -57,6 +57,9 @@ struct OpcijeNaloga {
     bool sifraNamjene = false; // "Uključi upis Šifre namjene"
     QString kodNamjene;        // the code of loans and deductions ("ANNI", "OTHR")
     QStringList skupneBanke;   // net pay: banks paid with one aggregate order
+    // Net pay of the 2016 layout: each transfer of individual debits carries SALA and its purpose
+    // code; with one total debited (ukupno) neither, and the protected part says what it is.
+    bool izgled2016 = false, ukupno = false;
 };
 
 class NaloziPlaca {

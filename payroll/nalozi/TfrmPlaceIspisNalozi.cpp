@@ -511,7 +511,9 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
 
 void TfrmPlaceIspisNalozi::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
-    SetCaption(Natpis(Vrsta, Pravila.Place()));
+    SetCaption(!Izgled2016         ? Natpis(Vrsta, Pravila.Place())
+               : Pravila.Place() ? QStringLiteral("Plaće - Ispis naloga za neto plaću")
+                                 : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje  za druge dohotke"));
     dtpDatumIzvrsenja->setText(QDate::currentDate().toString(QString::fromLatin1(kFormatDatuma)));
     popunjavajListe_ = true;
     obracunPromijenjen();
@@ -739,6 +741,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     o.sifraNamjene = cbUpisiSifruNamjene && cbUpisiSifruNamjene->isChecked();
     o.kodNamjene = edtSifraNamjene ? edtSifraNamjene->text() : QString();
     o.skupneBanke = Oznaceni(chklbSkupni);
+    o.izgled2016 = Izgled2016;
+    o.ukupno = rbNacinTerecenjaUkupnoXML && rbNacinTerecenjaUkupnoXML->isChecked();
     QString poruka;
     Nalozi = Pravila.Nalozi(Vrsta, o, &poruka);
     if (!poruka.isEmpty()) {
@@ -758,47 +762,44 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
                                                        : QString();
     Ispis = ledger::nalozi::IspisiNalogeZaPlacanje(
         Veza(), slipovi, static_cast<int>(slipovi.size()), this, vrsta,
-        cbFormirajPDF->isChecked() ? NazivPdf(Vrsta, Pravila.Place()) : QString(),
+        !cbFormirajPDF->isChecked() ? QString()
+        : Izgled2016                ? (Pravila.Place() ? QStringLiteral("NaloziZaPlace") : QStringLiteral("NaloziZaDrugiDohodak"))
+                                    : NazivPdf(Vrsta, Pravila.Place()),
         cbFormirajPdfSaMaskom->isChecked(), cbIspisi2DBarkod->isChecked());
 }
 
-bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
-    const QString mapa = MapaXML();
-    const QString naziv = edtDatotekaNazivXML->text().trimmed() + "." + edtDatotekaExtXML->text();
-    const QString msgId = msgId_.trimmed();
-    if (PorukaVecFormirana(msgId) || QFile::exists(mapa + naziv)) {
+QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const SepaDatoteka& d) {
+    const QString naziv = d.naziv;
+    const QString msgId = d.msgId.trimmed();
+    if (PorukaVecFormirana(msgId) || QFile::exists(d.mapa + naziv)) {
         framework::ShowMessage("XML datoteka s oznakom poruke " + msgId +
                                " je već formirana.\nPromijenite redni broj datoteke.");
-        return false;
+        return {};
     }
     QStringList prepreke;
     QString nedostaci;
-    const bool ukupno = rbNacinTerecenjaUkupnoXML->isChecked();
-    // Contributions of other income do not ask for the payee's address line.
-    const bool adresa = !(Vrsta == VrstaNaloga::Doprinosi && !Pravila.Place());
     rtl::Currency suma;
     QList<TNalogXML> transakcije;
-    for (const Nalog& n : Nalozi) {
+    for (const Nalog& n : nalozi) {
         prepreke << Prepreke(n.xml);
-        nedostaci += NedostaciNaloga(n.xml, adresa, ukupno);
+        nedostaci += NedostaciNaloga(n.xml, d.provjeriAdresu, d.ukupno);
         suma = suma + n.xml.Iznos;
         transakcije << n.xml;
     }
     if (!prepreke.isEmpty()) {
         framework::ShowMessage("XML datoteka nije formirana iz ovih razloga:\n\n" + prepreke.join('\n'));
-        return false;
+        return {};
     }
-    const QString btch = ukupno ? QStringLiteral("true") : QStringLiteral("false");
-    const QStringList racun = leRacunPlatitelja->currentData().toStringList();
+    const QString btch = d.ukupno ? QStringLiteral("true") : QStringLiteral("false");
     SepaXml w;
     w.SepaXmlPocetak();
     w.SepaXmlZaglavljeGrupe(msgId, static_cast<int>(transakcije.size()), p.Naziv.trimmed(), suma);
     PlacanjeXML b;
-    b.PmtInfId = NaloziPlaca::OznakaPlacanja(Vrsta);
+    b.PmtInfId = d.pmtInfId;
     b.BtchBookg = btch;
     b.NbOfTxs = static_cast<int>(transakcije.size());
     b.CtrlSum = suma;
-    b.ReqdExctnDt = Dan(dtpDatumIzvrsenja);
+    b.ReqdExctnDt = d.datum;
     b.DbtrNm = p.Naziv.trimmed();
     b.DbtrAdrLine1 = p.Adresa.trimmed();
     b.DbtrAdrLine2 = (p.BrojPoste + " " + p.NazivPoste).trimmed();
@@ -807,22 +808,25 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
     b.DbtrPosta = p.BrojPoste;
     b.DbtrMjesto = p.NazivPoste;
     b.DbtrId = p.OIB.trimmed();
-    b.DbtrIBAN = racun.value(0).trimmed();
-    b.Ccy = edtValutaPlacanjaXml->text().trimmed();
-    b.DbtrBIC = racun.value(1).trimmed();
+    b.DbtrIBAN = d.iban.trimmed();
+    b.Ccy = d.valuta.trimmed();
+    b.DbtrBIC = d.bic.trimmed();
+    b.UltmtDbtrId = d.ultmtDbtr.trimmed();
+    // The category purpose of the block holds only for one total debited.
+    b.CtgyPurpCd = d.ukupno ? d.ctgyPurp : QString();
     w.SepaXmlPlacanje(b);
     w.SepaXmlTransakcija(transakcije, static_cast<int>(transakcije.size()), btch);
     w.SepaXmlKrajPlacanja();
     QString greska;
-    if (!w.SepaXmlKraj(naziv, mapa, &greska)) {
+    if (!w.SepaXmlKraj(naziv, d.mapa, &greska)) {
         framework::ShowMessage(greska);
-        return false;
+        return {};
     }
     ZapamtiPoruku(msgId);
-    ZadnjaDatoteka = mapa + naziv;
+    const QString put = d.mapa + naziv;
     framework::UpisiAktivnost(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Formiranje XML datoteke"),
-                              QStringLiteral("Formiranje XML datoteke"), ZadnjaDatoteka);
-    const QDateTime dan(Dan(dtpDatumIzvrsenja), QTime());
+                              QStringLiteral("Formiranje XML datoteke"), put);
+    const QDateTime dan(d.datum, QTime());
     if (!nedostaci.isEmpty())
         framework::ShowMessage("XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n" +
                                nedostaci);
@@ -831,6 +835,30 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
             "XML datoteka je formirana.\n\n- Ukupno naloga: " + QString::number(transakcije.size()) +
             "\n- Ukupan iznos: " + shell::FormatirajIznos(suma, 2) + " " +
             funkcije::KraticaDomaceValute(Veza(), dan));
+    return put;
+}
+
+bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
+    const QStringList racun = leRacunPlatitelja->currentData().toStringList();
+    SepaDatoteka d;
+    d.mapa = MapaXML();
+    d.naziv = edtDatotekaNazivXML->text().trimmed() + "." + edtDatotekaExtXML->text();
+    d.msgId = msgId_;
+    d.pmtInfId = NaloziPlaca::OznakaPlacanja(Vrsta);
+    d.ukupno = rbNacinTerecenjaUkupnoXML->isChecked();
+    // Contributions of other income do not ask for the payee's address line.
+    d.provjeriAdresu = !(Vrsta == VrstaNaloga::Doprinosi && !Pravila.Place());
+    d.datum = Dan(dtpDatumIzvrsenja);
+    d.iban = racun.value(0);
+    d.bic = racun.value(1);
+    d.valuta = edtValutaPlacanjaXml->text();
+    if (Izgled2016) {
+        d.pmtInfId = Pravila.Place() ? QStringLiteral("isplata place") : QStringLiteral("isplata drugog dohotka");
+        d.ctgyPurp = QStringLiteral("SALA");
+    }
+    ZadnjaDatoteka = PisiSepaDatoteku(p, Nalozi, d);
+    if (ZadnjaDatoteka.isEmpty())
+        return false;
     NazivDatotekeXML();
     return true;
 }

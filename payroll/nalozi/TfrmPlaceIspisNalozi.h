@@ -16,6 +16,19 @@ class QSpinBox;
 
 namespace payroll::nalozi {
 
+// What a SEPA file of orders is written with: its folder and name, the message identifier, the
+// payment block's identifier, the payer's account, BIC and currency, the ultimate debtor, and
+// whether one total is debited (then the block carries its category purpose).
+struct SepaDatoteka {
+    QString mapa, naziv, msgId, pmtInfId, valuta, iban, bic, ctgyPurp, ultmtDbtr;
+    QDate datum;
+    bool provjeriAdresu = true, ukupno = false;
+};
+
+// Writes the orders as one SEPA file after refusing those that cannot move money, tells the user
+// the result (the summary, or what the file lacks) and gives its path (empty: none written).
+QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const SepaDatoteka& d);
+
 class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
@@ -24,6 +37,9 @@ public:
 
     VrstaNaloga Vrsta;
     NaloziPlaca Pravila;
+    // The net-pay form of the 2016 layout: one total may be debited, every transfer of individual
+    // debits carries the category purpose SALA.
+    bool Izgled2016 = false;
 
     QListWidget* chklbStavke;           // the items to pay
     QListWidget* chklbSkupni = nullptr; // net pay: banks paid with aggregate orders
