@@ -768,7 +768,7 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
         cbFormirajPdfSaMaskom->isChecked(), cbIspisi2DBarkod->isChecked());
 }
 
-QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const SepaDatoteka& d) {
+QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d) {
     const QString naziv = d.naziv;
     const QString msgId = d.msgId.trimmed();
     if (PorukaVecFormirana(msgId) || QFile::exists(d.mapa + naziv)) {
@@ -840,7 +840,7 @@ QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const S
 
 bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
     const QStringList racun = leRacunPlatitelja->currentData().toStringList();
-    SepaDatoteka d;
+    ParametriSepaDatoteke d;
     d.mapa = MapaXML();
     d.naziv = edtDatotekaNazivXML->text().trimmed() + "." + edtDatotekaExtXML->text();
     d.msgId = msgId_;

@@ -19,7 +19,7 @@ namespace payroll::nalozi {
 // What a SEPA file of orders is written with: its folder and name, the message identifier, the
 // payment block's identifier, the payer's account, BIC and currency, the ultimate debtor, and
 // whether one total is debited (then the block carries its category purpose).
-struct SepaDatoteka {
+struct ParametriSepaDatoteke {
     QString mapa, naziv, msgId, pmtInfId, valuta, iban, bic, ctgyPurp, ultmtDbtr;
     QDate datum;
     bool provjeriAdresu = true, ukupno = false;
@@ -27,7 +27,7 @@ struct SepaDatoteka {
 
 // Writes the orders as one SEPA file after refusing those that cannot move money, tells the user
 // the result (the summary, or what the file lacks) and gives its path (empty: none written).
-QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const SepaDatoteka& d);
+QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d);
 
 class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
     Q_OBJECT

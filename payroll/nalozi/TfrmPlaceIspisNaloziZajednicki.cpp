@@ -466,7 +466,7 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         return;
     }
     if (xml) {
-        SepaDatoteka d;
+        ParametriSepaDatoteke d;
         d.mapa = mapaXML();
         d.naziv = edtDatotekaNazivXML->text().trimmed() + "." + edtDatotekaExtXML->text();
         d.msgId = xmlMsgId_DatotekaNaziv;
