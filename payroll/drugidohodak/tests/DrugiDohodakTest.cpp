@@ -5,11 +5,18 @@
 // defaults, checks and lock; groups of persons filling a new run; "Završi".
 #include "payroll/drugidohodak/tests/DrugiDohodak.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
+#include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+#include "framework/report/ReportEnvironment.h"
 #include "testsupport/ShemaXML.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 
 using namespace drugitest;
 using namespace payroll::drugidohodak;
@@ -273,4 +280,70 @@ TEST_F(DrugiTest, GroupsFillANewRunOncePerPersonAndFinishDropsEmptyItems) {
     EXPECT_EQ(iznosStavke(run, a, "Z.IznosIsplataNaRuke"), "1608.00");
     obr->btnZavrsi->click();
     EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "1");
+}
+
+// The other-income bank orders of the 2016 layout: one order per recipient of the run to the
+// account kept for other income (720.00 of the table's contract of work), written as a SEPA file
+// with one total debited ("isplata drugog dohotka", SALA in the block) that validates; printed
+// without a ticked date the slips carry none.
+TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
+    ado::TADOConnection& v = testsupport::connOwner();
+    if (skalar(v, "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") == "0") {
+        const QString posta =
+            skalar(v, "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID::text");
+        v.Execute("UPDATE RadneOrganizacije SET PostaID = '" + posta + "', Adresa = 'Ilica', PravnaOsoba = 1 WHERE ID = '" +
+                  entitet() + "'");
+        v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + entitet() +
+                  "', 'HR1210010051863000160', 'HPBZHR2X', 1)");
+    }
+    const QString d = osoba("Banka", 31);
+    kadrovska().Execute("UPDATE KadrovskaDjelatnici SET DrugiDohociBankaID = (SELECT ID FROM Banke WHERE Oznaka = "
+                        "'ZABA' LIMIT 1), DrugiDohociBrojTekucegRacuna = 'HR3523600003101234561' WHERE ID = '" +
+                        d + "'");
+    otvoriObracun();
+    const QString run = noviObracun("Ugovor o djelu", QDate::currentDate());
+    stavka(d, "BrutoUkupno", 1000);
+    zatvoriObracun();
+
+    // The program's folder of reports and files, as the report environment keeps it.
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("izvjestaji");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = program.path() + "/";
+    env.connection = &referent();
+    auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNalozi>(nullptr, "Drugi dohoci", entitet(),
+                                                                     payroll::nalozi::VrstaNaloga::NetoPlaca);
+    f->Izgled2016 = true;
+    seam.clear();
+    f->show();
+    EXPECT_EQ(f->windowTitle(), "Drugi dohoci - Ispis naloga za plaćanje  za druge dohotke");
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    f->rbNacinTerecenjaUkupnoXML->setChecked(true);
+    f->cbFormirajXmlDatoteku->setChecked(true);
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_FALSE(f->ZadnjaDatoteka.isEmpty()) << seam.lastText().toStdString();
+    ASSERT_EQ(f->Nalozi.size(), 1);
+    EXPECT_EQ(f->Nalozi[0].xml.PrimateljRacun, "HR3523600003101234561");
+    EXPECT_EQ(payroll::nalozi::IznosXML(f->Nalozi[0].xml.Iznos), "720.00");
+    EXPECT_EQ(f->Nalozi[0].slip.Primatelj1, "Zagrebačka banka d.d.");
+    EXPECT_TRUE(f->Nalozi[0].xml.CtgyPurp_CD.isEmpty());
+    QFile x(f->ZadnjaDatoteka);
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<PmtInfId>isplata drugog dohotka</PmtInfId>"));
+    EXPECT_TRUE(t.contains("<BtchBookg>true</BtchBookg>"));
+    EXPECT_EQ(t.count("<Cd>SALA</Cd>"), 1) << "the block's alone";
+    EXPECT_EQ(testsupport::greskeSheme(f->ZadnjaDatoteka, qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                              "/xsd/pain001-hr/scthr-pain.001.001.09.xsd"),
+              QString());
+    // Printed without "Uključi ispis datuma izvršenja": no date on the slip.
+    f->cbFormirajXmlDatoteku->setChecked(false);
+    f->cbUkljuciIspisDatumaIzvrsenja->setChecked(false);
+    seam.answer(QMessageBox::No, "Nisu definirane postavke");
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(f->Nalozi.size(), 1);
+    EXPECT_FALSE(f->Nalozi[0].slip.Datum.isValid());
 }
