@@ -179,6 +179,52 @@ const TekstoviVrste& Tekstovi(VrstaNaloga v) {
 
 } // namespace
 
+QList<StavkaListe> NaloziPlaca::DjelatniciBanke(const QString& bankaID) const {
+    QList<StavkaListe> r;
+    const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT DJ.ID::text AS ID, (DJ.Prezime || ', ' || DJ.Ime)::text AS Naziv FROM KadrovskaDjelatnici DJ "
+                  "JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+                  "WHERE " +
+                  filtar() + (bankaID.isEmpty() ? QString() : " AND DJ." + stupac + " = " + K(bankaID)) +
+                  " ORDER BY 2");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << StavkaListe{T(q, "ID"), T(q, "Naziv")};
+    return r;
+}
+
+QStringList NaloziPlaca::BezBanke(const QStringList& djelatnici) const {
+    QStringList kljucevi, r;
+    for (const QString& d : djelatnici)
+        kljucevi << K(d);
+    if (kljucevi.isEmpty())
+        return r;
+    const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT (DJ.Ime || ' ' || DJ.Prezime)::text AS Ime FROM KadrovskaDjelatnici DJ LEFT JOIN Banke B ON "
+                  "B.ID = DJ." +
+                  stupac + " WHERE DJ.ID IN (" + kljucevi.join(", ") +
+                  ") AND coalesce(B.Naziv::text, '') = '' ORDER BY DJ.Prezime, DJ.Ime");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << T(q, "Ime");
+    return r;
+}
+
+QList<StavkaListe> NaloziPlaca::Banke() const {
+    QList<StavkaListe> r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT ID::text AS ID, coalesce(Naziv::text, '') AS Naziv FROM Banke ORDER BY Naziv"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << StavkaListe{T(q, "ID"), T(q, "Naziv")};
+    return r;
+}
+
 QString NaloziPlaca::PorukaBezPodataka(VrstaNaloga v) {
     return QString::fromUtf8(Tekstovi(v).poruka);
 }
@@ -644,10 +690,12 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 n.slip.PrimateljRacun = T(q, "Racun");
                 n.slip.PrimateljSifra = T(q, "SifraOpisa");
                 n.slip.PrimateljOpis =
-                    QStringLiteral("%1 za %2/%3")
-                        .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
-                        .arg(ob.mjesec)
-                        .arg(ob.godina);
+                    o.opisPlace.isEmpty()
+                        ? QStringLiteral("%1 za %2/%3")
+                              .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
+                              .arg(ob.mjesec)
+                              .arg(ob.godina)
+                        : QStringLiteral("%1 %2/%3").arg(o.opisPlace).arg(ob.mjesec).arg(ob.godina);
                 if (!n.slip.Datum.isValid() && place_)
                     n.slip.Datum = QDate::currentDate();
                 if (place_ && n.slip.PrimateljRacun.isEmpty()) {
@@ -677,6 +725,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 r << n;
                 if (zasticeno.raw() != 0) {
                     Nalog z = napuni(zasticeno);
+                    z.zasticeni = true;
                     z.slip.PrimateljRacun = T(q, "ZasticeniRacun");
                     z.slip.PrimateljModel = T(q, "ZasticeniModel");
                     z.slip.PrimateljPozivNaBroj = T(q, "ZasticeniPoziv");

@@ -782,7 +782,7 @@ QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const P
     QList<TNalogXML> transakcije;
     for (const Nalog& n : nalozi) {
         prepreke << Prepreke(n.xml);
-        nedostaci += NedostaciNaloga(n.xml, d.provjeriAdresu, d.ukupno);
+        nedostaci += d.provjera ? d.provjera(n) : NedostaciNaloga(n.xml, d.provjeriAdresu, d.ukupno);
         suma = suma + n.xml.Iznos;
         transakcije << n.xml;
     }

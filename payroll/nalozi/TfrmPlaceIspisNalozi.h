@@ -11,6 +11,8 @@
 #include "payroll/nalozi/NaloziPlaca.h"
 #include "payroll/nalozi/ZbrojniNalog.h"
 
+#include <functional>
+
 class QListWidget;
 class QSpinBox;
 
@@ -23,6 +25,8 @@ struct ParametriSepaDatoteke {
     QString mapa, naziv, msgId, pmtInfId, valuta, iban, bic, ctgyPurp, ultmtDbtr;
     QDate datum;
     bool provjeriAdresu = true, ukupno = false;
+    // The caller's own check of each order (empty: the common completeness check).
+    std::function<QString(const Nalog&)> provjera;
 };
 
 // Writes the orders as one SEPA file after refusing those that cannot move money, tells the user

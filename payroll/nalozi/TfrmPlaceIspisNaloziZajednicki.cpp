@@ -233,6 +233,35 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
         };
         switch (kVrste[i]) {
         case VrstaNaloga::NetoPlaca: {
+            auto* banke = new QGroupBox(QStringLiteral("Banka djelatnika:"), s);
+            auto* lb = new QHBoxLayout(banke);
+            rbPlaceBankeSve = new QRadioButton(QStringLiteral("Sve"), banke);
+            rbPlaceBankeSve->setObjectName(QStringLiteral("rbPlaceBankeSve"));
+            rbPlaceBankeSve->setChecked(true);
+            rbPlaceBankeJedna = new QRadioButton(banke);
+            rbPlaceBankeJedna->setObjectName(QStringLiteral("rbPlaceBankeJedna"));
+            lePlaceBanke = new QComboBox(banke);
+            lePlaceBanke->setObjectName(QStringLiteral("lePlaceBanke"));
+            lb->addWidget(rbPlaceBankeSve);
+            lb->addWidget(rbPlaceBankeJedna);
+            lb->addWidget(lePlaceBanke);
+            ls->addWidget(banke);
+            framework::On(rbPlaceBankeSve, &QRadioButton::clicked, this, [this] {
+                {
+                    const QSignalBlocker b(lePlaceBanke);
+                    lePlaceBanke->setCurrentIndex(-1);
+                }
+                popuniListe();
+            });
+            framework::On(rbPlaceBankeJedna, &QRadioButton::clicked, this, [this] { lePlaceBanke->setFocus(); });
+            framework::On(lePlaceBanke, &QComboBox::currentIndexChanged, this, [this] {
+                {
+                    const QSignalBlocker b(rbPlaceBankeJedna);
+                    rbPlaceBankeJedna->setChecked(true);
+                }
+                popuniListe();
+            });
+            info->setObjectName(QStringLiteral("btnInfoPlace"));
             auto* f = new QFormLayout;
             edtPlaceOpisPrimatelja = new QLineEdit(QStringLiteral("Placa za"), s);
             edtPlaceOpisPrimatelja->setMaxLength(21);
@@ -300,6 +329,13 @@ void TfrmPlaceIspisNaloziZajednicki::FormShow() {
         leRacunPlatitelja->setCurrentIndex(glavni >= 0 ? glavni : leRacunPlatitelja->count() > 0 ? 0 : -1);
     }
     emit leRacunPlatitelja->currentIndexChanged(leRacunPlatitelja->currentIndex());
+    {
+        const QSignalBlocker b(lePlaceBanke);
+        lePlaceBanke->clear();
+        for (const StavkaListe& b : Pravila.Banke())
+            lePlaceBanke->addItem(b.Naziv, b.ID);
+        lePlaceBanke->setCurrentIndex(-1);
+    }
     cbUkljuciIspisDatumaIzvrsenja->setChecked(p.InicijaliziratiDatume);
     edtOIBPlatiteljaXml->setText(p.OIB);
     edtValutaPlacanjaXml->setText(
@@ -321,7 +357,10 @@ void TfrmPlaceIspisNaloziZajednicki::obracunPromijenjen() {
 }
 
 void TfrmPlaceIspisNaloziZajednicki::popuniListe() {
-    for (int i = 0; i < 5; ++i)
+    NapuniKontrolnuListu(chklb[0], Pravila.DjelatniciBanke(rbPlaceBankeJedna->isChecked()
+                                                               ? lePlaceBanke->currentData().toString()
+                                                               : QString()));
+    for (int i = 1; i < 5; ++i)
         NapuniKontrolnuListu(chklb[i], Pravila.Lista(kVrste[i], kVrste[i] == VrstaNaloga::Porezi &&
                                                                     cbOdvojeniNaloziZaPorezIPrirez->isChecked()));
 }
@@ -415,13 +454,27 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         return;
     }
     // 3. A ticked kind whose list has entries but none ticked.
-    for (int i = 0; i < 5; ++i)
-        if (cbVrste[i]->isChecked() && chklb[i]->count() > 0 && OznaceneStavke(chklb[i]).isEmpty())
+    for (int i = 0; i < 5; ++i) {
+        if (!cbVrste[i]->isChecked() || chklb[i]->count() == 0)
+            continue;
+        if (OznaceneStavke(chklb[i]).isEmpty())
             linija(QString::fromUtf8(kKinds[i].razlog));
+        if (i == 0 && rbPlaceBankeJedna->isChecked() && lePlaceBanke->currentText().trimmed().isEmpty())
+            linija(QStringLiteral("- Niste odabrali banku za plaće djelatnika."));
+    }
     if (!linije.isEmpty() &&
         framework::AskYesNo("Možete nastaviti s radom ali vodite računa da niste odabrali sve naloge:\n" + linije +
                             "\n\nŽelite ipak formirati naloge?") != QMessageBox::Yes)
         return;
+    // 4. The ticked employees' banks, whatever kinds are ticked.
+    QString bezBanke;
+    for (const QString& ime : Pravila.BezBanke(OznaceneStavke(chklb[0])))
+        bezBanke += "- " + ime + "\n";
+    if (!bezBanke.isEmpty()) {
+        framework::ShowMessage("Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana banka:\n\n" +
+                               bezBanke);
+        return;
+    }
     // 6. Nothing to make at all.
     bool ima = false;
     for (QCheckBox* c : cbVrste)
@@ -430,7 +483,8 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Ne postoje nalozi za prikaz."));
         return;
     }
-    // 8. The orders kind by kind.
+    // 8. The orders kind by kind, net pay first.
+    int brojNeto = 0;
     for (int i = 0; i < 5; ++i) {
         if (!cbVrste[i]->isChecked() || chklb[i]->count() == 0)
             continue;
@@ -440,6 +494,7 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         o.ispisDatuma = cbUkljuciIspisDatumaIzvrsenja->isChecked();
         o.oznaceni = OznaceneStavke(chklb[i]);
         o.odvojeniPorezi = cbOdvojeniNaloziZaPorezIPrirez->isChecked();
+        o.opisPlace = edtPlaceOpisPrimatelja->text().trimmed();
         switch (kVrste[i]) {
         case VrstaNaloga::Krediti:
             o.sifraNamjene = cbUpisiSifruNamjeneKrediti->isChecked();
@@ -458,7 +513,10 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         default:
             break;
         }
-        Nalozi << Pravila.Nalozi(kVrste[i], o);
+        const QList<Nalog> n = Pravila.Nalozi(kVrste[i], o);
+        if (i == 0)
+            brojNeto = static_cast<int>(n.size());
+        Nalozi << n;
     }
     // 10. The output.
     if (Nalozi.isEmpty()) {
@@ -477,6 +535,11 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         d.iban = racun.value(0);
         d.bic = racun.value(1);
         d.valuta = edtValutaPlacanjaXml->text();
+        // Net pay has its own check of each order, the other kinds the common one.
+        int redni = 0;
+        d.provjera = [&redni, brojNeto](const Nalog& n) {
+            return redni++ < brojNeto ? ProvjeriNalogXML(n.xml, n.zasticeni) : NedostaciNaloga(n.xml, true, false);
+        };
         ZadnjaDatoteka = PisiSepaDatoteku(p, Nalozi, d);
         if (!ZadnjaDatoteka.isEmpty())
             PodesiNazivDatotekeXML();

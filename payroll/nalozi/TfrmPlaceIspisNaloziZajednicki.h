@@ -36,6 +36,9 @@ public:
     QCheckBox *cbUpisiSifruNamjeneDoprinosi, *cbUpisiSifruNamjenePorezi, *cbUpisiSifruNamjeneKrediti,
         *cbUpisiSifruNamjeneObustave;
     QLineEdit *edtSifraNamjeneKrediti, *edtSifraNamjeneObustave, *edtPlaceOpisPrimatelja;
+    // The bank filter of the employees: every bank, or one.
+    QRadioButton *rbPlaceBankeSve, *rbPlaceBankeJedna;
+    QComboBox* lePlaceBanke;
     QRadioButton *rbHUB3, *rbHUB3_1plus1, *rbHUB3A;
     QCheckBox *cbFormirajPDF, *cbFormirajPdfSaMaskom, *cbIspisi2DBarkod;
     QCheckBox* cbFormirajXmlDatoteku;

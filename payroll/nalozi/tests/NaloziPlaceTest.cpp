@@ -683,9 +683,10 @@ TEST_F(Nalozi, TheCombinedFormMakesEveryOrderOfTheRunOnce) {
     EXPECT_TRUE(t.contains("<CtrlSum>11032.55</CtrlSum>"));
     // The bank keeps no debit model for pay and the run no payout identifier: the file is written
     // and the user told what its net-pay transfers lack.
-    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n- Test Samobor1500: nije "
-                               "upisan model platitelja.\n- Test Zagreb7000: nije upisan model platitelja.\n- Test "
-                               "Zagreb970: nije upisan model platitelja.\n");
+    const QString model = QStringLiteral(": nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n- Test Samobor1500" +
+                                   model + "- Test Zagreb7000" + model + "- Test Zagreb970" + model);
+    EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, "Placa za 1/2026");
 
     // No contribution ticked: asked first; Yes makes the others.
     f->chklb[1]->item(0)->setCheckState(Qt::Unchecked);
@@ -772,4 +773,32 @@ TEST_F(Nalozi, TheNetPayFormOf2016DebitsOneTotal) {
     EXPECT_EQ(t2.count("<Cd>SALA</Cd>"), 3);
     EXPECT_TRUE(t2.contains("<BtchBookg>false</BtchBookg>"));
     EXPECT_EQ(XmllintNaloga(drugi), QString());
+}
+
+// The combined form's employees by bank, and an employee without a bank stopping every run.
+TEST_F(Nalozi, TheCombinedFormFiltersByBankAndStopsOnAnEmployeeWithoutOne) {
+    sijecanjSObustavama();
+    auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    ASSERT_EQ(f->chklb[0]->count(), 3);
+    f->lePlaceBanke->setCurrentIndex(f->lePlaceBanke->findText("OTP banka d.d."));
+    EXPECT_TRUE(f->rbPlaceBankeJedna->isChecked());
+    EXPECT_EQ(f->chklb[0]->count(), 0) << "nobody is paid to that bank";
+    f->lePlaceBanke->setCurrentIndex(f->lePlaceBanke->findText("Zagrebačka banka d.d."));
+    EXPECT_EQ(f->chklb[0]->count(), 3);
+    f->rbPlaceBankeSve->click();
+    EXPECT_EQ(f->lePlaceBanke->currentIndex(), -1);
+    testsupport::connOwner().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = (SELECT DjelatnikID "
+                                     "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE "
+                                     "Z.ObracunID = '" +
+                                     run + "' AND D.Prezime = 'Zagreb970')");
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana banka:\n\n- Test Zagreb970\n");
+    EXPECT_TRUE(f->Nalozi.isEmpty());
 }
