@@ -347,3 +347,53 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     ASSERT_EQ(f->Nalozi.size(), 1);
     EXPECT_FALSE(f->Nalozi[0].slip.Datum.isValid());
 }
+
+// A deduction of other income whose balance decreases (350.00 in all, 200.00 first, 100.00 after):
+// the runs take 200.00, 100.00, the rest 50.00, then nothing; a deduction of 10 % of the amount
+// paid takes 10 % of 720.00.
+TEST_F(DrugiTest, DeductionsTakeTheirInstalmentsUntilTheBalanceIsPaid) {
+    const QString d = osoba("Obustava", 41);
+    ado::TADOConnection& c = referent();
+    const QString dd = drugiDohodak();
+    const QString kreditor =
+        skalar(c, "INSERT INTO PlacaKreditori (Naziv, Mjesto) VALUES ('Kreditor DD', 'Zagreb') RETURNING ID::text");
+    const auto obustava = [&](const QString& naziv, const QString& postotak, const QString& saldo) {
+        const QString o = skalar(c, "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, Naziv, "
+                                    "PostotakNaIsplatu) VALUES ('" +
+                                        entitet() + "', '" + kreditor + "', '" + dd + "', '" + naziv + "', " + postotak +
+                                        ") RETURNING ID::text");
+        c.Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, DonosSaldaKredita, "
+                  "IznosPrveRate, IznosOstaleRate, ObustavaAktivna, SaldoSeSmanjuje) VALUES ('" +
+                  o + "', '" + d + "', '2026-01-01', " + saldo + ", 0, 200, 100, 1, 1)");
+        return o;
+    };
+    const QString rata = obustava("Rata", "0", "350");
+    const QString postotak = obustava("Postotak", "10", "0");
+    otvoriObracun();
+    const char* const ocekivano[] = {"200.00", "100.00", "50.00", "0.00"};
+    for (const char* iznos : ocekivano) {
+        SCOPED_TRACE(iznos);
+        obr->dbnZaglavljaCommand->Button(framework::nbInsert)->click();
+        ado::TADOQuery& z = *obr->qZaglavlja;
+        z.FieldByName("GodinaObracuna").SetAsInteger(2026);
+        z.FieldByName("MjesecObracuna").SetAsInteger(1);
+        z.FieldByName("VrstaZaradeID").SetAsString(id("PlacaVrsteZarada", "Naziv = 'Ugovor o djelu'"));
+        z.FieldByName("ObradaObustava").SetValue(1);
+        z.FieldByName("DatumIsplate").SetValue(QDateTime(QDate(2026, 1, 20), {}));
+        seam.answer(QMessageBox::No, "Želite inicijalizirati stavke?");
+        obr->dbnZaglavljaPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(z.State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString run = z.FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        stavka(d, "BrutoUkupno", 1000);
+        const auto linija = [&](const QString& obustavaID) {
+            return skalar(c, "SELECT to_char(L.Iznos, 'FM9999990.00') FROM PlacaObustavePrometna L JOIN PlacaZaglavlja "
+                             "Z ON Z.ID = L.ZaglavljeID JOIN PlacaDjelatnikObustave A ON A.ID = L.DjelatnikObustaveID "
+                             "WHERE Z.ObracunID = '" +
+                                 run + "' AND A.ZaglavljeID = '" + obustavaID + "'");
+        };
+        EXPECT_EQ(linija(rata), iznos);
+        EXPECT_EQ(linija(postotak), "72.00");
+        EXPECT_EQ(iznosStavke(run, d, "Z.IznosObustava"),
+                  QString::number(QString::fromLatin1(iznos).toDouble() + 72.0, 'f', 2));
+    }
+}
