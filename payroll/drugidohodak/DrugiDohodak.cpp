@@ -41,12 +41,14 @@ const QDate kPorezOpcina(2024, 1, 1);
 // The persons' list of a run: the other-income work place of the entity valid on the calculation
 // date, the residence then, and the latest rates of its municipality on the payout date.
 QString UpitDjelatnika(const QString& obracun, const QString& djelatnik = {}) {
-    return "SELECT DISTINCT D.ID::text AS ID, coalesce(D.Prezime, '') || ', ' || coalesce(D.Ime, '') AS Djelatnik, "
+    return "SELECT DISTINCT D.ID::text AS ID, coalesce(D.Prezime, '') || ', ' || coalesce(D.Ime, '') AS "
+           "Djelatnik, "
            "coalesce(D.OIB, '') AS OIB, coalesce(D.OznakaRadnika, '') AS Oznaka, "
            "coalesce(D.PlaceNacinIsplateID::text, '') AS PlaceNacinIsplateID, "
            "coalesce(D.DrugiDohociIdentifikatorObrazacIPID::text, '') AS IdentifikatorObrazacIPID, "
            "P.OpcinaID::text AS OpcinaID, OP.ID::text AS OpcinaPorezID, coalesce(OC.Sifra_5, '') AS Sifra5, "
-           "coalesce(OP.PrirezPostotak, 0) AS PrirezPostotak, coalesce(OP.PrvaPoreznaStopa, 0) AS PrvaPoreznaStopa, "
+           "coalesce(OP.PrirezPostotak, 0) AS PrirezPostotak, coalesce(OP.PrvaPoreznaStopa, 0) AS "
+           "PrvaPoreznaStopa, "
            "coalesce(OP.PrvaPoreznaGranica, 0) AS PrvaPoreznaGranica, "
            "coalesce(OP.DrugaPoreznaStopa, 0) AS DrugaPoreznaStopa, "
            "coalesce(OP.DrugaPoreznaGranica, 0) AS DrugaPoreznaGranica "
@@ -56,11 +58,13 @@ QString UpitDjelatnika(const QString& obracun, const QString& djelatnik = {}) {
            " AND (RM.DoDatuma IS NULL OR RM.DoDatuma::date >= O.DatumObracuna::date) "
            " AND coalesce(RM.PrimaDrugiDohodak, 0) = 1 "
            "JOIN KadrovskaDjelatnici D ON D.ID = RM.DjelatnikID "
-           "JOIN KadrovskaDjelatniciPrebivalista P ON P.DjelatnikID = D.ID AND P.OdDatuma::date <= O.DatumObracuna::date "
+           "JOIN KadrovskaDjelatniciPrebivalista P ON P.DjelatnikID = D.ID AND P.OdDatuma::date <= "
+           "O.DatumObracuna::date "
            " AND (P.DoDatuma IS NULL OR P.DoDatuma::date >= O.DatumObracuna::date) "
            "JOIN Opcine OC ON OC.ID = P.OpcinaID "
            "JOIN LATERAL (SELECT X.* FROM OpcinePrirez X WHERE X.OpcinaID = P.OpcinaID "
-           " AND X.VaziOdDatuma::date <= O.DatumIsplate::date ORDER BY X.VaziOdDatuma DESC LIMIT 1) OP ON true "
+           " AND X.VaziOdDatuma::date <= O.DatumIsplate::date ORDER BY X.VaziOdDatuma DESC LIMIT 1) OP ON "
+           "true "
            "WHERE O.ID = " +
            K(obracun) + (djelatnik.isEmpty() ? QString() : " AND D.ID = " + K(djelatnik)) + " ORDER BY 2";
 }
@@ -91,7 +95,8 @@ double R2(double x) {
     return std::round((x + pomak) * 100.0) / 100.0;
 }
 
-bool ObracunIzBruta(double B, IznosiStavke& s, const ParametriOsobe& p, const PostavkeObracuna& o, QString* greska) {
+bool ObracunIzBruta(double B, IznosiStavke& s, const ParametriOsobe& p, const PostavkeObracuna& o,
+                    QString* greska) {
     s.Bruto = B;
     s.Priznati = R2(s.PriznatiPostotak * B / 100);
     s.Dodatni = R2(s.DodatniPostotak * B / 100);
@@ -112,9 +117,10 @@ bool ObracunIzBruta(double B, IznosiStavke& s, const ParametriOsobe& p, const Po
             const Osoba& m = p.osoba;
             if (m.PrvaStopa == 0 || m.PrvaGranica == 0 || m.DrugaStopa == 0 || m.DrugaGranica == 0) {
                 if (greska)
-                    *greska = "Za općinu djelatnika " + m.Djelatnik + " " + m.OIB +
-                              " u matičnim podacima - Općine nisu unešene porezne stope ili granice - morate to "
-                              "popuniti i ponoviti unos, jer od 1.1.2024 porezne stope propisuju Općine/Gradovi";
+                    *greska =
+                        "Za općinu djelatnika " + m.Djelatnik + " " + m.OIB +
+                        " u matičnim podacima - Općine nisu unešene porezne stope ili granice - morate to "
+                        "popuniti i ponoviti unos, jer od 1.1.2024 porezne stope propisuju Općine/Gradovi";
                 return false;
             }
             s.Porez = R2(m.PrvaStopa * s.Osnovica / 100);
@@ -165,8 +171,10 @@ bool ObracunIzNeta(double isplata, IznosiStavke& s, const ParametriOsobe& p, con
 }
 
 DrugiDohodak::DrugiDohodak(ado::TADOConnection& conn, const QString& ro) : conn_(conn), ro_(Bez(ro)) {
-    vrsta_ = conn_.ExecuteScalar(QStringLiteral("SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = 'Drugi dohodak' "
-                                                "LIMIT 1"))
+    vrsta_ = conn_
+                 .ExecuteScalar(
+                     QStringLiteral("SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = 'Drugi dohodak' "
+                                    "LIMIT 1"))
                  .toString();
 }
 
@@ -181,10 +189,11 @@ int DrugiDohodak::BrojUGodini(int godina) const {
 
 int DrugiDohodak::BrojUMjesecu(int godina, int mjesec) const {
     return conn_
-               .ExecuteScalar("SELECT coalesce(max(BrojObracunaUMjesecu), 0) FROM PlacaObracunParametri WHERE "
-                              "RadnaOrganizacijaID = " +
-                              K(ro_) + " AND VrstaDohotkaID = " + K(vrsta_) + " AND GodinaObracuna = " +
-                              QString::number(godina) + " AND MjesecObracuna = " + QString::number(mjesec))
+               .ExecuteScalar(
+                   "SELECT coalesce(max(BrojObracunaUMjesecu), 0) FROM PlacaObracunParametri WHERE "
+                   "RadnaOrganizacijaID = " +
+                   K(ro_) + " AND VrstaDohotkaID = " + K(vrsta_) + " AND GodinaObracuna = " +
+                   QString::number(godina) + " AND MjesecObracuna = " + QString::number(mjesec))
                .toInt() +
            1;
 }
@@ -193,14 +202,15 @@ NoviObracun DrugiDohodak::Zadano(const QDate& danas) const {
     NoviObracun n;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT GodinaObracuna, MjesecObracuna, coalesce(BrojObracunaUMjesecu, 0) AS Broj, "
-                  "coalesce(PriznatiIzdatak, 0) AS PriznatiIzdatak, coalesce(DodatniIzdatak, 0) AS DodatniIzdatak, "
-                  "coalesce(BrojcanaOznaka, '') AS BrojcanaOznaka, coalesce(KolonaZaObrazacIDD, '') AS Kolona, "
-                  "coalesce(VrstaObracunaID::text, '') AS VrstaObracunaID, coalesce(ObradaObustava, 0) AS OO, "
-                  "coalesce(ObradaPoreza, 0) AS OP, coalesce(ObradaDoprinosa, 0) AS OD FROM PlacaObracunParametri "
-                  "WHERE RadnaOrganizacijaID = " +
-                  K(ro_) + " AND VrstaDohotkaID = " + K(vrsta_) +
-                  " ORDER BY GodinaObracuna DESC, MjesecObracuna DESC, BrojObracunaUMjesecu DESC LIMIT 1");
+    q.SQL.SetText(
+        "SELECT GodinaObracuna, MjesecObracuna, coalesce(BrojObracunaUMjesecu, 0) AS Broj, "
+        "coalesce(PriznatiIzdatak, 0) AS PriznatiIzdatak, coalesce(DodatniIzdatak, 0) AS DodatniIzdatak, "
+        "coalesce(BrojcanaOznaka, '') AS BrojcanaOznaka, coalesce(KolonaZaObrazacIDD, '') AS Kolona, "
+        "coalesce(VrstaObracunaID::text, '') AS VrstaObracunaID, coalesce(ObradaObustava, 0) AS OO, "
+        "coalesce(ObradaPoreza, 0) AS OP, coalesce(ObradaDoprinosa, 0) AS OD FROM PlacaObracunParametri "
+        "WHERE RadnaOrganizacijaID = " +
+        K(ro_) + " AND VrstaDohotkaID = " + K(vrsta_) +
+        " ORDER BY GodinaObracuna DESC, MjesecObracuna DESC, BrojObracunaUMjesecu DESC LIMIT 1");
     q.Open();
     if (q.Eof()) {
         n.Godina = danas.year();
@@ -226,12 +236,13 @@ QList<VrstaZarade> DrugiDohodak::VrsteZarada() const {
     QList<VrstaZarade> r;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT W.ID::text AS ID, coalesce(W.Naziv, '') AS Naziv, coalesce(W.PriznatiIzdatakPostotak, 0) AS "
-                  "P, coalesce(W.DodatniIzdatakPostotak, 0) AS DI, coalesce(W.BrojcanaOznaka, '') AS BrojcanaOznaka, "
-                  "coalesce(W.KolonaZaObrazacIDD, '') AS Kolona, coalesce(W.ObracunPoreza, 0) AS OP, "
-                  "coalesce(W.ObracunDoprinosa, 0) AS OD, coalesce(W.NacinIsplateID::text, '') AS NI, "
-                  "coalesce(W.NePorezIzOpcina, 0) AS NPO FROM PlacaVrsteZarada W WHERE W.VrstaDohotkaID = " +
-                  K(vrsta_) + " ORDER BY W.Sifra, W.Naziv");
+    q.SQL.SetText(
+        "SELECT W.ID::text AS ID, coalesce(W.Naziv, '') AS Naziv, coalesce(W.PriznatiIzdatakPostotak, 0) AS "
+        "P, coalesce(W.DodatniIzdatakPostotak, 0) AS DI, coalesce(W.BrojcanaOznaka, '') AS BrojcanaOznaka, "
+        "coalesce(W.KolonaZaObrazacIDD, '') AS Kolona, coalesce(W.ObracunPoreza, 0) AS OP, "
+        "coalesce(W.ObracunDoprinosa, 0) AS OD, coalesce(W.NacinIsplateID::text, '') AS NI, "
+        "coalesce(W.NePorezIzOpcina, 0) AS NPO FROM PlacaVrsteZarada W WHERE W.VrstaDohotkaID = " +
+        K(vrsta_) + " ORDER BY W.Sifra, W.Naziv");
     q.Open();
     for (; !q.Eof(); q.Next()) {
         VrstaZarade v;
@@ -340,17 +351,18 @@ ParametriOsobe DrugiDohodak::Parametri(const QString& obracunID, const QString& 
     }
     // The tax group and its row on the payout date.
     q.Close();
-    q.SQL.SetText("SELECT T.ID::text AS ID, coalesce(T.PrvaPoreznaStopa, 0) AS PS, coalesce(T.PrvaPoreznaGranica, 0) "
-                  "AS PG, coalesce(T.DrugaPoreznaStopa, 0) AS DS, coalesce(T.DrugaPoreznaGranica, 0) AS DG, "
-                  "coalesce(T.NeoporezivaOsnovicaOsiguranja, 0) AS NO FROM PlacaObracunParametri O "
-                  "JOIN LATERAL (SELECT X.GrupaPorezaID FROM PlacaDjelatnikPorez X WHERE X.DjelatnikID = " +
-                  K(djelatnikID) +
-                  " AND X.VrstaDohotkaID = O.VrstaDohotkaID AND X.VaziOdDatuma::date <= O.DatumIsplate::date "
-                  " ORDER BY X.VaziOdDatuma DESC LIMIT 1) PG ON true "
-                  "JOIN LATERAL (SELECT X.* FROM PlacaPorezi X WHERE X.GrupaPorezaID = PG.GrupaPorezaID "
-                  " AND X.VrstaDohotkaID = O.VrstaDohotkaID AND X.VaziOdDatuma::date <= O.DatumIsplate::date "
-                  " ORDER BY X.VaziOdDatuma DESC LIMIT 1) T ON true WHERE O.ID = " +
-                  K(obracunID));
+    q.SQL.SetText(
+        "SELECT T.ID::text AS ID, coalesce(T.PrvaPoreznaStopa, 0) AS PS, coalesce(T.PrvaPoreznaGranica, 0) "
+        "AS PG, coalesce(T.DrugaPoreznaStopa, 0) AS DS, coalesce(T.DrugaPoreznaGranica, 0) AS DG, "
+        "coalesce(T.NeoporezivaOsnovicaOsiguranja, 0) AS NO FROM PlacaObracunParametri O "
+        "JOIN LATERAL (SELECT X.GrupaPorezaID FROM PlacaDjelatnikPorez X WHERE X.DjelatnikID = " +
+        K(djelatnikID) +
+        " AND X.VrstaDohotkaID = O.VrstaDohotkaID AND X.VaziOdDatuma::date <= O.DatumIsplate::date "
+        " ORDER BY X.VaziOdDatuma DESC LIMIT 1) PG ON true "
+        "JOIN LATERAL (SELECT X.* FROM PlacaPorezi X WHERE X.GrupaPorezaID = PG.GrupaPorezaID "
+        " AND X.VrstaDohotkaID = O.VrstaDohotkaID AND X.VaziOdDatuma::date <= O.DatumIsplate::date "
+        " ORDER BY X.VaziOdDatuma DESC LIMIT 1) T ON true WHERE O.ID = " +
+        K(obracunID));
     q.Open();
     if (!q.Eof()) {
         p.imaPorez = true;
@@ -391,9 +403,11 @@ bool DrugiDohodak::SpremiStavku(const QString& stavkaID, QString* poruka) {
         conn_.BeginTrans();
         // The contribution lines, when the item has none yet.
         if (o.ObradaDoprinosa && !p.doprinosi.isEmpty() &&
-            conn_.ExecuteScalar("SELECT count(*) FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = " + Z).toInt() == 0)
+            conn_.ExecuteScalar("SELECT count(*) FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = " + Z)
+                    .toInt() == 0)
             for (const Doprinos& d : p.doprinosi)
-                conn_.Execute("INSERT INTO PlacaDoprinosiPrometna (ZaglavljeID, OsnovniDoprinosiStavkeID, IznosOsnovice, "
+                conn_.Execute("INSERT INTO PlacaDoprinosiPrometna (ZaglavljeID, OsnovniDoprinosiStavkeID, "
+                              "IznosOsnovice, "
                               "IznosDoprinosa, Postotak) VALUES (" +
                               Z + ", " + K(d.ID) + ", 0, 0, " + N(d.BrutoPostotak) + ")");
         if (o.ObradaObustava) {
@@ -402,27 +416,32 @@ bool DrugiDohodak::SpremiStavku(const QString& stavkaID, QString* poruka) {
             const QString obustave =
                 "SELECT A.ID FROM PlacaDjelatnikObustave A JOIN PlacaObustave B ON B.ID = A.ZaglavljeID "
                 "LEFT JOIN PlacaVrsteDohotka V ON V.ID = B.VrstaDohotkaID WHERE A.DjelatnikID = " +
-                K(djelatnik) + " AND B.RadnaOrganizacijaID = " + K(ro_) + " AND coalesce(V.Naziv, '') <> 'Plaća'";
-            conn_.Execute("INSERT INTO PlacaObustavePrometna (ZaglavljeID, DjelatnikObustaveID, Iznos) SELECT " + Z +
-                          ", A.ID, 0 FROM (" + obustave +
-                          ") A WHERE NOT EXISTS (SELECT 1 FROM PlacaObustavePrometna X WHERE X.ZaglavljeID = " + Z +
-                          " AND X.DjelatnikObustaveID = A.ID)");
+                K(djelatnik) + " AND B.RadnaOrganizacijaID = " + K(ro_) +
+                " AND coalesce(V.Naziv, '') <> 'Plaća'";
+            conn_.Execute(
+                "INSERT INTO PlacaObustavePrometna (ZaglavljeID, DjelatnikObustaveID, Iznos) SELECT " + Z +
+                ", A.ID, 0 FROM (" + obustave +
+                ") A WHERE NOT EXISTS (SELECT 1 FROM PlacaObustavePrometna X WHERE X.ZaglavljeID = " + Z +
+                " AND X.DjelatnikObustaveID = A.ID)");
             ado::TADOQuery l;
             l.SetConnection(&conn_);
-            l.SQL.SetText(
-                "SELECT L.ID::text AS ID, coalesce(A.ObustavaAktivna, 0) AS Aktivna, coalesce(A.SaldoSeSmanjuje, 0) AS "
-                "SS, coalesce(A.KoristenjeOlaksice, 0) AS KO, coalesce(A.UkupanIznos, 0) AS UI, "
-                "coalesce(A.DonosSaldaKredita, 0) AS DS, coalesce(A.IznosPrveRate, 0) AS PR, "
-                "coalesce(A.IznosOstaleRate, 0) AS OR_, coalesce(B.PostotakNaNeto, 0) AS PN, "
-                "coalesce(B.PostotakNaBruto, 0) AS PB, coalesce(B.PostotakNaIsplatu, 0) AS PIs, "
-                "(SELECT count(*) FROM PlacaObustavePrometna X WHERE X.DjelatnikObustaveID = A.ID AND X.ZaglavljeID <> " +
-                Z +
-                " AND coalesce(X.Iznos, 0) <> 0) AS Rata, (SELECT coalesce(sum(X.Iznos), 0) FROM PlacaObustavePrometna X "
-                "WHERE X.DjelatnikObustaveID = A.ID AND X.ZaglavljeID <> " +
-                Z +
-                ") AS Placeno FROM PlacaObustavePrometna L JOIN PlacaDjelatnikObustave A ON A.ID = L.DjelatnikObustaveID "
-                "JOIN PlacaObustave B ON B.ID = A.ZaglavljeID WHERE L.ZaglavljeID = " +
-                Z + " ORDER BY B.Naziv");
+            l.SQL.SetText("SELECT L.ID::text AS ID, coalesce(A.ObustavaAktivna, 0) AS Aktivna, "
+                          "coalesce(A.SaldoSeSmanjuje, 0) AS "
+                          "SS, coalesce(A.KoristenjeOlaksice, 0) AS KO, coalesce(A.UkupanIznos, 0) AS UI, "
+                          "coalesce(A.DonosSaldaKredita, 0) AS DS, coalesce(A.IznosPrveRate, 0) AS PR, "
+                          "coalesce(A.IznosOstaleRate, 0) AS OR_, coalesce(B.PostotakNaNeto, 0) AS PN, "
+                          "coalesce(B.PostotakNaBruto, 0) AS PB, coalesce(B.PostotakNaIsplatu, 0) AS PIs, "
+                          "(SELECT count(*) FROM PlacaObustavePrometna X WHERE X.DjelatnikObustaveID = A.ID "
+                          "AND X.ZaglavljeID <> " +
+                          Z +
+                          " AND coalesce(X.Iznos, 0) <> 0) AS Rata, (SELECT coalesce(sum(X.Iznos), 0) FROM "
+                          "PlacaObustavePrometna X "
+                          "WHERE X.DjelatnikObustaveID = A.ID AND X.ZaglavljeID <> " +
+                          Z +
+                          ") AS Placeno FROM PlacaObustavePrometna L JOIN PlacaDjelatnikObustave A ON A.ID = "
+                          "L.DjelatnikObustaveID "
+                          "JOIN PlacaObustave B ON B.ID = A.ZaglavljeID WHERE L.ZaglavljeID = " +
+                          Z + " ORDER BY B.Naziv");
             l.Open();
             double premije = 0;
             for (; !l.Eof(); l.Next()) {
@@ -451,24 +470,28 @@ bool DrugiDohodak::SpremiStavku(const QString& stavkaID, QString* poruka) {
                 }
                 if (p.imaPorez && p.porez.NeoporezivaOsiguranja < premije)
                     premije = p.porez.NeoporezivaOsiguranja;
-                conn_.Execute("UPDATE PlacaObustavePrometna SET Iznos = " + N(iznos) + " WHERE ID = " + K(T(l, "ID")));
+                conn_.Execute("UPDATE PlacaObustavePrometna SET Iznos = " + N(iznos) +
+                              " WHERE ID = " + K(T(l, "ID")));
             }
-            conn_.Execute("UPDATE PlacaZaglavlja SET IskoristenePremijeIznos = " + N(premije) +
-                          ", IznosObustava = (SELECT coalesce(sum(Iznos), 0) FROM PlacaObustavePrometna WHERE "
-                          "ZaglavljeID = " +
-                          Z + ") WHERE ID = " + Z);
+            conn_.Execute(
+                "UPDATE PlacaZaglavlja SET IskoristenePremijeIznos = " + N(premije) +
+                ", IznosObustava = (SELECT coalesce(sum(Iznos), 0) FROM PlacaObustavePrometna WHERE "
+                "ZaglavljeID = " +
+                Z + ") WHERE ID = " + Z);
         }
         // The wage line: the first of the item, else a new one of the run's wage kind.
         if (conn_.ExecuteScalar("SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " + Z).toInt() == 0)
-            conn_.Execute("INSERT INTO PlacaStavke (ZaglavljeID, RedniBroj, VrstaZaradeID) VALUES (" + Z + ", 1, " +
-                          K(vrstaZarade) + ")");
-        conn_.Execute("UPDATE PlacaStavke S SET BrutoPlaca = Z.BrutoUkupno, BrutoOsnovica = Z.BrutoUkupno, NetoPlaca = "
-                      "Z.NetoUkupno, IsplataNaRukeIznos = Z.IznosIsplataNaRuke, PriznatiIzdatakPostotak = "
-                      "Z.PriznatiIzdatakPostotak, PriznatiIzdatakIznos = Z.PriznatiIzdatakIznos, DodatniIzdatakPostotak = "
-                      "Z.DodatniIzdatakPostotak, DodatniIzdatakIznos = Z.DodatniIzdatakIznos, BrojcanaOznaka = "
-                      "Z.BrojcanaOznaka FROM PlacaZaglavlja Z WHERE Z.ID = S.ZaglavljeID AND S.ID = (SELECT ID FROM "
-                      "PlacaStavke WHERE ZaglavljeID = " +
-                      Z + " ORDER BY RedniBroj NULLS LAST, ID LIMIT 1)");
+            conn_.Execute("INSERT INTO PlacaStavke (ZaglavljeID, RedniBroj, VrstaZaradeID) VALUES (" + Z +
+                          ", 1, " + K(vrstaZarade) + ")");
+        conn_.Execute(
+            "UPDATE PlacaStavke S SET BrutoPlaca = Z.BrutoUkupno, BrutoOsnovica = Z.BrutoUkupno, NetoPlaca = "
+            "Z.NetoUkupno, IsplataNaRukeIznos = Z.IznosIsplataNaRuke, PriznatiIzdatakPostotak = "
+            "Z.PriznatiIzdatakPostotak, PriznatiIzdatakIznos = Z.PriznatiIzdatakIznos, "
+            "DodatniIzdatakPostotak = "
+            "Z.DodatniIzdatakPostotak, DodatniIzdatakIznos = Z.DodatniIzdatakIznos, BrojcanaOznaka = "
+            "Z.BrojcanaOznaka FROM PlacaZaglavlja Z WHERE Z.ID = S.ZaglavljeID AND S.ID = (SELECT ID FROM "
+            "PlacaStavke WHERE ZaglavljeID = " +
+            Z + " ORDER BY RedniBroj NULLS LAST, ID LIMIT 1)");
         // The contribution lines on the base after the expenses (no lowest or highest base).
         conn_.Execute("UPDATE PlacaDoprinosiPrometna SET IznosOsnovice = " + N(osnovica) +
                       ", IznosDoprinosa = round(" + N(osnovica) +
@@ -484,9 +507,10 @@ bool DrugiDohodak::SpremiStavku(const QString& stavkaID, QString* poruka) {
         return false;
     }
     if (poruka)
-        *poruka = sifra5.trimmed().isEmpty()
-                      ? QStringLiteral("Za djelatnika nije ažurirana šifra općine u matičnim podacima općina.")
-                      : QString();
+        *poruka =
+            sifra5.trimmed().isEmpty()
+                ? QStringLiteral("Za djelatnika nije ažurirana šifra općine u matičnim podacima općina.")
+                : QString();
     return true;
 }
 
@@ -499,7 +523,8 @@ int DrugiDohodak::PopuniIzSkupina(const QString& obracunID, const QStringList& s
     QSet<QString> clanovi;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT DISTINCT DjelatnikID::text AS ID FROM DrugiDohociSkupineDjelatnikaStavke WHERE ZaglavljeID IN (" +
+    q.SQL.SetText("SELECT DISTINCT DjelatnikID::text AS ID FROM DrugiDohociSkupineDjelatnikaStavke WHERE "
+                  "ZaglavljeID IN (" +
                   kljucevi.join(", ") + ")");
     q.Open();
     for (; !q.Eof(); q.Next())
@@ -509,24 +534,32 @@ int DrugiDohodak::PopuniIzSkupina(const QString& obracunID, const QStringList& s
     for (const Osoba& o : Djelatnici(obracunID)) {
         if (!clanovi.contains(Bez(o.ID)))
             continue;
-        if (conn_.ExecuteScalar("SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = " + R + " AND DjelatnikID = " +
-                                K(o.ID))
+        if (conn_
+                .ExecuteScalar("SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = " + R +
+                               " AND DjelatnikID = " + K(o.ID))
                 .toInt() > 0)
             continue;
         const QString id = funkcije::NoviGUID();
         try {
             conn_.Execute(
-                "INSERT INTO PlacaZaglavlja (ID, ObracunID, RedniBroj, RadnaOrganizacijaID, DjelatnikID, NacinIsplateID, "
-                "OpcinaID, PrirezPostotak, PlacaIdentifikatorObrazacIpID, BrojcanaOznaka, KolonaZaObrazacIDD, "
-                "OznakaNacinaUmanjenjaOsnoviceMIO1, PriznatiIzdatakPostotak, DodatniIzdatakPostotak, PoreziID) SELECT " +
-                K(id) + ", O.ID, (SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaZaglavlja WHERE ObracunID = O.ID), "
-                        "O.RadnaOrganizacijaID, " +
+                "INSERT INTO PlacaZaglavlja (ID, ObracunID, RedniBroj, RadnaOrganizacijaID, DjelatnikID, "
+                "NacinIsplateID, "
+                "OpcinaID, PrirezPostotak, PlacaIdentifikatorObrazacIpID, BrojcanaOznaka, "
+                "KolonaZaObrazacIDD, "
+                "OznakaNacinaUmanjenjaOsnoviceMIO1, PriznatiIzdatakPostotak, DodatniIzdatakPostotak, "
+                "PoreziID) SELECT " +
+                K(id) +
+                ", O.ID, (SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaZaglavlja WHERE ObracunID = "
+                "O.ID), "
+                "O.RadnaOrganizacijaID, " +
                 K(o.ID) + ", coalesce(" + funkcije::NullIli(funkcije::KljucLiteral(o.NacinIsplateID)) +
                 ", W.NacinIsplateID), " + funkcije::NullIli(funkcije::KljucLiteral(o.OpcinaID)) + ", " +
                 N(o.PrirezPostotak) + ", " + funkcije::NullIli(funkcije::KljucLiteral(o.IdentifikatorIPID)) +
                 ", O.BrojcanaOznaka, O.KolonaZaObrazacIDD, '0', O.PriznatiIzdatak, O.DodatniIzdatak, " +
                 funkcije::NullIli(funkcije::KljucLiteral(Parametri(obracunID, o.ID).porez.ID)) +
-                " FROM PlacaObracunParametri O LEFT JOIN PlacaVrsteZarada W ON W.ID = O.VrstaZaradeID WHERE O.ID = " + R);
+                " FROM PlacaObracunParametri O LEFT JOIN PlacaVrsteZarada W ON W.ID = O.VrstaZaradeID WHERE "
+                "O.ID = " +
+                R);
         } catch (const std::exception& e) {
             if (greska)
                 *greska = funkcije::TekstGreske(e);
@@ -544,8 +577,9 @@ int DrugiDohodak::PopuniIzSkupina(const QString& obracunID, const QStringList& s
 
 bool DrugiDohodak::PravoIzmjeneObracuna() const {
     return conn_
-               .ExecuteScalar("SELECT coalesce(max(P.PlaceIzmjenaObracuna), 0) FROM Prava P JOIN sysusers U ON U.uid = "
-                              "P.UserID WHERE U.login = session_user::citext")
+               .ExecuteScalar(
+                   "SELECT coalesce(max(P.PlaceIzmjenaObracuna), 0) FROM Prava P JOIN sysusers U ON U.uid = "
+                   "P.UserID WHERE U.login = session_user::citext")
                .toInt() == 1;
 }
 
@@ -558,9 +592,10 @@ QList<QPair<QString, QString>> DrugiDohodak::Skupine() const {
     QList<QPair<QString, QString>> r;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT ID::text AS ID, coalesce(Naziv, '') AS Naziv FROM DrugiDohociSkupineDjelatnikaZaglavlja "
-                  "WHERE RadnaOrganizacijaID = " +
-                  K(ro_) + " ORDER BY Naziv");
+    q.SQL.SetText(
+        "SELECT ID::text AS ID, coalesce(Naziv, '') AS Naziv FROM DrugiDohociSkupineDjelatnikaZaglavlja "
+        "WHERE RadnaOrganizacijaID = " +
+        K(ro_) + " ORDER BY Naziv");
     q.Open();
     for (; !q.Eof(); q.Next())
         r << qMakePair(T(q, "ID"), T(q, "Naziv"));
@@ -571,10 +606,11 @@ QList<Osoba> DrugiDohodak::OsobeSkupina() const {
     QList<Osoba> r;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT DISTINCT D.ID::text AS ID, coalesce(D.Prezime, '') AS Prezime, coalesce(D.Ime, '') AS Ime, "
-                  "coalesce(D.OIB, '') AS OIB, coalesce(D.OznakaRadnika, '') AS Oznaka FROM KadrovskaDjelatnici D "
-                  "JOIN KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = " +
-                  K(ro_) + " ORDER BY 2, 3");
+    q.SQL.SetText(
+        "SELECT DISTINCT D.ID::text AS ID, coalesce(D.Prezime, '') AS Prezime, coalesce(D.Ime, '') AS Ime, "
+        "coalesce(D.OIB, '') AS OIB, coalesce(D.OznakaRadnika, '') AS Oznaka FROM KadrovskaDjelatnici D "
+        "JOIN KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = " +
+        K(ro_) + " ORDER BY 2, 3");
     q.Open();
     for (; !q.Eof(); q.Next()) {
         Osoba o;

@@ -108,8 +108,8 @@ public:
     VrstaZarade Vrsta(const QString& id) const;
 
     // The refusals of saving a run, empty when it may be saved.
-    static QString ProvjeriObracun(const QString& vrstaZaradeID, const QString& kolona, const QDate& datumObracuna,
-                                   int godina, int mjesec);
+    static QString ProvjeriObracun(const QString& vrstaZaradeID, const QString& kolona,
+                                   const QDate& datumObracuna, int godina, int mjesec);
 
     // The persons the run may pay: an other-income work place of the entity on the calculation
     // date, a residence then and its municipality's rates on the payout date.

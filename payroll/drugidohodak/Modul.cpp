@@ -10,19 +10,23 @@ namespace payroll::drugidohodak {
 
 void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmDrugiDohociObracun", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
-        if (!framework::shellHooks().ProvjeriPravoModula(QString::fromUtf8(kModul), QStringLiteral("Pristup"), true))
+        if (!framework::shellHooks().ProvjeriPravoModula(QString::fromUtf8(kModul), QStringLiteral("Pristup"),
+                                                         true))
             return nullptr;
         auto* f = new TfrmDrugiDohociObracun(o, QString::fromUtf8(kModul), hr::TrenutnaRadnaOrganizacija());
         f->RunCreate();
         return f;
     });
-    registar.registerForm("TfrmDrugiDohociSkupineDjelatnika", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
-        if (!framework::shellHooks().ProvjeriPravoModula(QString::fromUtf8(kModul), QStringLiteral("Pristup"), true))
-            return nullptr;
-        auto* f = new TfrmDrugiDohociSkupineDjelatnika(o, QString::fromUtf8(kModul), hr::TrenutnaRadnaOrganizacija());
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm("TfrmDrugiDohociSkupineDjelatnika",
+                          [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+                              if (!framework::shellHooks().ProvjeriPravoModula(
+                                      QString::fromUtf8(kModul), QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              auto* f = new TfrmDrugiDohociSkupineDjelatnika(o, QString::fromUtf8(kModul),
+                                                                             hr::TrenutnaRadnaOrganizacija());
+                              f->RunCreate();
+                              return f;
+                          });
 }
 
 } // namespace payroll::drugidohodak

@@ -60,8 +60,9 @@ QString Iznos(double x) {
     return QLocale(QLocale::Croatian).toString(x, 'f', 2);
 }
 
-const char* const kIznosi[] = {"NetoUkupno", "IznosObustava", "PoreznaOsnovicaIznos", "PorezIznos", "PrirezPostotak",
-                               "PrirezIznos", "PriznatiIzdatakIznos", "DodatniIzdatakIznos"};
+const char* const kIznosi[] = {"NetoUkupno",           "IznosObustava",      "PoreznaOsnovicaIznos",
+                               "PorezIznos",           "PrirezPostotak",     "PrirezIznos",
+                               "PriznatiIzdatakIznos", "DodatniIzdatakIznos"};
 
 } // namespace
 
@@ -74,31 +75,38 @@ TfrmDrugiDohociObracun::TfrmDrugiDohociObracun(QWidget* owner, const QString& mo
     pcZaglavljaStavke->setTabText(pcZaglavljaStavke->indexOf(tsZaglavlja), QStringLiteral("&Zaglavlja"));
     pcZaglavljaStavke->setTabText(pcZaglavljaStavke->indexOf(tsStavke), QStringLiteral("&Stavke"));
     qZaglavlja->SQL.SetText(
-        "SELECT O.ID, O.RadnaOrganizacijaID, O.VrstaDohotkaID, O.PlacaObracunata, O.GodinaObracuna, O.MjesecObracuna, "
-        "O.BrojObracunaUMjesecu, O.BrojObracunaUGodini, O.OznakaObrascaJOPPD, O.DatumObracuna, O.DatumIsplate, "
+        "SELECT O.ID, O.RadnaOrganizacijaID, O.VrstaDohotkaID, O.PlacaObracunata, O.GodinaObracuna, "
+        "O.MjesecObracuna, "
+        "O.BrojObracunaUMjesecu, O.BrojObracunaUGodini, O.OznakaObrascaJOPPD, O.DatumObracuna, "
+        "O.DatumIsplate, "
         "O.PriznatiIzdatak, O.DodatniIzdatak, O.BrojcanaOznaka, O.KolonaZaObrazacIDD, O.ObradaObustava, "
         "O.ObradaPoreza, O.ObradaDoprinosa, O.NePorezIzOpcina, O.VrstaObveznikaID, O.VrstaObracunaID, "
-        "O.VrstaZaradeID, O.VrstaIzvjescaID, O.PodnositeljIzvjescaID, O.PlacaIdentifikatorIsplateID, O.InsertTime, "
-        "O.InsertUser, O.UpdateTime, O.UpdateUser FROM PlacaObracunParametri O WHERE O.RadnaOrganizacijaID = " +
+        "O.VrstaZaradeID, O.VrstaIzvjescaID, O.PodnositeljIzvjescaID, O.PlacaIdentifikatorIsplateID, "
+        "O.InsertTime, "
+        "O.InsertUser, O.UpdateTime, O.UpdateUser FROM PlacaObracunParametri O WHERE O.RadnaOrganizacijaID "
+        "= " +
         funkcije::NullIli(funkcije::KljucLiteral(ro_)) +
         " AND O.VrstaDohotkaID = " + funkcije::NullIli(funkcije::KljucLiteral(Pravila.VrstaDohotkaID())) +
         " ORDER BY O.GodinaObracuna, O.MjesecObracuna, O.BrojObracunaUMjesecu");
     qStavke->SQL.SetText(QStringLiteral(
         "SELECT Z.ID, Z.ObracunID, Z.RedniBroj, Z.RadnaOrganizacijaID, Z.DjelatnikID, Z.NacinIsplateID, "
         "Z.PriznatiIzdatakPostotak, Z.DodatniIzdatakPostotak, Z.NetoUkupno, Z.BrutoUkupno, Z.PrirezPostotak, "
-        "Z.PrirezIznos, Z.IznosIsplataNaRuke, Z.PriznatiIzdatakIznos, Z.DodatniIzdatakIznos, Z.PoreznaOsnovicaIznos, "
+        "Z.PrirezIznos, Z.IznosIsplataNaRuke, Z.PriznatiIzdatakIznos, Z.DodatniIzdatakIznos, "
+        "Z.PoreznaOsnovicaIznos, "
         "Z.PorezIznos, Z.IznosObustava, Z.OpcinaID, Z.OpcinaPorezID, Z.PoreziID, Z.DoprinosiID, "
         "Z.PlacaIdentifikatorObrazacIPID, Z.BrojcanaOznaka, Z.KolonaZaObrazacIDD, "
         "Z.OznakaNacinaUmanjenjaOsnoviceMIO1, Z.PZ_PrvaPoreznaStopa, Z.PZ_PrvaPoreznaGranica, "
         "Z.PZ_DrugaPoreznaStopa, Z.PZ_DrugaPoreznaGranica, Z.IskoristenePremijeIznos, Z.KrizniPorezOsnovica, "
         "Z.KrizniPorezStopa, Z.KrizniPorezIznos, Z.KrizniPorezID, Z.InsertTime, Z.InsertUser, Z.UpdateTime, "
         "Z.UpdateUser FROM PlacaZaglavlja Z WHERE Z.ObracunID = :ID ORDER BY Z.RedniBroj"));
-    auto* qOsobe = Query(QStringLiteral("qDjelatniciSvi"),
-                         QStringLiteral("SELECT ID, coalesce(Prezime, '') || ', ' || coalesce(Ime, '') AS Djelatnik "
-                                        "FROM KadrovskaDjelatnici ORDER BY 2"));
+    auto* qOsobe = qOsobe_ =
+        Query(QStringLiteral("qDjelatniciSvi"),
+              QStringLiteral("SELECT ID, coalesce(Prezime, '') || ', ' || coalesce(Ime, '') AS Djelatnik "
+                             "FROM KadrovskaDjelatnici ORDER BY 2"));
     auto* qNacini = Query(QStringLiteral("qNaciniIsplate"),
                           QStringLiteral("SELECT ID, Oznaka, Opis FROM PlacaNaciniIsplate ORDER BY Oznaka"));
-    qStavke->AddLookupField("Djelatnik", ado::ftString, "DjelatnikID", qOsobe, "ID", "Djelatnik").SetDisplayWidth(30);
+    qStavke->AddLookupField("Djelatnik", ado::ftString, "DjelatnikID", qOsobe, "ID", "Djelatnik")
+        .SetDisplayWidth(30);
     qStavke->AddLookupField("NacinIsplate", ado::ftString, "NacinIsplateID", qNacini, "ID", "Oznaka")
         .SetDisplayWidth(5);
     qStavke->BeforeOpen = [qOsobe, qNacini](ado::TDataSet&) {
@@ -148,12 +156,19 @@ TfrmDrugiDohociObracun::TfrmDrugiDohociObracun(QWidget* owner, const QString& mo
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
+        // The person and the payment method after the line number, as the clerk reads an item.
+        d.FieldByName(QStringLiteral("Djelatnik"))
+            .SetIndex(d.FieldByName(QStringLiteral("RedniBroj")).Index() + 1);
+        d.FieldByName(QStringLiteral("NacinIsplate"))
+            .SetIndex(d.FieldByName(QStringLiteral("Djelatnik")).Index() + 1);
         for (const char* s : kIznosi)
             d.FieldByName(QString::fromLatin1(s)).SetReadOnly(true);
         d.FieldByName(QStringLiteral("DjelatnikID")).SetRequired(true);
         d.FieldByName(QStringLiteral("DjelatnikID")).OnChange = [this](ado::TField&) { osobaPromijenjena(); };
         d.FieldByName(QStringLiteral("BrutoUkupno")).OnChange = [this](ado::TField&) { izracunaj(false); };
-        d.FieldByName(QStringLiteral("IznosIsplataNaRuke")).OnChange = [this](ado::TField&) { izracunaj(true); };
+        d.FieldByName(QStringLiteral("IznosIsplataNaRuke")).OnChange = [this](ado::TField&) {
+            izracunaj(true);
+        };
         osvjeziSume();
     };
 
@@ -164,9 +179,12 @@ TfrmDrugiDohociObracun::TfrmDrugiDohociObracun(QWidget* owner, const QString& mo
         ->setToolTip(QStringLiteral("Redni broj R-Sm obrasca u godini"));
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumObracuna", "Datum obračuna:")
         ->setToolTip(QStringLiteral(
-            "Datum obračuna:\r\n---------------------------------------------------------\r\nGenerira se iz Godine "
-            "obračuna i Mjeseca obračuna te je vezan za te podatke.\r\nInicijalno se postavlja na zadnji dan u "
-            "mjesecu ali se dan može i izmijeniti.\r\n\r\nAko plaću obračunavate za cijeli mjesec obavezno stavite "
+            "Datum obračuna:\r\n---------------------------------------------------------\r\nGenerira se iz "
+            "Godine "
+            "obračuna i Mjeseca obračuna te je vezan za te podatke.\r\nInicijalno se postavlja na zadnji dan "
+            "u "
+            "mjesecu ali se dan može i izmijeniti.\r\n\r\nAko plaću obračunavate za cijeli mjesec obavezno "
+            "stavite "
             "zadnji dan u mjesecu\r\njer se na osnovu tog datuma dohvaćaju matični podaci koji se vode Od-Do "
             "datuma.\r\n"));
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumIsplate", "Datum isplate:");
@@ -176,7 +194,8 @@ TfrmDrugiDohociObracun::TfrmDrugiDohociObracun(QWidget* owner, const QString& mo
            {"SELECT ID, Sifra, Naziv FROM PlacaVrsteObracuna ORDER BY Sifra", "Naziv", "Sifra"});
     Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaZaradeID", "Vrsta zarade:",
            {"SELECT ID, Sifra, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
-                funkcije::NullIli(funkcije::KljucLiteral(Pravila.VrstaDohotkaID())) + " ORDER BY Sifra, Naziv",
+                funkcije::NullIli(funkcije::KljucLiteral(Pravila.VrstaDohotkaID())) +
+                " ORDER BY Sifra, Naziv",
             "Naziv", "Sifra"});
     Edit(pnlZaglavljaUnos, dsZaglavlja, "PriznatiIzdatak", "Priznati izdatak:");
     Edit(pnlZaglavljaUnos, dsZaglavlja, "DodatniIzdatak", "Dodatni izdatak:");
@@ -189,9 +208,10 @@ TfrmDrugiDohociObracun::TfrmDrugiDohociObracun(QWidget* owner, const QString& mo
            {"SELECT ID, Oznaka, Naziv FROM PlacaPodnositeljiIzvjesca ORDER BY Oznaka", "Naziv", "Oznaka"});
     Lookup(pnlZaglavljaUnos, dsZaglavlja, "PlacaIdentifikatorIsplateID", "Identifikator isplate:",
            {"SELECT ID, Oznaka, Naziv FROM PlacaIdentifikatoriIsplate ORDER BY Oznaka", "Naziv", "Oznaka"})
-        ->setToolTip(QStringLiteral("Identifikator isplate:\r\n---------------------------------------------------------"
-                                    "\r\nInicijalni identifikator možete postaviti u sekciji\r\nPoslovni subjekti -> "
-                                    "Plaće -> [Drugi dohoci]: Inicijalni identifikator isplate."));
+        ->setToolTip(QStringLiteral(
+            "Identifikator isplate:\r\n---------------------------------------------------------"
+            "\r\nInicijalni identifikator možete postaviti u sekciji\r\nPoslovni subjekti -> "
+            "Plaće -> [Drugi dohoci]: Inicijalni identifikator isplate."));
     CheckBox(pnlZaglavljaUnos, dsZaglavlja, "ObradaObustava", "Obrada obustava:");
     CheckBox(pnlZaglavljaUnos, dsZaglavlja, "ObradaPoreza", "Obrada poreza:");
     CheckBox(pnlZaglavljaUnos, dsZaglavlja, "ObradaDoprinosa", "Obrada doprinosa:");
@@ -240,7 +260,8 @@ void TfrmDrugiDohociObracun::FormCreate() {
 
 void TfrmDrugiDohociObracun::FormShow() {
     vrstaIzvjesca_ = framework::shellHooks()
-                         .connMain->ExecuteScalar(QStringLiteral(
+                         .connMain
+                         ->ExecuteScalar(QStringLiteral(
                              "SELECT ID::text FROM PlacaVrsteIzvjesca WHERE Oznaka = '1' LIMIT 1"))
                          .toString();
     TfrmInheritZaglavljaStavkeGrid::FormShow();
@@ -284,29 +305,35 @@ void TfrmDrugiDohociObracun::qZaglavljaAfterOpen(ado::TDataSet& d) {
         if (ucitavanje_ || !ado::InEditModes(qZaglavlja->State()) || f.IsNull())
             return;
         Zastava g(ucitavanje_);
-        const int godina = f.AsInteger(), mjesec = qZaglavlja->FieldByName(QStringLiteral("MjesecObracuna")).AsInteger();
-        if (mjesec >= 1 && mjesec <= 12 && !qZaglavlja->FieldByName(QStringLiteral("DatumObracuna")).IsNull()) {
+        const int godina = f.AsInteger(),
+                  mjesec = qZaglavlja->FieldByName(QStringLiteral("MjesecObracuna")).AsInteger();
+        if (mjesec >= 1 && mjesec <= 12 &&
+            !qZaglavlja->FieldByName(QStringLiteral("DatumObracuna")).IsNull()) {
             const QDate dan(godina, mjesec, 1);
             if (!dan.isValid()) {
                 ShowMessage(QStringLiteral("Neispravna godina obračuna."));
                 framework::Abort();
             }
-            qZaglavlja->FieldByName(QStringLiteral("DatumObracuna")).SetValue(QDateTime(dan.addMonths(1).addDays(-1), {}));
+            qZaglavlja->FieldByName(QStringLiteral("DatumObracuna"))
+                .SetValue(QDateTime(dan.addMonths(1).addDays(-1), {}));
         }
-        qZaglavlja->FieldByName(QStringLiteral("BrojObracunaUGodini")).SetAsInteger(Pravila.BrojUGodini(godina));
+        qZaglavlja->FieldByName(QStringLiteral("BrojObracunaUGodini"))
+            .SetAsInteger(Pravila.BrojUGodini(godina));
     };
     d.FieldByName(QStringLiteral("MjesecObracuna")).OnChange = [this](ado::TField& f) {
         if (ucitavanje_ || !ado::InEditModes(qZaglavlja->State()))
             return;
         Zastava g(ucitavanje_);
-        const int godina = qZaglavlja->FieldByName(QStringLiteral("GodinaObracuna")).AsInteger(), mjesec = f.AsInteger();
+        const int godina = qZaglavlja->FieldByName(QStringLiteral("GodinaObracuna")).AsInteger(),
+                  mjesec = f.AsInteger();
         if (f.IsNull() || godina == 0)
             framework::Abort();
         if (mjesec < 1 || mjesec > 12) {
             ShowMessage(QStringLiteral("Neispravan mjesec obračuna."));
             framework::Abort();
         }
-        qZaglavlja->FieldByName(QStringLiteral("BrojObracunaUMjesecu")).SetAsInteger(Pravila.BrojUMjesecu(godina, mjesec));
+        qZaglavlja->FieldByName(QStringLiteral("BrojObracunaUMjesecu"))
+            .SetAsInteger(Pravila.BrojUMjesecu(godina, mjesec));
         if (!qZaglavlja->FieldByName(QStringLiteral("DatumObracuna")).IsNull())
             qZaglavlja->FieldByName(QStringLiteral("DatumObracuna"))
                 .SetValue(QDateTime(QDate(godina, mjesec, 1).addMonths(1).addDays(-1), {}));
@@ -367,10 +394,11 @@ void TfrmDrugiDohociObracun::qZaglavljaAfterInsert(ado::TDataSet& d) {
                                             {"PodnositeljIzvjescaID", "PI"},
                                             {"PlacaIdentifikatorIsplateID", "II"}})
             if (!q.FieldByName(QString::fromLatin1(polje)).AsString().isEmpty())
-                d.FieldByName(QString::fromLatin1(stupac)).SetAsString(q.FieldByName(QString::fromLatin1(polje)).AsString());
+                d.FieldByName(QString::fromLatin1(stupac))
+                    .SetAsString(q.FieldByName(QString::fromLatin1(polje)).AsString());
     }
-    for (const char* s : {"VrstaZaradeID", "PriznatiIzdatak", "DodatniIzdatak", "BrojcanaOznaka", "KolonaZaObrazacIDD",
-                          "ObradaObustava", "ObradaPoreza", "ObradaDoprinosa"})
+    for (const char* s : {"VrstaZaradeID", "PriznatiIzdatak", "DodatniIzdatak", "BrojcanaOznaka",
+                          "KolonaZaObrazacIDD", "ObradaObustava", "ObradaPoreza", "ObradaDoprinosa"})
         d.FieldByName(QString::fromLatin1(s)).SetReadOnly(false);
 }
 
@@ -393,8 +421,8 @@ void TfrmDrugiDohociObracun::qZaglavljaBeforeEdit(ado::TDataSet& d) {
         framework::Abort();
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeEdit(d);
     // What the run was saved with stays.
-    for (const char* s : {"VrstaZaradeID", "PriznatiIzdatak", "DodatniIzdatak", "BrojcanaOznaka", "KolonaZaObrazacIDD",
-                          "ObradaObustava", "ObradaPoreza", "ObradaDoprinosa"})
+    for (const char* s : {"VrstaZaradeID", "PriznatiIzdatak", "DodatniIzdatak", "BrojcanaOznaka",
+                          "KolonaZaObrazacIDD", "ObradaObustava", "ObradaPoreza", "ObradaDoprinosa"})
         d.FieldByName(QString::fromLatin1(s)).SetReadOnly(true);
 }
 
@@ -408,22 +436,26 @@ void TfrmDrugiDohociObracun::qZaglavljaBeforePost(ado::TDataSet& d) {
     if (PreskociBeforePost)
         return;
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforePost(d);
-    const QString greska = DrugiDohodak::ProvjeriObracun(
-        d.FieldByName(QStringLiteral("VrstaZaradeID")).AsString(), d.FieldByName(QStringLiteral("KolonaZaObrazacIDD")).AsString(),
-        d.FieldByName(QStringLiteral("DatumObracuna")).AsDateTime().date(),
-        d.FieldByName(QStringLiteral("GodinaObracuna")).AsInteger(), d.FieldByName(QStringLiteral("MjesecObracuna")).AsInteger());
+    const QString greska =
+        DrugiDohodak::ProvjeriObracun(d.FieldByName(QStringLiteral("VrstaZaradeID")).AsString(),
+                                      d.FieldByName(QStringLiteral("KolonaZaObrazacIDD")).AsString(),
+                                      d.FieldByName(QStringLiteral("DatumObracuna")).AsDateTime().date(),
+                                      d.FieldByName(QStringLiteral("GodinaObracuna")).AsInteger(),
+                                      d.FieldByName(QStringLiteral("MjesecObracuna")).AsInteger());
     if (!greska.isEmpty()) {
         ShowMessage(greska);
         framework::Abort();
     }
-    const QString oznaka = funkcije::DajOznakuIzvjescaIzDatuma(d.FieldByName(QStringLiteral("DatumIsplate")).AsDateTime().date());
+    const QString oznaka = funkcije::DajOznakuIzvjescaIzDatuma(
+        d.FieldByName(QStringLiteral("DatumIsplate")).AsDateTime().date());
     const QString stara = d.FieldByName(QStringLiteral("OznakaObrascaJOPPD")).AsString().trimmed();
     if (stara.isEmpty()) {
         d.FieldByName(QStringLiteral("OznakaObrascaJOPPD")).SetAsString(oznaka);
     } else if (stara != oznaka) {
-        if (framework::AskYesNo(QStringLiteral("Promjenom datuma isplate mijenja se i oznaka obrasca JOPPD.\r\nTo može "
-                                               "rezultirati neusklađenim podacima, npr. u virmanama.\r\n\r\nŽelite "
-                                               "spremiti ove promjene?")) != QMessageBox::Yes)
+        if (framework::AskYesNo(
+                QStringLiteral("Promjenom datuma isplate mijenja se i oznaka obrasca JOPPD.\r\nTo može "
+                               "rezultirati neusklađenim podacima, npr. u virmanama.\r\n\r\nŽelite "
+                               "spremiti ove promjene?")) != QMessageBox::Yes)
             framework::Abort();
         d.FieldByName(QStringLiteral("OznakaObrascaJOPPD")).SetAsString(oznaka);
     }
@@ -522,16 +554,18 @@ void TfrmDrugiDohociObracun::qStavkeAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("ObracunID")).SetAsString(run());
     d.FieldByName(QStringLiteral("RedniBroj"))
         .SetAsInteger(framework::shellHooks()
-                          .connMain->ExecuteScalar("SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaZaglavlja WHERE "
-                                                   "ObracunID = " +
-                                                   funkcije::NullIli(funkcije::KljucLiteral(run())))
+                          .connMain
+                          ->ExecuteScalar("SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaZaglavlja WHERE "
+                                          "ObracunID = " +
+                                          funkcije::NullIli(funkcije::KljucLiteral(run())))
                           .toInt());
     d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
     d.FieldByName(QStringLiteral("PriznatiIzdatakPostotak"))
         .SetAsFloat(qZaglavlja->FieldByName(QStringLiteral("PriznatiIzdatak")).AsFloat());
     d.FieldByName(QStringLiteral("DodatniIzdatakPostotak"))
         .SetAsFloat(qZaglavlja->FieldByName(QStringLiteral("DodatniIzdatak")).AsFloat());
-    d.FieldByName(QStringLiteral("BrojcanaOznaka")).SetAsString(qZaglavlja->FieldByName(QStringLiteral("BrojcanaOznaka")).AsString());
+    d.FieldByName(QStringLiteral("BrojcanaOznaka"))
+        .SetAsString(qZaglavlja->FieldByName(QStringLiteral("BrojcanaOznaka")).AsString());
     d.FieldByName(QStringLiteral("KolonaZaObrazacIDD"))
         .SetAsString(qZaglavlja->FieldByName(QStringLiteral("KolonaZaObrazacIDD")).AsString());
     const VrstaZarade v = Pravila.Vrsta(qZaglavlja->FieldByName(QStringLiteral("VrstaZaradeID")).AsString());
@@ -561,13 +595,14 @@ void TfrmDrugiDohociObracun::osobaPromijenjena() {
     const ParametriOsobe p = Pravila.Parametri(run(), osoba);
     for (const char* f : kIznosi)
         qStavke->FieldByName(QString::fromLatin1(f)).SetReadOnly(false);
-    qStavke->FieldByName(QStringLiteral("OpcinaID")).SetValue(p.osoba.OpcinaID.isEmpty() ? QVariant() : QVariant(p.osoba.OpcinaID));
+    qStavke->FieldByName(QStringLiteral("OpcinaID"))
+        .SetValue(p.osoba.OpcinaID.isEmpty() ? QVariant() : QVariant(p.osoba.OpcinaID));
     qStavke->FieldByName(QStringLiteral("PrirezPostotak")).SetAsFloat(p.osoba.PrirezPostotak);
     qStavke->FieldByName(QStringLiteral("PoreziID")).SetValue(p.imaPorez ? QVariant(p.porez.ID) : QVariant());
     qStavke->FieldByName(QStringLiteral("PlacaIdentifikatorObrazacIPID"))
         .SetValue(p.osoba.IdentifikatorIPID.isEmpty() ? QVariant() : QVariant(p.osoba.IdentifikatorIPID));
-    for (const char* s : {"NetoUkupno", "BrutoUkupno", "IznosIsplataNaRuke", "IznosObustava", "PoreznaOsnovicaIznos",
-                          "PorezIznos", "PrirezIznos"})
+    for (const char* s : {"NetoUkupno", "BrutoUkupno", "IznosIsplataNaRuke", "IznosObustava",
+                          "PoreznaOsnovicaIznos", "PorezIznos", "PrirezIznos"})
         qStavke->FieldByName(QString::fromLatin1(s)).SetValue(QVariant());
     for (const char* f : kIznosi)
         qStavke->FieldByName(QString::fromLatin1(f)).SetReadOnly(true);
@@ -594,11 +629,16 @@ void TfrmDrugiDohociObracun::izracunaj(bool izNeta) {
     o.DatumIsplate = qZaglavlja->FieldByName(QStringLiteral("DatumIsplate")).AsDateTime().date();
     IznosiStavke s = iznosiStavke();
     QString greska;
-    const bool ok = izNeta ? ObracunIzNeta(qStavke->FieldByName(QStringLiteral("IznosIsplataNaRuke")).AsFloat(), s, p, o, &greska)
-                           : ObracunIzBruta(R2(qStavke->FieldByName(QStringLiteral("BrutoUkupno")).AsFloat()), s, p, o, &greska);
+    const bool ok = izNeta
+                        ? ObracunIzNeta(qStavke->FieldByName(QStringLiteral("IznosIsplataNaRuke")).AsFloat(),
+                                        s, p, o, &greska)
+                        : ObracunIzBruta(R2(qStavke->FieldByName(QStringLiteral("BrutoUkupno")).AsFloat()), s,
+                                         p, o, &greska);
     for (const char* f : kIznosi)
         qStavke->FieldByName(QString::fromLatin1(f)).SetReadOnly(false);
-    auto pisi = [this](const char* polje, double x) { qStavke->FieldByName(QString::fromLatin1(polje)).SetAsFloat(x); };
+    auto pisi = [this](const char* polje, double x) {
+        qStavke->FieldByName(QString::fromLatin1(polje)).SetAsFloat(x);
+    };
     pisi("BrutoUkupno", s.Bruto);
     pisi("PriznatiIzdatakIznos", s.Priznati);
     pisi("DodatniIzdatakIznos", s.Dodatni);
@@ -635,15 +675,17 @@ void TfrmDrugiDohociObracun::qStavkeBeforePost(ado::TDataSet& d) {
         ShowMessage(QStringLiteral("Morate izabrati način isplate."));
         framework::Abort();
     }
-    const QString broj = framework::shellHooks()
-                             .connMain
-                             ->ExecuteScalar("SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = " +
-                                             funkcije::NullIli(funkcije::KljucLiteral(run())) + " AND DjelatnikID = " +
-                                             funkcije::NullIli(funkcije::KljucLiteral(
-                                                 d.FieldByName(QStringLiteral("DjelatnikID")).AsString())) +
-                                             " AND ID <> " +
-                                             funkcije::NullIli(funkcije::KljucLiteral(d.FieldByName(QStringLiteral("ID")).AsString())))
-                             .toString();
+    const QString broj =
+        framework::shellHooks()
+            .connMain
+            ->ExecuteScalar(
+                "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = " +
+                funkcije::NullIli(funkcije::KljucLiteral(run())) + " AND DjelatnikID = " +
+                funkcije::NullIli(
+                    funkcije::KljucLiteral(d.FieldByName(QStringLiteral("DjelatnikID")).AsString())) +
+                " AND ID <> " +
+                funkcije::NullIli(funkcije::KljucLiteral(d.FieldByName(QStringLiteral("ID")).AsString())))
+            .toString();
     if (broj.toInt() > 0) {
         ShowMessage(QStringLiteral("U istom obračunu ne može biti više isplata za istog djelatnika."));
         d.Cancel();
@@ -663,6 +705,7 @@ void TfrmDrugiDohociObracun::qStavkeAfterPost(ado::TDataSet& d) {
     }
     {
         Zastava g(vlastitoSpremanje_);
+        qOsobe_->Requery(); // a person added since the list was read shows his name too
         qStavke->Requery();
         qStavke->Locate(QStringLiteral("ID"), id);
     }
@@ -679,14 +722,17 @@ void TfrmDrugiDohociObracun::qStavkeAfterDelete(ado::TDataSet& d) {
 void TfrmDrugiDohociObracun::osvjeziSume() {
     ado::TADOQuery q;
     q.SetConnection(framework::shellHooks().connMain);
-    q.SQL.SetText("SELECT coalesce(sum(NetoUkupno), 0) AS N, coalesce(sum(BrutoUkupno), 0) AS B, "
-                  "coalesce(sum(IznosIsplataNaRuke), 0) AS I, coalesce(sum(PorezIznos), 0) AS P, "
-                  "coalesce(sum(PrirezIznos), 0) AS PR, coalesce(sum(KrizniPorezIznos), 0) AS K FROM PlacaZaglavlja "
-                  "WHERE ObracunID = " +
-                  funkcije::NullIli(funkcije::KljucLiteral(run())));
+    q.SQL.SetText(
+        "SELECT coalesce(sum(NetoUkupno), 0) AS N, coalesce(sum(BrutoUkupno), 0) AS B, "
+        "coalesce(sum(IznosIsplataNaRuke), 0) AS I, coalesce(sum(PorezIznos), 0) AS P, "
+        "coalesce(sum(PrirezIznos), 0) AS PR, coalesce(sum(KrizniPorezIznos), 0) AS K FROM PlacaZaglavlja "
+        "WHERE ObracunID = " +
+        funkcije::NullIli(funkcije::KljucLiteral(run())));
     q.Open();
-    sume_ = "Neto: " + Iznos(q.FieldByName("N").AsFloat()) + "  Bruto: " + Iznos(q.FieldByName("B").AsFloat()) +
-            "  Isplata: " + Iznos(q.FieldByName("I").AsFloat()) + "  Porez: " + Iznos(q.FieldByName("P").AsFloat()) +
+    sume_ = "Neto: " + Iznos(q.FieldByName("N").AsFloat()) +
+            "  Bruto: " + Iznos(q.FieldByName("B").AsFloat()) +
+            "  Isplata: " + Iznos(q.FieldByName("I").AsFloat()) +
+            "  Porez: " + Iznos(q.FieldByName("P").AsFloat()) +
             "  Prirez: " + Iznos(q.FieldByName("PR").AsFloat()) +
             "  Poseban porez: " + Iznos(q.FieldByName("K").AsFloat());
     lblSume->setText(sume_);

@@ -66,6 +66,7 @@ private:
     void izracunaj(bool izNeta);
     void prikaziSkupine(bool prikazi);
     IznosiStavke iznosiStavke() const;
+    ado::TADOQuery* qOsobe_ = nullptr;
     QString ro_, vrstaIzvjesca_, sume_;
     bool ucitavanje_ = false, vlastitoSpremanje_ = false;
 };

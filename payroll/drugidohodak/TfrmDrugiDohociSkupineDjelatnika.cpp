@@ -14,9 +14,10 @@ TfrmDrugiDohociSkupineDjelatnika::TfrmDrugiDohociSkupineDjelatnika(QWidget* owne
     SetCaption(modul + QStringLiteral(" - Skupine djelatnika"));
     pnlZaglavljaFilter->hide();
     const QString ro_lit = funkcije::NullIli(funkcije::KljucLiteral(ro_));
-    qZaglavlja->SQL.SetText("SELECT ID, RadnaOrganizacijaID, Naziv, InsertTime, InsertUser, UpdateTime, UpdateUser "
-                            "FROM DrugiDohociSkupineDjelatnikaZaglavlja WHERE RadnaOrganizacijaID = " +
-                            ro_lit + " ORDER BY Naziv");
+    qZaglavlja->SQL.SetText(
+        "SELECT ID, RadnaOrganizacijaID, Naziv, InsertTime, InsertUser, UpdateTime, UpdateUser "
+        "FROM DrugiDohociSkupineDjelatnikaZaglavlja WHERE RadnaOrganizacijaID = " +
+        ro_lit + " ORDER BY Naziv");
     qZaglavlja->AfterOpen = [](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"RadnaOrganizacijaID", ""},
@@ -25,15 +26,17 @@ TfrmDrugiDohociSkupineDjelatnika::TfrmDrugiDohociSkupineDjelatnika(QWidget* owne
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
     };
-    qStavke->SQL.SetText(QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, DjelatnikID, InsertTime, InsertUser, "
-                                        "UpdateTime, UpdateUser FROM DrugiDohociSkupineDjelatnikaStavke WHERE "
-                                        "ZaglavljeID = :ID ORDER BY RedniBroj"));
+    qStavke->SQL.SetText(
+        QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, DjelatnikID, InsertTime, InsertUser, "
+                       "UpdateTime, UpdateUser FROM DrugiDohociSkupineDjelatnikaStavke WHERE "
+                       "ZaglavljeID = :ID ORDER BY RedniBroj"));
     // The persons of the entity: any work place in it, whatever its dates or income kind.
-    auto* qDjelatnici = Query(
-        QStringLiteral("qDjelatnici"),
-        "SELECT DISTINCT D.ID, D.Prezime, D.Ime, D.OIB, D.OznakaRadnika AS Oznaka FROM KadrovskaDjelatnici D JOIN "
-        "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = " +
-            ro_lit + " ORDER BY D.Prezime, D.Ime");
+    auto* qDjelatnici =
+        Query(QStringLiteral("qDjelatnici"),
+              "SELECT DISTINCT D.ID, D.Prezime, D.Ime, D.OIB, D.OznakaRadnika AS Oznaka FROM "
+              "KadrovskaDjelatnici D JOIN "
+              "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = " +
+                  ro_lit + " ORDER BY D.Prezime, D.Ime");
     for (const char* s : {"Prezime", "Ime", "OIB", "Oznaka"})
         qStavke->AddLookupField(QString::fromLatin1(s), ado::ftString, "DjelatnikID", qDjelatnici, "ID",
                                 QString::fromLatin1(s));
@@ -53,7 +56,8 @@ TfrmDrugiDohociSkupineDjelatnika::TfrmDrugiDohociSkupineDjelatnika(QWidget* owne
     };
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Naziv", "Naziv:");
     Lookup(pnlStavkeUnos, dsStavke, "DjelatnikID", "Djelatnik:",
-           {"SELECT DISTINCT D.ID, D.Prezime, D.Ime FROM KadrovskaDjelatnici D JOIN KadrovskaDjelatniciRadnaMjesta RM "
+           {"SELECT DISTINCT D.ID, D.Prezime, D.Ime FROM KadrovskaDjelatnici D JOIN "
+            "KadrovskaDjelatniciRadnaMjesta RM "
             "ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = " +
                 ro_lit + " ORDER BY D.Prezime, D.Ime",
             "Prezime", "Ime"});

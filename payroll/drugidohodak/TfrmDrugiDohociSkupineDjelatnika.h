@@ -11,7 +11,8 @@ namespace payroll::drugidohodak {
 class TfrmDrugiDohociSkupineDjelatnika : public framework::TfrmInheritZaglavljaStavke {
     Q_OBJECT
 public:
-    TfrmDrugiDohociSkupineDjelatnika(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+    TfrmDrugiDohociSkupineDjelatnika(QWidget* owner, const QString& modul,
+                                     const QString& radnaOrganizacijaID);
 
     void FormCreate() override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;

@@ -184,11 +184,12 @@ QList<StavkaListe> NaloziPlaca::DjelatniciBanke(const QString& bankaID) const {
     const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT DJ.ID::text AS ID, (DJ.Prezime || ', ' || DJ.Ime)::text AS Naziv FROM KadrovskaDjelatnici DJ "
-                  "JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
-                  "WHERE " +
-                  filtar() + (bankaID.isEmpty() ? QString() : " AND DJ." + stupac + " = " + K(bankaID)) +
-                  " ORDER BY 2");
+    q.SQL.SetText(
+        "SELECT DJ.ID::text AS ID, (DJ.Prezime || ', ' || DJ.Ime)::text AS Naziv FROM KadrovskaDjelatnici DJ "
+        "JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+        "WHERE " +
+        filtar() + (bankaID.isEmpty() ? QString() : " AND DJ." + stupac + " = " + K(bankaID)) +
+        " ORDER BY 2");
     q.Open();
     for (; !q.Eof(); q.Next())
         r << StavkaListe{T(q, "ID"), T(q, "Naziv")};
@@ -204,10 +205,11 @@ QStringList NaloziPlaca::BezBanke(const QStringList& djelatnici) const {
     const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT (DJ.Ime || ' ' || DJ.Prezime)::text AS Ime FROM KadrovskaDjelatnici DJ LEFT JOIN Banke B ON "
-                  "B.ID = DJ." +
-                  stupac + " WHERE DJ.ID IN (" + kljucevi.join(", ") +
-                  ") AND coalesce(B.Naziv::text, '') = '' ORDER BY DJ.Prezime, DJ.Ime");
+    q.SQL.SetText(
+        "SELECT (DJ.Ime || ' ' || DJ.Prezime)::text AS Ime FROM KadrovskaDjelatnici DJ LEFT JOIN Banke B ON "
+        "B.ID = DJ." +
+        stupac + " WHERE DJ.ID IN (" + kljucevi.join(", ") +
+        ") AND coalesce(B.Naziv::text, '') = '' ORDER BY DJ.Prezime, DJ.Ime");
     q.Open();
     for (; !q.Eof(); q.Next())
         r << T(q, "Ime");
@@ -218,7 +220,8 @@ QList<StavkaListe> NaloziPlaca::Banke() const {
     QList<StavkaListe> r;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT ID::text AS ID, coalesce(Naziv::text, '') AS Naziv FROM Banke ORDER BY Naziv"));
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ID::text AS ID, coalesce(Naziv::text, '') AS Naziv FROM Banke ORDER BY Naziv"));
     q.Open();
     for (; !q.Eof(); q.Next())
         r << StavkaListe{T(q, "ID"), T(q, "Naziv")};

@@ -511,9 +511,10 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
 
 void TfrmPlaceIspisNalozi::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
-    SetCaption(!Izgled2016         ? Natpis(Vrsta, Pravila.Place())
-               : Pravila.Place() ? QStringLiteral("Plaće - Ispis naloga za neto plaću")
-                                 : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje  za druge dohotke"));
+    SetCaption(!Izgled2016 ? Natpis(Vrsta, Pravila.Place())
+               : Pravila.Place()
+                   ? QStringLiteral("Plaće - Ispis naloga za neto plaću")
+                   : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje  za druge dohotke"));
     dtpDatumIzvrsenja->setText(QDate::currentDate().toString(QString::fromLatin1(kFormatDatuma)));
     popunjavajListe_ = true;
     obracunPromijenjen();
@@ -763,8 +764,9 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     Ispis = ledger::nalozi::IspisiNalogeZaPlacanje(
         Veza(), slipovi, static_cast<int>(slipovi.size()), this, vrsta,
         !cbFormirajPDF->isChecked() ? QString()
-        : Izgled2016                ? (Pravila.Place() ? QStringLiteral("NaloziZaPlace") : QStringLiteral("NaloziZaDrugiDohodak"))
-                                    : NazivPdf(Vrsta, Pravila.Place()),
+        : Izgled2016
+            ? (Pravila.Place() ? QStringLiteral("NaloziZaPlace") : QStringLiteral("NaloziZaDrugiDohodak"))
+            : NazivPdf(Vrsta, Pravila.Place()),
         cbFormirajPdfSaMaskom->isChecked(), cbIspisi2DBarkod->isChecked());
 }
 
@@ -853,7 +855,8 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
     d.bic = racun.value(1);
     d.valuta = edtValutaPlacanjaXml->text();
     if (Izgled2016) {
-        d.pmtInfId = Pravila.Place() ? QStringLiteral("isplata place") : QStringLiteral("isplata drugog dohotka");
+        d.pmtInfId =
+            Pravila.Place() ? QStringLiteral("isplata place") : QStringLiteral("isplata drugog dohotka");
         d.ctgyPurp = QStringLiteral("SALA");
     }
     ZadnjaDatoteka = PisiSepaDatoteku(p, Nalozi, d);

@@ -68,7 +68,8 @@ struct Kind {
     const char *kutija, *stranica, *lista, *razlog;
 };
 const Kind kKinds[5] = {
-    {"Nalozi za neto plaće djelatnika", "Plaće", "chklbPlaceDjelatnici", "- Niste odabrali niti jedan nalog za plaće."},
+    {"Nalozi za neto plaće djelatnika", "Plaće", "chklbPlaceDjelatnici",
+     "- Niste odabrali niti jedan nalog za plaće."},
     {"Nalozi za doprinose", "Doprinosi", "chklbDoprinosi", "- Niste odabrali niti jedan doprinos."},
     {"Nalozi za poreze i prireze", "Porezi i prirezi", "chklbPorezi",
      "- Niste odabrali niti jednu općinu za porez i prirez."},
@@ -91,7 +92,8 @@ const QString kSpajanje = QStringLiteral(
 
 } // namespace
 
-TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, const QString& modul, const QString& ro)
+TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, const QString& modul,
+                                                               const QString& ro)
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Plaće - Ispis naloga za plaćanje"), ro,
                             Elementi{true, false, false, false}),
       Pravila(VezaZajednickih(), ro, modul) {
@@ -137,9 +139,11 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
     framework::On(btnHelpHUB, &QPushButton::clicked, this, [] {
         framework::ShowMessage(QStringLiteral(
             "SLANJE NALOGA NA E-MAIL I ISPIS NA DRUGOM MJESTU\n\nAko naloge HUB 3A želite poslati e-mailom i "
-            "ispisati na drugom mjestu, izaberite \"Formiraj PDF\" i pošaljite PDF datoteku.\nZa PDF s ispisanim "
+            "ispisati na drugom mjestu, izaberite \"Formiraj PDF\" i pošaljite PDF datoteku.\nZa PDF s "
+            "ispisanim "
             "obrascem uključite \"HUB 3A za PDF formiraj sa obrascem\" u sekciji Program -> Moje postavke -> "
-            "Nalozi za plaćanje -> Obrasci -> Razno.\nPrije ispisa isključite skaliranje, margine, zaglavlje i "
+            "Nalozi za plaćanje -> Obrasci -> Razno.\nPrije ispisa isključite skaliranje, margine, zaglavlje "
+            "i "
             "podnožje pisača."));
     });
     lo->addRow(hub);
@@ -164,7 +168,8 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
                   [this, datumXml] { datumXml->setText(dtpDatumIzvrsenja->text()); });
     edtIBANPlatiteljaXml = edit("edtIBANPlatiteljaXml", QStringLiteral("IBAN platitelja:"), 21, false);
     edtOIBPlatiteljaXml = edit("edtOIBPlatiteljaXml", QStringLiteral("OIB platitelja:"), 11, false);
-    edtBICBankePlatiteljaXml = edit("edtBICBankePlatiteljaXml", QStringLiteral("BIC banke platitelja:"), 11, false);
+    edtBICBankePlatiteljaXml =
+        edit("edtBICBankePlatiteljaXml", QStringLiteral("BIC banke platitelja:"), 11, false);
     edtValutaPlacanjaXml = edit("edtValutaPlacanjaXml", QStringLiteral("Valuta plaćanja:"), 3, false);
     rbNacinTerecenjaPojedinacnoXML = new QRadioButton(QStringLiteral("Terete se pojedinačni iznosi"), xml);
     rbNacinTerecenjaPojedinacnoXML->setChecked(true);
@@ -191,7 +196,8 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
     mapa->setObjectName(QStringLiteral("btnOtvoriMapuDatotekaXML"));
     lx->addRow(mapa);
     framework::On(seRedniBrojDatoteke, &QSpinBox::valueChanged, this, [this] { PodesiNazivDatotekeXML(); });
-    framework::On(cbIzvorDokumenta, &QComboBox::currentIndexChanged, this, [this] { PodesiNazivDatotekeXML(); });
+    framework::On(cbIzvorDokumenta, &QComboBox::currentIndexChanged, this,
+                  [this] { PodesiNazivDatotekeXML(); });
 
     // A page per kind: its list, the buttons that tick and untick every entry, its options.
     for (int i = 0; i < 5; ++i) {
@@ -253,7 +259,8 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
                 }
                 popuniListe();
             });
-            framework::On(rbPlaceBankeJedna, &QRadioButton::clicked, this, [this] { lePlaceBanke->setFocus(); });
+            framework::On(rbPlaceBankeJedna, &QRadioButton::clicked, this,
+                          [this] { lePlaceBanke->setFocus(); });
             framework::On(lePlaceBanke, &QComboBox::currentIndexChanged, this, [this] {
                 {
                     const QSignalBlocker b(rbPlaceBankeJedna);
@@ -273,10 +280,12 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
             cbUpisiSifruNamjeneDoprinosi = namjena({}).first;
             break;
         case VrstaNaloga::Porezi:
-            cbOdvojeniNaloziZaPorezIPrirez = new QCheckBox(QStringLiteral("Odvojeni nalozi za porez i prirez:"), s);
+            cbOdvojeniNaloziZaPorezIPrirez =
+                new QCheckBox(QStringLiteral("Odvojeni nalozi za porez i prirez:"), s);
             ls->addWidget(cbOdvojeniNaloziZaPorezIPrirez);
             framework::On(cbOdvojeniNaloziZaPorezIPrirez, &QCheckBox::clicked, this, [this] {
-                NapuniKontrolnuListu(chklb[2], Pravila.Lista(VrstaNaloga::Porezi, cbOdvojeniNaloziZaPorezIPrirez->isChecked()));
+                NapuniKontrolnuListu(chklb[2], Pravila.Lista(VrstaNaloga::Porezi,
+                                                             cbOdvojeniNaloziZaPorezIPrirez->isChecked()));
             });
             cbUpisiSifruNamjenePorezi = namjena({}).first;
             break;
@@ -300,12 +309,15 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
         const QModelIndexList redovi = grdObracun->selectionModel()->selectedRows();
         if (redovi.size() > 1) {
             const int tekuci = grdObracun->currentRow();
-            const QString oznaka =
-                tekuci >= 0 && grdObracun->item(tekuci, kStupacJOPPD) ? grdObracun->item(tekuci, kStupacJOPPD)->text() : QString();
+            const QString oznaka = tekuci >= 0 && grdObracun->item(tekuci, kStupacJOPPD)
+                                       ? grdObracun->item(tekuci, kStupacJOPPD)->text()
+                                       : QString();
             const QSignalBlocker b(grdObracun->selectionModel());
             for (const QModelIndex& i : redovi)
-                if (i.row() != tekuci && (oznaka.isEmpty() || grdObracun->item(i.row(), kStupacJOPPD)->text() != oznaka))
-                    grdObracun->selectionModel()->select(i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+                if (i.row() != tekuci &&
+                    (oznaka.isEmpty() || grdObracun->item(i.row(), kStupacJOPPD)->text() != oznaka))
+                    grdObracun->selectionModel()->select(i, QItemSelectionModel::Deselect |
+                                                                QItemSelectionModel::Rows);
         }
         obracunPromijenjen();
     });
@@ -361,8 +373,9 @@ void TfrmPlaceIspisNaloziZajednicki::popuniListe() {
                                                                ? lePlaceBanke->currentData().toString()
                                                                : QString()));
     for (int i = 1; i < 5; ++i)
-        NapuniKontrolnuListu(chklb[i], Pravila.Lista(kVrste[i], kVrste[i] == VrstaNaloga::Porezi &&
-                                                                    cbOdvojeniNaloziZaPorezIPrirez->isChecked()));
+        NapuniKontrolnuListu(chklb[i],
+                             Pravila.Lista(kVrste[i], kVrste[i] == VrstaNaloga::Porezi &&
+                                                          cbOdvojeniNaloziZaPorezIPrirez->isChecked()));
 }
 
 QString TfrmPlaceIspisNaloziZajednicki::mapaXML() const {
@@ -374,7 +387,8 @@ QString TfrmPlaceIspisNaloziZajednicki::mapaXML() const {
 
 void TfrmPlaceIspisNaloziZajednicki::PodesiNazivDatotekeXML() {
     const QString dan = "UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    const QString zadnja = QFileInfo(funkcije::DohvatiZadnjuDatotekuUMapi(mapaXML(), dan + "*.xml")).fileName();
+    const QString zadnja =
+        QFileInfo(funkcije::DohvatiZadnjuDatotekuUMapi(mapaXML(), dan + "*.xml")).fileName();
     int broj = 1;
     if (!zadnja.isEmpty()) {
         bool ok = false;
@@ -463,16 +477,16 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
             linija(QStringLiteral("- Niste odabrali banku za plaće djelatnika."));
     }
     if (!linije.isEmpty() &&
-        framework::AskYesNo("Možete nastaviti s radom ali vodite računa da niste odabrali sve naloge:\n" + linije +
-                            "\n\nŽelite ipak formirati naloge?") != QMessageBox::Yes)
+        framework::AskYesNo("Možete nastaviti s radom ali vodite računa da niste odabrali sve naloge:\n" +
+                            linije + "\n\nŽelite ipak formirati naloge?") != QMessageBox::Yes)
         return;
     // 4. The ticked employees' banks, whatever kinds are ticked.
     QString bezBanke;
     for (const QString& ime : Pravila.BezBanke(OznaceneStavke(chklb[0])))
         bezBanke += "- " + ime + "\n";
     if (!bezBanke.isEmpty()) {
-        framework::ShowMessage("Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana banka:\n\n" +
-                               bezBanke);
+        framework::ShowMessage(
+            "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana banka:\n\n" + bezBanke);
         return;
     }
     // 6. Nothing to make at all.
@@ -538,7 +552,8 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         // Net pay has its own check of each order, the other kinds the common one.
         int redni = 0;
         d.provjera = [&redni, brojNeto](const Nalog& n) {
-            return redni++ < brojNeto ? ProvjeriNalogXML(n.xml, n.zasticeni) : NedostaciNaloga(n.xml, true, false);
+            return redni++ < brojNeto ? ProvjeriNalogXML(n.xml, n.zasticeni)
+                                      : NedostaciNaloga(n.xml, true, false);
         };
         ZadnjaDatoteka = PisiSepaDatoteku(p, Nalozi, d);
         if (!ZadnjaDatoteka.isEmpty())

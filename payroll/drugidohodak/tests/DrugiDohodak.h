@@ -22,20 +22,24 @@ inline QString drugiDohodak() {
 // A person of the entity paid other income since 2020, living in Zagreb.
 inline QString osoba(const QString& prezime, int n) {
     ado::TADOConnection& c = kadrovska();
-    const QString d = skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB) VALUES ('Test', '" + prezime +
-                                    "', '" + oib(200 + n) + "') RETURNING ID::text");
-    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Adresa) SELECT '" + d +
-              "', '2020-01-01', ID, 'Ilica " + QString::number(n) + "' FROM Opcine WHERE Naziv = 'Zagreb'");
+    const QString d = skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB) VALUES ('Test', '" +
+                                    prezime + "', '" + oib(200 + n) + "') RETURNING ID::text");
+    c.Execute(
+        "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Adresa) SELECT '" + d +
+        "', '2020-01-01', ID, 'Ilica " + QString::number(n) + "' FROM Opcine WHERE Naziv = 'Zagreb'");
     c.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
               "PrimaDrugiDohodak) VALUES ('" +
               d + "', '" + entitet() + "', '2020-01-01', 1)");
     const QString dd = drugiDohodak();
-    c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, VrstaDohotkaID) "
+    c.Execute(
+        "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, VrstaDohotkaID) "
+        "SELECT '" +
+        d + "', '2020-01-01', ID, '" + dd +
+        "' FROM PlacaGrupaDoprinosa WHERE Naziv = 'Drugi dohodak - I. i II. stup mirovinskog osiguranja'");
+    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
               "SELECT '" +
               d + "', '2020-01-01', ID, '" + dd +
-              "' FROM PlacaGrupaDoprinosa WHERE Naziv = 'Drugi dohodak - I. i II. stup mirovinskog osiguranja'");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) SELECT '" +
-              d + "', '2020-01-01', ID, '" + dd + "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na drugi dohodak'");
+              "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na drugi dohodak'");
     return d;
 }
 

@@ -4,16 +4,16 @@
 // paid grossed up with its one correction; the item rules on the hand-worked cases; the run's
 // defaults, checks and lock; groups of persons filling a new run; "Završi".
 #include "payroll/drugidohodak/tests/DrugiDohodak.h"
+#include "framework/report/ReportEnvironment.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
-#include "framework/report/ReportEnvironment.h"
 #include "testsupport/ShemaXML.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
-#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -34,20 +34,21 @@ struct RedDD {
 };
 
 const RedDD kTablica[] = {
-    {"Djelo", "Ugovor o djelu", "BrutoUkupno", 1000.00, "1000.00", "0.00", "75.00", "25.00", "75.00", "900.00",
-     "180.00", "720.00"},
-    {"Autor", "Autorski honorar", "BrutoUkupno", 2000.00, "2000.00", "600.00", "105.00", "35.00", "105.00", "1260.00",
-     "252.00", "1608.00"},
-    {"Nadzor", "Naknada članu nadzornog odbora", "IznosIsplataNaRuke", 500.00, "694.44", "0.00", "52.08", "17.36",
-     "52.08", "625.00", "125.00", "500.00"},
+    {"Djelo", "Ugovor o djelu", "BrutoUkupno", 1000.00, "1000.00", "0.00", "75.00", "25.00", "75.00",
+     "900.00", "180.00", "720.00"},
+    {"Autor", "Autorski honorar", "BrutoUkupno", 2000.00, "2000.00", "600.00", "105.00", "35.00", "105.00",
+     "1260.00", "252.00", "1608.00"},
+    {"Nadzor", "Naknada članu nadzornog odbora", "IznosIsplataNaRuke", 500.00, "694.44", "0.00", "52.08",
+     "17.36", "52.08", "625.00", "125.00", "500.00"},
 };
 
 QString doprinos(const QString& run, const QString& djelatnik, const QString& sifra) {
-    return skalar(referent(), "SELECT to_char(sum(P.IznosDoprinosa), 'FM9999990.00') FROM PlacaDoprinosiPrometna P "
-                              "JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaOsnovniDoprinosiStavke S ON "
-                              "S.ID = P.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi O ON O.ID = S.ZaglavljeID "
-                              "WHERE Z.ObracunID = '" +
-                                  run + "' AND Z.DjelatnikID = '" + djelatnik + "' AND O.Sifra = '" + sifra + "'");
+    return skalar(referent(),
+                  "SELECT to_char(sum(P.IznosDoprinosa), 'FM9999990.00') FROM PlacaDoprinosiPrometna P "
+                  "JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaOsnovniDoprinosiStavke S ON "
+                  "S.ID = P.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi O ON O.ID = S.ZaglavljeID "
+                  "WHERE Z.ObracunID = '" +
+                      run + "' AND Z.DjelatnikID = '" + djelatnik + "' AND O.Sifra = '" + sifra + "'");
 }
 
 } // namespace
@@ -76,13 +77,18 @@ TEST_F(DrugiTest, TheJanuaryRunsGiveTheHandTableAndTheirJoppdValidates) {
         EXPECT_EQ(doprinos(run, d, "izMIO2_drugi"), r.mio2);
         EXPECT_EQ(doprinos(run, d, "naZDRAVSTVENO_drugi"), r.zdravstveno);
         // The wage line carries the item's amounts and the run's wage kind.
-        EXPECT_EQ(skalar(referent(), "SELECT to_char(S.BrutoPlaca, 'FM9999990.00') || ' ' || to_char(S.NetoPlaca, "
-                                     "'FM9999990.00') || ' ' || W.Naziv FROM PlacaStavke S JOIN PlacaZaglavlja Z ON "
-                                     "Z.ID = S.ZaglavljeID JOIN PlacaVrsteZarada W ON W.ID = S.VrstaZaradeID WHERE "
-                                     "Z.ObracunID = '" +
-                                         run + "'"),
-                  QString::fromLatin1(r.bruto) + " " + QString::fromLatin1(r.neto) + " " + QString::fromUtf8(r.vrsta));
-        EXPECT_TRUE(obr->Sume().contains("Isplata: " + QLocale(QLocale::Croatian).toString(r.upis > 999 ? QString::fromLatin1(r.isplata).toDouble() : 500.0, 'f', 2)))
+        EXPECT_EQ(skalar(referent(),
+                         "SELECT to_char(S.BrutoPlaca, 'FM9999990.00') || ' ' || to_char(S.NetoPlaca, "
+                         "'FM9999990.00') || ' ' || W.Naziv FROM PlacaStavke S JOIN PlacaZaglavlja Z ON "
+                         "Z.ID = S.ZaglavljeID JOIN PlacaVrsteZarada W ON W.ID = S.VrstaZaradeID WHERE "
+                         "Z.ObracunID = '" +
+                             run + "'"),
+                  QString::fromLatin1(r.bruto) + " " + QString::fromLatin1(r.neto) + " " +
+                      QString::fromUtf8(r.vrsta));
+        EXPECT_TRUE(obr->Sume().contains(
+            "Isplata: " +
+            QLocale(QLocale::Croatian)
+                .toString(r.upis > 999 ? QString::fromLatin1(r.isplata).toDouble() : 500.0, 'f', 2)))
             << obr->Sume().toStdString();
     }
     if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
@@ -134,7 +140,8 @@ TEST_F(DrugiTest, AnAmountPaidIsGrossedUpWithItsOneCorrection) {
 // second limit, the run's choice of the table's rate, a run without tax.
 TEST(DrugiDohodakIznosi, TheHandWorkedCases) {
     ParametriOsobe p;
-    p.doprinosi = {{"a", "MIO I", "g", 15, true}, {"b", "MIO II", "g", 5, true}, {"c", "ZO", "g", 16.5, false}};
+    p.doprinosi = {
+        {"a", "MIO I", "g", 15, true}, {"b", "MIO II", "g", 5, true}, {"c", "ZO", "g", 16.5, false}};
     p.imaIzPlace = true;
     p.doprinosiIzPlace = 20;
     p.imaPorez = true;
@@ -178,9 +185,11 @@ TEST(DrugiDohodakIznosi, TheHandWorkedCases) {
     QString greska;
     IznosiStavke r;
     EXPECT_FALSE(ObracunIzBruta(1000, r, p, o, &greska));
-    EXPECT_EQ(greska, "Za općinu djelatnika Anić, Ana 12345678903 u matičnim podacima - Općine nisu unešene porezne "
-                      "stope ili granice - morate to popuniti i ponoviti unos, jer od 1.1.2024 porezne stope propisuju "
-                      "Općine/Gradovi");
+    EXPECT_EQ(
+        greska,
+        "Za općinu djelatnika Anić, Ana 12345678903 u matičnim podacima - Općine nisu unešene porezne "
+        "stope ili granice - morate to popuniti i ponoviti unos, jer od 1.1.2024 porezne stope propisuju "
+        "Općine/Gradovi");
     o.NePorezIzOpcina = true;
     p.porez.PrvaStopa = 25;
     ASSERT_TRUE(ObracunIzBruta(1000, r, p, o));
@@ -207,7 +216,9 @@ TEST_F(DrugiTest, RunDefaultsChecksAndTheLock) {
     ado::TADOQuery& z = *obr->qZaglavlja;
     EXPECT_EQ(z.FieldByName("MjesecObracuna").AsInteger(), 1);
     EXPECT_EQ(z.FieldByName("BrojObracunaUMjesecu").AsInteger(),
-              skalar(referent(), "SELECT BrojObracunaUMjesecu + 1 FROM PlacaObracunParametri WHERE ID = '" + prvi + "'").toInt());
+              skalar(referent(),
+                     "SELECT BrojObracunaUMjesecu + 1 FROM PlacaObracunParametri WHERE ID = '" + prvi + "'")
+                  .toInt());
     EXPECT_EQ(z.FieldByName("BrojObracunaUGodini").AsInteger(), uGodini + 1);
     EXPECT_EQ(z.FieldByName("DatumObracuna").AsDateTime().date(), QDate(2026, 1, 31));
     // A calculation date outside the run's month is refused, as is a run without a wage kind.
@@ -225,17 +236,23 @@ TEST_F(DrugiTest, RunDefaultsChecksAndTheLock) {
     EXPECT_NE(z.State(), ado::dsBrowse);
     seam.answer(QMessageBox::Yes, "Promjenom datuma isplate mijenja se i oznaka obrasca JOPPD.");
     obr->dbnZaglavljaPC->Button(framework::nbPost)->click();
-    EXPECT_EQ(skalar(referent(), "SELECT OznakaObrascaJOPPD FROM PlacaObracunParametri WHERE ID = '" + prvi + "'"), "26016");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT OznakaObrascaJOPPD FROM PlacaObracunParametri WHERE ID = '" + prvi + "'"),
+        "26016");
     // A locked run refuses its change; unlocked it may be changed again.
     obr->btnZakljucaj->click();
-    EXPECT_EQ(skalar(referent(), "SELECT PlacaObracunata FROM PlacaObracunParametri WHERE ID = '" + prvi + "'"), "1");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata FROM PlacaObracunParametri WHERE ID = '" + prvi + "'"),
+        "1");
     EXPECT_FALSE(obr->btnZakljucaj->isEnabled());
     seam.clear();
     obr->dbnZaglavljaCommand->Button(framework::nbEdit)->click();
     EXPECT_EQ(seam.lastText(), "Obračun je zaključan i ne može se mijenjati niti brisati.");
     EXPECT_EQ(z.State(), ado::dsBrowse);
     obr->btnOtkljucaj->click();
-    EXPECT_EQ(skalar(referent(), "SELECT PlacaObracunata FROM PlacaObracunParametri WHERE ID = '" + prvi + "'"), "0");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata FROM PlacaObracunParametri WHERE ID = '" + prvi + "'"),
+        "0");
 }
 
 TEST_F(DrugiTest, GroupsFillANewRunOncePerPersonAndFinishDropsEmptyItems) {
@@ -251,8 +268,9 @@ TEST_F(DrugiTest, GroupsFillANewRunOncePerPersonAndFinishDropsEmptyItems) {
         g->qZaglavlja->FieldByName("Naziv").SetAsString(naziv);
         g->dbnZaglavljaPC->Button(framework::nbPost)->click();
         ASSERT_EQ(g->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
-        EXPECT_EQ(g->qZaglavlja->FieldByName("RadnaOrganizacijaID").AsString().remove('{').remove('}').toLower(),
-                  entitet());
+        EXPECT_EQ(
+            g->qZaglavlja->FieldByName("RadnaOrganizacijaID").AsString().remove('{').remove('}').toLower(),
+            entitet());
         for (const QString& c : clanovi) {
             g->dbnStavkeCommand->Button(framework::nbInsert)->click();
             g->qStavke->FieldByName("DjelatnikID").SetAsString(c);
@@ -291,15 +309,16 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     if (skalar(v, "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") == "0") {
         const QString posta =
             skalar(v, "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID::text");
-        v.Execute("UPDATE RadneOrganizacije SET PostaID = '" + posta + "', Adresa = 'Ilica', PravnaOsoba = 1 WHERE ID = '" +
-                  entitet() + "'");
+        v.Execute("UPDATE RadneOrganizacije SET PostaID = '" + posta +
+                  "', Adresa = 'Ilica', PravnaOsoba = 1 WHERE ID = '" + entitet() + "'");
         v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + entitet() +
                   "', 'HR1210010051863000160', 'HPBZHR2X', 1)");
     }
     const QString d = osoba("Banka", 31);
-    kadrovska().Execute("UPDATE KadrovskaDjelatnici SET DrugiDohociBankaID = (SELECT ID FROM Banke WHERE Oznaka = "
-                        "'ZABA' LIMIT 1), DrugiDohociBrojTekucegRacuna = 'HR3523600003101234561' WHERE ID = '" +
-                        d + "'");
+    kadrovska().Execute(
+        "UPDATE KadrovskaDjelatnici SET DrugiDohociBankaID = (SELECT ID FROM Banke WHERE Oznaka = "
+        "'ZABA' LIMIT 1), DrugiDohociBrojTekucegRacuna = 'HR3523600003101234561' WHERE ID = '" +
+        d + "'");
     otvoriObracun();
     const QString run = noviObracun("Ugovor o djelu", QDate::currentDate());
     stavka(d, "BrutoUkupno", 1000);
@@ -355,14 +374,16 @@ TEST_F(DrugiTest, DeductionsTakeTheirInstalmentsUntilTheBalanceIsPaid) {
     const QString d = osoba("Obustava", 41);
     ado::TADOConnection& c = referent();
     const QString dd = drugiDohodak();
-    const QString kreditor =
-        skalar(c, "INSERT INTO PlacaKreditori (Naziv, Mjesto) VALUES ('Kreditor DD', 'Zagreb') RETURNING ID::text");
+    const QString kreditor = skalar(
+        c, "INSERT INTO PlacaKreditori (Naziv, Mjesto) VALUES ('Kreditor DD', 'Zagreb') RETURNING ID::text");
     const auto obustava = [&](const QString& naziv, const QString& postotak, const QString& saldo) {
-        const QString o = skalar(c, "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, Naziv, "
-                                    "PostotakNaIsplatu) VALUES ('" +
-                                        entitet() + "', '" + kreditor + "', '" + dd + "', '" + naziv + "', " + postotak +
-                                        ") RETURNING ID::text");
-        c.Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, DonosSaldaKredita, "
+        const QString o =
+            skalar(c, "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, Naziv, "
+                      "PostotakNaIsplatu) VALUES ('" +
+                          entitet() + "', '" + kreditor + "', '" + dd + "', '" + naziv + "', " + postotak +
+                          ") RETURNING ID::text");
+        c.Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                  "DonosSaldaKredita, "
                   "IznosPrveRate, IznosOstaleRate, ObustavaAktivna, SaldoSeSmanjuje) VALUES ('" +
                   o + "', '" + d + "', '2026-01-01', " + saldo + ", 0, 200, 100, 1, 1)");
         return o;
@@ -386,10 +407,11 @@ TEST_F(DrugiTest, DeductionsTakeTheirInstalmentsUntilTheBalanceIsPaid) {
         const QString run = z.FieldByName("ID").AsString().remove('{').remove('}').toLower();
         stavka(d, "BrutoUkupno", 1000);
         const auto linija = [&](const QString& obustavaID) {
-            return skalar(c, "SELECT to_char(L.Iznos, 'FM9999990.00') FROM PlacaObustavePrometna L JOIN PlacaZaglavlja "
-                             "Z ON Z.ID = L.ZaglavljeID JOIN PlacaDjelatnikObustave A ON A.ID = L.DjelatnikObustaveID "
-                             "WHERE Z.ObracunID = '" +
-                                 run + "' AND A.ZaglavljeID = '" + obustavaID + "'");
+            return skalar(
+                c, "SELECT to_char(L.Iznos, 'FM9999990.00') FROM PlacaObustavePrometna L JOIN PlacaZaglavlja "
+                   "Z ON Z.ID = L.ZaglavljeID JOIN PlacaDjelatnikObustave A ON A.ID = L.DjelatnikObustaveID "
+                   "WHERE Z.ObracunID = '" +
+                       run + "' AND A.ZaglavljeID = '" + obustavaID + "'");
         };
         EXPECT_EQ(linija(rata), iznos);
         EXPECT_EQ(linija(postotak), "72.00");

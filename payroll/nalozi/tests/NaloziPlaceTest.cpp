@@ -683,9 +683,11 @@ TEST_F(Nalozi, TheCombinedFormMakesEveryOrderOfTheRunOnce) {
     EXPECT_TRUE(t.contains("<CtrlSum>11032.55</CtrlSum>"));
     // The bank keeps no debit model for pay and the run no payout identifier: the file is written
     // and the user told what its net-pay transfers lack.
-    const QString model = QStringLiteral(": nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
-    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n- Test Samobor1500" +
-                                   model + "- Test Zagreb7000" + model + "- Test Zagreb970" + model);
+    const QString model =
+        QStringLiteral(": nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
+    EXPECT_EQ(seam.lastText(),
+              "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n- Test Samobor1500" + model +
+                  "- Test Zagreb7000" + model + "- Test Zagreb970" + model);
     EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, "Placa za 1/2026");
 
     // No contribution ticked: asked first; Yes makes the others.
@@ -731,7 +733,8 @@ TEST_F(Nalozi, TheCombinedFormMakesEveryOrderOfTheRunOnce) {
     f->rbHUB3->setChecked(true);
     f->cbIspisi2DBarkod->setChecked(true);
     f->findChild<QPushButton*>("btnPrikazi")->click();
-    EXPECT_EQ(seam.lastText(), "Ne možete nastaviti iz ovih razloga:\n- Ispis 2D barkoda je moguć samo na HUB 3A.");
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n- Ispis 2D barkoda je moguć samo na HUB 3A.");
     EXPECT_FALSE(f->cbIspisi2DBarkod->isChecked());
 }
 
@@ -792,13 +795,14 @@ TEST_F(Nalozi, TheCombinedFormFiltersByBankAndStopsOnAnEmployeeWithoutOne) {
     EXPECT_EQ(f->chklb[0]->count(), 3);
     f->rbPlaceBankeSve->click();
     EXPECT_EQ(f->lePlaceBanke->currentIndex(), -1);
-    testsupport::connOwner().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = (SELECT DjelatnikID "
-                                     "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE "
-                                     "Z.ObracunID = '" +
-                                     run + "' AND D.Prezime = 'Zagreb970')");
+    testsupport::connOwner().Execute(
+        "UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = (SELECT DjelatnikID "
+        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE "
+        "Z.ObracunID = '" +
+        run + "' AND D.Prezime = 'Zagreb970')");
     seam.clear();
     f->findChild<QPushButton*>("btnPrikazi")->click();
-    EXPECT_EQ(seam.lastText(),
-              "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana banka:\n\n- Test Zagreb970\n");
+    EXPECT_EQ(seam.lastText(), "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana "
+                               "banka:\n\n- Test Zagreb970\n");
     EXPECT_TRUE(f->Nalozi.isEmpty());
 }
