@@ -539,31 +539,8 @@ void TfrmPlaceIspisNalozi::FormShow() {
     if (edtValutaPlacanjaXml)
         edtValutaPlacanjaXml->setText(
             funkcije::OznakaDomaceValute(Veza(), QDateTime(Dan(dtpDatumIzvrsenja), QTime())));
-    // The user's slip layout: the last of the three settings that is set wins.
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(
-        "SELECT coalesce(NaloziHUB1, 0) AS H1, coalesce(NaloziHUB11, 0) AS H11, coalesce(NaloziHUB3_1plus1, "
-        "0) AS H3, coalesce(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, "
-        "coalesce(NaloziNeIspisujBarkodNaHUB3A, 0) AS BezKoda FROM Postavke WHERE UserID = " +
-        QString::number(KorisnikID()) + " ORDER BY ID LIMIT 1");
-    q.Open();
-    if (!q.Eof()) {
-        const bool h1 = q.FieldByName("H1").AsBoolean(), h11 = q.FieldByName("H11").AsBoolean(),
-                   h3 = q.FieldByName("H3").AsBoolean();
-        if (h1 || h11 || h3) {
-            rbHUB3->setChecked(h1);
-            rbHUB3A->setChecked(h11 && !h3);
-            rbHUB3_1plus1->setChecked(h3);
-            if (h1 && !h11 && !h3)
-                rbHUB3->setChecked(true);
-        }
-        if (rbHUB3A->isChecked()) {
-            cbFormirajPDF->setChecked(q.FieldByName("Maska").AsBoolean());
-            cbFormirajPdfSaMaskom->setChecked(q.FieldByName("Maska").AsBoolean());
-            cbIspisi2DBarkod->setChecked(!q.FieldByName("BezKoda").AsBoolean());
-        }
-    }
+    PostaviIspisKorisnika(rbHUB3, rbHUB3_1plus1, rbHUB3A, cbFormirajPDF, cbFormirajPdfSaMaskom,
+                          cbIspisi2DBarkod);
     NazivDatotekeXML();
 }
 
@@ -629,25 +606,10 @@ void TfrmPlaceIspisNalozi::NazivDatotekeXML() {
     if (!edtDatotekaNazivXML)
         return;
     const QString mapa = MapaXML();
-    const QString dan = "UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    const QString zadnja = QFileInfo(funkcije::DohvatiZadnjuDatotekuUMapi(mapa, dan + "*.xml")).fileName();
-    int broj = 1;
-    if (!zadnja.isEmpty()) {
-        bool ok = false;
-        const int n = zadnja.mid(10, 4).toInt(&ok);
-        broj = (ok ? n : 1) + 1;
-    }
-    const QString izvor =
-        cbIzvorDokumentaXML->currentIndex() > 0 ? cbIzvorDokumentaXML->currentText().left(3) : QString();
-    // A message identifier this program run has already written is never proposed again.
-    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
-        ++broj;
-    {
-        const QSignalBlocker b(seRedniBrojDatotekeXML);
-        seRedniBrojDatotekeXML->setValue(qMin(broj, 9999));
-    }
-    QString naziv =
-        dan + QStringLiteral("%1").arg(seRedniBrojDatotekeXML->value(), 4, 10, QChar('0')) + izvor;
+    QString naziv = SljedeciNazivXML(
+        mapa,
+        cbIzvorDokumentaXML->currentIndex() > 0 ? cbIzvorDokumentaXML->currentText().left(3) : QString(),
+        seRedniBrojDatotekeXML);
     msgId_ = naziv;
     const QString sufiks = Pravila.CitajPlatitelja().SufiksObrazaca;
     if (!sufiks.isEmpty())
@@ -697,33 +659,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     }
     const QDate izvrsenje = Dan(dtpDatumIzvrsenja);
     if (xml) {
-        if (edtDatotekaNazivXML->text().trimmed().size() < 14)
-            razlog(QStringLiteral("- Neispravan naziv XML datoteke."));
-        if (p.Naziv.isEmpty())
-            razlog(QStringLiteral("- Nije upisan naziv poslovnog subjekta."));
-        if (!izvrsenje.isValid())
-            razlog(QStringLiteral("- Neispravan datum izvršenja."));
-        else if (izvrsenje < QDate::currentDate())
-            razlog(QStringLiteral("- Datum izvršenja ne može biti manji od tekućeg datuma."));
-        if (p.Adresa.isEmpty())
-            razlog(QStringLiteral("- Nije upisana adresa poslovnog subjekta."));
-        if ((p.BrojPoste + " " + p.NazivPoste).trimmed().isEmpty())
-            razlog(QStringLiteral("- Nije upisana pošta poslovnog subjekta."));
-        if (p.OIB.size() != 11)
-            razlog(QStringLiteral("- Provjerite OIB poslovnog subjekta."));
-        // The payer's account and its bank's code go into the file as the schema has them: an
-        // IBAN with its check digits, a BIC of capitals and digits.
-        const QString iban = racun.value(0).trimmed();
-        if (iban.isEmpty())
-            razlog(QStringLiteral("- Nije upisan broj žiro-računa poslovnog subjekta."));
-        else if (iban.contains(' ') || !sales::IspravanIBAN(iban))
-            razlog("- Broj žiro-računa poslovnog subjekta \"" + iban + "\" nije ispravan IBAN.");
-        if (edtValutaPlacanjaXml->text().trimmed().size() != 3)
-            razlog(QStringLiteral("- Provjerite valutu plaćanja."));
-        static const QRegularExpression kBIC(
-            QStringLiteral("^[A-Z0-9]{4}[A-Z]{2}[A-Z0-9]{2}([A-Z0-9]{3})?$"));
-        if (!kBIC.match(racun.value(1).trimmed()).hasMatch())
-            razlog(QStringLiteral("- Provjerite BIC/SWIFT banke poslovnog subjekta."));
+        ProvjeriDatotekuXML(p, edtDatotekaNazivXML->text(), izvrsenje, racun, edtValutaPlacanjaXml->text(),
+                            razlog);
         // The schema's category purpose is a code of at most four characters.
         if (cbUpisiSifruNamjene && cbUpisiSifruNamjene->isChecked() && edtSifraNamjene &&
             edtSifraNamjene->text().trimmed().size() > 4)
@@ -768,6 +705,86 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
             ? (Pravila.Place() ? QStringLiteral("NaloziZaPlace") : QStringLiteral("NaloziZaDrugiDohodak"))
             : NazivPdf(Vrsta, Pravila.Place()),
         cbFormirajPdfSaMaskom->isChecked(), cbIspisi2DBarkod->isChecked());
+}
+
+void PostaviIspisKorisnika(QRadioButton* rbHUB3, QRadioButton* rbHUB3_1plus1, QRadioButton* rbHUB3A,
+                           QCheckBox* cbFormirajPDF, QCheckBox* cbFormirajPdfSaMaskom,
+                           QCheckBox* cbIspisi2DBarkod) {
+    // The user's slip layout: the last of the three settings that is set wins.
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(
+        "SELECT coalesce(NaloziHUB1, 0) AS H1, coalesce(NaloziHUB11, 0) AS H11, coalesce(NaloziHUB3_1plus1, "
+        "0) AS H3, coalesce(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, "
+        "coalesce(NaloziNeIspisujBarkodNaHUB3A, 0) AS BezKoda FROM Postavke WHERE UserID = " +
+        QString::number(KorisnikID()) + " ORDER BY ID LIMIT 1");
+    q.Open();
+    if (!q.Eof()) {
+        const bool h1 = q.FieldByName("H1").AsBoolean(), h11 = q.FieldByName("H11").AsBoolean(),
+                   h3 = q.FieldByName("H3").AsBoolean();
+        if (h1 || h11 || h3) {
+            rbHUB3->setChecked(h1);
+            rbHUB3A->setChecked(h11 && !h3);
+            rbHUB3_1plus1->setChecked(h3);
+            if (h1 && !h11 && !h3)
+                rbHUB3->setChecked(true);
+        }
+        if (rbHUB3A->isChecked()) {
+            cbFormirajPDF->setChecked(q.FieldByName("Maska").AsBoolean());
+            cbFormirajPdfSaMaskom->setChecked(q.FieldByName("Maska").AsBoolean());
+            cbIspisi2DBarkod->setChecked(!q.FieldByName("BezKoda").AsBoolean());
+        }
+    }
+}
+
+void ProvjeriDatotekuXML(const Platitelj& p, const QString& naziv, const QDate& izvrsenje,
+                         const QStringList& racun, const QString& valuta,
+                         const std::function<void(const QString&)>& razlog) {
+    if (naziv.trimmed().size() < 14)
+        razlog(QStringLiteral("- Neispravan naziv XML datoteke."));
+    if (p.Naziv.isEmpty())
+        razlog(QStringLiteral("- Nije upisan naziv poslovnog subjekta."));
+    if (!izvrsenje.isValid())
+        razlog(QStringLiteral("- Neispravan datum izvršenja."));
+    else if (izvrsenje < QDate::currentDate())
+        razlog(QStringLiteral("- Datum izvršenja ne može biti manji od tekućeg datuma."));
+    if (p.Adresa.isEmpty())
+        razlog(QStringLiteral("- Nije upisana adresa poslovnog subjekta."));
+    if ((p.BrojPoste + " " + p.NazivPoste).trimmed().isEmpty())
+        razlog(QStringLiteral("- Nije upisana pošta poslovnog subjekta."));
+    if (p.OIB.size() != 11)
+        razlog(QStringLiteral("- Provjerite OIB poslovnog subjekta."));
+    // The payer's account and its bank's code go into the file as the schema has them: an
+    // IBAN with its check digits, a BIC of capitals and digits.
+    const QString iban = racun.value(0).trimmed();
+    if (iban.isEmpty())
+        razlog(QStringLiteral("- Nije upisan broj žiro-računa poslovnog subjekta."));
+    else if (iban.contains(' ') || !sales::IspravanIBAN(iban))
+        razlog("- Broj žiro-računa poslovnog subjekta \"" + iban + "\" nije ispravan IBAN.");
+    if (valuta.trimmed().size() != 3)
+        razlog(QStringLiteral("- Provjerite valutu plaćanja."));
+    static const QRegularExpression kBIC(QStringLiteral("^[A-Z0-9]{4}[A-Z]{2}[A-Z0-9]{2}([A-Z0-9]{3})?$"));
+    if (!kBIC.match(racun.value(1).trimmed()).hasMatch())
+        razlog(QStringLiteral("- Provjerite BIC/SWIFT banke poslovnog subjekta."));
+}
+
+QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* redni) {
+    const QString dan = "UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString zadnja = QFileInfo(funkcije::DohvatiZadnjuDatotekuUMapi(mapa, dan + "*.xml")).fileName();
+    int broj = 1;
+    if (!zadnja.isEmpty()) {
+        bool ok = false;
+        const int n = zadnja.mid(10, 4).toInt(&ok);
+        broj = (ok ? n : 1) + 1;
+    }
+    // A message identifier this program run has already written is never proposed again.
+    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
+        ++broj;
+    {
+        const QSignalBlocker b(redni);
+        redni->setValue(qMin(broj, 9999));
+    }
+    return dan + QStringLiteral("%1").arg(redni->value(), 4, 10, QChar('0')) + izvor;
 }
 
 QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d) {

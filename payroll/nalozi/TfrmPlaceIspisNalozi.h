@@ -33,6 +33,20 @@ struct ParametriSepaDatoteke {
 // the result (the summary, or what the file lacks) and gives its path (empty: none written).
 QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d);
 
+// The user's slip layout of his settings: the last of the three layouts that is set wins; with
+// HUB 3A the PDF and barcode choices.
+void PostaviIspisKorisnika(QRadioButton* rbHUB3, QRadioButton* rbHUB3_1plus1, QRadioButton* rbHUB3A,
+                           QCheckBox* cbFormirajPDF, QCheckBox* cbFormirajPdfSaMaskom,
+                           QCheckBox* cbIspisi2DBarkod);
+// The refusals of a SEPA file of the entity's orders, each a line for razlog: the file name, the
+// entity's name, address, post and OIB, the execution date, the payer's IBAN and BIC, the currency.
+void ProvjeriDatotekuXML(const Platitelj& p, const QString& naziv, const QDate& izvrsenje,
+                         const QStringList& racun, const QString& valuta,
+                         const std::function<void(const QString&)>& razlog);
+// The next free file name of the day in the folder (UN, the date, the number, the document
+// source), its number put into the spin edit; also the message identifier.
+QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* redni);
+
 class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:

@@ -349,6 +349,8 @@ void TfrmPlaceIspisNaloziZajednicki::FormShow() {
         lePlaceBanke->setCurrentIndex(-1);
     }
     cbUkljuciIspisDatumaIzvrsenja->setChecked(p.InicijaliziratiDatume);
+    PostaviIspisKorisnika(rbHUB3, rbHUB3_1plus1, rbHUB3A, cbFormirajPDF, cbFormirajPdfSaMaskom,
+                          cbIspisi2DBarkod);
     edtOIBPlatiteljaXml->setText(p.OIB);
     edtValutaPlacanjaXml->setText(
         funkcije::OznakaDomaceValute(VezaZajednickih(), QDateTime(DatumPolja(dtpDatumIzvrsenja), QTime())));
@@ -386,23 +388,8 @@ QString TfrmPlaceIspisNaloziZajednicki::mapaXML() const {
 }
 
 void TfrmPlaceIspisNaloziZajednicki::PodesiNazivDatotekeXML() {
-    const QString dan = "UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    const QString zadnja =
-        QFileInfo(funkcije::DohvatiZadnjuDatotekuUMapi(mapaXML(), dan + "*.xml")).fileName();
-    int broj = 1;
-    if (!zadnja.isEmpty()) {
-        bool ok = false;
-        const int n = zadnja.mid(10, 4).toInt(&ok);
-        broj = (ok ? n : 1) + 1;
-    }
-    const QString izvor = cbIzvorDokumenta->currentText().trimmed().left(3);
-    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
-        ++broj;
-    {
-        const QSignalBlocker b(seRedniBrojDatoteke);
-        seRedniBrojDatoteke->setValue(qMin(broj, 9999));
-    }
-    QString naziv = dan + QStringLiteral("%1").arg(seRedniBrojDatoteke->value(), 4, 10, QChar('0')) + izvor;
+    QString naziv =
+        SljedeciNazivXML(mapaXML(), cbIzvorDokumenta->currentText().trimmed().left(3), seRedniBrojDatoteke);
     xmlMsgId_DatotekaNaziv = naziv;
     naziv += Pravila.CitajPlatitelja().SufiksObrazaca;
     edtDatotekaNazivXML->setText(naziv.left(35));
@@ -440,29 +427,9 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
     if (leRacunPlatitelja->currentText().trimmed().isEmpty())
         linija(QStringLiteral("- Niste odabrali račun platitelja."));
     const QDate izvrsenje = DatumPolja(dtpDatumIzvrsenja);
-    if (xml) {
-        if (edtDatotekaNazivXML->text().trimmed().size() < 14)
-            linija(QStringLiteral("- Neispravan naziv XML datoteke."));
-        if (p.Naziv.isEmpty())
-            linija(QStringLiteral("- Nije upisan naziv poslovnog subjekta."));
-        if (!izvrsenje.isValid())
-            linija(QStringLiteral("- Neispravan datum izvršenja."));
-        else if (izvrsenje < QDate::currentDate())
-            linija(QStringLiteral("- Datum izvršenja ne može biti manji od tekućeg datuma."));
-        if (p.Adresa.isEmpty())
-            linija(QStringLiteral("- Nije upisana adresa poslovnog subjekta."));
-        if ((p.BrojPoste + " " + p.NazivPoste).trimmed().isEmpty())
-            linija(QStringLiteral("- Nije upisana pošta poslovnog subjekta."));
-        if (p.OIB.size() != 11)
-            linija(QStringLiteral("- Provjerite OIB poslovnog subjekta."));
-        if (racun.value(0).trimmed().isEmpty())
-            linija(QStringLiteral("- Nije upisan broj žiro-računa poslovnog subjekta."));
-        if (edtValutaPlacanjaXml->text().trimmed().size() != 3)
-            linija(QStringLiteral("- Provjerite valutu plaćanja."));
-        const int bic = racun.value(1).trimmed().size();
-        if (bic != 8 && bic != 11)
-            linija(QStringLiteral("- Provjerite BIC/SWIFT banke poslovnog subjekta."));
-    }
+    if (xml)
+        ProvjeriDatotekuXML(p, edtDatotekaNazivXML->text(), izvrsenje, racun, edtValutaPlacanjaXml->text(),
+                            linija);
     if (!linije.isEmpty()) {
         framework::ShowMessage("Ne možete nastaviti iz ovih razloga:\n" + linije);
         return;
