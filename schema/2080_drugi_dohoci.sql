@@ -6,8 +6,8 @@
 -- 20 %, its three wage kinds) for a database made before they came with the initial data.
 
 ALTER TABLE PlacaObracunParametri
-    ADD COLUMN IF NOT EXISTS PriznatiIzdatak double precision,
-    ADD COLUMN IF NOT EXISTS DodatniIzdatak double precision,
+    ADD COLUMN IF NOT EXISTS PriznatiIzdatak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS DodatniIzdatak numeric(19, 6),
     ADD COLUMN IF NOT EXISTS BrojcanaOznaka varchar(50),
     ADD COLUMN IF NOT EXISTS ObradaPoreza kwbit, ADD COLUMN IF NOT EXISTS ObradaDoprinosa kwbit,
     ADD COLUMN IF NOT EXISTS NePorezIzOpcina kwbit,

@@ -201,9 +201,14 @@ TfrmDrugiDohociObracun::TfrmDrugiDohociObracun(QWidget* owner, const QString& mo
     Edit(pnlZaglavljaUnos, dsZaglavlja, "DodatniIzdatak", "Dodatni izdatak:");
     Edit(pnlZaglavljaUnos, dsZaglavlja, "BrojcanaOznaka", "Brojčana oznaka:");
     Edit(pnlZaglavljaUnos, dsZaglavlja, "KolonaZaObrazacIDD", "Kolona za obrazac IDD:");
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaIzvjescaID", "Vrsta izvješća:",
-           {"SELECT ID, Oznaka, Naziv FROM PlacaVrsteIzvjesca ORDER BY Oznaka", "Naziv", "Oznaka"})
-        ->setEnabled(false);
+    auto* vrstaIzvjesca =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaIzvjescaID", "Vrsta izvješća:",
+               {"SELECT ID, Oznaka, Naziv FROM PlacaVrsteIzvjesca ORDER BY Oznaka", "Naziv", "Oznaka"});
+    vrstaIzvjesca->setEnabled(false);
+    vrstaIzvjesca->setToolTip(QStringLiteral(
+        "Vrsta izvješća:\r\n---------------------------------------------------------\r\nVrsta izvješća je "
+        "uvijek "
+        "\"1 - Prvo\" i ne može se mijenjati\r\npošto se izmjene i dopune izabiru u samom JOPPD izvješću!"));
     Lookup(pnlZaglavljaUnos, dsZaglavlja, "PodnositeljIzvjescaID", "Podnositelj izvješća:",
            {"SELECT ID, Oznaka, Naziv FROM PlacaPodnositeljiIzvjesca ORDER BY Oznaka", "Naziv", "Oznaka"});
     Lookup(pnlZaglavljaUnos, dsZaglavlja, "PlacaIdentifikatorIsplateID", "Identifikator isplate:",

@@ -41,7 +41,7 @@ QString ModelXML(const QString& model, const QString& poziv) {
 
 struct Obracun {
     int mjesec = 0, godina = 0, brojUGodini = 0;
-    QString oznaka, identifikator;
+    QString oznaka, identifikator, vrstaZarade, vrstaPrimanja;
     QDate isplata, obracun;
     bool poduzetnicka = false;
 };
@@ -53,8 +53,14 @@ Obracun CitajObracun(ado::TADOConnection& c, const QString& id) {
     q.SQL.SetText(
         "SELECT O.MjesecObracuna, O.GodinaObracuna, O.BrojObracunaUGodini, coalesce(O.OznakaObrascaJOPPD, "
         "'') AS Oznaka, O.DatumIsplate, O.DatumObracuna, coalesce(O.Poduzetnicka, 0) AS Poduzetnicka, "
-        "coalesce(I.Oznaka, '') AS Identifikator FROM PlacaObracunParametri O LEFT JOIN "
-        "PlacaIdentifikatoriIsplate I ON I.ID = O.PlacaIdentifikatorIsplateID WHERE O.ID = " +
+        "coalesce(I.Oznaka, '') AS Identifikator, coalesce(W.Naziv::text, '') AS VrstaZarade, "
+        "trim(coalesce(NV.Oznaka::text, '') || ' ' || "
+        "coalesce(NV.Naziv::text, '')) AS VrstaPrimanja FROM PlacaObracunParametri O LEFT JOIN "
+        "PlacaIdentifikatoriIsplate I ON I.ID = O.PlacaIdentifikatorIsplateID LEFT JOIN PlacaVrsteZarada W "
+        "ON "
+        "W.ID = O.VrstaZaradeID LEFT JOIN NaloziVrsteOsobnihPrimanja NV ON NV.ID = "
+        "W.NaloziVrstaOsobnogPrimanjaID "
+        "WHERE O.ID = " +
         K(id));
     q.Open();
     if (q.Eof())
@@ -64,6 +70,8 @@ Obracun CitajObracun(ado::TADOConnection& c, const QString& id) {
     o.brojUGodini = q.FieldByName("BrojObracunaUGodini").AsInteger();
     o.oznaka = T(q, "Oznaka").trimmed();
     o.identifikator = T(q, "Identifikator").trimmed();
+    o.vrstaZarade = T(q, "VrstaZarade").trimmed();
+    o.vrstaPrimanja = T(q, "VrstaPrimanja");
     o.isplata = q.FieldByName("DatumIsplate").AsDateTime().date();
     o.obracun = q.FieldByName("DatumObracuna").AsDateTime().date();
     o.poduzetnicka = q.FieldByName("Poduzetnicka").AsBoolean();
@@ -693,7 +701,9 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 n.slip.PrimateljRacun = T(q, "Racun");
                 n.slip.PrimateljSifra = T(q, "SifraOpisa");
                 n.slip.PrimateljOpis =
-                    o.opisPlace.isEmpty()
+                    o.opisVrstaZarade     ? ob.vrstaZarade
+                    : o.opisVrstaPrimanja ? ob.vrstaPrimanja
+                    : o.opisPlace.isEmpty()
                         ? QStringLiteral("%1 za %2/%3")
                               .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
                               .arg(ob.mjesec)

@@ -63,6 +63,9 @@ struct OpcijeNaloga {
     bool izgled2016 = false, ukupno = false;
     // Net pay: the payee description before the run's month and year ("Placa za"); empty: the kind's own.
     QString opisPlace;
+    // Net pay: the printed description is the name of the run's wage kind, or the code and name of
+    // its payment type.
+    bool opisVrstaZarade = false, opisVrstaPrimanja = false;
 };
 
 class NaloziPlaca {

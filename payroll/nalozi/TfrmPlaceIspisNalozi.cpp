@@ -328,6 +328,23 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         lo->addRow(cbOdvojeniNaloziZaPorezIPrirez);
         framework::On(cbOdvojeniNaloziZaPorezIPrirez, &QCheckBox::clicked, this, [this] { popuniListu(); });
     }
+    if (vrsta == VrstaNaloga::NetoPlaca && !Pravila.Place()) {
+        auto* opis = new QGroupBox(QStringLiteral("Opis plaćanja:"), osnovno);
+        opis->setObjectName(QStringLiteral("gbOpisPlacanja"));
+        auto* lop = new QVBoxLayout(opis);
+        rbOpisPlacanjaVrstaZarade = new QRadioButton(QStringLiteral("Vrsta zarade"), opis);
+        rbOpisPlacanjaVrstaZarade->setObjectName(QStringLiteral("rbOpisPlacanjaVrstaZarade"));
+        rbOpisPlacanjaVrstaZarade->setChecked(true);
+        rbOpisPlacanjaVrstaOsobnogPrimanja = new QRadioButton(QStringLiteral("Vrsta osobnog primanja"), opis);
+        rbOpisPlacanjaVrstaOsobnogPrimanja->setObjectName(
+            QStringLiteral("rbOpisPlacanjaVrstaOsobnogPrimanja"));
+        rbOpisPlacanjaDefaultTekst = new QRadioButton(QStringLiteral("Drugi dohodak za..."), opis);
+        rbOpisPlacanjaDefaultTekst->setObjectName(QStringLiteral("rbOpisPlacanjaDefaultTekst"));
+        lop->addWidget(rbOpisPlacanjaVrstaZarade);
+        lop->addWidget(rbOpisPlacanjaVrstaOsobnogPrimanja);
+        lop->addWidget(rbOpisPlacanjaDefaultTekst);
+        lo->addRow(opis);
+    }
     if (vrsta == VrstaNaloga::NetoPlaca) {
         chklbSkupni = Lista(osnovno, QStringLiteral("chklbSkupni"));
         lo->addRow(QStringLiteral("Skupni nalozi:"), chklbSkupni);
@@ -635,7 +652,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     if (leRacunPlatitelja->currentText().trimmed().isEmpty())
         razlog(QStringLiteral("- Niste odabrali račun."));
     if (Vrsta != VrstaNaloga::KrizniPorez && oznaceni().isEmpty())
-        razlog(NaloziPlaca::RazlogBezStavki(Vrsta));
+        razlog(Izgled2016 && Pravila.Place() ? QStringLiteral("- Niste odabrali niti jednog djelatnika.")
+                                             : NaloziPlaca::RazlogBezStavki(Vrsta));
     const auto pdf = [&] {
         if (cbFormirajPDF->isChecked() && !rbHUB3A->isChecked()) {
             razlog(QStringLiteral("- Formiranje PDF-a je moguće samo za HUB 3A."));
@@ -682,6 +700,23 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     o.izgled2016 = Izgled2016;
     o.ukupno = rbNacinTerecenjaUkupnoXML && rbNacinTerecenjaUkupnoXML->isChecked();
     QString poruka;
+    if (Izgled2016) {
+        // Employees without a bank only warn: their orders are not valid.
+        QString bezBanke;
+        for (const QString& ime : Pravila.BezBanke(o.oznaceni))
+            bezBanke += "- " + ime + "\n";
+        if (!bezBanke.isEmpty())
+            framework::ShowMessage("Postoje djelatnici za koje nije ažurirana banka\npa su njihovi nalozi za "
+                                   "plaćanje nevažeći:\n\n" +
+                                   bezBanke);
+        if (!Pravila.Place() && rbOpisPlacanjaDefaultTekst && rbOpisPlacanjaDefaultTekst->isChecked())
+            o.opisPlace = QStringLiteral("Drugi dohodak za");
+        if (!Pravila.Place() && rbOpisPlacanjaVrstaZarade && rbOpisPlacanjaVrstaZarade->isChecked())
+            o.opisVrstaZarade = true;
+        if (!Pravila.Place() && rbOpisPlacanjaVrstaOsobnogPrimanja &&
+            rbOpisPlacanjaVrstaOsobnogPrimanja->isChecked())
+            o.opisVrstaPrimanja = true;
+    }
     Nalozi = Pravila.Nalozi(Vrsta, o, &poruka);
     if (!poruka.isEmpty()) {
         framework::ShowMessage(poruka);

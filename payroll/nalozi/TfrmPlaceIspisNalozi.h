@@ -58,6 +58,10 @@ public:
     // The net-pay form of the 2016 layout: one total may be debited, every transfer of individual
     // debits carries the category purpose SALA.
     bool Izgled2016 = false;
+    // Other income's net pay: the printed description from the run's wage kind, the payment type
+    // of the wage kind (the rule's own), or "Drugi dohodak za" and the month.
+    QRadioButton *rbOpisPlacanjaVrstaZarade = nullptr, *rbOpisPlacanjaVrstaOsobnogPrimanja = nullptr,
+                 *rbOpisPlacanjaDefaultTekst = nullptr;
 
     QListWidget* chklbStavke;           // the items to pay
     QListWidget* chklbSkupni = nullptr; // net pay: banks paid with aggregate orders

@@ -365,6 +365,18 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     f->findChild<QPushButton*>("btnPrikazi")->click();
     ASSERT_EQ(f->Nalozi.size(), 1);
     EXPECT_FALSE(f->Nalozi[0].slip.Datum.isValid());
+    // The printed description: the run's wage kind (the default), its payment type, or the month.
+    EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, "Ugovor o djelu");
+    const std::pair<QRadioButton*, const char*> opisi[] = {
+        {f->rbOpisPlacanjaVrstaOsobnogPrimanja, "OTHR Ostala primanja"},
+        {f->rbOpisPlacanjaDefaultTekst, "Drugi dohodak za 1/2026"}};
+    for (const auto& [izbor, opis] : opisi) {
+        izbor->setChecked(true);
+        seam.answer(QMessageBox::No, "Nisu definirane postavke");
+        f->findChild<QPushButton*>("btnPrikazi")->click();
+        ASSERT_EQ(f->Nalozi.size(), 1);
+        EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, QString::fromUtf8(opis));
+    }
 }
 
 // A deduction of other income whose balance decreases (350.00 in all, 200.00 first, 100.00 after):

@@ -776,6 +776,13 @@ TEST_F(Nalozi, TheNetPayFormOf2016DebitsOneTotal) {
     EXPECT_EQ(t2.count("<Cd>SALA</Cd>"), 3);
     EXPECT_TRUE(t2.contains("<BtchBookg>false</BtchBookg>"));
     EXPECT_EQ(XmllintNaloga(drugi), QString());
+    // No employee ticked: the form's own line.
+    for (int i = 0; i < f->chklbStavke->count(); ++i)
+        f->chklbStavke->item(i)->setCheckState(Qt::Unchecked);
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n\n- Niste odabrali niti jednog djelatnika.");
 }
 
 // The combined form's employees by bank, and an employee without a bank stopping every run.
