@@ -1,5 +1,6 @@
 #include "payroll/Modul.h"
 
+#include "payroll/drugidohodak/Modul.h"
 #include "payroll/hr/Modul.h"
 #include "payroll/izvjestaji/Modul.h"
 #include "payroll/nalozi/Modul.h"
@@ -18,6 +19,7 @@ void registriraj(framework::FormRegistry& registar) {
     obrasci::registriraj(registar);
     izvjestaji::registriraj(registar);
     nalozi::registriraj(registar);
+    drugidohodak::registriraj(registar);
     putni::registriraj(registar);
     uredsko::registriraj(registar);
 }

@@ -4,6 +4,7 @@
 #include "framework/ShellHooks.h"
 #include "payroll/hr/Modul.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+#include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
 
 namespace payroll::nalozi {
 
@@ -32,6 +33,23 @@ void registriraj(framework::FormRegistry& registar) {
     Nalozi(registar, "TfrmPlaceIspisNaloziZaBanku", place, VrstaNaloga::NetoPlaca);
     Nalozi(registar, "TfrmDrugiDohociIspisNaloziZaBanku", drugi, VrstaNaloga::NetoPlaca);
     Nalozi(registar, "TfrmPlaceIspisNaloziZaKrizniPorez", place, VrstaNaloga::KrizniPorez);
+    for (const auto& par : {std::pair<const char*, QString>{"TfrmPlaceIspisNaloziZaBanku_v201606", place},
+                            {"TfrmDrugiDohociIspisNaloziZaBanku_v201606", drugi}})
+        registar.registerForm(
+            par.first, [modul = par.second](QWidget* o, const framework::FormArgs&) -> QWidget* {
+                if (!framework::shellHooks().ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
+                    return nullptr;
+                auto* f = new TfrmPlaceIspisNalozi(o, modul, hr::TrenutnaRadnaOrganizacija(),
+                                                   VrstaNaloga::NetoPlaca);
+                f->Izgled2016 = true;
+                return f;
+            });
+    registar.registerForm(
+        "TfrmPlaceIspisNaloziZajednicki", [place](QWidget* o, const framework::FormArgs&) -> QWidget* {
+            if (!framework::shellHooks().ProvjeriPravoModula(place, QStringLiteral("Pristup"), true))
+                return nullptr;
+            return new TfrmPlaceIspisNaloziZajednicki(o, place, hr::TrenutnaRadnaOrganizacija());
+        });
     registar.registerForm(
         "TfrmPlaceIspisPoTekRacunima", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
             const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;

@@ -299,6 +299,40 @@ QString NedostaciNaloga(const TNalogXML& n, bool provjeriAdresu, bool ukupanIzno
     return r;
 }
 
+QString ProvjeriNalogXML(const TNalogXML& n, bool zasticeni) {
+    QString r;
+    const QString pocetak = "- " + n.PrimateljIme + ": ";
+    const auto dodaj = [&](const QString& razlog) { r += pocetak + razlog + "\n"; };
+    const auto primatelj = [&](const QString& razlog) {
+        r += pocetak + "\n   " + razlog + "\n";
+        if (zasticeni)
+            r += QStringLiteral("   (za isplatu na zaštićeni račun)\n");
+    };
+    if (n.PrimateljIme.isEmpty())
+        dodaj(QStringLiteral("nije upisan naziv primatelja."));
+    if (n.PrimateljAdresa.isEmpty())
+        dodaj(QStringLiteral("nije upisana adresa primatelja."));
+    if (n.PrimateljMjesto.isEmpty())
+        dodaj(QStringLiteral("nije upisano mjesto primatelja."));
+    if (n.PlatiteljModel.isEmpty())
+        dodaj(QStringLiteral("nije upisan model platitelja [Banke -> Plaće -> Model zaduženja]."));
+    else if (!n.PlatiteljPozivNaBroj.isEmpty() && n.PlatiteljModel != QStringLiteral("HR67"))
+        dodaj(QStringLiteral("neispravan model platitelja [Banke -> Plaće -> Model zaduženja]."));
+    if (n.PlatiteljPozivNaBroj.isEmpty() && n.PlatiteljModel != QStringLiteral("HR99"))
+        dodaj(QStringLiteral("nije upisan poziv na broj platitelja."));
+    if (n.PrimateljRacun.isEmpty())
+        primatelj(QStringLiteral("nije upisan Račun primatelja [Djelatnici -> Banke/Računi]."));
+    if (n.PrimateljModel.isEmpty())
+        primatelj(QStringLiteral("nije upisan Model primatelja [Djelatnici -> Banke/Računi]."));
+    else if (!n.PrimateljPozivNaBroj.isEmpty() && n.PrimateljModel != QStringLiteral("HR69"))
+        primatelj(QStringLiteral("neispravan Model primatelja [Djelatnici -> Banke/Računi]."));
+    if (n.PrimateljPozivNaBroj.isEmpty() && n.PrimateljModel != QStringLiteral("HR99"))
+        primatelj(QStringLiteral("nije upisan Poziv na broj primatelja. [Djelatnici -> Banke/Računi]"));
+    if (n.PrimateljOpis.isEmpty())
+        dodaj(QStringLiteral("nije upisan opis plaćanja, provjerite vrstu osobnog primanja."));
+    return r;
+}
+
 bool PorukaVecFormirana(const QString& msgId) {
     return Poruke().contains(msgId.trimmed().toUpper());
 }

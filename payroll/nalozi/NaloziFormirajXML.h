@@ -90,6 +90,10 @@ QStringList Prepreke(const TNalogXML& n);
 // The frame's checks of completeness (the file is written, the user is told it is not valid).
 QString NedostaciNaloga(const TNalogXML& n, bool provjeriAdresu, bool ukupanIznos);
 
+// The same of a net-pay order, the payee's reasons on their own lines (the protected account's
+// marked as such).
+QString ProvjeriNalogXML(const TNalogXML& n, bool zasticeni);
+
 // The message identifiers written by this program run: a second file with an identifier
 // already used is refused.
 bool PorukaVecFormirana(const QString& msgId);

@@ -41,7 +41,7 @@ QString ModelXML(const QString& model, const QString& poziv) {
 
 struct Obracun {
     int mjesec = 0, godina = 0, brojUGodini = 0;
-    QString oznaka, identifikator;
+    QString oznaka, identifikator, vrstaZarade, vrstaPrimanja;
     QDate isplata, obracun;
     bool poduzetnicka = false;
 };
@@ -53,8 +53,14 @@ Obracun CitajObracun(ado::TADOConnection& c, const QString& id) {
     q.SQL.SetText(
         "SELECT O.MjesecObracuna, O.GodinaObracuna, O.BrojObracunaUGodini, coalesce(O.OznakaObrascaJOPPD, "
         "'') AS Oznaka, O.DatumIsplate, O.DatumObracuna, coalesce(O.Poduzetnicka, 0) AS Poduzetnicka, "
-        "coalesce(I.Oznaka, '') AS Identifikator FROM PlacaObracunParametri O LEFT JOIN "
-        "PlacaIdentifikatoriIsplate I ON I.ID = O.PlacaIdentifikatorIsplateID WHERE O.ID = " +
+        "coalesce(I.Oznaka, '') AS Identifikator, coalesce(W.Naziv::text, '') AS VrstaZarade, "
+        "trim(coalesce(NV.Oznaka::text, '') || ' ' || "
+        "coalesce(NV.Naziv::text, '')) AS VrstaPrimanja FROM PlacaObracunParametri O LEFT JOIN "
+        "PlacaIdentifikatoriIsplate I ON I.ID = O.PlacaIdentifikatorIsplateID LEFT JOIN PlacaVrsteZarada W "
+        "ON "
+        "W.ID = O.VrstaZaradeID LEFT JOIN NaloziVrsteOsobnihPrimanja NV ON NV.ID = "
+        "W.NaloziVrstaOsobnogPrimanjaID "
+        "WHERE O.ID = " +
         K(id));
     q.Open();
     if (q.Eof())
@@ -64,6 +70,8 @@ Obracun CitajObracun(ado::TADOConnection& c, const QString& id) {
     o.brojUGodini = q.FieldByName("BrojObracunaUGodini").AsInteger();
     o.oznaka = T(q, "Oznaka").trimmed();
     o.identifikator = T(q, "Identifikator").trimmed();
+    o.vrstaZarade = T(q, "VrstaZarade").trimmed();
+    o.vrstaPrimanja = T(q, "VrstaPrimanja");
     o.isplata = q.FieldByName("DatumIsplate").AsDateTime().date();
     o.obracun = q.FieldByName("DatumObracuna").AsDateTime().date();
     o.poduzetnicka = q.FieldByName("Poduzetnicka").AsBoolean();
@@ -178,6 +186,55 @@ const TekstoviVrste& Tekstovi(VrstaNaloga v) {
 }
 
 } // namespace
+
+QList<StavkaListe> NaloziPlaca::DjelatniciBanke(const QString& bankaID) const {
+    QList<StavkaListe> r;
+    const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT DJ.ID::text AS ID, (DJ.Prezime || ', ' || DJ.Ime)::text AS Naziv FROM KadrovskaDjelatnici DJ "
+        "JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+        "WHERE " +
+        filtar() + (bankaID.isEmpty() ? QString() : " AND DJ." + stupac + " = " + K(bankaID)) +
+        " ORDER BY 2");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << StavkaListe{T(q, "ID"), T(q, "Naziv")};
+    return r;
+}
+
+QStringList NaloziPlaca::BezBanke(const QStringList& djelatnici) const {
+    QStringList kljucevi, r;
+    for (const QString& d : djelatnici)
+        kljucevi << K(d);
+    if (kljucevi.isEmpty())
+        return r;
+    const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT (DJ.Ime || ' ' || DJ.Prezime)::text AS Ime FROM KadrovskaDjelatnici DJ LEFT JOIN Banke B ON "
+        "B.ID = DJ." +
+        stupac + " WHERE DJ.ID IN (" + kljucevi.join(", ") +
+        ") AND coalesce(B.Naziv::text, '') = '' ORDER BY DJ.Prezime, DJ.Ime");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << T(q, "Ime");
+    return r;
+}
+
+QList<StavkaListe> NaloziPlaca::Banke() const {
+    QList<StavkaListe> r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ID::text AS ID, coalesce(Naziv::text, '') AS Naziv FROM Banke ORDER BY Naziv"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << StavkaListe{T(q, "ID"), T(q, "Naziv")};
+    return r;
+}
 
 QString NaloziPlaca::PorukaBezPodataka(VrstaNaloga v) {
     return QString::fromUtf8(Tekstovi(v).poruka);
@@ -644,10 +701,14 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 n.slip.PrimateljRacun = T(q, "Racun");
                 n.slip.PrimateljSifra = T(q, "SifraOpisa");
                 n.slip.PrimateljOpis =
-                    QStringLiteral("%1 za %2/%3")
-                        .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
-                        .arg(ob.mjesec)
-                        .arg(ob.godina);
+                    o.opisVrstaZarade     ? ob.vrstaZarade
+                    : o.opisVrstaPrimanja ? ob.vrstaPrimanja
+                    : o.opisPlace.isEmpty()
+                        ? QStringLiteral("%1 za %2/%3")
+                              .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
+                              .arg(ob.mjesec)
+                              .arg(ob.godina)
+                        : QStringLiteral("%1 %2/%3").arg(o.opisPlace).arg(ob.mjesec).arg(ob.godina);
                 if (!n.slip.Datum.isValid() && place_)
                     n.slip.Datum = QDate::currentDate();
                 if (place_ && n.slip.PrimateljRacun.isEmpty()) {
@@ -665,6 +726,10 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 n.xml.PrimateljPozivNaBroj = n.slip.PrimateljPozivNaBroj;
                 n.xml.PrimateljOpis = n.slip.PrimateljOpis;
                 n.xml.CtgyPurp_CD = o.sifraNamjene ? o.kodNamjene.trimmed() : QString();
+                if (o.izgled2016) {
+                    n.xml.CtgyPurp_CD = o.ukupno ? QString() : QStringLiteral("SALA");
+                    n.xml.PrimateljSifra = o.ukupno ? QString() : n.slip.PrimateljSifra;
+                }
             };
             const rtl::Currency zasticeno = C(q, "ZasticeniIznos");
             if (q.FieldByName("Zasticeni").AsBoolean() && q.FieldByName("ZasticeniPostotak").AsFloat() != 0) {
@@ -673,10 +738,15 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 r << n;
                 if (zasticeno.raw() != 0) {
                     Nalog z = napuni(zasticeno);
+                    z.zasticeni = true;
                     z.slip.PrimateljRacun = T(q, "ZasticeniRacun");
                     z.slip.PrimateljModel = T(q, "ZasticeniModel");
                     z.slip.PrimateljPozivNaBroj = T(q, "ZasticeniPoziv");
                     xml(z);
+                    if (o.izgled2016 && o.ukupno)
+                        z.xml.PrimateljOpis = QStringLiteral("Isplata zaštićenog dijela dohotka za %1/%2")
+                                                  .arg(ob.mjesec)
+                                                  .arg(ob.godina);
                     r << z;
                 }
             } else {

@@ -46,6 +46,7 @@ struct StavkaListe {
 struct Nalog {
     ledger::nalozi::TNalogZaPlacanje slip;
     TNalogXML xml;
+    bool zasticeni = false; // net pay: the part paid to the protected account
 };
 
 struct OpcijeNaloga {
@@ -57,6 +58,14 @@ struct OpcijeNaloga {
     bool sifraNamjene = false; // "Uključi upis Šifre namjene"
     QString kodNamjene;        // the code of loans and deductions ("ANNI", "OTHR")
     QStringList skupneBanke;   // net pay: banks paid with one aggregate order
+    // Net pay of the 2016 layout: each transfer of individual debits carries SALA and its purpose
+    // code; with one total debited (ukupno) neither, and the protected part says what it is.
+    bool izgled2016 = false, ukupno = false;
+    // Net pay: the payee description before the run's month and year ("Placa za"); empty: the kind's own.
+    QString opisPlace;
+    // Net pay: the printed description is the name of the run's wage kind, or the code and name of
+    // its payment type.
+    bool opisVrstaZarade = false, opisVrstaPrimanja = false;
 };
 
 class NaloziPlaca {
@@ -76,6 +85,12 @@ public:
 
     QList<StavkaListe> Lista(VrstaNaloga vrsta, bool odvojeniPorezi = false,
                              const QStringList& skupneBanke = {}) const;
+    // The employees of the run selection ("Prezime, Ime"), all or those of one bank.
+    QList<StavkaListe> DjelatniciBanke(const QString& bankaID) const;
+    // Of the employees given, those without a bank ("Ime Prezime").
+    QStringList BezBanke(const QStringList& djelatnici) const;
+    // Every bank by name (ID, Naziv).
+    QList<StavkaListe> Banke() const;
     // The banks of the run selection's employees, checked when they take aggregate orders.
     QList<StavkaListe> SkupneBanke() const;
 

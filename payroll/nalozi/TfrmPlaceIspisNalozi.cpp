@@ -328,6 +328,23 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         lo->addRow(cbOdvojeniNaloziZaPorezIPrirez);
         framework::On(cbOdvojeniNaloziZaPorezIPrirez, &QCheckBox::clicked, this, [this] { popuniListu(); });
     }
+    if (vrsta == VrstaNaloga::NetoPlaca && !Pravila.Place()) {
+        auto* opis = new QGroupBox(QStringLiteral("Opis plaćanja:"), osnovno);
+        opis->setObjectName(QStringLiteral("gbOpisPlacanja"));
+        auto* lop = new QVBoxLayout(opis);
+        rbOpisPlacanjaVrstaZarade = new QRadioButton(QStringLiteral("Vrsta zarade"), opis);
+        rbOpisPlacanjaVrstaZarade->setObjectName(QStringLiteral("rbOpisPlacanjaVrstaZarade"));
+        rbOpisPlacanjaVrstaZarade->setChecked(true);
+        rbOpisPlacanjaVrstaOsobnogPrimanja = new QRadioButton(QStringLiteral("Vrsta osobnog primanja"), opis);
+        rbOpisPlacanjaVrstaOsobnogPrimanja->setObjectName(
+            QStringLiteral("rbOpisPlacanjaVrstaOsobnogPrimanja"));
+        rbOpisPlacanjaDefaultTekst = new QRadioButton(QStringLiteral("Drugi dohodak za..."), opis);
+        rbOpisPlacanjaDefaultTekst->setObjectName(QStringLiteral("rbOpisPlacanjaDefaultTekst"));
+        lop->addWidget(rbOpisPlacanjaVrstaZarade);
+        lop->addWidget(rbOpisPlacanjaVrstaOsobnogPrimanja);
+        lop->addWidget(rbOpisPlacanjaDefaultTekst);
+        lo->addRow(opis);
+    }
     if (vrsta == VrstaNaloga::NetoPlaca) {
         chklbSkupni = Lista(osnovno, QStringLiteral("chklbSkupni"));
         lo->addRow(QStringLiteral("Skupni nalozi:"), chklbSkupni);
@@ -511,7 +528,10 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
 
 void TfrmPlaceIspisNalozi::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
-    SetCaption(Natpis(Vrsta, Pravila.Place()));
+    SetCaption(!Izgled2016 ? Natpis(Vrsta, Pravila.Place())
+               : Pravila.Place()
+                   ? QStringLiteral("Plaće - Ispis naloga za neto plaću")
+                   : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje  za druge dohotke"));
     dtpDatumIzvrsenja->setText(QDate::currentDate().toString(QString::fromLatin1(kFormatDatuma)));
     popunjavajListe_ = true;
     obracunPromijenjen();
@@ -536,31 +556,8 @@ void TfrmPlaceIspisNalozi::FormShow() {
     if (edtValutaPlacanjaXml)
         edtValutaPlacanjaXml->setText(
             funkcije::OznakaDomaceValute(Veza(), QDateTime(Dan(dtpDatumIzvrsenja), QTime())));
-    // The user's slip layout: the last of the three settings that is set wins.
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(
-        "SELECT coalesce(NaloziHUB1, 0) AS H1, coalesce(NaloziHUB11, 0) AS H11, coalesce(NaloziHUB3_1plus1, "
-        "0) AS H3, coalesce(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, "
-        "coalesce(NaloziNeIspisujBarkodNaHUB3A, 0) AS BezKoda FROM Postavke WHERE UserID = " +
-        QString::number(KorisnikID()) + " ORDER BY ID LIMIT 1");
-    q.Open();
-    if (!q.Eof()) {
-        const bool h1 = q.FieldByName("H1").AsBoolean(), h11 = q.FieldByName("H11").AsBoolean(),
-                   h3 = q.FieldByName("H3").AsBoolean();
-        if (h1 || h11 || h3) {
-            rbHUB3->setChecked(h1);
-            rbHUB3A->setChecked(h11 && !h3);
-            rbHUB3_1plus1->setChecked(h3);
-            if (h1 && !h11 && !h3)
-                rbHUB3->setChecked(true);
-        }
-        if (rbHUB3A->isChecked()) {
-            cbFormirajPDF->setChecked(q.FieldByName("Maska").AsBoolean());
-            cbFormirajPdfSaMaskom->setChecked(q.FieldByName("Maska").AsBoolean());
-            cbIspisi2DBarkod->setChecked(!q.FieldByName("BezKoda").AsBoolean());
-        }
-    }
+    PostaviIspisKorisnika(rbHUB3, rbHUB3_1plus1, rbHUB3A, cbFormirajPDF, cbFormirajPdfSaMaskom,
+                          cbIspisi2DBarkod);
     NazivDatotekeXML();
 }
 
@@ -626,25 +623,10 @@ void TfrmPlaceIspisNalozi::NazivDatotekeXML() {
     if (!edtDatotekaNazivXML)
         return;
     const QString mapa = MapaXML();
-    const QString dan = "UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    const QString zadnja = QFileInfo(funkcije::DohvatiZadnjuDatotekuUMapi(mapa, dan + "*.xml")).fileName();
-    int broj = 1;
-    if (!zadnja.isEmpty()) {
-        bool ok = false;
-        const int n = zadnja.mid(10, 4).toInt(&ok);
-        broj = (ok ? n : 1) + 1;
-    }
-    const QString izvor =
-        cbIzvorDokumentaXML->currentIndex() > 0 ? cbIzvorDokumentaXML->currentText().left(3) : QString();
-    // A message identifier this program run has already written is never proposed again.
-    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
-        ++broj;
-    {
-        const QSignalBlocker b(seRedniBrojDatotekeXML);
-        seRedniBrojDatotekeXML->setValue(qMin(broj, 9999));
-    }
-    QString naziv =
-        dan + QStringLiteral("%1").arg(seRedniBrojDatotekeXML->value(), 4, 10, QChar('0')) + izvor;
+    QString naziv = SljedeciNazivXML(
+        mapa,
+        cbIzvorDokumentaXML->currentIndex() > 0 ? cbIzvorDokumentaXML->currentText().left(3) : QString(),
+        seRedniBrojDatotekeXML);
     msgId_ = naziv;
     const QString sufiks = Pravila.CitajPlatitelja().SufiksObrazaca;
     if (!sufiks.isEmpty())
@@ -670,7 +652,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     if (leRacunPlatitelja->currentText().trimmed().isEmpty())
         razlog(QStringLiteral("- Niste odabrali račun."));
     if (Vrsta != VrstaNaloga::KrizniPorez && oznaceni().isEmpty())
-        razlog(NaloziPlaca::RazlogBezStavki(Vrsta));
+        razlog(Izgled2016 && Pravila.Place() ? QStringLiteral("- Niste odabrali niti jednog djelatnika.")
+                                             : NaloziPlaca::RazlogBezStavki(Vrsta));
     const auto pdf = [&] {
         if (cbFormirajPDF->isChecked() && !rbHUB3A->isChecked()) {
             razlog(QStringLiteral("- Formiranje PDF-a je moguće samo za HUB 3A."));
@@ -694,33 +677,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     }
     const QDate izvrsenje = Dan(dtpDatumIzvrsenja);
     if (xml) {
-        if (edtDatotekaNazivXML->text().trimmed().size() < 14)
-            razlog(QStringLiteral("- Neispravan naziv XML datoteke."));
-        if (p.Naziv.isEmpty())
-            razlog(QStringLiteral("- Nije upisan naziv poslovnog subjekta."));
-        if (!izvrsenje.isValid())
-            razlog(QStringLiteral("- Neispravan datum izvršenja."));
-        else if (izvrsenje < QDate::currentDate())
-            razlog(QStringLiteral("- Datum izvršenja ne može biti manji od tekućeg datuma."));
-        if (p.Adresa.isEmpty())
-            razlog(QStringLiteral("- Nije upisana adresa poslovnog subjekta."));
-        if ((p.BrojPoste + " " + p.NazivPoste).trimmed().isEmpty())
-            razlog(QStringLiteral("- Nije upisana pošta poslovnog subjekta."));
-        if (p.OIB.size() != 11)
-            razlog(QStringLiteral("- Provjerite OIB poslovnog subjekta."));
-        // The payer's account and its bank's code go into the file as the schema has them: an
-        // IBAN with its check digits, a BIC of capitals and digits.
-        const QString iban = racun.value(0).trimmed();
-        if (iban.isEmpty())
-            razlog(QStringLiteral("- Nije upisan broj žiro-računa poslovnog subjekta."));
-        else if (iban.contains(' ') || !sales::IspravanIBAN(iban))
-            razlog("- Broj žiro-računa poslovnog subjekta \"" + iban + "\" nije ispravan IBAN.");
-        if (edtValutaPlacanjaXml->text().trimmed().size() != 3)
-            razlog(QStringLiteral("- Provjerite valutu plaćanja."));
-        static const QRegularExpression kBIC(
-            QStringLiteral("^[A-Z0-9]{4}[A-Z]{2}[A-Z0-9]{2}([A-Z0-9]{3})?$"));
-        if (!kBIC.match(racun.value(1).trimmed()).hasMatch())
-            razlog(QStringLiteral("- Provjerite BIC/SWIFT banke poslovnog subjekta."));
+        ProvjeriDatotekuXML(p, edtDatotekaNazivXML->text(), izvrsenje, racun, edtValutaPlacanjaXml->text(),
+                            razlog);
         // The schema's category purpose is a code of at most four characters.
         if (cbUpisiSifruNamjene && cbUpisiSifruNamjene->isChecked() && edtSifraNamjene &&
             edtSifraNamjene->text().trimmed().size() > 4)
@@ -739,7 +697,26 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     o.sifraNamjene = cbUpisiSifruNamjene && cbUpisiSifruNamjene->isChecked();
     o.kodNamjene = edtSifraNamjene ? edtSifraNamjene->text() : QString();
     o.skupneBanke = Oznaceni(chklbSkupni);
+    o.izgled2016 = Izgled2016;
+    o.ukupno = rbNacinTerecenjaUkupnoXML && rbNacinTerecenjaUkupnoXML->isChecked();
     QString poruka;
+    if (Izgled2016) {
+        // Employees without a bank only warn: their orders are not valid.
+        QString bezBanke;
+        for (const QString& ime : Pravila.BezBanke(o.oznaceni))
+            bezBanke += "- " + ime + "\n";
+        if (!bezBanke.isEmpty())
+            framework::ShowMessage("Postoje djelatnici za koje nije ažurirana banka\npa su njihovi nalozi za "
+                                   "plaćanje nevažeći:\n\n" +
+                                   bezBanke);
+        if (!Pravila.Place() && rbOpisPlacanjaDefaultTekst && rbOpisPlacanjaDefaultTekst->isChecked())
+            o.opisPlace = QStringLiteral("Drugi dohodak za");
+        if (!Pravila.Place() && rbOpisPlacanjaVrstaZarade && rbOpisPlacanjaVrstaZarade->isChecked())
+            o.opisVrstaZarade = true;
+        if (!Pravila.Place() && rbOpisPlacanjaVrstaOsobnogPrimanja &&
+            rbOpisPlacanjaVrstaOsobnogPrimanja->isChecked())
+            o.opisVrstaPrimanja = true;
+    }
     Nalozi = Pravila.Nalozi(Vrsta, o, &poruka);
     if (!poruka.isEmpty()) {
         framework::ShowMessage(poruka);
@@ -758,47 +735,125 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
                                                        : QString();
     Ispis = ledger::nalozi::IspisiNalogeZaPlacanje(
         Veza(), slipovi, static_cast<int>(slipovi.size()), this, vrsta,
-        cbFormirajPDF->isChecked() ? NazivPdf(Vrsta, Pravila.Place()) : QString(),
+        !cbFormirajPDF->isChecked() ? QString()
+        : Izgled2016
+            ? (Pravila.Place() ? QStringLiteral("NaloziZaPlace") : QStringLiteral("NaloziZaDrugiDohodak"))
+            : NazivPdf(Vrsta, Pravila.Place()),
         cbFormirajPdfSaMaskom->isChecked(), cbIspisi2DBarkod->isChecked());
 }
 
-bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
-    const QString mapa = MapaXML();
-    const QString naziv = edtDatotekaNazivXML->text().trimmed() + "." + edtDatotekaExtXML->text();
-    const QString msgId = msgId_.trimmed();
-    if (PorukaVecFormirana(msgId) || QFile::exists(mapa + naziv)) {
+void PostaviIspisKorisnika(QRadioButton* rbHUB3, QRadioButton* rbHUB3_1plus1, QRadioButton* rbHUB3A,
+                           QCheckBox* cbFormirajPDF, QCheckBox* cbFormirajPdfSaMaskom,
+                           QCheckBox* cbIspisi2DBarkod) {
+    // The user's slip layout: the last of the three settings that is set wins.
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(
+        "SELECT coalesce(NaloziHUB1, 0) AS H1, coalesce(NaloziHUB11, 0) AS H11, coalesce(NaloziHUB3_1plus1, "
+        "0) AS H3, coalesce(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, "
+        "coalesce(NaloziNeIspisujBarkodNaHUB3A, 0) AS BezKoda FROM Postavke WHERE UserID = " +
+        QString::number(KorisnikID()) + " ORDER BY ID LIMIT 1");
+    q.Open();
+    if (!q.Eof()) {
+        const bool h1 = q.FieldByName("H1").AsBoolean(), h11 = q.FieldByName("H11").AsBoolean(),
+                   h3 = q.FieldByName("H3").AsBoolean();
+        if (h1 || h11 || h3) {
+            rbHUB3->setChecked(h1);
+            rbHUB3A->setChecked(h11 && !h3);
+            rbHUB3_1plus1->setChecked(h3);
+            if (h1 && !h11 && !h3)
+                rbHUB3->setChecked(true);
+        }
+        if (rbHUB3A->isChecked()) {
+            cbFormirajPDF->setChecked(q.FieldByName("Maska").AsBoolean());
+            cbFormirajPdfSaMaskom->setChecked(q.FieldByName("Maska").AsBoolean());
+            cbIspisi2DBarkod->setChecked(!q.FieldByName("BezKoda").AsBoolean());
+        }
+    }
+}
+
+void ProvjeriDatotekuXML(const Platitelj& p, const QString& naziv, const QDate& izvrsenje,
+                         const QStringList& racun, const QString& valuta,
+                         const std::function<void(const QString&)>& razlog) {
+    if (naziv.trimmed().size() < 14)
+        razlog(QStringLiteral("- Neispravan naziv XML datoteke."));
+    if (p.Naziv.isEmpty())
+        razlog(QStringLiteral("- Nije upisan naziv poslovnog subjekta."));
+    if (!izvrsenje.isValid())
+        razlog(QStringLiteral("- Neispravan datum izvršenja."));
+    else if (izvrsenje < QDate::currentDate())
+        razlog(QStringLiteral("- Datum izvršenja ne može biti manji od tekućeg datuma."));
+    if (p.Adresa.isEmpty())
+        razlog(QStringLiteral("- Nije upisana adresa poslovnog subjekta."));
+    if ((p.BrojPoste + " " + p.NazivPoste).trimmed().isEmpty())
+        razlog(QStringLiteral("- Nije upisana pošta poslovnog subjekta."));
+    if (p.OIB.size() != 11)
+        razlog(QStringLiteral("- Provjerite OIB poslovnog subjekta."));
+    // The payer's account and its bank's code go into the file as the schema has them: an
+    // IBAN with its check digits, a BIC of capitals and digits.
+    const QString iban = racun.value(0).trimmed();
+    if (iban.isEmpty())
+        razlog(QStringLiteral("- Nije upisan broj žiro-računa poslovnog subjekta."));
+    else if (iban.contains(' ') || !sales::IspravanIBAN(iban))
+        razlog("- Broj žiro-računa poslovnog subjekta \"" + iban + "\" nije ispravan IBAN.");
+    if (valuta.trimmed().size() != 3)
+        razlog(QStringLiteral("- Provjerite valutu plaćanja."));
+    static const QRegularExpression kBIC(QStringLiteral("^[A-Z0-9]{4}[A-Z]{2}[A-Z0-9]{2}([A-Z0-9]{3})?$"));
+    if (!kBIC.match(racun.value(1).trimmed()).hasMatch())
+        razlog(QStringLiteral("- Provjerite BIC/SWIFT banke poslovnog subjekta."));
+}
+
+QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* redni) {
+    const QString dan = "UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString zadnja = QFileInfo(funkcije::DohvatiZadnjuDatotekuUMapi(mapa, dan + "*.xml")).fileName();
+    int broj = 1;
+    if (!zadnja.isEmpty()) {
+        bool ok = false;
+        const int n = zadnja.mid(10, 4).toInt(&ok);
+        broj = (ok ? n : 1) + 1;
+    }
+    // A message identifier this program run has already written is never proposed again.
+    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
+        ++broj;
+    {
+        const QSignalBlocker b(redni);
+        redni->setValue(qMin(broj, 9999));
+    }
+    return dan + QStringLiteral("%1").arg(redni->value(), 4, 10, QChar('0')) + izvor;
+}
+
+QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d) {
+    const QString naziv = d.naziv;
+    const QString msgId = d.msgId.trimmed();
+    if (PorukaVecFormirana(msgId) || QFile::exists(d.mapa + naziv)) {
         framework::ShowMessage("XML datoteka s oznakom poruke " + msgId +
                                " je već formirana.\nPromijenite redni broj datoteke.");
-        return false;
+        return {};
     }
     QStringList prepreke;
     QString nedostaci;
-    const bool ukupno = rbNacinTerecenjaUkupnoXML->isChecked();
-    // Contributions of other income do not ask for the payee's address line.
-    const bool adresa = !(Vrsta == VrstaNaloga::Doprinosi && !Pravila.Place());
     rtl::Currency suma;
     QList<TNalogXML> transakcije;
-    for (const Nalog& n : Nalozi) {
+    for (const Nalog& n : nalozi) {
         prepreke << Prepreke(n.xml);
-        nedostaci += NedostaciNaloga(n.xml, adresa, ukupno);
+        nedostaci += d.provjera ? d.provjera(n) : NedostaciNaloga(n.xml, d.provjeriAdresu, d.ukupno);
         suma = suma + n.xml.Iznos;
         transakcije << n.xml;
     }
     if (!prepreke.isEmpty()) {
         framework::ShowMessage("XML datoteka nije formirana iz ovih razloga:\n\n" + prepreke.join('\n'));
-        return false;
+        return {};
     }
-    const QString btch = ukupno ? QStringLiteral("true") : QStringLiteral("false");
-    const QStringList racun = leRacunPlatitelja->currentData().toStringList();
+    const QString btch = d.ukupno ? QStringLiteral("true") : QStringLiteral("false");
     SepaXml w;
     w.SepaXmlPocetak();
     w.SepaXmlZaglavljeGrupe(msgId, static_cast<int>(transakcije.size()), p.Naziv.trimmed(), suma);
     PlacanjeXML b;
-    b.PmtInfId = NaloziPlaca::OznakaPlacanja(Vrsta);
+    b.PmtInfId = d.pmtInfId;
     b.BtchBookg = btch;
     b.NbOfTxs = static_cast<int>(transakcije.size());
     b.CtrlSum = suma;
-    b.ReqdExctnDt = Dan(dtpDatumIzvrsenja);
+    b.ReqdExctnDt = d.datum;
     b.DbtrNm = p.Naziv.trimmed();
     b.DbtrAdrLine1 = p.Adresa.trimmed();
     b.DbtrAdrLine2 = (p.BrojPoste + " " + p.NazivPoste).trimmed();
@@ -807,22 +862,25 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
     b.DbtrPosta = p.BrojPoste;
     b.DbtrMjesto = p.NazivPoste;
     b.DbtrId = p.OIB.trimmed();
-    b.DbtrIBAN = racun.value(0).trimmed();
-    b.Ccy = edtValutaPlacanjaXml->text().trimmed();
-    b.DbtrBIC = racun.value(1).trimmed();
+    b.DbtrIBAN = d.iban.trimmed();
+    b.Ccy = d.valuta.trimmed();
+    b.DbtrBIC = d.bic.trimmed();
+    b.UltmtDbtrId = d.ultmtDbtr.trimmed();
+    // The category purpose of the block holds only for one total debited.
+    b.CtgyPurpCd = d.ukupno ? d.ctgyPurp : QString();
     w.SepaXmlPlacanje(b);
     w.SepaXmlTransakcija(transakcije, static_cast<int>(transakcije.size()), btch);
     w.SepaXmlKrajPlacanja();
     QString greska;
-    if (!w.SepaXmlKraj(naziv, mapa, &greska)) {
+    if (!w.SepaXmlKraj(naziv, d.mapa, &greska)) {
         framework::ShowMessage(greska);
-        return false;
+        return {};
     }
     ZapamtiPoruku(msgId);
-    ZadnjaDatoteka = mapa + naziv;
+    const QString put = d.mapa + naziv;
     framework::UpisiAktivnost(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Formiranje XML datoteke"),
-                              QStringLiteral("Formiranje XML datoteke"), ZadnjaDatoteka);
-    const QDateTime dan(Dan(dtpDatumIzvrsenja), QTime());
+                              QStringLiteral("Formiranje XML datoteke"), put);
+    const QDateTime dan(d.datum, QTime());
     if (!nedostaci.isEmpty())
         framework::ShowMessage("XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n" +
                                nedostaci);
@@ -831,6 +889,31 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
             "XML datoteka je formirana.\n\n- Ukupno naloga: " + QString::number(transakcije.size()) +
             "\n- Ukupan iznos: " + shell::FormatirajIznos(suma, 2) + " " +
             funkcije::KraticaDomaceValute(Veza(), dan));
+    return put;
+}
+
+bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
+    const QStringList racun = leRacunPlatitelja->currentData().toStringList();
+    ParametriSepaDatoteke d;
+    d.mapa = MapaXML();
+    d.naziv = edtDatotekaNazivXML->text().trimmed() + "." + edtDatotekaExtXML->text();
+    d.msgId = msgId_;
+    d.pmtInfId = NaloziPlaca::OznakaPlacanja(Vrsta);
+    d.ukupno = rbNacinTerecenjaUkupnoXML->isChecked();
+    // Contributions of other income do not ask for the payee's address line.
+    d.provjeriAdresu = !(Vrsta == VrstaNaloga::Doprinosi && !Pravila.Place());
+    d.datum = Dan(dtpDatumIzvrsenja);
+    d.iban = racun.value(0);
+    d.bic = racun.value(1);
+    d.valuta = edtValutaPlacanjaXml->text();
+    if (Izgled2016) {
+        d.pmtInfId =
+            Pravila.Place() ? QStringLiteral("isplata place") : QStringLiteral("isplata drugog dohotka");
+        d.ctgyPurp = QStringLiteral("SALA");
+    }
+    ZadnjaDatoteka = PisiSepaDatoteku(p, Nalozi, d);
+    if (ZadnjaDatoteka.isEmpty())
+        return false;
     NazivDatotekeXML();
     return true;
 }

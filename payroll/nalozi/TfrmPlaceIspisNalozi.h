@@ -11,10 +11,41 @@
 #include "payroll/nalozi/NaloziPlaca.h"
 #include "payroll/nalozi/ZbrojniNalog.h"
 
+#include <functional>
+
 class QListWidget;
 class QSpinBox;
 
 namespace payroll::nalozi {
+
+// What a SEPA file of orders is written with: its folder and name, the message identifier, the
+// payment block's identifier, the payer's account, BIC and currency, the ultimate debtor, and
+// whether one total is debited (then the block carries its category purpose).
+struct ParametriSepaDatoteke {
+    QString mapa, naziv, msgId, pmtInfId, valuta, iban, bic, ctgyPurp, ultmtDbtr;
+    QDate datum;
+    bool provjeriAdresu = true, ukupno = false;
+    // The caller's own check of each order (empty: the common completeness check).
+    std::function<QString(const Nalog&)> provjera;
+};
+
+// Writes the orders as one SEPA file after refusing those that cannot move money, tells the user
+// the result (the summary, or what the file lacks) and gives its path (empty: none written).
+QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d);
+
+// The user's slip layout of his settings: the last of the three layouts that is set wins; with
+// HUB 3A the PDF and barcode choices.
+void PostaviIspisKorisnika(QRadioButton* rbHUB3, QRadioButton* rbHUB3_1plus1, QRadioButton* rbHUB3A,
+                           QCheckBox* cbFormirajPDF, QCheckBox* cbFormirajPdfSaMaskom,
+                           QCheckBox* cbIspisi2DBarkod);
+// The refusals of a SEPA file of the entity's orders, each a line for razlog: the file name, the
+// entity's name, address, post and OIB, the execution date, the payer's IBAN and BIC, the currency.
+void ProvjeriDatotekuXML(const Platitelj& p, const QString& naziv, const QDate& izvrsenje,
+                         const QStringList& racun, const QString& valuta,
+                         const std::function<void(const QString&)>& razlog);
+// The next free file name of the day in the folder (UN, the date, the number, the document
+// source), its number put into the spin edit; also the message identifier.
+QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* redni);
 
 class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
     Q_OBJECT
@@ -24,6 +55,13 @@ public:
 
     VrstaNaloga Vrsta;
     NaloziPlaca Pravila;
+    // The net-pay form of the 2016 layout: one total may be debited, every transfer of individual
+    // debits carries the category purpose SALA.
+    bool Izgled2016 = false;
+    // Other income's net pay: the printed description from the run's wage kind, the payment type
+    // of the wage kind (the rule's own), or "Drugi dohodak za" and the month.
+    QRadioButton *rbOpisPlacanjaVrstaZarade = nullptr, *rbOpisPlacanjaVrstaOsobnogPrimanja = nullptr,
+                 *rbOpisPlacanjaDefaultTekst = nullptr;
 
     QListWidget* chklbStavke;           // the items to pay
     QListWidget* chklbSkupni = nullptr; // net pay: banks paid with aggregate orders

@@ -6,6 +6,7 @@
 // hand-written file; and the refusals of orders that cannot move money.
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+#include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 using namespace izvjestajitest;
@@ -574,7 +576,8 @@ TEST_F(Nalozi, AnOlderDatabaseGetsThePayeesFromItsSchemaScript) {
         "O.VirmanPlacaPrimateljModelPravneOsobe, O.VirmanPlacaPrimateljPozivNaBrojFizickeOsobe, M.Sifra), "
         "';' ORDER BY O.Naziv) FROM Opcine O LEFT JOIN NaloziSifreNamjena M ON M.ID = "
         "O.VirmanPrimateljSifraNamjeneID WHERE O.Naziv IN ('Zagreb', 'Samobor', 'Austrija')) FROM "
-        "PlacaOsnovniDoprinosiStavke S JOIN PlacaOsnovniDoprinosi D ON D.ID = S.ZaglavljeID LEFT JOIN "
+        "PlacaOsnovniDoprinosiStavke S JOIN PlacaOsnovniDoprinosi D ON D.ID = S.ZaglavljeID JOIN "
+        "PlacaVrsteDohotka VD ON VD.ID = D.VrstaDohotkaID AND VD.Naziv = 'Plaća' LEFT JOIN "
         "NaloziSifreNamjena N ON N.ID = S.VirmanPrimateljSifraNamjeneID";
     const QString novaBaza = v.ExecuteScalar(stanje).toString();
     ASSERT_TRUE(novaBaza.contains("naZDRAVSTVENO|2|Državni proračun Republike Hrvatske|Zagreb|"
@@ -632,4 +635,181 @@ TEST_F(Nalozi, TheSlipReasonsComeInEachFormsOrder) {
         EXPECT_FALSE(f->cbFormirajPDF->isChecked());
         EXPECT_FALSE(f->cbIspisi2DBarkod->isChecked());
     }
+}
+
+// The combined form: every order of the run in one pass (three contributions, the tax of each
+// municipality, the loan, the union fee and the three net pays of the table), each once, in one
+// SEPA file that validates; a kind left without ticked items asks first; no kind ticked makes
+// nothing; the HUB 3A slips' codes read back carry each order.
+TEST_F(Nalozi, TheCombinedFormMakesEveryOrderOfTheRunOnce) {
+    sijecanjSObustavama();
+    auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
+    seam.clear();
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Ispis naloga za plaćanje");
+    EXPECT_EQ(f->chklb[0]->count(), 3) << "the employees";
+    EXPECT_EQ(f->chklb[1]->count(), 3) << "the contributions";
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        f->grab().save(dir + "/place-nalozi-zajednicki.png");
+    const auto iznosi = [&f] {
+        QStringList r;
+        for (const auto& n : f->Nalozi)
+            r << n.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(n.xml.Iznos);
+        r.sort();
+        return r;
+    };
+    f->cbFormirajXmlDatoteku->setChecked(true);
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_FALSE(f->ZadnjaDatoteka.isEmpty()) << seam.lastText().toStdString();
+    // The table's orders of the five forms: contributions, the tax of Zagreb and of Samobor, the
+    // loan, the union fee, the net pay less what was withheld.
+    const QStringList svi = {"HR0823600003101234562 4250.00", "HR1110010051713312009 1196.17",
+                             "HR1210010051863000160 1395.75", "HR1723600001101234565 200.00",
+                             "HR3523600003101234561 960.00",  "HR6510010051550100001 1562.55",
+                             "HR7510010051738012004 120.00",  "HR7610010051700036001 473.50",
+                             "HR7823600003101234563 754.58",  "HR8723600001101234566 120.00"};
+    EXPECT_EQ(iznosi(), svi);
+    EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
+    QFile d(f->ZadnjaDatoteka);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(d.readAll());
+    EXPECT_EQ(t.count("<PmtInf>"), 1) << "one payment block";
+    EXPECT_TRUE(t.contains("<PmtInfId>isplata place</PmtInfId>"));
+    EXPECT_TRUE(t.contains("<CtrlSum>11032.55</CtrlSum>"));
+    // The bank keeps no debit model for pay and the run no payout identifier: the file is written
+    // and the user told what its net-pay transfers lack.
+    const QString model =
+        QStringLiteral(": nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
+    EXPECT_EQ(seam.lastText(),
+              "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n- Test Samobor1500" + model +
+                  "- Test Zagreb7000" + model + "- Test Zagreb970" + model);
+    EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, "Placa za 1/2026");
+
+    // No contribution ticked: asked first; Yes makes the others.
+    f->chklb[1]->item(0)->setCheckState(Qt::Unchecked);
+    f->chklb[1]->item(1)->setCheckState(Qt::Unchecked);
+    f->chklb[1]->item(2)->setCheckState(Qt::Unchecked);
+    f->cbFormirajXmlDatoteku->setChecked(false);
+    f->rbHUB3A->setChecked(true);
+    f->cbIspisi2DBarkod->setChecked(true);
+    seam.answer(QMessageBox::Yes, "Možete nastaviti s radom ali vodite računa da niste odabrali sve naloge:");
+    seam.answer(QMessageBox::No, "Nisu definirane postavke");
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(f->Nalozi.size(), 7);
+    ASSERT_TRUE(f->Ispis.ispisano) << seam.lastText().toStdString();
+    ASSERT_EQ(f->Ispis.kodovi.size(), 7);
+    int procitano = 0;
+    for (int i = 0; i < f->Nalozi.size(); ++i) {
+        const auto& n = f->Nalozi[i].slip;
+        // A slip without the payer's model (net pay, the bank keeps none) or a purpose code (the union
+        // fee) carries no code.
+        if (n.PlatiteljModel.isEmpty() || n.PrimateljSifra.isEmpty()) {
+            EXPECT_FALSE(f->Ispis.greske.value(i).isEmpty());
+            continue;
+        }
+        ++procitano;
+        const QStringList polja =
+            QString::fromUtf8(PokreniProgram("iconv", {"-f", "ISO-8859-2", "-t", "UTF-8"},
+                                             PokreniProgram("ZXingReader", {"-bytes", "-format", "PDF417",
+                                                                            f->Ispis.kodovi[i]})))
+                .split('\n');
+        ASSERT_GE(polja.size(), 14) << f->Ispis.greske.value(i).toStdString();
+        EXPECT_EQ(polja[2], QString::number(n.Iznos.roundedTo(2).raw() / 100).rightJustified(15, '0'));
+        EXPECT_EQ(polja[9], n.PrimateljRacun);
+    }
+    EXPECT_EQ(procitano, 3) << "the tax of two municipalities and the loan";
+    // No kind ticked.
+    for (QCheckBox* c : f->cbVrste)
+        c->setChecked(false);
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoje nalozi za prikaz.");
+    // The print options refused before anything else.
+    f->rbHUB3->setChecked(true);
+    f->cbIspisi2DBarkod->setChecked(true);
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n- Ispis 2D barkoda je moguć samo na HUB 3A.");
+    EXPECT_FALSE(f->cbIspisi2DBarkod->isChecked());
+}
+
+// The net-pay form of the 2016 layout with one total debited: the block carries SALA and batch
+// booking, the transfers neither category purpose nor purpose code; the file is the hand-written
+// one (the day's values put in) and validates; with individual debits each transfer carries SALA.
+TEST_F(Nalozi, TheNetPayFormOf2016DebitsOneTotal) {
+    sijecanjSObustavama();
+    auto f = std::make_unique<TfrmPlaceIspisNalozi>(nullptr, "Plaće", entitet(), VrstaNaloga::NetoPlaca);
+    f->Izgled2016 = true;
+    seam.clear();
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(f->windowTitle(), "Plaće - Ispis naloga za neto plaću");
+    f->rbNacinTerecenjaUkupnoXML->setChecked(true);
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(XmllintNaloga(put), QString());
+    QFile d(put);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    QString t = QString::fromUtf8(d.readAll());
+    const QString msgId = QFileInfo(put).completeBaseName();
+    t.replace(msgId, "@MSGID@");
+    t.replace(QRegularExpression("<CreDtTm>[^<]*</CreDtTm>"), "<CreDtTm>@SADA@</CreDtTm>");
+    t.replace(QDate::currentDate().toString("yyyy-MM-dd"), "@DANAS@");
+    QFile o(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/payroll/nalozi/tests/podaci/neto_2016_ukupno.xml");
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t, QString::fromUtf8(o.readAll()));
+    // Individual debits: each transfer carries SALA and the block none.
+    f->rbNacinTerecenjaPojedinacnoXML->setChecked(true);
+    const QString drugi = xml(*f);
+    ASSERT_FALSE(drugi.isEmpty()) << seam.lastText().toStdString();
+    QFile d2(drugi);
+    ASSERT_TRUE(d2.open(QIODevice::ReadOnly));
+    const QString t2 = QString::fromUtf8(d2.readAll());
+    EXPECT_EQ(t2.count("<Cd>SALA</Cd>"), 3);
+    EXPECT_TRUE(t2.contains("<BtchBookg>false</BtchBookg>"));
+    EXPECT_EQ(XmllintNaloga(drugi), QString());
+    // No employee ticked: the form's own line.
+    for (int i = 0; i < f->chklbStavke->count(); ++i)
+        f->chklbStavke->item(i)->setCheckState(Qt::Unchecked);
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n\n- Niste odabrali niti jednog djelatnika.");
+}
+
+// The combined form's employees by bank, and an employee without a bank stopping every run.
+TEST_F(Nalozi, TheCombinedFormFiltersByBankAndStopsOnAnEmployeeWithoutOne) {
+    sijecanjSObustavama();
+    auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    ASSERT_EQ(f->chklb[0]->count(), 3);
+    f->lePlaceBanke->setCurrentIndex(f->lePlaceBanke->findText("OTP banka d.d."));
+    EXPECT_TRUE(f->rbPlaceBankeJedna->isChecked());
+    EXPECT_EQ(f->chklb[0]->count(), 0) << "nobody is paid to that bank";
+    f->lePlaceBanke->setCurrentIndex(f->lePlaceBanke->findText("Zagrebačka banka d.d."));
+    EXPECT_EQ(f->chklb[0]->count(), 3);
+    f->rbPlaceBankeSve->click();
+    EXPECT_EQ(f->lePlaceBanke->currentIndex(), -1);
+    testsupport::connOwner().Execute(
+        "UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = (SELECT DjelatnikID "
+        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE "
+        "Z.ObracunID = '" +
+        run + "' AND D.Prezime = 'Zagreb970')");
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana "
+                               "banka:\n\n- Test Zagreb970\n");
+    EXPECT_TRUE(f->Nalozi.isEmpty());
 }

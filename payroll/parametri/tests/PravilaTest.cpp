@@ -394,6 +394,12 @@ TEST_F(Pravila, AClosedRunIsNotDeletedWithItsEmployees) {
 TEST_F(Pravila, TaxesWithoutATaxGroupOfTheIncomeKind) {
     for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
         testsupport::dajPravoModula(QStringLiteral("Drugi dohoci"), QString::fromLatin1(o));
+    // A company that has taken away the tax group other income comes with.
+    testsupport::connOwner().Execute(
+        "DELETE FROM PlacaPorezi WHERE GrupaPorezaID IN (SELECT G.ID FROM PlacaGrupaPoreza G JOIN PlacaVrsteDohotka V "
+        "ON V.ID = G.VrstaDohotkaID WHERE V.Naziv = 'Drugi dohodak')");
+    testsupport::connOwner().Execute("DELETE FROM PlacaGrupaPoreza WHERE VrstaDohotkaID IN (SELECT ID FROM "
+                                     "PlacaVrsteDohotka WHERE Naziv = 'Drugi dohodak')");
     ASSERT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaGrupaPoreza G JOIN PlacaVrsteDohotka V ON V.ID = "
                                  "G.VrstaDohotkaID WHERE V.Naziv = 'Drugi dohodak'"),
               "0");
