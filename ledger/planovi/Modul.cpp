@@ -3,7 +3,11 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/planovi/Evidencije.h"
+#include "ledger/planovi/IzvjestajneForme.h"
+#include "ledger/planovi/Planovi.h"
 #include "ledger/planovi/TfrmFinancijskoBrutoBilanca.h"
+#include "ledger/planovi/TfrmFinancijskoInicijalizacijaKredita.h"
 #include "ledger/planovi/TfrmFinancijskoIspisBrutoBilanca.h"
 
 #include <stdexcept>
