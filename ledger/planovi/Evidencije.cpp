@@ -31,7 +31,7 @@ constexpr sales::Vrsta L = sales::Vrsta::Lookup;
 constexpr sales::Vrsta Z = sales::Vrsta::Zastavica;
 
 const char* const kKonta =
-    "SELECT ID, Konto, Naziv FROM KontniPlan WHERE COALESCE(NijeOsnovniKonto, false) = false ORDER BY Konto";
+    "SELECT ID, Konto, Naziv FROM KontniPlan WHERE COALESCE(NijeOsnovniKonto, 0) = 0 ORDER BY Konto";
 const char* const kPartneri = "SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1";
 const char* const kPeriodi =
     "SELECT ID, Naziv, BrojMjeseciPerioda FROM FinancijskoPeriodiOtplate ORDER BY BrojMjeseciPerioda";
@@ -255,8 +255,8 @@ bool OznakaKorisnikaZauzeta(ado::TADOConnection& conn, const QString& ro, const 
     return conn.ExecuteScalar(
                    QStringLiteral("SELECT count(*) FROM MjestaTroska WHERE RadnaOrganizacijaID = ") +
                    rtl::QuotedStr(ro) + QStringLiteral(" AND KupacID IS NOT NULL AND Oznaka = ") +
-                   rtl::QuotedStr(oznaka) + QStringLiteral(" AND ID <> CAST(NULLIF(") + rtl::QuotedStr(id) +
-                   QStringLiteral(", '') AS uuid)"))
+                   rtl::QuotedStr(oznaka) + QStringLiteral(" AND ID IS DISTINCT FROM CAST(NULLIF(") +
+                   rtl::QuotedStr(id) + QStringLiteral(", '') AS uuid)"))
                .toInt() > 0;
 }
 

@@ -140,6 +140,7 @@ void TfrmFinancijskoIspisKrediti::Prikazi() {
 TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana::TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana(
     QWidget* owner)
     : izvjestaji::TfrmFinancijskoIspisVlastiti(owner, opisAnalize()) {
+    SetCaption(QStringLiteral("Analiza izvrsenja financijskog plana"));
     QVBoxLayout* g = Grupa(QStringLiteral("&Osnovno"), QStringLiteral("Plan:"));
     Plan.edit = new QComboBox;
     Plan.edit->setEditable(true);

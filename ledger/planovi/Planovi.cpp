@@ -40,7 +40,7 @@ QString ProvjeraPlana(ado::TADOConnection& conn, const ZaglavljePlana& z) {
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
         "SELECT count(*) FROM FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-        "Proracun = :broj AND Godina = :godina AND ID <> CAST(NULLIF(:id, '') AS uuid)"));
+        "Proracun = :broj AND Godina = :godina AND ID IS DISTINCT FROM CAST(NULLIF(:id, '') AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(z.RadnaOrganizacijaID);
     q.Parameters.ParamByName(QStringLiteral("broj")).SetValue(z.Proracun);
     q.Parameters.ParamByName(QStringLiteral("godina")).SetValue(z.Godina);

@@ -27,6 +27,11 @@ protected:
     QString pst, k93000, ostalo;
 
     void SetUp() override {
+        // The contracts, credits and plans of earlier tests hold the chart's accounts the
+        // fixture makes anew.
+        testsupport::connOwner().Execute("DELETE FROM FinancijskoKreditiZaglavlja; DELETE FROM "
+                                         "FinancijskoPlanZaglavlja; UPDATE MjestaTroska SET "
+                                         "KontoID = NULL WHERE KontoID IS NOT NULL");
         Fikstura::SetUp();
         using izvjestajitest::sql;
         const QString suf = ro.left(8);
