@@ -83,3 +83,15 @@ SELECT v.Naziv, v.Broj
   FROM (VALUES ('Mjesečno', 1), ('Dvomjesečno', 2), ('Kvartalno', 3), ('Polugodišnje', 6), ('Godišnje', 12)) AS v(Naziv, Broj)
  WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPeriodiOtplate);
 
+
+-- The non-profit ledger's plans have the same header, and their items also a fund.
+ALTER TABLE NeprofitnoPlanZaglavlja
+    ADD COLUMN IF NOT EXISTS Naziv citext,
+    ADD COLUMN IF NOT EXISTS OdDatuma timestamp,
+    ADD COLUMN IF NOT EXISTS DoDatuma timestamp;
+ALTER TABLE NeprofitnoPlanStavke
+    ADD COLUMN IF NOT EXISTS FondID uuid REFERENCES NeprofitnoFondovi (ID),
+    ADD COLUMN IF NOT EXISTS Opis citext,
+    ADD COLUMN IF NOT EXISTS MjestoTroskaID uuid REFERENCES MjestaTroska (ID),
+    ADD COLUMN IF NOT EXISTS Dugovni numeric(19, 4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS Potrazni numeric(19, 4) NOT NULL DEFAULT 0;

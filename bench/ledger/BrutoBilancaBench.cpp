@@ -36,30 +36,44 @@ struct Knjiga {
     Knjiga() {
         ado::TADOConnection& su = testsupport::connSuperuser();
         su.CommandTimeout = 0;
-        ro = su.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench bruto bilanca') RETURNING ID").toString();
-        su.Execute(QStringLiteral(
-                       "SET session_replication_role = replica;"
-                       "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'PST' WHERE NOT EXISTS (SELECT 1 FROM "
-                       "OpisiDokumenataKnjizenja WHERE Naziv = 'PST');"
-                       "CREATE TEMP TABLE bb_konta AS SELECT gen_random_uuid() AS ID, i FROM generate_series(0, 999) i;"
-                       "INSERT INTO KontniPlan (ID, Konto, Naziv) SELECT ID, 'T' || lpad(i::text, 4, '0'), 'Konto ' || i "
-                       "FROM bb_konta;"
-                       "CREATE TEMP TABLE bb_dok AS SELECT gen_random_uuid() AS ID, p FROM (VALUES (true), (false)) v(p);"
-                       "INSERT INTO FinancijskoDokumentiKnjizenja (ID, Naziv, KratkiNaziv, OpisDokumentaKnjizenjaID) "
-                       "SELECT ID, CASE WHEN p THEN 'Bench PST' ELSE 'Bench TEM' END, 'BB', CASE WHEN p THEN (SELECT ID "
-                       "FROM OpisiDokumenataKnjizenja WHERE Naziv = 'PST' LIMIT 1) END FROM bb_dok;"
-                       "CREATE TEMP TABLE bb_z AS SELECT gen_random_uuid() AS ID, i FROM generate_series(0, 19999) i;"
-                       "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
-                       "Godina) SELECT z.ID, '%1', (SELECT ID FROM bb_dok WHERE p = (z.i < 400)), i, CASE WHEN z.i < 400 "
-                       "THEN DATE '2026-01-01' ELSE DATE '2026-01-01' + (i % 365) END, 2026 FROM bb_z z;"
-                       "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
-                       "DugovniOtvoren, PotrazniOtvoren) SELECT z.ID, r, k.ID, 'S', CASE WHEN r % 2 = 0 THEN 100 + (z.i "
-                       "* 50 + r) % 900 ELSE 0 END, CASE WHEN r % 2 = 1 THEN 100 + (z.i * 50 + r - 1) % 900 ELSE 0 END, "
-                       "0, 0 FROM bb_z z CROSS JOIN generate_series(0, 49) r JOIN bb_konta k ON k.i = (z.i * 50 + r) % "
-                       "1000;"
-                       "SET session_replication_role = origin;"
-                       "ANALYZE KontniPlan; ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja;")
-                       .arg(ro));
+        ro = su.ExecuteScalar(
+                   "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench bruto bilanca') RETURNING ID")
+                 .toString();
+        su.Execute(
+            QStringLiteral(
+                "SET session_replication_role = replica;"
+                "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'PST' WHERE NOT EXISTS (SELECT 1 FROM "
+                "OpisiDokumenataKnjizenja WHERE Naziv = 'PST');"
+                "CREATE TEMP TABLE bb_konta AS SELECT gen_random_uuid() AS ID, i FROM generate_series(0, "
+                "999) i;"
+                "INSERT INTO KontniPlan (ID, Konto, Naziv) SELECT ID, 'T' || lpad(i::text, 4, '0'), 'Konto ' "
+                "|| i "
+                "FROM bb_konta;"
+                "CREATE TEMP TABLE bb_dok AS SELECT gen_random_uuid() AS ID, p FROM (VALUES (true), (false)) "
+                "v(p);"
+                "INSERT INTO FinancijskoDokumentiKnjizenja (ID, Naziv, KratkiNaziv, "
+                "OpisDokumentaKnjizenjaID) "
+                "SELECT ID, CASE WHEN p THEN 'Bench PST' ELSE 'Bench TEM' END, 'BB', CASE WHEN p THEN "
+                "(SELECT ID "
+                "FROM OpisiDokumenataKnjizenja WHERE Naziv = 'PST' LIMIT 1) END FROM bb_dok;"
+                "CREATE TEMP TABLE bb_z AS SELECT gen_random_uuid() AS ID, i FROM generate_series(0, 19999) "
+                "i;"
+                "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                "Datum, "
+                "Godina) SELECT z.ID, '%1', (SELECT ID FROM bb_dok WHERE p = (z.i < 400)), i, CASE WHEN z.i "
+                "< 400 "
+                "THEN DATE '2026-01-01' ELSE DATE '2026-01-01' + (i % 365) END, 2026 FROM bb_z z;"
+                "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                "DugovniOtvoren, PotrazniOtvoren) SELECT z.ID, r, k.ID, 'S', CASE WHEN r % 2 = 0 THEN 100 + "
+                "(z.i "
+                "* 50 + r) % 900 ELSE 0 END, CASE WHEN r % 2 = 1 THEN 100 + (z.i * 50 + r - 1) % 900 ELSE 0 "
+                "END, "
+                "0, 0 FROM bb_z z CROSS JOIN generate_series(0, 49) r JOIN bb_konta k ON k.i = (z.i * 50 + "
+                "r) % "
+                "1000;"
+                "SET session_replication_role = origin;"
+                "ANALYZE KontniPlan; ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja;")
+                .arg(ro));
     }
 
     Filteri filteri() const {

@@ -127,15 +127,15 @@ void GrupiranaBilanca::Parametri(const Filteri& f) const {
     if (!ukljucena)
         return;
     if (f.RasponMjestaTroska && f.OdMjestaTroska == f.DoMjestaTroska)
-        Parametar(QStringLiteral("Mjesto troška"),
+        Parametar(QStringLiteral("Mjesto troška:"),
                   Html(f.OdMjestaTroska + QStringLiteral(" ") + f.OdMjestaTroskaNaziv));
     else if (f.RasponMjestaTroska) {
-        Parametar(QStringLiteral("Od mjesta troška"),
+        Parametar(QStringLiteral("Od mjesta troška:"),
                   Html(f.OdMjestaTroska + QStringLiteral(" ") + f.OdMjestaTroskaNaziv));
-        Parametar(QStringLiteral("Do mjesta troška"),
+        Parametar(QStringLiteral("Do mjesta troška:"),
                   Html(f.DoMjestaTroska + QStringLiteral(" ") + f.DoMjestaTroskaNaziv));
     } else if (razina_ != Razina::Mjesto)
-        Parametar(QStringLiteral("Mjesto troška"), QStringLiteral("Sva mjesta troška"));
+        Parametar(QStringLiteral("Mjesto troška:"), QStringLiteral("Sva mjesta troška"));
 }
 
 QString GrupiranaBilanca::Skrati(const QString& naziv, const Ispis& ispis) {

@@ -145,8 +145,9 @@ QString GenerirajPlan(ado::TADOConnection& conn, const QString& id, bool kredit)
     try {
         ZapisiPlan(conn, stavke, id, plan);
     } catch (const std::exception& e) {
-        return QStringLiteral("Neuspjelo zapisivanje u ") + stavke + QStringLiteral(".\r\n\r\n") +
-               QString::fromUtf8(e.what());
+        return (kredit ? QStringLiteral("Neuspjelo zapisivanje u FinancijskoKreditiStavke.")
+                       : QStringLiteral("Neuspjelo zapisivanje u MjestaTroskaStavke.")) +
+               QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what());
     }
     return {};
 }
@@ -347,6 +348,15 @@ const sales::Sifarnik& OpisKorisnikaKredita() {
     return opis;
 }
 
+namespace {
+
+void periodiDodaci(sales::TfrmSifarnik& f) {
+    if (auto* w = f.findChild<QWidget*>(QStringLiteral("edtBrojMjeseciPerioda")))
+        w->setToolTip(QStringLiteral("(Primjer: 1 - mjesečno, 3 - kvartalno, 12 - godišnje ...)"));
+}
+
+} // namespace
+
 const sales::Sifarnik& OpisPeriodaOtplate() {
     static const sales::Sifarnik opis{
         .klasa = "TfrmFinancijskoPeriodiOtplate",
@@ -356,6 +366,7 @@ const sales::Sifarnik& OpisPeriodaOtplate() {
         .polja = {{"Općenito|Period otplate:", "Naziv", "Naziv:", T},
                   {"Općenito|Period otplate:", "BrojMjeseciPerioda", "Broj mjeseci perioda:", T}},
         .obavezna = {{"Naziv", "Niste upisali naziv perioda otplate."}},
+        .dodaci = &periodiDodaci,
         .stupciGrida = {{"Naziv", "Naziv"}}};
     return opis;
 }

@@ -1,6 +1,8 @@
 #include "ledger/planovi/Izvjestaji.h"
 
+#include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::planovi {
@@ -111,6 +113,20 @@ void PregledUgovora::Redak(const ado::TDataSet& r, const Filteri&) {
 }
 
 void PregledUgovora::Kraj(const Filteri&) {}
+
+void PregledUgovora::PrviRed(const ado::TDataSet* r) {
+    if (!r && ugovor_.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Ne postoje ugovori za tražene uvjete."));
+        ado::Abort();
+    }
+}
+
+void RekapitulacijaKredita::PrviRed(const ado::TDataSet* r) {
+    if (!r) {
+        framework::ShowMessage(QStringLiteral("Ne postoje krediti za tražene uvjete."));
+        ado::Abort();
+    }
+}
 
 QString RekapitulacijaKredita::Naziv() const {
     return mjeseci_ ? QStringLiteral("Rekapitulacija kredita po mjesecima")

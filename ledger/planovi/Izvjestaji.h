@@ -20,6 +20,8 @@ public:
     QString Naziv() const override { return QStringLiteral("Pregled ugovora"); }
     bool ZaglavljeIzvjestaja(const Filteri&) const override { return false; }
     Upit Sastavi(const Filteri& f) const override;
+    // The overview of no contract: "Ne postoje ugovori za tražene uvjete." and no page.
+    void PrviRed(const ado::TDataSet* r) override;
     void Pocetak(const Filteri&) override { prethodni_.clear(); }
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri&) override;
@@ -38,6 +40,8 @@ public:
     bool ParametriOkvira() const override { return false; }
     bool ZaglavljeIzvjestaja(const Filteri&) const override;
     Upit Sastavi(const Filteri& f) const override;
+    // No credit: "Ne postoje krediti za tražene uvjete." and no page.
+    void PrviRed(const ado::TDataSet* r) override;
     void Parametri(const Filteri& f) const override;
     void Pocetak(const Filteri&) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;

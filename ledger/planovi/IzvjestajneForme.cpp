@@ -4,8 +4,12 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Knjige.h"
 #include "ledger/planovi/Izvjestaji.h"
 #include "ledger/planovi/Planovi.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +41,7 @@ OpisForme opisPregledaUgovora() {
     o.klasa = QStringLiteral("TfrmFinancijskoIspisUgovoriPregled");
     o.naslov = QStringLiteral("Financijsko knjigovodstvo - Pregled ugovora");
     o.grupe = izvjestaji::gPeriod | izvjestaji::gIzlazDoDatuma | izvjestaji::gKontniPlan;
-    o.porukaGreske = QStringLiteral("Dohvat podataka nije uspio!");
+    // No porukaGreske: the overview of no contract ends silently after its own message.
     o.izvjestaj = [] { return std::make_unique<PregledUgovora>(); };
     return o;
 }
@@ -131,6 +135,8 @@ void TfrmFinancijskoIspisKrediti::Prikazi() {
     }
     try {
         Pokreni(std::make_unique<RekapitulacijaKredita>(poMjesecima, cbAnalizaPoDuznicima->isChecked()), f);
+    } catch (const ado::EAbort&) {
+        return;
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") +
                                QString::fromUtf8(e.what()));
@@ -178,6 +184,91 @@ void TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana::Prikazi() {
     Pokreni(std::make_unique<AnalizaIzvrsenja>(Plan.id(), cbPrikazSamoKontaIzFinPlana->isChecked()), f);
 }
 
+namespace {
+
+OpisForme opisNeprofitneAnalize() {
+    OpisForme o;
+    o.klasa = QStringLiteral("TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana");
+    o.naslov = QStringLiteral("Analiza izvrsenja financijskog plana");
+    o.grupe = izvjestaji::gPeriod;
+    o.knjiga = &Neprofitno();
+    return o;
+}
+
+} // namespace
+
+TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana(
+    QWidget* owner)
+    : izvjestaji::TfrmFinancijskoIspisVlastiti(owner, opisNeprofitneAnalize()) {
+    SetCaption(QStringLiteral("Analiza izvrsenja financijskog plana"));
+    QVBoxLayout* g = Grupa(QStringLiteral("&Osnovno"), QStringLiteral("Plan:"));
+    Plan.edit = new QComboBox;
+    Plan.edit->setEditable(true);
+    Plan.edit->setObjectName(QStringLiteral("lePlanBroj"));
+    auto* h = new QHBoxLayout;
+    h->addWidget(new QLabel(QStringLiteral("Plan:")));
+    h->addWidget(Plan.edit, 1);
+    g->addLayout(h);
+    cbPrikazSamoKontaIzFinPlana =
+        new QCheckBox(QStringLiteral("Prikaži samo konta koja su u financijskom planu"));
+    cbPrikazSamoKontaIzFinPlana->setObjectName(QStringLiteral("cbPrikazSamoKontaIzFinPlana"));
+    g->addWidget(cbPrikazSamoKontaIzFinPlana);
+    QVBoxLayout* s =
+        Grupa(QStringLiteral("&Osnovno"), QStringLiteral("Prikaz iznosa iz financijskog plana:"));
+    rbPrikazDugovnihIznosa = new QRadioButton(QStringLiteral("Prikaži samo dugovne iznose"));
+    rbPrikazDugovnihIznosa->setObjectName(QStringLiteral("rbPrikazDugovnihIznosa"));
+    rbPrikazPotraznihIznosa = new QRadioButton(QStringLiteral("Prikaži samo potražne iznose"));
+    rbPrikazPotraznihIznosa->setObjectName(QStringLiteral("rbPrikazPotraznihIznosa"));
+    rbPrikazSvihIznosa = new QRadioButton(QStringLiteral("Prikaži sve iznose"));
+    rbPrikazSvihIznosa->setObjectName(QStringLiteral("rbPrikazSvihIznosa"));
+    rbPrikazSvihIznosa->setChecked(true);
+    for (QRadioButton* r : {rbPrikazDugovnihIznosa, rbPrikazPotraznihIznosa, rbPrikazSvihIznosa})
+        s->addWidget(r);
+}
+
+void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::FormShow() {
+    izvjestaji::TfrmFinancijskoIspisVlastiti::FormShow();
+    NapuniPlanove();
+    dtpOdDatuma->setFocus();
+}
+
+void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::NapuniPlanove() {
+    const QString odabrani = Plan.tekst();
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ID, Naziv, CAST(Proracun AS text) FROM NeprofitnoPlanZaglavlja WHERE "
+        "RadnaOrganizacijaID = CAST(:ro AS uuid) AND OdDatuma >= :od AND DoDatuma < :do ORDER BY "
+        "Proracun"));
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(framework::reportEnvironment().currentEntityId());
+    q.Parameters.ParamByName(QStringLiteral("od")).SetValue(QDateTime(DatumIz(dtpOdDatuma), QTime()));
+    q.Parameters.ParamByName(QStringLiteral("do"))
+        .SetValue(QDateTime(DatumIz(dtpDoDatuma).addDays(1), QTime()));
+    const QSignalBlocker b(Plan.edit);
+    Plan.edit->clear();
+    for (q.Open(); !q.Eof(); q.Next())
+        Plan.edit->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
+    Plan.edit->setCurrentIndex(-1);
+    if (!odabrani.isEmpty())
+        Plan.postavi(odabrani);
+}
+
+void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::Prikazi() {
+    izvjestaji::Filteri f;
+    if (!Provjeri(f))
+        return;
+    if (Plan.id().isEmpty()) {
+        Zaustavi(Plan.edit, QStringLiteral("Niste odabrali naziv plana."));
+        return;
+    }
+    const char strana = rbPrikazDugovnihIznosa->isChecked()    ? 'D'
+                        : rbPrikazPotraznihIznosa->isChecked() ? 'P'
+                                                               : 0;
+    Pokreni(std::make_unique<AnalizaIzvrsenja>(Plan.id(), cbPrikazSamoKontaIzFinPlana->isChecked(),
+                                               Neprofitno(), strana),
+            f);
+}
+
 void RegistrirajIzvjestajneForme(framework::FormRegistry& registar) {
     for (const bool mjeseci : {false, true})
         registar.registerForm(opisKredita(mjeseci).klasa,
@@ -196,6 +287,12 @@ void RegistrirajIzvjestajneForme(framework::FormRegistry& registar) {
     registar.registerForm(QStringLiteral("TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana"),
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               auto* f = new TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana(owner);
+                              f->RunCreate();
+                              return f;
+                          });
+    registar.registerForm(QStringLiteral("TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              auto* f = new TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana(owner);
                               f->RunCreate();
                               return f;
                           });

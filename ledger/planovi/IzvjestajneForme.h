@@ -43,6 +43,24 @@ public:
     void Prikazi() override;
 };
 
+// The non-profit ledger's twin: its ledger's vouchers, plans and chart, the plans whose period
+// lies in the report's chosen by name, "Prikaz iznosa iz financijskog plana:" (the plan items of
+// one side or all).
+class TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana : public izvjestaji::TfrmFinancijskoIspisVlastiti {
+    Q_OBJECT
+public:
+    explicit TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana(QWidget* owner);
+
+    izvjestaji::Izbor Plan; // lePlanBroj, by the plan's name
+    QCheckBox* cbPrikazSamoKontaIzFinPlana;
+    QRadioButton *rbPrikazDugovnihIznosa, *rbPrikazPotraznihIznosa, *rbPrikazSvihIznosa;
+
+    void FormShow() override;
+    // The plans of the entity whose period lies inside the report period.
+    void NapuniPlanove();
+    void Prikazi() override;
+};
+
 void RegistrirajIzvjestajneForme(framework::FormRegistry& registar);
 
 } // namespace ledger::planovi

@@ -24,23 +24,36 @@ using izvjestaji::Novac;
 using izvjestaji::Parametar;
 using izvjestaji::Red;
 
-int IduciBrojPlana(ado::TADOConnection& conn, const QString& ro) {
+namespace {
+
+// A statement of the general ledger's plans over the ledger's own tables.
+QString Tablice(const Knjiga& knjiga, const QString& sql) {
+    return NaKnjigu(sql, knjiga);
+}
+
+} // namespace
+
+int IduciBrojPlana(ado::TADOConnection& conn, const QString& ro, const Knjiga& knjiga) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT COALESCE(MAX(Proracun), 0) + 1 FROM FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID "
-        "= CAST(:ro AS uuid)"));
+    q.SQL.SetText(Tablice(
+        knjiga,
+        QStringLiteral(
+            "SELECT COALESCE(MAX(Proracun), 0) + 1 FROM FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID "
+            "= CAST(:ro AS uuid)")));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
     q.Open();
     return q.Fields(0).AsInteger();
 }
 
-QString ProvjeraPlana(ado::TADOConnection& conn, const ZaglavljePlana& z) {
+QString ProvjeraPlana(ado::TADOConnection& conn, const ZaglavljePlana& z, const Knjiga& knjiga) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT count(*) FROM FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-        "Proracun = :broj AND Godina = :godina AND ID IS DISTINCT FROM CAST(NULLIF(:id, '') AS uuid)"));
+    q.SQL.SetText(Tablice(
+        knjiga,
+        QStringLiteral(
+            "SELECT count(*) FROM FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+            "Proracun = :broj AND Godina = :godina AND ID IS DISTINCT FROM CAST(NULLIF(:id, '') AS uuid)")));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(z.RadnaOrganizacijaID);
     q.Parameters.ParamByName(QStringLiteral("broj")).SetValue(z.Proracun);
     q.Parameters.ParamByName(QStringLiteral("godina")).SetValue(z.Godina);
@@ -61,22 +74,25 @@ QString ProvjeraPlana(ado::TADOConnection& conn, const ZaglavljePlana& z) {
 }
 
 QString KopirajPlan(ado::TADOConnection& conn, const QString& planID, const QString& ro, const QDate& od,
-                    const QDate& do_) {
+                    const QDate& do_, const Knjiga& knjiga) {
+    const QString fond = knjiga.fondovi ? QStringLiteral("FondID, ") : QString();
     conn.BeginTrans();
     try {
         ado::TADOQuery q;
         q.SetConnection(&conn);
-        q.SQL.SetText(QStringLiteral("WITH z AS (INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, "
-                                     "Proracun, Godina, OdDatuma, DoDatuma) "
-                                     "SELECT CAST(:ro AS uuid), COALESCE(MAX(Proracun), 0) + 1, :godina, "
-                                     ":od, :do FROM FinancijskoPlanZaglavlja WHERE "
-                                     "RadnaOrganizacijaID = CAST(:ro AS uuid) RETURNING ID), s AS (INSERT "
-                                     "INTO FinancijskoPlanStavke (ZaglavljeID, "
-                                     "KontoID, Opis, MjestoTroskaID, Iznos, Dugovni, Potrazni) SELECT z.ID, "
-                                     "ps.KontoID, ps.Opis, ps.MjestoTroskaID, "
-                                     "ps.Iznos, ps.Dugovni, ps.Potrazni FROM z CROSS JOIN "
-                                     "FinancijskoPlanStavke ps WHERE ps.ZaglavljeID = CAST(:plan "
-                                     "AS uuid)) SELECT ID FROM z"));
+        q.SQL.SetText(Tablice(
+            knjiga, QStringLiteral("WITH z AS (INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, "
+                                   "Proracun, Godina, OdDatuma, DoDatuma) "
+                                   "SELECT CAST(:ro AS uuid), COALESCE(MAX(Proracun), 0) + 1, :godina, "
+                                   ":od, :do FROM FinancijskoPlanZaglavlja WHERE "
+                                   "RadnaOrganizacijaID = CAST(:ro AS uuid) RETURNING ID), s AS (INSERT "
+                                   "INTO FinancijskoPlanStavke (ZaglavljeID, "
+                                   "%1KontoID, Opis, MjestoTroskaID, Iznos, Dugovni, Potrazni) SELECT z.ID, "
+                                   "%2ps.KontoID, ps.Opis, ps.MjestoTroskaID, "
+                                   "ps.Iznos, ps.Dugovni, ps.Potrazni FROM z CROSS JOIN "
+                                   "FinancijskoPlanStavke ps WHERE ps.ZaglavljeID = CAST(:plan "
+                                   "AS uuid)) SELECT ID FROM z")
+                        .arg(fond, knjiga.fondovi ? QStringLiteral("ps.FondID, ") : QString())));
         q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
         q.Parameters.ParamByName(QStringLiteral("godina"))
             .SetValue(QString::number(QDate::currentDate().year()));
@@ -110,6 +126,7 @@ Upit IspisPlana::Sastavi(const Filteri&) const {
                            "s.MjestoTroskaID "
                            "WHERE z.ID = ") +
             u.kljuc(plan_) + QStringLiteral(" ORDER BY z.Proracun, k.Konto");
+    u.sql = NaKnjigu(u.sql, knjiga_);
     return u;
 }
 
@@ -162,7 +179,7 @@ void IspisPlana::Kraj(const Filteri&) {
 }
 
 IzvrsenjePlana IzracunajIzvrsenje(rtl::Currency plan, rtl::Currency saldoDugovni, rtl::Currency saldoPotrazni,
-                                  qint64 danaPlana, qint64 danaPerioda) {
+                                  qint64 danaPlana, qint64 danaPerioda, bool neprofitno) {
     IzvrsenjePlana r;
     const rtl::Currency nula;
     r.Plan = plan;
@@ -175,10 +192,11 @@ IzvrsenjePlana IzracunajIzvrsenje(rtl::Currency plan, rtl::Currency saldoDugovni
         const double q = r.Saldo.toDouble() / plan.toDouble() * 100.0;
         const int cijeli = static_cast<int>(std::trunc(q));
         r.Postotak = plan >= r.Saldo ? cijeli : -cijeli;
+        r.PostotakNeprofitni = std::round((plan >= r.Saldo ? q : -q) * 100.0) / 100.0;
         r.Ostalo = plan - r.Saldo;
     } else if (plan != nula) {
         r.Ostalo = plan;
-    } else if (r.Saldo != nula) {
+    } else if (r.Saldo != nula && !neprofitno) {
         r.Postotak = 200;
         r.Ostalo = -r.Saldo;
     }
@@ -225,6 +243,13 @@ Upit AnalizaIzvrsenja::Sastavi(const Filteri& f) const {
             "CAST(DoDatuma AS date) - CAST(OdDatuma AS date) FROM FinancijskoPlanZaglavlja WHERE ID = ") +
         plan + QStringLiteral(") AS DanaPlana FROM x JOIN KontniPlan k ON k.ID = x.KontoID ORDER BY ") +
         izvjestaji::Konto(f);
+    if (strana_ == 'D')
+        u.sql.replace(QStringLiteral("WHERE pz.OdDatuma >= "),
+                      QStringLiteral("WHERE ps.Dugovni > 0 AND pz.OdDatuma >= "));
+    else if (strana_ == 'P')
+        u.sql.replace(QStringLiteral("WHERE pz.OdDatuma >= "),
+                      QStringLiteral("WHERE ps.Potrazni > 0 AND pz.OdDatuma >= "));
+    u.sql = NaKnjigu(u.sql, knjiga_);
     return u;
 }
 
@@ -278,11 +303,13 @@ void AnalizaIzvrsenja::Prijelomi(const QString& sljedeci) {
 
 void AnalizaIzvrsenja::Redak(const ado::TDataSet& r, const Filteri& f) {
     const QString konto = r.FieldByName(QStringLiteral("Konto")).AsString();
-    const rtl::Currency plan =
-        Novac(r, QStringLiteral("FinPotrazni")) - Novac(r, QStringLiteral("FinDugovni"));
-    const IzvrsenjePlana v =
-        IzracunajIzvrsenje(plan, Novac(r, QStringLiteral("SaldoDugovni")),
-                           Novac(r, QStringLiteral("SaldoPotrazni")), danaPlana_, f.Od.daysTo(f.Do));
+    const rtl::Currency finPotrazni = Novac(r, QStringLiteral("FinPotrazni"));
+    const rtl::Currency plan = !Neprofitno() ? finPotrazni - Novac(r, QStringLiteral("FinDugovni"))
+                               : finPotrazni != rtl::Currency() ? finPotrazni
+                                                                : Novac(r, QStringLiteral("FinDugovni"));
+    const IzvrsenjePlana v = IzracunajIzvrsenje(plan, Novac(r, QStringLiteral("SaldoDugovni")),
+                                                Novac(r, QStringLiteral("SaldoPotrazni")), danaPlana_,
+                                                f.Od.daysTo(f.Do), Neprofitno());
     if (!prvi_)
         Prijelomi(konto);
     const bool ispisi = !samoPlan_ || plan != rtl::Currency();
@@ -319,9 +346,14 @@ void AnalizaIzvrsenja::Redak(const ado::TDataSet& r, const Filteri& f) {
                       QStringLiteral("</td><td class=\"cell\" style=\"border-top: 1px solid black\">") +
                       Html(r.FieldByName(QStringLiteral("Naziv")).AsString()) + QStringLiteral("</td>");
         for (size_t i = 0; i < x.size(); ++i) {
+            // The non-profit ledger leaves the plan cells of an account without plan empty.
+            const bool prazno = Neprofitno() && i >= 3 && plan == rtl::Currency();
             if (i == 5)
-                red += celija(QString::number(v.Postotak) + QStringLiteral("%"), rub);
-            red += celija(Iznos(x[i]), rub);
+                red += celija(prazno || (Neprofitno() && v.PostotakNeprofitni == 0) ? QStringLiteral("&nbsp;")
+                              : Neprofitno() ? QString::number(v.PostotakNeprofitni, 'g', 12)
+                                             : QString::number(v.Postotak) + QStringLiteral("%"),
+                              rub);
+            red += celija(prazno ? QStringLiteral("&nbsp;") : Iznos(x[i]), rub);
         }
         Red(red + QStringLiteral("</tr>"));
     }
@@ -350,7 +382,37 @@ void AnalizaIzvrsenja::Kraj(const Filteri&) {
     Red(red + QStringLiteral("</tr>"));
 }
 
-const sales::Sifarnik& OpisPlana() {
+const sales::Sifarnik& OpisPlana(const Knjiga& knjiga) {
+    if (&knjiga != &Financijsko()) {
+        static const sales::Sifarnik neprofitni{
+            .klasa = "TfrmNeprofitnoFinancijskiPlanProracun",
+            .naslov = "Financijski plan - proračun",
+            .tablica = "NeprofitnoPlanZaglavlja",
+            .redoslijed = "Proracun",
+            .polja = {{"Zaglavlje|Plan:", "Naziv", "Naziv:", sales::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "Godina", "Godina:", sales::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "Proracun", "Proračun br:", sales::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", sales::Vrsta::Datum},
+                      {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", sales::Vrsta::Datum}},
+            .tablicaStavki = "NeprofitnoPlanStavke",
+            .redoslijedStavki = "ID",
+            .poljaStavki = {{"Stavke", "FondID", "Fond", sales::Vrsta::Lookup,
+                             "SELECT ID, Oznaka AS Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"},
+                            {"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
+                             "SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto", "Konto",
+                             "Naziv"},
+                            {"Stavke", "MjestoTroskaID", "Mjesto troška", sales::Vrsta::Lookup,
+                             "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
+                            {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
+                            {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
+                            {"Stavke", "Potrazni", "Potražni", sales::Vrsta::Tekst}},
+            .stupciGrida = {{"Proracun", "Proračun"},
+                            {"Naziv", "Naziv"},
+                            {"Godina", "Godina"},
+                            {"OdDatuma", "Od datuma"},
+                            {"DoDatuma", "Do datuma"}}};
+        return neprofitni;
+    }
     static const sales::Sifarnik opis{
         .klasa = "TfrmFinancijskoPlanProracun",
         .naslov = "Financijski plan - proračun",
@@ -363,15 +425,16 @@ const sales::Sifarnik& OpisPlana() {
                   {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", sales::Vrsta::Datum}},
         .tablicaStavki = "FinancijskoPlanStavke",
         .redoslijedStavki = "ID",
-        .poljaStavki = {{"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
-                         "SELECT ID, Konto, Naziv FROM KontniPlan WHERE COALESCE(NijeOsnovniKonto, false) = "
-                         "false ORDER BY Konto",
-                         "Konto", "Naziv"},
-                        {"Stavke", "MjestoTroskaID", "Mjesto troška", sales::Vrsta::Lookup,
-                         "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
-                        {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
-                        {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
-                        {"Stavke", "Potrazni", "Potrazni", sales::Vrsta::Tekst}},
+        .poljaStavki =
+            {{"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
+              "SELECT ID, Konto, Naziv FROM KontniPlan WHERE COALESCE(NijeOsnovniKonto, 0) = 0 ORDER BY "
+              "Konto",
+              "Konto", "Naziv"},
+             {"Stavke", "MjestoTroskaID", "Mjesto troška", sales::Vrsta::Lookup,
+              "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
+             {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
+             {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
+             {"Stavke", "Potrazni", "Potrazni", sales::Vrsta::Tekst}},
         .stupciGrida = {{"Proracun", "Proracun"},
                         {"Naziv", "Naziv"},
                         {"Godina", "Godina"},
@@ -398,12 +461,14 @@ QDate datumPolja(ado::TDataSet& d, const char* ime) {
 
 } // namespace
 
-TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const QString& modul, QString ro)
-    : sales::TfrmSifarnik(owner, modul, OpisPlana()), ro_(std::move(ro)) {
-    qMain->SQL.SetText(
+TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const QString& modul, QString ro,
+                                                         const Knjiga& knjiga)
+    : sales::TfrmSifarnik(owner, modul, OpisPlana(knjiga)), ro_(std::move(ro)), knjiga_(knjiga) {
+    qMain->SQL.SetText(Tablice(
+        knjiga,
         QStringLiteral("SELECT ID, RadnaOrganizacijaID, Naziv, Godina, Proracun, OdDatuma, DoDatuma FROM "
                        "FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID = CAST(NULLIF(") +
-        rtl::QuotedStr(ro_) + QStringLiteral(", '') AS uuid) ORDER BY Proracun"));
+            rtl::QuotedStr(ro_) + QStringLiteral(", '') AS uuid) ORDER BY Proracun")));
     btnZaglavljaIspisi = gumbPlana(pnlBottom, "btnZaglavljaIspisi", QStringLiteral("Pregled"));
     btnStavkeMenuUnosi =
         gumbPlana(pnlBottom, "btnStavkeMenuUnosi", QStringLiteral("Kopiraj dokument u novi"));
@@ -415,9 +480,9 @@ void TfrmFinancijskoPlanProracun::qMainAfterInsert(ado::TDataSet& d) {
     sales::TfrmSifarnik::qMainAfterInsert(d);
     ado::TADOConnection& conn = *qMain->Connection();
     d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
-    d.FieldByName(QStringLiteral("Proracun")).SetValue(IduciBrojPlana(conn, ro_));
+    d.FieldByName(QStringLiteral("Proracun")).SetValue(IduciBrojPlana(conn, ro_, knjiga_));
     d.FieldByName(QStringLiteral("Godina")).SetAsString(QString::number(QDate::currentDate().year()));
-    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn);
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn, knjiga_);
     if (p.KnjizenjeOdDatuma.isValid())
         d.FieldByName(QStringLiteral("OdDatuma")).SetValue(QDateTime(p.KnjizenjeOdDatuma, QTime()));
     if (p.KnjizenjeDoDatuma.isValid())
@@ -433,7 +498,7 @@ void TfrmFinancijskoPlanProracun::qMainBeforePost(ado::TDataSet& d) {
     z.Proracun = d.FieldByName(QStringLiteral("Proracun")).AsInteger();
     z.OdDatuma = datumPolja(d, "OdDatuma");
     z.DoDatuma = datumPolja(d, "DoDatuma");
-    const QString poruka = ProvjeraPlana(*qMain->Connection(), z);
+    const QString poruka = ProvjeraPlana(*qMain->Connection(), z, knjiga_);
     if (!poruka.isEmpty()) {
         framework::ShowMessage(poruka);
         ado::Abort();
@@ -441,17 +506,20 @@ void TfrmFinancijskoPlanProracun::qMainBeforePost(ado::TDataSet& d) {
 }
 
 void TfrmFinancijskoPlanProracun::btnStavkeMenuUnosiClick() {
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                        QStringLiteral("Dodavanje"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(knjiga_.modul), QStringLiteral("Dodavanje"),
+                                        true))
         return;
     if (!qMain->Active() || qMain->IsEmpty())
         return;
     ado::TADOConnection& conn = *qMain->Connection();
-    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn);
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn, knjiga_);
     QString id;
     try {
-        id = KopirajPlan(conn, qMain->FieldByName(QStringLiteral("ID")).AsString(), ro_, p.PrikazOdDatuma,
-                         p.PrikazDoDatuma);
+        // The general ledger's copy takes the display period, the non-profit ledger's the posting period.
+        const bool opce = &knjiga_ == &Financijsko();
+        id = KopirajPlan(conn, qMain->FieldByName(QStringLiteral("ID")).AsString(), ro_,
+                         opce ? p.PrikazOdDatuma : p.KnjizenjeOdDatuma,
+                         opce ? p.PrikazDoDatuma : p.KnjizenjeDoDatuma, knjiga_);
     } catch (const std::exception&) {
         framework::ShowMessage(QStringLiteral("Greška, dokument nije kopiran."));
         return;
@@ -461,12 +529,11 @@ void TfrmFinancijskoPlanProracun::btnStavkeMenuUnosiClick() {
 }
 
 void TfrmFinancijskoPlanProracun::btnZaglavljaIspisiClick() {
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                        QStringLiteral("Pregled"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(knjiga_.modul), QStringLiteral("Pregled"), true))
         return;
     if (!qMain->Active() || qMain->IsEmpty())
         return;
-    IspisPlana ispis(qMain->FieldByName(QStringLiteral("ID")).AsString());
+    IspisPlana ispis(qMain->FieldByName(QStringLiteral("ID")).AsString(), knjiga_);
     Filteri f;
     f.RadnaOrganizacijaID = ro_;
     izvjestaji::Pokreni(*qMain->Connection(), ispis, f, this);
@@ -482,6 +549,14 @@ void RegistrirajPlanove(framework::FormRegistry& registar) {
             f->RunCreate();
             return f;
         });
+    registar.registerForm(QStringLiteral("TfrmNeprofitnoFinancijskiPlanProracun"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              auto* f = new TfrmFinancijskoPlanProracun(
+                                  owner, QStringLiteral("Neprofitno knjigovodstvo"),
+                                  framework::reportEnvironment().currentEntityId(), Neprofitno());
+                              f->RunCreate();
+                              return f;
+                          });
 }
 
 } // namespace ledger::planovi

@@ -9,11 +9,13 @@
 #include "framework/TKWDateEdit.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/InicijalizacijaKredita.h"
+#include "ledger/planovi/Izvjestaji.h"
 #include "ledger/planovi/IzvjestajneForme.h"
 #include "ledger/planovi/Planovi.h"
 #include "ledger/planovi/Rate.h"
 #include "ledger/planovi/TfrmFinancijskoInicijalizacijaKredita.h"
 #include "ledger/planovi/tests/FiksturaBilance.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
@@ -225,6 +227,16 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     EXPECT_TRUE(html.contains("<b>Naziv ugovora:</b></td><td>Ugovor Alfa</td>"));
     const QStringList r = redovi(html);
     EXPECT_TRUE(r.contains("3.|01.08.2026.|3-2026|333,34|16.08.2026.")) << spoji(r);
+
+    // The overview of the period's contracts: the same sheet; a period without any, its message.
+    PregledUgovora pregled;
+    const QStringList svi = redovi(stranica(pregled, filteri()));
+    EXPECT_TRUE(svi.contains("1.|01.02.2026.|1-2026|333,33|16.02.2026.")) << spoji(svi);
+    ledger::izvjestaji::Filteri prazni = filteri();
+    prazni.Od = QDate(2027, 1, 1);
+    prazni.Do = QDate(2027, 12, 31);
+    EXPECT_THROW(ledger::izvjestaji::Pokreni(conn, pregled, prazni, nullptr), ado::EAbort);
+    EXPECT_EQ(dialogs.lastText(), "Ne postoje ugovori za tražene uvjete.");
 }
 
 TEST_F(Evidencije, AnAccountWithoutTheContractSettingsCannotBePosted) {
@@ -421,6 +433,97 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
         if (x.section('|', 0, 0).size() == 5)
             konta << x.section('|', 0, 0);
     EXPECT_EQ(spoji(konta), spoji({"94000", "97500"}));
+}
+
+} // namespace
+
+namespace {
+
+// The non-profit twins on a small ledger of their own: a plan of 1.000,00 on the credit side of
+// fees and 1.000,00 on the debit side of rent, entered on the non-profit plan's form; 800,00
+// of fees and 1.250,00 of rent booked in 2026.
+//   N1111 (no plan): 800,00 / 1.250,00, balance 450,00, empty plan cells
+//   N3211: credit 800,00 against 1.000,00 planned: 80, rest 200,00
+//   N4244: debit 1.250,00 against 1.000,00 planned: -125, rest -250,00
+TEST_F(Evidencije, TheNonProfitPlanIsEnteredAndItsExecutionAnalysedAsItsTwinDoes) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    // The non-profit ledger's rights, as the users screen gives them.
+    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(izvjestajitest::knjigovoda().ime, "Neprofitno knjigovodstvo",
+                                             QString::fromLatin1(pravo));
+    QString nk[3];
+    const char* const konta[][2] = {{"N1111", "Blagajna"}, {"N3211", "Članarine"}, {"N4244", "Najam"}};
+    for (int i = 0; i < 3; ++i) {
+        vlasnik.Execute(
+            QStringLiteral(
+                "DELETE FROM NeprofitnoPlanStavke WHERE KontoID IN (SELECT ID FROM NeprofitnoKontniPlan "
+                "WHERE Konto = '%1'); DELETE FROM NeprofitnoStavke WHERE KontoID IN (SELECT ID FROM "
+                "NeprofitnoKontniPlan WHERE Konto = '%1'); DELETE FROM NeprofitnoKontniPlan WHERE Konto "
+                "= '%1'")
+                .arg(QString::fromLatin1(konta[i][0])));
+        nk[i] = vlasnik
+                    .ExecuteScalar("INSERT INTO NeprofitnoKontniPlan (Konto, Naziv) VALUES (" +
+                                   sql(QString::fromLatin1(konta[i][0])) + ", " +
+                                   sql(QString::fromUtf8(konta[i][1])) + ") RETURNING ID")
+                    .toString();
+    }
+    const QString dok =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv) VALUES ('Temeljnica plana') RETURNING ID")
+            .toString();
+    int broj = 0;
+    for (const auto& [dug, pot, iznos] : {std::tuple{0, 1, "800"}, std::tuple{2, 0, "1250"}}) {
+        const QString z = id("INSERT INTO NeprofitnoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                             "Datum, Broj) VALUES (" +
+                             sql(ro) + ", " + sql(dok) + ", '2026-03-01', " + QString::number(++broj) + ")");
+        conn.Execute(
+            "INSERT INTO NeprofitnoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+            sql(z) + ", 1, " + sql(nk[dug]) + ", " + iznos + ", 0), (" + sql(z) + ", 2, " + sql(nk[pot]) +
+            ", 0, " + iznos + ")");
+    }
+    TfrmFinancijskoPlanProracun f(nullptr, "Neprofitno knjigovodstvo", ro, ledger::Neprofitno());
+    f.RunCreate();
+    f.show();
+    unos(f);
+    f.qMain->FieldByName("Naziv").SetAsString("Plan udruge");
+    f.qMain->FieldByName("Godina").SetAsString("2026");
+    f.qMain->FieldByName("OdDatuma").SetValue(QDateTime(QDate(2026, 1, 1), QTime()));
+    f.qMain->FieldByName("DoDatuma").SetValue(QDateTime(QDate(2026, 12, 31), QTime()));
+    spremi(f);
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    for (const auto& [konto, dug, pot] : {std::tuple{nk[1], 0.0, 1000.0}, std::tuple{nk[2], 1000.0, 0.0}}) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName("KontoID").SetAsString(konto);
+        f.qStavke->FieldByName("Dugovni").SetValue(dug);
+        f.qStavke->FieldByName("Potrazni").SetValue(pot);
+        framework::Guard([&] { f.qStavke->Post(); });
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+    TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana a(nullptr);
+    a.RunCreate();
+    a.FormShow();
+    a.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    a.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    a.NapuniPlanove();
+    a.btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "Niste odabrali naziv plana.");
+    ASSERT_TRUE(a.Plan.postavi("Plan udruge"));
+    a.btnPrikazi->click();
+    QStringList r;
+    for (const QString& x : redovi(procitaj()))
+        if (x.startsWith("N") && x.section('|', 0, 0).size() == 5)
+            r << x;
+    EXPECT_EQ(spoji(r), spoji({"N1111|Blagajna|800,00|1.250,00|450,00||||",
+                               "N3211|Članarine|0,00|800,00|800,00|1.000,00|1.000,00|80|200,00",
+                               "N4244|Najam|1.250,00|0,00|1.250,00|1.000,00|1.000,00|-125|-250,00"}));
+    a.rbPrikazPotraznihIznosa->click();
+    a.btnPrikazi->click();
+    r.clear();
+    for (const QString& x : redovi(procitaj()))
+        if (x.startsWith("N4244"))
+            r << x;
+    EXPECT_EQ(spoji(r), spoji({"N4244|Najam|1.250,00|0,00|1.250,00||||"}));
 }
 
 } // namespace
