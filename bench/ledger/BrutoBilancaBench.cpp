@@ -97,7 +97,7 @@ void BM_TrialBalance(benchmark::State& state) {
     std::vector<double> vremena;
     for (auto _ : state) {
         const auto t = Sat::now();
-        izvjestaji::Pokreni(veza(), b, f, nullptr);
+        ledger::izvjestaji::Pokreni(veza(), b, f, nullptr);
         vremena.push_back(ms(t));
         state.SetIterationTime(vremena.back() / 1000.0);
     }
