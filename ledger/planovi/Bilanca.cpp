@@ -44,21 +44,34 @@ Upit UpitBrutoBilance(const Filteri& f, Razina razina) {
         red = izvjestaji::Konto(f) + QStringLiteral(", k.Naziv") +
               (saMjestom ? QStringLiteral(", COALESCE(m.Oznaka, '')") : QString());
     }
-    const QString pst = QStringLiteral("(COALESCE(o.Naziv, '') = 'PST')");
+    // The items are summed by their account and cost centre first (keys, not texts), each
+    // document kind's opening mark read once; the chart and the cost centres join the sums.
+    const bool mjestoUKljucu = saMjestom || f.RasponMjestaTroska;
+    const QString kljucevi = poMjestu        ? QStringLiteral("s.MjestoTroskaID")
+                             : mjestoUKljucu ? QStringLiteral("s.KontoID, s.MjestoTroskaID")
+                                             : QStringLiteral("s.KontoID");
     QString sql =
-        QStringLiteral("SELECT ") + odabir + QStringLiteral(", SUM(s.Dugovni) FILTER (WHERE ") + pst +
-        QStringLiteral(") AS PocetnoDugovni, SUM(s.Potrazni) FILTER (WHERE ") + pst +
-        QStringLiteral(") AS PocetnoPotrazni, SUM(s.Dugovni) FILTER (WHERE NOT ") + pst +
-        QStringLiteral(") AS PrometDugovni, SUM(s.Potrazni) FILTER (WHERE NOT ") + pst +
+        QStringLiteral("WITH dk AS MATERIALIZED (SELECT d.ID, COALESCE(o.Naziv, '') = 'PST' AS pst FROM "
+                       "FinancijskoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = "
+                       "d.OpisDokumentaKnjizenjaID), b AS (SELECT ") +
+        kljucevi +
         QStringLiteral(
-            ") AS PrometPotrazni FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = "
-            "z.ID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN "
-            "OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID ") +
-        (poMjestu ? QStringLiteral("JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID ")
-                  : QStringLiteral("JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN MjestaTroska m ON m.ID = "
-                                   "s.MjestoTroskaID ")) +
-        QStringLiteral("WHERE true") + izvjestaji::UvjetRadneOrganizacije(u, f) +
-        izvjestaji::UvjetPerioda(u, f.Od, f.Do) + izvjestaji::UvjetProjekta(u, f);
+            ", SUM(s.Dugovni) FILTER (WHERE dk.pst) AS PD, SUM(s.Potrazni) FILTER (WHERE dk.pst) AS PP, "
+            "SUM(s.Dugovni) FILTER (WHERE NOT dk.pst) AS TD, SUM(s.Potrazni) FILTER (WHERE NOT dk.pst) AS TP "
+            "FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN dk ON dk.ID = "
+            "z.DokumentKnjizenjaID WHERE true") +
+        izvjestaji::UvjetRadneOrganizacije(u, f) + izvjestaji::UvjetPerioda(u, f.Od, f.Do) +
+        izvjestaji::UvjetProjekta(u, f) + QStringLiteral(" GROUP BY ") + kljucevi +
+        QStringLiteral(") SELECT ") + odabir +
+        QStringLiteral(
+            ", SUM(b.PD) AS PocetnoDugovni, SUM(b.PP) AS PocetnoPotrazni, SUM(b.TD) AS PrometDugovni, "
+            "SUM(b.TP) AS PrometPotrazni FROM b ") +
+        (poMjestu ? QStringLiteral("JOIN MjestaTroska m ON m.ID = b.MjestoTroskaID ")
+         : mjestoUKljucu
+             ? QStringLiteral("JOIN KontniPlan k ON k.ID = b.KontoID LEFT JOIN MjestaTroska m ON m.ID = "
+                              "b.MjestoTroskaID ")
+             : QStringLiteral("JOIN KontniPlan k ON k.ID = b.KontoID ")) +
+        QStringLiteral("WHERE true");
     if (!poMjestu)
         sql += izvjestaji::UvjetKonta(u, f);
     if (f.RasponMjestaTroska)
