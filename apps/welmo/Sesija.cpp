@@ -50,6 +50,7 @@
 #include "ledger/blagajna/Modul.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/izvjestaji/Modul.h"
+#include "ledger/planovi/Modul.h"
 #include "ledger/izvodi/Modul.h"
 #include "ledger/kamate/Modul.h"
 #include "ledger/knjizenje/Modul.h"
@@ -179,6 +180,7 @@ const framework::Modul kModuli[] = {
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
     {"ledger/gfipod", &ledger::gfipod::registriraj},
+    {"ledger/planovi", &ledger::planovi::registriraj},
     {"payroll", &payroll::registriraj},
     {"assets", &assets::registriraj},
     {"reception", &reception::registriraj},

@@ -1,0 +1,562 @@
+#include "ledger/planovi/Planovi.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <cmath>
+
+namespace ledger::planovi {
+
+using izvjestaji::Html;
+using izvjestaji::Iznos;
+using izvjestaji::Novac;
+using izvjestaji::Parametar;
+using izvjestaji::Red;
+
+namespace {
+
+// A statement of the general ledger's plans over the ledger's own tables.
+QString Tablice(const Knjiga& knjiga, const QString& sql) {
+    return NaKnjigu(sql, knjiga);
+}
+
+} // namespace
+
+int IduciBrojPlana(ado::TADOConnection& conn, const QString& ro, const Knjiga& knjiga) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(Tablice(
+        knjiga,
+        QStringLiteral(
+            "SELECT COALESCE(MAX(Proracun), 0) + 1 FROM FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID "
+            "= CAST(:ro AS uuid)")));
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+QString ProvjeraPlana(ado::TADOConnection& conn, const ZaglavljePlana& z, const Knjiga& knjiga) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(Tablice(
+        knjiga,
+        QStringLiteral(
+            "SELECT count(*) FROM FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+            "Proracun = :broj AND Godina = :godina AND ID IS DISTINCT FROM CAST(NULLIF(:id, '') AS uuid)")));
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(z.RadnaOrganizacijaID);
+    q.Parameters.ParamByName(QStringLiteral("broj")).SetValue(z.Proracun);
+    q.Parameters.ParamByName(QStringLiteral("godina")).SetValue(z.Godina);
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(z.ID);
+    q.Open();
+    if (q.Fields(0).AsInteger() > 0)
+        return QStringLiteral("Već postoji zaglavlje s tim brojem.");
+    bool broj = false;
+    const int godina = z.Godina.toInt(&broj);
+    if (z.Godina.size() != 4 || !broj)
+        return QStringLiteral("Neispravan unos godine.");
+    if (z.OdDatuma.isValid() && z.DoDatuma.isValid() && z.DoDatuma < z.OdDatuma)
+        return QStringLiteral("Neispravan unos datuma.");
+    if ((z.OdDatuma.isValid() && godina < z.OdDatuma.year()) ||
+        (z.DoDatuma.isValid() && godina > z.DoDatuma.year()))
+        return QStringLiteral("Godina je izvan perioda.");
+    return {};
+}
+
+QString KopirajPlan(ado::TADOConnection& conn, const QString& planID, const QString& ro, const QDate& od,
+                    const QDate& do_, const Knjiga& knjiga) {
+    const QString fond = knjiga.fondovi ? QStringLiteral("FondID, ") : QString();
+    conn.BeginTrans();
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(Tablice(
+            knjiga, QStringLiteral("WITH z AS (INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, "
+                                   "Proracun, Godina, OdDatuma, DoDatuma) "
+                                   "SELECT CAST(:ro AS uuid), COALESCE(MAX(Proracun), 0) + 1, :godina, "
+                                   ":od, :do FROM FinancijskoPlanZaglavlja WHERE "
+                                   "RadnaOrganizacijaID = CAST(:ro AS uuid) RETURNING ID), s AS (INSERT "
+                                   "INTO FinancijskoPlanStavke (ZaglavljeID, "
+                                   "%1KontoID, Opis, MjestoTroskaID, Iznos, Dugovni, Potrazni) SELECT z.ID, "
+                                   "%2ps.KontoID, ps.Opis, ps.MjestoTroskaID, "
+                                   "ps.Iznos, ps.Dugovni, ps.Potrazni FROM z CROSS JOIN "
+                                   "FinancijskoPlanStavke ps WHERE ps.ZaglavljeID = CAST(:plan "
+                                   "AS uuid)) SELECT ID FROM z")
+                        .arg(fond, knjiga.fondovi ? QStringLiteral("ps.FondID, ") : QString())));
+        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
+        q.Parameters.ParamByName(QStringLiteral("godina"))
+            .SetValue(QString::number(QDate::currentDate().year()));
+        q.Parameters.ParamByName(QStringLiteral("od"))
+            .SetValue(od.isValid() ? QVariant(QDateTime(od, QTime())) : QVariant());
+        q.Parameters.ParamByName(QStringLiteral("do"))
+            .SetValue(do_.isValid() ? QVariant(QDateTime(do_, QTime())) : QVariant());
+        q.Parameters.ParamByName(QStringLiteral("plan")).SetValue(planID);
+        q.Open();
+        const QString id = q.Fields(0).AsString();
+        q.Close();
+        conn.CommitTrans();
+        return id;
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
+}
+
+void IspisPlana::Parametri(const Filteri& f) const {
+    Q_UNUSED(f);
+}
+
+Upit IspisPlana::Sastavi(const Filteri&) const {
+    Upit u;
+    u.sql = QStringLiteral("SELECT z.ID, z.Proracun, z.Godina, k.Konto, k.Naziv AS \"Naziv konta\", m.Naziv "
+                           "AS \"MjTroška\", s.Opis, "
+                           "s.Dugovni, s.Potrazni FROM FinancijskoPlanZaglavlja z JOIN FinancijskoPlanStavke "
+                           "s ON s.ZaglavljeID "
+                           "= z.ID JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN MjestaTroska m ON m.ID = "
+                           "s.MjestoTroskaID "
+                           "WHERE z.ID = ") +
+            u.kljuc(plan_) + QStringLiteral(" ORDER BY z.Proracun, k.Konto");
+    u.sql = NaKnjigu(u.sql, knjiga_);
+    return u;
+}
+
+void IspisPlana::Pocetak(const Filteri&) {
+    prethodni_.clear();
+    dugovni_ = potrazni_ = rtl::Currency();
+}
+
+void IspisPlana::Redak(const ado::TDataSet& r, const Filteri&) {
+    const QString id = r.FieldByName(QStringLiteral("ID")).AsString();
+    if (id != prethodni_) {
+        Red(QStringLiteral("<tr><td>&nbsp;</td></tr><tr><td colspan=\"8\" style=\"border-bottom: 1px solid "
+                           "gray\">Godina: ") +
+            Html(r.FieldByName(QStringLiteral("Godina")).AsString()) +
+            QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; Proračun: ") +
+            r.FieldByName(QStringLiteral("Proracun")).AsString() + QStringLiteral("&nbsp;</td></tr>"));
+        QString glava = QStringLiteral("<tr>");
+        for (const char* n : {"Konto", "Konto naziv", "Mjesto troška", "Opis", "Dugovni", "Potražni"})
+            glava += QStringLiteral("<th class=\"cell\" style=\"text-align: ") +
+                     (QString::fromUtf8(n) == QStringLiteral("Konto") ? QStringLiteral("center")
+                                                                      : QStringLiteral("left")) +
+                     QStringLiteral("; border-bottom: 1px solid gray; border-right: 1px solid gray\">") +
+                     QString::fromUtf8(n) + QStringLiteral("</th>");
+        Red(glava + QStringLiteral("</tr>"));
+        prethodni_ = id;
+        dugovni_ = potrazni_ = rtl::Currency();
+    }
+    const rtl::Currency d = Novac(r, QStringLiteral("Dugovni")), p = Novac(r, QStringLiteral("Potrazni"));
+    dugovni_ += d;
+    potrazni_ += p;
+    auto iznos = [](rtl::Currency x) { return x == rtl::Currency() ? QStringLiteral(" 0,00 ") : Iznos(x); };
+    Red(QStringLiteral("<tr><td class=\"cell\" style=\"text-align: center\">") +
+        Html(r.FieldByName(QStringLiteral("Konto")).AsString()) + QStringLiteral("</td><td class=\"cell\">") +
+        Html(r.FieldByName(QStringLiteral("Naziv konta")).AsString()) +
+        QStringLiteral("</td><td class=\"cell\">") +
+        Html(r.FieldByName(QStringLiteral("MjTroška")).AsString()) +
+        QStringLiteral("</td><td class=\"cell\">") + Html(r.FieldByName(QStringLiteral("Opis")).AsString()) +
+        QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + iznos(d) +
+        QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + iznos(p) +
+        QStringLiteral("</td></tr>"));
+}
+
+void IspisPlana::Kraj(const Filteri&) {
+    Red(QStringLiteral("<tr><td colspan=\"4\">&nbsp;</td><td class=\"sum\" style=\"text-align: right\">") +
+        Iznos(dugovni_) + QStringLiteral("</td><td class=\"sum\" style=\"text-align: right\">") +
+        Iznos(potrazni_) + QStringLiteral("</td></tr>"));
+    Red(QStringLiteral(
+            "<tr><td colspan=\"5\">&nbsp;</td><td class=\"sum\" style=\"text-align: right\">Saldo: ") +
+        Iznos(potrazni_ - dugovni_) + QStringLiteral("</td></tr>"));
+}
+
+IzvrsenjePlana IzracunajIzvrsenje(rtl::Currency plan, rtl::Currency saldoDugovni, rtl::Currency saldoPotrazni,
+                                  qint64 danaPlana, qint64 danaPerioda, bool neprofitno) {
+    IzvrsenjePlana r;
+    const rtl::Currency nula;
+    r.Plan = plan;
+    r.Saldo = saldoPotrazni > nula ? saldoPotrazni : saldoDugovni;
+    r.PeriodPlan = danaPlana > 0
+                       ? rtl::Currency::fromDouble(plan.toDouble() / static_cast<double>(danaPlana) *
+                                                   static_cast<double>(danaPerioda))
+                       : nula;
+    if (plan != nula && r.Saldo != nula) {
+        const double q = r.Saldo.toDouble() / plan.toDouble() * 100.0;
+        const int cijeli = static_cast<int>(std::trunc(q));
+        r.Postotak = plan >= r.Saldo ? cijeli : -cijeli;
+        r.PostotakNeprofitni = std::round((plan >= r.Saldo ? q : -q) * 100.0) / 100.0;
+        r.Ostalo = plan - r.Saldo;
+    } else if (plan != nula) {
+        r.Ostalo = plan;
+    } else if (r.Saldo != nula && !neprofitno) {
+        r.Postotak = 200;
+        r.Ostalo = -r.Saldo;
+    }
+    return r;
+}
+
+Upit AnalizaIzvrsenja::Sastavi(const Filteri& f) const {
+    Upit u;
+    const QString ro = u.kljuc(f.RadnaOrganizacijaID);
+    const QString plan = u.kljuc(plan_);
+    const QString pst = QStringLiteral("(COALESCE(o.Naziv, '') = 'PST')");
+    u.sql =
+        QStringLiteral("WITH b AS (SELECT s.KontoID, SUM(s.Dugovni) FILTER (WHERE ") + pst +
+        QStringLiteral(") AS PD, SUM(s.Potrazni) FILTER (WHERE ") + pst +
+        QStringLiteral(") AS PP, SUM(s.Dugovni) FILTER (WHERE NOT ") + pst +
+        QStringLiteral(") AS TD, SUM(s.Potrazni) FILTER (WHERE NOT ") + pst +
+        QStringLiteral(
+            ") AS TP FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN "
+            "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN "
+            "OpisiDokumenataKnjizenja o ON "
+            "o.ID = d.OpisDokumentaKnjizenjaID WHERE z.RadnaOrganizacijaID = ") +
+        ro + izvjestaji::UvjetPerioda(u, f.Od, f.Do) +
+        QStringLiteral(" GROUP BY s.KontoID), p AS (SELECT ps.KontoID, SUM(ps.Dugovni) AS FinDugovni, "
+                       "SUM(ps.Potrazni) AS "
+                       "FinPotrazni FROM FinancijskoPlanZaglavlja pz JOIN FinancijskoPlanStavke ps ON "
+                       "ps.ZaglavljeID = pz.ID "
+                       "JOIN FinancijskoPlanZaglavlja odabrani ON odabrani.ID = ") +
+        plan +
+        QStringLiteral(" AND odabrani.RadnaOrganizacijaID = pz.RadnaOrganizacijaID AND odabrani.Proracun = "
+                       "pz.Proracun WHERE "
+                       "pz.OdDatuma >= ") +
+        u.datum(f.Od) + QStringLiteral(" AND pz.DoDatuma < ") + u.datum(f.Do.addDays(1)) +
+        QStringLiteral(" GROUP BY ps.KontoID), x AS (SELECT COALESCE(b.KontoID, p.KontoID) AS KontoID, "
+                       "COALESCE(b.PD, 0) + "
+                       "COALESCE(b.TD, 0) AS UD, COALESCE(b.PP, 0) + COALESCE(b.TP, 0) AS UP, "
+                       "COALESCE(p.FinDugovni, 0) AS "
+                       "FinDugovni, COALESCE(p.FinPotrazni, 0) AS FinPotrazni FROM b FULL JOIN p ON "
+                       "p.KontoID = b.KontoID) "
+                       "SELECT ") +
+        izvjestaji::Konto(f) +
+        QStringLiteral(
+            " AS Konto, k.Naziv, x.UD AS UkupnoDugovni, x.UP AS UkupnoPotrazni, GREATEST(x.UD - x.UP, 0) AS "
+            "SaldoDugovni, GREATEST(x.UP - x.UD, 0) AS SaldoPotrazni, x.FinDugovni, x.FinPotrazni, (SELECT "
+            "CAST(DoDatuma AS date) - CAST(OdDatuma AS date) FROM FinancijskoPlanZaglavlja WHERE ID = ") +
+        plan + QStringLiteral(") AS DanaPlana FROM x JOIN KontniPlan k ON k.ID = x.KontoID ORDER BY ") +
+        izvjestaji::Konto(f);
+    if (strana_ == 'D')
+        u.sql.replace(QStringLiteral("WHERE pz.OdDatuma >= "),
+                      QStringLiteral("WHERE ps.Dugovni > 0 AND pz.OdDatuma >= "));
+    else if (strana_ == 'P')
+        u.sql.replace(QStringLiteral("WHERE pz.OdDatuma >= "),
+                      QStringLiteral("WHERE ps.Potrazni > 0 AND pz.OdDatuma >= "));
+    u.sql = NaKnjigu(u.sql, knjiga_);
+    return u;
+}
+
+void AnalizaIzvrsenja::PrviRed(const ado::TDataSet* r) {
+    danaPlana_ = r && !r->FieldByName(QStringLiteral("DanaPlana")).IsNull()
+                     ? r->FieldByName(QStringLiteral("DanaPlana")).AsInteger()
+                     : 0;
+}
+
+void AnalizaIzvrsenja::Pocetak(const Filteri&) {
+    prethodni_.clear();
+    prvi_ = true;
+    zaglavlje_ = false;
+    grupa_ = skupina_ = klasa_ = ukupno_ = Iznosi{};
+}
+
+namespace {
+
+QString celija(const QString& t, const QString& rub, bool podebljano = false) {
+    return QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap; border-top: ") +
+           rub + QStringLiteral("\">") +
+           (podebljano ? QStringLiteral("<b>") + t + QStringLiteral("</b>") : t) + QStringLiteral("</td>");
+}
+
+} // namespace
+
+void AnalizaIzvrsenja::Zbroj(const QString& oznaka, Iznosi& zbroj, Iznosi* dalje, const QString& rub) {
+    QString red = QStringLiteral("<tr><td colspan=\"2\" style=\"border-top: ") + rub +
+                  QStringLiteral("\"><b>") + oznaka + QStringLiteral("</b></td>");
+    for (size_t i = 0; i < zbroj.size(); ++i) {
+        if (i == 5)
+            red += celija(QStringLiteral("&nbsp;"), rub);
+        red += celija(Iznos(zbroj[i]), rub, i < 2);
+        (*dalje)[i] += zbroj[i];
+    }
+    Red(red + QStringLiteral("</tr>"));
+    zbroj = Iznosi{};
+}
+
+void AnalizaIzvrsenja::Prijelomi(const QString& sljedeci) {
+    const bool kraj = sljedeci.isNull();
+    const QString tanki = QStringLiteral("1px solid black");
+    if (kraj || sljedeci.left(3) != prethodni_.left(3))
+        Zbroj(Html(prethodni_.left(3)), grupa_, &skupina_, tanki);
+    if (kraj || sljedeci.left(2) != prethodni_.left(2))
+        Zbroj(Html(prethodni_.left(2)), skupina_, &klasa_, tanki);
+    if (kraj || sljedeci.left(1) != prethodni_.left(1))
+        Zbroj(QStringLiteral("Ukupno Klasa: ") + Html(prethodni_.left(1)), klasa_, &ukupno_,
+              QStringLiteral("3px double black"));
+}
+
+void AnalizaIzvrsenja::Redak(const ado::TDataSet& r, const Filteri& f) {
+    const QString konto = r.FieldByName(QStringLiteral("Konto")).AsString();
+    const rtl::Currency finPotrazni = Novac(r, QStringLiteral("FinPotrazni"));
+    const rtl::Currency plan = !Neprofitno() ? finPotrazni - Novac(r, QStringLiteral("FinDugovni"))
+                               : finPotrazni != rtl::Currency() ? finPotrazni
+                                                                : Novac(r, QStringLiteral("FinDugovni"));
+    const IzvrsenjePlana v = IzracunajIzvrsenje(plan, Novac(r, QStringLiteral("SaldoDugovni")),
+                                                Novac(r, QStringLiteral("SaldoPotrazni")), danaPlana_,
+                                                f.Od.daysTo(f.Do), Neprofitno());
+    if (!prvi_)
+        Prijelomi(konto);
+    const bool ispisi = !samoPlan_ || plan != rtl::Currency();
+    if (ispisi && (!zaglavlje_ || konto.left(3) != prethodni_.left(3))) {
+        const QString th =
+            QStringLiteral("<th class=\"cell\" style=\"border-right: 1px solid black; text-align: ");
+        Red(QStringLiteral("<tr><td>&nbsp;</td></tr><tr><td colspan=\"10\" style=\"border-bottom: 1px solid "
+                           "black\">Grupa: <b>") +
+            Html(konto.left(3)) + QStringLiteral("</b>&nbsp;&nbsp;Klasa: <b>") + Html(konto.left(1)) +
+            QStringLiteral("</b></td></tr>"));
+        Red(QStringLiteral("<tr>") + th + QStringLiteral("center\" rowspan=\"2\">Konto</th>") + th +
+            QStringLiteral("left\" rowspan=\"2\">Naziv</th>") + th +
+            QStringLiteral("center; border-bottom: 1px solid black\" colspan=\"2\">Ukupno</th>") + th +
+            QStringLiteral("right\" rowspan=\"2\">Saldo</th>") + th +
+            QStringLiteral("center; border-bottom: 1px solid black\" colspan=\"2\">Fin. plan</th>") + th +
+            QStringLiteral(
+                "right\" rowspan=\"2\">Postotak izvršenja</th><th class=\"cell\" style=\"text-align: right\" "
+                "rowspan=\"2\">Ostalo</th></tr>"));
+        Red(QStringLiteral("<tr>") + th + QStringLiteral("right\">Duguje</th>") + th +
+            QStringLiteral("right\">Potražuje</th>") + th + QStringLiteral("right\">Ukupno</th>") + th +
+            QStringLiteral("right\">Period</th></tr>"));
+        zaglavlje_ = true;
+    }
+    const Iznosi x{Novac(r, QStringLiteral("UkupnoDugovni")),
+                   Novac(r, QStringLiteral("UkupnoPotrazni")),
+                   v.Saldo,
+                   v.Plan,
+                   v.PeriodPlan,
+                   v.Ostalo};
+    if (ispisi) {
+        const QString rub = QStringLiteral("1px solid black");
+        QString red = QStringLiteral("<tr><td class=\"cell\" style=\"border-top: 1px solid black\">") +
+                      Html(konto) +
+                      QStringLiteral("</td><td class=\"cell\" style=\"border-top: 1px solid black\">") +
+                      Html(r.FieldByName(QStringLiteral("Naziv")).AsString()) + QStringLiteral("</td>");
+        for (size_t i = 0; i < x.size(); ++i) {
+            // The non-profit ledger leaves the plan cells of an account without plan empty.
+            const bool prazno = Neprofitno() && i >= 3 && plan == rtl::Currency();
+            if (i == 5)
+                red += celija(prazno || (Neprofitno() && v.PostotakNeprofitni == 0) ? QStringLiteral("&nbsp;")
+                              : Neprofitno() ? QString::number(v.PostotakNeprofitni, 'g', 12)
+                                             : QString::number(v.Postotak) + QStringLiteral("%"),
+                              rub);
+            red += celija(prazno ? QStringLiteral("&nbsp;") : Iznos(x[i]), rub);
+        }
+        Red(red + QStringLiteral("</tr>"));
+    }
+    for (size_t i = 0; i < x.size(); ++i)
+        grupa_[i] += x[i];
+    prethodni_ = konto;
+    prvi_ = false;
+}
+
+void AnalizaIzvrsenja::Kraj(const Filteri&) {
+    if (!prvi_)
+        Prijelomi(QString());
+    if (samoPlan_ && !zaglavlje_)
+        return;
+    QString red = QStringLiteral(
+        "<tr><td>&nbsp;</td></tr><tr><td colspan=\"2\" style=\"border-top: 1px solid black; border-bottom: "
+        "3px double black\"><b>Sveukupno:</b></td>");
+    for (size_t i = 0; i < ukupno_.size(); ++i) {
+        const QString c = QStringLiteral(
+            "<td class=\"cell\" style=\"text-align: right; white-space: nowrap; border-top: 1px solid "
+            "black; border-bottom: 3px double black\"><b>");
+        if (i == 5)
+            red += c + QStringLiteral("&nbsp;</b></td>");
+        red += c + Iznos(ukupno_[i]) + QStringLiteral("</b></td>");
+    }
+    Red(red + QStringLiteral("</tr>"));
+}
+
+const sales::Sifarnik& OpisPlana(const Knjiga& knjiga) {
+    if (&knjiga != &Financijsko()) {
+        static const sales::Sifarnik neprofitni{
+            .klasa = "TfrmNeprofitnoFinancijskiPlanProracun",
+            .naslov = "Financijski plan - proračun",
+            .tablica = "NeprofitnoPlanZaglavlja",
+            .redoslijed = "Proracun",
+            .polja = {{"Zaglavlje|Plan:", "Naziv", "Naziv:", sales::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "Godina", "Godina:", sales::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "Proracun", "Proračun br:", sales::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", sales::Vrsta::Datum},
+                      {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", sales::Vrsta::Datum}},
+            .tablicaStavki = "NeprofitnoPlanStavke",
+            .redoslijedStavki = "ID",
+            .poljaStavki = {{"Stavke", "FondID", "Fond", sales::Vrsta::Lookup,
+                             "SELECT ID, Oznaka AS Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"},
+                            {"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
+                             "SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto", "Konto",
+                             "Naziv"},
+                            {"Stavke", "MjestoTroskaID", "Mjesto troška", sales::Vrsta::Lookup,
+                             "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
+                            {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
+                            {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
+                            {"Stavke", "Potrazni", "Potražni", sales::Vrsta::Tekst}},
+            .stupciGrida = {{"Proracun", "Proračun"},
+                            {"Naziv", "Naziv"},
+                            {"Godina", "Godina"},
+                            {"OdDatuma", "Od datuma"},
+                            {"DoDatuma", "Do datuma"}}};
+        return neprofitni;
+    }
+    static const sales::Sifarnik opis{
+        .klasa = "TfrmFinancijskoPlanProracun",
+        .naslov = "Financijski plan - proračun",
+        .tablica = "FinancijskoPlanZaglavlja",
+        .redoslijed = "Proracun",
+        .polja = {{"Zaglavlje|Plan:", "Naziv", "Naziv:", sales::Vrsta::Tekst},
+                  {"Zaglavlje|Plan:", "Godina", "Godina:", sales::Vrsta::Tekst},
+                  {"Zaglavlje|Plan:", "Proracun", "Proračun br:", sales::Vrsta::Tekst},
+                  {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", sales::Vrsta::Datum},
+                  {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", sales::Vrsta::Datum}},
+        .tablicaStavki = "FinancijskoPlanStavke",
+        .redoslijedStavki = "ID",
+        .poljaStavki =
+            {{"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
+              "SELECT ID, Konto, Naziv FROM KontniPlan WHERE COALESCE(NijeOsnovniKonto, 0) = 0 ORDER BY "
+              "Konto",
+              "Konto", "Naziv"},
+             {"Stavke", "MjestoTroskaID", "Mjesto troška", sales::Vrsta::Lookup,
+              "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
+             {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
+             {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
+             {"Stavke", "Potrazni", "Potrazni", sales::Vrsta::Tekst}},
+        .stupciGrida = {{"Proracun", "Proracun"},
+                        {"Naziv", "Naziv"},
+                        {"Godina", "Godina"},
+                        {"OdDatuma", "OdDatuma"},
+                        {"DoDatuma", "DoDatuma"}}};
+    return opis;
+}
+
+namespace {
+
+QPushButton* gumbPlana(QWidget* panel, const char* ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis, panel);
+    b->setObjectName(QString::fromLatin1(ime));
+    b->setAutoDefault(false);
+    if (auto* l = qobject_cast<QBoxLayout*>(panel->layout()))
+        l->insertWidget(0, b);
+    return b;
+}
+
+QDate datumPolja(ado::TDataSet& d, const char* ime) {
+    const ado::TField& f = d.FieldByName(QString::fromLatin1(ime));
+    return f.IsNull() ? QDate() : f.AsDateTime().date();
+}
+
+} // namespace
+
+TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const QString& modul, QString ro,
+                                                         const Knjiga& knjiga)
+    : sales::TfrmSifarnik(owner, modul, OpisPlana(knjiga)), ro_(std::move(ro)), knjiga_(knjiga) {
+    qMain->SQL.SetText(Tablice(
+        knjiga,
+        QStringLiteral("SELECT ID, RadnaOrganizacijaID, Naziv, Godina, Proracun, OdDatuma, DoDatuma FROM "
+                       "FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID = CAST(NULLIF(") +
+            rtl::QuotedStr(ro_) + QStringLiteral(", '') AS uuid) ORDER BY Proracun")));
+    btnZaglavljaIspisi = gumbPlana(pnlBottom, "btnZaglavljaIspisi", QStringLiteral("Pregled"));
+    btnStavkeMenuUnosi =
+        gumbPlana(pnlBottom, "btnStavkeMenuUnosi", QStringLiteral("Kopiraj dokument u novi"));
+    framework::On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { btnZaglavljaIspisiClick(); });
+    framework::On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] { btnStavkeMenuUnosiClick(); });
+}
+
+void TfrmFinancijskoPlanProracun::qMainAfterInsert(ado::TDataSet& d) {
+    sales::TfrmSifarnik::qMainAfterInsert(d);
+    ado::TADOConnection& conn = *qMain->Connection();
+    d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
+    d.FieldByName(QStringLiteral("Proracun")).SetValue(IduciBrojPlana(conn, ro_, knjiga_));
+    d.FieldByName(QStringLiteral("Godina")).SetAsString(QString::number(QDate::currentDate().year()));
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn, knjiga_);
+    if (p.KnjizenjeOdDatuma.isValid())
+        d.FieldByName(QStringLiteral("OdDatuma")).SetValue(QDateTime(p.KnjizenjeOdDatuma, QTime()));
+    if (p.KnjizenjeDoDatuma.isValid())
+        d.FieldByName(QStringLiteral("DoDatuma")).SetValue(QDateTime(p.KnjizenjeDoDatuma, QTime()));
+}
+
+void TfrmFinancijskoPlanProracun::qMainBeforePost(ado::TDataSet& d) {
+    sales::TfrmSifarnik::qMainBeforePost(d);
+    ZaglavljePlana z;
+    z.ID = d.FieldByName(QStringLiteral("ID")).AsString();
+    z.RadnaOrganizacijaID = ro_;
+    z.Godina = d.FieldByName(QStringLiteral("Godina")).AsString();
+    z.Proracun = d.FieldByName(QStringLiteral("Proracun")).AsInteger();
+    z.OdDatuma = datumPolja(d, "OdDatuma");
+    z.DoDatuma = datumPolja(d, "DoDatuma");
+    const QString poruka = ProvjeraPlana(*qMain->Connection(), z, knjiga_);
+    if (!poruka.isEmpty()) {
+        framework::ShowMessage(poruka);
+        ado::Abort();
+    }
+}
+
+void TfrmFinancijskoPlanProracun::btnStavkeMenuUnosiClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(knjiga_.modul), QStringLiteral("Dodavanje"),
+                                        true))
+        return;
+    if (!qMain->Active() || qMain->IsEmpty())
+        return;
+    ado::TADOConnection& conn = *qMain->Connection();
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn, knjiga_);
+    QString id;
+    try {
+        // The general ledger's copy takes the display period, the non-profit ledger's the posting period.
+        const bool opce = &knjiga_ == &Financijsko();
+        id = KopirajPlan(conn, qMain->FieldByName(QStringLiteral("ID")).AsString(), ro_,
+                         opce ? p.PrikazOdDatuma : p.KnjizenjeOdDatuma,
+                         opce ? p.PrikazDoDatuma : p.KnjizenjeDoDatuma, knjiga_);
+    } catch (const std::exception&) {
+        framework::ShowMessage(QStringLiteral("Greška, dokument nije kopiran."));
+        return;
+    }
+    qMain->Requery();
+    qMain->Locate(QStringLiteral("ID"), id, {});
+}
+
+void TfrmFinancijskoPlanProracun::btnZaglavljaIspisiClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(knjiga_.modul), QStringLiteral("Pregled"), true))
+        return;
+    if (!qMain->Active() || qMain->IsEmpty())
+        return;
+    IspisPlana ispis(qMain->FieldByName(QStringLiteral("ID")).AsString(), knjiga_);
+    Filteri f;
+    f.RadnaOrganizacijaID = ro_;
+    izvjestaji::Pokreni(*qMain->Connection(), ispis, f, this);
+}
+
+void RegistrirajPlanove(framework::FormRegistry& registar) {
+    registar.registerForm(
+        QStringLiteral("TfrmFinancijskoPlanProracun"),
+        [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new TfrmFinancijskoPlanProracun(
+                owner, args.Modul.isEmpty() ? QStringLiteral("Financijsko knjigovodstvo") : args.Modul,
+                framework::reportEnvironment().currentEntityId());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(QStringLiteral("TfrmNeprofitnoFinancijskiPlanProracun"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              auto* f = new TfrmFinancijskoPlanProracun(
+                                  owner, QStringLiteral("Neprofitno knjigovodstvo"),
+                                  framework::reportEnvironment().currentEntityId(), Neprofitno());
+                              f->RunCreate();
+                              return f;
+                          });
+}
+
+} // namespace ledger::planovi

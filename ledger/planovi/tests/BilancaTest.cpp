@@ -1,0 +1,317 @@
+// The trial balance on the fixture worked by hand (FiksturaBilance.h): the grouped report, the
+// flat layout with its workbook read back, the report by cost centre, the screen with its
+// items, and the trial balance against the balances by account of the ledger reports.
+#include "ledger/planovi/Bilanca.h"
+#include "framework/FormRegistry.h"
+#include "framework/TKWDateEdit.h"
+#include "ledger/izvjestaji/StanjePoKontima.h"
+#include "ledger/planovi/Modul.h"
+#include "ledger/planovi/TfrmFinancijskoBrutoBilanca.h"
+#include "ledger/planovi/TfrmFinancijskoIspisBrutoBilanca.h"
+#include "ledger/planovi/tests/FiksturaBilance.h"
+#include "platform/excel/Workbook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace bilancatest;
+using izvjestajitest::redovi;
+using ledger::planovi::GrupiranaBilanca;
+using ledger::planovi::RavnaBilanca;
+using ledger::planovi::Razina;
+
+namespace {
+
+std::string t(const QStringList& l) {
+    return l.join("\n").toStdString();
+}
+
+class BilancaTest : public FiksturaBilance {
+protected:
+    template <class T> std::unique_ptr<T> forma(const char* klasa) {
+        framework::FormRegistry registar;
+        ledger::planovi::registriraj(registar);
+        std::unique_ptr<T> f(dynamic_cast<T*>(registar.create(QString::fromLatin1(klasa), nullptr, {})));
+        EXPECT_TRUE(f) << klasa;
+        if (f)
+            f->FormShow();
+        return f;
+    }
+    static void razdoblje(framework::TKWDateEdit* od, framework::TKWDateEdit* do_) {
+        od->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+        do_->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    }
+};
+
+const QStringList kGrupirana{
+    "910|",
+    "91000|Žiro račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
+    "910|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
+    "912|",
+    "91200|Kupci|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
+    "912|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
+    "914|",
+    "91400|Pretporez|0,00|0,00|100,00|0,00|100,00|0,00|100,00|0,00",
+    "914|0,00|0,00|100,00|0,00|100,00|0,00|100,00|0,00",
+    "91|1.200,00|0,00|2.750,00|1.650,00|3.950,00|1.650,00|2.300,00|0,00",
+    "922|",
+    "92200|Dobavljači|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+    "922|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+    "92|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+    "930|",
+    "93000|Oprema|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
+    "930|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
+    "93|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
+    "940|",
+    "94000|Troškovi|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
+    "940|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
+    "94|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
+    "975|",
+    "97500|Prihodi|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
+    "975|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
+    "97|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
+    "Ukupno Klasa: 9|1.500,00|1.500,00|3.900,00|3.900,00|5.400,00|5.400,00|3.250,00|3.250,00",
+    "",
+    "Sveukupno:|1.500,00|1.500,00|3.900,00|3.900,00|5.400,00|5.400,00|3.250,00|3.250,00"};
+
+// The page's rows without the empty spacer rows and the group headings reduced to their group.
+QStringList sazeto(const QString& html) {
+    QStringList r;
+    for (const QString& red : redovi(html)) {
+        if (red.isEmpty() && !r.isEmpty() && r.last().startsWith("Ukupno Klasa"))
+            r << red;
+        else if (red.startsWith("Grupa: "))
+            r << red.mid(7).section(' ', 0, 0) + "|";
+        else if (!red.isEmpty() &&
+                 red != "Duguje|Potražuje|Duguje|Potražuje|Duguje|Potražuje|Duguje|Potražuje")
+            r << red;
+    }
+    return r;
+}
+
+TEST(BilancaPravila, TheBalanceStandsOnTheSideOfThePositiveDifference) {
+    using ledger::planovi::SaldoDugovni;
+    using ledger::planovi::SaldoPotrazni;
+    struct {
+        int d, p, sd, sp;
+    } const slucajevi[] = {
+        {1000, 400, 600, 0}, {400, 1000, 0, 600}, {500, 500, 0, 0}, {0, 0, 0, 0}, {-100, 0, 0, 100}};
+    for (const auto& s : slucajevi) {
+        EXPECT_EQ(SaldoDugovni(rtl::Currency::fromInt(s.d), rtl::Currency::fromInt(s.p)),
+                  rtl::Currency::fromInt(s.sd));
+        EXPECT_EQ(SaldoPotrazni(rtl::Currency::fromInt(s.d), rtl::Currency::fromInt(s.p)),
+                  rtl::Currency::fromInt(s.sp));
+    }
+}
+
+TEST_F(BilancaTest, TheReportFormPrintsTheGroupedTrialBalanceAsWorkedByHand) {
+    auto f = forma<ledger::planovi::TfrmFinancijskoIspisBrutoBilanca>("TfrmFinancijskoIspisBrutoBilanca");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Financijsko knjigovodstvo - Bruto bilanca");
+    razdoblje(f->dtpOdDatuma, f->dtpDoDatuma);
+    f->btnPrikazi->click();
+    const QString html = procitaj();
+    EXPECT_EQ(t(sazeto(html)), t(kGrupirana));
+    EXPECT_TRUE(html.contains("<title>\nFinancijsko knjigovodstvo - Bruto bilanca") ||
+                html.contains("Financijsko knjigovodstvo - Bruto bilanca</title>") ||
+                html.contains("Financijsko knjigovodstvo - Bruto bilanca"));
+    EXPECT_TRUE(html.contains("<b>Od datuma:</b></td><td>01.01.2026.</td>"));
+}
+
+// Only the sums: with the six print boxes off the page has the column head and "Sveukupno:".
+TEST_F(BilancaTest, WithEveryPrintBoxOffOnlyTheHeadAndTheGrandTotalArePrinted) {
+    auto f = forma<ledger::planovi::TfrmFinancijskoIspisBrutoBilanca>("TfrmFinancijskoIspisBrutoBilanca");
+    ASSERT_TRUE(f);
+    razdoblje(f->dtpOdDatuma, f->dtpDoDatuma);
+    for (QCheckBox* c : {f->cbIspisOsnovnaKonta, f->cbIspisGrupaKonta, f->cbIspisSkupinaKonta,
+                         f->cbIspisKlasaKonta, f->cbIspisZaglavljaGrupaKonta, f->cbIspisZaglavljaKonta})
+        c->click();
+    f->btnPrikazi->click();
+    const QString html = procitaj();
+    EXPECT_EQ(html.count("Naziv konta</th>"), 1);
+    EXPECT_EQ(
+        t(sazeto(html)),
+        t(QStringList{"Sveukupno:|1.500,00|1.500,00|3.900,00|3.900,00|5.400,00|5.400,00|3.250,00|3.250,00"}));
+}
+
+TEST(BilancaPravila, TheAccountNameIsCutAsTheCountAndTheChoiceSay) {
+    const QString naziv(60, QChar('x'));
+    GrupiranaBilanca::Ispis i;
+    EXPECT_EQ(GrupiranaBilanca::Skrati(naziv, i).size(), 20);
+    i.cijeliNaziv = true;
+    EXPECT_EQ(GrupiranaBilanca::Skrati(naziv, i).size(), 60);
+    i.brojZnakova = "abc";
+    EXPECT_EQ(GrupiranaBilanca::Skrati(naziv, i).size(), 50);
+    i.brojZnakova = "7";
+    EXPECT_EQ(GrupiranaBilanca::Skrati(naziv, i).size(), 7);
+}
+
+// The flat layout with cost centres and the replacement "99", written into the workbook:
+// the page's rows and the sheet's cells read back are the same, the amounts as numbers.
+TEST_F(BilancaTest, TheFlatLayoutAndItsWorkbookCarryTheSameRowsPerAccountAndCostCentre) {
+    auto f = forma<ledger::planovi::TfrmFinancijskoIspisBrutoBilanca>("TfrmFinancijskoIspisBrutoBilanca");
+    ASSERT_TRUE(f);
+    razdoblje(f->dtpOdDatuma, f->dtpDoDatuma);
+    EXPECT_FALSE(f->gbIzvozUXLS->isEnabled());
+    f->cbUkljuciMjestaTroska->click();
+    EXPECT_TRUE(f->cbZamijeniPraznoMjestoTroska->isChecked());
+    EXPECT_EQ(f->MjestoTroskaZaPrazno.tekst(), "99");
+    f->cbDodatnoPredefiniraniPrikazKonta->click();
+    EXPECT_TRUE(f->gbIzvozUXLS->isEnabled());
+    f->cbUpisUXLSdatoteku->click();
+    const QString knjiga = program.path() + "/bilanca.xlsx";
+    f->edtNazivDatoteke->setText(knjiga);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(f->btnKopiraj->isEnabled());
+    const QStringList ocekivano{
+        "9|91|910|91000|99|9100099|Žiro račun||1.000,00|900,00|750,00|1.150,00|01.01.2026.|31.12.2026.",
+        "9|91|912|91200|99|9120099|Kupci||200,00|1.750,00|900,00|1.050,00|01.01.2026.|31.12.2026.",
+        "9|91|914|91400|99|9140099|Pretporez||0,00|100,00|0,00|100,00|01.01.2026.|31.12.2026.",
+        "9|92|922|92200|99|9220099|Dobavljači||-1.500,00|500,00|500,00|-1.500,00|01.01.2026.|31.12.2026.",
+        "9|93|930|93000|99|9300099|Oprema||300,00|0,00|0,00|300,00|01.01.2026.|31.12.2026.",
+        "9|94|940|94000|01|9400001|Troškovi|Uprava|0,00|400,00|0,00|400,00|01.01.2026.|31.12.2026.",
+        "9|94|940|94000|02|9400002|Troškovi|Prodaja|0,00|250,00|0,00|250,00|01.01.2026.|31.12.2026.",
+        "9|97|975|97500|01|9750001|Prihodi|Uprava|0,00|0,00|750,00|-750,00|01.01.2026.|31.12.2026.",
+        "9|97|975|97500|02|9750002|Prihodi|Prodaja|0,00|0,00|1.000,00|-1.000,00|01.01.2026.|31.12.2026."};
+    QStringList stranica = redovi(procitaj());
+    EXPECT_EQ(t(stranica), t(ocekivano));
+    // The rows of no cost centre are named by the replacement's code only: their name stays empty.
+    auto wb = excel::Workbook::open(knjiga);
+    EXPECT_EQ(wb->lastRow("BrutoBilanca"), 10);
+    EXPECT_EQ(*wb->cellText("BrutoBilanca", "A1"), "R ");
+    EXPECT_EQ(*wb->cellText("BrutoBilanca", "N1"), "Datum do");
+    QStringList list;
+    for (int r = 2; r <= 10; ++r) {
+        QStringList c;
+        for (const char* s : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"})
+            c << *wb->cellText("BrutoBilanca", QString::fromLatin1(s) + QString::number(r));
+        list << c.join("|");
+    }
+    EXPECT_EQ(
+        list[3].toStdString(),
+        std::string("9|92|922|92200|99|9220099|Dobavljači||-1500|500|500|-1500|01.01.2026.|31.12.2026."));
+    EXPECT_EQ(list[7].toStdString(),
+              std::string("9|97|975|97500|01|9750001|Prihodi|Uprava|0|0|750|-750|01.01.2026.|31.12.2026."));
+    // The amounts are numeric cells, the texts strings.
+    QProcess unzip;
+    unzip.start("unzip", {"-p", knjiga, "xl/worksheets/sheet1.xml"});
+    ASSERT_TRUE(unzip.waitForFinished());
+    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains("<c r=\"I5\"><v>-1500</v></c>")) << xml.left(2000).toStdString();
+    EXPECT_TRUE(xml.contains("<c r=\"A5\" t=\"s\">"));
+}
+
+TEST_F(BilancaTest, TheFlatLayoutWithoutCostCentresHasTheAccountAsKontoMTRAndNoFileWithoutAName) {
+    auto f = forma<ledger::planovi::TfrmFinancijskoIspisBrutoBilanca>("TfrmFinancijskoIspisBrutoBilanca");
+    ASSERT_TRUE(f);
+    razdoblje(f->dtpOdDatuma, f->dtpDoDatuma);
+    f->cbDodatnoPredefiniraniPrikazKonta->click();
+    f->cbUpisUXLSdatoteku->click();
+    f->btnPrikazi->click();
+    EXPECT_FALSE(f->btnKopiraj->isEnabled());
+    const QStringList r = redovi(procitaj());
+    ASSERT_EQ(r.size(), 7);
+    EXPECT_EQ(
+        r[3].toStdString(),
+        std::string(
+            "9|92|922|92200||92200|Dobavljači||-1.500,00|500,00|500,00|-1.500,00|01.01.2026.|31.12.2026."));
+}
+
+// By cost centre: items without one are left out; 01 and 02 are groups and skupine of their
+// own under class 0.
+TEST_F(BilancaTest, TheTrialBalanceByCostCentreAsWorkedByHand) {
+    auto f =
+        forma<ledger::izvjestaji::TfrmFinancijskoIspis>("TfrmFinancijskoIspisBrutoBilancaPoMjestuTroska");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Financijsko knjigovodstvo - Bruto bilanca po mjestu troška ");
+    razdoblje(f->dtpOdDatuma, f->dtpDoDatuma);
+    f->btnPrikazi->click();
+    const QString html = procitaj();
+    EXPECT_EQ(t(sazeto(html)),
+              t(QStringList{"01|", "01|Uprava|0,00|0,00|400,00|750,00|400,00|750,00|0,00|350,00",
+                            "01|0,00|0,00|400,00|750,00|400,00|750,00|0,00|350,00",
+                            "01|0,00|0,00|400,00|750,00|400,00|750,00|0,00|350,00", "02|",
+                            "02|Prodaja|0,00|0,00|250,00|1.000,00|250,00|1.000,00|0,00|750,00",
+                            "02|0,00|0,00|250,00|1.000,00|250,00|1.000,00|0,00|750,00",
+                            "02|0,00|0,00|250,00|1.000,00|250,00|1.000,00|0,00|750,00",
+                            "Ukupno Klasa: 0|0,00|0,00|650,00|1.750,00|650,00|1.750,00|0,00|1.100,00", "",
+                            "Sveukupno:|0,00|0,00|650,00|1.750,00|650,00|1.750,00|0,00|1.100,00"}));
+    EXPECT_TRUE(html.contains("Bruto bilanca po mjestu troška"));
+}
+
+// The screen: one row per account with empty cells where a part is missing, the items of the
+// account below in date order.
+TEST_F(BilancaTest, TheScreenShowsTheTrialBalanceAndTheItemsOfTheChosenAccount) {
+    auto f = forma<ledger::planovi::TfrmFinancijskoBrutoBilanca>("TfrmFinancijskoBrutoBilanca");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Financijsko knjigovodstvo - Bruto bilanca");
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDateTime().date(), QDate(QDate::currentDate().year(), 1, 1));
+    razdoblje(f->dtpOdDatuma, f->dtpNaDatum);
+    f->btnPrikazi->click();
+    QStringList redoviEkrana;
+    for (int r = 0; r < f->grdZaglavlja->rowCount(); ++r) {
+        QStringList c;
+        for (int k = 0; k < f->grdZaglavlja->columnCount(); ++k)
+            c << f->grdZaglavlja->item(r, k)->text();
+        redoviEkrana << c.join("|");
+    }
+    EXPECT_EQ(t(redoviEkrana),
+              t(QStringList{"91000|Žiro račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
+                            "91200|Kupci|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
+                            "91400|Pretporez|||100,00|0,00|100,00|0,00|100,00|0,00",
+                            "92200|Dobavljači|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+                            "93000|Oprema|300,00|0,00|||300,00|0,00|300,00|0,00",
+                            "94000|Troškovi|||650,00|0,00|650,00|0,00|650,00|0,00",
+                            "97500|Prihodi|||0,00|1.750,00|0,00|1.750,00|0,00|1.750,00"}));
+    f->grdZaglavlja->setCurrentCell(1, 0);
+    QStringList stavke;
+    for (int r = 0; r < f->grdStavke->rowCount(); ++r)
+        stavke << f->grdStavke->item(r, 0)->text() + "|" + f->grdStavke->item(r, 3)->text() + "|" +
+                      f->grdStavke->item(r, 4)->text() + "|" + f->grdStavke->item(r, 5)->text() + "|" +
+                      f->grdStavke->item(r, 6)->text();
+    ASSERT_EQ(stavke.size(), 5);
+    EXPECT_EQ(
+        stavke.first().toStdString(),
+        ("01.01.2026.|Alfa " +
+         skalar("SELECT substr(Naziv1, 6) FROM PoslovniPartneri WHERE ID = " + izvjestajitest::sql(alfa)) +
+         "|PS kupac|200,00|0,00")
+            .toStdString());
+    EXPECT_TRUE(stavke.last().startsWith("20.11.2026.|Gama"));
+}
+
+TEST(BilancaPravila, TheScreenEndsOnTodayInsideTheDisplayPeriodElseOnItsEnd) {
+    using ledger::planovi::TfrmFinancijskoBrutoBilanca;
+    const QDate od(2025, 1, 1), do_(2025, 12, 31);
+    EXPECT_EQ(TfrmFinancijskoBrutoBilanca::ZadaniDatum(QDate(2025, 6, 1), od, do_), QDate(2025, 6, 1));
+    EXPECT_EQ(TfrmFinancijskoBrutoBilanca::ZadaniDatum(QDate(2026, 6, 1), od, do_), do_);
+    EXPECT_EQ(TfrmFinancijskoBrutoBilanca::ZadaniDatum(QDate(2024, 6, 1), od, do_), do_);
+}
+
+// The trial balance's totals per account equal the debit and credit of "Stanje po kontima"
+// over the same year.
+TEST_F(BilancaTest, TheTotalsEqualTheBalancesByAccountOfTheLedgerReports) {
+    GrupiranaBilanca g(Razina::Konto, {});
+    QStringList bilanca;
+    for (const QString& r : redovi(stranica(g, filteri()))) {
+        const QStringList c = r.split('|');
+        if (c.size() == 10 && c[0].size() == 5)
+            bilanca << c[0] + "|" + c[6] + "|" + c[7];
+    }
+    ledger::izvjestaji::StanjePoKontima s;
+    QStringList stanje;
+    for (const QString& r : redovi(stranica(s, filteri()))) {
+        const QStringList c = r.split('|');
+        if (c.size() == 7)
+            stanje << c[1] + "|" + c[3] + "|" + c[4];
+    }
+    EXPECT_EQ(bilanca.size(), 7);
+    EXPECT_EQ(t(bilanca), t(stanje));
+}
+
+} // namespace

@@ -1,0 +1,529 @@
+// Contracts, credits and plans on the trial-balance fixture (FiksturaBilance.h), as the
+// bookkeeper works them on their screens: the instalment arithmetic and plan against the
+// examples worked by hand, a contract saved with its plan and posted as the customer's
+// receivables, the credit users' codes, credits initialised from the ledger's items with their
+// plans and recapped, a plan entered, checked, copied and its execution analysed.
+#include "ledger/planovi/Evidencije.h"
+#include "framework/Guard.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "ledger/planovi/InicijalizacijaKredita.h"
+#include "ledger/planovi/Izvjestaji.h"
+#include "ledger/planovi/IzvjestajneForme.h"
+#include "ledger/planovi/Planovi.h"
+#include "ledger/planovi/Rate.h"
+#include "ledger/planovi/TfrmFinancijskoInicijalizacijaKredita.h"
+#include "ledger/planovi/tests/FiksturaBilance.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUuid>
+
+using namespace bilancatest;
+using izvjestajitest::redovi;
+using izvjestajitest::sql;
+using namespace ledger::planovi;
+
+namespace {
+
+std::string spoji(const QStringList& l) {
+    return l.join("\n").toStdString();
+}
+
+rtl::Currency c(const char* s) {
+    return *rtl::Currency::parse(QString::fromLatin1(s));
+}
+
+TEST(Rate, TheAmountsFollowTheChangedColumnAsWorkedByHand) {
+    struct {
+        const char* kolona;
+        const char* ukupno;
+        int n;
+        const char *rata, *zadnja, *ocekivanaRata, *ocekivanaZadnja;
+    } const slucajevi[] = {
+        {"UkupanIznos", "1000", 3, "0", "0", "333.33", "333.34"},
+        {"BrojRata", "100", 1, "0", "0", "100", "100"},
+        {"IznosRate", "1000", 3, "400", "0", "400", "200"},
+        {"IznosZadnjeRate", "1000", 4, "0", "100.01", "300", "100"},
+        {"IznosZadnjeRate", "500", 1, "0", "500", "500", "500"},
+        {"UkupanIznos", "1000", 0, "7", "8", "7", "8"}, // no count: nothing recalculated
+        {"BrojRata", "0", 3, "7", "8", "7", "8"},       // no total: nothing recalculated
+    };
+    for (const auto& s : slucajevi) {
+        const IznosiRata r =
+            IzracunajIznoseRata(QString::fromLatin1(s.kolona), {c(s.ukupno), s.n, c(s.rata), c(s.zadnja)});
+        EXPECT_EQ(r.IznosRate, c(s.ocekivanaRata)) << s.kolona << " " << s.ukupno;
+        EXPECT_EQ(r.IznosZadnjeRate, c(s.ocekivanaZadnja)) << s.kolona << " " << s.ukupno;
+    }
+    // The initialisation's correction: a rate of 250 of 1000 in 6 leaves -250, so 5 of 200.
+    const IznosiRata a = AzurirajIznoseRata("IznosRate", {c("1000"), 6, c("250"), c("0")});
+    EXPECT_EQ(a.BrojRata, 5);
+    EXPECT_EQ(a.IznosRate, c("200"));
+    EXPECT_EQ(a.IznosZadnjeRate, c("200"));
+}
+
+TEST(Rate, ThePlanCarriesADayPastTheMonthsEndAndDescribesEachInstalmentByItsYear) {
+    const auto plan = PlanRata(3, QDate(2025, 1, 31), 3, 10, c("333.33"), c("333.34"));
+    ASSERT_EQ(plan.size(), 3u);
+    EXPECT_EQ(plan[0].Datum, QDate(2025, 1, 31));
+    EXPECT_EQ(plan[1].Datum, QDate(2025, 5, 1));
+    EXPECT_EQ(plan[2].Datum, QDate(2025, 8, 1));
+    EXPECT_EQ(plan[0].DatumValute, QDate(2025, 2, 10));
+    EXPECT_EQ(plan[2].Iznos, c("333.34"));
+    EXPECT_EQ(plan[1].Opis, "2-2025");
+    const auto prijelaz = PlanRata(3, QDate(2025, 11, 15), 1, 0, c("1"), c("1"));
+    EXPECT_EQ(prijelaz[2].Opis, "3-2026");
+}
+
+TEST(Rate, TheCountOfACreditsInstalmentsFollowsTheMinimumAndTheMaximum) {
+    struct {
+        const char *ukupno, *min;
+        int maks, n;
+        const char *rata, *zadnja;
+    } const slucajevi[] = {{"1000", "150", 12, 6, "166.67", "166.65"},
+                           {"1000", "50", 12, 12, "83.33", "83.37"},
+                           {"100", "150", 12, 1, "100", "100"},
+                           {"1800", "150", 12, 12, "150", "150"},
+                           {"1800", "150", 10, 10, "180", "180"}};
+    for (const auto& s : slucajevi) {
+        const int n = BrojRataKredita(c(s.ukupno), c(s.min), s.maks);
+        EXPECT_EQ(n, s.n) << s.ukupno << "/" << s.min;
+        const IznosiRata r = IzracunajIznoseRata("UkupanIznos", {c(s.ukupno), n, {}, {}});
+        EXPECT_EQ(r.IznosRate, c(s.rata));
+        EXPECT_EQ(r.IznosZadnjeRate, c(s.zadnja));
+    }
+    EXPECT_EQ(OznakaRazdoblja(QDate(2025, 11, 1)), "11/2025");
+    EXPECT_EQ(PrethodniMjesec(QDate(2026, 1, 15)), std::make_pair(QDate(2025, 12, 1), QDate(2025, 12, 31)));
+}
+
+TEST(Planovi, TheExecutionOfAnAccountAsTheCasesWorkedByHand) {
+    struct {
+        const char *plan, *sd, *sp;
+        int postotak;
+        const char* ostalo;
+    } const slucajevi[] = {{"-1000", "805", "0", 80, "-1805"},  {"1000", "0", "800", 80, "200"},
+                           {"1000", "0", "1250", -125, "-250"}, {"0", "500", "0", 200, "-500"},
+                           {"1000", "0", "0", 0, "1000"},       {"0", "0", "0", 0, "0"}};
+    for (const auto& s : slucajevi) {
+        const IzvrsenjePlana v = IzracunajIzvrsenje(c(s.plan), c(s.sd), c(s.sp), 365, 365);
+        EXPECT_EQ(v.Postotak, s.postotak) << s.plan;
+        EXPECT_EQ(v.Ostalo, c(s.ostalo)) << s.plan;
+    }
+    EXPECT_EQ(IzracunajIzvrsenje(c("3000"), {}, {}, 30, 90).PeriodPlan, c("9000"));
+    EXPECT_EQ(IzracunajIzvrsenje(c("1000"), {}, {}, 364, 364).PeriodPlan, c("1000"));
+}
+
+class Evidencije : public FiksturaBilance {
+protected:
+    QString kvartalno, mjesecno, knjiga;
+
+    void SetUp() override {
+        FiksturaBilance::SetUp();
+        kvartalno = skalar("SELECT ID FROM FinancijskoPeriodiOtplate WHERE BrojMjeseciPerioda = 3 LIMIT 1");
+        mjesecno = skalar("SELECT ID FROM FinancijskoPeriodiOtplate WHERE BrojMjeseciPerioda = 1 LIMIT 1");
+        ado::TADOConnection& vlasnik = testsupport::connOwner();
+        knjiga =
+            vlasnik.ExecuteScalar("INSERT INTO PorezneKnjige (Naziv) VALUES ('IRA ugovori') RETURNING ID")
+                .toString();
+        vlasnik.Execute("UPDATE KontniPlan SET UgovoriDefDokumentFinancijskogZaduzenjaID = " + sql(tem) +
+                        ", KnjigaID = " + sql(knjiga) + " WHERE ID = " + sql(k91200));
+        ledger::knjizenje::UcitajPostavke(conn);
+        conn.Execute("UPDATE FinancijskoPostavke SET UgovoriDefPeriodOtplateID = " + sql(kvartalno) +
+                     ", UgovoriDefPocetakOtplateDana = NULL, UgovoriDefPocetakOtplateMjeseci = 1, "
+                     "UgovoriDefPocetakOtplateGodina = NULL, UgovoriDefPocetakOtplateOdPrvogDana = 1, "
+                     "UgovoriDefBrojDanaValute = 15, KreditiDefPeriodOtplateID = " +
+                     sql(mjesecno) +
+                     ", KreditiDefPocetakOtplateMjeseci = 1, KreditiDefPocetakOtplateOdPrvogDana = 1, "
+                     "KreditiDefBrojDanaValute = 10, KreditiMaksimalniBrojRata = 12, "
+                     "KreditiMinimalniIznosMjesecneRate "
+                     "= 150 WHERE UserID = (SELECT uid FROM sysusers WHERE name = session_user)");
+    }
+    static void unos(sales::TfrmSifarnik& f) { f.dbnCommand->Button(framework::nbInsert)->click(); }
+    static void spremi(sales::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
+};
+
+// A contract: its start a month after its date on the first, its amounts from the total and
+// the count, its plan on the first save, its refusal without a class; posted, each instalment
+// a voucher with the customer's debit item and the book row, the contract "K", and refused the
+// second time; its sheet printed.
+TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables) {
+    TfrmEvidencija f(nullptr, "Financijsko knjigovodstvo", TfrmEvidencija::Vrsta::Ugovori, ro);
+    f.RunCreate();
+    f.show();
+    unos(f);
+    ado::TDataSet& d = *f.qMain;
+    EXPECT_EQ(QUuid(d.FieldByName("PeriodOtplateID").AsString()), QUuid(kvartalno));
+    d.FieldByName("Naziv").SetAsString("Ugovor Alfa");
+    d.FieldByName("Oznaka").SetAsString("U-1");
+    d.FieldByName("KontoID").SetAsString(k91200);
+    d.FieldByName("KupacID").SetAsString(alfa);
+    d.FieldByName("UrBrojUgovora").SetAsString("2176-1");
+    d.FieldByName("Datum").SetValue(QDateTime(QDate(2026, 1, 20), QTime()));
+    EXPECT_EQ(d.FieldByName("DatumPocetkaOtplate").AsDateTime().date(), QDate(2026, 2, 1));
+    d.FieldByName("UkupanIznos").SetValue(1000.0);
+    d.FieldByName("BrojRata").SetValue(3);
+    EXPECT_EQ(d.FieldByName("IznosRate").AsCurrency(), c("333.33"));
+    EXPECT_EQ(d.FieldByName("IznosZadnjeRate").AsCurrency(), c("333.34"));
+    spremi(f);
+    EXPECT_EQ(dialogs.lastText(), "Morate upisati Klasu ugovora.");
+    ASSERT_NE(f.qMain->State(), ado::dsBrowse);
+    d.FieldByName("KlasaUgovora").SetAsString("400-01/26-01");
+    spremi(f);
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    const QString ugovor = d.FieldByName("ID").AsString();
+    QStringList plan;
+    for (f.qStavke->First(); !f.qStavke->Eof(); f.qStavke->Next())
+        plan << f.qStavke->FieldByName("Rata").AsString() + "|" +
+                    izvjestajitest::sql(
+                        f.qStavke->FieldByName("Datum").AsDateTime().date().toString("dd.MM.yyyy")) +
+                    "|" + f.qStavke->FieldByName("DatumValute").AsDateTime().date().toString("dd.MM.yyyy") +
+                    "|" + f.qStavke->FieldByName("Opis").AsString() + "|" +
+                    f.qStavke->FieldByName("Iznos").AsCurrency().toSqlString();
+    EXPECT_EQ(spoji(plan),
+              spoji({"1|'01.02.2026'|16.02.2026|1-2026|333.3300", "2|'01.05.2026'|16.05.2026|2-2026|333.3300",
+                     "3|'01.08.2026'|16.08.2026|3-2026|333.3400"}));
+
+    f.btnFinancijskoZaduzenje->click();
+    EXPECT_EQ(dialogs.lastText(), "Dokument je proknjižen u financijsko.");
+    EXPECT_EQ(skalar("SELECT string_agg(z.Broj || '|' || to_char(z.Datum, 'DD.MM.YYYY') || '|' || "
+                     "s.Dugovni::numeric(19,2) || '|' "
+                     "|| i.UkupanIznos::numeric(19,2) || '|' || to_char(i.DatumValute, 'DD.MM.YYYY'), ';' "
+                     "ORDER BY z.Datum) FROM "
+                     "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN "
+                     "FinancijskoIRA i ON "
+                     "i.StavkaID = s.ID WHERE z.MjestoTroskaID = " +
+                     sql(ugovor) + " AND s.KontoID = " + sql(k91200) +
+                     " AND s.PoslovniPartnerID = " + sql(alfa) + " AND i.KnjigaID = " + sql(knjiga)),
+              "5|01.02.2026|333.33|333.33|16.02.2026;6|01.05.2026|333.33|333.33|16.05.2026;7|01.08.2026|333."
+              "34|333.34|"
+              "16.08.2026");
+    EXPECT_EQ(skalar("SELECT count(*) FROM MjestaTroskaStavke WHERE ZaglavljeID = " + sql(ugovor) +
+                     " AND FinancijskoStavkaID IS NOT NULL"),
+              "3");
+    EXPECT_EQ(skalar("SELECT s.Oznaka FROM MjestaTroska m JOIN StatusiKnjizenja s ON s.ID = "
+                     "m.StatusKnjizenjaID WHERE m.ID = " +
+                     sql(ugovor)),
+              "K");
+    f.btnFinancijskoZaduzenje->click();
+    EXPECT_EQ(dialogs.lastText(), "Ovaj dokument je već proknjižen kroz financijsko poslovanje.");
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE MjestoTroskaID = " + sql(ugovor)), "3");
+
+    // A changed total keeps the plan once written.
+    d.Edit();
+    d.FieldByName("UkupanIznos").SetValue(1200.0);
+    spremi(f);
+    EXPECT_EQ(
+        skalar("SELECT sum(Iznos)::numeric(19,2) FROM MjestaTroskaStavke WHERE ZaglavljeID = " + sql(ugovor)),
+        "1000.00");
+
+    f.btnZaglavljaIspisi->click();
+    const QString html = procitaj();
+    EXPECT_TRUE(html.contains("<b>Naziv ugovora:</b></td><td>Ugovor Alfa</td>"));
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(r.contains("3.|01.08.2026.|3-2026|333,34|16.08.2026.")) << spoji(r);
+
+    // The overview of the period's contracts: the same sheet; a period without any, its message.
+    PregledUgovora pregled;
+    const QStringList svi = redovi(stranica(pregled, filteri()));
+    EXPECT_TRUE(svi.contains("1.|01.02.2026.|1-2026|333,33|16.02.2026.")) << spoji(svi);
+    ledger::izvjestaji::Filteri prazni = filteri();
+    prazni.Od = QDate(2027, 1, 1);
+    prazni.Do = QDate(2027, 12, 31);
+    EXPECT_THROW(ledger::izvjestaji::Pokreni(conn, pregled, prazni, nullptr), ado::EAbort);
+    EXPECT_EQ(dialogs.lastText(), "Ne postoje ugovori za tražene uvjete.");
+}
+
+TEST_F(Evidencije, AnAccountWithoutTheContractSettingsCannotBePosted) {
+    testsupport::connOwner().Execute("UPDATE KontniPlan SET KnjigaID = NULL WHERE ID = " + sql(k91200));
+    const QString ugovor =
+        id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, KupacID, KontoID) VALUES (" + sql(ro) +
+           ", 'Bez postavki', " + sql(alfa) + ", " + sql(k91200) + ")");
+    EXPECT_EQ(ProknjiziUgovor(conn, ugovor, ro), "U kontnom planu nisu definirane postavke za ugovore.");
+}
+
+// The credit users' codes: the customer's code and five digits; a code of another credit user
+// of the entity refused.
+TEST_F(Evidencije, ACreditUserTakesTheFirstFreeOrTheNextCodeOfItsCustomer) {
+    const QString k7 = "K7" + ro.left(4).toUpper();
+    conn.Execute("UPDATE PoslovniPartneri SET Oznaka = " + sql(k7) + " WHERE ID = " + sql(gama));
+    for (const char* n : {"00001", "00003"})
+        conn.Execute("INSERT INTO MjestaTroska (RadnaOrganizacijaID, KupacID, Oznaka, Naziv) VALUES (" +
+                     sql(ro) + ", " + sql(gama) + ", " + sql(k7 + n) + ", 'Korisnik')");
+    EXPECT_EQ(SljedecaOznakaKorisnika(conn, ro, gama, 1), k7 + "00002");
+    EXPECT_EQ(SljedecaOznakaKorisnika(conn, ro, gama, 2), k7 + "00004");
+    EXPECT_EQ(SljedecaOznakaKorisnika(conn, ro, beta, 2), "");
+    TfrmEvidencija f(nullptr, "Financijsko knjigovodstvo", TfrmEvidencija::Vrsta::KorisniciKredita, ro);
+    f.RunCreate();
+    f.show();
+    unos(f);
+    f.qMain->FieldByName("Naziv").SetAsString("Novi korisnik");
+    f.qMain->FieldByName("KupacID").SetAsString(gama);
+    EXPECT_EQ(f.qMain->FieldByName("Oznaka").AsString(), k7 + "00004");
+    f.qMain->FieldByName("Oznaka").SetAsString(k7 + "00001");
+    spremi(f);
+    EXPECT_EQ(dialogs.lastText(), "Ova oznaka već postoji, morate upisati drugu.");
+    f.qMain->FieldByName("Oznaka").SetAsString(k7 + "00002");
+    spremi(f);
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+}
+
+// Credits from the items of a credit account: 1.000,00 of Alfa's debtor Uprava over November
+// with a minimum of 150,00 in at most 12 are 6 instalments, the last of 166,65; written with
+// their plan once, refused the second time; recapped by customer and by month.
+TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped) {
+    conn.Execute("UPDATE MjestaTroska SET KupacID = " + sql(alfa) +
+                 ", OIB = '12345678903' WHERE ID = " + sql(uprava));
+    const QString z = temeljnica(tem, 70, "2026-11-12");
+    stavka(z, 1, k91200, alfa, uprava, "Kredit", "1000", "0");
+    stavka(z, 2, k97500, {}, {}, "Kredit", "0", "1000");
+    TfrmFinancijskoInicijalizacijaKredita f(nullptr, conn, ro);
+    f.RunCreate();
+    f.FormShow();
+    EXPECT_EQ(f.edtOznaka->text(), OznakaRazdoblja(PrethodniMjesec(QDate::currentDate()).first));
+    f.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 11, 1), QTime()));
+    f.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 11, 30), QTime()));
+    f.dtpNaDatum->SetDate(QDateTime(QDate(2026, 12, 5), QTime()));
+    ASSERT_TRUE(
+        f.Dokument.postavi(skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem))));
+    ASSERT_TRUE(f.Konto.postavi("91200"));
+    f.edtOznaka->setText("11/2026");
+    f.btnPrikazi->click();
+    ASSERT_EQ(f.grdMain->rowCount(), 1) << dialogs.lastText().toStdString();
+    QStringList red;
+    for (int i = 1; i < 8; ++i)
+        red << f.grdMain->item(0, i)->text();
+    EXPECT_EQ(red.join("|").toStdString(), "Uprava|1.000,00|6|166,67|166,65|Mjesečno|01.01.2027.");
+    // A rate typed too high for the count: one instalment fewer, evenly.
+    f.grdMain->item(0, 4)->setText("250,00");
+    EXPECT_EQ(f.grdMain->item(0, 3)->text(), "5");
+    EXPECT_EQ(f.grdMain->item(0, 4)->text(), "200,00");
+    f.grdMain->item(0, 3)->setText("6");
+    EXPECT_EQ(f.grdMain->item(0, 5)->text(), "166,65");
+    f.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.lastText(), "Obavljena je automatska inicijalizacija 1 kredita.");
+    const QString kredit =
+        skalar("SELECT ID FROM FinancijskoKreditiZaglavlja WHERE RadnaOrganizacijaID = " + sql(ro));
+    EXPECT_EQ(skalar("SELECT Naziv FROM FinancijskoKreditiZaglavlja WHERE ID = " + sql(kredit)),
+              "Kredit " + skalar("SELECT left(Naziv1, 40) FROM PoslovniPartneri WHERE ID = " + sql(alfa)) +
+                  " - Uprava - 11/2026");
+    EXPECT_EQ(skalar("SELECT string_agg(Rata || '|' || to_char(Datum, 'DD.MM.YYYY') || '|' || "
+                     "to_char(DatumValute, 'DD.MM.YYYY') "
+                     "|| '|' || Iznos::numeric(19,2) || '|' || Opis, ';' ORDER BY Rata) FROM "
+                     "FinancijskoKreditiStavke WHERE "
+                     "ZaglavljeID = " +
+                     sql(kredit)),
+              "1|01.01.2027|11.01.2027|166.67|1-2027;2|01.02.2027|11.02.2027|166.67|2-2027;3|01.03.2027|11."
+              "03.2027|166.67|3-"
+              "2027;4|01.04.2027|11.04.2027|166.67|4-2027;5|01.05.2027|11.05.2027|166.67|5-2027;6|01.06.2027|"
+              "11.06.2027|"
+              "166.65|6-2027");
+    f.btnPrikazi->click();
+    f.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.lastText(), "Nije inicijaliziran niti jedan kredit.");
+    EXPECT_EQ(
+        skalar("SELECT count(*) FROM FinancijskoKreditiZaglavlja WHERE RadnaOrganizacijaID = " + sql(ro)),
+        "1");
+
+    // The recaps over December 2026, the month of the credit's date.
+    auto rekapitulacija = [&](bool mjeseci, bool detaljno) {
+        TfrmFinancijskoIspisKrediti r(nullptr, mjeseci);
+        r.RunCreate();
+        r.FormShow();
+        r.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 12, 1), QTime()));
+        r.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+        if (r.cbAnalizaPoDuznicima->isChecked() != detaljno)
+            r.cbAnalizaPoDuznicima->click();
+        r.btnPrikazi->click();
+        return redovi(procitaj());
+    };
+    EXPECT_TRUE(rekapitulacija(false, false).contains("Ukupno za sve kupce:|1.000,00"));
+    const QStringList poMjesecima = rekapitulacija(true, false);
+    EXPECT_TRUE(poMjesecima.contains("Mjesec: 1./2027.|166,67")) << spoji(poMjesecima);
+    EXPECT_TRUE(poMjesecima.contains("Mjesec: 6./2027.|166,65"));
+    EXPECT_TRUE(poMjesecima.contains("Ukupno za sve mjesece:|1.000,00"));
+    const QStringList poDuznicima = rekapitulacija(false, true);
+    EXPECT_TRUE(poDuznicima.contains("Uprava|12345678903|05.12.2026.|1.000,00|1|01.01.2027.|166,67"))
+        << spoji(poDuznicima);
+    EXPECT_TRUE(poDuznicima.contains("||||6|01.06.2027.|166,65"));
+}
+
+// A plan: the next number and the year of today, refused for a duplicate number in its year and
+// a year outside its period, copied with its items under the next number, and analysed over
+// 2026 against the fixture's bookings.
+TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
+    TfrmFinancijskoPlanProracun f(nullptr, "Financijsko knjigovodstvo", ro);
+    f.RunCreate();
+    f.show();
+    unos(f);
+    ado::TDataSet& d = *f.qMain;
+    EXPECT_EQ(d.FieldByName("Proracun").AsInteger(), 1);
+    EXPECT_EQ(d.FieldByName("Godina").AsString(), QString::number(QDate::currentDate().year()));
+    d.FieldByName("Naziv").SetAsString("Plan 2026");
+    d.FieldByName("Godina").SetAsString("2025");
+    d.FieldByName("OdDatuma").SetValue(QDateTime(QDate(2026, 1, 1), QTime()));
+    d.FieldByName("DoDatuma").SetValue(QDateTime(QDate(2026, 12, 31), QTime()));
+    spremi(f);
+    EXPECT_EQ(dialogs.lastText(), "Godina je izvan perioda.");
+    d.FieldByName("Godina").SetAsString("2026");
+    spremi(f);
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    const QString plan = d.FieldByName("ID").AsString();
+    for (const auto& [konto, dug, pot] : {std::tuple{k97500, 0.0, 2000.0}, std::tuple{k94000, 500.0, 0.0}}) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName("KontoID").SetAsString(konto);
+        f.qStavke->FieldByName("Dugovni").SetValue(dug);
+        f.qStavke->FieldByName("Potrazni").SetValue(pot);
+        framework::Guard([&] { f.qStavke->Post(); });
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+    EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2026", 1, {}, {}}), "Već postoji zaglavlje s tim brojem.");
+    EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2027", 1, {}, {}}), "");
+    EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "26", 2, {}, {}}), "Neispravan unos godine.");
+    EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2026", 2, QDate(2026, 2, 1), QDate(2026, 1, 1)}),
+              "Neispravan unos datuma.");
+    EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2024", 2, QDate(2023, 7, 1), QDate(2024, 6, 30)}), "");
+    EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2023", 2, {}, QDate(2024, 12, 31)}), "");
+    EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2025", 2, {}, QDate(2024, 12, 31)}), "Godina je izvan perioda.");
+
+    f.btnStavkeMenuUnosi->click();
+    const QString kopija = f.qMain->FieldByName("ID").AsString();
+    EXPECT_NE(kopija, plan);
+    EXPECT_EQ(f.qMain->FieldByName("Proracun").AsInteger(), 2);
+    EXPECT_EQ(
+        skalar("SELECT string_agg(k.Konto || '|' || s.Dugovni::numeric(19,2) || '|' || "
+               "s.Potrazni::numeric(19,2), ';' "
+               "ORDER BY k.Konto) FROM FinancijskoPlanStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+               "s.ZaglavljeID = " +
+               sql(kopija)),
+        "94000|500.00|0.00;97500|0.00|2000.00");
+
+    f.qMain->Locate("ID", plan, {});
+    f.btnZaglavljaIspisi->click();
+    const QStringList ispis = redovi(procitaj());
+    EXPECT_TRUE(ispis.contains("|2.000,00|500,00") || ispis.contains("|500,00|2.000,00")) << spoji(ispis);
+    EXPECT_TRUE(ispis.contains("|Saldo: 1.500,00")) << spoji(ispis);
+
+    // The analysis over the plan's whole year: the period plan is the plan.
+    //  94000: booked 650,00 debit, plan -500,00: 130%, rest -1.150,00.
+    //  97500: booked 1.750,00 credit, plan 2.000,00: 87%, rest 250,00.
+    //  91000: balance 1.150,00 debit, no plan: 200%, rest -1.150,00.
+    TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana a(nullptr);
+    a.RunCreate();
+    a.FormShow();
+    EXPECT_EQ(a.windowTitle(), "Analiza izvrsenja financijskog plana");
+    a.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    a.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    ASSERT_TRUE(a.Plan.postavi("1"));
+    a.btnPrikazi->click();
+    const QStringList r = redovi(procitaj());
+    EXPECT_TRUE(r.contains("91000|Žiro račun|1.900,00|750,00|1.150,00|0,00|0,00|200%|-1.150,00")) << spoji(r);
+    EXPECT_TRUE(r.contains("94000|Troškovi|650,00|0,00|650,00|-500,00|-500,00|130%|-1.150,00")) << spoji(r);
+    EXPECT_TRUE(r.contains("97500|Prihodi|0,00|1.750,00|1.750,00|2.000,00|2.000,00|87%|250,00")) << spoji(r);
+    // Only the planned accounts: the two rows, the sums of every account all the same.
+    a.cbPrikazSamoKontaIzFinPlana->click();
+    a.btnPrikazi->click();
+    QStringList konta;
+    for (const QString& x : redovi(procitaj()))
+        if (x.section('|', 0, 0).size() == 5)
+            konta << x.section('|', 0, 0);
+    EXPECT_EQ(spoji(konta), spoji({"94000", "97500"}));
+}
+
+} // namespace
+
+namespace {
+
+// The non-profit twins on a small ledger of their own: a plan of 1.000,00 on the credit side of
+// fees and 1.000,00 on the debit side of rent, entered on the non-profit plan's form; 800,00
+// of fees and 1.250,00 of rent booked in 2026.
+//   N1111 (no plan): 800,00 / 1.250,00, balance 450,00, empty plan cells
+//   N3211: credit 800,00 against 1.000,00 planned: 80, rest 200,00
+//   N4244: debit 1.250,00 against 1.000,00 planned: -125, rest -250,00
+TEST_F(Evidencije, TheNonProfitPlanIsEnteredAndItsExecutionAnalysedAsItsTwinDoes) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    // The non-profit ledger's rights, as the users screen gives them.
+    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(izvjestajitest::knjigovoda().ime, "Neprofitno knjigovodstvo",
+                                             QString::fromLatin1(pravo));
+    QString nk[3];
+    const char* const konta[][2] = {{"N1111", "Blagajna"}, {"N3211", "Članarine"}, {"N4244", "Najam"}};
+    for (int i = 0; i < 3; ++i) {
+        vlasnik.Execute(
+            QStringLiteral(
+                "DELETE FROM NeprofitnoPlanStavke WHERE KontoID IN (SELECT ID FROM NeprofitnoKontniPlan "
+                "WHERE Konto = '%1'); DELETE FROM NeprofitnoStavke WHERE KontoID IN (SELECT ID FROM "
+                "NeprofitnoKontniPlan WHERE Konto = '%1'); DELETE FROM NeprofitnoKontniPlan WHERE Konto "
+                "= '%1'")
+                .arg(QString::fromLatin1(konta[i][0])));
+        nk[i] = vlasnik
+                    .ExecuteScalar("INSERT INTO NeprofitnoKontniPlan (Konto, Naziv) VALUES (" +
+                                   sql(QString::fromLatin1(konta[i][0])) + ", " +
+                                   sql(QString::fromUtf8(konta[i][1])) + ") RETURNING ID")
+                    .toString();
+    }
+    const QString dok =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv) VALUES ('Temeljnica plana') RETURNING ID")
+            .toString();
+    int broj = 0;
+    for (const auto& [dug, pot, iznos] : {std::tuple{0, 1, "800"}, std::tuple{2, 0, "1250"}}) {
+        const QString z = id("INSERT INTO NeprofitnoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                             "Datum, Broj) VALUES (" +
+                             sql(ro) + ", " + sql(dok) + ", '2026-03-01', " + QString::number(++broj) + ")");
+        conn.Execute(
+            "INSERT INTO NeprofitnoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+            sql(z) + ", 1, " + sql(nk[dug]) + ", " + iznos + ", 0), (" + sql(z) + ", 2, " + sql(nk[pot]) +
+            ", 0, " + iznos + ")");
+    }
+    TfrmFinancijskoPlanProracun f(nullptr, "Neprofitno knjigovodstvo", ro, ledger::Neprofitno());
+    f.RunCreate();
+    f.show();
+    unos(f);
+    f.qMain->FieldByName("Naziv").SetAsString("Plan udruge");
+    f.qMain->FieldByName("Godina").SetAsString("2026");
+    f.qMain->FieldByName("OdDatuma").SetValue(QDateTime(QDate(2026, 1, 1), QTime()));
+    f.qMain->FieldByName("DoDatuma").SetValue(QDateTime(QDate(2026, 12, 31), QTime()));
+    spremi(f);
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    for (const auto& [konto, dug, pot] : {std::tuple{nk[1], 0.0, 1000.0}, std::tuple{nk[2], 1000.0, 0.0}}) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName("KontoID").SetAsString(konto);
+        f.qStavke->FieldByName("Dugovni").SetValue(dug);
+        f.qStavke->FieldByName("Potrazni").SetValue(pot);
+        framework::Guard([&] { f.qStavke->Post(); });
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+    TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana a(nullptr);
+    a.RunCreate();
+    a.FormShow();
+    a.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    a.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    a.NapuniPlanove();
+    a.btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "Niste odabrali naziv plana.");
+    ASSERT_TRUE(a.Plan.postavi("Plan udruge"));
+    a.btnPrikazi->click();
+    QStringList r;
+    for (const QString& x : redovi(procitaj()))
+        if (x.startsWith("N") && x.section('|', 0, 0).size() == 5)
+            r << x;
+    EXPECT_EQ(spoji(r), spoji({"N1111|Blagajna|800,00|1.250,00|450,00||||",
+                               "N3211|Članarine|0,00|800,00|800,00|1.000,00|1.000,00|80|200,00",
+                               "N4244|Najam|1.250,00|0,00|1.250,00|1.000,00|1.000,00|-125|-250,00"}));
+    a.rbPrikazPotraznihIznosa->click();
+    a.btnPrikazi->click();
+    r.clear();
+    for (const QString& x : redovi(procitaj()))
+        if (x.startsWith("N4244"))
+            r << x;
+    EXPECT_EQ(spoji(r), spoji({"N4244|Najam|1.250,00|0,00|1.250,00||||"}));
+}
+
+} // namespace
