@@ -103,12 +103,12 @@ bool ucitajPravilaIRA(ado::TADOConnection& conn, PravilaIRA& p) {
 // The amounts of one invoice, read for the whole run at once: the total, the net per revenue
 // account (empty: goods without their own), the gross per VAT rate and the 0 % gross of purposes
 // not subject to tax ("P") and taxable at zero ("O").
-struct NetoIRA {
+struct NetoPoKontu {
     QString KontoID, Vrsta, Iznos;
 };
 struct IznosiIRA {
     QString Ukupno = QStringLiteral("0");
-    QList<NetoIRA> NetoIRA;
+    QList<NetoPoKontu> NetoIRA;
     QHash<QString, QString> Bruto;
 };
 
@@ -355,7 +355,7 @@ int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funk
         prva.PoslovniPartnerID = partner;
         prva.MjestoTroskaID = poljeIRA(q, "MjestoTroskaID");
         t.Stavke.push_back(prva);
-        for (const NetoIRA& n : iz.NetoIRA) {
+        for (const NetoPoKontu& n : iz.NetoIRA) {
             if (nulaIRA(n.Iznos))
                 continue;
             PraviloIRA prihod = pravila.Prihod;
