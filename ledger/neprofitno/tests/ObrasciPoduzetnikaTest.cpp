@@ -307,6 +307,37 @@ TEST_F(ObrasciPoduzetnika, TsiPodIsFilledFromItsPeriodsOpeningAndInvestments) {
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
+// An account mapped elsewhere while the dialog shows it as free: "Dodaj" says so, writes nothing
+// and keeps the other mapping.
+TEST_F(ObrasciPoduzetnika, AddingAnAccountMappedMeanwhileIsRefused) {
+    auto g = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacGFIPOD");
+    ASSERT_TRUE(g);
+    g->FormShow();
+    g->edtGodina->setText(QStringLiteral("2025"));
+    bool prikazan = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfrmNeprofitnoIspisObrazacKonta&>(d);
+        dlg.FormShow();
+        prikazan = true;
+        ASSERT_EQ(dlg.grdKonta->rowCount(), 1); // 1111
+        const int k = dlg.leKonto->findText("4241", Qt::MatchStartsWith);
+        ASSERT_GE(k, 0);
+        dlg.leKonto->setCurrentIndex(k);
+        dlg.cbDugovni->setChecked(true);
+        // Another dialog maps 4241 to 124 first.
+        mapiraj(ObrazacGFIPOD(), "124", "4241", true, false, false);
+        seam.clear();
+        dlg.btnDodaj->click();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Odabrani konto više nije slobodan."));
+        EXPECT_EQ(dlg.grdKonta->rowCount(), 1);
+    });
+    g->KontaAOPClick(51);
+    EXPECT_TRUE(prikazan);
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT AopOznakaGodisnja FROM NeprofitnoKontniPlan WHERE Konto = '4241'"),
+        "124");
+}
+
 // The mapping dialogs: the position's digits in the caption, the period of the free accounts'
 // sums, and a removal that clears the method GFI-POD and TSI-POD share.
 TEST_F(ObrasciPoduzetnika, TheMappingDialogsShareTheirMethodBetweenTheTwoForms) {
