@@ -504,7 +504,9 @@ void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
         else if (izvor == QLatin1String("Kontakt"))
             v = t("ImeKontakta") + QLatin1Char(' ') + t("PrezimeKontakta");
         else if (izvor == QLatin1String("TelefonKontakta") || izvor == QLatin1String("Telefax"))
-            v = bezZnakova(t(p.izvor));
+            // The NPF forms write the telephones without blanks, "/" and "-"; GFI-POD and TSI-POD
+            // take them as the entity has them.
+            v = Opis.slovniStupci ? t(p.izvor) : bezZnakova(t(p.izvor));
         else if (izvor == QLatin1String("Mjesto"))
             v = Edit(QStringLiteral("edtMjesto")) ? Edit(QStringLiteral("edtMjesto"))->text() : QString();
         else if (izvor == QLatin1String("Danas"))

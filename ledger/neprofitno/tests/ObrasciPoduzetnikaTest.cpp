@@ -338,6 +338,36 @@ TEST_F(ObrasciPoduzetnika, AddingAnAccountMappedMeanwhileIsRefused) {
         "124");
 }
 
+// The contact telephone as the entity has it: GFI-POD and TSI-POD show and print it unchanged
+// (at every load of GFI-POD too), where the NPF forms write it without blanks, "/" and "-".
+TEST_F(ObrasciPoduzetnika, TheContactTelephoneIsTakenAsTheEntityHasIt) {
+    vlasnik().Execute("UPDATE RadneOrganizacije SET TelefonKontaktOsobeKnjigovodstvo = '01/234-567 8' "
+                      "WHERE ID = " +
+                      kljuc(ro));
+    auto g = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacGFIPOD");
+    ASSERT_TRUE(g);
+    g->FormShow();
+    EXPECT_EQ(g->Edit("edtTelefonZaKontakt")->text(), "01/234-567 8");
+    g->edtGodina->setText(QStringLiteral("2025"));
+    g->btnUcitaj->click();
+    EXPECT_EQ(g->Edit("edtTelefonZaKontakt")->text(), "01/234-567 8");
+    seam.clear();
+    g->btnPrikazi->click();
+    ASSERT_FALSE(seam.shown().empty());
+    EXPECT_FALSE(seam.shown().front().text.contains("Telefon"));
+    EXPECT_TRUE(Stranica().contains("01/234-567 8"));
+
+    auto t = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacTSIPOD");
+    ASSERT_TRUE(t);
+    t->FormShow();
+    EXPECT_EQ(t->Edit("edtTelefonZaKontakt")->text(), "01/234-567 8");
+
+    auto n = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacPRRASNPF");
+    ASSERT_TRUE(n);
+    n->FormShow();
+    EXPECT_EQ(n->Edit("edtTelefonZaKontakt")->text(), "012345678");
+}
+
 // The mapping dialogs: the position's digits in the caption, the period of the free accounts'
 // sums, and a removal that clears the method GFI-POD and TSI-POD share.
 TEST_F(ObrasciPoduzetnika, TheMappingDialogsShareTheirMethodBetweenTheTwoForms) {
