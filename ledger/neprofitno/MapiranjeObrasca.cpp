@@ -76,14 +76,17 @@ QString MapiranjeObrasca::Dodaj(const QString& kontoID, bool dugovni, bool potra
         return p;
     if (kontoID.isEmpty())
         return QStringLiteral("Niste odabrali konto.");
-    // Only a free account takes the position: a code typed for another account writes nothing.
-    framework::Izvrsi(
+    // Only a free account takes the position: a code typed for another account writes nothing,
+    // and an account mapped meanwhile (another dialog, another user) is not reported as added.
+    const int upisano = framework::Izvrsi(
         conn_,
         "UPDATE NeprofitnoKontniPlan SET " + QString::fromLatin1(o_.stupacAop) + " = :Oznaka, " +
             QString::fromLatin1(o_.dugovni) + " = :D, " + QString::fromLatin1(o_.potrazni) + " = :P, " +
             QString::fromLatin1(o_.saldo) + " = :S WHERE ID = CAST(:ID AS uuid) AND coalesce(" +
             QString::fromLatin1(o_.stupacAop) + "::text, '') = ''",
         {{"Oznaka", oznaka_}, {"D", int(dugovni)}, {"P", int(potrazni)}, {"S", int(saldo)}, {"ID", kontoID}});
+    if (upisano == 0)
+        return QStringLiteral("Odabrani konto više nije slobodan.");
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -27,6 +28,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -504,7 +507,9 @@ void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
         else if (izvor == QLatin1String("Kontakt"))
             v = t("ImeKontakta") + QLatin1Char(' ') + t("PrezimeKontakta");
         else if (izvor == QLatin1String("TelefonKontakta") || izvor == QLatin1String("Telefax"))
-            v = bezZnakova(t(p.izvor));
+            // The NPF forms write the telephones without blanks, "/" and "-"; GFI-POD and TSI-POD
+            // take them as the entity has them.
+            v = Opis.slovniStupci ? t(p.izvor) : bezZnakova(t(p.izvor));
         else if (izvor == QLatin1String("Mjesto"))
             v = Edit(QStringLiteral("edtMjesto")) ? Edit(QStringLiteral("edtMjesto"))->text() : QString();
         else if (izvor == QLatin1String("Danas"))
@@ -640,13 +645,27 @@ void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
         return;
     btnUcitaj->setEnabled(false);
     framework::HourglassCursor();
+    // The load's progress window ("Generiranje izvještaja") over the positions, owned by the main
+    // window; its cancel button is not consulted. The fill reads all positions of a column at once,
+    // so the bar reaches its end when they are written.
+    QWidget* glavni =
+        framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr;
+    QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(glavni);
+    napredak->Progress->setRange(1, int(Opis.pozicije.size()));
+    napredak->Progress->setValue(1);
+    napredak->btnOdustani->setEnabled(false);
+    napredak->show();
+    napredak->repaint();
     struct Vrati {
         QPushButton* gumb;
+        QPointer<framework::TfrmProgress>& napredak;
         ~Vrati() {
+            if (napredak)
+                napredak->close();
             framework::NormalCursor();
             gumb->setEnabled(true);
         }
-    } vrati{btnUcitaj};
+    } vrati{btnUcitaj, napredak};
     if (Opis.provjeraIIndeksi)
         ObrisiPodatke();
     if (Opis.podaciPriUcitavanju)
@@ -657,6 +676,8 @@ void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
                    Rasponi(Opis, godina, cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
                    !cbStupac4 || cbStupac4->isChecked());
     PostaviIznose(i);
+    if (napredak)
+        napredak->Progress->setValue(napredak->Progress->maximum());
 }
 
 void TfrmNeprofitnoIspisObrazac::btnPreracunajClick() {

@@ -26,14 +26,17 @@
 //   06 07 200 | 300 (200,40 and 300,60 cut); 10 18 100 | 150; 11 " " | " "; 26 1100 (the opening
 //   voucher) | 851; 21 " " | " "; 29 6 | 6; 41 0 | 400 (the 50,00 of 1 January left out);
 //   43 0 | 30; 42 0 | 30 (43 added); 38 " " | 430; 30b 2, 31b 11.
+#include "framework/TfrmProgress.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
 #include "ledger/neprofitno/tests/NeprofitniObrazac.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -305,6 +308,106 @@ TEST_F(ObrasciPoduzetnika, TsiPodIsFilledFromItsPeriodsOpeningAndInvestments) {
           "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; a) nadnice i plaće (neto)"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// The progress windows shown while the test runs: their captions and the ends of their bars.
+class PrikazaniNapredak : public QObject {
+public:
+    std::vector<std::pair<QString, int>> prozori;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* p = dynamic_cast<framework::TfrmProgress*>(o))
+                prozori.emplace_back(p->windowTitle(), p->Progress->maximum());
+        return false;
+    }
+};
+
+// The load shows the progress window over the form's positions and closes it at its end; a
+// refused year shows none.
+TEST_F(ObrasciPoduzetnika, TheLoadShowsItsProgressWindowAndClosesIt) {
+    auto g = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacGFIPOD");
+    auto t = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacTSIPOD");
+    ASSERT_TRUE(g && t);
+    g->FormShow();
+    t->FormShow();
+    PrikazaniNapredak n;
+    qApp->installEventFilter(&n);
+    g->edtGodina->setText(QStringLiteral("1999"));
+    g->btnUcitaj->click();
+    g->edtGodina->setText(QStringLiteral("2025"));
+    g->btnUcitaj->click();
+    t->edtGodina->setText(QStringLiteral("2025"));
+    t->edtDatumDoGodina->setText(QStringLiteral("2025"));
+    t->btnUcitaj->click();
+    qApp->removeEventFilter(&n);
+    const std::vector<std::pair<QString, int>> ocekivani{{QString::fromUtf8("Generiranje izvještaja"), 181},
+                                                         {QString::fromUtf8("Generiranje izvještaja"), 45}};
+    EXPECT_EQ(n.prozori, ocekivani);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<framework::TfrmProgress*>(w) && w->isVisible());
+    EXPECT_EQ(g->Edit("edtAOP015c")->text(), "405");
+    EXPECT_TRUE(g->btnUcitaj->isEnabled());
+}
+
+// An account mapped elsewhere while the dialog shows it as free: "Dodaj" says so, writes nothing
+// and keeps the other mapping.
+TEST_F(ObrasciPoduzetnika, AddingAnAccountMappedMeanwhileIsRefused) {
+    auto g = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacGFIPOD");
+    ASSERT_TRUE(g);
+    g->FormShow();
+    g->edtGodina->setText(QStringLiteral("2025"));
+    bool prikazan = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfrmNeprofitnoIspisObrazacKonta&>(d);
+        dlg.FormShow();
+        prikazan = true;
+        ASSERT_EQ(dlg.grdKonta->rowCount(), 1); // 1111
+        const int k = dlg.leKonto->findText("4241", Qt::MatchStartsWith);
+        ASSERT_GE(k, 0);
+        dlg.leKonto->setCurrentIndex(k);
+        dlg.cbDugovni->setChecked(true);
+        // Another dialog maps 4241 to 124 first.
+        mapiraj(ObrazacGFIPOD(), "124", "4241", true, false, false);
+        seam.clear();
+        dlg.btnDodaj->click();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Odabrani konto više nije slobodan."));
+        EXPECT_EQ(dlg.grdKonta->rowCount(), 1);
+    });
+    g->KontaAOPClick(51);
+    EXPECT_TRUE(prikazan);
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT AopOznakaGodisnja FROM NeprofitnoKontniPlan WHERE Konto = '4241'"),
+        "124");
+}
+
+// The contact telephone as the entity has it: GFI-POD and TSI-POD show and print it unchanged
+// (at every load of GFI-POD too), where the NPF forms write it without blanks, "/" and "-".
+TEST_F(ObrasciPoduzetnika, TheContactTelephoneIsTakenAsTheEntityHasIt) {
+    vlasnik().Execute("UPDATE RadneOrganizacije SET TelefonKontaktOsobeKnjigovodstvo = '01/234-567 8' "
+                      "WHERE ID = " +
+                      kljuc(ro));
+    auto g = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacGFIPOD");
+    ASSERT_TRUE(g);
+    g->FormShow();
+    EXPECT_EQ(g->Edit("edtTelefonZaKontakt")->text(), "01/234-567 8");
+    g->edtGodina->setText(QStringLiteral("2025"));
+    g->btnUcitaj->click();
+    EXPECT_EQ(g->Edit("edtTelefonZaKontakt")->text(), "01/234-567 8");
+    seam.clear();
+    g->btnPrikazi->click();
+    ASSERT_FALSE(seam.shown().empty());
+    EXPECT_FALSE(seam.shown().front().text.contains("Telefon"));
+    EXPECT_TRUE(Stranica().contains("01/234-567 8"));
+
+    auto t = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacTSIPOD");
+    ASSERT_TRUE(t);
+    t->FormShow();
+    EXPECT_EQ(t->Edit("edtTelefonZaKontakt")->text(), "01/234-567 8");
+
+    auto n = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacPRRASNPF");
+    ASSERT_TRUE(n);
+    n->FormShow();
+    EXPECT_EQ(n->Edit("edtTelefonZaKontakt")->text(), "012345678");
 }
 
 // The mapping dialogs: the position's digits in the caption, the period of the free accounts'
