@@ -602,8 +602,7 @@ void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
     const QString stavka = Kljuc(grdUnos);
     if (z.isEmpty() || stavka.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
         return;
-    calc_.ObrisiStavku(z, stavka);
-    if (!calc_.Izracunaj(AktivniObracunID(), z))
+    if (!calc_.ObrisiStavkuIIzracunaj(AktivniObracunID(), z, stavka))
         framework::ShowMessage(calc_.Greska());
     Unos();
 }
@@ -1075,8 +1074,7 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(promjena);
         return;
     }
-    calc_.DodajStavku(z, vrsta, iznos, podaci);
-    if (!calc_.Izracunaj(AktivniObracunID(), z)) {
+    if (!calc_.DodajStavkuIIzracunaj(AktivniObracunID(), z, vrsta, iznos, podaci)) {
         framework::ShowMessage(calc_.Greska());
         return;
     }
