@@ -725,6 +725,10 @@ void TfrmPlaceObracunNovaForma::tsUnosExit() {
         " AND coalesce(Z.SatiUkupno, 0) = 0 AND coalesce(Z.NetoUkupno, 0) = 0 AND "
         "coalesce(Z.BrutoUkupno, 0) = 0 AND coalesce(Z.IznosNaknada, 0) = 0 ORDER BY D.Prezime, D.Ime");
     q.Open();
+    // Dropping a payroll is a delete of the review: without the right "Brisanje" they stay.
+    if (!q.Eof() && !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                                 QStringLiteral("Brisanje"), true))
+        return;
     QStringList imena;
     for (; !q.Eof(); q.Next())
         if (calc_.ObrisiDjelatnika(run, q.Fields(0).AsString()))

@@ -1389,6 +1389,14 @@ TEST_F(PlaceTest, LeavingTheEntryDropsThePayrollsWithoutAmounts) {
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
     EXPECT_EQ(f.grdPregled->rowCount(), 3);
     EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    // Nor are the empty payrolls dropped when the entry is left: the right's message, all three stay.
+    const auto poruke = seam.shown().size();
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(seam.shown().size(), poruke + 1);
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
+              "3");
+    f.pcMain->setCurrentIndex(2);
     testsupport::dajPravoModula(QStringLiteral("Plaće"), QStringLiteral("Brisanje"));
 
     // A locked run keeps its empty payrolls when the entry is left.
