@@ -291,15 +291,17 @@ int ObracunPlace::ObrisiPrazneStavke(const QString& obracunID, const QString& za
     if (prazne == 0)
         return 0;
     greska_.clear();
+    // The lines the database deleted: without the right "Brisanje" it deletes none.
+    int obrisane = 0;
     return UTransakciji(obracunID, zaglavljeID,
                         [&] {
-                            conn_.Execute("DELETE FROM PlacaStavke WHERE " + uvjet);
+                            obrisane = conn_.Execute("DELETE FROM PlacaStavke WHERE " + uvjet);
                             conn_.ExecuteScalar("SELECT PlacaIzracunajObracun(" +
                                                 funkcije::GuidLiteral(obracunID) + ", " +
                                                 funkcije::GuidLiteral(zaglavljeID) + ")");
                             return true;
                         })
-               ? prazne
+               ? obrisane
                : -1;
 }
 

@@ -70,7 +70,8 @@ public:
     // the number of lines made.
     int StornoAkontacije(const QString& zaglavljeID, const QString& akontacijaID);
     // Deletes the payroll's lines whose hours, net and gross are all 0 and calculates it again;
-    // the number of lines deleted, -1 with Greska() when the run refuses.
+    // the number of lines the database deleted (none without the right "Brisanje"), -1 with
+    // Greska() when the run refuses.
     int ObrisiPrazneStavke(const QString& obracunID, const QString& zaglavljeID);
     // Deletes a line of the payroll (the caller calculates the payroll again).
     bool ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID);

@@ -1232,6 +1232,42 @@ TEST_F(PlaceTest, ALineAddedOrDeletedWhileAnotherUserHoldsTheRunChangesNothing) 
     EXPECT_EQ(f.grdUnos->rowCount(), 2);
 }
 
+// Without the right "Brisanje" the empty line of a payroll is kept when the entry moves on, and
+// the window does not say it is deleted.
+TEST_F(PlaceTest, WithoutTheRightToDeleteAnEmptyLineIsKeptAndNotReportedDeleted) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Prazna stavka d.o.o.", "Ilica 23", "52038617404");
+    zaposli(ro, "Anić");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    for (const char* iznos : {"1.500,00", "0,00"}) {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+    }
+    ASSERT_EQ(f.grdUnos->rowCount(), 2);
+    const QString korisnik = referent().ExecuteScalar("SELECT session_user").toString();
+    testsupport::connOwner().Execute("UPDATE PravaModuli SET Brisanje = 0 WHERE ModulID = (SELECT ID FROM "
+                                     "Moduli WHERE Naziv = 'Plaće') AND "
+                                     "UserID = (SELECT uid FROM sysusers WHERE login = '" +
+                                     korisnik + "')");
+    const auto prije = seam.shown().size();
+    f.btnUnosIduci->click();
+    QStringList poruke;
+    for (auto i = prije; i < seam.shown().size(); ++i)
+        poruke << seam.shown().at(i).text;
+    EXPECT_EQ(poruke, QStringList{"Upisali ste podatke za zadnjeg djelatnika."});
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = "
+                                 "S.ZaglavljeID WHERE Z.RadnaOrganizacijaID = '" +
+                                     ro + "'"),
+              "2");
+    testsupport::dajPravoModula(QStringLiteral("Plaće"), QStringLiteral("Brisanje"));
+}
+
 namespace {
 
 // The titles and first texts of the windows shown while the test watches (the progress windows
