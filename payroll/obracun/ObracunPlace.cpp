@@ -291,15 +291,17 @@ int ObracunPlace::ObrisiPrazneStavke(const QString& obracunID, const QString& za
     if (prazne == 0)
         return 0;
     greska_.clear();
+    // The lines the database deleted: without the right "Brisanje" it deletes none.
+    int obrisane = 0;
     return UTransakciji(obracunID, zaglavljeID,
                         [&] {
-                            conn_.Execute("DELETE FROM PlacaStavke WHERE " + uvjet);
+                            obrisane = conn_.Execute("DELETE FROM PlacaStavke WHERE " + uvjet);
                             conn_.ExecuteScalar("SELECT PlacaIzracunajObracun(" +
                                                 funkcije::GuidLiteral(obracunID) + ", " +
                                                 funkcije::GuidLiteral(zaglavljeID) + ")");
                             return true;
                         })
-               ? prazne
+               ? obrisane
                : -1;
 }
 
@@ -418,10 +420,35 @@ bool ObracunPlace::PripremiObustaveIKredite(const QString& obracunID, const QStr
     return !treba || IzracunObustavaIKredita(obracunID, zaglavljeID);
 }
 
-bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti) {
+bool ObracunPlace::DodajStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
+                                         const QString& vrstaZaradeID, const QString& iznos,
+                                         const PodaciStavke& podaci) {
+    try {
+        return Obracunaj(obracunID, zaglavljeID, false,
+                         [&] { DodajStavku(zaglavljeID, vrstaZaradeID, iznos, podaci); });
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = e.message();
+        return false;
+    }
+}
+
+bool ObracunPlace::ObrisiStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
+                                          const QString& stavkaID) {
+    try {
+        return Obracunaj(obracunID, zaglavljeID, false, [&] { ObrisiStavku(zaglavljeID, stavkaID); });
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = e.message();
+        return false;
+    }
+}
+
+bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti,
+                             const std::function<void()>& izmjena) {
     greska_.clear();
     upozorenja_.clear();
     const bool izracunato = UTransakciji(obracunID, zaglavljeID, [&] {
+        if (izmjena)
+            izmjena();
         if (!zaglavljeID.isEmpty()) {
             greska_ = PromjenaMaticnihPodataka(zaglavljeID);
             if (!greska_.isEmpty())

@@ -70,10 +70,18 @@ public:
     // the number of lines made.
     int StornoAkontacije(const QString& zaglavljeID, const QString& akontacijaID);
     // Deletes the payroll's lines whose hours, net and gross are all 0 and calculates it again;
-    // the number of lines deleted, -1 with Greska() when the run refuses.
+    // the number of lines the database deleted (none without the right "Brisanje"), -1 with
+    // Greska() when the run refuses.
     int ObrisiPrazneStavke(const QString& obracunID, const QString& zaglavljeID);
     // Deletes a line of the payroll (the caller calculates the payroll again).
     bool ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID);
+    // The entry's line added (as DodajStavku) or deleted and the payroll calculated, in one
+    // transaction that holds the run: when the run refuses (closed, held by another user, the
+    // employee's master data changed) or the database refuses the amount, nothing is saved and
+    // Greska() says why.
+    bool DodajStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
+                               const QString& vrstaZaradeID, const QString& iznos, const PodaciStavke& podaci);
+    bool ObrisiStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID, const QString& stavkaID);
     // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind
     // only as the payroll's first line, both JOPPD marks chosen, the period of mark "3" whole
     // months.
@@ -104,7 +112,9 @@ public:
     const QStringList& Upozorenja() const { return upozorenja_; }
 
 private:
-    bool Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti);
+    // `izmjena` runs first in the calculation's transaction.
+    bool Obracunaj(const QString& obracunID, const QString& zaglavljeID, bool obustaveIKrediti,
+                   const std::function<void()>& izmjena = {});
     // Runs the work in one transaction that holds the run: false with Greska() when the payroll
     // is not the run's, the run is closed or held by another user, or the work refuses (all
     // rolled back).

@@ -602,8 +602,7 @@ void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
     const QString stavka = Kljuc(grdUnos);
     if (z.isEmpty() || stavka.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
         return;
-    calc_.ObrisiStavku(z, stavka);
-    if (!calc_.Izracunaj(AktivniObracunID(), z))
+    if (!calc_.ObrisiStavkuIIzracunaj(AktivniObracunID(), z, stavka))
         framework::ShowMessage(calc_.Greska());
     Unos();
 }
@@ -726,6 +725,10 @@ void TfrmPlaceObracunNovaForma::tsUnosExit() {
         " AND coalesce(Z.SatiUkupno, 0) = 0 AND coalesce(Z.NetoUkupno, 0) = 0 AND "
         "coalesce(Z.BrutoUkupno, 0) = 0 AND coalesce(Z.IznosNaknada, 0) = 0 ORDER BY D.Prezime, D.Ime");
     q.Open();
+    // Dropping a payroll is a delete of the review: without the right "Brisanje" they stay.
+    if (!q.Eof() && !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                                 QStringLiteral("Brisanje"), true))
+        return;
     QStringList imena;
     for (; !q.Eof(); q.Next())
         if (calc_.ObrisiDjelatnika(run, q.Fields(0).AsString()))
@@ -1075,8 +1078,7 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(promjena);
         return;
     }
-    calc_.DodajStavku(z, vrsta, iznos, podaci);
-    if (!calc_.Izracunaj(AktivniObracunID(), z)) {
+    if (!calc_.DodajStavkuIIzracunaj(AktivniObracunID(), z, vrsta, iznos, podaci)) {
         framework::ShowMessage(calc_.Greska());
         return;
     }

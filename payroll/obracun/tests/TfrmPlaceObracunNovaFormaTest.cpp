@@ -1175,6 +1175,99 @@ TEST_F(PlaceTest, LeavingAPayrollWhileAnotherUserHoldsTheRunKeepsTheUserOnIt) {
     EXPECT_EQ(f.grdPregled->rowCount(), 1);
 }
 
+// While another user holds the run, a line added or deleted on "Unos" is not saved: the line,
+// its payroll's sums and the grid stay as they were and the user is told why. An amount too large
+// for the database is refused with its message, not thrown at the window. Freed, the run takes the
+// line and its payroll is calculated.
+TEST_F(PlaceTest, ALineAddedOrDeletedWhileAnotherUserHoldsTheRunChangesNothing) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Stavka zauzeta d.o.o.", "Ilica 21", "37460158292");
+    zaposli(ro, "Anić");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    const auto redak = [&](const char* iznos) {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+    };
+    redak("1.500,00");
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    const QString run = skalar(
+        referent(), "SELECT ID::text FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro + "'");
+    const QString linije = "SELECT count(*) FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID "
+                           "WHERE Z.ObracunID = '" +
+                           run + "'";
+    const QString bruto = "SELECT BrutoUkupno::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ObracunID = '" +
+                          run + "'";
+    ASSERT_EQ(skalar(referent(), bruto), "1500.00");
+
+    std::unique_ptr<ado::TADOConnection> drugi = testsupport::newConnection();
+    drugi->BeginTrans();
+    drugi->ExecuteScalar("SELECT ID FROM PlacaObracunParametri WHERE ID = '" + run + "' FOR UPDATE");
+    f.grdUnos->setCurrentCell(0, 1);
+    f.btnObrisiStavku->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunURadu());
+    EXPECT_EQ(skalar(referent(), linije), "1");
+    EXPECT_EQ(skalar(referent(), bruto), "1500.00");
+    EXPECT_EQ(f.grdUnos->rowCount(), 1);
+    redak("2.500,00");
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunURadu());
+    EXPECT_EQ(skalar(referent(), linije), "1");
+    EXPECT_EQ(f.grdUnos->rowCount(), 1);
+    drugi->RollbackTrans();
+
+    // Sixteen digits do not fit a line's amount.
+    const QString prije = seam.lastText();
+    EXPECT_NO_THROW(redak("1234567890123456"));
+    EXPECT_NE(seam.lastText(), prije);
+    EXPECT_EQ(skalar(referent(), linije), "1");
+
+    redak("2.500,00");
+    EXPECT_EQ(skalar(referent(), linije), "2");
+    EXPECT_EQ(skalar(referent(), bruto), "4000.00");
+    EXPECT_EQ(f.grdUnos->rowCount(), 2);
+}
+
+// Without the right "Brisanje" the empty line of a payroll is kept when the entry moves on, and
+// the window does not say it is deleted.
+TEST_F(PlaceTest, WithoutTheRightToDeleteAnEmptyLineIsKeptAndNotReportedDeleted) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Prazna stavka d.o.o.", "Ilica 23", "52038617404");
+    zaposli(ro, "Anić");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    for (const char* iznos : {"1.500,00", "0,00"}) {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+    }
+    ASSERT_EQ(f.grdUnos->rowCount(), 2);
+    const QString korisnik = referent().ExecuteScalar("SELECT session_user").toString();
+    testsupport::connOwner().Execute("UPDATE PravaModuli SET Brisanje = 0 WHERE ModulID = (SELECT ID FROM "
+                                     "Moduli WHERE Naziv = 'Plaće') AND "
+                                     "UserID = (SELECT uid FROM sysusers WHERE login = '" +
+                                     korisnik + "')");
+    const auto prije = seam.shown().size();
+    f.btnUnosIduci->click();
+    QStringList poruke;
+    for (auto i = prije; i < seam.shown().size(); ++i)
+        poruke << seam.shown().at(i).text;
+    EXPECT_EQ(poruke, QStringList{"Upisali ste podatke za zadnjeg djelatnika."});
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = "
+                                 "S.ZaglavljeID WHERE Z.RadnaOrganizacijaID = '" +
+                                     ro + "'"),
+              "2");
+    testsupport::dajPravoModula(QStringLiteral("Plaće"), QStringLiteral("Brisanje"));
+}
+
 namespace {
 
 // The titles and first texts of the windows shown while the test watches (the progress windows
@@ -1332,6 +1425,14 @@ TEST_F(PlaceTest, LeavingTheEntryDropsThePayrollsWithoutAmounts) {
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
     EXPECT_EQ(f.grdPregled->rowCount(), 3);
     EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    // Nor are the empty payrolls dropped when the entry is left: the right's message, all three stay.
+    const auto poruke = seam.shown().size();
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(seam.shown().size(), poruke + 1);
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
+              "3");
+    f.pcMain->setCurrentIndex(2);
     testsupport::dajPravoModula(QStringLiteral("Plaće"), QStringLiteral("Brisanje"));
 
     // A locked run keeps its empty payrolls when the entry is left.
