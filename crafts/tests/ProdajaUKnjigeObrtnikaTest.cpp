@@ -454,8 +454,21 @@ TEST_F(ProdajaUKnjigeObrtnika, AnInvoiceIsMatchedOnTheCardAndReopened) {
         ASSERT_TRUE(k->OdaberiKonto(okonto("1200")));
         ASSERT_TRUE(k->OdaberiPartnera(obrt.kupac));
         ASSERT_TRUE(k->OdaberiStavku(sb));
+        // The activity log of the closing window's opening.
+        QStringList aktivnosti;
+        framework::ShellHooks& kuke = framework::shellHooks();
+        const auto prijeNaziv = kuke.NazivRadneOrganizacije;
+        const auto prijeAktivnost = kuke.UpisiAktivnost;
+        kuke.NazivRadneOrganizacije = [] { return QStringLiteral("Obrt"); };
+        kuke.UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul, const QString& forma,
+                                            const QString& akcija, const QString&) {
+            aktivnosti << modul + "/" + forma + "/" + akcija;
+        };
         framework::Guard([&] { k->btnZatvoriStavkuClick(); });
+        kuke.NazivRadneOrganizacije = prijeNaziv;
+        kuke.UpisiAktivnost = prijeAktivnost;
         ASSERT_TRUE(k->qZatvaranje->Active()) << seam.lastText().toStdString();
+        EXPECT_EQ(aktivnosti, QStringList{"Knjigovodstvo obrtnika/Zatvaranje stavke/Pristup"});
         k->rbSve->click();
         ASSERT_TRUE(k->qZatvaranje->Locate("ID", placanje));
         EXPECT_EQ(k->edtPotrazni->text(), "100,00");
