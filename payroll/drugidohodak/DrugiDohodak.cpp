@@ -539,6 +539,19 @@ int DrugiDohodak::PopuniIzSkupina(const QString& obracunID, const QStringList& s
                                " AND DjelatnikID = " + K(o.ID))
                 .toInt() > 0)
             continue;
+        // The item's save refuses a person without a payment method under a wage kind without one.
+        if (o.NacinIsplateID.isEmpty() &&
+            conn_
+                .ExecuteScalar(
+                    "SELECT coalesce(W.NacinIsplateID::text, '') FROM PlacaObracunParametri O LEFT "
+                    "JOIN PlacaVrsteZarada W ON W.ID = O.VrstaZaradeID WHERE O.ID = " +
+                    R)
+                .toString()
+                .isEmpty()) {
+            if (greska)
+                *greska = QStringLiteral("Morate izabrati način isplate.");
+            return n;
+        }
         const QString id = funkcije::NoviGUID();
         try {
             conn_.Execute(

@@ -638,7 +638,9 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
         const QString iznos =
             place_ ? QStringLiteral(
                          "(coalesce(Z.IznosIsplataNaRuke, 0) - (coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + "
-                         "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0))) - coalesce(Z.IznosObustava, 0)")
+                         "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0))) - coalesce(Z.IznosObustava, 0)") +
+                         (o.netoPoDjelatniku ? QStringLiteral(" - coalesce(Z.IznosNemaIznosaZaIsplatu, 0)")
+                                             : QString())
                    : QStringLiteral("coalesce(Z.IznosIsplataNaRuke, 0) - coalesce(Z.IznosObustava, 0)");
         const QString zasticeni =
             place_ ? QStringLiteral("coalesce(DJ.PlaceZasticeniRacunJeAktivan, 0)") : QStringLiteral("0");
@@ -684,7 +686,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             return r;
         for (; !q.Eof(); q.Next()) {
             const rtl::Currency iznos = C(q, "Iznos");
-            if (!oznacen(T(q, "ID")) || iznos.raw() == 0)
+            if (!oznacen(T(q, "ID")) || iznos.raw() == 0 || (o.netoPoDjelatniku && iznos.raw() < 0))
                 continue;
             const auto napuni = [&](rtl::Currency i) {
                 Nalog n = novi(o, i, p);

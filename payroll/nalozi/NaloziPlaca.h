@@ -66,6 +66,9 @@ struct OpcijeNaloga {
     // Net pay: the printed description is the name of the run's wage kind, or the code and name of
     // its payment type.
     bool opisVrstaZarade = false, opisVrstaPrimanja = false;
+    // Net pay per employee of the combined and the 2016 forms: payroll's net is also less what is
+    // not paid out, and an employee whose net is 0 or less gets no order.
+    bool netoPoDjelatniku = false;
 };
 
 class NaloziPlaca {

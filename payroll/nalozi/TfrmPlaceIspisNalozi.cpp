@@ -698,6 +698,7 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     o.kodNamjene = edtSifraNamjene ? edtSifraNamjene->text() : QString();
     o.skupneBanke = Oznaceni(chklbSkupni);
     o.izgled2016 = Izgled2016;
+    o.netoPoDjelatniku = Izgled2016;
     o.ukupno = rbNacinTerecenjaUkupnoXML && rbNacinTerecenjaUkupnoXML->isChecked();
     QString poruka;
     if (Izgled2016) {

@@ -476,6 +476,7 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         o.oznaceni = OznaceneStavke(chklb[i]);
         o.odvojeniPorezi = cbOdvojeniNaloziZaPorezIPrirez->isChecked();
         o.opisPlace = edtPlaceOpisPrimatelja->text().trimmed();
+        o.netoPoDjelatniku = true;
         switch (kVrste[i]) {
         case VrstaNaloga::Krediti:
             o.sifraNamjene = cbUpisiSifruNamjeneKrediti->isChecked();

@@ -300,6 +300,41 @@ TEST_F(DrugiTest, GroupsFillANewRunOncePerPersonAndFinishDropsEmptyItems) {
     EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "1");
 }
 
+// A group fill stops at a person who has no payment method under a wage kind without a default
+// one: the message of the item's save, no item for him, the group page still shown.
+TEST_F(DrugiTest, AGroupFillStopsAtAPersonWithoutAPaymentMethod) {
+    const QString a = osoba("BezNacina", 31);
+    testsupport::connOwner().Execute(
+        "INSERT INTO PlacaVrsteZarada (Naziv, Sifra, VrstaDohotkaID, ObracunDoprinosa, ObracunPoreza, "
+        "NePorezIzOpcina, PriznatiIzdatakPostotak, DodatniIzdatakPostotak, KolonaZaObrazacIDD) VALUES "
+        "('Honorar "
+        "bez načina isplate', 'DD99', '" +
+        drugiDohodak() + "', 1, 1, 1, 0, 0, '4')");
+    auto* g = new TfrmDrugiDohociSkupineDjelatnika(nullptr, QStringLiteral("Drugi dohoci"), entitet());
+    g->RunCreate();
+    g->show();
+    g->dbnZaglavljaCommand->Button(framework::nbInsert)->click();
+    g->qZaglavlja->FieldByName("Naziv").SetAsString("Bez načina");
+    g->dbnZaglavljaPC->Button(framework::nbPost)->click();
+    g->dbnStavkeCommand->Button(framework::nbInsert)->click();
+    g->qStavke->FieldByName("DjelatnikID").SetAsString(a);
+    g->dbnStavkePC->Button(framework::nbPost)->click();
+    ASSERT_EQ(g->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    delete g;
+
+    otvoriObracun();
+    const QString run = noviObracun("Honorar bez načina isplate", QDate(2026, 1, 20), true);
+    ASSERT_EQ(obr->pcZaglavljaStavke->currentWidget(), obr->tsSkupine);
+    const QList<QListWidgetItem*> nadjeni = obr->grdSkupine->findItems("Bez načina", Qt::MatchExactly);
+    ASSERT_EQ(nadjeni.size(), 1);
+    nadjeni.first()->setSelected(true);
+    seam.clear();
+    obr->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Morate izabrati način isplate.");
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "0");
+    EXPECT_EQ(obr->pcZaglavljaStavke->currentWidget(), obr->tsSkupine);
+}
+
 // The other-income bank orders of the 2016 layout: one order per recipient of the run to the
 // account kept for other income (720.00 of the table's contract of work), written as a SEPA file
 // with one total debited ("isplata drugog dohotka", SALA in the block) that validates; printed

@@ -785,6 +785,48 @@ TEST_F(Nalozi, TheNetPayFormOf2016DebitsOneTotal) {
               "Ne možete nastaviti iz ovih razloga:\n\n- Niste odabrali niti jednog djelatnika.");
 }
 
+// An employee the run pays nothing (the calculation keeps his whole pay as not paid out) and whose
+// union fee leaves a net below 0 gets no net-pay order, in the combined form and in the 2016 one;
+// the others are paid their net less what was withheld.
+TEST_F(Nalozi, AnEmployeeWithNothingToPayOutGetsNoNetPayOrder) {
+    sijecanjSObustavama();
+    testsupport::connOwner().Execute("UPDATE PlacaZaglavlja Z SET IznosNemaIznosaZaIsplatu = "
+                                     "Z.IznosIsplataNaRuke FROM KadrovskaDjelatnici "
+                                     "D WHERE D.ID = Z.DjelatnikID AND Z.ObracunID = '" +
+                                     run + "' AND D.Prezime = 'Samobor1500'");
+    const QStringList placeni = {"HR0823600003101234562 4250.00", "HR7823600003101234563 754.58"};
+    {
+        auto f =
+            std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
+        f->show();
+        for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+            if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+                f->grdObracun->selectRow(r);
+        f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+        for (int i = 1; i < 5; ++i)
+            f->cbVrste[i]->setChecked(false);
+        f->cbFormirajXmlDatoteku->setChecked(true);
+        seam.clear();
+        f->findChild<QPushButton*>("btnPrikazi")->click();
+        ASSERT_FALSE(f->ZadnjaDatoteka.isEmpty()) << seam.lastText().toStdString();
+        QStringList r;
+        for (const auto& n : f->Nalozi)
+            r << n.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(n.xml.Iznos);
+        r.sort();
+        EXPECT_EQ(r, placeni);
+        EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
+    }
+    auto f = std::make_unique<TfrmPlaceIspisNalozi>(nullptr, "Plaće", entitet(), VrstaNaloga::NetoPlaca);
+    f->Izgled2016 = true;
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    ASSERT_FALSE(xml(*f).isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(iznosi(*f), placeni);
+}
+
 // The combined form's employees by bank, and an employee without a bank stopping every run.
 TEST_F(Nalozi, TheCombinedFormFiltersByBankAndStopsOnAnEmployeeWithoutOne) {
     sijecanjSObustavama();
