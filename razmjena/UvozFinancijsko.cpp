@@ -223,6 +223,17 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
     if (!redovi.isEmpty())
         izvrsi(tablica, pocetak + redovi.join(','));
     conn_.Execute("ANALYZE " + t(tablica));
+    // The rows that name a business entity must name the current one: a voucher, item, VAT-book
+    // row, matching or cost centre of another entity of this database is never written.
+    if (tablica != QLatin1String("PoslovniPartneri") && imena.contains(QStringLiteral("PorezniBroj"))) {
+        const QVariant tudi =
+            conn_.ExecuteScalar("SELECT COALESCE(PorezniBroj, '') FROM " + t(tablica) +
+                                " WHERE PorezniBroj IS DISTINCT FROM " + rtl::QuotedStr(oib_) + " LIMIT 1");
+        if (tudi.isValid())
+            throw EPaket(QString::fromUtf8("Tablica ") + tablica +
+                         QString::fromUtf8(" paketa sadrži retke drugog poslovnog subjekta (OIB ") +
+                         tudi.toString() + QString::fromUtf8(") i ne može se uvesti."));
+    }
     // Every value must stand as its column's type, also in rows that will be passed over.
     for (const QString& k : imena) {
         const QString tip = tipKolone(k);
@@ -273,6 +284,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
     const QString oib =
         framework::Skalar(conn_, "SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " + roKljuc)
             .toString();
+    oib_ = oib;
     if (oib.isEmpty() || !QFileInfo(o_.zip).fileName().contains(oib))
         throw EPaket(QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju."));
     const QStringList tablice = RaspakirajPaket(o_.zip, mapa_, format_);

@@ -388,6 +388,58 @@ TEST_F(FinancijskoRazmjena, ABrokenForeignOrHostilePackageIsRefusedAndNothingIsI
     EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), prije.join("\n").toStdString());
 }
 
+// A package of the current entity that slips in an item of another entity of the destination:
+// the item would land in that entity's voucher. The whole package is refused.
+TEST_F(FinancijskoRazmjena, AnItemOfAnotherEntityOfTheDestinationIsRefusedAndNothingIsImported) {
+    ado::TADOConnection& v = b->owner();
+    const QString gama =
+        id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Gama', 'Gama d.o.o.', "
+              "'51234567893')");
+    const QString vrsta = id(
+        v, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Temeljnica Game', 'TG')");
+    const QString konto = id(v, "INSERT INTO KontniPlan (Konto, Naziv) VALUES ('G1200', 'Kupci Game')");
+    const QString z =
+        id(v, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+              "Godina, Broj, Opis) VALUES (" +
+                  sql(gama) + ", " + sql(vrsta) + ", '2025-06-01', 2025, 77, 'Gamina temeljnica')");
+    v.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+              "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+              sql(z) + ", 1, " + sql(konto) + ", 'Prva', 10, 0, 10, 0)");
+
+    const QString dobar = izvezi();
+    QTemporaryDir raspakirano;
+    ASSERT_TRUE(shell::RaspakirajZip(dobar, raspakirano.path(), "*.*", false));
+    QList<std::pair<QString, QByteArray>> datoteke;
+    for (const QString& ime : QDir(raspakirano.path()).entryList(QDir::Files))
+        if (ime != "FinancijskoStavke.XML")
+            datoteke.append({ime, procitaj(raspakirano.path() + "/" + ime)});
+    {
+        ado::TADOQuery q;
+        q.SetConnection(a->knjigovoda.get());
+        q.SQL.SetText("SELECT gen_random_uuid() AS ID, '51234567893'::text AS PorezniBroj, 'Temeljnica "
+                      "Game'::text AS Naziv, 2025 AS Godina, 77 AS Broj, 2 AS RedniBroj, 'G1200'::text AS "
+                      "Konto, 'Podmetnuta'::text AS Opis, 1000::numeric AS Dugovni, 0::numeric AS Potrazni");
+        q.Open();
+        q.SaveToFile(raspakirano.path() + "/_tudja.XML", ado::pfXML);
+        datoteke.append({"FinancijskoStavke.XML", procitaj(raspakirano.path() + "/_tudja.XML")});
+    }
+    const QString put = paketi.path() + "/Financijsko_" + kOIB + ".zip";
+    zapakiraj(put, datoteke);
+    const QStringList prije = knjige(*b->knjigovoda);
+    try {
+        uvezi(put);
+        ADD_FAILURE() << "imported";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_TRUE(e.poruka().contains(QString::fromUtf8("drugog poslovnog subjekta")))
+            << e.poruka().toStdString();
+    }
+    EXPECT_EQ(v.ExecuteScalar("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + sql(z)).toInt(),
+              1);
+    EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), prije.join("\n").toStdString());
+    v.Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + sql(z));
+    v.Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + sql(z));
+}
+
 TEST_F(FinancijskoRazmjena, AnExportWithoutTheServersNameOrWithAPartnerWithoutTaxNumberWritesNothing) {
     a->owner().Execute("DELETE FROM PostavkeServer");
     try {
