@@ -519,4 +519,51 @@ TEST_F(FinancijskoRazmjena, TheBookkeeperExportsToADiskFolderAndImportsFromItThr
               knjige(*a->knjigovoda).join("\n").toStdString());
 }
 
+// A payment of the period that closes an invoice of the year before: the matching does not
+// travel (its invoice does not), yet the payment must come closed as at the source.
+TEST_F(FinancijskoRazmjena, AnItemMatchedWithAnItemOfAnotherPeriodComesAsOpenAsAtTheSource) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString izv = jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Izvod razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString ziro = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1000'");
+    const QString alfa = jedan("SELECT ID FROM PoslovniPartneri WHERE PorezniBroj = '69435151530'");
+    const auto temeljnica = [&](const QString& vrsta, int broj, const QString& datum) {
+        return id(
+            c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
+               "Broj, Opis) VALUES (" +
+                   sql(roA) + ", " + sql(vrsta) + ", " + sql(datum) + ", " + datum.left(4) + ", " +
+                   QString::number(broj) + ", 'Prijelaz godine')");
+    };
+    const auto stavka = [&](const QString& z, int rb, const QString& k, const QString& p, const QString& opis,
+                            const QString& d, const QString& pot) {
+        return id(c,
+                  "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+                  "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                      sql(z) + ", " + QString::number(rb) + ", " + sql(k) + ", " +
+                      (p.isEmpty() ? QString("NULL") : sql(p)) + ", " + sql(opis) + ", " + d + ", " + pot +
+                      ", " + d + ", " + pot + ")");
+    };
+    const QString racun = stavka(temeljnica(tem, 95, "2025-12-28"), 1, kupci, alfa, "Račun 95", "300", "0");
+    const QString izvod = temeljnica(izv, 5, "2026-05-10");
+    stavka(izvod, 1, ziro, {}, "Priljev 95", "300", "0");
+    const QString uplata = stavka(izvod, 2, kupci, alfa, "Uplata 95", "0", "300");
+    c.Execute("SELECT sp_Zatvori_Stavku(" + sql(racun) + "::uuid, " + sql(uplata) + "::uuid, 0, 300)");
+
+    uvezi(izvezi());
+    // Hand-counted: the payment of 300,00 is closed wholly, the inflow stays open.
+    EXPECT_EQ(
+        b->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(Opis || ' ' || DugovniOtvoren || ' ' || PotrazniOtvoren, ', ' "
+                            "ORDER BY Opis) FROM FinancijskoStavke WHERE Opis LIKE '%95'")
+            .toString(),
+        "Priljev 95 300.0000 0.0000, Uplata 95 0.0000 0.0000");
+    // The rest equals the source, but for the matching with the invoice of 2025.
+    QStringList izvor = knjige(c);
+    izvor.removeIf([](const QString& r) { return r.contains("2025/95"); });
+    EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), izvor.join("\n").toStdString());
+}
+
 } // namespace
