@@ -98,8 +98,10 @@ namespace {
 
 // Copies the rows of a loaded archive file into the table: the existing rows (by ID)
 // overwritten, the missing added, every column of the file that the table has and the user
-// may write, the generated ones aside.
-void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica) {
+// may write, the generated ones aside. A row of the table with a file row's ID must already
+// belong where the file row does (the column `vlasnik`: the entity of a header, the header of
+// an item): a file never overwrites, nor moves, another entity's invoice or another invoice's item.
+void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica, const QString& vlasnik) {
     ado::TADOQuery k;
     k.SetConnection(&conn);
     k.SQL.SetText(QStringLiteral("SELECT a.attname::text FROM pg_attribute a WHERE a.attrelid = "
@@ -121,6 +123,9 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
     if (!kolone.contains(QStringLiteral("id"), Qt::CaseInsensitive))
         throw EPaket(QString::fromUtf8("- datoteka tablice ") + tablica +
                      QString::fromUtf8(" nema kolonu ID\r\n"));
+    if (!kolone.contains(vlasnik, Qt::CaseInsensitive))
+        throw EPaket(QString::fromUtf8("- datoteka tablice ") + tablica + QString::fromUtf8(" nema kolonu ") +
+                     vlasnik + "\r\n");
     const QString tmp = QStringLiteral("_tmp") + tablica;
     conn.Execute("DROP TABLE IF EXISTS pg_temp." + tmp);
     conn.Execute("CREATE TEMP TABLE " + tmp + " AS SELECT " + kolone.join(", ") + " FROM " + tablica +
@@ -137,6 +142,15 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
     try {
         conn.Execute("INSERT INTO pg_temp." + tmp + " (" + kolone.join(", ") + ") VALUES " +
                      redovi.join(", "));
+        const QVariant tudi = conn.ExecuteScalar("SELECT x.ID::text FROM pg_temp." + tmp + " x JOIN " +
+                                                 tablica + " t ON t.ID = x.ID WHERE t." + vlasnik +
+                                                 " IS DISTINCT FROM x." + vlasnik + " LIMIT 1");
+        if (tudi.isValid())
+            throw EPaket(QString::fromUtf8("- redak ") + tudi.toString() + QString::fromUtf8(" tablice ") +
+                         tablica + QString::fromUtf8(" u bazi pripada drugom ") +
+                         (vlasnik == QLatin1String("ZaglavljeID") ? QString::fromUtf8("računu")
+                                                                  : QString::fromUtf8("poslovnom subjektu")) +
+                         "\r\n");
         QStringList set;
         for (const QString& c : kolone)
             if (c.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
@@ -190,7 +204,7 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
                 throw EPaket(QString::fromUtf8("- račun datoteke ") + ime +
                              QString::fromUtf8(" pripada drugom poslovnom subjektu\r\n"));
             const QString zaglavljeID = z.FieldByName(QStringLiteral("ID")).AsString();
-            zapisi(conn, z, tablicaZ);
+            zapisi(conn, z, tablicaZ, QStringLiteral("RadnaOrganizacijaID"));
             const QString imeS = QString(ime).replace(QStringLiteral("_Z."), QStringLiteral("_S."));
             ado::TADOQuery s;
             try {
@@ -212,7 +226,7 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
                         funkcije::KljucLiteral(zid->AsString()) != funkcije::KljucLiteral(zaglavljeID))
                         throw EPaket(QString::fromUtf8("- stavke datoteke ") + imeS +
                                      QString::fromUtf8(" ne pripadaju računu svoje arhive\r\n"));
-                zapisi(conn, s, tablicaS);
+                zapisi(conn, s, tablicaS, QStringLiteral("ZaglavljeID"));
             }
             ++n;
         }

@@ -204,6 +204,8 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
     QStringList definicije;
     for (const QString& k : imena)
         definicije << k + " text";
+    // Every staged row carries the ID its row gets when it is added here.
+    definicije << QStringLiteral("novi uuid NOT NULL DEFAULT gen_random_uuid()");
     conn_.Execute("DROP TABLE IF EXISTS " + t(tablica));
     conn_.Execute("CREATE TEMP TABLE uvoz_" + tablica + " (" + definicije.join(", ") + ")");
     const QString pocetak = "INSERT INTO " + t(tablica) + " (" + imena.join(", ") + ") VALUES ";
@@ -223,6 +225,17 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
     if (!redovi.isEmpty())
         izvrsi(tablica, pocetak + redovi.join(','));
     conn_.Execute("ANALYZE " + t(tablica));
+    // The rows that name a business entity must name the current one: a voucher, item, VAT-book
+    // row, matching or cost centre of another entity of this database is never written.
+    if (tablica != QLatin1String("PoslovniPartneri") && imena.contains(QStringLiteral("PorezniBroj"))) {
+        const QVariant tudi =
+            conn_.ExecuteScalar("SELECT COALESCE(PorezniBroj, '') FROM " + t(tablica) +
+                                " WHERE PorezniBroj IS DISTINCT FROM " + rtl::QuotedStr(oib_) + " LIMIT 1");
+        if (tudi.isValid())
+            throw EPaket(QString::fromUtf8("Tablica ") + tablica +
+                         QString::fromUtf8(" paketa sadrži retke drugog poslovnog subjekta (OIB ") +
+                         tudi.toString() + QString::fromUtf8(") i ne može se uvesti."));
+    }
     // Every value must stand as its column's type, also in rows that will be passed over.
     for (const QString& k : imena) {
         const QString tip = tipKolone(k);
@@ -273,6 +286,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
     const QString oib =
         framework::Skalar(conn_, "SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " + roKljuc)
             .toString();
+    oib_ = oib;
     if (oib.isEmpty() || !QFileInfo(o_.zip).fileName().contains(oib))
         throw EPaket(QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju."));
     const QStringList tablice = RaspakirajPaket(o_.zip, mapa_, format_);
@@ -443,7 +457,8 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
             } else if (tablica == QLatin1String("FinancijskoStavke")) {
                 stage(tablica,
                       {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Konto", "PPPorezniBroj",
-                       "Oznaka", "Opis", "Dugovni", "Potrazni", "UpdateServer"},
+                       "Oznaka", "Opis", "Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren",
+                       "UpdateServer"},
                       {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Dugovni", "Potrazni"});
                 provjeriJedinstveno(tablica,
                                     "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
@@ -472,12 +487,13 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                               "WHERE m.Oznaka IN (SELECT Oznaka FROM " +
                               st + ") ORDER BY m.Oznaka, m.ID");
                 conn_.Execute("ANALYZE pg_temp.uvoz_mz");
-                // Every item comes wholly open; the matchings that follow close it as at the source.
+                // Every item comes wholly open; the matchings that follow close it as at the source,
+                // and the package's open amounts set it at the end.
                 izvrsi(tablica,
                        "WITH x AS (INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
                        "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
                        "PotrazniOtvoren, "
-                       "UpdateServer) SELECT gen_random_uuid(), y.Z, u.RedniBroj::integer, mk.ID, mp.ID, "
+                       "UpdateServer) SELECT u.novi, y.Z, u.RedniBroj::integer, mk.ID, mp.ID, "
                        "mm.ID, u.Opis, "
                        "u.Dugovni::numeric(19,4), u.Potrazni::numeric(19,4), u.Dugovni::numeric(19,4), "
                        "u.Potrazni::numeric(19,4), u.UpdateServer FROM " +
@@ -553,6 +569,19 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                     &r.veze);
             }
         }
+        // An added item ends open as at the source, also when it was matched there with an item
+        // that did not travel (of another period): the package's open amounts, within the item's
+        // amount (the table's check).
+        if (tablice.contains(QStringLiteral("FinancijskoStavke")))
+            izvrsi("FinancijskoStavke",
+                   "WITH x AS (UPDATE FinancijskoStavke s SET DugovniOtvoren = "
+                   "COALESCE(u.DugovniOtvoren::numeric(19,4), s.DugovniOtvoren), PotrazniOtvoren = "
+                   "COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren) FROM " +
+                       t("FinancijskoStavke") +
+                       " u WHERE s.ID = u.novi AND (s.DugovniOtvoren IS DISTINCT FROM "
+                       "COALESCE(u.DugovniOtvoren::numeric(19,4), s.DugovniOtvoren) OR s.PotrazniOtvoren IS "
+                       "DISTINCT FROM COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren)) "
+                       "RETURNING 1) SELECT count(*) FROM x");
         conn_.CommitTrans();
     } catch (const std::exception& e) {
         try {

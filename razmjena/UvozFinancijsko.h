@@ -50,6 +50,7 @@ private:
     OpcijeUvozaFinancijsko o_;
     QString mapa_;
     QString format_;
+    QString oib_; // the current business entity's tax number
 };
 
 } // namespace razmjena

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
 
 using namespace razmjenatest;
 
@@ -223,6 +224,82 @@ TEST_F(ArhivaRacuna, AWrongForeignBrokenOrHostileArchiveRefusesTheWholeImport) {
     const QStringList z = razmjena::RaspakirajArhivu(zip, temp.path(), false);
     razmjena::UveziArhiviraneRacune(vlasnik, "POS blagajna", ro, temp.path(), z);
     EXPECT_EQ(racuni().toStdString(), prije.toStdString());
+}
+
+// An archive file that carries the ID of a receipt of another entity, or of another receipt's
+// item, would overwrite that row and move it into the archived receipt.
+TEST_F(ArhivaRacuna, AnArchiveNeverOverwritesAnotherEntitysReceiptOrAnotherReceiptsItem) {
+    const QString zip = arhiviraj();
+    QTemporaryDir van;
+    ASSERT_TRUE(shell::RaspakirajZip(zip, van.path(), "*.*", false));
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString tudi =
+        id(vlasnik,
+           "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+           "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, Gotovina, IznosUkupnoPotrazuje) "
+           "VALUES (" +
+               sql(drugiRo) + ", " + sql(pj) + ", " + sql(dokument) + ", " + sql(blagajna) +
+               ", '2026-03-05', 900, 4, 4)");
+    const QString tudaStavka =
+        id(vlasnik, "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                    "IzlaznaCijena, IzlazniIznos) VALUES (" +
+                        sql(tudi) + ", 1, 'Čaj', 2, 2, 4)");
+    const QString z126 = "2026-03-05_18-00-01_PJ1_3_126_Z.adtg",
+                  s126 = "2026-03-05_18-00-01_PJ1_3_126_S.adtg";
+    const auto spremi = [&](const QString& upit) {
+        ado::TADOQuery q;
+        q.SetConnection(blagajnik.get());
+        q.SQL.SetText(upit);
+        q.Open();
+        q.SaveToFile(van.path() + "/_x.adtg", ado::pfADTG);
+        return procitaj(van.path() + "/_x.adtg");
+    };
+    // The header of receipt 126 under the other entity's receipt's ID, without items.
+    const QByteArray zaglavljePodTudim =
+        spremi("SELECT " + sql(tudi) +
+               "::uuid AS ID, RadnaOrganizacijaID, Broj, Gotovina, "
+               "'POSBlagajnaZaglavlja'::citext AS TableName FROM POSBlagajnaZaglavlja WHERE ID = " +
+               sql(drugi));
+    const QByteArray bezStavki =
+        spremi("SELECT ID, ZaglavljeID, 'POSBlagajnaStavke'::citext AS TableName FROM "
+               "POSBlagajnaStavke WHERE false");
+    // The items of receipt 126, the first under the ID of the other receipt's item.
+    const QByteArray stavkaPodTudom =
+        spremi("SELECT CASE WHEN RedniBroj = 1 THEN " + sql(tudaStavka) +
+               "::uuid ELSE ID END AS ID, ZaglavljeID, RedniBroj, RobaNaziv, 'POSBlagajnaStavke'::citext AS "
+               "TableName FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
+               sql(drugi));
+    const auto tudjiRacun = [&] {
+        return vlasnik
+            .ExecuteScalar(
+                "SELECT (SELECT to_jsonb(z)::text FROM POSBlagajnaZaglavlja z WHERE z.ID = " + sql(tudi) +
+                ") || (SELECT to_jsonb(s)::text FROM POSBlagajnaStavke s WHERE s.ID = " + sql(tudaStavka) +
+                ")")
+            .toString();
+    };
+    const QString prije = tudjiRacun();
+    const QList<std::tuple<const char*, QByteArray, QByteArray, const char*>> slucajevi = {
+        {"a header under another entity's receipt", zaglavljePodTudim, bezStavki,
+         "u bazi pripada drugom poslovnom subjektu"},
+        {"an item under another receipt's item", procitaj(van.path() + "/" + z126), stavkaPodTudom,
+         "u bazi pripada drugom računu"},
+    };
+    for (const auto& [naziv, zaglavlje, stavke, poruka] : slucajevi) {
+        const QString put = temp.path() + "/../arhiva_tudja.zip";
+        zapakiraj(put, {{z126, zaglavlje}, {s126, stavke}});
+        try {
+            const QStringList z = razmjena::RaspakirajArhivu(put, temp.path(), false);
+            razmjena::UveziArhiviraneRacune(vlasnik, "POS blagajna", ro, temp.path(), z);
+            ADD_FAILURE() << naziv << ": imported";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_TRUE(e.poruka().contains(QString::fromUtf8(poruka)))
+                << naziv << ": " << e.poruka().toStdString();
+        }
+        EXPECT_EQ(tudjiRacun().toStdString(), prije.toStdString()) << naziv;
+        QFile::remove(put);
+    }
+    vlasnik.Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + sql(tudi));
+    vlasnik.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + sql(tudi));
 }
 
 TEST_F(ArhivaRacuna, ArchivingNeedsTheUnitsSwitchADateAndReceiptsInTheRange) {

@@ -388,6 +388,58 @@ TEST_F(FinancijskoRazmjena, ABrokenForeignOrHostilePackageIsRefusedAndNothingIsI
     EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), prije.join("\n").toStdString());
 }
 
+// A package of the current entity that slips in an item of another entity of the destination:
+// the item would land in that entity's voucher. The whole package is refused.
+TEST_F(FinancijskoRazmjena, AnItemOfAnotherEntityOfTheDestinationIsRefusedAndNothingIsImported) {
+    ado::TADOConnection& v = b->owner();
+    const QString gama =
+        id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Gama', 'Gama d.o.o.', "
+              "'51234567893')");
+    const QString vrsta = id(
+        v, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Temeljnica Game', 'TG')");
+    const QString konto = id(v, "INSERT INTO KontniPlan (Konto, Naziv) VALUES ('G1200', 'Kupci Game')");
+    const QString z =
+        id(v, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+              "Godina, Broj, Opis) VALUES (" +
+                  sql(gama) + ", " + sql(vrsta) + ", '2025-06-01', 2025, 77, 'Gamina temeljnica')");
+    v.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+              "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+              sql(z) + ", 1, " + sql(konto) + ", 'Prva', 10, 0, 10, 0)");
+
+    const QString dobar = izvezi();
+    QTemporaryDir raspakirano;
+    ASSERT_TRUE(shell::RaspakirajZip(dobar, raspakirano.path(), "*.*", false));
+    QList<std::pair<QString, QByteArray>> datoteke;
+    for (const QString& ime : QDir(raspakirano.path()).entryList(QDir::Files))
+        if (ime != "FinancijskoStavke.XML")
+            datoteke.append({ime, procitaj(raspakirano.path() + "/" + ime)});
+    {
+        ado::TADOQuery q;
+        q.SetConnection(a->knjigovoda.get());
+        q.SQL.SetText("SELECT gen_random_uuid() AS ID, '51234567893'::text AS PorezniBroj, 'Temeljnica "
+                      "Game'::text AS Naziv, 2025 AS Godina, 77 AS Broj, 2 AS RedniBroj, 'G1200'::text AS "
+                      "Konto, 'Podmetnuta'::text AS Opis, 1000::numeric AS Dugovni, 0::numeric AS Potrazni");
+        q.Open();
+        q.SaveToFile(raspakirano.path() + "/_tudja.XML", ado::pfXML);
+        datoteke.append({"FinancijskoStavke.XML", procitaj(raspakirano.path() + "/_tudja.XML")});
+    }
+    const QString put = paketi.path() + "/Financijsko_" + kOIB + ".zip";
+    zapakiraj(put, datoteke);
+    const QStringList prije = knjige(*b->knjigovoda);
+    try {
+        uvezi(put);
+        ADD_FAILURE() << "imported";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_TRUE(e.poruka().contains(QString::fromUtf8("drugog poslovnog subjekta")))
+            << e.poruka().toStdString();
+    }
+    EXPECT_EQ(v.ExecuteScalar("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + sql(z)).toInt(),
+              1);
+    EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), prije.join("\n").toStdString());
+    v.Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + sql(z));
+    v.Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + sql(z));
+}
+
 TEST_F(FinancijskoRazmjena, AnExportWithoutTheServersNameOrWithAPartnerWithoutTaxNumberWritesNothing) {
     a->owner().Execute("DELETE FROM PostavkeServer");
     try {
@@ -465,6 +517,53 @@ TEST_F(FinancijskoRazmjena, TheBookkeeperExportsToADiskFolderAndImportsFromItThr
     EXPECT_TRUE(pu.isNull());
     EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(),
               knjige(*a->knjigovoda).join("\n").toStdString());
+}
+
+// A payment of the period that closes an invoice of the year before: the matching does not
+// travel (its invoice does not), yet the payment must come closed as at the source.
+TEST_F(FinancijskoRazmjena, AnItemMatchedWithAnItemOfAnotherPeriodComesAsOpenAsAtTheSource) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString izv = jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Izvod razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString ziro = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1000'");
+    const QString alfa = jedan("SELECT ID FROM PoslovniPartneri WHERE PorezniBroj = '69435151530'");
+    const auto temeljnica = [&](const QString& vrsta, int broj, const QString& datum) {
+        return id(
+            c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
+               "Broj, Opis) VALUES (" +
+                   sql(roA) + ", " + sql(vrsta) + ", " + sql(datum) + ", " + datum.left(4) + ", " +
+                   QString::number(broj) + ", 'Prijelaz godine')");
+    };
+    const auto stavka = [&](const QString& z, int rb, const QString& k, const QString& p, const QString& opis,
+                            const QString& d, const QString& pot) {
+        return id(c,
+                  "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+                  "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                      sql(z) + ", " + QString::number(rb) + ", " + sql(k) + ", " +
+                      (p.isEmpty() ? QString("NULL") : sql(p)) + ", " + sql(opis) + ", " + d + ", " + pot +
+                      ", " + d + ", " + pot + ")");
+    };
+    const QString racun = stavka(temeljnica(tem, 95, "2025-12-28"), 1, kupci, alfa, "Račun 95", "300", "0");
+    const QString izvod = temeljnica(izv, 5, "2026-05-10");
+    stavka(izvod, 1, ziro, {}, "Priljev 95", "300", "0");
+    const QString uplata = stavka(izvod, 2, kupci, alfa, "Uplata 95", "0", "300");
+    c.Execute("SELECT sp_Zatvori_Stavku(" + sql(racun) + "::uuid, " + sql(uplata) + "::uuid, 0, 300)");
+
+    uvezi(izvezi());
+    // Hand-counted: the payment of 300,00 is closed wholly, the inflow stays open.
+    EXPECT_EQ(
+        b->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(Opis || ' ' || DugovniOtvoren || ' ' || PotrazniOtvoren, ', ' "
+                            "ORDER BY Opis) FROM FinancijskoStavke WHERE Opis LIKE '%95'")
+            .toString(),
+        "Priljev 95 300.0000 0.0000, Uplata 95 0.0000 0.0000");
+    // The rest equals the source, but for the matching with the invoice of 2025.
+    QStringList izvor = knjige(c);
+    izvor.removeIf([](const QString& r) { return r.contains("2025/95"); });
+    EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), izvor.join("\n").toStdString());
 }
 
 } // namespace
