@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace payroll::izvjestaji {
 
 namespace {
@@ -123,7 +125,7 @@ bool UpisaniBroj(const QString& tekst, double& v) {
     t.replace(',', '.');
     bool ok = false;
     v = t.toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(v);
 }
 
 } // namespace

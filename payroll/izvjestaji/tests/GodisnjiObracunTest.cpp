@@ -344,6 +344,28 @@ TEST_F(Godisnji, TheCorrectionUpToDecembersTaxAndTheCancellation) {
         "null/null");
 }
 
+// A minimum that reads as no finite number counts as 0, so Anić's 0,03 is stored too; a second
+// pass with the same choices stores the same figures, never the first pass's added to them.
+TEST_F(Godisnji, AMinimumThatIsNoNumberCountsAsZeroAndASecondPassDoesNotAddUp) {
+    godina();
+    auto d = dijalog();
+    for (int prolaz = 1; prolaz <= 2; ++prolaz) {
+        d->edtMinIznosKorekcije->setText(QStringLiteral("nan"));
+        seam.clear();
+        d->btnObracunaj->click();
+        EXPECT_EQ(d->edtMinIznosKorekcije->text(), "0,00") << prolaz;
+        EXPECT_EQ(seam.lastText(), "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
+                                       "Korekcija poreza i prireza obavljena je za 3 djelatnika.")
+            << prolaz;
+        EXPECT_EQ(stupac(anic, "GodisnjaKorekcijaPorezIznos"), "0,03") << prolaz;
+        EXPECT_EQ(stupac(anic, "GodisnjaSumaPorezIznos"), "554,04") << prolaz;
+        EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPorezIznos"), "-240,00") << prolaz;
+        EXPECT_EQ(stupac(babic, "GodisnjaSumaPorezIznos"), "5.484,00") << prolaz;
+        EXPECT_EQ(stupac(cvitic, "GodisnjaKorekcijaPorezIznos"), "-80,00") << prolaz;
+        d->cbGodinaChange();
+    }
+}
+
 // An employee hired in March has a break in the employment window: the check names him and the
 // reconciliation refuses the run that holds nobody else.
 TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
