@@ -361,7 +361,7 @@ void TfrmPlaceGodisnjiObracun::cbGodinaChange() {
         for (int c = 0; c < v.size(); ++c)
             grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
         auto* g = new QTableWidgetItem;
-        g->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        g->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // shows the flag; the reconciliation sets it
         g->setCheckState(q.FieldByName("GodisnjiObracunPlace").AsInteger() == 1 ? Qt::Checked
                                                                                 : Qt::Unchecked);
         g->setData(Qt::UserRole, q.FieldByName("DatumIsplate").AsDateTime().date());

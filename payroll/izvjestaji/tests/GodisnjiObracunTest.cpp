@@ -19,7 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace izvjestajitest;
 using namespace payroll::izvjestaji;
@@ -162,7 +165,18 @@ TEST_F(Godisnji, TheDecemberRunReconcilesTheYearAsTheHandTable) {
                                          "3. Cvitić, Test" + kCrLf + "4. Dužić, Test" + kCrLf))
         << seam.lastText().toStdString();
 
-    // A cancellation of a run not yet annual changes nothing.
+    // The "God. obr." box only shows the run's flag: a click on it does not tick it, and the run
+    // is still not annual to the cancellation, which changes nothing.
+    QTableWidgetItem* god = d->grdObracun->item(0, d->grdObracun->columnCount() - 1);
+    ASSERT_NE(god, nullptr);
+    QStyleOptionViewItem box;
+    box.initFrom(d->grdObracun->viewport());
+    box.rect = d->grdObracun->visualItemRect(god);
+    box.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect r =
+        d->grdObracun->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &box, d->grdObracun);
+    QTest::mouseClick(d->grdObracun->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(god->checkState(), Qt::Unchecked);
     d->btnPonistiGodisnjiObracun->click();
     EXPECT_EQ(seam.lastText(), "Niste izabrali godišnji obračun plaće.");
 
