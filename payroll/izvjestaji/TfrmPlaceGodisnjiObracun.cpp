@@ -128,6 +128,19 @@ bool UpisaniBroj(const QString& tekst, double& v) {
     return ok && std::isfinite(v);
 }
 
+// The progress window of a pass, closed with the normal cursor back however the pass ends (a
+// database error included, which the handler's guard then shows).
+struct ZatvoriNapredak {
+    explicit ZatvoriNapredak(framework::TfrmProgress* napredak) : p(napredak) {}
+    framework::TfrmProgress* p;
+    ZatvoriNapredak(const ZatvoriNapredak&) = delete;
+    ZatvoriNapredak& operator=(const ZatvoriNapredak&) = delete;
+    ~ZatvoriNapredak() {
+        p->close();
+        framework::NormalCursor();
+    }
+};
+
 } // namespace
 
 TfrmPlaceGodisnjiObracun::TfrmPlaceGodisnjiObracun(QWidget* owner, const QString& modul, const QString& ro)
@@ -445,10 +458,11 @@ void TfrmPlaceGodisnjiObracun::btnObracunajClick() {
     }
     framework::HourglassCursor();
     const PrikazUpita prikaz(prikaziSqlText);
-    auto* napredak = Napredak(QStringLiteral("Obračun u tijeku..."));
-    const RezultatGodisnjegObracuna r = GodisnjiObracun(Veza(), FVrstaDohotkaID).Obracunaj(Obracun(), y, o);
-    napredak->close();
-    framework::NormalCursor();
+    RezultatGodisnjegObracuna r;
+    {
+        const ZatvoriNapredak napredak{Napredak(QStringLiteral("Obračun u tijeku..."))};
+        r = GodisnjiObracun(Veza(), FVrstaDohotkaID).Obracunaj(Obracun(), y, o);
+    }
     if (!r.greska.isEmpty()) {
         prikaziSqlText = false;
         framework::ShowMessage(r.greska);
@@ -510,10 +524,12 @@ void TfrmPlaceGodisnjiObracun::btnPonistiGodisnjiObracunClick() {
     if (framework::AskYesNo(upozorenje, framework::MessageKind::Warning) != QMessageBox::Yes)
         return;
     QString greska;
-    auto* napredak = Napredak(QStringLiteral("Poništavanje obračuna u tijeku..."));
-    const bool ponisteno =
-        GodisnjiObracun(Veza(), FVrstaDohotkaID).Ponisti(Obracun(), DatumIsplate().year(), greska);
-    napredak->close();
+    bool ponisteno = false;
+    {
+        const ZatvoriNapredak napredak{Napredak(QStringLiteral("Poništavanje obračuna u tijeku..."))};
+        ponisteno =
+            GodisnjiObracun(Veza(), FVrstaDohotkaID).Ponisti(Obracun(), DatumIsplate().year(), greska);
+    }
     if (!ponisteno) {
         framework::ShowMessage(greska);
         return;

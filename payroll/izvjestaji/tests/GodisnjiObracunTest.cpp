@@ -7,6 +7,7 @@
 // municipality and the wage kinds of that run against the table.
 #include "Izvjestaji.h"
 
+#include "framework/TfrmProgress.h"
 #include "payroll/izvjestaji/GodisnjiIzvjestaji.h"
 #include "payroll/izvjestaji/GodisnjiObracun.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
@@ -378,6 +379,29 @@ TEST_F(Godisnji, AMinimumThatIsNoNumberCountsAsZeroAndASecondPassDoesNotAddUp) {
         EXPECT_EQ(stupac(cvitic, "GodisnjaKorekcijaPorezIznos"), "-80,00") << prolaz;
         d->cbGodinaChange();
     }
+}
+
+// A database error in the middle of the pass (the scale locked by another session past the
+// clerk's statement timeout) shows the error, writes nothing, and leaves no progress window
+// open over the dialog.
+TEST_F(Godisnji, ADatabaseErrorInThePassClosesItsProgressWindow) {
+    godina();
+    auto d = dijalog();
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.BeginTrans();
+    vlasnik.Execute(QStringLiteral("LOCK TABLE PlacaPoreziGodisnjeStope IN ACCESS EXCLUSIVE MODE"));
+    referent().Execute(QStringLiteral("SET statement_timeout = 300"));
+    seam.clear();
+    d->btnObracunaj->click();
+    referent().Execute(QStringLiteral("SET statement_timeout = 0"));
+    vlasnik.RollbackTrans();
+    EXPECT_TRUE(seam.lastText().startsWith("Vrijeme izvršavanja upita je isteklo"))
+        << seam.lastText().toStdString();
+    for (auto* p : d->findChildren<framework::TfrmProgress*>())
+        EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + prosinac +
+                                     "' AND GodisnjaKorekcijaPorezIznos IS NOT NULL"),
+              "0");
 }
 
 // An employee hired in March has a break in the employment window: the check names him and the
