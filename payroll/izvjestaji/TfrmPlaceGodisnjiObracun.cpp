@@ -451,6 +451,7 @@ void TfrmPlaceGodisnjiObracun::btnObracunajClick() {
     o.razliciteStopePrireza = cbRadiKorekcijuZaRazliciteStopePrireza->isChecked();
     o.decimaleKfcPrireza = n;
     o.prikaziStopeIOpcine = cbPrikaziDjelatnikeSaStopomPorezaIOpcinom->isChecked();
+    o.prikaziUpite = prikaziSqlText;
     // Tax parameters without a tax group are strays of old data; a failure here does not matter.
     try {
         Veza().Execute(QStringLiteral("DELETE FROM PlacaPorezi WHERE GrupaPorezaID IS NULL"));

@@ -381,6 +381,29 @@ TEST_F(Godisnji, AMinimumThatIsNoNumberCountsAsZeroAndASecondPassDoesNotAddUp) {
     }
 }
 
+// With the query display switched on by a double click of the bottom panel, the pass shows each
+// of its statements and the surtax service's one too, and the display is off afterwards.
+TEST_F(Godisnji, TheQueryDisplayShowsThePassStatementsAndTheSurtaxServices) {
+    godina();
+    auto d = dijalog();
+    d->pnlBottomDblClick();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.clear();
+    d->btnObracunaj->click();
+    QStringList poruke;
+    for (const auto& s : seam.shown())
+        poruke << s.text;
+    for (const char* p :
+         {"qDjelatnici.SQL.Text je u Clipboardu...", "qGodisnjaSuma.SQL.Text je u Clipboardu...",
+          "qGodisnjeOslobodjenje.SQL.Text je u Clipboardu...",
+          "SQL.Text za PlaceDajProsjecanKFCPrirezaZaOpcinu je u Clipboardu..."})
+        EXPECT_TRUE(poruke.contains(QString::fromUtf8(p))) << p;
+    EXPECT_EQ(seam.lastText(), "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
+                                   "Korekcija poreza i prireza obavljena je za 2 djelatnika.");
+    d->pnlBottomDblClick();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+}
+
 // A database error in the middle of the pass (the scale locked by another session past the
 // clerk's statement timeout) shows the error, writes nothing, and leaves no progress window
 // open over the dialog.
