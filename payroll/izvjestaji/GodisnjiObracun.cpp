@@ -338,11 +338,12 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
             lj.stope[1] = r.drugaStopa;
         }
         if (!koeficijenti.contains(r.opcinaID))
-            koeficijenti.insert(r.opcinaID, r.opcinaID.isEmpty()
-                                                ? 0.0
-                                                : funkcije::PlaceDajProsjecanKFCPrirezaZaOpcinu(
-                                                      conn_, r.opcinaID, false, QDate(y, 1, 1),
-                                                      QDate(y, 12, 31), o.decimaleKfcPrireza));
+            koeficijenti.insert(r.opcinaID,
+                                r.opcinaID.isEmpty()
+                                    ? 0.0
+                                    : funkcije::PlaceDajProsjecanKFCPrirezaZaOpcinu(
+                                          conn_, r.opcinaID, false, QDate(y, 1, 1), QDate(y, 12, 31),
+                                          o.decimaleKfcPrireza, o.prikaziUpite));
         const double K = koeficijenti.value(r.opcinaID);
         if (o.prikaziStopeIOpcine)
             rez.stope += "- " + r.djelatnik + " - " + " općina: " + r.opcina +

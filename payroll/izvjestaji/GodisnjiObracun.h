@@ -35,6 +35,7 @@ struct OpcijeGodisnjegObracuna {
     bool razliciteStopePrireza = false; // cbRadiKorekcijuZaRazliciteStopePrireza
     int decimaleKfcPrireza = 3;         // edtBrojDecimalaZaokruzenjaKfcPrireza
     bool prikaziStopeIOpcine = false;   // cbPrikaziDjelatnikeSaStopomPorezaIOpcinom
+    bool prikaziUpite = false;          // the dialog's diagnostics switch, for the surtax service too
 };
 
 struct RezultatGodisnjegObracuna {

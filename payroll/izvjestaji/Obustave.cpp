@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
 #include <tuple>
 
 namespace payroll::izvjestaji {
@@ -932,7 +933,8 @@ bool TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::ProvjeriUvjete(double& pos
     t.replace(',', '.');
     bool ok = false;
     postotak = t.toDouble(&ok);
-    if (t.isEmpty() || !ok || postotak == 0) {
+    // "nan" and "inf" read as numbers but are none the query could take.
+    if (t.isEmpty() || !ok || !std::isfinite(postotak) || postotak == 0) {
         framework::ShowMessage(QStringLiteral("Niste upisali korekciju."));
         edtKorekcija->setText(QStringLiteral("0"));
         edtKorekcija->setFocus();

@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace payroll::izvjestaji {
 
 namespace {
@@ -123,8 +125,21 @@ bool UpisaniBroj(const QString& tekst, double& v) {
     t.replace(',', '.');
     bool ok = false;
     v = t.toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(v);
 }
+
+// The progress window of a pass, closed with the normal cursor back however the pass ends (a
+// database error included, which the handler's guard then shows).
+struct ZatvoriNapredak {
+    explicit ZatvoriNapredak(framework::TfrmProgress* napredak) : p(napredak) {}
+    framework::TfrmProgress* p;
+    ZatvoriNapredak(const ZatvoriNapredak&) = delete;
+    ZatvoriNapredak& operator=(const ZatvoriNapredak&) = delete;
+    ~ZatvoriNapredak() {
+        p->close();
+        framework::NormalCursor();
+    }
+};
 
 } // namespace
 
@@ -359,7 +374,7 @@ void TfrmPlaceGodisnjiObracun::cbGodinaChange() {
         for (int c = 0; c < v.size(); ++c)
             grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
         auto* g = new QTableWidgetItem;
-        g->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        g->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // shows the flag; the reconciliation sets it
         g->setCheckState(q.FieldByName("GodisnjiObracunPlace").AsInteger() == 1 ? Qt::Checked
                                                                                 : Qt::Unchecked);
         g->setData(Qt::UserRole, q.FieldByName("DatumIsplate").AsDateTime().date());
@@ -436,6 +451,7 @@ void TfrmPlaceGodisnjiObracun::btnObracunajClick() {
     o.razliciteStopePrireza = cbRadiKorekcijuZaRazliciteStopePrireza->isChecked();
     o.decimaleKfcPrireza = n;
     o.prikaziStopeIOpcine = cbPrikaziDjelatnikeSaStopomPorezaIOpcinom->isChecked();
+    o.prikaziUpite = prikaziSqlText;
     // Tax parameters without a tax group are strays of old data; a failure here does not matter.
     try {
         Veza().Execute(QStringLiteral("DELETE FROM PlacaPorezi WHERE GrupaPorezaID IS NULL"));
@@ -443,10 +459,11 @@ void TfrmPlaceGodisnjiObracun::btnObracunajClick() {
     }
     framework::HourglassCursor();
     const PrikazUpita prikaz(prikaziSqlText);
-    auto* napredak = Napredak(QStringLiteral("Obračun u tijeku..."));
-    const RezultatGodisnjegObracuna r = GodisnjiObracun(Veza(), FVrstaDohotkaID).Obracunaj(Obracun(), y, o);
-    napredak->close();
-    framework::NormalCursor();
+    RezultatGodisnjegObracuna r;
+    {
+        const ZatvoriNapredak napredak{Napredak(QStringLiteral("Obračun u tijeku..."))};
+        r = GodisnjiObracun(Veza(), FVrstaDohotkaID).Obracunaj(Obracun(), y, o);
+    }
     if (!r.greska.isEmpty()) {
         prikaziSqlText = false;
         framework::ShowMessage(r.greska);
@@ -508,10 +525,12 @@ void TfrmPlaceGodisnjiObracun::btnPonistiGodisnjiObracunClick() {
     if (framework::AskYesNo(upozorenje, framework::MessageKind::Warning) != QMessageBox::Yes)
         return;
     QString greska;
-    auto* napredak = Napredak(QStringLiteral("Poništavanje obračuna u tijeku..."));
-    const bool ponisteno =
-        GodisnjiObracun(Veza(), FVrstaDohotkaID).Ponisti(Obracun(), DatumIsplate().year(), greska);
-    napredak->close();
+    bool ponisteno = false;
+    {
+        const ZatvoriNapredak napredak{Napredak(QStringLiteral("Poništavanje obračuna u tijeku..."))};
+        ponisteno =
+            GodisnjiObracun(Veza(), FVrstaDohotkaID).Ponisti(Obracun(), DatumIsplate().year(), greska);
+    }
     if (!ponisteno) {
         framework::ShowMessage(greska);
         return;

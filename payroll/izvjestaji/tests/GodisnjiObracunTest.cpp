@@ -7,6 +7,7 @@
 // municipality and the wage kinds of that run against the table.
 #include "Izvjestaji.h"
 
+#include "framework/TfrmProgress.h"
 #include "payroll/izvjestaji/GodisnjiIzvjestaji.h"
 #include "payroll/izvjestaji/GodisnjiObracun.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
@@ -19,7 +20,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace izvjestajitest;
 using namespace payroll::izvjestaji;
@@ -162,7 +166,18 @@ TEST_F(Godisnji, TheDecemberRunReconcilesTheYearAsTheHandTable) {
                                          "3. Cvitić, Test" + kCrLf + "4. Dužić, Test" + kCrLf))
         << seam.lastText().toStdString();
 
-    // A cancellation of a run not yet annual changes nothing.
+    // The "God. obr." box only shows the run's flag: a click on it does not tick it, and the run
+    // is still not annual to the cancellation, which changes nothing.
+    QTableWidgetItem* god = d->grdObracun->item(0, d->grdObracun->columnCount() - 1);
+    ASSERT_NE(god, nullptr);
+    QStyleOptionViewItem box;
+    box.initFrom(d->grdObracun->viewport());
+    box.rect = d->grdObracun->visualItemRect(god);
+    box.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect r =
+        d->grdObracun->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &box, d->grdObracun);
+    QTest::mouseClick(d->grdObracun->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(god->checkState(), Qt::Unchecked);
     d->btnPonistiGodisnjiObracun->click();
     EXPECT_EQ(seam.lastText(), "Niste izabrali godišnji obračun plaće.");
 
@@ -342,6 +357,74 @@ TEST_F(Godisnji, TheCorrectionUpToDecembersTaxAndTheCancellation) {
                            "coalesce(PlacaObracunata::text, 'null') FROM PlacaObracunParametri WHERE ID = '" +
                                prosinac + "'"),
         "null/null");
+}
+
+// A minimum that reads as no finite number counts as 0, so Anić's 0,03 is stored too; a second
+// pass with the same choices stores the same figures, never the first pass's added to them.
+TEST_F(Godisnji, AMinimumThatIsNoNumberCountsAsZeroAndASecondPassDoesNotAddUp) {
+    godina();
+    auto d = dijalog();
+    for (int prolaz = 1; prolaz <= 2; ++prolaz) {
+        d->edtMinIznosKorekcije->setText(QStringLiteral("nan"));
+        seam.clear();
+        d->btnObracunaj->click();
+        EXPECT_EQ(d->edtMinIznosKorekcije->text(), "0,00") << prolaz;
+        EXPECT_EQ(seam.lastText(), "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
+                                       "Korekcija poreza i prireza obavljena je za 3 djelatnika.")
+            << prolaz;
+        EXPECT_EQ(stupac(anic, "GodisnjaKorekcijaPorezIznos"), "0,03") << prolaz;
+        EXPECT_EQ(stupac(anic, "GodisnjaSumaPorezIznos"), "554,04") << prolaz;
+        EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPorezIznos"), "-240,00") << prolaz;
+        EXPECT_EQ(stupac(babic, "GodisnjaSumaPorezIznos"), "5.484,00") << prolaz;
+        EXPECT_EQ(stupac(cvitic, "GodisnjaKorekcijaPorezIznos"), "-80,00") << prolaz;
+        d->cbGodinaChange();
+    }
+}
+
+// With the query display switched on by a double click of the bottom panel, the pass shows each
+// of its statements and the surtax service's one too, and the display is off afterwards.
+TEST_F(Godisnji, TheQueryDisplayShowsThePassStatementsAndTheSurtaxServices) {
+    godina();
+    auto d = dijalog();
+    d->pnlBottomDblClick();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.clear();
+    d->btnObracunaj->click();
+    QStringList poruke;
+    for (const auto& s : seam.shown())
+        poruke << s.text;
+    for (const char* p :
+         {"qDjelatnici.SQL.Text je u Clipboardu...", "qGodisnjaSuma.SQL.Text je u Clipboardu...",
+          "qGodisnjeOslobodjenje.SQL.Text je u Clipboardu...",
+          "SQL.Text za PlaceDajProsjecanKFCPrirezaZaOpcinu je u Clipboardu..."})
+        EXPECT_TRUE(poruke.contains(QString::fromUtf8(p))) << p;
+    EXPECT_EQ(seam.lastText(), "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
+                                   "Korekcija poreza i prireza obavljena je za 2 djelatnika.");
+    d->pnlBottomDblClick();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+}
+
+// A database error in the middle of the pass (the scale locked by another session past the
+// clerk's statement timeout) shows the error, writes nothing, and leaves no progress window
+// open over the dialog.
+TEST_F(Godisnji, ADatabaseErrorInThePassClosesItsProgressWindow) {
+    godina();
+    auto d = dijalog();
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.BeginTrans();
+    vlasnik.Execute(QStringLiteral("LOCK TABLE PlacaPoreziGodisnjeStope IN ACCESS EXCLUSIVE MODE"));
+    referent().Execute(QStringLiteral("SET statement_timeout = 300"));
+    seam.clear();
+    d->btnObracunaj->click();
+    referent().Execute(QStringLiteral("SET statement_timeout = 0"));
+    vlasnik.RollbackTrans();
+    EXPECT_TRUE(seam.lastText().startsWith("Vrijeme izvršavanja upita je isteklo"))
+        << seam.lastText().toStdString();
+    for (auto* p : d->findChildren<framework::TfrmProgress*>())
+        EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + prosinac +
+                                     "' AND GodisnjaKorekcijaPorezIznos IS NOT NULL"),
+              "0");
 }
 
 // An employee hired in March has a break in the employment window: the check names him and the

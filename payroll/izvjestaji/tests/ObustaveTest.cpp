@@ -187,7 +187,7 @@ TEST_F(Obustave, TheCorrectionRecapitulationTakesThePercentOfTheContracts) {
     EXPECT_EQ(f->leObustava->count(), 1);
     f->leKreditor->setCurrentIndex(0);
     f->leObustava->setCurrentIndex(0);
-    for (const char* t : {"0", "", "deset"}) {
+    for (const char* t : {"0", "", "deset", "nan", "inf", "-inf"}) {
         f->edtKorekcija->setText(QString::fromLatin1(t));
         prikazi(f.get());
         EXPECT_EQ(seam.lastText(), "Niste upisali korekciju.") << t;
