@@ -154,7 +154,12 @@ QString GodisnjiObracun::UpitDjelatnika(const QString& obracunID, const QString&
         "ID, coalesce(RO.Naziv, '') AS Opcina, S.ID::text AS OpcinaPorezID, coalesce(S.PrvaPoreznaStopa, "
         "0)::float8 AS PrvaPoreznaStopa, coalesce(S.DrugaPoreznaStopa, 0)::float8 AS DrugaPoreznaStopa, "
         "rad.uk, "
-        "god.RazlikaPrirezPostotak, god.OpcinaUk1, god.OpcinaUk2, osl.HRVI1, osl.HRVI2, osl.PPDS1, osl.PPDS2 "
+        "god.RazlikaPrirezPostotak, god.OpcinaUk1, god.OpcinaUk2, osl.HRVI1, osl.HRVI2, osl.PPDS1, osl.PPDS2, "
+        "concat_ws(', ', CASE WHEN coalesce(btrim(D.OIB::text), '') = '' THEN 'OIB' END, CASE WHEN R.OpcinaID "
+        "IS NULL THEN 'općina prebivališta' END, CASE WHEN NOT EXISTS (SELECT 1 FROM PlacaDjelatnikPorez X "
+        "WHERE X.DjelatnikID = Z.DjelatnikID AND X.GrupaPorezaID IS NOT NULL AND X.VaziOdDatuma::date < " +
+        d.sljedeca +
+        ") THEN 'porezna grupa' END) AS Nedostaje "
         "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID JOIN PlacaObracunParametri "
         "P ON "
         "P.ID = Z.ObracunID "
@@ -207,6 +212,7 @@ QList<DjelatnikGodisnjeg> GodisnjiObracun::Djelatnici(const QString& obracunID, 
         r.postoPPDS = PoljeBroj(q, "PostoUmanjenjaPorezaZaPPDS");
         r.prvaStopa = PoljeBroj(q, "PrvaPoreznaStopa");
         r.drugaStopa = PoljeBroj(q, "DrugaPoreznaStopa");
+        r.nedostaje = PoljeTekst(q, "Nedostaje");
         l << r;
     }
     return l;
@@ -322,6 +328,12 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
         const QString k = GolKljuc(r.djelatnikID);
         const Sume s = sume.value(k);
         const Oslobodjenje osl = oslobodjenja.value(k);
+        if (!r.nedostaje.isEmpty()) {
+            // Without them the annual tax would be owed to no one or worked out on no group.
+            rez.odbijeni += "Nisu upisani matični podaci (" + r.nedostaje + ") za djelatnika " + r.djelatnik +
+                            "." + kKrajRetka;
+            continue;
+        }
         if (!osl.procitano) {
             // No correction is worked out from an allowance that was not read.
             rez.odbijeni += "Neuspio dohvat Iznosa oslobođenja * Neoporezive osnovice" + kKrajRetka +
@@ -523,6 +535,16 @@ QString GodisnjiObracun::Provjeri(const QString& obracunID, int y,
          }},
     }};
     QString tekst;
+    // The employees the reconciliation refuses for their missing master data, named whichever
+    // checks are chosen.
+    QString nepotpuni;
+    for (q.First(); !q.Eof(); q.Next())
+        if (!q.FieldByName("Nedostaje").AsString().isEmpty())
+            nepotpuni += "- " + q.FieldByName("Djelatnik").AsString() + " (" +
+                         q.FieldByName("Nedostaje").AsString() + ")" + kKrajRetka;
+    if (!nepotpuni.isEmpty())
+        tekst += kKrajRetka + QStringLiteral("Nepotpuni matični podaci (OIB, općina prebivališta, porezna grupa):") +
+                 kKrajRetka + nepotpuni;
     for (size_t i = 0; i < odjeljci.size(); ++i) {
         if (!provjere[i])
             continue;

@@ -49,6 +49,9 @@ struct RezultatGodisnjegObracuna {
 // One row of the run's employee list (DohvatiDjelatnike).
 struct DjelatnikGodisnjeg {
     QString zaglavljeID, djelatnikID, djelatnik, opcinaID, opcina;
+    // The master data the reconciliation cannot do without and the employee lacks ("OIB",
+    // "općina prebivališta", "porezna grupa", joined by ", "); empty when he has them all.
+    QString nedostaje;
     double poreznaOsnovica = 0, porez = 0, isplataNaRuke = 0;
     double postoHRVI = 0, postoPPDS = 0, prvaStopa = 0, drugaStopa = 0;
 };

@@ -458,6 +458,63 @@ TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
               "null");
 }
 
+// An employee without an OIB, a residence or a tax group is named by the check whichever of its
+// boxes are chosen, and the reconciliation leaves him out with the reason while it reconciles the
+// others.
+TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
+    const QString bezOiba = djelatnik({"BezOiba", "Zagreb", ""});
+    const QString bezOpcine = djelatnik({"BezOpcine", "Zagreb", ""});
+    const QString bezGrupe = djelatnik({"BezGrupe", "Zagreb", ""});
+    const QString potpun = djelatnik({"Potpun", "Zagreb", ""});
+    prosinac = obracun(QDate(2026, 11, 30), QDate(2026, 12, 10));
+    for (const QString& d : {bezOiba, bezOpcine, bezGrupe, potpun}) {
+        const QString h = calc.DodajDjelatnika(prosinac, d);
+        ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+        calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    }
+    ASSERT_TRUE(calc.Izracunaj(prosinac)) << calc.Greska().toStdString();
+    // The HR clerk's records as they stand after the run: an OIB cleared, a residence and a tax
+    // group removed.
+    ado::TADOConnection& kadrovska = testsupport::connOwner();
+    kadrovska.Execute("UPDATE KadrovskaDjelatnici SET OIB = NULL WHERE ID = '" + bezOiba + "'");
+    kadrovska.Execute("DELETE FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = '" + bezOpcine + "'");
+    kadrovska.Execute("DELETE FROM PlacaDjelatnikPorez WHERE DjelatnikID = '" + bezGrupe + "'");
+    if (skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2026") == "0")
+        testsupport::connOwner().Execute("INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa, "
+                                         "PrvaPoreznaGranica) VALUES (2026, 20, 60000)");
+    auto dlg = dijalog();
+    seam.clear();
+    for (QCheckBox* c : {dlg->cbProvjeriKontinuitetRada, dlg->cbProvjeriKontinuitetPostotkaPrireza,
+                         dlg->cbProvjeriKontinuitetOpcine, dlg->cbProvjeriKontinuitetZaHRVI,
+                         dlg->cbProvjeriKontinuitetZaPPDS})
+        c->setChecked(false);
+    dlg->btnProvjeri->click();
+    // The list in the run's order, each employee once with what he lacks.
+    QStringList redovi = seam.lastText().split(kCrLf);
+    ASSERT_GE(redovi.size(), 3);
+    EXPECT_EQ(redovi.mid(0, 3), (QStringList{"KONTROLA MATIČNIH PODATAKA", "",
+                                             "Nepotpuni matični podaci (OIB, općina prebivališta, porezna grupa):"}));
+    redovi = redovi.mid(3);
+    redovi.sort();
+    EXPECT_EQ(redovi, (QStringList{"", "- BezGrupe, Test (porezna grupa)", "- BezOiba, Test (OIB)",
+                                   "- BezOpcine, Test (općina prebivališta)"}));
+    seam.clear();
+    dlg->btnObracunaj->click();
+    QString odbijeni;
+    for (const auto& p : seam.shown())
+        if (p.text.startsWith("Nisu upisani"))
+            odbijeni = p.text;
+    QStringList razlozi = odbijeni.split(kCrLf, Qt::SkipEmptyParts);
+    razlozi.sort();
+    EXPECT_EQ(razlozi, (QStringList{"Nisu upisani matični podaci (OIB) za djelatnika BezOiba, Test.",
+                                    "Nisu upisani matični podaci (općina prebivališta) za djelatnika BezOpcine, Test.",
+                                    "Nisu upisani matični podaci (porezna grupa) za djelatnika BezGrupe, Test."}));
+    EXPECT_EQ(skalar(referent(), "SELECT string_agg(D.Prezime, ',' ORDER BY D.Prezime) FROM PlacaZaglavlja Z "
+                                 "JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+                                     prosinac + "' AND Z.GodisnjaObvezaPorezIznos IS NOT NULL"),
+              "Potpun");
+}
+
 // The bracket taxes of an annual base, as a table of cases (20 % to 60.000,00, 30 % above).
 TEST(GodisnjiObracunStope, TheBandOfTheBaseTaxesTheBracketsBelowInFull) {
     GodisnjaLjestvica l;
