@@ -180,7 +180,9 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
             }
             // A changed booking: the booked nights, the price and the discount of its open rows follow
             // it. The stay's own dates follow only while they are still the booked ones: a stay the
-            // receptionist has dated at the check-in keeps the dates written there.
+            // receptionist has dated at the check-in keeps the dates written there. A price or a
+            // discount follows only while it is still what the last import wrote (Rentl...): one
+            // changed at the desk stays.
             ado::TADOQuery izmjena;
             izmjena.SetConnection(&conn);
             izmjena.SQL.SetText(
@@ -190,16 +192,25 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     "   THEN CAST(:od AS timestamp) ELSE BoravakOdDatuma END,"
                     " BoravakDoDatuma = CASE WHEN BoravakDoDatuma IS NOT DISTINCT FROM SmjestajDoDatuma"
                     "   THEN CAST(:do AS timestamp) ELSE BoravakDoDatuma END,"
-                    " SmjestajOdDatuma = :od, SmjestajDoDatuma = :do, PopustPosto = :popust,"
-                    " CijenaUValuti = round(CAST(:cijena AS numeric), 2),"
-                    " Cijena = CASE WHEN CijenaTecajIznos IS NOT NULL THEN"
-                    "   round(round(CAST(:cijena AS numeric), 2) * CijenaTecajIznos, 2) ELSE Cijena END"
+                    " SmjestajOdDatuma = :od, SmjestajDoDatuma = :do,"
+                    " PopustPosto = CASE WHEN RentlPopustPosto IS NULL OR PopustPosto IS NOT DISTINCT FROM"
+                    "   RentlPopustPosto THEN CAST(:popust AS numeric) ELSE PopustPosto END,"
+                    " CijenaUValuti = CASE WHEN RentlCijenaUValuti IS NULL OR CijenaUValuti IS NOT DISTINCT FROM"
+                    "   RentlCijenaUValuti THEN round(CAST(:cijena AS numeric), 2) ELSE CijenaUValuti END,"
+                    " Cijena = CASE WHEN CijenaTecajIznos IS NOT NULL AND (RentlCijena IS NULL OR Cijena IS NOT"
+                    "   DISTINCT FROM RentlCijena) AND (RentlCijenaUValuti IS NULL OR CijenaUValuti IS NOT"
+                    "   DISTINCT FROM RentlCijenaUValuti) THEN"
+                    "   round(round(CAST(:cijena AS numeric), 2) * CijenaTecajIznos, 2) ELSE Cijena END,"
+                    " RentlPopustPosto = CAST(:popust AS numeric),"
+                    " RentlCijenaUValuti = round(CAST(:cijena AS numeric), 2),"
+                    " RentlCijena = CASE WHEN CijenaTecajIznos IS NOT NULL THEN"
+                    "   round(round(CAST(:cijena AS numeric), 2) * CijenaTecajIznos, 2) ELSE RentlCijena END"
                     " WHERE") +
                 otvoreni +
                 QStringLiteral(" AND (SmjestajOdDatuma IS DISTINCT FROM CAST(:od AS timestamp)"
                                "  OR SmjestajDoDatuma IS DISTINCT FROM CAST(:do AS timestamp)"
-                               "  OR PopustPosto IS DISTINCT FROM CAST(:popust AS numeric)"
-                               "  OR CijenaUValuti IS DISTINCT FROM round(CAST(:cijena AS numeric), 2))"));
+                               "  OR RentlPopustPosto IS DISTINCT FROM CAST(:popust AS numeric)"
+                               "  OR RentlCijenaUValuti IS DISTINCT FROM round(CAST(:cijena AS numeric), 2))"));
             izmjena.Parameters.ParamByName("od").SetValue(vrijemeIli(r.arrivalDate));
             izmjena.Parameters.ParamByName("do").SetValue(vrijemeIli(r.departureDate));
             izmjena.Parameters.ParamByName("popust").SetValue(rentlBroj(r.discountPercentage));
@@ -240,7 +251,8 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     " DrzavaRodjenjaID, DrzavljanstvoID, DrzavaPrebivalistaID, VrstaOsobnogDokumentaID,"
                     " BrojOsobnogDokumenta, AdresaPrebivalista, MjestoPrebivalista, Prijavljen, "
                     "PostotakZaCjenuSmjestaja,"
-                    " BoravakOdDatuma, SmjestajOdDatuma, BoravakDoDatuma, SmjestajDoDatuma, BrojOsoba)"
+                    " BoravakOdDatuma, SmjestajOdDatuma, BoravakDoDatuma, SmjestajDoDatuma, BrojOsoba,"
+                    " RentlPopustPosto, RentlCijenaUValuti, RentlCijena)"
                     " SELECT :r, :g, CAST(:soba AS uuid), j.ID, j.RentlioVrstaUslugeID, :rez, :naziv, "
                     ":naziv, :ime,"
                     " :prezime, :rodjen, CAST(:kat AS uuid), :popust, localtimestamp,"
@@ -250,7 +262,9 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     " CASE WHEN v.ID IS NOT NULL THEN round(round(CAST(:cijena AS numeric), 2) * t.Tecaj, 2) "
                     "END,"
                     " d.ID, d.ID, d.ID, (SELECT ID FROM VrsteOsobnihDokumenata WHERE Oznaka = '051' LIMIT 1),"
-                    " '1', 'Adresa', 'Mjesto', 1, :postotak, :od, :od, :do, :do, :osoba"
+                    " '1', 'Adresa', 'Mjesto', 1, :postotak, :od, :od, :do, :do, :osoba, :popust,"
+                    " round(CAST(:cijena AS numeric), 2),"
+                    " CASE WHEN v.ID IS NOT NULL THEN round(round(CAST(:cijena AS numeric), 2) * t.Tecaj, 2) END"
                     " FROM (SELECT 1) x"
                     " LEFT JOIN FakturiranjePoslovneJedinice j ON j.ID = CAST(:jed AS uuid)"
                     " LEFT JOIN (SELECT ID FROM FakturiranjeValute WHERE Oznaka = 'EUR' LIMIT 1) v ON true"

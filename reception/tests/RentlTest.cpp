@@ -576,3 +576,62 @@ TEST_F(Rentl, AStayDatedAtTheCheckInKeepsItsDatesWhenTheBookingIsImportedAgain) 
             "gostiju, prijavljeni na eVisitor, odjavljeni ili naplaćeni: 1."));
     EXPECT_TRUE(javljeno);
 }
+
+// A booking imported again after the desk changed a guest's price and discount: her stay keeps
+// them (the booking's own price in its currency follows), while the other guest's discount, still
+// as imported, follows the booking's.
+TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
+    const QDate dolazak = QDate::currentDate().addDays(120);
+    const auto rez = [&](double cijena, const char* popust) {
+        Json r = rezervacija(9400, 501, dolazak, 2, {{"id", 81}, {"name", "Iva Babić"}},
+                             Json::array({{{"id", 82}, {"name", "Ana Babić"}, {"isAdditional", "N"}}}));
+        r["totalCost"] = cijena;
+        r["discountPercentage"] = popust;
+        return r;
+    };
+    const auto poBroju = [&] {
+        uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+            f.pcRentl->setCurrentIndex(1);
+            f.edtBrojRezervacije->setText(QStringLiteral("9400"));
+            f.btnPotvrdi->click();
+        });
+    };
+    servis.dodaj(rez(300.0, "5"));
+    poBroju();
+    const QString iva = tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = "
+                              "'9400' AND KontaktWebOznakaGosta = '81'");
+    ASSERT_FALSE(iva.isEmpty());
+    // The desk gives Iva another price and discount with her check-in's routine.
+    RedPrijave p = *UcitajPrijavu(*h.recepcioner, iva);
+    p[QStringLiteral("Cijena")] = 250;
+    p[QStringLiteral("PopustPosto")] = 10;
+    p[QStringLiteral("VrstaOsobnogDokumentaID")] =
+        IDPoNazivu(*h.recepcioner, "VrsteOsobnihDokumenata", "Naziv", "Osobna iskaznica (domaća)");
+    p[QStringLiteral("Spol")] = QStringLiteral("Ž");
+    QString drzava = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    if (drzava.isEmpty())
+        drzava = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+    for (const char* s : {"DrzavljanstvoID", "DrzavaRodjenjaID", "DrzavaPrebivalistaID"})
+        p[QString::fromLatin1(s)] = drzava;
+    p[QStringLiteral("OrganizacijaDolaskaID")] =
+        IDPoNazivu(*h.recepcioner, "TuristOrganizacijaDolaska", "Naziv", "Osobno");
+    p[QStringLiteral("BrojOsobnogDokumenta")] = QStringLiteral("118000402");
+    p[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Split");
+    SpremiPrijavu(*h.recepcioner, p);
+    const auto cijene = [&] {
+        return tekst("SELECT string_agg(KontaktWebOznakaGosta || ' ' || coalesce(Cijena::numeric(19,2)::text, "
+                     "'-') || '/' || coalesce(CijenaUValuti::numeric(19,2)::text, '-') || ' ' || "
+                     "coalesce(PopustPosto::numeric(19,2)::text, '-'), ', ' ORDER BY "
+                     "KontaktWebOznakaGosta) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9400'")
+            .toStdString();
+    };
+    // (Without a euro rate an imported stay has its price in the booking's currency only.)
+    ASSERT_EQ(cijene(), "81 250.00/300.00 10.00, 82 -/300.00 5.00");
+    // Rentl changes the price and the discount: Ana's follow, Iva's stay as the desk set them.
+    servis.dodaj(rez(320.0, "8"));
+    poBroju();
+    EXPECT_EQ(cijene(), "81 250.00/320.00 10.00, 82 -/320.00 8.00");
+    // Imported once more unchanged, nothing moves.
+    poBroju();
+    EXPECT_EQ(cijene(), "81 250.00/320.00 10.00, 82 -/320.00 8.00");
+}
