@@ -224,6 +224,16 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 throw;
             }
             framework::Zakljucaj(conn, QStringLiteral("KnjigaGostiju:") + QString::number(danas.year()));
+            // A guest the booking no longer names goes, while his row is still open and holds the
+            // import's placeholder identity; one checked in at the desk stays.
+            QStringList osobeRezervacije;
+            for (const RentlOsoba& o : osobe)
+                osobeRezervacije << o.id;
+            framework::Izvrsi(conn,
+                              QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni +
+                                  QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1' AND NOT "
+                                                 "(KontaktWebOznakaGosta = ANY (string_to_array(:g, chr(31))))"),
+                              {{QStringLiteral("r"), r.id}, {QStringLiteral("g"), osobeRezervacije.join(QChar(31))}});
             for (const RentlOsoba& o : osobe) {
                 const QString postoji =
                     framework::Skalar(

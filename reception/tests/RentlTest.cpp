@@ -321,7 +321,15 @@ TEST_F(Rentl, TheChosenReservationsAreImportedOnceWithTheirGuests) {
 
     // Changed at Rentl: a day later and a guest more; cancelled: 9002. The import by number applies both.
     servis.dodaj(rezervacija(9001, 501, dolazak.addDays(1), 3, {{"id", 31}, {"name", "Ana Marija Kovač"}},
-                             Json::array({{{"id", 34}, {"name", "Tin Kovač"}, {"isAdditional", "N"}}})));
+                             Json::array({{{"id", 32},
+                                           {"name", "Zrinka"},
+                                           {"dateOfBirth", unix(danas.addYears(-20).addDays(1))},
+                                           {"isAdditional", "Y"}},
+                                          {{"id", 33},
+                                           {"name", "Đurđa Šarić"},
+                                           {"dateOfBirth", unix(danas.addYears(-12))},
+                                           {"isAdditional", "N"}},
+                                          {{"id", 34}, {"name", "Tin Kovač"}, {"isAdditional", "N"}}})));
     Json otkazana = rezervacija(9002, 502, dolazak.addDays(1), 2, {{"id", 41}, {"name", "Ivo Jurić"}});
     otkazana["status"] = 3;
     servis.dodaj(otkazana);
@@ -579,7 +587,7 @@ TEST_F(Rentl, AStayDatedAtTheCheckInKeepsItsDatesWhenTheBookingIsImportedAgain) 
 
 // A booking imported again after the desk changed a guest's price and discount: her stay keeps
 // them (the booking's own price in its currency follows), while the other guest's discount, still
-// as imported, follows the booking's.
+// as imported, follows the booking's; a guest the booking drops goes.
 TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
     const QDate dolazak = QDate::currentDate().addDays(120);
     const auto rez = [&](double cijena, const char* popust) {
@@ -634,4 +642,10 @@ TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
     // Imported once more unchanged, nothing moves.
     poBroju();
     EXPECT_EQ(cijene(), "81 250.00/320.00 10.00, 82 -/320.00 8.00");
+    // Ana no longer travels: her row, still as imported, goes; Iva's stays.
+    Json bezAne = rez(320.0, "8");
+    bezAne.erase("additionalGuests");
+    servis.dodaj(bezAne);
+    poBroju();
+    EXPECT_EQ(cijene(), "81 250.00/320.00 10.00");
 }
