@@ -195,9 +195,11 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     " SmjestajOdDatuma = :od, SmjestajDoDatuma = :do,"
                     " PopustPosto = CASE WHEN RentlPopustPosto IS NULL OR PopustPosto IS NOT DISTINCT FROM"
                     "   RentlPopustPosto THEN CAST(:popust AS numeric) ELSE PopustPosto END,"
-                    " CijenaUValuti = CASE WHEN RentlCijenaUValuti IS NULL OR CijenaUValuti IS NOT DISTINCT FROM"
+                    " CijenaUValuti = CASE WHEN RentlCijenaUValuti IS NULL OR CijenaUValuti IS NOT DISTINCT "
+                    "FROM"
                     "   RentlCijenaUValuti THEN round(CAST(:cijena AS numeric), 2) ELSE CijenaUValuti END,"
-                    " Cijena = CASE WHEN CijenaTecajIznos IS NOT NULL AND (RentlCijena IS NULL OR Cijena IS NOT"
+                    " Cijena = CASE WHEN CijenaTecajIznos IS NOT NULL AND (RentlCijena IS NULL OR Cijena IS "
+                    "NOT"
                     "   DISTINCT FROM RentlCijena) AND (RentlCijenaUValuti IS NULL OR CijenaUValuti IS NOT"
                     "   DISTINCT FROM RentlCijenaUValuti) THEN"
                     "   round(round(CAST(:cijena AS numeric), 2) * CijenaTecajIznos, 2) ELSE Cijena END,"
@@ -207,10 +209,11 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     "   round(round(CAST(:cijena AS numeric), 2) * CijenaTecajIznos, 2) ELSE RentlCijena END"
                     " WHERE") +
                 otvoreni +
-                QStringLiteral(" AND (SmjestajOdDatuma IS DISTINCT FROM CAST(:od AS timestamp)"
-                               "  OR SmjestajDoDatuma IS DISTINCT FROM CAST(:do AS timestamp)"
-                               "  OR RentlPopustPosto IS DISTINCT FROM CAST(:popust AS numeric)"
-                               "  OR RentlCijenaUValuti IS DISTINCT FROM round(CAST(:cijena AS numeric), 2))"));
+                QStringLiteral(
+                    " AND (SmjestajOdDatuma IS DISTINCT FROM CAST(:od AS timestamp)"
+                    "  OR SmjestajDoDatuma IS DISTINCT FROM CAST(:do AS timestamp)"
+                    "  OR RentlPopustPosto IS DISTINCT FROM CAST(:popust AS numeric)"
+                    "  OR RentlCijenaUValuti IS DISTINCT FROM round(CAST(:cijena AS numeric), 2))"));
             izmjena.Parameters.ParamByName("od").SetValue(vrijemeIli(r.arrivalDate));
             izmjena.Parameters.ParamByName("do").SetValue(vrijemeIli(r.departureDate));
             izmjena.Parameters.ParamByName("popust").SetValue(rentlBroj(r.discountPercentage));
@@ -229,11 +232,12 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
             QStringList osobeRezervacije;
             for (const RentlOsoba& o : osobe)
                 osobeRezervacije << o.id;
-            framework::Izvrsi(conn,
-                              QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni +
-                                  QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1' AND NOT "
-                                                 "(KontaktWebOznakaGosta = ANY (string_to_array(:g, chr(31))))"),
-                              {{QStringLiteral("r"), r.id}, {QStringLiteral("g"), osobeRezervacije.join(QChar(31))}});
+            framework::Izvrsi(
+                conn,
+                QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni +
+                    QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1' AND NOT "
+                                   "(KontaktWebOznakaGosta = ANY (string_to_array(:g, chr(31))))"),
+                {{QStringLiteral("r"), r.id}, {QStringLiteral("g"), osobeRezervacije.join(QChar(31))}});
             for (const RentlOsoba& o : osobe) {
                 const QString postoji =
                     framework::Skalar(
@@ -274,7 +278,8 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     " d.ID, d.ID, d.ID, (SELECT ID FROM VrsteOsobnihDokumenata WHERE Oznaka = '051' LIMIT 1),"
                     " '1', 'Adresa', 'Mjesto', 1, :postotak, :od, :od, :do, :do, :osoba, :popust,"
                     " round(CAST(:cijena AS numeric), 2),"
-                    " CASE WHEN v.ID IS NOT NULL THEN round(round(CAST(:cijena AS numeric), 2) * t.Tecaj, 2) END"
+                    " CASE WHEN v.ID IS NOT NULL THEN round(round(CAST(:cijena AS numeric), 2) * t.Tecaj, 2) "
+                    "END"
                     " FROM (SELECT 1) x"
                     " LEFT JOIN FakturiranjePoslovneJedinice j ON j.ID = CAST(:jed AS uuid)"
                     " LEFT JOIN (SELECT ID FROM FakturiranjeValute WHERE Oznaka = 'EUR' LIMIT 1) v ON true"

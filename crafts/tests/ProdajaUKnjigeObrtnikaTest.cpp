@@ -499,7 +499,19 @@ TEST_F(ProdajaUKnjigeObrtnika, AnInvoiceIsMatchedOnTheCardAndReopened) {
         f->cmbPartner->setCurrentIndex(f->cmbPartner->findData(bez(obrt.kupac)));
         ASSERT_EQ(f->qStavke->RecordCount(), 3);
         ASSERT_TRUE(f->qStavke->Locate("ID", sb, {}));
+        QStringList aktivnosti;
+        framework::ShellHooks& kuke = framework::shellHooks();
+        const auto prijeNaziv = kuke.NazivRadneOrganizacije;
+        const auto prijeAktivnost = kuke.UpisiAktivnost;
+        kuke.NazivRadneOrganizacije = [] { return QStringLiteral("Obrt"); };
+        kuke.UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul, const QString& forma,
+                                            const QString& akcija, const QString&) {
+            aktivnosti << modul + "/" + forma + "/" + akcija;
+        };
         f->btnPregledZatvorenosti->click();
+        kuke.NazivRadneOrganizacije = prijeNaziv;
+        kuke.UpisiAktivnost = prijeAktivnost;
+        EXPECT_EQ(aktivnosti, QStringList{"Knjigovodstvo obrtnika/Pregled zatvorenosti/Pristup"});
         ASSERT_EQ(f->qPregled->RecordCount(), 1);
         f->btnOtvoriJednuStavku->click();
     }

@@ -368,8 +368,8 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriStavkuClick() {
     PrikaziStranicu(tsZatvaranje);
     // The craftsmen's closing is a window of its own in their books, and its opening is logged.
     if (&Knjiga_ == &Obrtnici())
-        framework::UpisiAktivnost(QStringLiteral("Knjigovodstvo obrtnika"), QStringLiteral("Zatvaranje stavke"),
-                                  QStringLiteral("Pristup"), QString());
+        framework::UpisiAktivnost(QStringLiteral("Knjigovodstvo obrtnika"),
+                                  QStringLiteral("Zatvaranje stavke"), QStringLiteral("Pristup"), QString());
 }
 
 void TfrmFinancijskoKarticaOtvorenihStavaka::PostaviUvjetZatvaranja() {

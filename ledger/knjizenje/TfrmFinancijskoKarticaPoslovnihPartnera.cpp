@@ -192,6 +192,12 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnPregledZatvorenostiClick() {
     qPregled->Open();
     stupciKartice(qPregled);
     pcStranice->setCurrentWidget(tsPregled);
+    // The craftsmen's closure overview is a window of its own in their books, and its opening is
+    // logged.
+    if (&knjiga_ == &Obrtnici())
+        framework::UpisiAktivnost(QStringLiteral("Knjigovodstvo obrtnika"),
+                                  QStringLiteral("Pregled zatvorenosti"), QStringLiteral("Pristup"),
+                                  QString());
 }
 
 void TfrmFinancijskoKarticaPoslovnihPartnera::btnPovratakClick() {

@@ -154,8 +154,10 @@ QString GodisnjiObracun::UpitDjelatnika(const QString& obracunID, const QString&
         "ID, coalesce(RO.Naziv, '') AS Opcina, S.ID::text AS OpcinaPorezID, coalesce(S.PrvaPoreznaStopa, "
         "0)::float8 AS PrvaPoreznaStopa, coalesce(S.DrugaPoreznaStopa, 0)::float8 AS DrugaPoreznaStopa, "
         "rad.uk, "
-        "god.RazlikaPrirezPostotak, god.OpcinaUk1, god.OpcinaUk2, osl.HRVI1, osl.HRVI2, osl.PPDS1, osl.PPDS2, "
-        "concat_ws(', ', CASE WHEN coalesce(btrim(D.OIB::text), '') = '' THEN 'OIB' END, CASE WHEN R.OpcinaID "
+        "god.RazlikaPrirezPostotak, god.OpcinaUk1, god.OpcinaUk2, osl.HRVI1, osl.HRVI2, osl.PPDS1, "
+        "osl.PPDS2, "
+        "concat_ws(', ', CASE WHEN coalesce(btrim(D.OIB::text), '') = '' THEN 'OIB' END, CASE WHEN "
+        "R.OpcinaID "
         "IS NULL THEN 'općina prebivališta' END, CASE WHEN NOT EXISTS (SELECT 1 FROM PlacaDjelatnikPorez X "
         "WHERE X.DjelatnikID = Z.DjelatnikID AND X.GrupaPorezaID IS NOT NULL AND X.VaziOdDatuma::date < " +
         d.sljedeca +
@@ -543,7 +545,8 @@ QString GodisnjiObracun::Provjeri(const QString& obracunID, int y,
             nepotpuni += "- " + q.FieldByName("Djelatnik").AsString() + " (" +
                          q.FieldByName("Nedostaje").AsString() + ")" + kKrajRetka;
     if (!nepotpuni.isEmpty())
-        tekst += kKrajRetka + QStringLiteral("Nepotpuni matični podaci (OIB, općina prebivališta, porezna grupa):") +
+        tekst += kKrajRetka +
+                 QStringLiteral("Nepotpuni matični podaci (OIB, općina prebivališta, porezna grupa):") +
                  kKrajRetka + nepotpuni;
     for (size_t i = 0; i < odjeljci.size(); ++i) {
         if (!provjere[i])

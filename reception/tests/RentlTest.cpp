@@ -606,8 +606,9 @@ TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
     };
     servis.dodaj(rez(300.0, "5"));
     poBroju();
-    const QString iva = tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = "
-                              "'9400' AND KontaktWebOznakaGosta = '81'");
+    const QString iva =
+        tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = "
+              "'9400' AND KontaktWebOznakaGosta = '81'");
     ASSERT_FALSE(iva.isEmpty());
     // The desk gives Iva another price and discount with her check-in's routine.
     RedPrijave p = *UcitajPrijavu(*h.recepcioner, iva);
@@ -627,10 +628,11 @@ TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
     p[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Split");
     SpremiPrijavu(*h.recepcioner, p);
     const auto cijene = [&] {
-        return tekst("SELECT string_agg(KontaktWebOznakaGosta || ' ' || coalesce(Cijena::numeric(19,2)::text, "
-                     "'-') || '/' || coalesce(CijenaUValuti::numeric(19,2)::text, '-') || ' ' || "
-                     "coalesce(PopustPosto::numeric(19,2)::text, '-'), ', ' ORDER BY "
-                     "KontaktWebOznakaGosta) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9400'")
+        return tekst(
+                   "SELECT string_agg(KontaktWebOznakaGosta || ' ' || coalesce(Cijena::numeric(19,2)::text, "
+                   "'-') || '/' || coalesce(CijenaUValuti::numeric(19,2)::text, '-') || ' ' || "
+                   "coalesce(PopustPosto::numeric(19,2)::text, '-'), ', ' ORDER BY "
+                   "KontaktWebOznakaGosta) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9400'")
             .toStdString();
     };
     // (Without a euro rate an imported stay has its price in the booking's currency only.)

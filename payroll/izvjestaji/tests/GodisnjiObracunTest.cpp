@@ -492,8 +492,9 @@ TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
     // The list in the run's order, each employee once with what he lacks.
     QStringList redovi = seam.lastText().split(kCrLf);
     ASSERT_GE(redovi.size(), 3);
-    EXPECT_EQ(redovi.mid(0, 3), (QStringList{"KONTROLA MATIČNIH PODATAKA", "",
-                                             "Nepotpuni matični podaci (OIB, općina prebivališta, porezna grupa):"}));
+    EXPECT_EQ(redovi.mid(0, 3),
+              (QStringList{"KONTROLA MATIČNIH PODATAKA", "",
+                           "Nepotpuni matični podaci (OIB, općina prebivališta, porezna grupa):"}));
     redovi = redovi.mid(3);
     redovi.sort();
     EXPECT_EQ(redovi, (QStringList{"", "- BezGrupe, Test (porezna grupa)", "- BezOiba, Test (OIB)",
@@ -506,9 +507,10 @@ TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
             odbijeni = p.text;
     QStringList razlozi = odbijeni.split(kCrLf, Qt::SkipEmptyParts);
     razlozi.sort();
-    EXPECT_EQ(razlozi, (QStringList{"Nisu upisani matični podaci (OIB) za djelatnika BezOiba, Test.",
-                                    "Nisu upisani matični podaci (općina prebivališta) za djelatnika BezOpcine, Test.",
-                                    "Nisu upisani matični podaci (porezna grupa) za djelatnika BezGrupe, Test."}));
+    EXPECT_EQ(razlozi,
+              (QStringList{"Nisu upisani matični podaci (OIB) za djelatnika BezOiba, Test.",
+                           "Nisu upisani matični podaci (općina prebivališta) za djelatnika BezOpcine, Test.",
+                           "Nisu upisani matični podaci (porezna grupa) za djelatnika BezGrupe, Test."}));
     EXPECT_EQ(skalar(referent(), "SELECT string_agg(D.Prezime, ',' ORDER BY D.Prezime) FROM PlacaZaglavlja Z "
                                  "JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
                                      prosinac + "' AND Z.GodisnjaObvezaPorezIznos IS NOT NULL"),
