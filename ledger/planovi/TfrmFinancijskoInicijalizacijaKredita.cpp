@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "ledger/Podaci.h"
+#include "ledger/izvjestaji/Izvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QComboBox>

@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
 #include "ledger/planovi/Bilanca.h"
 #include "shell/CommonFiles.h"
 

@@ -5,6 +5,7 @@
 // instalments and the other deductions, each kind ticked on the first page and chosen item by
 // item on its own page; printed as one batch of HUB-3 slips or written as one SEPA file.
 
+#include "ledger/nalozi/IspisNaloga.h"
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
 #include "payroll/nalozi/NaloziPlaca.h"
 
