@@ -353,6 +353,24 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
     EXPECT_TRUE(poDuznicima.contains("||||6|01.06.2027.|166,65"));
 }
 
+// A period across the change of the home currency (1.1.2023) is refused before any sum is read,
+// with the currency routine's message; no proposal is shown.
+TEST_F(Evidencije, ACreditPeriodAcrossTheChangeOfTheHomeCurrencyIsRefused) {
+    TfrmFinancijskoInicijalizacijaKredita f(nullptr, conn, ro);
+    f.RunCreate();
+    f.FormShow();
+    f.dtpOdDatuma->SetDate(QDateTime(QDate(2022, 12, 15), QTime()));
+    f.dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 15), QTime()));
+    ASSERT_TRUE(
+        f.Dokument.postavi(skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem))));
+    ASSERT_TRUE(f.Konto.postavi("91200"));
+    dialogs.clear();
+    f.btnPrikazi->click();
+    EXPECT_TRUE(dialogs.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << dialogs.lastText().toStdString();
+    EXPECT_EQ(f.grdMain->rowCount(), 0);
+}
+
 // A plan: the next number and the year of today, refused for a duplicate number in its year and
 // a year outside its period, copied with its items under the next number, and analysed over
 // 2026 against the fixture's bookings.
