@@ -400,6 +400,15 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
         framework::Guard([&] { f.qStavke->Post(); });
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     }
+    // An item without an account disappears without a message; the plan keeps its two items.
+    dialogs.clear();
+    f.qStavke->Append();
+    f.qStavke->FieldByName("Opis").SetAsString("Bez konta");
+    f.qStavke->FieldByName("Dugovni").SetValue(100.0);
+    framework::Guard([&] { f.qStavke->Post(); });
+    EXPECT_EQ(f.qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(dialogs.lastText(), "");
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoPlanStavke WHERE ZaglavljeID = " + sql(plan)), "2");
     EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2026", 1, {}, {}}), "Već postoji zaglavlje s tim brojem.");
     EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2027", 1, {}, {}}), "");
     EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "26", 2, {}, {}}), "Neispravan unos godine.");
