@@ -224,6 +224,15 @@ TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::TfrmNeprofitnoIspisAnaliza
     rbPrikazSvihIznosa->setChecked(true);
     for (QRadioButton* r : {rbPrikazDugovnihIznosa, rbPrikazPotraznihIznosa, rbPrikazSvihIznosa})
         s->addWidget(r);
+    for (framework::TKWDateEdit* d : {dtpOdDatuma, dtpDoDatuma})
+        if (d)
+            framework::On(d, &framework::TKWDateEdit::exited, this, [this] { dtpDatumaExit(); });
+}
+
+void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::dtpDatumaExit() {
+    if (DatumIz(dtpOdDatuma) != od_ || DatumIz(dtpDoDatuma) != do_)
+        Plan.ocisti();
+    NapuniPlanove();
 }
 
 void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::FormShow() {
@@ -234,6 +243,8 @@ void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::FormShow() {
 
 void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::NapuniPlanove() {
     const QString odabrani = Plan.tekst();
+    od_ = DatumIz(dtpOdDatuma);
+    do_ = DatumIz(dtpDoDatuma);
     ado::TADOQuery q;
     q.SetConnection(&Veza());
     q.SQL.SetText(QStringLiteral(

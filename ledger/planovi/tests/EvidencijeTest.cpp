@@ -18,7 +18,9 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -551,6 +553,23 @@ TEST_F(Evidencije, TheNonProfitPlanIsEnteredAndItsExecutionAnalysedAsItsTwinDoes
         if (x.startsWith("N4244"))
             r << x;
     EXPECT_EQ(spoji(r), spoji({"N4244|Najam|1.250,00|0,00|1.250,00||||"}));
+    // Leaving a date field: the same period keeps the chosen plan; another one clears it and
+    // offers the plans that lie inside it.
+    auto napusti = [](QWidget* w) {
+        QFocusEvent izlaz(QEvent::FocusOut);
+        QApplication::sendEvent(w, &izlaz);
+    };
+    napusti(a.dtpOdDatuma);
+    EXPECT_EQ(a.Plan.tekst(), "Plan udruge");
+    a.dtpOdDatuma->SetDate(QDateTime(QDate(2027, 1, 1), QTime()));
+    a.dtpDoDatuma->SetDate(QDateTime(QDate(2027, 12, 31), QTime()));
+    napusti(a.dtpDoDatuma);
+    EXPECT_EQ(a.Plan.tekst(), "");
+    EXPECT_FALSE(a.Plan.postavi("Plan udruge"));
+    a.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    a.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    napusti(a.dtpOdDatuma);
+    EXPECT_TRUE(a.Plan.postavi("Plan udruge"));
 }
 
 } // namespace
