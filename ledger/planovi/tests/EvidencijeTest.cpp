@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUuid>
+#include <chrono>
+#include <thread>
 
 using namespace bilancatest;
 using izvjestajitest::redovi;
@@ -247,6 +249,44 @@ TEST_F(Evidencije, AnAccountWithoutTheContractSettingsCannotBePosted) {
         id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, KupacID, KontoID) VALUES (" + sql(ro) +
            ", 'Bez postavki', " + sql(alfa) + ", " + sql(k91200) + ")");
     EXPECT_EQ(ProknjiziUgovor(conn, ugovor, ro), "U kontnom planu nisu definirane postavke za ugovore.");
+}
+
+// Two workstations post one contract at once: while the other one holds the contract in its
+// posting, this one waits, and then finds the contract posted and writes no voucher.
+TEST_F(Evidencije, AContractPostedMeanwhileOnAnotherWorkstationIsNotPostedAgain) {
+    const QString ugovor = id(
+        "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, Oznaka, KupacID, KontoID, KlasaUgovora, "
+        "UrBrojUgovora, Datum, UkupanIznos, BrojRata, IznosRate, IznosZadnjeRate, PeriodOtplateID, "
+        "DatumPocetkaOtplate) VALUES (" +
+        sql(ro) + ", 'Ugovor dvaput', 'U-2', " + sql(alfa) + ", " + sql(k91200) +
+        ", '400-01/26-02', '2176-2', '2026-03-01', 200, 2, 100, 100, " + sql(kvartalno) + ", '2026-03-01')");
+    ASSERT_EQ(GenerirajPlan(conn, ugovor, false), "");
+    const QString k = skalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K'");
+    // The other workstation: the same bookkeeper on a connection of its own.
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = izvjestajitest::knjigovoda().ime;
+    p.Password = "Izvj-26";
+    ado::TADOConnection druga;
+    druga.Open(p);
+    druga.BeginTrans();
+    druga.Execute("UPDATE MjestaTroska SET StatusKnjizenjaID = " + sql(k) + " WHERE ID = " + sql(ugovor));
+    QString poruka;
+    std::thread ova([&] { poruka = ProknjiziUgovor(conn, ugovor, ro); });
+    // This workstation waits for the other one's lock before the other one ends its posting.
+    bool ceka = false;
+    for (int i = 0; i < 200 && !ceka; ++i) {
+        ceka = druga
+                   .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                                  "usename = current_user AND pid <> pg_backend_pid()")
+                   .toInt() > 0;
+        if (!ceka)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    druga.CommitTrans();
+    ova.join();
+    EXPECT_TRUE(ceka);
+    EXPECT_EQ(poruka, "Ovaj dokument je već proknjižen kroz financijsko poslovanje.");
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE MjestoTroskaID = " + sql(ugovor)), "0");
 }
 
 // The credit users' codes: the customer's code and five digits; a code of another credit user
