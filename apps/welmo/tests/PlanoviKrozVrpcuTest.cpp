@@ -50,9 +50,11 @@ TEST_F(PlanoviKrozVrpcu, EveryActionOfTheTrialBalanceContractsCreditsAndPlansOpe
         EXPECT_TRUE(otvorene.back()->windowTitle().endsWith(QString::fromUtf8(f.naslov)))
             << otvorene.back()->windowTitle().toStdString();
     }
-    // The non-profit twins of the plan entry and its analysis are in the program as well.
-    for (const char* klasa : {"TfrmNeprofitnoFinancijskiPlanProracun",
-                              "TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana", "TfrmFinancijskoPlanProracun"})
+    // The plan entry of both ledgers and the non-profit analysis are in the program as well (the
+    // general ledger's plan entry has no ribbon action of its own yet).
+    for (const char* klasa :
+         {"TfrmNeprofitnoFinancijskiPlanProracun", "TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana",
+          "TfrmFinancijskoPlanProracun"})
         EXPECT_TRUE(sesija->registar().hasForm(QString::fromLatin1(klasa))) << klasa;
     vrpca = prijava(bezPrava());
     ASSERT_NE(vrpca, nullptr);
