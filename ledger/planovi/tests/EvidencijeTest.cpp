@@ -413,6 +413,28 @@ TEST_F(Evidencije, ACreditPeriodAcrossTheChangeOfTheHomeCurrencyIsRefused) {
     EXPECT_EQ(f.grdMain->rowCount(), 0);
 }
 
+// The general ledger's analysis opens on the posting period of the ledger settings: today
+// inside it, else its end, from 1 January of that year; the chart follows the end date.
+TEST_F(Evidencije, ThePlanAnalysisOpensOnThePostingPeriodOfTheSettings) {
+    testsupport::postaviRazdobljeKnjizenja(conn, "2001-01-01", "2001-12-31");
+    TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana a(nullptr);
+    a.RunCreate();
+    a.FormShow();
+    EXPECT_EQ(a.dtpOdDatuma->Date().toDateTime().date(), QDate(2001, 1, 1));
+    EXPECT_EQ(a.dtpDoDatuma->Date().toDateTime().date(), QDate(2001, 12, 31));
+    const QDate novi = QDate::fromString(skalar("SELECT to_char(DatumAktiviranjaNovogKontnogPlana, "
+                                                "'YYYY-MM-DD') FROM PostavkeOpce LIMIT 1"),
+                                         Qt::ISODate);
+    if (novi.isValid())
+        EXPECT_EQ(a.rbKontniPlanStari->isChecked(), QDate(2001, 12, 31) < novi);
+    testsupport::postaviRazdobljeKnjizenja(conn);
+    TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana b(nullptr);
+    b.RunCreate();
+    b.FormShow();
+    EXPECT_EQ(b.dtpDoDatuma->Date().toDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(b.dtpOdDatuma->Date().toDateTime().date(), QDate(QDate::currentDate().year(), 1, 1));
+}
+
 // A plan: the next number and the year of today, refused for a duplicate number in its year and
 // a year outside its period, copied with its items under the next number, and analysed over
 // 2026 against the fixture's bookings.
