@@ -248,6 +248,12 @@ void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::dtpDatumaExit() {
 
 void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::FormShow() {
     izvjestaji::TfrmFinancijskoIspisVlastiti::FormShow();
+    // The period is the posting period of the non-profit ledger's settings.
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(Veza(), Neprofitno());
+    if (p.KnjizenjeOdDatuma.isValid())
+        PostaviDatumU(dtpOdDatuma, p.KnjizenjeOdDatuma);
+    if (p.KnjizenjeDoDatuma.isValid())
+        PostaviDatumU(dtpDoDatuma, p.KnjizenjeDoDatuma);
     NapuniPlanove();
     dtpOdDatuma->setFocus();
 }

@@ -591,12 +591,18 @@ TEST_F(Evidencije, TheNonProfitPlanIsEnteredAndItsExecutionAnalysedAsItsTwinDoes
         framework::Guard([&] { f.qStavke->Post(); });
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     }
+    // The dialog opens on the posting period of the non-profit settings, with its plans offered.
+    vlasnik.Execute("UPDATE NeprofitnoPostavke SET KnjizenjeOdDatuma = '2025-07-01', KnjizenjeDoDatuma = "
+                    "'2027-06-30' WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+                    sql(izvjestajitest::knjigovoda().ime) + ")");
     TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana a(nullptr);
     a.RunCreate();
     a.FormShow();
+    EXPECT_EQ(a.dtpOdDatuma->Date().toDateTime().date(), QDate(2025, 7, 1));
+    EXPECT_EQ(a.dtpDoDatuma->Date().toDateTime().date(), QDate(2027, 6, 30));
+    // The analysis below is over the plan's own year.
     a.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
     a.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
-    a.NapuniPlanove();
     a.btnPrikazi->click();
     EXPECT_EQ(dialogs.lastText(), "Niste odabrali naziv plana.");
     ASSERT_TRUE(a.Plan.postavi("Plan udruge"));
@@ -621,8 +627,6 @@ TEST_F(Evidencije, TheNonProfitPlanIsEnteredAndItsExecutionAnalysedAsItsTwinDoes
         QFocusEvent izlaz(QEvent::FocusOut);
         QApplication::sendEvent(w, &izlaz);
     };
-    napusti(a.dtpOdDatuma);
-    EXPECT_EQ(a.Plan.tekst(), "Plan udruge");
     a.dtpOdDatuma->SetDate(QDateTime(QDate(2027, 1, 1), QTime()));
     a.dtpDoDatuma->SetDate(QDateTime(QDate(2027, 12, 31), QTime()));
     napusti(a.dtpDoDatuma);
@@ -632,6 +636,8 @@ TEST_F(Evidencije, TheNonProfitPlanIsEnteredAndItsExecutionAnalysedAsItsTwinDoes
     a.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
     napusti(a.dtpOdDatuma);
     EXPECT_TRUE(a.Plan.postavi("Plan udruge"));
+    napusti(a.dtpDoDatuma);
+    EXPECT_EQ(a.Plan.tekst(), "Plan udruge");
 }
 
 } // namespace
