@@ -158,30 +158,44 @@ QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, cons
     h.SQL.SetText(QStringLiteral(
         "SELECT m.KupacID, m.KontoID, m.StatusKnjizenjaID, k.UgovoriDefDokumentFinancijskogZaduzenjaID "
         "AS DokumentID, k.KnjigaID FROM MjestaTroska m LEFT JOIN KontniPlan k ON k.ID = m.KontoID "
-        "WHERE m.ID = CAST(:id AS uuid)"));
+        "WHERE m.ID = CAST(:id AS uuid) FOR UPDATE OF m"));
     h.Parameters.ParamByName(QStringLiteral("id")).SetValue(ugovorID);
-    h.Open();
-    if (h.IsEmpty())
-        return {};
-    if (!h.FieldByName(QStringLiteral("StatusKnjizenjaID")).IsNull())
-        return QStringLiteral("Ovaj dokument je već proknjižen kroz financijsko poslovanje.");
+    // The contract is read locked inside the posting's transaction: another workstation posting
+    // it at the same time waits here and then finds it posted.
+    conn.BeginTrans();
+    bool odbijen = false;
+    QString odbijeno;
+    try {
+        h.Open();
+        if (h.IsEmpty())
+            odbijen = true;
+        else if (!h.FieldByName(QStringLiteral("StatusKnjizenjaID")).IsNull())
+            odbijeno = QStringLiteral("Ovaj dokument je već proknjižen kroz financijsko poslovanje.");
+        else if (h.FieldByName(QStringLiteral("DokumentID")).AsString().isEmpty() ||
+                 h.FieldByName(QStringLiteral("KnjigaID")).AsString().isEmpty())
+            odbijeno = QStringLiteral("U kontnom planu nisu definirane postavke za ugovore.");
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
+    if (odbijen || !odbijeno.isEmpty()) {
+        conn.RollbackTrans();
+        return odbijeno;
+    }
     const QString dokument = h.FieldByName(QStringLiteral("DokumentID")).AsString();
     const QString knjiga = h.FieldByName(QStringLiteral("KnjigaID")).AsString();
-    if (dokument.isEmpty() || knjiga.isEmpty())
-        return QStringLiteral("U kontnom planu nisu definirane postavke za ugovore.");
     const QString kupac = h.FieldByName(QStringLiteral("KupacID")).AsString();
     const QString konto = h.FieldByName(QStringLiteral("KontoID")).AsString();
-    const QString status = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("K"));
-    ado::TADOQuery r;
-    r.SetConnection(&conn);
-    r.SQL.SetText(QStringLiteral(
-        "SELECT ID, Datum, DatumValute, Iznos, Opis FROM MjestaTroskaStavke WHERE ZaglavljeID = "
-        "CAST(:id AS uuid) ORDER BY Rata"));
-    r.Parameters.ParamByName(QStringLiteral("id")).SetValue(ugovorID);
-    r.Open();
     QStringList preskocene;
-    conn.BeginTrans();
     try {
+        const QString status = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("K"));
+        ado::TADOQuery r;
+        r.SetConnection(&conn);
+        r.SQL.SetText(QStringLiteral(
+            "SELECT ID, Datum, DatumValute, Iznos, Opis FROM MjestaTroskaStavke WHERE ZaglavljeID = "
+            "CAST(:id AS uuid) ORDER BY Rata"));
+        r.Parameters.ParamByName(QStringLiteral("id")).SetValue(ugovorID);
+        r.Open();
         for (; !r.Eof(); r.Next()) {
             const QDateTime datum = r.FieldByName(QStringLiteral("Datum")).AsDateTime();
             const int brojTemeljnice = funkcije::DajSljedeciBrojDokumenta(

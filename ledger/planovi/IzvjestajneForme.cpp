@@ -6,6 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
+#include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/Izvjestaji.h"
 #include "ledger/planovi/Planovi.h"
 #include "platform/ado/EAbort.h"
@@ -163,6 +164,16 @@ TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana::TfrmFinancijskoIspisAnali
 
 void TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana::FormShow() {
     izvjestaji::TfrmFinancijskoIspisVlastiti::FormShow();
+    // The posting period of the ledger settings gives the end date: today inside it, else its
+    // end; the start is 1 January of that year, and the chart follows the end date.
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(Veza());
+    const QDate danas = QDate::currentDate();
+    const bool izvan = (p.KnjizenjeOdDatuma.isValid() && danas < p.KnjizenjeOdDatuma) ||
+                       (p.KnjizenjeDoDatuma.isValid() && danas > p.KnjizenjeDoDatuma);
+    const QDate kraj = izvan && p.KnjizenjeDoDatuma.isValid() ? p.KnjizenjeDoDatuma : danas;
+    PostaviDatumU(dtpDoDatuma, kraj);
+    PostaviDatumU(dtpOdDatuma, QDate(kraj.year(), 1, 1));
+    dtpDoDatumaExit();
     Plan.napuni(Veza(),
                 QStringLiteral("SELECT ID, CAST(Proracun AS text), Naziv FROM FinancijskoPlanZaglavlja WHERE "
                                "RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Proracun"));
@@ -224,16 +235,33 @@ TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::TfrmNeprofitnoIspisAnaliza
     rbPrikazSvihIznosa->setChecked(true);
     for (QRadioButton* r : {rbPrikazDugovnihIznosa, rbPrikazPotraznihIznosa, rbPrikazSvihIznosa})
         s->addWidget(r);
+    for (framework::TKWDateEdit* d : {dtpOdDatuma, dtpDoDatuma})
+        if (d)
+            framework::On(d, &framework::TKWDateEdit::exited, this, [this] { dtpDatumaExit(); });
+}
+
+void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::dtpDatumaExit() {
+    if (DatumIz(dtpOdDatuma) != od_ || DatumIz(dtpDoDatuma) != do_)
+        Plan.ocisti();
+    NapuniPlanove();
 }
 
 void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::FormShow() {
     izvjestaji::TfrmFinancijskoIspisVlastiti::FormShow();
+    // The period is the posting period of the non-profit ledger's settings.
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(Veza(), Neprofitno());
+    if (p.KnjizenjeOdDatuma.isValid())
+        PostaviDatumU(dtpOdDatuma, p.KnjizenjeOdDatuma);
+    if (p.KnjizenjeDoDatuma.isValid())
+        PostaviDatumU(dtpDoDatuma, p.KnjizenjeDoDatuma);
     NapuniPlanove();
     dtpOdDatuma->setFocus();
 }
 
 void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::NapuniPlanove() {
     const QString odabrani = Plan.tekst();
+    od_ = DatumIz(dtpOdDatuma);
+    do_ = DatumIz(dtpDoDatuma);
     ado::TADOQuery q;
     q.SetConnection(&Veza());
     q.SQL.SetText(QStringLiteral(

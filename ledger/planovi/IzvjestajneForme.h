@@ -58,7 +58,12 @@ public:
     void FormShow() override;
     // The plans of the entity whose period lies inside the report period.
     void NapuniPlanove();
+    // Leaving a date: a changed period clears the chosen plan; the plans are read again.
+    void dtpDatumaExit();
     void Prikazi() override;
+
+private:
+    QDate od_, do_; // the period the plans were last read for
 };
 
 void RegistrirajIzvjestajneForme(framework::FormRegistry& registar);

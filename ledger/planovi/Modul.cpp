@@ -50,6 +50,12 @@ void registriraj(framework::FormRegistry& registar) {
               static const izvjestaji::OpisForme opis = OpisBilancePoMjestuTroska();
               return new izvjestaji::TfrmFinancijskoIspis(owner, opis);
           });
+    forma(registar, "TfrmFinancijskoInicijalizacijaKredita", [](QWidget* owner, const framework::FormArgs&) {
+        return new TfrmFinancijskoInicijalizacijaKredita(owner, veza(), entitet());
+    });
+    RegistrirajEvidencije(registar);
+    RegistrirajIzvjestajneForme(registar);
+    RegistrirajPlanove(registar);
 }
 
 } // namespace ledger::planovi

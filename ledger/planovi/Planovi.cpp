@@ -474,6 +474,12 @@ TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const Q
         gumbPlana(pnlBottom, "btnStavkeMenuUnosi", QStringLiteral("Kopiraj dokument u novi"));
     framework::On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { btnZaglavljaIspisiClick(); });
     framework::On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] { btnStavkeMenuUnosiClick(); });
+    // An item without an account is dropped without a word: the save is abandoned.
+    if (qStavke)
+        qStavke->BeforePost = [](ado::TDataSet& d) {
+            if (d.FieldByName(QStringLiteral("KontoID")).AsString().isEmpty())
+                d.Cancel();
+        };
 }
 
 void TfrmFinancijskoPlanProracun::qMainAfterInsert(ado::TDataSet& d) {

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "ledger/Podaci.h"
 #include "ledger/izvjestaji/Izvjestaj.h"
 #include "platform/ado/TADOQuery.h"
@@ -143,6 +144,9 @@ void TfrmFinancijskoInicijalizacijaKredita::btnPrikaziClick() {
         dtpOdDatuma->setFocus();
         return;
     }
+    // A period across a change of the home currency is refused (the routine tells why).
+    if (!funkcije::RazdobljeUKunama(conn_, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
+        return;
     if (Dokument.id().isEmpty()) {
         framework::ShowMessage(QStringLiteral("Morate odabrati dokument."));
         return;

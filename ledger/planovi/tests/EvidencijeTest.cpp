@@ -18,12 +18,16 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUuid>
+#include <chrono>
+#include <thread>
 
 using namespace bilancatest;
 using izvjestajitest::redovi;
@@ -247,6 +251,44 @@ TEST_F(Evidencije, AnAccountWithoutTheContractSettingsCannotBePosted) {
     EXPECT_EQ(ProknjiziUgovor(conn, ugovor, ro), "U kontnom planu nisu definirane postavke za ugovore.");
 }
 
+// Two workstations post one contract at once: while the other one holds the contract in its
+// posting, this one waits, and then finds the contract posted and writes no voucher.
+TEST_F(Evidencije, AContractPostedMeanwhileOnAnotherWorkstationIsNotPostedAgain) {
+    const QString ugovor = id(
+        "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, Oznaka, KupacID, KontoID, KlasaUgovora, "
+        "UrBrojUgovora, Datum, UkupanIznos, BrojRata, IznosRate, IznosZadnjeRate, PeriodOtplateID, "
+        "DatumPocetkaOtplate) VALUES (" +
+        sql(ro) + ", 'Ugovor dvaput', 'U-2', " + sql(alfa) + ", " + sql(k91200) +
+        ", '400-01/26-02', '2176-2', '2026-03-01', 200, 2, 100, 100, " + sql(kvartalno) + ", '2026-03-01')");
+    ASSERT_EQ(GenerirajPlan(conn, ugovor, false), "");
+    const QString k = skalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K'");
+    // The other workstation: the same bookkeeper on a connection of its own.
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = izvjestajitest::knjigovoda().ime;
+    p.Password = "Izvj-26";
+    ado::TADOConnection druga;
+    druga.Open(p);
+    druga.BeginTrans();
+    druga.Execute("UPDATE MjestaTroska SET StatusKnjizenjaID = " + sql(k) + " WHERE ID = " + sql(ugovor));
+    QString poruka;
+    std::thread ova([&] { poruka = ProknjiziUgovor(conn, ugovor, ro); });
+    // This workstation waits for the other one's lock before the other one ends its posting.
+    bool ceka = false;
+    for (int i = 0; i < 200 && !ceka; ++i) {
+        ceka = druga
+                   .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                                  "usename = current_user AND pid <> pg_backend_pid()")
+                   .toInt() > 0;
+        if (!ceka)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    druga.CommitTrans();
+    ova.join();
+    EXPECT_TRUE(ceka);
+    EXPECT_EQ(poruka, "Ovaj dokument je već proknjižen kroz financijsko poslovanje.");
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE MjestoTroskaID = " + sql(ugovor)), "0");
+}
+
 // The credit users' codes: the customer's code and five digits; a code of another credit user
 // of the entity refused.
 TEST_F(Evidencije, ACreditUserTakesTheFirstFreeOrTheNextCodeOfItsCustomer) {
@@ -353,6 +395,46 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
     EXPECT_TRUE(poDuznicima.contains("||||6|01.06.2027.|166,65"));
 }
 
+// A period across the change of the home currency (1.1.2023) is refused before any sum is read,
+// with the currency routine's message; no proposal is shown.
+TEST_F(Evidencije, ACreditPeriodAcrossTheChangeOfTheHomeCurrencyIsRefused) {
+    TfrmFinancijskoInicijalizacijaKredita f(nullptr, conn, ro);
+    f.RunCreate();
+    f.FormShow();
+    f.dtpOdDatuma->SetDate(QDateTime(QDate(2022, 12, 15), QTime()));
+    f.dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 15), QTime()));
+    ASSERT_TRUE(
+        f.Dokument.postavi(skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem))));
+    ASSERT_TRUE(f.Konto.postavi("91200"));
+    dialogs.clear();
+    f.btnPrikazi->click();
+    EXPECT_TRUE(dialogs.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << dialogs.lastText().toStdString();
+    EXPECT_EQ(f.grdMain->rowCount(), 0);
+}
+
+// The general ledger's analysis opens on the posting period of the ledger settings: today
+// inside it, else its end, from 1 January of that year; the chart follows the end date.
+TEST_F(Evidencije, ThePlanAnalysisOpensOnThePostingPeriodOfTheSettings) {
+    testsupport::postaviRazdobljeKnjizenja(conn, "2001-01-01", "2001-12-31");
+    TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana a(nullptr);
+    a.RunCreate();
+    a.FormShow();
+    EXPECT_EQ(a.dtpOdDatuma->Date().toDateTime().date(), QDate(2001, 1, 1));
+    EXPECT_EQ(a.dtpDoDatuma->Date().toDateTime().date(), QDate(2001, 12, 31));
+    const QDate novi = QDate::fromString(skalar("SELECT to_char(DatumAktiviranjaNovogKontnogPlana, "
+                                                "'YYYY-MM-DD') FROM PostavkeOpce LIMIT 1"),
+                                         Qt::ISODate);
+    if (novi.isValid())
+        EXPECT_EQ(a.rbKontniPlanStari->isChecked(), QDate(2001, 12, 31) < novi);
+    testsupport::postaviRazdobljeKnjizenja(conn);
+    TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana b(nullptr);
+    b.RunCreate();
+    b.FormShow();
+    EXPECT_EQ(b.dtpDoDatuma->Date().toDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(b.dtpOdDatuma->Date().toDateTime().date(), QDate(QDate::currentDate().year(), 1, 1));
+}
+
 // A plan: the next number and the year of today, refused for a duplicate number in its year and
 // a year outside its period, copied with its items under the next number, and analysed over
 // 2026 against the fixture's bookings.
@@ -382,6 +464,15 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
         framework::Guard([&] { f.qStavke->Post(); });
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     }
+    // An item without an account disappears without a message; the plan keeps its two items.
+    dialogs.clear();
+    f.qStavke->Append();
+    f.qStavke->FieldByName("Opis").SetAsString("Bez konta");
+    f.qStavke->FieldByName("Dugovni").SetValue(100.0);
+    framework::Guard([&] { f.qStavke->Post(); });
+    EXPECT_EQ(f.qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(dialogs.lastText(), "");
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoPlanStavke WHERE ZaglavljeID = " + sql(plan)), "2");
     EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2026", 1, {}, {}}), "Već postoji zaglavlje s tim brojem.");
     EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "2027", 1, {}, {}}), "");
     EXPECT_EQ(ProvjeraPlana(conn, {{}, ro, "26", 2, {}, {}}), "Neispravan unos godine.");
@@ -500,12 +591,18 @@ TEST_F(Evidencije, TheNonProfitPlanIsEnteredAndItsExecutionAnalysedAsItsTwinDoes
         framework::Guard([&] { f.qStavke->Post(); });
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     }
+    // The dialog opens on the posting period of the non-profit settings, with its plans offered.
+    vlasnik.Execute("UPDATE NeprofitnoPostavke SET KnjizenjeOdDatuma = '2025-07-01', KnjizenjeDoDatuma = "
+                    "'2027-06-30' WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+                    sql(izvjestajitest::knjigovoda().ime) + ")");
     TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana a(nullptr);
     a.RunCreate();
     a.FormShow();
+    EXPECT_EQ(a.dtpOdDatuma->Date().toDateTime().date(), QDate(2025, 7, 1));
+    EXPECT_EQ(a.dtpDoDatuma->Date().toDateTime().date(), QDate(2027, 6, 30));
+    // The analysis below is over the plan's own year.
     a.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
     a.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
-    a.NapuniPlanove();
     a.btnPrikazi->click();
     EXPECT_EQ(dialogs.lastText(), "Niste odabrali naziv plana.");
     ASSERT_TRUE(a.Plan.postavi("Plan udruge"));
@@ -524,6 +621,23 @@ TEST_F(Evidencije, TheNonProfitPlanIsEnteredAndItsExecutionAnalysedAsItsTwinDoes
         if (x.startsWith("N4244"))
             r << x;
     EXPECT_EQ(spoji(r), spoji({"N4244|Najam|1.250,00|0,00|1.250,00||||"}));
+    // Leaving a date field: the same period keeps the chosen plan; another one clears it and
+    // offers the plans that lie inside it.
+    auto napusti = [](QWidget* w) {
+        QFocusEvent izlaz(QEvent::FocusOut);
+        QApplication::sendEvent(w, &izlaz);
+    };
+    a.dtpOdDatuma->SetDate(QDateTime(QDate(2027, 1, 1), QTime()));
+    a.dtpDoDatuma->SetDate(QDateTime(QDate(2027, 12, 31), QTime()));
+    napusti(a.dtpDoDatuma);
+    EXPECT_EQ(a.Plan.tekst(), "");
+    EXPECT_FALSE(a.Plan.postavi("Plan udruge"));
+    a.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    a.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    napusti(a.dtpOdDatuma);
+    EXPECT_TRUE(a.Plan.postavi("Plan udruge"));
+    napusti(a.dtpDoDatuma);
+    EXPECT_EQ(a.Plan.tekst(), "Plan udruge");
 }
 
 } // namespace
