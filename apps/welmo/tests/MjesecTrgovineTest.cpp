@@ -14,11 +14,11 @@
 // "Kunde GmbH" (Germany, DE811569869) and the supplier "Veletrgovina Sirovina d.o.o." (OIB
 // 33392005961), the till "Blagajna 1" of the unit (fiscal mark 3, its receipts gathered into the
 // day's "Računi krajnja potrošnja"). The users nabava (purchase, stock), prodaja (sales), blagajna
-// (main cash desk), blagajnik (the till) and knjigovodja (general ledger, main cash desk, sales);
-// each chooses the company at his first start and makes it his default there (the payroll's
-// users below too). The product web service is set up in the API settings; the start-up loads its KPD list
-// (Kava 10.83.11, Ulje 10.41.54, Kruh 10.71.11, sector C in use) and the goods' codes are typed on the goods
-// form.
+// (main cash desk), blagajnik (the till), knjigovodja (general ledger, main cash desk, sales,
+// payroll), kadrovska (human resources) and place (payroll); each chooses the company at his first
+// start and makes it his default there. The product web service is set up in the API settings;
+// the start-up loads its KPD list (Kava 10.83.11, Ulje 10.41.54, Kruh 10.71.11, sector C in use)
+// and the goods' codes are typed on the goods form.
 //
 // Purchase (nabava), receipt note "Prijemni listovi" 1 of the supplier's invoice R-77/1 of 322,70:
 //   goods  qty  price  disc.  purchase  margin  net sale  with VAT        value
@@ -138,20 +138,19 @@
 // credit 10,50; the stock's purchase value grows by 11,00, the goods account by the invoice's
 // 10,00 (the transport reaches it with the carrier's invoice).
 //
-// Payroll: at set-up the administrator makes the HR clerk kadrovska ("Kadrovska evidencija") and the
-// payroll clerk place ("Plaće"), gives the bookkeeper the payroll right too, names the company's
-// payroll contact (Iva Ivić, place@trgovina-mjesec.hr) on the entity, and enters the post office
-// 10430 Samobor and the job "Prodavač" (100 points) in the HR code lists. The HR clerk enters on the
-// employee record "Marko Radnik" (OIB 72836401252, living at Trg kralja Tomislava 5, 10430 Samobor,
-// municipality Samobor), his work place in the company from the first of the month (pay received,
-// working in Zagreb, full time, coefficient 1, 100 points), the personal allowance factor 1, the
-// contribution group "Radnik - I. i II. stup mirovinskog osiguranja" and the tax group "Porez na
-// dohodak" from the first, his pay account HR3523600003101234561 at Zagrebačka banka. The payroll
-// clerk makes the wage kind "Plaća u bruto iznosu" (an amount in gross, JOPPD recipient 0001,
-// receipt 0001, paid to the account, a full month of insurance) and the month's run 1 in the
-// run parameters, calculated and paid on the month's last day (the JOPPD mark: the year's last
-// two digits and that day of the year), puts the employee in with a gross of 1.500,00 and
-// calculates it. By hand (a Samobor resident, its lower rate 20 %):
+// Payroll: at set-up the administrator names the company's payroll contact (Iva Ivić,
+// place@trgovina-mjesec.hr) on the entity, and enters the post office 10430 Samobor and the job
+// "Prodavač" (100 points) in the HR code lists. The HR clerk enters on the employee record "Marko
+// Radnik" (OIB 72836401252, living at Trg kralja Tomislava 5, 10430 Samobor, municipality Samobor),
+// his work place in the company from the first of the month (pay received, working in Zagreb, full
+// time, coefficient 1, 100 points), the personal allowance factor 1, the contribution group
+// "Radnik - I. i II. stup mirovinskog osiguranja" and the tax group "Porez na dohodak" from the
+// first, his pay account HR3523600003101234561 at Zagrebačka banka. The payroll clerk makes the wage kind
+// "Plaća u bruto iznosu" (an amount in gross, JOPPD recipient 0001, receipt 0001, paid to the
+// account, a full month of insurance) and the month's run 1 in the run parameters, calculated and
+// paid on the month's last day (the JOPPD mark: the year's last two digits and that day of the
+// year), puts the employee in with a gross of 1.500,00 and calculates it. By hand (a Samobor
+// resident, its lower rate 20 %):
 //   gross 1.500,00; MIO I 15 % 225,00, MIO II 5 % 75,00 (the base reduction is nil above 1.300,00);
 //   income 1.200,00, the personal allowance 600,00, tax base 600,00, tax 20 % 120,00, no surtax;
 //   net payout 1.200,00 - 120,00 = 1.080,00; health 16,5 % on the gross 247,50; the cost 1.747,50.
@@ -2003,6 +2002,18 @@ void MjesecTrgovine::placa() {
     EXPECT_EQ(iz("SELECT to_char(Datum, 'YYYY-MM-DD') FROM FinancijskoZaglavlja WHERE ID = " +
                  sql(temeljnicaPlace)),
               zadnji.toString(Qt::ISODate));
+    // The payroll's accounts over the month's ledger hold the voucher's amounts alone.
+    EXPECT_EQ(
+        iz("SELECT string_agg(k.Konto || ' ' || x.d::numeric(19, 2) || ' ' || x.p::numeric(19, 2), ', ' "
+           "ORDER BY k.Konto) FROM (SELECT s.KontoID, sum(s.Dugovni) d, sum(s.Potrazni) p FROM "
+           "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+           "z.RadnaOrganizacijaID = " +
+           sql(ro) +
+           " GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID WHERE k.Konto LIKE '23%' OR "
+           "k.Konto LIKE '242%' OR k.Konto LIKE '243%' OR k.Konto LIKE '244%' OR k.Konto LIKE '42%'")
+            .toStdString(),
+        "2300 0.00 1080.00, 2420 0.00 120.00, 2430 0.00 300.00, 2440 0.00 247.50, 4200 1080.00 0.00, "
+        "4210 120.00 0.00, 4220 300.00 0.00, 4230 247.50 0.00");
     // The trial balance of the month: 1.305,94 + 10,50 + 1.747,50.
     EXPECT_EQ(iz("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
                  "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
