@@ -1999,9 +1999,10 @@ void MjesecTrgovine::placa() {
                  sql(temeljnicaPlace))
                   .toStdString(),
               "1747.50 1747.50 1500.00");
-    EXPECT_EQ(iz("SELECT to_char(Datum, 'YYYY-MM-DD') FROM FinancijskoZaglavlja WHERE ID = " +
-                 sql(temeljnicaPlace)),
-              zadnji.toString(Qt::ISODate));
+    EXPECT_EQ(
+        iz("SELECT to_char(Datum, 'YYYY-MM-DD') FROM FinancijskoZaglavlja WHERE ID = " + sql(temeljnicaPlace))
+            .toStdString(),
+        zadnji.toString(Qt::ISODate).toStdString());
     // The payroll's accounts over the month's ledger hold the voucher's amounts alone.
     EXPECT_EQ(
         iz("SELECT string_agg(k.Konto || ' ' || x.d::numeric(19, 2) || ' ' || x.p::numeric(19, 2), ', ' "
@@ -2018,7 +2019,8 @@ void MjesecTrgovine::placa() {
     EXPECT_EQ(iz("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
                  "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
                  "z.RadnaOrganizacijaID = " +
-                 sql(ro)),
+                 sql(ro))
+                  .toStdString(),
               "3063.94 3063.94");
 }
 
