@@ -14,10 +14,11 @@
 // "Kunde GmbH" (Germany, DE811569869) and the supplier "Veletrgovina Sirovina d.o.o." (OIB
 // 33392005961), the till "Blagajna 1" of the unit (fiscal mark 3, its receipts gathered into the
 // day's "Računi krajnja potrošnja"). The users nabava (purchase, stock), prodaja (sales), blagajna
-// (main cash desk), blagajnik (the till) and knjigovodja (general ledger, main cash desk, sales);
-// each chooses the company at his first start and makes it his default there. The product web service is set
-// up in the API settings; the start-up loads its KPD list (Kava 10.83.11, Ulje 10.41.54, Kruh 10.71.11,
-// sector C in use) and the goods' codes are typed on the goods form.
+// (main cash desk), blagajnik (the till), knjigovodja (general ledger, main cash desk, sales,
+// payroll), kadrovska (human resources) and place (payroll); each chooses the company at his first
+// start and makes it his default there. The product web service is set up in the API settings;
+// the start-up loads its KPD list (Kava 10.83.11, Ulje 10.41.54, Kruh 10.71.11, sector C in use)
+// and the goods' codes are typed on the goods form.
 //
 // Purchase (nabava), receipt note "Prijemni listovi" 1 of the supplier's invoice R-77/1 of 322,70:
 //   goods  qty  price  disc.  purchase  margin  net sale  with VAT        value
@@ -137,6 +138,36 @@
 // credit 10,50; the stock's purchase value grows by 11,00, the goods account by the invoice's
 // 10,00 (the transport reaches it with the carrier's invoice).
 //
+// Payroll: at set-up the administrator names the company's payroll contact (Iva Ivić,
+// place@trgovina-mjesec.hr) on the entity, and enters the post office 10430 Samobor and the job
+// "Prodavač" (100 points) in the HR code lists. The HR clerk enters on the employee record "Marko
+// Radnik" (OIB 72836401252, living at Trg kralja Tomislava 5, 10430 Samobor, municipality Samobor),
+// his work place in the company from the first of the month (pay received, working in Zagreb, full
+// time, coefficient 1, 100 points), the personal allowance factor 1, the contribution group
+// "Radnik - I. i II. stup mirovinskog osiguranja" and the tax group "Porez na dohodak" from the
+// first, his pay account HR3523600003101234561 at Zagrebačka banka. The payroll clerk makes the wage kind
+// "Plaća u bruto iznosu" (an amount in gross, JOPPD recipient 0001, receipt 0001, paid to the
+// account, a full month of insurance) and the month's run 1 in the run parameters, calculated and
+// paid on the month's last day (the JOPPD mark: the year's last two digits and that day of the
+// year), puts the employee in with a gross of 1.500,00 and calculates it. By hand (a Samobor
+// resident, its lower rate 20 %):
+//   gross 1.500,00; MIO I 15 % 225,00, MIO II 5 % 75,00 (the base reduction is nil above 1.300,00);
+//   income 1.200,00, the personal allowance 600,00, tax base 600,00, tax 20 % 120,00, no surtax;
+//   net payout 1.200,00 - 120,00 = 1.080,00; health 16,5 % on the gross 247,50; the cost 1.747,50.
+//   JOPPD of the run: one person, one page-B line: 11, 12 and 17 1.500,00, 12.1 225,00, 12.2 75,00,
+//   12.3 247,50, 13.3 1.200,00, 13.4 600,00, 13.5 600,00, 14.1 120,00, 14.2 0,00, 16.1 "1", 16.2
+//   1.080,00; page A V.1 = V.1.1 120,00, VI.1.1 225,00, VI.2.1 75,00, VI.3.1 247,50.
+//   Payment orders: contributions MIO I 225,00 to HR1210010051863000160, MIO II 75,00 to
+//   HR7610010051700036001, health 247,50 to HR6510010051550100001 (547,50); the tax 120,00 to
+//   Samobor's account HR7510010051738012004; the net 1.080,00 to the employee's account; 1.747,50.
+//   The bookkeeper sets his payroll posting rules (ledger document "Temeljnica"; the net on 2300
+//   credit, its cost 4200 debit; MIO I and II on 2430 credit, their cost 4220 debit; health on 2440
+//   credit, its cost 4230 debit; the tax and surtax on 2420 credit, their cost 4210 debit) and posts
+//   the run on the month's last day: 4200 debit 1.080,00, 4210 120,00, 4220 225,00 and 75,00 (the
+//   gross 1.500,00 as its cost), 4230 247,50; 2300 credit 1.080,00, 2420 120,00, 2430 225,00 and
+//   75,00, 2440 247,50; the voucher 1.747,50 on both sides. The trial balance of the month then
+//   1.305,94 + 10,50 (receipt note 2) + 1.747,50 = 3.063,94 on both sides.
+//
 // Closing: the bookkeeper (given the settings right by the administrator) closes the month in his
 // ledger settings (his posting period starts on the first of the next month); a new bank statement
 // voucher dated in the month is refused by the journal with "Datum je izvan perioda." and nothing
@@ -181,6 +212,13 @@
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "net/PostavkeApi.h"
+#include "payroll/hr/TfrmKadrovskaDjelatnici.h"
+#include "payroll/nalozi/NaloziPlaca.h"
+#include "payroll/obracun/ObracunPlace.h"
+#include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
+#include "payroll/obrasci/JoppdXml.h"
+#include "payroll/obrasci/ObrazacJOPPD.h"
+#include "payroll/parametri/Registri.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/Hook.h"
@@ -253,7 +291,8 @@ protected:
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     static void TearDownTestSuite() {
-        for (const char* p : {"nabava", "prodaja", "blagajna", "blagajnik", "knjigovodja"})
+        for (const char* p :
+             {"nabava", "prodaja", "blagajna", "blagajnik", "knjigovodja", "kadrovska", "place"})
             if (!jedno("SELECT 1 FROM pg_roles WHERE rolname = " + sql(ulogaMjeseca(p))).isEmpty())
                 testsupport::connSuperuser().Execute("DROP OWNED BY \"" + ulogaMjeseca(p) +
                                                      "\"; DROP ROLE IF EXISTS \"" + ulogaMjeseca(p) + "\"");
@@ -295,10 +334,15 @@ protected:
         ASSERT_TRUE(sesija->glavniProzor().prijavljen()) << poruke();
         ASSERT_EQ(izabrao, prviPut);
         if (prviPut)
-            EXPECT_EQ(jedno("SELECT '{' || upper(p.DefaultRadnaOrganizacijaID::text) || '}' FROM Postavke p "
-                            "JOIN sysusers u ON u.uid = p.UserID WHERE u.name = " +
-                            sql(korisnik)),
-                      ro);
+            // Read by the user himself, as the program reads his settings.
+            EXPECT_EQ(
+                veza()
+                    .ExecuteScalar("SELECT '{' || upper(p.DefaultRadnaOrganizacijaID::text) || '}' FROM "
+                                   "Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE u.name = " +
+                                   sql(korisnik))
+                    .toString(),
+                ro)
+                << korisnik.toStdString();
         QStringList ponudjene;
         for (int i = 0; i < naknadne.size(); ++i)
             dialogs.onDialog([&](QDialog& d) {
@@ -399,7 +443,21 @@ protected:
     void stanjePoKontima();
     void karticaRobe();
     void zavisniTrosak();
+    void placa();
     void zatvaranje();
+
+    // A row added to the code list the ribbon command opens, its fields given, saved.
+    void sifra(const char* akcija, const QList<std::pair<QString, QVariant>>& polja) {
+        auto* f = otvori<framework::TfrmInheritAzuriranje>(akcija);
+        ASSERT_TRUE(f) << akcija << " " << poruke();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert) << akcija << " " << poruke();
+        for (const auto& [polje, vrijednost] : polja)
+            postavi(f->qMain->FieldByName(polje), vrijednost);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << akcija << " " << poruke();
+        f->close();
+    }
 
     testsupport::FakeProductWebService proizvodi;
     // The settings file names the certificate authority of the (fake) product web service.
@@ -584,7 +642,9 @@ void MjesecTrgovine::postavljanje() {
                    {"prodaja", {"Prodaja"}},
                    {"blagajna", {"Glavna blagajna"}},
                    {"blagajnik", {"POS blagajna"}},
-                   {"knjigovodja", {"Financijsko knjigovodstvo", "Glavna blagajna", "Prodaja"}}};
+                   {"knjigovodja", {"Financijsko knjigovodstvo", "Glavna blagajna", "Prodaja", "Plaće"}},
+                   {"kadrovska", {"Kadrovska evidencija"}},
+                   {"place", {"Plaće"}}};
     for (const auto& p : poslovi) {
         int uid = 0;
         Guard([&] { uid = a.DodajKorisnika(ulogaMjeseca(p.posao), kLozinkaMjeseca); });
@@ -596,6 +656,19 @@ void MjesecTrgovine::postavljanje() {
         if (QLatin1String(p.posao) == QLatin1String("knjigovodja"))
             Guard([&] { a.PostaviPravo(uid, "Postavke", true); });
     }
+
+    // For the payroll month: the company's payroll contact, whom its JOPPD names, and the HR code
+    // rows of the employee's post office and job.
+    ASSERT_NO_FATAL_FAILURE(urediSubjekt([&](framework::TfrmInheritAzuriranje& registar) {
+        for (const auto& [polje, vrijednost] :
+             {std::pair{"ImeKontaktOsobePlace", QString("Iva")},
+              std::pair{"PrezimeKontaktOsobePlace", QString::fromUtf8("Ivić")},
+              std::pair{"EmailKontaktOsobePlace", QString("place@trgovina-mjesec.hr")}})
+            postavi(registar.qMain->FieldByName(polje), vrijednost);
+    }));
+    ASSERT_NO_FATAL_FAILURE(sifra("actKadrovskaPoste", {{"Broj", "10430"}, {"Naziv", "Samobor"}}));
+    ASSERT_NO_FATAL_FAILURE(
+        sifra("actKadrovskaRadnaMjesta", {{"Naziv", QString::fromUtf8("Prodavač")}, {"BrojBodova", 100}}));
 }
 
 // The purchasing clerk's receipt note with its incoming invoice.
@@ -1678,6 +1751,279 @@ void MjesecTrgovine::zavisniTrosak() {
     EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]), "1402 0.50 0.00, 2200 0.00 10.50, 6600 10.00 0.00");
 }
 
+// The payroll month: the employee entered by the HR clerk, the run made and calculated by the
+// payroll clerk, its JOPPD and payment orders, its posting by the bookkeeper.
+void MjesecTrgovine::placa() {
+    // The values read as the user who works at the time reads them (the payroll's rows are his
+    // module's).
+    const auto iz = [this](const QString& upit) { return veza().ExecuteScalar(upit).toString(); };
+    const auto idU = [&](const QString& tablica, const QString& uvjet) {
+        return iz("SELECT '{' || upper(ID::text) || '}' FROM " + tablica + " WHERE " + uvjet);
+    };
+    const QStringList naknadne{"POS blagajna", "Prodaja"};
+    // The HR clerk's employee record, each page's row through its navigator.
+    const QDateTime prvi(prviDan(), QTime());
+    prijavi(ulogaMjeseca("kadrovska"), kLozinkaMjeseca, naknadne);
+    {
+        auto* f = otvori<payroll::hr::TfrmKadrovskaDjelatnici>("actKadrovskaMaticnaKnjiga");
+        ASSERT_TRUE(f) << poruke();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert) << poruke();
+        for (const auto& [polje, vrijednost] :
+             {std::pair{"Ime", QString("Marko")}, std::pair{"Prezime", QString("Radnik")},
+              std::pair{"OIB", QString("72836401252")},
+              std::pair{"PlaceBankaID", idU("Banke", "Oznaka = 'ZABA'")},
+              std::pair{"PlaceBrojTekucegRacuna", QString("HR3523600003101234561")}})
+            postavi(f->qMain->FieldByName(polje), vrijednost);
+        const auto dijete = [&](ado::TADOQuery* q, const QList<std::pair<QString, QVariant>>& polja) {
+            auto* n = f->findChild<framework::TDBNavigator*>("dbn" + q->Name().mid(1));
+            ASSERT_TRUE(n) << q->Name().toStdString();
+            n->Button(framework::nbInsert)->click();
+            ASSERT_EQ(q->State(), ado::dsInsert) << q->Name().toStdString() << " " << poruke();
+            for (const auto& [polje, vrijednost] : polja)
+                postavi(q->FieldByName(polje), vrijednost);
+            n->Button(framework::nbPost)->click();
+            ASSERT_FALSE(ado::InEditModes(q->State())) << q->Name().toStdString() << " " << poruke();
+        };
+        ASSERT_NO_FATAL_FAILURE(dijete(f->qPrebivalista, {{"OdDatuma", prvi},
+                                                          {"OpcinaID", idU("Opcine", "Naziv = 'Samobor'")},
+                                                          {"Adresa", "Trg kralja Tomislava 5"},
+                                                          {"Mjesto", "Samobor"},
+                                                          {"PostaID", idU("Poste", "Broj = '10430'")}}));
+        ASSERT_NO_FATAL_FAILURE(dijete(
+            f->qRadnaMjesta,
+            {{"OdDatuma", prvi},
+             {"PrimaPlacu", 1},
+             {"RadnoMjestoID", idU("KadrovskaRadnaMjesta", "Naziv = 'Prodavač'")},
+             {"RadnoVrijemeID", idU("KadrovskaRadnaVremena", "Naziv = 'Puno radno vrijeme'")},
+             {"OpcinaRadaID", idU("Opcine", "Naziv = 'Zagreb'")},
+             {"KoeficijentRada", 1},
+             {"BrojBodova", 100},
+             {"StatusDjelatnikaID", idU("KadrovskaStatusiDjelatnika", "Naziv = 'Neodređeno vrijeme'")}}));
+        ASSERT_NO_FATAL_FAILURE(dijete(f->qOslobodjenja, {{"OdDatuma", prvi}, {"FaktorOsobni", 1}}));
+        ASSERT_NO_FATAL_FAILURE(
+            dijete(f->qDoprinosiZaPlace,
+                   {{"VaziOdDatuma", prvi},
+                    {"GrupaDoprinosaID", idU("PlacaGrupaDoprinosa",
+                                             "Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'")}}));
+        ASSERT_NO_FATAL_FAILURE(dijete(
+            f->qPoreziZaPlace, {{"VaziOdDatuma", prvi},
+                                {"GrupaPorezaID", idU("PlacaGrupaPoreza", "Naziv = 'Porez na dohodak'")}}));
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_FALSE(ado::InEditModes(f->qMain->State())) << poruke();
+        f->close();
+    }
+    const QString radnik = idU("KadrovskaDjelatnici", "OIB = '72836401252'");
+    ASSERT_FALSE(radnik.isEmpty());
+
+    // The payroll clerk's wage kind, run and calculation.
+    prijavi(ulogaMjeseca("place"), kLozinkaMjeseca, naknadne);
+    ASSERT_NO_FATAL_FAILURE(
+        sifra("actPlaceVrsteZarada",
+              {{"Naziv", QString::fromUtf8("Plaća u bruto iznosu")},
+               {"JMZaradaID", idU("PlacaJMZarada", "Naziv = 'Iznos bruto'")},
+               {"ObracunDoprinosa", true},
+               {"ObracunPoreza", true},
+               {"KoeficijentVrsteZarada", 1},
+               {"StjecateljPrimitakaID", idU("PlacaStjecateljiPrimitaka", "Oznaka = '0001'")},
+               {"Primitak_ObvezaDoprinosaID", idU("PlacaPrimici_ObvezeDoprinosa", "Oznaka = '0001'")},
+               {"NacinIsplateID", idU("PlacaNaciniIsplate", "Oznaka = '1'")},
+               {"OznakaMjesecaUOSiguranjuID", idU("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'")},
+               {"NaloziVrstaOsobnogPrimanjaID", idU("NaloziVrsteOsobnihPrimanja", "Oznaka = 'SALA'")}}));
+    const QString bruto = idU("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'");
+    ASSERT_FALSE(bruto.isEmpty());
+    const QDate zadnji = zadnjiDan();
+    const QString oznaka = QStringLiteral("%1%2")
+                               .arg(zadnji.year() % 100, 2, 10, QChar('0'))
+                               .arg(zadnji.dayOfYear(), 3, 10, QChar('0'));
+    QString run;
+    {
+        auto* f = otvori<payroll::parametri::TfrmPlaceObracunParametri>("actPlaceParametriObracuna");
+        ASSERT_TRUE(f) << poruke();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert) << poruke();
+        postavi(f->qMain->FieldByName("DatumObracuna"), QDateTime(zadnji, QTime()));
+        Guard([&] { f->btnPridruziClick(); });
+        for (const auto& [polje, vrijednost] :
+             {std::pair{"DatumIsplate", QVariant(QDateTime(zadnji, QTime()))},
+              std::pair{"OznakaObrascaJOPPD", QVariant(oznaka)},
+              std::pair{"BrojObracunaUMjesecu", QVariant(1)}, std::pair{"MjesecnaSatnica", QVariant(176)},
+              std::pair{"PodnositeljIzvjescaID", QVariant(idU("PlacaPodnositeljiIzvjesca", "Oznaka = '1'"))}})
+            postavi(f->qMain->FieldByName(polje), vrijednost);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        run = f->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        f->close();
+    }
+    ASSERT_FALSE(run.isEmpty());
+    payroll::obracun::ObracunPlace calc(veza());
+    const QString zaglavlje = calc.DodajDjelatnika(run, QString(radnik).remove('{').remove('}').toLower());
+    ASSERT_FALSE(zaglavlje.isEmpty()) << calc.Greska().toStdString();
+    ASSERT_FALSE(
+        calc.DodajStavku(zaglavlje, QString(bruto).remove('{').remove('}').toLower(), "1500.00").isEmpty())
+        << calc.Greska().toStdString();
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    // The payroll as the calculation stored it: gross, MIO I, MIO II, health, income, allowance,
+    // tax base, tax, surtax, payout.
+    EXPECT_EQ(
+        iz("SELECT concat_ws(' ', Z.BrutoUkupno::numeric(19, 2), (SELECT sum(D.IznosDoprinosa) FILTER "
+           "(WHERE B.Sifra LIKE 'izMIO1%')::numeric(19, 2) || ' ' || sum(D.IznosDoprinosa) FILTER (WHERE "
+           "B.Sifra LIKE 'izMIO2%')::numeric(19, 2) || ' ' || sum(D.IznosDoprinosa) FILTER (WHERE B.Sifra "
+           "LIKE 'naZDRAVSTVENO%')::numeric(19, 2) FROM PlacaDoprinosiPrometna D JOIN "
+           "PlacaOsnovniDoprinosiStavke S ON S.ID = D.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi "
+           "B ON B.ID = S.ZaglavljeID WHERE D.ZaglavljeID = Z.ID), Z.NetoUkupno::numeric(19, 2), "
+           "Z.PorezIznos::numeric(19, 2), Z.PrirezIznos::numeric(19, 2), (Z.NetoUkupno - Z.PorezIznos - "
+           "Z.PrirezIznos)::numeric(19, 2)) FROM PlacaZaglavlja Z WHERE Z.ID = " +
+           sql(zaglavlje))
+            .toStdString(),
+        "1500.00 225.00 75.00 247.50 1200.00 120.00 0.00 1080.00")
+        << poruke();
+
+    // Its JOPPD: one line of page B and the sums of page A.
+    {
+        payroll::obrasci::ObrazacJOPPD j(veza(), ro, "Plaće");
+        payroll::obrasci::IzborJOPPD izbor;
+        izbor.Obracuni = {run};
+        ASSERT_TRUE(j.Obradi(izbor)) << j.Poruka().toStdString();
+        ASSERT_EQ(j.Linije().size(), 1u);
+        const payroll::obrasci::LinijaB& l = j.Linije()[0];
+        const auto i = [](const rtl::Currency& c) { return payroll::obrasci::IznosXml(c).toStdString(); };
+        EXPECT_EQ(l.p2, "03808");
+        EXPECT_EQ(l.p3, "01333");
+        EXPECT_EQ(l.p4, "72836401252");
+        EXPECT_EQ(l.p101, prviDan());
+        EXPECT_EQ(l.p102, zadnji);
+        const std::vector<std::string> stranaB{i(l.p11),  i(l.p12),  i(l.p121), i(l.p122),
+                                               i(l.p123), i(l.p133), i(l.p134), i(l.p135),
+                                               i(l.p141), i(l.p142), i(l.p162), i(l.p17)};
+        EXPECT_EQ(stranaB,
+                  (std::vector<std::string>{"1500.00", "1500.00", "225.00", "75.00", "247.50", "1200.00",
+                                            "600.00", "600.00", "120.00", "0.00", "1080.00", "1500.00"}));
+        EXPECT_EQ(l.p161, "1");
+        EXPECT_EQ(j.A().OznakaIzvjesca, oznaka);
+        EXPECT_EQ(j.A().BrojOsoba, 1);
+        EXPECT_EQ(j.A().BrojRedaka, 1);
+        const payroll::obrasci::SumeStraneA& a = j.Sume();
+        const std::vector<std::string> stranaA{i(a.V1), i(a.V11), i(a.VI1[0]), i(a.VI2[0]), i(a.VI3[0])};
+        EXPECT_EQ(stranaA, (std::vector<std::string>{"120.00", "120.00", "225.00", "75.00", "247.50"}));
+        EXPECT_TRUE(j.ProvjereStraneB().isEmpty()) << j.ProvjereStraneB().join(" | ").toStdString();
+    }
+
+    // The payment orders of the run: payee account and amount of each, and their sum.
+    {
+        using payroll::nalozi::VrstaNaloga;
+        payroll::nalozi::NaloziPlaca n(veza(), ro, "Plaće");
+        n.OdaberiObracune(run, false);
+        rtl::Currency ukupno;
+        const auto nalozi = [&](VrstaNaloga v) {
+            payroll::nalozi::OpcijeNaloga o;
+            o.racun = "HR1210010051863000160";
+            o.datumIzvrsenja = zadnji;
+            for (const auto& s : n.Lista(v))
+                o.oznaceni << s.ID;
+            QString poruka;
+            QStringList r;
+            for (const auto& x : n.Nalozi(v, o, &poruka)) {
+                r << x.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(x.xml.Iznos);
+                ukupno += x.xml.Iznos;
+            }
+            r.sort();
+            return (r.join(", ") + (poruka.isEmpty() ? QString() : " (" + poruka + ")")).toStdString();
+        };
+        EXPECT_EQ(nalozi(VrstaNaloga::Doprinosi),
+                  "HR1210010051863000160 225.00, HR6510010051550100001 247.50, "
+                  "HR7610010051700036001 75.00");
+        EXPECT_EQ(nalozi(VrstaNaloga::Porezi), "HR7510010051738012004 120.00");
+        EXPECT_EQ(nalozi(VrstaNaloga::NetoPlaca), "HR3523600003101234561 1080.00");
+        EXPECT_EQ(payroll::nalozi::IznosXML(ukupno).toStdString(), "1747.50");
+    }
+
+    // The bookkeeper's posting rules on the payroll settings, and the run posted.
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, naknadne);
+    {
+        auto* f = otvori<framework::TfrmInheritAzuriranje>("actPlacePostavke");
+        ASSERT_TRUE(f) << poruke();
+        ASSERT_EQ(f->qMain->RecordCount(), 1) << poruke();
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsEdit) << poruke();
+        const QString dugovna = idU("Strane", "Naziv = 'Dugovna'");
+        const QString potrazna = idU("Strane", "Naziv = 'Potražna'");
+        postavi(f->qMain->FieldByName("PKDokumentID"),
+                idU("FinancijskoDokumentiKnjizenja", "Naziv = 'Temeljnica'"));
+        postavi(f->qMain->FieldByName("PKOpis"), QString::fromUtf8("Plaća"));
+        const struct {
+            const char *iznos, *konto, *trosak;
+        } pravila[] = {
+            {"Neto", "2300", "4200"},        {"MIO1", "2430", "4220"},    {"MIO2", "2430", "4220"},
+            {"Zdravstveno", "2440", "4230"}, {"Nesreca", "2440", "4230"}, {"Zaposljavanje", "2440", "4230"},
+            {"Porez", "2420", "4210"},       {"Prirez", "2420", "4210"},  {"PosebanPorez", "2420", "4210"}};
+        for (const auto& p : pravila) {
+            const QString k = QString::fromLatin1(p.iznos);
+            postavi(f->qMain->FieldByName("PK" + k + "KontoID"),
+                    idU("KontniPlan", "Konto = " + sql(p.konto)));
+            postavi(f->qMain->FieldByName("PK" + k + "StranaID"), potrazna);
+            postavi(f->qMain->FieldByName("PK" + k + "TrosakKontoID"),
+                    idU("KontniPlan", "Konto = " + sql(p.trosak)));
+            postavi(f->qMain->FieldByName("PK" + k + "TrosakStranaID"), dugovna);
+        }
+        postavi(f->qMain->FieldByName("PKNaknadeKontoID"), idU("KontniPlan", "Konto = '2300'"));
+        postavi(f->qMain->FieldByName("PKNaknadeStranaID"), potrazna);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    QString temeljnicaPlace;
+    {
+        auto* f = otvori<payroll::obracun::TfrmPlaceKnjizenjePlaca>("actPlaceKnjizenjePlaca");
+        ASSERT_TRUE(f) << poruke();
+        ASSERT_EQ(f->grdObracuni->rowCount(), 1);
+        EXPECT_EQ(f->AktivniObracunID().remove('{').remove('}').toLower(), run);
+        EXPECT_EQ(f->edtDatumKnjizenja->date(), zadnji);
+        bool proknjizeno = false;
+        Guard([&] { proknjizeno = f->btnPotvrdiClick(); });
+        ASSERT_TRUE(proknjizeno) << poruke();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().text, payroll::obracun::PorukaKnjizenjeZavrseno());
+    }
+    // The run carries its voucher.
+    temeljnicaPlace =
+        iz("SELECT FinancijskoZaglavljeID::text FROM PlacaObracunParametri WHERE ID = " + sql(run));
+    ASSERT_FALSE(temeljnicaPlace.isEmpty());
+    EXPECT_EQ(temeljnica(temeljnicaPlace),
+              "2300 0.00 1080.00, 2420 0.00 120.00, 2430 0.00 75.00, 2430 0.00 225.00, 2440 0.00 247.50, "
+              "4200 1080.00 0.00, 4210 120.00 0.00, 4220 75.00 0.00, 4220 225.00 0.00, 4230 247.50 0.00");
+    // The voucher balances; the gross is the cost of 4200, 4210 and 4220.
+    EXPECT_EQ(iz("SELECT sum(Dugovni)::numeric(19, 2) || ' ' || sum(Potrazni)::numeric(19, 2) || ' ' || "
+                 "sum(Dugovni) FILTER (WHERE KontoID IN (SELECT ID FROM KontniPlan WHERE Konto IN ('4200', "
+                 "'4210', '4220')))::numeric(19, 2) FROM FinancijskoStavke WHERE ZaglavljeID = " +
+                 sql(temeljnicaPlace))
+                  .toStdString(),
+              "1747.50 1747.50 1500.00");
+    EXPECT_EQ(
+        iz("SELECT to_char(Datum, 'YYYY-MM-DD') FROM FinancijskoZaglavlja WHERE ID = " + sql(temeljnicaPlace))
+            .toStdString(),
+        zadnji.toString(Qt::ISODate).toStdString());
+    // The payroll's accounts over the month's ledger hold the voucher's amounts alone.
+    EXPECT_EQ(
+        iz("SELECT string_agg(k.Konto || ' ' || x.d::numeric(19, 2) || ' ' || x.p::numeric(19, 2), ', ' "
+           "ORDER BY k.Konto) FROM (SELECT s.KontoID, sum(s.Dugovni) d, sum(s.Potrazni) p FROM "
+           "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+           "z.RadnaOrganizacijaID = " +
+           sql(ro) +
+           " GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID WHERE k.Konto LIKE '23%' OR "
+           "k.Konto LIKE '242%' OR k.Konto LIKE '243%' OR k.Konto LIKE '244%' OR k.Konto LIKE '42%'")
+            .toStdString(),
+        "2300 0.00 1080.00, 2420 0.00 120.00, 2430 0.00 300.00, 2440 0.00 247.50, 4200 1080.00 0.00, "
+        "4210 120.00 0.00, 4220 300.00 0.00, 4230 247.50 0.00");
+    // The trial balance of the month: 1.305,94 + 10,50 + 1.747,50.
+    EXPECT_EQ(iz("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
+                 "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                 "z.RadnaOrganizacijaID = " +
+                 sql(ro))
+                  .toStdString(),
+              "3063.94 3063.94");
+}
+
 // The month closed in the bookkeeper's posting period: a posting into it is refused.
 void MjesecTrgovine::zatvaranje() {
     prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
@@ -1753,5 +2099,6 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(stanjePoKontima());
     ASSERT_NO_FATAL_FAILURE(karticaRobe());
     ASSERT_NO_FATAL_FAILURE(zavisniTrosak());
+    ASSERT_NO_FATAL_FAILURE(placa());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
 }
