@@ -6,10 +6,28 @@
 #include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
+#include <vector>
+
 namespace testsupport {
+
+namespace {
+
+std::vector<QPointer<QWidget>>& prikazani() {
+    static std::vector<QPointer<QWidget>> p;
+    return p;
+}
+
+} // namespace
+
+void zatvoriPrikazaneProzore() {
+    for (const QPointer<QWidget>& w : prikazani())
+        delete w.data();
+    prikazani().clear();
+}
 
 void postaviNeutralneKuke() {
     framework::ShellHooks& h = framework::shellHooks();
@@ -54,7 +72,10 @@ void postaviNeutralneKuke() {
     framework::ReportEnvironment& r = framework::reportEnvironment();
     r = framework::ReportEnvironment();
     r.currentEntityId = [] { return QString(); };
-    r.openMdiForm = [](QWidget* w) { w->show(); };
+    r.openMdiForm = [](QWidget* w) {
+        prikazani().emplace_back(w);
+        w->show();
+    };
     r.logEmailSent = [](const QString&, const QString&, const QString&) {};
     r.unscramble = [](const QString& s) { return s; };
     r.openFile = [](const QString&) { return false; };

@@ -10,4 +10,8 @@ namespace testsupport {
 // that changed them calls it again to restore them.
 void postaviNeutralneKuke();
 
+// Deletes the windows the neutral report hook showed (the report viewers a test left open, as the
+// program's main window would hold them until it closes); the test binary's end calls it.
+void zatvoriPrikazaneProzore();
+
 } // namespace testsupport

@@ -1,6 +1,7 @@
 // The main of every test binary: an offscreen QApplication, the scripted dialog seam as
 // default, neutral hooks, the program log moved out of each test's folders at its end,
-// GoogleTest, then the suite's database is dropped. A binary holds
+// GoogleTest, then the report viewers the tests left open are closed and the suite's database
+// is dropped. A binary holds
 // the suites of a whole test folder; WELMO_TEST_SOURCES (the suite's sources relative to the
 // source root, ':' between them) makes it run only the tests of one suite, as CTest does.
 #include "fiskal/ProgramLog.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     std::optional<QTemporaryDir> zapisnik;
     ::testing::UnitTest::GetInstance()->listeners().Append(new ZapisnikIzvanMapaTestova(zapisnik));
     const int rc = RUN_ALL_TESTS();
+    testsupport::zatvoriPrikazaneProzore();
     testsupport::dropSuiteObjects();
     fiskal::ProgramLog::flush();
     return rc;

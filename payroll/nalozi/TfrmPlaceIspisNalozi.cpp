@@ -362,9 +362,9 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
     nista->setObjectName(imena[2]);
     gumbiListe->addWidget(sve);
     gumbiListe->addWidget(nista);
-    if (vrsta != VrstaNaloga::KrizniPorez)
-        lo->addRow(gumbiListe);
-    else
+    // The crisis tax's slip has no list to mark: its buttons stay hidden in the page's layout.
+    lo->addRow(gumbiListe);
+    if (vrsta == VrstaNaloga::KrizniPorez)
         sve->hide(), nista->hide();
     const auto sviOznaci = [this](bool da) {
         for (int i = 0; i < chklbStavke->count(); ++i)

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace neprofitnotest {
 
@@ -27,6 +29,8 @@ protected:
     testsupport::ScriptedDialogs seam;
     QTemporaryDir program;
     QString ro;
+    // The report viewers a test opened, as the program's main window would hold them.
+    std::vector<std::unique_ptr<QWidget>> prozori;
 
     // naziv: the entity's name (unique per run).
     void Pripremi(const QString& naziv) {
@@ -46,7 +50,7 @@ protected:
         env.userName = ledgertest::knjigovodja();
         env.connection = &knjigovodja();
         env.currentEntityId = [this] { return ro; };
-        env.openMdiForm = [](QWidget*) {};
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
     }
     void TearDown() override {
         testsupport::postaviNeutralneKuke();
