@@ -205,7 +205,8 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiZaglavlje() {
     }
     razdoblje->addStretch(1);
     g->addLayout(razdoblje, ++red, 0, 1, 4);
-    edtAopRazdoblja = new QLineEdit;
+    // The header holds it also where it is not shown (a statement with lettered columns).
+    edtAopRazdoblja = new QLineEdit(w);
     edtAopRazdoblja->setObjectName(QStringLiteral("edtAopRazdoblja"));
     edtAopRazdoblja->setEnabled(false);
     editi_.insert(edtAopRazdoblja->objectName(), edtAopRazdoblja);
