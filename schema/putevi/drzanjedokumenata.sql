@@ -1,6 +1,7 @@
 -- How the session user is held on sales and stock documents: 'blagajnik', a cashier (he holds
--- "POS blagajna" / "Pristup" and no right of a module that works on those documents,
--- `welmo_putevi.ModuliDokumenata`, whatever right of another module he has beside the till's),
+-- "POS blagajna" / "Pristup" and no right to write in a module that works on those documents,
+-- `welmo_putevi.ModuliDokumenata`, whatever right of another module he has beside the till's: a
+-- right only to open or look at sales is no right to write its documents with the till's grants),
 -- held to his till's documents; 'bez prava', a user who works only in modules that never write
 -- them (a payroll clerk, a human-resources clerk, the fixed assets' or the interest's user alone),
 -- held from them; NULL for everyone else. The owner and his members are never held, nor is a login
@@ -8,15 +9,17 @@
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE
-               WHEN coalesce(bool_or(md.Modul IS NOT NULL AND ima), false) THEN NULL
+               WHEN coalesce(bool_or(md.Modul IS NOT NULL AND pise), false) THEN NULL
                WHEN coalesce(bool_or(m.Naziv = 'POS blagajna' AND pm.Pristup = 1), false) THEN 'blagajnik'
+               WHEN coalesce(bool_or(md.Modul IS NOT NULL AND ima), false) THEN NULL
                WHEN coalesce(bool_or(ima AND m.Naziv IS DISTINCT FROM 'POS blagajna'), false) THEN 'bez prava'
            END
       FROM public.PravaModuli pm
       JOIN public.sysusers u ON u.uid = pm.UserID
       LEFT JOIN public.Moduli m ON m.ID = pm.ModulID
       LEFT JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
-      CROSS JOIN LATERAL (SELECT 1 IN (pm.Pristup, pm.Pregled, pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS ima) r
+      CROSS JOIN LATERAL (SELECT 1 IN (pm.Pristup, pm.Pregled, pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS ima,
+                                 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS pise) r
      WHERE u.login = session_user
        AND NOT pg_has_role(session_user, (SELECT d.datdba FROM pg_database d
                                            WHERE d.datname = current_database()), 'MEMBER')

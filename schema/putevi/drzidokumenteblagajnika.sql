@@ -2,9 +2,10 @@
 -- `DrzanjeDokumenata` names. A user who works only in modules that never write them writes none.
 -- A cashier changes or deletes a header, and writes a line, only of a document the till books
 -- (`DokumentBlagajne`), and moves another document only to invoiced ("F", the receipt made from
--- documents), and only a document of an entity his tills sell for. A new header is checked as his
--- transaction commits (`NoviDokumentBlagajnika`): the till's runs make documents of the kinds
--- their settings name, or open their paths for the others they make. An invoice, a goods-received
+-- documents), and only a document of an entity his tills sell for. A new header (and a new
+-- header changed again) is checked as his transaction commits (`ZapisiNoviDokumentBlagajnika`,
+-- `NoviDokumentBlagajnika`): the till's runs make documents of the kinds their settings name, or
+-- open their paths for the others they make. An invoice, a goods-received
 -- note or any other module's document already written stays with the users of that module. It
 -- fires after the documents' own holds, whose refusals say more.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrziDokumenteBlagajnika() RETURNS trigger
@@ -24,9 +25,8 @@ BEGIN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'INSERT' THEN
-        -- Checked as the transaction commits, when the till's run has opened its path for it.
-        INSERT INTO welmo_putevi.NoviDokumentiBlagajnika (Transakcija, Kljuc)
-        VALUES (pg_current_xact_id(), (to_jsonb(NEW) ->> 'id')::uuid);
+        -- Queued once the row is in (`ZapisiNoviDokumentBlagajnika`) and checked as the
+        -- transaction commits, when the till's run has opened its path for it.
         RETURN NEW;
     END IF;
     IF TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'UPDATE'

@@ -1,7 +1,8 @@
 -- Whether a document kind is one the till books for an entity: a kind the tills' set-up names
 -- (every "DefDok..." column of a till of the entity), a kind offered at the till
 -- (`PrikazUPOSBlagajni`), the general settings' kinds of the till's records (the approved
--- discount, final consumption by transaction account). The tills' set-up, the document kinds and
+-- discount, final consumption by transaction account), and with no approved-discount kind set the
+-- kind its record takes by name. The tills' set-up, the document kinds and
 -- the general settings are written only by administration and sales (ModuliTablice), never with
 -- the till's right alone.
 CREATE OR REPLACE FUNCTION welmo_putevi.VrstaBlagajne(ro uuid, vrsta uuid) RETURNS boolean
@@ -15,5 +16,11 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                             WHERE d.ID = vrsta AND d.PrikazUPOSBlagajni = 1)
                 OR EXISTS (SELECT 1 FROM public.PostavkeOpce p
                             WHERE vrsta IN (p.DefDokumentZapisnikOOdobrenomPopustuID,
-                                            p.DefDokumentTransakcijskiID)))
+                                            p.DefDokumentTransakcijskiID))
+                -- With no kind of the approved-discount record set, the till's booking records it
+                -- in the kind of that name (funkcije::GenerirajZapisnikOOdobrenomPopustu).
+                OR (vrsta = (SELECT d.ID FROM public.FakturiranjeDokumenti d
+                              WHERE d.Naziv::text = 'Zapisnik o odobrenom popustu' ORDER BY d.ID LIMIT 1)
+                    AND NOT EXISTS (SELECT 1 FROM public.PostavkeOpce p
+                                     WHERE p.DefDokumentZapisnikOOdobrenomPopustuID IS NOT NULL)))
 $$;

@@ -19,9 +19,11 @@ is checked there. Writes into OUT_DIR:
                  the record (RECORD, below) is left out, since it passed as it stands;
   keys.txt       "key path" for every source of the check, sorted by path: what
                  `check-includes --record` keeps as the record once they all pass.
-A source's key (included_files.key) hashes the compiler's version, the source's own flags
-with the folders made relative, its text and the text of every project header it reaches
-through quoted includes. Whatever can change whether the source compiles alone changes the
+A source's key (key) hashes the compiler's version, the source's own flags and the flags
+every source is compiled with (all libraries' defines and include folders, the common flags)
+with the folders made relative, the text of the precompiled headers, its text and the text of
+every project header it reaches through quoted includes (resolved through its own folders,
+then the shared ones). Whatever can change whether the source compiles alone changes the
 key, so a recorded key means that exact source already compiled on its own.
 Usage with a record: syntax_commands.py ... COMPILER RECORD (RECORD may be missing or empty:
 then every source is checked).
@@ -92,9 +94,7 @@ def quoted_closure(source, folders):
     return seen, names
 
 
-def key(source, args, root, build, compiler_version):
-    """What decides whether the source compiles on its own, hashed (see the module's text)."""
-    relative = lambda a: a.replace(build, "@build").replace(root, "@root")
+def include_folders(args):
     folders, i = [], 0
     while i < len(args):
         if args[i] in ("-I", "-isystem") and i + 1 < len(args):
@@ -103,10 +103,24 @@ def key(source, args, root, build, compiler_version):
         elif args[i].startswith("-I"):
             folders.append(args[i][2:])
         i += 1
-    files, generated = quoted_closure(source, folders)
+    return folders
+
+
+def key(source, args, root, build, compiler_version, shared=(), shared_texts=()):
+    """What decides whether the source compiles on its own, hashed (see the module's text).
+    `shared` are the arguments every source of the check is compiled with beside its own (the
+    defines and include folders of all libraries, the common flags), `shared_texts` the text of
+    the precompiled headers put in front of it: both change how the source compiles, so both are
+    in its key, and its quoted includes are resolved through its own folders and then the shared
+    ones, in the compiler's order."""
+    relative = lambda a: a.replace(build, "@build").replace(root, "@root")
+    files, generated = quoted_closure(source, include_folders(args) + include_folders(["", *shared]))
     h = hashlib.sha256()
     h.update(compiler_version.encode() + b"\0")
     h.update("\0".join(relative(a) for a in args[1:-1]).encode() + b"\0")
+    h.update("\0".join(relative(a) for a in shared).encode() + b"\0")
+    for text in shared_texts:
+        h.update(text.encode() + b"\0")
     for path in sorted(files):
         h.update(relative(path).encode() + b"\0" + files[path] + b"\0")
     h.update("\0".join(sorted(generated)).encode())
@@ -224,7 +238,13 @@ def main():
                                ["-x", "c++-header", h, "-o", pch_of(h)]) + "\n")
     version = compiler_version(compiler)
     record = read_record(sys.argv[5] if len(sys.argv) > 5 else None)
-    keys = {source: key(source, args, root, build, version) for _, source, args, _ in jobs}
+    # What every source is compiled with beside its own flags: in each key too.
+    shared = flat(defines) + flat(folders) + common
+    texts = []
+    for h in (header, core):
+        with open(h, encoding="utf-8") as f:
+            texts.append(f.read())
+    keys = {source: key(source, args, root, build, version, shared, texts) for _, source, args, _ in jobs}
     with open(os.path.join(out, "keys.txt"), "w", encoding="utf-8") as f:
         for source in sorted(keys, key=lambda s: os.path.relpath(s, root)):
             f.write("%s %s\n" % (keys[source], os.path.relpath(source, root)))

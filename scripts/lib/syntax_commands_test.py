@@ -71,6 +71,26 @@ class Keys(unittest.TestCase):
         self.write(root, "build/gen/moc_t.cpp", "// generated\n")
         self.assertNotEqual(after, self.key(root, "lib/tests/t.cpp"))
 
+    def test_what_every_source_is_compiled_with_is_in_the_key(self):
+        root = self.roots[0]
+        source = os.path.join(root, "lib/a.cpp")
+        args = ["clang++", "-DX", "-I", os.path.join(root, "lib"), source]
+        build = os.path.join(root, "build")
+        shared = ["-DWELMO", "-I", root]
+        pch = ["#include <vector>\n#include <optional>\n"]
+        before = syntax_commands.key(source, args, root, build, "clang 16", shared, pch)
+        self.assertEqual(before, syntax_commands.key(source, args, root, build, "clang 16", shared, pch))
+        # A header the precompiled header no longer brings (fewer sources include it): a source
+        # that used it without its include no longer compiles alone, so it is compiled again.
+        self.assertNotEqual(before, syntax_commands.key(source, args, root, build, "clang 16", shared,
+                                                        ["#include <vector>\n"]))
+        # Another library's define, which every source is compiled with.
+        self.assertNotEqual(before, syntax_commands.key(source, args, root, build, "clang 16",
+                                                        shared + ["-DOTHER"], pch))
+        # "lib/a.h" includes "base/b.h", found only through the shared folder: by its text.
+        self.write(root, "base/b.h", "#pragma once\nstruct B2 {};\n")
+        self.assertNotEqual(before, syntax_commands.key(source, args, root, build, "clang 16", shared, pch))
+
     def test_the_record_reads_keys_and_skips_its_comment(self):
         path = os.path.join(self.roots[0], "record.txt")
         self.write(self.roots[0], "record.txt", "# comment\nabc lib/a.cpp\n\ndef lib/b.cpp\n")

@@ -5,6 +5,7 @@
 // (UrediPravaKorisnika), users made by the users screen.
 #include "admin/AdministracijaKorisnika.h"
 #include "funkcije/ZaglavljeDana.h"
+#include "funkcije/ZapisniciCijena.h"
 #include "ledger/Podaci.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
@@ -314,6 +315,114 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
     EXPECT_EQ(
         stanje(*blagajnik, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka)),
         "42501");
+}
+
+// A cashier's new document of a kind his till does not book is not kept by the ways round the
+// check at the commit that a plain connection has: the check made immediate before the insert, a
+// new document changed to another kind after an immediate check, or a right to look at sales
+// beside the till's.
+TEST_F(KnjigeUBazi, ACashiersNewDocumentIsNotKeptByAnImmediateCheckOrAViewRight) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    postest::Blagajna b{vlasnik()};
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
+                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
+                      " WHERE ID = " + postest::g(b.blagajna));
+    const QString vrstaRacuna = skalar(
+        vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1 zaobilazno') RETURNING ID");
+    auto blagajnik = veza(blagajnikIme());
+    const auto novi = [&](const QString& id, const QString& vrsta) {
+        return "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Datum) VALUES (" +
+               kljuc(id) + ", " + postest::g(b.ro) + ", " + postest::g(b.pj) + ", " + vrsta +
+               ", localtimestamp)";
+    };
+    const auto kljucNovog = [] { return skalar(vlasnik(), "SELECT gen_random_uuid()"); };
+    // Each way committed on its own (one implicit transaction), as psql sends it.
+    const auto ostaje = [&](ado::TADOConnection& c, const QString& id, const QString& sql) {
+        try {
+            c.Execute(sql);
+        } catch (const ado::EDatabaseError&) {
+        }
+        return skalar(vlasnik(), "SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(id));
+    };
+    {
+        const QString id = kljucNovog();
+        EXPECT_EQ(ostaje(*blagajnik, id, "SET CONSTRAINTS ALL IMMEDIATE; " + novi(id, kljuc(vrstaRacuna))),
+                  "0")
+            << "the check made immediate before the insert";
+    }
+    {
+        const QString id = kljucNovog();
+        EXPECT_EQ(ostaje(*blagajnik, id,
+                         "SET CONSTRAINTS ALL IMMEDIATE; " + novi(id, postest::g(b.dok)) +
+                             "; UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = " +
+                             kljuc(vrstaRacuna) + " WHERE ID = " + kljuc(id)),
+                  "0")
+            << "a new document of the till's kind moved to the invoice's after an immediate check";
+    }
+    // A right to look at sales documents writes none of them.
+    admin::AdministracijaKorisnika a(vlasnik());
+    const int uid = a.UidKorisnika(blagajnikIme());
+    a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true);
+    const auto vrati = qScopeGuard(
+        [&] { a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Pregled"), false); });
+    auto gledatelj = veza(blagajnikIme());
+    {
+        const QString id = kljucNovog();
+        EXPECT_EQ(ostaje(*gledatelj, id, novi(id, kljuc(vrstaRacuna))), "0") << "with sales' view right";
+    }
+    // The till's own kind stays his.
+    {
+        const QString id = kljucNovog();
+        EXPECT_EQ(ostaje(*blagajnik, id, novi(id, postest::g(b.dok))), "1") << "the till's kind";
+    }
+}
+
+// The till's booking records an approved discount of a line sold off its list price
+// (GenerirajZapisnikOOdobrenomPopustu) in a record of the general settings' kind, or, with none
+// set, of the shipped kind "Zapisnik o odobrenom popustu": as the cashier's, that record of the
+// day is a document the till books, its header made by him and its lines written after it.
+TEST_F(KnjigeUBazi, TheTillsDiscountRecordOfTheShippedKindIsTheCashiers) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    postest::Blagajna b{vlasnik()};
+    const pos::RobaZaStavku kava = b.roba("Kava popust", 2.50, 25);
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
+                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
+                      " WHERE ID = " + postest::g(b.blagajna));
+    vlasnik().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE ID = " + postest::g(b.dok));
+    vlasnik().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
+    const QString zapisnik = skalar(vlasnik(), "SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = "
+                                               "'Zapisnik o odobrenom popustu' ORDER BY ID LIMIT 1");
+    ASSERT_FALSE(zapisnik.isEmpty()) << "the shipped kind";
+    auto kasa = veza(blagajnikIme());
+    // The day's sales document of the till's kind and two coffees sold at 2,00 instead of 2,50.
+    const QString dan = skalar(*kasa, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                                      "PoslovnaJedinicaID, DokumentFakturiranjaID, Datum) VALUES (" +
+                                          postest::g(b.ro) + ", " + postest::g(b.pj) + ", " +
+                                          postest::g(b.dok) + ", localtimestamp) RETURNING ID");
+    int redni = 0;
+    auto linija = [&] {
+        return skalar(*kasa,
+                      "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                      "IzlazniIznos, IzlaznaCijenaCjenik, IzlaznaCijenaCjenikSPDVom) VALUES (" +
+                          kljuc(dan) + ", " + QString::number(++redni) + ", " + postest::g(kava.ID) +
+                          ", 2, 4, 2, 2.50) RETURNING ID");
+    };
+    const QString prva = linija(), druga = linija();
+    // The first discount of the day makes the record, the next one writes into it.
+    EXPECT_TRUE(funkcije::GenerirajZapisnikOOdobrenomPopustu(*kasa, prva))
+        << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(funkcije::GenerirajZapisnikOOdobrenomPopustu(*kasa, druga))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(skalar(vlasnik(),
+                     "SELECT count(DISTINCT z.ID) || ' ' || count(*) || ' ' || "
+                     "sum(s.ProdajniIznosSPDVom)::numeric(10, 2) FROM FakturiranjeStavke s JOIN "
+                     "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentFakturiranjaID = " +
+                         kljuc(zapisnik) + " AND s.IzlazniDokumentID IN (" + kljuc(prva) + ", " +
+                         kljuc(druga) + ")"),
+              "1 2 -2.00");
 }
 
 // A user who works only in modules that never write sales and stock documents (payroll here)
