@@ -1027,10 +1027,11 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
 
 // Receipts on a document of their own, deferral booked as credit, the rebate rule of the lines.
 TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsTheirOwnDocument) {
-    const QString partner =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Lav d.o.o.')");
-    const QString ponude =
-        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('Ponude', 1)");
+    // The partner's own kind of his receipts on document ("Ponude", not offered at the till).
+    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    const QString partner = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
+                                           "VALUES ('Hotel Lav d.o.o.', " +
+                                               g(ponude) + ")");
     pos::IzdavanjeRacuna izdavanje(c);
 
     // A deferred receipt: its deferral goes to the day's document as credit.
