@@ -79,7 +79,8 @@ protected:
         return redovi.join("\n");
     }
 
-    // The test user works as a sales clerk: access to the sales and till modules.
+    // The test user works as a sales clerk: access to the sales and till modules, and the sales
+    // clerk's rights to write his documents.
     void pravaProdaje() {
         const QString uid =
             conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toString();
@@ -88,8 +89,12 @@ protected:
             const QString naziv = q(QString::fromUtf8(modul));
             vlasnik().Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + naziv + ", " + naziv +
                               " WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " + naziv + ")");
-            vlasnik().Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled) SELECT " + uid +
-                              ", ID, 1, 1 FROM Moduli WHERE Naziv = " + naziv);
+            const QString pise = QString::fromUtf8(modul) == QStringLiteral("Prodaja") ? "1" : "0";
+            vlasnik().Execute(
+                "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
+                "Brisanje) SELECT " +
+                uid + ", ID, 1, 1, " + pise + ", " + pise + ", " + pise +
+                " FROM Moduli WHERE Naziv = " + naziv);
         }
     }
 
