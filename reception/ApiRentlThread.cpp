@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QUrl>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace reception::rentl {
 
@@ -224,8 +225,20 @@ QString RentlApiKljuc(ado::TADOConnection& conn) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral("SELECT ID, WebApiKey FROM PostavkeAPI WHERE Naziv = 'rentl' LIMIT 1"));
-    q.Open();
+    try {
+        q.Open();
+    } catch (const ado::EDatabaseError& e) {
+        // The stored credentials are read only by the users the administrator lets use them.
+        if (e.sqlState() == QLatin1String("42501"))
+            throw std::runtime_error(PorukaBezPravaNaPristupnePodatke().toStdString());
+        throw;
+    }
     return q.Eof() ? QString() : net::OtkrijTajnuApi(q.FieldByName("WebApiKey").AsString()).trimmed();
+}
+
+QString PorukaBezPravaNaPristupnePodatke() {
+    return QStringLiteral("Nemate pravo čitanja pristupnih podataka vanjskih servisa (postavke API "
+                          "servera). Pravo dodjeljuje administrator programa.");
 }
 
 bool RentlRun::Izvrsi() {

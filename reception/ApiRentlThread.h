@@ -94,6 +94,9 @@ bool DetaljiRezervacijeIzJSON(const QString& odgovor, TReservationDetailsList& d
 
 // The Rentl key of the settings row, unscrambled; empty when there is none.
 QString RentlApiKljuc(ado::TADOConnection& conn);
+// The refusal shown to a user the administrator has not let read the stored credentials of the
+// outside services (eVisitor, Rentl).
+QString PorukaBezPravaNaPristupnePodatke();
 
 // One run's requests on its own state; used by the worker thread.
 class RentlRun {
