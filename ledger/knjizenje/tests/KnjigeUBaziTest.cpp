@@ -10,7 +10,9 @@
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "platform/ado/EDatabaseError.h"
+#include "pos/izdokumenata/RacunIzDokumenata.h"
 #include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/sale/TempTablice.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
@@ -148,7 +150,8 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
         {"an employee deleted", "DELETE FROM KadrovskaDjelatnici", "42501"},
         {"an employee's job", "UPDATE KadrovskaDjelatniciRadnaMjesta SET DjelatnikID = NULL", "42501"},
         {"a payroll run", "DELETE FROM PlacaZaglavlja", "42501"},
-        {"a credit of the ledger", "INSERT INTO FinancijskoKreditiZaglavlja (Naziv) VALUES ('Kredit')", "42501"},
+        {"a credit of the ledger", "INSERT INTO FinancijskoKreditiZaglavlja (Naziv) VALUES ('Kredit')",
+         "42501"},
         {"a financial plan", "INSERT INTO FinancijskoPlanZaglavlja (Godina) VALUES ('2026')", "42501"},
         {"a contract's instalments", "DELETE FROM MjestaTroskaStavke", "42501"},
         {"a voucher status letter", "UPDATE FinancijskoStatusi SET Oznaka = 'Q' WHERE Oznaka = 'A'", "P0001"},
@@ -228,18 +231,18 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
     // An offer of the same entity, and an invoice of an entity none of the tills sells for.
     const QString ponuda = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
                                                               QDateTime(b.datum, QTime(9, 30)));
-    const QString drugiSubjekt =
-        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka bez blagajne') RETURNING ID");
+    const QString drugiSubjekt = skalar(
+        vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka bez blagajne') RETURNING ID");
     const QString drugaJedinica =
         skalar(vlasnik(), "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
                               kljuc(drugiSubjekt) + ", 'Skladište') RETURNING ID");
-    const QString tudi = funkcije::DodajNumeriranoZaglavlje(vlasnik(), drugiSubjekt, drugaJedinica, vrstaRacuna,
-                                                            QDateTime(b.datum, QTime(9, 0)));
+    const QString tudi = funkcije::DodajNumeriranoZaglavlje(vlasnik(), drugiSubjekt, drugaJedinica,
+                                                            vrstaRacuna, QDateTime(b.datum, QTime(9, 0)));
     ASSERT_FALSE(ponuda.isEmpty());
     ASSERT_FALSE(tudi.isEmpty());
-    const QString uFakturirano =
-        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = "
-        "'F' LIMIT 1) WHERE ID = ";
+    const QString uFakturirano = "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
+                                 "StatusiKnjizenja WHERE Oznaka = "
+                                 "'F' LIMIT 1) WHERE ID = ";
     // A new header of a kind, checked as the transaction commits (here: as the check is made
     // immediate).
     const auto novi = [&](const QString& vrsta) {
@@ -253,7 +256,8 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
         {"a new invoice", novi(kljuc(vrstaRacuna)) + odmah, "42501"},
         {"a new invoice with its line",
          "WITH z AS (" + novi(kljuc(vrstaRacuna)) +
-             " RETURNING ID) INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) SELECT ID, "
+             " RETURNING ID) INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) SELECT "
+             "ID, "
              "1, 1 FROM z" +
              odmah,
          "42501"},
@@ -379,6 +383,137 @@ TEST_F(KnjigeUBazi, ACashiersNewDocumentIsNotKeptByAnImmediateCheckOrAViewRight)
     }
 }
 
+// A till's path opened by the cashier himself over a plain connection keeps only what that path's
+// run writes: a document of an invoice kind is not kept by the automatic charge's path, by the
+// booking's, or by the path of the receipt made from documents; that path keeps the storno of a
+// document of his entity taken over, its lines taking back the source's, and nothing else.
+TEST_F(KnjigeUBazi, ATillsPathTheCashierOpensHimselfKeepsOnlyWhatItsRunWrites) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    postest::Blagajna b{vlasnik()};
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
+                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
+                      " WHERE ID = " + postest::g(b.blagajna));
+    const QString vrstaRacuna =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1 put') RETURNING ID");
+    const QString izvor = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
+                                                             QDateTime(b.datum, QTime(9, 0)));
+    ASSERT_FALSE(izvor.isEmpty());
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+        "VALUES (" +
+        kljuc(izvor) + ", 1, 2, 100)");
+    auto blagajnik = veza(blagajnikIme());
+    const auto novi = [&](const QString& id, const QString& status) {
+        return "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Datum, StatusKnjizenjaID) VALUES (" +
+               kljuc(id) + ", " + postest::g(b.ro) + ", " + postest::g(b.pj) + ", " + kljuc(vrstaRacuna) +
+               ", localtimestamp, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '" + status + "' LIMIT 1))";
+    };
+    const auto otvori = [](const QString& put, const QString& id) {
+        return "SELECT welmo_putevi.OtvoriPut('" + put + "', ARRAY[" + kljuc(id) + "]::uuid[])";
+    };
+    const auto vezaIzvora = [&](const QString& id) {
+        return "INSERT INTO FakturiranjeVeze (ID, NaTemeljuID, RacunID) VALUES (gen_random_uuid(), " +
+               kljuc(izvor) + ", " + kljuc(id) + ")";
+    };
+    const auto linija = [](const QString& id, const char* kolicina) {
+        return "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+               "VALUES (" +
+               kljuc(id) + ", 1, " + kolicina + ", 100)";
+    };
+    struct Put {
+        const char* sto;
+        std::function<QString(const QString&)> sql;
+        const char* ostaje;
+    };
+    const Put putevi[] = {
+        {"an invoice under the automatic charge's path",
+         [&](const QString& id) { return novi(id, "O") + "; " + otvori("automatsko_zaduzenje", id); }, "0"},
+        {"an invoice under the booking's path",
+         [&](const QString& id) { return novi(id, "Z") + "; " + otvori("knjizenje_racuna_blagajne", id); },
+         "0"},
+        {"an invoice under the path of the receipt from documents",
+         [&](const QString& id) { return otvori("racun_iz_dokumenata", id) + "; " + novi(id, "Z"); }, "0"},
+        {"a copy of a document linked to it whose line adds to the source's",
+         [&](const QString& id) {
+             return otvori("racun_iz_dokumenata", id) + "; " + novi(id, "Z") + "; " + vezaIzvora(id) + "; " +
+                    linija(id, "2");
+         },
+         "0"},
+        {"the storno of the document taken over",
+         [&](const QString& id) {
+             return otvori("racun_iz_dokumenata", id) + "; " + novi(id, "Z") + "; " + vezaIzvora(id) + "; " +
+                    linija(id, "-2");
+         },
+         "1"},
+        {"a second storno of the same source",
+         [&](const QString& id) {
+             return otvori("racun_iz_dokumenata", id) + "; " + novi(id, "Z") + "; " + vezaIzvora(id) + "; " +
+                    linija(id, "-2");
+         },
+         "0"},
+    };
+    for (const Put& p : putevi) {
+        const QString id = skalar(vlasnik(), "SELECT gen_random_uuid()");
+        try {
+            blagajnik->Execute(p.sql(id));
+        } catch (const ado::EDatabaseError&) {
+        }
+        EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(id)),
+                  p.ostaje)
+            << p.sto;
+    }
+}
+
+// The receipt made from documents as the cashier runs it at the till: an offer of his entity taken
+// over into the receipt gets its storno, kept under the path the run opens for it.
+TEST_F(KnjigeUBazi, TheCashierTakesAnOfferOverIntoHisReceipt) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    postest::Blagajna b{vlasnik()};
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
+                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
+                      " WHERE ID = " + postest::g(b.blagajna));
+    const QString ponude =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES "
+                          "('PON', 'Ponude za blagajnu', 1) RETURNING ID");
+    const pos::RobaZaStavku kava = b.roba("Kava za ponudu", 2.50, 25);
+    const QString ponuda =
+        funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, ponude, QDateTime(b.datum, QTime(8, 0)));
+    ASSERT_FALSE(ponuda.isEmpty());
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, IzlaznaKolicina, "
+        "IzlaznaCijena, IzlazniIznos, NamjenaID) VALUES (" +
+        kljuc(ponuda) + ", 1, " + postest::g(kava.ID) + ", 'Kava', 2, 2.50, 5, " + postest::g(b.neoporezivo) +
+        ")");
+    auto blagajnik = veza(blagajnikIme());
+    const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
+    QStringList greske;
+    ASSERT_TRUE(pos::FormirajTempTablice(*blagajnik, t, pos::VrstaEkrana::Novi, true, greske))
+        << greske.join("; ").toStdString();
+    ASSERT_EQ(
+        pos::DodajTempZaglavlje(*blagajnik, 3,
+                                pos::PostaviPodatkeTempZaglavlja("11", "4", b.datum, 1, b.smjena, b.blagajna,
+                                                                 b.dok, b.pj, b.ro, t.Stavke, t.Zaglavlja)),
+        "");
+    pos::UvjetiDokumenata u;
+    u.RadnaOrganizacijaID = b.ro;
+    u.DokumentFakturiranjaID = ponude;
+    u.PoslovnaJedinicaID = b.pj;
+    u.OdDatuma = QDate(b.datum.year(), 1, 1);
+    u.DoDatuma = QDate(b.datum.year(), 12, 31);
+    const QList<pos::DokumentZaRacun> otvoreni = pos::DohvatiDokumenteZaRacun(*blagajnik, u);
+    ASSERT_EQ(otvoreni.size(), 1);
+    EXPECT_EQ(pos::RacunIzDokumenata(*blagajnik, t, b.uvjeti(), 4).Prenesi(otvoreni).size(), 1)
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(skalar(vlasnik(), "SELECT string_agg(s.IzlaznaKolicina::numeric(10, 2)::text, ' ') FROM "
+                                "FakturiranjeVeze v JOIN FakturiranjeStavke s ON s.ZaglavljeID = v.RacunID "
+                                "WHERE v.NaTemeljuID = " +
+                                    kljuc(ponuda)),
+              "-2.00");
+}
+
 // The till's booking records an approved discount of a line sold off its list price
 // (GenerirajZapisnikOOdobrenomPopustu) in a record of the general settings' kind, or, with none
 // set, of the shipped kind "Zapisnik o odobrenom popustu": as the cashier's, that record of the
@@ -447,12 +582,15 @@ TEST_F(KnjigeUBazi, AUserOfAnotherModuleAloneWritesNoSalesDocument) {
     const int uid = a.UidKorisnika(drugiIme());
     auto referent = veza(drugiIme());
     const QString racunSmjena = "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(racun);
-    const QString danSmjena = "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(dokumentDana);
-    const QString noviRacun = "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
-                              "Datum) VALUES (" +
-                              postest::g(b.ro) + ", " + kljuc(vrstaRacuna) + ", localtimestamp)";
-    const QString novaStavka = "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" +
-                               kljuc(racun) + ", 1, 1)";
+    const QString danSmjena =
+        "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(dokumentDana);
+    const QString noviRacun =
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+        "Datum) VALUES (" +
+        postest::g(b.ro) + ", " + kljuc(vrstaRacuna) + ", localtimestamp)";
+    const QString novaStavka =
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" + kljuc(racun) +
+        ", 1, 1)";
     const QString brisanje = "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(racun);
     for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
         a.PostaviPravoModula(uid, QStringLiteral("Plaće"), QString::fromLatin1(pravo), true);
