@@ -286,10 +286,7 @@ void TfrmInheritZaglavljaStavkeOsnova::NumerirajStavku(ado::TDataSet& d, const Q
     ado::TADOConnection* conn = qStavke->Connection();
     if (tablica.isEmpty() || header.isEmpty() || !conn)
         return;
-    if (!transakcijaNumeriranja_ && !conn->InTransaction()) {
-        conn->BeginTrans();
-        transakcijaNumeriranja_ = true;
-    }
+    OtvoriTransakcijuStavke();
     try {
         const Brojac brojac(tablica, QStringLiteral("RedniBroj"), {{veza, header}});
         const int sljedeci = brojac.Sljedeci(*conn);
@@ -307,6 +304,14 @@ void TfrmInheritZaglavljaStavkeOsnova::NumerirajStavku(ado::TDataSet& d, const Q
     } catch (...) {
         ZavrsiNumeriranje(false);
         throw;
+    }
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::OtvoriTransakcijuStavke() {
+    ado::TADOConnection* conn = qStavke->Connection();
+    if (conn && !transakcijaNumeriranja_ && !conn->InTransaction()) {
+        conn->BeginTrans();
+        transakcijaNumeriranja_ = true;
     }
 }
 

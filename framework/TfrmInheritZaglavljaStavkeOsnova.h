@@ -156,6 +156,9 @@ protected:
     // (ZavrsiNumeriranje(true)), cancelled or refused by the database (false). A number
     // another user has meanwhile saved gives way to the next free one.
     void NumerirajStavku(ado::TDataSet& d, const QString& tablica, const QString& veza);
+    // Opens that transaction for a line whose saving writes more than its row (a descendant's
+    // lines made from it in its AfterPost, before the base's): it ends as the numbering's does.
+    void OtvoriTransakcijuStavke();
     void ZavrsiNumeriranje(bool spremi);
 
     QString FVrijednostFiltera;

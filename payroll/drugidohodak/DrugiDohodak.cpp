@@ -399,8 +399,11 @@ bool DrugiDohodak::SpremiStavku(const QString& stavkaID, QString* poruka) {
     const PostavkeObracuna o = Postavke(run);
     const ParametriOsobe p = Parametri(run, djelatnik);
     const QString Z = K(stavkaID);
+    // Inside the transaction of the item's own saving when the form has one open.
+    const bool vlastita = !conn_.InTransaction();
     try {
-        conn_.BeginTrans();
+        if (vlastita)
+            conn_.BeginTrans();
         // The contribution lines, when the item has none yet.
         if (o.ObradaDoprinosa && !p.doprinosi.isEmpty() &&
             conn_.ExecuteScalar("SELECT count(*) FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = " + Z)
@@ -499,9 +502,10 @@ bool DrugiDohodak::SpremiStavku(const QString& stavkaID, QString* poruka) {
         if (!p.doprinosi.isEmpty())
             conn_.Execute("UPDATE PlacaZaglavlja SET DoprinosiID = " + K(p.doprinosi.first().DoprinosiID) +
                           " WHERE ID = " + Z);
-        conn_.CommitTrans();
+        if (vlastita)
+            conn_.CommitTrans();
     } catch (const std::exception& e) {
-        if (conn_.InTransaction())
+        if (vlastita && conn_.InTransaction())
             conn_.RollbackTrans();
         greska_ = funkcije::TekstGreske(e);
         return false;
@@ -553,7 +557,11 @@ int DrugiDohodak::PopuniIzSkupina(const QString& obracunID, const QStringList& s
             return n;
         }
         const QString id = funkcije::NoviGUID();
+        // Each person's item is written with its lines, or not at all.
+        const bool vlastita = !conn_.InTransaction();
         try {
+            if (vlastita)
+                conn_.BeginTrans();
             conn_.Execute(
                 "INSERT INTO PlacaZaglavlja (ID, ObracunID, RedniBroj, RadnaOrganizacijaID, DjelatnikID, "
                 "NacinIsplateID, "
@@ -574,15 +582,21 @@ int DrugiDohodak::PopuniIzSkupina(const QString& obracunID, const QStringList& s
                 "O.ID = " +
                 R);
         } catch (const std::exception& e) {
+            if (vlastita && conn_.InTransaction())
+                conn_.RollbackTrans();
             if (greska)
                 *greska = funkcije::TekstGreske(e);
             return n;
         }
         if (!SpremiStavku(id)) {
+            if (vlastita && conn_.InTransaction())
+                conn_.RollbackTrans();
             if (greska)
                 *greska = greska_;
             return n;
         }
+        if (vlastita)
+            conn_.CommitTrans();
         ++n;
     }
     return n;

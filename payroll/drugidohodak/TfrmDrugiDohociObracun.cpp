@@ -696,18 +696,26 @@ void TfrmDrugiDohociObracun::qStavkeBeforePost(ado::TDataSet& d) {
         d.Cancel();
         framework::Abort();
     }
+    // The item and the lines made from it are saved together, or neither.
+    OtvoriTransakcijuStavke();
 }
 
 void TfrmDrugiDohociObracun::qStavkeAfterPost(ado::TDataSet& d) {
     if (vlastitoSpremanje_)
         return;
-    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
-    d.FieldByName(QStringLiteral("DjelatnikID")).SetReadOnly(true);
     const QString id = d.FieldByName(QStringLiteral("ID")).AsString();
-    if (!Pravila.SpremiStavku(id, &PorukaStavke)) {
+    const bool spremljeno = Pravila.SpremiStavku(id, &PorukaStavke);
+    if (!spremljeno)
+        ZavrsiNumeriranje(false);
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    if (!spremljeno) {
         ShowMessage(Pravila.Greska());
+        Zastava g(vlastitoSpremanje_);
+        qStavke->Requery();
+        osvjeziSume();
         return;
     }
+    d.FieldByName(QStringLiteral("DjelatnikID")).SetReadOnly(true);
     {
         Zastava g(vlastitoSpremanje_);
         qOsobe_->Requery(); // a person added since the list was read shows his name too

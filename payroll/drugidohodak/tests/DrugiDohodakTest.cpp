@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 using namespace drugitest;
@@ -333,6 +334,56 @@ TEST_F(DrugiTest, AGroupFillStopsAtAPersonWithoutAPaymentMethod) {
     EXPECT_EQ(seam.lastText(), "Morate izabrati način isplate.");
     EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "0");
     EXPECT_EQ(obr->pcZaglavljaStavke->currentWidget(), obr->tsSkupine);
+}
+
+// An item whose lines the database refuses is not kept either, typed into the grid or made by a
+// group fill: the refusal is shown and the run holds no item without its lines.
+TEST_F(DrugiTest, AnItemWhoseLinesAreRefusedIsNotKept) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute(
+        "CREATE FUNCTION public.odbij_liniju_place() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'Linija plaće odbijena'; END $$; CREATE TRIGGER odbij_liniju_place BEFORE "
+        "INSERT ON PlacaStavke FOR EACH ROW EXECUTE FUNCTION public.odbij_liniju_place()");
+    const auto vrati = qScopeGuard([&] {
+        vlasnik.Execute(
+            "DROP TRIGGER odbij_liniju_place ON PlacaStavke; DROP FUNCTION public.odbij_liniju_place()");
+    });
+    const QString d = osoba("Odbijeni", 41);
+    auto* g = new TfrmDrugiDohociSkupineDjelatnika(nullptr, QStringLiteral("Drugi dohoci"), entitet());
+    g->RunCreate();
+    g->show();
+    g->dbnZaglavljaCommand->Button(framework::nbInsert)->click();
+    g->qZaglavlja->FieldByName("Naziv").SetAsString("Odbijeni");
+    g->dbnZaglavljaPC->Button(framework::nbPost)->click();
+    g->dbnStavkeCommand->Button(framework::nbInsert)->click();
+    g->qStavke->FieldByName("DjelatnikID").SetAsString(d);
+    g->dbnStavkePC->Button(framework::nbPost)->click();
+    ASSERT_EQ(g->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    delete g;
+
+    otvoriObracun();
+    const QString run = noviObracun("Ugovor o djelu");
+    seam.clear();
+    stavka(d, "BrutoUkupno", 1000.00);
+    EXPECT_TRUE(seam.lastText().contains("Linija plaće odbijena")) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "0");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaDoprinosiPrometna P JOIN PlacaZaglavlja Z ON Z.ID = "
+                           "P.ZaglavljeID WHERE Z.ObracunID = '" +
+                               run + "'"),
+        "0");
+    zatvoriObracun();
+
+    otvoriObracun();
+    const QString grupni = noviObracun("Ugovor o djelu", QDate(2026, 1, 20), true);
+    const QList<QListWidgetItem*> nadjeni = obr->grdSkupine->findItems("Odbijeni", Qt::MatchExactly);
+    ASSERT_EQ(nadjeni.size(), 1);
+    nadjeni.first()->setSelected(true);
+    seam.clear();
+    obr->btnPotvrdi->click();
+    EXPECT_TRUE(seam.lastText().contains("Linija plaće odbijena")) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + grupni + "'"),
+              "0");
 }
 
 // The other-income bank orders of the 2016 layout: one order per recipient of the run to the
