@@ -546,7 +546,8 @@ void TfrmDrugiDohociObracun::btnOdustaniClick() {
 }
 
 void TfrmDrugiDohociObracun::btnZavrsiClick() {
-    if (!promjenaDopustena())
+    if (!promjenaDopustena() ||
+        !framework::shellHooks().ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
         return;
     Pravila.Zavrsi(run());
     qStavke->Requery();

@@ -297,6 +297,21 @@ TEST_F(DrugiTest, GroupsFillANewRunOncePerPersonAndFinishDropsEmptyItems) {
     obr->qStavke->FieldByName("BrutoUkupno").SetAsFloat(2000);
     obr->dbnStavkePC->Button(framework::nbPost)->click();
     EXPECT_EQ(iznosStavke(run, a, "Z.IznosIsplataNaRuke"), "1608.00");
+    // Without the module's right to delete "Završi" drops nothing.
+    {
+        auto& pravo = framework::shellHooks().ProvjeriPravoModula;
+        const auto staro = pravo;
+        QStringList trazena;
+        pravo = [&](const QString&, const QString& operacija, bool) {
+            trazena << operacija;
+            return operacija != QStringLiteral("Brisanje");
+        };
+        obr->btnZavrsi->click();
+        pravo = staro;
+        EXPECT_TRUE(trazena.contains("Brisanje")) << trazena.join(", ").toStdString();
+        EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"),
+                  "2");
+    }
     obr->btnZavrsi->click();
     EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "1");
 }
