@@ -4,11 +4,12 @@
 #include "net/ApiWelmoWebConnectionThread.h"
 #include "net/HttpCustom.h"
 #include "net/PostavkeApi.h"
-#include "platform//ado/EDatabaseError.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/NetError.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "reception/ApiRentlThread.h"
 #include "reception/Rezervacije.h"
 #include "shell/CommonSql.h"
 
@@ -268,7 +269,14 @@ QString EVisitorRun::EVisitorLogin() {
     q.SetConnection(&conn_);
     q.SQL.SetText(QStringLiteral("SELECT ID, ApiKorisnickoIme, ApiLozinka, WebApiKey, TrajniKolacici FROM "
                                  "PostavkeAPI WHERE Naziv = 'eVisitor' LIMIT 1"));
-    q.Open();
+    try {
+        q.Open();
+    } catch (const ado::EDatabaseError& e) {
+        // The stored credentials are read only by the users the administrator lets use them.
+        if (e.sqlState() == QLatin1String("42501"))
+            return rentl::PorukaBezPravaNaPristupnePodatke();
+        throw;
+    }
     QString korisnik, lozinka, kljuc;
     bool trajni = false;
     if (!q.Eof()) {

@@ -14,6 +14,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "reception/ApiEVisitor.h"
 #include "reception/ApiEVisitorThreadNovo.h"
+#include "reception/ApiRentlThread.h"
 #include "reception/DijalogBoravka.h"
 #include "reception/Planer.h"
 #include "reception/Prijave.h"
@@ -538,6 +539,13 @@ TEST_F(EVisitor, TheSignInsOwnFailuresSendNoGuest) {
     servis.s.clearReceived();
     EXPECT_EQ(IzvrsiEVisitorOperaciju(*h.recepcioner, "LoginLogout", "Login/Logout TEST", {}), "");
     EXPECT_EQ(servis.s.received().size(), 2u);
+    // A receptionist the administrator has not let use the credentials is told so, and nothing is sent.
+    testsupport::connOwner().Execute("REVOKE welmo_tajne FROM " + Hotel::login_);
+    servis.s.clearReceived();
+    EXPECT_EQ(IzvrsiEVisitorOperaciju(*h.recepcioner, "PrijavaTurista", "Prijava turista", {kljuc}),
+              rentl::PorukaBezPravaNaPristupnePodatke());
+    EXPECT_TRUE(servis.s.received().empty());
+    testsupport::connOwner().Execute("GRANT welmo_tajne TO " + Hotel::login_);
 }
 
 TEST_F(EVisitor, WithAutomaticRegistrationAConfirmedCheckInGoesToEVisitorAtOnce) {
