@@ -417,7 +417,9 @@ constexpr Akcija akcije[] = {
      .hint = "Popunjava kolone poslovni partner, mjesto troška, opis, dugovni i potražni u zaglavljima na "
              "temelju prve stavke iz svakog zaglavlja. U stavkama za neanalitička konta stavlja otvorene "
              "iznose na nulu."},
-    {.naziv = "actFinancijskoFinancijskiPlan", .natpis = "Financijski plan", .oblik = Oblik::BezRukovatelja},
+    {.naziv = "actFinancijskoFinancijskiPlan",
+     .natpis = "Financijski plan",
+     .cilj = "TfrmFinancijskoPlanProracun"},
     {.naziv = "actFinancijskoPomoc", .natpis = "Sadržaj", .oblik = Oblik::BezRukovatelja},
 };
 

@@ -35,6 +35,7 @@ TEST_F(PlanoviKrozVrpcu, EveryActionOfTheTrialBalanceContractsCreditsAndPlansOpe
          "Financijsko knjigovodstvo - Rekapitulacija kredita po mjesecima"},
         {"actFinancijskoIspisUgovoriPregled", "Financijsko knjigovodstvo - Pregled ugovora"},
         {"actFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana", "Analiza izvrsenja financijskog plana"},
+        {"actFinancijskoFinancijskiPlan", "Financijsko knjigovodstvo - Financijski plan - proračun"},
     };
     ribbon::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
@@ -50,11 +51,9 @@ TEST_F(PlanoviKrozVrpcu, EveryActionOfTheTrialBalanceContractsCreditsAndPlansOpe
         EXPECT_TRUE(otvorene.back()->windowTitle().endsWith(QString::fromUtf8(f.naslov)))
             << otvorene.back()->windowTitle().toStdString();
     }
-    // The plan entry of both ledgers and the non-profit analysis are in the program as well (the
-    // general ledger's plan entry has no ribbon action of its own yet).
+    // The non-profit plan entry and analysis are in the program as well.
     for (const char* klasa :
-         {"TfrmNeprofitnoFinancijskiPlanProracun", "TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana",
-          "TfrmFinancijskoPlanProracun"})
+         {"TfrmNeprofitnoFinancijskiPlanProracun", "TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana"})
         EXPECT_TRUE(sesija->registar().hasForm(QString::fromLatin1(klasa))) << klasa;
     vrpca = prijava(bezPrava());
     ASSERT_NE(vrpca, nullptr);
