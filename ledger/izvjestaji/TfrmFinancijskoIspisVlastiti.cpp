@@ -67,13 +67,14 @@ ado::TADOConnection& TfrmFinancijskoIspisVlastiti::Veza() const {
     return *framework::shellHooks().connMain;
 }
 
-void TfrmFinancijskoIspisVlastiti::Pokreni(std::unique_ptr<Izvjestaj> izvjestaj, const Filteri& f) {
+Ishod TfrmFinancijskoIspisVlastiti::Pokreni(std::unique_ptr<Izvjestaj> izvjestaj, const Filteri& f) {
     btnPrikazi->setEnabled(false);
     framework::HourglassCursor();
+    Ishod ishod = Ishod::Prikazan;
     try {
         const QString prije = BezPrevodenjaUpita(Veza());
         try {
-            izvjestaji::Pokreni(Veza(), *izvjestaj, f, this);
+            ishod = izvjestaji::Pokreni(Veza(), *izvjestaj, f, this);
         } catch (...) {
             VratiPrevodenjeUpita(Veza(), prije);
             throw;
@@ -86,6 +87,7 @@ void TfrmFinancijskoIspisVlastiti::Pokreni(std::unique_ptr<Izvjestaj> izvjestaj,
     }
     framework::NormalCursor();
     btnPrikazi->setEnabled(true);
+    return ishod;
 }
 
 } // namespace ledger::izvjestaji

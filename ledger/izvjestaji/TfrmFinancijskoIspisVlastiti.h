@@ -24,7 +24,8 @@ protected:
     QVBoxLayout* Grupa(const QString& stranica, const QString& naslov);
     QWidget* Kontrola(QWidget* w, const QString& ime);
     // The run of the report as the frame runs it (button disabled, hourglass).
-    void Pokreni(std::unique_ptr<Izvjestaj> izvjestaj, const Filteri& f);
+    // Whether the report was shown whole or the user cancelled it in its progress window.
+    Ishod Pokreni(std::unique_ptr<Izvjestaj> izvjestaj, const Filteri& f);
     // A stop with the message and the focus on the control.
     bool Zaustavi(QWidget* kontrola, const QString& poruka);
     static QDate DatumIz(const framework::TKWDateEdit* e);

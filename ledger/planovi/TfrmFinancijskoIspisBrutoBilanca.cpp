@@ -267,7 +267,10 @@ void TfrmFinancijskoIspisBrutoBilanca::Prikazi() {
         izvjestaj = std::make_unique<GrupiranaBilanca>(Razina::Konto, ispis);
     }
     try {
-        Pokreni(std::move(izvjestaj), f);
+        if (Pokreni(std::move(izvjestaj), f) == izvjestaji::Ishod::Prekinut) {
+            framework::ShowMessage(QStringLiteral("Prekinuli ste dohvat podataka!"));
+            return;
+        }
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") +
                                QString::fromUtf8(e.what()));

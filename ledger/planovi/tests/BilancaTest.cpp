@@ -4,6 +4,7 @@
 #include "ledger/planovi/Bilanca.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "ledger/izvjestaji/StanjePoKontima.h"
 #include "ledger/planovi/Modul.h"
 #include "ledger/planovi/TfrmFinancijskoBrutoBilanca.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace bilancatest;
 using izvjestajitest::redovi;
@@ -122,6 +124,21 @@ TEST_F(BilancaTest, TheReportFormPrintsTheGroupedTrialBalanceAsWorkedByHand) {
                 html.contains("Financijsko knjigovodstvo - Bruto bilanca</title>") ||
                 html.contains("Financijsko knjigovodstvo - Bruto bilanca"));
     EXPECT_TRUE(html.contains("<b>Od datuma:</b></td><td>01.01.2026.</td>"));
+}
+
+// A cancel in the progress window ends the report with the rows written so far and says so.
+TEST_F(BilancaTest, ACancelInTheProgressWindowEndsTheReportAndSaysSo) {
+    auto f = forma<ledger::planovi::TfrmFinancijskoIspisBrutoBilanca>("TfrmFinancijskoIspisBrutoBilanca");
+    ASSERT_TRUE(f);
+    razdoblje(f->dtpOdDatuma, f->dtpDoDatuma);
+    QTimer::singleShot(0, [] {
+        if (framework::frmProgress)
+            framework::frmProgress->btnOdustani->click();
+    });
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "Prekinuli ste dohvat podataka!");
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    EXPECT_FALSE(procitaj().contains("Sveukupno:"));
 }
 
 // Only the sums: with the six print boxes off the page has the column head and "Sveukupno:".
