@@ -895,6 +895,14 @@ void TfrmSifarnik::napraviGridStavki(QWidget* stranica) {
     };
 }
 
+void TfrmSifarnik::OsvjeziPopise() {
+    for (ado::TADOQuery* lista : lookupListe_)
+        if (lista->Active())
+            lista->Requery();
+        else
+            lista->Open();
+}
+
 void TfrmSifarnik::FormShow() {
     for (ado::TADOQuery* lista : lookupListe_)
         lista->Open();

@@ -109,6 +109,8 @@ public:
     void btnUmetniClick();
     // Shows the page of a column's control ("edt" or "chk" + column) and puts the focus in it.
     void FokusNaPolje(const QString& stupac);
+    // Reads the lists of the lookup columns again (a row added to one of them meanwhile shows).
+    void OsvjeziPopise();
 
 private:
     void napraviGridStavki(QWidget* stranica);

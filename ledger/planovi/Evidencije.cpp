@@ -1,7 +1,9 @@
 #include "ledger/planovi/Evidencije.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
@@ -12,6 +14,7 @@
 #include "ledger/izvjestaji/Izvjestaj.h"
 #include "ledger/planovi/Izvjestaji.h"
 #include "ledger/planovi/Rate.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -436,6 +439,10 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
         framework::On(btnNovaOznaka, &QPushButton::clicked, this, [this] { DohvatiSljedecuOznaku(2); });
         return;
     }
+    btnNoviPoslovniPartner = gumb(pnlBottom, "btnNoviPoslovniPartner", QStringLiteral("+"));
+    btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
+    framework::On(btnNoviPoslovniPartner, &QPushButton::clicked, this,
+                  [this] { btnNoviPoslovniPartnerClick(); });
     btnFinancijskoZaduzenje =
         gumb(pnlBottom, "btnFinancijskoZaduzenje", QStringLiteral("&Financijsko zaduženje"));
     framework::On(btnFinancijskoZaduzenje, &QPushButton::clicked, this,
@@ -444,6 +451,29 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
         btnZaglavljaIspisi = gumb(pnlBottom, "btnZaglavljaIspisi", QStringLiteral("Pregled"));
         framework::On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { btnZaglavljaIspisiClick(); });
     }
+}
+
+void TfrmEvidencija::btnNoviPoslovniPartnerClick() {
+    QString id;
+    try {
+        sales::TfrmMaticniPoslovniPartneriDodaj d(this);
+        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
+            return;
+        id = d.ppID;
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
+    OsvjeziPopise();
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    qMain->FieldByName(QStringLiteral("KupacID")).SetAsString(id);
+    FokusNaPolje(QStringLiteral("KupacID"));
+    framework::PosaljiTipku(Qt::Key_Tab);
 }
 
 void TfrmEvidencija::FormShow() {
@@ -464,6 +494,22 @@ void TfrmEvidencija::FormShow() {
         const QString kolona = QString::fromLatin1(k);
         qMain->FieldByName(kolona).OnChange = [this, kolona](ado::TField&) {
             AzurirajIznoseRataZaglavlja(kolona);
+        };
+    }
+    // An instalment typed by hand starts today and falls due a month after its date.
+    if (qStavke) {
+        const ado::TDataSetNotifyEvent prije = qStavke->AfterInsert;
+        qStavke->AfterInsert = [prije](ado::TDataSet& d) {
+            if (prije)
+                prije(d);
+            d.FieldByName(QStringLiteral("Datum")).SetValue(QDateTime(QDate::currentDate(), QTime()));
+        };
+        qStavke->FieldByName(QStringLiteral("Datum")).OnChange = [](ado::TField& f) {
+            if (!f.IsNull())
+                f.DataSet()
+                    ->FieldByName(QStringLiteral("DatumValute"))
+                    .SetValue(QDateTime(funkcije::DodajRazdobljeDatumu(0, 1, 0, f.AsDateTime().date(), false),
+                                        QTime()));
         };
     }
     zaglavljaRateChange_ = true;

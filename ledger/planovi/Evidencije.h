@@ -74,12 +74,15 @@ public:
     const Vrsta vrsta;
     QPushButton *btnFinancijskoZaduzenje = nullptr, *btnZaglavljaIspisi = nullptr;
     QPushButton *btnSlobodnaOznaka = nullptr, *btnNovaOznaka = nullptr;
+    QPushButton* btnNoviPoslovniPartner = nullptr;
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& d) override;
     void qMainBeforePost(ado::TDataSet& d) override;
     void btnFinancijskoZaduzenjeClick();
     void btnZaglavljaIspisiClick();
+    // "+": a new customer from the partners' quick-add, taken into the row.
+    void btnNoviPoslovniPartnerClick();
     // The credit user's code by the customer's ("S": mode 1, "+" and a chosen customer: mode 2),
     // only while the code is empty.
     void DohvatiSljedecuOznaku(int nacin);
@@ -87,7 +90,6 @@ public:
     void AzurirajIznoseRataZaglavlja(const QString& kolona);
 
 private:
-    void VeziPolja();
     QString ro_;
     PostavkeRata postavke_;
     bool zaglavljaRateChange_ = false;

@@ -15,6 +15,7 @@
 #include "ledger/planovi/Rate.h"
 #include "ledger/planovi/TfrmFinancijskoInicijalizacijaKredita.h"
 #include "ledger/planovi/tests/FiksturaBilance.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -163,6 +164,18 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     unos(f);
     ado::TDataSet& d = *f.qMain;
     EXPECT_EQ(QUuid(d.FieldByName("PeriodOtplateID").AsString()), QUuid(kvartalno));
+    // "+" beside the customer: the partners' quick-add, its new partner the contract's customer.
+    EXPECT_EQ(f.btnNoviPoslovniPartner->toolTip(), "Dodavanje novog poslovnog partnera");
+    const QString noviKupac = "Kupac ugovora " + QString::number(QDateTime::currentMSecsSinceEpoch());
+    dialogs.onShownDialog([&](QDialog& dlg) {
+        auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(dlg);
+        framework::Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(noviKupac); });
+        p.btnPotvrdi->click();
+    });
+    f.btnNoviPoslovniPartner->click();
+    EXPECT_EQ(QUuid(d.FieldByName("KupacID").AsString()),
+              QUuid(skalar("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = '" + noviKupac + "'")))
+        << dialogs.lastText().toStdString();
     d.FieldByName("Naziv").SetAsString("Ugovor Alfa");
     d.FieldByName("Oznaka").SetAsString("U-1");
     d.FieldByName("KontoID").SetAsString(k91200);
@@ -192,6 +205,12 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     EXPECT_EQ(spoji(plan),
               spoji({"1|'01.02.2026'|16.02.2026|1-2026|333.3300", "2|'01.05.2026'|16.05.2026|2-2026|333.3300",
                      "3|'01.08.2026'|16.08.2026|3-2026|333.3400"}));
+    // An instalment typed by hand: today, and due a month after the date it is given.
+    f.qStavke->Append();
+    EXPECT_EQ(f.qStavke->FieldByName("Datum").AsDateTime().date(), QDate::currentDate());
+    f.qStavke->FieldByName("Datum").SetValue(QDateTime(QDate(2026, 9, 30), QTime()));
+    EXPECT_EQ(f.qStavke->FieldByName("DatumValute").AsDateTime().date(), QDate(2026, 10, 30));
+    f.qStavke->Cancel();
 
     f.btnFinancijskoZaduzenje->click();
     EXPECT_EQ(dialogs.lastText(), "Dokument je proknjižen u financijsko.");
