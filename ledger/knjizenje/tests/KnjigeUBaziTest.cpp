@@ -75,6 +75,13 @@ std::unique_ptr<ado::TADOConnection> veza(const QString& ime) {
     return c;
 }
 
+// The till sells from the entity's unit under the till's own kind.
+void prodajeIzJedinice(const postest::Blagajna& b) {
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
+                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
+                      " WHERE ID = " + postest::g(b.blagajna));
+}
+
 class KnjigeUBazi : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -213,9 +220,7 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     postest::Blagajna b{vlasnik()};
-    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
-                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
-                      " WHERE ID = " + postest::g(b.blagajna));
+    prodajeIzJedinice(b);
     const QString vrstaRacuna =
         skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1') RETURNING ID");
     const QString racun = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
@@ -329,9 +334,7 @@ TEST_F(KnjigeUBazi, ACashiersNewDocumentIsNotKeptByAnImmediateCheckOrAViewRight)
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     postest::Blagajna b{vlasnik()};
-    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
-                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
-                      " WHERE ID = " + postest::g(b.blagajna));
+    prodajeIzJedinice(b);
     const QString vrstaRacuna = skalar(
         vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1 zaobilazno') RETURNING ID");
     auto blagajnik = veza(blagajnikIme());
@@ -391,9 +394,7 @@ TEST_F(KnjigeUBazi, ATillsPathTheCashierOpensHimselfKeepsOnlyWhatItsRunWrites) {
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     postest::Blagajna b{vlasnik()};
-    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
-                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
-                      " WHERE ID = " + postest::g(b.blagajna));
+    prodajeIzJedinice(b);
     const QString vrstaRacuna =
         skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1 put') RETURNING ID");
     const QString izvor = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
@@ -472,9 +473,7 @@ TEST_F(KnjigeUBazi, TheCashierTakesAnOfferOverIntoHisReceipt) {
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     postest::Blagajna b{vlasnik()};
-    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
-                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
-                      " WHERE ID = " + postest::g(b.blagajna));
+    prodajeIzJedinice(b);
     const QString ponude =
         skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES "
                           "('PON', 'Ponude za blagajnu', 1) RETURNING ID");
@@ -523,9 +522,7 @@ TEST_F(KnjigeUBazi, TheTillsDiscountRecordOfTheShippedKindIsTheCashiers) {
     dijalozi.allowUnscriptedNotices(true);
     postest::Blagajna b{vlasnik()};
     const pos::RobaZaStavku kava = b.roba("Kava popust", 2.50, 25);
-    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
-                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
-                      " WHERE ID = " + postest::g(b.blagajna));
+    prodajeIzJedinice(b);
     vlasnik().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE ID = " + postest::g(b.dok));
     vlasnik().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
     const QString zapisnik = skalar(vlasnik(), "SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = "
@@ -567,9 +564,7 @@ TEST_F(KnjigeUBazi, AUserOfAnotherModuleAloneWritesNoSalesDocument) {
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     postest::Blagajna b{vlasnik()};
-    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
-                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
-                      " WHERE ID = " + postest::g(b.blagajna));
+    prodajeIzJedinice(b);
     const QString vrstaRacuna =
         skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1 place') RETURNING ID");
     const QString racun = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
@@ -631,9 +626,7 @@ TEST_F(KnjigeUBazi, TheCashierStillSellsAndClosesHisDay) {
     // tables at the till's start.
     postest::Blagajna b{vlasnik()};
     const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
-    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
-                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
-                      " WHERE ID = " + postest::g(b.blagajna));
+    prodajeIzJedinice(b);
     vlasnik().Execute(
         "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
         "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', "
