@@ -122,13 +122,15 @@ QString dnevneNarudzbe(const QString& spojevi = {}) {
 
 Zaglavlje DohvatiZaglavlje(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                            const QString& poslovnaJedinicaID) {
-    const auto r =
-        Redovi(conn,
-               QStringLiteral("SELECT ro.Naziv, ro.BrojPoste, ro.Mjesto, ro.Adresa, pj.Oznaka, pj.Naziv AS "
-                              "PJNaziv FROM RadneOrganizacije ro LEFT JOIN FakturiranjePoslovneJedinice pj "
-                              "ON pj.ID = CAST(:pj AS uuid) WHERE ro.ID = CAST(:ro AS uuid)"),
-               {{QStringLiteral("ro"), sales::GuidParametar(radnaOrganizacijaID)},
-                {QStringLiteral("pj"), sales::GuidParametar(poslovnaJedinicaID)}});
+    const auto r = Redovi(
+        conn,
+        QStringLiteral(
+            "SELECT ro.Naziv, po.Broj AS BrojPoste, po.Naziv AS Mjesto, ro.Adresa, pj.Oznaka, pj.Naziv AS "
+            "PJNaziv FROM RadneOrganizacije ro LEFT JOIN Poste po ON po.ID = ro.PostaID LEFT JOIN "
+            "FakturiranjePoslovneJedinice pj "
+            "ON pj.ID = CAST(:pj AS uuid) WHERE ro.ID = CAST(:ro AS uuid)"),
+        {{QStringLiteral("ro"), sales::GuidParametar(radnaOrganizacijaID)},
+         {QStringLiteral("pj"), sales::GuidParametar(poslovnaJedinicaID)}});
     if (r.isEmpty())
         return {};
     const Red& z = r.first();

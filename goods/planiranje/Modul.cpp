@@ -2,7 +2,9 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "goods/planiranje/RegistriPlaniranja.h"
 #include "goods/planiranje/TfrmGeneratoriPlaniranja.h"
+#include "goods/planiranje/TfrmIspisiPlaniranja.h"
 #include "goods/planiranje/TfrmPlanoviProizvodnje.h"
 #include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
@@ -45,6 +47,15 @@ void registriraj(framework::FormRegistry& registar) {
         registar, "TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja");
     forma<TfrmProizvodnjaPlanDostave>(registar, "TfrmProizvodnjaPlanDostave");
     forma<TfrmProizvodnjaPlanRada>(registar, "TfrmProizvodnjaPlanRada");
+    forma<TfrmProizvodnjaIspisNarudzbenice>(registar, "TfrmProizvodnjaIspisNarudzbenice");
+    forma<TfrmProizvodnjaIspisRadnogNaloga>(registar, "TfrmProizvodnjaIspisRadnogNaloga");
+    forma<TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala>(
+        registar, "TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala");
+    forma<TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave>(registar,
+                                                       "TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave");
+    forma<TfrmProizvodnjaIspisDostavniceOtpremnice>(registar, "TfrmProizvodnjaIspisDostavniceOtpremnice");
+    forma<TfrmProizvodnjaIspisDokumenata>(registar, "TfrmProizvodnjaIspisDokumenata");
+    RegistrirajRegistrePlaniranja(registar);
 }
 
 } // namespace goods::planiranje

@@ -26,8 +26,13 @@ QList<RedUpita> Redovi(ado::TADOConnection& conn, const QString& sql,
     QList<RedUpita> r;
     for (q.First(); !q.Eof(); q.Next()) {
         RedUpita red;
-        for (const auto& f : q.FieldList())
-            red.insert(f->FieldName().toLower(), f->Value());
+        for (const auto& f : q.FieldList()) {
+            // Amounts come as the fixed-point type; the callers read them as numbers.
+            QVariant v = f->Value();
+            if (!v.isNull() && v.userType() >= QMetaType::User)
+                v = static_cast<double>(f->AsFloat());
+            red.insert(f->FieldName().toLower(), v);
+        }
         r.append(red);
     }
     return r;

@@ -6,6 +6,7 @@
 #include "goods/planiranje/Modul.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/planiranje/TfrmGeneratoriPlaniranja.h"
+#include "goods/planiranje/TfrmIspisiPlaniranja.h"
 #include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -14,6 +15,8 @@
 #include "framework/TKWLookupEdit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -459,6 +462,64 @@ TEST_F(Planiranje, RunsForTodayAreRefusedAndGeneralOrdersAreCopiedToOtherDays) {
             lit(generalne) + " AND z.Broj = " + QString::number(prvi) + " AND CAST(z.Datum AS date) = '" +
             QDate::currentDate().addDays(1).toString(Qt::ISODate) + "'"),
         QString::number(prvi) + "  (3) 0 1 1 1 Kruh 12.0000, Pecivo 40.0000");
+}
+
+} // namespace
+
+namespace {
+
+// The text report a print window wrote (ASCII parts compared; the file is in code page 1250).
+QString izvjestaj() {
+    QFile f(framework::reportEnvironment().reportFile(true));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+TEST_F(Planiranje, TheDaysWorkOrderAndDispatchNotesPrintTheOrderedQuantities) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dostavnice(ponedjeljak);
+    const auto ispis = [this](const char* klasa,
+                              const std::function<void(goods::planiranje::TfrmIspisPlaniranja&)>& unos) {
+        auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>(klasa);
+        if (!f)
+            return QString();
+        unos(*f);
+        f->btnPrikazi->click();
+        delete f;
+        return izvjestaj();
+    };
+    // Monday's work order, by hand: Kifla 20 + 30, Kruh 10 + 5 + 8, Pecivo 25, none in a shift.
+    const QString nalog = ispis("TfrmProizvodnjaIspisRadnogNaloga", [this](auto& f) {
+        f.dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+        f.dtpDoDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    });
+    const QString nule = "     0,000!     0,000!     0,000!";
+    EXPECT_TRUE(nalog.contains("RADNI NALOG za " + ponedjeljak.toString("dd.MM.yyyy")))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(nalog.contains("!   1.!     ! " + QString("Kifla").leftJustified(50) + "!     !" + nule +
+                               "    50,000!     0,000!"))
+        << nalog.toStdString();
+    EXPECT_TRUE(nalog.contains("!   2.!     ! " + QString("Kruh").leftJustified(50) + "!     !" + nule +
+                               "    23,000!"));
+    EXPECT_TRUE(nalog.contains("!   3.!     ! " + QString("Pecivo").leftJustified(50) + "!     !" + nule +
+                               "    25,000!"));
+
+    // The dispatch notes of Monday in delivery order, the general orders' Monday quantities beside
+    // what was delivered: the shop's note is the sheet of an internal unit with gross prices.
+    const QString otpremnice = ispis("TfrmProizvodnjaIspisDostavniceOtpremnice", [this](auto& f) {
+        f.dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+        static_cast<goods::planiranje::TfrmProizvodnjaIspisDostavniceOtpremnice&>(f).cbDan->setCurrentIndex(
+            0);
+    });
+    EXPECT_TRUE(otpremnice.contains("Otpremnice broj: 1--1/4")) << otpremnice.toStdString();
+    EXPECT_TRUE(otpremnice.contains("Otpremnica - Prijemni list broj: 4--4/4"));
+    EXPECT_TRUE(otpremnice.contains("       " + QString("Kruh").leftJustified(34) + "  0     " +
+                                    "   10 _____   _____   10  _____"));
+    // 1,10 × 1,25 = 1,375, shown to the cent in six places.
+    EXPECT_TRUE(otpremnice.contains("       " + QString("Kruh").leftJustified(32) +
+                                    "  0       1,38     8 ____ _____     8 ___"));
+    EXPECT_EQ(otpremnice.count(QChar('\f')), 4);
 }
 
 } // namespace
