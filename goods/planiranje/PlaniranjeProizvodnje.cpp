@@ -6,6 +6,7 @@
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -235,8 +236,12 @@ IshodRada GenerirajPredloske(ado::TADOConnection& conn, const ZahtjevPredlozaka&
 }
 
 IshodRada InicijalizirajNarudzbenice(ado::TADOConnection& conn, const ZahtjevNarudzbenica& z,
-                                     const Pitanje& pitaj) {
+                                     const Pitanje& pitaj, const Napredak& napredak) {
     IshodRada ishod;
+    const auto faza = [&](const char* naslov, const char* tekst) {
+        if (napredak)
+            napredak(QString::fromUtf8(naslov), QString::fromUtf8(tekst));
+    };
     const QString narudzbenica = tekstID(Skalar(
         conn,
         QStringLiteral(
@@ -247,8 +252,10 @@ IshodRada InicijalizirajNarudzbenice(ado::TADOConnection& conn, const ZahtjevNar
         ishod.poruka = QStringLiteral("Za odabrani predložak nije definirana narudžbenica.");
         return ishod;
     }
+    faza("Inicijalizacija narudžbenica po predlošku", "Inicijalizacija podataka u tijeku...");
     const Vrijednosti jedinicaIDatum{{QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
                                      {QStringLiteral("datum"), Ponoc(z.datum)}};
+    faza("Provjera postojanja duplih podataka", "Provjera postojanja duplih podataka u tijeku...");
     const QString postojeci = QStringLiteral("FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = CAST(:pj "
                                              "AS uuid) AND NarudzbenicaPredlozakID IS "
                                              "NOT NULL AND CAST(Datum AS date) = CAST(:datum AS date)");
@@ -269,55 +276,74 @@ IshodRada InicijalizirajNarudzbenice(ado::TADOConnection& conn, const ZahtjevNar
         }
     }
     const QString dan = QString::fromUtf8(DaniProizvodnje()[z.dan].stupac);
-    framework::UTransakciji(conn, [&] {
-        if (postoje) {
-            Izvrsi(conn,
-                   QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID ") +
-                       postojeci + QStringLiteral(")"),
-                   jedinicaIDatum);
-            Izvrsi(conn, QStringLiteral("DELETE ") + postojeci, jedinicaIDatum);
-        }
-        // General orders without lines give no daily order.
-        const auto izvori = Redovi(
-            conn,
-            QStringLiteral(
-                "SELECT h.ID FROM FakturiranjeZaglavlja h WHERE h.PoslovnaJedinicaID = CAST(:pj AS uuid) "
-                "AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND CAST(h.Datum AS date) <= "
-                "CAST(:datum AS date) AND h.TrajnaNarudzbenica = 1 AND h.%1 = 1 AND "
-                "h.NarudzbenicaPredlozakID IS NULL AND EXISTS (SELECT 1 FROM FakturiranjeStavke s "
-                "WHERE s.ZaglavljeID = h.ID) ORDER BY h.Broj, h.ID")
-                .arg(dan),
-            {{QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
-             {QStringLiteral("dok"), GuidParametar(z.predlozakID)},
-             {QStringLiteral("datum"), Ponoc(z.datum)}});
-        for (const auto& izvor : izvori) {
-            const QString izvorID = tekstID(izvor.value(QStringLiteral("id")));
-            auto stupciZaglavlja = preuzeti(
-                {QStringLiteral("RadnaOrganizacijaID"), QStringLiteral("PoslovnaJedinicaID"),
-                 QStringLiteral("PoslovniPartnerID"), QStringLiteral("PoslovniPartner"),
-                 QStringLiteral("FakturiraID"), QStringLiteral("PoNaloguID"), QStringLiteral("Valuta"),
-                 QStringLiteral("PeriodDostaveID"), QStringLiteral("DostavnoVrijeme"),
-                 QStringLiteral("RedniBrojDostave"), QStringLiteral("Opis"), QStringLiteral("Napomena")});
-            stupciZaglavlja +=
-                {{QStringLiteral("Datum"), QStringLiteral(":datum")},
-                 {QStringLiteral("Broj"), QStringLiteral(":broj")},
-                 {QStringLiteral("DokumentFakturiranjaID"), QStringLiteral("CAST(:dok AS uuid)")},
-                 {QStringLiteral("NaTemelju"), naTemelju()},
-                 {QStringLiteral("NarudzbenicaPredlozakID"), QStringLiteral("o.ID")}};
-            stupciZaglavlja += zastaviceDana({z.dan});
-            const QString novi = novoZaglavlje(
-                conn, stupciZaglavlja,
-                {{QStringLiteral("izvor"), izvorID},
-                 {QStringLiteral("datum"), Ponoc(z.datum)},
-                 {QStringLiteral("broj"),
-                  sljedeciBroj(conn, narudzbenica, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum)},
-                 {QStringLiteral("dok"), GuidParametar(narudzbenica)}});
-            sales::pregled::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
-            kopirajStavke(conn, true, {}, {}, {},
-                          {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), izvorID}});
-            ++ishod.broj;
-        }
-    });
+    // A failed deletion writes nothing: the run's one transaction is undone.
+    struct NijeObrisano {
+        QString greska;
+    };
+    try {
+        framework::UTransakciji(conn, [&] {
+            if (postoje) {
+                faza("Brisanje duplih podataka", "Brisanje duplih podataka u tijeku...");
+                try {
+                    Izvrsi(conn,
+                           QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID ") +
+                               postojeci + QStringLiteral(")"),
+                           jedinicaIDatum);
+                    Izvrsi(conn, QStringLiteral("DELETE ") + postojeci, jedinicaIDatum);
+                } catch (const std::exception& e) {
+                    throw NijeObrisano{ado::messageOf(e)};
+                }
+            }
+            faza("Provjera ukupnog broja podataka", "Provjera ukupnog broja podataka u tijeku...");
+            faza("Dohvat podataka", "Dohvat podataka u tijeku...");
+            // General orders without lines give no daily order.
+            const auto izvori = Redovi(
+                conn,
+                QStringLiteral(
+                    "SELECT h.ID FROM FakturiranjeZaglavlja h WHERE h.PoslovnaJedinicaID = CAST(:pj AS uuid) "
+                    "AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND CAST(h.Datum AS date) <= "
+                    "CAST(:datum AS date) AND h.TrajnaNarudzbenica = 1 AND h.%1 = 1 AND "
+                    "h.NarudzbenicaPredlozakID IS NULL AND EXISTS (SELECT 1 FROM FakturiranjeStavke s "
+                    "WHERE s.ZaglavljeID = h.ID) ORDER BY h.Broj, h.ID")
+                    .arg(dan),
+                {{QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
+                 {QStringLiteral("dok"), GuidParametar(z.predlozakID)},
+                 {QStringLiteral("datum"), Ponoc(z.datum)}});
+            faza("Obrada podataka", "Obrada podataka u tijeku...");
+            for (const auto& izvor : izvori) {
+                const QString izvorID = tekstID(izvor.value(QStringLiteral("id")));
+                auto stupciZaglavlja = preuzeti(
+                    {QStringLiteral("RadnaOrganizacijaID"), QStringLiteral("PoslovnaJedinicaID"),
+                     QStringLiteral("PoslovniPartnerID"), QStringLiteral("PoslovniPartner"),
+                     QStringLiteral("FakturiraID"), QStringLiteral("PoNaloguID"), QStringLiteral("Valuta"),
+                     QStringLiteral("PeriodDostaveID"), QStringLiteral("DostavnoVrijeme"),
+                     QStringLiteral("RedniBrojDostave"), QStringLiteral("Opis"), QStringLiteral("Napomena")});
+                stupciZaglavlja +=
+                    {{QStringLiteral("Datum"), QStringLiteral(":datum")},
+                     {QStringLiteral("Broj"), QStringLiteral(":broj")},
+                     {QStringLiteral("DokumentFakturiranjaID"), QStringLiteral("CAST(:dok AS uuid)")},
+                     {QStringLiteral("NaTemelju"), naTemelju()},
+                     {QStringLiteral("NarudzbenicaPredlozakID"), QStringLiteral("o.ID")}};
+                stupciZaglavlja += zastaviceDana({z.dan});
+                const QString novi = novoZaglavlje(
+                    conn, stupciZaglavlja,
+                    {{QStringLiteral("izvor"), izvorID},
+                     {QStringLiteral("datum"), Ponoc(z.datum)},
+                     {QStringLiteral("broj"),
+                      sljedeciBroj(conn, narudzbenica, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum)},
+                     {QStringLiteral("dok"), GuidParametar(narudzbenica)}});
+                sales::pregled::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
+                kopirajStavke(conn, true, {}, {}, {},
+                              {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), izvorID}});
+                ++ishod.broj;
+            }
+        });
+    } catch (const NijeObrisano& n) {
+        ishod = {};
+        ishod.prekinut = true;
+        ishod.poruka = QStringLiteral("Brisanje duplih podataka nije obavljeno! \r\n") + n.greska;
+        return ishod;
+    }
     ishod.poruka = PorukaBroja(ishod.broj, kPorukaNarudzbenica);
     return ishod;
 }
@@ -578,7 +604,7 @@ IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDosta
 
 IshodRada ObrisiDokumente(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
                           const QString& dokumentID, const QString& nazivDokumenta, const QDate& od,
-                          const QDate& doDatuma) {
+                          const QDate& doDatuma, const Napredak& napredak) {
     IshodRada ishod;
     if (poslovnaJedinicaID.isEmpty()) {
         ishod.poruka = QStringLiteral("Nije izabrana poslovna jedinica na kartici Osnovno.");
@@ -599,24 +625,55 @@ IshodRada ObrisiDokumente(ado::TADOConnection& conn, const QString& poslovnaJedi
         "FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = CAST(:pj AS uuid) AND DokumentFakturiranjaID "
         "= "
         "CAST(:dok AS uuid) AND CAST(Datum AS date) BETWEEN CAST(:od AS date) AND CAST(:do AS date)");
-    framework::UTransakciji(conn, [&] {
-        Izvrsi(conn,
-               QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID ") + uvjet +
-                   QStringLiteral(")"),
-               v);
-        ishod.broj = Izvrsi(conn, QStringLiteral("DELETE ") + uvjet, v);
-    });
-    ishod.poruka = ishod.broj == 0
-                       ? QStringLiteral("Pod zadanim uvjetima nema dokumenata za brisanje.")
-                       : QStringLiteral("Ukupno obrisano ") + nazivDokumenta + QStringLiteral(" = ") +
-                             QString::number(ishod.broj) + QStringLiteral(".");
+    int ukupno = 0;
+    try {
+        ukupno = Skalar(conn, QStringLiteral("SELECT count(*) ") + uvjet, v).toInt();
+    } catch (const std::exception& e) {
+        ishod.prekinut = true;
+        ishod.poruka =
+            QStringLiteral("Neuspjelo utvrđivanje ukupnog broja dokumenta u FakturiranjeZaglavlja!\r\n\r\n") +
+            ado::messageOf(e);
+        return ishod;
+    }
+    if (ukupno == 0) {
+        ishod.poruka = QStringLiteral("Pod zadanim uvjetima nema dokumenata za brisanje.");
+        return ishod;
+    }
+    if (napredak)
+        napredak({}, QStringLiteral("Brisanje dokumenata u tijeku... [") + QString::number(ukupno) +
+                         QStringLiteral("]"));
+    try {
+        framework::UTransakciji(conn, [&] {
+            Izvrsi(conn,
+                   QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID ") + uvjet +
+                       QStringLiteral(")"),
+                   v);
+            ishod.broj = Izvrsi(conn, QStringLiteral("DELETE ") + uvjet, v);
+        });
+    } catch (const std::exception&) {
+        ishod.prekinut = true;
+        ishod.poruka = QStringLiteral("Neuspjelo brisanje dokumenta ") + nazivDokumenta +
+                       QStringLiteral(" pod zadanim uvjetima.");
+        return ishod;
+    }
+    ishod.poruka = QStringLiteral("Ukupno obrisano ") + nazivDokumenta + QStringLiteral(" = ") +
+                   QString::number(ishod.broj) + QStringLiteral(".");
     return ishod;
 }
 
 IshodZaduzenja
 InicijalizirajZaduzenja(ado::TADOConnection& conn, const ZahtjevZaduzenja& z,
-                        const std::function<PostojecaZaduzenja(const QString& poruka)>& postojeci) {
+                        const std::function<PostojecaZaduzenja(const QString& poruka)>& postojeci,
+                        const Napredak& napredak, const Obavijest& obavijesti) {
     IshodZaduzenja ishod;
+    const auto faza = [&](const QString& tekst) {
+        if (napredak)
+            napredak(QStringLiteral("Obrada"), tekst);
+    };
+    // A failed step of the run: its message; the run's transaction is undone.
+    struct Prekid {
+        QString poruka;
+    };
     const auto vrste =
         Redovi(conn,
                QStringLiteral(
@@ -674,105 +731,139 @@ CROSS JOIN LATERAL (SELECT CASE WHEN k3.unc <> 0 THEN round((k3.pcb - k3.unc) * 
         {QStringLiteral("izlaznacijena"), QStringLiteral("0")},
         {QStringLiteral("izlazniiznos"), QStringLiteral("0")},
     };
-    bool odustao = false;
-    framework::UTransakciji(conn, [&] {
-        for (const auto& vrsta : vrste) {
-            const QString zaduzenjeID =
-                tekstID(vrsta.value(QStringLiteral("proizvodnjadokumentzaduzenjaid")));
-            const QString naziv = vrsta.value(QStringLiteral("naziv")).toString();
-            const Vrijednosti razdoblje{{QStringLiteral("ro"), GuidParametar(z.radnaOrganizacijaID)},
-                                        {QStringLiteral("dok"), GuidParametar(zaduzenjeID)},
-                                        {QStringLiteral("od"), Ponoc(z.od)},
-                                        {QStringLiteral("do"), Ponoc(z.doDatuma)}};
-            const QString ranija = QStringLiteral("FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = "
-                                                  "CAST(:ro AS uuid) AND DokumentFakturiranjaID "
-                                                  "= CAST(:dok AS uuid) AND CAST(Datum AS date) BETWEEN "
-                                                  "CAST(:od AS date) AND CAST(:do AS date)");
-            const int ukupno = Skalar(conn, QStringLiteral("SELECT count(*) ") + ranija, razdoblje).toInt();
-            if (ukupno > 0) {
-                const PostojecaZaduzenja izbor = postojeci(QStringLiteral("Već postoje ") + naziv +
-                                                           QStringLiteral("  za ovaj datum [ukupno ") +
-                                                           QString::number(ukupno) + QStringLiteral("]."));
-                if (izbor == PostojecaZaduzenja::Odustani) {
-                    odustao = true;
-                    return;
+    faza(QStringLiteral("Provjera da li postoje dokumenti za traženi datum..."));
+    try {
+        framework::UTransakciji(conn, [&] {
+            for (const auto& vrsta : vrste) {
+                const QString zaduzenjeID =
+                    tekstID(vrsta.value(QStringLiteral("proizvodnjadokumentzaduzenjaid")));
+                const QString naziv = vrsta.value(QStringLiteral("naziv")).toString();
+                const Vrijednosti razdoblje{{QStringLiteral("ro"), GuidParametar(z.radnaOrganizacijaID)},
+                                            {QStringLiteral("dok"), GuidParametar(zaduzenjeID)},
+                                            {QStringLiteral("od"), Ponoc(z.od)},
+                                            {QStringLiteral("do"), Ponoc(z.doDatuma)}};
+                const QString ranija =
+                    QStringLiteral("FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = "
+                                   "CAST(:ro AS uuid) AND DokumentFakturiranjaID "
+                                   "= CAST(:dok AS uuid) AND CAST(Datum AS date) BETWEEN "
+                                   "CAST(:od AS date) AND CAST(:do AS date)");
+                const int ukupno =
+                    Skalar(conn, QStringLiteral("SELECT count(*) ") + ranija, razdoblje).toInt();
+                if (ukupno > 0) {
+                    const PostojecaZaduzenja izbor = postojeci(
+                        QStringLiteral("Već postoje ") + naziv + QStringLiteral("  za ovaj datum [ukupno ") +
+                        QString::number(ukupno) + QStringLiteral("]."));
+                    if (izbor == PostojecaZaduzenja::Odustani)
+                        throw Prekid{};
+                    if (izbor == PostojecaZaduzenja::Obrisi) {
+                        faza(QStringLiteral("Brisanje podataka za ") + naziv +
+                             QStringLiteral(" u tijeku [ukupno ") + QString::number(ukupno) +
+                             QStringLiteral("]..."));
+                        try {
+                            Izvrsi(conn,
+                                   QStringLiteral(
+                                       "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID ") +
+                                       ranija + QStringLiteral(")"),
+                                   razdoblje);
+                            ishod.obrisano += Izvrsi(conn, QStringLiteral("DELETE ") + ranija, razdoblje);
+                        } catch (const std::exception& e) {
+                            throw Prekid{QStringLiteral("Brisanje podataka za ") + naziv +
+                                         QStringLiteral(" nije uspjelo!") + QStringLiteral("\r\n") +
+                                         QStringLiteral("\r\n") + ado::messageOf(e)};
+                        }
+                    }
                 }
-                if (izbor == PostojecaZaduzenja::Obrisi) {
-                    Izvrsi(conn,
-                           QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID ") +
-                               ranija + QStringLiteral(")"),
-                           razdoblje);
-                    ishod.obrisano += Izvrsi(conn, QStringLiteral("DELETE ") + ranija, razdoblje);
+                faza(QStringLiteral("Dohvat podataka za ") + naziv + QStringLiteral("  u tijeku..."));
+                // The sources not charged yet whose customer has a receiving unit, with a classified line.
+                const auto izvori = Redovi(
+                    conn,
+                    QStringLiteral(
+                        "SELECT h.ID, h.Datum, h.RadnaOrganizacijaID, ISNULL(NULLIF(h.PoslovniPartner, ''), "
+                        "p.Naziv1) AS "
+                        "Partner, p.GenUlazaPoslovnaJedinicaID, p.GenUlazaProfitniCentarID FROM "
+                        "FakturiranjeZaglavlja h "
+                        "JOIN PoslovniPartneri p ON p.ID = h.PoslovniPartnerID WHERE "
+                        "h.DokumentFakturiranjaID = "
+                        "CAST(:dok "
+                        "AS uuid) AND h.PoslovnaJedinicaID = CAST(:pj AS uuid) AND CAST(h.Datum AS date) "
+                        "BETWEEN "
+                        "CAST(:od AS date) AND CAST(:do AS date) AND p.GenUlazaPoslovnaJedinicaID IS NOT "
+                        "NULL "
+                        "AND NOT "
+                        "EXISTS (SELECT 1 FROM FakturiranjeZaglavlja c WHERE "
+                        "c.ProizvodnjaDokumentZaduzenjaID = "
+                        "h.ID) "
+                        "AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = "
+                        "s.RobaID JOIN "
+                        "FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE s.ZaglavljeID = "
+                        "h.ID) "
+                        "ORDER BY "
+                        "h.Broj, h.ID"),
+                    {{QStringLiteral("dok"), vrsta.value(QStringLiteral("id"))},
+                     {QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
+                     {QStringLiteral("od"), Ponoc(z.od)},
+                     {QStringLiteral("do"), Ponoc(z.doDatuma)}});
+                faza(QStringLiteral("Inicijalizacija za ") + naziv + QStringLiteral("  u tijeku..."));
+                for (const auto& izvor : izvori) {
+                    const QString izvorID = tekstID(izvor.value(QStringLiteral("id")));
+                    const QDate datum = izvor.value(QStringLiteral("datum")).toDateTime().date();
+                    const QString ro = tekstID(izvor.value(QStringLiteral("radnaorganizacijaid")));
+                    const QString prima = tekstID(izvor.value(QStringLiteral("genulazaposlovnajedinicaid")));
+                    auto stupciZaglavlja =
+                        preuzeti({QStringLiteral("Datum"), QStringLiteral("RadnaOrganizacijaID"),
+                                  QStringLiteral("PoslovniPartnerID"), QStringLiteral("FakturiraID"),
+                                  QStringLiteral("PoNaloguID"), QStringLiteral("Valuta"),
+                                  QStringLiteral("PeriodDostaveID"), QStringLiteral("DostavnoVrijeme"),
+                                  QStringLiteral("RedniBrojDostave"), QStringLiteral("Opis"),
+                                  QStringLiteral("Napomena"), QStringLiteral("Popust1"),
+                                  QStringLiteral("Popust2"), QStringLiteral("Provizija")});
+                    stupciZaglavlja +=
+                        {{QStringLiteral("Broj"), QStringLiteral(":broj")},
+                         {QStringLiteral("PoslovnaJedinicaID"), QStringLiteral("CAST(:prima AS uuid)")},
+                         {QStringLiteral("DokumentFakturiranjaID"), QStringLiteral("CAST(:dok AS uuid)")},
+                         {QStringLiteral("MjestoTroskaID"), QStringLiteral("CAST(:mt AS uuid)")},
+                         {QStringLiteral("PoslovniPartner"), QStringLiteral(":partner")},
+                         {QStringLiteral("NaTemelju"), naTemelju()},
+                         {QStringLiteral("ProizvodnjaDokumentZaduzenjaID"), QStringLiteral("o.ID")}};
+                    QString novi;
+                    try {
+                        novi = novoZaglavlje(
+                            conn, stupciZaglavlja,
+                            {{QStringLiteral("izvor"), izvorID},
+                             {QStringLiteral("broj"), sljedeciBroj(conn, zaduzenjeID, ro, prima, datum)},
+                             {QStringLiteral("prima"), GuidParametar(prima)},
+                             {QStringLiteral("dok"), GuidParametar(zaduzenjeID)},
+                             {QStringLiteral("mt"), GuidParametar(tekstID(izvor.value(
+                                                        QStringLiteral("genulazaprofitnicentarid"))))},
+                             {QStringLiteral("partner"), izvor.value(QStringLiteral("partner"))}});
+                        sales::pregled::PrimijeniFiskalniBroj(conn, ro, novi);
+                    } catch (const std::exception& e) {
+                        throw Prekid{QStringLiteral("Update zaglavlja nije uspio!\r\n\r\n") +
+                                     ado::messageOf(e)};
+                    }
+                    ++ishod.formirano;
+                    // A refused line is reported and the run goes on (the statement runs under its
+                    // savepoint).
+                    try {
+                        kopirajStavke(conn, true, zaduzenje, QString::fromUtf8(kKlasifikator) + racun, {},
+                                      {
+                                          {QStringLiteral("novi"), novi},
+                                          {QStringLiteral("izvor"), izvorID},
+                                          {QStringLiteral("usustavu"),
+                                           funkcije::USustavuPDVaNaDan(conn, ro, Ponoc(datum)) ? 1 : 0},
+                                      });
+                    } catch (const std::exception& e) {
+                        if (obavijesti)
+                            obavijesti(QStringLiteral("Update stavke nije uspio!\r\n\r\n") +
+                                       ado::messageOf(e));
+                    }
                 }
             }
-            // The sources not charged yet whose customer has a receiving unit, with a classified line.
-            const auto izvori = Redovi(
-                conn,
-                QStringLiteral(
-                    "SELECT h.ID, h.Datum, h.RadnaOrganizacijaID, ISNULL(NULLIF(h.PoslovniPartner, ''), "
-                    "p.Naziv1) AS "
-                    "Partner, p.GenUlazaPoslovnaJedinicaID, p.GenUlazaProfitniCentarID FROM "
-                    "FakturiranjeZaglavlja h "
-                    "JOIN PoslovniPartneri p ON p.ID = h.PoslovniPartnerID WHERE h.DokumentFakturiranjaID = "
-                    "CAST(:dok "
-                    "AS uuid) AND h.PoslovnaJedinicaID = CAST(:pj AS uuid) AND CAST(h.Datum AS date) BETWEEN "
-                    "CAST(:od AS date) AND CAST(:do AS date) AND p.GenUlazaPoslovnaJedinicaID IS NOT NULL "
-                    "AND NOT "
-                    "EXISTS (SELECT 1 FROM FakturiranjeZaglavlja c WHERE c.ProizvodnjaDokumentZaduzenjaID = "
-                    "h.ID) "
-                    "AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = "
-                    "s.RobaID JOIN "
-                    "FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE s.ZaglavljeID = h.ID) "
-                    "ORDER BY "
-                    "h.Broj, h.ID"),
-                {{QStringLiteral("dok"), vrsta.value(QStringLiteral("id"))},
-                 {QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
-                 {QStringLiteral("od"), Ponoc(z.od)},
-                 {QStringLiteral("do"), Ponoc(z.doDatuma)}});
-            for (const auto& izvor : izvori) {
-                const QString izvorID = tekstID(izvor.value(QStringLiteral("id")));
-                const QDate datum = izvor.value(QStringLiteral("datum")).toDateTime().date();
-                const QString ro = tekstID(izvor.value(QStringLiteral("radnaorganizacijaid")));
-                const QString prima = tekstID(izvor.value(QStringLiteral("genulazaposlovnajedinicaid")));
-                auto stupciZaglavlja = preuzeti(
-                    {QStringLiteral("Datum"), QStringLiteral("RadnaOrganizacijaID"),
-                     QStringLiteral("PoslovniPartnerID"), QStringLiteral("FakturiraID"),
-                     QStringLiteral("PoNaloguID"), QStringLiteral("Valuta"),
-                     QStringLiteral("PeriodDostaveID"), QStringLiteral("DostavnoVrijeme"),
-                     QStringLiteral("RedniBrojDostave"), QStringLiteral("Opis"), QStringLiteral("Napomena"),
-                     QStringLiteral("Popust1"), QStringLiteral("Popust2"), QStringLiteral("Provizija")});
-                stupciZaglavlja +=
-                    {{QStringLiteral("Broj"), QStringLiteral(":broj")},
-                     {QStringLiteral("PoslovnaJedinicaID"), QStringLiteral("CAST(:prima AS uuid)")},
-                     {QStringLiteral("DokumentFakturiranjaID"), QStringLiteral("CAST(:dok AS uuid)")},
-                     {QStringLiteral("MjestoTroskaID"), QStringLiteral("CAST(:mt AS uuid)")},
-                     {QStringLiteral("PoslovniPartner"), QStringLiteral(":partner")},
-                     {QStringLiteral("NaTemelju"), naTemelju()},
-                     {QStringLiteral("ProizvodnjaDokumentZaduzenjaID"), QStringLiteral("o.ID")}};
-                const QString novi = novoZaglavlje(
-                    conn, stupciZaglavlja,
-                    {{QStringLiteral("izvor"), izvorID},
-                     {QStringLiteral("broj"), sljedeciBroj(conn, zaduzenjeID, ro, prima, datum)},
-                     {QStringLiteral("prima"), GuidParametar(prima)},
-                     {QStringLiteral("dok"), GuidParametar(zaduzenjeID)},
-                     {QStringLiteral("mt"),
-                      GuidParametar(tekstID(izvor.value(QStringLiteral("genulazaprofitnicentarid"))))},
-                     {QStringLiteral("partner"), izvor.value(QStringLiteral("partner"))}});
-                sales::pregled::PrimijeniFiskalniBroj(conn, ro, novi);
-                kopirajStavke(conn, true, zaduzenje, QString::fromUtf8(kKlasifikator) + racun, {},
-                              {
-                                  {QStringLiteral("novi"), novi},
-                                  {QStringLiteral("izvor"), izvorID},
-                                  {QStringLiteral("usustavu"),
-                                   funkcije::USustavuPDVaNaDan(conn, ro, Ponoc(datum)) ? 1 : 0},
-                              });
-                ++ishod.formirano;
-            }
-        }
-    });
-    if (odustao) {
+        });
+    } catch (const Prekid& p) {
         ishod = {};
         ishod.odustao = true;
+        ishod.poruka = p.poruka;
         return ishod;
     }
     ishod.poruka =

@@ -60,6 +60,8 @@ extern const ObliciPoruke kPorukaPredlozaka, kPorukaNarudzbenica, kPorukaDostavn
 
 using Pitanje = std::function<bool(const QString& pitanje)>;
 using Obavijest = std::function<void(const QString& tekst)>;
+// A stage of a run for its progress window: the title and the text.
+using Napredak = std::function<void(const QString& naslov, const QString& tekst)>;
 
 // What a run ended with: the count written, the message for the user, and whether it was
 // refused or stopped before writing anything.
@@ -86,7 +88,7 @@ struct ZahtjevNarudzbenica {
     QDate danas = QDate::currentDate();
 };
 IshodRada InicijalizirajNarudzbenice(ado::TADOConnection& conn, const ZahtjevNarudzbenica& z,
-                                     const Pitanje& pitaj);
+                                     const Pitanje& pitaj, const Napredak& napredak = {});
 
 // The price lookups of a generated sales item as columns of one statement over the order items
 // `s` and their headers `h`, the goods `r` joined: UgovornaCijena, Cijena, Rabat,
@@ -105,7 +107,7 @@ IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDosta
 // "Obriši dokument": the headers of a unit and kind between two dates, with their items.
 IshodRada ObrisiDokumente(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
                           const QString& dokumentID, const QString& nazivDokumenta, const QDate& od,
-                          const QDate& doDatuma);
+                          const QDate& doDatuma, const Napredak& napredak = {});
 
 // Charge documents in the receiving units of the sales documents of a production unit.
 enum class PostojecaZaduzenja { Zadrzi, Obrisi, Odustani };
@@ -121,7 +123,8 @@ struct IshodZaduzenja {
 };
 IshodZaduzenja
 InicijalizirajZaduzenja(ado::TADOConnection& conn, const ZahtjevZaduzenja& z,
-                        const std::function<PostojecaZaduzenja(const QString& poruka)>& postojeci);
+                        const std::function<PostojecaZaduzenja(const QString& poruka)>& postojeci,
+                        const Napredak& napredak = {}, const Obavijest& obavijesti = {});
 // The dates a charge run proposes: the day after the newest charge document, else tomorrow.
 QDate PredlozeniDatumZaduzenja(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                                const QDate& danas = QDate::currentDate());

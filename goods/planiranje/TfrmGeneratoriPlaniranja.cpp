@@ -5,8 +5,10 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaRadioButton.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonForms.h"
 
@@ -17,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -40,6 +44,28 @@ QDate datum(framework::TKWDateEdit* e) {
 void postaviDatum(framework::TKWDateEdit* e, const QDate& d) {
     e->SetDate(QDateTime(d, QTime(0, 0)));
 }
+
+// The run's progress window, its title and text set by each stage; it closes when the run ends.
+struct ProzorNapretka {
+    QPointer<framework::TfrmProgress> w = new framework::TfrmProgress(nullptr);
+    ProzorNapretka() {
+        w->Progress->setVisible(false);
+        w->show();
+    }
+    ~ProzorNapretka() {
+        if (w)
+            w->close();
+    }
+    Napredak napredak() {
+        return [this](const QString& naslov, const QString& tekst) {
+            if (!w)
+                return;
+            if (!naslov.isEmpty())
+                w->setWindowTitle(naslov);
+            w->Label1->setText(tekst);
+        };
+    }
+};
 
 QWidget* stranica(QWidget* roditelj) {
     auto* w = new QWidget(roditelj);
@@ -123,10 +149,14 @@ void TfrmProizvodnjaInicijalizacijaNarudzbenicaPoPredlosku::FormShow() {
 void TfrmProizvodnjaInicijalizacijaNarudzbenicaPoPredlosku::btnPrikaziClick() {
     if (!shell::ProvjeriDatumKontrole(dtpDatum) || PoslovnaJedinicaID().isEmpty() || DokumentID().isEmpty())
         return;
-    const IshodRada ishod = InicijalizirajNarudzbenice(
-        *qParametri->Connection(),
-        {RadnaOrganizacijaID(), PoslovnaJedinicaID(), DokumentID(), datum(dtpDatum), OdabraniDan(rbDan)},
-        [](const QString& pitanje) { return framework::AskedYes(pitanje); });
+    IshodRada ishod;
+    {
+        ProzorNapretka prozor;
+        ishod = InicijalizirajNarudzbenice(
+            *qParametri->Connection(),
+            {RadnaOrganizacijaID(), PoslovnaJedinicaID(), DokumentID(), datum(dtpDatum), OdabraniDan(rbDan)},
+            [](const QString& pitanje) { return framework::AskedYes(pitanje); }, prozor.napredak());
+    }
     if (!ishod.poruka.isEmpty())
         framework::ShowMessage(ishod.poruka);
     if (!ishod.prekinut)
@@ -230,11 +260,20 @@ void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::InicijalizirajDokume
     leDokumentZaBrisanje->PrikaziPolje();
     edtPJOznaka->setText(lePoslovnaJedinicaOznaka->text());
     edtPJNaziv->setText(lePoslovnaJedinicaNaziv->text());
-    const QVariant zadnji = framework::Skalar(
-        conn,
-        QStringLiteral("SELECT max(Datum) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj AND "
-                       "DokumentFakturiranjaID = :dok"),
-        {{QStringLiteral("pj"), PoslovnaJedinicaID()}, {QStringLiteral("dok"), dostavnica}});
+    QVariant zadnji;
+    try {
+        zadnji = framework::Skalar(
+            conn,
+            QStringLiteral("SELECT max(Datum) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj AND "
+                           "DokumentFakturiranjaID = :dok"),
+            {{QStringLiteral("pj"), PoslovnaJedinicaID()}, {QStringLiteral("dok"), dostavnica}});
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QStringLiteral(
+                "Neuspjelo utvrđivanje zadnjeg datuma dokumenta u FakturiranjeZaglavlja!\r\n\r\n") +
+            ado::messageOf(e));
+        return;
+    }
     if (!zadnji.isNull() && zadnji.toDateTime().date() >= QDate::currentDate()) {
         postaviDatum(dtpOdDatumaZaBrisanje, zadnji.toDateTime().date());
         postaviDatum(dtpDoDatumaZaBrisanje, zadnji.toDateTime().date());
@@ -268,9 +307,9 @@ void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::btnObrisiClick() {
     const QString dok = leDokumentZaBrisanje->text().trimmed().isEmpty()
                             ? QString()
                             : qParametri->FieldByName(QStringLiteral("DokumentZaBrisanjeID")).AsString();
-    const IshodRada ishod =
-        ObrisiDokumente(*qParametri->Connection(), PoslovnaJedinicaID(), dok, leDokumentZaBrisanje->text(),
-                        datum(dtpOdDatumaZaBrisanje), datum(dtpDoDatumaZaBrisanje));
+    const IshodRada ishod = ObrisiDokumente(*qParametri->Connection(), PoslovnaJedinicaID(), dok,
+                                            leDokumentZaBrisanje->text(), datum(dtpOdDatumaZaBrisanje),
+                                            datum(dtpDoDatumaZaBrisanje), ProzorNapretka().napredak());
     framework::ShowMessage(ishod.poruka);
 }
 
@@ -341,6 +380,8 @@ void TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja::btnPrikaziClick() {
         leDokument->setFocus();
         return;
     }
+    ProzorNapretka prozor;
+    prozor.w->setWindowTitle(QStringLiteral("Obrada"));
     const IshodZaduzenja ishod = InicijalizirajZaduzenja(
         *qParametri->Connection(),
         {RadnaOrganizacijaID(), PoslovnaJedinicaID(), rbDokumentJedan->isChecked() ? DokumentID() : QString(),
@@ -355,7 +396,10 @@ void TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja::btnPrikaziClick() {
             if (framework::ShowModal(d) != QDialog::Accepted)
                 return PostojecaZaduzenja::Odustani;
             return d.rbIzbor2->isChecked() ? PostojecaZaduzenja::Obrisi : PostojecaZaduzenja::Zadrzi;
-        });
+        },
+        prozor.napredak(), [](const QString& tekst) { framework::ShowMessage(tekst); });
+    if (prozor.w)
+        prozor.w->close();
     if (ishod.odustao && ishod.poruka.isEmpty())
         return;
     framework::ShowMessage(ishod.poruka);
