@@ -1,9 +1,11 @@
 #include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
 
+#include "framework/TDBCheckBox.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
@@ -15,6 +17,11 @@ TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji::TfrmProizvodnjaPredlosciZaNar
                                              QString::fromUtf8(kKlasaGeneralnih),
                                              QStringLiteral("Generalne narudžbenice u proizvodnji")) {
     setObjectName(QStringLiteral("frmProizvodnjaPredlosciZaNarudzbeniceProizvodnji"));
+    // A general order's days are the kinds of day it applies to.
+    if (auto* dani = daniProizvodnje.isEmpty()
+                         ? nullptr
+                         : qobject_cast<QGroupBox*>(daniProizvodnje.first()->parentWidget()))
+        dani->setTitle(QStringLiteral("Za dane:"));
     auto* red = new QWidget(pnlZaglavljaUnos);
     auto* hl = new QHBoxLayout(red);
     hl->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/planiranje/TfrmGeneratoriPlaniranja.h"
 #include "goods/planiranje/TfrmIspisiPlaniranja.h"
+#include "goods/planiranje/TfrmPlanoviProizvodnje.h"
 #include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -520,6 +521,50 @@ TEST_F(Planiranje, TheDaysWorkOrderAndDispatchNotesPrintTheOrderedQuantities) {
     EXPECT_TRUE(otpremnice.contains("       " + QString("Kruh").leftJustified(32) +
                                     "  0       1,38     8 ____ _____     8 ___"));
     EXPECT_EQ(otpremnice.count(QChar('\f')), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Planiranje, TheDeliveryPlanListsTheRouteAndWritesItsPlaceIntoTheOrder) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    const QString jutro = id("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv) VALUES ('1', 'Jutro')");
+    db().Execute("UPDATE FakturiranjeZaglavlja SET PeriodDostaveID = " + lit(jutro) +
+                 " WHERE DokumentFakturiranjaID = " + lit(dnevne) +
+                 " AND PoslovniPartnerID = " + lit(kupci["Market Bor"]));
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaPlanDostave>("TfrmProizvodnjaPlanDostave");
+    ASSERT_TRUE(f);
+    // Without a kind nothing is listed.
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Morate odabrati dokument."));
+    f->leDokument->LookupDataSet->Open();
+    ASSERT_TRUE(f->leDokument->LookupDataSet->Locate("ID", dnevne));
+    f->qParametri->FieldByName("DokumentID").SetValue(dnevne);
+    f->leDokument->PrikaziPolje();
+    f->lstDan->setCurrentIndex(1);
+    f->btnPrikazi->click();
+    // Monday's four orders, those without a delivery period first, Bor's (period "1") last.
+    QStringList kupciPlana;
+    for (f->qLista->First(); !f->qLista->Eof(); f->qLista->Next())
+        kupciPlana << f->qLista->FieldByName("Kupac").AsString();
+    EXPECT_EQ(kupciPlana.size(), 4);
+    EXPECT_EQ(kupciPlana.last(), "Market Bor");
+    // Its place in the route typed in the plan goes into the order.
+    f->qLista->Last();
+    f->qLista->Edit();
+    f->qLista->FieldByName("RedniBrojDostave").SetValue(7);
+    f->qLista->Post();
+    EXPECT_EQ(tekst("SELECT RedniBrojDostave FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(dnevne) + " AND PoslovniPartnerID = " + lit(kupci["Market Bor"])),
+              "7");
+    // The Tuesday entry lists none of Monday's orders.
+    f->lstDan->setCurrentIndex(2);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(f->qLista->IsEmpty());
+    delete f;
 }
 
 } // namespace
