@@ -12,6 +12,7 @@
 #include "goods/planiranje/IspisiPlaniranja.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonForms.h"
 
@@ -105,8 +106,15 @@ void TfrmProizvodnjaIspisNarudzbenice::btnPrikaziClick() {
         DokumentID().isEmpty())
         return;
     framework::RepBegin(1, true);
-    IspisiNarudzbenice(*qParametri->Connection(), RadnaOrganizacijaID(), PoslovnaJedinicaID(), DokumentID(),
-                       leDokument->text(), datumIspisa(dtpOdDatuma), uIzvjestaj());
+    try {
+        IspisiNarudzbenice(*qParametri->Connection(), RadnaOrganizacijaID(), PoslovnaJedinicaID(),
+                           DokumentID(), leDokument->text(), datumIspisa(dtpOdDatuma), uIzvjestaj());
+    } catch (const std::exception& e) {
+        framework::RepClose(this, true);
+        framework::ShowMessage(QStringLiteral("Dohvat podataka iz zaglavlja nije uspio!\r\n\r\n") +
+                               ado::messageOf(e));
+        return;
+    }
     zavrsi(true);
 }
 
