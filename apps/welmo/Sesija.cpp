@@ -42,6 +42,7 @@
 #include "goods/inventura/Modul.h"
 #include "goods/izvjestaji/Modul.h"
 #include "goods/naljepnice/Modul.h"
+#include "goods/planiranje/Modul.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
@@ -50,13 +51,13 @@
 #include "ledger/blagajna/Modul.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/izvjestaji/Modul.h"
-#include "ledger/planovi/Modul.h"
 #include "ledger/izvodi/Modul.h"
 #include "ledger/kamate/Modul.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/nalozi/Modul.h"
 #include "ledger/neprofitno/Modul.h"
 #include "ledger/pdv/Modul.h"
+#include "ledger/planovi/Modul.h"
 #include "ledger/zakljucak/Modul.h"
 #include "masterdata/FisKatalog.h"
 #include "masterdata/Modul.h"
@@ -79,8 +80,8 @@
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
-#include "reception/Modul.h"
 #include "razmjena/Modul.h"
+#include "reception/Modul.h"
 #include "reports/UslugeAnaliza.h"
 #include "sales/Modul.h"
 #include "sales/analize/Modul.h"
@@ -161,6 +162,7 @@ const framework::Modul kModuli[] = {
     {"goods/izvjestaji", &goods::izvjestaji::registriraj},
     {"goods/purchasing", &purchasing::registriraj},
     {"goods/proizvodnja", &goods::proizvodnja::registriraj},
+    {"goods/planiranje", &goods::planiranje::registriraj},
     {"goods/alati", &goods::alati::registriraj},
     {"goods/naljepnice", &goods::naljepnice::registriraj},
     {"goods/inventura", &goods::inventura::registriraj},

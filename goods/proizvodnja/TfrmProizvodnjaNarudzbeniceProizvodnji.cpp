@@ -46,9 +46,9 @@ QVariant guidNarudzbe(const QString& id) {
     return id.isEmpty() ? QVariant() : QVariant(id);
 }
 
-goods::ProfilKnjizenja profilNarudzbenica() {
+goods::ProfilKnjizenja profilNarudzbenica(const QString& klasa) {
     goods::ProfilKnjizenja p;
-    p.klase = {QString::fromUtf8(kKlasaNarudzbenicaProizvodnji)};
+    p.klase = {klasa};
     p.postavke = QStringLiteral("ProizvodnjaPostavke");
     p.zadanaJedinica = QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Proizvodnja");
@@ -87,10 +87,11 @@ long double procitajBroj(const QLineEdit* e) {
 } // namespace
 
 TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
-    QWidget* owner, const QString& modul, const QString& vrijednostFiltera)
-    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNarudzbenica()) {
+    QWidget* owner, const QString& modul, const QString& vrijednostFiltera, const QString& klasa,
+    const QString& naslov)
+    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNarudzbenica(klasa)) {
     setObjectName(QStringLiteral("frmProizvodnjaNarudzbeniceProizvodnji"));
-    SetCaption(modul + QStringLiteral(" - Narudžbenice proizvodnji"));
+    SetCaption(modul + QStringLiteral(" - ") + naslov);
     mnuKnjiziUFinancijsko->setEnabled(false);
     mnuGenerirajInternuPrimku->setVisible(false);
     mnuGenerirajDokumentProdaje->setVisible(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goods/proizvodnja/LanacStavkeNarudzbenice.h"
+#include "goods/proizvodnja/PravilaNarudzbeniceProizvodnji.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
 class QCheckBox;
@@ -23,8 +24,11 @@ namespace goods::proizvodnja {
 class TfrmProizvodnjaNarudzbeniceProizvodnji : public goods::TfrmSkladisnoKnjizenje {
     Q_OBJECT
 public:
-    TfrmProizvodnjaNarudzbeniceProizvodnji(QWidget* owner, const QString& modul,
-                                           const QString& vrijednostFiltera = {});
+    // With another class and caption the same form holds the general orders of production planning.
+    TfrmProizvodnjaNarudzbeniceProizvodnji(
+        QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {},
+        const QString& klasa = QString::fromUtf8(kKlasaNarudzbenicaProizvodnji),
+        const QString& naslov = QStringLiteral("Narudžbenice proizvodnji"));
 
     // The header.
     QLineEdit* edtValuta;

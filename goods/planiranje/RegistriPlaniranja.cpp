@@ -1,0 +1,51 @@
+#include "goods/planiranje/RegistriPlaniranja.h"
+
+#include "framework/FormRegistry.h"
+#include "masterdata/Sifarnici.h"
+
+namespace goods::planiranje {
+
+namespace {
+
+const std::vector<sales::Sifarnik>& registri() {
+    using sales::Vrsta;
+    static const std::vector<sales::Sifarnik> r = {
+        {.klasa = "TfrmProizvodnjaPeriodiDostave",
+         .naslov = "Načini dostave",
+         .tablica = "ProizvodnjaPeriodiDostave",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Način dostave:", "Oznaka", "Oznaka:", Vrsta::Tekst},
+                   {"Općenito|Način dostave:", "Naziv", "Naziv:", Vrsta::Tekst}},
+         .obavezna = {{"Naziv", "Niste upisali naziv načina dostave."}}},
+        {.klasa = "TfrmProizvodnjaPeriodiRada",
+         .naslov = "Periodi rada",
+         .tablica = "ProizvodnjaPeriodiRada",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Period rada:", "Oznaka", "Oznaka:", Vrsta::Tekst},
+                   {"Općenito|Period rada:", "Naziv", "Naziv:", Vrsta::Tekst}},
+         .obavezna = {{"Naziv", "Niste upisali naziv perioda rada."}}},
+        {.klasa = "TfrmProizvodnjaRadnaMjesta",
+         .naslov = "Radna mjesta",
+         .tablica = "ProizvodnjaRadnaMjesta",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Radno mjesto:", "Oznaka", "Oznaka:", Vrsta::Tekst},
+                   {"Općenito|Radno mjesto:", "Naziv", "Naziv:", Vrsta::Tekst}},
+         .obavezna = {{"Naziv", "Niste upisali naziv radnog mjesta."}}},
+    };
+    return r;
+}
+
+} // namespace
+
+void RegistrirajRegistrePlaniranja(framework::FormRegistry& registar) {
+    for (const sales::Sifarnik& s : registri()) {
+        const sales::Sifarnik* opis = &s;
+        registar.registerForm(s.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
+            f->RunCreate();
+            return f;
+        });
+    }
+}
+
+} // namespace goods::planiranje

@@ -1,0 +1,91 @@
+#pragma once
+
+// The print windows of the production ribbon: each collects its date(s), unit, kind and choices,
+// runs nothing while one is missing, and hands what IspisiPlaniranja (or the production document
+// print) writes to the report writer, which opens the viewer with a blank footer and 1 cm margins.
+
+#include "goods/planiranje/TfrmParametriPlaniranja.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace goods::planiranje {
+
+class TfrmIspisPlaniranja : public TfrmParametriPlaniranja {
+    Q_OBJECT
+public:
+    using TfrmParametriPlaniranja::TfrmParametriPlaniranja;
+    framework::TKWDateEdit* dtpOdDatuma = nullptr;
+    framework::TKWDateEdit* dtpDoDatuma = nullptr;
+    QList<QCheckBox*> izbori;
+
+protected:
+    // A group "Ispis:" of check boxes (captions; the ticked ones start ticked, marked by a leading "+").
+    void dodajIzbore(const QStringList& natpisi);
+    bool oznacen(int i) const;
+    // The viewer over what was written (text or HTML).
+    void zavrsi(bool tekst);
+};
+
+// "Proizvodnja - Ispis narudžbenice"
+class TfrmProizvodnjaIspisNarudzbenice : public TfrmIspisPlaniranja {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisNarudzbenice(QWidget* owner);
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+// "Proizvodnja - Ispis radnog naloga"
+class TfrmProizvodnjaIspisRadnogNaloga : public TfrmIspisPlaniranja {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisRadnogNaloga(QWidget* owner);
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+// "Proizvodnja - Ispis pripreme izdatnice repromaterijala"
+class TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala : public TfrmIspisPlaniranja {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala(QWidget* owner);
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+// "Proizvodnja - Ispis izdatnice proizvodnje po planu dostave"
+class TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave : public TfrmIspisPlaniranja {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave(QWidget* owner);
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+// "Proizvodnja - Ispis dostavnice / otpremnice"
+class TfrmProizvodnjaIspisDostavniceOtpremnice : public TfrmIspisPlaniranja {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisDostavniceOtpremnice(QWidget* owner);
+    QComboBox* cbDan;
+    QLineEdit* edtOdBroja;
+    QLineEdit* edtDoBroja;
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+// "Proizvodnja - Ispis dokumenata": a range of documents of one kind in one HTML report.
+class TfrmProizvodnjaIspisDokumenata : public TfrmIspisPlaniranja {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisDokumenata(QWidget* owner);
+    QLineEdit* edtOdBroja;
+    QLineEdit* edtDoBroja;
+    void FormShow() override;
+    void btnPrikaziClick() override;
+    void PodesiMaxBroj();
+};
+
+} // namespace goods::planiranje

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/TfrmInheritForm.h"
+
+#include <QDate>
+#include <QList>
+
+class QAbstractButton;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ado {
+class TADOQuery;
+class TDataSource;
+} // namespace ado
+
+namespace framework {
+class TKWDateEdit;
+class TKWLookupEdit;
+} // namespace framework
+
+namespace goods::planiranje {
+
+// The frame of the planning runs and prints: a parameter row (the chosen unit, document kind,
+// delivery period and partner as keys), their code and name lookups, date edits, the ten kinds of
+// day as radio buttons or check boxes, and the two buttons. Showing it puts in the entity's
+// default production unit, the user's default kind of the production settings and tomorrow.
+class TfrmParametriPlaniranja : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmParametriPlaniranja(QWidget* owner, const QString& objekt, const QString& naslov);
+
+    ado::TADOQuery* qParametri;
+    ado::TDataSource* dsParametri;
+    framework::TKWLookupEdit* lePoslovnaJedinicaOznaka = nullptr;
+    framework::TKWLookupEdit* lePoslovnaJedinicaNaziv = nullptr;
+    framework::TKWLookupEdit* leDokument = nullptr;
+    framework::TKWLookupEdit* lePeriodDostaveNaziv = nullptr;
+    QPushButton* btnPrikazi = nullptr;
+    QPushButton* btnZatvori = nullptr;
+
+    void FormShow() override;
+    // The button that runs.
+    virtual void btnPrikaziClick() = 0;
+
+    QString PoslovnaJedinicaID() const;
+    QString DokumentID() const;
+    QString PeriodDostaveID() const;
+    static QString RadnaOrganizacijaID();
+
+protected:
+    QVBoxLayout* glavni;
+    // "Poslovna jedinica:" over the entity's production units (all units with sveJedinice).
+    QWidget* dodajJedinicu(QWidget* roditelj, bool sveJedinice = false);
+    // A document kind lookup over `izvor` (a statement giving ID, Naziv ...), the user's default from
+    // the production settings' column `zadana` when it names one of them.
+    void dodajDokument(QWidget* roditelj, const QString& oznaka, const QString& izvor,
+                       const QString& zadana = {});
+    void dodajPeriodDostave(QWidget* roditelj, const QString& oznaka);
+    framework::TKWDateEdit* dodajDatum(QWidget* roditelj, const QString& oznaka, const QString& ime);
+    // The ten kinds of day in a group, radio buttons (the first chosen) or check boxes.
+    QList<QAbstractButton*> dodajDane(QWidget* roditelj, const QString& naslov, bool radio);
+    void dodajGumbe(const QString& potvrdi, const QString& odustani);
+    static int OdabraniDan(const QList<QAbstractButton*>& dani);
+    static QList<int> OznaceniDani(const QList<QAbstractButton*>& dani);
+
+private:
+    QString zadanaVrsta_;
+};
+
+} // namespace goods::planiranje

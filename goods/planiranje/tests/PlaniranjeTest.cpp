@@ -1,0 +1,570 @@
+// Production planning as a bakery's production clerk (a program user with the production rights):
+// five customers' general orders by weekday entered on the general orders form, a week of daily
+// orders, a Monday's delivery notes priced by each customer's terms with the internal shop's
+// receipt, the charge documents of the shop, and every run repeated without making anything twice.
+// Every quantity and amount is worked by hand in the tables below.
+#include "goods/planiranje/Modul.h"
+#include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/planiranje/TfrmGeneratoriPlaniranja.h"
+#include "goods/planiranje/TfrmIspisiPlaniranja.h"
+#include "goods/planiranje/TfrmPlanoviProizvodnje.h"
+#include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
+#include "goods/proizvodnja/Modul.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using goods::planiranje::PorukaBroja;
+
+// With WELMO_SCREENSHOT_DIR set, the window as it stands is saved there.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.resize(1300, 850);
+    QApplication::processEvents();
+    w.grab().save(dir + "/" + ime);
+}
+
+// A bakery: the production unit "Pekara" with its sales price list, three products in two
+// classifiers, the kinds of the planning chain, and five customers on different terms.
+class Planiranje : public SkladisniDokumentFixture {
+protected:
+    QString pekara, generalne, dnevne, otpremnice, zaduzenja, namjena;
+    QMap<QString, QString> r, kupci;
+    QDate ponedjeljak;
+
+    QString id(const QString& sql) { return skladisniId(sql); }
+    QString klasa(const char* naziv) {
+        return id(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES (%1)")
+                      .arg(rtl::QuotedStr(QString::fromUtf8(naziv))));
+    }
+
+    void SetUp() override {
+        SkladisniDokumentFixture::SetUp();
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute(
+            "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
+            "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikStavke; DELETE FROM "
+            "FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniRabatiStavke; DELETE FROM "
+            "FakturiranjeUgovorniRabatiZaglavlja; DELETE FROM ProizvodnjaPostavke");
+        const QString uid =
+            tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
+        vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Proizvodnja', 'Proizvodnja' WHERE "
+                        "NOT EXISTS (SELECT 1 "
+                        "FROM Moduli WHERE Naziv = 'Proizvodnja')");
+        vlasnik.Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT " +
+            uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Proizvodnja'");
+        dm->qPravaModuli.Requery();
+        pekara =
+            id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) "
+               "VALUES (" +
+               lit(ro) + ", 'Pekara', 'PK', 1)");
+        const QString klasaPrimki =
+            tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(primke));
+        otpremnice =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Otpremnice', "
+               "'O', " +
+               lit(klasa("Prodaja")) + ", 1)");
+        zaduzenja = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
+                       "('Primka vlastitih proizvoda', 'PVP', " +
+                       lit("{" + klasaPrimki.toUpper() + "}") + ", 1)");
+        db().Execute("UPDATE FakturiranjeDokumenti SET ProizvodnjaDokumentZaduzenjaID = " + lit(zaduzenja) +
+                     " WHERE ID = " + lit(otpremnice));
+        dnevne = id(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                      "NarudzbeniceProizvodnje, DostavnicaOtpremnicaProizvodnjeID) VALUES "
+                                      "('Narudžbenica proizvodnji', 'NP', ") +
+                    lit(klasa("Narudžbenice proizvodnji")) + ", 1, " + lit(otpremnice) + ")");
+        generalne = id(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                         "NarudzbenicaProizvodnjiID) VALUES ('Predlošci za narudžbenice "
+                                         "proizvodnji', 'PNP', ") +
+                       lit(klasa("Predlošci za narudžbenice proizvodnji")) + ", " + lit(dnevne) + ")");
+        // The shop's deliveries come in as receipts, the charge documents take 10 % rebate.
+        db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaDefaultPoslovnaJedinicaID = " + lit(pekara) +
+                     ", ProizvodnjaDokumentUlazaID = " + lit(primke) +
+                     ", RobnoInicijalniRabatPostoKodZaduzenja = 10 WHERE ID = " + lit(ro));
+        const int g = QDate::currentDate().year();
+        db().Execute(QString("INSERT INTO ProizvodnjaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, "
+                             "DefaultPredlozakNarudzbeniceID, DefaultNarudzbenicaID) SELECT uid, '%1-01-01', "
+                             "'%2-12-31', %3, %4 FROM sysusers WHERE login = %5")
+                         .arg(g)
+                         .arg(g + 1)
+                         .arg(lit(generalne), lit(dnevne), rtl::QuotedStr(korisnikSkladista())));
+        namjena = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
+                     "cijeni', 1, 0)");
+        vlasnik.Execute(
+            "DELETE FROM ValuteTecajevi WHERE Naziv = 'Pekara euro'; DELETE FROM Valute WHERE Naziv = "
+            "'Pekara euro'");
+        const QString euro =
+            id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Pekara euro', 'EUR', 'EUR')");
+        db().Execute(
+            "INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('Pekara euro', " +
+            lit(euro) + ", '2023-01-01', '2099-12-31')");
+        const QString kruh = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('1', 'Kruh')");
+        const QString peciva =
+            id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('2', 'Peciva')");
+        for (const auto& [naziv, cijena, kl] :
+             {std::tuple{"Kruh", "1.20", kruh}, std::tuple{"Kifla", "0.50", peciva},
+              std::tuple{"Pecivo", "0.80", peciva}})
+            r[naziv] =
+                id(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, Proizvod, "
+                           "PorezNaDodanuVrijednostID, KlasifikatorID) VALUES ('%1', '%1', %2, 1, %3, %4)")
+                       .arg(naziv, cijena, lit(pdv), lit(kl)));
+        // The bakery's valid list: Kruh twice (row 7 counts), Kifla.
+        const QString cjenik =
+            id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, "
+               "Vazeci) VALUES (" +
+               lit(pekara) + ", " + lit(euro) + ", 1)");
+        for (const auto& [rb, roba, cijena, rabat] :
+             {std::tuple{3, "Kruh", "1.05", "0"}, std::tuple{7, "Kruh", "1.10", "2"},
+              std::tuple{1, "Kifla", "0.45", "0"}})
+            db().Execute(
+                QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                        "Cijena, Rabat) VALUES (%1, %2, %3, %4, %5)")
+                    .arg(lit(cjenik))
+                    .arg(rb)
+                    .arg(lit(r[roba]), cijena, rabat));
+        for (const char* k :
+             {"Dućan Ana", "Market Bor", "Hotel Cvijet", "Škola Dinko", "Vlastita prodavaonica"})
+            kupci[QString::fromUtf8(k)] =
+                id(QString("INSERT INTO PoslovniPartneri (Naziv1, Kupac) VALUES (%1, 1)")
+                       .arg(rtl::QuotedStr(QString::fromUtf8(k))));
+        // Ana: a contract price of Kruh with 5 %.
+        const QString ugovor =
+            id("INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (PoslovniPartnerID, "
+               "PoslovnaJedinicaID, ValutaID, Vazeci) VALUES (" +
+               lit(kupci[QString::fromUtf8("Dućan Ana")]) + ", " + lit(pekara) + ", " + lit(euro) + ", 1)");
+        db().Execute(
+            "INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, Cijena, Rabat) VALUES (" +
+            lit(ugovor) + ", " + lit(r["Kruh"]) + ", 1.00, 5)");
+        // Bor: a rebate group of 10 % per item, which replaces the list's rebates.
+        const QString skupina =
+            id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Marketi')");
+        db().Execute(
+            "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+            lit(skupina) + ", '2020-01-01', 10)");
+        db().Execute(
+            "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) "
+            "VALUES (" +
+            lit(kupci["Market Bor"]) + ", '2020-01-01', " + lit(skupina) + ")");
+        // Cvijet: the newest contract rebate list gives Kruh 8 % and the pastries 4 %; the older
+        // list's 50 % on Pecivo is never read.
+        const QString stari = id("INSERT INTO FakturiranjeUgovorniRabatiZaglavlja (PoslovnaJedinicaID, "
+                                 "PoslovniPartnerID, Datum) VALUES (" +
+                                 lit(pekara) + ", " + lit(kupci["Hotel Cvijet"]) + ", '2021-01-01')");
+        db().Execute("INSERT INTO FakturiranjeUgovorniRabatiStavke (ZaglavljeID, RobaID, Rabat) VALUES (" +
+                     lit(stari) + ", " + lit(r["Pecivo"]) + ", 50)");
+        const QString novi = id("INSERT INTO FakturiranjeUgovorniRabatiZaglavlja (PoslovnaJedinicaID, "
+                                "PoslovniPartnerID, Datum) VALUES (" +
+                                lit(pekara) + ", " + lit(kupci["Hotel Cvijet"]) + ", '2022-01-01')");
+        db().Execute("INSERT INTO FakturiranjeUgovorniRabatiStavke (ZaglavljeID, RobaID, Rabat) VALUES (" +
+                     lit(novi) + ", " + lit(r["Kruh"]) + ", 8)");
+        db().Execute(
+            "INSERT INTO FakturiranjeUgovorniRabatiStavke (ZaglavljeID, KlasifikatorID, Rabat) VALUES (" +
+            lit(novi) + ", " + lit(peciva) + ", 4)");
+        // The own shop is a unit of the bakery: its deliveries come into the stock unit.
+        db().Execute(
+            "UPDATE PoslovniPartneri SET InternaOrganizacijskaJedinica = 1, GenUlazaPoslovnaJedinicaID = " +
+            lit(pj) + " WHERE ID = " + lit(kupci["Vlastita prodavaonica"]));
+        ponedjeljak = QDate::currentDate().addDays(8);
+        while (ponedjeljak.dayOfWeek() != 1)
+            ponedjeljak = ponedjeljak.addDays(1);
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        goods::planiranje::registriraj(framework::FormRegistry::instance());
+    }
+
+    // A general order entered on the form as the clerk does: customer, days, then its lines.
+    void generalna(const QString& kupac, const QList<int>& dani,
+                   const QList<std::pair<const char*, double>>& stavke) {
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        postavi(z("PoslovniPartnerID"), kupci[kupac]);
+        for (int d : dani)
+            postavi(z(goods::planiranje::DaniProizvodnje()[d].stupac), 1);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        for (const auto& [roba, kolicina] : stavke) {
+            if (!ado::InEditModes(forma->qStavke->State()))
+                tipka(Qt::Key_Plus);
+            postavi(s("RobaID"), r[roba]);
+            postavi(s("NamjenaID"), namjena);
+            postavi(s("IzlaznaKolicina"), kolicina);
+            tipka(Qt::Key_F12);
+            ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+        if (ado::InEditModes(forma->qStavke->State()))
+            forma->qStavke->Cancel();
+        forma->btnZaglavljaClick();
+    }
+
+    void otvoriGeneralne() {
+        framework::FormArgs args;
+        args.Modul = "Proizvodnja";
+        args.VrijednostFiltera = QString::fromUtf8(goods::planiranje::kKlasaGeneralnih);
+        args.zadanaPostavka = "ProizvodnjaPostavke.DefaultPredlozakNarudzbenice";
+        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(framework::FormRegistry::instance().create(
+            "TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji", nullptr, args));
+        ASSERT_TRUE(forma);
+        forma->show();
+        QApplication::setActiveWindow(forma);
+    }
+
+    // The week's general orders: Ana and Dinko on working days, Bor on Monday, Wednesday and Friday,
+    // Cvijet on Saturday, the own shop every day.
+    void tjedan() {
+        otvoriGeneralne();
+        generalna(QString::fromUtf8("Dućan Ana"), {0, 1, 2, 3, 4}, {{"Kruh", 10}, {"Kifla", 20}});
+        generalna("Market Bor", {0, 2, 4}, {{"Kruh", 5}, {"Kifla", 30}});
+        generalna("Hotel Cvijet", {5}, {{"Kruh", 12}, {"Pecivo", 40}});
+        generalna(QString::fromUtf8("Škola Dinko"), {0, 1, 2, 3, 4}, {{"Pecivo", 25}});
+        generalna("Vlastita prodavaonica", {0, 1, 2, 3, 4, 5, 6}, {{"Kruh", 8}});
+    }
+
+    template <class T> T* otvoriDijalog(const char* klasa) {
+        auto* f = qobject_cast<T*>(framework::FormRegistry::instance().create(klasa, nullptr, {}));
+        if (f)
+            f->show();
+        return f;
+    }
+
+    // The daily orders of a date through the form, the kind of day its weekday; the message shown.
+    QString dnevneNarudzbe(const QDate& datum) {
+        auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaNarudzbenicaPoPredlosku>(
+            "TfrmProizvodnjaInicijalizacijaNarudzbenicaPoPredlosku");
+        if (!f)
+            return "no form";
+        f->dtpDatum->SetDate(QDateTime(datum, QTime(0, 0)));
+        f->btnPrikazi->click();
+        delete f;
+        return seam.lastText();
+    }
+
+    QString dostavnice(const QDate& datum, bool ponovo = false) {
+        auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+            "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+        if (!f)
+            return "no form";
+        f->dtpDatum->SetDate(QDateTime(datum, QTime(0, 0)));
+        slika(*f, "planiranje-dostavnice.png");
+        seam.answer(QMessageBox::Yes, "za sve periode dostave");
+        if (ponovo)
+            seam.answer(QMessageBox::Yes, "Već postoje narudžbenice za ovaj datum.");
+        f->btnPrikazi->click();
+        delete f;
+        return seam.lastText();
+    }
+
+    // The lines of the documents of a kind on a date: customer, goods, quantity, price, rebate %,
+    // rebate amount and amount, in the customers' and the lines' order.
+    QString stavke(
+        const QString& vrsta, const QDate& datum, const QString& kolicina = "IzlaznaKolicina",
+        const QString& iznosi = "s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatIznos, s.IzlazniIznos") {
+        return tekst(
+            QString(
+                "SELECT string_agg(concat_ws(' ', p.Naziv1, s.RobaNaziv, CAST(s.%1 AS numeric(19,4)), "
+                "%2), '; ' ORDER BY z.Broj, s.RedniBroj) FROM FakturiranjeStavke s JOIN "
+                "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN PoslovniPartneri p ON p.ID = "
+                "z.PoslovniPartnerID WHERE z.DokumentFakturiranjaID = %3 AND CAST(z.Datum AS date) = '%4'")
+                .arg(kolicina, iznosi, lit(vrsta), datum.toString(Qt::ISODate)));
+    }
+    int broj(const QString& vrsta, const QDate& datum) {
+        return tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                     lit(vrsta) + " AND CAST(Datum AS date) = '" + datum.toString(Qt::ISODate) + "'")
+            .toInt();
+    }
+};
+
+TEST(PlaniranjePoruke, CountMessagesTakeTheCroatianPluralForms) {
+    const struct {
+        int n;
+        const char* tekst;
+    } slucajevi[] = {
+        {0, "Nije inicijalizirana niti jedna narudžbenica."}, {1, "Inicijalizacirana je 1 narudžbenica."},
+        {2, "Inicijalizacirane su 2 narudžbenice."},          {4, "Inicijalizacirane su 4 narudžbenice."},
+        {22, "Inicijalizacirane su 22 narudžbenice."},        {104, "Inicijalizacirane su 104 narudžbenice."},
+        {5, "Inicijalizacirana je 5 narudžbenica."},          {11, "Inicijalizacirana je 11 narudžbenica."},
+        {12, "Inicijalizacirana je 12 narudžbenica."},        {14, "Inicijalizacirana je 14 narudžbenica."},
+        {21, "Inicijalizacirana je 21 narudžbenica."},        {111, "Inicijalizacirana je 111 narudžbenica."},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(PorukaBroja(c.n, goods::planiranje::kPorukaNarudzbenica), QString::fromUtf8(c.tekst))
+            << c.n;
+    EXPECT_EQ(PorukaBroja(12, goods::planiranje::kPorukaDostavnica),
+              QString::fromUtf8("Inicijalizacirano je 12 dostavnica/otpremnica."));
+    EXPECT_EQ(PorukaBroja(3, goods::planiranje::kPorukaPredlozaka),
+              QString::fromUtf8("Generirana su 3 predloška."));
+    EXPECT_EQ(PorukaBroja(5, goods::planiranje::kPorukaPredlozaka),
+              QString::fromUtf8("Generirano je 5 predložaka."));
+}
+
+TEST_F(Planiranje, ABakerysWeekFromGeneralOrdersToDeliveryNotesAndChargeDocuments) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    EXPECT_EQ(forma->Caption(),
+              QString::fromUtf8("Proizvodnja - Generalne narudžbenice u proizvodnji: Predlošci za "
+                                "narudžbenice proizvodnji"));
+    slika(*forma, "planiranje-generalne-narudzbenice.png");
+    // Numbered 1 to 5 in the bakery, active, first in their delivery route.
+    EXPECT_EQ(
+        tekst("SELECT string_agg(Broj || ':' || TrajnaNarudzbenica || ':' || RedniBrojDostave, ',' ORDER BY "
+              "Broj) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+              lit(generalne)),
+        "1:1:1,2:1:1,3:1:1,4:1:1,5:1:1");
+
+    // The daily orders of the week, Monday to Sunday, by hand: who orders on which day.
+    const char* poruke[7] = {"Inicijalizacirane su 4 narudžbenice.", "Inicijalizacirane su 3 narudžbenice.",
+                             "Inicijalizacirane su 4 narudžbenice.", "Inicijalizacirane su 3 narudžbenice.",
+                             "Inicijalizacirane su 4 narudžbenice.", "Inicijalizacirane su 2 narudžbenice.",
+                             "Inicijalizacirana je 1 narudžbenica."};
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(dnevneNarudzbe(ponedjeljak.addDays(d)), QString::fromUtf8(poruke[d])) << d;
+    EXPECT_EQ(broj(dnevne, ponedjeljak.addDays(5)), 2);
+    // Monday's orders carry their general order's number, only the Monday flag and its lines.
+    EXPECT_EQ(tekst("SELECT string_agg(z.Broj || ' ' || z.NaTemelju || ' ' || z.ProizvodnjaPonedjeljak || "
+                    "z.ProizvodnjaUtorak, ', ' ORDER BY z.Broj) FROM FakturiranjeZaglavlja z WHERE "
+                    "z.DokumentFakturiranjaID = " +
+                    lit(dnevne) + " AND CAST(z.Datum AS date) = '" + ponedjeljak.toString(Qt::ISODate) + "'"),
+              "1  (1) 10, 2  (2) 10, 3  (4) 10, 4  (5) 10");
+    EXPECT_EQ(stavke(dnevne, ponedjeljak, "IzlaznaKolicina", "''"),
+              QString::fromUtf8(
+                  "Dućan Ana Kruh 10.0000 ; Dućan Ana Kifla 20.0000 ; Market Bor Kruh 5.0000 ; Market "
+                  "Bor Kifla 30.0000 ; Škola Dinko Pecivo 25.0000 ; Vlastita prodavaonica Kruh 8.0000 "));
+
+    // Monday again: asked, replaced, the same four orders.
+    seam.answer(QMessageBox::Yes, "Već postoje narudžbenice za ovaj datum.");
+    EXPECT_EQ(dnevneNarudzbe(ponedjeljak), QString::fromUtf8("Inicijalizacirane su 4 narudžbenice."));
+    EXPECT_EQ(broj(dnevne, ponedjeljak), 4);
+
+    // Monday's delivery notes, priced by hand (VAT 25 %, no fee):
+    //   Ana Kruh: contract 1,00 less 5 %: 10 × 0,95 × 1,25 = 11,875; Kifla: list 0,45: 20 × 0,45 × 1,25 =
+    //   11,25 Bor: the group's 10 % replaces the list's: 5 × 1,10 × 0,90 × 1,25 = 6,1875; 30 × 0,45 × 0,9 ×
+    //   1,25 = 15,1875 Dinko Pecivo: no list, its own 0,80: 25 × 0,80 × 1,25 = 25 the shop's Kruh: list row
+    //   7, 2 %: 8 × 1,10 × 0,98 × 1,25 = 10,78
+    EXPECT_EQ(dostavnice(ponedjeljak), QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
+    const QString ocekivano = QString::fromUtf8(
+        "Dućan Ana Kruh 10.0000 1.000000 5.000000 0.5000 11.8750; Dućan Ana Kifla 20.0000 0.450000 0.000000 "
+        "0.0000 "
+        "11.2500; Market Bor Kruh 5.0000 1.100000 10.000000 0.5500 6.1875; Market Bor Kifla 30.0000 0.450000 "
+        "10.000000 1.3500 15.1875; Škola Dinko Pecivo 25.0000 0.800000 0.000000 0.0000 25.0000; Vlastita "
+        "prodavaonica "
+        "Kruh 8.0000 1.100000 2.000000 0.1760 10.7800");
+    EXPECT_EQ(stavke(otpremnice, ponedjeljak), ocekivano);
+    // The notes' totals to the cent: 11,875 + 11,25 = 23,125 and 6,1875 + 15,1875 = 21,375 rounded up.
+    EXPECT_EQ(tekst("SELECT string_agg(Broj || ' ' || IznosUkupnoPotrazuje, ', ' ORDER BY Broj) FROM "
+                    "FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(otpremnice)),
+              "1 23.1300, 2 21.3800, 3 25.0000, 4 10.7800");
+    // The shop's receipt in the stock unit: the note's line on the input side.
+    EXPECT_EQ(
+        stavke(
+            primke, ponedjeljak, "UlaznaKolicina",
+            "s.UlaznaCijena, s.UlazniRabatPosto, s.UlazniRabatIznos, s.UlazniIznos, s.ProdajniIznosBezPDVa"),
+        QString::fromUtf8("Vlastita prodavaonica Kruh 8.0000 1.1000 2.0000 0.1760 10.7800 8.8000"));
+    EXPECT_EQ(tekst("SELECT PoslovnaJedinicaID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(primke))
+                  .toUpper(),
+              pj.mid(1, 36));
+
+    // Saturday: Cvijet's newest rebate list (Kruh 8 %, the pastries' 4 %, the older 50 % unread).
+    //   Kruh 12 × 1,10 × 0,92 × 1,25 = 15,18; Pecivo 40 × 0,80 × 0,96 × 1,25 = 38,40
+    EXPECT_EQ(dostavnice(ponedjeljak.addDays(5)),
+              QString::fromUtf8("Inicijalizacirane su 2 dostavnice/otpremnice."));
+    EXPECT_EQ(
+        stavke(otpremnice, ponedjeljak.addDays(5)),
+        "Hotel Cvijet Kruh 12.0000 1.100000 8.000000 1.0560 15.1800; Hotel Cvijet Pecivo 40.0000 0.800000 "
+        "4.000000 1.2800 38.4000; Vlastita prodavaonica Kruh 8.0000 1.100000 2.000000 0.1760 10.7800");
+
+    // Monday's notes again: the same notes and the one receipt, nothing twice.
+    EXPECT_EQ(dostavnice(ponedjeljak, true),
+              QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
+    EXPECT_EQ(stavke(otpremnice, ponedjeljak), ocekivano);
+    EXPECT_EQ(broj(primke, ponedjeljak), 1);
+
+    // The shop's charge documents of Monday's notes (the entity's 10 % rebate):
+    //   8 × 1,10: rebate 0,11 (0,88), without VAT 0,99 (7,92), VAT 0,2475 (1,98), with VAT 1,2375 (9,90),
+    //   margin (1,10 − 0,99) / 0,99 = 11,1111 %, 0,11 per piece, 0,88 in all; sold with VAT 10,78 / 8 =
+    //   1,3475
+    auto* z = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja>(
+        "TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja");
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->dtpOdDatuma->Date().toDateTime().date(), QDate::currentDate().addDays(1));
+    z->dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    z->dtpDoDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    z->btnPrikazi->click();
+    delete z;
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Inicijalizacija je obavljena.\r\n\r\n- ukupno obrisanih zaglavlja: "
+                                "0\r\n- ukupno formiranih zaglavlja: 1\r\n"));
+    const QString zaduzenje =
+        "s.UlaznaCijena, s.UlazniRabatPosto, s.UlazniRabatIznos, s.UlaznaCijenaBezPDVa, "
+        "s.UlazniIznosBezPDVa, "
+        "s.UlazniPDVIznos, s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.UlaznaNabavnaCijenaIznos, "
+        "s.RUCPosto, "
+        "s.RUCCijena, s.RUCIznos, s.ProdajnaCijenaSPDVom, s.ProdajniIznosBezPDVa, s.IzlaznaKolicina";
+    EXPECT_EQ(stavke(zaduzenja, ponedjeljak, "UlaznaKolicina", zaduzenje),
+              "Vlastita prodavaonica Kruh 8.0000 1.1000 10.0000 0.8800 0.9900 7.9200 1.9800 1.2375 9.9000 "
+              "7.9200 11.1111 "
+              "0.1100 0.8800 1.3475 8.8000 0.0000");
+    // Run again keeping what stands: the charged note is skipped, nothing is written.
+    z = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja>(
+        "TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja");
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->dtpOdDatuma->Date().toDateTime().date(), ponedjeljak.addDays(1));
+    z->dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    z->dtpDoDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    seam.onDialog([](QDialog&) { return int(QDialog::Accepted); });
+    z->btnPrikazi->click();
+    delete z;
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Pod zadanim uvjetima nisu pronađene stavke za inicijalizaciju."));
+    EXPECT_EQ(broj(zaduzenja, ponedjeljak), 1);
+}
+
+TEST_F(Planiranje, RunsForTodayAreRefusedAndGeneralOrdersAreCopiedToOtherDays) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    // Daily orders of today stand and are never replaced.
+    EXPECT_TRUE(dnevneNarudzbe(QDate::currentDate()).startsWith("Inicijalizacir"));
+    EXPECT_EQ(dnevneNarudzbe(QDate::currentDate()),
+              QString::fromUtf8("Već postoje narudžbenice za ovaj datum."));
+    // Saturday's general orders (Cvijet's and the shop's) copied for both holidays: numbered on in
+    // the year of the new date, no place in the route, their lines with them.
+    auto* g = otvoriDijalog<goods::planiranje::TfrmProizvodnjaGeneriranjePredlozakaNarudzbenice>(
+        "TfrmProizvodnjaGeneriranjePredlozakaNarudzbenice");
+    ASSERT_TRUE(g);
+    g->rbIzvorniDan[5]->setChecked(true);
+    g->cbCiljniDani[7]->setChecked(true);
+    g->cbCiljniDani[8]->setChecked(true);
+    g->btnPrikazi->click();
+    delete g;
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generirana su 2 predloška."));
+    const int prvi = QDate::currentDate().addDays(1).year() == QDate::currentDate().year() ? 6 : 1;
+    EXPECT_EQ(
+        tekst(
+            "SELECT concat_ws(' ', z.Broj, z.NaTemelju, z.ProizvodnjaSubota, z.ProizvodnjaPraznik1, "
+            "z.ProizvodnjaPraznik2, z.TrajnaNarudzbenica, z.RedniBrojDostave, (SELECT string_agg(s.RobaNaziv "
+            "|| ' ' || s.IzlaznaKolicina, ', ' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s WHERE "
+            "s.ZaglavljeID = z.ID)) FROM FakturiranjeZaglavlja z WHERE z.DokumentFakturiranjaID = " +
+            lit(generalne) + " AND z.Broj = " + QString::number(prvi) + " AND CAST(z.Datum AS date) = '" +
+            QDate::currentDate().addDays(1).toString(Qt::ISODate) + "'"),
+        QString::number(prvi) + "  (3) 0 1 1 1 Kruh 12.0000, Pecivo 40.0000");
+}
+
+} // namespace
+
+namespace {
+
+// The text report a print window wrote (ASCII parts compared; the file is in code page 1250).
+QString izvjestaj() {
+    QFile f(framework::reportEnvironment().reportFile(true));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+TEST_F(Planiranje, TheDaysWorkOrderAndDispatchNotesPrintTheOrderedQuantities) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dostavnice(ponedjeljak);
+    const auto ispis = [this](const char* klasa,
+                              const std::function<void(goods::planiranje::TfrmIspisPlaniranja&)>& unos) {
+        auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>(klasa);
+        if (!f)
+            return QString();
+        unos(*f);
+        f->btnPrikazi->click();
+        delete f;
+        return izvjestaj();
+    };
+    // Monday's work order, by hand: Kifla 20 + 30, Kruh 10 + 5 + 8, Pecivo 25, none in a shift.
+    const QString nalog = ispis("TfrmProizvodnjaIspisRadnogNaloga", [this](auto& f) {
+        f.dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+        f.dtpDoDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    });
+    const QString nule = "     0,000!     0,000!     0,000!";
+    EXPECT_TRUE(nalog.contains("RADNI NALOG za " + ponedjeljak.toString("dd.MM.yyyy")))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(nalog.contains("!   1.!     ! " + QString("Kifla").leftJustified(50) + "!     !" + nule +
+                               "    50,000!     0,000!"))
+        << nalog.toStdString();
+    EXPECT_TRUE(nalog.contains("!   2.!     ! " + QString("Kruh").leftJustified(50) + "!     !" + nule +
+                               "    23,000!"));
+    EXPECT_TRUE(nalog.contains("!   3.!     ! " + QString("Pecivo").leftJustified(50) + "!     !" + nule +
+                               "    25,000!"));
+
+    // The dispatch notes of Monday in delivery order, the general orders' Monday quantities beside
+    // what was delivered: the shop's note is the sheet of an internal unit with gross prices.
+    const QString otpremnice = ispis("TfrmProizvodnjaIspisDostavniceOtpremnice", [this](auto& f) {
+        f.dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+        static_cast<goods::planiranje::TfrmProizvodnjaIspisDostavniceOtpremnice&>(f).cbDan->setCurrentIndex(
+            0);
+    });
+    EXPECT_TRUE(otpremnice.contains("Otpremnice broj: 1--1/4")) << otpremnice.toStdString();
+    EXPECT_TRUE(otpremnice.contains("Otpremnica - Prijemni list broj: 4--4/4"));
+    EXPECT_TRUE(otpremnice.contains("       " + QString("Kruh").leftJustified(34) + "  0     " +
+                                    "   10 _____   _____   10  _____"));
+    // 1,10 × 1,25 = 1,375, shown to the cent in six places.
+    EXPECT_TRUE(otpremnice.contains("       " + QString("Kruh").leftJustified(32) +
+                                    "  0       1,38     8 ____ _____     8 ___"));
+    EXPECT_EQ(otpremnice.count(QChar('\f')), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Planiranje, TheDeliveryPlanListsTheRouteAndWritesItsPlaceIntoTheOrder) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    const QString jutro = id("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv) VALUES ('1', 'Jutro')");
+    db().Execute("UPDATE FakturiranjeZaglavlja SET PeriodDostaveID = " + lit(jutro) +
+                 " WHERE DokumentFakturiranjaID = " + lit(dnevne) +
+                 " AND PoslovniPartnerID = " + lit(kupci["Market Bor"]));
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaPlanDostave>("TfrmProizvodnjaPlanDostave");
+    ASSERT_TRUE(f);
+    // Without a kind nothing is listed.
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Morate odabrati dokument."));
+    f->leDokument->LookupDataSet->Open();
+    ASSERT_TRUE(f->leDokument->LookupDataSet->Locate("ID", dnevne));
+    f->qParametri->FieldByName("DokumentID").SetValue(dnevne);
+    f->leDokument->PrikaziPolje();
+    f->lstDan->setCurrentIndex(1);
+    f->btnPrikazi->click();
+    // Monday's four orders, those without a delivery period first, Bor's (period "1") last.
+    QStringList kupciPlana;
+    for (f->qLista->First(); !f->qLista->Eof(); f->qLista->Next())
+        kupciPlana << f->qLista->FieldByName("Kupac").AsString();
+    EXPECT_EQ(kupciPlana.size(), 4);
+    EXPECT_EQ(kupciPlana.last(), "Market Bor");
+    // Its place in the route typed in the plan goes into the order.
+    f->qLista->Last();
+    f->qLista->Edit();
+    f->qLista->FieldByName("RedniBrojDostave").SetValue(7);
+    f->qLista->Post();
+    EXPECT_EQ(tekst("SELECT RedniBrojDostave FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(dnevne) + " AND PoslovniPartnerID = " + lit(kupci["Market Bor"])),
+              "7");
+    // The Tuesday entry lists none of Monday's orders.
+    f->lstDan->setCurrentIndex(2);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(f->qLista->IsEmpty());
+    delete f;
+}
+
+} // namespace
