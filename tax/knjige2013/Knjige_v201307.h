@@ -1,0 +1,46 @@
+#pragma once
+
+// The VAT invoice books of layout 2013.07: the received-invoice books of the non-profit ledger
+// and the craftsmen's books over the received-invoice book's form (its ObrazacURA file in
+// schema version 1.0), and the issued-invoice books of both over the form of this folder.
+
+#include "tax/knjige2013/TfrmIspisKnjigaIzlaznihRacuna_v201307.h"
+#include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
+
+namespace tax::knjige2013 {
+
+// The craftsmen's received-invoice book of 2013.07 opens on "Plaćeni" whatever the VAT system.
+inline const tax::ura::KnjigovodstvoURA& ObrtniciURA201307() {
+    static const tax::ura::KnjigovodstvoURA k = [] {
+        tax::ura::KnjigovodstvoURA o = tax::ura::ObrtniciURA();
+        o.naplaceneNaknade = false;
+        return o;
+    }();
+    return k;
+}
+
+class TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307 : public tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301 {
+public:
+    explicit TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307(QWidget* owner)
+        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, tax::ura::NeprofitnoURA(), tax::ura::Izdanje201307()) {}
+};
+
+class TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307 : public tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301 {
+public:
+    explicit TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307(QWidget* owner)
+        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, ObrtniciURA201307(), tax::ura::Izdanje201307()) {}
+};
+
+class TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307 : public TfrmIspisKnjigaIzlaznihRacuna_v201307 {
+public:
+    explicit TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner)
+        : TfrmIspisKnjigaIzlaznihRacuna_v201307(owner, false) {}
+};
+
+class TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307 : public TfrmIspisKnjigaIzlaznihRacuna_v201307 {
+public:
+    explicit TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner)
+        : TfrmIspisKnjigaIzlaznihRacuna_v201307(owner, true) {}
+};
+
+} // namespace tax::knjige2013
