@@ -7,6 +7,8 @@
 #include "tax/knjige2013/TfrmIspisKnjigaIzlaznihRacuna_v201307.h"
 #include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
 
+#include <QRadioButton>
+
 namespace tax::knjige2013 {
 
 // The craftsmen's received-invoice book of 2013.07 opens on "Plaćeni" whatever the VAT system.
@@ -14,21 +16,34 @@ inline const tax::ura::KnjigovodstvoURA& ObrtniciURA201307() {
     static const tax::ura::KnjigovodstvoURA k = [] {
         tax::ura::KnjigovodstvoURA o = tax::ura::ObrtniciURA();
         o.naplaceneNaknade = false;
+        o.naslovKolonaPoreza = QStringLiteral("Prikaži samo kolone za porez različite od 0");
         return o;
     }();
     return k;
 }
 
+// The received-invoice books of 2013.07 limit the unpaid by the due date ("dospjeće").
+inline void DospijeceURA(tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301& f) {
+    f.rbNeplaceniDoDatuma->setText(QStringLiteral("Do datuma dospjeća:"));
+    f.rbNeplaceniOdDoDatuma->setText(QStringLiteral("Od datuma dospjeća:"));
+}
+
 class TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307 : public tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301 {
 public:
     explicit TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307(QWidget* owner)
-        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, tax::ura::NeprofitnoURA(), tax::ura::Izdanje201307()) {}
+        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, tax::ura::NeprofitnoURA(), tax::ura::Izdanje201307()) {
+        SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Knjiga ulaznih računa (v.2013.07)"));
+        DospijeceURA(*this);
+    }
 };
 
 class TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307 : public tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301 {
 public:
     explicit TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307(QWidget* owner)
-        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, ObrtniciURA201307(), tax::ura::Izdanje201307()) {}
+        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, ObrtniciURA201307(), tax::ura::Izdanje201307()) {
+        SetCaption(QStringLiteral("Knjigovodstvo obrtnika - Knjiga ulaznih računa (v.2013.07)"));
+        DospijeceURA(*this);
+    }
 };
 
 class TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307 : public TfrmIspisKnjigaIzlaznihRacuna_v201307 {

@@ -94,11 +94,10 @@ private:
 
 TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici)
     : TfrmInheritForm(owner), obrtnici_(obrtnici),
-      prefiks_(obrtnici ? QStringLiteral("Obrtnici") : QStringLiteral("Neprofitno")),
-      modul_(obrtnici ? QStringLiteral("Knjigovodstvo obrtnika")
-                      : QStringLiteral("Neprofitno knjigovodstvo")) {
+      prefiks_(obrtnici ? QStringLiteral("Obrtnici") : QStringLiteral("Neprofitno")) {
     setObjectName(QStringLiteral("frm%1IspisKnjigaIzlaznihRacuna_v201307").arg(prefiks_));
-    SetCaption(modul_ + QStringLiteral(" - Knjiga izlaznih računa (v.2013.07)"));
+    SetCaption(obrtnici ? QStringLiteral("Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)")
+                        : QStringLiteral("Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"));
     qKnjigeIRA = AddQuery(QStringLiteral("qKnjigeIRA"));
     qKnjigeIRA->SQL.SetText(
         QStringLiteral(

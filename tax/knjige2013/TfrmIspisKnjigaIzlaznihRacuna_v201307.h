@@ -68,7 +68,7 @@ private:
     void sqlTekst(const QString& sql, const QString& oznaka);
 
     bool obrtnici_;
-    QString prefiks_, modul_;
+    QString prefiks_;
     tax::ura::PostavkeURA postavke_;
 };
 

@@ -272,3 +272,22 @@ TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
     // The April invoice paid before the month is no row of May's paid book.
     EXPECT_FALSE(html.contains("A-1<br>"));
 }
+
+TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    db().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + lit(ro));
+    const QString k = partner("Gost", suite().hr, "69435151530");
+    izlazni({2026, 5, 5}, bla(), k, "E-1",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"PorezNaPotrosnju", "10"}, {"UkupanIznos", "110"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_TRUE(f->cbIspisKolonaPorezNaPotrosnju->isChecked());
+    EXPECT_TRUE(f->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains(">Porez<br>na<br>potrošnju</th>"));
+    // Total less the tax on consumption, not taxable, 0 % value, 25 % base and VAT, the tax.
+    const QStringList promet{"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"};
+    EXPECT_EQ(jedan(html, "E-1<br>"), promet);
+    EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), promet);
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), promet);
+}
