@@ -288,7 +288,7 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
             sql += razdoblje("Od", "Do", v, o.od, o.do_);
         using P = OpcijeIRA::Poredak;
         sql += QStringLiteral(" ORDER BY ");
-        if (o.poredak == P::Partner || o.samoUkupnoZaPP)
+        if (o.poredak == P::Partner || o.samoUkupnoZaPP || o.dodatno)
             sql += QStringLiteral("P.Naziv1, Z.Datum, D.Naziv, Z.Broj");
         else if (o.poredak == P::RbrKnjige)
             sql += QStringLiteral("I.RbrKnjigeIRA, D.Naziv, Z.Broj");
@@ -337,8 +337,9 @@ public:
             velicina_ = o.obrtnici ? (o.pejzaz ? 10 : 20) : (o.pejzaz ? 10 : 24);
         sljedece_ = velicina_ + 6;
         if (o.kriterij == ura::Kriterij::Neplaceni) {
-            --velicina_;
-            --sljedece_;
+            const int manje = o.dodatno ? 2 : 1;
+            velicina_ -= manje;
+            sljedece_ -= manje;
         }
         for (size_t i = 0; i < d.placanja.size(); ++i) {
             po_[d.placanja[i].stavka1] << static_cast<int>(i);
@@ -353,20 +354,34 @@ public:
             Zbroj("DONOS", d_.donos, kCelija);
         if (o_.kriterij == ura::Kriterij::Placeni)
             Zbroj("DONOS PLAĆENI", d_.donosPlaceni, kSiva);
+        // The partners that reach the limit of unpaid invoices.
+        QHash<QString, std::pair<int, Currency>> neplaceno;
+        const bool dodatno = o_.dodatno && o_.kriterij == ura::Kriterij::Neplaceni;
+        if (dodatno)
+            for (const RedakIRA& r : d_.redovi)
+                if (!Placen(r, Placanja(r))) {
+                    ++neplaceno[r.kupac].first;
+                    neplaceno[r.kupac].second += r.iznosi[0];
+                }
+        const auto doseze = [&](const QString& kupac) {
+            const auto n = neplaceno.value(kupac);
+            return o_.brojNeplacenih > 0 ? n.first >= o_.brojNeplacenih : n.second >= o_.ukupanIznos;
+        };
         QString kupac;
         bool imaPartnera = false;
+        const bool poPartneru = o_.samoUkupnoZaPP || dodatno;
         for (const RedakIRA& r : d_.redovi) {
             if (!izlaz_.Korak())
                 return false;
             const std::vector<const PlacanjeIRA*> pl = Placanja(r);
             const bool placen = Placen(r, pl);
-            if (o_.kriterij == ura::Kriterij::Neplaceni && placen)
+            if (o_.kriterij == ura::Kriterij::Neplaceni && (placen || (dodatno && !doseze(r.kupac))))
                 continue;
             const bool uPeriodu = r.datum >= o_.od && r.datum <= o_.do_;
             // The craftsmen's paid book: a row of the year before the period only with a payment in it.
             if (!uPeriodu && pl.empty())
                 continue;
-            if (o_.samoUkupnoZaPP && imaPartnera && r.kupac != kupac)
+            if (poPartneru && imaPartnera && r.kupac != kupac)
                 Partner(kupac);
             kupac = r.kupac;
             imaPartnera = true;
@@ -385,7 +400,7 @@ public:
                     DnevniPromet(r);
             }
         }
-        if (o_.samoUkupnoZaPP && imaPartnera)
+        if (poPartneru && imaPartnera)
             Partner(kupac);
         Kraj();
         return true;

@@ -43,6 +43,11 @@ struct OpcijeIRA {
     enum class Poredak { RbrKnjige, RedniBroj, Datum, Partner } poredak = Poredak::RbrKnjige;
     bool rbrIzKnjizenja = true;
     bool samoUkupnoZaPP = false;
+    // The non-profit ledger's unpaid ones of the partners with at least so many unpaid invoices
+    // (brojNeplacenih > 0) or at least so much unpaid (ukupanIznos), with a subtotal per partner.
+    bool dodatno = false;
+    int brojNeplacenih = 0;
+    Currency ukupanIznos;
     bool neIspisujNeplacene = false;
     bool zaPrijenos = true;
     bool pejzaz = false;

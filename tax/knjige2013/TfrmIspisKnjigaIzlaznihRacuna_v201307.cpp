@@ -16,6 +16,7 @@
 #include "tax/knjige2013/KnjigaIRA.h"
 #include "tax/ura/IspisKnjigePDV.h"
 #include "tax/ura/NumeriranjeURA.h"
+#include "tax/ura/OdabirURA.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -253,6 +255,35 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     kr->addWidget(cbNeplaceniIspisiSamoUkupnoZaPP, 6, 0, 1, 5);
     kr->addWidget(cbNeIspisujNeplacene, 7, 0, 1, 5);
     kv->addWidget(gKriterij);
+    auto* pnlDodatno = new QWidget;
+    auto* kd = new QGridLayout(pnlDodatno);
+    cbNeplaceniDodatno =
+        kvacica("cbNeplaceniDodatno", "Dodatno (podrazumijevani poredak je po poslovnom partneru):");
+    auto* grDodatno = new QButtonGroup(this);
+    grDodatno->setExclusive(false);
+    rbNeplaceniDodatnoBrojNeplacenih =
+        radio(grDodatno, "rbNeplaceniDodatnoBrojNeplacenih", "Broj neplaćenih računa:");
+    rbNeplaceniDodatnoUkupanIznos = radio(grDodatno, "rbNeplaceniDodatnoUkupanIznos", "Ukupan iznos:");
+    edtBrojNeplacenih = new QLineEdit(QStringLiteral("5"));
+    edtBrojNeplacenih->setObjectName(QStringLiteral("edtBrojNeplacenih"));
+    edtBrojNeplacenih->setAlignment(Qt::AlignRight);
+    updownBrojNeplacenih = new QSpinBox;
+    updownBrojNeplacenih->setObjectName(QStringLiteral("updownBrojNeplacenih"));
+    updownBrojNeplacenih->setRange(1, 32000);
+    updownBrojNeplacenih->setValue(5);
+    edtUkupniIznos = new QLineEdit(QStringLiteral("1.000,00"));
+    edtUkupniIznos->setObjectName(QStringLiteral("edtUkupniIznos"));
+    edtUkupniIznos->setAlignment(Qt::AlignRight);
+    kd->addWidget(cbNeplaceniDodatno, 0, 0, 1, 4);
+    kd->addWidget(rbNeplaceniDodatnoBrojNeplacenih, 1, 0);
+    kd->addWidget(edtBrojNeplacenih, 1, 1);
+    kd->addWidget(updownBrojNeplacenih, 1, 2);
+    kd->addWidget(new QLabel(QStringLiteral("(ili više)")), 1, 3);
+    kd->addWidget(rbNeplaceniDodatnoUkupanIznos, 2, 0);
+    kd->addWidget(edtUkupniIznos, 2, 1);
+    kd->addWidget(new QLabel(QStringLiteral("(ili više)")), 2, 3);
+    pnlDodatno->setVisible(!obrtnici);
+    kv->addWidget(pnlDodatno);
     kv->addStretch();
     pcMain->addTab(tsKriterij, QStringLiteral("&Kriterij"));
 
@@ -346,9 +377,11 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     });
     // The interlocks of the options.
     const auto sviIliPlaceni = [this] {
-        if (!obrtnici_)
+        if (!obrtnici_) {
             for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
                 ponisti(r);
+            oznaci(cbNeplaceniDodatno, false);
+        }
         oznaci(cbNeplaceniIspisiSamoUkupnoZaPP, false);
     };
     na(rbSvi, sviIliPlaceni);
@@ -360,6 +393,27 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     if (!obrtnici)
         for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
             na(r, [this] { odaberi(rbNeplaceni); });
+    na(cbNeplaceniDodatno, [this] {
+        if (cbNeplaceniDodatno->isChecked()) {
+            odaberi(rbNeplaceni);
+            if (!rbNeplaceniDodatnoUkupanIznos->isChecked())
+                odaberi(rbNeplaceniDodatnoBrojNeplacenih);
+        } else {
+            rbNeplaceniDodatnoBrojNeplacenih->setChecked(false);
+            rbNeplaceniDodatnoUkupanIznos->setChecked(false);
+        }
+    });
+    // One of the two limits at a time.
+    na(rbNeplaceniDodatnoBrojNeplacenih, [this] {
+        rbNeplaceniDodatnoUkupanIznos->setChecked(false);
+        oznaci(cbNeplaceniDodatno, true);
+    });
+    na(rbNeplaceniDodatnoUkupanIznos, [this] {
+        rbNeplaceniDodatnoBrojNeplacenih->setChecked(false);
+        oznaci(cbNeplaceniDodatno, true);
+    });
+    connect(updownBrojNeplacenih, &QSpinBox::valueChanged, this,
+            [this](int n) { edtBrojNeplacenih->setText(QString::number(n)); });
     const auto rekapitulacija = [this] {
         if (cbNeplaceniIspisiSamoUkupnoZaPP->isChecked()) {
             odaberi(rbNeplaceni);
@@ -449,6 +503,11 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
                                                        : P::RbrKnjige;
     o.rbrIzKnjizenja = rbRedniBrojIzKnjizenja->isChecked();
     o.samoUkupnoZaPP = cbNeplaceniIspisiSamoUkupnoZaPP->isChecked();
+    o.dodatno = !obrtnici_ && o.kriterij == tax::ura::Kriterij::Neplaceni && cbNeplaceniDodatno->isChecked();
+    if (o.dodatno && rbNeplaceniDodatnoBrojNeplacenih->isChecked())
+        o.brojNeplacenih = edtBrojNeplacenih->text().toInt();
+    if (o.dodatno && rbNeplaceniDodatnoUkupanIznos->isChecked())
+        o.ukupanIznos = tax::ura::IznosIzUnosa(edtUkupniIznos->text()).value_or(rtl::Currency());
     o.neIspisujNeplacene = obrtnici_ && cbNeIspisujNeplacene->isChecked();
     o.zaPrijenos = cbZaPrijenos->isChecked();
     o.pejzaz = rbIspisPejzaz->isChecked();
@@ -517,6 +576,15 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Niste odabrali Knjigu."));
         pcMain->setCurrentWidget(tsOsnovno);
         leKnjigaNaziv->setFocus();
+        return;
+    }
+    // A limit typed that is no whole number or amount is refused, not read as 0.
+    const QString dodatno = tax::ura::ProvjeriDodatno(
+        !obrtnici_ && rbNeplaceniDodatnoBrojNeplacenih->isChecked(), edtBrojNeplacenih->text(),
+        !obrtnici_ && rbNeplaceniDodatnoUkupanIznos->isChecked(), edtUkupniIznos->text());
+    if (!dodatno.isEmpty()) {
+        framework::ShowMessage(dodatno);
+        pcMain->setCurrentWidget(tsKriterij);
         return;
     }
     if (cbGenerirajRedneBrojeve->isChecked()) {

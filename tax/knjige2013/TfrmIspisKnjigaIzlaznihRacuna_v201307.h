@@ -11,6 +11,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace ado {
@@ -51,6 +52,10 @@ public:
         *rbNeplaceniOdDoDatuma;
     framework::TKWDateEdit *dtpDoDatumaValute1, *dtpOdDatumaValute, *dtpDoDatumaValute;
     QCheckBox *cbNeplaceniIspisiSamoUkupnoZaPP, *cbNeIspisujNeplacene;
+    QCheckBox* cbNeplaceniDodatno; // the non-profit ledger's partner limits
+    QRadioButton *rbNeplaceniDodatnoBrojNeplacenih, *rbNeplaceniDodatnoUkupanIznos;
+    QLineEdit *edtBrojNeplacenih, *edtUkupniIznos;
+    QSpinBox* updownBrojNeplacenih;
     QCheckBox* cbZaPrijenos;
     QRadioButton *rbIspisPortret, *rbIspisPejzaz;
     QLineEdit *edtIspisPortretBrojStavki, *edtIspisPejzazBrojStavki;

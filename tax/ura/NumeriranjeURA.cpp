@@ -25,18 +25,40 @@ QString izvor(const QString& p, const QString& knjiga) {
            knjige;
 }
 
-QString odbijanje(const QString& prefiks, const QString& knjiga, const QDate& od) {
-    if (prefiks == QLatin1String("Neprofitno") || knjiga == QLatin1String("IRA"))
-        return QStringLiteral("Zbog ispravnog iniciranja Rbr. Knjige %1\r\nprvo izaberite period od 1.1.")
-                   .arg(knjiga) +
-               QString::number(od.year()) + QStringLiteral(". do ") + od.toString("dd.MM.yyyy.");
+QString odbijanje(const QString& prefiks, bool izlazni, const QDate& od) {
+    const QString do_ = QString::number(od.year()) + QStringLiteral(". do ");
+    if (izlazni)
+        return QStringLiteral("Zbog ispravnog iniciranja Rbr. Knjige IRA\r\nprvo izaberite period od 1.1.") +
+               do_ + od.toString("dd.MM.yyyy.");
+    if (prefiks == QLatin1String("Neprofitno"))
+        return QStringLiteral("Zbog ispravnog iniciranja Rbr. Knjige URA\r\nprvo izaberite period od 1.1.") +
+               do_ + od.toString("dd.MM.yyyy.");
     return QStringLiteral(
                "Postoje ulazni računi iz prethodnog perioda\r\nza koje nije inicijaliziran broj za "
                "Obrazac URA.\r\nStoga je potrebno inicijalizirati Obrazac URA\r\ntako da prvo "
                "izaberite period od 1.1.") +
-           QString::number(od.year()) + QStringLiteral(". do ") + od.addDays(-1).toString("dd.MM.yyyy.") +
+           do_ + od.addDays(-1).toString("dd.MM.yyyy.") +
            QStringLiteral(
                "\r\nNakon toga obavezno provjerite koji su podaci\r\nnaknadno knjiženi u Knjigu URA");
+}
+
+// The texts of each book's steps: the SQL-text switch's and the failure's.
+struct TekstoviNumeriranja {
+    QString zadnjiSql, zadnjiGreska, bezSql, azuriranje;
+};
+
+TekstoviNumeriranja tekstovi(const QString& prefiks, bool izlazni) {
+    if (!izlazni)
+        return {QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeURA)..."),
+                QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeURA): \r\n"),
+                QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeUra)..."),
+                QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n")};
+    return {QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeIRA)..."),
+            QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeIRA): \r\n"),
+            prefiks == QLatin1String("Neprofitno")
+                ? QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeIra)...")
+                : QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeIRA)..."),
+            QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("IRA SET RbrKnjigeIRA...\r\n")};
 }
 
 } // namespace
@@ -56,10 +78,7 @@ RezultatNumeriranja AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& 
     const QString knjiga = izlazni ? QStringLiteral("IRA") : QStringLiteral("URA");
     const QString stupac = QStringLiteral("RbrKnjige") + knjiga;
     const QString iz = izvor(prefiks, knjiga);
-    // The SQL-text switch's label of the rows to number, as each book has it.
-    const QString bez = !izlazni                                 ? QStringLiteral("RbrKnjigeUra")
-                        : prefiks == QLatin1String("Neprofitno") ? QStringLiteral("RbrKnjigeIra")
-                                                                 : stupac;
+    const TekstoviNumeriranja t = tekstovi(prefiks, izlazni);
     // Each step with its label for a failure.
     QString greska;
     const auto korak = [&](const QString& sql, std::initializer_list<framework::Vrijednost> vrijednosti,
@@ -84,7 +103,7 @@ RezultatNumeriranja AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& 
                     QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - provjera od 1.1.gggg do "
                                    "dtpOdDatuma): \r\n"));
                 if (framework::Skalar(conn, sql, v).toInt() > 0) {
-                    r.poruka = odbijanje(prefiks, knjiga, od);
+                    r.poruka = odbijanje(prefiks, izlazni, od);
                     return;
                 }
             }
@@ -93,8 +112,7 @@ RezultatNumeriranja AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& 
             const QString zadnjiSql = korak(
                 "SELECT coalesce(max(U." + stupac + "), 0) AS Zadnji" + stupac + iz +
                     " AND Z.Datum >= :Pocetak AND Z.Datum < :SljedecaGodina AND U." + stupac + " IS NOT NULL",
-                vZadnji, QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnji%1)...").arg(stupac),
-                QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnji%1): \r\n").arg(stupac));
+                vZadnji, t.zadnjiSql, t.zadnjiGreska);
             const int zadnji = framework::Skalar(conn, zadnjiSql, vZadnji).toInt();
             // The unnumbered rows of the period get the next numbers in one statement.
             const std::initializer_list<framework::Vrijednost> vNovi = {
@@ -106,9 +124,7 @@ RezultatNumeriranja AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& 
                           iz + " AND Z.Datum >= :Od AND Z.Datum < :DoSljedeci AND U." + stupac +
                           " IS NULL) UPDATE " + prefiks + knjiga + " SET " + stupac +
                           " = :Zadnji + novi.n FROM novi WHERE " + prefiks + knjiga + ".ID = novi.ID",
-                      vNovi, QStringLiteral("SQL.Text je u Clipboardu (računi bez %1)...").arg(bez),
-                      QStringLiteral("Greška: UPDATE ") + prefiks + knjiga + QStringLiteral(" SET ") +
-                          stupac + QStringLiteral("...\r\n"));
+                      vNovi, t.bezSql, t.azuriranje);
             r.numerirano = framework::Izvrsi(conn, sql, vNovi);
             r.uspjeh = true;
         });

@@ -219,6 +219,18 @@ TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
     html = stranica();
     EXPECT_TRUE(html.contains("C-1<br>")) << html.toStdString();
     EXPECT_FALSE(html.contains("B-1<br>"));
+    // The partners with five unpaid invoices or more: none; with one: the buyer and his subtotal.
+    f->cbNeplaceniDodatno->click();
+    EXPECT_TRUE(f->rbNeplaceniDodatnoBrojNeplacenih->isChecked());
+    f->btnPrikazi->click();
+    EXPECT_FALSE(stranica().contains("C-1<br>"));
+    f->edtBrojNeplacenih->setText("1");
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains("C-1<br>"));
+    EXPECT_EQ(redoviSIznosima(html, "colspan=\"5\" style=\"text-align: left\">Kupac").value(0),
+              QStringList({"80,00", "0,00", "80,00", "0,00", "0,00", "0,00"}));
+    f->cbNeplaceniDodatno->click();
 
     // The numbering: refused while April is unnumbered, then the year from 1 January.
     f->rbSvi->click();
