@@ -140,7 +140,7 @@ const std::vector<StupacIRA>& StupciIRA() {
 }
 
 IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QString& knjigaID,
-                          const QDate& od, const QDate& do_) {
+                          const QDate& od, const QDate& do_, const ura::PrijeUpita& prije) {
     OpcijeIRA o;
     o.obrtnici = true;
     o.ro = ro;
@@ -174,7 +174,7 @@ IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QS
            QStringLiteral(" FROM Racuni R JOIN Placanja P ON R.ID IN (P.Stavka1ID, P.Stavka2ID)"
                           " AND P.PlatiteljID <> R.ID WHERE R.UkupanIznos <> 0");
     ado::TADOQuery q(nullptr, "qDonosPlaceni");
-    otvori(q, conn, sql, v, QStringLiteral("DONOS PLAĆENI STAVKE"), {});
+    otvori(q, conn, sql, v, QStringLiteral("DONOS PLAĆENI STAVKE"), prije);
     return iznosi(q);
 }
 
@@ -209,7 +209,8 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
                   period;
         sql += QStringLiteral(" ORDER BY Datum, Broj");
         ado::TADOQuery q(nullptr, "qPlaceno");
-        otvori(q, conn, sql, v, QStringLiteral("qPlaceno"), prije);
+        otvori(q, conn, sql, v, o.obrtnici ? QStringLiteral("qPlacenoKPI") : QStringLiteral("qPlaceno"),
+               prije);
         for (q.First(); !q.Eof(); q.Next())
             d.placanja.push_back(
                 {tekst(q, "ID").toLower(), tekst(q, "Stavka1ID").toLower(), tekst(q, "Stavka2ID").toLower(),
@@ -240,7 +241,8 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
         }
     }
     if (o.obrtnici && o.kriterij == ura::Kriterij::Placeni)
-        d.donosPlaceni = DonosPlaceniIRA(conn, o.ro, o.knjigaID, QDate(o.od.year(), 1, 1), o.od.addDays(-1));
+        d.donosPlaceni =
+            DonosPlaceniIRA(conn, o.ro, o.knjigaID, QDate(o.od.year(), 1, 1), o.od.addDays(-1), prije);
     // The columns with turnover in the period: an exempt column by its own sum, a rate by its tax.
     {
         Vrijednosti v;

@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -521,10 +522,19 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
 }
 
 void TfrmIspisKnjigaIzlaznihRacuna_v201307::sqlTekst(const QString& sql, const QString& oznaka) {
-    if (!sqlTextPrikazi || oznaka.isEmpty())
+    // The craftsmen's form shows its data reads by these names; the non-profit form none.
+    static const QHash<QString, QString> poruke = {
+        {QStringLiteral("qPlacenoKPI"), QStringLiteral("SQL.Text je u Clipboardu (dohvat plaćeno KPI)...")},
+        {QStringLiteral("Donos"), QStringLiteral("SQL.Text je u Clipboardu (dohvat donosa)...")},
+        {QStringLiteral("DONOS PLAĆENI STAVKE"),
+         QStringLiteral("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)...")},
+        {QStringLiteral("provjera prometa"),
+         QStringLiteral("SQL.Text je u Clipboardu (provjera prometa za ispis kolona u periodu)...")},
+        {QStringLiteral("STAVKE"), QStringLiteral("SQL.Text je u Clipboardu (dohvat stavki)...")}};
+    if (!sqlTextPrikazi || !obrtnici_ || !poruke.contains(oznaka))
         return;
     QApplication::clipboard()->setText(sql);
-    framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu (") + oznaka + QStringLiteral(")..."));
+    framework::ShowMessage(poruke.value(oznaka));
 }
 
 bool TfrmIspisKnjigaIzlaznihRacuna_v201307::AzurirajRbrKnjigeIRA() {
@@ -645,7 +655,11 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
                 conn, o, [this](const QString& sql, const QString& oznaka) { sqlTekst(sql, oznaka); });
         } catch (const tax::ura::GreskaDohvata& g) {
             napredak->close();
-            framework::ErrorBox(g.Poruka());
+            framework::ErrorBox((g.oznaka == QLatin1String("STAVKE")
+                                     ? QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n")
+                                     : QStringLiteral("Došlo je do greške u dohvatu podataka (") + g.oznaka +
+                                           QStringLiteral("): \r\n\r\n")) +
+                                g.tekst);
             return;
         }
     }
