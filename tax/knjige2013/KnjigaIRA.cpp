@@ -393,7 +393,8 @@ public:
                 Dodaj(ukupno_, r.iznosi);
             if (uPeriodu)
                 Dodaj(partner_, r.iznosi);
-            if (ispis && uPeriodu)
+            // A row of the year before the period stands above its payments; its amounts are in "DONOS".
+            if (ispis)
                 Redak(r);
             if (o_.kriterij == ura::Kriterij::Placeni || o_.obrtnici) {
                 for (const PlacanjeIRA* p : pl)

@@ -255,6 +255,10 @@ TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
     const QString a = izlazni({2026, 4, 10}, ira, k, "A-1",
                               {{"Osnovica25", "100"}, {"Porez25", "25"}, {"UkupanIznos", "125"}});
     uplata({2026, 4, 20}, a, "50", s.kpi);
+    // An invoice of March paid in May: its row and payment are in May's book, its amounts in "DONOS".
+    const QString m =
+        izlazni({2026, 3, 2}, ira, k, "M-1", {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    uplata({2026, 5, 3}, m, "10", s.kpi);
     const QString b = izlazni({2026, 5, 5}, ira, k, "B-1",
                               {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
     uplata({2026, 5, 15}, b, "125", s.kpi);
@@ -269,18 +273,21 @@ TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
     const QString html = stranica();
     // Total, not taxable, 0 % value, 25 % base and VAT.
     const QList<std::pair<const char*, QStringList>> ocekivano = {
-        {">DONOS</td>", {"125,00", "0,00", "0,00", "100,00", "25,00"}},
+        {">DONOS</td>", {"135,00", "0,00", "0,00", "108,00", "27,00"}},
         {">DONOS PLAĆENI</td>", {"50,00", "0,00", "0,00", "40,00", "10,00"}},
-        {">PLAĆENO:</td>", {"125,00", "0,00", "0,00", "100,00", "25,00"}},
         {">NEPRIZNATO:</td>", {"25,00", "0,00", "0,00", "20,00", "5,00"}},
         {">DNEVNI PROMET </td>", {"50,00", "0,00", "0,00", "40,00", "10,00"}},
         {">U periodu:</td>", {"300,00", "0,00", "0,00", "240,00", "60,00"}},
-        {">Plaćeno u periodu:</td>", {"175,00", "0,00", "0,00", "140,00", "35,00"}},
+        {">Plaćeno u periodu:</td>", {"185,00", "0,00", "0,00", "148,00", "37,00"}},
         {">Nepriznato u periodu:</td>", {"25,00", "0,00", "0,00", "20,00", "5,00"}},
-        {">Ukupno:</td>", {"425,00", "0,00", "0,00", "340,00", "85,00"}},
-        {">Ukupno plaćeno:</td>", {"225,00", "0,00", "0,00", "180,00", "45,00"}}};
+        {">Ukupno:</td>", {"435,00", "0,00", "0,00", "348,00", "87,00"}},
+        {">Ukupno plaćeno:</td>", {"235,00", "0,00", "0,00", "188,00", "47,00"}}};
     for (const auto& [oznaka, iznosi] : ocekivano)
         EXPECT_EQ(jedan(html, oznaka), iznosi) << oznaka;
+    EXPECT_EQ(redoviSIznosima(html, ">PLAĆENO:</td>"),
+              QList<QStringList>({{"10,00", "0,00", "0,00", "8,00", "2,00"},
+                                  {"125,00", "0,00", "0,00", "100,00", "25,00"}}));
+    EXPECT_TRUE(html.contains("M-1<br>"));
     // The April invoice paid before the month is no row of May's paid book.
     EXPECT_FALSE(html.contains("A-1<br>"));
 }
