@@ -22,6 +22,17 @@ inline const tax::ura::KnjigovodstvoURA& ObrtniciURA201307() {
     return k;
 }
 
+// The non-profit received-invoice book of 2013.07 names the VAT system in its file's hint so.
+inline const tax::ura::KnjigovodstvoURA& NeprofitnoURA201307() {
+    static const tax::ura::KnjigovodstvoURA k = [] {
+        tax::ura::KnjigovodstvoURA o = tax::ura::NeprofitnoURA();
+        o.uputaNaplacenih =
+            QStringLiteral("Provjerite da li je uključen Obračun prema naplaćenim naknadama.");
+        return o;
+    }();
+    return k;
+}
+
 // The received-invoice books of 2013.07 limit the unpaid by the due date ("dospjeće").
 inline void DospijeceURA(tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301& f) {
     f.rbNeplaceniDoDatuma->setText(QStringLiteral("Do datuma dospjeća:"));
@@ -31,7 +42,7 @@ inline void DospijeceURA(tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301& f) {
 class TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307 : public tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301 {
 public:
     explicit TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307(QWidget* owner)
-        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, tax::ura::NeprofitnoURA(), tax::ura::Izdanje201307()) {
+        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, NeprofitnoURA201307(), tax::ura::Izdanje201307()) {
         SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Knjiga ulaznih računa (v.2013.07)"));
         DospijeceURA(*this);
     }

@@ -1074,8 +1074,8 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         } else if (XmlRacuni.racuni.empty()) {
             poruka = QStringLiteral("XML datoteka je formirana ali ne postoje podaci o računima.");
             if (!naplacene)
-                poruka += QStringLiteral("\r\nProvjerite da li je uključen Obračun PDV-a prema naplaćenim "
-                                         "naknadama.\r\n[Poslovni subjekti -> Pravnost i PDV]");
+                poruka += QStringLiteral("\r\n") + k_.uputaNaplacenih +
+                          QStringLiteral("\r\n[Poslovni subjekti -> Pravnost i PDV]");
         } else {
             poruka = QStringLiteral("XML datoteka je formirana.");
         }

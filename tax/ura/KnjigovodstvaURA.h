@@ -28,6 +28,9 @@ struct KnjigovodstvoURA {
     QString stavkiPortret, stavkiPejzaz;
     QString naslovKolonaPoreza; // the caption of cbIspisKolonaPoreza
     QString poDatumu;           // the caption of rbSortPoDatumu
+    // The hint of a file without invoices outside cash-basis VAT.
+    QString uputaNaplacenih =
+        QStringLiteral("Provjerite da li je uključen Obračun PDV-a prema naplaćenim naknadama.");
 };
 
 // The layout of the book by the year it came into use: its label in the caption ("2023.01"),

@@ -159,6 +159,17 @@ TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihIObrazacURAVerzije10) {
         procitaj(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/tax/knjige2013/tests/data/ObrazacURA-v1-0.xml");
     ASSERT_TRUE(ocekivano.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(t.toStdString(), QString::fromUtf8(ocekivano.mid(3)).toStdString());
+
+    // A month without invoices: the file without rows and the hint of this book.
+    f->dtpOdDatuma->SetDate(QDate(2026, 4, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 4, 30));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(),
+              "XML datoteka je formirana ali ne postoje podaci o računima.\r\nProvjerite da li "
+              "je uključen Obračun prema naplaćenim naknadama.\r\n[Poslovni subjekti -> "
+              "Pravnost i PDV]\r\nLokacija: " +
+                  f->XmlDatoteka);
 }
 
 TEST_F(Knjige201307, KnjigaUlaznihObrtnikaPlacenaKrozKPI) {
