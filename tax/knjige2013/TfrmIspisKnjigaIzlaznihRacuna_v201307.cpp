@@ -304,6 +304,8 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     edtIspisPortretBrojStavki->setObjectName(QStringLiteral("edtIspisPortretBrojStavki"));
     edtIspisPejzazBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("20") : QStringLiteral("10"));
     edtIspisPejzazBrojStavki->setObjectName(QStringLiteral("edtIspisPejzazBrojStavki"));
+    for (QLineEdit* e : {edtIspisPortretBrojStavki, edtIspisPejzazBrojStavki})
+        e->setMaximumWidth(60);
     gi->addWidget(cbZaPrijenos, 0, 0, 1, 4);
     gi->addWidget(new QLabel(QStringLiteral("Orijentacija papira za ispis:")), 1, 0, 1, 4);
     gi->addWidget(rbIspisPortret, 2, 0);

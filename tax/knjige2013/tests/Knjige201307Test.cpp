@@ -7,6 +7,7 @@
 #include "tax/ura/tests/KnjigaURAFixture.h"
 
 #include "tax/knjige2013/Knjige_v201307.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QXmlStreamReader>
 
@@ -208,6 +209,7 @@ TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
     EXPECT_EQ(f->windowTitle(), "Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)");
     EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "24");
     EXPECT_TRUE(f->rbPlaceni->isChecked());
+    testsupport::SlikaProzora(*f, QStringLiteral("knjiga-ira-v201307-neprofitno.png"), QSize(800, 600));
     f->btnPrikazi->click();
     QString html = stranica();
     EXPECT_TRUE(html.contains(">OSLOBOĐENO</th>") && html.contains(">Izvoz</th>") &&
@@ -280,6 +282,8 @@ TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
     EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)");
     EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "41");
     EXPECT_FALSE(f->cbIspisKolonaPorezNaPotrosnju->isChecked());
+    f->pcMain->setCurrentWidget(f->tsOstalo);
+    testsupport::SlikaProzora(*f, QStringLiteral("knjiga-ira-v201307-obrtnici-ostalo.png"), QSize(800, 600));
     f->btnPrikazi->click();
     const QString html = stranica();
     // Total, not taxable, 0 % value, 25 % base and VAT.
