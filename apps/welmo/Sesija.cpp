@@ -119,6 +119,7 @@
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
 #include "tax/Modul.h"
+#include "tax/knjige2013/Modul.h"
 #include "tax/popartneru/Modul.h"
 #include "tax/ura/Modul.h"
 
@@ -172,6 +173,7 @@ const framework::Modul kModuli[] = {
     {"tax", &tax::registriraj},
     {"tax/ura", &tax::ura::registriraj},
     {"tax/popartneru", &tax::popartneru::registriraj},
+    {"tax/knjige2013", &tax::knjige2013::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},
     {"ledger/nalozi", &ledger::nalozi::registriraj},
     {"ledger/kamate", &ledger::kamate::registriraj},

@@ -150,10 +150,12 @@ bool ispravan(const framework::TKWDateEdit* e) {
 } // namespace
 
 TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidget* owner,
-                                                                           const KnjigovodstvoURA& k)
-    : TfrmInheritForm(owner), k_(k) {
-    setObjectName(QStringLiteral("frm%1IspisKnjigaUlaznihRacuna_v202301").arg(k.prefiks));
-    SetCaption(k.modul + QStringLiteral(" - Knjiga ulaznih računa (v.2023.01)"));
+                                                                           const KnjigovodstvoURA& k,
+                                                                           const IzdanjeURA& izdanje)
+    : TfrmInheritForm(owner), k_(k), izdanje_(izdanje),
+      obrazac_(izdanje.verzijaObrasca == QLatin1String("1.0") ? ObrazacURA_v10() : ObrazacURA_v20()) {
+    setObjectName(QStringLiteral("frm%1IspisKnjigaUlaznihRacuna_%2").arg(k.prefiks, izdanje.sufiks));
+    SetCaption(k.modul + QStringLiteral(" - Knjiga ulaznih računa (v.%1)").arg(izdanje.oznaka));
     qKnjigeURA = AddQuery(QStringLiteral("qKnjigeURA"));
     // The descriptions are the ledger's own constants.
     QStringList opisi;
@@ -837,14 +839,14 @@ bool TfrmIspisKnjigaUlaznihRacuna_v202301::DohvatiXmlMetapodatkeIZaglavlje() {
 
 void TfrmIspisKnjigaUlaznihRacuna_v202301::UpisiXmlMetapodatkeIZaglavlja() {
     try {
-        UpisiZaglavljeObrascaURA(XmlLinije, XmlZaglavlje, MetapodaciObrascaURA());
+        UpisiZaglavljeObrascaURA(XmlLinije, XmlZaglavlje, MetapodaciObrascaURA(obrazac_), obrazac_);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Greška: \r\n") + QString::fromUtf8(e.what()));
     }
 }
 
 void TfrmIspisKnjigaUlaznihRacuna_v202301::UpisiXmlTijelo() {
-    UpisiTijeloObrascaURA(XmlLinije, XmlRacuni);
+    UpisiTijeloObrascaURA(XmlLinije, XmlRacuni, obrazac_);
     const QString racuni = ProvjeriRacuneURA(XmlRacuni.racuni);
     if (!racuni.isEmpty())
         framework::ShowMessage(QStringLiteral("Za XML datoteku nedostaju podaci o računima:\r\n\r\n") +
@@ -1072,8 +1074,8 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         } else if (XmlRacuni.racuni.empty()) {
             poruka = QStringLiteral("XML datoteka je formirana ali ne postoje podaci o računima.");
             if (!naplacene)
-                poruka += QStringLiteral("\r\nProvjerite da li je uključen Obračun PDV-a prema naplaćenim "
-                                         "naknadama.\r\n[Poslovni subjekti -> Pravnost i PDV]");
+                poruka += QStringLiteral("\r\n") + k_.uputaNaplacenih +
+                          QStringLiteral("\r\n[Poslovni subjekti -> Pravnost i PDV]");
         } else {
             poruka = QStringLiteral("XML datoteka je formirana.");
         }

@@ -37,7 +37,8 @@ struct IzgledURA;
 class TfrmIspisKnjigaUlaznihRacuna_v202301 : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmIspisKnjigaUlaznihRacuna_v202301(QWidget* owner, const KnjigovodstvoURA& k);
+    TfrmIspisKnjigaUlaznihRacuna_v202301(QWidget* owner, const KnjigovodstvoURA& k,
+                                         const IzdanjeURA& izdanje = Izdanje202301());
     const KnjigovodstvoURA& knjigovodstvo() const { return k_; }
 
     // Shared by every window of this form: the XML file's folder and full path, and the rows
@@ -119,6 +120,8 @@ private:
     void sqlTekst(const QString& sql, const QString& poruka);
 
     const KnjigovodstvoURA& k_;
+    const IzdanjeURA& izdanje_;
+    const InacicaObrascaURA& obrazac_;
     SubjektURA subjekt_;
     PostavkeURA postavke_;
 };

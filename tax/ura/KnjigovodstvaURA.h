@@ -28,7 +28,27 @@ struct KnjigovodstvoURA {
     QString stavkiPortret, stavkiPejzaz;
     QString naslovKolonaPoreza; // the caption of cbIspisKolonaPoreza
     QString poDatumu;           // the caption of rbSortPoDatumu
+    // The hint of a file without invoices outside cash-basis VAT.
+    QString uputaNaplacenih =
+        QStringLiteral("Provjerite da li je uključen Obračun PDV-a prema naplaćenim naknadama.");
 };
+
+// The layout of the book by the year it came into use: its label in the caption ("2023.01"),
+// the suffix of the form's name and the schema version of its ObrazacURA file.
+struct IzdanjeURA {
+    QString oznaka, sufiks;
+    QString verzijaObrasca; // "2.0", "1.0"
+};
+
+inline const IzdanjeURA& Izdanje202301() {
+    static const IzdanjeURA i{QStringLiteral("2023.01"), QStringLiteral("v202301"), QStringLiteral("2.0")};
+    return i;
+}
+
+inline const IzdanjeURA& Izdanje201307() {
+    static const IzdanjeURA i{QStringLiteral("2013.07"), QStringLiteral("v201307"), QStringLiteral("1.0")};
+    return i;
+}
 
 inline const KnjigovodstvoURA& FinancijskoURA() {
     static const KnjigovodstvoURA k{VrstaKnjigovodstva::Financijsko,

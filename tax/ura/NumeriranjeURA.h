@@ -29,4 +29,11 @@ AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QS
                      const QDate& od, const QDate& do_,
                      const std::function<void(const QString& sql, const QString& poruka)>& prije = {});
 
+// The same numbering of either book: izlazni numbers the issued-invoice book (RbrKnjigeIRA, the
+// non-profit ledger's books of the ObrazacIRA form), else the received-invoice book.
+RezultatNumeriranja
+AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& prefiks, bool izlazni,
+                  const QString& radnaOrganizacijaID, const QDate& od, const QDate& do_,
+                  const std::function<void(const QString& sql, const QString& poruka)>& prije = {});
+
 } // namespace tax::ura

@@ -121,19 +121,35 @@ QString ProvjeriRacuneURA(const std::vector<RacunXml>& racuni) {
     return r;
 }
 
-QString ImenskiProstorURA() {
-    return QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacURA/v2-0");
+QString InacicaObrascaURA::Oznaka() const {
+    return QLatin1Char('v') + QString(verzija).replace(QLatin1Char('.'), QLatin1Char('-'));
 }
 
-Metapodaci MetapodaciObrascaURA() {
-    return NoviMetapodaci(QStringLiteral("Obrazac U-RA"), QStringLiteral("Dravik"),
-                          QStringLiteral("ObrazacURA-v2-0"));
+const InacicaObrascaURA& ObrazacURA_v20() {
+    static const InacicaObrascaURA v{QStringLiteral("2.0"), QStringLiteral("Obrazac U-RA"), true};
+    return v;
 }
 
-void UpisiZaglavljeObrascaURA(XmlRedovi& x, const ZaglavljeURA& z, const Metapodaci& m) {
-    x.Redak(QStringLiteral("<ObrazacURA verzijaSheme=\"2.0\" xsi:schemaLocation=\"") + ImenskiProstorURA() +
-            QStringLiteral(" ObrazacURA-v2-0.xsd\" "));
-    x.Redak(QStringLiteral("xmlns=\"") + ImenskiProstorURA() + QStringLiteral("\" xmlns:meta=\"") +
+const InacicaObrascaURA& ObrazacURA_v10() {
+    static const InacicaObrascaURA v{QStringLiteral("1.0"),
+                                     QStringLiteral("Knjiga primljenih (ulaznih) računa"), false};
+    return v;
+}
+
+QString ImenskiProstorURA(const InacicaObrascaURA& v) {
+    return QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacURA/") + v.Oznaka();
+}
+
+Metapodaci MetapodaciObrascaURA(const InacicaObrascaURA& v) {
+    return NoviMetapodaci(v.naslov, QStringLiteral("Dravik"), QStringLiteral("ObrazacURA-") + v.Oznaka());
+}
+
+void UpisiZaglavljeObrascaURA(XmlRedovi& x, const ZaglavljeURA& z, const Metapodaci& m,
+                              const InacicaObrascaURA& v) {
+    x.Redak(QStringLiteral("<ObrazacURA verzijaSheme=\"") + v.verzija +
+            QStringLiteral("\" xsi:schemaLocation=\"") + ImenskiProstorURA(v) +
+            QStringLiteral(" ObrazacURA-") + v.Oznaka() + QStringLiteral(".xsd\" "));
+    x.Redak(QStringLiteral("xmlns=\"") + ImenskiProstorURA(v) + QStringLiteral("\" xmlns:meta=\"") +
             ImenskiProstorMetapodataka() +
             QStringLiteral("\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"));
     UpisiMetapodatke(x, m, 2, QStringLiteral("meta"));
@@ -183,7 +199,12 @@ void UpisiZaglavljeObrascaURA(XmlRedovi& x, const ZaglavljeURA& z, const Metapod
     x.Zatvori(2, "Zaglavlje");
 }
 
-void UpisiTijeloObrascaURA(XmlRedovi& x, const RacuniXml& r) {
+void UpisiTijeloObrascaURA(XmlRedovi& x, const RacuniXml& r, const InacicaObrascaURA& v) {
+    // Without the 0 % base in the file the invoice amount leaves it out too.
+    const int prvi = v.osnovica0 ? 0 : 1;
+    const auto iznos = [&v](const std::array<rtl::Currency, BrojIznosaXml>& a, int i) {
+        return !v.osnovica0 && i == R11 ? a[R11] - a[R19] : a[i];
+    };
     static const QString kNaziviR[BrojIznosaXml] = {
         QStringLiteral("R19"), QStringLiteral("R8"),  QStringLiteral("R9"),  QStringLiteral("R10"),
         QStringLiteral("R11"), QStringLiteral("R12"), QStringLiteral("R13"), QStringLiteral("R14"),
@@ -200,23 +221,24 @@ void UpisiTijeloObrascaURA(XmlRedovi& x, const RacuniXml& r) {
         x.Element(8, QStringLiteral("R6"), k.R6_IdentifikacijskiBrojIsporucitelja);
         x.Element(8, QStringLiteral("R7"), k.R7_OIB_PDVID);
         const auto iznosi = k.Iznosi();
-        for (int i = 0; i < BrojIznosaXml; ++i)
-            x.Element(8, kNaziviR[i], IznosXml(iznosi[i]));
+        for (int i = prvi; i < BrojIznosaXml; ++i)
+            x.Element(8, kNaziviR[i], IznosXml(iznos(iznosi, i)));
         x.Zatvori(6, QStringLiteral("R"));
     }
     x.Zatvori(4, QStringLiteral("Racuni"));
     x.Otvori(4, QStringLiteral("Ukupno"));
-    for (int i = 0; i < BrojIznosaXml; ++i)
-        x.Element(6, QStringLiteral("U") + OznakaIznosa(IznosXmlURA(i)), IznosXml(r.ukupno[i]));
+    for (int i = prvi; i < BrojIznosaXml; ++i)
+        x.Element(6, QStringLiteral("U") + OznakaIznosa(IznosXmlURA(i)), IznosXml(iznos(r.ukupno, i)));
     x.Zatvori(4, QStringLiteral("Ukupno"));
     x.Zatvori(2, QStringLiteral("Tijelo"));
     x.Zatvori(0, QStringLiteral("ObrazacURA"));
 }
 
-XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const RacuniXml& r) {
+XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const RacuniXml& r,
+                        const InacicaObrascaURA& v) {
     XmlRedovi x;
-    UpisiZaglavljeObrascaURA(x, z, m);
-    UpisiTijeloObrascaURA(x, r);
+    UpisiZaglavljeObrascaURA(x, z, m, v);
+    UpisiTijeloObrascaURA(x, r, v);
     return x;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The e-filing file ObrazacURA (schema version 2.0) of a received-invoice book: the invoice
+// The e-filing file ObrazacURA (schema versions 2.0 and 1.0) of a received-invoice book: the invoice
 // rows the print collects, their twelve totals, the filer's header with its checks, and the
 // file itself, written through the e-filing element writer and its metadata block.
 
@@ -75,14 +75,27 @@ QString ProvjeriZaglavljeURA(const ZaglavljeURA& z);
 // The lines of missing invoice data, each with CR LF; empty when every row is complete.
 QString ProvjeriRacuneURA(const std::vector<RacunXml>& racuni);
 
-QString ImenskiProstorURA();
-Metapodaci MetapodaciObrascaURA();
+// The schema version of the file: its number, the title of its metadata and whether its rows
+// carry the 0 % base (R19, from version 2.0 on; without it R11 leaves that base out).
+struct InacicaObrascaURA {
+    QString verzija; // "2.0"
+    QString naslov;
+    bool osnovica0 = true;
+    QString Oznaka() const; // "v2-0"
+};
+const InacicaObrascaURA& ObrazacURA_v20();
+const InacicaObrascaURA& ObrazacURA_v10();
+
+QString ImenskiProstorURA(const InacicaObrascaURA& v = ObrazacURA_v20());
+Metapodaci MetapodaciObrascaURA(const InacicaObrascaURA& v = ObrazacURA_v20());
 
 // The root start tag, the metadata block and the header.
-void UpisiZaglavljeObrascaURA(XmlRedovi& x, const ZaglavljeURA& z, const Metapodaci& m);
+void UpisiZaglavljeObrascaURA(XmlRedovi& x, const ZaglavljeURA& z, const Metapodaci& m,
+                              const InacicaObrascaURA& v = ObrazacURA_v20());
 // The body with the invoices and the totals, and the root end tag.
-void UpisiTijeloObrascaURA(XmlRedovi& x, const RacuniXml& r);
+void UpisiTijeloObrascaURA(XmlRedovi& x, const RacuniXml& r, const InacicaObrascaURA& v = ObrazacURA_v20());
 // The whole file.
-XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const RacuniXml& r);
+XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const RacuniXml& r,
+                        const InacicaObrascaURA& v = ObrazacURA_v20());
 
 } // namespace tax::ura

@@ -1,0 +1,71 @@
+// The VAT invoice books of layout 2013.07 opened from the "Neprofitno" and "Obrtnici" tabs of the
+// running program by program users made by KreirajKorisnika: the bookkeeper with the ledgers'
+// access right gets each book's form; a user without it is refused.
+#include "apps/welmo/tests/FinancijskoKrozVrpcu.h"
+
+using namespace shelltest;
+
+namespace {
+
+class Knjige2013KrozVrpcu : public FinancijskoKrozVrpcu {
+protected:
+    // The user's entity, the two ledgers among his modules, and his access right in both.
+    static void pravaKnjigovodstava(const QString& ime, const QString& ro, bool pristup) {
+        const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
+        QString moduli;
+        QStringList id;
+        for (const auto& [naziv, kratki, redni] : {std::tuple{"Neprofitno knjigovodstvo", "Neprofitno", 3},
+                                                   std::tuple{"Knjigovodstvo obrtnika", "Obrtnici", 2}}) {
+            QString m = db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = " +
+                                           sql(QString::fromUtf8(naziv)))
+                            .toString();
+            if (m.isEmpty())
+                m = modul(QString::fromUtf8(naziv), QString::fromUtf8(kratki), redni);
+            moduli += m;
+            id << m;
+        }
+        postavke(uid, ro, moduli);
+        for (const QString& m : id)
+            pravoModula(uid, m, pristup, true);
+    }
+};
+
+} // namespace
+
+TEST_F(Knjige2013KrozVrpcu, EveryBookOfLayout201307OpensForTheBookkeeper) {
+    const QString ro = subjekt("Knjige 2013", "Ostalo");
+    pravaKnjigovodstava(knjigovoda(), ro, true);
+    pravaKnjigovodstava(bezPrava(), ro, false);
+    const struct {
+        const char *akcija, *naslov;
+    } knjige[] = {
+        {"actNeprofitnoIzvjestajKnjigaUlaznihRacuna_v201307",
+         "Neprofitno knjigovodstvo - Knjiga ulaznih računa (v.2013.07)"},
+        {"actNeprofitnoIzvjestajKnjigaIzlaznihRacuna_v201307",
+         "Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"},
+        {"actObrtniciIzvjestajKnjigaUlaznihRacuna_v201307",
+         "Knjigovodstvo obrtnika - Knjiga ulaznih računa (v.2013.07)"},
+        {"actObrtniciIzvjestajKnjigaIzlaznihRacuna_v201307",
+         "Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)"},
+    };
+    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    ASSERT_NE(vrpca, nullptr);
+    for (const auto& k : knjige) {
+        SCOPED_TRACE(k.akcija);
+        ASSERT_TRUE(vrpca->omogucena(k.akcija)) << vrpca->razlogNedostupnosti(k.akcija).toStdString();
+        const qsizetype prije = framework::shellHooks().OtvoreneForme().size();
+        ASSERT_TRUE(vrpca->izvrsi(k.akcija));
+        QApplication::processEvents();
+        const QList<QWidget*> otvorene = framework::shellHooks().OtvoreneForme();
+        ASSERT_EQ(otvorene.size(), prije + 1) << dialogs.lastText().toStdString();
+        EXPECT_EQ(otvorene.back()->windowTitle(), QString::fromUtf8(k.naslov));
+    }
+    vrpca = prijava(bezPrava());
+    ASSERT_NE(vrpca, nullptr);
+    dialogs.clear();
+    const qsizetype prije = framework::shellHooks().OtvoreneForme().size();
+    ASSERT_TRUE(vrpca->izvrsi("actObrtniciIzvjestajKnjigaIzlaznihRacuna_v201307"));
+    QApplication::processEvents();
+    EXPECT_EQ(framework::shellHooks().OtvoreneForme().size(), prije);
+    EXPECT_EQ(dialogs.lastText(), "Niste ovlašteni.");
+}

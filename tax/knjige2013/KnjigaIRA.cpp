@@ -1,0 +1,654 @@
+#include "tax/knjige2013/KnjigaIRA.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "tax/ura/IznosiURA.h"
+
+#include <QHash>
+#include <QStringList>
+#include <utility>
+
+namespace tax::knjige2013 {
+
+namespace {
+
+using Vrijednosti = std::vector<std::pair<QString, QVariant>>;
+
+QString prefiks(const OpcijeIRA& o) {
+    return o.obrtnici ? QStringLiteral("Obrtnici") : QStringLiteral("Neprofitno");
+}
+
+ado::TADOQuery* otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql, const Vrijednosti& v,
+                       const QString& oznaka, const ura::PrijeUpita& prije) {
+    if (prije)
+        prije(ura::SqlSVrijednostima(sql, v), oznaka);
+    try {
+        q.SetConnection(&conn);
+        q.SQL.SetText(sql);
+        for (const auto& [ime, vrijednost] : v)
+            q.Parameters.ParamByName(ime).SetValue(vrijednost);
+        q.Open();
+    } catch (const std::exception& e) {
+        throw ura::GreskaDohvata(oznaka, QString::fromUtf8(e.what()));
+    }
+    return &q;
+}
+
+// The voucher, item, book row and book of the ledger's issued invoices.
+QString izvor(const OpcijeIRA& o) {
+    return QStringLiteral(" FROM %1Zaglavlja Z JOIN %1Stavke S ON Z.ID = S.ZaglavljeID"
+                          " JOIN %1IRA I ON S.ID = I.StavkaID JOIN PorezneKnjige PK ON I.KnjigaID = PK.ID"
+                          " LEFT JOIN OpisiPoreznihKnjiga OP ON OP.ID = PK.OpisPorezneKnjigeID"
+                          " JOIN %1DokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID")
+        .arg(prefiks(o));
+}
+
+// The entity, the due-date limit of the unpaid and the book (every regular one of the kind).
+QString uvjet(const OpcijeIRA& o, Vrijednosti& v) {
+    QString s = QStringLiteral(" WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)");
+    v.emplace_back(QStringLiteral("RO"), o.ro);
+    if (o.rok == ura::RokPlacanja::DoDatuma) {
+        s += QStringLiteral(" AND I.DatumValute < :DoValute1");
+        v.emplace_back(QStringLiteral("DoValute1"), o.doDatumaValute1.addDays(1));
+    } else if (o.rok == ura::RokPlacanja::OdDoDatuma) {
+        s += QStringLiteral(" AND I.DatumValute >= :OdValute AND I.DatumValute < :DoValute");
+        v.emplace_back(QStringLiteral("OdValute"), o.odDatumaValute);
+        v.emplace_back(QStringLiteral("DoValute"), o.doDatumaValute.addDays(1));
+    }
+    if (!o.knjigaID.isEmpty()) {
+        s += QStringLiteral(" AND I.KnjigaID = CAST(:Knjiga AS uuid)");
+        v.emplace_back(QStringLiteral("Knjiga"), o.knjigaID);
+    } else if (o.obrtnici) {
+        s += QStringLiteral(" AND OP.Naziv IN ('IRA', 'BLA') AND coalesce(PK.KnjigaEU, 0) = 0"
+                            " AND coalesce(PK.KnjigaTPPO, 0) = 0");
+    } else {
+        s += QStringLiteral(" AND PK.ObrazacIRA = 1");
+    }
+    return s;
+}
+
+QString razdoblje(const char* od, const char* do_, Vrijednosti& v, const QDate& a, const QDate& b) {
+    v.emplace_back(QString::fromLatin1(od), a);
+    v.emplace_back(QString::fromLatin1(do_), b.addDays(1));
+    return QStringLiteral(" AND Z.Datum >= :%1 AND Z.Datum < :%2").arg(QLatin1String(od), QLatin1String(do_));
+}
+
+QString stupac(const StupacIRA& s, bool umanjeno, bool zbroj) {
+    const QString n = QString::fromLatin1(s.naziv);
+    QString e = QStringLiteral("coalesce(I.%1, 0)").arg(n);
+    if (umanjeno && n == QLatin1String("UkupanIznos"))
+        e += QStringLiteral(" - coalesce(I.PorezNaPotrosnju, 0)");
+    return (zbroj ? QStringLiteral("round(coalesce(sum(%1), 0), 2)") : QStringLiteral("round(%1, 2)"))
+               .arg(e) +
+           QStringLiteral(" AS ") + n;
+}
+
+QString stupci(bool umanjeno, bool zbroj) {
+    QStringList l;
+    for (const StupacIRA& s : StupciIRA())
+        l << stupac(s, umanjeno, zbroj);
+    return l.join(QStringLiteral(", "));
+}
+
+IznosiIRA iznosi(ado::TADOQuery& q) {
+    IznosiIRA r;
+    for (const StupacIRA& s : StupciIRA())
+        r.push_back(q.FieldByName(QString::fromLatin1(s.naziv)).AsCurrency());
+    return r;
+}
+
+QString tekst(ado::TADOQuery& q, const char* polje) {
+    return q.FieldByName(QString::fromLatin1(polje)).AsString();
+}
+
+} // namespace
+
+const std::vector<StupacIRA>& StupciIRA() {
+    static const std::vector<StupacIRA> s = {
+        {"UkupanIznos", "Iznos<br>(s porezom)", 0, ""},
+        {"NePodlijezeOporezivanju", "Ne<br>podlij.<br>oporez.", 0, ""},
+        {"TuzemniPrijenosPorezneObveze", "Tuzemni<br>prijenos<br>porezne<br>obveze", 1, ""},
+        {"IsporukaDobaraUDrugimClanicamaEU", "Isporuka<br>dobara<br>u drugim<br>članicama EU", 1, ""},
+        {"IsporukaDobaraUnutarEU", "Isporuka<br>dobara<br>unutar EU", 1, ""},
+        {"ObavljeneUslugeUnutarEU", "Obavljene<br>usluge<br>unutar EU", 1, ""},
+        {"ObavljeneUslugeOsobamaIzvanHR", "Obavljene<br>usluge<br>osobama<br>izvan HR", 1, ""},
+        {"SastavljanjeDobaraUDrugojClaniciEU", "Sastavljanje<br>dobara<br>u drugoj<br>članici EU", 1, ""},
+        {"IsporukeNPSuEU", "Isporuke<br>NPS u EU", 1, ""},
+        {"OslobodjenoIzvoz", "Izvoz", 1, ""},
+        {"OslobodjenoTuzemstvo", "Tuzemstvo", 1, ""},
+        {"OslobodjenoOstalo", "Ostalo", 1, ""},
+        {"VrijednostIsporuke0", "Vrijed-<br>nost<br>ispor.<br>0", 0, ""},
+        {"Osnovica5", "Osnovica", 2, "5%"},
+        {"Porez5", "Porez", 3, "5%"},
+        {"Osnovica10", "Osnovica", 2, "10%"},
+        {"Porez10", "Porez", 3, "10%"},
+        {"Osnovica13", "Osnovica", 2, "13%"},
+        {"Porez13", "Porez", 3, "13%"},
+        {"Osnovica23", "Osnovica", 2, "23%"},
+        {"Porez23", "Porez", 3, "23%"},
+        {"Osnovica25", "Osnovica", 2, "25%"},
+        {"Porez25", "Porez", 3, "25%"},
+        {"Osnovica5_Usluge", "Osnovica", 2, "5% (usluge)"},
+        {"Porez5_Usluge", "Porez", 3, "5% (usluge)"},
+        {"Osnovica10_Usluge", "Osnovica", 2, "10% (usluge)"},
+        {"Porez10_Usluge", "Porez", 3, "10% (usluge)"},
+        {"Osnovica25_Usluge", "Osnovica", 2, "25% (usluge)"},
+        {"Porez25_Usluge", "Porez", 3, "25% (usluge)"},
+        {"PorezNaPotrosnju", "Porez<br>na<br>potrošnju", 4, ""}};
+    return s;
+}
+
+IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QString& knjigaID,
+                          const QDate& od, const QDate& do_, const ura::PrijeUpita& prije) {
+    OpcijeIRA o;
+    o.obrtnici = true;
+    o.ro = ro;
+    o.knjigaID = knjigaID;
+    Vrijednosti v;
+    QStringList racuni, zbrojevi;
+    for (const StupacIRA& s : StupciIRA()) {
+        racuni << stupac(s, false, false);
+        zbrojevi << QStringLiteral("coalesce(sum(round(R.%1 * P.Iznos / R.UkupanIznos, 2)), 0) AS %1")
+                        .arg(QLatin1String(s.naziv));
+    }
+    // Each link once for each of its items entered in a "KPI" book and posted in the range; an
+    // invoice takes the links seen from an item other than its own.
+    QString sql = QStringLiteral(
+        "WITH Placanja AS (SELECT DISTINCT V.ID AS VezaID, V.Stavka1ID, V.Stavka2ID,"
+        " coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Iznos, S.ID AS PlatiteljID"
+        " FROM ObrtniciVeze V JOIN ObrtniciStavke S ON S.ID IN (V.Stavka1ID, V.Stavka2ID)"
+        " JOIN ObrtniciZaglavlja Z ON Z.ID = S.ZaglavljeID JOIN ObrtniciKPI K ON K.StavkaID = S.ID"
+        " JOIN PorezneKnjige PK ON PK.ID = K.KnjigaID JOIN OpisiPoreznihKnjiga O ON O.ID = "
+        "PK.OpisPorezneKnjigeID"
+        " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND O.Naziv = 'KPI'");
+    sql += razdoblje("PlOd", "PlDo", v, od, do_);
+    sql += QStringLiteral("), Racuni AS (SELECT S.ID, ") + racuni.join(QStringLiteral(", ")) + izvor(o);
+    Vrijednosti w;
+    sql += uvjet(o, w).replace(QStringLiteral(":RO"), QStringLiteral(":RO2"));
+    for (auto& [ime, vr] : w)
+        v.emplace_back(ime == QLatin1String("RO") ? QStringLiteral("RO2") : ime, vr);
+    v.emplace_back(QStringLiteral("RO"), ro);
+    sql += razdoblje("GodOd", "GodDo", v, QDate(od.year(), 1, 1), QDate(od.year(), 12, 31));
+    sql += QStringLiteral(") SELECT ") + zbrojevi.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM Racuni R JOIN Placanja P ON R.ID IN (P.Stavka1ID, P.Stavka2ID)"
+                          " AND P.PlatiteljID <> R.ID WHERE R.UkupanIznos <> 0");
+    ado::TADOQuery q(nullptr, "qDonosPlaceni");
+    otvori(q, conn, sql, v, QStringLiteral("DONOS PLAĆENI STAVKE"), prije);
+    return iznosi(q);
+}
+
+PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const ura::PrijeUpita& prije) {
+    PodaciIRA d;
+    const QString p = prefiks(o);
+    const bool umanjeno = o.obrtnici && o.umanjenoZaPorezNaPotrosnju;
+    // The paid links: each side of a link whose voucher lies in the period.
+    {
+        Vrijednosti v{{QStringLiteral("RO"), o.ro}};
+        QString sql;
+        const QString period = razdoblje("Od", "Do", v, o.od, o.do_);
+        if (o.obrtnici)
+            sql =
+                QStringLiteral(
+                    "SELECT DISTINCT V.ID AS VezaID, S.ID, V.Stavka1ID, V.Stavka2ID, Z.Datum, D.KratkiNaziv, "
+                    "Z.Broj, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Iznos, (O.Naziv = 'KPI') AS "
+                    "Priznato FROM ObrtniciVeze V JOIN ObrtniciStavke S ON S.ID IN (V.Stavka1ID, "
+                    "V.Stavka2ID) "
+                    "JOIN ObrtniciZaglavlja Z ON Z.ID = S.ZaglavljeID JOIN ObrtniciDokumentiKnjizenja D ON "
+                    "D.ID = Z.DokumentKnjizenjaID JOIN ObrtniciKPI K ON K.StavkaID = S.ID JOIN PorezneKnjige "
+                    "PK ON PK.ID = K.KnjigaID JOIN OpisiPoreznihKnjiga O ON O.ID = PK.OpisPorezneKnjigeID "
+                    "WHERE O.Naziv IN ('KPI', 'TEM') AND Z.RadnaOrganizacijaID = CAST(:RO AS uuid)") +
+                period;
+        else
+            sql = QStringLiteral("SELECT DISTINCT V.ID AS VezaID, S.ID, V.Stavka1ID, V.Stavka2ID, Z.Datum, "
+                                 "D.KratkiNaziv, Z.Broj, coalesce(S.Potrazni, 0) AS Iznos, true AS Priznato "
+                                 "FROM NeprofitnoVeze V JOIN NeprofitnoStavke S ON S.ID IN (V.Stavka1ID, "
+                                 "V.Stavka2ID) JOIN NeprofitnoZaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
+                                 "NeprofitnoDokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID WHERE "
+                                 "Z.RadnaOrganizacijaID = CAST(:RO AS uuid)") +
+                  period;
+        sql += QStringLiteral(" ORDER BY Datum, Broj");
+        ado::TADOQuery q(nullptr, "qPlaceno");
+        otvori(q, conn, sql, v, o.obrtnici ? QStringLiteral("qPlacenoKPI") : QStringLiteral("qPlaceno"),
+               prije);
+        for (q.First(); !q.Eof(); q.Next())
+            d.placanja.push_back(
+                {tekst(q, "ID").toLower(), tekst(q, "Stavka1ID").toLower(), tekst(q, "Stavka2ID").toLower(),
+                 q.FieldByName(QStringLiteral("Datum")).AsDateTime().date(), tekst(q, "KratkiNaziv"),
+                 tekst(q, "Broj"), q.FieldByName(QStringLiteral("Iznos")).AsCurrency(),
+                 q.FieldByName(QStringLiteral("Priznato")).AsBoolean()});
+    }
+    // The carry-over: the year's rows before the period.
+    {
+        Vrijednosti v;
+        QString sql = QStringLiteral("SELECT ") + stupci(umanjeno, true) + izvor(o) + uvjet(o, v) +
+                      QStringLiteral(" AND Z.Datum >= :Godina AND Z.Datum < :Od");
+        v.emplace_back(QStringLiteral("Godina"), QDate(o.od.year(), 1, 1));
+        v.emplace_back(QStringLiteral("Od"), o.od);
+        ado::TADOQuery q(nullptr, "qDonos");
+        otvori(q, conn, sql, v, QStringLiteral("Donos"), prije);
+        d.donos = iznosi(q);
+        d.donosPlaceni.assign(d.donos.size(), Currency());
+        // The non-profit ledger's paid carry-over: the rows of the window with any link.
+        if (!o.obrtnici && o.kriterij == ura::Kriterij::Placeni) {
+            sql.replace(
+                QStringLiteral(" WHERE Z.RadnaOrganizacijaID"),
+                QStringLiteral(" JOIN (SELECT Stavka1ID AS ID FROM NeprofitnoVeze UNION SELECT Stavka2ID "
+                               "FROM NeprofitnoVeze) L ON L.ID = S.ID WHERE Z.RadnaOrganizacijaID"));
+            ado::TADOQuery qp(nullptr, "qDonosPlaceni");
+            otvori(qp, conn, sql, v, QStringLiteral("DonosPlaceni"), prije);
+            d.donosPlaceni = iznosi(qp);
+        }
+    }
+    if (o.obrtnici && o.kriterij == ura::Kriterij::Placeni)
+        d.donosPlaceni =
+            DonosPlaceniIRA(conn, o.ro, o.knjigaID, QDate(o.od.year(), 1, 1), o.od.addDays(-1), prije);
+    // The columns with turnover in the period: an exempt column by its own sum, a rate by its tax.
+    {
+        Vrijednosti v;
+        const QString sql = QStringLiteral("SELECT ") + stupci(false, true) + izvor(o) + uvjet(o, v) +
+                            razdoblje("Od", "Do", v, o.od, o.do_);
+        ado::TADOQuery q(nullptr, "qKolone");
+        otvori(q, conn, sql, v, QStringLiteral("provjera prometa"), prije);
+        const IznosiIRA z = iznosi(q);
+        const auto& s = StupciIRA();
+        d.prikazan.assign(s.size(), true);
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i].skupina == 4)
+                d.prikazan[i] = o.obrtnici && o.kolonaPorezNaPotrosnju;
+            else if (o.samoKoloneSPrometom && s[i].skupina == 1)
+                d.prikazan[i] = z[i] != Currency();
+            else if (o.samoKoloneSPrometom && s[i].skupina == 2)
+                d.prikazan[i] = z[i + 1] != Currency();
+            else if (o.samoKoloneSPrometom && s[i].skupina == 3)
+                d.prikazan[i] = z[i] != Currency();
+        }
+    }
+    // The book rows: of the period; the craftsmen's paid book of the whole year, chosen by the
+    // payments of the period.
+    {
+        Vrijednosti v;
+        QString sql =
+            QStringLiteral(
+                "SELECT S.ID, I.RbrKnjigeIRA, left(coalesce(D.KratkiNaziv, ''), 10) AS Tem, Z.Broj, "
+                "S.RedniBroj, Z.Datum, left(coalesce(S.Opis, ''), 15) || '<br>' || "
+                "left(coalesce(D.KratkiNaziv, ''), 15) || ' ' || coalesce(Z.Broj::text, '') AS Br, "
+                "coalesce(to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY'), '') || '<br>' || "
+                "coalesce(to_char(I.DatumValute, 'FMDD.FMMM.YYYY'), '') AS Datumi, "
+                "left(coalesce(P.Naziv1, ''), 15) || '<br>' || left(coalesce(PO.Naziv, ''), 15) AS Kupac, "
+                "CASE WHEN coalesce(DR.OznakaVAT, '') NOT IN ('', 'HR') THEN DR.OznakaVAT ELSE '' END "
+                "|| coalesce(P.PorezniBroj, '') AS OIB, (coalesce(OP.Naziv, '') = 'BLA') AS Dnevni, ") +
+            stupci(false, false) + izvor(o) +
+            QStringLiteral(
+                " LEFT JOIN PoslovniPartneri P ON P.ID = S.PoslovniPartnerID LEFT JOIN Drzave DR ON "
+                "DR.ID = P.DrzavaID LEFT JOIN Poste PO ON PO.ID = P.PostaID") +
+            uvjet(o, v);
+        if (o.obrtnici && o.kriterij == ura::Kriterij::Placeni)
+            sql += razdoblje("Od", "Do", v, QDate(o.od.year(), 1, 1),
+                             std::max(o.do_, QDate(o.od.year(), 12, 31)));
+        else
+            sql += razdoblje("Od", "Do", v, o.od, o.do_);
+        using P = OpcijeIRA::Poredak;
+        sql += QStringLiteral(" ORDER BY ");
+        if (o.poredak == P::Partner || o.samoUkupnoZaPP || o.dodatno)
+            sql += QStringLiteral("P.Naziv1, Z.Datum, D.Naziv, Z.Broj");
+        else if (o.poredak == P::RbrKnjige)
+            sql += QStringLiteral("I.RbrKnjigeIRA, D.Naziv, Z.Broj");
+        else if (o.poredak == P::Datum)
+            sql += QStringLiteral("Z.Datum, D.Naziv, Z.Broj");
+        else
+            sql += QStringLiteral("D.Naziv, Z.Broj");
+        sql += QStringLiteral(", S.RedniBroj, S.ID");
+        ado::TADOQuery q(nullptr, "qIspisKnjige");
+        otvori(q, conn, sql.replace(QStringLiteral("ObrtniciIRA I"), p + QStringLiteral("IRA I")), v,
+               QStringLiteral("STAVKE"), prije);
+        for (q.First(); !q.Eof(); q.Next()) {
+            RedakIRA r;
+            r.stavka = tekst(q, "ID").toLower();
+            r.rbrKnjige = q.FieldByName(QStringLiteral("RbrKnjigeIRA")).AsInteger();
+            r.tem = tekst(q, "Tem");
+            r.broj = tekst(q, "Broj");
+            r.redniBroj = tekst(q, "RedniBroj");
+            r.br = tekst(q, "Br");
+            r.datumi = tekst(q, "Datumi");
+            r.kupac = tekst(q, "Kupac");
+            r.oib = tekst(q, "OIB");
+            r.datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
+            r.dnevniPromet = o.obrtnici && q.FieldByName(QStringLiteral("Dnevni")).AsBoolean();
+            r.iznosi = iznosi(q);
+            if (umanjeno)
+                r.iznosi[0] -= r.iznosi.back();
+            d.redovi.push_back(std::move(r));
+        }
+    }
+    return d;
+}
+
+namespace {
+
+// The book as it is written: its sums, the page counting and the rows of the closing.
+class PisacIRA {
+public:
+    PisacIRA(const PodaciIRA& d, const OpcijeIRA& o, ura::IzlazKnjige& izlaz) : d_(d), o_(o), izlaz_(izlaz) {
+        const size_t n = StupciIRA().size();
+        ukupno_ = d.donos;
+        placeno_ = nepriznato_ = partner_ = IznosiIRA(n, Currency());
+        bool ok = false;
+        velicina_ = (o.pejzaz ? o.stavkiPejzaz : o.stavkiPortret).toInt(&ok);
+        if (!ok)
+            velicina_ = o.obrtnici ? (o.pejzaz ? 10 : 20) : (o.pejzaz ? 10 : 24);
+        sljedece_ = velicina_ + 6;
+        if (o.kriterij == ura::Kriterij::Neplaceni) {
+            const int manje = o.dodatno ? 2 : 1;
+            velicina_ -= manje;
+            sljedece_ -= manje;
+        }
+        for (size_t i = 0; i < d.placanja.size(); ++i) {
+            po_[d.placanja[i].stavka1] << static_cast<int>(i);
+            if (d.placanja[i].stavka2 != d.placanja[i].stavka1)
+                po_[d.placanja[i].stavka2] << static_cast<int>(i);
+        }
+    }
+
+    bool Pisi() {
+        Glava();
+        if (!o_.samoUkupnoZaPP)
+            Zbroj("DONOS", d_.donos, kCelija);
+        if (o_.kriterij == ura::Kriterij::Placeni)
+            Zbroj("DONOS PLAĆENI", d_.donosPlaceni, kSiva);
+        // The partners that reach the limit of unpaid invoices.
+        QHash<QString, std::pair<int, Currency>> neplaceno;
+        const bool dodatno = o_.dodatno && o_.kriterij == ura::Kriterij::Neplaceni;
+        if (dodatno)
+            for (const RedakIRA& r : d_.redovi)
+                if (!Placen(r, Placanja(r))) {
+                    ++neplaceno[r.kupac].first;
+                    neplaceno[r.kupac].second += r.iznosi[0];
+                }
+        const auto doseze = [&](const QString& kupac) {
+            const auto n = neplaceno.value(kupac);
+            return o_.brojNeplacenih > 0 ? n.first >= o_.brojNeplacenih : n.second >= o_.ukupanIznos;
+        };
+        QString kupac;
+        bool imaPartnera = false;
+        const bool poPartneru = o_.samoUkupnoZaPP || dodatno;
+        for (const RedakIRA& r : d_.redovi) {
+            if (!izlaz_.Korak())
+                return false;
+            const std::vector<const PlacanjeIRA*> pl = Placanja(r);
+            const bool placen = Placen(r, pl);
+            if (o_.kriterij == ura::Kriterij::Neplaceni && (placen || (dodatno && !doseze(r.kupac))))
+                continue;
+            const bool uPeriodu = r.datum >= o_.od && r.datum <= o_.do_;
+            // The craftsmen's paid book: a row of the year before the period only with a payment in it.
+            if (!uPeriodu && pl.empty())
+                continue;
+            if (poPartneru && imaPartnera && r.kupac != kupac)
+                Partner(kupac);
+            kupac = r.kupac;
+            imaPartnera = true;
+            ++rb_;
+            const bool ispis = !o_.samoUkupnoZaPP && !(o_.neIspisujNeplacene && !placen);
+            if (uPeriodu)
+                Dodaj(ukupno_, r.iznosi);
+            if (uPeriodu)
+                Dodaj(partner_, r.iznosi);
+            // A row of the year before the period stands above its payments; its amounts are in "DONOS".
+            if (ispis)
+                Redak(r);
+            if (o_.kriterij == ura::Kriterij::Placeni || o_.obrtnici) {
+                for (const PlacanjeIRA* p : pl)
+                    Placanje(r, *p);
+                if (r.dnevniPromet && uPeriodu)
+                    DnevniPromet(r);
+            }
+        }
+        if (poPartneru && imaPartnera)
+            Partner(kupac);
+        Kraj();
+        return true;
+    }
+
+private:
+    static constexpr const char* kCelija = "cell\"";
+    static constexpr const char* kSiva = "cell\" style=\"background: #F0F0F0\"";
+
+    std::vector<const PlacanjeIRA*> Placanja(const RedakIRA& r) const {
+        std::vector<const PlacanjeIRA*> l;
+        for (int i : po_.value(r.stavka))
+            if (d_.placanja[static_cast<size_t>(i)].stavka != r.stavka)
+                l.push_back(&d_.placanja[static_cast<size_t>(i)]);
+        return l;
+    }
+
+    // Non-profit: a link to another item of the period, or two links; craftsmen: a recognised
+    // payment in the period, or a daily turnover.
+    bool Placen(const RedakIRA& r, const std::vector<const PlacanjeIRA*>& pl) const {
+        if (!o_.obrtnici)
+            return po_.value(r.stavka).size() >= 2;
+        if (r.dnevniPromet)
+            return true;
+        for (const PlacanjeIRA* p : pl)
+            if (p->priznato)
+                return true;
+        return false;
+    }
+
+    static void Dodaj(IznosiIRA& u, const IznosiIRA& x) {
+        for (size_t i = 0; i < u.size(); ++i)
+            u[i] += x[i];
+    }
+
+    QString Iznosi(const IznosiIRA& x, const QString& stil) const {
+        QString s;
+        for (size_t i = 0; i < x.size(); ++i)
+            if (d_.prikazan[i])
+                s += QStringLiteral("<td class=\"") + stil + QStringLiteral(" nowrap\">") +
+                     ura::IznosKnjige(x[i]) + QStringLiteral("</td>");
+        return s;
+    }
+
+    void Zbroj(const char* oznaka, const IznosiIRA& x, const char* klasa, const QString& tr = {}) {
+        const bool siva = QString::fromLatin1(klasa).contains(QLatin1String("F0F0F0"));
+        izlaz_.Pisi((tr.isEmpty() ? QStringLiteral("<tr>") : tr) + QStringLiteral("<td class=\"") +
+                    QString::fromLatin1(klasa) + QStringLiteral(" colspan=\"5\">") +
+                    QString::fromUtf8(oznaka) + QStringLiteral("</td>") +
+                    Iznosi(x, siva ? QStringLiteral("sum\" style=\"background: #F0F0F0; text-align: right;")
+                                   : QStringLiteral("sum\" style=\"text-align: right;")) +
+                    QStringLiteral("</tr>"));
+    }
+
+    void Glava() {
+        const QString naslov = o_.knjigaID.isEmpty()
+                                   ? QStringLiteral("KNJIGA IZLAZNIH RAČUNA ZA DOBRA I USLUGE")
+                                   : o_.nazivKnjige.toHtmlEscaped();
+        for (const QString& r :
+             {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                             "\"http://www.w3.org/TR/html4/loose.dtd\">"),
+              QStringLiteral("<html>"), QStringLiteral("<head>"),
+              QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                             "charset=windows-1250\">"),
+              QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
+              QStringLiteral("<title>") + naslov + QStringLiteral("</title>"), QStringLiteral("</head>"),
+              QStringLiteral("<body>")})
+            izlaz_.Pisi(r);
+        const auto param = [this](const char* labela, const QDate& d) {
+            izlaz_.Parametar(QStringLiteral("<tr><td><b>") + QString::fromUtf8(labela) +
+                             QStringLiteral("</b></td><td>") + d.toString(QStringLiteral("dd.MM.yyyy")) +
+                             QStringLiteral("</td></tr>"));
+        };
+        izlaz_.Parametar(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+        param("Od datuma:", o_.od);
+        param("Do datuma:", o_.do_);
+        izlaz_.Parametar(QStringLiteral("<tr><td><b>Valuta:</b></td><td>") + o_.valuta +
+                         QStringLiteral("</td></tr>"));
+        if (o_.kriterij == ura::Kriterij::Neplaceni && o_.rok == ura::RokPlacanja::DoDatuma)
+            param("Neplaćeni do datuma:", o_.doDatumaValute1);
+        if (o_.kriterij == ura::Kriterij::Neplaceni && o_.rok == ura::RokPlacanja::OdDoDatuma) {
+            param("Neplaćeni od datuma:", o_.odDatumaValute);
+            param("Neplaćeni do datuma:", o_.doDatumaValute);
+        }
+        izlaz_.Parametar(QStringLiteral("</table>"));
+        izlaz_.Zaglavlje(o_.obrtnici ? QStringLiteral("Knjigovodstvo obrtnika")
+                                     : QStringLiteral("Neprofitno knjigovodstvo"),
+                         naslov);
+        const auto& s = StupciIRA();
+        int oslobodjeno = 0, oporezivo = 0;
+        QString drugi, treci;
+        auto th = [](const QString& t, int redaka, int stupaca) {
+            return QStringLiteral(
+                       "<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
+                       "border-bottom: 1px solid gray\"") +
+                   (redaka > 1 ? QStringLiteral(" rowspan=\"%1\"").arg(redaka) : QString()) +
+                   (stupaca > 1 ? QStringLiteral(" colspan=\"%1\"").arg(stupaca) : QString()) +
+                   QLatin1Char('>') + t + QStringLiteral("</th>");
+        };
+        QString prvi = th(QStringLiteral("Rbr"), 3, 1) + th(QStringLiteral("RAČUN"), 1, 2) +
+                       th(QStringLiteral("KUPAC (prim. dobra / usluge)"), 1, 2);
+        drugi = th(QStringLiteral("Broj"), 2, 1) + th(QStringLiteral("Datum<br>Valuta"), 2, 1) +
+                th(QStringLiteral("Ime, prezime i sjed.<br>/ preb. ili uob. borav."), 2, 1) +
+                th(QStringLiteral("OIB / VAT No."), 2, 1);
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (d_.prikazan[i] && s[i].skupina == 1)
+                ++oslobodjeno;
+            if (d_.prikazan[i] && (s[i].skupina == 2 || s[i].skupina == 3))
+                ++oporezivo;
+        }
+        QString grupe;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (!d_.prikazan[i])
+                continue;
+            const QString n = QString::fromUtf8(s[i].naslov);
+            if (s[i].skupina == 0 || s[i].skupina == 4) {
+                prvi += th(n, 3, 1);
+            } else if (s[i].skupina == 1) {
+                if (!grupe.contains(QLatin1Char('O'))) {
+                    prvi += th(QStringLiteral("OSLOBOĐENO"), 1, oslobodjeno);
+                    grupe += QLatin1Char('O');
+                }
+                drugi += th(n, 2, 1);
+            } else {
+                if (!grupe.contains(QLatin1Char('P'))) {
+                    prvi += th(QStringLiteral("OPOREZIVO"), 1, oporezivo);
+                    grupe += QLatin1Char('P');
+                }
+                if (s[i].skupina == 2)
+                    drugi += th(QString::fromUtf8(s[i].stopa), 1, 2);
+                treci += th(n, 1, 1);
+            }
+        }
+        izlaz_.Pisi(QStringLiteral("<table class=\"report\" style=\"font-size: 2.8mm; width: 100%\">"));
+        izlaz_.Pisi(QStringLiteral("<thead style=\"display: table-header-group\">\r\n<tr>\r\n") + prvi +
+                    QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + drugi +
+                    QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + treci +
+                    QStringLiteral("\r\n</tr>\r\n</thead>"));
+    }
+
+    void Redak(const RedakIRA& r) {
+        const QString rbr = o_.rbrIzKnjizenja
+                                ? QString::number(r.rbrKnjige) + QStringLiteral("<br>") + r.tem +
+                                      QLatin1Char('-') + r.broj + QLatin1Char('-') + r.redniBroj
+                                : QString::number(rb_);
+        izlaz_.Pisi(QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + rbr +
+                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + r.br +
+                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + r.datumi +
+                    QStringLiteral("</td><td class=\"cell\">") +
+                    r.kupac.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")) +
+                    QStringLiteral("&nbsp;</td><td class=\"cell\" style=\"\">") + r.oib.toHtmlEscaped() +
+                    QStringLiteral("&nbsp;</td>") +
+                    Iznosi(r.iznosi, QStringLiteral("cell\" style=\"text-align: right;")) +
+                    QStringLiteral("</tr>"));
+        Linija(false);
+    }
+
+    void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
+        const ura::Udio u{p.iznos, r.iznosi[0]};
+        IznosiIRA dio(r.iznosi.size(), Currency());
+        if (!u.nula())
+            for (size_t i = 0; i < dio.size(); ++i)
+                dio[i] = u.Dio(r.iznosi[i]);
+        Dodaj(p.priznato ? placeno_ : nepriznato_, dio);
+        PodRedak(p.priznato ? "PLAĆENO:" : "NEPRIZNATO:",
+                 p.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("; ") +
+                     p.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") + p.broj,
+                 dio);
+    }
+
+    void DnevniPromet(const RedakIRA& r) {
+        Dodaj(placeno_, r.iznosi);
+        PodRedak("DNEVNI PROMET ", r.datum.toString(QStringLiteral("d.M.yyyy")), r.iznosi);
+    }
+
+    void PodRedak(const char* oznaka, const QString& opis, const IznosiIRA& x) {
+        const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0\"");
+        izlaz_.Pisi(QStringLiteral("<tr>") + siva + QLatin1Char('>') + QString::fromUtf8(oznaka) +
+                    QStringLiteral("</td>") + siva + QStringLiteral(">&nbsp;<br>&nbsp;</td>") + siva +
+                    QStringLiteral(" colspan=\"3\">") + opis + QStringLiteral("</td>") +
+                    Iznosi(x, QStringLiteral("cell\" style=\"background: #F0F0F0; text-align: right;")) +
+                    QStringLiteral("</tr>"));
+        Linija(true);
+    }
+
+    void Partner(const QString& kupac) {
+        izlaz_.Pisi(QStringLiteral("<tr><td class=\"sum\" colspan=\"5\" style=\"text-align: left\">") +
+                    kupac.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")) +
+                    QStringLiteral("</td>") +
+                    Iznosi(partner_, QStringLiteral("sum\" style=\"text-align: right;")) +
+                    QStringLiteral("</tr>"));
+        partner_.assign(partner_.size(), Currency());
+    }
+
+    // A line more on the page; a full page closes with its carry rows.
+    void Linija(bool placanje) {
+        if (!o_.zaPrijenos)
+            return;
+        if (++linija_ < velicina_)
+            return;
+        linija_ = 0;
+        velicina_ = sljedece_;
+        const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
+        const bool placeni = placanje || o_.kriterij == ura::Kriterij::Placeni;
+        Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"", placeni ? QString() : prijelom);
+        if (placeni)
+            Zbroj("Za prijenos plaćeni:", placeno_, "sum\" style=\"background: #F0F0F0; text-align: left\"",
+                  prijelom);
+    }
+
+    void Kraj() {
+        IznosiIRA uPeriodu = ukupno_, ukupnoPlaceno = placeno_;
+        for (size_t i = 0; i < uPeriodu.size(); ++i) {
+            uPeriodu[i] -= d_.donos[i];
+            ukupnoPlaceno[i] += d_.donosPlaceni[i];
+        }
+        const char* sum = "sum\" style=\"text-align: left\"";
+        const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
+        const bool placeni = o_.kriterij == ura::Kriterij::Placeni;
+        Zbroj("U periodu:", uPeriodu, sum);
+        if (placeni)
+            Zbroj("Plaćeno u periodu:", placeno_, siva);
+        if (placeni && o_.obrtnici)
+            Zbroj("Nepriznato u periodu:", nepriznato_, siva);
+        Zbroj("Ukupno:", ukupno_, sum);
+        if (placeni)
+            Zbroj("Ukupno plaćeno:", ukupnoPlaceno, siva);
+        izlaz_.Pisi(QStringLiteral("</table>"));
+        izlaz_.Pisi(QStringLiteral("</body>"));
+        izlaz_.Pisi(QStringLiteral("</html>"));
+    }
+
+    const PodaciIRA& d_;
+    const OpcijeIRA& o_;
+    ura::IzlazKnjige& izlaz_;
+    QHash<QString, QList<int>> po_;
+    IznosiIRA ukupno_, placeno_, nepriznato_, partner_;
+    int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
+};
+
+} // namespace
+
+bool IspisiKnjiguIRA(const PodaciIRA& d, const OpcijeIRA& o, ura::IzlazKnjige& izlaz) {
+    PisacIRA p(d, o, izlaz);
+    return p.Pisi();
+}
+
+} // namespace tax::knjige2013

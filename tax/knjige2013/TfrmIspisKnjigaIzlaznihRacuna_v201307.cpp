@@ -1,0 +1,674 @@
+#include "tax/knjige2013/TfrmIspisKnjigaIzlaznihRacuna_v201307.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmProgress.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "tax/knjige2013/KnjigaIRA.h"
+#include "tax/ura/IspisKnjigePDV.h"
+#include "tax/ura/NumeriranjeURA.h"
+#include "tax/ura/OdabirURA.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tax::knjige2013 {
+
+namespace {
+
+QDate datum(const framework::TKWDateEdit* e) {
+    return e->Date().toDate();
+}
+
+bool ispravan(const framework::TKWDateEdit* e) {
+    return e->DateValid() && datum(e).isValid();
+}
+
+void odaberi(QRadioButton* r) {
+    if (!r->isChecked())
+        r->click();
+}
+
+void oznaci(QCheckBox* c, bool da) {
+    if (c->isChecked() != da)
+        c->click();
+}
+
+void ponisti(QRadioButton* r) {
+    QButtonGroup* g = r->group();
+    g->setExclusive(false);
+    r->setChecked(false);
+    g->setExclusive(true);
+}
+
+// The book output as the report writer.
+class IzlazIzvjestaja : public tax::ura::IzlazKnjige {
+public:
+    void Pisi(const QString& r) override { framework::RepWrite(r, true); }
+    void Parametar(const QString& t) override { framework::RepAppend(t); }
+    void Zaglavlje(const QString& v, const QString& n) override { framework::RepHeader(v, n); }
+    bool Korak() override { return framework::RepStep(); }
+    void Upozorenje(const QString& t) override { framework::ShowMessage(t); }
+};
+
+// A double click on the bottom panel's free area turns the SQL-text switch.
+class DvostrukiKlik : public QObject {
+public:
+    DvostrukiKlik(QWidget* w, std::function<void()> akcija) : QObject(w), akcija_(std::move(akcija)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == QEvent::MouseButtonDblClick &&
+            !static_cast<QWidget*>(o)->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            akcija_();
+        return false;
+    }
+
+private:
+    std::function<void()> akcija_;
+};
+
+} // namespace
+
+TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici)
+    : TfrmInheritForm(owner), obrtnici_(obrtnici),
+      prefiks_(obrtnici ? QStringLiteral("Obrtnici") : QStringLiteral("Neprofitno")) {
+    setObjectName(QStringLiteral("frm%1IspisKnjigaIzlaznihRacuna_v201307").arg(prefiks_));
+    SetCaption(obrtnici ? QStringLiteral("Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)")
+                        : QStringLiteral("Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"));
+    qKnjigeIRA = AddQuery(QStringLiteral("qKnjigeIRA"));
+    qKnjigeIRA->SQL.SetText(
+        QStringLiteral(
+            "SELECT PorezneKnjige.ID AS ID, PorezneKnjige.Naziv AS Naziv, OpisiPoreznihKnjiga.Naziv AS "
+            "Opis FROM PorezneKnjige LEFT JOIN OpisiPoreznihKnjiga ON PorezneKnjige.OpisPorezneKnjigeID = "
+            "OpisiPoreznihKnjiga.ID WHERE OpisiPoreznihKnjiga.Naziv IN (%1) ORDER BY PorezneKnjige.Naziv")
+            .arg(obrtnici ? QStringLiteral("'IRA', 'BLA'") : QStringLiteral("'IRA'")));
+
+    const auto radio = [](QButtonGroup* g, const char* ime, const char* natpis) {
+        auto* r = new QRadioButton(QString::fromUtf8(natpis));
+        r->setObjectName(QLatin1String(ime));
+        g->addButton(r);
+        return r;
+    };
+    const auto kvacica = [](const char* ime, const char* natpis) {
+        auto* c = new QCheckBox(QString::fromUtf8(natpis));
+        c->setObjectName(QLatin1String(ime));
+        return c;
+    };
+    const auto datumsko = [](const char* ime) {
+        auto* d = new framework::TKWDateEdit;
+        d->setObjectName(QLatin1String(ime));
+        return d;
+    };
+    auto* v = new QVBoxLayout(this);
+    pcMain = new QTabWidget;
+    v->addWidget(pcMain, 1);
+
+    // "&Osnovno"
+    tsOsnovno = new QWidget;
+    tsOsnovno->setObjectName(QStringLiteral("tsOsnovno"));
+    auto* os = new QVBoxLayout(tsOsnovno);
+    auto* gPeriod = new QGroupBox(obrtnici ? QStringLiteral("Period:") : QStringLiteral("&Period:"));
+    auto* gp = new QGridLayout(gPeriod);
+    dtpOdDatuma = datumsko("dtpOdDatuma");
+    dtpDoDatuma = datumsko("dtpDoDatuma");
+    gp->addWidget(new QLabel(QStringLiteral("Od datuma:")), 0, 0);
+    gp->addWidget(dtpOdDatuma, 0, 1);
+    gp->addWidget(new QLabel(QStringLiteral("Do datuma:")), 1, 0);
+    gp->addWidget(dtpDoDatuma, 1, 1);
+    auto* gumbi = new QHBoxLayout;
+    const auto gumb = [&](const char* ime, const char* natpis, const char* savjet) {
+        auto* b = new QPushButton(QString::fromUtf8(natpis));
+        b->setObjectName(QLatin1String(ime));
+        b->setToolTip(QString::fromUtf8(savjet));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMaximumWidth(28);
+        b->setVisible(obrtnici);
+        gumbi->addWidget(b);
+        return b;
+    };
+    btnDatumDanasnji = gumb("btnDatumDanasnji", "D", "Današnji datum");
+    btnDatumJucerasnji = gumb("btnDatumJucerasnji", "J", "Jučerašnji datum");
+    btnDatumGodinaKnjizenja = gumb("btnDatumGodinaKnjizenja", "G", "Cijela godina knjiženja");
+    btnDatumGodinaTekuca = gumb("btnDatumGodinaTekuca", "T", "Cijela tekuća godina");
+    btnDatumProslaGodina = gumb("btnDatumProslaGodina", "P", "Prošla godina");
+    btnDatumProsliMjesec = gumb("btnDatumProsliMjesec", "M", "Prošli mjesec");
+    gumbi->addStretch();
+    gp->addLayout(gumbi, 1, 2);
+    os->addWidget(gPeriod);
+
+    auto* gKnjiga = new QGroupBox(QStringLiteral("&Knjiga IRA:"));
+    auto* gk = new QGridLayout(gKnjiga);
+    auto* grKnjiga = new QButtonGroup(this);
+    rbKnjigaSve = radio(grKnjiga, "rbKnjigaSve", "Sve redovne knjige IRA");
+    rbKnjigaJedna = radio(grKnjiga, "rbKnjigaJedna", "");
+    leKnjigaNaziv = new framework::TKWLookupEdit;
+    leKnjigaNaziv->setObjectName(QStringLiteral("leKnjigaNaziv"));
+    leKnjigaNaziv->LookupDataSet = qKnjigeIRA;
+    leKnjigaNaziv->LookupResultField = QStringLiteral("Naziv");
+    lbKnjiga = new framework::TKWLookupButton;
+    lbKnjiga->setObjectName(QStringLiteral("lbKnjiga"));
+    lbKnjiga->setText(QStringLiteral("..."));
+    lbKnjiga->setFocusPolicy(Qt::NoFocus);
+    lbKnjiga->LookupDataSet = qKnjigeIRA;
+    lbKnjiga->LookupResultField = QStringLiteral("Naziv");
+    lbKnjiga->Edit1 = leKnjigaNaziv;
+    lbKnjiga->setVisible(obrtnici);
+    gk->addWidget(rbKnjigaSve, 0, 0, 1, 3);
+    gk->addWidget(rbKnjigaJedna, 1, 0);
+    gk->addWidget(leKnjigaNaziv, 1, 1);
+    gk->addWidget(lbKnjiga, 1, 2);
+    rbKnjigaSve->setChecked(true);
+    os->addWidget(gKnjiga);
+
+    auto* gPoredak = new QGroupBox(QStringLiteral("Poredak:"));
+    auto* gpo = new QVBoxLayout(gPoredak);
+    auto* grPoredak = new QButtonGroup(this);
+    rbSortPoRednomBrojuIzKnjigeIRA =
+        radio(grPoredak, "rbSortPoRednomBrojuIzKnjigeIRA", "Po rednom broju iz Knjige IRA");
+    rbSortPoRednomBroju = radio(grPoredak, "rbSortPoRednomBroju", "Po rednom broju");
+    rbSortPoDatumu =
+        radio(grPoredak, "rbSortPoDatumu",
+              obrtnici ? "Po datumu (datum knjiženja, dokument, datum dokumenta, broj)" : "Po datumu");
+    rbSortPoPoslovnomPartneru = radio(grPoredak, "rbSortPoPoslovnomPartneru", "Po poslovnom partneru");
+    for (QAbstractButton* b : grPoredak->buttons())
+        gpo->addWidget(b);
+    rbSortPoRednomBrojuIzKnjigeIRA->setChecked(true);
+    os->addWidget(gPoredak);
+    auto* gRbr = new QGroupBox(QStringLiteral("Redni broj:"));
+    auto* gr = new QVBoxLayout(gRbr);
+    auto* grRbr = new QButtonGroup(this);
+    rbRedniBrojIzKnjizenja =
+        radio(grRbr, "rbRedniBrojIzKnjizenja",
+              obrtnici ? "Redni broj uzeti iz knjiženja" : "Redni broj uzeti iz knjiženja (stavka)");
+    rbRedniBrojAutomatski = radio(grRbr, "rbRedniBrojAutomatski", "Redni broj generirati automatski");
+    gr->addWidget(rbRedniBrojIzKnjizenja);
+    gr->addWidget(rbRedniBrojAutomatski);
+    rbRedniBrojIzKnjizenja->setChecked(true);
+    os->addWidget(gRbr);
+    auto* gGen = new QGroupBox(QStringLiteral("Generiranje rednih brojeva:"));
+    auto* gg = new QVBoxLayout(gGen);
+    cbGenerirajRedneBrojeve = kvacica("cbGenerirajRedneBrojeve", "Generiraj redne brojeve u knjigama IRA");
+    gg->addWidget(cbGenerirajRedneBrojeve);
+    os->addWidget(gGen);
+    os->addStretch();
+    pcMain->addTab(tsOsnovno, QStringLiteral("&Osnovno"));
+
+    // "&Kriterij"
+    tsKriterij = new QWidget;
+    tsKriterij->setObjectName(QStringLiteral("tsKriterij"));
+    auto* kv = new QVBoxLayout(tsKriterij);
+    auto* gKriterij = new QGroupBox(obrtnici ? QStringLiteral("Kriterij:") : QString());
+    auto* kr = new QGridLayout(gKriterij);
+    auto* grKriterij = new QButtonGroup(this);
+    rbSvi = radio(grKriterij, "rbSvi", "Svi");
+    rbPlaceni = radio(grKriterij, "rbPlaceni", "Plaćeni");
+    rbNeplaceni = radio(grKriterij, "rbNeplaceni", "Neplaćeni");
+    rbPlaceni->setChecked(true);
+    auto* grRok = new QButtonGroup(this);
+    rbNeplaceniSvi = radio(grRok, "rbNeplaceniSvi", "Svi");
+    rbNeplaceniDoDatuma = radio(grRok, "rbNeplaceniDoDatuma", "Do datuma valute:");
+    rbNeplaceniOdDoDatuma = radio(grRok, "rbNeplaceniOdDoDatuma", "Od datuma valute:");
+    if (obrtnici)
+        rbNeplaceniSvi->setChecked(true);
+    dtpDoDatumaValute1 = datumsko("dtpDoDatumaValute1");
+    dtpOdDatumaValute = datumsko("dtpOdDatumaValute");
+    dtpDoDatumaValute = datumsko("dtpDoDatumaValute");
+    cbNeplaceniIspisiSamoUkupnoZaPP = kvacica("cbNeplaceniIspisiSamoUkupnoZaPP",
+                                              "Ispiši samo ukupno (rekapitulacija po poslovnom partneru)");
+    cbNeIspisujNeplacene = kvacica("cbNeIspisujNeplacene", "Ne ispisuj stavke računa koji nisu plaćeni");
+    cbNeIspisujNeplacene->setVisible(obrtnici);
+    kr->addWidget(rbSvi, 0, 0);
+    kr->addWidget(rbPlaceni, 1, 0);
+    kr->addWidget(rbNeplaceni, 2, 0);
+    kr->addWidget(rbNeplaceniSvi, 3, 1);
+    kr->addWidget(rbNeplaceniDoDatuma, 4, 1);
+    kr->addWidget(dtpDoDatumaValute1, 4, 2);
+    kr->addWidget(rbNeplaceniOdDoDatuma, 5, 1);
+    kr->addWidget(dtpOdDatumaValute, 5, 2);
+    kr->addWidget(new QLabel(QStringLiteral("do:")), 5, 3);
+    kr->addWidget(dtpDoDatumaValute, 5, 4);
+    kr->addWidget(cbNeplaceniIspisiSamoUkupnoZaPP, 6, 0, 1, 5);
+    kr->addWidget(cbNeIspisujNeplacene, 7, 0, 1, 5);
+    kv->addWidget(gKriterij);
+    auto* pnlDodatno = new QWidget;
+    auto* kd = new QGridLayout(pnlDodatno);
+    cbNeplaceniDodatno =
+        kvacica("cbNeplaceniDodatno", "Dodatno (podrazumijevani poredak je po poslovnom partneru):");
+    auto* grDodatno = new QButtonGroup(this);
+    grDodatno->setExclusive(false);
+    rbNeplaceniDodatnoBrojNeplacenih =
+        radio(grDodatno, "rbNeplaceniDodatnoBrojNeplacenih", "Broj neplaćenih računa:");
+    rbNeplaceniDodatnoUkupanIznos = radio(grDodatno, "rbNeplaceniDodatnoUkupanIznos", "Ukupan iznos:");
+    edtBrojNeplacenih = new QLineEdit(QStringLiteral("5"));
+    edtBrojNeplacenih->setObjectName(QStringLiteral("edtBrojNeplacenih"));
+    edtBrojNeplacenih->setAlignment(Qt::AlignRight);
+    updownBrojNeplacenih = new QSpinBox;
+    updownBrojNeplacenih->setObjectName(QStringLiteral("updownBrojNeplacenih"));
+    updownBrojNeplacenih->setRange(1, 32000);
+    updownBrojNeplacenih->setValue(5);
+    edtUkupniIznos = new QLineEdit(QStringLiteral("1.000,00"));
+    edtUkupniIznos->setObjectName(QStringLiteral("edtUkupniIznos"));
+    edtUkupniIznos->setAlignment(Qt::AlignRight);
+    kd->addWidget(cbNeplaceniDodatno, 0, 0, 1, 4);
+    kd->addWidget(rbNeplaceniDodatnoBrojNeplacenih, 1, 0);
+    kd->addWidget(edtBrojNeplacenih, 1, 1);
+    kd->addWidget(updownBrojNeplacenih, 1, 2);
+    kd->addWidget(new QLabel(QStringLiteral("(ili više)")), 1, 3);
+    kd->addWidget(rbNeplaceniDodatnoUkupanIznos, 2, 0);
+    kd->addWidget(edtUkupniIznos, 2, 1);
+    kd->addWidget(new QLabel(QStringLiteral("(ili više)")), 2, 3);
+    pnlDodatno->setVisible(!obrtnici);
+    kv->addWidget(pnlDodatno);
+    kv->addStretch();
+    pcMain->addTab(tsKriterij, QStringLiteral("&Kriterij"));
+
+    // "O&stalo"
+    tsOstalo = new QWidget;
+    tsOstalo->setObjectName(QStringLiteral("tsOstalo"));
+    auto* ov = new QVBoxLayout(tsOstalo);
+    auto* gIspis = new QGroupBox(QStringLiteral("Ispis:"));
+    auto* gi = new QGridLayout(gIspis);
+    cbZaPrijenos = kvacica("cbZaPrijenos", "Ispis iznosa ZA PRIJENOS na kraju svake stranice");
+    cbZaPrijenos->setChecked(true);
+    auto* grOrijentacija = new QButtonGroup(this);
+    rbIspisPortret = radio(grOrijentacija, "rbIspisPortret", "Portret");
+    rbIspisPejzaz = radio(grOrijentacija, "rbIspisPejzaz", "Pejzaž");
+    rbIspisPortret->setChecked(true);
+    edtIspisPortretBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("41") : QStringLiteral("24"));
+    edtIspisPortretBrojStavki->setObjectName(QStringLiteral("edtIspisPortretBrojStavki"));
+    edtIspisPejzazBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("20") : QStringLiteral("10"));
+    edtIspisPejzazBrojStavki->setObjectName(QStringLiteral("edtIspisPejzazBrojStavki"));
+    for (QLineEdit* e : {edtIspisPortretBrojStavki, edtIspisPejzazBrojStavki})
+        e->setMaximumWidth(60);
+    gi->addWidget(cbZaPrijenos, 0, 0, 1, 4);
+    gi->addWidget(new QLabel(QStringLiteral("Orijentacija papira za ispis:")), 1, 0, 1, 4);
+    gi->addWidget(rbIspisPortret, 2, 0);
+    gi->addWidget(new QLabel(QStringLiteral("[ispisuj")), 2, 1);
+    gi->addWidget(edtIspisPortretBrojStavki, 2, 2);
+    gi->addWidget(new QLabel(QStringLiteral("stavke po A4 stranici]")), 2, 3);
+    gi->addWidget(rbIspisPejzaz, 3, 0);
+    gi->addWidget(new QLabel(QStringLiteral("[ispisuj")), 3, 1);
+    gi->addWidget(edtIspisPejzazBrojStavki, 3, 2);
+    gi->addWidget(new QLabel(QStringLiteral("stavki po A4 stranici]")), 3, 3);
+    cbIspisiSamoKoloneSPrometom = kvacica(
+        "cbIspisiSamoKoloneSPrometom", obrtnici ? "Ispiši samo kolone poreza koje imaju promet"
+                                                : "Prikaži stupac OPOREZIVO samo za poreze različite od 0");
+    cbIspisiSamoKoloneSPrometom->setChecked(true);
+    cbIspisKolonaPorezNaPotrosnju =
+        kvacica("cbIspisKolonaPorezNaPotrosnju", "Ispiši kolonu porez na potrošnju");
+    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju = kvacica("cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju",
+                                                        "Prikaži ukupan iznos umanjen za porez na potrošnju");
+    cbIspisKolonaPorezNaPotrosnju->setVisible(obrtnici);
+    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(obrtnici);
+    gi->addWidget(cbIspisiSamoKoloneSPrometom, 4, 0, 1, 4);
+    gi->addWidget(cbIspisKolonaPorezNaPotrosnju, 5, 0, 1, 4);
+    gi->addWidget(cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju, 6, 0, 1, 4);
+    ov->addWidget(gIspis);
+    ov->addStretch();
+    pcMain->addTab(tsOstalo, QStringLiteral("O&stalo"));
+
+    pnlBottom = new QWidget;
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* dolje = new QHBoxLayout(pnlBottom);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"));
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"));
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    dolje->addStretch();
+    dolje->addWidget(btnPrikazi);
+    dolje->addWidget(btnZatvori);
+    v->addWidget(pnlBottom);
+    new DvostrukiKlik(pnlBottom, [this] { sqlTextPrikazi = !sqlTextPrikazi; });
+
+    const auto na = [this](QAbstractButton* b, auto&& f) {
+        connect(b, &QAbstractButton::clicked, this, [f] { framework::Guard(f); });
+    };
+    na(btnPrikazi, [this] { btnPrikaziClick(); });
+    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+    const auto period = [this](const QDate& od, const QDate& do_) {
+        dtpOdDatuma->SetDate(od);
+        dtpDoDatuma->SetDate(do_);
+    };
+    na(btnDatumDanasnji,
+       [period] { period(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate()); });
+    na(btnDatumJucerasnji,
+       [period] { period(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate().addDays(-1)); });
+    na(btnDatumGodinaKnjizenja, [this, period] {
+        const int od =
+            postavke_.knjizenjeOd.isValid() ? postavke_.knjizenjeOd.year() : QDate::currentDate().year();
+        period(QDate(od, 1, 1),
+               QDate(postavke_.knjizenjeDo.isValid() ? postavke_.knjizenjeDo.year() : od, 12, 31));
+    });
+    na(btnDatumGodinaTekuca, [period] {
+        period(QDate(QDate::currentDate().year(), 1, 1), QDate(QDate::currentDate().year(), 12, 31));
+    });
+    na(btnDatumProslaGodina, [period] {
+        const QDate d = QDate::currentDate();
+        const QDate prosle(d.year() - 1, d.month(), d.month() == 2 && d.day() == 29 ? 28 : d.day());
+        period(QDate(d.year() - 1, 1, 1), prosle);
+    });
+    na(btnDatumProsliMjesec, [period] {
+        const QDate d = QDate::currentDate();
+        const QDate od = QDate(d.year(), d.month(), 1).addMonths(-1);
+        period(od, od.addMonths(1).addDays(-1));
+    });
+    // The interlocks of the options.
+    const auto sviIliPlaceni = [this] {
+        if (!obrtnici_) {
+            for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
+                ponisti(r);
+            oznaci(cbNeplaceniDodatno, false);
+        }
+        oznaci(cbNeplaceniIspisiSamoUkupnoZaPP, false);
+    };
+    na(rbSvi, sviIliPlaceni);
+    na(rbPlaceni, sviIliPlaceni);
+    na(rbNeplaceni, [this] {
+        if (!obrtnici_ && !rbNeplaceniDoDatuma->isChecked() && !rbNeplaceniOdDoDatuma->isChecked())
+            odaberi(rbNeplaceniSvi);
+    });
+    if (!obrtnici)
+        for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
+            na(r, [this] { odaberi(rbNeplaceni); });
+    na(cbNeplaceniDodatno, [this] {
+        if (cbNeplaceniDodatno->isChecked()) {
+            odaberi(rbNeplaceni);
+            if (!rbNeplaceniDodatnoUkupanIznos->isChecked())
+                odaberi(rbNeplaceniDodatnoBrojNeplacenih);
+        } else {
+            rbNeplaceniDodatnoBrojNeplacenih->setChecked(false);
+            rbNeplaceniDodatnoUkupanIznos->setChecked(false);
+        }
+    });
+    // One of the two limits at a time.
+    na(rbNeplaceniDodatnoBrojNeplacenih, [this] {
+        rbNeplaceniDodatnoUkupanIznos->setChecked(false);
+        oznaci(cbNeplaceniDodatno, true);
+    });
+    na(rbNeplaceniDodatnoUkupanIznos, [this] {
+        rbNeplaceniDodatnoBrojNeplacenih->setChecked(false);
+        oznaci(cbNeplaceniDodatno, true);
+    });
+    connect(updownBrojNeplacenih, &QSpinBox::valueChanged, this,
+            [this](int n) { edtBrojNeplacenih->setText(QString::number(n)); });
+    const auto rekapitulacija = [this] {
+        if (cbNeplaceniIspisiSamoUkupnoZaPP->isChecked()) {
+            odaberi(rbNeplaceni);
+            oznaci(cbZaPrijenos, false);
+        } else {
+            oznaci(cbZaPrijenos, true);
+        }
+    };
+    na(cbNeplaceniIspisiSamoUkupnoZaPP, rekapitulacija);
+    na(cbNeIspisujNeplacene, rekapitulacija);
+    connect(cbZaPrijenos, &QCheckBox::toggled, this, [this](bool da) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 rbIspisPortret, rbIspisPejzaz, edtIspisPortretBrojStavki, edtIspisPejzazBrojStavki})
+            w->setEnabled(da);
+    });
+    na(rbKnjigaSve, [this] {
+        leKnjigaNaziv->clear();
+        rbKnjigaSve->setChecked(true);
+    });
+    na(rbKnjigaJedna, [this] { leKnjigaNaziv->setFocus(); });
+    connect(leKnjigaNaziv, &QLineEdit::textChanged, this, [this] { rbKnjigaJedna->setChecked(true); });
+    connect(lbKnjiga, &QPushButton::clicked, this, [this] { rbKnjigaJedna->setChecked(true); });
+}
+
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
+    TfrmInheritForm::FormShow();
+    pcMain->setCurrentIndex(0);
+    ado::TADOConnection& conn = *framework::reportConnection();
+    postavke_ = tax::ura::DohvatiPostavkeURA(conn, prefiks_);
+    const QDate danas = QDate::currentDate();
+    const QDate od = postavke_.knjizenjeOd.isValid() ? postavke_.knjizenjeOd : QDate(danas.year(), 1, 1);
+    const QDate kraj = postavke_.knjizenjeDo.isValid() ? postavke_.knjizenjeDo : danas;
+    dtpOdDatuma->SetDate(od);
+    dtpDoDatuma->SetDate(od <= danas && danas <= kraj ? danas : kraj);
+    const QDate valuta = obrtnici_ ? datum(dtpDoDatuma).addDays(1) : datum(dtpDoDatuma);
+    dtpDoDatumaValute1->SetDate(valuta);
+    dtpDoDatumaValute->SetDate(valuta);
+    dtpOdDatumaValute->SetDate(QDate(valuta.year(), 1, 1));
+    qKnjigeIRA->Close();
+    qKnjigeIRA->Open();
+    if (obrtnici_) {
+        const bool potrosnja =
+            framework::Skalar(
+                conn,
+                QStringLiteral("SELECT coalesce(PorezNaPotrosnju, 0) = 1 FROM RadneOrganizacije "
+                               "WHERE ID = CAST(:RO AS uuid)"),
+                {{"RO", framework::reportEntityId()}})
+                .toBool();
+        cbIspisKolonaPorezNaPotrosnju->setChecked(potrosnja);
+        cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja);
+    }
+    dtpOdDatuma->setFocus();
+}
+
+QString TfrmIspisKnjigaIzlaznihRacuna_v201307::knjigaID() const {
+    if (!rbKnjigaJedna->isChecked())
+        return {};
+    if (!qKnjigeIRA->Active())
+        qKnjigeIRA->Open();
+    qKnjigeIRA->Locate(QStringLiteral("Naziv"), leKnjigaNaziv->text(), 0);
+    return qKnjigeIRA->IsEmpty() ? QString() : qKnjigeIRA->FieldByName("ID").AsString();
+}
+
+OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
+    OpcijeIRA o;
+    o.obrtnici = obrtnici_;
+    o.ro = framework::reportEntityId();
+    o.od = datum(dtpOdDatuma);
+    o.do_ = datum(dtpDoDatuma);
+    o.knjigaID = knjigaID();
+    o.nazivKnjige = leKnjigaNaziv->text();
+    o.kriterij = rbPlaceni->isChecked()     ? tax::ura::Kriterij::Placeni
+                 : rbNeplaceni->isChecked() ? tax::ura::Kriterij::Neplaceni
+                                            : tax::ura::Kriterij::Svi;
+    // The due-date limits apply to the unpaid ones.
+    if (o.kriterij == tax::ura::Kriterij::Neplaceni)
+        o.rok = rbNeplaceniDoDatuma->isChecked()     ? tax::ura::RokPlacanja::DoDatuma
+                : rbNeplaceniOdDoDatuma->isChecked() ? tax::ura::RokPlacanja::OdDoDatuma
+                                                     : tax::ura::RokPlacanja::Svi;
+    o.doDatumaValute1 = datum(dtpDoDatumaValute1);
+    o.odDatumaValute = datum(dtpOdDatumaValute);
+    o.doDatumaValute = datum(dtpDoDatumaValute);
+    using P = OpcijeIRA::Poredak;
+    o.poredak = rbSortPoPoslovnomPartneru->isChecked() ? P::Partner
+                : rbSortPoDatumu->isChecked()          ? P::Datum
+                : rbSortPoRednomBroju->isChecked()     ? P::RedniBroj
+                                                       : P::RbrKnjige;
+    o.rbrIzKnjizenja = rbRedniBrojIzKnjizenja->isChecked();
+    o.samoUkupnoZaPP = cbNeplaceniIspisiSamoUkupnoZaPP->isChecked();
+    o.dodatno = !obrtnici_ && o.kriterij == tax::ura::Kriterij::Neplaceni && cbNeplaceniDodatno->isChecked();
+    if (o.dodatno && rbNeplaceniDodatnoBrojNeplacenih->isChecked())
+        o.brojNeplacenih = edtBrojNeplacenih->text().toInt();
+    if (o.dodatno && rbNeplaceniDodatnoUkupanIznos->isChecked())
+        o.ukupanIznos = tax::ura::IznosIzUnosa(edtUkupniIznos->text()).value_or(rtl::Currency());
+    o.neIspisujNeplacene = obrtnici_ && cbNeIspisujNeplacene->isChecked();
+    o.zaPrijenos = cbZaPrijenos->isChecked();
+    o.pejzaz = rbIspisPejzaz->isChecked();
+    o.stavkiPortret = edtIspisPortretBrojStavki->text();
+    o.stavkiPejzaz = edtIspisPejzazBrojStavki->text();
+    o.samoKoloneSPrometom = cbIspisiSamoKoloneSPrometom->isChecked();
+    o.kolonaPorezNaPotrosnju = obrtnici_ && cbIspisKolonaPorezNaPotrosnju->isChecked();
+    o.umanjenoZaPorezNaPotrosnju = obrtnici_ && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
+    o.valuta = funkcije::OznakaDomaceValute(*framework::reportConnection(), QDateTime(o.do_, QTime()));
+    return o;
+}
+
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::sqlTekst(const QString& sql, const QString& oznaka) {
+    // The craftsmen's form shows its data reads by these names; the non-profit form none.
+    static const QHash<QString, QString> poruke = {
+        {QStringLiteral("qPlacenoKPI"), QStringLiteral("SQL.Text je u Clipboardu (dohvat plaćeno KPI)...")},
+        {QStringLiteral("Donos"), QStringLiteral("SQL.Text je u Clipboardu (dohvat donosa)...")},
+        {QStringLiteral("DONOS PLAĆENI STAVKE"),
+         QStringLiteral("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)...")},
+        {QStringLiteral("provjera prometa"),
+         QStringLiteral("SQL.Text je u Clipboardu (provjera prometa za ispis kolona u periodu)...")},
+        {QStringLiteral("STAVKE"), QStringLiteral("SQL.Text je u Clipboardu (dohvat stavki)...")}};
+    if (!sqlTextPrikazi || !obrtnici_ || !poruke.contains(oznaka))
+        return;
+    QApplication::clipboard()->setText(sql);
+    framework::ShowMessage(poruke.value(oznaka));
+}
+
+bool TfrmIspisKnjigaIzlaznihRacuna_v201307::AzurirajRbrKnjigeIRA() {
+    const tax::ura::RezultatNumeriranja r = tax::ura::AzurirajRbrKnjige(
+        *framework::reportConnection(), prefiks_, true, framework::reportEntityId(), datum(dtpOdDatuma),
+        datum(dtpDoDatuma), [this](const QString& sql, const QString& poruka) {
+            if (sqlTextPrikazi) {
+                QApplication::clipboard()->setText(sql);
+                framework::ShowMessage(poruka);
+            }
+        });
+    if (!r.uspjeh) {
+        framework::ShowMessage(r.poruka);
+        if (r.poruka.startsWith(QStringLiteral("Zbog"))) {
+            pcMain->setCurrentWidget(tsOsnovno);
+            dtpOdDatuma->setFocus();
+        }
+    }
+    return r.uspjeh;
+}
+
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
+    const tax::ura::IspisKnjigePDV ispis(
+        QStringLiteral("Knjiga izlaznih računa se upravo ispisuje u drugom "
+                       "prozoru.\r\nPričekajte da ispis završi pa ponovite."));
+    if (!ispis.Zauzet())
+        return;
+    ado::TADOConnection& conn = *framework::reportConnection();
+    if (!ispravan(dtpOdDatuma) || !ispravan(dtpDoDatuma)) {
+        if (!obrtnici_)
+            framework::ShowMessage(QStringLiteral("Period nije ispravno upisan."));
+        pcMain->setCurrentWidget(tsOsnovno);
+        (ispravan(dtpOdDatuma) ? dtpDoDatuma : dtpOdDatuma)->setFocus();
+        return;
+    }
+    const QDate od = datum(dtpOdDatuma), do_ = datum(dtpDoDatuma);
+    if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
+        return;
+    if (rbNeplaceniOdDoDatuma->isChecked()) {
+        if (!ispravan(dtpOdDatumaValute) || !ispravan(dtpDoDatumaValute)) {
+            framework::ShowMessage(QStringLiteral("Period datuma valute nije ispravno upisan."));
+            return;
+        }
+        if (!funkcije::RazdobljeUKunama(conn, QDateTime(datum(dtpOdDatumaValute), QTime()),
+                                        QDateTime(datum(dtpDoDatumaValute), QTime())))
+            return;
+    }
+    if (rbKnjigaJedna->isChecked() && leKnjigaNaziv->text().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste odabrali Knjigu."));
+        pcMain->setCurrentWidget(tsOsnovno);
+        leKnjigaNaziv->setFocus();
+        return;
+    }
+    // A limit typed that is no whole number or amount is refused, not read as 0.
+    const QString dodatno = tax::ura::ProvjeriDodatno(
+        !obrtnici_ && rbNeplaceniDodatnoBrojNeplacenih->isChecked(), edtBrojNeplacenih->text(),
+        !obrtnici_ && rbNeplaceniDodatnoUkupanIznos->isChecked(), edtUkupniIznos->text());
+    if (!dodatno.isEmpty()) {
+        framework::ShowMessage(dodatno);
+        pcMain->setCurrentWidget(tsKriterij);
+        return;
+    }
+    if (cbGenerirajRedneBrojeve->isChecked()) {
+        // The numbering asks for the book's statutory options.
+        QString nedostaje;
+        bool naplacene = true;
+        if (!obrtnici_)
+            naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn, framework::reportEntityId(),
+                                                                       QDateTime(do_, QTime()));
+        if (naplacene && !rbPlaceni->isChecked())
+            nedostaje += QStringLiteral("- u sekciji Kriterij mora biti označeno Plaćeni\r\n");
+        if (!naplacene && !rbSvi->isChecked())
+            nedostaje += QStringLiteral("- u sekciji Kriterij mora biti označeno Svi\r\n");
+        if (!rbKnjigaSve->isChecked())
+            nedostaje += QStringLiteral("- u sekciji Osnovno mora biti označeno Sve redovne knjige IRA\r\n");
+        if (!rbSortPoRednomBrojuIzKnjigeIRA->isChecked())
+            nedostaje +=
+                QStringLiteral("- u sekciji Osnovno mora biti označeno Po rednom broju iz Knjige IRA\r\n");
+        if (!rbRedniBrojIzKnjizenja->isChecked())
+            nedostaje +=
+                QStringLiteral("- u sekciji Osnovno mora biti označeno Redni broj uzeti iz knjiženja\r\n");
+        if (!nedostaje.isEmpty()) {
+            const QString naslov =
+                obrtnici_
+                    ? QString()
+                    : (naplacene
+                           ? QStringLiteral("a označen je obračun PDV-a prema naplaćenim naknadama,\r\n")
+                           : QStringLiteral("a nije označen obračun PDV-a prema naplaćenim naknadama,\r\n"));
+            framework::ShowMessage(
+                QStringLiteral("Kada je izabrano Generiraj redne brojeve u knjigama IRA\r\n") + naslov +
+                QStringLiteral("moraju biti izabrane ove opcije:\r\n\r\n") + nedostaje);
+            return;
+        }
+        if (od.year() != do_.year()) {
+            framework::ShowMessage(
+                QStringLiteral("Ako je izabrano Generiraj redne brojeve u knjigama IRA\r\nmorate "
+                               "izabrati datume u istoj kalendarskoj godini."));
+            pcMain->setCurrentWidget(tsOsnovno);
+            dtpOdDatuma->setFocus();
+            return;
+        }
+    }
+    btnPrikazi->setEnabled(false);
+    const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
+    if (cbGenerirajRedneBrojeve->isChecked() && !AzurirajRbrKnjigeIRA()) {
+        sqlTextPrikazi = false;
+        return;
+    }
+    const OpcijeIRA o = opcije();
+    PodaciIRA podaci;
+    {
+        auto* napredak = new framework::TfrmProgressKruzni(nullptr);
+        napredak->setWindowTitle(QStringLiteral("Izvješće"));
+        const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
+        napredak->labPoruka->setText(QStringLiteral("Dohvat podataka [stavke]..."));
+        try {
+            podaci = DohvatiPodatkeIRA(
+                conn, o, [this](const QString& sql, const QString& oznaka) { sqlTekst(sql, oznaka); });
+        } catch (const tax::ura::GreskaDohvata& g) {
+            napredak->close();
+            framework::ErrorBox((g.oznaka == QLatin1String("STAVKE")
+                                     ? QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n")
+                                     : QStringLiteral("Došlo je do greške u dohvatu podataka (") + g.oznaka +
+                                           QStringLiteral("): \r\n\r\n")) +
+                                g.tekst);
+            return;
+        }
+    }
+    framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
+    IzlazIzvjestaja izlaz;
+    IspisiKnjiguIRA(podaci, o, izlaz);
+    framework::RepEnd(this, false);
+}
+
+} // namespace tax::knjige2013

@@ -1,0 +1,80 @@
+#pragma once
+
+// The issued-invoice book (layout 2013.07) of the non-profit ledger and of the craftsmen's
+// books: the period, the book, the order and numbering, the criterion, the page options and the
+// print ("&Prikaži": checks, numbering of the book rows when asked, the data and the HTML book).
+
+#include "framework/TfrmInheritForm.h"
+#include "tax/ura/SubjektURA.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace ado {
+class TADOQuery;
+}
+
+namespace framework {
+class TKWDateEdit;
+class TKWLookupButton;
+class TKWLookupEdit;
+} // namespace framework
+
+namespace tax::knjige2013 {
+
+struct OpcijeIRA;
+
+class TfrmIspisKnjigaIzlaznihRacuna_v201307 : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    // obrtnici: the craftsmen's books, else the non-profit ledger.
+    TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici);
+
+    bool sqlTextPrikazi = false;
+    ado::TADOQuery* qKnjigeIRA;
+    QTabWidget* pcMain;
+    QWidget *tsOsnovno, *tsKriterij, *tsOstalo, *pnlBottom;
+    framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
+    QPushButton *btnDatumDanasnji, *btnDatumJucerasnji, *btnDatumGodinaKnjizenja, *btnDatumGodinaTekuca,
+        *btnDatumProslaGodina, *btnDatumProsliMjesec;
+    QRadioButton *rbKnjigaSve, *rbKnjigaJedna;
+    framework::TKWLookupEdit* leKnjigaNaziv;
+    framework::TKWLookupButton* lbKnjiga;
+    QRadioButton *rbSortPoRednomBrojuIzKnjigeIRA, *rbSortPoRednomBroju, *rbSortPoDatumu,
+        *rbSortPoPoslovnomPartneru;
+    QRadioButton *rbRedniBrojIzKnjizenja, *rbRedniBrojAutomatski;
+    QCheckBox* cbGenerirajRedneBrojeve;
+    QRadioButton *rbSvi, *rbPlaceni, *rbNeplaceni, *rbNeplaceniSvi, *rbNeplaceniDoDatuma,
+        *rbNeplaceniOdDoDatuma;
+    framework::TKWDateEdit *dtpDoDatumaValute1, *dtpOdDatumaValute, *dtpDoDatumaValute;
+    QCheckBox *cbNeplaceniIspisiSamoUkupnoZaPP, *cbNeIspisujNeplacene;
+    QCheckBox* cbNeplaceniDodatno; // the non-profit ledger's partner limits
+    QRadioButton *rbNeplaceniDodatnoBrojNeplacenih, *rbNeplaceniDodatnoUkupanIznos;
+    QLineEdit *edtBrojNeplacenih, *edtUkupniIznos;
+    QSpinBox* updownBrojNeplacenih;
+    QCheckBox* cbZaPrijenos;
+    QRadioButton *rbIspisPortret, *rbIspisPejzaz;
+    QLineEdit *edtIspisPortretBrojStavki, *edtIspisPejzazBrojStavki;
+    QCheckBox *cbIspisiSamoKoloneSPrometom, *cbIspisKolonaPorezNaPotrosnju,
+        *cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju;
+    QPushButton *btnPrikazi, *btnZatvori;
+
+    void FormShow() override;
+    void btnPrikaziClick();
+    bool AzurirajRbrKnjigeIRA();
+
+private:
+    OpcijeIRA opcije() const;
+    QString knjigaID() const;
+    void sqlTekst(const QString& sql, const QString& oznaka);
+
+    bool obrtnici_;
+    QString prefiks_;
+    tax::ura::PostavkeURA postavke_;
+};
+
+} // namespace tax::knjige2013

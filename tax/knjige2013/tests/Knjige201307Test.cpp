@@ -1,0 +1,327 @@
+// The VAT invoice books of layout 2013.07 as the bookkeeper prints them through their forms,
+// against tables worked by hand: the non-profit received-invoice book of a month with its
+// ObrazacURA file (schema 1.0) equal to a hand-written file; the craftsmen's received-invoice
+// book paid through the book of receipts and expenses; the non-profit issued-invoice book paid
+// and unpaid with its numbering; the craftsmen's issued-invoice book with a recognised and an
+// unrecognised payment, a daily turnover and the paid carry-over of the year.
+#include "tax/ura/tests/KnjigaURAFixture.h"
+
+#include "tax/knjige2013/Knjige_v201307.h"
+#include "testsupport/SlikeProzora.h"
+
+#include <QXmlStreamReader>
+
+using namespace uratest;
+using namespace tax::knjige2013;
+
+namespace {
+
+QList<QStringList> redoviSIznosima(const QString& html, const QString& tekst) {
+    static const QRegularExpression celija(">(-?[0-9.]+,[0-9]{2})</td>");
+    QList<QStringList> r;
+    for (const QString& redak : html.split("\r\n"))
+        if (redak.contains(tekst)) {
+            QStringList c;
+            for (auto m = celija.globalMatch(redak); m.hasNext();)
+                c << m.next().captured(1);
+            r << c;
+        }
+    return r;
+}
+
+QStringList jedan(const QString& html, const QString& tekst) {
+    const QList<QStringList> r = redoviSIznosima(html, tekst);
+    return r.size() == 1 ? r.front() : QStringList{QString::number(r.size()) + " redaka"};
+}
+
+class Knjige201307 : public KnjigaURA {
+protected:
+    static QString opis(const char* naziv) {
+        const QString id =
+            tekst(QStringLiteral("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(naziv));
+        return id.isEmpty()
+                   ? novi(QStringLiteral("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(naziv))
+                   : id;
+    }
+
+    static void SetUpTestSuite() {
+        KnjigaURA::SetUpTestSuite();
+        if (!testsupport::haveTestCluster())
+            return;
+        iraNP() = novi(
+            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacIRA) VALUES ('I-RA domaća', " +
+            lit(opis("IRA")) + ", 1)");
+        bla() = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('Dnevni promet', " +
+                     lit(opis("BLA")) + ")");
+    }
+    static QString& iraNP() {
+        static QString s;
+        return s;
+    }
+    static QString& bla() {
+        static QString s;
+        return s;
+    }
+
+    QString partnerTocno(const QString& naziv, const QString& drzavaID, const QString& oib) {
+        db().Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = '" + naziv + "'");
+        return novi(
+            "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, DrzavaID, PorezniBroj, Mjesto, Adresa) "
+            "VALUES ('" +
+            naziv + "', 0, " + lit(drzavaID) + ", '" + oib + "', 'Split', 'Riva 1')");
+    }
+
+    QString zaglavlje(const QDate& datum) {
+        return novi("INSERT INTO " + knjigovodstvo +
+                    "Zaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(suite().dokumenti[knjigovodstvo]) + ", '" +
+                    datum.toString(Qt::ISODate) + "', " + QString::number(datum.year()) + ", " +
+                    QString::number(++broj) + ")");
+    }
+
+    // An issued invoice posted on the date in the book; its item.
+    QString izlazni(const QDate& datum, const QString& knjigaID, const QString& partnerID,
+                    const QString& opis, const Iznosi& iznosi) {
+        const QString s = novi("INSERT INTO " + knjigovodstvo +
+                               "Stavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, Opis) VALUES (" +
+                               lit(zaglavlje(datum)) + ", 1, " + lit(partnerID) + ", '" + opis + "')");
+        QStringList imena{"StavkaID", "KnjigaID", "BrojIzlaznogRacuna", "DatumDokumenta", "DatumValute"};
+        QStringList vrijednosti{lit(s), lit(knjigaID), "'" + opis + "'",
+                                "'" + datum.toString(Qt::ISODate) + "'",
+                                "'" + datum.addDays(15).toString(Qt::ISODate) + "'"};
+        for (auto i = iznosi.cbegin(); i != iznosi.cend(); ++i) {
+            imena << i.key();
+            vrijednosti << i.value();
+        }
+        db().Execute("INSERT INTO " + knjigovodstvo + "IRA (" + imena.join(", ") + ") VALUES (" +
+                     vrijednosti.join(", ") + ")");
+        return s;
+    }
+
+    // A collection of an issued invoice: its item's credit is the amount; in the craftsmen's
+    // books it is entered in the tax book given.
+    void uplata(const QDate& datum, const QString& racun, const QString& iznos,
+                const QString& knjigaPoreza = {}) {
+        const QString s =
+            novi("INSERT INTO " + knjigovodstvo + "Stavke (ZaglavljeID, RedniBroj, Potrazni) VALUES (" +
+                 lit(zaglavlje(datum)) + ", 1, " + iznos + ")");
+        if (!knjigaPoreza.isEmpty())
+            db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(s) + ", " +
+                         lit(knjigaPoreza) + ")");
+        db().Execute("INSERT INTO " + knjigovodstvo +
+                     "Veze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" + lit(racun) + ", " +
+                     lit(s) + ", " + iznos + ", 0, 1)");
+    }
+
+    QString rbrIRA(const QString& stavka) {
+        return tekst("SELECT coalesce(RbrKnjigeIRA::text, 'NULL') FROM " + knjigovodstvo +
+                     "IRA WHERE StavkaID = " + lit(stavka));
+    }
+};
+
+} // namespace
+
+TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihIObrazacURAVerzije10) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString p = partnerTocno("Dobavljač 2013", s.hr, "69435151530");
+    racun({2026, 3, 10}, s.uraHR, p, "N-1",
+          {{"Osnovica0", "40"},
+           {"Osnovica25", "100"},
+           {"Pretporez25MSO", "20"},
+           {"Pretporez25NMSO", "5"},
+           {"UkupniIznos", "165"}});
+    racun({2026, 3, 20}, s.uraHR, p, "N-2",
+          {{"Osnovica10", "50"}, {"Pretporez10MSO", "5"}, {"UkupniIznos", "55"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307>({2026, 3, 1}, {2026, 3, 31});
+    EXPECT_EQ(f->windowTitle(), "Neprofitno knjigovodstvo - Knjiga ulaznih računa (v.2013.07)");
+    EXPECT_EQ(f->edtDatotekaNaziv->text(), "ObrazacURANeprofitno");
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+        << dialogs.lastText().toStdString();
+    // Not taxable, 0 %, 10 %, 25 %, total, input VAT, then 10 % and 25 % deductible and not.
+    const QStringList mjesec{"0,00",  "40,00", "50,00", "100,00", "220,00",
+                             "30,00", "5,00",  "0,00",  "20,00",  "5,00"};
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"), mjesec);
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), mjesec);
+
+    const QByteArray xml = procitaj(f->XmlDatoteka);
+    ASSERT_TRUE(xml.startsWith("\xEF\xBB\xBF"));
+    QString t = QString::fromUtf8(xml.mid(3));
+    t.replace(QRegularExpression(">\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d</meta:Datum>"),
+              ">2026-04-01T10:00:00</meta:Datum>");
+    t.replace(QRegularExpression(">[0-9a-f-]{36}</meta:Identifikator>"),
+              ">00000000-0000-0000-0000-000000000000</meta:Identifikator>");
+    const QByteArray ocekivano =
+        procitaj(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/tax/knjige2013/tests/data/ObrazacURA-v1-0.xml");
+    ASSERT_TRUE(ocekivano.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(t.toStdString(), QString::fromUtf8(ocekivano.mid(3)).toStdString());
+
+    // A month without invoices: the file without rows and the hint of this book.
+    f->dtpOdDatuma->SetDate(QDate(2026, 4, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 4, 30));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(),
+              "XML datoteka je formirana ali ne postoje podaci o računima.\r\nProvjerite da li "
+              "je uključen Obračun prema naplaćenim naknadama.\r\n[Poslovni subjekti -> "
+              "Pravnost i PDV]\r\nLokacija: " +
+                  f->XmlDatoteka);
+}
+
+TEST_F(Knjige201307, KnjigaUlaznihObrtnikaPlacenaKrozKPI) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString a = racun({2026, 5, 4}, s.uraHR, p, "O-1",
+                            {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}, {"UkupniIznos", "250"}});
+    placanje({2026, 5, 20}, a, "100", 1, s.kpi);
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga ulaznih računa (v.2013.07)");
+    EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "48");
+    EXPECT_TRUE(f->rbPlaceni->isChecked());
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // 100 of 250 paid: 0.4 of every column.
+    const QStringList placeno = jedan(html, ">PLAĆENO:</td>");
+    EXPECT_TRUE(placeno.contains("80,00") && placeno.contains("20,00") && placeno.contains("100,00"))
+        << placeno.join(' ').toStdString();
+}
+
+TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString k = partner("Kupac", s.hr, "69435151530");
+    const QString a = izlazni({2026, 4, 10}, iraNP(), k, "A-1",
+                              {{"Osnovica25", "100"}, {"Porez25", "25"}, {"UkupanIznos", "125"}});
+    uplata({2026, 4, 20}, a, "125");
+    const QString b = izlazni({2026, 5, 5}, iraNP(), k, "B-1",
+                              {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
+    uplata({2026, 5, 20}, b, "100");
+    const QString c =
+        izlazni({2026, 5, 12}, iraNP(), k, "C-1", {{"OslobodjenoIzvoz", "80"}, {"UkupanIznos", "80"}});
+
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_EQ(f->windowTitle(), "Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)");
+    EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "24");
+    EXPECT_TRUE(f->rbPlaceni->isChecked());
+    testsupport::SlikaProzora(*f, QStringLiteral("knjiga-ira-v201307-neprofitno.png"), QSize(800, 600));
+    f->btnPrikazi->click();
+    QString html = stranica();
+    EXPECT_TRUE(html.contains(">OSLOBOĐENO</th>") && html.contains(">Izvoz</th>") &&
+                html.contains(">25%</th>"));
+    EXPECT_FALSE(html.contains(">Tuzemstvo</th>") || html.contains(">5%</th>"));
+    // Total, not taxable, export, 0 % value, 25 % base and VAT.
+    const QList<std::pair<const char*, QStringList>> ocekivano = {
+        {">DONOS</td>", {"125,00", "0,00", "0,00", "0,00", "100,00", "25,00"}},
+        {">DONOS PLAĆENI</td>", {"125,00", "0,00", "0,00", "0,00", "100,00", "25,00"}},
+        {">PLAĆENO:</td>", {"100,00", "0,00", "0,00", "0,00", "80,00", "20,00"}},
+        {">U periodu:</td>", {"330,00", "0,00", "80,00", "0,00", "200,00", "50,00"}},
+        {">Plaćeno u periodu:</td>", {"100,00", "0,00", "0,00", "0,00", "80,00", "20,00"}},
+        {">Ukupno:</td>", {"455,00", "0,00", "80,00", "0,00", "300,00", "75,00"}},
+        {">Ukupno plaćeno:</td>", {"225,00", "0,00", "0,00", "0,00", "180,00", "45,00"}}};
+    for (const auto& [oznaka, iznosi] : ocekivano)
+        EXPECT_EQ(jedan(html, oznaka), iznosi) << oznaka;
+
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains("C-1<br>")) << html.toStdString();
+    EXPECT_FALSE(html.contains("B-1<br>"));
+    // The partners with five unpaid invoices or more: none; with one: the buyer and his subtotal.
+    f->cbNeplaceniDodatno->click();
+    EXPECT_TRUE(f->rbNeplaceniDodatnoBrojNeplacenih->isChecked());
+    f->btnPrikazi->click();
+    EXPECT_FALSE(stranica().contains("C-1<br>"));
+    f->edtBrojNeplacenih->setText("1");
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains("C-1<br>"));
+    EXPECT_EQ(redoviSIznosima(html, "colspan=\"5\" style=\"text-align: left\">Kupac").value(0),
+              QStringList({"80,00", "0,00", "80,00", "0,00", "0,00", "0,00"}));
+    f->cbNeplaceniDodatno->click();
+
+    // The numbering: refused while April is unnumbered, then the year from 1 January.
+    f->rbSvi->click();
+    f->cbGenerirajRedneBrojeve->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(
+        dialogs.lastText(),
+        "Zbog ispravnog iniciranja Rbr. Knjige IRA\r\nprvo izaberite period od 1.1.2026. do 01.05.2026.");
+    EXPECT_EQ(rbrIRA(b), "NULL");
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->btnPrikazi->click();
+    EXPECT_EQ(QStringList({rbrIRA(a), rbrIRA(b), rbrIRA(c)}), QStringList({"1", "2", "3"}));
+}
+
+TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", s.hr, "69435151530");
+    const QString a = izlazni({2026, 4, 10}, ira, k, "A-1",
+                              {{"Osnovica25", "100"}, {"Porez25", "25"}, {"UkupanIznos", "125"}});
+    uplata({2026, 4, 20}, a, "50", s.kpi);
+    // An invoice of March paid in May: its row and payment are in May's book, its amounts in "DONOS".
+    const QString m =
+        izlazni({2026, 3, 2}, ira, k, "M-1", {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    uplata({2026, 5, 3}, m, "10", s.kpi);
+    const QString b = izlazni({2026, 5, 5}, ira, k, "B-1",
+                              {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
+    uplata({2026, 5, 15}, b, "125", s.kpi);
+    uplata({2026, 5, 25}, b, "25", s.tem);
+    izlazni({2026, 5, 31}, bla(), k, "D-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)");
+    EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "41");
+    EXPECT_FALSE(f->cbIspisKolonaPorezNaPotrosnju->isChecked());
+    f->pcMain->setCurrentWidget(f->tsOstalo);
+    testsupport::SlikaProzora(*f, QStringLiteral("knjiga-ira-v201307-obrtnici-ostalo.png"), QSize(800, 600));
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    const QList<std::pair<const char*, QStringList>> ocekivano = {
+        {">DONOS</td>", {"135,00", "0,00", "0,00", "108,00", "27,00"}},
+        {">DONOS PLAĆENI</td>", {"50,00", "0,00", "0,00", "40,00", "10,00"}},
+        {">NEPRIZNATO:</td>", {"25,00", "0,00", "0,00", "20,00", "5,00"}},
+        {">DNEVNI PROMET </td>", {"50,00", "0,00", "0,00", "40,00", "10,00"}},
+        {">U periodu:</td>", {"300,00", "0,00", "0,00", "240,00", "60,00"}},
+        {">Plaćeno u periodu:</td>", {"185,00", "0,00", "0,00", "148,00", "37,00"}},
+        {">Nepriznato u periodu:</td>", {"25,00", "0,00", "0,00", "20,00", "5,00"}},
+        {">Ukupno:</td>", {"435,00", "0,00", "0,00", "348,00", "87,00"}},
+        {">Ukupno plaćeno:</td>", {"235,00", "0,00", "0,00", "188,00", "47,00"}}};
+    for (const auto& [oznaka, iznosi] : ocekivano)
+        EXPECT_EQ(jedan(html, oznaka), iznosi) << oznaka;
+    EXPECT_EQ(redoviSIznosima(html, ">PLAĆENO:</td>"),
+              QList<QStringList>({{"10,00", "0,00", "0,00", "8,00", "2,00"},
+                                  {"125,00", "0,00", "0,00", "100,00", "25,00"}}));
+    EXPECT_TRUE(html.contains("M-1<br>"));
+    // The April invoice paid before the month is no row of May's paid book.
+    EXPECT_FALSE(html.contains("A-1<br>"));
+}
+
+TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    db().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + lit(ro));
+    const QString k = partner("Gost", suite().hr, "69435151530");
+    izlazni({2026, 5, 5}, bla(), k, "E-1",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"PorezNaPotrosnju", "10"}, {"UkupanIznos", "110"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_TRUE(f->cbIspisKolonaPorezNaPotrosnju->isChecked());
+    EXPECT_TRUE(f->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains(">Porez<br>na<br>potrošnju</th>"));
+    // Total less the tax on consumption, not taxable, 0 % value, 25 % base and VAT, the tax.
+    const QStringList promet{"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"};
+    EXPECT_EQ(jedan(html, "E-1<br>"), promet);
+    EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), promet);
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), promet);
+}
