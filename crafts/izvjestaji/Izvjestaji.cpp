@@ -1,0 +1,122 @@
+#include "crafts/izvjestaji/Izvjestaji.h"
+
+#include "crafts/izvjestaji/BrutoBilanca.h"
+#include "crafts/izvjestaji/KnjigaPI.h"
+#include "crafts/izvjestaji/Kontrole.h"
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "ledger/izvjestaji/IzvjestajiII.h"
+#include "ledger/izvjestaji/Opisi.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <stdexcept>
+
+namespace crafts::izvjestaji {
+
+namespace {
+
+using ledger::izvjestaji::OpisForme;
+
+const OpisForme& opcaForma(const QString& klasa) {
+    if (const OpisForme* o = ledger::izvjestaji::OpisIzvjestaja(klasa))
+        return *o;
+    for (const OpisForme& o : ledger::izvjestaji::OpisiIzvjestajaII())
+        if (o.klasa == klasa)
+            return o;
+    throw std::logic_error("No report form " + klasa.toStdString());
+}
+
+OpisForme vlastiti(const char* klasa, const char* naziv, std::function<std::unique_ptr<ledger::izvjestaji::Izvjestaj>()> i) {
+    OpisForme o;
+    o.klasa = QString::fromLatin1(klasa);
+    o.naslov = QStringLiteral("Knjigovodstvo obrtnika - ") + QString::fromUtf8(naziv);
+    o.grupe = ledger::izvjestaji::gPeriod;
+    o.periodBezPoruke = true;
+    o.izvjestaj = std::move(i);
+    o.knjiga = &ledger::Obrtnici();
+    return o;
+}
+
+QList<OpisForme> napravi() {
+    QList<OpisForme> l;
+    // The trial balance on one day (its from-date is 1 January of that day's year); the day's
+    // year may reach back over a change of currency, so the period is not checked for one.
+    OpisForme bilanca = vlastiti("TfrmObrtniciIspisBrutoBilanca", "Bruto bilanca",
+                                 [] { return std::make_unique<BrutoBilancaObrtnika>(); });
+    bilanca.naslov = QStringLiteral("Knjigovodstvo obrtnika  - Bruto bilanca");
+    bilanca.grupe |= ledger::izvjestaji::gBezProvjereValute;
+    l << bilanca;
+    l << vlastiti("TfrmObrtniciIspisKontrolaPDVaUKPI", "Kontrola PDV-a u KPI",
+                  [] { return std::make_unique<KontrolaPDVaUKPI>(); });
+    // The general ledger's forms: its class, the craftsmen's class and the report's name.
+    const struct {
+        const char *opca, *klasa, *naziv;
+    } forme[] = {
+        {"TfrmFinancijskoIspisStanjeAnalitike", "TfrmObrtniciIspisStanjeAnalitike", "Stanje analitike"},
+        {"TfrmFinancijskoIspisStanjePoKontima", "TfrmObrtniciIspisStanjePoKontima", "Stanje po kontima"},
+        {"TfrmFinancijskoIspisKarticaPoslovnihPartnera", "TfrmObrtniciIspisKarticaPoslovnihPartnera",
+         "Kartica poslovnih partnera"},
+        {"TfrmFinancijskoIspisOtvoreneStavke", "TfrmObrtniciIspisOtvoreneStavke", "Otvorene stavke"},
+        {"TfrmFinancijskoIspisIzvodOtvorenihStavki", "TfrmObrtniciIspisIzvodOtvorenihStavki",
+         "Izvod otvorenih stavki"},
+        {"TfrmFinancijskoIspisKarticaKonta", "TfrmObrtniciIspisKarticaKonta", "Kartica konta"},
+        {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmObrtniciIspisDnevnikKnjizenja", "Dnevnik knjiženja"},
+        {"TfrmFinancijskoIspisSintetikaTemeljnica", "TfrmObrtniciIspisSintetikaTemeljnica",
+         "Sintetika temeljnica"},
+        {"TfrmFinancijskoIspisKontrolaUparenosti", "TfrmObrtniciIspisKontrolaUparenosti", "Kontrola uparenosti"},
+        {"TfrmFinancijskoIspisKontrolaPDVa", "TfrmObrtniciIspisKontrolaPDVa", "Kontrola PDV-a"},
+        {"TfrmFinancijskoIspisKarticaMjestaTroska", "TfrmObrtniciIspisKarticaMjestaTroska",
+         "Kartica profitnog centra / mjesta troška"},
+    };
+    for (const auto& f : forme)
+        l << ledger::izvjestaji::OpisZaKnjigu(opcaForma(QString::fromLatin1(f.opca)), QString::fromLatin1(f.klasa),
+                                              QString::fromUtf8(f.naziv), ledger::Obrtnici());
+    return l;
+}
+
+bool pristup() {
+    return framework::ProvjeriPravoModula(QString::fromUtf8(ledger::Obrtnici().modul), QStringLiteral("Pristup"),
+                                          true);
+}
+
+} // namespace
+
+const QList<OpisForme>& OpisiIzvjestaja() {
+    static const QList<OpisForme> l = napravi();
+    return l;
+}
+
+void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
+    for (const OpisForme& o : OpisiIzvjestaja()) {
+        const OpisForme* opis = &o;
+        registar.registerForm(o.klasa, [opis](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            if (!pristup())
+                return nullptr;
+            auto* f = new ledger::izvjestaji::TfrmFinancijskoIspis(owner, *opis);
+            f->RunCreate();
+            // The trial balance is taken on one day.
+            if (opis->klasa == QStringLiteral("TfrmObrtniciIspisBrutoBilanca") && f->dtpOdDatuma) {
+                f->SetCaption(opis->naslov);
+                f->dtpOdDatuma->hide();
+                for (QLabel* l : f->findChildren<QLabel*>()) {
+                    if (l->text() == QStringLiteral("Od datuma:"))
+                        l->hide();
+                    else if (l->text() == QStringLiteral("Do datuma:"))
+                        l->setText(QStringLiteral("Na datum:"));
+                }
+            }
+            return f;
+        });
+    }
+    registar.registerForm("TfrmObrtniciIspisKnjigaPI", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        if (!pristup())
+            return nullptr;
+        auto* f = new TfrmObrtniciIspisKnjigaPI(owner);
+        f->RunCreate();
+        return f;
+    });
+}
+
+} // namespace crafts::izvjestaji

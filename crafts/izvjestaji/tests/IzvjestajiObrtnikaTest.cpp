@@ -1,0 +1,297 @@
+// The craftsmen's reports as the bookkeeper prints them from their forms, over one quarter worked
+// by hand (2026, the posting period from 1 January):
+//   "Početno stanje" 1.1.:     1000 D 1.000,00 / 2200 Pilana P 1.000,00
+//   "Izlazni računi" 10.3.:    1200 Kupac D 1.250,00 / 7500 P 1.000,00 / 2400 P 250,00 (no book row)
+//   "Bankovni izvod" 20.3.:    1000 D 500,00 / 1200 Kupac P 500,00 (matched with the invoice)
+//   "Temeljnica ulaza" 25.3.:        4000 D 100,00 / 1000 P 100,00
+//   "Temeljnica ulaza" 26.3.:        4000 D 10,00 / 1000 P 10,00, its debit then made 10,01 by the owner
+//   "Temeljnica ulaza" 5.4.:         4000 D 50,00 / 1000 P 50,00 (after the day of the trial balance)
+// Trial balance on 31.3. (opening | turnover | total | balance):
+//   1000  1.000,00/0 | 500,00/110,00 | 1.500,00/110,00 | 1.390,00/0
+//   1200  0/0 | 1.250,00/500,00 | 1.250,00/500,00 | 750,00/0         class 1: 1.000/0 1.750/610
+//   2200  0/1.000,00 | 0/0 | 0/1.000,00 | 0/1.000,00
+//   2400  0/0 | 0/250,00 | 0/250,00 | 0/250,00                         class 2: 0/1.000 0/250
+//   4000  0/0 | 110,01/0 | 110,01/0 | 110,01/0
+//   7500  0/0 | 0/1.000,00 | 0/1.000,00 | 0/1.000,00
+//   UKUPNO: 1.000,00 1.000,00 1.860,01 1.860,00 2.860,01 2.860,00 2.250,01 2.250,00
+#include "crafts/KnjigeObrtnika.h"
+#include "crafts/izvjestaji/KnjigaPI.h"
+#include "crafts/izvjestaji/Modul.h"
+#include "crafts/tests/Obrtnik.h"
+#include "framework/FormRegistry.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/neprofitno/Temeljnica.h"
+#include "platform/rtl/Currency.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace obrtnicitest;
+using izvjestajitest::redovi;
+using ledger::izvjestaji::TfrmFinancijskoIspis;
+using ledger::neprofitno::StavkaTemeljnice;
+
+namespace {
+
+class IzvjestajiObrtnika : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    QTemporaryDir program;
+    Obrt obrt;
+    QString racun, izvod, nevaljana;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    std::unique_ptr<QWidget> forma;
+
+    void SetUp() override {
+        static int n = 0;
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        obrt = noviObrt("Izvještaji " + QString::number(++n) + "-" +
+                        QString::number(QCoreApplication::applicationPid()));
+        postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
+        postavke("ObrtniciPostavke",
+                 "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2026-12-31', KnjizenjeGodina = 2026");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        QDir(program.path()).mkdir("izvjestaji");
+        env.programFolder = program.path() + "/";
+        env.userName = ledgertest::knjigovodja();
+        env.connection = &knjigovodja();
+        env.currentEntityId = [this] { return obrt.ro; };
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+
+        proknjizi("Početno stanje", {2026, 1, 1}, {{"1000", {}, "1000", "0"}, {"2200", obrt.dobavljac, "0", "1000"}});
+        racun = proknjizi("Izlazni računi", {2026, 3, 10},
+                          {{"1200", obrt.kupac, "1250", "0"}, {"7500", {}, "0", "1000"}, {"2400", {}, "0", "250"}});
+        izvod = proknjizi("Bankovni izvod", {2026, 3, 20}, {{"1000", {}, "500", "0"}, {"1200", obrt.kupac, "0", "500"}});
+        proknjizi("Temeljnica ulaza", {2026, 3, 25}, {{"4000", {}, "100", "0"}, {"1000", {}, "0", "100"}});
+        nevaljana = proknjizi("Temeljnica ulaza", {2026, 3, 26}, {{"4000", {}, "10", "0"}, {"1000", {}, "0", "10"}});
+        proknjizi("Temeljnica ulaza", {2026, 4, 5}, {{"4000", {}, "50", "0"}, {"1000", {}, "0", "50"}});
+        // The payment matched with the invoice it pays; a voucher unbalanced behind the program's back.
+        ledger::ZatvoriStavku(knjigovodja(), ledger::Obrtnici(), stavka(racun, "1200"), stavka(izvod, "1200"),
+                              rtl::Currency(), *rtl::Currency::parse("500"));
+        vlasnik().Execute("UPDATE ObrtniciStavke SET Dugovni = 10.01 WHERE ZaglavljeID = " + kljuc(nevaljana) +
+                          " AND Dugovni = 10");
+    }
+    void TearDown() override {
+        forma.reset();
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    struct St {
+        const char *konto;
+        QString partner;
+        const char *dug, *pot;
+    };
+    QString proknjizi(const QString& dokument, QDate datum, const std::vector<St>& stavke) {
+        ledger::neprofitno::Temeljnica t{obrt.ro, odokument(dokument), 0, datum, {}};
+        for (const St& s : stavke)
+            t.Stavke.push_back(StavkaTemeljnice{okonto(QString::fromLatin1(s.konto)), s.partner, {}, {},
+                                                QStringLiteral("Stavka"), QString::fromLatin1(s.dug),
+                                                QString::fromLatin1(s.pot)});
+        return ledger::neprofitno::Proknjizi(knjigovodja(), t, ledger::Obrtnici());
+    }
+    static QString stavka(const QString& zaglavlje, const QString& konto) {
+        return skalar(vlasnik(), "SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
+                                 "WHERE s.ZaglavljeID = " + kljuc(zaglavlje) + " AND k.Konto = '" + konto + "'");
+    }
+    // The form of a class as the ribbon opens it.
+    template <class T> T* otvori(const char* klasa) {
+        framework::FormRegistry registar;
+        crafts::izvjestaji::registriraj(registar);
+        forma.reset(registar.create(klasa, nullptr, {}));
+        T* f = qobject_cast<T*>(forma.get());
+        EXPECT_TRUE(f) << klasa;
+        if (f)
+            f->show();
+        return f;
+    }
+    // The page of the form after "Prikaži" over the period.
+    QString ispis(const char* klasa, QDate od, QDate doDatuma,
+                  const std::function<void(TfrmFinancijskoIspis&)>& prije = {}) {
+        auto* f = otvori<TfrmFinancijskoIspis>(klasa);
+        if (!f)
+            return {};
+        f->dtpOdDatuma->SetDate(od);
+        f->dtpDoDatuma->SetDate(doDatuma);
+        if (prije)
+            prije(*f);
+        seam.clear();
+        f->btnPrikazi->click();
+        for (const auto& p : seam.shown())
+            ADD_FAILURE() << klasa << ": " << p.text.toStdString();
+        QFile d(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(d.open(QIODevice::ReadOnly));
+        return framework::fromCp1250(d.readAll());
+    }
+    static QString red(const QStringList& r, const QString& pocetak) {
+        for (const QString& x : r)
+            if (x.startsWith(pocetak + "|"))
+                return x;
+        return {};
+    }
+};
+
+// The trial balance on 31 March from 1 January, the sums of three, two and one characters after
+// the accounts that close them, against the table above; the entry after the day left out.
+TEST_F(IzvjestajiObrtnika, TheTrialBalanceOnADaySumsEveryLevel) {
+    const QString html = ispis("TfrmObrtniciIspisBrutoBilanca", {2026, 3, 1}, {2026, 3, 31});
+    EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika  - Bruto bilanca");
+    EXPECT_FALSE(forma->findChild<framework::TKWDateEdit*>("dtpOdDatuma")->isVisible());
+    const QStringList r = redovi(html);
+    const struct {
+        const char* red;
+    } ocekivano[] = {
+        {"1000|Žiro račun|1.000,00|0,00|500,00|110,00|1.500,00|110,00|1.390,00|0,00"},
+        {"100||1.000,00|0,00|500,00|110,00|1.500,00|110,00|1.390,00|0,00"},
+        {"1200|Kupci u zemlji|0,00|0,00|1.250,00|500,00|1.250,00|500,00|750,00|0,00"},
+        {"1||1.000,00|0,00|1.750,00|610,00|2.750,00|610,00|2.140,00|0,00"},
+        {"2200|Dobavljači u zemlji|0,00|1.000,00|0,00|0,00|0,00|1.000,00|0,00|1.000,00"},
+        {"24||0,00|0,00|0,00|250,00|0,00|250,00|0,00|250,00"},
+        {"2||0,00|1.000,00|0,00|250,00|0,00|1.250,00|0,00|1.250,00"},
+        {"4000|Troškovi materijala|0,00|0,00|110,01|0,00|110,01|0,00|110,01|0,00"},
+        {"7||0,00|0,00|0,00|1.000,00|0,00|1.000,00|0,00|1.000,00"},
+        {"UKUPNO:|1.000,00|1.000,00|1.860,01|1.860,00|2.860,01|2.860,00|2.250,01|2.250,00"},
+    };
+    for (const auto& o : ocekivano)
+        EXPECT_TRUE(r.contains(QString::fromUtf8(o.red))) << o.red << "\n" << r.join("\n").toStdString();
+    EXPECT_TRUE(html.contains("<td class=\"psum3\" style=\"text-align: left\">120</td>"));
+    EXPECT_TRUE(html.contains("<td class=\"psum1\" style=\"text-align: left\">4</td>"));
+    EXPECT_TRUE(html.contains("<b>Do datuma:</b>"));
+    EXPECT_FALSE(html.contains("<b>Od datuma:</b>"));
+}
+
+// The controls of March: the voucher unbalanced by a cent, and the invoice whose output VAT was
+// posted without its row in the book of outgoing invoices.
+TEST_F(IzvjestajiObrtnika, TheControlsFlagThePlantedVouchers) {
+    const QStringList u = redovi(ispis("TfrmObrtniciIspisKontrolaUparenosti", {2026, 3, 1}, {2026, 3, 31}));
+    QStringList uparenost;
+    for (const QString& x : u)
+        if (x.contains(","))
+            uparenost << x;
+    EXPECT_EQ(uparenost, QStringList{"26.03.2026.|Temeljnica ulaza|2|Stavka|10,01|10,00"}) << u.join("\n").toStdString();
+    EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kontrola uparenosti");
+
+    const QStringList p = redovi(ispis("TfrmObrtniciIspisKontrolaPDVa", {2026, 3, 1}, {2026, 3, 31}));
+    QStringList pdv;
+    for (const QString& x : p)
+        if (x.contains(","))
+            pdv << x;
+    EXPECT_EQ(pdv, QStringList{"10.03.2026.|Izlazni računi|1|250,00|0,00"}) << p.join("\n").toStdString();
+}
+
+// The analytic balances, the open items and the account card read the craftsmen's tables: the
+// customer's invoice open for what the payment left, the supplier's opening credit, the account
+// card's "DONOS" from the start of the posting period.
+TEST_F(IzvjestajiObrtnika, TheLedgersReportsReadTheCraftsmansBooks) {
+    const QStringList a = redovi(ispis("TfrmObrtniciIspisStanjeAnalitike", {2026, 1, 1}, {2026, 3, 31}));
+    const QString sa = a.join("\n");
+    EXPECT_TRUE(sa.contains("1.250,00|500,00|750,00|0,00")) << sa.toStdString();
+    EXPECT_TRUE(sa.contains("0,00|1.000,00|0,00|1.000,00")) << sa.toStdString();
+
+    const QString o = redovi(ispis("TfrmObrtniciIspisOtvoreneStavke", {2026, 1, 1}, {2026, 3, 31})).join("\n");
+    EXPECT_TRUE(o.contains("1.250,00|0,00|750,00|0,00")) << o.toStdString();
+    EXPECT_TRUE(o.contains("0,00|1.000,00|0,00|1.000,00")) << o.toStdString();
+    EXPECT_FALSE(o.contains("0,00|500,00|0,00|0,00")) << o.toStdString();
+
+    const QString k = redovi(ispis("TfrmObrtniciIspisKarticaKonta", {2026, 3, 1}, {2026, 3, 31},
+                                   [](TfrmFinancijskoIspis& f) {
+                                       f.rbOdDo->setChecked(true);
+                                       f.OdKonta.edit->setCurrentText("1000");
+                                       f.DoKonta.edit->setCurrentText("1000");
+                                   }))
+                          .join("\n");
+    EXPECT_TRUE(k.contains("1.000,00|0,00|1.000,00")) << k.toStdString();
+    EXPECT_TRUE(k.contains("500,00|110,00|390,00")) << k.toStdString();
+    EXPECT_TRUE(k.contains("1.500,00|110,00|1.390,00")) << k.toStdString();
+    EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kartica konta");
+}
+
+// The book of receipts and expenses of March, one entry on the first page: "DONOS:" and the
+// numbering from February's entry, the carry-over of the period's sums after the first page, the
+// period's sums and "Ukupno:"; the VAT of a receipt paying no invoice flagged by its control.
+TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
+    crafts::KnjigeObrtnika kpi(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
+                               obrt.ro);
+    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+    const auto unesi = [&](const QDate& d, const char* opis, const char* gotovina, const char* pdv,
+                           const char* izdatak) {
+        crafts::UnosPrimitka u;
+        u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+        u.DokumentID = odokument("Bankovni izvod");
+        u.KontoID = okonto(QString::fromLatin1(*izdatak ? "4100" : "7510"));
+        u.Opis = QString::fromUtf8(opis);
+        u.Datum = d;
+        u.Red.KnjigaID = u.KnjigaID;
+        u.Red.PrimitakGotovina = c(gotovina);
+        u.Red.PrimitakPDV = c(pdv);
+        u.Red.IzdatakGotovina = c(izdatak);
+        kpi.SpremiPrimitak(u);
+    };
+    unesi({2026, 2, 15}, "Veljača", "62.50", "12.50", "0");
+    unesi({2026, 3, 2}, "Prodaja 1", "125", "25", "0");
+    unesi({2026, 3, 5}, "Materijal", "0", "0", "50");
+
+    auto* f = otvori<crafts::izvjestaji::TfrmObrtniciIspisKnjigaPI>("TfrmObrtniciIspisKnjigaPI");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga primitaka i izdataka");
+    EXPECT_EQ(f->edtKnjigaKPI->currentText(), "Knjiga primitaka i izdataka");
+    EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "28");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->edtIspisPortretBrojStavki->setText("1");
+    seam.clear();
+    f->btnPrikazi->click();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    const QStringList r = redovi(html);
+    const char* const ocekivano[] = {
+        "DONOS:|62,50|||12,50|50,00||||||",
+        "2.|02.03.2026.|Prodaja 1",
+        "|125,00|||25,00|100,00||||||",
+        "Za prijenos:|125,00|0,00|0,00|25,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00",
+        "3.|05.03.2026.|Materijal",
+        "||||||50,00|||||50,00",
+        "01.03.2026. - 31.03.2026.|125,00|||25,00|100,00|50,00|||||50,00",
+        "Ukupno:|187,50|||37,50|150,00|50,00|||||50,00",
+    };
+    qsizetype i = 0;
+    for (const char* o : ocekivano) {
+        const qsizetype j = r.indexOf(QString::fromUtf8(o), i);
+        EXPECT_GE(j, i) << o << "\n" << r.join("\n").toStdString();
+        if (j >= 0)
+            i = j;
+    }
+    EXPECT_EQ(html.count("page-break-after: always"), 1);
+
+    const QString k = redovi(ispis("TfrmObrtniciIspisKontrolaPDVaUKPI", {2026, 3, 1}, {2026, 3, 31})).join("\n");
+    QStringList prodaja;
+    for (const QString& x : k.split("\n"))
+        if (x.contains("Prodaja 1"))
+            prodaja << x;
+    ASSERT_EQ(prodaja.size(), 1) << k.toStdString();
+    EXPECT_TRUE(prodaja[0].endsWith("|25,00|0,00")) << prodaja[0].toStdString();
+    EXPECT_FALSE(k.contains("Materijal")) << k.toStdString();
+    EXPECT_FALSE(k.contains("Veljača")) << k.toStdString();
+}
+
+} // namespace
