@@ -8,6 +8,7 @@
 #include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/IzvjestajiII.h"
 #include "ledger/izvjestaji/Opisi.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -117,6 +118,16 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
         f->RunCreate();
         return f;
     });
+    // The VAT books in the layout of 2011: the non-profit ledger's form over the craftsmen's books.
+    for (const bool ulazna : {true, false})
+        registar.registerForm(ulazna ? "TfrmObrtniciIspisKnjigaUlaznihRacuna_v201101"
+                                     : "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101",
+                              [ulazna](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                                  if (!pristup())
+                                      return nullptr;
+                                  return new ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV(
+                                      owner, ulazna, ledger::Obrtnici());
+                              });
 }
 
 } // namespace crafts::izvjestaji

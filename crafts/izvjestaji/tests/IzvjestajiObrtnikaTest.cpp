@@ -27,6 +27,7 @@
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 #include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "platform/rtl/Currency.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/NeutralneKuke.h"
@@ -38,6 +39,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -292,6 +295,69 @@ TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
     EXPECT_TRUE(prodaja[0].endsWith("|25,00|0,00")) << prodaja[0].toStdString();
     EXPECT_FALSE(k.contains("Materijal")) << k.toStdString();
     EXPECT_FALSE(k.contains("Veljača")) << k.toStdString();
+}
+
+// The book of outgoing invoices in the layout of 2011 over the quarter from the posting period's
+// start, two invoices on the first page: nothing brought forward, "Za prijenos:" after the second
+// invoice with the running sums, "U periodu:" and "Ukupno:" the quarter's:
+//   10.2. 125,00 (100,00 + 25,00) | 3.3. 250,00 (200,00 + 50,00) | 12.3. 62,50 (50,00 + 12,50)
+//   20.3. 125,00 (100,00 + 25,00)
+//   Za prijenos: 375,00 / VAT 75,00; U periodu: 562,50 / 112,50; Ukupno: 562,50 / 112,50
+TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
+    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"), obrt.ro);
+    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+    int broj = 0;
+    for (const auto& [dan, ukupno, osnovica, porez] :
+         {std::tuple{QDate(2026, 2, 10), "125", "100", "25"}, std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
+          std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"}, std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
+        crafts::UnosRacuna u;
+        u.KnjigaID = knjiga("Knjiga izlaznih računa");
+        u.DatumKnjizenja = u.DatumDokumenta = dan;
+        u.DatumValute = dan.addDays(15);
+        u.PoslovniPartnerID = obrt.kupac;
+        u.BrojRacuna = QString::number(++broj) + "-1-1";
+        u.Iznosi = {{"UkupanIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Porez25", c(porez)}};
+        ira.SpremiRacun(u);
+    }
+    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>("TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2011.01)");
+    f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->rbSvi->setChecked(true);
+    f->cbIspisKolonaPoreza->setChecked(false);
+    f->cbZaPrijenos->setChecked(true);
+    f->rbIspisPortret->setChecked(true);
+    f->edtIspisPortretBrojStavki->setText("2");
+    seam.clear();
+    f->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    static const QRegularExpression red("<tr[^>]*>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression oznake("<[^>]*>");
+    QMap<QString, QString> zbrojevi;
+    for (auto m = red.globalMatch(html); m.hasNext();) {
+        QString r = m.next().captured(1);
+        r.replace(QRegularExpression("</td>\\s*<td[^>]*>"), "|").remove(oznake).replace("&nbsp;", " ");
+        const QString oznaka = r.section('|', 0, 0).trimmed();
+        if (oznaka == "DONOS" || oznaka.endsWith(':'))
+            zbrojevi[oznaka] = "|" + r.section('|', 1) + "|";
+    }
+    const struct {
+        const char *oznaka, *ukupno, *porez;
+    } ocekivano[] = {{"DONOS", "|0,00|", "|0,00|"},
+                     {"Za prijenos:", "|375,00|", "|75,00|"},
+                     {"U periodu:", "|562,50|", "|112,50|"},
+                     {"Ukupno:", "|562,50|", "|112,50|"}};
+    for (const auto& o : ocekivano) {
+        const QString r = zbrojevi.value(QString::fromUtf8(o.oznaka));
+        EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.porez)) << o.oznaka << ": " << r.toStdString();
+    }
+    EXPECT_EQ(html.count("page-break-after: always"), 1);
 }
 
 } // namespace
