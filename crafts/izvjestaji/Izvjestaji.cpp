@@ -111,13 +111,15 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
             return f;
         });
     }
-    registar.registerForm("TfrmObrtniciIspisKnjigaPI", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        if (!pristup())
-            return nullptr;
-        auto* f = new TfrmObrtniciIspisKnjigaPI(owner);
-        f->RunCreate();
-        return f;
-    });
+    for (const bool pregled : {false, true})
+        registar.registerForm(pregled ? "TfrmObrtniciIspisPregledKPI" : "TfrmObrtniciIspisKnjigaPI",
+                              [pregled](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                                  if (!pristup())
+                                      return nullptr;
+                                  auto* f = new TfrmObrtniciIspisKnjigaPI(owner, pregled);
+                                  f->RunCreate();
+                                  return f;
+                              });
     // The VAT books in the layout of 2011: the non-profit ledger's form over the craftsmen's books.
     for (const bool ulazna : {true, false})
         registar.registerForm(ulazna ? "TfrmObrtniciIspisKnjigaUlaznihRacuna_v201101"

@@ -1,6 +1,9 @@
 #include "crafts/izvjestaji/KnjigaPI.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/report/ReportWriter.h"
 #include "framework/TKWDateEdit.h"
 #include "ledger/Knjige.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -9,6 +12,7 @@
 #include "platform/ado/TField.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,10 +182,11 @@ void KnjigaPI::Kraj(const Filteri& f) {
 
 namespace {
 
-OpisForme opisKnjige() {
+OpisForme opisKnjige(bool pregled) {
     OpisForme o;
-    o.klasa = QStringLiteral("TfrmObrtniciIspisKnjigaPI");
-    o.naslov = QStringLiteral("Knjigovodstvo obrtnika - Knjiga primitaka i izdataka");
+    o.klasa = pregled ? QStringLiteral("TfrmObrtniciIspisPregledKPI") : QStringLiteral("TfrmObrtniciIspisKnjigaPI");
+    o.naslov = pregled ? QStringLiteral("Knjigovodstvo obrtnika - Pregled knjige primitaka i izdataka")
+                       : QStringLiteral("Knjigovodstvo obrtnika - Knjiga primitaka i izdataka");
     o.grupe = gPeriod;
     o.periodBezPoruke = true;
     o.knjiga = &ledger::Obrtnici();
@@ -190,8 +195,8 @@ OpisForme opisKnjige() {
 
 } // namespace
 
-TfrmObrtniciIspisKnjigaPI::TfrmObrtniciIspisKnjigaPI(QWidget* owner)
-    : TfrmFinancijskoIspisVlastiti(owner, opisKnjige()) {
+TfrmObrtniciIspisKnjigaPI::TfrmObrtniciIspisKnjigaPI(QWidget* owner, bool pregled)
+    : TfrmFinancijskoIspisVlastiti(owner, opisKnjige(pregled)), Pregled(pregled) {
     QVBoxLayout* g = Grupa(QStringLiteral("&Osnovno"), QStringLiteral("Knjiga:"));
     auto* h = new QHBoxLayout;
     edtKnjigaKPI = static_cast<QComboBox*>(Kontrola(new QComboBox, QStringLiteral("edtKnjigaKPI")));
@@ -203,6 +208,9 @@ TfrmObrtniciIspisKnjigaPI::TfrmObrtniciIspisKnjigaPI(QWidget* owner)
     h->addWidget(edtKnjigaKPI, 1);
     h->addWidget(btnLookupKnjigaKPI);
     g->addLayout(h);
+    framework::On(btnLookupKnjigaKPI, &QPushButton::clicked, this, [this] { edtKnjigaKPI->showPopup(); });
+    if (pregled)
+        return;
     QVBoxLayout* o = Grupa(QStringLiteral("&Osnovno"), QStringLiteral("Orijentacija papira za ispis:"));
     rbIspisPortret = static_cast<QRadioButton*>(Kontrola(new QRadioButton(QStringLiteral("Portret")),
                                                          QStringLiteral("rbIspisPortret")));
@@ -237,7 +245,6 @@ TfrmObrtniciIspisKnjigaPI::TfrmObrtniciIspisKnjigaPI(QWidget* owner)
     cbIspisujVeze->setChecked(true);
     o->addWidget(cbZaPrijenos);
     o->addWidget(cbIspisujVeze);
-    framework::On(btnLookupKnjigaKPI, &QPushButton::clicked, this, [this] { edtKnjigaKPI->showPopup(); });
 }
 
 void TfrmObrtniciIspisKnjigaPI::FormShow() {
@@ -269,6 +276,10 @@ void TfrmObrtniciIspisKnjigaPI::Prikazi() {
         // No book: the statement finds no entries.
         p.knjigaID = QStringLiteral("00000000-0000-0000-0000-000000000000");
     }
+    if (Pregled) {
+        PrikaziPregled(f, p.knjigaID);
+        return;
+    }
     p.knjizenjeOd = ledger::knjizenje::UcitajPostavke(Veza(), ledger::Obrtnici()).KnjizenjeOdDatuma;
     p.zaPrijenos = cbZaPrijenos->isChecked();
     p.veze = cbIspisujVeze->isChecked();
@@ -277,6 +288,116 @@ void TfrmObrtniciIspisKnjigaPI::Prikazi() {
     const int n = (portret ? edtIspisPortretBrojStavki : edtIspisPejzazBrojStavki)->text().toInt(&broj);
     p.redovaPoStranici = broj && n > 0 ? n : (portret ? 28 : 11);
     Pokreni(std::make_unique<KnjigaPI>(Veza(), p), f);
+}
+
+QString TijeloPregledaKPI(ado::TADOConnection& conn, const ParametriPregledaKPI& p) {
+    ado::TADOQuery r(nullptr, QStringLiteral("qRadnaOrganizacija"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(QStringLiteral("SELECT ro.Naziv, ro.ImeOdgovorneOsobe, ro.Adresa, ro.MaticniBroj, ro.PorezniBroj, "
+                                 "p.Broj AS BrojPoste, p.Naziv AS NazivPoste FROM RadneOrganizacije ro LEFT JOIN "
+                                 "Poste p ON p.ID = ro.PostaID WHERE ro.ID = CAST(:ro AS uuid)"));
+    r.Parameters.ParamByName("ro").SetValue(p.RadnaOrganizacijaID);
+    r.Open();
+    auto t = [&r](const char* polje) { return Html(r.FieldByName(QLatin1String(polje)).AsString()); };
+    // The book's sums of the period, and the expenses of the items on the depreciation account.
+    Upit u;
+    u.sql = QStringLiteral("SELECT COALESCE(SUM(CASE WHEN s.KontoID = CAST(NULLIF(") +
+            u.vezi(p.KontoAmortizacijeID) +
+            QStringLiteral(", '') AS uuid) THEN kpi.IzdatakGotovina + kpi.IzdatakZiro + kpi.IzdatakNarav + "
+                           "kpi.IzdatakClanak END), 0) AS Amortizacija");
+    for (const char* s : kIznosi)
+        u.sql += QStringLiteral(", COALESCE(SUM(kpi.%1), 0) AS %1").arg(QLatin1String(s));
+    Filteri f;
+    f.RadnaOrganizacijaID = p.RadnaOrganizacijaID;
+    u.sql += QStringLiteral(" FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID JOIN "
+                            "ObrtniciKPI kpi ON kpi.StavkaID = s.ID WHERE kpi.KnjigaID = ") +
+             u.kljuc(p.KnjigaID) + UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, p.Od, p.Do);
+    ado::TADOQuery q(nullptr, QStringLiteral("qPregled"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(u.sql);
+    u.postavi(q);
+    q.Open();
+    auto n = [&q](const char* polje) { return Novac(q, QLatin1String(polje)); };
+    const rtl::Currency amortizacija = n("Amortizacija");
+    const rtl::Currency primici = n("PrimitakGotovina") + n("PrimitakZiro") + n("PrimitakNarav") - n("PrimitakPDV");
+    const rtl::Currency izdaci = n("IzdatakGotovina") + n("IzdatakZiro") + n("IzdatakNarav") + n("IzdatakClanak") -
+                                 n("IzdatakPDV");
+    auto tablica = [](const std::vector<std::pair<const char*, rtl::Currency>>& redovi, const char* ukupno,
+                      rtl::Currency zbroj) {
+        QString h = QStringLiteral("<table style=\"width: 100%\">\r\n");
+        for (const auto& [naziv, iznos] : redovi)
+            h += QStringLiteral("<tr><td class=\"cell\">") + QString::fromUtf8(naziv) +
+                 QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + Iznos(iznos) +
+                 QStringLiteral("</td></tr>\r\n");
+        return h + QStringLiteral("<tr><td class=\"sum\">") + QString::fromUtf8(ukupno) +
+               QStringLiteral("</td><td class=\"sum\" style=\"text-align: right\">") + Iznos(zbroj) +
+               QStringLiteral("</td></tr>\r\n</table>\r\n");
+    };
+    QString h = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">\r\n");
+    const QString adresa = t("Adresa") + QStringLiteral(", ") + t("BrojPoste") +
+                           QStringLiteral(" ") + t("NazivPoste");
+    for (const auto& [oznaka, vrijednost] :
+         {std::pair{"Poslovni subjekt:", t("Naziv")}, std::pair{"Ime i prezime:", t("ImeOdgovorneOsobe")},
+          std::pair{"Adresa:", adresa}, std::pair{"JMBG:", t("MaticniBroj")}, std::pair{"OIB:", t("PorezniBroj")}})
+        h += QStringLiteral("<tr><td><b>") + QString::fromUtf8(oznaka) + QStringLiteral("</b></td><td>") +
+             vrijednost + QStringLiteral("</td></tr>\r\n");
+    h += QStringLiteral("</table>\r\n<div>&nbsp;</div>\r\n<div class=\"naslov\" style=\"text-align: center\">PREGLED "
+                        "PRIMITAKA I IZDATAKA</div>\r\n<div>&nbsp;</div>\r\n<div style=\"text-align: center\"><b>U "
+                        "periodu</b>: ") +
+         DatumTekst(p.Od) + QStringLiteral(" - ") + DatumTekst(p.Do) +
+         QStringLiteral("</div>\r\n<div><br><br><br><br></div>\r\n<div><b>PRIMICI</b></div>\r\n<div><br><br></div>\r\n");
+    h += tablica({{"1. Primici u gotovini", n("PrimitakGotovina")},
+                  {"2. Primici na žiro račun", n("PrimitakZiro")},
+                  {"3. Primici u naravi", n("PrimitakNarav")},
+                  {"4. PDV u primicima", n("PrimitakPDV")}},
+                 "Ukupni primici:", primici);
+    h += QStringLiteral("<div><br><br></div>\r\n<div><b>IZDACI</b></div>\r\n<div><br><br></div>\r\n");
+    h += tablica({{"1. Izdaci u gotovini", n("IzdatakGotovina")},
+                  {"2. Izdaci na žiro račun", n("IzdatakZiro")},
+                  {"3. Izdaci u naravi", n("IzdatakNarav") - amortizacija},
+                  {"4. Amortizacija", amortizacija},
+                  {"5. Odbici", n("IzdatakClanak")},
+                  {"6. PDV u izdacima", n("IzdatakPDV")}},
+                 "Ukupni izdaci:", izdaci);
+    h += QStringLiteral("<div>&nbsp;</div>\r\n<div style=\"border-bottom: 2px solid black\"></div>\r\n<table style=\"width: "
+                        "100%\"><tr><td><b>Razlika između primitaka i izdataka - dohodak:</b></td><td style=\"text-align: "
+                        "right\"><b>") +
+         Iznos(primici - izdaci) +
+         QStringLiteral("</b></td></tr></table>\r\n<div><br><br><br></div>\r\n<table style=\"width: 100%\"><tr><td>Osoba "
+                        "odgovorna za vođenje<br>knjige primitaka i izdataka</td><td style=\"width: 30%\"></td><td>Potpis "
+                        "poreznog obveznika</td></tr>\r\n<tr><td style=\"border-bottom: 1px solid black\">&nbsp;</td><td "
+                        "style=\"text-align: center\">M. P.</td><td style=\"border-bottom: 1px solid "
+                        "black\">&nbsp;</td></tr></table>\r\n");
+    return h;
+}
+
+void TfrmObrtniciIspisKnjigaPI::PrikaziPregled(const Filteri& f, const QString& knjigaID) {
+    ado::TADOConnection& c = Veza();
+    auto konto = [&c] {
+        return c.ExecuteScalar(QStringLiteral("SELECT p.KontoAmortizacijeID::text FROM ObrtniciPostavke p JOIN sysusers "
+                                              "u ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1"))
+            .toString();
+    };
+    if (konto().isEmpty() &&
+        framework::AskedYes(QStringLiteral("Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?"))) {
+        // The settings form, modal, then the setting read again.
+        if (QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciPostavke"), nullptr, {})) {
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->setWindowModality(Qt::ApplicationModal);
+            QEventLoop petlja;
+            connect(w, &QObject::destroyed, &petlja, &QEventLoop::quit);
+            w->show();
+            petlja.exec();
+        }
+    }
+    ParametriPregledaKPI p{f.RadnaOrganizacijaID, knjigaID, konto(), f.Od, f.Do};
+    const QString tijelo = TijeloPregledaKPI(c, p);
+    framework::RepBegin(1, false);
+    framework::RepPocetakHTML(QStringLiteral("Knjigovodstvo obrtnika - Pregled primitaka i izdataka"));
+    framework::RepWrite(tijelo, false);
+    framework::RepWrite(QStringLiteral("</body>"));
+    framework::RepWrite(QStringLiteral("</html>"));
+    framework::RepEnd(this, false);
 }
 
 } // namespace crafts::izvjestaji

@@ -52,22 +52,36 @@ private:
     QString zadnji_;
 };
 
+// The one page of "PREGLED PRIMITAKA I IZDATAKA" of a book over a period: the craftsman's data,
+// the receipts and the expenses by kind (the expenses in kind less the depreciation, the items on
+// the depreciation account, shown apart), their totals, the income and the signatures.
+struct ParametriPregledaKPI {
+    QString RadnaOrganizacijaID, KnjigaID, KontoAmortizacijeID;
+    QDate Od, Do;
+};
+QString TijeloPregledaKPI(ado::TADOConnection& conn, const ParametriPregledaKPI& p);
+
 // "Knjigovodstvo obrtnika - Knjiga primitaka i izdataka": the frame's period, the book ("Knjiga
 // primitaka i izdataka" proposed), the paper's orientation with the rows per page of each, the
-// carry-over rows and the links.
+// carry-over rows and the links. The same form without the page's choices is "Knjigovodstvo
+// obrtnika - Pregled knjige primitaka i izdataka" (pregled), the book's summary.
 class TfrmObrtniciIspisKnjigaPI : public ledger::izvjestaji::TfrmFinancijskoIspisVlastiti {
     Q_OBJECT
 public:
-    explicit TfrmObrtniciIspisKnjigaPI(QWidget* owner);
+    explicit TfrmObrtniciIspisKnjigaPI(QWidget* owner, bool pregled = false);
+    const bool Pregled;
 
     QComboBox* edtKnjigaKPI;
     QPushButton* btnLookupKnjigaKPI;
-    QRadioButton *rbIspisPortret, *rbIspisPejzaz;
-    QLineEdit *edtIspisPortretBrojStavki, *edtIspisPejzazBrojStavki;
-    QCheckBox *cbZaPrijenos, *cbIspisujVeze;
+    QRadioButton *rbIspisPortret = nullptr, *rbIspisPejzaz = nullptr;
+    QLineEdit *edtIspisPortretBrojStavki = nullptr, *edtIspisPejzazBrojStavki = nullptr;
+    QCheckBox *cbZaPrijenos = nullptr, *cbIspisujVeze = nullptr;
 
     void FormShow() override;
     void Prikazi() override;
+
+private:
+    void PrikaziPregled(const ledger::izvjestaji::Filteri& f, const QString& knjigaID);
 };
 
 } // namespace crafts::izvjestaji

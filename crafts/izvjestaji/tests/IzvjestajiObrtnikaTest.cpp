@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMap>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -358,6 +359,75 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
         EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.porez)) << o.oznaka << ": " << r.toStdString();
     }
     EXPECT_EQ(html.count("page-break-after: always"), 1);
+}
+
+// The summary of the book over March: first without a depreciation account (the question
+// answered No: the expenses in kind whole), then with one (the item on it apart); worked by hand:
+//   receipts: cash 125,00 (VAT 25,00), giro 200,00                    -> Ukupni primici 300,00
+//   expenses: cash 50,00 (VAT 10,00, deductions 5,00), in kind 30,00 on the depreciation account
+//             and 20,00 on another                                     -> Ukupni izdaci 95,00
+//   income 205,00
+TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation) {
+    crafts::KnjigeObrtnika kpi(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
+                               obrt.ro);
+    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+    struct Unos {
+        int dan;
+        const char *konto, *opis, *gotovina, *ziro, *pdv, *izdatak, *narav, *izdatakPDV, *odbici;
+    } const unosi[] = {{2, "7510", "Prodaja", "125", "0", "25", "0", "0", "0", "0"},
+                       {3, "7510", "Uplata", "0", "200", "0", "0", "0", "0", "0"},
+                       {5, "4100", "Materijal", "0", "0", "0", "50", "0", "10", "5"},
+                       {31, "4000", "Amortizacija", "0", "0", "0", "0", "30", "0", "0"},
+                       {31, "4100", "Alat", "0", "0", "0", "0", "20", "0", "0"}};
+    for (const Unos& x : unosi) {
+        crafts::UnosPrimitka u;
+        u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+        u.DokumentID = odokument("Bankovni izvod");
+        u.KontoID = okonto(QString::fromLatin1(x.konto));
+        u.Opis = QString::fromUtf8(x.opis);
+        u.Datum = QDate(2026, 3, x.dan);
+        u.Red.KnjigaID = u.KnjigaID;
+        u.Red.PrimitakGotovina = c(x.gotovina);
+        u.Red.PrimitakZiro = c(x.ziro);
+        u.Red.PrimitakPDV = c(x.pdv);
+        u.Red.IzdatakGotovina = c(x.izdatak);
+        u.Red.IzdatakNarav = c(x.narav);
+        u.Red.IzdatakPDV = c(x.izdatakPDV);
+        u.Red.IzdatakClanak = c(x.odbici);
+        kpi.SpremiPrimitak(u);
+    }
+    const auto pregled = [&] {
+        auto* f = otvori<crafts::izvjestaji::TfrmObrtniciIspisKnjigaPI>("TfrmObrtniciIspisPregledKPI");
+        EXPECT_TRUE(f && !f->cbZaPrijenos);
+        if (!f)
+            return QString();
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+        f->btnPrikazi->click();
+        QFile d(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(d.open(QIODevice::ReadOnly));
+        static const QRegularExpression red("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression oznake("<[^>]*>");
+        QStringList r;
+        for (auto m = red.globalMatch(framework::fromCp1250(d.readAll())); m.hasNext();) {
+            QString x = m.next().captured(1);
+            r << x.replace("</td><td", "|<td").remove(oznake).replace("&nbsp;", " ").trimmed();
+        }
+        return r.join("\n");
+    };
+    seam.answer(QMessageBox::No, "Nije definiran konto amortizacije.");
+    const QString bez = pregled();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    for (const char* o : {"1. Primici u gotovini|125,00", "2. Primici na žiro račun|200,00", "4. PDV u primicima|25,00",
+                          "Ukupni primici:|300,00", "3. Izdaci u naravi|50,00", "4. Amortizacija|0,00",
+                          "5. Odbici|5,00", "6. PDV u izdacima|10,00", "Ukupni izdaci:|95,00",
+                          "Razlika između primitaka i izdataka - dohodak:|205,00"})
+        EXPECT_TRUE(bez.contains(QString::fromUtf8(o))) << o << "\n" << bez.toStdString();
+
+    postavke("ObrtniciPostavke", "KontoAmortizacijeID = " + kljuc(okonto("4000")));
+    const QString sa = pregled();
+    for (const char* o : {"3. Izdaci u naravi|20,00", "4. Amortizacija|30,00", "Ukupni izdaci:|95,00"})
+        EXPECT_TRUE(sa.contains(QString::fromUtf8(o))) << o << "\n" << sa.toStdString();
 }
 
 } // namespace
