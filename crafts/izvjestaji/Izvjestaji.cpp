@@ -3,6 +3,7 @@
 #include "crafts/izvjestaji/BrutoBilanca.h"
 #include "crafts/izvjestaji/KnjigaPI.h"
 #include "crafts/izvjestaji/Kontrole.h"
+#include "crafts/izvjestaji/PregledKnjiga.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
@@ -49,6 +50,8 @@ QList<OpisForme> napravi() {
     bilanca.naslov = QStringLiteral("Knjigovodstvo obrtnika  - Bruto bilanca");
     bilanca.grupe |= ledger::izvjestaji::gBezProvjereValute;
     l << bilanca;
+    l << vlastiti("TfrmObrtniciIspisPregledKnjigaIRAIURA", "Pregled knjiga izlaznih i ulaznih računa",
+                  [] { return std::make_unique<PregledKnjiga>(*framework::shellHooks().connMain); });
     l << vlastiti("TfrmObrtniciIspisKontrolaPDVaUKPI", "Kontrola PDV-a u KPI",
                   [] { return std::make_unique<KontrolaPDVaUKPI>(); });
     // The general ledger's forms: its class, the craftsmen's class and the report's name.

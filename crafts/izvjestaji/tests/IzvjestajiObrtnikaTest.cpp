@@ -430,4 +430,47 @@ TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation)
         EXPECT_TRUE(sa.contains(QString::fromUtf8(o))) << o << "\n" << sa.toStdString();
 }
 
+// The overview of the invoice books over March: an outgoing invoice of 250,00 (200,00 + 50,00)
+// half paid by a receipt of the book of receipts and expenses: its book's line 250,00 | 125,00 |
+// VAT 25 % 25,00 | receipt 100,00; no cash sales; no incoming book paid.
+TEST_F(IzvjestajiObrtnika, TheOverviewOfTheInvoiceBooksTakesWhatWasPaid) {
+    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"), obrt.ro);
+    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+    crafts::UnosRacuna r;
+    r.KnjigaID = knjiga("Knjiga izlaznih računa");
+    r.DatumKnjizenja = r.DatumDokumenta = QDate(2026, 3, 4);
+    r.DatumValute = QDate(2026, 3, 19);
+    r.PoslovniPartnerID = obrt.kupac;
+    r.BrojRacuna = "7-1-1";
+    r.Iznosi = {{"UkupanIznos", c("250")}, {"Osnovica25", c("200")}, {"Porez25", c("50")}};
+    const QString redak = ira.SpremiRacun(r);
+    crafts::KnjigeObrtnika kpi(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
+                               obrt.ro);
+    crafts::UnosPrimitka u;
+    u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+    u.DokumentID = odokument("Bankovni izvod");
+    u.KontoID = okonto("1200");
+    u.PoslovniPartnerID = obrt.kupac;
+    u.Opis = "Uplata 7-1-1";
+    u.Datum = QDate(2026, 3, 18);
+    u.Red.KnjigaID = u.KnjigaID;
+    u.Red.PrimitakZiro = c("125");
+    u.Red.PrimitakPDV = c("25");
+    u.Potrazuje = c("125");
+    u.RacunID = skalar(vlasnik(), "SELECT StavkaID FROM ObrtniciIRA WHERE ID = " + kljuc(redak));
+    kpi.SpremiPrimitak(u);
+
+    const QStringList p = redovi(ispis("TfrmObrtniciIspisPregledKnjigaIRAIURA", {2026, 3, 1}, {2026, 3, 31}));
+    const QStringList ocekivano = {"Knjiga|Ukupan iznos|Iznos plaćenog|PDV 5%|PDV 13%|PDV 25%|Ukupni primitak",
+                                   "Knjiga izlaznih gotovinskih računa|0,00|0,00|0,00|0,00|0,00|0,00",
+                                   "Knjiga izlaznih računa|250,00|125,00|0,00|0,00|25,00|100,00",
+                                   "Ukupno:|250,00|125,00|0,00|0,00|25,00|100,00",
+                                   "Ukupno PDV:|25,00|",
+                                   "",
+                                   "Ukupno:|0,00|0,00|0,00|0,00|0,00|0,00",
+                                   "Ukupno PDV:|0,00|",
+                                   ""};
+    EXPECT_EQ(p, ocekivano) << p.join("\n").toStdString();
+}
+
 } // namespace
