@@ -9,9 +9,12 @@
 #include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/IzvjestajiII.h"
 #include "ledger/izvjestaji/Opisi.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <stdexcept>
 
@@ -30,10 +33,10 @@ const OpisForme& opcaForma(const QString& klasa) {
     throw std::logic_error("No report form " + klasa.toStdString());
 }
 
-OpisForme vlastiti(const char* klasa, const char* naziv, std::function<std::unique_ptr<ledger::izvjestaji::Izvjestaj>()> i) {
+OpisForme vlastiti(const char* klasa, const char* naslov, std::function<std::unique_ptr<ledger::izvjestaji::Izvjestaj>()> i) {
     OpisForme o;
     o.klasa = QString::fromLatin1(klasa);
-    o.naslov = QStringLiteral("Knjigovodstvo obrtnika - ") + QString::fromUtf8(naziv);
+    o.naslov = QString::fromUtf8(naslov);
     o.grupe = ledger::izvjestaji::gPeriod;
     o.periodBezPoruke = true;
     o.izvjestaj = std::move(i);
@@ -45,39 +48,56 @@ QList<OpisForme> napravi() {
     QList<OpisForme> l;
     // The trial balance on one day (its from-date is 1 January of that day's year); the day's
     // year may reach back over a change of currency, so the period is not checked for one.
-    OpisForme bilanca = vlastiti("TfrmObrtniciIspisBrutoBilanca", "Bruto bilanca",
+    OpisForme bilanca = vlastiti("TfrmObrtniciIspisBrutoBilanca", "Knjigovodstvo obrtnika  - Bruto bilanca",
                                  [] { return std::make_unique<BrutoBilancaObrtnika>(); });
-    bilanca.naslov = QStringLiteral("Knjigovodstvo obrtnika  - Bruto bilanca");
     bilanca.grupe |= ledger::izvjestaji::gBezProvjereValute;
     l << bilanca;
-    l << vlastiti("TfrmObrtniciIspisPregledKnjigaIRAIURA", "Pregled knjiga izlaznih i ulaznih računa",
+    l << vlastiti("TfrmObrtniciIspisPregledKnjigaIRAIURA",
+                  "Knjigovodstvo obrtnika - Pregled knjiga izlaznih i ulaznih računa",
                   [] { return std::make_unique<PregledKnjiga>(*framework::shellHooks().connMain); });
-    l << vlastiti("TfrmObrtniciIspisKontrolaPDVaUKPI", "Kontrola PDV-a u KPI",
+    l << vlastiti("TfrmObrtniciIspisKontrolaPDVaUKPI", "Knjigovodstvo obrtnika - Kontrola PDV-a u KPI",
                   [] { return std::make_unique<KontrolaPDVaUKPI>(); });
-    // The general ledger's forms: its class, the craftsmen's class and the report's name.
+    // The general ledger's forms: its class, the craftsmen's class and caption.
     const struct {
-        const char *opca, *klasa, *naziv;
+        const char *opca, *klasa, *naslov;
     } forme[] = {
-        {"TfrmFinancijskoIspisStanjeAnalitike", "TfrmObrtniciIspisStanjeAnalitike", "Stanje analitike"},
-        {"TfrmFinancijskoIspisStanjePoKontima", "TfrmObrtniciIspisStanjePoKontima", "Stanje po kontima"},
+        {"TfrmFinancijskoIspisStanjeAnalitike", "TfrmObrtniciIspisStanjeAnalitike",
+         "Knjigovodstvo obrtnika - Stanje analitike"},
+        {"TfrmFinancijskoIspisStanjePoKontima", "TfrmObrtniciIspisStanjePoKontima",
+         "Knjigovodstvo obrtnika - Stanje po kontima"},
         {"TfrmFinancijskoIspisKarticaPoslovnihPartnera", "TfrmObrtniciIspisKarticaPoslovnihPartnera",
-         "Kartica poslovnih partnera"},
-        {"TfrmFinancijskoIspisOtvoreneStavke", "TfrmObrtniciIspisOtvoreneStavke", "Otvorene stavke"},
+         "Knjigovodstvo obrtnika - Kartica poslovnih partnera"},
+        {"TfrmFinancijskoIspisOtvoreneStavke", "TfrmObrtniciIspisOtvoreneStavke",
+         "Knjigovodstvo obrtnika - Otvorene stavke"},
         {"TfrmFinancijskoIspisIzvodOtvorenihStavki", "TfrmObrtniciIspisIzvodOtvorenihStavki",
-         "Izvod otvorenih stavki"},
-        {"TfrmFinancijskoIspisKarticaKonta", "TfrmObrtniciIspisKarticaKonta", "Kartica konta"},
-        {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmObrtniciIspisDnevnikKnjizenja", "Dnevnik knjiženja"},
+         "Knjigovodstvo obrtnika - Izvod otvorenih stavki"},
+        {"TfrmFinancijskoIspisKarticaKonta", "TfrmObrtniciIspisKarticaKonta", "Knjigovodstvo obrtnika - Kartica konta"},
+        {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmObrtniciIspisDnevnikKnjizenja",
+         "Knjigovodstvo obrtnika - Dnevnik knjiženja"},
         {"TfrmFinancijskoIspisSintetikaTemeljnica", "TfrmObrtniciIspisSintetikaTemeljnica",
-         "Sintetika temeljnica"},
-        {"TfrmFinancijskoIspisKontrolaUparenosti", "TfrmObrtniciIspisKontrolaUparenosti", "Kontrola uparenosti"},
-        {"TfrmFinancijskoIspisKontrolaPDVa", "TfrmObrtniciIspisKontrolaPDVa", "Kontrola PDV-a"},
+         "Knjigovodstvo obrtnika - Sintetika temeljnica"},
+        {"TfrmFinancijskoIspisKontrolaUparenosti", "TfrmObrtniciIspisKontrolaUparenosti",
+         "Knjigovodstvo obrtnika - Kontrola uparenosti"},
+        {"TfrmFinancijskoIspisKontrolaPDVa", "TfrmObrtniciIspisKontrolaPDVa", "Knjigovodstvo obrtnika - Kontrola PDV-a"},
         {"TfrmFinancijskoIspisKarticaMjestaTroska", "TfrmObrtniciIspisKarticaMjestaTroska",
-         "Kartica profitnog centra / mjesta troška"},
+         "Knjigovodstvo obrtnika - Kartica profitnog centra / mjesta troška"},
     };
     for (const auto& f : forme)
         l << ledger::izvjestaji::OpisZaKnjigu(opcaForma(QString::fromLatin1(f.opca)), QString::fromLatin1(f.klasa),
-                                              QString::fromUtf8(f.naziv), ledger::Obrtnici());
+                                              QString::fromUtf8(f.naslov).section(QStringLiteral(" - "), 1),
+                                              ledger::Obrtnici());
     return l;
+}
+
+QString Objasnjenje(const QString& klasa) {
+    if (klasa == QStringLiteral("TfrmObrtniciIspisKontrolaUparenosti"))
+        return QStringLiteral("Kontrola uprenosti uspoređuje ukupne dugovne i potražne iznose u temeljnicama pod "
+                              "uvjetom da knjigovodstvo obrtnika knjižite kao financijsko knjigovodstvo.");
+    if (klasa == QStringLiteral("TfrmObrtniciIspisKontrolaPDVa"))
+        return QStringLiteral("Kontrola PDV-a uspoređuje iznos PDV-a u knjigama URA/IRA i iznos PDV-a na PDV kontu pod "
+                              "uvjetom da knjigovodstvo obrtnika knjižite kao financijsko knjigovodstvo preko "
+                              "temeljnica.");
+    return {};
 }
 
 bool pristup() {
@@ -100,6 +120,15 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
                 return nullptr;
             auto* f = new ledger::izvjestaji::TfrmFinancijskoIspis(owner, *opis);
             f->RunCreate();
+            // What a control of vouchers compares, under its filters.
+            const QString objasnjenje = Objasnjenje(opis->klasa);
+            if (auto* l = qobject_cast<QVBoxLayout*>(f->layout()); l && !objasnjenje.isEmpty()) {
+                auto* g = new QGroupBox(QStringLiteral("Opis:"), f);
+                auto* tekst = new QLabel(objasnjenje, g);
+                tekst->setWordWrap(true);
+                (new QVBoxLayout(g))->addWidget(tekst);
+                l->insertWidget(1, g);
+            }
             // The trial balance is taken on one day.
             if (opis->klasa == QStringLiteral("TfrmObrtniciIspisBrutoBilanca") && f->dtpOdDatuma) {
                 f->SetCaption(opis->naslov);
@@ -123,6 +152,12 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
                                   f->RunCreate();
                                   return f;
                               });
+    // The plan against the postings: the non-profit ledger's form over the craftsmen's plans.
+    registar.registerForm("TfrmObrtniciIspisPlan", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        if (!pristup())
+            return nullptr;
+        return new ledger::neprofitno::TfrmNeprofitnoIspisFinancijskiPlan(owner, ledger::Obrtnici());
+    });
     // The VAT books in the layout of 2011: the non-profit ledger's form over the craftsmen's books.
     for (const bool ulazna : {true, false})
         registar.registerForm(ulazna ? "TfrmObrtniciIspisKnjigaUlaznihRacuna_v201101"

@@ -27,6 +27,7 @@
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 #include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "platform/rtl/Currency.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -471,6 +472,36 @@ TEST_F(IzvjestajiObrtnika, TheOverviewOfTheInvoiceBooksTakesWhatWasPaid) {
                                    "Ukupno PDV:|0,00|",
                                    ""};
     EXPECT_EQ(p, ocekivano) << p.join("\n").toStdString();
+}
+
+// The plan of the quarter against the postings: 4000 planned at 220,02, posted 110,01 on the
+// debit side (50,00 %); 7500 planned at 2.000,00, posted 1.000,00 on the credit side (50,00 %); an
+// account planned at 0 and one posted without a plan left out. The plan is written by the owner
+// (the craftsmen have no screen that writes plans).
+TEST_F(IzvjestajiObrtnika, ThePlanAgainstThePostingsGivesTheShareRealised) {
+    const QString plan = skalar(vlasnik(), "INSERT INTO ObrtniciPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun, "
+                                           "Opis) VALUES (" + kljuc(obrt.ro) + ", '2026', 1, 'Plan 2026') RETURNING ID");
+    for (const auto& [konto, iznos] : {std::pair{"4000", "220.02"}, std::pair{"7500", "2000"}, std::pair{"1000", "0"}})
+        vlasnik().Execute("INSERT INTO ObrtniciPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + kljuc(plan) + ", " +
+                          kljuc(okonto(konto)) + ", " + iznos + ")");
+    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisFinancijskiPlan>("TfrmObrtniciIspisPlan");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Financijski plan");
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    seam.answer(QMessageBox::Ok, "Niste odabrali proračun.");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    f->leProracun->setCurrentIndex(f->leProracun->findText("2026: 1"));
+    f->btnPrikazi->click();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QStringList r = redovi(framework::fromCp1250(d.readAll()));
+    const QString s = r.join("\n");
+    EXPECT_TRUE(s.contains("|4000|Troškovi materijala i robe|110,01|0,00|110,01|0,00|220,02|50,00")) << s.toStdString();
+    EXPECT_TRUE(s.contains("|7500|Prihodi od prodaje|0,00|1.000,00|0,00|1.000,00|2.000,00|50,00")) << s.toStdString();
+    EXPECT_FALSE(s.contains("|1000|")) << s.toStdString();
+    EXPECT_FALSE(s.contains("|2400|")) << s.toStdString();
 }
 
 } // namespace
