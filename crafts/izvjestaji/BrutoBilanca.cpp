@@ -8,8 +8,9 @@ using namespace ledger::izvjestaji;
 
 namespace {
 
-const char* const kStupciBilanceObrtnika[] = {"PocetnoDugovni", "PocetnoPotrazni", "PrometDugovni", "PrometPotrazni",
-                               "UkupnoDugovni",  "UkupnoPotrazni",  "SaldoDugovni",  "SaldoPotrazni"};
+const char* const kStupciBilanceObrtnika[] = {"PocetnoDugovni", "PocetnoPotrazni", "PrometDugovni",
+                                              "PrometPotrazni", "UkupnoDugovni",   "UkupnoPotrazni",
+                                              "SaldoDugovni",   "SaldoPotrazni"};
 
 QString iznosBilance(rtl::Currency x, const QString& klasa = QStringLiteral("cell")) {
     return QStringLiteral("<td class=\"") + klasa + QStringLiteral("\" style=\"text-align: right\">") +
@@ -38,10 +39,11 @@ void BrutoBilancaObrtnika::Pocetak(const Filteri&) {
     for (Iznosi& r : razine_)
         r = Iznosi{};
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
-    Red(QStringLiteral("<tr><th class=\"cell\" rowspan=\"2\">Konto</th><th class=\"cell\" rowspan=\"2\">Naziv "
-                       "konta</th><th class=\"cell\" colspan=\"2\">Početno</th><th class=\"cell\" "
-                       "colspan=\"2\">Promet</th><th class=\"cell\" colspan=\"2\">Ukupno</th><th class=\"cell\" "
-                       "colspan=\"2\">Saldo</th></tr>"));
+    Red(QStringLiteral(
+        "<tr><th class=\"cell\" rowspan=\"2\">Konto</th><th class=\"cell\" rowspan=\"2\">Naziv "
+        "konta</th><th class=\"cell\" colspan=\"2\">Početno</th><th class=\"cell\" "
+        "colspan=\"2\">Promet</th><th class=\"cell\" colspan=\"2\">Ukupno</th><th class=\"cell\" "
+        "colspan=\"2\">Saldo</th></tr>"));
     QString strane = QStringLiteral("<tr>");
     for (int i = 0; i < 8; ++i)
         strane += i % 2 == 0 ? QStringLiteral("<th class=\"cell\">Duguje</th>")
@@ -54,9 +56,9 @@ void BrutoBilancaObrtnika::Pocetak(const Filteri&) {
 // sums carried into the next shorter level (level 1 into the grand total) and cleared.
 void BrutoBilancaObrtnika::ZbrojRazine(int razina) {
     const QString klasa = QStringLiteral("psum") + QString::number(razina);
-    QString red = QStringLiteral("<tr><td class=\"") + klasa + QStringLiteral("\" style=\"text-align: left\">") +
-                  Html(prethodni_.left(razina)) + QStringLiteral("</td><td class=\"") + klasa +
-                  QStringLiteral("\">&nbsp;</td>");
+    QString red = QStringLiteral("<tr><td class=\"") + klasa +
+                  QStringLiteral("\" style=\"text-align: left\">") + Html(prethodni_.left(razina)) +
+                  QStringLiteral("</td><td class=\"") + klasa + QStringLiteral("\">&nbsp;</td>");
     for (size_t i = 0; i < 8; ++i) {
         red += iznosBilance(razine_[razina][i], klasa);
         razine_[razina - 1][i] += razine_[razina][i];
@@ -93,7 +95,8 @@ void BrutoBilancaObrtnika::Kraj(const Filteri&) {
     if (!prvi_)
         for (int razina = 3; razina >= 1; --razina)
             ZbrojRazine(razina);
-    QString red = QStringLiteral("<tr><td class=\"sum\" colspan=\"2\" style=\"text-align: left\">UKUPNO:</td>");
+    QString red =
+        QStringLiteral("<tr><td class=\"sum\" colspan=\"2\" style=\"text-align: left\">UKUPNO:</td>");
     for (const rtl::Currency& x : razine_[0])
         red += iznosBilance(x, QStringLiteral("sum"));
     Red(red + QStringLiteral("</tr>"));

@@ -3,6 +3,7 @@
 #include "crafts/izvjestaji/BrutoBilanca.h"
 #include "crafts/izvjestaji/KnjigaPI.h"
 #include "crafts/izvjestaji/Kontrole.h"
+#include "crafts/izvjestaji/ListaTemeljnica.h"
 #include "crafts/izvjestaji/PregledKnjiga.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
@@ -14,8 +15,8 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QVBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace crafts::izvjestaji {
@@ -33,7 +34,8 @@ const OpisForme& opcaForma(const QString& klasa) {
     throw std::logic_error("No report form " + klasa.toStdString());
 }
 
-OpisForme vlastiti(const char* klasa, const char* naslov, std::function<std::unique_ptr<ledger::izvjestaji::Izvjestaj>()> i) {
+OpisForme vlastiti(const char* klasa, const char* naslov,
+                   std::function<std::unique_ptr<ledger::izvjestaji::Izvjestaj>()> i) {
     OpisForme o;
     o.klasa = QString::fromLatin1(klasa);
     o.naslov = QString::fromUtf8(naslov);
@@ -71,38 +73,42 @@ QList<OpisForme> napravi() {
          "Knjigovodstvo obrtnika - Otvorene stavke"},
         {"TfrmFinancijskoIspisIzvodOtvorenihStavki", "TfrmObrtniciIspisIzvodOtvorenihStavki",
          "Knjigovodstvo obrtnika - Izvod otvorenih stavki"},
-        {"TfrmFinancijskoIspisKarticaKonta", "TfrmObrtniciIspisKarticaKonta", "Knjigovodstvo obrtnika - Kartica konta"},
+        {"TfrmFinancijskoIspisKarticaKonta", "TfrmObrtniciIspisKarticaKonta",
+         "Knjigovodstvo obrtnika - Kartica konta"},
         {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmObrtniciIspisDnevnikKnjizenja",
          "Knjigovodstvo obrtnika - Dnevnik knjiženja"},
         {"TfrmFinancijskoIspisSintetikaTemeljnica", "TfrmObrtniciIspisSintetikaTemeljnica",
          "Knjigovodstvo obrtnika - Sintetika temeljnica"},
         {"TfrmFinancijskoIspisKontrolaUparenosti", "TfrmObrtniciIspisKontrolaUparenosti",
          "Knjigovodstvo obrtnika - Kontrola uparenosti"},
-        {"TfrmFinancijskoIspisKontrolaPDVa", "TfrmObrtniciIspisKontrolaPDVa", "Knjigovodstvo obrtnika - Kontrola PDV-a"},
+        {"TfrmFinancijskoIspisKontrolaPDVa", "TfrmObrtniciIspisKontrolaPDVa",
+         "Knjigovodstvo obrtnika - Kontrola PDV-a"},
         {"TfrmFinancijskoIspisKarticaMjestaTroska", "TfrmObrtniciIspisKarticaMjestaTroska",
          "Knjigovodstvo obrtnika - Kartica profitnog centra / mjesta troška"},
     };
     for (const auto& f : forme)
-        l << ledger::izvjestaji::OpisZaKnjigu(opcaForma(QString::fromLatin1(f.opca)), QString::fromLatin1(f.klasa),
-                                              QString::fromUtf8(f.naslov).section(QStringLiteral(" - "), 1),
-                                              ledger::Obrtnici());
+        l << ledger::izvjestaji::OpisZaKnjigu(
+            opcaForma(QString::fromLatin1(f.opca)), QString::fromLatin1(f.klasa),
+            QString::fromUtf8(f.naslov).section(QStringLiteral(" - "), 1), ledger::Obrtnici());
     return l;
 }
 
 QString Objasnjenje(const QString& klasa) {
     if (klasa == QStringLiteral("TfrmObrtniciIspisKontrolaUparenosti"))
-        return QStringLiteral("Kontrola uprenosti uspoređuje ukupne dugovne i potražne iznose u temeljnicama pod "
-                              "uvjetom da knjigovodstvo obrtnika knjižite kao financijsko knjigovodstvo.");
+        return QStringLiteral(
+            "Kontrola uprenosti uspoređuje ukupne dugovne i potražne iznose u temeljnicama pod "
+            "uvjetom da knjigovodstvo obrtnika knjižite kao financijsko knjigovodstvo.");
     if (klasa == QStringLiteral("TfrmObrtniciIspisKontrolaPDVa"))
-        return QStringLiteral("Kontrola PDV-a uspoređuje iznos PDV-a u knjigama URA/IRA i iznos PDV-a na PDV kontu pod "
-                              "uvjetom da knjigovodstvo obrtnika knjižite kao financijsko knjigovodstvo preko "
-                              "temeljnica.");
+        return QStringLiteral(
+            "Kontrola PDV-a uspoređuje iznos PDV-a u knjigama URA/IRA i iznos PDV-a na PDV kontu pod "
+            "uvjetom da knjigovodstvo obrtnika knjižite kao financijsko knjigovodstvo preko "
+            "temeljnica.");
     return {};
 }
 
 bool pristup() {
-    return framework::ProvjeriPravoModula(QString::fromUtf8(ledger::Obrtnici().modul), QStringLiteral("Pristup"),
-                                          true);
+    return framework::ProvjeriPravoModula(QString::fromUtf8(ledger::Obrtnici().modul),
+                                          QStringLiteral("Pristup"), true);
 }
 
 } // namespace
@@ -152,12 +158,21 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
                                   f->RunCreate();
                                   return f;
                               });
+    registar.registerForm("TfrmObrtniciIspisListaTemeljnica",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              if (!pristup())
+                                  return nullptr;
+                              auto* f = new TfrmObrtniciIspisListaTemeljnica(owner);
+                              f->RunCreate();
+                              return f;
+                          });
     // The plan against the postings: the non-profit ledger's form over the craftsmen's plans.
-    registar.registerForm("TfrmObrtniciIspisPlan", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        if (!pristup())
-            return nullptr;
-        return new ledger::neprofitno::TfrmNeprofitnoIspisFinancijskiPlan(owner, ledger::Obrtnici());
-    });
+    registar.registerForm(
+        "TfrmObrtniciIspisPlan", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            if (!pristup())
+                return nullptr;
+            return new ledger::neprofitno::TfrmNeprofitnoIspisFinancijskiPlan(owner, ledger::Obrtnici());
+        });
     // The VAT books in the layout of 2011: the non-profit ledger's form over the craftsmen's books.
     for (const bool ulazna : {true, false})
         registar.registerForm(ulazna ? "TfrmObrtniciIspisKnjigaUlaznihRacuna_v201101"

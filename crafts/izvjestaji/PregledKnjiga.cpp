@@ -24,25 +24,30 @@ Upit placeni(const Filteri& f, bool ulazna) {
             d << QStringLiteral("COALESCE(i.") + p.arg(s) + QStringLiteral(", 0)");
         return d.join(QStringLiteral(" + "));
     };
-    u.sql = QStringLiteral("SELECT b.Naziv, COALESCE(SUM(x.Ukupno), 0) AS UkupanIznos, COALESCE(SUM(x.Iznos), 0) AS "
-                           "IznosPlacenog, COALESCE(SUM(x.P5 * x.Iznos / NULLIF(x.Ukupno, 0)), 0) AS Porez5, "
-                           "COALESCE(SUM(x.P13 * x.Iznos / NULLIF(x.Ukupno, 0)), 0) AS Porez13, COALESCE(SUM(x.P25 * "
-                           "x.Iznos / NULLIF(x.Ukupno, 0)), 0) AS Porez25 FROM (SELECT DISTINCT i.StavkaID, i.KnjigaID, "
-                           "COALESCE(i.") +
-            ukupno + QStringLiteral(", 0) AS Ukupno, ") + porez({5}) + QStringLiteral(" AS P5, ") + porez({10, 13}) +
-            QStringLiteral(" AS P13, ") + porez({22, 23, 25}) +
-            QStringLiteral(" AS P25, COALESCE(v.Iznos1, 0) + COALESCE(v.Iznos2, 0) AS Iznos FROM ") + a +
-            QStringLiteral(
-                " i JOIN ObrtniciStavke s ON s.ID = i.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
-                "JOIN ObrtniciVeze v ON i.StavkaID IN (v.Stavka1ID, v.Stavka2ID) JOIN ObrtniciKPI k ON k.StavkaID = "
-                "CASE WHEN v.Stavka1ID = i.StavkaID THEN v.Stavka2ID ELSE v.Stavka1ID END JOIN PorezneKnjige kb ON "
-                "kb.ID = k.KnjigaID JOIN OpisiPoreznihKnjiga ko ON ko.ID = kb.OpisPorezneKnjigeID AND ko.Naziv = "
-                "'KPI' JOIN ObrtniciStavke ps ON ps.ID = k.StavkaID JOIN ObrtniciZaglavlja pz ON pz.ID = "
-                "ps.ZaglavljeID WHERE pz.Datum >= ") +
-            u.datum(f.Od) + QStringLiteral(" AND pz.Datum < ") + u.datum(f.Do.addDays(1)) +
-            UvjetRadneOrganizacije(u, f) +
-            QStringLiteral(") x JOIN PorezneKnjige b ON b.ID = x.KnjigaID WHERE COALESCE(b.KnjigaEU, 0) = 0 GROUP BY "
-                           "b.Naziv ORDER BY b.Naziv");
+    u.sql =
+        QStringLiteral(
+            "SELECT b.Naziv, COALESCE(SUM(x.Ukupno), 0) AS UkupanIznos, COALESCE(SUM(x.Iznos), 0) AS "
+            "IznosPlacenog, COALESCE(SUM(x.P5 * x.Iznos / NULLIF(x.Ukupno, 0)), 0) AS Porez5, "
+            "COALESCE(SUM(x.P13 * x.Iznos / NULLIF(x.Ukupno, 0)), 0) AS Porez13, COALESCE(SUM(x.P25 * "
+            "x.Iznos / NULLIF(x.Ukupno, 0)), 0) AS Porez25 FROM (SELECT DISTINCT i.StavkaID, i.KnjigaID, "
+            "COALESCE(i.") +
+        ukupno + QStringLiteral(", 0) AS Ukupno, ") + porez({5}) + QStringLiteral(" AS P5, ") +
+        porez({10, 13}) + QStringLiteral(" AS P13, ") + porez({22, 23, 25}) +
+        QStringLiteral(" AS P25, COALESCE(v.Iznos1, 0) + COALESCE(v.Iznos2, 0) AS Iznos FROM ") + a +
+        QStringLiteral(
+            " i JOIN ObrtniciStavke s ON s.ID = i.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+            "JOIN ObrtniciVeze v ON i.StavkaID IN (v.Stavka1ID, v.Stavka2ID) JOIN ObrtniciKPI k ON "
+            "k.StavkaID = "
+            "CASE WHEN v.Stavka1ID = i.StavkaID THEN v.Stavka2ID ELSE v.Stavka1ID END JOIN PorezneKnjige kb "
+            "ON "
+            "kb.ID = k.KnjigaID JOIN OpisiPoreznihKnjiga ko ON ko.ID = kb.OpisPorezneKnjigeID AND ko.Naziv = "
+            "'KPI' JOIN ObrtniciStavke ps ON ps.ID = k.StavkaID JOIN ObrtniciZaglavlja pz ON pz.ID = "
+            "ps.ZaglavljeID WHERE pz.Datum >= ") +
+        u.datum(f.Od) + QStringLiteral(" AND pz.Datum < ") + u.datum(f.Do.addDays(1)) +
+        UvjetRadneOrganizacije(u, f) +
+        QStringLiteral(
+            ") x JOIN PorezneKnjige b ON b.ID = x.KnjigaID WHERE COALESCE(b.KnjigaEU, 0) = 0 GROUP BY "
+            "b.Naziv ORDER BY b.Naziv");
     return u;
 }
 
@@ -63,21 +68,24 @@ void PregledKnjiga::Linija(const QString& naziv, const Iznosi& a) {
     QString h = QStringLiteral("<tr><td class=\"cell\" style=\"text-align: left\">") + Html(naziv) +
                 QStringLiteral("</td>");
     for (size_t i = 0; i < a.size(); ++i) {
-        h += QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") + Iznos(a[i]) + QStringLiteral("</td>");
+        h += QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") + Iznos(a[i]) +
+             QStringLiteral("</td>");
         zbroj_[i] += a[i];
     }
-    Red(h + QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") + Iznos(a[1] - a[2] - a[3] - a[4]) +
-        QStringLiteral("</td></tr>"));
+    Red(h + QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
+        Iznos(a[1] - a[2] - a[3] - a[4]) + QStringLiteral("</td></tr>"));
 }
 
 void PregledKnjiga::Zbroj() {
     QString h = QStringLiteral("<tr><td class=\"sum\" style=\"text-align: left\">Ukupno:</td>");
     for (const rtl::Currency& x : zbroj_)
-        h += QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") + Iznos(x) + QStringLiteral("</td>");
+        h += QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") + Iznos(x) +
+             QStringLiteral("</td>");
     const rtl::Currency pdv = zbroj_[2] + zbroj_[3] + zbroj_[4];
     Red(h + QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") + Iznos(zbroj_[1] - pdv) +
         QStringLiteral("</td></tr>"));
-    Red(QStringLiteral("<tr><td class=\"sum\" style=\"text-align: left\" colspan=\"5\">Ukupno PDV:</td><td class=\"sum\" "
+    Red(QStringLiteral("<tr><td class=\"sum\" style=\"text-align: left\" colspan=\"5\">Ukupno PDV:</td><td "
+                       "class=\"sum\" "
                        "style=\"text-align: right\">") +
         Iznos(pdv) + QStringLiteral("</td><td class=\"sum\" style=\"text-align: right\"> </td></tr>"));
     Red(QStringLiteral("<tr><td>&nbsp;</td></tr>"));
@@ -88,7 +96,7 @@ void PregledKnjiga::Pocetak(const Filteri& f) {
     zbroj_ = Iznosi{};
     const QString rub = QStringLiteral("border-bottom: 1px solid gray");
     QString h = QStringLiteral("<thead style=\"display: table-header-group\"><tr>");
-    const char* const naslovi[] = {"Knjiga",   "Ukupan iznos", "Iznos plaćenog", "PDV 5%",
+    const char* const naslovi[] = {"Knjiga",  "Ukupan iznos", "Iznos plaćenog", "PDV 5%",
                                    "PDV 13%", "PDV 25%",      "Ukupni primitak"};
     for (int i = 0; i < 7; ++i)
         h += QStringLiteral("<td class=\"cell\" style=\"") + rub +
@@ -98,12 +106,13 @@ void PregledKnjiga::Pocetak(const Filteri& f) {
     Red(h + QStringLiteral("</tr></thead>"));
     // The cash sales: their books' rows dated in the period, paid whole.
     Upit u;
-    u.sql = QStringLiteral("SELECT COALESCE(SUM(i.UkupanIznos), 0) AS UkupanIznos, COALESCE(SUM(i.UkupanIznos), 0) AS "
-                           "IznosPlacenog, COALESCE(SUM(i.Porez5), 0) AS Porez5, COALESCE(SUM(i.Porez13), 0) AS "
-                           "Porez13, COALESCE(SUM(i.Porez25), 0) AS Porez25 FROM ObrtniciIRA i JOIN ObrtniciStavke s ON "
-                           "s.ID = i.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN PorezneKnjige b ON "
-                           "b.ID = i.KnjigaID JOIN OpisiPoreznihKnjiga o ON o.ID = b.OpisPorezneKnjigeID AND o.Naziv = "
-                           "'BLA' WHERE COALESCE(b.NeUlaziUPDVObrazac, 0) = 0 AND i.DatumDokumenta >= ") +
+    u.sql = QStringLiteral(
+                "SELECT COALESCE(SUM(i.UkupanIznos), 0) AS UkupanIznos, COALESCE(SUM(i.UkupanIznos), 0) AS "
+                "IznosPlacenog, COALESCE(SUM(i.Porez5), 0) AS Porez5, COALESCE(SUM(i.Porez13), 0) AS "
+                "Porez13, COALESCE(SUM(i.Porez25), 0) AS Porez25 FROM ObrtniciIRA i JOIN ObrtniciStavke s ON "
+                "s.ID = i.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN PorezneKnjige b ON "
+                "b.ID = i.KnjigaID JOIN OpisiPoreznihKnjiga o ON o.ID = b.OpisPorezneKnjigeID AND o.Naziv = "
+                "'BLA' WHERE COALESCE(b.NeUlaziUPDVObrazac, 0) = 0 AND i.DatumDokumenta >= ") +
             u.datum(f.Od) + QStringLiteral(" AND i.DatumDokumenta < ") + u.datum(f.Do.addDays(1)) +
             UvjetRadneOrganizacije(u, f);
     ado::TADOQuery q(nullptr, QStringLiteral("qGotovinski"));

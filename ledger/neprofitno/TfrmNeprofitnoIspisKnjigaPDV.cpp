@@ -46,7 +46,8 @@ void odznaci(QRadioButton* r) {
 
 } // namespace
 
-TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna, const Knjiga& knjigaForme)
+TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna,
+                                                           const Knjiga& knjigaForme)
     : TfrmNeprofitnoIspis(owner,
                           ulazna ? QStringLiteral("Knjiga ulaznih računa (v.2011.01)")
                                  : QStringLiteral("Knjiga izlaznih računa (v.2011.01)"),

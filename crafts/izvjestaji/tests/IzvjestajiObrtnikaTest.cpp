@@ -16,6 +16,7 @@
 //   UKUPNO: 1.000,00 1.000,00 1.860,01 1.860,00 2.860,01 2.860,00 2.250,01 2.250,00
 #include "crafts/KnjigeObrtnika.h"
 #include "crafts/izvjestaji/KnjigaPI.h"
+#include "crafts/izvjestaji/ListaTemeljnica.h"
 #include "crafts/izvjestaji/Modul.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
@@ -30,8 +31,8 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "platform/rtl/Currency.h"
-#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
@@ -40,11 +41,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMap>
-#include <QRegularExpression>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -73,8 +74,9 @@ protected:
         obrt = noviObrt("Izvještaji " + QString::number(++n) + "-" +
                         QString::number(QCoreApplication::applicationPid()));
         postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
-        postavke("ObrtniciPostavke",
-                 "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2026-12-31', KnjizenjeGodina = 2026");
+        postavke(
+            "ObrtniciPostavke",
+            "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2026-12-31', KnjizenjeGodina = 2026");
         framework::ReportEnvironment& env = framework::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
@@ -83,18 +85,22 @@ protected:
         env.currentEntityId = [this] { return obrt.ro; };
         env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
 
-        proknjizi("Početno stanje", {2026, 1, 1}, {{"1000", {}, "1000", "0"}, {"2200", obrt.dobavljac, "0", "1000"}});
-        racun = proknjizi("Izlazni računi", {2026, 3, 10},
-                          {{"1200", obrt.kupac, "1250", "0"}, {"7500", {}, "0", "1000"}, {"2400", {}, "0", "250"}});
-        izvod = proknjizi("Bankovni izvod", {2026, 3, 20}, {{"1000", {}, "500", "0"}, {"1200", obrt.kupac, "0", "500"}});
+        proknjizi("Početno stanje", {2026, 1, 1},
+                  {{"1000", {}, "1000", "0"}, {"2200", obrt.dobavljac, "0", "1000"}});
+        racun = proknjizi(
+            "Izlazni računi", {2026, 3, 10},
+            {{"1200", obrt.kupac, "1250", "0"}, {"7500", {}, "0", "1000"}, {"2400", {}, "0", "250"}});
+        izvod = proknjizi("Bankovni izvod", {2026, 3, 20},
+                          {{"1000", {}, "500", "0"}, {"1200", obrt.kupac, "0", "500"}});
         proknjizi("Temeljnica ulaza", {2026, 3, 25}, {{"4000", {}, "100", "0"}, {"1000", {}, "0", "100"}});
-        nevaljana = proknjizi("Temeljnica ulaza", {2026, 3, 26}, {{"4000", {}, "10", "0"}, {"1000", {}, "0", "10"}});
+        nevaljana =
+            proknjizi("Temeljnica ulaza", {2026, 3, 26}, {{"4000", {}, "10", "0"}, {"1000", {}, "0", "10"}});
         proknjizi("Temeljnica ulaza", {2026, 4, 5}, {{"4000", {}, "50", "0"}, {"1000", {}, "0", "50"}});
         // The payment matched with the invoice it pays; a voucher unbalanced behind the program's back.
         ledger::ZatvoriStavku(knjigovodja(), ledger::Obrtnici(), stavka(racun, "1200"), stavka(izvod, "1200"),
                               rtl::Currency(), *rtl::Currency::parse("500"));
-        vlasnik().Execute("UPDATE ObrtniciStavke SET Dugovni = 10.01 WHERE ZaglavljeID = " + kljuc(nevaljana) +
-                          " AND Dugovni = 10");
+        vlasnik().Execute("UPDATE ObrtniciStavke SET Dugovni = 10.01 WHERE ZaglavljeID = " +
+                          kljuc(nevaljana) + " AND Dugovni = 10");
     }
     void TearDown() override {
         forma.reset();
@@ -102,21 +108,27 @@ protected:
         framework::shellHooks().connMain = &testsupport::connMain();
     }
     struct St {
-        const char *konto;
+        const char* konto;
         QString partner;
         const char *dug, *pot;
     };
     QString proknjizi(const QString& dokument, QDate datum, const std::vector<St>& stavke) {
         ledger::neprofitno::Temeljnica t{obrt.ro, odokument(dokument), 0, datum, {}};
         for (const St& s : stavke)
-            t.Stavke.push_back(StavkaTemeljnice{okonto(QString::fromLatin1(s.konto)), s.partner, {}, {},
-                                                QStringLiteral("Stavka"), QString::fromLatin1(s.dug),
+            t.Stavke.push_back(StavkaTemeljnice{okonto(QString::fromLatin1(s.konto)),
+                                                s.partner,
+                                                {},
+                                                {},
+                                                QStringLiteral("Stavka"),
+                                                QString::fromLatin1(s.dug),
                                                 QString::fromLatin1(s.pot)});
         return ledger::neprofitno::Proknjizi(knjigovodja(), t, ledger::Obrtnici());
     }
     static QString stavka(const QString& zaglavlje, const QString& konto) {
-        return skalar(vlasnik(), "SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
-                                 "WHERE s.ZaglavljeID = " + kljuc(zaglavlje) + " AND k.Konto = '" + konto + "'");
+        return skalar(vlasnik(),
+                      "SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
+                      "WHERE s.ZaglavljeID = " +
+                          kljuc(zaglavlje) + " AND k.Konto = '" + konto + "'");
     }
     // The form of a class as the ribbon opens it.
     template <class T> T* otvori(const char* klasa) {
@@ -192,7 +204,8 @@ TEST_F(IzvjestajiObrtnika, TheControlsFlagThePlantedVouchers) {
     for (const QString& x : u)
         if (x.contains(","))
             uparenost << x;
-    EXPECT_EQ(uparenost, QStringList{"26.03.2026.|Temeljnica ulaza|2|Stavka|10,01|10,00"}) << u.join("\n").toStdString();
+    EXPECT_EQ(uparenost, QStringList{"26.03.2026.|Temeljnica ulaza|2|Stavka|10,01|10,00"})
+        << u.join("\n").toStdString();
     EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kontrola uparenosti");
 
     const QStringList p = redovi(ispis("TfrmObrtniciIspisKontrolaPDVa", {2026, 3, 1}, {2026, 3, 31}));
@@ -212,7 +225,8 @@ TEST_F(IzvjestajiObrtnika, TheLedgersReportsReadTheCraftsmansBooks) {
     EXPECT_TRUE(sa.contains("1.250,00|500,00|750,00|0,00")) << sa.toStdString();
     EXPECT_TRUE(sa.contains("0,00|1.000,00|0,00|1.000,00")) << sa.toStdString();
 
-    const QString o = redovi(ispis("TfrmObrtniciIspisOtvoreneStavke", {2026, 1, 1}, {2026, 3, 31})).join("\n");
+    const QString o =
+        redovi(ispis("TfrmObrtniciIspisOtvoreneStavke", {2026, 1, 1}, {2026, 3, 31})).join("\n");
     EXPECT_TRUE(o.contains("1.250,00|0,00|750,00|0,00")) << o.toStdString();
     EXPECT_TRUE(o.contains("0,00|1.000,00|0,00|1.000,00")) << o.toStdString();
     EXPECT_FALSE(o.contains("0,00|500,00|0,00|0,00")) << o.toStdString();
@@ -234,8 +248,8 @@ TEST_F(IzvjestajiObrtnika, TheLedgersReportsReadTheCraftsmansBooks) {
 // numbering from February's entry, the carry-over of the period's sums after the first page, the
 // period's sums and "Ukupno:"; the VAT of a receipt paying no invoice flagged by its control.
 TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
-    crafts::KnjigeObrtnika kpi(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
-                               obrt.ro);
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
     const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
     const auto unesi = [&](const QDate& d, const char* opis, const char* gotovina, const char* pdv,
                            const char* izdatak) {
@@ -288,7 +302,8 @@ TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
     }
     EXPECT_EQ(html.count("page-break-after: always"), 1);
 
-    const QString k = redovi(ispis("TfrmObrtniciIspisKontrolaPDVaUKPI", {2026, 3, 1}, {2026, 3, 31})).join("\n");
+    const QString k =
+        redovi(ispis("TfrmObrtniciIspisKontrolaPDVaUKPI", {2026, 3, 1}, {2026, 3, 31})).join("\n");
     QStringList prodaja;
     for (const QString& x : k.split("\n"))
         if (x.contains("Prodaja 1"))
@@ -306,12 +321,14 @@ TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
 //   20.3. 125,00 (100,00 + 25,00)
 //   Za prijenos: 375,00 / VAT 75,00; U periodu: 562,50 / 112,50; Ukupno: 562,50 / 112,50
 TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
-    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"), obrt.ro);
+    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
+                               obrt.ro);
     const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
     int broj = 0;
-    for (const auto& [dan, ukupno, osnovica, porez] :
-         {std::tuple{QDate(2026, 2, 10), "125", "100", "25"}, std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
-          std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"}, std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
+    for (const auto& [dan, ukupno, osnovica, porez] : {std::tuple{QDate(2026, 2, 10), "125", "100", "25"},
+                                                       std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
+                                                       std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"},
+                                                       std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
         crafts::UnosRacuna u;
         u.KnjigaID = knjiga("Knjiga izlaznih računa");
         u.DatumKnjizenja = u.DatumDokumenta = dan;
@@ -321,7 +338,8 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
         u.Iznosi = {{"UkupanIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Porez25", c(porez)}};
         ira.SpremiRacun(u);
     }
-    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>("TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
+    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
+        "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2011.01)");
     f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
@@ -339,7 +357,8 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
     QFile d(framework::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     const QString html = framework::fromCp1250(d.readAll());
-    static const QRegularExpression red("<tr[^>]*>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
+                                        QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression oznake("<[^>]*>");
     QMap<QString, QString> zbrojevi;
     for (auto m = red.globalMatch(html); m.hasNext();) {
@@ -369,8 +388,8 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
 //             and 20,00 on another                                     -> Ukupni izdaci 95,00
 //   income 205,00
 TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation) {
-    crafts::KnjigeObrtnika kpi(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
-                               obrt.ro);
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
     const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
     struct Unos {
         int dan;
@@ -419,10 +438,10 @@ TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation)
     seam.answer(QMessageBox::No, "Nije definiran konto amortizacije.");
     const QString bez = pregled();
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    for (const char* o : {"1. Primici u gotovini|125,00", "2. Primici na žiro račun|200,00", "4. PDV u primicima|25,00",
-                          "Ukupni primici:|300,00", "3. Izdaci u naravi|50,00", "4. Amortizacija|0,00",
-                          "5. Odbici|5,00", "6. PDV u izdacima|10,00", "Ukupni izdaci:|95,00",
-                          "Razlika između primitaka i izdataka - dohodak:|205,00"})
+    for (const char* o : {"1. Primici u gotovini|125,00", "2. Primici na žiro račun|200,00",
+                          "4. PDV u primicima|25,00", "Ukupni primici:|300,00", "3. Izdaci u naravi|50,00",
+                          "4. Amortizacija|0,00", "5. Odbici|5,00", "6. PDV u izdacima|10,00",
+                          "Ukupni izdaci:|95,00", "Razlika između primitaka i izdataka - dohodak:|205,00"})
         EXPECT_TRUE(bez.contains(QString::fromUtf8(o))) << o << "\n" << bez.toStdString();
 
     postavke("ObrtniciPostavke", "KontoAmortizacijeID = " + kljuc(okonto("4000")));
@@ -435,7 +454,8 @@ TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation)
 // half paid by a receipt of the book of receipts and expenses: its book's line 250,00 | 125,00 |
 // VAT 25 % 25,00 | receipt 100,00; no cash sales; no incoming book paid.
 TEST_F(IzvjestajiObrtnika, TheOverviewOfTheInvoiceBooksTakesWhatWasPaid) {
-    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"), obrt.ro);
+    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
+                               obrt.ro);
     const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
     crafts::UnosRacuna r;
     r.KnjigaID = knjiga("Knjiga izlaznih računa");
@@ -445,8 +465,8 @@ TEST_F(IzvjestajiObrtnika, TheOverviewOfTheInvoiceBooksTakesWhatWasPaid) {
     r.BrojRacuna = "7-1-1";
     r.Iznosi = {{"UkupanIznos", c("250")}, {"Osnovica25", c("200")}, {"Porez25", c("50")}};
     const QString redak = ira.SpremiRacun(r);
-    crafts::KnjigeObrtnika kpi(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
-                               obrt.ro);
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
     crafts::UnosPrimitka u;
     u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
     u.DokumentID = odokument("Bankovni izvod");
@@ -462,15 +482,16 @@ TEST_F(IzvjestajiObrtnika, TheOverviewOfTheInvoiceBooksTakesWhatWasPaid) {
     kpi.SpremiPrimitak(u);
 
     const QStringList p = redovi(ispis("TfrmObrtniciIspisPregledKnjigaIRAIURA", {2026, 3, 1}, {2026, 3, 31}));
-    const QStringList ocekivano = {"Knjiga|Ukupan iznos|Iznos plaćenog|PDV 5%|PDV 13%|PDV 25%|Ukupni primitak",
-                                   "Knjiga izlaznih gotovinskih računa|0,00|0,00|0,00|0,00|0,00|0,00",
-                                   "Knjiga izlaznih računa|250,00|125,00|0,00|0,00|25,00|100,00",
-                                   "Ukupno:|250,00|125,00|0,00|0,00|25,00|100,00",
-                                   "Ukupno PDV:|25,00|",
-                                   "",
-                                   "Ukupno:|0,00|0,00|0,00|0,00|0,00|0,00",
-                                   "Ukupno PDV:|0,00|",
-                                   ""};
+    const QStringList ocekivano = {
+        "Knjiga|Ukupan iznos|Iznos plaćenog|PDV 5%|PDV 13%|PDV 25%|Ukupni primitak",
+        "Knjiga izlaznih gotovinskih računa|0,00|0,00|0,00|0,00|0,00|0,00",
+        "Knjiga izlaznih računa|250,00|125,00|0,00|0,00|25,00|100,00",
+        "Ukupno:|250,00|125,00|0,00|0,00|25,00|100,00",
+        "Ukupno PDV:|25,00|",
+        "",
+        "Ukupno:|0,00|0,00|0,00|0,00|0,00|0,00",
+        "Ukupno PDV:|0,00|",
+        ""};
     EXPECT_EQ(p, ocekivano) << p.join("\n").toStdString();
 }
 
@@ -479,11 +500,14 @@ TEST_F(IzvjestajiObrtnika, TheOverviewOfTheInvoiceBooksTakesWhatWasPaid) {
 // account planned at 0 and one posted without a plan left out. The plan is written by the owner
 // (the craftsmen have no screen that writes plans).
 TEST_F(IzvjestajiObrtnika, ThePlanAgainstThePostingsGivesTheShareRealised) {
-    const QString plan = skalar(vlasnik(), "INSERT INTO ObrtniciPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun, "
-                                           "Opis) VALUES (" + kljuc(obrt.ro) + ", '2026', 1, 'Plan 2026') RETURNING ID");
-    for (const auto& [konto, iznos] : {std::pair{"4000", "220.02"}, std::pair{"7500", "2000"}, std::pair{"1000", "0"}})
-        vlasnik().Execute("INSERT INTO ObrtniciPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + kljuc(plan) + ", " +
-                          kljuc(okonto(konto)) + ", " + iznos + ")");
+    const QString plan =
+        skalar(vlasnik(), "INSERT INTO ObrtniciPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun, "
+                          "Opis) VALUES (" +
+                              kljuc(obrt.ro) + ", '2026', 1, 'Plan 2026') RETURNING ID");
+    for (const auto& [konto, iznos] :
+         {std::pair{"4000", "220.02"}, std::pair{"7500", "2000"}, std::pair{"1000", "0"}})
+        vlasnik().Execute("INSERT INTO ObrtniciPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" +
+                          kljuc(plan) + ", " + kljuc(okonto(konto)) + ", " + iznos + ")");
     auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisFinancijskiPlan>("TfrmObrtniciIspisPlan");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Financijski plan");
@@ -498,10 +522,54 @@ TEST_F(IzvjestajiObrtnika, ThePlanAgainstThePostingsGivesTheShareRealised) {
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     const QStringList r = redovi(framework::fromCp1250(d.readAll()));
     const QString s = r.join("\n");
-    EXPECT_TRUE(s.contains("|4000|Troškovi materijala i robe|110,01|0,00|110,01|0,00|220,02|50,00")) << s.toStdString();
-    EXPECT_TRUE(s.contains("|7500|Prihodi od prodaje|0,00|1.000,00|0,00|1.000,00|2.000,00|50,00")) << s.toStdString();
+    EXPECT_TRUE(s.contains("|4000|Troškovi materijala i robe|110,01|0,00|110,01|0,00|220,02|50,00"))
+        << s.toStdString();
+    EXPECT_TRUE(s.contains("|7500|Prihodi od prodaje|0,00|1.000,00|0,00|1.000,00|2.000,00|50,00"))
+        << s.toStdString();
     EXPECT_FALSE(s.contains("|1000|")) << s.toStdString();
     EXPECT_FALSE(s.contains("|2400|")) << s.toStdString();
+}
+
+// The list of the bank statements of the posting year: a receipt of 125,00 in the book of receipts
+// and expenses (its giro receipt 125,00) and the fixture's statement, not in the book:
+//   1 (20.3.): 1000 D 500,00 and 1200 P 500,00, neither in the book     -> running balance 0,00
+//   2 (22.3.): the receipt's item 7510 P 125,00, in the book (KPI receipt 125,00)
+//                                                                       -> running balance 125,00
+//   totals: 500,00 / 625,00, KPI 0,00 / 125,00; debit less credit -125,00
+TEST_F(IzvjestajiObrtnika, TheVoucherListShowsTheBookOfEachItem) {
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
+    crafts::UnosPrimitka u;
+    u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+    u.DokumentID = odokument("Bankovni izvod");
+    u.KontoID = okonto("7510");
+    u.Opis = "Prodaja";
+    u.Datum = QDate(2026, 3, 22);
+    u.Red.KnjigaID = u.KnjigaID;
+    u.Red.PrimitakZiro = *rtl::Currency::parse("125");
+    kpi.SpremiPrimitak(u);
+
+    auto* f =
+        otvori<crafts::izvjestaji::TfrmObrtniciIspisListaTemeljnica>("TfrmObrtniciIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->leDokument->setCurrentIndex(f->leDokument->findText("Bankovni izvod"));
+    EXPECT_EQ(f->edtOdBroja->text(), "1");
+    EXPECT_EQ(f->edtDoBroja->text(), "2");
+    f->btnPrikazi->click();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    const QStringList r = redovi(html);
+    const QString s = r.join("\n");
+    for (const char* o :
+         {"1000|Žiro račun||Stavka|500,00|0,00|Ovaj bankovni izvod nije u knjizi KPI.",
+          "|500,00|500,00|0,00|0,00|0,00|0,00", "|0,00|0,00|", "|0,00|",
+          "7510|Prihodi od prodaje za gotovinu||Prodaja|0,00|125,00|0,00|125,00|0,00|0,00",
+          "|0,00|125,00|0,00|125,00|0,00|0,00", "|0,00|125,00|", "|125,00|", "|-125,00||0,00|125,00|"})
+        EXPECT_TRUE(s.contains(QString::fromUtf8(o))) << o << "\n" << s.toStdString();
+    EXPECT_TRUE(r.contains("|500,00|625,00|0,00|125,00|0,00|0,00")) << s.toStdString();
+    EXPECT_TRUE(html.contains("<b>Od broja:</b>"));
+    EXPECT_FALSE(html.contains("<b>Valuta:</b>"));
 }
 
 } // namespace
