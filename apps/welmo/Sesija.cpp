@@ -4,6 +4,7 @@
 #include "admin/Modul.h"
 #include "assets/Modul.h"
 #include "crafts/Modul.h"
+#include "crafts/izvjestaji/Modul.h"
 #include "documents/Modul.h"
 #include "einvoice/Modul.h"
 #include "einvoice/exchange/FakturiranjeERacuni.h"
@@ -181,6 +182,7 @@ const framework::Modul kModuli[] = {
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
     {"ledger/neprofitno", &ledger::neprofitno::registriraj},
     {"crafts", &crafts::registriraj},
+    {"crafts/izvjestaji", &crafts::izvjestaji::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
     {"ledger/gfipod", &ledger::gfipod::registriraj},

@@ -108,6 +108,13 @@ QString KnjigaPDV2011::UvjetKnjige(Upit& u, const QDate& od, const QDate& do_) c
     return s;
 }
 
+QString KnjigaPDV2011::SqlKnjige(QString sql) const {
+    const Knjiga& k = *postavke_.knjiga;
+    if (&k != &Neprofitno())
+        sql.replace(QStringLiteral("Neprofitno"), QString::fromLatin1(k.prefiks));
+    return sql;
+}
+
 Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
     Upit u;
     QString poredak;
@@ -130,6 +137,7 @@ Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
                        "p.PostaID WHERE true") +
         UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do) + QStringLiteral(" ORDER BY ") + poredak +
         QStringLiteral(", s.RedniBroj, s.ID");
+    u.sql = SqlKnjige(u.sql);
     return u;
 }
 
@@ -160,7 +168,7 @@ KnjigaPDV2011::Iznosi KnjigaPDV2011::ZbrojeviDonosa(const Filteri& f, bool place
         UvjetKnjige(u, postavke_.knjizenjeOd, f.Od.addDays(-1));
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(u.sql);
+    q.SQL.SetText(SqlKnjige(u.sql));
     u.postavi(q);
     q.Open();
     for (size_t i = 0; i < iznosi.size(); ++i)
@@ -200,7 +208,7 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         u.sql = dio("Stavka1ID") + QStringLiteral(" UNION ") + dio("Stavka2ID");
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(u.sql);
+        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
@@ -227,7 +235,7 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         const Upit u = Sastavi(f);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(u.sql);
+        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         const QString ukupan = QStringLiteral("S%1").arg(ulazna_ ? 6 : 0);
@@ -271,7 +279,7 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
                 QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(u.sql);
+        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         stope_.clear();

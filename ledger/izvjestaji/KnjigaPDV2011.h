@@ -50,6 +50,8 @@ public:
         // (of received invoices: base) sums to 0 in the period leaves its columns out.
         bool samoStopeRazliciteOdNule = false;
         bool pejzaz = false; // landscape pages
+        // The ledger whose books are read (the craftsmen's books keep the same tables).
+        const Knjiga* knjiga = &Neprofitno();
     };
     // ulazna: the book of received invoices, else of issued ones.
     KnjigaPDV2011(ado::TADOConnection& conn, bool ulazna, Postavke postavke);
@@ -67,6 +69,8 @@ public:
     using Stupci = QList<QPair<QString, QString>>;
 
 private:
+    // A statement written over the non-profit ledger's tables, read over the ledger's own.
+    QString SqlKnjige(QString sql) const;
     using Iznosi = std::vector<rtl::Currency>;
     // One item of a link whose voucher lies in the period: its amount (credit of an issued
     // invoice's payment, debit of a received one's), its voucher and the link's two items.

@@ -666,6 +666,12 @@ void TfrmFinancijskoIspis::FormShow() {
     knjizenjeDo_ = p.KnjizenjeDoDatuma;
     prikazOd_ = p.PrikazOdDatuma;
     prikazDo_ = p.PrikazDoDatuma;
+    // The craftsmen's books keep no display period: their reports open on the posting period
+    // and carry the opening balances from its start.
+    if (Opis.knjiga == &Obrtnici()) {
+        prikazOd_ = knjizenjeOd_;
+        prikazDo_ = knjizenjeDo_;
+    }
     noviKontniPlan_ =
         conn.ExecuteScalar(
                 QStringLiteral("SELECT DatumAktiviranjaNovogKontnogPlana FROM PostavkeOpce LIMIT 1"))

@@ -19,8 +19,9 @@
 
 namespace ledger::neprofitno {
 
-TfrmNeprofitnoIspis::TfrmNeprofitnoIspis(QWidget* owner, const QString& naziv) : TfrmInheritForm(owner) {
-    SetCaption(QString::fromLatin1(Neprofitno().modul) + QStringLiteral(" - ") + naziv);
+TfrmNeprofitnoIspis::TfrmNeprofitnoIspis(QWidget* owner, const QString& naziv, const Knjiga& knjiga)
+    : TfrmInheritForm(owner), Knjiga_(knjiga) {
+    SetCaption(QString::fromLatin1(Knjiga_.modul) + QStringLiteral(" - ") + naziv);
     auto* glavni = new QVBoxLayout(this);
     Sadrzaj = new QVBoxLayout;
     auto* period = new QGroupBox(QStringLiteral("&Period:"), this);
@@ -56,7 +57,7 @@ TfrmNeprofitnoIspis::TfrmNeprofitnoIspis(QWidget* owner, const QString& naziv) :
 void TfrmNeprofitnoIspis::FormShow() {
     TfrmInheritForm::FormShow();
     const knjizenje::PostavkeKnjizenja p =
-        knjizenje::UcitajPostavke(*framework::shellHooks().connMain, Neprofitno());
+        knjizenje::UcitajPostavke(*framework::shellHooks().connMain, Knjiga_);
     dtpOdDatuma->SetDate(p.KnjizenjeOdDatuma);
     dtpDoDatuma->SetDate(p.DatumNoveTemeljnice(QDate::currentDate()));
     dtpOdDatuma->setFocus();
@@ -73,6 +74,8 @@ bool TfrmNeprofitnoIspis::ProvjeriPeriod() {
 
 izvjestaji::Filteri TfrmNeprofitnoIspis::FilteriPerioda() const {
     izvjestaji::Filteri f;
+    if (&Knjiga_ != &Neprofitno())
+        f.Knjiga_ = &Knjiga_;
     f.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     f.Od = dtpOdDatuma->Date().toDate();
     f.Do = dtpDoDatuma->Date().toDate();

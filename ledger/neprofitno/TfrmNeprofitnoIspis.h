@@ -18,7 +18,8 @@ namespace ledger::neprofitno {
 class TfrmNeprofitnoIspis : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmNeprofitnoIspis(QWidget* owner, const QString& naziv);
+    // knjiga: the ledger the form reports on (the craftsmen's books take the same forms).
+    TfrmNeprofitnoIspis(QWidget* owner, const QString& naziv, const Knjiga& knjiga = Neprofitno());
 
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     QPushButton *btnPrikazi, *btnZatvori;
@@ -34,6 +35,7 @@ protected:
     izvjestaji::Filteri FilteriPerioda() const;
     // Where a form adds its own groups, between the period and the buttons.
     QVBoxLayout* Sadrzaj = nullptr;
+    const Knjiga& Knjiga_;
 };
 
 } // namespace ledger::neprofitno

@@ -17,8 +17,8 @@
 
 namespace ledger::neprofitno {
 
-TfrmNeprofitnoIspisFinancijskiPlan::TfrmNeprofitnoIspisFinancijskiPlan(QWidget* owner)
-    : TfrmNeprofitnoIspis(owner, QStringLiteral("Financijski plan")) {
+TfrmNeprofitnoIspisFinancijskiPlan::TfrmNeprofitnoIspisFinancijskiPlan(QWidget* owner, const Knjiga& knjiga)
+    : TfrmNeprofitnoIspis(owner, QStringLiteral("Financijski plan"), knjiga) {
     setObjectName(QStringLiteral("frmNeprofitnoIspisFinancijskiPlan"));
     auto* proracun = new QGroupBox(QStringLiteral("P&roračun:"), this);
     auto* l = new QFormLayout(proracun);
@@ -32,7 +32,7 @@ void TfrmNeprofitnoIspisFinancijskiPlan::FormShow() {
     TfrmNeprofitnoIspis::FormShow();
     ado::TADOQuery q;
     q.SetConnection(framework::shellHooks().connMain);
-    q.SQL.SetText(izvjestaji::UpitProracuna(Neprofitno()));
+    q.SQL.SetText(izvjestaji::UpitProracuna(Knjiga_));
     q.Parameters.ParamByName(QStringLiteral("ro"))
         .SetValue(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
     q.Open();
@@ -54,7 +54,7 @@ void TfrmNeprofitnoIspisFinancijskiPlan::Prikazi() {
     }
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     const izvjestaji::Filteri f = FilteriPerioda();
-    izvjestaji::FinancijskiPlan plan(proracun, Neprofitno());
+    izvjestaji::FinancijskiPlan plan(proracun, Knjiga_);
     izvjestaji::Pokreni(conn, plan, f, this);
 }
 

@@ -12,7 +12,7 @@ namespace ledger::neprofitno {
 class TfrmNeprofitnoIspisFinancijskiPlan : public TfrmNeprofitnoIspis {
     Q_OBJECT
 public:
-    explicit TfrmNeprofitnoIspisFinancijskiPlan(QWidget* owner);
+    explicit TfrmNeprofitnoIspisFinancijskiPlan(QWidget* owner, const Knjiga& knjiga = Neprofitno());
 
     QComboBox* leProracun;
     void FormShow() override;

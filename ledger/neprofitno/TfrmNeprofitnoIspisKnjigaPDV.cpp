@@ -46,9 +46,12 @@ void odznaci(QRadioButton* r) {
 
 } // namespace
 
-TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna)
-    : TfrmNeprofitnoIspis(owner, ulazna ? QStringLiteral("Knjiga ulaznih računa (v.2011.01)")
-                                        : QStringLiteral("Knjiga izlaznih računa (v.2011.01)")),
+TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna,
+                                                           const Knjiga& knjigaForme)
+    : TfrmNeprofitnoIspis(owner,
+                          ulazna ? QStringLiteral("Knjiga ulaznih računa (v.2011.01)")
+                                 : QStringLiteral("Knjiga izlaznih računa (v.2011.01)"),
+                          knjigaForme),
       ulazna_(ulazna) {
     setObjectName(ulazna ? QStringLiteral("frmNeprofitnoIspisKnjigaUlaznihRacuna_v201101")
                          : QStringLiteral("frmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101"));
@@ -256,15 +259,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     dtpDoDatumaValute->SetDate(kraj);
     dtpOdDatumaValute->SetDate(QDate(kraj.year(), 1, 1));
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    const QString zadana =
-        framework::Skalar(conn,
-                          ulazna_ ? QStringLiteral("SELECT p.DefKnjigaURAID::text FROM NeprofitnoPostavke p "
-                                                   "JOIN sysusers u ON u.uid = p.UserID WHERE u.login = "
-                                                   "current_user LIMIT 1")
-                                  : QStringLiteral("SELECT p.DefKnjigaIRAID::text FROM NeprofitnoPostavke p "
-                                                   "JOIN sysusers u ON u.uid = p.UserID WHERE u.login = "
-                                                   "current_user LIMIT 1"))
-            .toString();
+    const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(conn, Knjiga_);
+    const QString zadana = ulazna_ ? postavke.DefKnjigaURAID : postavke.DefKnjigaIRAID;
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -358,7 +354,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     p.knjigaID = leKnjiga->currentData().toString();
     p.nazivKnjige = leKnjiga->currentText();
-    p.knjizenjeOd = knjizenje::UcitajPostavke(conn, Neprofitno()).KnjizenjeOdDatuma;
+    p.knjizenjeOd = knjizenje::UcitajPostavke(conn, Knjiga_).KnjizenjeOdDatuma;
+    p.knjiga = &Knjiga_;
     const izvjestaji::Filteri f = FilteriPerioda();
     K knjiga(conn, ulazna_, p);
     izvjestaji::Pokreni(conn, knjiga, f, this);

@@ -23,7 +23,7 @@ class TfrmNeprofitnoIspisKnjigaPDV : public TfrmNeprofitnoIspis {
     Q_OBJECT
 public:
     // ulazna: the book of received invoices ("leKnjigaURA"), else of issued ones ("leKnjigaIRA").
-    TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna);
+    TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna, const Knjiga& knjiga = Neprofitno());
 
     QTabWidget* pcMain;
     QComboBox* leKnjiga;

@@ -1,0 +1,575 @@
+// The craftsmen's reports as the bookkeeper prints them from their forms, over one quarter worked
+// by hand (2026, the posting period from 1 January):
+//   "Početno stanje" 1.1.:     1000 D 1.000,00 / 2200 Pilana P 1.000,00
+//   "Izlazni računi" 10.3.:    1200 Kupac D 1.250,00 / 7500 P 1.000,00 / 2400 P 250,00 (no book row)
+//   "Bankovni izvod" 20.3.:    1000 D 500,00 / 1200 Kupac P 500,00 (matched with the invoice)
+//   "Temeljnica ulaza" 25.3.:        4000 D 100,00 / 1000 P 100,00
+//   "Temeljnica ulaza" 26.3.:        4000 D 10,00 / 1000 P 10,00, its debit then made 10,01 by the owner
+//   "Temeljnica ulaza" 5.4.:         4000 D 50,00 / 1000 P 50,00 (after the day of the trial balance)
+// Trial balance on 31.3. (opening | turnover | total | balance):
+//   1000  1.000,00/0 | 500,00/110,00 | 1.500,00/110,00 | 1.390,00/0
+//   1200  0/0 | 1.250,00/500,00 | 1.250,00/500,00 | 750,00/0         class 1: 1.000/0 1.750/610
+//   2200  0/1.000,00 | 0/0 | 0/1.000,00 | 0/1.000,00
+//   2400  0/0 | 0/250,00 | 0/250,00 | 0/250,00                         class 2: 0/1.000 0/250
+//   4000  0/0 | 110,01/0 | 110,01/0 | 110,01/0
+//   7500  0/0 | 0/1.000,00 | 0/1.000,00 | 0/1.000,00
+//   UKUPNO: 1.000,00 1.000,00 1.860,01 1.860,00 2.860,01 2.860,00 2.250,01 2.250,00
+#include "crafts/KnjigeObrtnika.h"
+#include "crafts/izvjestaji/KnjigaPI.h"
+#include "crafts/izvjestaji/ListaTemeljnica.h"
+#include "crafts/izvjestaji/Modul.h"
+#include "crafts/tests/Obrtnik.h"
+#include "framework/FormRegistry.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
+#include "platform/rtl/Currency.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace obrtnicitest;
+using izvjestajitest::redovi;
+using ledger::izvjestaji::TfrmFinancijskoIspis;
+using ledger::neprofitno::StavkaTemeljnice;
+
+namespace {
+
+class IzvjestajiObrtnika : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    QTemporaryDir program;
+    Obrt obrt;
+    QString racun, izvod, nevaljana;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    std::unique_ptr<QWidget> forma;
+
+    void SetUp() override {
+        static int n = 0;
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        obrt = noviObrt("Izvještaji " + QString::number(++n) + "-" +
+                        QString::number(QCoreApplication::applicationPid()));
+        postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
+        postavke(
+            "ObrtniciPostavke",
+            "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2026-12-31', KnjizenjeGodina = 2026");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        QDir(program.path()).mkdir("izvjestaji");
+        env.programFolder = program.path() + "/";
+        env.userName = ledgertest::knjigovodja();
+        env.connection = &knjigovodja();
+        env.currentEntityId = [this] { return obrt.ro; };
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+
+        proknjizi("Početno stanje", {2026, 1, 1},
+                  {{"1000", {}, "1000", "0"}, {"2200", obrt.dobavljac, "0", "1000"}});
+        racun = proknjizi(
+            "Izlazni računi", {2026, 3, 10},
+            {{"1200", obrt.kupac, "1250", "0"}, {"7500", {}, "0", "1000"}, {"2400", {}, "0", "250"}});
+        izvod = proknjizi("Bankovni izvod", {2026, 3, 20},
+                          {{"1000", {}, "500", "0"}, {"1200", obrt.kupac, "0", "500"}});
+        proknjizi("Temeljnica ulaza", {2026, 3, 25}, {{"4000", {}, "100", "0"}, {"1000", {}, "0", "100"}});
+        nevaljana =
+            proknjizi("Temeljnica ulaza", {2026, 3, 26}, {{"4000", {}, "10", "0"}, {"1000", {}, "0", "10"}});
+        proknjizi("Temeljnica ulaza", {2026, 4, 5}, {{"4000", {}, "50", "0"}, {"1000", {}, "0", "50"}});
+        // The payment matched with the invoice it pays; a voucher unbalanced behind the program's back.
+        ledger::ZatvoriStavku(knjigovodja(), ledger::Obrtnici(), stavka(racun, "1200"), stavka(izvod, "1200"),
+                              rtl::Currency(), *rtl::Currency::parse("500"));
+        vlasnik().Execute("UPDATE ObrtniciStavke SET Dugovni = 10.01 WHERE ZaglavljeID = " +
+                          kljuc(nevaljana) + " AND Dugovni = 10");
+    }
+    void TearDown() override {
+        forma.reset();
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    struct St {
+        const char* konto;
+        QString partner;
+        const char *dug, *pot;
+    };
+    QString proknjizi(const QString& dokument, QDate datum, const std::vector<St>& stavke) {
+        ledger::neprofitno::Temeljnica t{obrt.ro, odokument(dokument), 0, datum, {}};
+        for (const St& s : stavke)
+            t.Stavke.push_back(StavkaTemeljnice{okonto(QString::fromLatin1(s.konto)),
+                                                s.partner,
+                                                {},
+                                                {},
+                                                QStringLiteral("Stavka"),
+                                                QString::fromLatin1(s.dug),
+                                                QString::fromLatin1(s.pot)});
+        return ledger::neprofitno::Proknjizi(knjigovodja(), t, ledger::Obrtnici());
+    }
+    static QString stavka(const QString& zaglavlje, const QString& konto) {
+        return skalar(vlasnik(),
+                      "SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
+                      "WHERE s.ZaglavljeID = " +
+                          kljuc(zaglavlje) + " AND k.Konto = '" + konto + "'");
+    }
+    // The form of a class as the ribbon opens it.
+    template <class T> T* otvori(const char* klasa) {
+        framework::FormRegistry registar;
+        crafts::izvjestaji::registriraj(registar);
+        forma.reset(registar.create(klasa, nullptr, {}));
+        T* f = qobject_cast<T*>(forma.get());
+        EXPECT_TRUE(f) << klasa;
+        if (f)
+            f->show();
+        return f;
+    }
+    // The page of the form after "Prikaži" over the period.
+    QString ispis(const char* klasa, QDate od, QDate doDatuma,
+                  const std::function<void(TfrmFinancijskoIspis&)>& prije = {}) {
+        auto* f = otvori<TfrmFinancijskoIspis>(klasa);
+        if (!f)
+            return {};
+        f->dtpOdDatuma->SetDate(od);
+        f->dtpDoDatuma->SetDate(doDatuma);
+        if (prije)
+            prije(*f);
+        seam.clear();
+        f->btnPrikazi->click();
+        for (const auto& p : seam.shown())
+            ADD_FAILURE() << klasa << ": " << p.text.toStdString();
+        QFile d(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(d.open(QIODevice::ReadOnly));
+        return framework::fromCp1250(d.readAll());
+    }
+    static QString red(const QStringList& r, const QString& pocetak) {
+        for (const QString& x : r)
+            if (x.startsWith(pocetak + "|"))
+                return x;
+        return {};
+    }
+};
+
+// The trial balance on 31 March from 1 January, the sums of three, two and one characters after
+// the accounts that close them, against the table above; the entry after the day left out.
+TEST_F(IzvjestajiObrtnika, TheTrialBalanceOnADaySumsEveryLevel) {
+    const QString html = ispis("TfrmObrtniciIspisBrutoBilanca", {2026, 3, 1}, {2026, 3, 31});
+    EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika  - Bruto bilanca");
+    EXPECT_FALSE(forma->findChild<framework::TKWDateEdit*>("dtpOdDatuma")->isVisible());
+    const QStringList r = redovi(html);
+    const struct {
+        const char* red;
+    } ocekivano[] = {
+        {"1000|Žiro račun|1.000,00|0,00|500,00|110,00|1.500,00|110,00|1.390,00|0,00"},
+        {"100||1.000,00|0,00|500,00|110,00|1.500,00|110,00|1.390,00|0,00"},
+        {"1200|Kupci u zemlji|0,00|0,00|1.250,00|500,00|1.250,00|500,00|750,00|0,00"},
+        {"1||1.000,00|0,00|1.750,00|610,00|2.750,00|610,00|2.140,00|0,00"},
+        {"2200|Dobavljači u zemlji|0,00|1.000,00|0,00|0,00|0,00|1.000,00|0,00|1.000,00"},
+        {"24||0,00|0,00|0,00|250,00|0,00|250,00|0,00|250,00"},
+        {"2||0,00|1.000,00|0,00|250,00|0,00|1.250,00|0,00|1.250,00"},
+        {"4000|Troškovi materijala|0,00|0,00|110,01|0,00|110,01|0,00|110,01|0,00"},
+        {"7||0,00|0,00|0,00|1.000,00|0,00|1.000,00|0,00|1.000,00"},
+        {"UKUPNO:|1.000,00|1.000,00|1.860,01|1.860,00|2.860,01|2.860,00|2.250,01|2.250,00"},
+    };
+    for (const auto& o : ocekivano)
+        EXPECT_TRUE(r.contains(QString::fromUtf8(o.red))) << o.red << "\n" << r.join("\n").toStdString();
+    EXPECT_TRUE(html.contains("<td class=\"psum3\" style=\"text-align: left\">120</td>"));
+    EXPECT_TRUE(html.contains("<td class=\"psum1\" style=\"text-align: left\">4</td>"));
+    EXPECT_TRUE(html.contains("<b>Do datuma:</b>"));
+    EXPECT_FALSE(html.contains("<b>Od datuma:</b>"));
+}
+
+// The controls of March: the voucher unbalanced by a cent, and the invoice whose output VAT was
+// posted without its row in the book of outgoing invoices.
+TEST_F(IzvjestajiObrtnika, TheControlsFlagThePlantedVouchers) {
+    const QStringList u = redovi(ispis("TfrmObrtniciIspisKontrolaUparenosti", {2026, 3, 1}, {2026, 3, 31}));
+    QStringList uparenost;
+    for (const QString& x : u)
+        if (x.contains(","))
+            uparenost << x;
+    EXPECT_EQ(uparenost, QStringList{"26.03.2026.|Temeljnica ulaza|2|Stavka|10,01|10,00"})
+        << u.join("\n").toStdString();
+    EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kontrola uparenosti");
+
+    const QStringList p = redovi(ispis("TfrmObrtniciIspisKontrolaPDVa", {2026, 3, 1}, {2026, 3, 31}));
+    QStringList pdv;
+    for (const QString& x : p)
+        if (x.contains(","))
+            pdv << x;
+    EXPECT_EQ(pdv, QStringList{"10.03.2026.|Izlazni računi|1|250,00|0,00"}) << p.join("\n").toStdString();
+}
+
+// The analytic balances, the open items and the account card read the craftsmen's tables: the
+// customer's invoice open for what the payment left, the supplier's opening credit, the account
+// card's "DONOS" from the start of the posting period.
+TEST_F(IzvjestajiObrtnika, TheLedgersReportsReadTheCraftsmansBooks) {
+    const QStringList a = redovi(ispis("TfrmObrtniciIspisStanjeAnalitike", {2026, 1, 1}, {2026, 3, 31}));
+    const QString sa = a.join("\n");
+    EXPECT_TRUE(sa.contains("1.250,00|500,00|750,00|0,00")) << sa.toStdString();
+    EXPECT_TRUE(sa.contains("0,00|1.000,00|0,00|1.000,00")) << sa.toStdString();
+
+    const QString o =
+        redovi(ispis("TfrmObrtniciIspisOtvoreneStavke", {2026, 1, 1}, {2026, 3, 31})).join("\n");
+    EXPECT_TRUE(o.contains("1.250,00|0,00|750,00|0,00")) << o.toStdString();
+    EXPECT_TRUE(o.contains("0,00|1.000,00|0,00|1.000,00")) << o.toStdString();
+    EXPECT_FALSE(o.contains("0,00|500,00|0,00|0,00")) << o.toStdString();
+
+    const QString k = redovi(ispis("TfrmObrtniciIspisKarticaKonta", {2026, 3, 1}, {2026, 3, 31},
+                                   [](TfrmFinancijskoIspis& f) {
+                                       f.rbOdDo->setChecked(true);
+                                       f.OdKonta.edit->setCurrentText("1000");
+                                       f.DoKonta.edit->setCurrentText("1000");
+                                   }))
+                          .join("\n");
+    EXPECT_TRUE(k.contains("1.000,00|0,00|1.000,00")) << k.toStdString();
+    EXPECT_TRUE(k.contains("500,00|110,00|390,00")) << k.toStdString();
+    EXPECT_TRUE(k.contains("1.500,00|110,00|1.390,00")) << k.toStdString();
+    EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kartica konta");
+}
+
+// The book of receipts and expenses of March, one entry on the first page: "DONOS:" and the
+// numbering from February's entry, the carry-over of the period's sums after the first page, the
+// period's sums and "Ukupno:"; the VAT of a receipt paying no invoice flagged by its control.
+TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
+    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+    const auto unesi = [&](const QDate& d, const char* opis, const char* gotovina, const char* pdv,
+                           const char* izdatak) {
+        crafts::UnosPrimitka u;
+        u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+        u.DokumentID = odokument("Bankovni izvod");
+        u.KontoID = okonto(QString::fromLatin1(*izdatak ? "4100" : "7510"));
+        u.Opis = QString::fromUtf8(opis);
+        u.Datum = d;
+        u.Red.KnjigaID = u.KnjigaID;
+        u.Red.PrimitakGotovina = c(gotovina);
+        u.Red.PrimitakPDV = c(pdv);
+        u.Red.IzdatakGotovina = c(izdatak);
+        kpi.SpremiPrimitak(u);
+    };
+    unesi({2026, 2, 15}, "Veljača", "62.50", "12.50", "0");
+    unesi({2026, 3, 2}, "Prodaja 1", "125", "25", "0");
+    unesi({2026, 3, 5}, "Materijal", "0", "0", "50");
+
+    auto* f = otvori<crafts::izvjestaji::TfrmObrtniciIspisKnjigaPI>("TfrmObrtniciIspisKnjigaPI");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga primitaka i izdataka");
+    EXPECT_EQ(f->edtKnjigaKPI->currentText(), "Knjiga primitaka i izdataka");
+    EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "28");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->edtIspisPortretBrojStavki->setText("1");
+    seam.clear();
+    f->btnPrikazi->click();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    const QStringList r = redovi(html);
+    const char* const ocekivano[] = {
+        "DONOS:|62,50|||12,50|50,00||||||",
+        "2.|02.03.2026.|Prodaja 1",
+        "|125,00|||25,00|100,00||||||",
+        "Za prijenos:|125,00|0,00|0,00|25,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00",
+        "3.|05.03.2026.|Materijal",
+        "||||||50,00|||||50,00",
+        "01.03.2026. - 31.03.2026.|125,00|||25,00|100,00|50,00|||||50,00",
+        "Ukupno:|187,50|||37,50|150,00|50,00|||||50,00",
+    };
+    qsizetype i = 0;
+    for (const char* o : ocekivano) {
+        const qsizetype j = r.indexOf(QString::fromUtf8(o), i);
+        EXPECT_GE(j, i) << o << "\n" << r.join("\n").toStdString();
+        if (j >= 0)
+            i = j;
+    }
+    EXPECT_EQ(html.count("page-break-after: always"), 1);
+
+    const QString k =
+        redovi(ispis("TfrmObrtniciIspisKontrolaPDVaUKPI", {2026, 3, 1}, {2026, 3, 31})).join("\n");
+    QStringList prodaja;
+    for (const QString& x : k.split("\n"))
+        if (x.contains("Prodaja 1"))
+            prodaja << x;
+    ASSERT_EQ(prodaja.size(), 1) << k.toStdString();
+    EXPECT_TRUE(prodaja[0].endsWith("|25,00|0,00")) << prodaja[0].toStdString();
+    EXPECT_FALSE(k.contains("Materijal")) << k.toStdString();
+    EXPECT_FALSE(k.contains("Veljača")) << k.toStdString();
+}
+
+// The book of outgoing invoices in the layout of 2011 over the quarter from the posting period's
+// start, two invoices on the first page: nothing brought forward, "Za prijenos:" after the second
+// invoice with the running sums, "U periodu:" and "Ukupno:" the quarter's:
+//   10.2. 125,00 (100,00 + 25,00) | 3.3. 250,00 (200,00 + 50,00) | 12.3. 62,50 (50,00 + 12,50)
+//   20.3. 125,00 (100,00 + 25,00)
+//   Za prijenos: 375,00 / VAT 75,00; U periodu: 562,50 / 112,50; Ukupno: 562,50 / 112,50
+TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
+    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
+                               obrt.ro);
+    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+    int broj = 0;
+    for (const auto& [dan, ukupno, osnovica, porez] : {std::tuple{QDate(2026, 2, 10), "125", "100", "25"},
+                                                       std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
+                                                       std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"},
+                                                       std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
+        crafts::UnosRacuna u;
+        u.KnjigaID = knjiga("Knjiga izlaznih računa");
+        u.DatumKnjizenja = u.DatumDokumenta = dan;
+        u.DatumValute = dan.addDays(15);
+        u.PoslovniPartnerID = obrt.kupac;
+        u.BrojRacuna = QString::number(++broj) + "-1-1";
+        u.Iznosi = {{"UkupanIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Porez25", c(porez)}};
+        ira.SpremiRacun(u);
+    }
+    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
+        "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2011.01)");
+    f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->rbSvi->setChecked(true);
+    f->cbIspisKolonaPoreza->setChecked(false);
+    f->cbZaPrijenos->setChecked(true);
+    f->rbIspisPortret->setChecked(true);
+    f->edtIspisPortretBrojStavki->setText("2");
+    seam.clear();
+    f->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression oznake("<[^>]*>");
+    QMap<QString, QString> zbrojevi;
+    for (auto m = red.globalMatch(html); m.hasNext();) {
+        QString r = m.next().captured(1);
+        r.replace(QRegularExpression("</td>\\s*<td[^>]*>"), "|").remove(oznake).replace("&nbsp;", " ");
+        const QString oznaka = r.section('|', 0, 0).trimmed();
+        if (oznaka == "DONOS" || oznaka.endsWith(':'))
+            zbrojevi[oznaka] = "|" + r.section('|', 1) + "|";
+    }
+    const struct {
+        const char *oznaka, *ukupno, *porez;
+    } ocekivano[] = {{"DONOS", "|0,00|", "|0,00|"},
+                     {"Za prijenos:", "|375,00|", "|75,00|"},
+                     {"U periodu:", "|562,50|", "|112,50|"},
+                     {"Ukupno:", "|562,50|", "|112,50|"}};
+    for (const auto& o : ocekivano) {
+        const QString r = zbrojevi.value(QString::fromUtf8(o.oznaka));
+        EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.porez)) << o.oznaka << ": " << r.toStdString();
+    }
+    EXPECT_EQ(html.count("page-break-after: always"), 1);
+}
+
+// The summary of the book over March: first without a depreciation account (the question
+// answered No: the expenses in kind whole), then with one (the item on it apart); worked by hand:
+//   receipts: cash 125,00 (VAT 25,00), giro 200,00                    -> Ukupni primici 300,00
+//   expenses: cash 50,00 (VAT 10,00, deductions 5,00), in kind 30,00 on the depreciation account
+//             and 20,00 on another                                     -> Ukupni izdaci 95,00
+//   income 205,00
+TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation) {
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
+    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+    struct Unos {
+        int dan;
+        const char *konto, *opis, *gotovina, *ziro, *pdv, *izdatak, *narav, *izdatakPDV, *odbici;
+    } const unosi[] = {{2, "7510", "Prodaja", "125", "0", "25", "0", "0", "0", "0"},
+                       {3, "7510", "Uplata", "0", "200", "0", "0", "0", "0", "0"},
+                       {5, "4100", "Materijal", "0", "0", "0", "50", "0", "10", "5"},
+                       {31, "4000", "Amortizacija", "0", "0", "0", "0", "30", "0", "0"},
+                       {31, "4100", "Alat", "0", "0", "0", "0", "20", "0", "0"}};
+    for (const Unos& x : unosi) {
+        crafts::UnosPrimitka u;
+        u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+        u.DokumentID = odokument("Bankovni izvod");
+        u.KontoID = okonto(QString::fromLatin1(x.konto));
+        u.Opis = QString::fromUtf8(x.opis);
+        u.Datum = QDate(2026, 3, x.dan);
+        u.Red.KnjigaID = u.KnjigaID;
+        u.Red.PrimitakGotovina = c(x.gotovina);
+        u.Red.PrimitakZiro = c(x.ziro);
+        u.Red.PrimitakPDV = c(x.pdv);
+        u.Red.IzdatakGotovina = c(x.izdatak);
+        u.Red.IzdatakNarav = c(x.narav);
+        u.Red.IzdatakPDV = c(x.izdatakPDV);
+        u.Red.IzdatakClanak = c(x.odbici);
+        kpi.SpremiPrimitak(u);
+    }
+    const auto pregled = [&] {
+        auto* f = otvori<crafts::izvjestaji::TfrmObrtniciIspisKnjigaPI>("TfrmObrtniciIspisPregledKPI");
+        EXPECT_TRUE(f && !f->cbZaPrijenos);
+        if (!f)
+            return QString();
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+        f->btnPrikazi->click();
+        QFile d(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(d.open(QIODevice::ReadOnly));
+        static const QRegularExpression red("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression oznake("<[^>]*>");
+        QStringList r;
+        for (auto m = red.globalMatch(framework::fromCp1250(d.readAll())); m.hasNext();) {
+            QString x = m.next().captured(1);
+            r << x.replace("</td><td", "|<td").remove(oznake).replace("&nbsp;", " ").trimmed();
+        }
+        return r.join("\n");
+    };
+    seam.answer(QMessageBox::No, "Nije definiran konto amortizacije.");
+    const QString bez = pregled();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    for (const char* o : {"1. Primici u gotovini|125,00", "2. Primici na žiro račun|200,00",
+                          "4. PDV u primicima|25,00", "Ukupni primici:|300,00", "3. Izdaci u naravi|50,00",
+                          "4. Amortizacija|0,00", "5. Odbici|5,00", "6. PDV u izdacima|10,00",
+                          "Ukupni izdaci:|95,00", "Razlika između primitaka i izdataka - dohodak:|205,00"})
+        EXPECT_TRUE(bez.contains(QString::fromUtf8(o))) << o << "\n" << bez.toStdString();
+
+    postavke("ObrtniciPostavke", "KontoAmortizacijeID = " + kljuc(okonto("4000")));
+    const QString sa = pregled();
+    for (const char* o : {"3. Izdaci u naravi|20,00", "4. Amortizacija|30,00", "Ukupni izdaci:|95,00"})
+        EXPECT_TRUE(sa.contains(QString::fromUtf8(o))) << o << "\n" << sa.toStdString();
+}
+
+// The overview of the invoice books over March: an outgoing invoice of 250,00 (200,00 + 50,00)
+// half paid by a receipt of the book of receipts and expenses: its book's line 250,00 | 125,00 |
+// VAT 25 % 25,00 | receipt 100,00; no cash sales; no incoming book paid.
+TEST_F(IzvjestajiObrtnika, TheOverviewOfTheInvoiceBooksTakesWhatWasPaid) {
+    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
+                               obrt.ro);
+    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+    crafts::UnosRacuna r;
+    r.KnjigaID = knjiga("Knjiga izlaznih računa");
+    r.DatumKnjizenja = r.DatumDokumenta = QDate(2026, 3, 4);
+    r.DatumValute = QDate(2026, 3, 19);
+    r.PoslovniPartnerID = obrt.kupac;
+    r.BrojRacuna = "7-1-1";
+    r.Iznosi = {{"UkupanIznos", c("250")}, {"Osnovica25", c("200")}, {"Porez25", c("50")}};
+    const QString redak = ira.SpremiRacun(r);
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
+    crafts::UnosPrimitka u;
+    u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+    u.DokumentID = odokument("Bankovni izvod");
+    u.KontoID = okonto("1200");
+    u.PoslovniPartnerID = obrt.kupac;
+    u.Opis = "Uplata 7-1-1";
+    u.Datum = QDate(2026, 3, 18);
+    u.Red.KnjigaID = u.KnjigaID;
+    u.Red.PrimitakZiro = c("125");
+    u.Red.PrimitakPDV = c("25");
+    u.Potrazuje = c("125");
+    u.RacunID = skalar(vlasnik(), "SELECT StavkaID FROM ObrtniciIRA WHERE ID = " + kljuc(redak));
+    kpi.SpremiPrimitak(u);
+
+    const QStringList p = redovi(ispis("TfrmObrtniciIspisPregledKnjigaIRAIURA", {2026, 3, 1}, {2026, 3, 31}));
+    const QStringList ocekivano = {
+        "Knjiga|Ukupan iznos|Iznos plaćenog|PDV 5%|PDV 13%|PDV 25%|Ukupni primitak",
+        "Knjiga izlaznih gotovinskih računa|0,00|0,00|0,00|0,00|0,00|0,00",
+        "Knjiga izlaznih računa|250,00|125,00|0,00|0,00|25,00|100,00",
+        "Ukupno:|250,00|125,00|0,00|0,00|25,00|100,00",
+        "Ukupno PDV:|25,00|",
+        "",
+        "Ukupno:|0,00|0,00|0,00|0,00|0,00|0,00",
+        "Ukupno PDV:|0,00|",
+        ""};
+    EXPECT_EQ(p, ocekivano) << p.join("\n").toStdString();
+}
+
+// The plan of the quarter against the postings: 4000 planned at 220,02, posted 110,01 on the
+// debit side (50,00 %); 7500 planned at 2.000,00, posted 1.000,00 on the credit side (50,00 %); an
+// account planned at 0 and one posted without a plan left out. The plan is written by the owner
+// (the craftsmen have no screen that writes plans).
+TEST_F(IzvjestajiObrtnika, ThePlanAgainstThePostingsGivesTheShareRealised) {
+    const QString plan =
+        skalar(vlasnik(), "INSERT INTO ObrtniciPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun, "
+                          "Opis) VALUES (" +
+                              kljuc(obrt.ro) + ", '2026', 1, 'Plan 2026') RETURNING ID");
+    for (const auto& [konto, iznos] :
+         {std::pair{"4000", "220.02"}, std::pair{"7500", "2000"}, std::pair{"1000", "0"}})
+        vlasnik().Execute("INSERT INTO ObrtniciPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" +
+                          kljuc(plan) + ", " + kljuc(okonto(konto)) + ", " + iznos + ")");
+    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisFinancijskiPlan>("TfrmObrtniciIspisPlan");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Financijski plan");
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    seam.answer(QMessageBox::Ok, "Niste odabrali proračun.");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    f->leProracun->setCurrentIndex(f->leProracun->findText("2026: 1"));
+    f->btnPrikazi->click();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QStringList r = redovi(framework::fromCp1250(d.readAll()));
+    const QString s = r.join("\n");
+    EXPECT_TRUE(s.contains("|4000|Troškovi materijala i robe|110,01|0,00|110,01|0,00|220,02|50,00"))
+        << s.toStdString();
+    EXPECT_TRUE(s.contains("|7500|Prihodi od prodaje|0,00|1.000,00|0,00|1.000,00|2.000,00|50,00"))
+        << s.toStdString();
+    EXPECT_FALSE(s.contains("|1000|")) << s.toStdString();
+    EXPECT_FALSE(s.contains("|2400|")) << s.toStdString();
+}
+
+// The list of the bank statements of the posting year: a receipt of 125,00 in the book of receipts
+// and expenses (its giro receipt 125,00) and the fixture's statement, not in the book:
+//   1 (20.3.): 1000 D 500,00 and 1200 P 500,00, neither in the book     -> running balance 0,00
+//   2 (22.3.): the receipt's item 7510 P 125,00, in the book (KPI receipt 125,00)
+//                                                                       -> running balance 125,00
+//   totals: 500,00 / 625,00, KPI 0,00 / 125,00; debit less credit -125,00
+TEST_F(IzvjestajiObrtnika, TheVoucherListShowsTheBookOfEachItem) {
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
+    crafts::UnosPrimitka u;
+    u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+    u.DokumentID = odokument("Bankovni izvod");
+    u.KontoID = okonto("7510");
+    u.Opis = "Prodaja";
+    u.Datum = QDate(2026, 3, 22);
+    u.Red.KnjigaID = u.KnjigaID;
+    u.Red.PrimitakZiro = *rtl::Currency::parse("125");
+    kpi.SpremiPrimitak(u);
+
+    auto* f =
+        otvori<crafts::izvjestaji::TfrmObrtniciIspisListaTemeljnica>("TfrmObrtniciIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->leDokument->setCurrentIndex(f->leDokument->findText("Bankovni izvod"));
+    EXPECT_EQ(f->edtOdBroja->text(), "1");
+    EXPECT_EQ(f->edtDoBroja->text(), "2");
+    f->btnPrikazi->click();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    const QStringList r = redovi(html);
+    const QString s = r.join("\n");
+    for (const char* o :
+         {"1000|Žiro račun||Stavka|500,00|0,00|Ovaj bankovni izvod nije u knjizi KPI.",
+          "|500,00|500,00|0,00|0,00|0,00|0,00", "|0,00|0,00|", "|0,00|",
+          "7510|Prihodi od prodaje za gotovinu||Prodaja|0,00|125,00|0,00|125,00|0,00|0,00",
+          "|0,00|125,00|0,00|125,00|0,00|0,00", "|0,00|125,00|", "|125,00|", "|-125,00||0,00|125,00|"})
+        EXPECT_TRUE(s.contains(QString::fromUtf8(o))) << o << "\n" << s.toStdString();
+    EXPECT_TRUE(r.contains("|500,00|625,00|0,00|125,00|0,00|0,00")) << s.toStdString();
+    EXPECT_TRUE(html.contains("<b>Od broja:</b>"));
+    EXPECT_FALSE(html.contains("<b>Valuta:</b>"));
+}
+
+} // namespace
