@@ -119,6 +119,7 @@
 #include "shell/ribbon/RibbonRutine.h"
 #include "tax/Modul.h"
 #include "tax/popartneru/Modul.h"
+#include "tax/stari/Modul.h"
 #include "tax/ura/Modul.h"
 
 #include <QApplication>
@@ -170,6 +171,7 @@ const framework::Modul kModuli[] = {
     {"tax", &tax::registriraj},
     {"tax/ura", &tax::ura::registriraj},
     {"tax/popartneru", &tax::popartneru::registriraj},
+    {"tax/stari", &tax::stari::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},
     {"ledger/nalozi", &ledger::nalozi::registriraj},
     {"ledger/kamate", &ledger::kamate::registriraj},
