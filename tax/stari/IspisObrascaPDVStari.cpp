@@ -118,7 +118,7 @@ void UpisiHtmlObrasca(const SadrzajObrasca& s) {
     RepWrite("<head>");
     RepWrite("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
     RepWrite("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">");
-    RepWrite("<title>" + ModulKnjigovodstva(s.knjigovodstvo) + " - Obrazac PDV</title>");
+    RepWrite("<title>" + NaslovStranice(s.knjigovodstvo) + "</title>");
     RepWrite("<style type=\"text/css\">");
     RepWrite("td.t { border-top: 1px solid black; white-space: nowrap }");
     RepWrite("td.b { border-bottom: 1px solid black }");
@@ -129,9 +129,10 @@ void UpisiHtmlObrasca(const SadrzajObrasca& s) {
     RepWrite("</head>");
     RepWrite("<body style=\"font: 2.5mm Arial\">");
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: none;\">");
-    RepWrite(QStringLiteral("<tr><td style=\"font-size: %1mm; font-weight: bold; text-align: right\">Obrazac "
-                            "PDV</td></tr>")
-                 .arg(v2010 ? 4 : 3));
+    RepWrite(QStringLiteral("<tr><td style=\"") +
+             (v2010 ? "font-size: 4mm; font-weight: bold; text-align: right"
+                    : "font-size: 3mm; font-weight: bold; text-align: right") +
+             "\">Obrazac PDV</td></tr>");
     RepWrite("</table>");
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: 3px double black\">");
     RepWrite(
@@ -143,12 +144,12 @@ void UpisiHtmlObrasca(const SadrzajObrasca& s) {
              shell::ZamijeniNoveRedoveSBr(t("memoPoreznaUprava")) + "<br></td></tr>");
     RepWrite("<tr><td colspan=\"3\"><br></td></tr>");
     RepWrite(
-        QStringLiteral("<tr><td class=\"br\" style=\"font-weight: bold; text-align: center\">BROJČANA OZNAKA "
-                       "(ŠIFRA) DJELATNOSTI<br>PREMA NACIONALNOJ KLASIFIKACIJI</td><td class=\"br\" "
-                       "style=\"font-weight: bold; text-align: center\">OIB</td><td style=\"font-size: %1mm; "
-                       "font-weight: bold; text-align: center\">PRIJAVA POREZA NA DODANU<br>VRIJEDNOST ZA "
-                       "RAZDOBLJE</td></tr>")
-            .arg(v2010 ? 5 : 4));
+        QStringLiteral("<tr><td class=\"br\" style=\"font-weight: bold; text-align: center\">BROJČANA "
+                       "OZNAKA (ŠIFRA) DJELATNOSTI<br>PREMA NACIONALNOJ KLASIFIKACIJI</td><td class=\"br\" "
+                       "style=\"font-weight: bold; text-align: center\">OIB</td><td style=\"") +
+        (v2010 ? "font-size: 5mm; font-weight: bold; text-align: center"
+               : "font-size: 4mm; font-weight: bold; text-align: center") +
+        "\">PRIJAVA POREZA NA DODANU<br>VRIJEDNOST ZA RAZDOBLJE</td></tr>");
     RepWrite(QString(v2010 ? "<tr><td class=\"r\">" : "<tr><td class=\"r\" style=\"text-align: center\">") +
              t("edtSifraDjelatnosti") + "&nbsp;</td><td class=\"r\" style=\"text-align: center\">" +
              t("edtOIB") + "&nbsp;</td><td style=\"text-align: center\">OD <b>" + t("edtOdDana") + "." +
@@ -157,16 +158,22 @@ void UpisiHtmlObrasca(const SadrzajObrasca& s) {
     RepWrite("</table>");
 
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: 3px double black\">");
-    const QString velicina = v2010 ? QString() : QStringLiteral("; font-size: 2.5mm");
-    RepWrite(
-        "<tr><td class=\"br\" style=\"font-weight: bold; width: 50%; text-align: center" + velicina +
-        "\">OPIS</td><td class=\"br\" style=\"font-weight: bold; width: 25%; text-align: center" + velicina +
-        "\">VRIJEDNOST ISPORUKE<br>(iznos u valuti obračuna)</td><td class=\"b\" style=\"font-weight: bold; "
-        "width: 25%; text-align: center" +
-        velicina + "\">" +
-        (v2010 ? QStringLiteral("POREZ PO STOPI OD 10%, 22% I 23%<br>(iznos u valuti obračuna)")
-               : QStringLiteral("IZNOS POREZA<br>(u valuti obračuna)")) +
-        "</td></tr>");
+    if (v2010)
+        RepWrite(
+            "<tr><td class=\"br\" style=\"font-weight: bold; width: 50%; text-align: center\">OPIS</td><td "
+            "class=\"br\" style=\"font-weight: bold; width: 25%; text-align: center\">VRIJEDNOST "
+            "ISPORUKE<br>(iznos u valuti obračuna)</td><td class=\"b\" style=\"font-weight: bold; width: "
+            "25%; "
+            "text-align: center\">POREZ PO STOPI OD 10%, 22% I 23%<br>(iznos u valuti obračuna)</td></tr>");
+    else
+        RepWrite(
+            "<tr><td class=\"br\" style=\"font-weight: bold; width: 50%; text-align: center; font-size: "
+            "2.5mm\">"
+            "OPIS</td><td class=\"br\" style=\"font-weight: bold; width: 25%; text-align: center; font-size: "
+            "2.5mm\">VRIJEDNOST ISPORUKE<br>(iznos u valuti obračuna)</td><td class=\"b\" "
+            "style=\"font-weight: "
+            "bold; width: 25%; text-align: center; font-size: 2.5mm\">IZNOS POREZA<br>(u valuti "
+            "obračuna)</td></tr>");
     for (const RedObrasca& r : RedoviObrasca()) {
         const bool zadnji = QLatin1String(r.kod) == QLatin1String("VI");
         const QString klasa = zadnji ? QStringLiteral("r") : QStringLiteral("br");

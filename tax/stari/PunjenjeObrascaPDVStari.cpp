@@ -100,8 +100,8 @@ QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r) {
         const QString pozicije = QLatin1String(red.pozicije);
         if (red.stupci == Stupci::Vrijednost) {
             const QString stupac = QLatin1String(red.stupacKnjige);
-            QString izraz =
-                stupac == QLatin1String("0") ? QStringLiteral("0") : knjiga.zbroj(stupac, pozicije);
+            QString izraz = stupac == QLatin1String(kMedjunarodniPrijevoz) ? QStringLiteral("0")
+                                                                           : knjiga.zbroj(stupac, pozicije);
             if (obrtnici &&
                 (kod == QLatin1String("I3") || (kod == QLatin1String("I1") && i == Izgled::v201301)))
                 izraz += " + " + bla.zbroj(stupac, {});

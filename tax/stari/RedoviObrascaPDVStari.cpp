@@ -5,6 +5,8 @@
 
 namespace tax::stari {
 
+const char* const kMedjunarodniPrijevoz = "OslobodjenoMedjunarodniPrijevoz";
+
 namespace {
 
 using V = VrstaRetka;
@@ -21,7 +23,7 @@ const std::vector<RedObrasca> kRedovi = {
     {"I1", V::Stavka, S::Vrijednost, false, "Podatak110", K::IRA, kIsporuke, "NePodlijezeOporezivanju"},
     {"I2", V::Stavka, S::Vrijednost, true, "Podatak120", K::Nijedna, "", ""},
     {"I21", V::Podstavka, S::Vrijednost, false, "Podatak121", K::IRA, kIsporuke, "OslobodjenoIzvoz"},
-    {"I22", V::Podstavka, S::Vrijednost, false, "Podatak122", K::IRA, kIsporuke, "0"},
+    {"I22", V::Podstavka, S::Vrijednost, false, "Podatak122", K::IRA, kIsporuke, kMedjunarodniPrijevoz},
     {"I23", V::Podstavka, S::Vrijednost, false, "Podatak123", K::IRA, kIsporuke, "OslobodjenoTuzemstvo"},
     {"I24", V::Podstavka, S::Vrijednost, false, "Podatak124", K::IRA, kIsporuke, "OslobodjenoOstalo"},
     {"I3", V::Stavka, S::Vrijednost, false, "Podatak130", K::IRA, kIsporuke, "VrijednostIsporuke0"},
@@ -351,6 +353,18 @@ QString ModulKnjigovodstva(Knjigovodstvo k) {
         break;
     }
     return QStringLiteral("Knjigovodstvo obrtnika");
+}
+
+QString NaslovStranice(Knjigovodstvo k) {
+    switch (k) {
+    case Knjigovodstvo::Financijsko:
+        return QStringLiteral("Financijsko knjigovodstvo - Obrazac PDV");
+    case Knjigovodstvo::Neprofitno:
+        return QStringLiteral("Neprofitno knjigovodstvo - Obrazac PDV");
+    case Knjigovodstvo::Obrtnici:
+        break;
+    }
+    return QStringLiteral("Knjigovodstvo obrtnika - Obrazac PDV");
 }
 
 QString PrefiksTablica(Knjigovodstvo k) {

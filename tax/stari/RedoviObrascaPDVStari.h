@@ -35,7 +35,7 @@ struct RedObrasca {
     const char* xml; // the body element: "Podatak210"
     Knjiga knjiga;
     const char* pozicije;     // the VAT-return positions whose book rows feed it, comma-separated
-    const char* stupacKnjige; // part I: the book's column ("NePodlijezeOporezivanju"), "0" a constant
+    const char* stupacKnjige; // part I: the book's column ("NePodlijezeOporezivanju")
 
     QString vrijednost() const { return QStringLiteral("edt") + QLatin1String(kod); }
     QString osnovica() const { return vrijednost() + QLatin1Char('a'); }
@@ -46,6 +46,8 @@ struct RedObrasca {
 };
 
 const std::vector<RedObrasca>& RedoviObrasca();
+// The column of row I.2.2, which no book has: the row is filled with zero.
+extern const char* const kMedjunarodniPrijevoz;
 
 // The texts of a row in a layout: its caption on the screen and its label on the print.
 QString NatpisRetka(const RedObrasca& r, Izgled i);
@@ -72,6 +74,8 @@ const std::vector<Zbroj>& ZbrojeviObrasca();
 QString VerzijaIzgleda(Izgled i);
 QString VerzijaSheme(Izgled i);
 QString ModulKnjigovodstva(Knjigovodstvo k);
+// The title of the printed page: "Financijsko knjigovodstvo - Obrazac PDV".
+QString NaslovStranice(Knjigovodstvo k);
 QString PrefiksTablica(Knjigovodstvo k);
 
 } // namespace tax::stari

@@ -76,10 +76,10 @@ bool cijeliBroj(const QString& t, int& n) {
 } // namespace
 
 TfrmIspisObrazacPDVStari::TfrmIspisObrazacPDVStari(QWidget* owner, Knjigovodstvo k, Izgled i,
-                                                   const char* klasa)
+                                                   const char* klasa, const char* naslov)
     : TfrmInheritForm(owner), knjigovodstvo(k), izgled(i), klasa_(QLatin1String(klasa)) {
     setObjectName(klasa_.mid(1));
-    SetCaption(ModulKnjigovodstva(k) + " - Obrazac PDV (v." + VerzijaIzgleda(i) + ")");
+    SetCaption(QString::fromUtf8(naslov));
     izgradi();
 }
 

@@ -30,7 +30,8 @@ struct SadrzajObrasca;
 class TfrmIspisObrazacPDVStari : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmIspisObrazacPDVStari(QWidget* owner, Knjigovodstvo k, Izgled i, const char* klasa);
+    TfrmIspisObrazacPDVStari(QWidget* owner, Knjigovodstvo k, Izgled i, const char* klasa,
+                             const char* naslov);
 
     const Knjigovodstvo knjigovodstvo;
     const Izgled izgled;
@@ -95,21 +96,31 @@ private:
     QHash<QString, framework::TKWEdit*> polja_;
 };
 
-#define WELMO_OBRAZAC_PDV_STARI(Klasa, knjigovodstvo, izgled)                                                \
+#define WELMO_OBRAZAC_PDV_STARI(Klasa, knjigovodstvo, izgled, naslov)                                        \
     class Klasa : public TfrmIspisObrazacPDVStari {                                                          \
     public:                                                                                                  \
-        explicit Klasa(QWidget* owner) : TfrmIspisObrazacPDVStari(owner, knjigovodstvo, izgled, #Klasa) {}   \
+        explicit Klasa(QWidget* owner)                                                                       \
+            : TfrmIspisObrazacPDVStari(owner, knjigovodstvo, izgled, #Klasa, naslov) {}                      \
     };
 
-WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201001, Knjigovodstvo::Financijsko, Izgled::v201001)
-WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201203, Knjigovodstvo::Financijsko, Izgled::v201203)
-WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201301, Knjigovodstvo::Financijsko, Izgled::v201301)
-WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201001, Knjigovodstvo::Neprofitno, Izgled::v201001)
-WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201203, Knjigovodstvo::Neprofitno, Izgled::v201203)
-WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201301, Knjigovodstvo::Neprofitno, Izgled::v201301)
-WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201001, Knjigovodstvo::Obrtnici, Izgled::v201001)
-WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201203, Knjigovodstvo::Obrtnici, Izgled::v201203)
-WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201301, Knjigovodstvo::Obrtnici, Izgled::v201301)
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201001, Knjigovodstvo::Financijsko, Izgled::v201001,
+                        "Financijsko knjigovodstvo - Obrazac PDV (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201203, Knjigovodstvo::Financijsko, Izgled::v201203,
+                        "Financijsko knjigovodstvo - Obrazac PDV (v.2012.03)")
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201301, Knjigovodstvo::Financijsko, Izgled::v201301,
+                        "Financijsko knjigovodstvo - Obrazac PDV (v.2013.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201001, Knjigovodstvo::Neprofitno, Izgled::v201001,
+                        "Neprofitno knjigovodstvo - Obrazac PDV (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201203, Knjigovodstvo::Neprofitno, Izgled::v201203,
+                        "Neprofitno knjigovodstvo - Obrazac PDV (v.2012.03)")
+WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201301, Knjigovodstvo::Neprofitno, Izgled::v201301,
+                        "Neprofitno knjigovodstvo - Obrazac PDV (v.2013.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201001, Knjigovodstvo::Obrtnici, Izgled::v201001,
+                        "Knjigovodstvo obrtnika - Obrazac PDV (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201203, Knjigovodstvo::Obrtnici, Izgled::v201203,
+                        "Knjigovodstvo obrtnika - Obrazac PDV (v.2012.03)")
+WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201301, Knjigovodstvo::Obrtnici, Izgled::v201301,
+                        "Knjigovodstvo obrtnika - Obrazac PDV (v.2013.01)")
 
 #undef WELMO_OBRAZAC_PDV_STARI
 
