@@ -11,6 +11,8 @@
 #include "tax/tests/KnjigePDV.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -454,4 +456,74 @@ TEST_F(ObrazacPDVStari, TheWindowShowsTheTaxpayerAndPrintsAndFilesWithTheChecksO
         EXPECT_EQ(s.contains(v2010 ? "po stopi od 23%<br>" : "po stopi od 25%<br>"), true);
         f->close();
     }
+}
+
+TEST_F(ObrazacPDVStari, ThePeriodMovesOnByTwoCharactersAnImpossibleOneFillsNothingAndTheFileIsCopied) {
+    knjigovodstvo("Neprofitno");
+    mjesecDvojnogKnjigovodstva(kOzujak2012);
+    auto* f = prozor("TfrmNeprofitnoIspisObrazacPDV_v201203");
+    const auto pusti = [](QWidget* w, int key) {
+        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    struct Korak {
+        framework::TKWEdit* edit;
+        const char* tekst;
+        int key;
+        QWidget* fokus;
+    };
+    const Korak koraci[] = {
+        {f->edtOdDana, "15", Qt::Key_5, f->edtOdMjeseca},
+        {f->edtOdMjeseca, "3", Qt::Key_3, f->edtOdMjeseca},
+        {f->edtOdMjeseca, "12", Qt::Key_Tab, f->edtOdMjeseca},
+        {f->edtOdMjeseca, "12", Qt::Key_Right, f->edtDoDana},
+        {f->edtDoDana, "310", Qt::Key_0, f->edtDoDana},
+        {f->edtDoDana, "30", Qt::Key_0, f->edtDoMjeseca},
+        {f->edtDoMjeseca, "04", Qt::Key_4, f->edtGodina},
+    };
+    for (const Korak& k : koraci) {
+        k.edit->setFocus();
+        k.edit->setText(k.tekst);
+        pusti(k.edit, k.key);
+        EXPECT_EQ(f->focusWidget(), k.fokus)
+            << k.edit->objectName().toStdString() << " " << k.tekst;
+    }
+    // 31 April is no day: the fill stops without a word and changes nothing.
+    razdoblje(f, QDate(2012, 4, 1), "31");
+    f->Polje("edtI1")->setText("7");
+    dialogs.clear();
+    f->btnOk->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(f->Polje("edtI1")->text(), "7");
+    EXPECT_EQ(f->Polje("edtI")->text(), "");
+    // A period whose start lies after its end fills zeros.
+    razdoblje(f, kOzujak2012);
+    f->edtOdDana->setText("31");
+    f->edtDoDana->setText("1");
+    f->btnOk->click();
+    EXPECT_EQ(f->Polje("edtI1")->text(), "0,00");
+    EXPECT_EQ(f->Polje("edtIplusII")->text(), "0,00");
+
+    // Two windows of one class share the file; the last "Prikaži" decides what is copied.
+    auto* g = prozor("TfrmNeprofitnoIspisObrazacPDV_v201203");
+    razdoblje(f, kOzujak2012);
+    f->Button1->click();
+    f->cbFormirajXmlDatoteku->click();
+    f->edtDatotekaNaziv->setText("PDV-ozujak");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(g->NazivXmlDatoteke(), "PDV-ozujak.xml");
+    const QString cilj = program.filePath("kopija-za-poreznu.xml");
+    dialogs.clear();
+    dialogs.onDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Kopiranje XML datoteke");
+        static_cast<QFileDialog&>(d).selectFile(cilj);
+        return int(QDialog::Accepted);
+    });
+    f->btnKopirajDatoteku->click();
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Datoteka je uspješno kopirana!"));
+    QFile izvor(f->PutanjaDoXmlDatoteke() + "PDV-ozujak.xml"), kopija(cilj);
+    ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), izvor.readAll());
 }
