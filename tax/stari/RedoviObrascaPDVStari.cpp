@@ -249,15 +249,9 @@ std::vector<int> StopeRetka(const RedObrasca& r, Izgled i, Knjigovodstvo k) {
     const auto it = kStope.find(kod);
     if (it == kStope.end())
         return {};
-    switch (i) {
-    case Izgled::v201001:
-        return it->second.v2010;
-    case Izgled::v201203:
-        return it->second.v2012;
-    case Izgled::v201301:
-        break;
-    }
-    return it->second.v2013;
+    return i == Izgled::v201001   ? it->second.v2010
+           : i == Izgled::v201203 ? it->second.v2012
+                                  : it->second.v2013;
 }
 
 const std::vector<QString>& UnosnaPolja() {
@@ -319,64 +313,47 @@ const std::vector<Zbroj>& ZbrojeviObrasca() {
     return z;
 }
 
+namespace {
+
+struct PodaciIzgleda {
+    const char* verzija;
+    const char* shema;
+};
+// By Izgled: v201001, v201203, v201301.
+const PodaciIzgleda kIzgledi[] = {{"2010.01", "4.0"}, {"2012.03", "5.0"}, {"2013.01", "6.0"}};
+
+struct PodaciKnjigovodstva {
+    const char* modul;
+    const char* prefiks;
+    const char* naslov;
+};
+// By Knjigovodstvo: Financijsko, Neprofitno, Obrtnici.
+const PodaciKnjigovodstva kKnjigovodstva[] = {
+    {"Financijsko knjigovodstvo", "Financijsko", "Financijsko knjigovodstvo - Obrazac PDV"},
+    {"Neprofitno knjigovodstvo", "Neprofitno", "Neprofitno knjigovodstvo - Obrazac PDV"},
+    {"Knjigovodstvo obrtnika", "Obrtnici", "Knjigovodstvo obrtnika - Obrazac PDV"},
+};
+
+} // namespace
+
 QString VerzijaIzgleda(Izgled i) {
-    switch (i) {
-    case Izgled::v201001:
-        return QStringLiteral("2010.01");
-    case Izgled::v201203:
-        return QStringLiteral("2012.03");
-    case Izgled::v201301:
-        break;
-    }
-    return QStringLiteral("2013.01");
+    return QLatin1String(kIzgledi[static_cast<int>(i)].verzija);
 }
 
 QString VerzijaSheme(Izgled i) {
-    switch (i) {
-    case Izgled::v201001:
-        return QStringLiteral("4.0");
-    case Izgled::v201203:
-        return QStringLiteral("5.0");
-    case Izgled::v201301:
-        break;
-    }
-    return QStringLiteral("6.0");
+    return QLatin1String(kIzgledi[static_cast<int>(i)].shema);
 }
 
 QString ModulKnjigovodstva(Knjigovodstvo k) {
-    switch (k) {
-    case Knjigovodstvo::Financijsko:
-        return QStringLiteral("Financijsko knjigovodstvo");
-    case Knjigovodstvo::Neprofitno:
-        return QStringLiteral("Neprofitno knjigovodstvo");
-    case Knjigovodstvo::Obrtnici:
-        break;
-    }
-    return QStringLiteral("Knjigovodstvo obrtnika");
+    return QLatin1String(kKnjigovodstva[static_cast<int>(k)].modul);
 }
 
 QString NaslovStranice(Knjigovodstvo k) {
-    switch (k) {
-    case Knjigovodstvo::Financijsko:
-        return QStringLiteral("Financijsko knjigovodstvo - Obrazac PDV");
-    case Knjigovodstvo::Neprofitno:
-        return QStringLiteral("Neprofitno knjigovodstvo - Obrazac PDV");
-    case Knjigovodstvo::Obrtnici:
-        break;
-    }
-    return QStringLiteral("Knjigovodstvo obrtnika - Obrazac PDV");
+    return QLatin1String(kKnjigovodstva[static_cast<int>(k)].naslov);
 }
 
 QString PrefiksTablica(Knjigovodstvo k) {
-    switch (k) {
-    case Knjigovodstvo::Financijsko:
-        return QStringLiteral("Financijsko");
-    case Knjigovodstvo::Neprofitno:
-        return QStringLiteral("Neprofitno");
-    case Knjigovodstvo::Obrtnici:
-        break;
-    }
-    return QStringLiteral("Obrtnici");
+    return QLatin1String(kKnjigovodstva[static_cast<int>(k)].prefiks);
 }
 
 } // namespace tax::stari
