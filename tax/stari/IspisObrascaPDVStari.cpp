@@ -6,6 +6,9 @@
 #include "shell/CommonText.h"
 #include "tax/ObrazacPDVXml.h"
 
+#include <QStringList>
+#include <utility>
+
 namespace tax::stari {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "shell/CommonSql.h"
 
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 namespace tax::stari {
 

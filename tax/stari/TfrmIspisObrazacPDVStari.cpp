@@ -26,8 +26,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <stdexcept>
+#include <tuple>
 
 namespace tax::stari {
 
