@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -503,7 +504,8 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
     const bool xml = cbFormirajXmlDatoteku->isChecked();
     pnlDatoteka->setEnabled(xml);
     btnKopirajDatoteku->setEnabled(xml);
-    const QString naziv = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
+    // The name the user typed, kept inside the e-filing folder.
+    const QString naziv = QFileInfo(edtDatotekaNaziv->text()).fileName() + "." + edtDatotekaEXT->text();
     NazivXmlDatoteke() = PutanjaDoXmlDatoteke() + naziv;
     if (knjigovodstvo == Knjigovodstvo::Obrtnici && !Ok)
         framework::ShowMessage(QStringLiteral("Niste upisali period i potvrdili."));

@@ -485,8 +485,7 @@ TEST_F(ObrazacPDVStari, ThePeriodMovesOnByTwoCharactersAnImpossibleOneFillsNothi
         k.edit->setFocus();
         k.edit->setText(k.tekst);
         pusti(k.edit, k.key);
-        EXPECT_EQ(f->focusWidget(), k.fokus)
-            << k.edit->objectName().toStdString() << " " << k.tekst;
+        EXPECT_EQ(f->focusWidget(), k.fokus) << k.edit->objectName().toStdString() << " " << k.tekst;
     }
     // 31 April is no day: the fill stops without a word and changes nothing.
     razdoblje(f, QDate(2012, 4, 1), "31");
@@ -526,4 +525,36 @@ TEST_F(ObrazacPDVStari, ThePeriodMovesOnByTwoCharactersAnImpossibleOneFillsNothi
     ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
     ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
     EXPECT_EQ(kopija.readAll(), izvor.readAll());
+}
+
+TEST_F(ObrazacPDVStari, AFileThatCannotBeWrittenIsReportedAndTheReturnIsStillPrinted) {
+    // The entity's e-filing folder, removed after the window was opened.
+    const QString mapa = program.filePath("eporezna");
+    ASSERT_TRUE(QDir().mkpath(mapa));
+    db().Execute("UPDATE RadneOrganizacije SET EPoreznaPutanjaDoObrazaca = " + lit(mapa) +
+                 " WHERE ID = " + lit(ro));
+    auto* f = prozor("TfrmFinancijskoIspisObrazacPDV_v201301");
+    EXPECT_EQ(f->PutanjaDoXmlDatoteke(), mapa + "/");
+    ASSERT_TRUE(QDir(mapa).removeRecursively());
+    razdoblje(f, kOzujak2013);
+    f->Button1->click();
+    f->cbFormirajXmlDatoteku->click();
+    // A name typed with a folder stays inside the e-filing folder.
+    f->edtDatotekaNaziv->setText("../ObrazacPDV");
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(poruka.startsWith("XML datoteka NIJE formirana.\r\n")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.endsWith("\r\nLokacija: " + mapa + "/ObrazacPDV.xml")) << poruka.toStdString();
+    EXPECT_FALSE(QFile::exists(program.filePath("ObrazacPDV.xml")));
+    EXPECT_TRUE(stranica().contains("<title>Financijsko knjigovodstvo - Obrazac PDV</title>"));
+    // Without the box ticked nothing is checked or written and no message is shown.
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
+    EXPECT_FALSE(f->pnlDatoteka->isEnabled());
 }
