@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -209,8 +208,6 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiZaglavlje() {
     razdoblje->addWidget(gumbPunjenja());
     razdoblje->addStretch();
     g->addLayout(razdoblje, 6, 0, 1, 3);
-    for (QWidget* w : std::initializer_list<QWidget*>{edtOdDana, edtOdMjeseca, edtDoDana, edtDoMjeseca})
-        w->installEventFilter(this);
     return pnl;
 }
 
@@ -324,19 +321,26 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiPodnozje() {
     return pnl;
 }
 
-bool TfrmIspisObrazacPDVStari::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (o == edtOdDana)
-            edtOdDanaKeyUp(key);
-        else if (o == edtOdMjeseca)
-            edtOdMjesecaKeyUp(key);
-        else if (o == edtDoDana)
-            edtDoDanaKeyUp(key);
-        else if (o == edtDoMjeseca)
-            edtDoMjesecaKeyUp(key);
+void TfrmIspisObrazacPDVStari::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyUp(key, shift);
+    const QWidget* w = focusWidget();
+    if (w == edtOdDana)
+        edtOdDanaKeyUp(key);
+    else if (w == edtOdMjeseca)
+        edtOdMjesecaKeyUp(key);
+    else if (w == edtDoDana)
+        edtDoDanaKeyUp(key);
+    else if (w == edtDoMjeseca)
+        edtDoMjesecaKeyUp(key);
+}
+
+void TfrmIspisObrazacPDVStari::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyDown(key, shift);
+    // "&Zatvori" is the window's cancel button.
+    if (key == Qt::Key_Escape) {
+        key = 0;
+        btnZatvoriClick();
     }
-    return TfrmInheritForm::eventFilter(o, e);
 }
 
 void TfrmIspisObrazacPDVStari::pomakniFokus(framework::TKWEdit* iz, QWidget* na, int key) {

@@ -79,8 +79,9 @@ public:
 
     SadrzajObrasca Sadrzaj() const;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    // Key preview: a key released in a period edit runs its handler; Escape closes the window.
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
     void izgradi();

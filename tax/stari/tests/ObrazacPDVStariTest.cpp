@@ -462,9 +462,11 @@ TEST_F(ObrazacPDVStari, ThePeriodMovesOnByTwoCharactersAnImpossibleOneFillsNothi
     knjigovodstvo("Neprofitno");
     mjesecDvojnogKnjigovodstva(kOzujak2012);
     auto* f = prozor("TfrmNeprofitnoIspisObrazacPDV_v201203");
-    const auto pusti = [](QWidget* w, int key) {
-        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
+    // Each key a new event, as the window system delivers them.
+    std::vector<std::unique_ptr<QKeyEvent>> dogadaji;
+    const auto pusti = [&dogadaji](QWidget* w, int key) {
+        dogadaji.push_back(std::make_unique<QKeyEvent>(QEvent::KeyRelease, key, Qt::NoModifier));
+        QCoreApplication::sendEvent(w, dogadaji.back().get());
     };
     struct Korak {
         framework::TKWEdit* edit;
@@ -525,6 +527,11 @@ TEST_F(ObrazacPDVStari, ThePeriodMovesOnByTwoCharactersAnImpossibleOneFillsNothi
     ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
     ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
     EXPECT_EQ(kopija.readAll(), izvor.readAll());
+    // Escape in a field closes the window.
+    f->edtGodina->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->edtGodina, &escape);
+    EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(ObrazacPDVStari, AFileThatCannotBeWrittenIsReportedAndTheReturnIsStillPrinted) {
