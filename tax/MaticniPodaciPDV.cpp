@@ -11,25 +11,25 @@ namespace tax {
 MaticniPodaciPDV DohvatiMaticnePodatkePDV(ado::TADOConnection& conn, const QString& ro) {
     ado::TADOQuery q(nullptr, "qRadnaOrganizacija");
     q.SetConnection(&conn);
-    q.SQL.SetText(
-        QStringLiteral("SELECT trim(RO.Naziv::text) AS Naziv, trim(RO.Mjesto::text) AS Mjesto, "
-                       "trim(RO.Adresa::text) AS AdresaUlica,"
-                       " trim(RO.Adresa_KucniBroj::text) AS AdresaBroj, "
-                       "trim(RO.Adresa_DodatakKucnomBroju::text) AS AdresaDodatakBroju,"
-                       " trim(RO.PorezniBroj::text) AS OIB, PUI.Broj AS PoreznaUpravaBrojIspostave,"
-                       " PUI.Naziv AS PoreznaUpravaNazivIspostave, PU.Naziv AS PoreznaUprava,"
-                       " coalesce(RO.KnjigovodstvoVodiServis, 0) AS KnjigovodstvoVodiServis,"
-                       " trim(RO.NazivKnjigovodstvenogServisa::text) AS KnjigovodstveniServisNaziv,"
-                       " trim(RO.MjestoKnjigovodstvenogServisa::text) AS KnjigovodstveniServisMjesto,"
-                       " trim(RO.AdresaKnjigovodstvenogServisa::text) AS KnjigovodstveniServisAdresa,"
-                       " trim(RO.MaticniBrojKnjigovodstvenogServisa::text) AS KnjigovodstveniServisOIB,"
-                       " RO.ImeKontaktOsobeKnjigovodstvo, RO.PrezimeKontaktOsobeKnjigovodstvo,"
-                       " RO.TelefonKontaktOsobeKnjigovodstvo, RO.EmailKontaktOsobeKnjigovodstvo,"
-                       " RO.EPoreznaSufiksNazivaObrazaca, RO.EPoreznaPutanjaDoObrazaca"
-                       " FROM RadneOrganizacije RO"
-                       " LEFT JOIN PorezneUpraveIspostave PUI ON PUI.ID = RO.PoreznaUpravaIspostavaID"
-                       " LEFT JOIN PorezneUprave PU ON PU.ID = PUI.PoreznaUpravaID"
-                       " WHERE RO.ID = :RO"));
+    q.SQL.SetText(QStringLiteral(
+        "SELECT trim(RO.Naziv::text) AS Naziv, trim(RO.Mjesto::text) AS Mjesto, "
+        "trim(RO.Adresa::text) AS AdresaUlica,"
+        " trim(RO.Adresa_KucniBroj::text) AS AdresaBroj, "
+        "trim(RO.Adresa_DodatakKucnomBroju::text) AS AdresaDodatakBroju,"
+        " trim(RO.PorezniBroj::text) AS OIB, RO.SifraDjelatnosti, PUI.Broj AS PoreznaUpravaBrojIspostave,"
+        " PUI.Naziv AS PoreznaUpravaNazivIspostave, PU.Naziv AS PoreznaUprava,"
+        " coalesce(RO.KnjigovodstvoVodiServis, 0) AS KnjigovodstvoVodiServis,"
+        " trim(RO.NazivKnjigovodstvenogServisa::text) AS KnjigovodstveniServisNaziv,"
+        " trim(RO.MjestoKnjigovodstvenogServisa::text) AS KnjigovodstveniServisMjesto,"
+        " trim(RO.AdresaKnjigovodstvenogServisa::text) AS KnjigovodstveniServisAdresa,"
+        " trim(RO.MaticniBrojKnjigovodstvenogServisa::text) AS KnjigovodstveniServisOIB,"
+        " RO.ImeKontaktOsobeKnjigovodstvo, RO.PrezimeKontaktOsobeKnjigovodstvo,"
+        " RO.TelefonKontaktOsobeKnjigovodstvo, RO.EmailKontaktOsobeKnjigovodstvo,"
+        " RO.EPoreznaSufiksNazivaObrazaca, RO.EPoreznaPutanjaDoObrazaca"
+        " FROM RadneOrganizacije RO"
+        " LEFT JOIN PorezneUpraveIspostave PUI ON PUI.ID = RO.PoreznaUpravaIspostavaID"
+        " LEFT JOIN PorezneUprave PU ON PU.ID = PUI.PoreznaUpravaID"
+        " WHERE RO.ID = :RO"));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Open();
     MaticniPodaciPDV p;
@@ -42,6 +42,7 @@ MaticniPodaciPDV DohvatiMaticnePodatkePDV(ado::TADOConnection& conn, const QStri
     p.adresaBroj = t("AdresaBroj");
     p.adresaDodatak = t("AdresaDodatakBroju");
     p.oib = t("OIB");
+    p.sifraDjelatnosti = t("SifraDjelatnosti");
     p.ispostavaBroj = t("PoreznaUpravaBrojIspostave");
     p.ispostavaNaziv = t("PoreznaUpravaNazivIspostave");
     p.poreznaUprava = t("PoreznaUprava");

@@ -13,7 +13,7 @@ class TADOConnection;
 namespace tax {
 
 struct MaticniPodaciPDV {
-    QString naziv, mjesto, adresaUlica, adresaBroj, adresaDodatak, oib;
+    QString naziv, mjesto, adresaUlica, adresaBroj, adresaDodatak, oib, sifraDjelatnosti;
     QString ispostavaBroj, ispostavaNaziv, poreznaUprava;
     bool vodiServis = false;
     QString servisNaziv, servisMjesto, servisUlica, servisBroj, servisOIB;

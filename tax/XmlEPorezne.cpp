@@ -138,6 +138,8 @@ QString ProvjeriPodatkePodnositelja(const PodaciPodnositelja& p, bool telefonNor
     };
     duljina(p.naziv, 2, 128, "- Naziv podnositelja obrasca");
     duljina(p.oib, 11, 11, "- OIB podnositelja obrasca");
+    if (p.sifraDjelatnosti)
+        duljina(*p.sifraDjelatnosti, 4, 4, "- Šifra djelatnosti podnositelja obrasca");
     duljina(p.mjesto, 2, 128, "- Mjesto podnositelja obrasca");
     duljina(p.ulica, 2, 128, "- Ulica podnositelja obrasca");
     duljina(p.kucniBroj, 0, 10, "- Kućni  broj podnositelja obrasca");

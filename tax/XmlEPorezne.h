@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,8 @@ void UpisiMetapodatke(XmlRedovi& xml, const Metapodaci& m, int uvlaka, const QSt
 // Checks of the filer's data that the e-filing schemas hold: one line per failed check.
 struct PodaciPodnositelja {
     QString naziv, oib, mjesto, ulica, kucniBroj, brojIspostave, ime, prezime, telefon, email;
+    // The activity code, checked (four characters) only by the forms that file it.
+    std::optional<QString> sifraDjelatnosti;
 };
 QString ProvjeriPodatkePodnositelja(const PodaciPodnositelja& p, bool telefonNormaliziran);
 

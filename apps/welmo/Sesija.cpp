@@ -122,6 +122,7 @@
 #include "tax/Modul.h"
 #include "tax/knjige2013/Modul.h"
 #include "tax/popartneru/Modul.h"
+#include "tax/stari/Modul.h"
 #include "tax/ura/Modul.h"
 
 #include <QApplication>
@@ -175,6 +176,7 @@ const framework::Modul kModuli[] = {
     {"tax/ura", &tax::ura::registriraj},
     {"tax/popartneru", &tax::popartneru::registriraj},
     {"tax/knjige2013", &tax::knjige2013::registriraj},
+    {"tax/stari", &tax::stari::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},
     {"ledger/nalozi", &ledger::nalozi::registriraj},
     {"ledger/kamate", &ledger::kamate::registriraj},

@@ -1,0 +1,191 @@
+#include "tax/stari/PunjenjeObrascaPDVStari.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/CommonSql.h"
+
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+namespace tax::stari {
+
+namespace {
+
+// The sums one source (a book's rows of the period) gives, each under an alias of its own;
+// the same column over the same positions is summed once.
+class Izvor {
+public:
+    Izvor(QString naziv, QString vrijednost, std::function<QString(const QString&)> uvjet)
+        : naziv_(std::move(naziv)), vrijednost_(std::move(vrijednost)), uvjet_(std::move(uvjet)) {}
+
+    // coalesce(<source>.<alias>, 0) of the column summed over the positions (none: all rows).
+    QString zbroj(const QString& stupac, const QString& pozicije) {
+        const QString kljuc = stupac + QLatin1Char('|') + pozicije;
+        QString alias = aliasi_.value(kljuc);
+        if (alias.isEmpty()) {
+            alias = QStringLiteral("s%1").arg(aliasi_.size());
+            aliasi_.insert(kljuc, alias);
+            QString izraz = "SUM(" + vrijednost_.arg("B." + stupac) + ")";
+            if (!pozicije.isEmpty())
+                izraz += " FILTER (WHERE " + uvjet_(pozicije) + ")";
+            stupci_ << izraz + " AS " + alias;
+        }
+        return "coalesce(" + naziv_ + "." + alias + ", 0)";
+    }
+    QString popis() const { return stupci_.isEmpty() ? QStringLiteral("0 AS s") : stupci_.join(", "); }
+    bool prazan() const { return stupci_.isEmpty(); }
+
+private:
+    QString naziv_, vrijednost_;
+    std::function<QString(const QString&)> uvjet_;
+    QMap<QString, QString> aliasi_;
+    QStringList stupci_;
+};
+
+QString stupacOsnovice(int stopa) {
+    return "Osnovica" + QString::number(stopa);
+}
+QString stupacPoreza(Knjiga k, int stopa) {
+    return k == Knjiga::IRA ? "Porez" + QString::number(stopa) : "Pretporez" + QString::number(stopa) + "MSO";
+}
+QString stopaKaoBroj(int stopa) {
+    return stopa == 5 ? QStringLiteral("0.05") : "0." + QString::number(stopa);
+}
+
+QString kontniPlan(Knjigovodstvo k) {
+    return k == Knjigovodstvo::Financijsko ? QStringLiteral("KontniPlan") : PrefiksTablica(k) + "KontniPlan";
+}
+
+QString lista(const QString& pozicije) {
+    QStringList l;
+    for (const QString& p : pozicije.split(QLatin1Char(',')))
+        l << shell::QuotedStr(p);
+    return l.join(", ");
+}
+
+// The book rows of the vouchers of the entity dated in the period (whole days).
+QString uvjetRazdoblja(const QString& zaglavlja, const RazdobljePunjenja& r) {
+    return zaglavlja + ".RadnaOrganizacijaID = " + shell::QuotedStr(r.radnaOrganizacijaID) + " AND " +
+           zaglavlja + ".Datum >= " + shell::SQLDatum(r.od, true) + " AND " + zaglavlja + ".Datum < " +
+           shell::SQLDatum(r.do_.addDays(1), true);
+}
+
+} // namespace
+
+QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r) {
+    const QString p = PrefiksTablica(k);
+    const bool obrtnici = k == Knjigovodstvo::Obrtnici;
+    // The double-entry ledgers match the account's one position; the craftsmen's accounts list
+    // several, separated by commas or blanks, each matched whole.
+    const auto uvjet = [obrtnici](const QString& pozicije) {
+        return obrtnici ? "B.Pozicije && ARRAY[" + lista(pozicije) + "]::text[]"
+                        : "K.PDVPozicija::text IN (" + lista(pozicije) + ")";
+    };
+    const QString udio =
+        obrtnici ? QStringLiteral("%1 * B.IznosZatvaranja / NULLIF(B.UkupanIznos, 0)") : QStringLiteral("%1");
+    const QString udioURA =
+        obrtnici ? QStringLiteral("%1 * B.IznosZatvaranja / NULLIF(B.UkupniIznos, 0)") : QStringLiteral("%1");
+    Izvor ira("I", udio, uvjet), ura("U", udioURA, uvjet), bla("L", QStringLiteral("ISNULL(%1, 0)"), uvjet);
+
+    QStringList izrazi;
+    for (const RedObrasca& red : RedoviObrasca()) {
+        const QString kod = QLatin1String(red.kod);
+        if (kod == QLatin1String("I2")) {
+            izrazi << "0 AS " + red.vrijednost();
+            continue;
+        }
+        if (red.racuna || red.knjiga == Knjiga::Nijedna)
+            continue;
+        Izvor& knjiga = red.knjiga == Knjiga::IRA ? ira : ura;
+        const QString pozicije = QLatin1String(red.pozicije);
+        if (red.stupci == Stupci::Vrijednost) {
+            const QString stupac = QLatin1String(red.stupacKnjige);
+            QString izraz = stupac == QLatin1String(kMedjunarodniPrijevoz) ? QStringLiteral("0")
+                                                                           : knjiga.zbroj(stupac, pozicije);
+            if (obrtnici &&
+                (kod == QLatin1String("I3") || (kod == QLatin1String("I1") && i == Izgled::v201301)))
+                izraz += " + " + bla.zbroj(stupac, {});
+            izrazi << "round(" + izraz + ", 2) AS " + red.vrijednost();
+            continue;
+        }
+        // The issued invoices of "BLA" books count in rows II.1 to II.3 too.
+        const bool sBla = obrtnici && (kod == QLatin1String("II1") || kod == QLatin1String("II2") ||
+                                       kod == QLatin1String("II3"));
+        QStringList osnovica, izPoreza, porez;
+        for (int stopa : StopeRetka(red, i, k)) {
+            QString o = knjiga.zbroj(stupacOsnovice(stopa), pozicije);
+            QString t = knjiga.zbroj(stupacPoreza(red.knjiga, stopa), pozicije);
+            if (sBla) {
+                o += " + " + bla.zbroj(stupacOsnovice(stopa), {});
+                t += " + " + bla.zbroj(stupacPoreza(red.knjiga, stopa), {});
+            }
+            osnovica << o;
+            porez << t;
+            izPoreza << "(" + t + ") / " + stopaKaoBroj(stopa);
+        }
+        if (red.stupci == Stupci::Tri) {
+            izrazi << "round(" + osnovica.join(" + ") + ", 2) AS " + red.osnovica();
+            izrazi << "round(" + izPoreza.join(" + ") + ", 2) AS " + red.izPoreza();
+        }
+        izrazi << "round(" + porez.join(" + ") + ", 2) AS " + red.porez();
+    }
+
+    QString upit = "WITH ";
+    if (!obrtnici) {
+        const QString od = " FROM " + p + "Stavke S INNER JOIN " + p +
+                           "%1 B ON S.ID = B.StavkaID INNER JOIN " + kontniPlan(k) +
+                           " K ON S.KontoID = K.ID INNER JOIN " + p +
+                           "Zaglavlja Z ON Z.ID = S.ZaglavljeID INNER JOIN PorezneKnjige PK ON (B.KnjigaID = "
+                           "PK.ID AND ISNULL(PK.NeUlaziUPDVObrazac, 0) = 0) WHERE " +
+                           uvjetRazdoblja("Z", r);
+        upit += "I AS (SELECT " + ira.popis() + od.arg("IRA") + "), U AS (SELECT " + ura.popis() +
+                od.arg("URA") + ")";
+        return upit + " SELECT " + izrazi.join(", ") + " FROM I, U";
+    }
+    // The amounts paid in the period on each book row: its links to items of the entity's
+    // vouchers of the period entered in the receipts-and-expenses book outside "TEM" books.
+    const QString placeno =
+        "(SELECT R.ID, SUM(V.Iznos1 + V.Iznos2) AS IznosZatvaranja FROM ObrtniciZaglavlja Z INNER JOIN "
+        "ObrtniciStavke S ON " +
+        uvjetRazdoblja("Z", r) +
+        " AND S.ZaglavljeID = Z.ID INNER JOIN ObrtniciKPI KPI ON KPI.StavkaID = S.ID INNER JOIN "
+        "PorezneKnjige PK "
+        "ON KPI.KnjigaID = PK.ID INNER JOIN OpisiPoreznihKnjiga OPK ON PK.OpisPorezneKnjigeID = OPK.ID AND "
+        "OPK.Naziv <> 'TEM' INNER JOIN ObrtniciVeze V ON S.ID = V.Stavka1ID OR S.ID = V.Stavka2ID INNER JOIN "
+        "Obrtnici%1 R ON (R.StavkaID = V.Stavka1ID AND S.ID = V.Stavka2ID) OR (R.StavkaID = V.Stavka2ID AND "
+        "S.ID "
+        "= V.Stavka1ID) GROUP BY R.ID)";
+    const QString od =
+        " FROM (SELECT B.*, regexp_split_to_array(replace(trim(coalesce(K.PDVPozicija::text, '')), '\"', "
+        "''), "
+        "'[[:space:],]+') AS Pozicije, P.IznosZatvaranja FROM Obrtnici%1 B INNER JOIN ObrtniciStavke S ON "
+        "B.StavkaID = S.ID INNER JOIN ObrtniciKontniPlan K ON S.KontoID = K.ID INNER JOIN " +
+        placeno + " P ON P.ID = B.ID) B";
+    // The paid share travels with the row: B.IznosZatvaranja and B.Pozicije of the derived table.
+    const QString odIRA = od.arg("IRA"), odURA = od.arg("URA");
+    upit +=
+        "I AS (SELECT " + ira.popis() + odIRA + "), U AS (SELECT " + ura.popis() + odURA +
+        "), L AS (SELECT " + bla.popis() +
+        " FROM ObrtniciIRA B INNER JOIN ObrtniciStavke S ON S.ID = B.StavkaID INNER JOIN ObrtniciZaglavlja Z "
+        "ON Z.ID = S.ZaglavljeID INNER JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID INNER JOIN "
+        "OpisiPoreznihKnjiga OPK ON PK.OpisPorezneKnjigeID = OPK.ID WHERE Z.RadnaOrganizacijaID = " +
+        shell::QuotedStr(r.radnaOrganizacijaID) + " AND B.DatumDokumenta >= " + shell::SQLDatum(r.od, true) +
+        " AND B.DatumDokumenta < " + shell::SQLDatum(r.do_.addDays(1), true) + " AND OPK.Naziv = 'BLA')";
+    return upit + " SELECT " + izrazi.join(", ") + " FROM I, U, L";
+}
+
+QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
+                                     const RazdobljePunjenja& r) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qPunjenje"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(UpitPunjenja(i, k, r));
+    q.Open();
+    QMap<QString, QString> iznosi;
+    for (const QString& polje : PoljaPunjenja())
+        iznosi.insert(polje, shell::FormatirajIznos(q.FieldByName(polje).AsCurrency(), 2));
+    return iznosi;
+}
+
+} // namespace tax::stari

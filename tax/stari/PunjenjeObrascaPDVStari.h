@@ -1,0 +1,36 @@
+#pragma once
+
+// "Popuni obrazac" of the VAT returns of 2010.01, 2012.03 and 2013.01: the 41 amounts of
+// rows I to III for a period, from the ledger's VAT books, as one set-based query built from
+// the row table. The double-entry ledgers (general, non-profit) sum the book rows of the
+// vouchers dated in the period by the VAT-return position of the item's account; the
+// craftsmen's books count each invoice with the share of it paid in the period (links to
+// receipts-and-expenses items outside "TEM" books) and the issued invoices of "BLA" books
+// whole by their document date. Every amount is summed, divided by its rate and rounded to
+// cents in the database, halves away from zero.
+
+#include "tax/stari/RedoviObrascaPDVStari.h"
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace tax::stari {
+
+struct RazdobljePunjenja {
+    QString radnaOrganizacijaID;
+    QDate od, do_;
+};
+
+// The query text of the fill: one row whose columns are named by the 41 edits.
+QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r);
+
+// The 41 edits' texts as the fill writes them (two decimals, "." between thousands).
+QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
+                                     const RazdobljePunjenja& r);
+
+} // namespace tax::stari

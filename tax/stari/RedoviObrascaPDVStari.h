@@ -1,0 +1,81 @@
+#pragma once
+
+// The VAT return "Obrazac PDV" of the layouts 2010.01, 2012.03 and 2013.01 as data: the rows
+// of the form with their edits, captions and printed labels, the rates each rate row takes
+// in each layout, the VAT-return positions whose book rows feed it, and the order of the
+// totals. The window, the fills, the file and the print read this one table, so a layout
+// is described here and nowhere else.
+
+#include <QString>
+#include <vector>
+
+namespace tax::stari {
+
+enum class Izgled { v201001, v201203, v201301 };
+enum class Knjigovodstvo { Financijsko, Neprofitno, Obrtnici };
+
+enum class VrstaRetka {
+    Ukupno,   // a total row: bold caption, computed edits
+    Stavka,   // a first-level row
+    Podstavka // a second-level row of I.2
+};
+
+// The edits of a row: one value (part I and the totals I + II, I), the three columns of a
+// rate row (base, base from tax, tax), or the tax column alone (III.8, IV, V, VI).
+enum class Stupci { Vrijednost, Tri, Porez };
+
+// Which book a row is filled from.
+enum class Knjiga { Nijedna, IRA, URA };
+
+struct RedObrasca {
+    const char* kod; // "IplusII", "I1", "II1", "III8", "IVb" ... the edits' stem
+    VrstaRetka vrsta;
+    Stupci stupci;
+    bool racuna;     // a total: its edits are computed, never typed
+    const char* xml; // the body element: "Podatak210"
+    Knjiga knjiga;
+    const char* pozicije;     // the VAT-return positions whose book rows feed it, comma-separated
+    const char* stupacKnjige; // part I: the book's column ("NePodlijezeOporezivanju")
+
+    QString vrijednost() const { return QStringLiteral("edt") + QLatin1String(kod); }
+    QString osnovica() const { return vrijednost() + QLatin1Char('a'); }
+    QString izPoreza() const { return vrijednost() + QStringLiteral("aI"); }
+    QString porez() const { return vrijednost() + QLatin1Char('b'); }
+    // The value cell of the print and the file: the base from tax, or the row's one value.
+    QString celijaVrijednosti() const { return stupci == Stupci::Tri ? izPoreza() : vrijednost(); }
+};
+
+const std::vector<RedObrasca>& RedoviObrasca();
+// The column of row I.2.2, which no book has: the row is filled with zero.
+extern const char* const kMedjunarodniPrijevoz;
+
+// The texts of a row in a layout: its caption on the screen and its label on the print.
+QString NatpisRetka(const RedObrasca& r, Izgled i);
+QString OznakaIspisa(const RedObrasca& r, Izgled i);
+QString NaslovStupcaPoreza(Izgled i);
+
+// The rates (5, 10, 22, 23, 25) whose book columns a rate row sums in a layout; the
+// craftsmen's import row takes every rate of 2013.01.
+std::vector<int> StopeRetka(const RedObrasca& r, Izgled i, Knjigovodstvo k);
+
+// The 29 edits the user types into (their exit recomputes the totals).
+const std::vector<QString>& UnosnaPolja();
+// The 41 edits a fill writes, in the order of writing.
+const std::vector<QString>& PoljaPunjenja();
+
+// One total: the edit written and the edits added ("-" before a name subtracts it), in order.
+struct Zbroj {
+    const char* cilj;
+    std::vector<const char*> pribrojnici;
+};
+const std::vector<Zbroj>& ZbrojeviObrasca();
+
+// The layout's texts: "2010.01", the schema version "4.0", "4-0".
+QString VerzijaIzgleda(Izgled i);
+QString VerzijaSheme(Izgled i);
+QString ModulKnjigovodstva(Knjigovodstvo k);
+// The title of the printed page: "Financijsko knjigovodstvo - Obrazac PDV".
+QString NaslovStranice(Knjigovodstvo k);
+QString PrefiksTablica(Knjigovodstvo k);
+
+} // namespace tax::stari

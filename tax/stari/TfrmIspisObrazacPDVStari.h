@@ -1,0 +1,128 @@
+#pragma once
+
+// The VAT return "Obrazac PDV" of the layouts 2010.01, 2012.03 and 2013.01 on screen, one
+// window per ledger and layout: the taxpayer's header with the period, rows I to VI built
+// from the row table, the footer with the refund choices and the preparer, the e-filing
+// group and the bottom bar. "&Popuni obrazac" fills rows I to III from the ledger's VAT
+// books, every exit from a typed amount recomputes the totals, "&Prikaži" checks the
+// taxpayer's data, writes the ObrazacPDV file when asked and prints the return. The window
+// reads the database only. The nine classes below differ only in their ledger and layout.
+
+#include "framework/TfrmInheritForm.h"
+#include "tax/stari/RedoviObrascaPDVStari.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QLineEdit;
+
+namespace framework {
+class TKWEdit;
+}
+
+namespace tax::stari {
+
+struct SadrzajObrasca;
+
+class TfrmIspisObrazacPDVStari : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmIspisObrazacPDVStari(QWidget* owner, Knjigovodstvo k, Izgled i, const char* klasa,
+                             const char* naslov);
+
+    const Knjigovodstvo knjigovodstvo;
+    const Izgled izgled;
+    // Craftsmen's windows: false until the first fill has started.
+    bool Ok = false;
+
+    QPlainTextEdit *memoPorezniObveznik, *memoPoreznaUprava;
+    framework::TKWEdit *edtSifraDjelatnosti, *edtOIB, *edtOdDana, *edtOdMjeseca, *edtDoDana, *edtDoMjeseca,
+        *edtGodina;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnUcitaj = nullptr;
+    framework::TKWEdit *edtPovratA, *edtPovrat, *edtPredujamA, *edtPredujam, *edtUstupA, *edtUstup,
+        *edtSastavio, *edtTelefon, *edtPorezniZastupnik, *edtNadnevak;
+    QGroupBox* gbEPorezna;
+    QCheckBox* cbFormirajXmlDatoteku;
+    QWidget* pnlDatoteka;
+    QLineEdit *edtDatotekaNaziv, *edtDatotekaEXT;
+    QPushButton *btnKopirajDatoteku, *Button1, *btnPreracunaj, *btnPrikazi, *btnZatvori;
+
+    // An amount edit of the rows by name (edtI1, edtII1aI, edtIVb ...).
+    framework::TKWEdit* Polje(const QString& naziv) const;
+    // The class's e-filing folder (ending in a separator) and file name, shared by every open
+    // window of the class.
+    QString& PutanjaDoXmlDatoteke();
+    QString& NazivXmlDatoteke();
+
+    void FormShow() override;
+    void FormClose(framework::TCloseAction& action) override;
+    void btnZatvoriClick();
+    // Key release in a period edit: two characters typed move the focus to the next one.
+    void edtOdDanaKeyUp(int key);
+    void edtOdMjesecaKeyUp(int key);
+    void edtDoDanaKeyUp(int key);
+    void edtDoMjesecaKeyUp(int key);
+    void cbFormirajXmlDatotekuClick();
+    void btnKopirajDatotekuClick();
+    void edtI1Exit();
+    void btnPreracunajClick();
+    void DajZbrojeve();
+    static QString OblikujBroj(const QString& Podatak);
+    // The fill handler of both "&Popuni obrazac" buttons (btnOk or btnUcitaj, and Button1).
+    void btnOkClick();
+    void btnUcitajClick() { btnOkClick(); }
+    void btnPrikaziClick();
+
+    SadrzajObrasca Sadrzaj() const;
+
+    // Key preview: a key released in a period edit runs its handler; Escape closes the window.
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+
+private:
+    void izgradi();
+    QWidget* izgradiZaglavlje();
+    QWidget* izgradiRetke();
+    QWidget* izgradiPodnozje();
+    void pomakniFokus(framework::TKWEdit* iz, QWidget* na, int key);
+    // The period of the five edits; false when a text is no whole number or a day does not exist.
+    bool Razdoblje(QDate& od, QDate& do_) const;
+    QPushButton* gumbPunjenja() const { return btnOk ? btnOk : btnUcitaj; }
+
+    QString klasa_;
+    QHash<QString, framework::TKWEdit*> polja_;
+};
+
+#define WELMO_OBRAZAC_PDV_STARI(Klasa, knjigovodstvo, izgled, naslov)                                        \
+    class Klasa : public TfrmIspisObrazacPDVStari {                                                          \
+    public:                                                                                                  \
+        explicit Klasa(QWidget* owner)                                                                       \
+            : TfrmIspisObrazacPDVStari(owner, knjigovodstvo, izgled, #Klasa, naslov) {}                      \
+    };
+
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201001, Knjigovodstvo::Financijsko, Izgled::v201001,
+                        "Financijsko knjigovodstvo - Obrazac PDV (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201203, Knjigovodstvo::Financijsko, Izgled::v201203,
+                        "Financijsko knjigovodstvo - Obrazac PDV (v.2012.03)")
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDV_v201301, Knjigovodstvo::Financijsko, Izgled::v201301,
+                        "Financijsko knjigovodstvo - Obrazac PDV (v.2013.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201001, Knjigovodstvo::Neprofitno, Izgled::v201001,
+                        "Neprofitno knjigovodstvo - Obrazac PDV (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201203, Knjigovodstvo::Neprofitno, Izgled::v201203,
+                        "Neprofitno knjigovodstvo - Obrazac PDV (v.2012.03)")
+WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDV_v201301, Knjigovodstvo::Neprofitno, Izgled::v201301,
+                        "Neprofitno knjigovodstvo - Obrazac PDV (v.2013.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201001, Knjigovodstvo::Obrtnici, Izgled::v201001,
+                        "Knjigovodstvo obrtnika - Obrazac PDV (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201203, Knjigovodstvo::Obrtnici, Izgled::v201203,
+                        "Knjigovodstvo obrtnika - Obrazac PDV (v.2012.03)")
+WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201301, Knjigovodstvo::Obrtnici, Izgled::v201301,
+                        "Knjigovodstvo obrtnika - Obrazac PDV (v.2013.01)")
+
+#undef WELMO_OBRAZAC_PDV_STARI
+
+} // namespace tax::stari

@@ -1,0 +1,567 @@
+// The VAT returns of 2010.01, 2012.03 and 2013.01 as the bookkeeper uses them: a month of each
+// ledger's VAT books filled into the window, every amount against a table worked by hand, the
+// ObrazacPDV file against its expected file, the totals, the checks and the print.
+
+#include "framework/FormRegistry.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "tax/stari/Modul.h"
+#include "tax/stari/TfrmIspisObrazacPDVStari.h"
+#include "tax/tests/KnjigePDV.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace tax::stari;
+using taxtest::Polja;
+using Knjizenje = taxtest::Stupci;
+
+const QDate kOzujak2012(2012, 3, 1), kOzujak2013(2013, 3, 1);
+
+// Every amount edit of rows I to IV.
+const QStringList& svaPolja() {
+    static const QStringList p = [] {
+        QStringList l;
+        for (const RedObrasca& r : RedoviObrasca()) {
+            if (r.stupci == Stupci::Vrijednost)
+                l << r.vrijednost();
+            else if (r.stupci == Stupci::Tri)
+                l << r.osnovica() << r.izPoreza() << r.porez();
+            else if (QLatin1String(r.kod) != QLatin1String("V") &&
+                     QLatin1String(r.kod) != QLatin1String("VI"))
+                l << r.porez();
+        }
+        return l;
+    }();
+    return p;
+}
+
+class ObrazacPDVStari : public taxtest::KnjigePDV {
+protected:
+    void SetUp() override {
+        KnjigePDV::SetUp();
+        db().Execute(
+            "UPDATE RadneOrganizacije SET SifraDjelatnosti = '4711', ImeOdgovorneOsobeZaPDVObrazac = "
+            "'Ivo Kovač' WHERE ID = " +
+            lit(ro));
+    }
+
+    // The entity's account of a position text of the chart the return reads.
+    QString kontoPozicije(const QString& pozicija) {
+        const QString kljuc = prefiks + "|" + pozicija;
+        if (!konta.contains(kljuc))
+            konta[kljuc] = novi("INSERT INTO " + kontniPlan() + " (Konto, Naziv, PDVPozicija) VALUES ('" +
+                                QString::number(konta.size()) + ro.mid(1, 6) + "', 'Konto " + pozicija +
+                                "', '" + pozicija + "')");
+        return konta[kljuc];
+    }
+
+    // A VAT-book row on an item of a voucher of the date; gives the item.
+    QString knjizi(const char* tablica, const QDate& datum, const QString& pozicija, const QString& knjiga,
+                   const Knjizenje& stupci) {
+        const QString s = stavka(nalog(datum, temeljnica), kontoPozicije(pozicija));
+        QStringList imena{"StavkaID", "KnjigaID"}, vrijednosti{lit(s), lit(knjiga)};
+        for (auto i = stupci.cbegin(); i != stupci.cend(); ++i) {
+            imena << i.key();
+            vrijednosti << i.value();
+        }
+        db().Execute("INSERT INTO " + prefiks + tablica + " (" + imena.join(", ") + ") VALUES (" +
+                     vrijednosti.join(", ") + ")");
+        return s;
+    }
+
+    // A month of a double-entry ledger's books: the rows A to N of the hand-worked tables, and
+    // rows that must not count.
+    void mjesecDvojnogKnjigovodstva(const QDate& m) {
+        const QDate d = m.addDays(9);
+        knjizi("IRA", d, "21", knjigaIRA,
+               {{"Osnovica25", "1000"},
+                {"Porez25", "250"},
+                {"Osnovica10", "200"},
+                {"Porez10", "20"},
+                {"Osnovica5", "100"},
+                {"Porez5", "5"},
+                {"OslobodjenoIzvoz", "300"}});
+        knjizi("IRA", m, "22", knjigaIRA,
+               {{"Osnovica23", "100"}, {"Porez23", "23"}, {"Osnovica22", "50"}, {"Porez22", "11"}});
+        knjizi("IRA", m.addMonths(1).addDays(-1), "24", knjigaIRA,
+               {{"Osnovica25", "40"}, {"Porez25", "10.004"}});
+        knjizi("IRA", d, "11", knjigaIRA, {{"NePodlijezeOporezivanju", "500"}, {"Osnovica22", "999"}});
+        knjizi("IRA", d, "13", knjigaIRA, {{"VrijednostIsporuke0", "70"}});
+        knjizi("IRA", d, "123", knjigaIRA, {{"OslobodjenoTuzemstvo", "80"}, {"OslobodjenoOstalo", "15"}});
+        // Not counted: the next month, a book kept out of the return, an account of no position.
+        knjizi("IRA", m.addMonths(1), "21", knjigaIRA, {{"Porez25", "99"}});
+        knjizi("IRA", d, "21", knjigaIzvan, {{"Porez25", "77"}});
+        knjizi("IRA", d, "", knjigaIRA, {{"Porez25", "55"}});
+        knjizi("URA", d, "31", knjigaURA,
+               {{"Osnovica25", "400"},
+                {"Pretporez25MSO", "100"},
+                {"Osnovica10", "50"},
+                {"Pretporez10MSO", "5"}});
+        knjizi("URA", d, "32", knjigaURA, {{"Osnovica23", "200"}, {"Pretporez23MSO", "46"}});
+        knjizi(
+            "URA", d, "34", knjigaURA,
+            {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"Osnovica10", "30"}, {"Pretporez10MSO", "3"}});
+        knjizi("URA", d, "36", knjigaURA, {{"Osnovica22", "100"}, {"Pretporez22MSO", "22"}});
+        knjizi("URA", d, "38", knjigaURA,
+               {{"Pretporez5MSO", "2"}, {"Pretporez10MSO", "4"}, {"Pretporez25MSO", "9"}});
+    }
+
+    // A receipts-and-expenses item of a voucher of the date that settles the amount of a book
+    // row's item, entered in a book of the kind.
+    void plati(const QDate& datum, const QString& racun, const QString& iznos, const QString& knjigaKPI) {
+        const QString p = placanje(datum, racun, iznos);
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(p) + ", " +
+                     lit(knjigaKPI) + ")");
+    }
+
+    // A month of the craftsmen's books: invoices of the month before paid in this one, and the
+    // issued invoices of a "BLA" book of this month.
+    void mjesecObrtnika(const QDate& m) {
+        const QString kpi = knjiga("KPI " + ro.mid(1, 6) + m.toString("yyMM"), "KPI");
+        const QString tem = knjiga("TEM " + ro.mid(1, 6) + m.toString("yyMM"), "TEM");
+        const QString bla = knjiga("BLA " + ro.mid(1, 6) + m.toString("yyMM"), "BLA");
+        const QDate prije = m.addDays(-10), d = m.addDays(14);
+        // P: half of 1.250,00 paid.
+        plati(d,
+              knjizi("IRA", prije, "21, 22", knjigaIRA,
+                     {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}),
+              "625", kpi);
+        // Q: paid in full on the last day.
+        plati(m.addMonths(1).addDays(-1),
+              knjizi("IRA", prije, "24", knjigaIRA,
+                     {{"UkupanIznos", "110"}, {"Osnovica10", "100"}, {"Porez10", "10"}}),
+              "110", kpi);
+        // R: settled through a "TEM" book, so not paid.
+        plati(d,
+              knjizi("IRA", prije, "21", knjigaIRA,
+                     {{"UkupanIznos", "100"}, {"Osnovica25", "80"}, {"Porez25", "20"}}),
+              "100", tem);
+        // S: a "BLA" book's invoice of the month counts whole, whatever its account.
+        knjizi("IRA", prije, "", bla,
+               {{"DatumDokumenta", taxtest::sqlDatum(d)},
+                {"UkupanIznos", "193"},
+                {"Osnovica23", "100"},
+                {"Porez23", "23"},
+                {"VrijednostIsporuke0", "40"},
+                {"NePodlijezeOporezivanju", "30"}});
+        // T: half of a received invoice paid; U: an import at 10 % paid in full.
+        plati(d,
+              knjizi("URA", prije, "31", knjigaURA,
+                     {{"UkupniIznos", "500"}, {"Osnovica25", "400"}, {"Pretporez25MSO", "100"}}),
+              "250", kpi);
+        plati(d,
+              knjizi("URA", prije, "34", knjigaURA,
+                     {{"UkupniIznos", "110"}, {"Osnovica10", "100"}, {"Pretporez10MSO", "10"}}),
+              "110", kpi);
+    }
+
+    TfrmIspisObrazacPDVStari* prozor(const char* klasa) {
+        framework::FormRegistry r;
+        registriraj(r);
+        auto* f = static_cast<TfrmIspisObrazacPDVStari*>(r.create(klasa, nullptr, {}));
+        return otvori(f);
+    }
+
+    static void razdoblje(TfrmIspisObrazacPDVStari* f, const QDate& m, const QString& doDana = {}) {
+        f->edtOdDana->setText("1");
+        f->edtOdMjeseca->setText(QString::number(m.month()));
+        f->edtDoDana->setText(doDana.isEmpty() ? QString::number(m.daysInMonth()) : doDana);
+        f->edtDoMjeseca->setText(QString::number(m.month()));
+        f->edtGodina->setText(QString::number(m.year()));
+    }
+
+    static void provjeri(TfrmIspisObrazacPDVStari* f, const Polja& ocekivano, const std::string& slucaj) {
+        SCOPED_TRACE(slucaj);
+        QMap<QString, QString> o;
+        for (const auto& [k, v] : ocekivano)
+            o[k] = QString::fromUtf8(v);
+        for (const QString& k : svaPolja())
+            EXPECT_EQ(f->Polje(k)->text(), o.value(k, "0,00")) << k.toStdString();
+    }
+
+    // The file written, with its time stamp and identifier checked and masked.
+    static QString datoteka(TfrmIspisObrazacPDVStari* f) {
+        QFile d(f->PutanjaDoXmlDatoteke() + f->NazivXmlDatoteke());
+        if (!d.open(QIODevice::ReadOnly))
+            return "no file " + d.fileName();
+        const QByteArray b = d.readAll();
+        if (!b.startsWith("\xEF\xBB\xBF"))
+            return "no byte-order mark";
+        QString t = QString::fromUtf8(b.mid(3));
+        static const QRegularExpression datum(">\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d</Datum>");
+        static const QRegularExpression id(
+            ">[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}</Identifikator>");
+        t.replace(datum, ">*</Datum>");
+        t.replace(id, ">*</Identifikator>");
+        return t;
+    }
+    static QString ocekivanaDatoteka(const QString& naziv) {
+        QFile d(izvorProjekta() + "/tax/stari/tests/data/" + naziv);
+        return d.open(QIODevice::ReadOnly) ? QString::fromUtf8(d.readAll()) : "no expected file " + naziv;
+    }
+    static QString stranica() {
+        QFile html(framework::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+    }
+
+    // Fills the month, checks every amount, writes the file and compares it.
+    void popuniIProvjeri(const char* klasa, const QDate& mjesec, const Polja& ocekivano, const char* xml) {
+        auto* f = prozor(klasa);
+        razdoblje(f, mjesec);
+        f->Button1->click();
+        provjeri(f, ocekivano, klasa);
+        f->cbFormirajXmlDatoteku->click();
+        dialogs.clear();
+        f->btnPrikazi->click();
+        EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+            << dialogs.lastText().toStdString();
+        EXPECT_EQ(datoteka(f), ocekivanaDatoteka(xml)) << klasa;
+    }
+};
+
+// March 2013 and March 2012 of the double-entry books, worked by hand row by row.
+const Polja kDvojno201301 = {
+    {"edtI1", "500,00"},     {"edtI21", "300,00"},    {"edtI23", "80,00"},        {"edtI24", "15,00"},
+    {"edtI3", "70,00"},      {"edtI2", "395,00"},     {"edtI", "965,00"},         {"edtII1a", "300,00"},
+    {"edtII1aI", "300,00"},  {"edtII1b", "25,00"},    {"edtII2a", "150,00"},      {"edtII2aI", "150,00"},
+    {"edtII2b", "34,00"},    {"edtII3a", "1.000,00"}, {"edtII3aI", "1.000,00"},   {"edtII3b", "250,00"},
+    {"edtII4a", "40,00"},    {"edtII4aI", "40,02"},   {"edtII4b", "10,00"},       {"edtIIa", "1.490,00"},
+    {"edtIIaI", "1.490,02"}, {"edtIIb", "319,00"},    {"edtIplusII", "2.455,02"}, {"edtIII1a", "50,00"},
+    {"edtIII1aI", "50,00"},  {"edtIII1b", "5,00"},    {"edtIII2a", "200,00"},     {"edtIII2aI", "200,00"},
+    {"edtIII2b", "46,00"},   {"edtIII3a", "400,00"},  {"edtIII3aI", "400,00"},    {"edtIII3b", "100,00"},
+    {"edtIII4a", "80,00"},   {"edtIII4aI", "80,00"},  {"edtIII4b", "20,00"},      {"edtIII6a", "100,00"},
+    {"edtIII6aI", "100,00"}, {"edtIII6b", "22,00"},   {"edtIII8b", "6,00"},       {"edtIIIa", "830,00"},
+    {"edtIIIaI", "830,00"},  {"edtIIIb", "199,00"},   {"edtIVb", "120,00"}};
+const Polja kDvojno201203 = {
+    {"edtI1", "500,00"},     {"edtI21", "300,00"},    {"edtI23", "80,00"},        {"edtI24", "15,00"},
+    {"edtI3", "70,00"},      {"edtI2", "395,00"},     {"edtI", "965,00"},         {"edtII1a", "200,00"},
+    {"edtII1aI", "200,00"},  {"edtII1b", "20,00"},    {"edtII2a", "150,00"},      {"edtII2aI", "150,00"},
+    {"edtII2b", "34,00"},    {"edtII3a", "1.000,00"}, {"edtII3aI", "1.000,00"},   {"edtII3b", "250,00"},
+    {"edtII4a", "40,00"},    {"edtII4aI", "40,02"},   {"edtII4b", "10,00"},       {"edtIIa", "1.390,00"},
+    {"edtIIaI", "1.390,02"}, {"edtIIb", "314,00"},    {"edtIplusII", "2.355,02"}, {"edtIII1a", "50,00"},
+    {"edtIII1aI", "50,00"},  {"edtIII1b", "5,00"},    {"edtIII2a", "200,00"},     {"edtIII2aI", "200,00"},
+    {"edtIII2b", "46,00"},   {"edtIII3a", "400,00"},  {"edtIII3aI", "400,00"},    {"edtIII3b", "100,00"},
+    {"edtIII4a", "80,00"},   {"edtIII4aI", "80,00"},  {"edtIII4b", "20,00"},      {"edtIII6a", "100,00"},
+    {"edtIII6aI", "100,00"}, {"edtIII6b", "22,00"},   {"edtIII8b", "4,00"},       {"edtIIIa", "830,00"},
+    {"edtIIIaI", "830,00"},  {"edtIIIb", "197,00"},   {"edtIVb", "117,00"}};
+// The same month of 2012 in the layout of 2010 (10 %, 22 %, 23 %).
+const Polja kDvojno201001 = {
+    {"edtI1", "500,00"},     {"edtI21", "300,00"},   {"edtI23", "80,00"},    {"edtI24", "15,00"},
+    {"edtI3", "70,00"},      {"edtI2", "395,00"},    {"edtI", "965,00"},     {"edtII1a", "200,00"},
+    {"edtII1aI", "200,00"},  {"edtII1b", "20,00"},   {"edtII2a", "50,00"},   {"edtII2aI", "50,00"},
+    {"edtII2b", "11,00"},    {"edtII3a", "100,00"},  {"edtII3aI", "100,00"}, {"edtII3b", "23,00"},
+    {"edtIIa", "350,00"},    {"edtIIaI", "350,00"},  {"edtIIb", "54,00"},    {"edtIplusII", "1.315,00"},
+    {"edtIII1a", "50,00"},   {"edtIII1aI", "50,00"}, {"edtIII1b", "5,00"},   {"edtIII3a", "200,00"},
+    {"edtIII3aI", "200,00"}, {"edtIII3b", "46,00"},  {"edtIII6a", "100,00"}, {"edtIII6aI", "100,00"},
+    {"edtIII6b", "22,00"},   {"edtIII8b", "4,00"},   {"edtIIIa", "350,00"},  {"edtIIIaI", "350,00"},
+    {"edtIIIb", "77,00"},    {"edtIVb", "-23,00"}};
+
+const Polja kObrtnici201301 = {
+    {"edtI1", "30,00"},      {"edtI3", "40,00"},      {"edtI", "70,00"},      {"edtII1a", "100,00"},
+    {"edtII1aI", "100,00"},  {"edtII1b", "10,00"},    {"edtII2a", "100,00"},  {"edtII2aI", "100,00"},
+    {"edtII2b", "23,00"},    {"edtII3a", "500,00"},   {"edtII3aI", "500,00"}, {"edtII3b", "125,00"},
+    {"edtIIa", "700,00"},    {"edtIIaI", "700,00"},   {"edtIIb", "158,00"},   {"edtIplusII", "770,00"},
+    {"edtIII3a", "200,00"},  {"edtIII3aI", "200,00"}, {"edtIII3b", "50,00"},  {"edtIII4a", "100,00"},
+    {"edtIII4aI", "100,00"}, {"edtIII4b", "10,00"},   {"edtIIIa", "300,00"},  {"edtIIIaI", "300,00"},
+    {"edtIIIb", "60,00"},    {"edtIVb", "98,00"}};
+const Polja kObrtnici201203 = {
+    {"edtI3", "40,00"},      {"edtI", "40,00"},      {"edtII1a", "100,00"},    {"edtII1aI", "100,00"},
+    {"edtII1b", "10,00"},    {"edtII2a", "100,00"},  {"edtII2aI", "100,00"},   {"edtII2b", "23,00"},
+    {"edtII3a", "500,00"},   {"edtII3aI", "500,00"}, {"edtII3b", "125,00"},    {"edtIIa", "700,00"},
+    {"edtIIaI", "700,00"},   {"edtIIb", "158,00"},   {"edtIplusII", "740,00"}, {"edtIII3a", "200,00"},
+    {"edtIII3aI", "200,00"}, {"edtIII3b", "50,00"},  {"edtIIIa", "200,00"},    {"edtIIIaI", "200,00"},
+    {"edtIIIb", "50,00"},    {"edtIVb", "108,00"}};
+
+} // namespace
+
+TEST_F(ObrazacPDVStari, EachDoubleEntryLedgerFillsItsMonthsAsWorkedByHandAndWritesTheExpectedFiles) {
+    struct Slucaj {
+        const char* klasa;
+        QDate mjesec;
+        const Polja& ocekivano;
+        const char* xml;
+    };
+    for (const char* knjige : {"Financijsko", "Neprofitno"}) {
+        if (QLatin1String(knjige) != QLatin1String("Financijsko"))
+            knjigovodstvo(knjige);
+        mjesecDvojnogKnjigovodstva(kOzujak2012);
+        mjesecDvojnogKnjigovodstva(kOzujak2013);
+        const QString k = QLatin1String(knjige);
+        const std::vector<Slucaj> slucajevi = {
+            {"201301", kOzujak2013, kDvojno201301, "ObrazacPDV-v6-0.xml"},
+            {"201203", kOzujak2012, kDvojno201203, "ObrazacPDV-v5-0.xml"},
+            {"201001", kOzujak2012, kDvojno201001, "ObrazacPDV-v4-0.xml"},
+        };
+        // The three ledgers write the same document for the same books.
+        for (const Slucaj& c : slucajevi)
+            popuniIProvjeri(("Tfrm" + k + "IspisObrazacPDV_v" + c.klasa).toUtf8().constData(), c.mjesec,
+                            c.ocekivano, c.xml);
+    }
+}
+
+TEST_F(ObrazacPDVStari, TheCraftsmensBooksCountWhatWasPaidInTheMonthAndTheBlaBooksWhole) {
+    knjigovodstvo("Obrtnici");
+    mjesecObrtnika(kOzujak2012);
+    mjesecObrtnika(kOzujak2013);
+    // "Prikaži" before any fill warns, then still prints.
+    auto* f = prozor("TfrmObrtniciIspisObrazacPDV_v201301");
+    EXPECT_EQ(f->btnUcitaj->objectName(), "btnUcitaj");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Niste upisali period i potvrdili.");
+    EXPECT_TRUE(stranica().contains("<title>Knjigovodstvo obrtnika - Obrazac PDV</title>"));
+    popuniIProvjeri("TfrmObrtniciIspisObrazacPDV_v201301", kOzujak2013, kObrtnici201301,
+                    "ObrazacPDV-v6-0-obrtnici.xml");
+    popuniIProvjeri("TfrmObrtniciIspisObrazacPDV_v201203", kOzujak2012, kObrtnici201203,
+                    "ObrazacPDV-v5-0-obrtnici.xml");
+    // A fill stopped by its period still counts as confirmed.
+    auto* g = prozor("TfrmObrtniciIspisObrazacPDV_v201001");
+    razdoblje(g, QDate(2012, 4, 1), "31");
+    g->Button1->click();
+    EXPECT_TRUE(g->Ok);
+    EXPECT_EQ(g->Polje("edtI")->text(), "");
+}
+
+TEST_F(ObrazacPDVStari, TypedAmountsRecomputeTheTotalsOnLeavingAnEdit) {
+    auto* f = prozor("TfrmFinancijskoIspisObrazacPDV_v201301");
+    const auto upisi = [f](const char* polje, const char* tekst) {
+        f->Polje(polje)->setText(QString::fromUtf8(tekst));
+        emit f->Polje(polje)->editingFinished();
+    };
+    f->btnPreracunaj->click();
+    for (const char* p : {"edtI", "edtI2", "edtIplusII", "edtIIa", "edtIIaI", "edtIIb", "edtIIIa", "edtIIIaI",
+                          "edtIIIb", "edtIVb"})
+        EXPECT_EQ(f->Polje(p)->text(), "0,00") << p;
+    upisi("edtI1", "1000");
+    EXPECT_EQ(f->Polje("edtI1")->text(), "1000");
+    EXPECT_EQ(f->Polje("edtI")->text(), "1.000,00");
+    EXPECT_EQ(f->Polje("edtIplusII")->text(), "1.000,00");
+    // A dot groups thousands, a comma marks the decimals, letters count as nothing; a sum on a
+    // half cent rounds away from zero.
+    upisi("edtI21", "12.5");
+    upisi("edtI22", "12,5");
+    upisi("edtI23", "abc");
+    upisi("edtI24", "2,005");
+    EXPECT_EQ(f->Polje("edtI2")->text(), "139,51");
+    EXPECT_EQ(f->Polje("edtI")->text(), "1.139,51");
+    // The base column is summed apart; only the base from tax enters I + II.
+    f->Polje("edtII1a")->setText("900,00");
+    upisi("edtII1aI", "1.000,00");
+    upisi("edtII1b", "50");
+    EXPECT_EQ(f->Polje("edtIIa")->text(), "900,00");
+    EXPECT_EQ(f->Polje("edtIIaI")->text(), "1.000,00");
+    EXPECT_EQ(f->Polje("edtIplusII")->text(), "2.139,51");
+    // III.8 enters only the tax of III; more input tax than tax gives a refund.
+    upisi("edtIII1b", "300");
+    upisi("edtIII8b", "30");
+    EXPECT_EQ(f->Polje("edtIIIaI")->text(), "0,00");
+    EXPECT_EQ(f->Polje("edtIIIb")->text(), "330,00");
+    EXPECT_EQ(f->Polje("edtIVb")->text(), "-280,00");
+    // V and VI are the user's: leaving them recomputes nothing.
+    f->Polje("edtI3")->setText("5");
+    upisi("edtVb", "7");
+    EXPECT_EQ(f->Polje("edtI")->text(), "1.139,51");
+    EXPECT_EQ(f->Polje("edtVb")->text(), "7");
+}
+
+TEST_F(ObrazacPDVStari, TheWindowShowsTheTaxpayerAndPrintsAndFilesWithTheChecksOfItsLayout) {
+    db().Execute("UPDATE RadneOrganizacije SET SifraDjelatnosti = '47', EmailKontaktOsobeKnjigovodstvo = '', "
+                 "EPoreznaSufiksNazivaObrazaca = '_01' WHERE ID = " +
+                 lit(ro));
+    struct Slucaj {
+        const char* klasa;
+        const char* caption;
+        const char* gumb;
+        bool zaglavljeUredivo;
+        const char* prijeNedostataka;
+    };
+    const Slucaj slucajevi[] = {
+        {"TfrmFinancijskoIspisObrazacPDV_v201001", "Financijsko knjigovodstvo - Obrazac PDV (v.2010.01)",
+         "btnOk", false, "\r\n"},
+        {"TfrmFinancijskoIspisObrazacPDV_v201203", "Financijsko knjigovodstvo - Obrazac PDV (v.2012.03)",
+         "btnOk", false, "\r\n\r\n"},
+        {"TfrmFinancijskoIspisObrazacPDV_v201301", "Financijsko knjigovodstvo - Obrazac PDV (v.2013.01)",
+         "btnOk", false, "\r\n"},
+        {"TfrmNeprofitnoIspisObrazacPDV_v201001", "Neprofitno knjigovodstvo - Obrazac PDV (v.2010.01)",
+         "btnUcitaj", true, "\r\n\r\n"},
+        {"TfrmNeprofitnoIspisObrazacPDV_v201203", "Neprofitno knjigovodstvo - Obrazac PDV (v.2012.03)",
+         "btnOk", true, "\r\n\r\n"},
+        {"TfrmNeprofitnoIspisObrazacPDV_v201301", "Neprofitno knjigovodstvo - Obrazac PDV (v.2013.01)",
+         "btnUcitaj", true, "\r\n"},
+        {"TfrmObrtniciIspisObrazacPDV_v201001", "Knjigovodstvo obrtnika - Obrazac PDV (v.2010.01)", "btnOk",
+         true, "\r\n\r\n"},
+        {"TfrmObrtniciIspisObrazacPDV_v201203", "Knjigovodstvo obrtnika - Obrazac PDV (v.2012.03)", "btnOk",
+         true, "\r\n\r\n"},
+        {"TfrmObrtniciIspisObrazacPDV_v201301", "Knjigovodstvo obrtnika - Obrazac PDV (v.2013.01)",
+         "btnUcitaj", true, "\r\n"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.klasa);
+        auto* f = prozor(c.klasa);
+        EXPECT_EQ(f->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_NE(f->findChild<QPushButton*>(c.gumb), nullptr);
+        EXPECT_EQ(f->memoPorezniObveznik->toPlainText(), "Trgovina Lipa & Hrast d.o.o.\nIlica\nZagreb");
+        EXPECT_EQ(f->memoPorezniObveznik->isEnabled(), c.zaglavljeUredivo);
+        EXPECT_EQ(f->edtOIB->text(), "12345678903");
+        EXPECT_EQ(f->edtSastavio->text(), "Ana Horvat");
+        EXPECT_EQ(f->edtPorezniZastupnik->text(), QString::fromUtf8("Ivo Kovač"));
+        EXPECT_EQ(f->edtTelefon->text(), "01/234-5678");
+        EXPECT_EQ(f->edtDatotekaNaziv->text(), "ObrazacPDV_01");
+        EXPECT_EQ(f->NazivXmlDatoteke(), "ObrazacPDV_01.xml");
+        EXPECT_TRUE(f->PutanjaDoXmlDatoteke().endsWith("izvjestaji/"));
+        EXPECT_EQ(f->edtOdDana->text(), "1");
+        EXPECT_FALSE(f->pnlDatoteka->isEnabled());
+        EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
+        // The bookkeeper fills March 2012, types the refund and files the return.
+        razdoblje(f, kOzujak2012);
+        f->Button1->click();
+        f->Polje("edtI1")->setText("1.234,50");
+        f->edtPovrat->setText("12,00");
+        f->cbFormirajXmlDatoteku->click();
+        EXPECT_TRUE(f->pnlDatoteka->isEnabled());
+        dialogs.clear();
+        f->btnPrikazi->click();
+        const QString putanja = f->PutanjaDoXmlDatoteke() + "ObrazacPDV_01.xml";
+        EXPECT_EQ(dialogs.lastText(),
+                  "XML datoteka je formirana." + QString::fromUtf8(c.prijeNedostataka) +
+                      QString::fromUtf8("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n"
+                                        "- Šifra djelatnosti podnositelja obrasca\r\n"
+                                        "- E-mail kontakt osobe za knjigovodstvo\r\n") +
+                      "\r\nLokacija: " + putanja);
+        EXPECT_TRUE(QFile::exists(putanja));
+        EXPECT_EQ(f->NazivXmlDatoteke(), "ObrazacPDV_01.xml");
+        EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+        const QString s = stranica();
+        for (const char* dio :
+             {"<td class=\"br\" colspan=\"2\" rowspan=\"2\">Trgovina Lipa &amp; Hrast "
+              "d.o.o.<br>Ilica<br>Zagreb</td>",
+              "OD <b>1.3.</b> DO <b>31.3.</b> GOD. <b>2012.</b>",
+              "<td class=\"br\" style=\"text-align: right; padding-right: 20mm\">1.234,50</td>",
+              "<td class=\"b\" style=\"text-align: right; padding-right: 20mm\">X X X X X</td>",
+              "<td class=\"br\" style=\"text-align: right; padding-right: 20mm\">&nbsp;</td>",
+              "<span style=\"width: 20mm; border-bottom: 1px solid black\">12,00&nbsp;kn</span>"})
+            EXPECT_TRUE(s.contains(QString::fromUtf8(dio))) << dio;
+        const bool v2010 = QString::fromLatin1(c.klasa).endsWith("201001");
+        EXPECT_EQ(s.contains("POREZ PO STOPI OD 10%, 22% I 23%<br>(iznos u valuti obračuna)"), v2010);
+        EXPECT_EQ(s.contains(v2010 ? "po stopi od 23%<br>" : "po stopi od 25%<br>"), true);
+        f->close();
+    }
+}
+
+TEST_F(ObrazacPDVStari, ThePeriodMovesOnByTwoCharactersAnImpossibleOneFillsNothingAndTheFileIsCopied) {
+    knjigovodstvo("Neprofitno");
+    mjesecDvojnogKnjigovodstva(kOzujak2012);
+    auto* f = prozor("TfrmNeprofitnoIspisObrazacPDV_v201203");
+    // Each key a new event, as the window system delivers them.
+    std::vector<std::unique_ptr<QKeyEvent>> dogadaji;
+    const auto pusti = [&dogadaji](QWidget* w, int key) {
+        dogadaji.push_back(std::make_unique<QKeyEvent>(QEvent::KeyRelease, key, Qt::NoModifier));
+        QCoreApplication::sendEvent(w, dogadaji.back().get());
+    };
+    struct Korak {
+        framework::TKWEdit* edit;
+        const char* tekst;
+        int key;
+        QWidget* fokus;
+    };
+    const Korak koraci[] = {
+        {f->edtOdDana, "15", Qt::Key_5, f->edtOdMjeseca},
+        {f->edtOdMjeseca, "3", Qt::Key_3, f->edtOdMjeseca},
+        {f->edtOdMjeseca, "12", Qt::Key_Tab, f->edtOdMjeseca},
+        {f->edtOdMjeseca, "12", Qt::Key_Right, f->edtDoDana},
+        {f->edtDoDana, "310", Qt::Key_0, f->edtDoDana},
+        {f->edtDoDana, "30", Qt::Key_0, f->edtDoMjeseca},
+        {f->edtDoMjeseca, "04", Qt::Key_4, f->edtGodina},
+    };
+    for (const Korak& k : koraci) {
+        k.edit->setFocus();
+        k.edit->setText(k.tekst);
+        pusti(k.edit, k.key);
+        EXPECT_EQ(f->focusWidget(), k.fokus) << k.edit->objectName().toStdString() << " " << k.tekst;
+    }
+    // 31 April is no day: the fill stops without a word and changes nothing.
+    razdoblje(f, QDate(2012, 4, 1), "31");
+    f->Polje("edtI1")->setText("7");
+    dialogs.clear();
+    f->btnOk->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(f->Polje("edtI1")->text(), "7");
+    EXPECT_EQ(f->Polje("edtI")->text(), "");
+    // A period whose start lies after its end fills zeros.
+    razdoblje(f, kOzujak2012);
+    f->edtOdDana->setText("31");
+    f->edtDoDana->setText("1");
+    f->btnOk->click();
+    EXPECT_EQ(f->Polje("edtI1")->text(), "0,00");
+    EXPECT_EQ(f->Polje("edtIplusII")->text(), "0,00");
+
+    // Two windows of one class share the file; the last "Prikaži" decides what is copied.
+    auto* g = prozor("TfrmNeprofitnoIspisObrazacPDV_v201203");
+    razdoblje(f, kOzujak2012);
+    f->Button1->click();
+    f->cbFormirajXmlDatoteku->click();
+    f->edtDatotekaNaziv->setText("PDV-ozujak");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(g->NazivXmlDatoteke(), "PDV-ozujak.xml");
+    const QString cilj = program.filePath("kopija-za-poreznu.xml");
+    dialogs.clear();
+    dialogs.onDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Kopiranje XML datoteke");
+        static_cast<QFileDialog&>(d).selectFile(cilj);
+        return int(QDialog::Accepted);
+    });
+    f->btnKopirajDatoteku->click();
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Datoteka je uspješno kopirana!"));
+    QFile izvor(f->PutanjaDoXmlDatoteke() + "PDV-ozujak.xml"), kopija(cilj);
+    ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), izvor.readAll());
+    // Escape in a field closes the window.
+    f->edtGodina->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->edtGodina, &escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(ObrazacPDVStari, AFileThatCannotBeWrittenIsReportedAndTheReturnIsStillPrinted) {
+    // The entity's e-filing folder, removed after the window was opened.
+    const QString mapa = program.filePath("eporezna");
+    ASSERT_TRUE(QDir().mkpath(mapa));
+    db().Execute("UPDATE RadneOrganizacije SET EPoreznaPutanjaDoObrazaca = " + lit(mapa) +
+                 " WHERE ID = " + lit(ro));
+    auto* f = prozor("TfrmFinancijskoIspisObrazacPDV_v201301");
+    EXPECT_EQ(f->PutanjaDoXmlDatoteke(), mapa + "/");
+    ASSERT_TRUE(QDir(mapa).removeRecursively());
+    razdoblje(f, kOzujak2013);
+    f->Button1->click();
+    f->cbFormirajXmlDatoteku->click();
+    // A name typed with a folder stays inside the e-filing folder.
+    f->edtDatotekaNaziv->setText("../ObrazacPDV");
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(poruka.startsWith("XML datoteka NIJE formirana.\r\n")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.endsWith("\r\nLokacija: " + mapa + "/ObrazacPDV.xml")) << poruka.toStdString();
+    EXPECT_FALSE(QFile::exists(program.filePath("ObrazacPDV.xml")));
+    EXPECT_TRUE(stranica().contains("<title>Financijsko knjigovodstvo - Obrazac PDV</title>"));
+    // Without the box ticked nothing is checked or written and no message is shown.
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
+    EXPECT_FALSE(f->pnlDatoteka->isEnabled());
+}
