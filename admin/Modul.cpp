@@ -1,5 +1,8 @@
 #include "admin/Modul.h"
 
+#include "admin/MaleFormeAdministracije.h"
+#include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
+#include "admin/TfrmAdministriranjeKonverzijaSlova.h"
 #include "admin/TfrmBackupRestore.h"
 #include "admin/TfrmInfoEmailSMTP.h"
 #include "admin/TfrmKorisnici.h"
@@ -7,6 +10,8 @@
 #include "admin/TfrmPostavkeMoje.h"
 #include "admin/TfrmPostavkeOpce.h"
 #include "admin/TfrmPostavkeServer.h"
+#include "admin/TfrmPreuzimanjeNoveVerzije.h"
+#include "admin/TfrmSpajanjePoslovnihPartnera.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
 #include "shell/dmMain.h"
@@ -60,6 +65,44 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmInfoEmailSMTP", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmInfoEmailSMTP(owner);
     });
+    registar.registerForm(
+        "TfrmPreuzimanjeNoveVerzije", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmPreuzimanjeNoveVerzije(owner, veza(), MjestaNadogradnje::izPostavki());
+            f->ponovnoPokreni = ponovnoPokretanje();
+            return f;
+        });
+    registar.registerForm("TfrmAdministriranjeIzvrsavanjeSQLUpita",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAdministriranjeIzvrsavanjeSQLUpita(owner, veza());
+                          });
+    registar.registerForm("TfrmSpajanjePoslovnihPartnera",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmSpajanjePoslovnihPartnera(owner, veza());
+                          });
+    registar.registerForm("TfrmAdministriranjeKonverzijaSlova",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAdministriranjeKonverzijaSlova(owner, veza());
+                          });
+    registar.registerForm("TfrmEvidencijaKoristenjaPrograma",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmEvidencijaKoristenjaPrograma(owner, veza());
+                          });
+    registar.registerForm(
+        "TfrmRobnoAzuriranjeDatumaUZaglavljima", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return new TfrmRobnoAzuriranjeDatumaUZaglavljima(
+                owner, veza(), shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString());
+        });
+    registar.registerForm("TfrmAdministriranjePrikazLogPolja",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAdministriranjePrikazLogPolja(owner);
+                          });
+    registar.registerForm("TfrmTekstDijalog", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new TfrmTekstDijalog(owner);
+    });
+    registar.registerForm("TfrmZahtjevZaKorisnickuPodrsku",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmZahtjevZaKorisnickuPodrsku(owner);
+                          });
     registar.registerForm("TfrmPostavkeMoje", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmPostavkeMoje(owner, veza());
     });

@@ -1,0 +1,137 @@
+#include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
+
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportWriter.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace admin {
+
+namespace {
+
+struct GotovaNaredba {
+    const char* natpis;
+    const char* komentar;
+    const char* naredba; // %1: the database's name
+};
+// The server's own maintenance statements in place of the ones a SQL Server would take.
+constexpr GotovaNaredba kGotoveNaredbe[] = {
+    {"EXEC sp_helpdb", "-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE",
+     "SELECT datname, pg_size_pretty(pg_database_size(datname)) AS velicina, datallowconn, "
+     "pg_encoding_to_char(encoding) AS kodna_stranica FROM pg_database WHERE datname = '%1'"},
+    {"DBCC CHECKDB", "-- PROVJERA GREŠAKA U BAZI",
+     "SELECT relname, n_dead_tup, last_autovacuum FROM pg_stat_user_tables ORDER BY n_dead_tup DESC"},
+    {"DBCC DBREINDEX", "-- REINDEKS SVIH TABLICA", "REINDEX DATABASE \"%1\""},
+    {"sp_updatestats", "-- UPDATE STATISTIKE", "ANALYZE"},
+};
+
+} // namespace
+
+TfrmAdministriranjeIzvrsavanjeSQLUpita::TfrmAdministriranjeIzvrsavanjeSQLUpita(QWidget* owner,
+                                                                               ado::TADOConnection& conn)
+    : TfrmInheritForm(owner), conn_(conn) {
+    SetCaption("Izvršavanje SQL upita");
+    auto* l = new QVBoxLayout(this);
+    auto* traka = new QHBoxLayout;
+    auto* btnNovi = new QPushButton("&Novi", this);
+    btnIzvrsi = new QPushButton("&Izvrši", this);
+    auto* btnIspisi = new QPushButton("I&spiši upit", this);
+    auto* btnZatvori = new QPushButton("&Zatvori", this);
+    for (QPushButton* b : {btnNovi, btnIzvrsi, btnIspisi})
+        traka->addWidget(b);
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kGotoveNaredbe[i].natpis), this);
+        btnGotovi << b;
+        traka->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { GotovUpit(i); });
+    }
+    traka->addStretch();
+    traka->addWidget(btnZatvori);
+    l->addLayout(traka);
+    mSQL = new QPlainTextEdit(this);
+    mSQL->setLineWrapMode(QPlainTextEdit::NoWrap);
+    l->addWidget(mSQL, 1);
+    lblPozicija = new QLabel("Linija: 0, Kolona: 0", this);
+    l->addWidget(lblPozicija);
+    grdMain = new QTableWidget(this);
+    grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(grdMain, 2);
+    connect(btnNovi, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actNoviUpitExecute);
+    connect(btnIzvrsi, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute);
+    connect(btnIspisi, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIpisiUpitExecute);
+    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+    connect(mSQL, &QPlainTextEdit::cursorPositionChanged, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::OsvjeziPoziciju);
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute);
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::OsvjeziPoziciju() {
+    const QTextCursor c = mSQL->textCursor();
+    lblPozicija->setText("Linija: " + QString::number(c.blockNumber() + 1) +
+                         ", Kolona: " + QString::number(c.positionInBlock() + 1));
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::GotovUpit(int i) {
+    mSQL->setPlainText(QString::fromUtf8(kGotoveNaredbe[i].komentar) + "\n" +
+                       QString::fromUtf8(kGotoveNaredbe[i].naredba).arg(conn_.Params().Database));
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actNoviUpitExecute() {
+    grdMain->clear();
+    grdMain->setRowCount(0);
+    grdMain->setColumnCount(0);
+    mSQL->clear();
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute() {
+    grdMain->clear();
+    grdMain->setRowCount(0);
+    grdMain->setColumnCount(0);
+    const QString sql = mSQL->toPlainText();
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.CommandTimeout = 600;
+        q.SQL.SetText(sql);
+        q.Open();
+        QStringList naslovi;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            naslovi << q.Fields(i).FieldName();
+        grdMain->setColumnCount(static_cast<int>(naslovi.size()));
+        grdMain->setHorizontalHeaderLabels(naslovi);
+        for (; !q.Eof(); q.Next()) {
+            const int r = grdMain->rowCount();
+            grdMain->insertRow(r);
+            for (int i = 0; i < naslovi.size(); ++i)
+                grdMain->setItem(r, i, new QTableWidgetItem(q.Fields(i).AsString()));
+        }
+    } catch (const std::exception& e) {
+        framework::ErrorBox(ado::messageOf(e));
+        return;
+    }
+    framework::UpisiAktivnost("Administriranje", "Izvršavanje SQL upita", "Izvršen SQL upit", sql);
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIpisiUpitExecute() {
+    framework::RepBegin(1, false);
+    framework::RepPocetakHTML("SQL upit");
+    QString tekst = framework::HtmlTekst(mSQL->toPlainText());
+    framework::RepWrite("<code>" + tekst.replace("\n", "<br>") + "</code></body></html>");
+    framework::RepEnd(this, false);
+}
+
+} // namespace admin
