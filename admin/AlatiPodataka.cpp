@@ -209,6 +209,8 @@ const char* const kTekstualniStupciAlata =
     "AND c.data_type IN ('text', 'character varying', 'character', 'USER-DEFINED') "
     "AND (c.data_type <> 'USER-DEFINED' OR c.udt_name = 'citext') "
     "AND c.column_name NOT IN ('insertuser', 'updateuser') AND c.table_name <> 'dtproperties' "
+    "AND has_column_privilege(quote_ident(c.table_name), c.column_name, 'SELECT') "
+    "AND has_column_privilege(quote_ident(c.table_name), c.column_name, 'UPDATE') "
     "AND c.table_name NOT LIKE 'x%' AND c.table_name NOT LIKE 'sys%' ";
 
 } // namespace

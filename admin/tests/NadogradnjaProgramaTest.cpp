@@ -20,17 +20,19 @@ using testsupport::FakeHttpsServer;
 
 namespace {
 
-const char* const kUspjesnaSkripta = "-- dodaje stupac\r\n"
-                                     "ALTER TABLE PostavkeOpce ADD COLUMN NadogradnjaProba int\r\n"
-                                     "GO\r\n"
-                                     "UPDATE PostavkeOpce SET VerzijaBaze = '24.12.01.0002'\r\n"
-                                     "GO\r\n"
-                                     "CREATE TABLE _tempInfoTablica (Opis text);\r\n"
-                                     "INSERT INTO _tempInfoTablica VALUES (' DRUGA NADOGRADNJA - SEKCIJE 1 USPJEŠNO OBAVLJENA')\r\n";
-const char* const kNeuspjesnaSkripta = "ALTER TABLE PostavkeOpce ADD COLUMN NadogradnjaProba int\r\n"
-                                       "GO\r\n"
-                                       "CREATE TABLE _tempInfoTablica (Opis text);\r\n"
-                                       "INSERT INTO _tempInfoTablica VALUES ('Nije dodan indeks na tablici Roba')\r\n";
+const char* const kUspjesnaSkripta =
+    "-- dodaje stupac\r\n"
+    "ALTER TABLE PostavkeOpce ADD COLUMN NadogradnjaProba int\r\n"
+    "GO\r\n"
+    "UPDATE PostavkeOpce SET VerzijaBaze = '24.12.01.0002'\r\n"
+    "GO\r\n"
+    "CREATE TABLE _tempInfoTablica (Opis text);\r\n"
+    "INSERT INTO _tempInfoTablica VALUES (' DRUGA NADOGRADNJA - SEKCIJE 1 USPJEŠNO OBAVLJENA')\r\n";
+const char* const kNeuspjesnaSkripta =
+    "ALTER TABLE PostavkeOpce ADD COLUMN NadogradnjaProba int\r\n"
+    "GO\r\n"
+    "CREATE TABLE _tempInfoTablica (Opis text);\r\n"
+    "INSERT INTO _tempInfoTablica VALUES ('Nije dodan indeks na tablici Roba')\r\n";
 
 QByteArray procitaj(const QString& put) {
     QFile f(put);
@@ -56,15 +58,18 @@ protected:
         pisi(program.filePath("welmo"), "stari program");
         // The new program file carries its version as our programs do.
         pisi(izrada.filePath("verzija"), QByteArray("24.12.01.0002") + '\0');
-        ASSERT_EQ(QProcess::execute("objcopy", {"--add-section", ".welmo_version=" + izrada.filePath("verzija"),
-                                                "/bin/true", izrada.filePath("Welmo.exe")}),
-                  0);
+        ASSERT_EQ(
+            QProcess::execute("objcopy", {"--add-section", ".welmo_version=" + izrada.filePath("verzija"),
+                                          "/bin/true", izrada.filePath("Welmo.exe")}),
+            0);
         server.on("GET", "/preuzimanja/ZadnjaVerzijaWelmoa.txt",
                   [](const FakeHttpsServer::Request&) { return reply("24.12.01.0002\r\n"); });
-        server.on("GET", "/preuzimanja/ZadnjiWelmo.zip", [this](const FakeHttpsServer::Request&) { return reply(paket); });
+        server.on("GET", "/preuzimanja/ZadnjiWelmo.zip",
+                  [this](const FakeHttpsServer::Request&) { return reply(paket); });
         server.on("GET", "/preuzimanja/ZadnjiWelmo.zip.sha256",
                   [this](const FakeHttpsServer::Request&) { return reply(sazetak + "  ZadnjiWelmo.zip\n"); });
-        conn().Execute("UPDATE PostavkeOpce SET VerzijaBaze = '24.11.30.1499', VerzijaWelmoa = '24.11.30.1499'");
+        conn().Execute(
+            "UPDATE PostavkeOpce SET VerzijaBaze = '24.11.30.1499', VerzijaWelmoa = '24.11.30.1499'");
     }
     void TearDown() override {
         netio::HttpClient::setDefaultCaFile({});
@@ -84,22 +89,27 @@ protected:
     void napraviPaket(const QByteArray& drugaSkripta) {
         pisi(izrada.filePath("ScriptLift.SQL"), "CREATE TABLE PrvaSkriptaPokrenuta (x int)\r\nGO\r\n");
         pisi(izrada.filePath("ScriptLift_N2.SQL"), drugaSkripta);
-        ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("Welmo.exe"), izrada.filePath("_Welmo.Zip"), false));
+        ASSERT_TRUE(
+            shell::KomprimirajDatoteke(izrada.filePath("Welmo.exe"), izrada.filePath("_Welmo.Zip"), false));
         QFile::remove(izrada.filePath("ZadnjiWelmo.zip"));
-        ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("_Welmo.Zip") + ";" + izrada.filePath("ScriptLift.SQL") +
-                                                   ";" + izrada.filePath("ScriptLift_N2.SQL"),
+        ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("_Welmo.Zip") + ";" +
+                                                   izrada.filePath("ScriptLift.SQL") + ";" +
+                                                   izrada.filePath("ScriptLift_N2.SQL"),
                                                izrada.filePath("ZadnjiWelmo.zip"), false));
         paket = procitaj(izrada.filePath("ZadnjiWelmo.zip"));
         sazetak = QCryptographicHash::hash(paket, QCryptographicHash::Sha256).toHex();
     }
     bool imaStupac() {
         return conn()
-                   .ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_name = 'postavkeopce' "
-                                  "AND column_name = 'nadogradnjaproba'")
+                   .ExecuteScalar(
+                       "SELECT count(*) FROM information_schema.columns WHERE table_name = 'postavkeopce' "
+                       "AND column_name = 'nadogradnjaproba'")
                    .toInt() == 1;
     }
     QString verzija(const char* stupac) {
-        return conn().ExecuteScalar(QString("SELECT trim(%1) FROM PostavkeOpce LIMIT 1").arg(stupac)).toString();
+        return conn()
+            .ExecuteScalar(QString("SELECT trim(%1) FROM PostavkeOpce LIMIT 1").arg(stupac))
+            .toString();
     }
     // Nothing of the update took effect.
     void nistaPromijenjeno() {
@@ -136,8 +146,9 @@ TEST_F(NadogradnjaProgramaT, PackageAppliedScriptsRunProgramReplacedVersionRaise
     EXPECT_FALSE(QFile::exists(program.filePath("_welmo")));
     EXPECT_FALSE(QFile::exists(program.filePath("welmo.novi")));
     EXPECT_TRUE(QFile::exists(program.filePath("Nadogradnja/ZadnjiWelmo.zip")));
-    EXPECT_TRUE(poruka.startsWith("Nadogradnja programa je uspješno obavljena\r\ns verzije 00.00.00.0000 na verziju "
-                                  "24.12.01.0002."))
+    EXPECT_TRUE(
+        poruka.startsWith("Nadogradnja programa je uspješno obavljena\r\ns verzije 00.00.00.0000 na verziju "
+                          "24.12.01.0002."))
         << poruka.toStdString();
     EXPECT_TRUE(procitaj(program.filePath("ScriptLift.log")).contains("JE UČITANA"));
 }
