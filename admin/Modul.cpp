@@ -5,6 +5,7 @@
 #include "admin/TfrmAdministriranjeKonverzijaSlova.h"
 #include "admin/TfrmBackupRestore.h"
 #include "admin/TfrmInfoEmailSMTP.h"
+#include "admin/TfrmIzvozUvozPodataka.h"
 #include "admin/TfrmKorisnici.h"
 #include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "admin/TfrmPostavkeMoje.h"
@@ -14,6 +15,7 @@
 #include "admin/TfrmSpajanjePoslovnihPartnera.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
+#include "shell/CommonRights.h"
 #include "shell/dmMain.h"
 
 #include <QWidget>
@@ -103,6 +105,19 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmZahtjevZaKorisnickuPodrsku(owner);
                           });
+    // The package of the active tab: the tab's caption is the window's module.
+    registar.registerForm("TfrmIzvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+        auto& ro = shell::dmMain->qRadneOrganizacije;
+        return new TfrmIzvozPodataka(
+            owner, veza(), a.vrijednostNacina, a.Modul.isEmpty() ? "Blagajna" : a.Modul,
+            ro.FieldByName("ID").AsString(), ro.FieldByName("Naziv").AsString(), shell::PutanjaPrograma());
+    });
+    registar.registerForm("TfrmUvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+        auto& ro = shell::dmMain->qRadneOrganizacije;
+        return new TfrmUvozPodataka(owner, veza(), a.vrijednostNacina,
+                                    a.Modul.isEmpty() ? "Blagajna" : a.Modul,
+                                    ro.FieldByName("Naziv").AsString(), shell::PutanjaPrograma());
+    });
     registar.registerForm("TfrmPostavkeMoje", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmPostavkeMoje(owner, veza());
     });

@@ -4,12 +4,15 @@
 // the usage log report, and the small support screens.
 #include "admin/AlatiPodataka.h"
 #include "admin/MaleFormeAdministracije.h"
+#include "admin/PaketiPodataka.h"
 #include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
 #include "admin/TfrmAdministriranjeKonverzijaSlova.h"
+#include "admin/TfrmIzvozUvozPodataka.h"
 #include "admin/TfrmSpajanjePoslovnihPartnera.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
@@ -30,6 +33,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -126,6 +130,50 @@ protected:
 };
 
 } // namespace
+
+TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresMissingRows) {
+    QString tekst;
+    {
+        QTextStream izlaz(&tekst);
+        IzveziTablicuSVezama(conn(), izlaz, "PoslovniPartneriKontakti", false, "ID = " + lit(f.jankomir),
+                             f.ro);
+    }
+    const QStringList linije = tekst.split("\r\n", Qt::SkipEmptyParts);
+    const qsizetype glavna = linije.indexOf("poslovnipartnerikontakti");
+    ASSERT_GE(glavna, 0) << tekst.toStdString();
+    ASSERT_EQ(linije.size(), glavna + 2) << tekst.toStdString();
+    EXPECT_TRUE(linije.last().contains("PoslovniPartnerID:poslovnipartneri.naziv1:\"Alfa d.o.o.\""))
+        << tekst.toStdString();
+    EXPECT_TRUE(linije.last().endsWith("; "));
+
+    QTemporaryDir mapa;
+    const QString naziv = nazivPaketa("Probna tvrtka", "Blagajna");
+    EXPECT_EQ(naziv, "Probna tvrtka Blagajna.welmo");
+    {
+        QFile t(mapa.filePath(naziv + "_"));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write(tekst.toUtf8());
+    }
+    ASSERT_TRUE(shell::KomprimirajDatoteke(mapa.filePath(naziv + "_"), mapa.filePath(naziv), false));
+    conn().Execute("DELETE FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir));
+    TfrmUvozPodataka uvoz(nullptr, conn(), "disk", "Blagajna", "Probna tvrtka", mapa.path());
+    uvoz.IzborDatoteke = [&](const QString& predlozeno) {
+        EXPECT_EQ(predlozeno, mapa.filePath(naziv));
+        return predlozeno;
+    };
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti uvoz podataka?");
+    uvoz.TimerTimer();
+    EXPECT_EQ(dijalozi.lastText(), "Podaci su uspješno uveženi.");
+    const QString kontakt = "SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir) +
+                            " AND PoslovniPartnerID = " + lit(f.alfa);
+    EXPECT_EQ(broj(kontakt), 1);
+    // A second import adds nothing; a package of another entity is refused.
+    EXPECT_EQ(uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna"), "");
+    EXPECT_EQ(broj(kontakt), 1);
+    QFile::copy(mapa.filePath(naziv), mapa.filePath("Druga tvrtka Blagajna.welmo"));
+    EXPECT_EQ(uveziPaket(conn(), mapa.filePath("Druga tvrtka Blagajna.welmo"), "Probna tvrtka", "Blagajna"),
+              "Nije moguće uvesti odabrane podatke.");
+}
 
 TEST_F(AlatiAdministracije, PartnersMergedEveryReferencePointsToTheSurvivor) {
     const int alfa =
