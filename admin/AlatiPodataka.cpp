@@ -1,6 +1,8 @@
 #include "admin/AlatiPodataka.h"
 
+#include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/Numeracija.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
@@ -10,8 +12,9 @@ namespace admin {
 
 namespace {
 
+// Our tables and columns are made without quotes: the catalogue holds them in lower case.
 QString identAlata(const QString& ime) {
-    return '"' + QString(ime).replace('"', "\"\"") + '"';
+    return '"' + QString(ime).toLower().replace('"', "\"\"") + '"';
 }
 
 QString litAlata(const QString& s) {
@@ -46,49 +49,140 @@ bool imaStupacAlata(ado::TADOConnection& conn, const QString& tablica, const QSt
 
 } // namespace
 
-QStringList tabliceSPartnerom(ado::TADOConnection& conn) {
-    return stupciAlata(
-        conn, "SELECT c.table_name FROM information_schema.columns c JOIN information_schema.tables t "
-              "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
-              "WHERE c.table_schema = 'public' AND t.table_type = 'BASE TABLE' "
-              "AND c.column_name = 'poslovnipartnerid' ORDER BY c.table_name");
+namespace {
+
+constexpr VrstaSpajanja kVrsteSpajanja[] = {
+    {"TfrmSpajanjePoslovnihPartnera", "Spajanje poslovnih partnera", "Posebne obrade", "PoslovniPartneri",
+     "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1",
+     "Poslovni partneri za spajanje (označite onog kojeg želite zadržati):",
+     "Niste označili poslovnog partnera kojeg želite zadržati.", "&Nakon spajanja obriši sve osim označenog"},
+    {"TfrmSpajanjeFinancijskihKonta", "Spajanje financijskih konta", "Financijsko knjigovodstvo",
+     "KontniPlan", "SELECT ID, Konto || ' ' || coalesce(Naziv, '') FROM KontniPlan ORDER BY Konto",
+     "Konta za spajanje (označite ono koje želite zadržati):", "Niste označili konto kojeg želite zadržati.",
+     "&Nakon spajanja obriši sve osim označenog"},
+    {"TfrmSpajanjeKnjigaIRA", "Spajanje knjiga IRA", "Financijsko knjigovodstvo", "PorezneKnjige",
+     "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
+     "WHERE o.Naziv = 'IRA' ORDER BY k.Naziv",
+     "Knjige IRA za spajanje (označite onu koju želite zadržati):",
+     "Niste označili knjigu IRA koju želite zadržati.", "&Nakon spajanja obriši sve osim označene"},
+    {"TfrmSpajanjeKnjigaURA", "Spajanje knjiga URA", "Financijsko knjigovodstvo", "PorezneKnjige",
+     "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
+     "WHERE o.Naziv = 'URA' ORDER BY k.Naziv",
+     "Knjige URA za spajanje (označite onu koju želite zadržati):",
+     "Niste označili knjigu URA koju želite zadržati.", "&Nakon spajanja obriši sve osim označene"},
+    {"TfrmSpajanjeRoba", "Spajanje roba", "Robno", "FakturiranjeRoba",
+     "SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv",
+     "Artikli za spajanje (označite onaj koji želite zadržati):", "Niste označili robu koju želite zadržati.",
+     "&Nakon spajanja obriši sve osim označene"},
+};
+
+// The user tables that have the column, by name.
+QList<MjestoReference> tabliceSaStupcem(ado::TADOConnection& conn, const QString& stupac) {
+    QList<MjestoReference> r;
+    for (const QString& t : stupciAlata(
+             conn, "SELECT c.table_name FROM information_schema.columns c JOIN information_schema.tables t "
+                   "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+                   "WHERE c.table_schema = 'public' AND t.table_type = 'BASE TABLE' AND c.column_name = " +
+                       litAlata(stupac.toLower()) + " ORDER BY c.table_name"))
+        r.append({t, t, stupac});
+    return r;
 }
 
-QStringList pojavljivanjaPartnera(ado::TADOConnection& conn, const QString& partnerID) {
+} // namespace
+
+const VrstaSpajanja* vrstaSpajanja(const QString& nazivForme) {
+    for (const VrstaSpajanja& v : kVrsteSpajanja)
+        if (nazivForme == QLatin1String(v.forma))
+            return &v;
+    return nullptr;
+}
+
+QList<MjestoReference> mjestaReferenci(ado::TADOConnection& conn, const QString& forma) {
+    QList<MjestoReference> r;
+    if (forma == "TfrmSpajanjePoslovnihPartnera") {
+        for (const MjestoReference& m : tabliceSaStupcem(conn, "PoslovniPartnerID"))
+            if (m.tablica != "poslovnipartneri")
+                r << m;
+    } else if (forma == "TfrmSpajanjeRoba") {
+        for (const char* s : {"RobaID", "ProizvodID", "RnProizvodID"})
+            r += tabliceSaStupcem(conn, s);
+    } else if (forma == "TfrmSpajanjeFinancijskihKonta") {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            "SELECT ct.relname, a.attname FROM pg_constraint c JOIN pg_class ct ON ct.oid = c.conrelid "
+            "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1] "
+            "WHERE c.contype = 'f' AND c.confrelid = to_regclass('kontniplan') ORDER BY ct.relname");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r.append({q.Fields(0).AsString(), q.Fields(0).AsString(), q.Fields(1).AsString()});
+    } else {
+        const bool ira = forma == "TfrmSpajanjeKnjigaIRA";
+        QList<MjestoReference> fiksno = {
+            {ira ? "Financijsko knjigovodstvo - Knjiga IRA" : "Financijsko knjigovodstvo - Knjiga URA",
+             ira ? "FinancijskoIRA" : "FinancijskoURA", "KnjigaID"},
+            {"Financijsko knjigovodstvo - Kontni plan", "KontniPlan", "KnjigaID"},
+            {"Financijsko knjigovodstvo - Postavke", "FinancijskoPostavke",
+             ira ? "DefKnjigaIRAID" : "DefKnjigaURAID"},
+        };
+        if (ira)
+            fiksno.append({"Fakturiranje - Postavke", "FakturiranjePostavke", "PravilaKnjizenjaKnjigaIRAID"});
+        // A place this database does not have holds no reference.
+        for (const MjestoReference& m : fiksno)
+            if (imaStupacAlata(conn, m.tablica, m.stupac))
+                r << m;
+    }
+    return r;
+}
+
+QStringList pojavljivanja(ado::TADOConnection& conn, const QString& forma, const QString& id) {
     QStringList linije;
     qlonglong ukupno = 0;
-    for (const QString& t : tabliceSPartnerom(conn)) {
-        const qlonglong n = conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(t) +
-                                               " WHERE PoslovniPartnerID = " + litAlata(partnerID))
+    for (const MjestoReference& m : mjestaReferenci(conn, forma)) {
+        const qlonglong n = conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(m.tablica) + " WHERE " +
+                                               identAlata(m.stupac) + " = " + litAlata(id))
                                 .toLongLong();
         ukupno += n;
-        linije << t + ": " + QString::number(n);
+        linije << m.oznaka + ": " + QString::number(n);
     }
-    linije.sort();
-    linije << QString(38, '-') << "UKUPNO POJAVLJIVANJA: " + QString::number(ukupno);
-    return linije;
+    if (forma == "TfrmSpajanjePoslovnihPartnera") {
+        linije.sort();
+        return linije << QString(38, '-') << "UKUPNO POJAVLJIVANJA: " + QString::number(ukupno);
+    }
+    return linije << "Ukupno pojavljivanja: " + QString::number(ukupno);
 }
 
-QString spojiPartnere(ado::TADOConnection& conn, const QString& zadrzati, const QStringList& ostaliSvi,
-                      bool obrisi) {
+QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QString& zadrzati,
+                    const QStringList& ostaliSvi, bool obrisi) {
+    const VrstaSpajanja* vrsta = vrstaSpajanja(forma);
+    if (!vrsta)
+        return {};
     QStringList ostali = ostaliSvi;
     ostali.removeAll(zadrzati);
     if (ostali.isEmpty())
         return {};
-    const QStringList tablice = tabliceSPartnerom(conn);
+    const QList<MjestoReference> mjesta = mjestaReferenci(conn, forma);
     const QString popis = kljuceviAlata(ostali);
-    // A partner on an issued document stays as it is: the document was reported with it.
-    for (const QString& t : tablice) {
-        if (!imaStupacAlata(conn, t, "FisJIR") && !imaStupacAlata(conn, t, "FisZastitniKodIzdavatelja"))
+    // A record on an issued document stays as it is: the document was reported with it.
+    for (const MjestoReference& m : mjesta) {
+        if (!imaStupacAlata(conn, m.tablica, "FisJIR") &&
+            !imaStupacAlata(conn, m.tablica, "FisZastitniKodIzdavatelja"))
             continue;
-        const QString naziv = conn.ExecuteScalar("SELECT p.Naziv1 FROM " + identAlata(t) +
-                                                 " d JOIN PoslovniPartneri p ON p.ID = d.PoslovniPartnerID "
-                                                 "WHERE d.PoslovniPartnerID IN (" +
-                                                 popis + ") AND DokumentIzdan(to_jsonb(d)) LIMIT 1")
-                                  .toString();
-        if (!naziv.isEmpty())
-            return "Poslovni partner " + naziv + " nalazi se na izdanom (fiskaliziranom) dokumentu (" + t +
+        if (conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(m.tablica) + " d WHERE " +
+                               identAlata(m.stupac) + " IN (" + popis + ") AND DokumentIzdan(to_jsonb(d))")
+                .toInt() > 0) {
+            const QString naziv =
+                forma == "TfrmSpajanjePoslovnihPartnera"
+                    ? conn.ExecuteScalar("SELECT p.Naziv1 FROM " + identAlata(m.tablica) +
+                                         " d JOIN PoslovniPartneri p ON p.ID = d.PoslovniPartnerID "
+                                         "WHERE d.PoslovniPartnerID IN (" +
+                                         popis + ") AND DokumentIzdan(to_jsonb(d)) LIMIT 1")
+                          .toString()
+                    : QString();
+            return (naziv.isEmpty() ? QString("Zapis") : "Poslovni partner " + naziv) +
+                   " nalazi se na izdanom (fiskaliziranom) dokumentu (" + m.tablica +
                    ").\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.";
+        }
     }
     conn.BeginTrans();
     QString greska;
@@ -101,16 +195,17 @@ QString spojiPartnere(ado::TADOConnection& conn, const QString& zadrzati, const 
             greska = poruka + "\r\n\r\n" + ado::messageOf(e);
         }
     };
-    if (tablice.contains("financijskopredlozakzaglavlja"))
+    if (forma == "TfrmSpajanjePoslovnihPartnera" &&
+        imaStupacAlata(conn, "FinancijskoPredlozakZaglavlja", "PoslovniPartnerID"))
         izvrsi("DELETE FROM FinancijskoPredlozakZaglavlja WHERE PoslovniPartnerID IN (" + popis + ")",
                "Brisanje predložaka knjiženja nije uspjelo.");
-    for (const QString& t : tablice)
-        if (t != "poslovnipartneri")
-            izvrsi("UPDATE " + identAlata(t) + " SET PoslovniPartnerID = " + litAlata(zadrzati) +
-                       " WHERE PoslovniPartnerID IN (" + popis + ")",
-                   "Zamjena u " + t + " nije uspjela.");
+    for (const MjestoReference& m : mjesta)
+        izvrsi("UPDATE " + identAlata(m.tablica) + " SET " + identAlata(m.stupac) + " = " +
+                   litAlata(zadrzati) + " WHERE " + identAlata(m.stupac) + " IN (" + popis + ")",
+               "Zamjena u " + m.oznaka + " nije uspjela.");
     if (obrisi)
-        izvrsi("DELETE FROM PoslovniPartneri WHERE ID IN (" + popis + ")", "Brisanje nije uspjelo.");
+        izvrsi("DELETE FROM " + QString::fromUtf8(vrsta->tablica) + " WHERE ID IN (" + popis + ")",
+               "Brisanje nije uspjelo.");
     if (!greska.isEmpty()) {
         conn.RollbackTrans();
         return greska + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.";
@@ -121,6 +216,22 @@ QString spojiPartnere(ado::TADOConnection& conn, const QString& zadrzati, const 
         return "Spajanje nije obavljeno:\r\n\r\n" + ado::messageOf(e);
     }
     return {};
+}
+
+QStringList tabliceSPartnerom(ado::TADOConnection& conn) {
+    QStringList r;
+    for (const MjestoReference& m : tabliceSaStupcem(conn, "PoslovniPartnerID"))
+        r << m.tablica;
+    return r;
+}
+
+QStringList pojavljivanjaPartnera(ado::TADOConnection& conn, const QString& partnerID) {
+    return pojavljivanja(conn, "TfrmSpajanjePoslovnihPartnera", partnerID);
+}
+
+QString spojiPartnere(ado::TADOConnection& conn, const QString& zadrzati, const QStringList& ostali,
+                      bool obrisi) {
+    return spojiZapise(conn, "TfrmSpajanjePoslovnihPartnera", zadrzati, ostali, obrisi);
 }
 
 QList<QPair<QString, QString>> zamjeneSlova(int vrsta) {
@@ -279,6 +390,35 @@ QString provjeriDatume(ado::TADOConnection& conn, const QString& tablica, const 
     return "- Broj ažuriranih datuma u tablici " + tablica + ": " + QString::number(broj) + ".";
 }
 
+QStringList azurirajZaglavlja(ado::TADOConnection& conn, const QString& ro, bool sva, const QDate& od,
+                              const QDate& do_) {
+    QStringList greske;
+    const QString datum = sva ? QString()
+                              : " AND z.Datum >= " + litAlata(od.toString("yyyy-MM-dd")) + " AND z.Datum < " +
+                                    litAlata(do_.addDays(1).toString("yyyy-MM-dd"));
+    const QString uRO = "z.RadnaOrganizacijaID = " + litAlata(ro);
+    conn.CommandTimeout = 240;
+    const auto korak = [&](const QString& sql, const QString& akcija, const QString& greska) {
+        try {
+            conn.Execute(sql);
+            framework::UpisiAktivnost("Robno", "Ažuriranje poslovnih partnera u zaglavljima", akcija, {});
+        } catch (const std::exception& e) {
+            greske << greska + "\r\n" + ado::messageOf(e);
+        }
+    };
+    korak("UPDATE FakturiranjeZaglavlja z SET PoslovniPartner = p.Naziv1 FROM PoslovniPartneri p "
+          "WHERE p.ID = z.PoslovniPartnerID AND " +
+              uRO + " AND coalesce(z.PoslovniPartner, '') <> coalesce(p.Naziv1, '')" + datum,
+          "Ažuriranje poslovnih partnera obavljeno",
+          "Ažuriranje poslovnih partnera u zaglavljima nije uspjelo!");
+    funkcije::AzurirajIznosUkupnoPotrazuje(conn, ro, sva, od, do_);
+    korak("UPDATE FakturiranjeZaglavlja z SET Uplata = z.IznosUkupnoPotrazuje WHERE " + uRO +
+              " AND z.Uplata IS NULL" + datum,
+          "Ažuriranje iznosa uplate u zaglavljima obavljeno",
+          "Ažuriranje iznosa uplate u zaglavljima nije uspjelo!");
+    return greske;
+}
+
 QString provjeriEvidenciju(const ParametriEvidencije& p, bool jedanKorisnik, bool jedanSubjekt) {
     if (p.do_.date() < p.od.date() || p.do_.time() < p.od.time())
         return QStringLiteral("Period nije ispravno upisan.");
@@ -350,6 +490,71 @@ int ispisiEvidencijuKoristenja(ado::TADOConnection& conn, const ParametriEvidenc
             v.replace("\r\n", "<br>").replace("\n", "<br>");
             red += "<td class=\"cell\" style=\"text-align: left; vertical-align: top\">" + v +
                    (i >= polja.size() - 4 ? "&nbsp;" : "") + "</td>";
+        }
+        RepWrite(red + "</tr>");
+    }
+    RepWrite("</table></body></html>");
+    return n;
+}
+
+int ispisiEvidencijuSlanjaMailova(ado::TADOConnection& conn, const QDate& od, const QDate& do_,
+                                  const QString& korisnik, const QString& ro, const QString& nazivRO) {
+    using namespace framework;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    QString sql =
+        "SELECT to_char(e.DatumVrijemeSlanja, 'DD.MM.YYYY') AS sDatum, "
+        "to_char(e.DatumVrijemeSlanja, 'HH24:MI') AS sVrijeme, e.InsertUser AS Korisnik, r.Naziv AS RONaziv, "
+        "e.EmailPrimatelja, e.Poruka, e.LokacijaINazivPrivitka FROM EvidencijaSlanjaMailova e "
+        "LEFT JOIN RadneOrganizacije r ON r.ID = e.RadnaOrganizacijaID WHERE e.DatumVrijemeSlanja BETWEEN " +
+        litAlata(od.toString("yyyy-MM-dd") + " 00:00:00") + " AND " +
+        litAlata(do_.toString("yyyy-MM-dd") + " 23:59:59");
+    if (!korisnik.isEmpty())
+        sql += " AND e.InsertUser = " + litAlata(korisnik);
+    if (!ro.isEmpty())
+        sql += " AND e.RadnaOrganizacijaID = " + litAlata(ro);
+    q.SQL.SetText(sql + " ORDER BY e.InsertUser, e.DatumVrijemeSlanja");
+    q.Open();
+    RepBegin(q.RecordCount(), false);
+    RepPocetakHTML("Evidencija slanja mailova");
+    RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
+    RepAppend("<tr><td><b>Od datuma:</b></td><td>" + od.toString("dd.MM.yyyy.") + "</td></tr>");
+    RepAppend("<tr><td><b>Do datuma:</b></td><td>" + do_.toString("dd.MM.yyyy.") + "</td></tr>");
+    if (!korisnik.isEmpty())
+        RepAppend("<tr><td><b>Korisnik:</b></td><td>" + HtmlTekst(korisnik) + "</td></tr>");
+    if (!ro.isEmpty())
+        RepAppend("<tr><td><b>Poslovni subjekt:</b></td><td>" + HtmlTekst(nazivRO) + "</td></tr>");
+    RepAppend("</table>");
+    RepHeader("Administriranje", "Evidencija slanja mailova");
+    QStringList stupci{"Datum", "Vrijeme"}, polja{"sDatum", "sVrijeme"};
+    if (korisnik.isEmpty())
+        stupci << "Korisnik", polja << "Korisnik";
+    if (ro.isEmpty())
+        stupci << "Poslovni subjekt", polja << "RONaziv";
+    stupci << "Email primatelja"
+           << "Poruka"
+           << "Naziv privitka";
+    polja << "EmailPrimatelja"
+          << "Poruka"
+          << "LokacijaINazivPrivitka";
+    RepWrite("<div>&nbsp;</div><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
+    for (const QString& s : stupci)
+        RepWrite("<th class=\"cell\" style=\"text-align: left; border-bottom: 1px solid gray; border-right: "
+                 "1px solid "
+                 "gray\">" +
+                 s + "</th>");
+    RepWrite("</tr></thead>");
+    int n = 0;
+    for (; !q.Eof(); q.Next(), ++n) {
+        if (!RepStep())
+            break;
+        QString red = "<tr>";
+        for (int i = 0; i < polja.size(); ++i) {
+            QString v = q.FieldByName(polja[i]).AsString();
+            if (polja[i] == "LokacijaINazivPrivitka")
+                v = v.mid(v.lastIndexOf('\\') + 1);
+            red += "<td class=\"cell\" style=\"text-align: left\">" + HtmlTekst(v) +
+                   (i >= polja.size() - 3 ? "&nbsp;" : "") + "</td>";
         }
         RepWrite(red + "</tr>");
     }

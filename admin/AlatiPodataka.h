@@ -28,6 +28,33 @@ QStringList pojavljivanjaPartnera(ado::TADOConnection& conn, const QString& part
 QString spojiPartnere(ado::TADOConnection& conn, const QString& zadrzati, const QStringList& ostali,
                       bool obrisi);
 
+// The five merges of one family (partners, accounts, IRA and URA books, goods): which records,
+// where they are referenced, and the texts that differ.
+struct VrstaSpajanja {
+    const char* forma;        // the form's name
+    const char* naslov;       // its caption, also the form in the activity log
+    const char* modul;        // module in the activity log
+    const char* tablica;      // the records merged
+    const char* popis;        // their list: ID and the display text, in order
+    const char* natpisPopisa; // caption of the chosen list
+    const char* nijeOznaceno; // no record to keep ticked
+    const char* obrisiNatpis; // the delete option
+};
+// By the form's name ("TfrmSpajanjePoslovnihPartnera", "TfrmSpajanjeFinancijskihKonta",
+// "TfrmSpajanjeKnjigaIRA", "TfrmSpajanjeKnjigaURA", "TfrmSpajanjeRoba"); nullptr when unknown.
+const VrstaSpajanja* vrstaSpajanja(const QString& nazivForme);
+
+struct MjestoReference {
+    QString oznaka, tablica, stupac;
+};
+QList<MjestoReference> mjestaReferenci(ado::TADOConnection& conn, const QString& nazivForme);
+// The count lines of a record's references, as the merge's "P&rovjeri" shows them.
+QStringList pojavljivanja(ado::TADOConnection& conn, const QString& nazivForme, const QString& id);
+// Points every reference to `ostali` to `zadrzati`, deletes them when asked, in one transaction;
+// refused before anything changes where a record is on an issued (fiscalized) document.
+QString spojiZapise(ado::TADOConnection& conn, const QString& nazivForme, const QString& zadrzati,
+                    const QStringList& ostali, bool obrisi);
+
 // ---- Repair of Croatian letters ----
 
 // The replacement pairs of an option 1 to 6, applied in their order.
@@ -55,6 +82,14 @@ QString opisKonverzije(int vrsta);
 QString provjeriDatume(ado::TADOConnection& conn, const QString& tablica, const QString& radnaOrganizacijaID,
                        bool azuriraj);
 
+// ---- Partner names, totals and payments stored in the sales document headers ----
+
+// Copies each partner's Naziv1 into the entity's headers where it differs, recomputes the totals
+// and fills an empty payment with the total, for all headers or those dated in the period. Each
+// of the two statements reports its own failure; the messages of the failures (empty: none).
+QStringList azurirajZaglavlja(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, bool sva,
+                              const QDate& od, const QDate& do_);
+
 // ---- Usage log ----
 
 struct ParametriEvidencije {
@@ -67,5 +102,11 @@ struct ParametriEvidencije {
 QString provjeriEvidenciju(const ParametriEvidencije& p, bool jedanKorisnik, bool jedanSubjekt);
 // Writes the report between RepBegin and RepEnd; returns the number of rows.
 int ispisiEvidencijuKoristenja(ado::TADOConnection& conn, const ParametriEvidencije& p);
+
+// The e-mail log between two dates (both whole days), for one sender (login) and one entity
+// (its ID) or all; writes the report between RepBegin and RepEnd, returns the number of rows.
+int ispisiEvidencijuSlanjaMailova(ado::TADOConnection& conn, const QDate& od, const QDate& do_,
+                                  const QString& korisnik, const QString& radnaOrganizacijaID,
+                                  const QString& nazivRadneOrganizacije);
 
 } // namespace admin

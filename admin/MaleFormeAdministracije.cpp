@@ -1,10 +1,12 @@
 #include "admin/MaleFormeAdministracije.h"
 
 #include "admin/AlatiPodataka.h"
+#include "framework/Cursor.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
 #include "shell/UslugeMreze.h"
 
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -129,6 +132,61 @@ bool TfrmEvidencijaKoristenjaPrograma::btnPrikaziClick() {
     return true;
 }
 
+TfrmEvidencijaSlanjaMailova::TfrmEvidencijaSlanjaMailova(QWidget* owner, ado::TADOConnection& conn)
+    : TfrmInheritForm(owner), conn_(conn) {
+    SetCaption("Administriranje - Evidencija slanja e-pošte");
+    auto* l = new QVBoxLayout(this);
+    auto* period = new QGroupBox("&Period:", this);
+    auto* pf = new QFormLayout(period);
+    dtOd = new QDateTimeEdit(QDate::currentDate(), period);
+    dtDo = new QDateTimeEdit(QDate::currentDate(), period);
+    pf->addRow("Od datuma:", dtOd);
+    pf->addRow("Do datuma:", dtDo);
+    l->addWidget(period);
+    l->addWidget(
+        grupaIzboraMaleForme(this, "&Korisnik:", rbSviKorisnici, rbKorisnik, leKorisnik,
+                             popisMaleForme(conn_, "SELECT DISTINCT InsertUser FROM EvidencijaSlanjaMailova "
+                                                   "WHERE InsertUser IS NOT NULL ORDER BY 1")));
+    l->addWidget(grupaIzboraMaleForme(
+        this, "&Poslovni subjekt:", rbSviSubjekti, rbSubjekt, leSubjekt,
+        popisMaleForme(conn_,
+                       "SELECT Naziv FROM RadneOrganizacije WHERE ID IN (SELECT RadnaOrganizacijaID FROM "
+                       "EvidencijaSlanjaMailova) ORDER BY Naziv")));
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Prikaži"), &QPushButton::clicked, this,
+            &TfrmEvidencijaSlanjaMailova::btnPrikaziClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QWidget::close);
+    l->addLayout(gumbi);
+    dtOd->setFocus();
+}
+
+bool TfrmEvidencijaSlanjaMailova::btnPrikaziClick() {
+    const QString korisnik = rbKorisnik->isChecked() ? leKorisnik->currentText().trimmed() : QString();
+    const QString subjekt = rbSubjekt->isChecked() ? leSubjekt->currentText().trimmed() : QString();
+    QString greska;
+    if (dtDo->date() < dtOd->date())
+        greska = "Period nije ispravno upisan.";
+    else if (rbKorisnik->isChecked() && korisnik.isEmpty())
+        greska = "Niste odabrali korisnika.";
+    else if (rbSubjekt->isChecked() && subjekt.isEmpty())
+        greska = "Niste odabrali poslovni subjekt.";
+    if (!greska.isEmpty()) {
+        framework::ShowMessage(greska);
+        return false;
+    }
+    const QString ro =
+        subjekt.isEmpty()
+            ? QString()
+            : conn_
+                  .ExecuteScalar("SELECT ID FROM RadneOrganizacije WHERE Naziv = " + rtl::QuotedStr(subjekt) +
+                                 " LIMIT 1")
+                  .toString();
+    ispisiEvidencijuSlanjaMailova(conn_, dtOd->date(), dtDo->date(), korisnik, ro, subjekt);
+    framework::RepEnd(this, false);
+    return true;
+}
+
 TfrmRobnoAzuriranjeDatumaUZaglavljima::TfrmRobnoAzuriranjeDatumaUZaglavljima(QWidget* owner,
                                                                              ado::TADOConnection& conn,
                                                                              QString radnaOrganizacijaID)
@@ -146,16 +204,14 @@ TfrmRobnoAzuriranjeDatumaUZaglavljima::TfrmRobnoAzuriranjeDatumaUZaglavljima(QWi
         gl->addWidget(w);
     rbProvjeriFZ->setChecked(true);
     l->addWidget(g);
-    connect(rbProvjeriFZ, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            cbAzurirajPBZ->setChecked(false);
-    });
-    connect(rbProvjeriPBZ, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            cbAzurirajFZ->setChecked(false);
-    });
-    connect(cbAzurirajFZ, &QCheckBox::toggled, rbProvjeriFZ, &QRadioButton::setChecked);
-    connect(cbAzurirajPBZ, &QCheckBox::toggled, rbProvjeriPBZ, &QRadioButton::setChecked);
+    connect(rbProvjeriFZ, &QRadioButton::toggled, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::rbProvjeriFZClick);
+    connect(rbProvjeriPBZ, &QRadioButton::toggled, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::rbProvjeriPBZClick);
+    connect(cbAzurirajFZ, &QCheckBox::toggled, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::cbAzurirajFZClick);
+    connect(cbAzurirajPBZ, &QCheckBox::toggled, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::cbAzurirajPBZClick);
     auto* gumbi = new QHBoxLayout;
     connect(gumbMaleForme(this, gumbi, "?"), &QPushButton::clicked, this, [] {
         framework::ShowMessage(
@@ -170,6 +226,28 @@ TfrmRobnoAzuriranjeDatumaUZaglavljima::TfrmRobnoAzuriranjeDatumaUZaglavljima(QWi
     l->addLayout(gumbi);
 }
 
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::rbProvjeriFZClick(bool on) {
+    if (on)
+        cbAzurirajPBZ->setChecked(false);
+}
+
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::rbProvjeriPBZClick(bool on) {
+    if (on)
+        cbAzurirajFZ->setChecked(false);
+}
+
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::cbAzurirajFZClick(bool on) {
+    rbProvjeriFZ->setAutoExclusive(on);
+    rbProvjeriFZ->setChecked(on);
+    rbProvjeriFZ->setAutoExclusive(true);
+}
+
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::cbAzurirajPBZClick(bool on) {
+    rbProvjeriPBZ->setAutoExclusive(on);
+    rbProvjeriPBZ->setChecked(on);
+    rbProvjeriPBZ->setAutoExclusive(true);
+}
+
 void TfrmRobnoAzuriranjeDatumaUZaglavljima::btnPokreniClick() {
     if (!rbProvjeriFZ->isChecked() && !rbProvjeriPBZ->isChecked())
         return;
@@ -177,6 +255,9 @@ void TfrmRobnoAzuriranjeDatumaUZaglavljima::btnPokreniClick() {
     const QString tablica = fz ? "FakturiranjeZaglavlja" : "POSBlagajnaZaglavlja";
     const bool azuriraj = fz ? cbAzurirajFZ->isChecked() : cbAzurirajPBZ->isChecked();
     QString rezultat;
+    setWindowTitle("Provjera podataka");
+    const auto vrati = qScopeGuard(
+        [this] { setWindowTitle("Robno - Kontrola i ažuriranje neispravnih datuma u zaglavljima"); });
     try {
         rezultat = provjeriDatume(conn_, tablica, ro_, azuriraj);
     } catch (const std::exception& e) {
@@ -187,6 +268,46 @@ void TfrmRobnoAzuriranjeDatumaUZaglavljima::btnPokreniClick() {
         framework::UpisiAktivnost("Posebne obrade", "Kontrola i ažuriranje neispravnih datuma u robnom",
                                   "Ažuriranje neispravnih datuma", rezultat);
     framework::ShowMessage("Rezultat obrade:\r\n\r\n" + rezultat);
+}
+
+TfrmAzuriranjePoslovnihPartneraUZaglavljima::TfrmAzuriranjePoslovnihPartneraUZaglavljima(
+    QWidget* owner, ado::TADOConnection& conn, QString radnaOrganizacijaID)
+    : TfrmInheritForm(owner), conn_(conn), ro_(std::move(radnaOrganizacijaID)) {
+    SetCaption("Ažuriranje zaglavlja u robnom knjigovodstvu");
+    auto* l = new QVBoxLayout(this);
+    auto* g = new QGroupBox("Kriterij:", this);
+    auto* gl = new QFormLayout(g);
+    rbSvaZaglavlja = new QRadioButton("Sva zaglavlja", g);
+    rbZaDatum = new QRadioButton("Za datum dokumenta:", g);
+    rbSvaZaglavlja->setChecked(true);
+    const int godina = QDate::currentDate().year();
+    dtOd = new QDateTimeEdit(QDate(godina, 1, 1), g);
+    dtDo = new QDateTimeEdit(QDate(godina, 12, 31), g);
+    gl->addRow(rbSvaZaglavlja);
+    gl->addRow(rbZaDatum);
+    gl->addRow("Od datuma:", dtOd);
+    gl->addRow("Do datuma:", dtDo);
+    l->addWidget(g);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Pokreni"), &QPushButton::clicked, this,
+            &TfrmAzuriranjePoslovnihPartneraUZaglavljima::btnPokreniClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QWidget::close);
+    l->addLayout(gumbi);
+}
+
+void TfrmAzuriranjePoslovnihPartneraUZaglavljima::btnPokreniClick() {
+    if (dtDo->date() < dtOd->date()) {
+        dtOd->setFocus();
+        return;
+    }
+    framework::HourglassCursor();
+    const QStringList greske =
+        azurirajZaglavlja(conn_, ro_, rbSvaZaglavlja->isChecked(), dtOd->date(), dtDo->date());
+    framework::NormalCursor();
+    for (const QString& g : greske)
+        framework::ErrorBox(g);
+    framework::ShowMessage("Ažuriranje je završeno.");
 }
 
 TfrmAdministriranjePrikazLogPolja::TfrmAdministriranjePrikazLogPolja(QWidget* owner) : QDialog(owner) {

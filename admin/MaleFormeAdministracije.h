@@ -41,17 +41,59 @@ private:
     ado::TADOConnection& conn_;
 };
 
+class TfrmEvidencijaSlanjaMailova : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmEvidencijaSlanjaMailova(QWidget* owner, ado::TADOConnection& conn);
+    bool btnPrikaziClick();
+
+    QDateTimeEdit* dtOd;
+    QDateTimeEdit* dtDo;
+    QRadioButton* rbSviKorisnici;
+    QRadioButton* rbKorisnik;
+    QComboBox* leKorisnik;
+    QRadioButton* rbSviSubjekti;
+    QRadioButton* rbSubjekt;
+    QComboBox* leSubjekt;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
 class TfrmRobnoAzuriranjeDatumaUZaglavljima : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
     TfrmRobnoAzuriranjeDatumaUZaglavljima(QWidget* owner, ado::TADOConnection& conn,
                                           QString radnaOrganizacijaID);
     void btnPokreniClick();
+    // The options and the update boxes follow each other.
+    void rbProvjeriFZClick(bool on);
+    void rbProvjeriPBZClick(bool on);
+    void cbAzurirajFZClick(bool on);
+    void cbAzurirajPBZClick(bool on);
 
     QRadioButton* rbProvjeriFZ;
     QRadioButton* rbProvjeriPBZ;
     QCheckBox* cbAzurirajFZ;
     QCheckBox* cbAzurirajPBZ;
+
+private:
+    ado::TADOConnection& conn_;
+    QString ro_;
+};
+
+// "Ažuriranje zaglavlja u robnom knjigovodstvu": partner names, totals and payments of the headers.
+class TfrmAzuriranjePoslovnihPartneraUZaglavljima : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmAzuriranjePoslovnihPartneraUZaglavljima(QWidget* owner, ado::TADOConnection& conn,
+                                                QString radnaOrganizacijaID);
+    void btnPokreniClick();
+
+    QRadioButton* rbSvaZaglavlja;
+    QRadioButton* rbZaDatum;
+    QDateTimeEdit* dtOd;
+    QDateTimeEdit* dtDo;
 
 private:
     ado::TADOConnection& conn_;

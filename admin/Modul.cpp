@@ -1,6 +1,7 @@
 #include "admin/Modul.h"
 
 #include "admin/MaleFormeAdministracije.h"
+#include "admin/TfrmAdministratorskeInformacije.h"
 #include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
 #include "admin/TfrmAdministriranjeKonverzijaSlova.h"
 #include "admin/TfrmBackupRestore.h"
@@ -12,7 +13,7 @@
 #include "admin/TfrmPostavkeOpce.h"
 #include "admin/TfrmPostavkeServer.h"
 #include "admin/TfrmPreuzimanjeNoveVerzije.h"
-#include "admin/TfrmSpajanjePoslovnihPartnera.h"
+#include "admin/TfrmSpajanjeZapisa.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
 #include "shell/CommonRights.h"
@@ -77,10 +78,12 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmAdministriranjeIzvrsavanjeSQLUpita(owner, veza());
                           });
-    registar.registerForm("TfrmSpajanjePoslovnihPartnera",
-                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-                              return new TfrmSpajanjePoslovnihPartnera(owner, veza());
-                          });
+    for (const char* spajanje : {"TfrmSpajanjePoslovnihPartnera", "TfrmSpajanjeFinancijskihKonta",
+                                 "TfrmSpajanjeKnjigaIRA", "TfrmSpajanjeKnjigaURA", "TfrmSpajanjeRoba"})
+        registar.registerForm(
+            spajanje, [naziv = QString(spajanje)](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                return new TfrmSpajanjeZapisa(owner, veza(), naziv);
+            });
     registar.registerForm("TfrmAdministriranjeKonverzijaSlova",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmAdministriranjeKonverzijaSlova(owner, veza());
@@ -94,6 +97,20 @@ void registriraj(framework::FormRegistry& registar) {
             return new TfrmRobnoAzuriranjeDatumaUZaglavljima(
                 owner, veza(), shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString());
         });
+    registar.registerForm("TfrmAzuriranjePoslovnihPartneraUZaglavljima",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAzuriranjePoslovnihPartneraUZaglavljima(
+                                  owner, veza(),
+                                  shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString());
+                          });
+    registar.registerForm("TfrmAdministratorskeInformacije",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAdministratorskeInformacije(owner, veza());
+                          });
+    registar.registerForm("TfrmEvidencijaSlanjaMailova",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmEvidencijaSlanjaMailova(owner, veza());
+                          });
     registar.registerForm("TfrmAdministriranjePrikazLogPolja",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmAdministriranjePrikazLogPolja(owner);

@@ -5,11 +5,14 @@
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -46,8 +49,11 @@ TfrmAdministriranjeIzvrsavanjeSQLUpita::TfrmAdministriranjeIzvrsavanjeSQLUpita(Q
     auto* btnNovi = new QPushButton("&Novi", this);
     btnIzvrsi = new QPushButton("&Izvrši", this);
     auto* btnIspisi = new QPushButton("I&spiši upit", this);
+    auto* btnOtvori = new QPushButton("&Otvori...", this);
+    auto* btnSpremi = new QPushButton("Sačuvaj &kao...", this);
+    auto* btnRezultati = new QPushButton("Is&piši rezultate", this);
     auto* btnZatvori = new QPushButton("&Zatvori", this);
-    for (QPushButton* b : {btnNovi, btnIzvrsi, btnIspisi})
+    for (QPushButton* b : {btnNovi, btnOtvori, btnSpremi, btnIzvrsi, btnIspisi, btnRezultati})
         traka->addWidget(b);
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(kGotoveNaredbe[i].natpis), this);
@@ -72,11 +78,78 @@ TfrmAdministriranjeIzvrsavanjeSQLUpita::TfrmAdministriranjeIzvrsavanjeSQLUpita(Q
             &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute);
     connect(btnIspisi, &QPushButton::clicked, this,
             &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIpisiUpitExecute);
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnRezultati, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIspisiRezultateExecute);
+    const auto izbor = [this](bool spremanje) {
+        return IzborDatoteke ? IzborDatoteke(spremanje)
+               : spremanje   ? QFileDialog::getSaveFileName(this, "Sačuvaj kao", {}, "SQL upiti (*.sql)")
+                             : QFileDialog::getOpenFileName(this, "Otvori", {}, "SQL upiti (*.sql)");
+    };
+    connect(btnOtvori, &QPushButton::clicked, this, [this, izbor] { actFileOpen1Accept(izbor(false)); });
+    connect(btnSpremi, &QPushButton::clicked, this, [this, izbor] { actFileSaveAs1Accept(izbor(true)); });
+    connect(btnZatvori, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actZatvoriExecute);
     connect(mSQL, &QPlainTextEdit::cursorPositionChanged, this,
-            &TfrmAdministriranjeIzvrsavanjeSQLUpita::OsvjeziPoziciju);
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::mSQLKeyUp);
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute);
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::mSQLKeyUp() {
+    OsvjeziPoziciju();
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::mSQLMouseDown() {
+    OsvjeziPoziciju();
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actZatvoriExecute() {
+    close();
+}
+
+// The open and save dialogs' file type ("SQL upiti|*.sql").
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actFileOpen1Accept(const QString& datoteka) {
+    if (datoteka.isEmpty())
+        return;
+    QFile f(datoteka);
+    if (!f.open(QIODevice::ReadOnly)) {
+        framework::ErrorBox(f.errorString());
+        return;
+    }
+    mSQL->setPlainText(QString::fromUtf8(f.readAll()));
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actFileSaveAs1Accept(const QString& datoteka) {
+    if (datoteka.isEmpty())
+        return;
+    QSaveFile f(datoteka);
+    if (!f.open(QIODevice::WriteOnly) || f.write(mSQL->toPlainText().toUtf8()) < 0 || !f.commit())
+        framework::ErrorBox(f.errorString());
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIspisiRezultateExecute() {
+    if (grdMain->columnCount() == 0)
+        return;
+    framework::RepBegin(grdMain->rowCount(), false);
+    framework::RepPocetakHTML("Rezultati SQL upita");
+    framework::RepWrite("<table cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    for (int c = 0; c < grdMain->columnCount(); ++c)
+        framework::RepWrite("<th class=\"cell\">" +
+                            framework::HtmlTekst(grdMain->horizontalHeaderItem(c)->text()) + "</th>");
+    framework::RepWrite("</tr>");
+    for (int r = 0; r < grdMain->rowCount(); ++r) {
+        if (!framework::RepStep())
+            break;
+        QString red = "<tr>";
+        for (int c = 0; c < grdMain->columnCount(); ++c) {
+            const QString v = grdMain->item(r, c) ? grdMain->item(r, c)->text() : QString();
+            red +=
+                "<td class=\"cell\">" + (v.isEmpty() ? QString("&nbsp;") : framework::HtmlTekst(v)) + "</td>";
+        }
+        framework::RepWrite(red + "</tr>");
+    }
+    framework::RepWrite("</table></body></html>");
+    framework::RepEnd(this, false);
 }
 
 void TfrmAdministriranjeIzvrsavanjeSQLUpita::OsvjeziPoziciju() {

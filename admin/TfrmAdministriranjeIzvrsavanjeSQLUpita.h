@@ -7,6 +7,8 @@
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TADOConnection.h"
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
@@ -22,6 +24,15 @@ public:
     void actIzvrsiUpitExecute();
     void actNoviUpitExecute();
     void actIpisiUpitExecute();
+    void actIspisiRezultateExecute();
+    void actFileOpen1Accept(const QString& datoteka);
+    void actFileSaveAs1Accept(const QString& datoteka);
+    void actZatvoriExecute();
+    // The caret moved by a key or the mouse: the position label follows.
+    void mSQLKeyUp();
+    void mSQLMouseDown();
+    // The open and save dialogs (a test answers them); empty: cancelled.
+    std::function<QString(bool spremanje)> IzborDatoteke;
     // The ready-made statement `i` (0 to 3) into the editor.
     void GotovUpit(int i);
     void OsvjeziPoziciju();

@@ -1,6 +1,7 @@
 #include "admin/TfrmAdministriranjeKonverzijaSlova.h"
 
 #include "admin/AlatiPodataka.h"
+#include "framework/Cursor.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 
@@ -44,9 +45,10 @@ TfrmAdministriranjeKonverzijaSlova::TfrmAdministriranjeKonverzijaSlova(QWidget* 
     auto* l = new QHBoxLayout(this);
     auto* lijevo = new QVBoxLayout;
     lijevo->addWidget(new QLabel("IZABERITE JEDNU ILI VIŠE TABLICA (Ctrl + klik)", this));
+    lijevo->addWidget(new QLabel("NAZIV TABLICE", this));
     qTablice = new QListWidget(this);
     qTablice->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    qTablice->addItems(tabliceZaKonverziju(conn_));
+    PostaviSQLqTablice();
     lijevo->addWidget(qTablice);
     btnOznaciSveTablice = new QPushButton("Označi sve tablice", this);
     btnOznaciSveTablice->setCheckable(true);
@@ -71,13 +73,27 @@ TfrmAdministriranjeKonverzijaSlova::TfrmAdministriranjeKonverzijaSlova(QWidget* 
     desno->addWidget(btnPokreniKonverziju);
     desno->addWidget(btnZatvori);
     l->addLayout(desno);
-    connect(btnOznaciSveTablice, &QPushButton::toggled, this, [this](bool dolje) {
-        dolje ? qTablice->selectAll() : qTablice->clearSelection();
-        btnOznaciSveTablice->setText(dolje ? "Odznači sve tablice" : "Označi sve tablice");
-    });
+    connect(btnOznaciSveTablice, &QPushButton::toggled, this,
+            &TfrmAdministriranjeKonverzijaSlova::btnOznaciSveTabliceClick);
+    for (QRadioButton* rb : rbVrstaKonverzije)
+        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                PostaviSQLqTablice();
+        });
     connect(btnPokreniKonverziju, &QPushButton::clicked, this,
             &TfrmAdministriranjeKonverzijaSlova::btnPokreniKonverzijuClick);
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Every option works on all text columns: the server keeps all text as Unicode.
+void TfrmAdministriranjeKonverzijaSlova::PostaviSQLqTablice() {
+    qTablice->clear();
+    qTablice->addItems(tabliceZaKonverziju(conn_));
+}
+
+void TfrmAdministriranjeKonverzijaSlova::btnOznaciSveTabliceClick(bool dolje) {
+    dolje ? qTablice->selectAll() : qTablice->clearSelection();
+    btnOznaciSveTablice->setText(dolje ? "Odznači sve tablice" : "Označi sve tablice");
 }
 
 int TfrmAdministriranjeKonverzijaSlova::vrsta() const {
@@ -97,9 +113,15 @@ void TfrmAdministriranjeKonverzijaSlova::btnPokreniKonverzijuClick() {
         return;
     }
     RezultatKonverzije r;
+    framework::HourglassCursor();
+    setWindowTitle("Konverzija kodne stranice podataka");
     try {
         r = konvertirajSlova(conn_, vrsta(), tablice);
+        setWindowTitle("Administriranje - Konverzija kodnih stranica");
+        framework::NormalCursor();
     } catch (const std::exception& e) {
+        framework::NormalCursor();
+        setWindowTitle("Administriranje - Konverzija kodnih stranica");
         framework::ErrorBox(ado::messageOf(e));
         return;
     }

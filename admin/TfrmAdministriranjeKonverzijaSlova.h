@@ -18,6 +18,11 @@ public:
     TfrmAdministriranjeKonverzijaSlova(QWidget* owner, ado::TADOConnection& conn);
 
     void btnPokreniKonverzijuClick();
+    // An option chosen: the table list read again for it.
+    void rbVrstaKonverzije1Click() { PostaviSQLqTablice(); }
+    void rbVrstaKonverzije6Click() { PostaviSQLqTablice(); }
+    void PostaviSQLqTablice();
+    void btnOznaciSveTabliceClick(bool dolje);
     int vrsta() const;
 
     QRadioButton* rbVrstaKonverzije[6];

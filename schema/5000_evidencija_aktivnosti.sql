@@ -6,3 +6,6 @@ CREATE INDEX IF NOT EXISTS IX_PregledAktivnosti_Datum ON PregledAktivnosti (Datu
 DROP TRIGGER IF EXISTS trgPregledAktivnostiUpis ON PregledAktivnosti;
 CREATE TRIGGER trgPregledAktivnostiUpis BEFORE INSERT ON PregledAktivnosti
     FOR EACH ROW EXECUTE FUNCTION trgPregledAktivnostiUpis();
+-- The e-mail log shows who sent a report: the server fills the sender and the moment.
+ALTER TABLE EvidencijaSlanjaMailova ADD COLUMN IF NOT EXISTS InsertUser citext DEFAULT session_user;
+ALTER TABLE EvidencijaSlanjaMailova ADD COLUMN IF NOT EXISTS InsertTime timestamp DEFAULT localtimestamp;

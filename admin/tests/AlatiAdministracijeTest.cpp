@@ -5,10 +5,11 @@
 #include "admin/AlatiPodataka.h"
 #include "admin/MaleFormeAdministracije.h"
 #include "admin/PaketiPodataka.h"
+#include "admin/TfrmAdministratorskeInformacije.h"
 #include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
 #include "admin/TfrmAdministriranjeKonverzijaSlova.h"
 #include "admin/TfrmIzvozUvozPodataka.h"
-#include "admin/TfrmSpajanjePoslovnihPartnera.h"
+#include "admin/TfrmSpajanjeZapisa.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
@@ -181,7 +182,7 @@ TEST_F(AlatiAdministracije, PartnersMergedEveryReferencePointsToTheSurvivor) {
     const int beta =
         broj("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " + lit(f.beta));
     ASSERT_GT(beta, 0);
-    TfrmSpajanjePoslovnihPartnera frm(nullptr, conn());
+    TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
     for (const char* naziv : {"Alfa d.o.o.", "Beta obrt", "Alfa d.o.o."}) {
         frm.lePoslovniPartner->setCurrentIndex(frm.lePoslovniPartner->findText(naziv));
         frm.btnDodaj->click();
@@ -335,6 +336,40 @@ TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
     EXPECT_TRUE(jedan.contains("<b>Korisnik:</b>"));
     EXPECT_FALSE(jedan.contains("vlasnikov upis"));
     EXPECT_TRUE(jedan.contains("prva linija"));
+}
+
+TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("izvjestaji");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = program.path() + "/";
+    env.userName = "ana";
+    env.connection = &conn();
+    conn().Execute(
+        "INSERT INTO EvidencijaSlanjaMailova (RadnaOrganizacijaID, EmailPrimatelja, DatumVrijemeSlanja, "
+        "Poruka, LokacijaINazivPrivitka) VALUES (" +
+        lit(f.ro) + ", 'kupac@primjer.hr', localtimestamp, 'Račun 7', 'C:\\Temp\\racun.pdf')");
+    TfrmEvidencijaSlanjaMailova frm(nullptr, conn());
+    ASSERT_EQ(frm.leSubjekt->count(), 1);
+    ASSERT_TRUE(frm.btnPrikaziClick());
+    QFile file(env.reportFile(false));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(file.readAll());
+    EXPECT_TRUE(html.contains(">racun.pdf&nbsp;</td>")) << html.toStdString();
+    EXPECT_FALSE(html.contains("Temp"));
+    EXPECT_TRUE(html.contains(">" + conn().Params().User + "</td>"));
+    EXPECT_TRUE(html.contains(">Email primatelja</th>"));
+}
+
+TEST_F(AlatiAdministracije, InformationScreenClearsTheContextInformation) {
+    TfrmAdministratorskeInformacije frm(nullptr, conn());
+    EXPECT_EQ(frm.lblKorisnik->text(), conn().Params().User);
+    EXPECT_EQ(frm.mIskljuceniTrigeri->toPlainText(), "SVI TRIGERI SU UKLJUČENI");
+    conn().Execute("SELECT set_context_info('\\x011111'::bytea)");
+    frm.btnPonistiContextInfoClick();
+    EXPECT_EQ(dijalozi.lastText(), "CONTEXT_INFO je bio setiran pa je sada poništen.");
+    frm.btnPonistiContextInfoClick();
+    EXPECT_EQ(dijalozi.lastText(), "CONTEXT_INFO je već bio poništen.");
 }
 
 TEST_F(AlatiAdministracije, SupportRequestTextDialogAndAuditColumnSwitch) {

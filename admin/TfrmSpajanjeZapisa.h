@@ -1,8 +1,9 @@
 #pragma once
 
-// "Spajanje poslovnih partnera": the user gathers duplicate partners, ticks the one to keep,
-// may count where one is used, and merges (AlatiPodataka.h: one transaction, refused for a
-// partner on an issued document).
+// The merges of duplicate records ("Spajanje poslovnih partnera", "Spajanje financijskih konta",
+// "Spajanje knjiga IRA", "Spajanje knjiga URA", "Spajanje roba"): the user gathers duplicates,
+// ticks the one to keep, may count where one is used, and merges (AlatiPodataka.h: one
+// transaction, refused for a record on an issued document).
 
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TADOConnection.h"
@@ -15,10 +16,13 @@ class QPushButton;
 
 namespace admin {
 
-class TfrmSpajanjePoslovnihPartnera : public framework::TfrmInheritForm {
+struct VrstaSpajanja;
+
+class TfrmSpajanjeZapisa : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmSpajanjePoslovnihPartnera(QWidget* owner, ado::TADOConnection& conn);
+    // `nazivForme` names the kind (vrstaSpajanja).
+    TfrmSpajanjeZapisa(QWidget* owner, ado::TADOConnection& conn, QString nazivForme);
 
     void btnDodajClick();
     void btnProvjeriClick();
@@ -39,6 +43,8 @@ public:
 private:
     void ucitajPartnere();
     ado::TADOConnection& conn_;
+    QString forma_;
+    const VrstaSpajanja* vrsta_;
 };
 
 } // namespace admin

@@ -1,4 +1,4 @@
-#include "admin/TfrmSpajanjePoslovnihPartnera.h"
+#include "admin/TfrmSpajanjeZapisa.h"
 
 #include "admin/AlatiPodataka.h"
 #include "framework/Poruke.h"
@@ -12,18 +12,19 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <stdexcept>
 
 namespace admin {
 
 namespace {
 constexpr int kKljucPartnera = Qt::UserRole;
-const QString kModulSpajanja = QStringLiteral("Posebne obrade");
-const QString kFormaSpajanja = QStringLiteral("Spajanje poslovnih partnera");
 } // namespace
 
-TfrmSpajanjePoslovnihPartnera::TfrmSpajanjePoslovnihPartnera(QWidget* owner, ado::TADOConnection& conn)
-    : TfrmInheritForm(owner), conn_(conn) {
-    SetCaption(kFormaSpajanja);
+TfrmSpajanjeZapisa::TfrmSpajanjeZapisa(QWidget* owner, ado::TADOConnection& conn, QString nazivForme)
+    : TfrmInheritForm(owner), conn_(conn), forma_(std::move(nazivForme)), vrsta_(vrstaSpajanja(forma_)) {
+    if (!vrsta_)
+        throw std::invalid_argument("TfrmSpajanjeZapisa: unknown kind " + forma_.toStdString());
+    SetCaption(QString::fromUtf8(vrsta_->naslov));
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel("Naziv:", this), 0, 0);
     lePoslovniPartner = new QComboBox(this);
@@ -42,7 +43,7 @@ TfrmSpajanjePoslovnihPartnera::TfrmSpajanjePoslovnihPartnera(QWidget* owner, ado
     l->addWidget(btnProvjeri, 2, 2);
     l->addWidget(btnMakni, 3, 2);
     l->addWidget(btnMakniSve, 4, 2);
-    cbObrisi = new QCheckBox("&Nakon spajanja obriši sve osim označenog", this);
+    cbObrisi = new QCheckBox(QString::fromUtf8(vrsta_->obrisiNatpis), this);
     l->addWidget(cbObrisi, 6, 0, 1, 3);
     l->addWidget(new QLabel("Pojavljivanje:", this), 7, 0, 1, 3);
     memoInfo = new QPlainTextEdit(this);
@@ -53,11 +54,11 @@ TfrmSpajanjePoslovnihPartnera::TfrmSpajanjePoslovnihPartnera(QWidget* owner, ado
     auto* btnZatvori = new QPushButton("&Zatvori", this);
     l->addWidget(btnPotvrdi, 9, 1, Qt::AlignRight);
     l->addWidget(btnZatvori, 9, 2);
-    connect(btnDodaj, &QPushButton::clicked, this, &TfrmSpajanjePoslovnihPartnera::btnDodajClick);
-    connect(btnProvjeri, &QPushButton::clicked, this, &TfrmSpajanjePoslovnihPartnera::btnProvjeriClick);
-    connect(btnMakni, &QPushButton::clicked, this, &TfrmSpajanjePoslovnihPartnera::btnMakniClick);
-    connect(btnMakniSve, &QPushButton::clicked, this, &TfrmSpajanjePoslovnihPartnera::btnMakniSveClick);
-    connect(btnPotvrdi, &QPushButton::clicked, this, &TfrmSpajanjePoslovnihPartnera::btnPrikaziClick);
+    connect(btnDodaj, &QPushButton::clicked, this, &TfrmSpajanjeZapisa::btnDodajClick);
+    connect(btnProvjeri, &QPushButton::clicked, this, &TfrmSpajanjeZapisa::btnProvjeriClick);
+    connect(btnMakni, &QPushButton::clicked, this, &TfrmSpajanjeZapisa::btnMakniClick);
+    connect(btnMakniSve, &QPushButton::clicked, this, &TfrmSpajanjeZapisa::btnMakniSveClick);
+    connect(btnPotvrdi, &QPushButton::clicked, this, &TfrmSpajanjeZapisa::btnPrikaziClick);
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     // At most one entry ticked: ticking one unticks the others.
     connect(clbPoslovniPartneri, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
@@ -69,29 +70,29 @@ TfrmSpajanjePoslovnihPartnera::TfrmSpajanjePoslovnihPartnera(QWidget* owner, ado
                 clbPoslovniPartneri->item(i)->setCheckState(Qt::Unchecked);
     });
     ucitajPartnere();
-    framework::UpisiAktivnost(kModulSpajanja, kFormaSpajanja, "Pristup", {});
+    framework::UpisiAktivnost(QString::fromUtf8(vrsta_->modul), Caption(), "Pristup", {});
 }
 
-void TfrmSpajanjePoslovnihPartnera::ucitajPartnere() {
+void TfrmSpajanjeZapisa::ucitajPartnere() {
     const QString tekuci = lePoslovniPartner->currentData().toString();
     lePoslovniPartner->clear();
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT ID, Naziv1, PorezniBroj, Mjesto FROM PoslovniPartneri ORDER BY Naziv1");
+    q.SQL.SetText(QString::fromUtf8(vrsta_->popis));
     q.Open();
     for (; !q.Eof(); q.Next())
-        lePoslovniPartner->addItem(q.FieldByName("Naziv1").AsString(), q.FieldByName("ID").AsString());
+        lePoslovniPartner->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
     lePoslovniPartner->setCurrentIndex(tekuci.isEmpty() ? 0 : lePoslovniPartner->findData(tekuci));
 }
 
-int TfrmSpajanjePoslovnihPartnera::oznaceni() const {
+int TfrmSpajanjeZapisa::oznaceni() const {
     for (int i = 0; i < clbPoslovniPartneri->count(); ++i)
         if (clbPoslovniPartneri->item(i)->checkState() == Qt::Checked)
             return i;
     return -1;
 }
 
-void TfrmSpajanjePoslovnihPartnera::btnDodajClick() {
+void TfrmSpajanjeZapisa::btnDodajClick() {
     const QString id = lePoslovniPartner->currentData().toString();
     if (id.isEmpty())
         return;
@@ -105,32 +106,33 @@ void TfrmSpajanjePoslovnihPartnera::btnDodajClick() {
     lePoslovniPartner->setFocus();
 }
 
-void TfrmSpajanjePoslovnihPartnera::btnProvjeriClick() {
+void TfrmSpajanjeZapisa::btnProvjeriClick() {
     QListWidgetItem* it = clbPoslovniPartneri->currentItem();
     if (!it)
         return;
-    memoInfo->setPlainText(pojavljivanjaPartnera(conn_, it->data(kKljucPartnera).toString()).join("\n"));
+    memoInfo->setPlainText(pojavljivanja(conn_, forma_, it->data(kKljucPartnera).toString()).join("\n"));
 }
 
-void TfrmSpajanjePoslovnihPartnera::btnMakniClick() {
+void TfrmSpajanjeZapisa::btnMakniClick() {
     delete clbPoslovniPartneri->currentItem();
 }
 
-void TfrmSpajanjePoslovnihPartnera::btnMakniSveClick() {
+void TfrmSpajanjeZapisa::btnMakniSveClick() {
     clbPoslovniPartneri->clear();
 }
 
-void TfrmSpajanjePoslovnihPartnera::btnPrikaziClick() {
+void TfrmSpajanjeZapisa::btnPrikaziClick() {
     const int k = oznaceni();
     if (k < 0) {
-        framework::ShowMessage("Niste označili poslovnog partnera kojeg želite zadržati.");
+        framework::ShowMessage(QString::fromUtf8(vrsta_->nijeOznaceno));
         return;
     }
     QStringList ostali;
     for (int i = 0; i < clbPoslovniPartneri->count(); ++i)
         ostali << clbPoslovniPartneri->item(i)->data(kKljucPartnera).toString();
-    const QString greska = spojiPartnere(conn_, clbPoslovniPartneri->item(k)->data(kKljucPartnera).toString(),
-                                         ostali, cbObrisi->isChecked());
+    const QString greska =
+        spojiZapise(conn_, forma_, clbPoslovniPartneri->item(k)->data(kKljucPartnera).toString(), ostali,
+                    cbObrisi->isChecked());
     if (!greska.isEmpty()) {
         framework::ErrorBox(greska);
         return;
@@ -138,7 +140,7 @@ void TfrmSpajanjePoslovnihPartnera::btnPrikaziClick() {
     clbPoslovniPartneri->clear();
     memoInfo->clear();
     ucitajPartnere();
-    framework::UpisiAktivnost(kModulSpajanja, kFormaSpajanja, "Spajanje obavljeno", {});
+    framework::UpisiAktivnost(QString::fromUtf8(vrsta_->modul), Caption(), "Spajanje obavljeno", {});
     framework::ShowMessage("Spajanje je završeno.");
 }
 
