@@ -7,8 +7,20 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QChar>
+#include <functional>
 
 namespace admin {
+
+QStringList prviStupac(ado::TADOConnection& conn, const QString& sql) {
+    QStringList r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << q.Fields(0).AsString();
+    return r;
+}
 
 namespace {
 
@@ -22,14 +34,7 @@ QString litAlata(const QString& s) {
 }
 
 QStringList stupciAlata(ado::TADOConnection& conn, const QString& sql) {
-    QStringList r;
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(sql);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    return r;
+    return prviStupac(conn, sql);
 }
 
 QString kljuceviAlata(const QStringList& id) {
@@ -366,9 +371,11 @@ RezultatKonverzije konvertirajSlova(ado::TADOConnection& conn, int vrsta, const 
 }
 
 QString opisKonverzije(int vrsta) {
-    static const char* const opisi[] = {"UTF-8", "CP-437", "UNICODE", "CP-852", "CP Tip 1", "CP Tip 2"};
-    return vrsta >= 1 && vrsta <= 6 ? "Obavljena konverzija iz " + QString::fromUtf8(opisi[vrsta - 1])
-                                    : QString();
+    static const char* const opisi[] = {
+        "Obavljena konverzija iz UTF-8",    "Obavljena konverzija iz CP-437",
+        "Obavljena konverzija iz UNICODE",  "Obavljena konverzija iz CP-852",
+        "Obavljena konverzija iz CP Tip 1", "Obavljena konverzija iz CP Tip 2"};
+    return vrsta >= 1 && vrsta <= 6 ? QString::fromUtf8(opisi[vrsta - 1]) : QString();
 }
 
 QString provjeriDatume(ado::TADOConnection& conn, const QString& tablica, const QString& radnaOrganizacijaID,
@@ -429,6 +436,38 @@ QString provjeriEvidenciju(const ParametriEvidencije& p, bool jedanKorisnik, boo
     return {};
 }
 
+namespace {
+
+// The data table of a log report: a header cell per column and a row per result row, each value
+// escaped, then shown by `prikaz`, and the last `saRazmakom` cells ended by "&nbsp;" so that an empty one
+// keeps its cell. Stops when the user cancels; the number of rows written.
+int tablicaIzvjestaja(ado::TADOQuery& q, const QStringList& stupci, const QStringList& polja, int saRazmakom,
+                      const std::function<QString(const QString& polje, QString vrijednost)>& prikaz) {
+    using namespace framework;
+    RepWrite("<div>&nbsp;</div>");
+    RepWrite("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
+    for (const QString& s : stupci)
+        RepWrite(
+            "<th class=\"cell\" style=\"text-align: left; border-bottom: 1px solid gray; border-right: 1px "
+            "solid gray\">" +
+            s + "</th>");
+    RepWrite("</tr></thead>");
+    int n = 0;
+    for (; !q.Eof(); q.Next(), ++n) {
+        if (!RepStep())
+            break;
+        QString red = "<tr>";
+        for (int i = 0; i < polja.size(); ++i)
+            red += "<td class=\"cell\" style=\"text-align: left; vertical-align: top\">" +
+                   prikaz(polja[i], HtmlTekst(q.FieldByName(polja[i]).AsString())) +
+                   (i >= polja.size() - saRazmakom ? "&nbsp;" : "") + "</td>";
+        RepWrite(red + "</tr>");
+    }
+    return n;
+}
+
+} // namespace
+
 int ispisiEvidencijuKoristenja(ado::TADOConnection& conn, const ParametriEvidencije& p) {
     using namespace framework;
     ado::TADOQuery q;
@@ -473,26 +512,9 @@ int ispisiEvidencijuKoristenja(ado::TADOConnection& conn, const ParametriEvidenc
           << "Forma"
           << "Akcija"
           << "Podatak";
-    const QString stil =
-        " style=\"text-align: left; border-bottom: 1px solid gray; border-right: 1px solid gray\"";
-    RepWrite("<div>&nbsp;</div>");
-    RepWrite("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
-    for (const QString& s : stupci)
-        RepWrite("<th class=\"cell\"" + stil + ">" + s + "</th>");
-    RepWrite("</tr></thead>");
-    int n = 0;
-    for (; !q.Eof(); q.Next(), ++n) {
-        if (!RepStep())
-            break;
-        QString red = "<tr>";
-        for (int i = 0; i < polja.size(); ++i) {
-            QString v = HtmlTekst(q.FieldByName(polja[i]).AsString());
-            v.replace("\r\n", "<br>").replace("\n", "<br>");
-            red += "<td class=\"cell\" style=\"text-align: left; vertical-align: top\">" + v +
-                   (i >= polja.size() - 4 ? "&nbsp;" : "") + "</td>";
-        }
-        RepWrite(red + "</tr>");
-    }
+    const int n = tablicaIzvjestaja(q, stupci, polja, 4, [](const QString&, QString v) {
+        return v.replace("\r\n", "<br>").replace("\n", "<br>");
+    });
     RepWrite("</table></body></html>");
     return n;
 }
@@ -537,27 +559,9 @@ int ispisiEvidencijuSlanjaMailova(ado::TADOConnection& conn, const QDate& od, co
     polja << "EmailPrimatelja"
           << "Poruka"
           << "LokacijaINazivPrivitka";
-    RepWrite("<div>&nbsp;</div><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
-    for (const QString& s : stupci)
-        RepWrite("<th class=\"cell\" style=\"text-align: left; border-bottom: 1px solid gray; border-right: "
-                 "1px solid "
-                 "gray\">" +
-                 s + "</th>");
-    RepWrite("</tr></thead>");
-    int n = 0;
-    for (; !q.Eof(); q.Next(), ++n) {
-        if (!RepStep())
-            break;
-        QString red = "<tr>";
-        for (int i = 0; i < polja.size(); ++i) {
-            QString v = q.FieldByName(polja[i]).AsString();
-            if (polja[i] == "LokacijaINazivPrivitka")
-                v = v.mid(v.lastIndexOf('\\') + 1);
-            red += "<td class=\"cell\" style=\"text-align: left\">" + HtmlTekst(v) +
-                   (i >= polja.size() - 3 ? "&nbsp;" : "") + "</td>";
-        }
-        RepWrite(red + "</tr>");
-    }
+    const int n = tablicaIzvjestaja(q, stupci, polja, 3, [](const QString& polje, QString v) {
+        return polje == "LokacijaINazivPrivitka" ? v.mid(v.lastIndexOf('\\') + 1) : v;
+    });
     RepWrite("</table></body></html>");
     return n;
 }

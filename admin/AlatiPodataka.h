@@ -14,6 +14,9 @@
 
 namespace admin {
 
+// The first column of every row of the query, as text (the screens' lists).
+QStringList prviStupac(ado::TADOConnection& conn, const QString& sql);
+
 // ---- Merge of duplicate business partners ----
 
 // The tables that hold a partner's key (a column PoslovniPartnerID), by table name.

@@ -61,14 +61,7 @@ QGroupBox* grupaIzboraMaleForme(QWidget* w, const char* naslov, QRadioButton*& s
 }
 
 QStringList popisMaleForme(ado::TADOConnection& conn, const QString& sql) {
-    QStringList r;
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(sql);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    return r;
+    return prviStupac(conn, sql);
 }
 
 } // namespace

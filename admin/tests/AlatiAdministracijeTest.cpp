@@ -126,6 +126,16 @@ protected:
         return id;
     }
 
+    // Reports of this test go into the folder's "izvjestaji".
+    static framework::ReportEnvironment& izvjestajiU(const QTemporaryDir& program) {
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = program.path() + "/";
+        env.userName = "ana";
+        env.connection = &conn();
+        return env;
+    }
+
     testsupport::ScriptedDialogs dijalozi;
     QStringList aktivnosti;
 };
@@ -296,11 +306,7 @@ TEST_F(AlatiAdministracije, TimePartOfReceiptDatesFoundAndCutOff) {
 
 TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
     QTemporaryDir program;
-    QDir(program.path()).mkdir("izvjestaji");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    env.programFolder = program.path() + "/";
-    env.userName = "ana";
-    env.connection = &conn();
+    framework::ReportEnvironment& env = izvjestajiU(program);
     testsupport::vlasnikVeze(conn()).Execute(
         "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
     // The rows as the shell's activity log writes them, one naming another login.
@@ -340,11 +346,7 @@ TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
 
 TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
     QTemporaryDir program;
-    QDir(program.path()).mkdir("izvjestaji");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    env.programFolder = program.path() + "/";
-    env.userName = "ana";
-    env.connection = &conn();
+    framework::ReportEnvironment& env = izvjestajiU(program);
     conn().Execute(
         "INSERT INTO EvidencijaSlanjaMailova (RadnaOrganizacijaID, EmailPrimatelja, DatumVrijemeSlanja, "
         "Poruka, LokacijaINazivPrivitka) VALUES (" +
