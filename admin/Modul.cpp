@@ -1,14 +1,22 @@
 #include "admin/Modul.h"
 
+#include "admin/MaleFormeAdministracije.h"
+#include "admin/TfrmAdministratorskeInformacije.h"
+#include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
+#include "admin/TfrmAdministriranjeKonverzijaSlova.h"
 #include "admin/TfrmBackupRestore.h"
 #include "admin/TfrmInfoEmailSMTP.h"
+#include "admin/TfrmIzvozUvozPodataka.h"
 #include "admin/TfrmKorisnici.h"
 #include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "admin/TfrmPostavkeMoje.h"
 #include "admin/TfrmPostavkeOpce.h"
 #include "admin/TfrmPostavkeServer.h"
+#include "admin/TfrmPreuzimanjeNoveVerzije.h"
+#include "admin/TfrmSpajanjeZapisa.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
+#include "shell/CommonRights.h"
 #include "shell/dmMain.h"
 
 #include <QWidget>
@@ -59,6 +67,73 @@ void registriraj(framework::FormRegistry& registar) {
     });
     registar.registerForm("TfrmInfoEmailSMTP", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmInfoEmailSMTP(owner);
+    });
+    registar.registerForm(
+        "TfrmPreuzimanjeNoveVerzije", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmPreuzimanjeNoveVerzije(owner, veza(), MjestaNadogradnje::izPostavki());
+            f->ponovnoPokreni = ponovnoPokretanje();
+            return f;
+        });
+    registar.registerForm("TfrmAdministriranjeIzvrsavanjeSQLUpita",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAdministriranjeIzvrsavanjeSQLUpita(owner, veza());
+                          });
+    for (const char* spajanje : {"TfrmSpajanjePoslovnihPartnera", "TfrmSpajanjeFinancijskihKonta",
+                                 "TfrmSpajanjeKnjigaIRA", "TfrmSpajanjeKnjigaURA", "TfrmSpajanjeRoba"})
+        registar.registerForm(
+            spajanje, [naziv = QString(spajanje)](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                return new TfrmSpajanjeZapisa(owner, veza(), naziv);
+            });
+    registar.registerForm("TfrmAdministriranjeKonverzijaSlova",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAdministriranjeKonverzijaSlova(owner, veza());
+                          });
+    registar.registerForm("TfrmEvidencijaKoristenjaPrograma",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmEvidencijaKoristenjaPrograma(owner, veza());
+                          });
+    registar.registerForm(
+        "TfrmRobnoAzuriranjeDatumaUZaglavljima", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return new TfrmRobnoAzuriranjeDatumaUZaglavljima(
+                owner, veza(), shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString());
+        });
+    registar.registerForm("TfrmAzuriranjePoslovnihPartneraUZaglavljima",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAzuriranjePoslovnihPartneraUZaglavljima(
+                                  owner, veza(),
+                                  shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString());
+                          });
+    registar.registerForm("TfrmAdministratorskeInformacije",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAdministratorskeInformacije(owner, veza());
+                          });
+    registar.registerForm("TfrmEvidencijaSlanjaMailova",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmEvidencijaSlanjaMailova(owner, veza());
+                          });
+    registar.registerForm("TfrmAdministriranjePrikazLogPolja",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAdministriranjePrikazLogPolja(owner);
+                          });
+    registar.registerForm("TfrmTekstDijalog", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new TfrmTekstDijalog(owner);
+    });
+    registar.registerForm("TfrmZahtjevZaKorisnickuPodrsku",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmZahtjevZaKorisnickuPodrsku(owner);
+                          });
+    // The package of the active tab: the tab's caption is the window's module.
+    registar.registerForm("TfrmIzvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+        auto& ro = shell::dmMain->qRadneOrganizacije;
+        return new TfrmIzvozPodataka(
+            owner, veza(), a.vrijednostNacina, a.Modul.isEmpty() ? "Blagajna" : a.Modul,
+            ro.FieldByName("ID").AsString(), ro.FieldByName("Naziv").AsString(), shell::PutanjaPrograma());
+    });
+    registar.registerForm("TfrmUvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+        auto& ro = shell::dmMain->qRadneOrganizacije;
+        return new TfrmUvozPodataka(owner, veza(), a.vrijednostNacina,
+                                    a.Modul.isEmpty() ? "Blagajna" : a.Modul,
+                                    ro.FieldByName("Naziv").AsString(), shell::PutanjaPrograma());
     });
     registar.registerForm("TfrmPostavkeMoje", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmPostavkeMoje(owner, veza());

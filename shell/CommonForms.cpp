@@ -58,7 +58,10 @@ QVariant DatumIliNull(framework::TKWDateEdit* edit) {
     return edit->Date();
 }
 
+bool PrikazLogPolja = false;
+
 void PostaviStupceKorisnika(framework::TDBGrid* grid, bool prikazLogPolja) {
+    prikazLogPolja = prikazLogPolja || PrikazLogPolja;
     const int n = grid->ColumnCount();
     for (int c = std::max(0, n - 4); c < n; ++c) {
         grid->setColumnHidden(c, !prikazLogPolja);

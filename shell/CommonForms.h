@@ -25,6 +25,8 @@ bool ProvjeriRazdobljeDatuma(framework::TKWDateEdit* od, framework::TKWDateEdit*
 // Null when the edit shows the empty-date text, else the edit's date.
 QVariant DatumIliNull(framework::TKWDateEdit* edit);
 // The last four (audit) columns shown or hidden by the main window's PrikazLogPolja, width 100.
+// The running program's switch "Prikaz log polja" (off at start, never stored) shows them too.
 void PostaviStupceKorisnika(framework::TDBGrid* grid, bool prikazLogPolja);
+extern bool PrikazLogPolja;
 
 } // namespace shell

@@ -1,0 +1,569 @@
+#include "admin/AlatiPodataka.h"
+
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/Numeracija.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QChar>
+#include <functional>
+
+namespace admin {
+
+QStringList prviStupac(ado::TADOConnection& conn, const QString& sql) {
+    QStringList r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << q.Fields(0).AsString();
+    return r;
+}
+
+namespace {
+
+// Our tables and columns are made without quotes: the catalogue holds them in lower case.
+QString identAlata(const QString& ime) {
+    return '"' + QString(ime).toLower().replace('"', "\"\"") + '"';
+}
+
+QString litAlata(const QString& s) {
+    return rtl::QuotedStr(s);
+}
+
+QStringList stupciAlata(ado::TADOConnection& conn, const QString& sql) {
+    return prviStupac(conn, sql);
+}
+
+QString kljuceviAlata(const QStringList& id) {
+    QStringList l;
+    for (const QString& k : id)
+        l << litAlata(k);
+    return l.join(", ");
+}
+
+bool imaStupacAlata(ado::TADOConnection& conn, const QString& tablica, const QString& stupac) {
+    return conn.ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_schema = 'public' "
+                              "AND table_name = " +
+                              litAlata(tablica.toLower()) +
+                              " AND column_name = " + litAlata(stupac.toLower()))
+               .toInt() > 0;
+}
+
+} // namespace
+
+namespace {
+
+constexpr VrstaSpajanja kVrsteSpajanja[] = {
+    {"TfrmSpajanjePoslovnihPartnera", "Spajanje poslovnih partnera", "Posebne obrade", "PoslovniPartneri",
+     "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1",
+     "Poslovni partneri za spajanje (označite onog kojeg želite zadržati):",
+     "Niste označili poslovnog partnera kojeg želite zadržati.", "&Nakon spajanja obriši sve osim označenog"},
+    {"TfrmSpajanjeFinancijskihKonta", "Spajanje financijskih konta", "Financijsko knjigovodstvo",
+     "KontniPlan", "SELECT ID, Konto || ' ' || coalesce(Naziv, '') FROM KontniPlan ORDER BY Konto",
+     "Konta za spajanje (označite ono koje želite zadržati):", "Niste označili konto kojeg želite zadržati.",
+     "&Nakon spajanja obriši sve osim označenog"},
+    {"TfrmSpajanjeKnjigaIRA", "Spajanje knjiga IRA", "Financijsko knjigovodstvo", "PorezneKnjige",
+     "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
+     "WHERE o.Naziv = 'IRA' ORDER BY k.Naziv",
+     "Knjige IRA za spajanje (označite onu koju želite zadržati):",
+     "Niste označili knjigu IRA koju želite zadržati.", "&Nakon spajanja obriši sve osim označene"},
+    {"TfrmSpajanjeKnjigaURA", "Spajanje knjiga URA", "Financijsko knjigovodstvo", "PorezneKnjige",
+     "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
+     "WHERE o.Naziv = 'URA' ORDER BY k.Naziv",
+     "Knjige URA za spajanje (označite onu koju želite zadržati):",
+     "Niste označili knjigu URA koju želite zadržati.", "&Nakon spajanja obriši sve osim označene"},
+    {"TfrmSpajanjeRoba", "Spajanje roba", "Robno", "FakturiranjeRoba",
+     "SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv",
+     "Artikli za spajanje (označite onaj koji želite zadržati):", "Niste označili robu koju želite zadržati.",
+     "&Nakon spajanja obriši sve osim označene"},
+};
+
+// The user tables that have the column, by name.
+QList<MjestoReference> tabliceSaStupcem(ado::TADOConnection& conn, const QString& stupac) {
+    QList<MjestoReference> r;
+    for (const QString& t : stupciAlata(
+             conn, "SELECT c.table_name FROM information_schema.columns c JOIN information_schema.tables t "
+                   "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+                   "WHERE c.table_schema = 'public' AND t.table_type = 'BASE TABLE' AND c.column_name = " +
+                       litAlata(stupac.toLower()) + " ORDER BY c.table_name"))
+        r.append({t, t, stupac});
+    return r;
+}
+
+} // namespace
+
+const VrstaSpajanja* vrstaSpajanja(const QString& nazivForme) {
+    for (const VrstaSpajanja& v : kVrsteSpajanja)
+        if (nazivForme == QLatin1String(v.forma))
+            return &v;
+    return nullptr;
+}
+
+QList<MjestoReference> mjestaReferenci(ado::TADOConnection& conn, const QString& forma) {
+    QList<MjestoReference> r;
+    if (forma == "TfrmSpajanjePoslovnihPartnera") {
+        for (const MjestoReference& m : tabliceSaStupcem(conn, "PoslovniPartnerID"))
+            if (m.tablica != "poslovnipartneri")
+                r << m;
+    } else if (forma == "TfrmSpajanjeRoba") {
+        for (const char* s : {"RobaID", "ProizvodID", "RnProizvodID"})
+            r += tabliceSaStupcem(conn, s);
+    } else if (forma == "TfrmSpajanjeFinancijskihKonta") {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            "SELECT ct.relname, a.attname FROM pg_constraint c JOIN pg_class ct ON ct.oid = c.conrelid "
+            "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1] "
+            "WHERE c.contype = 'f' AND c.confrelid = to_regclass('kontniplan') ORDER BY ct.relname");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r.append({q.Fields(0).AsString(), q.Fields(0).AsString(), q.Fields(1).AsString()});
+    } else {
+        const bool ira = forma == "TfrmSpajanjeKnjigaIRA";
+        QList<MjestoReference> fiksno = {
+            {ira ? "Financijsko knjigovodstvo - Knjiga IRA" : "Financijsko knjigovodstvo - Knjiga URA",
+             ira ? "FinancijskoIRA" : "FinancijskoURA", "KnjigaID"},
+            {"Financijsko knjigovodstvo - Kontni plan", "KontniPlan", "KnjigaID"},
+            {"Financijsko knjigovodstvo - Postavke", "FinancijskoPostavke",
+             ira ? "DefKnjigaIRAID" : "DefKnjigaURAID"},
+        };
+        if (ira)
+            fiksno.append({"Fakturiranje - Postavke", "FakturiranjePostavke", "PravilaKnjizenjaKnjigaIRAID"});
+        // A place this database does not have holds no reference.
+        for (const MjestoReference& m : fiksno)
+            if (imaStupacAlata(conn, m.tablica, m.stupac))
+                r << m;
+    }
+    return r;
+}
+
+QStringList pojavljivanja(ado::TADOConnection& conn, const QString& forma, const QString& id) {
+    QStringList linije;
+    qlonglong ukupno = 0;
+    for (const MjestoReference& m : mjestaReferenci(conn, forma)) {
+        const qlonglong n = conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(m.tablica) + " WHERE " +
+                                               identAlata(m.stupac) + " = " + litAlata(id))
+                                .toLongLong();
+        ukupno += n;
+        linije << m.oznaka + ": " + QString::number(n);
+    }
+    if (forma == "TfrmSpajanjePoslovnihPartnera") {
+        linije.sort();
+        return linije << QString(38, '-') << "UKUPNO POJAVLJIVANJA: " + QString::number(ukupno);
+    }
+    return linije << "Ukupno pojavljivanja: " + QString::number(ukupno);
+}
+
+QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QString& zadrzati,
+                    const QStringList& ostaliSvi, bool obrisi) {
+    const VrstaSpajanja* vrsta = vrstaSpajanja(forma);
+    if (!vrsta)
+        return {};
+    QStringList ostali = ostaliSvi;
+    ostali.removeAll(zadrzati);
+    if (ostali.isEmpty())
+        return {};
+    const QList<MjestoReference> mjesta = mjestaReferenci(conn, forma);
+    const QString popis = kljuceviAlata(ostali);
+    // A record on an issued document stays as it is: the document was reported with it.
+    for (const MjestoReference& m : mjesta) {
+        if (!imaStupacAlata(conn, m.tablica, "FisJIR") &&
+            !imaStupacAlata(conn, m.tablica, "FisZastitniKodIzdavatelja"))
+            continue;
+        if (conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(m.tablica) + " d WHERE " +
+                               identAlata(m.stupac) + " IN (" + popis + ") AND DokumentIzdan(to_jsonb(d))")
+                .toInt() > 0) {
+            const QString naziv =
+                forma == "TfrmSpajanjePoslovnihPartnera"
+                    ? conn.ExecuteScalar("SELECT p.Naziv1 FROM " + identAlata(m.tablica) +
+                                         " d JOIN PoslovniPartneri p ON p.ID = d.PoslovniPartnerID "
+                                         "WHERE d.PoslovniPartnerID IN (" +
+                                         popis + ") AND DokumentIzdan(to_jsonb(d)) LIMIT 1")
+                          .toString()
+                    : QString();
+            return (naziv.isEmpty() ? QString("Zapis") : "Poslovni partner " + naziv) +
+                   " nalazi se na izdanom (fiskaliziranom) dokumentu (" + m.tablica +
+                   ").\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.";
+        }
+    }
+    conn.BeginTrans();
+    QString greska;
+    const auto izvrsi = [&](const QString& sql, const QString& poruka) {
+        if (!greska.isEmpty())
+            return;
+        try {
+            conn.Execute(sql);
+        } catch (const std::exception& e) {
+            greska = poruka + "\r\n\r\n" + ado::messageOf(e);
+        }
+    };
+    if (forma == "TfrmSpajanjePoslovnihPartnera" &&
+        imaStupacAlata(conn, "FinancijskoPredlozakZaglavlja", "PoslovniPartnerID"))
+        izvrsi("DELETE FROM FinancijskoPredlozakZaglavlja WHERE PoslovniPartnerID IN (" + popis + ")",
+               "Brisanje predložaka knjiženja nije uspjelo.");
+    for (const MjestoReference& m : mjesta)
+        izvrsi("UPDATE " + identAlata(m.tablica) + " SET " + identAlata(m.stupac) + " = " +
+                   litAlata(zadrzati) + " WHERE " + identAlata(m.stupac) + " IN (" + popis + ")",
+               "Zamjena u " + m.oznaka + " nije uspjela.");
+    if (obrisi)
+        izvrsi("DELETE FROM " + QString::fromUtf8(vrsta->tablica) + " WHERE ID IN (" + popis + ")",
+               "Brisanje nije uspjelo.");
+    if (!greska.isEmpty()) {
+        conn.RollbackTrans();
+        return greska + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.";
+    }
+    try {
+        conn.CommitTrans();
+    } catch (const std::exception& e) {
+        return "Spajanje nije obavljeno:\r\n\r\n" + ado::messageOf(e);
+    }
+    return {};
+}
+
+QStringList tabliceSPartnerom(ado::TADOConnection& conn) {
+    QStringList r;
+    for (const MjestoReference& m : tabliceSaStupcem(conn, "PoslovniPartnerID"))
+        r << m.tablica;
+    return r;
+}
+
+QStringList pojavljivanjaPartnera(ado::TADOConnection& conn, const QString& partnerID) {
+    return pojavljivanja(conn, "TfrmSpajanjePoslovnihPartnera", partnerID);
+}
+
+QString spojiPartnere(ado::TADOConnection& conn, const QString& zadrzati, const QStringList& ostali,
+                      bool obrisi) {
+    return spojiZapise(conn, "TfrmSpajanjePoslovnihPartnera", zadrzati, ostali, obrisi);
+}
+
+QList<QPair<QString, QString>> zamjeneSlova(int vrsta) {
+    const auto parovi = [](std::initializer_list<std::pair<char16_t, const char*>> l) {
+        QList<QPair<QString, QString>> r;
+        for (const auto& [s, d] : l)
+            r.append({QString(QChar(s)), QString::fromUtf8(d)});
+        return r;
+    };
+    switch (vrsta) {
+    case 1:
+        return parovi({{0xC6, "Ć"}, {0xE6, "ć"}, {0xC8, "Č"}, {0xE8, "č"}, {0xF0, "đ"}});
+    case 2:
+        return parovi({{'[', "Š"},
+                       {'{', "š"},
+                       {']', "Ć"},
+                       {'}', "ć"},
+                       {'^', "Č"},
+                       {'~', "č"},
+                       {'@', "Ž"},
+                       {'`', "ž"},
+                       {'\\', "Đ"},
+                       {'|', "đ"}});
+    case 3:
+        return parovi({{0x102, "Ć"},
+                       {0x160, "ć"},
+                       {0x255A, "Č"},
+                       {0x154, "č"},
+                       {0xC4, "Ž"},
+                       {0xD7, "ž"},
+                       {0x111, "Đ"},
+                       {0xAD, "đ"},
+                       {0x150, "Š"},
+                       {0xDC, "š"}});
+    case 4:
+        return parovi({{0x110, "đ"},
+                       {0x107, "Š"},
+                       {0x2020, "ć"},
+                       {0xA6, "Ž"},
+                       {0x143, "Đ"},
+                       {0x179, "Ć"},
+                       {0xAC, "Č"},
+                       {0xA7, "ž"},
+                       {0xE7, "š"},
+                       {0x17A, "č"}});
+    case 5:
+        // The pairs its caption shows to the user.
+        return parovi({{'[', "Š"},
+                       {'{', "š"},
+                       {']', "Ć"},
+                       {'}', "ć"},
+                       {'^', "Č"},
+                       {'~', "č"},
+                       {0xA6, "Ž"},
+                       {'`', "ž"},
+                       {'\\', "Đ"},
+                       {'|', "đ"}});
+    case 6: {
+        QList<QPair<QString, QString>> r;
+        const std::pair<std::u16string, const char*> l[] = {
+            {u"\u00C4\u2021", "ć"}, {u"\u00C4\u0164", "č"}, {u"\u0139\u02C7", "š"}, {u"\u0139\u013E", "ž"},
+            {u"\u00C4\u2018", "đ"}, {u"\u00C4\u2020", "Ć"}, {u"\u00C4\u015A", "Č"}, {u"\u0139\u02DD", "Ž"},
+            {u"\u0139\u00A0", "Š"}, {u"\u00C4", "Đ"}};
+        for (const auto& [s, d] : l)
+            r.append({QString::fromStdU16String(s), QString::fromUtf8(d)});
+        return r;
+    }
+    default:
+        return {};
+    }
+}
+
+QString popraviSlova(int vrsta, const QString& vrijednost) {
+    QString v = vrijednost;
+    for (const auto& [los, dobar] : zamjeneSlova(vrsta))
+        v.replace(los, dobar);
+    return v;
+}
+
+namespace {
+
+const char* const kTekstualniStupciAlata =
+    "FROM information_schema.columns c JOIN information_schema.tables t "
+    "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+    "WHERE c.table_schema = 'public' AND t.table_type = 'BASE TABLE' "
+    "AND c.data_type IN ('text', 'character varying', 'character', 'USER-DEFINED') "
+    "AND (c.data_type <> 'USER-DEFINED' OR c.udt_name = 'citext') "
+    "AND c.column_name NOT IN ('insertuser', 'updateuser') AND c.table_name <> 'dtproperties' "
+    "AND has_column_privilege(quote_ident(c.table_name), c.column_name, 'SELECT') "
+    "AND has_column_privilege(quote_ident(c.table_name), c.column_name, 'UPDATE') "
+    "AND c.table_name NOT LIKE 'x%' AND c.table_name NOT LIKE 'sys%' ";
+
+} // namespace
+
+QStringList tabliceZaKonverziju(ado::TADOConnection& conn) {
+    return stupciAlata(conn,
+                       QString("SELECT DISTINCT c.table_name ") + kTekstualniStupciAlata + "ORDER BY 1");
+}
+
+RezultatKonverzije konvertirajSlova(ado::TADOConnection& conn, int vrsta, const QStringList& tablice) {
+    RezultatKonverzije r;
+    const auto parovi = zamjeneSlova(vrsta);
+    for (const QString& t : tablice) {
+        const QStringList stupci = stupciAlata(
+            conn, QString("SELECT c.column_name ") + kTekstualniStupciAlata +
+                      "AND c.table_name = " + litAlata(t.toLower()) + " ORDER BY c.ordinal_position");
+        bool tablicaBroji = false;
+        for (const QString& s : stupci) {
+            // text, not citext: the replacement is exact, letter case included.
+            QString izraz = identAlata(s) + "::text";
+            QStringList uvjeti;
+            for (const auto& [los, dobar] : parovi) {
+                izraz = "replace(" + izraz + ", " + litAlata(los) + ", " + litAlata(dobar) + ")";
+                uvjeti << "strpos(" + identAlata(s) + "::text, " + litAlata(los) + ") > 0";
+            }
+            const int n = conn.Execute("UPDATE " + identAlata(t) + " SET " + identAlata(s) + " = " + izraz +
+                                       " WHERE " + identAlata(s) + " IS NOT NULL AND btrim(left(" +
+                                       identAlata(s) + "::text, 1)) <> '' AND (" + uvjeti.join(" OR ") +
+                                       ") AND " + izraz + " IS DISTINCT FROM " + identAlata(s) + "::text");
+            if (n > 0) {
+                ++r.kolona;
+                tablicaBroji = true;
+            }
+        }
+        if (tablicaBroji)
+            ++r.tablica;
+    }
+    r.poruka = r.tablica == 0 ? QStringLiteral("Nije bilo podataka za konverziju")
+                              : "Konverzija je obavljena:\r\n\r\n- tablica: " + QString::number(r.tablica) +
+                                    "\r\n- kolona: " + QString::number(r.kolona);
+    return r;
+}
+
+QString opisKonverzije(int vrsta) {
+    static const char* const opisi[] = {
+        "Obavljena konverzija iz UTF-8",    "Obavljena konverzija iz CP-437",
+        "Obavljena konverzija iz UNICODE",  "Obavljena konverzija iz CP-852",
+        "Obavljena konverzija iz CP Tip 1", "Obavljena konverzija iz CP Tip 2"};
+    return vrsta >= 1 && vrsta <= 6 ? QString::fromUtf8(opisi[vrsta - 1]) : QString();
+}
+
+QString provjeriDatume(ado::TADOConnection& conn, const QString& tablica, const QString& radnaOrganizacijaID,
+                       bool azuriraj) {
+    if (tablica != "FakturiranjeZaglavlja" && tablica != "POSBlagajnaZaglavlja")
+        return {};
+    const QString uvjet = " WHERE RadnaOrganizacijaID = " + litAlata(radnaOrganizacijaID) +
+                          " AND Datum IS NOT NULL AND Datum::time <> '00:00:00'";
+    const int broj = conn.ExecuteScalar("SELECT count(*) FROM " + tablica + uvjet).toInt();
+    if (broj == 0)
+        return "- U tablici " + tablica + " nema neispravnih datuma.";
+    if (!azuriraj)
+        return "- Broj neispravnih datuma u tablici " + tablica + ": " + QString::number(broj) + ".";
+    try {
+        conn.Execute("UPDATE " + tablica + " SET Datum = date_trunc('day', Datum)" + uvjet);
+    } catch (const std::exception& e) {
+        return "Greška pri ažuriranju datuma u " + tablica + ":\r\n" + ado::messageOf(e);
+    }
+    return "- Broj ažuriranih datuma u tablici " + tablica + ": " + QString::number(broj) + ".";
+}
+
+QStringList azurirajZaglavlja(ado::TADOConnection& conn, const QString& ro, bool sva, const QDate& od,
+                              const QDate& do_) {
+    QStringList greske;
+    const QString datum = sva ? QString()
+                              : " AND z.Datum >= " + litAlata(od.toString("yyyy-MM-dd")) + " AND z.Datum < " +
+                                    litAlata(do_.addDays(1).toString("yyyy-MM-dd"));
+    const QString uRO = "z.RadnaOrganizacijaID = " + litAlata(ro);
+    conn.CommandTimeout = 240;
+    const auto korak = [&](const QString& sql, const QString& akcija, const QString& greska) {
+        try {
+            conn.Execute(sql);
+            framework::UpisiAktivnost("Robno", "Ažuriranje poslovnih partnera u zaglavljima", akcija, {});
+        } catch (const std::exception& e) {
+            greske << greska + "\r\n" + ado::messageOf(e);
+        }
+    };
+    korak("UPDATE FakturiranjeZaglavlja z SET PoslovniPartner = p.Naziv1 FROM PoslovniPartneri p "
+          "WHERE p.ID = z.PoslovniPartnerID AND " +
+              uRO + " AND coalesce(z.PoslovniPartner, '') <> coalesce(p.Naziv1, '')" + datum,
+          "Ažuriranje poslovnih partnera obavljeno",
+          "Ažuriranje poslovnih partnera u zaglavljima nije uspjelo!");
+    funkcije::AzurirajIznosUkupnoPotrazuje(conn, ro, sva, od, do_);
+    korak("UPDATE FakturiranjeZaglavlja z SET Uplata = z.IznosUkupnoPotrazuje WHERE " + uRO +
+              " AND z.Uplata IS NULL" + datum,
+          "Ažuriranje iznosa uplate u zaglavljima obavljeno",
+          "Ažuriranje iznosa uplate u zaglavljima nije uspjelo!");
+    return greske;
+}
+
+QString provjeriEvidenciju(const ParametriEvidencije& p, bool jedanKorisnik, bool jedanSubjekt) {
+    if (p.do_.date() < p.od.date() || p.do_.time() < p.od.time())
+        return QStringLiteral("Period nije ispravno upisan.");
+    if (jedanKorisnik && p.korisnik.isEmpty())
+        return QStringLiteral("Niste odabrali korisnika.");
+    if (jedanSubjekt && p.poslovniSubjekt.isEmpty())
+        return QStringLiteral("Niste odabrali poslovni subjekt.");
+    return {};
+}
+
+namespace {
+
+// The data table of a log report: a header cell per column and a row per result row, each value
+// escaped, then shown by `prikaz`, and the last `saRazmakom` cells ended by "&nbsp;" so that an empty one
+// keeps its cell. Stops when the user cancels; the number of rows written.
+int tablicaIzvjestaja(ado::TADOQuery& q, const QStringList& stupci, const QStringList& polja, int saRazmakom,
+                      const std::function<QString(const QString& polje, QString vrijednost)>& prikaz) {
+    using namespace framework;
+    RepWrite("<div>&nbsp;</div>");
+    RepWrite("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
+    for (const QString& s : stupci)
+        RepWrite(
+            "<th class=\"cell\" style=\"text-align: left; border-bottom: 1px solid gray; border-right: 1px "
+            "solid gray\">" +
+            s + "</th>");
+    RepWrite("</tr></thead>");
+    int n = 0;
+    for (; !q.Eof(); q.Next(), ++n) {
+        if (!RepStep())
+            break;
+        QString red = "<tr>";
+        for (int i = 0; i < polja.size(); ++i)
+            red += "<td class=\"cell\" style=\"text-align: left; vertical-align: top\">" +
+                   prikaz(polja[i], HtmlTekst(q.FieldByName(polja[i]).AsString())) +
+                   (i >= polja.size() - saRazmakom ? "&nbsp;" : "") + "</td>";
+        RepWrite(red + "</tr>");
+    }
+    return n;
+}
+
+} // namespace
+
+int ispisiEvidencijuKoristenja(ado::TADOConnection& conn, const ParametriEvidencije& p) {
+    using namespace framework;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    QString sql = "SELECT to_char(Datum, 'DD.MM.YYYY') AS sDatum, to_char(Datum, 'HH24:MI:SS') AS sVrijeme, "
+                  "Korisnik, RadnaOrganizacija, Modul, Forma, Akcija, Podatak FROM PregledAktivnosti "
+                  "WHERE Datum BETWEEN " +
+                  litAlata(p.od.toString("yyyy-MM-dd HH:mm:ss")) + " AND " +
+                  litAlata(p.do_.toString("yyyy-MM-dd HH:mm:ss"));
+    if (!p.korisnik.isEmpty())
+        sql += " AND Korisnik = " + litAlata(p.korisnik);
+    if (!p.poslovniSubjekt.isEmpty())
+        sql += " AND RadnaOrganizacija = " + litAlata(p.poslovniSubjekt);
+    sql += QString(" ORDER BY Korisnik, Datum ") + (p.silazno ? "DESC" : "ASC");
+    q.SQL.SetText(sql);
+    q.Open();
+    RepBegin(q.RecordCount(), false);
+    RepPocetakHTML("Administriranje - Evidencija korištenja programa");
+    const auto parametar = [](const QString& naziv, const QString& vrijednost) {
+        RepAppend("<tr><td><b>" + naziv + "</b></td><td>" + HtmlTekst(vrijednost) + "</td></tr>");
+    };
+    RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
+    parametar("Od datuma:", p.od.toString("dd.MM.yyyy. HH:mm:ss"));
+    parametar("Do datuma:", p.do_.toString("dd.MM.yyyy. HH:mm:ss"));
+    if (!p.korisnik.isEmpty())
+        parametar("Korisnik:", p.korisnik);
+    if (!p.poslovniSubjekt.isEmpty())
+        parametar("Poslovni subjekt:", p.poslovniSubjekt);
+    RepAppend("</table>");
+    RepHeader("Administriranje", "Evidencija korištenja programa");
+    QStringList stupci{"Datum", "Vrijeme"};
+    QStringList polja{"sDatum", "sVrijeme"};
+    if (p.korisnik.isEmpty())
+        stupci << "Korisnik", polja << "Korisnik";
+    if (p.poslovniSubjekt.isEmpty())
+        stupci << "Poslovni subjekt", polja << "RadnaOrganizacija";
+    stupci << "Modul"
+           << "Forma"
+           << "Akcija"
+           << "Podatak";
+    polja << "Modul"
+          << "Forma"
+          << "Akcija"
+          << "Podatak";
+    const int n = tablicaIzvjestaja(q, stupci, polja, 4, [](const QString&, QString v) {
+        return v.replace("\r\n", "<br>").replace("\n", "<br>");
+    });
+    RepWrite("</table></body></html>");
+    return n;
+}
+
+int ispisiEvidencijuSlanjaMailova(ado::TADOConnection& conn, const QDate& od, const QDate& do_,
+                                  const QString& korisnik, const QString& ro, const QString& nazivRO) {
+    using namespace framework;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    QString sql =
+        "SELECT to_char(e.DatumVrijemeSlanja, 'DD.MM.YYYY') AS sDatum, "
+        "to_char(e.DatumVrijemeSlanja, 'HH24:MI') AS sVrijeme, e.InsertUser AS Korisnik, r.Naziv AS RONaziv, "
+        "e.EmailPrimatelja, e.Poruka, e.LokacijaINazivPrivitka FROM EvidencijaSlanjaMailova e "
+        "LEFT JOIN RadneOrganizacije r ON r.ID = e.RadnaOrganizacijaID WHERE e.DatumVrijemeSlanja BETWEEN " +
+        litAlata(od.toString("yyyy-MM-dd") + " 00:00:00") + " AND " +
+        litAlata(do_.toString("yyyy-MM-dd") + " 23:59:59");
+    if (!korisnik.isEmpty())
+        sql += " AND e.InsertUser = " + litAlata(korisnik);
+    if (!ro.isEmpty())
+        sql += " AND e.RadnaOrganizacijaID = " + litAlata(ro);
+    q.SQL.SetText(sql + " ORDER BY e.InsertUser, e.DatumVrijemeSlanja");
+    q.Open();
+    RepBegin(q.RecordCount(), false);
+    RepPocetakHTML("Evidencija slanja mailova");
+    RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
+    RepAppend("<tr><td><b>Od datuma:</b></td><td>" + od.toString("dd.MM.yyyy.") + "</td></tr>");
+    RepAppend("<tr><td><b>Do datuma:</b></td><td>" + do_.toString("dd.MM.yyyy.") + "</td></tr>");
+    if (!korisnik.isEmpty())
+        RepAppend("<tr><td><b>Korisnik:</b></td><td>" + HtmlTekst(korisnik) + "</td></tr>");
+    if (!ro.isEmpty())
+        RepAppend("<tr><td><b>Poslovni subjekt:</b></td><td>" + HtmlTekst(nazivRO) + "</td></tr>");
+    RepAppend("</table>");
+    RepHeader("Administriranje", "Evidencija slanja mailova");
+    QStringList stupci{"Datum", "Vrijeme"}, polja{"sDatum", "sVrijeme"};
+    if (korisnik.isEmpty())
+        stupci << "Korisnik", polja << "Korisnik";
+    if (ro.isEmpty())
+        stupci << "Poslovni subjekt", polja << "RONaziv";
+    stupci << "Email primatelja"
+           << "Poruka"
+           << "Naziv privitka";
+    polja << "EmailPrimatelja"
+          << "Poruka"
+          << "LokacijaINazivPrivitka";
+    const int n = tablicaIzvjestaja(q, stupci, polja, 3, [](const QString& polje, QString v) {
+        return polje == "LokacijaINazivPrivitka" ? v.mid(v.lastIndexOf('\\') + 1) : v;
+    });
+    RepWrite("</table></body></html>");
+    return n;
+}
+
+} // namespace admin

@@ -1,0 +1,394 @@
+#include "admin/MaleFormeAdministracije.h"
+
+#include "admin/AlatiPodataka.h"
+#include "framework/Cursor.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportWriter.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonForms.h"
+#include "shell/UslugeMreze.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace admin {
+
+namespace {
+
+QPushButton* gumbMaleForme(QWidget* w, QBoxLayout* l, const char* natpis) {
+    auto* b = new QPushButton(QString::fromUtf8(natpis), w);
+    l->addWidget(b);
+    return b;
+}
+
+// A group "Svi" / one chosen from the list; typing or choosing in the list picks the second radio.
+QGroupBox* grupaIzboraMaleForme(QWidget* w, const char* naslov, QRadioButton*& svi, QRadioButton*& jedan,
+                                QComboBox*& lista, const QStringList& stavke) {
+    auto* g = new QGroupBox(QString::fromUtf8(naslov), w);
+    auto* l = new QHBoxLayout(g);
+    svi = new QRadioButton("Svi", g);
+    jedan = new QRadioButton(g);
+    lista = new QComboBox(g);
+    lista->setEditable(true);
+    lista->addItems(stavke);
+    lista->setCurrentIndex(-1);
+    svi->setChecked(true);
+    l->addWidget(svi);
+    l->addWidget(jedan);
+    l->addWidget(lista, 1);
+    QObject::connect(lista, &QComboBox::currentTextChanged, jedan, [jedan, lista](const QString& t) {
+        if (!t.isEmpty() && lista->isVisible())
+            jedan->setChecked(true);
+    });
+    QObject::connect(svi, &QRadioButton::toggled, lista, [lista](bool on) {
+        if (on)
+            lista->setCurrentIndex(-1);
+    });
+    return g;
+}
+
+QStringList popisMaleForme(ado::TADOConnection& conn, const QString& sql) {
+    return prviStupac(conn, sql);
+}
+
+} // namespace
+
+TfrmEvidencijaKoristenjaPrograma::TfrmEvidencijaKoristenjaPrograma(QWidget* owner, ado::TADOConnection& conn)
+    : TfrmInheritForm(owner), conn_(conn) {
+    SetCaption("Evidencija korištenja programa");
+    auto* l = new QVBoxLayout(this);
+    auto* period = new QGroupBox("&Period:", this);
+    auto* pf = new QFormLayout(period);
+    dtOd = new QDateTimeEdit(QDateTime(QDate::currentDate(), QTime(0, 0, 0)), period);
+    dtDo = new QDateTimeEdit(QDateTime(QDate::currentDate(), QTime(23, 59, 59)), period);
+    for (QDateTimeEdit* d : {dtOd, dtDo}) {
+        d->setDisplayFormat("dd.MM.yyyy. HH:mm:ss");
+        d->setCalendarPopup(true);
+    }
+    pf->addRow("Od datuma:", dtOd);
+    pf->addRow("Do datuma:", dtDo);
+    l->addWidget(period);
+    l->addWidget(grupaIzboraMaleForme(
+        this, "&Korisnik:", rbSviKorisnici, rbKorisnik, leKorisnik,
+        popisMaleForme(conn_, "SELECT CASE WHEN UserID = 1 THEN 'sa' ELSE UserNAME END AS Naziv "
+                              "FROM Prava ORDER BY 1")));
+    l->addWidget(
+        grupaIzboraMaleForme(this, "&Poslovni subjekt:", rbSviSubjekti, rbSubjekt, leSubjekt,
+                             popisMaleForme(conn_, "SELECT Naziv FROM RadneOrganizacije ORDER BY Naziv")));
+    auto* poredak = new QGroupBox("Poredak ispisa:", this);
+    auto* pl = new QVBoxLayout(poredak);
+    rbUzlazno = new QRadioButton("Od manjeg datuma prema većem", poredak);
+    rbSilazno = new QRadioButton("Od većeg datuma prema manjem", poredak);
+    rbSilazno->setChecked(true);
+    pl->addWidget(rbUzlazno);
+    pl->addWidget(rbSilazno);
+    l->addWidget(poredak);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Prikaži"), &QPushButton::clicked, this,
+            &TfrmEvidencijaKoristenjaPrograma::btnPrikaziClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QWidget::close);
+    l->addLayout(gumbi);
+}
+
+bool TfrmEvidencijaKoristenjaPrograma::btnPrikaziClick() {
+    ParametriEvidencije p;
+    p.od = dtOd->dateTime();
+    p.do_ = dtDo->dateTime();
+    p.korisnik = rbKorisnik->isChecked() ? leKorisnik->currentText().trimmed() : QString();
+    p.poslovniSubjekt = rbSubjekt->isChecked() ? leSubjekt->currentText().trimmed() : QString();
+    p.silazno = rbSilazno->isChecked();
+    const QString greska = provjeriEvidenciju(p, rbKorisnik->isChecked(), rbSubjekt->isChecked());
+    if (!greska.isEmpty()) {
+        framework::ShowMessage(greska);
+        (greska.startsWith("Period")                       ? static_cast<QWidget*>(dtOd)
+         : rbKorisnik->isChecked() && p.korisnik.isEmpty() ? leKorisnik
+                                                           : leSubjekt)
+            ->setFocus();
+        return false;
+    }
+    ispisiEvidencijuKoristenja(conn_, p);
+    framework::RepEnd(this, false);
+    return true;
+}
+
+TfrmEvidencijaSlanjaMailova::TfrmEvidencijaSlanjaMailova(QWidget* owner, ado::TADOConnection& conn)
+    : TfrmInheritForm(owner), conn_(conn) {
+    SetCaption("Administriranje - Evidencija slanja e-pošte");
+    auto* l = new QVBoxLayout(this);
+    auto* period = new QGroupBox("&Period:", this);
+    auto* pf = new QFormLayout(period);
+    dtOd = new QDateTimeEdit(QDate::currentDate(), period);
+    dtDo = new QDateTimeEdit(QDate::currentDate(), period);
+    pf->addRow("Od datuma:", dtOd);
+    pf->addRow("Do datuma:", dtDo);
+    l->addWidget(period);
+    l->addWidget(
+        grupaIzboraMaleForme(this, "&Korisnik:", rbSviKorisnici, rbKorisnik, leKorisnik,
+                             popisMaleForme(conn_, "SELECT DISTINCT InsertUser FROM EvidencijaSlanjaMailova "
+                                                   "WHERE InsertUser IS NOT NULL ORDER BY 1")));
+    l->addWidget(grupaIzboraMaleForme(
+        this, "&Poslovni subjekt:", rbSviSubjekti, rbSubjekt, leSubjekt,
+        popisMaleForme(conn_,
+                       "SELECT Naziv FROM RadneOrganizacije WHERE ID IN (SELECT RadnaOrganizacijaID FROM "
+                       "EvidencijaSlanjaMailova) ORDER BY Naziv")));
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Prikaži"), &QPushButton::clicked, this,
+            &TfrmEvidencijaSlanjaMailova::btnPrikaziClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QWidget::close);
+    l->addLayout(gumbi);
+    dtOd->setFocus();
+}
+
+bool TfrmEvidencijaSlanjaMailova::btnPrikaziClick() {
+    const QString korisnik = rbKorisnik->isChecked() ? leKorisnik->currentText().trimmed() : QString();
+    const QString subjekt = rbSubjekt->isChecked() ? leSubjekt->currentText().trimmed() : QString();
+    QString greska;
+    if (dtDo->date() < dtOd->date())
+        greska = "Period nije ispravno upisan.";
+    else if (rbKorisnik->isChecked() && korisnik.isEmpty())
+        greska = "Niste odabrali korisnika.";
+    else if (rbSubjekt->isChecked() && subjekt.isEmpty())
+        greska = "Niste odabrali poslovni subjekt.";
+    if (!greska.isEmpty()) {
+        framework::ShowMessage(greska);
+        return false;
+    }
+    const QString ro =
+        subjekt.isEmpty()
+            ? QString()
+            : conn_
+                  .ExecuteScalar("SELECT ID FROM RadneOrganizacije WHERE Naziv = " + rtl::QuotedStr(subjekt) +
+                                 " LIMIT 1")
+                  .toString();
+    ispisiEvidencijuSlanjaMailova(conn_, dtOd->date(), dtDo->date(), korisnik, ro, subjekt);
+    framework::RepEnd(this, false);
+    return true;
+}
+
+TfrmRobnoAzuriranjeDatumaUZaglavljima::TfrmRobnoAzuriranjeDatumaUZaglavljima(QWidget* owner,
+                                                                             ado::TADOConnection& conn,
+                                                                             QString radnaOrganizacijaID)
+    : TfrmInheritForm(owner), conn_(conn), ro_(std::move(radnaOrganizacijaID)) {
+    SetCaption("Robno - Kontrola i ažuriranje neispravnih datuma u zaglavljima");
+    auto* l = new QVBoxLayout(this);
+    auto* g = new QGroupBox("Provjera datuma:", this);
+    auto* gl = new QVBoxLayout(g);
+    rbProvjeriFZ = new QRadioButton("Provjeri ispravnost datuma u FakturiranjeZaglavlja", g);
+    cbAzurirajFZ = new QCheckBox("Ažuriraj neispravne datume u FakturiranjeZaglavlja", g);
+    rbProvjeriPBZ = new QRadioButton("Provjeri ispravnost datuma u POSBlagajnaZaglavlja", g);
+    cbAzurirajPBZ = new QCheckBox("Ažuriraj neispravne datume u POSBlagajnaZaglavlja", g);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rbProvjeriFZ, cbAzurirajFZ, rbProvjeriPBZ, cbAzurirajPBZ})
+        gl->addWidget(w);
+    rbProvjeriFZ->setChecked(true);
+    l->addWidget(g);
+    connect(rbProvjeriFZ, &QRadioButton::toggled, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::rbProvjeriFZClick);
+    connect(rbProvjeriPBZ, &QRadioButton::toggled, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::rbProvjeriPBZClick);
+    connect(cbAzurirajFZ, &QCheckBox::toggled, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::cbAzurirajFZClick);
+    connect(cbAzurirajPBZ, &QCheckBox::toggled, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::cbAzurirajPBZClick);
+    auto* gumbi = new QHBoxLayout;
+    connect(gumbMaleForme(this, gumbi, "?"), &QPushButton::clicked, this, [] {
+        framework::ShowMessage(
+            "Provjera ispravnosti datuma u robnom knjigovodstvu\r\n(u FakturiranjeZaglavlja i "
+            "POSBlagajnaZaglavlja).\r\n\r\nDatumi moraju biti upisani bez podatka o vremenu.\r\n"
+            "Ako je podatak o vremenu upisan treba ga ukloniti.");
+    });
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Pokreni"), &QPushButton::clicked, this,
+            &TfrmRobnoAzuriranjeDatumaUZaglavljima::btnPokreniClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QWidget::close);
+    l->addLayout(gumbi);
+}
+
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::rbProvjeriFZClick(bool on) {
+    if (on)
+        cbAzurirajPBZ->setChecked(false);
+}
+
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::rbProvjeriPBZClick(bool on) {
+    if (on)
+        cbAzurirajFZ->setChecked(false);
+}
+
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::cbAzurirajFZClick(bool on) {
+    rbProvjeriFZ->setAutoExclusive(on);
+    rbProvjeriFZ->setChecked(on);
+    rbProvjeriFZ->setAutoExclusive(true);
+}
+
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::cbAzurirajPBZClick(bool on) {
+    rbProvjeriPBZ->setAutoExclusive(on);
+    rbProvjeriPBZ->setChecked(on);
+    rbProvjeriPBZ->setAutoExclusive(true);
+}
+
+void TfrmRobnoAzuriranjeDatumaUZaglavljima::btnPokreniClick() {
+    if (!rbProvjeriFZ->isChecked() && !rbProvjeriPBZ->isChecked())
+        return;
+    const bool fz = rbProvjeriFZ->isChecked();
+    const QString tablica = fz ? "FakturiranjeZaglavlja" : "POSBlagajnaZaglavlja";
+    const bool azuriraj = fz ? cbAzurirajFZ->isChecked() : cbAzurirajPBZ->isChecked();
+    QString rezultat;
+    setWindowTitle("Provjera podataka");
+    const auto vrati = qScopeGuard(
+        [this] { setWindowTitle("Robno - Kontrola i ažuriranje neispravnih datuma u zaglavljima"); });
+    try {
+        rezultat = provjeriDatume(conn_, tablica, ro_, azuriraj);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(ado::messageOf(e));
+        return;
+    }
+    if (rezultat.startsWith("- Broj ažuriranih"))
+        framework::UpisiAktivnost("Posebne obrade", "Kontrola i ažuriranje neispravnih datuma u robnom",
+                                  "Ažuriranje neispravnih datuma", rezultat);
+    framework::ShowMessage("Rezultat obrade:\r\n\r\n" + rezultat);
+}
+
+TfrmAzuriranjePoslovnihPartneraUZaglavljima::TfrmAzuriranjePoslovnihPartneraUZaglavljima(
+    QWidget* owner, ado::TADOConnection& conn, QString radnaOrganizacijaID)
+    : TfrmInheritForm(owner), conn_(conn), ro_(std::move(radnaOrganizacijaID)) {
+    SetCaption("Ažuriranje zaglavlja u robnom knjigovodstvu");
+    auto* l = new QVBoxLayout(this);
+    auto* g = new QGroupBox("Kriterij:", this);
+    auto* gl = new QFormLayout(g);
+    rbSvaZaglavlja = new QRadioButton("Sva zaglavlja", g);
+    rbZaDatum = new QRadioButton("Za datum dokumenta:", g);
+    rbSvaZaglavlja->setChecked(true);
+    const int godina = QDate::currentDate().year();
+    dtOd = new QDateTimeEdit(QDate(godina, 1, 1), g);
+    dtDo = new QDateTimeEdit(QDate(godina, 12, 31), g);
+    gl->addRow(rbSvaZaglavlja);
+    gl->addRow(rbZaDatum);
+    gl->addRow("Od datuma:", dtOd);
+    gl->addRow("Do datuma:", dtDo);
+    l->addWidget(g);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Pokreni"), &QPushButton::clicked, this,
+            &TfrmAzuriranjePoslovnihPartneraUZaglavljima::btnPokreniClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QWidget::close);
+    l->addLayout(gumbi);
+}
+
+void TfrmAzuriranjePoslovnihPartneraUZaglavljima::btnPokreniClick() {
+    if (dtDo->date() < dtOd->date()) {
+        dtOd->setFocus();
+        return;
+    }
+    framework::HourglassCursor();
+    const QStringList greske =
+        azurirajZaglavlja(conn_, ro_, rbSvaZaglavlja->isChecked(), dtOd->date(), dtDo->date());
+    framework::NormalCursor();
+    for (const QString& g : greske)
+        framework::ErrorBox(g);
+    framework::ShowMessage("Ažuriranje je završeno.");
+}
+
+TfrmAdministriranjePrikazLogPolja::TfrmAdministriranjePrikazLogPolja(QWidget* owner) : QDialog(owner) {
+    setWindowTitle("Prikaz log polja");
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(
+        new QLabel("Uključivanjem ove opcije u tablicama će se pojaviti dodatne 4 kolone:\n"
+                   "InsertTime - vrijeme dodavanja zapisa\nInsertUser - korisnik koji je dodao zapis\n"
+                   "UpdateTime - vrijeme posljednje izmjene zapisa\n"
+                   "UpdateUser - korisnik koji je posljednji izmijenio zapis",
+                   this));
+    cbPrikaz = new QCheckBox("Uključi prikaz LOG polja", this);
+    cbPrikaz->setChecked(shell::PrikazLogPolja);
+    l->addWidget(cbPrikaz);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QDialog::accept);
+    l->addLayout(gumbi);
+    connect(cbPrikaz, &QCheckBox::toggled, this, [](bool on) {
+        shell::PrikazLogPolja = on;
+        framework::UpisiAktivnost("Administriranje", "Prikaz log polja",
+                                  on ? "Prikaz uključen" : "Prikaz isključen", {});
+    });
+    framework::UpisiAktivnost("Administriranje", "Prikaz log polja", "Pristup", {});
+}
+
+TfrmTekstDijalog::TfrmTekstDijalog(QWidget* owner) : QDialog(owner) {
+    setWindowTitle("Tekst dijalog");
+    auto* l = new QVBoxLayout(this);
+    memo = new QPlainTextEdit(this);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    l->addWidget(memo);
+    auto* gumbi = new QHBoxLayout;
+    auto* pozdrav = gumbMaleForme(this, gumbi, "");
+    pozdrav->setFlat(true);
+    gumbi->addStretch();
+    connect(pozdrav, &QPushButton::clicked, this, &TfrmTekstDijalog::lblPozdravClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QDialog::accept);
+    l->addLayout(gumbi);
+    memo->setFocus();
+}
+
+void TfrmTekstDijalog::lblPozdravClick() {
+    if (memo->toPlainText().isEmpty())
+        memo->setPlainText("Uspostavili ste udaljenu podršku s djelatnikom Dravika:\r\n"
+                           "Molim vas da se predstavite svojim imenom...");
+}
+
+TfrmZahtjevZaKorisnickuPodrsku::TfrmZahtjevZaKorisnickuPodrsku(QWidget* owner) : QDialog(owner) {
+    setWindowTitle("Zahtjev za korisničkom podrškom");
+    auto* l = new QVBoxLayout(this);
+    auto* g = new QGroupBox("Upit:", this);
+    auto* gl = new QVBoxLayout(g);
+    mUpit = new QPlainTextEdit(g);
+    gl->addWidget(mUpit);
+    l->addWidget(g);
+    auto* f = new QFormLayout;
+    edtDjelatnik = new QLineEdit(this);
+    f->addRow("Djelatnik:", edtDjelatnik);
+    l->addLayout(f);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Pošalji"), &QPushButton::clicked, this,
+            &TfrmZahtjevZaKorisnickuPodrsku::btnPosaljiClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QDialog::reject);
+    l->addLayout(gumbi);
+    mUpit->setFocus();
+}
+
+void TfrmZahtjevZaKorisnickuPodrsku::btnPosaljiClick() {
+    const QString upit = mUpit->toPlainText().trimmed();
+    const QString naziv = edtDjelatnik->text().trimmed();
+    if (upit.isEmpty()) {
+        framework::ShowMessage("Nedostaje upit.");
+        mUpit->setFocus();
+        return;
+    }
+    if (naziv.isEmpty()) {
+        framework::ShowMessage("Nedostaje naziv djelatnika.");
+        edtDjelatnik->setFocus();
+        return;
+    }
+    try {
+        shell::uslugeMreze().PozoviWebApi("welmoupiti", "POST", {{"Upit", upit}, {"NazivKorisnika", naziv}});
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    accept();
+}
+
+} // namespace admin

@@ -1,0 +1,128 @@
+#pragma once
+
+// The small administration screens: "Evidencija korištenja programa" (usage log report),
+// "Robno - Kontrola i ažuriranje neispravnih datuma u zaglavljima", "Prikaz log polja",
+// "Tekst dijalog" and "Zahtjev za korisničkom podrškom".
+
+#include "framework/TfrmInheritForm.h"
+#include "platform/ado/TADOConnection.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace admin {
+
+class TfrmEvidencijaKoristenjaPrograma : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmEvidencijaKoristenjaPrograma(QWidget* owner, ado::TADOConnection& conn);
+    // Builds the report; false when the parameters are refused (the message shown).
+    bool btnPrikaziClick();
+
+    QDateTimeEdit* dtOd;
+    QDateTimeEdit* dtDo;
+    QRadioButton* rbSviKorisnici;
+    QRadioButton* rbKorisnik;
+    QComboBox* leKorisnik;
+    QRadioButton* rbSviSubjekti;
+    QRadioButton* rbSubjekt;
+    QComboBox* leSubjekt;
+    QRadioButton* rbUzlazno;
+    QRadioButton* rbSilazno;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+class TfrmEvidencijaSlanjaMailova : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmEvidencijaSlanjaMailova(QWidget* owner, ado::TADOConnection& conn);
+    bool btnPrikaziClick();
+
+    QDateTimeEdit* dtOd;
+    QDateTimeEdit* dtDo;
+    QRadioButton* rbSviKorisnici;
+    QRadioButton* rbKorisnik;
+    QComboBox* leKorisnik;
+    QRadioButton* rbSviSubjekti;
+    QRadioButton* rbSubjekt;
+    QComboBox* leSubjekt;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+class TfrmRobnoAzuriranjeDatumaUZaglavljima : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmRobnoAzuriranjeDatumaUZaglavljima(QWidget* owner, ado::TADOConnection& conn,
+                                          QString radnaOrganizacijaID);
+    void btnPokreniClick();
+    // The options and the update boxes follow each other.
+    void rbProvjeriFZClick(bool on);
+    void rbProvjeriPBZClick(bool on);
+    void cbAzurirajFZClick(bool on);
+    void cbAzurirajPBZClick(bool on);
+
+    QRadioButton* rbProvjeriFZ;
+    QRadioButton* rbProvjeriPBZ;
+    QCheckBox* cbAzurirajFZ;
+    QCheckBox* cbAzurirajPBZ;
+
+private:
+    ado::TADOConnection& conn_;
+    QString ro_;
+};
+
+// "Ažuriranje zaglavlja u robnom knjigovodstvu": partner names, totals and payments of the headers.
+class TfrmAzuriranjePoslovnihPartneraUZaglavljima : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmAzuriranjePoslovnihPartneraUZaglavljima(QWidget* owner, ado::TADOConnection& conn,
+                                                QString radnaOrganizacijaID);
+    void btnPokreniClick();
+
+    QRadioButton* rbSvaZaglavlja;
+    QRadioButton* rbZaDatum;
+    QDateTimeEdit* dtOd;
+    QDateTimeEdit* dtDo;
+
+private:
+    ado::TADOConnection& conn_;
+    QString ro_;
+};
+
+class TfrmAdministriranjePrikazLogPolja : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAdministriranjePrikazLogPolja(QWidget* owner);
+    QCheckBox* cbPrikaz;
+};
+
+class TfrmTekstDijalog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmTekstDijalog(QWidget* owner);
+    // The caption-less label's click: the greeting into an empty memo.
+    void lblPozdravClick();
+    QPlainTextEdit* memo;
+};
+
+class TfrmZahtjevZaKorisnickuPodrsku : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmZahtjevZaKorisnickuPodrsku(QWidget* owner);
+    void btnPosaljiClick();
+    QPlainTextEdit* mUpit;
+    QLineEdit* edtDjelatnik;
+};
+
+} // namespace admin

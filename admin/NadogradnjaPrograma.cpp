@@ -1,0 +1,315 @@
+#include "admin/NadogradnjaPrograma.h"
+
+#include "admin/nadogradnja/SkripteNadogradnje.h"
+#include "framework/ShellHooks.h"
+#include "funkcije/HttpKlijent.h"
+#include "shell/CommonFiles.h"
+#include "shell/PostavkeIni.h"
+#include "shell/UslugeMreze.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+#include <zip.h>
+
+namespace admin {
+
+namespace {
+
+const QString kBezVerzijeNaUpdate = QStringLiteral("00.00.00.0000");
+
+// Entries of the package as the maker packs them: the folder part is not restored, names are
+// matched regardless of letter case and of the folder separator.
+struct UnosPaketa {
+    const char* ime;
+    const char* poruka;
+};
+constexpr UnosPaketa kUnosi[] = {
+    {"Nadogradnja\\_Welmo.Zip", "- Raspakiranje _Welmo.Zip iz ZadnjiWelmo.zip nije uspjelo."},
+    {"ScriptLift.SQL", "- Raspakiranje ScriptLift.SQL iz ZadnjiWelmo.zip nije uspjelo."},
+    {"ScriptLift_N2.SQL", "- Raspakiranje ScriptLift_N2.SQL iz ZadnjiWelmo.zip nije uspjelo."},
+    {"constantvalues.ini", "- Raspakiranje constantvalues.ini iz ZadnjiWelmo.zip nije uspjelo."},
+    {"izvjestaji\\print.css", "- Raspakiranje print.css iz ZadnjiWelmo.zip nije uspjelo."},
+    {"izvjestaji\\_HUB3AMask.bmp", "- Raspakiranje _HUB3AMask.bmp iz ZadnjiWelmo.zip nije uspjelo."},
+};
+
+QString normalizirajUnos(QString ime) {
+    return ime.replace('\\', '/').toLower();
+}
+
+QString goloImeUnosa(const QString& ime) {
+    const QString n = QString(ime).replace('\\', '/');
+    return n.mid(n.lastIndexOf('/') + 1);
+}
+
+// Writes the entry `ime` of the open archive into `mapa` under its bare name; a missing entry
+// is no error. Empty on success, else the reason.
+QString raspakirajUnos(zip_t* z, const QString& ime, const QString& mapa) {
+    const zip_int64_t broj = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < broj; ++i) {
+        const QString naziv = QString::fromUtf8(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
+        if (normalizirajUnos(naziv) != normalizirajUnos(ime) &&
+            normalizirajUnos(naziv) != normalizirajUnos(goloImeUnosa(ime)))
+            continue;
+        zip_file_t* zf = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        if (!zf)
+            return QString::fromUtf8(zip_strerror(z));
+        QSaveFile out(QDir(mapa).filePath(goloImeUnosa(ime)));
+        if (!out.open(QIODevice::WriteOnly)) {
+            zip_fclose(zf);
+            return out.fileName() + ": " + out.errorString();
+        }
+        char buf[65536];
+        zip_int64_t n = 0;
+        while ((n = zip_fread(zf, buf, sizeof buf)) > 0)
+            out.write(buf, n);
+        zip_fclose(zf);
+        if (n < 0)
+            return QStringLiteral("Oštećena arhiva.");
+        if (!out.commit())
+            return out.fileName() + ": " + out.errorString();
+        return {};
+    }
+    return {};
+}
+
+zip_t* otvoriZip(const QString& arhiva, QString& greska) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(arhiva).constData(), ZIP_RDONLY, &err);
+    if (!z) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, err);
+        greska = QString::fromUtf8(zip_error_strerror(&e));
+        zip_error_fini(&e);
+    }
+    return z;
+}
+
+} // namespace
+
+MjestaNadogradnje MjestaNadogradnje::izPostavki() {
+    MjestaNadogradnje m;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    m.programskaMapa = shell::DodajZavrsnuKosuCrtu(program.absolutePath());
+    m.nazivDatoteke = program.fileName();
+    m.preuzimanja = shell::citajPostavku("Update/Preuzimanja").toString().trimmed();
+    const QString server = shell::citajPostavku("Update/ServerPath").toString().trimmed();
+    m.mapaUpdate = !server.isEmpty() && QFileInfo(server).isDir() ? shell::DodajZavrsnuKosuCrtu(server)
+                                                                  : m.programskaMapa + "update/";
+    return m;
+}
+
+NadogradnjaPrograma::NadogradnjaPrograma(MjestaNadogradnje mjesta, ado::TADOConnection& conn)
+    : mjesta_(std::move(mjesta)), conn_(conn) {
+    if (!mjesta_.preuzimanja.isEmpty() && !mjesta_.preuzimanja.endsWith('/'))
+        mjesta_.preuzimanja += '/';
+    staraVerzija = shell::VerzijaDatoteke(mjesta_.programskaMapa + mjesta_.nazivDatoteke);
+}
+
+QString NadogradnjaPrograma::objavljenaVerzija(QString* greska) {
+    try {
+        if (!mjesta_.preuzimanja.startsWith("https://", Qt::CaseInsensitive))
+            throw std::runtime_error("Lokacija preuzimanja nije HTTPS adresa.");
+        return QString::fromUtf8(
+                   funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "ZadnjaVerzijaWelmoa.txt").tijelo)
+            .trimmed();
+    } catch (const std::exception& e) {
+        if (greska)
+            *greska = QString::fromUtf8(e.what());
+        return {};
+    }
+}
+
+QString NadogradnjaPrograma::verzijaNaUpdate() const {
+    const QString f = mjesta_.mapaUpdate + mjesta_.nazivDatoteke;
+    return QFileInfo::exists(f) ? shell::VerzijaDatoteke(f) : kBezVerzijeNaUpdate;
+}
+
+QString NadogradnjaPrograma::preuzmiPaket() {
+    QFile::remove(paket());
+    if (!mjesta_.preuzimanja.startsWith("https://", Qt::CaseInsensitive))
+        return QStringLiteral(
+            "Lokacija preuzimanja nije postavljena kao HTTPS adresa ([Update] Preuzimanja).");
+    QByteArray sadrzaj;
+    QByteArray sazetak;
+    try {
+        sadrzaj = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "ZadnjiWelmo.zip").tijelo;
+        sazetak = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "ZadnjiWelmo.zip.sha256")
+                      .tijelo.trimmed()
+                      .left(64)
+                      .toLower();
+    } catch (const std::exception& e) {
+        return "Preuzimanje nije uspjelo.\r\n" + QString::fromUtf8(e.what());
+    }
+    if (sazetak.size() != 64 ||
+        QCryptographicHash::hash(sadrzaj, QCryptographicHash::Sha256).toHex() != sazetak)
+        return QStringLiteral("Preuzeti paket nije ispravan (SHA-256 se ne slaže s objavljenim).\r\n"
+                              "Paket je odbačen i ništa nije promijenjeno.");
+    QSaveFile f(paket());
+    if (!f.open(QIODevice::WriteOnly) || f.write(sadrzaj) != sadrzaj.size() || !f.commit())
+        return "Preuzimanje nije uspjelo.\r\n" + f.errorString();
+    return {};
+}
+
+QString NadogradnjaPrograma::raspakirajPaket() {
+    QString sve;
+    QString greska;
+    zip_t* z = otvoriZip(paket(), greska);
+    if (!z)
+        return "Neuspjelo otvaranje arhive.\r\n- Otvaranje ZadnjiWelmo.zip nije uspjelo.\r\n  " + greska;
+    for (const UnosPaketa& u : kUnosi) {
+        const QString r = raspakirajUnos(z, QString::fromUtf8(u.ime), mjesta_.programskaMapa);
+        if (!r.isEmpty())
+            sve += "\r\n" + QString::fromUtf8(u.poruka) + "\r\n  " + r;
+    }
+    zip_close(z);
+    if (!sve.isEmpty())
+        return "Neuspjelo otvaranje arhive." + sve;
+    const QString unutarnji = mjesta_.programskaMapa + "_Welmo.Zip";
+    zip_t* u = otvoriZip(unutarnji, greska);
+    if (!u)
+        return "Otvaranje _Welmo.Zip nije uspjelo.\r\n" + greska;
+    QDir().mkpath(mjesta_.mapaUpdate);
+    const QString r = raspakirajUnos(u, "Welmo.exe", mjesta_.mapaUpdate);
+    zip_close(u);
+    if (!r.isEmpty())
+        return "Raspakiranje Welmo.exe iz _Welmo.Zip u update mapu nije uspjelo.\r\n" + r;
+    if (!QFileInfo::exists(mjesta_.mapaUpdate + "Welmo.exe"))
+        return "Raspakiranje Welmo.exe iz _Welmo.Zip u update mapu nije uspjelo.\r\nU paketu nema datoteke "
+               "Welmo.exe.";
+    return {};
+}
+
+QString NadogradnjaPrograma::nadogradiBaze() {
+    skripte = nadogradnja::datotekeZaBazu(conn_);
+    nadogradnja::Dnevnik dnevnik;
+    const QString gr = dnevnik.otvori(mjesta_.programskaMapa + nadogradnja::kDnevnik);
+    if (!gr.isEmpty())
+        return "Greška pri čitanju datoteke " + nadogradnja::kDnevnik + "\r\n\r\n" + gr +
+               "\r\n[errSekcija: Rewrite(logf)]\r\n\r\nNadogradnja baze nije obavljena.\r\n"
+               "Nastavljate raditi u dosadašnjoj verziji programa.";
+    const auto zapisi = [&](const QString& r) { dnevnik.zapisi(r); };
+    const nadogradnja::UcitaneSkripte u = nadogradnja::ucitajSkripte(mjesta_.programskaMapa, skripte);
+    if (!u.uspjelo()) {
+        zapisi(nadogradnja::vrijemeZapisa() + " -- NEUSPJELO UČITAVANJE " + skripte.last() + "\r\n" +
+               u.greska);
+        return u.greska + "\r\n\r\nNadogradnja baze nije obavljena.\r\nNastavljate raditi u dosadašnjoj "
+                          "verziji programa.";
+    }
+    zapisi(nadogradnja::vrijemeZapisa() + " -- DATOTEKA " + skripte.last() + " JE UČITANA");
+    for (const QString& baza : nadogradnja::bazeInstalacije(conn_)) {
+        const nadogradnja::RezultatBaze r =
+            nadogradnja::nadogradiBazuPrijave(conn_.Params(), baza, u.linije, zapisi);
+        const QString akcija = "Nadogradnja baze " + baza;
+        if (r.ishod == nadogradnja::IshodBaze::Obavljena) {
+            framework::UpisiAktivnost("WELMO", "", akcija, "Nadogradnja baze je obavljena");
+            continue;
+        }
+        if (r.ishod == nadogradnja::IshodBaze::NeuspjeliCommit) {
+            framework::UpisiAktivnost("WELMO", "", akcija, "NEUSPJELA connNadogradnja.CommitTrans");
+            return "NEUSPJELA connNadogradnja.CommitTrans! [" + baza + "]";
+        }
+        framework::UpisiAktivnost("WELMO", "", akcija, "Nadogradnja baze nije uspjela: " + r.greska);
+        return "Nadogradnja baze " + baza + " nije uspjela:\r\n\r\n" + r.greska +
+               "\r\n\r\nNastavljate raditi u dosadašnjoj verziji programa.";
+    }
+    return {};
+}
+
+QString NadogradnjaPrograma::zamijeniProgram() {
+    const QString program = mjesta_.programskaMapa + mjesta_.nazivDatoteke;
+    const QString nova = mjesta_.mapaUpdate + "Welmo.exe";
+    if (!QFileInfo::exists(nova))
+        return "Update folder datoteke WELMO-a je nedostupan:\r\n[" + nova +
+               "]\r\n - potvrdite punu nadogradnju!";
+    novaVerzija = shell::VerzijaDatoteke(nova);
+    const QString kopija = mjesta_.programskaMapa + "_" + mjesta_.nazivDatoteke;
+    try {
+        shell::KopirajDatoteku(program, kopija);
+    } catch (const std::exception&) {
+        return "Greška pri kopiranju " + program + " u " + kopija;
+    }
+    const QString stari = mjesta_.programskaMapa + "old_code/";
+    QDir().mkpath(stari);
+    const QString arhiva =
+        stari + "WELMO_" + QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm") + ".zip";
+    if (!shell::KomprimirajDatoteke(program, arhiva, false))
+        return "Greška u arhiviranju " + program + " u " + arhiva;
+    if (!QFileInfo::exists(kopija)) {
+        prijaviGresku("002");
+        return "Nije stvorena kopija Welmoa " + kopija;
+    }
+    // The new file is written beside the old one and renamed over it: the program's name always
+    // names a whole file, the old one or the new one.
+    const QString privremena = program + ".novi";
+    QFile::remove(privremena);
+    try {
+        shell::KopirajDatoteku(nova, privremena);
+    } catch (const std::exception&) {
+        return "Ne mogu kopirati " + nova + " u aktivnu radnu datoteku " + program;
+    }
+    QFile::setPermissions(privremena,
+                          QFile::permissions(program) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    if (std::rename(QFile::encodeName(privremena).constData(), QFile::encodeName(program).constData()) != 0) {
+        QFile::remove(privremena);
+        prijaviGresku("003");
+        return "Ne mogu kopirati " + nova + " u aktivnu radnu datoteku " + program;
+    }
+    QFile::remove(mjesta_.programskaMapa + "_Welmo.Zip");
+    QFile::remove(kopija);
+    const QString mapaPaketa = mjesta_.programskaMapa + "Nadogradnja/";
+    QDir().mkpath(mapaPaketa);
+    QFile::remove(mapaPaketa + "ZadnjiWelmo.zip");
+    if (QFile::copy(paket(), mapaPaketa + "ZadnjiWelmo.zip"))
+        QFile::remove(paket());
+    try {
+        conn_.Execute("UPDATE PostavkeOpce SET VerzijaWelmoa = '" + novaVerzija + "'");
+    } catch (const std::exception&) {
+        // The recorded version is a note for the other workstations; the program is replaced.
+    }
+    return {};
+}
+
+void NadogradnjaPrograma::prijaviGresku(const QString& kod) {
+    try {
+        shell::uslugeMreze().PozoviWebApi(
+            "errornadogradnjawelmoa", "POST",
+            {{"L_CodeGreske", kod}, {"L_OpisGreske", QString::fromUtf8("Greška kod nadogradnje WELMO-a")}});
+    } catch (const std::exception&) {
+        // Reports are fire-and-forget.
+    }
+}
+
+bool NadogradnjaPrograma::pokreni(QString& poruka) {
+    for (auto korak : {&NadogradnjaPrograma::preuzmiPaket, &NadogradnjaPrograma::raspakirajPaket,
+                       &NadogradnjaPrograma::nadogradiBaze}) {
+        poruka = (this->*korak)();
+        if (!poruka.isEmpty()) {
+            QFile::remove(paket());
+            prijaviGresku("001");
+            framework::UpisiAktivnost("WELMO", "", "Nadogradnja programa",
+                                      "Nadogradnja programa nije uspjela");
+            return false;
+        }
+    }
+    const QString greska = zamijeniProgram();
+    if (!greska.isEmpty()) {
+        poruka = "Obustavljena je nadogradnja programa na verziju " + verzijaNaUpdate() + "\r\nGreška:\r\n" +
+                 greska;
+        framework::UpisiAktivnost("WELMO", "", "Nadogradnja programa", "Nadogradnja programa nije uspjela");
+        return false;
+    }
+    framework::UpisiAktivnost("WELMO", "", "Nadogradnja programa",
+                              "Nadogradnja programa je obavljena i program je ponovo učitan.");
+    poruka = "Nadogradnja programa je uspješno obavljena\r\ns verzije " + staraVerzija + " na verziju " +
+             novaVerzija +
+             ".\r\n\r\nStara verzija programa je arhivirana.\r\n\r\nPotvrdite ponovno pokretanje programa.";
+    return true;
+}
+
+} // namespace admin

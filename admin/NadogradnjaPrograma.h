@@ -1,0 +1,64 @@
+#pragma once
+
+// The program update: the package "ZadnjiWelmo.zip" is taken only from the configured download
+// location over HTTPS (the program's HTTP client checks the server's certificate) and only when
+// its SHA-256 equals the digest the same location publishes ("ZadnjiWelmo.zip.sha256"); a package
+// that fails is deleted before anything is unpacked. Its upgrade scripts then run on every
+// database of the installation (each in one transaction), the new program file is unpacked into
+// the update folder and put in place of the running one by a rename, which the file system does
+// at once, and the new version is recorded in PostavkeOpce.VerzijaWelmoa.
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace admin {
+
+struct MjestaNadogradnje {
+    QString preuzimanja;    // download location, "https://.../preuzimanja/" ([Update] Preuzimanja)
+    QString programskaMapa; // folder of the running program, with a trailing "/"
+    QString nazivDatoteke;  // file name of the running program
+    QString mapaUpdate;     // the shared update folder ([Update] ServerPath, else the program's "update/")
+
+    // From the settings file and the running program.
+    static MjestaNadogradnje izPostavki();
+};
+
+class NadogradnjaPrograma {
+public:
+    NadogradnjaPrograma(MjestaNadogradnje mjesta, ado::TADOConnection& conn);
+
+    // The version published at the download location ("ZadnjaVerzijaWelmoa.txt"), trimmed;
+    // empty when it cannot be read (`greska` says why).
+    QString objavljenaVerzija(QString* greska = nullptr);
+    // The version of the program file of our name in the update folder, "00.00.00.0000" when none.
+    QString verzijaNaUpdate() const;
+
+    // Each step returns empty on success, else the message to show.
+    QString preuzmiPaket();
+    QString raspakirajPaket();
+    // The scripts on every database; the log "ScriptLift.log" in the program folder. Stops at the
+    // first database that fails.
+    QString nadogradiBaze();
+    QString zamijeniProgram();
+
+    // The whole update in order; true when the program file was replaced. `poruka` is the
+    // closing message (success or the reason of the failure).
+    bool pokreni(QString& poruka);
+
+    // The file list chosen for the logged-in database (filled by nadogradiBaze).
+    QStringList skripte;
+    QString staraVerzija; // of the running program
+    QString novaVerzija;  // of the program file put in place
+
+private:
+    QString paket() const { return mjesta_.programskaMapa + "ZadnjiWelmo.zip"; }
+    void prijaviGresku(const QString& kod);
+
+    MjestaNadogradnje mjesta_;
+    ado::TADOConnection& conn_;
+};
+
+} // namespace admin

@@ -1,0 +1,43 @@
+#pragma once
+
+// The administration's data packages: a main table with every table it depends on (referenced
+// tables first, each written once) as one text of rows of column-value pairs, foreign keys as
+// look-ups by the referenced table's unique column, packed as "<entity> <tab>.welmo"; the import
+// hands each table's rows to the initial-data loader, which inserts what is not there yet.
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace admin {
+
+// A foreign key of `referencirajuca` on `stupac` to `referencirana`.
+struct VezaTablice {
+    QString referencirana, stupac, referencirajuca;
+};
+
+// Appends the table's foreign keys and, depth first, those of the tables it references (each
+// table visited once, at most 200 links).
+void DodajVezeTablice(ado::TADOConnection& conn, const QString& tablica, QList<VezaTablice>& veze);
+
+// Writes the main table (with the tables it depends on unless `bezVeza`) into the text: a line
+// with the table's name, then a line per row. Rows of tables with a RadnaOrganizacijaID are
+// those of the entity; `uvjet` limits the main table only.
+void IzveziTablicuSVezama(ado::TADOConnection& conn, QTextStream& izlaz, const QString& tablica, bool bezVeza,
+                          const QString& uvjet, const QString& radnaOrganizacijaID);
+
+// The package's name: the entity's name, a blank, the ribbon tab's caption and ".welmo".
+QString nazivPaketa(const QString& nazivRadneOrganizacije, const QString& kartica);
+
+// Writes the tab's tables into the package in `mapa`; empty on success, else the message.
+QString izveziPaket(ado::TADOConnection& conn, const QString& kartica, const QString& radnaOrganizacijaID,
+                    const QString& nazivRadneOrganizacije, const QString& mapa, QString* paket = nullptr);
+
+// Reads the package `datoteka` (its name must be the entity's and the tab's) into the database;
+// empty on success, else the message.
+QString uveziPaket(ado::TADOConnection& conn, const QString& datoteka, const QString& nazivRadneOrganizacije,
+                   const QString& kartica);
+
+} // namespace admin

@@ -1,0 +1,210 @@
+#include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
+
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportWriter.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace admin {
+
+namespace {
+
+struct GotovaNaredba {
+    const char* natpis;
+    const char* komentar;
+    const char* naredba; // %1: the database's name
+};
+// The server's own maintenance statements in place of the ones a SQL Server would take.
+constexpr GotovaNaredba kGotoveNaredbe[] = {
+    {"EXEC sp_helpdb", "-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE",
+     "SELECT datname, pg_size_pretty(pg_database_size(datname)) AS velicina, datallowconn, "
+     "pg_encoding_to_char(encoding) AS kodna_stranica FROM pg_database WHERE datname = '%1'"},
+    {"DBCC CHECKDB", "-- PROVJERA GREŠAKA U BAZI",
+     "SELECT relname, n_dead_tup, last_autovacuum FROM pg_stat_user_tables ORDER BY n_dead_tup DESC"},
+    {"DBCC DBREINDEX", "-- REINDEKS SVIH TABLICA", "REINDEX DATABASE \"%1\""},
+    {"sp_updatestats", "-- UPDATE STATISTIKE", "ANALYZE"},
+};
+
+} // namespace
+
+TfrmAdministriranjeIzvrsavanjeSQLUpita::TfrmAdministriranjeIzvrsavanjeSQLUpita(QWidget* owner,
+                                                                               ado::TADOConnection& conn)
+    : TfrmInheritForm(owner), conn_(conn) {
+    SetCaption("Izvršavanje SQL upita");
+    auto* l = new QVBoxLayout(this);
+    auto* traka = new QHBoxLayout;
+    auto* btnNovi = new QPushButton("&Novi", this);
+    btnIzvrsi = new QPushButton("&Izvrši", this);
+    auto* btnIspisi = new QPushButton("I&spiši upit", this);
+    auto* btnOtvori = new QPushButton("&Otvori...", this);
+    auto* btnSpremi = new QPushButton("Sačuvaj &kao...", this);
+    auto* btnRezultati = new QPushButton("Is&piši rezultate", this);
+    auto* btnZatvori = new QPushButton("&Zatvori", this);
+    for (QPushButton* b : {btnNovi, btnOtvori, btnSpremi, btnIzvrsi, btnIspisi, btnRezultati})
+        traka->addWidget(b);
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kGotoveNaredbe[i].natpis), this);
+        btnGotovi << b;
+        traka->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { GotovUpit(i); });
+    }
+    traka->addStretch();
+    traka->addWidget(btnZatvori);
+    l->addLayout(traka);
+    mSQL = new QPlainTextEdit(this);
+    mSQL->setLineWrapMode(QPlainTextEdit::NoWrap);
+    l->addWidget(mSQL, 1);
+    lblPozicija = new QLabel("Linija: 0, Kolona: 0", this);
+    l->addWidget(lblPozicija);
+    grdMain = new QTableWidget(this);
+    grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(grdMain, 2);
+    connect(btnNovi, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actNoviUpitExecute);
+    connect(btnIzvrsi, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute);
+    connect(btnIspisi, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIpisiUpitExecute);
+    connect(btnRezultati, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIspisiRezultateExecute);
+    const auto izbor = [this](bool spremanje) {
+        return IzborDatoteke ? IzborDatoteke(spremanje)
+               : spremanje   ? QFileDialog::getSaveFileName(this, "Sačuvaj kao", {}, "SQL upiti (*.sql)")
+                             : QFileDialog::getOpenFileName(this, "Otvori", {}, "SQL upiti (*.sql)");
+    };
+    connect(btnOtvori, &QPushButton::clicked, this, [this, izbor] { actFileOpen1Accept(izbor(false)); });
+    connect(btnSpremi, &QPushButton::clicked, this, [this, izbor] { actFileSaveAs1Accept(izbor(true)); });
+    connect(btnZatvori, &QPushButton::clicked, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::actZatvoriExecute);
+    connect(mSQL, &QPlainTextEdit::cursorPositionChanged, this,
+            &TfrmAdministriranjeIzvrsavanjeSQLUpita::mSQLKeyUp);
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute);
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::mSQLKeyUp() {
+    OsvjeziPoziciju();
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::mSQLMouseDown() {
+    OsvjeziPoziciju();
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actZatvoriExecute() {
+    close();
+}
+
+// The open and save dialogs' file type ("SQL upiti|*.sql").
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actFileOpen1Accept(const QString& datoteka) {
+    if (datoteka.isEmpty())
+        return;
+    QFile f(datoteka);
+    if (!f.open(QIODevice::ReadOnly)) {
+        framework::ErrorBox(f.errorString());
+        return;
+    }
+    mSQL->setPlainText(QString::fromUtf8(f.readAll()));
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actFileSaveAs1Accept(const QString& datoteka) {
+    if (datoteka.isEmpty())
+        return;
+    QSaveFile f(datoteka);
+    if (!f.open(QIODevice::WriteOnly) || f.write(mSQL->toPlainText().toUtf8()) < 0 || !f.commit())
+        framework::ErrorBox(f.errorString());
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIspisiRezultateExecute() {
+    if (grdMain->columnCount() == 0)
+        return;
+    framework::RepBegin(grdMain->rowCount(), false);
+    framework::RepPocetakHTML("Rezultati SQL upita");
+    framework::RepWrite("<table cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    for (int c = 0; c < grdMain->columnCount(); ++c)
+        framework::RepWrite("<th class=\"cell\">" +
+                            framework::HtmlTekst(grdMain->horizontalHeaderItem(c)->text()) + "</th>");
+    framework::RepWrite("</tr>");
+    for (int r = 0; r < grdMain->rowCount(); ++r) {
+        if (!framework::RepStep())
+            break;
+        QString red = "<tr>";
+        for (int c = 0; c < grdMain->columnCount(); ++c) {
+            const QString v = grdMain->item(r, c) ? grdMain->item(r, c)->text() : QString();
+            red +=
+                "<td class=\"cell\">" + (v.isEmpty() ? QString("&nbsp;") : framework::HtmlTekst(v)) + "</td>";
+        }
+        framework::RepWrite(red + "</tr>");
+    }
+    framework::RepWrite("</table></body></html>");
+    framework::RepEnd(this, false);
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::OsvjeziPoziciju() {
+    const QTextCursor c = mSQL->textCursor();
+    lblPozicija->setText("Linija: " + QString::number(c.blockNumber() + 1) +
+                         ", Kolona: " + QString::number(c.positionInBlock() + 1));
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::GotovUpit(int i) {
+    mSQL->setPlainText(QString::fromUtf8(kGotoveNaredbe[i].komentar) + "\n" +
+                       QString::fromUtf8(kGotoveNaredbe[i].naredba).arg(conn_.Params().Database));
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actNoviUpitExecute() {
+    grdMain->clear();
+    grdMain->setRowCount(0);
+    grdMain->setColumnCount(0);
+    mSQL->clear();
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute() {
+    grdMain->clear();
+    grdMain->setRowCount(0);
+    grdMain->setColumnCount(0);
+    const QString sql = mSQL->toPlainText();
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.CommandTimeout = 600;
+        q.SQL.SetText(sql);
+        q.Open();
+        QStringList naslovi;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            naslovi << q.Fields(i).FieldName();
+        grdMain->setColumnCount(static_cast<int>(naslovi.size()));
+        grdMain->setHorizontalHeaderLabels(naslovi);
+        for (; !q.Eof(); q.Next()) {
+            const int r = grdMain->rowCount();
+            grdMain->insertRow(r);
+            for (int i = 0; i < naslovi.size(); ++i)
+                grdMain->setItem(r, i, new QTableWidgetItem(q.Fields(i).AsString()));
+        }
+    } catch (const std::exception& e) {
+        framework::ErrorBox(ado::messageOf(e));
+        return;
+    }
+    framework::UpisiAktivnost("Administriranje", "Izvršavanje SQL upita", "Izvršen SQL upit", sql);
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIpisiUpitExecute() {
+    framework::RepBegin(1, false);
+    framework::RepPocetakHTML("SQL upit");
+    QString tekst = framework::HtmlTekst(mSQL->toPlainText());
+    framework::RepWrite("<code>" + tekst.replace("\n", "<br>") + "</code></body></html>");
+    framework::RepEnd(this, false);
+}
+
+} // namespace admin

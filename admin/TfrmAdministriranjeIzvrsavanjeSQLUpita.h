@@ -1,0 +1,50 @@
+#pragma once
+
+// "Izvršavanje SQL upita": an SQL text run on the program's connection, which is the logged-in
+// user's own login: the database decides what the user may read or change, and its refusal is
+// shown as it is. Four ready-made maintenance statements; the text printed or saved.
+
+#include "framework/TfrmInheritForm.h"
+#include "platform/ado/TADOConnection.h"
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QTableWidget;
+class QPushButton;
+
+namespace admin {
+
+class TfrmAdministriranjeIzvrsavanjeSQLUpita : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmAdministriranjeIzvrsavanjeSQLUpita(QWidget* owner, ado::TADOConnection& conn);
+
+    void actIzvrsiUpitExecute();
+    void actNoviUpitExecute();
+    void actIpisiUpitExecute();
+    void actIspisiRezultateExecute();
+    void actFileOpen1Accept(const QString& datoteka);
+    void actFileSaveAs1Accept(const QString& datoteka);
+    void actZatvoriExecute();
+    // The caret moved by a key or the mouse: the position label follows.
+    void mSQLKeyUp();
+    void mSQLMouseDown();
+    // The open and save dialogs (a test answers them); empty: cancelled.
+    std::function<QString(bool spremanje)> IzborDatoteke;
+    // The ready-made statement `i` (0 to 3) into the editor.
+    void GotovUpit(int i);
+    void OsvjeziPoziciju();
+
+    QPlainTextEdit* mSQL;
+    QLabel* lblPozicija;
+    QTableWidget* grdMain;
+    QPushButton* btnIzvrsi;
+    QList<QPushButton*> btnGotovi;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace admin

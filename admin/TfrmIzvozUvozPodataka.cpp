@@ -1,0 +1,108 @@
+#include "admin/TfrmIzvozUvozPodataka.h"
+
+#include "admin/PaketiPodataka.h"
+#include "framework/Poruke.h"
+#include "shell/CommonFiles.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace admin {
+
+TfrmIzvozPodataka::TfrmIzvozPodataka(QWidget* owner, ado::TADOConnection& conn, QString Dest, QString kartica,
+                                     QString ro, QString nazivRO, QString mapa)
+    : QDialog(owner), conn_(conn), FDest(std::move(Dest)), kartica_(std::move(kartica)), ro_(std::move(ro)),
+      nazivRO_(std::move(nazivRO)), mapa_(std::move(mapa)) {
+    setWindowTitle("Izvoz podataka");
+    auto* l = new QVBoxLayout(this);
+    lblPosto = new QLabel("0%", this);
+    l->addWidget(lblPosto);
+}
+
+void TfrmIzvozPodataka::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!pokrenuto_) {
+        pokrenuto_ = true;
+        QTimer::singleShot(0, this, &TfrmIzvozPodataka::TimerTimer);
+    }
+}
+
+void TfrmIzvozPodataka::TimerTimer() {
+    if (!framework::AskedYes("Želite pokrenuti izvoz podataka?")) {
+        reject();
+        return;
+    }
+    setWindowTitle("Izvoz podataka - Priprema");
+    QTemporaryDir rad;
+    QString paket;
+    const QString greska = izveziPaket(conn_, kartica_, ro_, nazivRO_, rad.path(), &paket);
+    if (!greska.isEmpty()) {
+        framework::ErrorBox(greska);
+        reject();
+        return;
+    }
+    if (paket.isEmpty()) {
+        reject();
+        return;
+    }
+    setWindowTitle("Izvoz podataka - Kopiranje na disk");
+    const QString predlozeno = QDir(mapa_).filePath(nazivPaketa(nazivRO_, kartica_));
+    const QString cilj = IzborDatoteke ? IzborDatoteke(predlozeno)
+                                       : QFileDialog::getSaveFileName(this, windowTitle(), predlozeno,
+                                                                      nazivPaketa(nazivRO_, kartica_));
+    if (!cilj.isEmpty()) {
+        try {
+            shell::KopirajDatoteku(paket, cilj);
+            framework::ShowMessage("Podaci su spremljeni na disk.");
+        } catch (const std::exception& e) {
+            framework::ErrorBox(QString::fromUtf8(e.what()));
+        }
+    }
+    accept();
+}
+
+TfrmUvozPodataka::TfrmUvozPodataka(QWidget* owner, ado::TADOConnection& conn, QString Src, QString kartica,
+                                   QString nazivRO, QString mapa)
+    : QDialog(owner), conn_(conn), FSrc(std::move(Src)), kartica_(std::move(kartica)),
+      nazivRO_(std::move(nazivRO)), mapa_(std::move(mapa)) {
+    setWindowTitle("Uvoz podataka");
+    auto* l = new QVBoxLayout(this);
+    lblPosto = new QLabel("0%", this);
+    l->addWidget(lblPosto);
+}
+
+void TfrmUvozPodataka::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!pokrenuto_) {
+        pokrenuto_ = true;
+        QTimer::singleShot(0, this, &TfrmUvozPodataka::TimerTimer);
+    }
+}
+
+void TfrmUvozPodataka::TimerTimer() {
+    if (!framework::AskedYes("Želite pokrenuti uvoz podataka?")) {
+        reject();
+        return;
+    }
+    const QString naziv = nazivPaketa(nazivRO_, kartica_);
+    const QString izvor =
+        IzborDatoteke ? IzborDatoteke(QDir(mapa_).filePath(naziv))
+                      : QFileDialog::getOpenFileName(this, windowTitle(), QDir(mapa_).filePath(naziv), naziv);
+    if (izvor.isEmpty()) {
+        reject();
+        return;
+    }
+    setWindowTitle("Uvoz podataka - Upis podataka");
+    const QString greska = uveziPaket(conn_, izvor, nazivRO_, kartica_);
+    if (!greska.isEmpty())
+        framework::ShowMessage(greska);
+    else
+        framework::ShowMessage("Podaci su uspješno uveženi.");
+    accept();
+}
+
+} // namespace admin

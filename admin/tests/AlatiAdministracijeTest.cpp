@@ -1,0 +1,418 @@
+// The administration's data tools driven through their screens as the clerk who does the work:
+// the repair of Croatian letters, the merge of duplicate partners (refused for a partner on an
+// issued receipt), the SQL console on the clerk's own login, the date repair of till receipts,
+// the usage log report, and the small support screens.
+#include "admin/AlatiPodataka.h"
+#include "admin/MaleFormeAdministracije.h"
+#include "admin/PaketiPodataka.h"
+#include "admin/TfrmAdministratorskeInformacije.h"
+#include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
+#include "admin/TfrmAdministriranjeKonverzijaSlova.h"
+#include "admin/TfrmIzvozUvozPodataka.h"
+#include "admin/TfrmSpajanjeZapisa.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "shell/CommonFiles.h"
+#include "shell/CommonForms.h"
+#include "shell/UslugeMreze.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/POSProbniRacuni.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using namespace admin;
+
+TEST(PopravakSlova, PairsAppliedInTheirOrder) {
+    const struct {
+        int vrsta;
+        const char* ulaz;
+        const char* izlaz;
+    } slucajevi[] = {
+        {1, "Æaæ Èe èe ðak", "Ćać Če če đak"},
+        {2, "[ibenik {kola ]evapi ^ovjek ~a~ @ena `aba \\uro |ak",
+         "Šibenik škola Ćevapi Čovjek čač Žena žaba Đuro đak"},
+        // An "Š" already right becomes "ć"; an "Ő" becomes "Š" on the first run ...
+        {3, "ŠŐ", "ćŠ"},
+        // ... and "ć" on the second.
+        {3, "ćŠ", "ćć"},
+        {4, "ć†", "Šć"},
+        {4, "Ńak Źup ¬ep §ut çuma źep", "Đak Ćup Čep žut šuma čep"},
+        {6, "Ä‡", "ć"},
+        {6, "Ä", "Đ"},
+        {6, "Ĺ\u00A0ibenik ÄŚakovec", "Šibenik Čakovec"},
+        {5, "[ibenik ¦ena", "Šibenik Žena"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(popraviSlova(s.vrsta, QString::fromUtf8(s.ulaz)), QString::fromUtf8(s.izlaz))
+            << s.vrsta << " " << s.ulaz;
+}
+
+TEST(EvidencijaKoristenja, PeriodAndChoicesChecked) {
+    const QDate d(2026, 3, 1);
+    const struct {
+        QDateTime od, do_;
+        bool jedanKorisnik;
+        QString korisnik;
+        const char* poruka;
+    } slucajevi[] = {
+        {{d, QTime(8, 0)}, {d.addDays(1), QTime(7, 0)}, false, {}, "Period nije ispravno upisan."},
+        {{d, QTime(8, 0)}, {d.addDays(1), QTime(9, 0)}, false, {}, ""},
+        {{d, QTime(8, 0)}, {d.addDays(-1), QTime(9, 0)}, false, {}, "Period nije ispravno upisan."},
+        {{d, QTime(8, 0)}, {d, QTime(9, 0)}, true, {}, "Niste odabrali korisnika."},
+        {{d, QTime(8, 0)}, {d, QTime(9, 0)}, true, "ana", ""},
+    };
+    for (const auto& s : slucajevi) {
+        ParametriEvidencije p;
+        p.od = s.od;
+        p.do_ = s.do_;
+        p.korisnik = s.korisnik;
+        EXPECT_EQ(provjeriEvidenciju(p, s.jedanKorisnik, false), QString::fromUtf8(s.poruka));
+    }
+}
+
+namespace {
+
+class AlatiAdministracije : public ::testing::Test {
+protected:
+    static inline testsupport::POSProbniRacuni f;
+    static inline bool napunjeno = false;
+
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        testsupport::postaviNeutralneKuke();
+        if (!napunjeno) {
+            testsupport::oslobodiJedinstvenePodatke(conn());
+            f = testsupport::NapuniPOSProbneRacune(conn(), 12, 12, QDate(2026, 3, 10));
+            napunjeno = true;
+        }
+        framework::shellHooks().UpisiAktivnost =
+            [this](const QString&, const QString& modul, const QString& forma, const QString& akcija,
+                   const QString&) { aktivnosti << modul + "/" + forma + "/" + akcija; };
+        dijalozi.allowUnscriptedNotices(true);
+    }
+    // The clerk's own connection, as the program logs in.
+    static ado::TADOConnection& conn() { return testsupport::connMain(); }
+    static int broj(const QString& sql) { return conn().ExecuteScalar(sql).toInt(); }
+    static QString lit(const QString& s) { return "'" + s + "'"; }
+    // A receipt the fiscal service answered: its protective code and identifier recorded.
+    static QString izdajRacun(const QString& partner) {
+        const QString id =
+            conn()
+                .ExecuteScalar("SELECT ID FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " +
+                               lit(partner) + " ORDER BY Broj LIMIT 1")
+                .toString();
+        testsupport::vlasnikVeze(conn()).Execute(
+            "UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2c3', FisJIR = "
+            "'0b1c2d3e-0000-4000-8000-000000000001' WHERE ID = " +
+            lit(id));
+        return id;
+    }
+
+    // Reports of this test go into the folder's "izvjestaji".
+    static framework::ReportEnvironment& izvjestajiU(const QTemporaryDir& program) {
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = program.path() + "/";
+        env.userName = "ana";
+        env.connection = &conn();
+        return env;
+    }
+
+    testsupport::ScriptedDialogs dijalozi;
+    QStringList aktivnosti;
+};
+
+} // namespace
+
+TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresMissingRows) {
+    QString tekst;
+    {
+        QTextStream izlaz(&tekst);
+        IzveziTablicuSVezama(conn(), izlaz, "PoslovniPartneriKontakti", false, "ID = " + lit(f.jankomir),
+                             f.ro);
+    }
+    const QStringList linije = tekst.split("\r\n", Qt::SkipEmptyParts);
+    const qsizetype glavna = linije.indexOf("poslovnipartnerikontakti");
+    ASSERT_GE(glavna, 0) << tekst.toStdString();
+    ASSERT_EQ(linije.size(), glavna + 2) << tekst.toStdString();
+    EXPECT_TRUE(linije.last().contains("PoslovniPartnerID:poslovnipartneri.naziv1:\"Alfa d.o.o.\""))
+        << tekst.toStdString();
+    EXPECT_TRUE(linije.last().endsWith("; "));
+
+    QTemporaryDir mapa;
+    const QString naziv = nazivPaketa("Probna tvrtka", "Blagajna");
+    EXPECT_EQ(naziv, "Probna tvrtka Blagajna.welmo");
+    {
+        QFile t(mapa.filePath(naziv + "_"));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write(tekst.toUtf8());
+    }
+    ASSERT_TRUE(shell::KomprimirajDatoteke(mapa.filePath(naziv + "_"), mapa.filePath(naziv), false));
+    conn().Execute("DELETE FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir));
+    TfrmUvozPodataka uvoz(nullptr, conn(), "disk", "Blagajna", "Probna tvrtka", mapa.path());
+    uvoz.IzborDatoteke = [&](const QString& predlozeno) {
+        EXPECT_EQ(predlozeno, mapa.filePath(naziv));
+        return predlozeno;
+    };
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti uvoz podataka?");
+    uvoz.TimerTimer();
+    EXPECT_EQ(dijalozi.lastText(), "Podaci su uspješno uveženi.");
+    const QString kontakt = "SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir) +
+                            " AND PoslovniPartnerID = " + lit(f.alfa);
+    EXPECT_EQ(broj(kontakt), 1);
+    // A second import adds nothing; a package of another entity is refused.
+    EXPECT_EQ(uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna"), "");
+    EXPECT_EQ(broj(kontakt), 1);
+    QFile::copy(mapa.filePath(naziv), mapa.filePath("Druga tvrtka Blagajna.welmo"));
+    EXPECT_EQ(uveziPaket(conn(), mapa.filePath("Druga tvrtka Blagajna.welmo"), "Probna tvrtka", "Blagajna"),
+              "Nije moguće uvesti odabrane podatke.");
+}
+
+TEST_F(AlatiAdministracije, PartnersMergedEveryReferencePointsToTheSurvivor) {
+    const int alfa =
+        broj("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " + lit(f.alfa));
+    const int beta =
+        broj("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " + lit(f.beta));
+    ASSERT_GT(beta, 0);
+    TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
+    for (const char* naziv : {"Alfa d.o.o.", "Beta obrt", "Alfa d.o.o."}) {
+        frm.lePoslovniPartner->setCurrentIndex(frm.lePoslovniPartner->findText(naziv));
+        frm.btnDodaj->click();
+    }
+    ASSERT_EQ(frm.clbPoslovniPartneri->count(), 2);
+    // Nothing ticked: nothing to keep.
+    frm.btnPotvrdi->click();
+    EXPECT_EQ(dijalozi.lastText(), "Niste označili poslovnog partnera kojeg želite zadržati.");
+    frm.clbPoslovniPartneri->item(1)->setCheckState(Qt::Checked);
+    frm.clbPoslovniPartneri->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(frm.oznaceni(), 0);
+    frm.clbPoslovniPartneri->setCurrentRow(1);
+    frm.btnProvjeri->click();
+    const QStringList prije = frm.memoInfo->toPlainText().split('\n');
+    EXPECT_TRUE(prije.contains("posblagajnazaglavlja: " + QString::number(beta)));
+    EXPECT_EQ(prije.at(prije.size() - 2), QString(38, '-'));
+    frm.cbObrisi->setChecked(true);
+    frm.btnPotvrdi->click();
+    EXPECT_EQ(dijalozi.lastText(), "Spajanje je završeno.");
+    EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " + lit(f.alfa)),
+              alfa + beta);
+    EXPECT_EQ(pojavljivanjaPartnera(conn(), f.beta).last(), "UKUPNO POJAVLJIVANJA: 0");
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(f.beta)), 0);
+    EXPECT_EQ(frm.clbPoslovniPartneri->count(), 0);
+    EXPECT_TRUE(aktivnosti.contains("Posebne obrade/Spajanje poslovnih partnera/Spajanje obavljeno"));
+}
+
+TEST_F(AlatiAdministracije, MergeTouchingAnIssuedReceiptRefusedNothingChanged) {
+    izdajRacun(f.gama);
+    const int gama =
+        broj("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " + lit(f.gama));
+    const QString greska = spojiPartnere(conn(), f.alfa, {f.alfa, f.gama}, true);
+    EXPECT_TRUE(greska.startsWith("Poslovni partner ")) << greska.toStdString();
+    EXPECT_TRUE(greska.contains("izdanom (fiskaliziranom) dokumentu (posblagajnazaglavlja)"))
+        << greska.toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " + lit(f.gama)),
+              gama);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(f.gama)), 1);
+}
+
+TEST_F(AlatiAdministracije, SqlConsoleRunsAsTheClerkAndShowsTheDatabasesRefusal) {
+    const QString id = izdajRacun(f.alfa);
+    const int brojRacuna = broj("SELECT Broj FROM POSBlagajnaZaglavlja WHERE ID = " + lit(id));
+    TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, conn());
+    frm.mSQL->setPlainText("SELECT Naziv1, Mjesto FROM PoslovniPartneri WHERE Naziv1 LIKE 'Alfa%'");
+    frm.btnIzvrsi->click();
+    ASSERT_EQ(frm.grdMain->rowCount(), 1);
+    EXPECT_EQ(frm.grdMain->item(0, 0)->text(), "Alfa d.o.o.");
+    EXPECT_EQ(frm.grdMain->item(0, 1)->text(), "Zagreb");
+    EXPECT_EQ(aktivnosti, QStringList{"Administriranje/Izvršavanje SQL upita/Izvršen SQL upit"});
+
+    frm.mSQL->setPlainText("UPDATE POSBlagajnaZaglavlja SET Broj = Broj + 1000 WHERE ID = " + lit(id));
+    frm.btnIzvrsi->click();
+    ASSERT_FALSE(dijalozi.shown().isEmpty());
+    EXPECT_EQ(dijalozi.shown().last().kind, framework::MessageKind::Error);
+    EXPECT_TRUE(dijalozi.lastText().contains("Izdani račun se ne može mijenjati"))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(broj("SELECT Broj FROM POSBlagajnaZaglavlja WHERE ID = " + lit(id)), brojRacuna);
+    EXPECT_EQ(aktivnosti.size(), 1);
+
+    frm.btnGotovi[0]->click();
+    EXPECT_TRUE(frm.mSQL->toPlainText().startsWith("-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE\n"));
+    EXPECT_TRUE(frm.mSQL->toPlainText().contains(conn().Params().Database));
+}
+
+TEST_F(AlatiAdministracije, DamagedLettersRepairedInTheChosenTable) {
+    conn().Execute(QString::fromUtf8("UPDATE PoslovniPartneri SET Naziv1 = 'Ĺ\u00A0ibenik ÄŚakovec', "
+                                     "Naziv2 = ' ÄŚ ostaje' WHERE ID = ") +
+                   lit(f.alfa));
+    conn().Execute(QString::fromUtf8("UPDATE PoslovniPartneri SET Naziv2 = 'Ispravno ime' WHERE ID = ") +
+                   lit(f.beta));
+    TfrmAdministriranjeKonverzijaSlova frm(nullptr, conn());
+    frm.btnPokreniKonverziju->click();
+    EXPECT_EQ(dijalozi.lastText(), "Niste izabrali niti jednu tablicu.");
+    frm.rbVrstaKonverzije[5]->setChecked(true);
+    const auto nadjene = frm.qTablice->findItems("poslovnipartneri", Qt::MatchExactly);
+    ASSERT_EQ(nadjene.size(), 1);
+    nadjene.first()->setSelected(true);
+    frm.btnPokreniKonverziju->click();
+    EXPECT_EQ(dijalozi.lastText().toStdString(),
+              "Konverzija je obavljena:\r\n\r\n- tablica: 1\r\n- kolona: 1");
+    EXPECT_EQ(
+        conn()
+            .ExecuteScalar("SELECT Naziv1 || '|' || Naziv2 FROM PoslovniPartneri WHERE ID = " + lit(f.alfa))
+            .toString(),
+        QString::fromUtf8("Šibenik Čakovec| ÄŚ ostaje"));
+    frm.btnPokreniKonverziju->click();
+    EXPECT_EQ(dijalozi.lastText(), "Nije bilo podataka za konverziju");
+}
+
+TEST_F(AlatiAdministracije, TimePartOfReceiptDatesFoundAndCutOff) {
+    conn().Execute(
+        "UPDATE POSBlagajnaZaglavlja SET Datum = Datum + interval '13 hours 5 minutes' WHERE ID IN "
+        "(SELECT ID FROM POSBlagajnaZaglavlja WHERE RadnaOrganizacijaID = " +
+        lit(f.ro) + " AND FisJIR IS NULL ORDER BY Broj LIMIT 2)");
+    TfrmRobnoAzuriranjeDatumaUZaglavljima frm(nullptr, conn(), f.ro);
+    frm.rbProvjeriPBZ->setChecked(true);
+    frm.btnPokreniClick();
+    EXPECT_EQ(dijalozi.lastText(),
+              "Rezultat obrade:\r\n\r\n- Broj neispravnih datuma u tablici POSBlagajnaZaglavlja: 2.");
+    frm.cbAzurirajPBZ->setChecked(true);
+    frm.btnPokreniClick();
+    EXPECT_EQ(dijalozi.lastText(),
+              "Rezultat obrade:\r\n\r\n- Broj ažuriranih datuma u tablici POSBlagajnaZaglavlja: 2.");
+    frm.btnPokreniClick();
+    EXPECT_EQ(dijalozi.lastText(),
+              "Rezultat obrade:\r\n\r\n- U tablici POSBlagajnaZaglavlja nema neispravnih datuma.");
+    EXPECT_TRUE(aktivnosti.contains(
+        "Posebne obrade/Kontrola i ažuriranje neispravnih datuma u robnom/Ažuriranje neispravnih datuma"));
+}
+
+TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& env = izvjestajiU(program);
+    testsupport::vlasnikVeze(conn()).Execute(
+        "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+    // The rows as the shell's activity log writes them, one naming another login.
+    const QString upis =
+        "INSERT INTO PregledAktivnosti (ID, RadnaOrganizacija, Modul, Forma, Akcija, Podatak, Korisnik) "
+        "VALUES (gen_random_uuid(), 'Alfa', 'Robno', 'Primka', 'Dodavanje', %1, 'netko')";
+    conn().Execute(upis.arg("'prva linija' || chr(13) || chr(10) || 'druga linija'"));
+    testsupport::vlasnikVeze(conn()).Execute(upis.arg("'vlasnikov upis'"));
+    const QString clerk = conn().Params().User;
+    EXPECT_EQ(broj("SELECT count(*) FROM PregledAktivnosti WHERE Korisnik = 'netko'"), 0);
+
+    TfrmEvidencijaKoristenjaPrograma frm(nullptr, conn());
+    const auto html = [&] {
+        QFile file(env.reportFile(false));
+        return file.open(QIODevice::ReadOnly) ? framework::fromCp1250(file.readAll()) : QString();
+    };
+    ASSERT_TRUE(frm.btnPrikaziClick());
+    const QString svi = html();
+    EXPECT_TRUE(svi.contains(">Korisnik</th>"));
+    EXPECT_TRUE(svi.contains(">Poslovni subjekt</th>"));
+    EXPECT_TRUE(svi.contains(">" + clerk + "</td>"));
+    EXPECT_TRUE(svi.contains("vlasnikov upis"));
+    EXPECT_TRUE(svi.contains("prva linija<br>druga linija&nbsp;</td>"));
+
+    frm.rbKorisnik->setChecked(true);
+    ASSERT_FALSE(frm.btnPrikaziClick());
+    EXPECT_EQ(dijalozi.lastText(), "Niste odabrali korisnika.");
+    frm.leKorisnik->setEditText(clerk);
+    frm.rbKorisnik->setChecked(true);
+    ASSERT_TRUE(frm.btnPrikaziClick());
+    const QString jedan = html();
+    EXPECT_FALSE(jedan.contains(">Korisnik</th>"));
+    EXPECT_TRUE(jedan.contains("<b>Korisnik:</b>"));
+    EXPECT_FALSE(jedan.contains("vlasnikov upis"));
+    EXPECT_TRUE(jedan.contains("prva linija"));
+}
+
+TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& env = izvjestajiU(program);
+    conn().Execute(
+        "INSERT INTO EvidencijaSlanjaMailova (RadnaOrganizacijaID, EmailPrimatelja, DatumVrijemeSlanja, "
+        "Poruka, LokacijaINazivPrivitka) VALUES (" +
+        lit(f.ro) + ", 'kupac@primjer.hr', localtimestamp, 'Račun 7', 'C:\\Temp\\racun.pdf')");
+    TfrmEvidencijaSlanjaMailova frm(nullptr, conn());
+    ASSERT_EQ(frm.leSubjekt->count(), 1);
+    ASSERT_TRUE(frm.btnPrikaziClick());
+    QFile file(env.reportFile(false));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(file.readAll());
+    EXPECT_TRUE(html.contains(">racun.pdf&nbsp;</td>")) << html.toStdString();
+    EXPECT_FALSE(html.contains("Temp"));
+    EXPECT_TRUE(html.contains(">" + conn().Params().User + "</td>"));
+    EXPECT_TRUE(html.contains(">Email primatelja</th>"));
+}
+
+TEST_F(AlatiAdministracije, InformationScreenClearsTheContextInformation) {
+    TfrmAdministratorskeInformacije frm(nullptr, conn());
+    EXPECT_EQ(frm.lblKorisnik->text(), conn().Params().User);
+    EXPECT_EQ(frm.mIskljuceniTrigeri->toPlainText(), "SVI TRIGERI SU UKLJUČENI");
+    conn().Execute("SELECT set_context_info('\\x011111'::bytea)");
+    frm.btnPonistiContextInfoClick();
+    EXPECT_EQ(dijalozi.lastText(), "CONTEXT_INFO je bio setiran pa je sada poništen.");
+    frm.btnPonistiContextInfoClick();
+    EXPECT_EQ(dijalozi.lastText(), "CONTEXT_INFO je već bio poništen.");
+}
+
+TEST_F(AlatiAdministracije, SupportRequestTextDialogAndAuditColumnSwitch) {
+    QList<QMap<QString, QString>> poslano;
+    shell::uslugeMreze().PozoviWebApi = [&](const QString& op, const QString& metoda,
+                                            const QMap<QString, QString>& p) {
+        EXPECT_EQ(op, "welmoupiti");
+        EXPECT_EQ(metoda, "POST");
+        poslano << p;
+        return std::optional<QJsonObject>(QJsonObject{});
+    };
+    TfrmZahtjevZaKorisnickuPodrsku z(nullptr);
+    z.mUpit->setPlainText("   ");
+    z.edtDjelatnik->setText("Ana");
+    z.btnPosaljiClick();
+    EXPECT_EQ(dijalozi.lastText(), "Nedostaje upit.");
+    z.mUpit->setPlainText("  Ne radi ispis računa. ");
+    z.edtDjelatnik->setText(" ");
+    z.btnPosaljiClick();
+    EXPECT_EQ(dijalozi.lastText(), "Nedostaje naziv djelatnika.");
+    EXPECT_TRUE(poslano.isEmpty());
+    z.edtDjelatnik->setText(" Ana Anić ");
+    z.btnPosaljiClick();
+    ASSERT_EQ(poslano.size(), 1);
+    EXPECT_EQ(poslano[0].value("Upit"), "Ne radi ispis računa.");
+    EXPECT_EQ(poslano[0].value("NazivKorisnika"), "Ana Anić");
+    EXPECT_EQ(z.result(), QDialog::Accepted);
+    shell::uslugeMreze().PozoviWebApi = {};
+
+    TfrmTekstDijalog t(nullptr);
+    t.lblPozdravClick();
+    EXPECT_TRUE(t.memo->toPlainText().startsWith("Uspostavili ste udaljenu podršku"));
+    t.memo->setPlainText("moj tekst");
+    t.lblPozdravClick();
+    EXPECT_EQ(t.memo->toPlainText(), "moj tekst");
+
+    TfrmAdministriranjePrikazLogPolja l(nullptr);
+    EXPECT_FALSE(l.cbPrikaz->isChecked());
+    l.cbPrikaz->setChecked(true);
+    EXPECT_TRUE(shell::PrikazLogPolja);
+    l.cbPrikaz->setChecked(false);
+    EXPECT_FALSE(shell::PrikazLogPolja);
+    EXPECT_TRUE(aktivnosti.contains("Administriranje/Prikaz log polja/Prikaz uključen"));
+}

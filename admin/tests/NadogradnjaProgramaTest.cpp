@@ -1,0 +1,187 @@
+// The program update as the installation's administrator runs it: a package from a fake
+// download location over TLS, its digest checked, the scripts run on the database, the program
+// file replaced and the version recorded; a package with a wrong digest, a script that fails
+// half-way and a location that is not HTTPS change nothing.
+#include "admin/NadogradnjaPrograma.h"
+#include "platform/net/HttpClient.h"
+#include "shell/CommonFiles.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace admin;
+using testsupport::FakeHttpsServer;
+
+namespace {
+
+const char* const kUspjesnaSkripta =
+    "-- dodaje stupac\r\n"
+    "ALTER TABLE PostavkeOpce ADD COLUMN NadogradnjaProba int\r\n"
+    "GO\r\n"
+    "UPDATE PostavkeOpce SET VerzijaBaze = '24.12.01.0002'\r\n"
+    "GO\r\n"
+    "CREATE TABLE _tempInfoTablica (Opis text);\r\n"
+    "INSERT INTO _tempInfoTablica VALUES (' DRUGA NADOGRADNJA - SEKCIJE 1 USPJEŠNO OBAVLJENA')\r\n";
+const char* const kNeuspjesnaSkripta =
+    "ALTER TABLE PostavkeOpce ADD COLUMN NadogradnjaProba int\r\n"
+    "GO\r\n"
+    "CREATE TABLE _tempInfoTablica (Opis text);\r\n"
+    "INSERT INTO _tempInfoTablica VALUES ('Nije dodan indeks na tablici Roba')\r\n";
+
+QByteArray procitaj(const QString& put) {
+    QFile f(put);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nema>");
+}
+
+void pisi(const QString& put, const QByteArray& sadrzaj) {
+    QFile f(put);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(sadrzaj);
+}
+
+class NadogradnjaProgramaT : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        netio::HttpClient::setDefaultCaFile(testsupport::TestTlsPki::get().caPem);
+        mjesta.programskaMapa = program.path() + "/";
+        mjesta.nazivDatoteke = "welmo";
+        mjesta.mapaUpdate = program.path() + "/update/";
+        mjesta.preuzimanja = server.url() + "/preuzimanja/";
+        pisi(program.filePath("welmo"), "stari program");
+        // The new program file carries its version as our programs do.
+        pisi(izrada.filePath("verzija"), QByteArray("24.12.01.0002") + '\0');
+        ASSERT_EQ(
+            QProcess::execute("objcopy", {"--add-section", ".welmo_version=" + izrada.filePath("verzija"),
+                                          "/bin/true", izrada.filePath("Welmo.exe")}),
+            0);
+        server.on("GET", "/preuzimanja/ZadnjaVerzijaWelmoa.txt",
+                  [](const FakeHttpsServer::Request&) { return reply("24.12.01.0002\r\n"); });
+        server.on("GET", "/preuzimanja/ZadnjiWelmo.zip",
+                  [this](const FakeHttpsServer::Request&) { return reply(paket); });
+        server.on("GET", "/preuzimanja/ZadnjiWelmo.zip.sha256",
+                  [this](const FakeHttpsServer::Request&) { return reply(sazetak + "  ZadnjiWelmo.zip\n"); });
+        conn().Execute(
+            "UPDATE PostavkeOpce SET VerzijaBaze = '24.11.30.1499', VerzijaWelmoa = '24.11.30.1499'");
+    }
+    void TearDown() override {
+        netio::HttpClient::setDefaultCaFile({});
+        if (testsupport::haveTestCluster())
+            conn().Execute("ALTER TABLE PostavkeOpce DROP COLUMN IF EXISTS NadogradnjaProba; "
+                           "DROP TABLE IF EXISTS PrvaSkriptaPokrenuta");
+    }
+    static FakeHttpsServer::Reply reply(const QByteArray& body) {
+        FakeHttpsServer::Reply r;
+        r.body = body;
+        r.contentType = "application/octet-stream";
+        return r;
+    }
+    static ado::TADOConnection& conn() { return testsupport::connOwner(); }
+
+    // The maker's package: the inner package with the program file and the two scripts.
+    void napraviPaket(const QByteArray& drugaSkripta) {
+        pisi(izrada.filePath("ScriptLift.SQL"), "CREATE TABLE PrvaSkriptaPokrenuta (x int)\r\nGO\r\n");
+        pisi(izrada.filePath("ScriptLift_N2.SQL"), drugaSkripta);
+        ASSERT_TRUE(
+            shell::KomprimirajDatoteke(izrada.filePath("Welmo.exe"), izrada.filePath("_Welmo.Zip"), false));
+        QFile::remove(izrada.filePath("ZadnjiWelmo.zip"));
+        ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("_Welmo.Zip") + ";" +
+                                                   izrada.filePath("ScriptLift.SQL") + ";" +
+                                                   izrada.filePath("ScriptLift_N2.SQL"),
+                                               izrada.filePath("ZadnjiWelmo.zip"), false));
+        paket = procitaj(izrada.filePath("ZadnjiWelmo.zip"));
+        sazetak = QCryptographicHash::hash(paket, QCryptographicHash::Sha256).toHex();
+    }
+    bool imaStupac() {
+        return conn()
+                   .ExecuteScalar(
+                       "SELECT count(*) FROM information_schema.columns WHERE table_name = 'postavkeopce' "
+                       "AND column_name = 'nadogradnjaproba'")
+                   .toInt() == 1;
+    }
+    QString verzija(const char* stupac) {
+        return conn()
+            .ExecuteScalar(QString("SELECT trim(%1) FROM PostavkeOpce LIMIT 1").arg(stupac))
+            .toString();
+    }
+    // Nothing of the update took effect.
+    void nistaPromijenjeno() {
+        EXPECT_EQ(procitaj(program.filePath("welmo")), "stari program");
+        EXPECT_FALSE(imaStupac());
+        EXPECT_EQ(verzija("VerzijaWelmoa"), "24.11.30.1499");
+        EXPECT_EQ(verzija("VerzijaBaze"), "24.11.30.1499");
+        EXPECT_FALSE(QFile::exists(program.filePath("ZadnjiWelmo.zip")));
+    }
+
+    QTemporaryDir program, izrada;
+    FakeHttpsServer server;
+    MjestaNadogradnje mjesta;
+    QByteArray paket, sazetak;
+};
+
+} // namespace
+
+TEST_F(NadogradnjaProgramaT, PackageAppliedScriptsRunProgramReplacedVersionRaised) {
+    napraviPaket(kUspjesnaSkripta);
+    NadogradnjaPrograma n(mjesta, conn());
+    EXPECT_EQ(n.objavljenaVerzija(), "24.12.01.0002");
+    QString poruka;
+    ASSERT_TRUE(n.pokreni(poruka)) << poruka.toStdString();
+    // The database is at 24.11.30.1499: the second script alone.
+    EXPECT_EQ(n.skripte, QStringList{"ScriptLift_N2.sql"});
+    EXPECT_EQ(conn().ExecuteScalar("SELECT (to_regclass('prvaskriptapokrenuta') IS NULL)::int").toInt(), 1);
+    EXPECT_TRUE(imaStupac());
+    EXPECT_EQ(verzija("VerzijaBaze"), "24.12.01.0002");
+    EXPECT_EQ(verzija("VerzijaWelmoa"), "24.12.01.0002");
+    EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
+    EXPECT_TRUE(QFileInfo(program.filePath("welmo")).isExecutable());
+    EXPECT_EQ(QDir(program.filePath("old_code")).entryList({"WELMO_*.zip"}).size(), 1);
+    EXPECT_FALSE(QFile::exists(program.filePath("_welmo")));
+    EXPECT_FALSE(QFile::exists(program.filePath("welmo.novi")));
+    EXPECT_TRUE(QFile::exists(program.filePath("Nadogradnja/ZadnjiWelmo.zip")));
+    EXPECT_TRUE(
+        poruka.startsWith("Nadogradnja programa je uspješno obavljena\r\ns verzije 00.00.00.0000 na verziju "
+                          "24.12.01.0002."))
+        << poruka.toStdString();
+    EXPECT_TRUE(procitaj(program.filePath("ScriptLift.log")).contains("JE UČITANA"));
+}
+
+TEST_F(NadogradnjaProgramaT, WrongDigestOrPlainHttpRefusedNothingChanged) {
+    napraviPaket(kUspjesnaSkripta);
+    sazetak = QCryptographicHash::hash("drugi paket", QCryptographicHash::Sha256).toHex();
+    QString poruka;
+    EXPECT_FALSE(NadogradnjaPrograma(mjesta, conn()).pokreni(poruka));
+    EXPECT_TRUE(poruka.contains("SHA-256")) << poruka.toStdString();
+    nistaPromijenjeno();
+
+    FakeHttpsServer::Options bezTls;
+    bezTls.tls = false;
+    FakeHttpsServer obicni(bezTls);
+    obicni.on("GET", "/preuzimanja/*", [this](const FakeHttpsServer::Request& r) {
+        return reply(r.path.endsWith(".sha256") ? sazetak : paket);
+    });
+    sazetak = QCryptographicHash::hash(paket, QCryptographicHash::Sha256).toHex();
+    MjestaNadogradnje m = mjesta;
+    m.preuzimanja = obicni.url() + "/preuzimanja/";
+    EXPECT_FALSE(NadogradnjaPrograma(m, conn()).pokreni(poruka));
+    EXPECT_TRUE(poruka.contains("HTTPS")) << poruka.toStdString();
+    EXPECT_TRUE(obicni.received().empty());
+    nistaPromijenjeno();
+}
+
+TEST_F(NadogradnjaProgramaT, ScriptFailingHalfWayLeavesDatabaseAndProgramAsBefore) {
+    napraviPaket(kNeuspjesnaSkripta);
+    QString poruka;
+    EXPECT_FALSE(NadogradnjaPrograma(mjesta, conn()).pokreni(poruka));
+    EXPECT_TRUE(poruka.contains("nije uspjela:\r\n\r\n")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains("Nije dodan indeks na tablici Roba")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.endsWith("Nastavljate raditi u dosadašnjoj verziji programa."));
+    nistaPromijenjeno();
+}
