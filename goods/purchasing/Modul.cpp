@@ -12,6 +12,8 @@
 #include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
+#include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
+#include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
 #include "goods/purchasing/TfrmNabavaPostavke.h"
@@ -125,6 +127,16 @@ void registriraj(framework::FormRegistry& registar) {
         [](QWidget* owner, const framework::FormArgs&) {
             return framework::CreateForm<TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(owner);
         });
+    registar.registerForm("TfrmNabavaIzvozUDBF", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmNabavaIzvozUDBF>(owner, args.Modul.isEmpty() ? QStringLiteral("Prodaja")
+                                                                                      : args.Modul);
+    });
+    registar.registerForm("TfrmNabavaUvozIzDBFa", [](QWidget* owner, const framework::FormArgs&) {
+        return framework::CreateForm<TfrmNabavaUvozIzDBFa>(owner, QStringLiteral("Nabava"));
+    });
+    registar.registerForm("TfrmNabavaUvozIzDBFaUgostitelji", [](QWidget* owner, const framework::FormArgs&) {
+        return framework::CreateForm<TfrmNabavaUvozIzDBFaUgostitelji>(owner, QStringLiteral("Nabava"));
+    });
     registar.registerForm("TfrmNabavaIzvozUDBFProvjeraUskladjenosti",
                           [](QWidget* owner, const framework::FormArgs& args) {
                               return framework::CreateForm<TfrmNabavaIzvozUDBFProvjeraUskladjenosti>(
