@@ -97,7 +97,7 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
     const QString neIzvozi = QStringLiteral("COALESCE(pj.NeIzvoziDokumenteZaduzenjaUDBF, 0) = 0");
     if (p.Dijelovi.contains(QStringLiteral("Poslovne jedinice"))) {
         faza(QStringLiteral("Obrada poslovnih jedinica ..."));
-        const QSet<QString> postoje = stupacIzvoza(dat("SKL.DBF"), QStringLiteral("SKL_X"));
+        QSet<QString> postoje = stupacIzvoza(dat("SKL.DBF"), QStringLiteral("SKL_X"));
         QList<QStringList> novi;
         for (const QStringList& r :
              redoviIzvoza(conn_,
@@ -106,8 +106,9 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                                  "CAST(pj.Oznaka AS bigint)")
                       .arg(brojcana, neIzvozi),
                   v)) {
-            if (postoje.contains(r[0].trimmed().toLongLong() == 0 ? r[0].trimmed() : QString::number(r[0].trimmed().toLongLong())))
+            if (postoje.contains(kodDBF(r[0], 2).trimmed()))
                 continue;
+            postoje.insert(kodDBF(r[0], 2).trimmed());
             const bool mp = r[1].startsWith(QLatin1String("MALOPRODAJA")) || r[1].startsWith(QLatin1String("PRODAVAONICA"));
             novi << QStringList{kodDBF(r[0], 2), r[1], QStringLiteral("MP"),
                                 mp ? QStringLiteral("MP ") + r[0].trimmed() : QString()};
@@ -116,29 +117,33 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
     }
     if (p.Dijelovi.contains(QStringLiteral("Klasifikatori"))) {
         faza(QStringLiteral("Obrada klasifikatora ..."));
-        const QSet<QString> postoje = stupacIzvoza(dat("KLS.DBF"), QStringLiteral("KLS_X"));
+        QSet<QString> postoje = stupacIzvoza(dat("KLS.DBF"), QStringLiteral("KLS_X"));
         QList<QStringList> novi;
         for (const QStringList& r : redoviIzvoza(conn_,
                                          QStringLiteral("SELECT Oznaka, Naziv FROM FakturiranjeKlasifikatori WHERE "
                                                         "COALESCE(Oznaka, '') <> '' ORDER BY Oznaka"),
                                          v))
-            if (!postoje.contains(r[0].trimmed()))
+            if (!postoje.contains(r[0].trimmed())) {
+                postoje.insert(r[0].trimmed());
                 novi << QStringList{r[0], r[1], QStringLiteral("T")};
+            }
         DodajUDBF(dat("KLS.DBF"), kKLS, novi);
     }
     if (p.Dijelovi.contains(QStringLiteral("Porezi"))) {
         faza(QStringLiteral("Obrada PDV-a ..."));
-        const QSet<QString> postoje = stupacIzvoza(dat("POR.DBF"), QStringLiteral("POR_X"));
+        QSet<QString> postoje = stupacIzvoza(dat("POR.DBF"), QStringLiteral("POR_X"));
         QList<QStringList> novi;
         for (const QStringList& r :
              redoviIzvoza(conn_,
                   QStringLiteral("SELECT z.Oznaka, z.Naziv, (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s "
-                                 "WHERE s.ZaglavljeID = z.ID ORDER BY s.OdDatuma DESC LIMIT 1) FROM "
+                                 "WHERE s.ZaglavljeID = z.ID ORDER BY s.OdDatuma DESC LIMIT 1)::text FROM "
                                  "PoreziNaDodanuVrijednostZaglavlja z WHERE z.Oznaka %1 ORDER BY z.Oznaka")
                       .arg(brojcana),
                   v))
-            if (!postoje.contains(kodDBF(r[0], 2).trimmed()))
+            if (!postoje.contains(kodDBF(r[0], 2).trimmed())) {
+                postoje.insert(kodDBF(r[0], 2).trimmed());
                 novi << QStringList{kodDBF(r[0], 2), r[0].trimmed(), r[1], brojIliNulaDBF(r[2])};
+            }
         DodajUDBF(dat("POR.DBF"), kPOR, novi);
     }
     if (p.Dijelovi.contains(QStringLiteral("Roba/usluge"))) {
@@ -150,7 +155,7 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                       "SELECT r.Oznaka, r.Naziv, COALESCE(r.KataloskaOznaka, ''), COALESCE(j.Naziv, ''), "
                       "COALESCE(r.BarCode, ''), k.Oznaka, COALESCE(t.Oznaka, ''), COALESCE(r.DozvoljeniOdlazakUMinus, "
                       "0), CASE WHEN COALESCE(r.AmbalazaIznosPovratneNaknadeEUR, r.AmbalazaIznosPovratneNaknade, 0) > 0 "
-                      "THEN 1 ELSE 0 END, COALESCE(r.CijenaEuro, 0) FROM FakturiranjeRoba r JOIN "
+                      "THEN 1 ELSE 0 END, COALESCE(r.CijenaEuro, 0)::text FROM FakturiranjeRoba r JOIN "
                       "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID AND COALESCE(k.Oznaka, '') <> '' LEFT "
                       "JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID LEFT JOIN "
                       "PoreziNaDodanuVrijednostZaglavlja t ON t.ID = r.PorezNaDodanuVrijednostID WHERE r.Oznaka %1 "
@@ -172,7 +177,7 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
         for (const QStringList& r :
              redoviIzvoza(conn_,
                   QStringLiteral(
-                      "SELECT pj.Oznaka, r.Oznaka, COALESCE(s.NabavnaCijena, 0), COALESCE(s.CijenaSPDV, 0) FROM "
+                      "SELECT pj.Oznaka, r.Oznaka, COALESCE(s.NabavnaCijena, 0)::text, COALESCE(s.CijenaSPDV, 0)::text FROM "
                       "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
                       "s.ZaglavljeID JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
                       "FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
@@ -189,7 +194,8 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
     const QString izvor = QStringLiteral(
         "FROM FakturiranjeZaglavlja z JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
         "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) "
-        "AND z.ProizvodnjaDokumentZaduzenjaID IS NOT NULL AND z.Datum BETWEEN CAST(:od AS date) AND CAST(:do AS date) "
+        "AND z.DokumentFakturiranjaID IN (SELECT ProizvodnjaDokumentZaduzenjaID FROM FakturiranjePoslovneJedinice "
+        "UNION SELECT ProizvodnjaDokumentZaduzenjaID FROM FakturiranjeDokumenti) AND z.Datum BETWEEN CAST(:od AS date) AND CAST(:do AS date) "
         "AND ") +
                           neIzvozi;
     const auto neBrojcane = [&](bool robe) {
@@ -229,14 +235,14 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
         faza(QStringLiteral("Dohvat zaglavlja temeljnica ..."));
         const QList<QStringList> z = redoviIzvoza(
             conn_,
-            QStringLiteral("SELECT pj.Oznaka, d.Oznaka, z.Broj, z.Datum ") + izvor + uvjetBroj +
+            QStringLiteral("SELECT pj.Oznaka, d.Oznaka, z.Broj, to_char(z.Datum, 'YYYYMMDD') ") + izvor + uvjetBroj +
                 QStringLiteral(" ORDER BY CAST(pj.Oznaka AS bigint), z.Datum, d.Oznaka, z.Broj"),
             v);
         ObrisiIzDBF(dat("TEZ.DBF"), uRazdoblju);
         faza(QStringLiteral("Izvoz zaglavlja temeljnica u DBF ..."));
         QList<QStringList> novi;
         for (const QStringList& r : z) {
-            const QDate d = QDate::fromString(r[3].left(10), Qt::ISODate);
+            const QDate d = QDate::fromString(r[3], QStringLiteral("yyyyMMdd"));
             novi << QStringList{kodDBF(r[0], 2), kodDBF(r[1], 2), kodDBF(r[2], 4), d.toString(QStringLiteral("yyyy")),
                                 d.toString(QStringLiteral("MM")), d.toString(QStringLiteral("dd"))};
         }
@@ -254,9 +260,9 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                                izvor.mid(izvor.indexOf(QLatin1String(" WHERE")));
         const QList<QStringList> st = redoviIzvoza(
             conn_,
-            QStringLiteral("SELECT pj.Oznaka, d.Oznaka, z.Broj, z.Datum, r.Oznaka, s.RedniBroj, "
-                           "COALESCE(s.UlaznaKolicina, 0), COALESCE(s.ProdajnaCijenaSPDVom, 0), "
-                           "COALESCE(s.ProdajniIznosSPDVom, 0), round(COALESCE(s.PorezNaDodanuVrijednostPosto, 0)) ") +
+            QStringLiteral("SELECT pj.Oznaka, d.Oznaka, z.Broj, to_char(z.Datum, 'YYYYMMDD'), r.Oznaka, s.RedniBroj, "
+                           "COALESCE(s.UlaznaKolicina, 0)::text, COALESCE(s.ProdajnaCijenaSPDVom, 0)::text, "
+                           "COALESCE(s.ProdajniIznosSPDVom, 0)::text, round(COALESCE(s.PorezNaDodanuVrijednostPosto, 0))::text ") +
                 sIzvor + uvjetBroj + QStringLiteral(" AND r.Oznaka %1").arg(brojcana) +
                 QStringLiteral(" ORDER BY CAST(pj.Oznaka AS bigint), z.Datum, d.Oznaka, z.Broj, s.RedniBroj"),
             v);
@@ -264,7 +270,7 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
         faza(QStringLiteral("Izvoz stavki temeljnica u DBF ..."));
         QList<QStringList> novi;
         for (const QStringList& r : st) {
-            const QDate d = QDate::fromString(r[3].left(10), Qt::ISODate);
+            const QDate d = QDate::fromString(r[3], QStringLiteral("yyyyMMdd"));
             novi << QStringList{kodDBF(r[0], 2), kodDBF(r[1], 2), kodDBF(r[2], 4), d.toString(QStringLiteral("yyyy")),
                                 d.toString(QStringLiteral("MM")), d.toString(QStringLiteral("dd")), kodDBF(r[5], 3),
                                 kodDBF(r[4], 5), r[6], r[7], r[8], kodDBF(r[9], 2)};

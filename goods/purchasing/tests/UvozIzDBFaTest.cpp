@@ -5,16 +5,19 @@
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TablicaDBF.h"
+#include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <iconv.h>
 #include <shapefil.h>
 
@@ -274,6 +277,121 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     const std::string prije = stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke");
     d->btnPokreni->click();
     EXPECT_EQ(stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke"), prije);
+}
+
+} // namespace
+
+namespace {
+
+using purchasing::TfrmNabavaIzvozUDBF;
+
+class IzvozUDBF : public UvozIzDBFa {
+protected:
+    // The texts of a written table, read back with shapelib (code page 852), one row per record.
+    std::string procitaj(const char* tablica, const QStringList& stupci) {
+        const QString putanja = purchasing::TablicaDBF::Putanja(mapa.path(), QString(tablica) + ".DBF");
+        DBFHandle h = DBFOpen(QFile::encodeName(putanja).constData(), "rb");
+        if (!h)
+            return "(nema)";
+        EXPECT_STREQ(DBFGetCodePage(h), "LDID/100");
+        QStringList r;
+        for (int i = 0; i < DBFGetRecordCount(h); ++i) {
+            if (DBFIsRecordDeleted(h, i))
+                continue;
+            QStringList c;
+            for (const QString& s : stupci) {
+                iconv_t cd = iconv_open("UTF-8", "CP852");
+                QByteArray ul(DBFReadStringAttribute(h, i, DBFGetFieldIndex(h, s.toLatin1().constData())));
+                QByteArray iz(ul.size() * 3 + 3, '\0');
+                char* a = ul.data();
+                char* b = iz.data();
+                size_t na = static_cast<size_t>(ul.size()), nb = static_cast<size_t>(iz.size());
+                iconv(cd, &a, &na, &b, &nb);
+                iconv_close(cd);
+                iz.truncate(iz.size() - static_cast<qsizetype>(nb));
+                c << QString::fromUtf8(iz);
+            }
+            r << c.join("|");
+        }
+        DBFClose(h);
+        return r.join("\n").toStdString();
+    }
+};
+
+// A retail shop "PRODAVAONICA ČAKOVEC" with the code 3, goods 123 of classifier 0101 at 25 %, a
+// valid price list, and a charge document of own products of kind 15 in March 2010 with item 7;
+// another one on unit A1 is left out after the question.
+TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
+    seam.allowUnscriptedNotices(true);
+    const QString pj3 = skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                                    lit(ro) + QString::fromUtf8(", 'PRODAVAONICA ČAKOVEC', '3')"));
+    const QString pjA = skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                                    lit(ro) + ", 'Pogon', 'A1')");
+    const QString kls = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0101', 'Peciva')"));
+    const QString jm = skladisniId("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'kom')");
+    const QString roba123 = skladisniId(QString::fromUtf8(
+        "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, JedinicaMjereID, PorezNaDodanuVrijednostID, "
+        "CijenaEuro, BarCode) VALUES ('123', 'Kruh polubijeli', ") + lit(kls) + ", " + lit(jm) + ", " + lit(pdv) +
+        ", 1.5, '3850001')");
+    const QString cz = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                                   "Naziv, Datum, Vazeci) VALUES (" + lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, CijenaSPDV) "
+                 "VALUES (" + lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5)");
+    const QString k15 = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Zaduženje', '15', 1)");
+    // Kind 15 is the units' charge document of own products.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET ProizvodnjaDokumentZaduzenjaID = " + lit(k15) + " WHERE ID IN (" +
+                 lit(pj3) + ", " + lit(pjA) + ")");
+    for (const QString& jedinica : {pj3, pjA}) {
+        const QString z = skladisniId(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, Datum, Broj) "
+            "VALUES (" + lit(ro) + ", " + lit(jedinica) + ", " + lit(k15) + ", '2010-03-05', 42)");
+        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, ProdajnaCijenaSPDVom, "
+                     "ProdajniIznosSPDVom, PorezNaDodanuVrijednostPosto) VALUES (" + lit(z) + ", 7, " + lit(roba123) +
+                     ", 20, 1.5, 30, 25)");
+    }
+    // The folder's last kind-15 document is of 14.3.2010; an older TES row of the period goes.
+    pisi("TEZ", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"},
+         {{" 3", "15", "   1", "2010", "03", "14"}});
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<TfrmNabavaIzvozUDBF> d(qobject_cast<TfrmNabavaIzvozUDBF*>(
+        framework::FormRegistry::instance().create("TfrmNabavaIzvozUDBF", nullptr, a)));
+    ASSERT_TRUE(d);
+    d->FormShow();
+    EXPECT_EQ(d->windowTitle(), "Prodaja - Izvoz u DBF");
+    d->edtOdrediste->setText(mapa.path() + "/");
+    d->PodesiDatume();
+    EXPECT_EQ(d->dtpDatumZadnjegDokumentaDBF->Date().toDate(), QDate(2010, 3, 14));
+    EXPECT_EQ(d->dtpOdDatuma->Date().toDate(), QDate(2010, 3, 15));
+    d->dtpOdDatuma->SetDate(QDate(2010, 3, 1));
+    d->dtpDoDatuma->SetDate(QDate(2010, 3, 31));
+    for (QCheckBox* c : d->Dijelovi)
+        c->setChecked(true);
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoje zaglavlja s oznakama koje se NE MOGU pretvoriti u broj"));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoje stavke s oznakama koje se NE MOGU pretvoriti u broj"));
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Izvoz podataka je završen."));
+    // shapelib gives the texts without their leading blanks. Classifiers and taxes are of every
+    // entity: earlier tests' rows are there too, each code once.
+    EXPECT_EQ(procitaj("SKL", {"SKL_X", "NAZIV", "OZNAKA", "NAZ"}), "3|PRODAVAONICA ČAKOVEC|MP|MP 3");
+    EXPECT_THAT(procitaj("KLS", {"KLS_X", "NAZIV", "MALOPROD"}), ::testing::HasSubstr("0101|"));
+    EXPECT_EQ(procitaj("POR", {"POR_X", "NAZIV", "STOPA"}).find("25|PDV 25%|25.00"),
+              procitaj("POR", {"POR_X", "NAZIV", "STOPA"}).rfind("25|PDV 25%|25.00"));
+    EXPECT_THAT(procitaj("POR", {"POR_X", "NAZIV", "STOPA"}), ::testing::HasSubstr("25|PDV 25%|25.00"));
+    EXPECT_THAT(procitaj("ROB", {"ROB_X", "NAZIV", "JM", "BAR_KOD", "KLS_X", "POR_X", "LNEMINUS", "CIJENA"}),
+                ::testing::HasSubstr("123|Kruh polubijeli|kom|3850001|0101|25|T|1.50"));
+    const std::string danas = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}),
+              "3|123|" + danas + "|0.90|1.50");
+    EXPECT_EQ(procitaj("TEZ", {"SKL_X", "DOK_X", "BRDOK", "GGDOK", "MMDOK", "DDDOK"}), "3|15|42|2010|03|05");
+    EXPECT_EQ(procitaj("TES", {"SKL_X", "BRDOK", "STAVKA", "ROB_X", "KOLICINA", "IZNOS", "POR_X"}),
+              "3|42|7|123|20.000|30.00|25");
+    // The price list again: only the second run's rows.
+    for (QCheckBox* c : d->Dijelovi)
+        c->setChecked(c->text() == "Cjenik");
+    d->btnPrikazi->click();
+    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X"}), "3|123");
 }
 
 } // namespace
