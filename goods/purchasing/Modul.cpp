@@ -13,6 +13,7 @@
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
+#include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
@@ -130,6 +131,10 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmNabavaIzvozUDBF", [](QWidget* owner, const framework::FormArgs& args) {
         return framework::CreateForm<TfrmNabavaIzvozUDBF>(owner, args.Modul.isEmpty() ? QStringLiteral("Prodaja")
                                                                                       : args.Modul);
+    });
+    registar.registerForm("TfrmGeneriranjeNarudzbenice", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmGeneriranjeNarudzbenice>(owner, args.Modul.isEmpty() ? QStringLiteral("Nabava")
+                                                                                              : args.Modul);
     });
     registar.registerForm("TfrmNabavaUvozIzDBFa", [](QWidget* owner, const framework::FormArgs&) {
         return framework::CreateForm<TfrmNabavaUvozIzDBFa>(owner, QStringLiteral("Nabava"));
