@@ -40,7 +40,7 @@ void PrijedlogNarudzbe::Formiraj(const QString& naziv, const QString& RadnaOrgan
             "COALESCE(o.RobnoStanjeIZaPrethodnuGodinu, 0) = 1))), 0)");
         const QString sql =
             QStringLiteral(
-                "INSERT INTO public.%1 (PoslovnaJedinicaID, ZaglavljeID, RedniBroj, RobaID, Stanje, Ukupno, "
+                "INSERT INTO public.#TABLICA# (PoslovnaJedinicaID, ZaglavljeID, RedniBroj, RobaID, Stanje, Ukupno, "
                 "NabavnaCijena, RUC, RUCPostotak, Cijena, CijenaSPDV, Akcija, BestBuy, PosebnaPonuda, PrimkaID, Dokument, "
                 "Broj, Datum, RobaNaziv, RobaOznaka, RobaBarKod, KlasifikatorID, ProdajaZadnjih7Dana, "
                 "ProdajaZadnjih30Dana, ProdajaZadnjih90Dana, ProdajaTekucaGodina, ProdajaProslaGodina, JedinicaMjere, "
@@ -70,9 +70,9 @@ void PrijedlogNarudzbe::Formiraj(const QString& naziv, const QString& RadnaOrgan
                 "FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID LEFT JOIN PoslovniPartneri d ON d.ID = "
                 "r.DobavljacID LEFT JOIN FakturiranjeStavke ps ON ps.ID = c.PrimkaID LEFT JOIN FakturiranjeZaglavlja pz "
                 "ON pz.ID = ps.ZaglavljeID LEFT JOIN FakturiranjeDokumenti pd ON pd.ID = pz.DokumentFakturiranjaID WHERE "
-                "(CAST(:dob AS uuid) IS NULL OR r.DobavljacID = CAST(:dob AS uuid))")
-                .arg(framework::Identifikator(naziv.toLower()));
-        IzvrsiSParametrima(conn_, sql,
+                "(CAST(:dob AS uuid) IS NULL OR r.DobavljacID = CAST(:dob AS uuid))");
+        IzvrsiSParametrima(conn_,
+                           QString(sql).replace(QLatin1String("#TABLICA#"), framework::Identifikator(naziv.toLower())),
                            {{QStringLiteral("ro"), RadnaOrganizacijaID},
                             {QStringLiteral("pj"), PoslovnaJedinicaID},
                             {QStringLiteral("dob"), DobavljacID.isEmpty() ? QVariant() : QVariant(DobavljacID)},
