@@ -13,6 +13,7 @@
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
+#include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke.h"
 #include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
@@ -136,6 +137,12 @@ void registriraj(framework::FormRegistry& registar) {
         return framework::CreateForm<TfrmGeneriranjeNarudzbenice>(owner, args.Modul.isEmpty() ? QStringLiteral("Nabava")
                                                                                               : args.Modul);
     });
+    registar.registerForm("TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke>(
+                                  owner, args.nazivNacina == QLatin1String("VrstaDokumenta") ? args.vrijednostNacina
+                                                                                             : QString());
+                          });
     registar.registerForm("TfrmNabavaUvozIzDBFa", [](QWidget* owner, const framework::FormArgs&) {
         return framework::CreateForm<TfrmNabavaUvozIzDBFa>(owner, QStringLiteral("Nabava"));
     });
