@@ -13,6 +13,7 @@
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
+#include "goods/purchasing/TfrmNabavaUvozIzCSVa.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke.h"
 #include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
@@ -143,6 +144,9 @@ void registriraj(framework::FormRegistry& registar) {
                                   owner, args.nazivNacina == QLatin1String("VrstaDokumenta") ? args.vrijednostNacina
                                                                                              : QString());
                           });
+    registar.registerForm("TfrmNabavaUvozIzCSVa", [](QWidget* owner, const framework::FormArgs&) {
+        return framework::CreateForm<TfrmNabavaUvozIzCSVa>(owner, QStringLiteral("Nabava"));
+    });
     registar.registerForm("TfrmNabavaUvozIzDBFa", [](QWidget* owner, const framework::FormArgs&) {
         return framework::CreateForm<TfrmNabavaUvozIzDBFa>(owner, QStringLiteral("Nabava"));
     });
