@@ -95,6 +95,7 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                         {QStringLiteral("do"), p.DoDatuma}};
     const QString brojcana = QStringLiteral("~ '^\\s*[0-9]+\\s*$'");
     const QString neIzvozi = QStringLiteral("COALESCE(pj.NeIzvoziDokumenteZaduzenjaUDBF, 0) = 0");
+    faza(QStringLiteral("Otvaranje konekcije na DBF ..."));
     if (p.Dijelovi.contains(QStringLiteral("Poslovne jedinice"))) {
         faza(QStringLiteral("Obrada poslovnih jedinica ..."));
         QSet<QString> postoje = stupacIzvoza(dat("SKL.DBF"), QStringLiteral("SKL_X"));
@@ -148,6 +149,7 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
     }
     if (p.Dijelovi.contains(QStringLiteral("Roba/usluge"))) {
         faza(QStringLiteral("Obrada robe ..."));
+        faza(QStringLiteral("Dohvat robe ..."));
         QList<QStringList> novi;
         for (const QStringList& r :
              redoviIzvoza(conn_,
@@ -171,6 +173,18 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
     }
     if (p.Dijelovi.contains(QStringLiteral("Cjenik"))) {
         faza(QStringLiteral("Obrada robe i prodajnog cjenika ..."));
+        if (!redoviIzvoza(conn_,
+                          QStringLiteral("SELECT 1 FROM FakturiranjeProdajniCjenikStavke s JOIN "
+                                         "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+                                         "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
+                                         "FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS "
+                                         "uuid) AND z.Vazeci = 1 AND COALESCE(r.Oznaka, '') = '' AND COALESCE(pj.Oznaka, "
+                                         "'') <> '' AND %1 LIMIT 1")
+                              .arg(neIzvozi),
+                          v)
+                 .isEmpty() &&
+            Obavijest)
+            Obavijest(QStringLiteral("Postoji roba koja nema oznaku."));
         ObrisiIzDBF(dat("CJE.DBF"), [](const auto&) { return true; });
         const QString danas = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
         QList<QStringList> novi;

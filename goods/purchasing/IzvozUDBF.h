@@ -37,6 +37,8 @@ public:
     // '15'), or the first day of the month of `danas` when there is none; `zadnji` gets that
     // last date (invalid when none).
     static QDate SljedeciOdDatuma(const QString& mapa, const QDate& danas, QDate& zadnji);
+    // Notices that do not stop the export (goods of the price list without a code).
+    std::function<void(const QString&)> Obavijest;
 
 private:
     ado::TADOConnection& conn_;

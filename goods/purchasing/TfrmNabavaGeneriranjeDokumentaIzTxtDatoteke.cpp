@@ -327,17 +327,30 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::btnPrikaziClick() {
                                    idTxt(cbFakturira), idTxt(cbNacinPlacanja), dtpDatum->Date().toDate(),
                                    izlazni ? dtpDatumDospijeca->Date().toDate() : dtpDatum->Date().toDate().addDays(15),
                                    cbSamoSKolicinom->isChecked());
-    const QString vrsta = izlazni ? QStringLiteral("izlaza")
-                          : FVrstaDokumenta == QLatin1String("inventura") ? QStringLiteral("inventure")
-                                                                          : QStringLiteral("ulaza");
+    // The messages and the activity-log row of each kind.
+    const struct {
+        const char* vrsta;
+        const char* uspjeh;
+        const char* neuspjeh;
+        const char* forma;
+        const char* akcija;
+    } poruke[] = {
+        {"ulazni", "Generiranje dokumenta ulaza je obavljeno.", "Generiranje dokumenta ulaza NIJE USPJELO.",
+         "Generiranje dokumenta ulaza iz TXT datoteke", "Dokument ulaza je generiran"},
+        {"inventura", "Generiranje dokumenta ulaza je obavljeno.", "Generiranje dokumenta ulaza NIJE USPJELO.",
+         "Generiranje dokumenta inventure iz TXT datoteke", "Dokument inventure je generiran"},
+        {"izlazni", "Generiranje dokumenta izlaza je obavljeno.", "Generiranje dokumenta izlaza NIJE USPJELO.",
+         "Generiranje dokumenta izlaza iz TXT datoteke", "Dokument izlaza je generiran"},
+    };
+    const auto& p = *std::find_if(std::begin(poruke), std::end(poruke),
+                                  [&](const auto& x) { return FVrstaDokumenta == QLatin1String(x.vrsta); });
     if (id.isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Generiranje dokumenta %1 NIJE USPJELO.").arg(vrsta));
+        framework::ShowMessage(QString::fromUtf8(p.neuspjeh));
         return;
     }
-    framework::ShowMessage(QStringLiteral("Generiranje dokumenta %1 je obavljeno.").arg(vrsta));
-    framework::UpisiAktivnost(izlazni ? QStringLiteral("Prodaja") : QStringLiteral("Nabava"),
-                              QStringLiteral("Generiranje dokumenta %1 iz TXT datoteke").arg(vrsta),
-                              QStringLiteral("Dokument %1 je generiran").arg(vrsta), QString());
+    framework::ShowMessage(QString::fromUtf8(p.uspjeh));
+    framework::UpisiAktivnost(izlazni ? QStringLiteral("Prodaja") : QStringLiteral("Nabava"), QString::fromUtf8(p.forma),
+                              QString::fromUtf8(p.akcija), QString());
 }
 
 } // namespace purchasing

@@ -8,6 +8,7 @@
 #include "framework/Upit.h"
 #include "goods/purchasing/GumbiDatuma.h"
 #include "goods/purchasing/IzvozUDBF.h"
+#include "goods/purchasing/NapredakNabave.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace purchasing {
 
@@ -207,13 +209,18 @@ void TfrmNabavaIzvozUDBF::btnPrikaziClick() {
     for (const auto& d : kDijeloviIzvozaDBF)
         if (*d.dio && Dijelovi.value(QString::fromUtf8(d.natpis))->isChecked())
             p.Dijelovi.insert(QString::fromUtf8(d.dio));
+    auto napredak = std::make_unique<NapredakNabave>(QStringLiteral("Nabava - Izvoz u DBF"), QString());
     try {
-        IzvozUDBF(*framework::shellHooks().connMain)
-            .Izvezi(p, [](const QString& pitanje) { return framework::AskedYes(pitanje); }, [](const QString&) {});
+        IzvozUDBF izvoz(*framework::shellHooks().connMain);
+        izvoz.Obavijest = [](const QString& t) { framework::ShowMessage(t); };
+        izvoz.Izvezi(p, [](const QString& pitanje) { return framework::AskedYes(pitanje); },
+                     [&](const QString& faza) { napredak->Tekst(faza); });
     } catch (const std::exception& e) {
+        napredak.reset();
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
+    napredak.reset();
     framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Izvoz u DBF"), QStringLiteral("Izvoz obavljen"),
                               QString());
     framework::ShowMessage(QStringLiteral("Izvoz podataka je završen."));
