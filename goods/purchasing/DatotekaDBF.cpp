@@ -73,15 +73,16 @@ void ProvjeriStupce(const TablicaDatoteke& t, const QList<OcekivaniStupac>& stup
             double d = 0;
             if (s.Broj && !CitajBroj(v, d))
                 greskaDBF(QStringLiteral("Datoteka %1, zapis %2: vrijednost \"%3\" stupca %4 nije broj.")
-                           .arg(t.Datoteka)
-                           .arg(t.Zapisi[r])
-                           .arg(v, s.Naziv));
+                              .arg(t.Datoteka)
+                              .arg(t.Zapisi[r])
+                              .arg(v, s.Naziv));
             if (s.NajvecaDuljina > 0 && v.trimmed().size() > s.NajvecaDuljina)
-                greskaDBF(QStringLiteral("Datoteka %1, zapis %2: vrijednost stupca %3 dulja je od %4 znakova.")
-                           .arg(t.Datoteka)
-                           .arg(t.Zapisi[r])
-                           .arg(s.Naziv)
-                           .arg(s.NajvecaDuljina));
+                greskaDBF(
+                    QStringLiteral("Datoteka %1, zapis %2: vrijednost stupca %3 dulja je od %4 znakova.")
+                        .arg(t.Datoteka)
+                        .arg(t.Zapisi[r])
+                        .arg(s.Naziv)
+                        .arg(s.NajvecaDuljina));
         }
     }
 }
@@ -99,14 +100,16 @@ TablicaDatoteke CitajDBF(const QString& putanja) {
     if (z.size() < 32 || ((verzija & 0x07) != 0x03 && (verzija & 0x07) != 0x04))
         greskaDBF(QStringLiteral("Datoteka %1 nije dBASE tablica (neispravno zaglavlje).").arg(naziv));
     const qint64 zapisa = static_cast<quint8>(z[4]) | (static_cast<quint8>(z[5]) << 8) |
-                          (static_cast<quint8>(z[6]) << 16) | (static_cast<qint64>(static_cast<quint8>(z[7])) << 24);
+                          (static_cast<quint8>(z[6]) << 16) |
+                          (static_cast<qint64>(static_cast<quint8>(z[7])) << 24);
     const int duljinaZaglavlja = u16(8), duljinaZapisa = u16(10);
     if (duljinaZaglavlja < 33 || duljinaZapisa < 1 || velicina < duljinaZaglavlja)
         greskaDBF(QStringLiteral("Datoteka %1 nije dBASE tablica (neispravno zaglavlje).").arg(naziv));
     if (velicina < duljinaZaglavlja + zapisa * duljinaZapisa)
-        greskaDBF(QStringLiteral("Datoteka %1 je skraćena: zaglavlje navodi %2 zapisa, a datoteka ih ne sadrži sve.")
-                   .arg(naziv)
-                   .arg(zapisa));
+        greskaDBF(QStringLiteral(
+                      "Datoteka %1 je skraćena: zaglavlje navodi %2 zapisa, a datoteka ih ne sadrži sve.")
+                      .arg(naziv)
+                      .arg(zapisa));
     const quint8 oznakaJezika = static_cast<quint8>(z[29]);
     KodnaStranica kod;
     if (oznakaJezika == 0x00 || oznakaJezika == 0x64)
@@ -114,9 +117,10 @@ TablicaDatoteke CitajDBF(const QString& putanja) {
     else if (oznakaJezika == 0xC8)
         kod = KodnaStranica::Cp1250;
     else
-        greskaDBF(QStringLiteral("Datoteka %1 je u kodnoj stranici koju program ne poznaje (oznaka jezika %2).")
-                   .arg(naziv)
-                   .arg(oznakaJezika));
+        greskaDBF(
+            QStringLiteral("Datoteka %1 je u kodnoj stranici koju program ne poznaje (oznaka jezika %2).")
+                .arg(naziv)
+                .arg(oznakaJezika));
     DBFHandle h = DBFOpen(QFile::encodeName(putanja).constData(), "rb");
     if (!h)
         greskaDBF(naziv + QStringLiteral(" nije moguće otvoriti."));
@@ -157,8 +161,11 @@ void DodajUDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QL
         if (!h)
             greskaDBF(QStringLiteral("Datoteku %1 nije moguće napraviti.").arg(imeDatotekeDBF(putanja)));
         for (const PoljeDBF& f : raspored)
-            DBFAddField(h, f.Naziv, f.Vrsta == 'N' ? FTDouble : f.Vrsta == 'L' ? FTLogical : FTString, f.Sirina,
-                        f.Decimale);
+            DBFAddField(h, f.Naziv,
+                        f.Vrsta == 'N'   ? FTDouble
+                        : f.Vrsta == 'L' ? FTLogical
+                                         : FTString,
+                        f.Sirina, f.Decimale);
     }
     QList<int> polja;
     for (const PoljeDBF& f : raspored)
@@ -177,8 +184,8 @@ void DodajUDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QL
                 ok = DBFWriteStringAttribute(h, r, polja[i], u852DBF(red[i]).constData());
             if (!ok) {
                 DBFClose(h);
-                greskaDBF(QStringLiteral("Upis u %1 nije uspio (stupac %2).").arg(imeDatotekeDBF(putanja),
-                                                                                 QString::fromLatin1(raspored[i].Naziv)));
+                greskaDBF(QStringLiteral("Upis u %1 nije uspio (stupac %2).")
+                              .arg(imeDatotekeDBF(putanja), QString::fromLatin1(raspored[i].Naziv)));
             }
         }
     }

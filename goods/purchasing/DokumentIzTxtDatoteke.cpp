@@ -86,10 +86,11 @@ void DokumentIzTxtDatoteke::Ucitaj(const QString& putanja, FormatTxtDatoteke for
     // A table of the session: another workstation's load never mixes with this one.
     framework::Izvrsi(conn_, QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(t));
     try {
-        framework::Izvrsi(conn_, QStringLiteral("CREATE TEMP TABLE %1 (OznakaPJ varchar(3), PJKom varchar(50), "
-                                                "IdentifikatorRobe varchar(50), ImaIdentifikatorRobe kwbit, RobaNaziv "
-                                                "varchar(50), Kolicina float8, RobaID uuid)")
-                                     .arg(t));
+        framework::Izvrsi(
+            conn_, QStringLiteral("CREATE TEMP TABLE %1 (OznakaPJ varchar(3), PJKom varchar(50), "
+                                  "IdentifikatorRobe varchar(50), ImaIdentifikatorRobe kwbit, RobaNaziv "
+                                  "varchar(50), Kolicina float8, RobaID uuid)")
+                       .arg(t));
     } catch (const std::exception& e) {
         greskaTxt(QStringLiteral("Neuspjelo formiranje temp tablice.\n") + QString::fromUtf8(e.what()));
     }
@@ -116,8 +117,9 @@ void DokumentIzTxtDatoteke::Ucitaj(const QString& putanja, FormatTxtDatoteke for
         bool ok = false;
         p.last().toDouble(&ok);
         if (!ok)
-            greskaTxt(QStringLiteral("Podaci u TXT datoteci NISU ODGOVARAJUĆI!\n\nGreška pri upisu u temp tablicu.\n\n"
-                                     "Količina \"%1\" nije broj.")
+            greskaTxt(QStringLiteral(
+                          "Podaci u TXT datoteci NISU ODGOVARAJUĆI!\n\nGreška pri upisu u temp tablicu.\n\n"
+                          "Količina \"%1\" nije broj.")
                           .arg(p.last()));
         pj << p[0];
         kom << (polja == 4 ? p[1] : QString());
@@ -130,19 +132,21 @@ void DokumentIzTxtDatoteke::Ucitaj(const QString& putanja, FormatTxtDatoteke for
                                       {QStringLiteral("b"), kom[i]},
                                       {QStringLiteral("c"), id[i]},
                                       {QStringLiteral("d"), kol[i].toDouble()}});
-    framework::Izvrsi(conn_,
-                      QStringLiteral("INSERT INTO %1 (OznakaPJ, PJKom, IdentifikatorRobe, ImaIdentifikatorRobe, Kolicina) "
-                                     "SELECT a, NULLIF(b, ''), c, 0, d FROM json_to_recordset(CAST(:j AS json)) AS x (a "
-                                     "text, b text, c text, d float8)")
-                          .arg(t),
-                      {{QStringLiteral("j"), QString::fromUtf8(QJsonDocument(redoviJson).toJson(QJsonDocument::Compact))}});
+    framework::Izvrsi(
+        conn_,
+        QStringLiteral("INSERT INTO %1 (OznakaPJ, PJKom, IdentifikatorRobe, ImaIdentifikatorRobe, Kolicina) "
+                       "SELECT a, NULLIF(b, ''), c, 0, d FROM json_to_recordset(CAST(:j AS json)) AS x (a "
+                       "text, b text, c text, d float8)")
+            .arg(t),
+        {{QStringLiteral("j"), QString::fromUtf8(QJsonDocument(redoviJson).toJson(QJsonDocument::Compact))}});
     // Goods matched by code or barcode; two goods of one code are refused by the database.
-    framework::Izvrsi(conn_, QStringLiteral("UPDATE %1 t SET ImaIdentifikatorRobe = 1, RobaID = (SELECT r.ID FROM "
-                                            "FakturiranjeRoba r WHERE r.%2 = t.IdentifikatorRobe), RobaNaziv = (SELECT "
-                                            "left(r.Naziv, 50) FROM FakturiranjeRoba r WHERE r.%2 = t.IdentifikatorRobe) "
-                                            "WHERE t.IdentifikatorRobe IN (SELECT %2 FROM FakturiranjeRoba WHERE "
-                                            "COALESCE(%2, '') <> '')")
-                                 .arg(t, poBarkodu ? QStringLiteral("BarCode") : QStringLiteral("Oznaka")));
+    framework::Izvrsi(
+        conn_, QStringLiteral("UPDATE %1 t SET ImaIdentifikatorRobe = 1, RobaID = (SELECT r.ID FROM "
+                              "FakturiranjeRoba r WHERE r.%2 = t.IdentifikatorRobe), RobaNaziv = (SELECT "
+                              "left(r.Naziv, 50) FROM FakturiranjeRoba r WHERE r.%2 = t.IdentifikatorRobe) "
+                              "WHERE t.IdentifikatorRobe IN (SELECT %2 FROM FakturiranjeRoba WHERE "
+                              "COALESCE(%2, '') <> '')")
+                   .arg(t, poBarkodu ? QStringLiteral("BarCode") : QStringLiteral("Oznaka")));
 }
 
 int DokumentIzTxtDatoteke::BrojRedaka(const QString& uvjet) {
@@ -156,9 +160,10 @@ bool DokumentIzTxtDatoteke::ImaNeprepoznatih() {
     return BrojRedaka(QStringLiteral("COALESCE(ImaIdentifikatorRobe, 0) = 0")) > 0;
 }
 
-QString DokumentIzTxtDatoteke::Generiraj(const QString& RadnaOrganizacijaID, const QString& PoslovnaJedinicaID,
-                                         const QString& DokumentID, const QString& PoslovniPartnerID,
-                                         const QString& FakturiraID, const QString& NacinPlacanjaID, const QDate& datum,
+QString DokumentIzTxtDatoteke::Generiraj(const QString& RadnaOrganizacijaID,
+                                         const QString& PoslovnaJedinicaID, const QString& DokumentID,
+                                         const QString& PoslovniPartnerID, const QString& FakturiraID,
+                                         const QString& NacinPlacanjaID, const QDate& datum,
                                          const QDate& dospijece, bool samoSKolicinom) {
     struct Redak {
         QString RobaID;
@@ -168,10 +173,12 @@ QString DokumentIzTxtDatoteke::Generiraj(const QString& RadnaOrganizacijaID, con
     {
         ado::TADOQuery q(nullptr, QStringLiteral("qUvoz"));
         q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral("SELECT RobaID, Kolicina FROM pg_temp.%1 WHERE ImaIdentifikatorRobe = 1 %2 ORDER BY "
-                                     "OznakaPJ, RobaNaziv, IdentifikatorRobe")
-                          .arg(NazivTablice().toLower(),
-                               samoSKolicinom ? QStringLiteral("AND Kolicina <> 0") : QString()));
+        q.SQL.SetText(
+            QStringLiteral(
+                "SELECT RobaID, Kolicina FROM pg_temp.%1 WHERE ImaIdentifikatorRobe = 1 %2 ORDER BY "
+                "OznakaPJ, RobaNaziv, IdentifikatorRobe")
+                .arg(NazivTablice().toLower(),
+                     samoSKolicinom ? QStringLiteral("AND Kolicina <> 0") : QString()));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             redovi << Redak{q.FieldByName("RobaID").AsString(), q.FieldByName("Kolicina").AsFloat()};
@@ -193,27 +200,35 @@ QString DokumentIzTxtDatoteke::Generiraj(const QString& RadnaOrganizacijaID, con
                 ++n;
                 bool upisana = false;
                 if (izlazni) {
-                    upisana = funkcije::DodajIzlaznuStavkuDokumenta(conn_, id, n, r.RobaID, d, r.Kolicina, QString(), 0,
-                                                                   PoslovnaJedinicaID, PoslovniPartnerID, sPDVom, false);
+                    upisana = funkcije::DodajIzlaznuStavkuDokumenta(conn_, id, n, r.RobaID, d, r.Kolicina,
+                                                                    QString(), 0, PoslovnaJedinicaID,
+                                                                    PoslovniPartnerID, sPDVom, false);
                 } else {
                     // The goods' VAT on the date and the unit's valid price list line of the highest number.
                     ado::TADOQuery g(nullptr, QStringLiteral("qRoba"));
                     g.SetConnection(&conn_);
                     g.SQL.SetText(QStringLiteral(
-                        "SELECT r.PorezNaDodanuVrijednostID, COALESCE((SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke "
-                        "s WHERE s.ZaglavljeID = r.PorezNaDodanuVrijednostID AND s.OdDatuma <= CAST(:d AS date) ORDER BY "
-                        "s.OdDatuma DESC LIMIT 1), 0) AS Stopa, COALESCE(r.AmbalazaIznosPovratneNaknade, 0) AS Naknada, "
-                        "COALESCE(c.NabavnaCijena, 0) AS NabavnaCijena, COALESCE(c.CijenaSPDV, 0) AS CijenaSPDV FROM "
+                        "SELECT r.PorezNaDodanuVrijednostID, COALESCE((SELECT s.Stopa FROM "
+                        "PoreziNaDodanuVrijednostStavke "
+                        "s WHERE s.ZaglavljeID = r.PorezNaDodanuVrijednostID AND s.OdDatuma <= CAST(:d AS "
+                        "date) ORDER BY "
+                        "s.OdDatuma DESC LIMIT 1), 0) AS Stopa, COALESCE(r.AmbalazaIznosPovratneNaknade, 0) "
+                        "AS Naknada, "
+                        "COALESCE(c.NabavnaCijena, 0) AS NabavnaCijena, COALESCE(c.CijenaSPDV, 0) AS "
+                        "CijenaSPDV FROM "
                         "FakturiranjeRoba r LEFT JOIN LATERAL (SELECT s.NabavnaCijena, s.CijenaSPDV FROM "
-                        "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
-                        "s.ZaglavljeID WHERE s.RobaID = r.ID AND z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND z.Vazeci = "
+                        "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON "
+                        "z.ID = "
+                        "s.ZaglavljeID WHERE s.RobaID = r.ID AND z.PoslovnaJedinicaID = CAST(:pj AS uuid) "
+                        "AND z.Vazeci = "
                         "1 ORDER BY s.RedniBroj DESC LIMIT 1) c ON true WHERE r.ID = CAST(:r AS uuid)"));
                     g.Parameters.ParamByName("d").SetValue(datum.toString(Qt::ISODate));
                     g.Parameters.ParamByName("pj").SetValue(PoslovnaJedinicaID);
                     g.Parameters.ParamByName("r").SetValue(r.RobaID);
                     g.Open();
                     upisana = funkcije::DodajStavkuDokumenta(
-                        conn_, false, false, id, n, r.RobaID, r.Kolicina, g.FieldByName("PorezNaDodanuVrijednostID").AsString(),
+                        conn_, false, false, id, n, r.RobaID, r.Kolicina,
+                        g.FieldByName("PorezNaDodanuVrijednostID").AsString(),
                         g.FieldByName("Stopa").AsFloat(), QString(), 0, g.FieldByName("Naknada").AsFloat(),
                         g.FieldByName("CijenaSPDV").AsFloat(), g.FieldByName("NabavnaCijena").AsFloat());
                 }

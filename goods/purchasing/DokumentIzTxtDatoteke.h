@@ -37,7 +37,8 @@ public:
     // its header and items in one transaction; gives the header's ID (empty when nothing was made).
     QString Generiraj(const QString& RadnaOrganizacijaID, const QString& PoslovnaJedinicaID,
                       const QString& DokumentID, const QString& PoslovniPartnerID, const QString& FakturiraID,
-                      const QString& NacinPlacanjaID, const QDate& datum, const QDate& dospijece, bool samoSKolicinom);
+                      const QString& NacinPlacanjaID, const QDate& datum, const QDate& dospijece,
+                      bool samoSKolicinom);
 
 private:
     ado::TADOConnection& conn_;

@@ -6,17 +6,15 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/purchasing/GumbiDatuma.h"
+#include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
 #include "goods/purchasing/TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa.h"
+#include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke.h"
 #include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
 #include "goods/purchasing/TfrmNabavaIspisDokumenata.h"
 #include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
-#include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
-#include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
-#include "goods/purchasing/TfrmNabavaUvozIzCSVa.h"
-#include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke.h"
-#include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
+#include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
 #include "goods/purchasing/TfrmNabavaPostavke.h"
@@ -25,6 +23,8 @@
 #include "goods/purchasing/TfrmNabavaUnosPozicija.h"
 #include "goods/purchasing/TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima.h"
 #include "goods/purchasing/TfrmNabavaUvid.h"
+#include "goods/purchasing/TfrmNabavaUvozIzCSVa.h"
+#include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -131,19 +131,18 @@ void registriraj(framework::FormRegistry& registar) {
             return framework::CreateForm<TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(owner);
         });
     registar.registerForm("TfrmNabavaIzvozUDBF", [](QWidget* owner, const framework::FormArgs& args) {
-        return framework::CreateForm<TfrmNabavaIzvozUDBF>(owner, args.Modul.isEmpty() ? QStringLiteral("Prodaja")
-                                                                                      : args.Modul);
+        return framework::CreateForm<TfrmNabavaIzvozUDBF>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Prodaja") : args.Modul);
     });
     registar.registerForm("TfrmGeneriranjeNarudzbenice", [](QWidget* owner, const framework::FormArgs& args) {
-        return framework::CreateForm<TfrmGeneriranjeNarudzbenice>(owner, args.Modul.isEmpty() ? QStringLiteral("Nabava")
-                                                                                              : args.Modul);
+        return framework::CreateForm<TfrmGeneriranjeNarudzbenice>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul);
     });
-    registar.registerForm("TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke",
-                          [](QWidget* owner, const framework::FormArgs& args) {
-                              return framework::CreateForm<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke>(
-                                  owner, args.nazivNacina == QLatin1String("VrstaDokumenta") ? args.vrijednostNacina
-                                                                                             : QString());
-                          });
+    registar.registerForm("TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke", [](QWidget* owner,
+                                                                            const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke>(
+            owner, args.nazivNacina == QLatin1String("VrstaDokumenta") ? args.vrijednostNacina : QString());
+    });
     registar.registerForm("TfrmNabavaUvozIzCSVa", [](QWidget* owner, const framework::FormArgs&) {
         return framework::CreateForm<TfrmNabavaUvozIzCSVa>(owner, QStringLiteral("Nabava"));
     });

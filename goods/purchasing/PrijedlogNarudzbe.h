@@ -34,7 +34,8 @@ public:
     // is dropped. Gives the header's ID.
     QString GenerirajNarudzbenicu(const QString& naziv, const QString& RadnaOrganizacijaID,
                                   const QString& PoslovnaJedinicaID, const QString& DokumentID,
-                                  const QString& PoslovniPartnerID, const QDate& datum, int& broj, int& stavki);
+                                  const QString& PoslovniPartnerID, const QDate& datum, int& broj,
+                                  int& stavki);
 
 private:
     ado::TADOConnection& conn_;

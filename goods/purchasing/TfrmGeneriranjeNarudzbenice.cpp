@@ -48,8 +48,10 @@ const struct {
     {"Prikaži stavke sa prodajom u tekućoj godini", "ProdajaTekucaGodina > 0"},
     {"Prikaži stavke sa prodajom u prošloj godini", "ProdajaProslaGodina > 0"},
     {"Prikaži stavke sa unešenom količinom za narudžbu", "COALESCE(KolicinaZaNarudzbu, 0) <> 0"},
-    {"Prikaži stavke sa stanjem manjim od minimalnog", "RobaMinimalnaKolicina > Ukupno AND RobaMinimalnaKolicina <> 0"},
-    {"Prikaži stavke sa stanjem manjim od optimalnog", "RobaOptimalnaKolicina > Ukupno AND RobaOptimalnaKolicina <> 0"},
+    {"Prikaži stavke sa stanjem manjim od minimalnog",
+     "RobaMinimalnaKolicina > Ukupno AND RobaMinimalnaKolicina <> 0"},
+    {"Prikaži stavke sa stanjem manjim od optimalnog",
+     "RobaOptimalnaKolicina > Ukupno AND RobaOptimalnaKolicina <> 0"},
     {"Prikaži stavke koje imaju stanje/zalihu", "Ukupno <> 0"},
 };
 
@@ -58,14 +60,26 @@ const struct {
     const char* stupac;
     const char* naslov;
 } kStupciNarudzbe[] = {
-    {"RobaNaziv", "Naziv robe/usluge"}, {"RobaOznaka", "Oznaka"},          {"JedinicaMjere", "JM"},
-    {"NabavnaCijena", "Nab.cijena"},    {"Stanje", "Stanje"},              {"Ukupno", "Ukupno"},
-    {"KolicinaZaNarudzbu", "Za narudžbu"}, {"Cijena", "Cijena"},          {"CijenaSPDV", "Cijena s PDV"},
-    {"RUC", "RUC"},                     {"RUCPostotak", "RUC %"},          {"ProdajaZadnjih7Dana", "Prodaja 7"},
-    {"ProdajaZadnjih30Dana", "Prodaja 30"}, {"ProdajaZadnjih90Dana", "Prodaja 90"},
-    {"ProdajaTekucaGodina", "Prodaja TG"}, {"ProdajaProslaGodina", "Prodaja PG"},
-    {"RobaMinimalnaKolicina", "Min.kol"}, {"RobaOptimalnaKolicina", "Opt.kol"},
-    {"RobaKolicinaZaNarudzbu", "Kol.narudžba"}, {"NazivDobavljaca", "Dobavljač"},
+    {"RobaNaziv", "Naziv robe/usluge"},
+    {"RobaOznaka", "Oznaka"},
+    {"JedinicaMjere", "JM"},
+    {"NabavnaCijena", "Nab.cijena"},
+    {"Stanje", "Stanje"},
+    {"Ukupno", "Ukupno"},
+    {"KolicinaZaNarudzbu", "Za narudžbu"},
+    {"Cijena", "Cijena"},
+    {"CijenaSPDV", "Cijena s PDV"},
+    {"RUC", "RUC"},
+    {"RUCPostotak", "RUC %"},
+    {"ProdajaZadnjih7Dana", "Prodaja 7"},
+    {"ProdajaZadnjih30Dana", "Prodaja 30"},
+    {"ProdajaZadnjih90Dana", "Prodaja 90"},
+    {"ProdajaTekucaGodina", "Prodaja TG"},
+    {"ProdajaProslaGodina", "Prodaja PG"},
+    {"RobaMinimalnaKolicina", "Min.kol"},
+    {"RobaOptimalnaKolicina", "Opt.kol"},
+    {"RobaKolicinaZaNarudzbu", "Kol.narudžba"},
+    {"NazivDobavljaca", "Dobavljač"},
 };
 
 } // namespace
@@ -126,13 +140,14 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
         if (puni_ || i->column() != 6)
             return;
         framework::Guard([&] {
-        bool ok = false;
-        const double k = i->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        framework::Izvrsi(vezaNarudzbe(),
-                          QStringLiteral("UPDATE public.%1 SET KolicinaZaNarudzbu = :k WHERE ID = CAST(:id AS uuid)")
-                              .arg(framework::Identifikator(nazivTempTablice.toLower())),
-                          {{QStringLiteral("k"), ok ? QVariant(k) : QVariant()},
-                           {QStringLiteral("id"), grid->item(i->row(), 0)->data(Qt::UserRole)}});
+            bool ok = false;
+            const double k = i->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            framework::Izvrsi(
+                vezaNarudzbe(),
+                QStringLiteral("UPDATE public.%1 SET KolicinaZaNarudzbu = :k WHERE ID = CAST(:id AS uuid)")
+                    .arg(framework::Identifikator(nazivTempTablice.toLower())),
+                {{QStringLiteral("k"), ok ? QVariant(k) : QVariant()},
+                 {QStringLiteral("id"), grid->item(i->row(), 0)->data(Qt::UserRole)}});
         });
     });
 }
@@ -141,9 +156,11 @@ void TfrmGeneriranjeNarudzbenice::FormShow() {
     TfrmInheritForm::FormShow();
     SetCaption(FModul + QStringLiteral(" - Generiranje narudžbenice"));
     auto& s = framework::dokumentServisi();
-    const int uid =
-        framework::Skalar(vezaNarudzbe(), QStringLiteral("SELECT uid FROM sysusers WHERE name = current_user")).toInt();
-    nazivTempTablice = PrijedlogNarudzbe::NazivTablice(s.PodatakRadneOrganizacije(QStringLiteral("PorezniBroj")), uid);
+    const int uid = framework::Skalar(vezaNarudzbe(),
+                                      QStringLiteral("SELECT uid FROM sysusers WHERE name = current_user"))
+                        .toInt();
+    nazivTempTablice =
+        PrijedlogNarudzbe::NazivTablice(s.PodatakRadneOrganizacije(QStringLiteral("PorezniBroj")), uid);
     PoslovnaJedinicaID = s.PodatakRadneOrganizacije(FModul == QLatin1String("Prodaja")
                                                         ? QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")
                                                         : QStringLiteral("NabavaDefaultPoslovnaJedinicaID"));
@@ -156,10 +173,11 @@ void TfrmGeneriranjeNarudzbenice::UcitajPodatke(bool formiraj) {
     const QString oznaka = lePoslovnaJedinicaOznaka->text().trimmed();
     if (!oznaka.isEmpty())
         PoslovnaJedinicaID =
-            framework::Skalar(vezaNarudzbe(),
-                              QStringLiteral("SELECT ID FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                                             "CAST(:ro AS uuid) AND Oznaka = :o ORDER BY Naziv LIMIT 1"),
-                              {{QStringLiteral("ro"), roNarudzbe()}, {QStringLiteral("o"), oznaka}})
+            framework::Skalar(
+                vezaNarudzbe(),
+                QStringLiteral("SELECT ID FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                               "CAST(:ro AS uuid) AND Oznaka = :o ORDER BY Naziv LIMIT 1"),
+                {{QStringLiteral("ro"), roNarudzbe()}, {QStringLiteral("o"), oznaka}})
                 .toString();
     try {
         if (!p.Postoji(nazivTempTablice)) {
@@ -198,23 +216,27 @@ void TfrmGeneriranjeNarudzbenice::PostaviFilter() {
     const bool optimalno = Uvjeti.value(QString::fromUtf8(kUvjetiNarudzbe[8].natpis))->isChecked();
     for (const auto& u : kUvjetiNarudzbe)
         // Below the optimum decides alone when both stock tests are ticked.
-        if (Uvjeti.value(QString::fromUtf8(u.natpis))->isChecked() && !(optimalno && u.uvjet == kUvjetiNarudzbe[7].uvjet))
+        if (Uvjeti.value(QString::fromUtf8(u.natpis))->isChecked() &&
+            !(optimalno && u.uvjet == kUvjetiNarudzbe[7].uvjet))
             uvjeti << QString::fromUtf8(u.uvjet);
     QStringList stupci{QStringLiteral("ID")};
     for (const auto& s : kStupciNarudzbe)
         stupci << QString::fromLatin1(s.stupac);
     ado::TADOQuery q(nullptr, QStringLiteral("qTemp"));
     q.SetConnection(&vezaNarudzbe());
-    q.SQL.SetText(QStringLiteral("SELECT %1 FROM public.%2 %3 ORDER BY RobaNaziv")
-                      .arg(stupci.join(QStringLiteral(", ")), framework::Identifikator(nazivTempTablice.toLower()),
-                           uvjeti.isEmpty() ? QString() : QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "))));
+    q.SQL.SetText(
+        QStringLiteral("SELECT %1 FROM public.%2 %3 ORDER BY RobaNaziv")
+            .arg(stupci.join(QStringLiteral(", ")), framework::Identifikator(nazivTempTablice.toLower()),
+                 uvjeti.isEmpty() ? QString()
+                                  : QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "))));
     for (auto i = v.begin(); i != v.end(); ++i)
         if (ado::TParameter* p = q.Parameters.FindParam(i.key()))
             p->SetValue(i.value());
     try {
         q.Open();
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška u postavljanju filtera.\n") + QString::fromUtf8(e.what()));
+        framework::ShowMessage(QStringLiteral("Greška u postavljanju filtera.\n") +
+                               QString::fromUtf8(e.what()));
         return;
     }
     puni_ = true;
@@ -237,9 +259,10 @@ void TfrmGeneriranjeNarudzbenice::PostaviFilter() {
 void TfrmGeneriranjeNarudzbenice::btnNovaNarudzbenicaClick() {
     PrijedlogNarudzbe p(vezaNarudzbe());
     if (p.PostojiKolicinaZaNarudzbu(nazivTempTablice) &&
-        framework::AskYesNo(QStringLiteral("Formiranjem nove narudžbenice brišete postojeće podatke.\n\nŽelite formirati "
-                                           "novu narudžbenicu?"),
-                            framework::MessageKind::Warning) != QMessageBox::Yes)
+        framework::AskYesNo(
+            QStringLiteral("Formiranjem nove narudžbenice brišete postojeće podatke.\n\nŽelite formirati "
+                           "novu narudžbenicu?"),
+            framework::MessageKind::Warning) != QMessageBox::Yes)
         return;
     try {
         p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, QDate::currentDate());
@@ -302,24 +325,30 @@ void TfrmNabavaGeneriranjeDokumentaNarudzbenice::Otvori() {
                                    QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"))
                              : DefPoslovnaJedinicaID;
     lePoslovnaJedinica->setText(
-        framework::Skalar(c, QStringLiteral("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = CAST(NULLIF(:id, "
-                                            "'') AS uuid)"),
-                          {{QStringLiteral("id"), PoslovnaJedinicaID}})
+        framework::Skalar(
+            c,
+            QStringLiteral("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = CAST(NULLIF(:id, "
+                           "'') AS uuid)"),
+            {{QStringLiteral("id"), PoslovnaJedinicaID}})
             .toString());
-    DokumentID = framework::Skalar(c, QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Oznaka = :o ORDER BY "
-                                                     "Naziv LIMIT 1"),
-                                   {{QStringLiteral("o"), DefDokumentOznaka}})
-                     .toString();
-    leDokument->setText(framework::Skalar(c, QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = "
-                                                            "CAST(NULLIF(:id, '') AS uuid)"),
+    DokumentID =
+        framework::Skalar(c,
+                          QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Oznaka = :o ORDER BY "
+                                         "Naziv LIMIT 1"),
+                          {{QStringLiteral("o"), DefDokumentOznaka}})
+            .toString();
+    leDokument->setText(framework::Skalar(c,
+                                          QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = "
+                                                         "CAST(NULLIF(:id, '') AS uuid)"),
                                           {{QStringLiteral("id"), DokumentID}})
                             .toString());
     leDokument->setReadOnly(!DokumentID.isEmpty());
     dtpDatum->SetDate(QDate::fromString(DefDatum, QStringLiteral("dd.MM.yyyy")));
     PoslovniPartnerID = DefPoslovniPartnerID;
     lePoslovniPartner->setText(
-        framework::Skalar(c, QStringLiteral("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = CAST(NULLIF(:id, '') AS uuid)"),
-                          {{QStringLiteral("id"), PoslovniPartnerID}})
+        framework::Skalar(
+            c, QStringLiteral("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = CAST(NULLIF(:id, '') AS uuid)"),
+            {{QStringLiteral("id"), PoslovniPartnerID}})
             .toString());
     PostaviSljedeciBroj();
 }
@@ -328,7 +357,8 @@ void TfrmNabavaGeneriranjeDokumentaNarudzbenice::PostaviSljedeciBroj() {
     const QDate d = dtpDatum->Date().toDate();
     if (!d.isValid() || DokumentID.isEmpty())
         return;
-    edtBroj->setValue(PrijedlogNarudzbe(vezaNarudzbe()).SljedeciBroj(roNarudzbe(), PoslovnaJedinicaID, DokumentID, d));
+    edtBroj->setValue(
+        PrijedlogNarudzbe(vezaNarudzbe()).SljedeciBroj(roNarudzbe(), PoslovnaJedinicaID, DokumentID, d));
 }
 
 void TfrmNabavaGeneriranjeDokumentaNarudzbenice::btnPrikaziClick() {
@@ -343,17 +373,19 @@ void TfrmNabavaGeneriranjeDokumentaNarudzbenice::btnPrikaziClick() {
     int broj = edtBroj->value(), stavki = 0;
     const int upisani = broj;
     try {
-        GeneriranoZaglavljeID =
-            p.GenerirajNarudzbenicu(DefNazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DokumentID,
-                                    lePoslovniPartner->text().isEmpty() ? QString() : PoslovniPartnerID, d, broj, stavki);
+        GeneriranoZaglavljeID = p.GenerirajNarudzbenicu(
+            DefNazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DokumentID,
+            lePoslovniPartner->text().isEmpty() ? QString() : PoslovniPartnerID, d, broj, stavki);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška, dokument nije generiran. \n\n") + QString::fromUtf8(e.what()));
+        framework::ShowMessage(QStringLiteral("Greška, dokument nije generiran. \n\n") +
+                               QString::fromUtf8(e.what()));
         return;
     }
     if (broj != upisani)
         framework::ShowMessage(QStringLiteral("Krivo uneseni broj. Novi broj je: ") + QString::number(broj));
     if (stavki > 0)
-        framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Generiranje dokumenta narudžbenice"),
+        framework::UpisiAktivnost(QStringLiteral("Nabava"),
+                                  QStringLiteral("Generiranje dokumenta narudžbenice"),
                                   QStringLiteral("Dokument je generiran"), QString());
     accept();
 }

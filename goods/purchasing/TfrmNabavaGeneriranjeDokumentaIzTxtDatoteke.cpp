@@ -64,7 +64,7 @@ QString idTxt(const QComboBox* c) {
 } // namespace
 
 TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke(QWidget* owner,
-                                                                                       const QString& vrsta)
+                                                                                         const QString& vrsta)
     : TfrmInheritForm(owner), FVrstaDokumenta(vrsta.isEmpty() ? QStringLiteral("ulazni") : vrsta) {
     setObjectName(QStringLiteral("frmNabavaGeneriranjeDokumentaIzTxtDatoteke"));
     nazivTempTablice = DokumentIzTxtDatoteke(vezaTxt(), FVrstaDokumenta).NazivTablice();
@@ -85,7 +85,8 @@ TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::TfrmNabavaGeneriranjeDokumentaIzTxt
     cbPoslovniPartner = new QComboBox(gPartner);
     edtOznakaPJ = new QLineEdit(gPartner);
     pf->addRow(cbPoslovniPartner);
-    pf->addRow(QStringLiteral("Oznaka poslovne jedinice u TXT datoteci (oznaka posl. partnera):"), edtOznakaPJ);
+    pf->addRow(QStringLiteral("Oznaka poslovne jedinice u TXT datoteci (oznaka posl. partnera):"),
+               edtOznakaPJ);
     o->addWidget(gPartner);
     auto* gDokument = new QGroupBox(QStringLiteral("Podaci o dokumentu  koji će se generirati:"), osnovno);
     auto* df = new QFormLayout(gDokument);
@@ -102,7 +103,8 @@ TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::TfrmNabavaGeneriranjeDokumentaIzTxt
     df->addRow(QStringLiteral("Fakturira:"), cbFakturira);
     df->addRow(QStringLiteral("Način plaćanja:"), cbNacinPlacanja);
     o->addWidget(gDokument);
-    auto* gDatoteka = new QGroupBox(QStringLiteral("Lokacija TXT datoteke iz koje će se učitati stavke:"), osnovno);
+    auto* gDatoteka =
+        new QGroupBox(QStringLiteral("Lokacija TXT datoteke iz koje će se učitati stavke:"), osnovno);
     auto* fl = new QHBoxLayout(gDatoteka);
     edtDatoteka = new QLineEdit(gDatoteka);
     edtDatoteka->setReadOnly(true);
@@ -167,14 +169,16 @@ TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::TfrmNabavaGeneriranjeDokumentaIzTxt
     On(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
     On(btnPotrazi, &QPushButton::clicked, this, [this] {
         gbPodaci->hide();
-        const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje TXT datoteke"), edtDatoteka->text(),
-                                                       QStringLiteral("TXT datoteke (*.txt *.TXT)"));
+        const QString f =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje TXT datoteke"), edtDatoteka->text(),
+                                         QStringLiteral("TXT datoteke (*.txt *.TXT)"));
         if (!f.isEmpty())
             edtDatoteka->setText(f);
         if (!edtDatoteka->text().isEmpty())
             UcitajDatoteku(edtDatoteka->text());
     });
-    On(rbDravik, &QRadioButton::toggled, this, [this] { (rbDravik->isChecked() ? rbOznaka : rbBarkod)->setChecked(true); });
+    On(rbDravik, &QRadioButton::toggled, this,
+       [this] { (rbDravik->isChecked() ? rbOznaka : rbBarkod)->setChecked(true); });
     On(cbPoslovniPartner, &QComboBox::currentIndexChanged, this, [this] {
         edtOznakaPJ->setText(cbPoslovniPartner->currentData(Qt::UserRole + 1).toString());
         PodesiFilterNaqUvoz();
@@ -192,20 +196,25 @@ TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::TfrmNabavaGeneriranjeDokumentaIzTxt
 void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::FormShow() {
     TfrmInheritForm::FormShow();
     const bool izlazni = FVrstaDokumenta == QLatin1String("izlazni");
-    napuniTxt(cbPoslovniPartner, QStringLiteral("SELECT ID, Naziv1, Oznaka FROM PoslovniPartneri ORDER BY Naziv1"));
+    napuniTxt(cbPoslovniPartner,
+              QStringLiteral("SELECT ID, Naziv1, Oznaka FROM PoslovniPartneri ORDER BY Naziv1"));
     napuniTxt(cbPoslovnaJedinica, QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
                                                  "RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv"));
-    napuniTxt(cbDokument, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE COALESCE(Izlazni, 0) %1 1 "
-                                         "ORDER BY Naziv")
-                              .arg(izlazni ? QStringLiteral("=") : QStringLiteral("<>")));
+    napuniTxt(cbDokument,
+              QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE COALESCE(Izlazni, 0) %1 1 "
+                             "ORDER BY Naziv")
+                  .arg(izlazni ? QStringLiteral("=") : QStringLiteral("<>")));
     napuniTxt(cbFakturira, QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime"));
-    napuniTxt(cbNacinPlacanja, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
+    napuniTxt(cbNacinPlacanja,
+              QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
     auto& s = framework::dokumentServisi();
-    odaberiTxt(cbPoslovnaJedinica, s.PodatakRadneOrganizacije(izlazni ? QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")
-                                                                      : QStringLiteral("NabavaDefaultPoslovnaJedinicaID")));
-    const int d = cbDokument->findText(izlazni                                        ? QStringLiteral("Otpremnice")
-                                       : FVrstaDokumenta == QLatin1String("inventura") ? QStringLiteral("Inventura")
-                                                                                       : QString());
+    odaberiTxt(cbPoslovnaJedinica,
+               s.PodatakRadneOrganizacije(izlazni ? QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")
+                                                  : QStringLiteral("NabavaDefaultPoslovnaJedinicaID")));
+    const int d =
+        cbDokument->findText(izlazni                                         ? QStringLiteral("Otpremnice")
+                             : FVrstaDokumenta == QLatin1String("inventura") ? QStringLiteral("Inventura")
+                                                                             : QString());
     if (d > 0)
         cbDokument->setCurrentIndex(d);
     dtpDatum->SetDate(QDate::currentDate());
@@ -216,7 +225,8 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::FormShow() {
 QString TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::uvjet() const {
     QStringList u;
     if (!edtOznakaPJ->text().isEmpty())
-        u << QStringLiteral("OznakaPJ = ") + framework::Skalar(vezaTxt(), QStringLiteral("SELECT quote_literal(:o)"),
+        u << QStringLiteral("OznakaPJ = ") + framework::Skalar(vezaTxt(),
+                                                               QStringLiteral("SELECT quote_literal(:o)"),
                                                                {{QStringLiteral("o"), edtOznakaPJ->text()}})
                                                  .toString();
     if (cbSamoSKolicinom->isChecked())
@@ -239,12 +249,14 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::UcitajDatoteku(const QString& 
                  rbBarkod->isChecked(), edtOznakaPJ->text(), druga);
     } catch (const std::exception& e) {
         framework::ShowMessage(QString::fromUtf8(e.what()));
-        framework::Guard([&] { framework::Izvrsi(vezaTxt(), QStringLiteral("DELETE FROM pg_temp.") + nazivTempTablice.toLower()); });
+        framework::Guard([&] {
+            framework::Izvrsi(vezaTxt(), QStringLiteral("DELETE FROM pg_temp.") + nazivTempTablice.toLower());
+        });
         return;
     }
     if (druga)
-        framework::ShowMessage(
-            QStringLiteral("Poslovne jedinice u datoteci nisu u skladu sa odabranom oznakom poslovne jedinice."));
+        framework::ShowMessage(QStringLiteral(
+            "Poslovne jedinice u datoteci nisu u skladu sa odabranom oznakom poslovne jedinice."));
     ucitano_ = true;
     PodesiFilterNaqUvoz();
     gbPodaci->show();
@@ -259,15 +271,18 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::PodesiFilterNaqUvoz() {
     const bool argox = rbArgox->isChecked();
     ado::TADOQuery q(nullptr, QStringLiteral("qUvoz"));
     q.SetConnection(&vezaTxt());
-    q.SQL.SetText(QStringLiteral("SELECT OznakaPJ, PJKom, IdentifikatorRobe, COALESCE(ImaIdentifikatorRobe, 0), RobaNaziv, "
-                                 "Kolicina FROM pg_temp.%1 %2 ORDER BY OznakaPJ, RobaNaziv, IdentifikatorRobe")
-                      .arg(nazivTempTablice.toLower(), w.isEmpty() ? QString() : QStringLiteral("WHERE ") + w));
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT OznakaPJ, PJKom, IdentifikatorRobe, COALESCE(ImaIdentifikatorRobe, 0), RobaNaziv, "
+            "Kolicina FROM pg_temp.%1 %2 ORDER BY OznakaPJ, RobaNaziv, IdentifikatorRobe")
+            .arg(nazivTempTablice.toLower(), w.isEmpty() ? QString() : QStringLiteral("WHERE ") + w));
     q.Open();
     grid->clear();
     grid->setColumnCount(6);
-    grid->setHorizontalHeaderLabels({QStringLiteral("PJ"), QStringLiteral("PJKom"),
-                                     rbBarkod->isChecked() ? QStringLiteral("BARKOD") : QStringLiteral("OZNAKA"),
-                                     QStringLiteral("Ima"), QStringLiteral("Naziv robe"), QStringLiteral("KOLIČINA")});
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("PJ"), QStringLiteral("PJKom"),
+         rbBarkod->isChecked() ? QStringLiteral("BARKOD") : QStringLiteral("OZNAKA"), QStringLiteral("Ima"),
+         QStringLiteral("Naziv robe"), QStringLiteral("KOLIČINA")});
     grid->setColumnHidden(1, !argox);
     grid->setRowCount(0);
     for (q.First(); !q.Eof(); q.Next()) {
@@ -281,9 +296,12 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::PodesiFilterNaqUvoz() {
 
 void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::btnHelpClick() {
     framework::ShowMessage(QStringLiteral(
-        "Datoteka mora biti izlazna DATA.TXT iz barkod skenera.\n\nArgox PT-2011 (program PT20 Terminal):\n- promjena mape "
-        "izlazne datoteke: Postavke -> Komunikacija -> Promjena mape\n- prijenos: uključite skener, spojite ga USB "
-        "kabelom, izaberite Komunikacija -> USB Port i pokrenite prijenos tipkom START; podaci (oznaka poslovne "
+        "Datoteka mora biti izlazna DATA.TXT iz barkod skenera.\n\nArgox PT-2011 (program PT20 Terminal):\n- "
+        "promjena mape "
+        "izlazne datoteke: Postavke -> Komunikacija -> Promjena mape\n- prijenos: uključite skener, spojite "
+        "ga USB "
+        "kabelom, izaberite Komunikacija -> USB Port i pokrenite prijenos tipkom START; podaci (oznaka "
+        "poslovne "
         "jedinice, barkod robe i količina) spremaju se u DATA.TXT u toj mapi; ESC vraća natrag."));
 }
 
@@ -317,16 +335,19 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::btnPrikaziClick() {
     if (d.BrojRedaka(QStringLiteral("COALESCE(IdentifikatorRobe, '') IN ('', 'NULL')")) > 0)
         greske << QStringLiteral("- U TXT datoteci ne smiju postojati stavke bez barkoda!");
     if (rbSvaRoba->isChecked() && d.ImaNeprepoznatih())
-        framework::ShowMessage(QStringLiteral("Generiranje će se obaviti samo za robu koja ima oznaku ili barkod!"));
+        framework::ShowMessage(
+            QStringLiteral("Generiranje će se obaviti samo za robu koja ima oznaku ili barkod!"));
     if (!greske.isEmpty()) {
-        framework::ShowMessage(QStringLiteral("GENERIRANJE NIJE MOGUĆE OBAVITI!\n") + greske.join(QLatin1Char('\n')));
+        framework::ShowMessage(QStringLiteral("GENERIRANJE NIJE MOGUĆE OBAVITI!\n") +
+                               greske.join(QLatin1Char('\n')));
         return;
     }
     const bool izlazni = FVrstaDokumenta == QLatin1String("izlazni");
-    const QString id = d.Generiraj(roTxt(), idTxt(cbPoslovnaJedinica), idTxt(cbDokument), idTxt(cbPoslovniPartner),
-                                   idTxt(cbFakturira), idTxt(cbNacinPlacanja), dtpDatum->Date().toDate(),
-                                   izlazni ? dtpDatumDospijeca->Date().toDate() : dtpDatum->Date().toDate().addDays(15),
-                                   cbSamoSKolicinom->isChecked());
+    const QString id =
+        d.Generiraj(roTxt(), idTxt(cbPoslovnaJedinica), idTxt(cbDokument), idTxt(cbPoslovniPartner),
+                    idTxt(cbFakturira), idTxt(cbNacinPlacanja), dtpDatum->Date().toDate(),
+                    izlazni ? dtpDatumDospijeca->Date().toDate() : dtpDatum->Date().toDate().addDays(15),
+                    cbSamoSKolicinom->isChecked());
     // The messages and the activity-log row of each kind.
     const struct {
         const char* vrsta;
@@ -337,10 +358,12 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::btnPrikaziClick() {
     } poruke[] = {
         {"ulazni", "Generiranje dokumenta ulaza je obavljeno.", "Generiranje dokumenta ulaza NIJE USPJELO.",
          "Generiranje dokumenta ulaza iz TXT datoteke", "Dokument ulaza je generiran"},
-        {"inventura", "Generiranje dokumenta ulaza je obavljeno.", "Generiranje dokumenta ulaza NIJE USPJELO.",
-         "Generiranje dokumenta inventure iz TXT datoteke", "Dokument inventure je generiran"},
-        {"izlazni", "Generiranje dokumenta izlaza je obavljeno.", "Generiranje dokumenta izlaza NIJE USPJELO.",
-         "Generiranje dokumenta izlaza iz TXT datoteke", "Dokument izlaza je generiran"},
+        {"inventura", "Generiranje dokumenta ulaza je obavljeno.",
+         "Generiranje dokumenta ulaza NIJE USPJELO.", "Generiranje dokumenta inventure iz TXT datoteke",
+         "Dokument inventure je generiran"},
+        {"izlazni", "Generiranje dokumenta izlaza je obavljeno.",
+         "Generiranje dokumenta izlaza NIJE USPJELO.", "Generiranje dokumenta izlaza iz TXT datoteke",
+         "Dokument izlaza je generiran"},
     };
     const auto& p = *std::find_if(std::begin(poruke), std::end(poruke),
                                   [&](const auto& x) { return FVrstaDokumenta == QLatin1String(x.vrsta); });
@@ -349,8 +372,8 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::btnPrikaziClick() {
         return;
     }
     framework::ShowMessage(QString::fromUtf8(p.uspjeh));
-    framework::UpisiAktivnost(izlazni ? QStringLiteral("Prodaja") : QStringLiteral("Nabava"), QString::fromUtf8(p.forma),
-                              QString::fromUtf8(p.akcija), QString());
+    framework::UpisiAktivnost(izlazni ? QStringLiteral("Prodaja") : QStringLiteral("Nabava"),
+                              QString::fromUtf8(p.forma), QString::fromUtf8(p.akcija), QString());
 }
 
 } // namespace purchasing

@@ -49,7 +49,8 @@ const struct {
 
 } // namespace
 
-TfrmNabavaIzvozUDBF::TfrmNabavaIzvozUDBF(QWidget* owner, const QString& modul) : TfrmInheritForm(owner), FModul(modul) {
+TfrmNabavaIzvozUDBF::TfrmNabavaIzvozUDBF(QWidget* owner, const QString& modul)
+    : TfrmInheritForm(owner), FModul(modul) {
     setObjectName(QStringLiteral("frmNabavaIzvozUDBF"));
     SetCaption(QStringLiteral("Izvoz u DBF"));
     auto* glavni = new QVBoxLayout(this);
@@ -88,7 +89,8 @@ TfrmNabavaIzvozUDBF::TfrmNabavaIzvozUDBF(QWidget* owner, const QString& modul) :
         l->addWidget(edt);
         l->addWidget(gumb);
         On(gumb, &QPushButton::clicked, this, [this, edt] {
-            const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), edt->text());
+            const QString m =
+                QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), edt->text());
             if (!m.isEmpty())
                 edt->setText(mapaIzvozaDBF(m));
         });
@@ -125,7 +127,8 @@ void TfrmNabavaIzvozUDBF::FormShow() {
     SetCaption(FModul + QStringLiteral(" - Izvoz u DBF"));
     auto& s = framework::dokumentServisi();
     edtOdrediste->setText(s.PodatakRadneOrganizacije(QStringLiteral("NabavaDefPutanjaIzvozUDBF")));
-    edtOdredisteInicijalno->setText(s.PodatakRadneOrganizacije(QStringLiteral("NabavaDefPutanjaIzvozUDBFInicijalno")));
+    edtOdredisteInicijalno->setText(
+        s.PodatakRadneOrganizacije(QStringLiteral("NabavaDefPutanjaIzvozUDBFInicijalno")));
     PodesiDatume();
 }
 
@@ -137,11 +140,14 @@ void TfrmNabavaIzvozUDBF::PodesiDatume() {
     try {
         const QVariant mdf = framework::Skalar(
             *framework::shellHooks().connMain,
-            QStringLiteral("SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
-                           "z.DokumentFakturiranjaID WHERE d.Oznaka = '15'"));
-        dtpDatumZadnjegDokumentaMDF->SetDate(mdf.isNull() ? QVariant(QDate::currentDate()) : QVariant(mdf.toDate()));
+            QStringLiteral(
+                "SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+                "z.DokumentFakturiranjaID WHERE d.Oznaka = '15'"));
+        dtpDatumZadnjegDokumentaMDF->SetDate(mdf.isNull() ? QVariant(QDate::currentDate())
+                                                          : QVariant(mdf.toDate()));
         QDate zadnji;
-        const QDate od = IzvozUDBF::SljedeciOdDatuma(mapaIzvozaDBF(edtOdrediste->text().trimmed()), QDate::currentDate(), zadnji);
+        const QDate od = IzvozUDBF::SljedeciOdDatuma(mapaIzvozaDBF(edtOdrediste->text().trimmed()),
+                                                     QDate::currentDate(), zadnji);
         if (zadnji.isValid())
             dtpDatumZadnjegDokumentaDBF->SetDate(zadnji);
         dtpOdDatuma->SetDate(od);
@@ -152,7 +158,8 @@ void TfrmNabavaIzvozUDBF::PodesiDatume() {
 }
 
 void TfrmNabavaIzvozUDBF::btnKopirajInicijalneDBFClick() {
-    const QString cilj = mapaIzvozaDBF(edtOdrediste->text().trimmed()), izvor = mapaIzvozaDBF(edtOdredisteInicijalno->text().trimmed());
+    const QString cilj = mapaIzvozaDBF(edtOdrediste->text().trimmed()),
+                  izvor = mapaIzvozaDBF(edtOdredisteInicijalno->text().trimmed());
     if (cilj.isEmpty() || izvor.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Nije definirana putanja do DBF datoteka."));
         edtOdrediste->setFocus();
@@ -169,22 +176,24 @@ void TfrmNabavaIzvozUDBF::btnKopirajInicijalneDBFClick() {
     QString popis;
     for (const QString& f : datoteke)
         popis += QStringLiteral("\n- ") + f;
-    if (!framework::AskedYes(QStringLiteral("Želite kopirati ove inicijalne datoteke u mapu za izvoz?") + popis))
+    if (!framework::AskedYes(QStringLiteral("Želite kopirati ove inicijalne datoteke u mapu za izvoz?") +
+                             popis))
         return;
     QStringList neuspjele;
     for (const QString& f : datoteke) {
         QFile::remove(cilj + f);
         QFile d(izvor + f);
         if (!d.copy(cilj + f)) {
-            framework::ShowMessage(QStringLiteral("Kopiranje datoteke ") + f + QStringLiteral(" nije uspjelo!\n\n") +
-                                   d.errorString());
+            framework::ShowMessage(QStringLiteral("Kopiranje datoteke ") + f +
+                                   QStringLiteral(" nije uspjelo!\n\n") + d.errorString());
             neuspjele << QStringLiteral("- ") + f;
         }
     }
-    framework::ShowMessage(neuspjele.isEmpty()
-                               ? QStringLiteral("Kopiranje inicijalnih .dbf datoteka u mapu za izvoz je obavljeno.")
-                               : QStringLiteral("Nije uspjelo kopiranje ovih inicijalnih .dbf datoteka:\n") +
-                                     neuspjele.join(QLatin1Char('\n')));
+    framework::ShowMessage(
+        neuspjele.isEmpty()
+            ? QStringLiteral("Kopiranje inicijalnih .dbf datoteka u mapu za izvoz je obavljeno.")
+            : QStringLiteral("Nije uspjelo kopiranje ovih inicijalnih .dbf datoteka:\n") +
+                  neuspjele.join(QLatin1Char('\n')));
     PodesiDatume();
 }
 
@@ -213,16 +222,17 @@ void TfrmNabavaIzvozUDBF::btnPrikaziClick() {
     try {
         IzvozUDBF izvoz(*framework::shellHooks().connMain);
         izvoz.Obavijest = [](const QString& t) { framework::ShowMessage(t); };
-        izvoz.Izvezi(p, [](const QString& pitanje) { return framework::AskedYes(pitanje); },
-                     [&](const QString& faza) { napredak->Tekst(faza); });
+        izvoz.Izvezi(
+            p, [](const QString& pitanje) { return framework::AskedYes(pitanje); },
+            [&](const QString& faza) { napredak->Tekst(faza); });
     } catch (const std::exception& e) {
         napredak.reset();
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
     napredak.reset();
-    framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Izvoz u DBF"), QStringLiteral("Izvoz obavljen"),
-                              QString());
+    framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Izvoz u DBF"),
+                              QStringLiteral("Izvoz obavljen"), QString());
     framework::ShowMessage(QStringLiteral("Izvoz podataka je završen."));
     close();
 }

@@ -41,7 +41,8 @@ const struct {
 
 } // namespace
 
-TfrmNabavaUvozIzCSVa::TfrmNabavaUvozIzCSVa(QWidget* owner, const QString& modul) : TfrmInheritForm(owner), FModul(modul) {
+TfrmNabavaUvozIzCSVa::TfrmNabavaUvozIzCSVa(QWidget* owner, const QString& modul)
+    : TfrmInheritForm(owner), FModul(modul) {
     setObjectName(QStringLiteral("frmNabavaUvozIzCSVa"));
     SetCaption(QStringLiteral("Uvoz podataka iz CSV formata"));
     auto* glavni = new QVBoxLayout(this);
@@ -77,7 +78,8 @@ TfrmNabavaUvozIzCSVa::TfrmNabavaUvozIzCSVa(QWidget* owner, const QString& modul)
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     On(edtPutanja, &QLineEdit::editingFinished, this, [this] { PostaviDatoteke(); });
     On(btnPutanja, &QPushButton::clicked, this, [this] {
-        const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), edtPutanja->text());
+        const QString m =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), edtPutanja->text());
         if (!m.isEmpty()) {
             edtPutanja->setText(m);
             PostaviDatoteke();
@@ -93,8 +95,9 @@ void TfrmNabavaUvozIzCSVa::FormShow() {
 
 void TfrmNabavaUvozIzCSVa::PostaviDatoteke() {
     const QDir d(edtPutanja->text().trimmed());
-    const QStringList datoteke = edtPutanja->text().trimmed().isEmpty() ? QStringList()
-                                                                        : d.entryList({QStringLiteral("*.csv")}, QDir::Files);
+    const QStringList datoteke = edtPutanja->text().trimmed().isEmpty()
+                                     ? QStringList()
+                                     : d.entryList({QStringLiteral("*.csv")}, QDir::Files);
     for (auto i = Podaci.begin(); i != Podaci.end(); ++i) {
         const bool ima = datoteke.contains(UvozIzCSVa::Datoteka(i.key()), Qt::CaseInsensitive);
         i.value()->setEnabled(ima);
@@ -122,8 +125,9 @@ void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
                               QStringLiteral("Uvoz pokrenut"), QString());
     try {
         UvozIzCSVa(*framework::shellHooks().connMain)
-            .Pokreni(edtPutanja->text().trimmed(), framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
-                     koraci, [this](const QString& r) { memoMain->appendPlainText(r); });
+            .Pokreni(edtPutanja->text().trimmed(),
+                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), koraci,
+                     [this](const QString& r) { memoMain->appendPlainText(r); });
     } catch (const std::exception& e) {
         memoMain->appendPlainText(QString::fromUtf8(e.what()));
         memoMain->appendPlainText(QStringLiteral("Uvoz podataka je prekinut."));

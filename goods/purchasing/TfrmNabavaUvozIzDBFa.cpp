@@ -99,7 +99,8 @@ TfrmNabavaUvozIzDBFa::TfrmNabavaUvozIzDBFa(QWidget* owner, const QString& modul,
     dl->addWidget(dtpOdDatuma);
     dl->addWidget(new QLabel(QStringLiteral("Do datuma:"), gDatum));
     dl->addWidget(dtpDoDatuma);
-    DodajGumbeDatuma(this, dl, dtpOdDatuma, dtpDoDatuma, ugostitelji ? QStringLiteral("DJT") : QStringLiteral("DJGT"));
+    DodajGumbeDatuma(this, dl, dtpOdDatuma, dtpDoDatuma,
+                     ugostitelji ? QStringLiteral("DJT") : QStringLiteral("DJGT"));
 
     auto* gJedinica = new QGroupBox(QStringLiteral("Za poslovnu jedinicu:"), osnovno);
     o->addWidget(gJedinica);
@@ -162,11 +163,13 @@ void TfrmNabavaUvozIzDBFa::FormShow() {
     dtpDoDatuma->SetDate(QDate(d.year(), d.month(), d.daysInMonth()));
     auto& s = framework::dokumentServisi();
     edtPutanja->setText(s.PodatakRadneOrganizacije(QStringLiteral("NabavaDefPutanjaUvozIzDBFa")));
-    edtPutanjaMaticni->setText(s.PodatakRadneOrganizacije(QStringLiteral("NabavaDefPutanjaUvozIzDBFaMaticniPodaci")));
+    edtPutanjaMaticni->setText(
+        s.PodatakRadneOrganizacije(QStringLiteral("NabavaDefPutanjaUvozIzDBFaMaticniPodaci")));
 }
 
 void TfrmNabavaUvozIzDBFa::stvIzvoristeClick() {
-    const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), edtPutanja->text());
+    const QString m =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), edtPutanja->text());
     if (!m.isEmpty())
         edtPutanja->setText(mapaUvozaDBF(m));
 }
@@ -199,7 +202,8 @@ void TfrmNabavaUvozIzDBFa::btnPokreniClick() {
                                            : QStringLiteral("Uvoz iz DBF-a"),
                               QStringLiteral("Uvoz pokrenut"), QString());
     delete StatusForm;
-    StatusForm = FUgostitelji ? new TfrmNabavaUvozIzDBFaUgostiteljiStatus(this) : new TfrmNabavaUvozIzDBFaStatus(this);
+    StatusForm =
+        FUgostitelji ? new TfrmNabavaUvozIzDBFaUgostiteljiStatus(this) : new TfrmNabavaUvozIzDBFaStatus(this);
     StatusForm->show();
     const auto memo = [this](const QString& red) {
         StatusForm->memoMain->appendPlainText(red);

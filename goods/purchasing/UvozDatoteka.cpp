@@ -15,7 +15,8 @@ void UcitajUPrivremenu(ado::TADOConnection& conn, const QString& ime, const Tabl
     for (const QString& s : t.Stupci)
         stupci << framework::Identifikator(s.toLower()) + QStringLiteral(" text");
     framework::Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS %1").arg(ime));
-    framework::Izvrsi(conn, QStringLiteral("CREATE TEMP TABLE %1 (%2) ON COMMIT DROP").arg(ime, stupci.join(", ")));
+    framework::Izvrsi(conn,
+                      QStringLiteral("CREATE TEMP TABLE %1 (%2) ON COMMIT DROP").arg(ime, stupci.join(", ")));
     QJsonArray redovi;
     for (int r = 0; r < t.Redovi.size(); ++r) {
         QJsonObject o;
@@ -24,10 +25,11 @@ void UcitajUPrivremenu(ado::TADOConnection& conn, const QString& ime, const Tabl
             o.insert(t.Stupci[i].toLower(), t.Redovi[r][i]);
         redovi.append(o);
     }
-    framework::Izvrsi(conn,
-                      QStringLiteral("INSERT INTO %1 SELECT * FROM json_populate_recordset(NULL::%1, CAST(:j AS json))")
-                          .arg(ime),
-                      {{QStringLiteral("j"), QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
+    framework::Izvrsi(
+        conn,
+        QStringLiteral("INSERT INTO %1 SELECT * FROM json_populate_recordset(NULL::%1, CAST(:j AS json))")
+            .arg(ime),
+        {{QStringLiteral("j"), QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
 }
 
 int IzvrsiSParametrima(ado::TADOConnection& conn, const QString& sql, const QVariantMap& vrijednosti) {

@@ -31,18 +31,21 @@ protected:
         db().Execute("UPDATE PoslovniPartneri SET Oznaka = 'P01' WHERE ID = " + lit(partner));
         db().Execute("INSERT INTO FakturiranjeDjelatnici (Ime) SELECT 'Ana' WHERE NOT EXISTS (SELECT 1 FROM "
                      "FakturiranjeDjelatnici WHERE Ime = 'Ana')");
-        db().Execute(QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) SELECT 'Virman' WHERE NOT EXISTS "
-                                       "(SELECT 1 FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Virman')"));
+        db().Execute(QString::fromUtf8(
+            "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) SELECT 'Virman' WHERE NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Virman')"));
         purchasing::registriraj(framework::FormRegistry::instance());
         framework::FormArgs a;
         a.nazivNacina = "VrstaDokumenta";
         a.vrijednostNacina = "ulazni";
         std::unique_ptr<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke> f(
-            qobject_cast<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke*>(framework::FormRegistry::instance().create(
-                "TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke", nullptr, a)));
+            qobject_cast<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke*>(
+                framework::FormRegistry::instance().create("TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke",
+                                                           nullptr, a)));
         EXPECT_TRUE(f);
         f->FormShow();
-        f->cbPoslovniPartner->setCurrentIndex(f->cbPoslovniPartner->findText(QString::fromUtf8("Dobavljač d.d.")));
+        f->cbPoslovniPartner->setCurrentIndex(
+            f->cbPoslovniPartner->findText(QString::fromUtf8("Dobavljač d.d.")));
         f->cbPoslovnaJedinica->setCurrentIndex(f->cbPoslovnaJedinica->findText("Veleprodaja"));
         f->cbDokument->setCurrentIndex(f->cbDokument->findText("Primke"));
         f->cbFakturira->setCurrentIndex(f->cbFakturira->findText("Ana"));
@@ -77,15 +80,17 @@ TEST_F(DokumentIzTxtDatoteke, MatchedLinesOfThePartnersUnitBecomeTheReceipt) {
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke."));
     f->UcitajDatoteku(datoteka(" P01 100 10\r\nP01;101;2.5\r\nP01 \"102\" 0\r\nP02 100 99\r\nP01 999 1\r\n"));
     EXPECT_EQ(seam.lastText(),
-              QString::fromUtf8("Poslovne jedinice u datoteci nisu u skladu sa odabranom oznakom poslovne jedinice."));
+              QString::fromUtf8(
+                  "Poslovne jedinice u datoteci nisu u skladu sa odabranom oznakom poslovne jedinice."));
     // The quantity 0 is hidden by "Učitaj samo robu s količinom <> 0"; 999 is no goods code.
     EXPECT_EQ(f->gbPodaci->title(), "Podaci u TXT datoteci [stavki: 3]:");
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta ulaza je obavljeno."));
     ado::TADOQuery q(nullptr, "q");
     q.SetConnection(&db());
-    q.SQL.SetText("SELECT z.PoslovniPartner, s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina FROM FakturiranjeZaglavlja z "
-                  "JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID ORDER BY s.RedniBroj");
+    q.SQL.SetText(
+        "SELECT z.PoslovniPartner, s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina FROM FakturiranjeZaglavlja z "
+        "JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID ORDER BY s.RedniBroj");
     q.Open();
     QStringList r;
     for (q.First(); !q.Eof(); q.Next())

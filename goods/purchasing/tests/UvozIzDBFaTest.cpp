@@ -43,7 +43,8 @@ protected:
     // A table: "NAME:C:width" or "NAME:N:width:decimals" or "NAME:L"; rows of texts.
     void pisi(const char* tablica, const QStringList& polja, const QList<QStringList>& redovi,
               const char* kod = "LDID/100") {
-        DBFHandle h = DBFCreateEx(QFile::encodeName(mapa.filePath(QString(tablica) + ".DBF")).constData(), kod);
+        DBFHandle h =
+            DBFCreateEx(QFile::encodeName(mapa.filePath(QString(tablica) + ".DBF")).constData(), kod);
         ASSERT_TRUE(h);
         for (const QString& p : polja) {
             const QStringList d = p.split(':');
@@ -67,35 +68,39 @@ protected:
     void maloprodajneTablice() {
         pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}, {"31000", "Osijek"}});
         pisi("KDS",
-             {"KDS_X:C:6", "NAZ_1:C:40", "NAZ_2:C:40", "MAT_BROJ:C:13", "OIB:C:11", "TELEFON:C:20", "TELEFAX:C:20",
-              "KONTAKT:C:30", "PTT_X:C:5", "ADRESA:C:40", "MJESTO:C:30"},
-             {{"   7", QString::fromUtf8("Šećerana Županja d.d."), "", "0123456", "12345678903", "01/111-222", "",
-               QString::fromUtf8("Ivić"), "10000", QString::fromUtf8("Ilica 1"), "Zagreb"},
-              {"  12", QString::fromUtf8("Đurđa obrt"), QString::fromUtf8("vl. Đurđa Čačić"), "", "", "", "", "",
-               "31000", "", "Osijek"}});
+             {"KDS_X:C:6", "NAZ_1:C:40", "NAZ_2:C:40", "MAT_BROJ:C:13", "OIB:C:11", "TELEFON:C:20",
+              "TELEFAX:C:20", "KONTAKT:C:30", "PTT_X:C:5", "ADRESA:C:40", "MJESTO:C:30"},
+             {{"   7", QString::fromUtf8("Šećerana Županja d.d."), "", "0123456", "12345678903", "01/111-222",
+               "", QString::fromUtf8("Ivić"), "10000", QString::fromUtf8("Ilica 1"), "Zagreb"},
+              {"  12", QString::fromUtf8("Đurđa obrt"), QString::fromUtf8("vl. Đurđa Čačić"), "", "", "", "",
+               "", "31000", "", "Osijek"}});
         pisi("SKL", {"SKL_X:C:2", "NAZIV:C:30", "OZNAKA:C:2", "NAZ:C:10"},
              {{" 5", QString::fromUtf8("PRODAVAONICA ČAKOVEC"), "MP", ""}});
         pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"}, {{"13", "2", "PDV 13%", "13"}});
-        pisi("KLS", {"KLS_X:C:6", "NAZIV:C:30", "MALOPROD:L"}, {{"0101", QString::fromUtf8("Slatkiši"), "T"}});
+        pisi("KLS", {"KLS_X:C:6", "NAZIV:C:30", "MALOPROD:L"},
+             {{"0101", QString::fromUtf8("Slatkiši"), "T"}});
         pisi("ROB",
              {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
               "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2"},
-             {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000017", "0101", "13", "F", "F", ""},
+             {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000017", "0101", "13", "F",
+               "F", ""},
               {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", ""}});
-        pisi("DOK",
-             {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
+        pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
              {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""}});
         const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
-        pisi("TEZ", kljuc, {{" 5", "11", "  15", "2010", "03", "05"}, {" 5", "11", "  16", "2010", "04", "01"}});
+        pisi("TEZ", kljuc,
+             {{" 5", "11", "  15", "2010", "03", "05"}, {" 5", "11", "  16", "2010", "04", "01"}});
         pisi("TES",
-             kljuc + QStringList{"STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "NAB_CIJENA:N:12:4", "CIJENA:N:12:2",
-                                 "IZNOS:N:12:2", "POR_X:C:2"},
+             kljuc + QStringList{"STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "NAB_CIJENA:N:12:4",
+                                 "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
              {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "4.2", "6.5", "65", "13"},
               {" 5", "11", "  15", "2010", "03", "05", "  2", "  502", "2.5", "3", "0", "10", "13"},
               {" 5", "11", "  16", "2010", "04", "01", "  1", "  501", "1", "1", "1", "1", "13"}});
-        pisi("VAL",
-             {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20", "OPIS:C:40"},
-             {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera")}});
+        pisi(
+            "VAL",
+            {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+             "OPIS:C:40"},
+            {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera")}});
     }
     std::unique_ptr<TfrmNabavaUvozIzDBFa> otvori(const char* forma = "TfrmNabavaUvozIzDBFa") {
         purchasing::registriraj(framework::FormRegistry::instance());
@@ -108,7 +113,9 @@ protected:
         d->dtpDoDatuma->SetDate(QDate(2010, 3, 31));
         return d;
     }
-    QString memo(TfrmNabavaUvozIzDBFa& d) { return d.StatusForm ? d.StatusForm->memoMain->toPlainText() : QString(); }
+    QString memo(TfrmNabavaUvozIzDBFa& d) {
+        return d.StatusForm ? d.StatusForm->memoMain->toPlainText() : QString();
+    }
     std::string redovi(const QString& sql) {
         QStringList r;
         ado::TADOQuery q(nullptr, "q");
@@ -124,18 +131,22 @@ protected:
         return r.join("\n").toStdString();
     }
     std::string stanje() {
-        return redovi("SELECT (SELECT count(*) FROM Poste) || '/' || (SELECT count(*) FROM PoslovniPartneri) || '/' || "
-                      "(SELECT count(*) FROM FakturiranjeRoba) || '/' || (SELECT count(*) FROM FakturiranjeZaglavlja) "
-                      "|| '/' || (SELECT count(*) FROM FakturiranjeStavke) || '/' || (SELECT count(*) FROM "
-                      "FakturiranjeProdajniCjenikStavke)");
+        return redovi(
+            "SELECT (SELECT count(*) FROM Poste) || '/' || (SELECT count(*) FROM PoslovniPartneri) || '/' || "
+            "(SELECT count(*) FROM FakturiranjeRoba) || '/' || (SELECT count(*) FROM FakturiranjeZaglavlja) "
+            "|| '/' || (SELECT count(*) FROM FakturiranjeStavke) || '/' || (SELECT count(*) FROM "
+            "FakturiranjeProdajniCjenikStavke)");
     }
 };
 
 TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
-    pisi("CJE", {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "BODOVA:N:12:2", "NAB_BOD:N:12:2", "NAB_CIJENA:N:12:2", "VNB_X:C:2"},
-         {{" 5", "  501", "20090101", "6", "4", "4", "0"}, {" 5", "  501", "20100101", "6.78", "4.2", "4.2", "0"}});
+    pisi("CJE",
+         {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "BODOVA:N:12:2", "NAB_BOD:N:12:2", "NAB_CIJENA:N:12:2",
+          "VNB_X:C:2"},
+         {{" 5", "  501", "20090101", "6", "4", "4", "0"},
+          {" 5", "  501", "20100101", "6.78", "4.2", "4.2", "0"}});
     auto d = otvori();
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvoz iz DBF-a za robno knjigovodstvo"));
     EXPECT_TRUE(d->Podaci["FPoste"]->isChecked());
@@ -145,37 +156,48 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
     EXPECT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
     EXPECT_EQ(redovi("SELECT Broj, Naziv FROM Poste WHERE Broj IN ('10000', '31000') ORDER BY Broj"),
               "10000|Zagreb\n31000|Osijek");
-    EXPECT_EQ(redovi("SELECT p.Oznaka, p.Naziv1, COALESCE(p.Naziv2, ''), COALESCE(p.PorezniBroj, ''), "
-                     "COALESCE(p.KontaktOsoba, ''), o.Broj FROM PoslovniPartneri p JOIN Poste o ON o.ID = p.PostaID "
-                     "WHERE p.Oznaka IN ('7', '12') ORDER BY p.Oznaka"),
-              "12|Đurđa obrt|vl. Đurđa Čačić|||31000\n"
-                                "7|Šećerana Županja d.d.||12345678903|Ivić|10000");
-    EXPECT_EQ(redovi("SELECT Oznaka, Naziv, Prodaja::text, Nabava::text, Skladisno::text FROM FakturiranjePoslovneJedinice WHERE "
-                     "RadnaOrganizacijaID = " + lit(ro) + " AND Oznaka = '5'"),
+    EXPECT_EQ(
+        redovi(
+            "SELECT p.Oznaka, p.Naziv1, COALESCE(p.Naziv2, ''), COALESCE(p.PorezniBroj, ''), "
+            "COALESCE(p.KontaktOsoba, ''), o.Broj FROM PoslovniPartneri p JOIN Poste o ON o.ID = p.PostaID "
+            "WHERE p.Oznaka IN ('7', '12') ORDER BY p.Oznaka"),
+        "12|Đurđa obrt|vl. Đurđa Čačić|||31000\n"
+        "7|Šećerana Županja d.d.||12345678903|Ivić|10000");
+    EXPECT_EQ(redovi("SELECT Oznaka, Naziv, Prodaja::text, Nabava::text, Skladisno::text FROM "
+                     "FakturiranjePoslovneJedinice WHERE "
+                     "RadnaOrganizacijaID = " +
+                     lit(ro) + " AND Oznaka = '5'"),
               "5|PRODAVAONICA ČAKOVEC|1|1|0");
-    EXPECT_EQ(redovi("SELECT r.Oznaka, r.Naziv, COALESCE(r.BarCode, ''), j.Oznaka, k.Naziv, p.Oznaka FROM "
-                     "FakturiranjeRoba r JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID JOIN "
-                     "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID JOIN PoreziNaDodanuVrijednostZaglavlja "
-                     "p ON p.ID = r.PorezNaDodanuVrijednostID WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
-              "501|Čokolada mliječna|3850000000017|kom|Slatkiši|13\n"
-                                "502|Šećer kristal||kg|Slatkiši|13");
-    EXPECT_EQ(redovi("SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s JOIN PoreziNaDodanuVrijednostZaglavlja z "
-                     "ON z.ID = s.ZaglavljeID WHERE z.Oznaka = '13'"),
-              "13");
+    EXPECT_EQ(
+        redovi(
+            "SELECT r.Oznaka, r.Naziv, COALESCE(r.BarCode, ''), j.Oznaka, k.Naziv, p.Oznaka FROM "
+            "FakturiranjeRoba r JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID JOIN "
+            "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID JOIN PoreziNaDodanuVrijednostZaglavlja "
+            "p ON p.ID = r.PorezNaDodanuVrijednostID WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
+        "501|Čokolada mliječna|3850000000017|kom|Slatkiši|13\n"
+        "502|Šećer kristal||kg|Slatkiši|13");
+    EXPECT_EQ(
+        redovi(
+            "SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s JOIN PoreziNaDodanuVrijednostZaglavlja z "
+            "ON z.ID = s.ZaglavljeID WHERE z.Oznaka = '13'"),
+        "13");
     // Only the receipt of March; its supplier's invoice from VAL; the items as the files give them.
-    EXPECT_EQ(redovi("SELECT z.Broj, to_char(z.Datum, 'YYYY-MM-DD'), d.Oznaka, z.PoslovniPartner, z.URBroj, z.UlazniDokumentBroj FROM "
-                     "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"),
-              "15|2010-03-05|11|Šećerana Županja d.d.|R-77/2010|OT-5");
+    EXPECT_EQ(
+        redovi("SELECT z.Broj, to_char(z.Datum, 'YYYY-MM-DD'), d.Oznaka, z.PoslovniPartner, z.URBroj, "
+               "z.UlazniDokumentBroj FROM "
+               "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"),
+        "15|2010-03-05|11|Šećerana Županja d.d.|R-77/2010|OT-5");
     EXPECT_EQ(redovi("SELECT s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina, s.UlaznaNabavnaCijena, "
                      "s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, "
                      "s.PorezNaDodanuVrijednostPosto FROM FakturiranjeStavke s ORDER BY s.RedniBroj"),
               "1|Čokolada mliječna|10|4.2|42|6.5|65|13\n"
-                                "2|Šećer kristal|2.5|3|7.5|4|10|13");
+              "2|Šećer kristal|2.5|3|7.5|4|10|13");
     // The newest price of the store and goods, in a new valid list of the home currency.
-    EXPECT_EQ(redovi("SELECT z.Naziv, s.RedniBroj, s.CijenaSPDV, s.NabavnaCijena, s.Cijena FROM "
-                     "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
-                     "s.ZaglavljeID"),
-              "Cjenik iz DBF-a|1|6.78|4.2|6");
+    EXPECT_EQ(
+        redovi("SELECT z.Naziv, s.RedniBroj, s.CijenaSPDV, s.NabavnaCijena, s.Cijena FROM "
+               "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+               "s.ZaglavljeID"),
+        "Cjenik iz DBF-a|1|6.78|4.2|6");
     const std::string prije = stanje();
     d->btnPokreni->click();
     EXPECT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
@@ -192,27 +214,33 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
         const char* poruka;
     };
     const QList<Slucaj> slucajevi{
-        {"truncated", [&] {
+        {"truncated",
+         [&] {
              QFile f(purchasing::TablicaDBF::Putanja(mapa.path(), "KDS.DBF"));
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              f.resize(f.size() - 30);
          },
          "Datoteka KDS.DBF je skraćena"},
-        {"wrong header", [&] {
+        {"wrong header",
+         [&] {
              QFile f(purchasing::TablicaDBF::Putanja(mapa.path(), "POR.DBF"));
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray(64, 'x'));
          },
          "Datoteka POR.DBF nije dBASE tablica"},
-        {"too long", [&] {
+        {"too long",
+         [&] {
              pisi("KLS", {"KLS_X:C:6", "NAZIV:C:80"}, {{"01", "ok"}, {"02", QString(60, 'z')}});
          },
          "Datoteka KLS.DBF, zapis 2: vrijednost stupca NAZIV dulja je od 50 znakova."},
-        {"not a number", [&] {
-             pisi("POR", {"POR_X:C:2", "NAZIV:C:30", "STOPA:C:6"}, {{"25", "PDV", "25"}, {"5", "PDV", "5,0a"}});
+        {"not a number",
+         [&] {
+             pisi("POR", {"POR_X:C:2", "NAZIV:C:30", "STOPA:C:6"},
+                  {{"25", "PDV", "25"}, {"5", "PDV", "5,0a"}});
          },
          "Datoteka POR.DBF, zapis 2: vrijednost \"5,0a\" stupca STOPA nije broj."},
-        {"code page", [&] {
+        {"code page",
+         [&] {
              pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}}, "LDID/87");
          },
          "Datoteka PTT.DBF je u kodnoj stranici koju program ne poznaje"},
@@ -223,7 +251,8 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
         const std::string prije = stanje();
         auto d = otvori();
         d->btnPokreni->click();
-        EXPECT_TRUE(memo(*d).contains(QString::fromUtf8(s.poruka), Qt::CaseInsensitive)) << s.naziv << ": " << memo(*d).toStdString();
+        EXPECT_TRUE(memo(*d).contains(QString::fromUtf8(s.poruka), Qt::CaseInsensitive))
+            << s.naziv << ": " << memo(*d).toStdString();
         EXPECT_TRUE(memo(*d).contains("Uvoz podataka je prekinut.")) << s.naziv;
         EXPECT_EQ(stanje(), prije) << s.naziv;
     }
@@ -234,22 +263,29 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
 TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
-    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"}, {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
+    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
     pisi("ROB",
-         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2", "RAZBROJ:L", "LPROKUH:L",
-          "TRO_X:C:2"},
+         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2", "RAZBROJ:L",
+          "LPROKUH:L", "TRO_X:C:2"},
          {{"    7", QString::fromUtf8("Gulaš"), "por", "", "0101", "13", "T", "T", " 3"},
           {"    3", "Kava", "kom", "", "0101", "13", "F", "F", ""},
           {"    5", QString::fromUtf8("Šećer"), "kg", "", "0101", "13", "F", "F", ""}});
-    pisi("REP", {"REP_X:C:5", "NAZIV:C:40", "JM:C:5", "KLS_X:C:6", "POR_X:C:2"}, {{"   15", "Brašno", "kg", "0101", "13"}});
+    pisi("REP", {"REP_X:C:5", "NAZIV:C:40", "JM:C:5", "KLS_X:C:6", "POR_X:C:2"},
+         {{"   15", "Brašno", "kg", "0101", "13"}});
     pisi("NOR", {"ROB_X:C:5", "BROJ:N:3:0", "ROB_Y:C:5", "OSN_JED:N:10:3"},
          {{"    7", "1", "    3", "4"}, {"    7", "2", "    5", "0"}});
-    pisi("PRI", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20", "OPIS:C:40"}, {});
-    pisi("KAS", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2", "FAK_IZN:N:12:2"},
-         {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
+    pisi("PRI",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+          "OPIS:C:40"},
+         {});
+    pisi(
+        "KAS",
+        {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2", "FAK_IZN:N:12:2"},
+        {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
     pisi("TES",
-         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3", "ROB_X:C:5",
-          "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
+          "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
          {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13"}});
     auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvoz iz DBF-a za ugostiteljstvo"));
@@ -258,22 +294,29 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
         d->Podaci[z]->setChecked(true);
     d->btnPokreni->click();
     EXPECT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
-    EXPECT_EQ(redovi("SELECT z.Oznaka, z.Naziv, s.Stopa FROM PoreziNaPotrosnjuZaglavlja z JOIN PoreziNaPotrosnjuStavke "
+    EXPECT_EQ(redovi("SELECT z.Oznaka, z.Naziv, s.Stopa FROM PoreziNaPotrosnjuZaglavlja z JOIN "
+                     "PoreziNaPotrosnjuStavke "
                      "s ON s.ZaglavljeID = z.ID WHERE z.Oznaka = '3'"),
               "3|Porez na potrošnju 3%|3");
-    EXPECT_EQ(redovi("SELECT r.Oznaka, COALESCE(r.Proizvod, 0)::int, COALESCE(r.Repromaterijal, 0)::int, "
-                     "COALESCE(r.ProizvodnjaAutomatskoZaduzenje, 0)::int, "
-                     "COALESCE(r.ProizvodnjaAutomatskoZaduzenjeSklRepro, 0)::int, COALESCE(r.PrikazUProdaji, 0)::int, COALESCE(t.Oznaka, '') FROM FakturiranjeRoba r LEFT JOIN "
-                     "PoreziNaPotrosnjuZaglavlja t ON t.ID = r.PorezNaPotrosnjuID WHERE r.Oznaka IN ('3', '5', '7', "
-                     "'R-15') ORDER BY r.Oznaka"),
-              "3|0|1|0|0|1|\n5|0|1|0|0|0|\n7|1|0|1|1|0|3\nR-15|0|1|0|0|0|");
+    EXPECT_EQ(
+        redovi(
+            "SELECT r.Oznaka, COALESCE(r.Proizvod, 0)::int, COALESCE(r.Repromaterijal, 0)::int, "
+            "COALESCE(r.ProizvodnjaAutomatskoZaduzenje, 0)::int, "
+            "COALESCE(r.ProizvodnjaAutomatskoZaduzenjeSklRepro, 0)::int, COALESCE(r.PrikazUProdaji, 0)::int, "
+            "COALESCE(t.Oznaka, '') FROM FakturiranjeRoba r LEFT JOIN "
+            "PoreziNaPotrosnjuZaglavlja t ON t.ID = r.PorezNaPotrosnjuID WHERE r.Oznaka IN ('3', '5', '7', "
+            "'R-15') ORDER BY r.Oznaka"),
+        "3|0|1|0|0|1|\n5|0|1|0|0|0|\n7|1|0|1|1|0|3\nR-15|0|1|0|0|0|");
     EXPECT_EQ(redovi("SELECT p.Oznaka, z.BaznaKolicina, s.RedniBroj, k.Oznaka, s.Kolicina FROM "
                      "ProizvodnjaSastavniceZaglavlja z JOIN FakturiranjeRoba p ON p.ID = z.ProizvodID JOIN "
-                     "ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba k ON k.ID = s.RobaID"),
+                     "ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba k ON k.ID "
+                     "= s.RobaID"),
               "7|1|1|3|0.25");
     // The receipt item's purchase price from the calculation: (50 - 5) / 3.
-    EXPECT_EQ(redovi("SELECT UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos FROM FakturiranjeStavke"),
-              "3|15|45");
+    EXPECT_EQ(
+        redovi(
+            "SELECT UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos FROM FakturiranjeStavke"),
+        "3|15|45");
     const std::string prije = stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke");
     d->btnPokreni->click();
     EXPECT_EQ(stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke"), prije);
@@ -323,31 +366,44 @@ protected:
 // another one on unit A1 is left out after the question.
 TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
     seam.allowUnscriptedNotices(true);
-    const QString pj3 = skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
-                                    lit(ro) + QString::fromUtf8(", 'PRODAVAONICA ČAKOVEC', '3')"));
-    const QString pjA = skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
-                                    lit(ro) + ", 'Pogon', 'A1')");
-    const QString kls = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0101', 'Peciva')"));
-    const QString jm = skladisniId("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'kom')");
-    const QString roba123 = skladisniId(QString::fromUtf8(
-        "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, JedinicaMjereID, PorezNaDodanuVrijednostID, "
-        "CijenaEuro, BarCode) VALUES ('123', 'Kruh polubijeli', ") + lit(kls) + ", " + lit(jm) + ", " + lit(pdv) +
-        ", 1.5, '3850001')");
-    const QString cz = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                                   "Naziv, Datum, Vazeci) VALUES (" + lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
-    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, CijenaSPDV) "
-                 "VALUES (" + lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5)");
-    const QString k15 = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Zaduženje', '15', 1)");
+    const QString pj3 =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + QString::fromUtf8(", 'PRODAVAONICA ČAKOVEC', '3')"));
+    const QString pjA =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + ", 'Pogon', 'A1')");
+    const QString kls = skladisniId(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0101', 'Peciva')"));
+    const QString jm =
+        skladisniId("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'kom')");
+    const QString roba123 =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, "
+                                      "JedinicaMjereID, PorezNaDodanuVrijednostID, "
+                                      "CijenaEuro, BarCode) VALUES ('123', 'Kruh polubijeli', ") +
+                    lit(kls) + ", " + lit(jm) + ", " + lit(pdv) + ", 1.5, '3850001')");
+    const QString cz = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "Naziv, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                 "NabavnaCijena, CijenaSPDV) "
+                 "VALUES (" +
+                 lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5)");
+    const QString k15 = skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Zaduženje', '15', 1)");
     // Kind 15 is the units' charge document of own products.
-    db().Execute("UPDATE FakturiranjePoslovneJedinice SET ProizvodnjaDokumentZaduzenjaID = " + lit(k15) + " WHERE ID IN (" +
-                 lit(pj3) + ", " + lit(pjA) + ")");
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET ProizvodnjaDokumentZaduzenjaID = " + lit(k15) +
+                 " WHERE ID IN (" + lit(pj3) + ", " + lit(pjA) + ")");
     for (const QString& jedinica : {pj3, pjA}) {
-        const QString z = skladisniId(
-            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, Datum, Broj) "
-            "VALUES (" + lit(ro) + ", " + lit(jedinica) + ", " + lit(k15) + ", '2010-03-05', 42)");
-        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, ProdajnaCijenaSPDVom, "
-                     "ProdajniIznosSPDVom, PorezNaDodanuVrijednostPosto) VALUES (" + lit(z) + ", 7, " + lit(roba123) +
-                     ", 20, 1.5, 30, 25)");
+        const QString z =
+            skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "DokumentFakturiranjaID, Datum, Broj) "
+                        "VALUES (" +
+                        lit(ro) + ", " + lit(jedinica) + ", " + lit(k15) + ", '2010-03-05', 42)");
+        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                     "ProdajnaCijenaSPDVom, "
+                     "ProdajniIznosSPDVom, PorezNaDodanuVrijednostPosto) VALUES (" +
+                     lit(z) + ", 7, " + lit(roba123) + ", 20, 1.5, 30, 25)");
     }
     // The folder's last kind-15 document is of 14.3.2010; an older TES row of the period goes.
     pisi("TEZ", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"},
@@ -368,8 +424,10 @@ TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
     d->dtpDoDatuma->SetDate(QDate(2010, 3, 31));
     for (QCheckBox* c : d->Dijelovi)
         c->setChecked(true);
-    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoje zaglavlja s oznakama koje se NE MOGU pretvoriti u broj"));
-    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoje stavke s oznakama koje se NE MOGU pretvoriti u broj"));
+    seam.answer(QMessageBox::Yes,
+                QString::fromUtf8("Postoje zaglavlja s oznakama koje se NE MOGU pretvoriti u broj"));
+    seam.answer(QMessageBox::Yes,
+                QString::fromUtf8("Postoje stavke s oznakama koje se NE MOGU pretvoriti u broj"));
     d->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Izvoz podataka je završen."));
     // shapelib gives the texts without their leading blanks. Classifiers and taxes are of every
