@@ -7,6 +7,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "goods/purchasing/DokumentIzTxtDatoteke.h"
+#include "goods/purchasing/NapredakNabave.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace purchasing {
 
@@ -245,6 +247,8 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::UcitajDatoteku(const QString& 
     DokumentIzTxtDatoteke d(vezaTxt(), FVrstaDokumenta);
     bool druga = false;
     try {
+        const NapredakNabave napredak(QStringLiteral("Učitavanje podataka iz TXT datoteke"),
+                                      QStringLiteral("Učitavanje u tijeku ..."));
         d.Ucitaj(putanja, rbArgox->isChecked() ? FormatTxtDatoteke::Argox : FormatTxtDatoteke::Dravik,
                  rbBarkod->isChecked(), edtOznakaPJ->text(), druga);
     } catch (const std::exception& e) {
@@ -343,6 +347,9 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::btnPrikaziClick() {
         return;
     }
     const bool izlazni = FVrstaDokumenta == QLatin1String("izlazni");
+    auto napredak =
+        std::make_unique<NapredakNabave>(QStringLiteral("Generiranje dokumenta ulaza iz TXT datoteke"),
+                                         QStringLiteral("Generiranje u tijeku ..."));
     const QString id =
         d.Generiraj(roTxt(), idTxt(cbPoslovnaJedinica), idTxt(cbDokument), idTxt(cbPoslovniPartner),
                     idTxt(cbFakturira), idTxt(cbNacinPlacanja), dtpDatum->Date().toDate(),
@@ -365,6 +372,7 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::btnPrikaziClick() {
          "Generiranje dokumenta izlaza NIJE USPJELO.", "Generiranje dokumenta izlaza iz TXT datoteke",
          "Dokument izlaza je generiran"},
     };
+    napredak.reset();
     const auto& p = *std::find_if(std::begin(poruke), std::end(poruke),
                                   [&](const auto& x) { return FVrstaDokumenta == QLatin1String(x.vrsta); });
     if (id.isEmpty()) {

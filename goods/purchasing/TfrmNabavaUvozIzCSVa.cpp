@@ -69,12 +69,15 @@ TfrmNabavaUvozIzCSVa::TfrmNabavaUvozIzCSVa(QWidget* owner, const QString& modul)
     glavni->addWidget(memoMain);
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
+    btnHelp = new QPushButton(QStringLiteral("?"), this);
+    gumbi->insertWidget(0, btnHelp);
     btnPokreni = new QPushButton(QStringLiteral("&Pokreni"), this);
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
     gumbi->addWidget(btnPokreni);
     gumbi->addWidget(btnZatvori);
     glavni->addLayout(gumbi);
     On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
+    On(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     On(edtPutanja, &QLineEdit::editingFinished, this, [this] { PostaviDatoteke(); });
     On(btnPutanja, &QPushButton::clicked, this, [this] {
@@ -105,6 +108,22 @@ void TfrmNabavaUvozIzCSVa::PostaviDatoteke() {
     }
     if (!edtPutanja->text().trimmed().isEmpty() && datoteke.isEmpty())
         memoMain->setPlainText(QStringLiteral("Nije pronađena niti jedna CSV datoteka."));
+}
+
+void TfrmNabavaUvozIzCSVa::btnHelpClick() {
+    QString t = QStringLiteral(
+        "Uvoz podataka iz CSV formata\n\n"
+        "* Prvi red u CSV datoteci obavezno moraju biti nazivi kolona.\n"
+        "* Datoteke moraju biti u UTF-8 kodiranju, polja odvojena znakom \";\".\n"
+        "* Poštanski brojevi i poslovni partneri uvoze se iz iste datoteke (PoslovniPartneri.csv).\n");
+    for (const auto& v : kVrsteCSV) {
+        QStringList stupci = UvozIzCSVa::Stupci(QString::fromUtf8(v.korak));
+        stupci.removeAll(QStringLiteral("NABAVNA_CIJENA"));
+        t += QStringLiteral("\n") + QString::fromUtf8(v.natpis) + QStringLiteral("\nNaziv datoteke: ") +
+             UvozIzCSVa::Datoteka(QString::fromUtf8(v.korak)) + QStringLiteral("\nNazivi kolona: ") +
+             stupci.join(QLatin1Char(';')) + QLatin1Char('\n');
+    }
+    framework::ShowMessage(t);
 }
 
 void TfrmNabavaUvozIzCSVa::btnPokreniClick() {

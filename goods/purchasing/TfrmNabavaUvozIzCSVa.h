@@ -23,11 +23,13 @@ public:
     QPushButton* btnPutanja;
     QMap<QString, QCheckBox*> Podaci; // by the step's title
     QPlainTextEdit* memoMain;
+    QPushButton* btnHelp;
     QPushButton* btnPokreni;
     QPushButton* btnZatvori;
 
     void FormShow() override;
     void PostaviDatoteke();
+    void btnHelpClick();
     void btnPokreniClick();
 };
 

@@ -341,6 +341,15 @@ QString UvozIzCSVa::Datoteka(const QString& korak) {
     return {};
 }
 
+QStringList UvozIzCSVa::Stupci(const QString& korak) {
+    QStringList s;
+    for (const KorakCSV& k : koraciCSV())
+        if (QString::fromUtf8(k.naslov) == korak)
+            for (const OcekivaniStupac& c : k.stupci)
+                s << c.Naziv;
+    return s;
+}
+
 void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID,
                          const QSet<QString>& datoteke, const std::function<void(const QString&)>& memo) {
     memo(QStringLiteral("= Provjera datoteka ="));

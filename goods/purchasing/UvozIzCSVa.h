@@ -30,6 +30,8 @@ public:
 
     // The file each step reads, by the step's title.
     static QString Datoteka(const QString& korak);
+    // The columns the step reads, in the documented order.
+    static QStringList Stupci(const QString& korak);
 
 private:
     ado::TADOConnection& conn_;

@@ -81,6 +81,12 @@ TEST_F(UvozIzCSVa, RowsEqualTheFilesAndASecondRunAddsNothing) {
     EXPECT_EQ(f->windowTitle(), "Nabava - Uvoz podataka iz CSV formata");
     EXPECT_TRUE(f->Podaci["Pošte"]->isChecked());
     EXPECT_FALSE(f->Podaci["Brand"]->isEnabled());
+    f->btnHelp->click();
+    EXPECT_TRUE(seam.lastText().contains(
+        "Ulazni dokumenti\nNaziv datoteke: UlazniDokumenti.csv\nNazivi kolona: "
+        "POSLOVNA_JEDINICA;REDNI_BROJ;ROBA_OZNAKA;"
+        "NAZIV_1;KOLICINA;CIJENA;IZNOS;DOKUMENT_OZNAKA;DOKUMENT_BROJ;DOKUMENT_DATUM\n"))
+        << seam.lastText().toStdString();
     f->btnPokreni->click();
     EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
         << f->memoMain->toPlainText().toStdString();
