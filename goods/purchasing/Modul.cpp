@@ -6,11 +6,14 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/purchasing/GumbiDatuma.h"
+#include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
 #include "goods/purchasing/TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa.h"
+#include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke.h"
 #include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
 #include "goods/purchasing/TfrmNabavaIspisDokumenata.h"
 #include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
+#include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
@@ -20,6 +23,8 @@
 #include "goods/purchasing/TfrmNabavaUnosPozicija.h"
 #include "goods/purchasing/TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima.h"
 #include "goods/purchasing/TfrmNabavaUvid.h"
+#include "goods/purchasing/TfrmNabavaUvozIzCSVa.h"
+#include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -125,6 +130,28 @@ void registriraj(framework::FormRegistry& registar) {
         [](QWidget* owner, const framework::FormArgs&) {
             return framework::CreateForm<TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(owner);
         });
+    registar.registerForm("TfrmNabavaIzvozUDBF", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmNabavaIzvozUDBF>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Prodaja") : args.Modul);
+    });
+    registar.registerForm("TfrmGeneriranjeNarudzbenice", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmGeneriranjeNarudzbenice>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul);
+    });
+    registar.registerForm("TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke", [](QWidget* owner,
+                                                                            const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke>(
+            owner, args.nazivNacina == QLatin1String("VrstaDokumenta") ? args.vrijednostNacina : QString());
+    });
+    registar.registerForm("TfrmNabavaUvozIzCSVa", [](QWidget* owner, const framework::FormArgs&) {
+        return framework::CreateForm<TfrmNabavaUvozIzCSVa>(owner, QStringLiteral("Nabava"));
+    });
+    registar.registerForm("TfrmNabavaUvozIzDBFa", [](QWidget* owner, const framework::FormArgs&) {
+        return framework::CreateForm<TfrmNabavaUvozIzDBFa>(owner, QStringLiteral("Nabava"));
+    });
+    registar.registerForm("TfrmNabavaUvozIzDBFaUgostitelji", [](QWidget* owner, const framework::FormArgs&) {
+        return framework::CreateForm<TfrmNabavaUvozIzDBFaUgostitelji>(owner, QStringLiteral("Nabava"));
+    });
     registar.registerForm("TfrmNabavaIzvozUDBFProvjeraUskladjenosti",
                           [](QWidget* owner, const framework::FormArgs& args) {
                               return framework::CreateForm<TfrmNabavaIzvozUDBFProvjeraUskladjenosti>(

@@ -207,14 +207,14 @@ TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
     // Windows of modules this program does not have, and actions without a handler: each bar
     // item says why it is disabled.
     for (const char* akcija :
-         {"actPomocSadrzaj", "Action8", "actPomocTeamViewer", "actNabavaGeneriranjeNarudzbenice"}) {
+         {"actPomocSadrzaj", "Action8", "actPomocTeamViewer", "actNabavaValute"}) {
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
         const QString razlog = vrpca().razlogNedostupnosti(akcija);
         EXPECT_FALSE(razlog.isEmpty()) << akcija;
         for (QAction* a : vrpca().stavke(akcija))
             EXPECT_EQ(a->statusTip(), "Nedostupno. " + razlog) << akcija;
     }
-    EXPECT_EQ(vrpca().razlogNedostupnosti("actNabavaGeneriranjeNarudzbenice"),
+    EXPECT_EQ(vrpca().razlogNedostupnosti("actNabavaValute"),
               "Modul „Nabava“ još nije instaliran.");
 }
 

@@ -1,0 +1,182 @@
+#include "goods/purchasing/PrijedlogNarudzbe.h"
+
+#include "framework/Upit.h"
+#include "funkcije/RadneTablice.h"
+#include "goods/purchasing/UvozDatoteka.h"
+
+#include <QVariantMap>
+
+namespace purchasing {
+
+QString PrijedlogNarudzbe::NazivTablice(const QString& porezniBroj, int uid) {
+    QString oib;
+    for (QChar c : porezniBroj)
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            oib += c;
+    return QStringLiteral("_TempNarudzbenica%1_%2").arg(oib.left(20)).arg(uid);
+}
+
+bool PrijedlogNarudzbe::Postoji(const QString& naziv) {
+    return framework::Skalar(
+               conn_, QStringLiteral("SELECT to_regclass('public.' || quote_ident(lower(:n))) IS NOT NULL"),
+               {{QStringLiteral("n"), naziv}})
+        .toBool();
+}
+
+void PrijedlogNarudzbe::Formiraj(const QString& naziv, const QString& RadnaOrganizacijaID,
+                                 const QString& PoslovnaJedinicaID, const QString& DobavljacID,
+                                 const QDate& datum) {
+    framework::UTransakciji(conn_, [&] {
+        if (Postoji(naziv))
+            funkcije::ObrisiRadnuTablicu(conn_, naziv);
+        funkcije::KreirajRadnuTablicu(conn_, QStringLiteral("PrijedlogNarudzbe"), naziv);
+        // Sales: output kinds that count in the sales analysis, of the list's unit, by period.
+        const QString prodaja =
+            QStringLiteral("COALESCE((SELECT sum(COALESCE(s.IzlaznaKolicina, 0)) FROM FakturiranjeStavke s "
+                           "JOIN FakturiranjeZaglavlja "
+                           "z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = "
+                           "z.DokumentFakturiranjaID WHERE s.RobaID = "
+                           "c.RobaID AND z.RadnaOrganizacijaID = h.RadnaOrganizacijaID AND "
+                           "z.PoslovnaJedinicaID = h.PoslovnaJedinicaID "
+                           "AND d.Izlazni = 1 AND COALESCE(d.ProdajaNeUlaziUAnalizuProdaje, 0) = 0 AND "
+                           "z.Datum BETWEEN %1 AND %2), 0)");
+        const QString stanje = QStringLiteral(
+            "COALESCE((SELECT sum(t.Stanje) FROM FakturiranjeStanje t WHERE t.RobaID = c.RobaID AND "
+            "t.RadnaOrganizacijaID = h.RadnaOrganizacijaID %1 AND (t.Godina = :godina OR (t.Godina = :godina "
+            "- 1 AND "
+            "COALESCE(o.RobnoStanjeIZaPrethodnuGodinu, 0) = 1))), 0)");
+        const QString sql =
+            QStringLiteral(
+                "INSERT INTO public.#TABLICA# (PoslovnaJedinicaID, ZaglavljeID, RedniBroj, RobaID, Stanje, "
+                "Ukupno, "
+                "NabavnaCijena, RUC, RUCPostotak, Cijena, CijenaSPDV, Akcija, BestBuy, PosebnaPonuda, "
+                "PrimkaID, Dokument, "
+                "Broj, Datum, RobaNaziv, RobaOznaka, RobaBarKod, KlasifikatorID, ProdajaZadnjih7Dana, "
+                "ProdajaZadnjih30Dana, ProdajaZadnjih90Dana, ProdajaTekucaGodina, ProdajaProslaGodina, "
+                "JedinicaMjere, "
+                "RobaKataloskaOznaka, RobaMinimalnaKolicina, RobaOptimalnaKolicina, RobaKolicinaZaNarudzbu, "
+                "DobavljacID, "
+                "NazivDobavljaca) SELECT h.PoslovnaJedinicaID, h.ID, c.RedniBroj, c.RobaID, ") +
+            stanje.arg(QStringLiteral("AND t.PoslovnaJedinicaID = h.PoslovnaJedinicaID")) +
+            QStringLiteral(", ") + stanje.arg(QString()) +
+            QStringLiteral(", c.NabavnaCijena, c.CijenaSPDV / (1 + COALESCE((SELECT p.Stopa FROM "
+                           "PoreziNaDodanuVrijednostStavke p "
+                           "WHERE p.ZaglavljeID = r.PorezNaDodanuVrijednostID ORDER BY p.OdDatuma DESC LIMIT "
+                           "1), 0) / 100) - "
+                           "c.NabavnaCijena, 0, c.Cijena, c.CijenaSPDV, c.Akcija, c.BestBuy, "
+                           "c.PosebnaPonuda, c.PrimkaID, pd.Oznaka, "
+                           "pz.Broj, pz.Datum, left(r.Naziv, 50), left(r.Oznaka, 50), left(r.BarCode, 50), "
+                           "r.KlasifikatorID, ") +
+            prodaja.arg(QStringLiteral("now() - interval '8 days'"), QStringLiteral("now()")) +
+            QStringLiteral(", ") +
+            prodaja.arg(QStringLiteral("now() - interval '31 days'"), QStringLiteral("now()")) +
+            QStringLiteral(", ") +
+            prodaja.arg(QStringLiteral("now() - interval '91 days'"), QStringLiteral("now()")) +
+            QStringLiteral(", ") +
+            prodaja.arg(QStringLiteral("date_trunc('year', now())"), QStringLiteral("now()")) +
+            QStringLiteral(", ") +
+            prodaja.arg(QStringLiteral("date_trunc('year', now()) - interval '1 year'"),
+                        QStringLiteral("date_trunc('year', now()) - interval '1 second'")) +
+            QStringLiteral(
+                ", left(j.Oznaka, 50), left(r.KataloskaOznaka, 50), COALESCE(r.PlanskaMinimalnaKolicina, 0), "
+                "COALESCE(r.PlanskaOptimalnaKolicina, 0), COALESCE(r.PlanskaKolicinaZaNarudzbu, 0), "
+                "r.DobavljacID, "
+                "left(d.Naziv1, 50) FROM (SELECT * FROM FakturiranjeProdajniCjenikZaglavlja WHERE "
+                "RadnaOrganizacijaID = "
+                "CAST(:ro AS uuid) AND PoslovnaJedinicaID = CAST(:pj AS uuid) AND Vazeci = 1 ORDER BY Datum, "
+                "ID LIMIT 1) h "
+                "JOIN RadneOrganizacije o ON o.ID = h.RadnaOrganizacijaID JOIN LATERAL (SELECT DISTINCT ON "
+                "(s.RobaID) s.* "
+                "FROM FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = h.ID ORDER BY s.RobaID, "
+                "s.RedniBroj DESC) "
+                "c ON true JOIN FakturiranjeRoba r ON r.ID = c.RobaID AND COALESCE(r.StatusAktivnosti, 0) = "
+                "0 LEFT JOIN "
+                "FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID LEFT JOIN PoslovniPartneri d ON "
+                "d.ID = "
+                "r.DobavljacID LEFT JOIN FakturiranjeStavke ps ON ps.ID = c.PrimkaID LEFT JOIN "
+                "FakturiranjeZaglavlja pz "
+                "ON pz.ID = ps.ZaglavljeID LEFT JOIN FakturiranjeDokumenti pd ON pd.ID = "
+                "pz.DokumentFakturiranjaID WHERE "
+                "(CAST(:dob AS uuid) IS NULL OR r.DobavljacID = CAST(:dob AS uuid))");
+        IzvrsiSParametrima(
+            conn_,
+            QString(sql).replace(QLatin1String("#TABLICA#"), framework::Identifikator(naziv.toLower())),
+            {{QStringLiteral("ro"), RadnaOrganizacijaID},
+             {QStringLiteral("pj"), PoslovnaJedinicaID},
+             {QStringLiteral("dob"), DobavljacID.isEmpty() ? QVariant() : QVariant(DobavljacID)},
+             {QStringLiteral("godina"), datum.year()}});
+        framework::Izvrsi(
+            conn_, QStringLiteral("UPDATE public.%1 SET RUCPostotak = CASE WHEN COALESCE(NabavnaCijena, "
+                                  "0) = 0 THEN 0 ELSE RUC / NabavnaCijena * 100 END")
+                       .arg(naziv.toLower()));
+    });
+}
+
+bool PrijedlogNarudzbe::PostojiKolicinaZaNarudzbu(const QString& naziv) {
+    return Postoji(naziv) &&
+           framework::Skalar(
+               conn_, QStringLiteral("SELECT EXISTS (SELECT 1 FROM public.%1 WHERE KolicinaZaNarudzbu > 0)")
+                          .arg(framework::Identifikator(naziv.toLower())))
+               .toBool();
+}
+
+int PrijedlogNarudzbe::SljedeciBroj(const QString& RadnaOrganizacijaID, const QString& PoslovnaJedinicaID,
+                                    const QString& DokumentID, const QDate& datum) {
+    return framework::Skalar(
+               conn_,
+               QStringLiteral(
+                   "SELECT COALESCE(max(Broj), 0) + 1 FROM FakturiranjeZaglavlja WHERE "
+                   "DokumentFakturiranjaID = "
+                   "CAST(:d AS uuid) AND RadnaOrganizacijaID = CAST(:ro AS uuid) AND PoslovnaJedinicaID IS "
+                   "NOT "
+                   "DISTINCT FROM CAST(NULLIF(:pj, '') AS uuid) AND EXTRACT(YEAR FROM Datum) = :g"),
+               {{QStringLiteral("d"), DokumentID},
+                {QStringLiteral("ro"), RadnaOrganizacijaID},
+                {QStringLiteral("pj"), PoslovnaJedinicaID},
+                {QStringLiteral("g"), datum.year()}})
+        .toInt();
+}
+
+QString PrijedlogNarudzbe::GenerirajNarudzbenicu(const QString& naziv, const QString& RadnaOrganizacijaID,
+                                                 const QString& PoslovnaJedinicaID, const QString& DokumentID,
+                                                 const QString& PoslovniPartnerID, const QDate& datum,
+                                                 int& broj, int& stavki) {
+    const QString tablica = framework::Identifikator(naziv.toLower());
+    QString id;
+    framework::UTransakciji(conn_, [&] {
+        framework::Zakljucaj(conn_, QStringLiteral("Narudzbenica#") + DokumentID + PoslovnaJedinicaID);
+        // A number typed by hand that is not the next free one gives way to it.
+        broj = SljedeciBroj(RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentID, datum);
+        id = framework::Skalar(
+                 conn_,
+                 QStringLiteral(
+                     "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                     "DokumentFakturiranjaID, PoslovniPartnerID, PoslovniPartner, Datum, Broj, "
+                     "DatumIzdavanja, "
+                     "FiskalniBroj, Zakljucen) SELECT CAST(:ro AS uuid), CAST(NULLIF(:pj, '') AS uuid), "
+                     "CAST(:d AS uuid), p.ID, p.Naziv1, CAST(:datum AS date), :broj, CAST(:datum AS date), "
+                     ":broj, 0 FROM (SELECT 1) x LEFT JOIN PoslovniPartneri p ON p.ID = CAST(NULLIF(:p, '') "
+                     "AS "
+                     "uuid) RETURNING ID"),
+                 {{QStringLiteral("ro"), RadnaOrganizacijaID},
+                  {QStringLiteral("pj"), PoslovnaJedinicaID},
+                  {QStringLiteral("d"), DokumentID},
+                  {QStringLiteral("p"), PoslovniPartnerID},
+                  {QStringLiteral("datum"), datum.toString(Qt::ISODate)},
+                  {QStringLiteral("broj"), broj}})
+                 .toString();
+        stavki = framework::Izvrsi(
+            conn_,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina) "
+                "SELECT CAST(:z AS uuid), row_number() OVER (ORDER BY t.RobaNaziv, t.ID), t.RobaID, r.Naziv, "
+                "t.KolicinaZaNarudzbu FROM public.%1 t JOIN FakturiranjeRoba r ON r.ID = t.RobaID WHERE "
+                "t.KolicinaZaNarudzbu > 0")
+                .arg(tablica),
+            {{QStringLiteral("z"), id}});
+        funkcije::ObrisiRadnuTablicu(conn_, naziv);
+    });
+    return id;
+}
+
+} // namespace purchasing

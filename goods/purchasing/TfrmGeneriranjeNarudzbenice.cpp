@@ -1,0 +1,393 @@
+#include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
+
+#include "documents/UslugeDokumenata.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "goods/purchasing/PrijedlogNarudzbe.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace purchasing {
+
+namespace {
+
+ado::TADOConnection& vezaNarudzbe() {
+    return *framework::shellHooks().connMain;
+}
+
+QString roNarudzbe() {
+    return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+}
+
+// The check boxes of "Dodatno" and the row condition each adds.
+const struct {
+    const char* natpis;
+    const char* uvjet;
+} kUvjetiNarudzbe[] = {
+    {"Prikaži stavke sa stanjem = 0", "Ukupno = 0"},
+    {"Prikaži stavke sa prodajom u zadnjih 7 dana", "ProdajaZadnjih7Dana > 0"},
+    {"Prikaži stavke sa prodajom u zadnjih 30 dana", "ProdajaZadnjih30Dana > 0"},
+    {"Prikaži stavke sa prodajom u zadnjih 90 dana", "ProdajaZadnjih90Dana > 0"},
+    {"Prikaži stavke sa prodajom u tekućoj godini", "ProdajaTekucaGodina > 0"},
+    {"Prikaži stavke sa prodajom u prošloj godini", "ProdajaProslaGodina > 0"},
+    {"Prikaži stavke sa unešenom količinom za narudžbu", "COALESCE(KolicinaZaNarudzbu, 0) <> 0"},
+    {"Prikaži stavke sa stanjem manjim od minimalnog",
+     "RobaMinimalnaKolicina > Ukupno AND RobaMinimalnaKolicina <> 0"},
+    {"Prikaži stavke sa stanjem manjim od optimalnog",
+     "RobaOptimalnaKolicina > Ukupno AND RobaOptimalnaKolicina <> 0"},
+    {"Prikaži stavke koje imaju stanje/zalihu", "Ukupno <> 0"},
+};
+
+// The grid's columns: the table's column and its title ("Za narudžbu" is the only one typed in).
+const struct {
+    const char* stupac;
+    const char* naslov;
+} kStupciNarudzbe[] = {
+    {"RobaNaziv", "Naziv robe/usluge"},
+    {"RobaOznaka", "Oznaka"},
+    {"JedinicaMjere", "JM"},
+    {"NabavnaCijena", "Nab.cijena"},
+    {"Stanje", "Stanje"},
+    {"Ukupno", "Ukupno"},
+    {"KolicinaZaNarudzbu", "Za narudžbu"},
+    {"Cijena", "Cijena"},
+    {"CijenaSPDV", "Cijena s PDV"},
+    {"RUC", "RUC"},
+    {"RUCPostotak", "RUC %"},
+    {"ProdajaZadnjih7Dana", "Prodaja 7"},
+    {"ProdajaZadnjih30Dana", "Prodaja 30"},
+    {"ProdajaZadnjih90Dana", "Prodaja 90"},
+    {"ProdajaTekucaGodina", "Prodaja TG"},
+    {"ProdajaProslaGodina", "Prodaja PG"},
+    {"RobaMinimalnaKolicina", "Min.kol"},
+    {"RobaOptimalnaKolicina", "Opt.kol"},
+    {"RobaKolicinaZaNarudzbu", "Kol.narudžba"},
+    {"NazivDobavljaca", "Dobavljač"},
+};
+
+} // namespace
+
+TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const QString& modul)
+    : TfrmInheritForm(owner), FModul(modul) {
+    setObjectName(QStringLiteral("frmGeneriranjeNarudzbenice"));
+    SetCaption(QStringLiteral("Generiranje narudžbenice"));
+    auto* glavni = new QVBoxLayout(this);
+    auto* kartice = new QTabWidget(this);
+    glavni->addWidget(kartice);
+    auto* osnovno = new QWidget(kartice);
+    kartice->addTab(osnovno, QStringLiteral("Osnovno"));
+    auto* o = new QFormLayout(osnovno);
+    lePoslovnaJedinicaOznaka = new QLineEdit(osnovno);
+    leDobavljacNaziv = new QLineEdit(osnovno);
+    edtDioNaziva = new QLineEdit(osnovno);
+    edtOznaka = new QLineEdit(osnovno);
+    edtDioKatOznake = new QLineEdit(osnovno);
+    edtBarKod = new QLineEdit(osnovno);
+    o->addRow(QStringLiteral("Poslovna jedinica:"), lePoslovnaJedinicaOznaka);
+    o->addRow(QStringLiteral("Dobavljač:"), leDobavljacNaziv);
+    o->addRow(QStringLiteral("Dio naziva:"), edtDioNaziva);
+    o->addRow(QStringLiteral("Oznaka:"), edtOznaka);
+    o->addRow(QStringLiteral("Dio kat.oznake:"), edtDioKatOznake);
+    o->addRow(QStringLiteral("Bar kod:"), edtBarKod);
+    auto* dodatno = new QWidget(kartice);
+    kartice->addTab(dodatno, QStringLiteral("Dodatno"));
+    auto* d = new QVBoxLayout(dodatno);
+    for (const auto& u : kUvjetiNarudzbe) {
+        auto* c = new QCheckBox(QString::fromUtf8(u.natpis), dodatno);
+        d->addWidget(c);
+        Uvjeti.insert(QString::fromUtf8(u.natpis), c);
+    }
+    grid = new QTableWidget(this);
+    grid->setColumnCount(static_cast<int>(std::size(kStupciNarudzbe)));
+    QStringList naslovi;
+    for (const auto& s : kStupciNarudzbe)
+        naslovi << QString::fromUtf8(s.naslov);
+    grid->setHorizontalHeaderLabels(naslovi);
+    glavni->addWidget(grid);
+    auto* gumbi = new QHBoxLayout;
+    btnNovaNarudzbenica = new QPushButton(QStringLiteral("Nova narudžbenica"), this);
+    btnFiltriraj = new QPushButton(QStringLiteral("Filtriraj"), this);
+    btnGenerirajNarudzbenicu = new QPushButton(QStringLiteral("Generiraj narudžbenicu"), this);
+    btnZatvori = new QPushButton(QStringLiteral("Zatvori"), this);
+    for (QPushButton* b : {btnNovaNarudzbenica, btnFiltriraj, btnGenerirajNarudzbenicu, btnZatvori})
+        gumbi->addWidget(b);
+    glavni->addLayout(gumbi);
+    On(btnNovaNarudzbenica, &QPushButton::clicked, this, [this] { btnNovaNarudzbenicaClick(); });
+    On(btnFiltriraj, &QPushButton::clicked, this, [this] { UcitajPodatke(true); });
+    On(btnGenerirajNarudzbenicu, &QPushButton::clicked, this, [this] { btnGenerirajNarudzbenicuClick(); });
+    On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    for (QLineEdit* e : {edtDioNaziva, edtOznaka, edtDioKatOznake, edtBarKod})
+        On(e, &QLineEdit::returnPressed, this, [this] { UcitajPodatke(true); });
+    // "Za narudžbu" typed into the grid goes straight into the table.
+    connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+        if (puni_ || i->column() != 6)
+            return;
+        framework::Guard([&] {
+            bool ok = false;
+            const double k = i->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            framework::Izvrsi(
+                vezaNarudzbe(),
+                QStringLiteral("UPDATE public.%1 SET KolicinaZaNarudzbu = :k WHERE ID = CAST(:id AS uuid)")
+                    .arg(framework::Identifikator(nazivTempTablice.toLower())),
+                {{QStringLiteral("k"), ok ? QVariant(k) : QVariant()},
+                 {QStringLiteral("id"), grid->item(i->row(), 0)->data(Qt::UserRole)}});
+        });
+    });
+}
+
+void TfrmGeneriranjeNarudzbenice::FormShow() {
+    TfrmInheritForm::FormShow();
+    SetCaption(FModul + QStringLiteral(" - Generiranje narudžbenice"));
+    auto& s = framework::dokumentServisi();
+    const int uid = framework::Skalar(vezaNarudzbe(),
+                                      QStringLiteral("SELECT uid FROM sysusers WHERE name = current_user"))
+                        .toInt();
+    nazivTempTablice =
+        PrijedlogNarudzbe::NazivTablice(s.PodatakRadneOrganizacije(QStringLiteral("PorezniBroj")), uid);
+    PoslovnaJedinicaID = s.PodatakRadneOrganizacije(FModul == QLatin1String("Prodaja")
+                                                        ? QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")
+                                                        : QStringLiteral("NabavaDefaultPoslovnaJedinicaID"));
+    UcitajPodatke(false);
+    edtDioNaziva->setFocus();
+}
+
+void TfrmGeneriranjeNarudzbenice::UcitajPodatke(bool formiraj) {
+    PrijedlogNarudzbe p(vezaNarudzbe());
+    const QString oznaka = lePoslovnaJedinicaOznaka->text().trimmed();
+    if (!oznaka.isEmpty())
+        PoslovnaJedinicaID =
+            framework::Skalar(
+                vezaNarudzbe(),
+                QStringLiteral("SELECT ID FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                               "CAST(:ro AS uuid) AND Oznaka = :o ORDER BY Naziv LIMIT 1"),
+                {{QStringLiteral("ro"), roNarudzbe()}, {QStringLiteral("o"), oznaka}})
+                .toString();
+    try {
+        if (!p.Postoji(nazivTempTablice)) {
+            if (!formiraj)
+                return;
+            p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, QDate::currentDate());
+        }
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + nazivTempTablice +
+                               QStringLiteral(".\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    PostaviFilter();
+}
+
+void TfrmGeneriranjeNarudzbenice::PostaviFilter() {
+    QStringList uvjeti;
+    QVariantMap v;
+    const struct {
+        QLineEdit* e;
+        const char* uvjet;
+    } tekstovi[] = {{edtDioNaziva, "RobaNaziv ILIKE '%' || :naziv || '%'"},
+                    {edtOznaka, "RobaOznaka = :oznaka"},
+                    {edtBarKod, "RobaBarKod = :barkod"},
+                    {edtDioKatOznake, "RobaKataloskaOznaka ILIKE '%' || :kat || '%'"}};
+    const char* imena[] = {"naziv", "oznaka", "barkod", "kat"};
+    for (int i = 0; i < 4; ++i)
+        if (!tekstovi[i].e->text().trimmed().isEmpty()) {
+            uvjeti << QString::fromLatin1(tekstovi[i].uvjet);
+            v.insert(QLatin1String(imena[i]), tekstovi[i].e->text().trimmed());
+        }
+    if (!DobavljacID.isEmpty()) {
+        uvjeti << QStringLiteral("DobavljacID = CAST(:dob AS uuid)");
+        v.insert(QStringLiteral("dob"), DobavljacID);
+    }
+    const bool optimalno = Uvjeti.value(QString::fromUtf8(kUvjetiNarudzbe[8].natpis))->isChecked();
+    for (const auto& u : kUvjetiNarudzbe)
+        // Below the optimum decides alone when both stock tests are ticked.
+        if (Uvjeti.value(QString::fromUtf8(u.natpis))->isChecked() &&
+            !(optimalno && u.uvjet == kUvjetiNarudzbe[7].uvjet))
+            uvjeti << QString::fromUtf8(u.uvjet);
+    QStringList stupci{QStringLiteral("ID")};
+    for (const auto& s : kStupciNarudzbe)
+        stupci << QString::fromLatin1(s.stupac);
+    ado::TADOQuery q(nullptr, QStringLiteral("qTemp"));
+    q.SetConnection(&vezaNarudzbe());
+    q.SQL.SetText(
+        QStringLiteral("SELECT %1 FROM public.%2 %3 ORDER BY RobaNaziv")
+            .arg(stupci.join(QStringLiteral(", ")), framework::Identifikator(nazivTempTablice.toLower()),
+                 uvjeti.isEmpty() ? QString()
+                                  : QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "))));
+    for (auto i = v.begin(); i != v.end(); ++i)
+        if (ado::TParameter* p = q.Parameters.FindParam(i.key()))
+            p->SetValue(i.value());
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška u postavljanju filtera.\n") +
+                               QString::fromUtf8(e.what()));
+        return;
+    }
+    puni_ = true;
+    grid->setRowCount(0);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int r = grid->rowCount();
+        grid->insertRow(r);
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            auto* i = new QTableWidgetItem(q.Fields(c + 1).AsString());
+            if (c != 6)
+                i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+            if (c == 0)
+                i->setData(Qt::UserRole, q.Fields(0).AsString());
+            grid->setItem(r, c, i);
+        }
+    }
+    puni_ = false;
+}
+
+void TfrmGeneriranjeNarudzbenice::btnNovaNarudzbenicaClick() {
+    PrijedlogNarudzbe p(vezaNarudzbe());
+    if (p.PostojiKolicinaZaNarudzbu(nazivTempTablice) &&
+        framework::AskYesNo(
+            QStringLiteral("Formiranjem nove narudžbenice brišete postojeće podatke.\n\nŽelite formirati "
+                           "novu narudžbenicu?"),
+            framework::MessageKind::Warning) != QMessageBox::Yes)
+        return;
+    try {
+        p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, QDate::currentDate());
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + nazivTempTablice +
+                               QStringLiteral(".\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    PostaviFilter();
+}
+
+void TfrmGeneriranjeNarudzbenice::btnGenerirajNarudzbenicuClick() {
+    if (grid->rowCount() == 0)
+        return;
+    TfrmNabavaGeneriranjeDokumentaNarudzbenice d(this);
+    d.DefPoslovnaJedinicaID = PoslovnaJedinicaID;
+    d.DefDokumentOznaka = QStringLiteral("ND");
+    d.DefDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    d.DefPoslovniPartnerID = DobavljacID;
+    d.DefNazivTempTablice = nazivTempTablice;
+    d.Otvori();
+    framework::ShowModal(d);
+    if (d.GeneriranoZaglavljeID.isEmpty())
+        return;
+    documents::uslugeDokumenata().OtvoriDokumentUFormiKlase(vezaNarudzbe(), d.GeneriranoZaglavljeID);
+    close();
+}
+
+TfrmNabavaGeneriranjeDokumentaNarudzbenice::TfrmNabavaGeneriranjeDokumentaNarudzbenice(QWidget* owner)
+    : QDialog(owner) {
+    setWindowTitle(QStringLiteral("Generiranje dokumenta narudžbenice"));
+    auto* f = new QFormLayout(this);
+    dtpDatum = new framework::TKWDateEdit(this);
+    edtBroj = new QSpinBox(this);
+    edtBroj->setRange(0, 999999999);
+    edtBroj->setAlignment(Qt::AlignRight);
+    lePoslovnaJedinica = new QLineEdit(this);
+    leDokument = new QLineEdit(this);
+    lePoslovniPartner = new QLineEdit(this);
+    f->addRow(QStringLiteral("Datum:"), dtpDatum);
+    f->addRow(QStringLiteral("Broj:"), edtBroj);
+    f->addRow(QStringLiteral("Poslovna jedinica:"), lePoslovnaJedinica);
+    f->addRow(QStringLiteral("Dokument:"), leDokument);
+    f->addRow(QStringLiteral("Poslovni partner:"), lePoslovniPartner);
+    btnPrikazi = new QPushButton(QStringLiteral("Potvrdi"), this);
+    btnOdustani = new QPushButton(QStringLiteral("Odustani"), this);
+    btnPrikazi->setDefault(true);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnOdustani);
+    f->addRow(gumbi);
+    connect(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmNabavaGeneriranjeDokumentaNarudzbenice::Otvori() {
+    auto& c = vezaNarudzbe();
+    PoslovnaJedinicaID = DefPoslovnaJedinicaID.isEmpty()
+                             ? framework::dokumentServisi().PodatakRadneOrganizacije(
+                                   QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"))
+                             : DefPoslovnaJedinicaID;
+    lePoslovnaJedinica->setText(
+        framework::Skalar(
+            c,
+            QStringLiteral("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = CAST(NULLIF(:id, "
+                           "'') AS uuid)"),
+            {{QStringLiteral("id"), PoslovnaJedinicaID}})
+            .toString());
+    DokumentID =
+        framework::Skalar(c,
+                          QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Oznaka = :o ORDER BY "
+                                         "Naziv LIMIT 1"),
+                          {{QStringLiteral("o"), DefDokumentOznaka}})
+            .toString();
+    leDokument->setText(framework::Skalar(c,
+                                          QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = "
+                                                         "CAST(NULLIF(:id, '') AS uuid)"),
+                                          {{QStringLiteral("id"), DokumentID}})
+                            .toString());
+    leDokument->setReadOnly(!DokumentID.isEmpty());
+    dtpDatum->SetDate(QDate::fromString(DefDatum, QStringLiteral("dd.MM.yyyy")));
+    PoslovniPartnerID = DefPoslovniPartnerID;
+    lePoslovniPartner->setText(
+        framework::Skalar(
+            c, QStringLiteral("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = CAST(NULLIF(:id, '') AS uuid)"),
+            {{QStringLiteral("id"), PoslovniPartnerID}})
+            .toString());
+    PostaviSljedeciBroj();
+}
+
+void TfrmNabavaGeneriranjeDokumentaNarudzbenice::PostaviSljedeciBroj() {
+    const QDate d = dtpDatum->Date().toDate();
+    if (!d.isValid() || DokumentID.isEmpty())
+        return;
+    edtBroj->setValue(
+        PrijedlogNarudzbe(vezaNarudzbe()).SljedeciBroj(roNarudzbe(), PoslovnaJedinicaID, DokumentID, d));
+}
+
+void TfrmNabavaGeneriranjeDokumentaNarudzbenice::btnPrikaziClick() {
+    const QDate d = dtpDatum->Date().toDate();
+    if (!d.isValid() || lePoslovnaJedinica->text().isEmpty() || leDokument->text().isEmpty())
+        return;
+    PrijedlogNarudzbe p(vezaNarudzbe());
+    if (!p.Postoji(DefNazivTempTablice)) {
+        framework::ShowMessage(QStringLiteral("Ne postoji tablica ") + DefNazivTempTablice);
+        return;
+    }
+    int broj = edtBroj->value(), stavki = 0;
+    const int upisani = broj;
+    try {
+        GeneriranoZaglavljeID = p.GenerirajNarudzbenicu(
+            DefNazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DokumentID,
+            lePoslovniPartner->text().isEmpty() ? QString() : PoslovniPartnerID, d, broj, stavki);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška, dokument nije generiran. \n\n") +
+                               QString::fromUtf8(e.what()));
+        return;
+    }
+    if (broj != upisani)
+        framework::ShowMessage(QStringLiteral("Krivo uneseni broj. Novi broj je: ") + QString::number(broj));
+    if (stavki > 0)
+        framework::UpisiAktivnost(QStringLiteral("Nabava"),
+                                  QStringLiteral("Generiranje dokumenta narudžbenice"),
+                                  QStringLiteral("Dokument je generiran"), QString());
+    accept();
+}
+
+} // namespace purchasing

@@ -1,0 +1,156 @@
+#include "goods/purchasing/TfrmNabavaUvozIzCSVa.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "goods/purchasing/UvozIzCSVa.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace purchasing {
+
+namespace {
+
+// The check boxes of the kinds and the step each runs.
+const struct {
+    const char* natpis;
+    const char* korak;
+} kVrsteCSV[] = {
+    {"Poštanski brojevi", "Pošte"},
+    {"Poslovni partneri", "Poslovni partneri"},
+    {"Poslovne jedinice", "Poslovne jedinice"},
+    {"Porezi na dodanu vrijednost", "Porezi"},
+    {"Jedinice mjere", "Jedinice mjere"},
+    {"Klasifikatori", "Klasifikatori"},
+    {"Brand", "Brand"},
+    {"Roba/usluge - artikli", "Roba/usluge"},
+    {"Prodajni cjenik", "Cjenik"},
+    {"Ulazni dokumenti", "Ulazni dokumenti"},
+    {"Izlazni dokumenti", "Izlazni dokumenti"},
+};
+
+} // namespace
+
+TfrmNabavaUvozIzCSVa::TfrmNabavaUvozIzCSVa(QWidget* owner, const QString& modul)
+    : TfrmInheritForm(owner), FModul(modul) {
+    setObjectName(QStringLiteral("frmNabavaUvozIzCSVa"));
+    SetCaption(QStringLiteral("Uvoz podataka iz CSV formata"));
+    auto* glavni = new QVBoxLayout(this);
+    auto* gPutanja = new QGroupBox(QStringLiteral("Putanja do CSV datoteka:"), this);
+    auto* pl = new QHBoxLayout(gPutanja);
+    edtPutanja = new QLineEdit(gPutanja);
+    btnPutanja = new QPushButton(QStringLiteral("..."), gPutanja);
+    pl->addWidget(edtPutanja);
+    pl->addWidget(btnPutanja);
+    glavni->addWidget(gPutanja);
+    auto* gPodaci = new QGroupBox(QStringLiteral("Podaci:"), this);
+    auto* gl = new QGridLayout(gPodaci);
+    int n = 0;
+    for (const auto& v : kVrsteCSV) {
+        auto* c = new QCheckBox(QString::fromUtf8(v.natpis), gPodaci);
+        c->setEnabled(false);
+        gl->addWidget(c, n / 2, n % 2);
+        ++n;
+        Podaci.insert(QString::fromUtf8(v.korak), c);
+    }
+    glavni->addWidget(gPodaci);
+    memoMain = new QPlainTextEdit(this);
+    memoMain->setReadOnly(true);
+    glavni->addWidget(memoMain);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    btnHelp = new QPushButton(QStringLiteral("?"), this);
+    gumbi->insertWidget(0, btnHelp);
+    btnPokreni = new QPushButton(QStringLiteral("&Pokreni"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    gumbi->addWidget(btnPokreni);
+    gumbi->addWidget(btnZatvori);
+    glavni->addLayout(gumbi);
+    On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
+    On(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+    On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    On(edtPutanja, &QLineEdit::editingFinished, this, [this] { PostaviDatoteke(); });
+    On(btnPutanja, &QPushButton::clicked, this, [this] {
+        const QString m =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), edtPutanja->text());
+        if (!m.isEmpty()) {
+            edtPutanja->setText(m);
+            PostaviDatoteke();
+        }
+    });
+}
+
+void TfrmNabavaUvozIzCSVa::FormShow() {
+    TfrmInheritForm::FormShow();
+    SetCaption(FModul + QStringLiteral(" - Uvoz podataka iz CSV formata"));
+    PostaviDatoteke();
+}
+
+void TfrmNabavaUvozIzCSVa::PostaviDatoteke() {
+    const QDir d(edtPutanja->text().trimmed());
+    const QStringList datoteke = edtPutanja->text().trimmed().isEmpty()
+                                     ? QStringList()
+                                     : d.entryList({QStringLiteral("*.csv")}, QDir::Files);
+    for (auto i = Podaci.begin(); i != Podaci.end(); ++i) {
+        const bool ima = datoteke.contains(UvozIzCSVa::Datoteka(i.key()), Qt::CaseInsensitive);
+        i.value()->setEnabled(ima);
+        i.value()->setChecked(ima);
+    }
+    if (!edtPutanja->text().trimmed().isEmpty() && datoteke.isEmpty())
+        memoMain->setPlainText(QStringLiteral("Nije pronađena niti jedna CSV datoteka."));
+}
+
+void TfrmNabavaUvozIzCSVa::btnHelpClick() {
+    QString t = QStringLiteral(
+        "Uvoz podataka iz CSV formata\n\n"
+        "* Prvi red u CSV datoteci obavezno moraju biti nazivi kolona.\n"
+        "* Datoteke moraju biti u UTF-8 kodiranju, polja odvojena znakom \";\".\n"
+        "* Poštanski brojevi i poslovni partneri uvoze se iz iste datoteke (PoslovniPartneri.csv).\n");
+    for (const auto& v : kVrsteCSV) {
+        QStringList stupci = UvozIzCSVa::Stupci(QString::fromUtf8(v.korak));
+        stupci.removeAll(QStringLiteral("NABAVNA_CIJENA"));
+        t += QStringLiteral("\n") + QString::fromUtf8(v.natpis) + QStringLiteral("\nNaziv datoteke: ") +
+             UvozIzCSVa::Datoteka(QString::fromUtf8(v.korak)) + QStringLiteral("\nNazivi kolona: ") +
+             stupci.join(QLatin1Char(';')) + QLatin1Char('\n');
+    }
+    framework::ShowMessage(t);
+}
+
+void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
+    memoMain->clear();
+    if (edtPutanja->text().trimmed().isEmpty()) {
+        memoMain->appendPlainText(QStringLiteral("Nepoznata putanja do CSV datoteke."));
+        return;
+    }
+    QSet<QString> koraci;
+    for (auto i = Podaci.begin(); i != Podaci.end(); ++i)
+        if (i.value()->isChecked())
+            koraci.insert(i.key());
+    if (koraci.isEmpty()) {
+        memoMain->appendPlainText(QStringLiteral("*Nije pronađena niti jedna CSV datoteka."));
+        return;
+    }
+    framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Uvoz podataka iz CSV formata"),
+                              QStringLiteral("Uvoz pokrenut"), QString());
+    try {
+        UvozIzCSVa(*framework::shellHooks().connMain)
+            .Pokreni(edtPutanja->text().trimmed(),
+                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), koraci,
+                     [this](const QString& r) { memoMain->appendPlainText(r); });
+    } catch (const std::exception& e) {
+        memoMain->appendPlainText(QString::fromUtf8(e.what()));
+        memoMain->appendPlainText(QStringLiteral("Uvoz podataka je prekinut."));
+    }
+}
+
+} // namespace purchasing

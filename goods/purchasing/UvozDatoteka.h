@@ -1,0 +1,22 @@
+#pragma once
+
+#include "goods/purchasing/DatotekaDBF.h"
+
+#include <QVariantMap>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace purchasing {
+
+// Puts the rows of a file's table into a temporary table of the transaction (dropped at its
+// end): `zapis` the record number, then one text column per file column (names in lower case),
+// in one statement, so that the import's steps are set-based statements over it.
+void UcitajUPrivremenu(ado::TADOConnection& conn, const QString& ime, const TablicaDatoteke& t);
+
+// Runs a statement with ":name" parameters, binding those of `vrijednosti` it names; the number
+// of rows it touched.
+int IzvrsiSParametrima(ado::TADOConnection& conn, const QString& sql, const QVariantMap& vrijednosti);
+
+} // namespace purchasing

@@ -1,0 +1,124 @@
+// Documents from a barcode collector's text file through their window as a program user with the
+// purchasing rights: the lines of the partner's unit code matched to goods become the items of
+// the receipt; a file of another layout or with a quantity that is no number is refused whole.
+#include "goods/purchasing/DokumentIzTxtDatoteke.h"
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+using purchasing::TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke;
+
+class DokumentIzTxtDatoteke : public SkladisniDokumentFixture {
+protected:
+    QTemporaryDir mapa;
+    QString datoteka(const QByteArray& sadrzaj) {
+        QFile f(mapa.filePath("DATA.TXT"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sadrzaj);
+        return f.fileName();
+    }
+    std::unique_ptr<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke> otvori() {
+        db().Execute("UPDATE PoslovniPartneri SET Oznaka = 'P01' WHERE ID = " + lit(partner));
+        db().Execute("INSERT INTO FakturiranjeDjelatnici (Ime) SELECT 'Ana' WHERE NOT EXISTS (SELECT 1 FROM "
+                     "FakturiranjeDjelatnici WHERE Ime = 'Ana')");
+        db().Execute(QString::fromUtf8(
+            "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) SELECT 'Virman' WHERE NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Virman')"));
+        purchasing::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs a;
+        a.nazivNacina = "VrstaDokumenta";
+        a.vrijednostNacina = "ulazni";
+        std::unique_ptr<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke> f(
+            qobject_cast<TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke*>(
+                framework::FormRegistry::instance().create("TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke",
+                                                           nullptr, a)));
+        EXPECT_TRUE(f);
+        f->FormShow();
+        f->cbPoslovniPartner->setCurrentIndex(
+            f->cbPoslovniPartner->findText(QString::fromUtf8("Dobavljač d.d.")));
+        f->cbPoslovnaJedinica->setCurrentIndex(f->cbPoslovnaJedinica->findText("Veleprodaja"));
+        f->cbDokument->setCurrentIndex(f->cbDokument->findText("Primke"));
+        f->cbFakturira->setCurrentIndex(f->cbFakturira->findText("Ana"));
+        f->cbNacinPlacanja->setCurrentIndex(f->cbNacinPlacanja->findText("Virman"));
+        return f;
+    }
+};
+
+TEST(PodjelaRetka, FieldsSplitAsTheDelimitedListDoes) {
+    const struct {
+        const char* redak;
+        QStringList polja;
+    } slucajevi[] = {
+        {"  P01 100 10", {"P01", "100", "10"}},
+        {"P01;101;2.5", {"P01", "101", "2.5"}},
+        {"P01;;3", {"P01", "", "3"}},
+        {"P01;7;", {"P01", "7", ""}},
+        {"P01 \"Kava; 1 kg\" 2", {"P01", "Kava; 1 kg", "2"}},
+        {"\"a\"\"b\" 1", {"a\"b", "1"}},
+        {"   ", {}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(purchasing::PodijeliRedak(s.redak), s.polja) << s.redak;
+}
+
+TEST_F(DokumentIzTxtDatoteke, MatchedLinesOfThePartnersUnitBecomeTheReceipt) {
+    seam.allowUnscriptedNotices(true);
+    auto f = otvori();
+    EXPECT_EQ(f->windowTitle(), "Nabava - Generiraje dokumenta ulaza iz TXT datoteke");
+    EXPECT_EQ(f->edtOznakaPJ->text(), "P01");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke."));
+    f->UcitajDatoteku(datoteka(" P01 100 10\r\nP01;101;2.5\r\nP01 \"102\" 0\r\nP02 100 99\r\nP01 999 1\r\n"));
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8(
+                  "Poslovne jedinice u datoteci nisu u skladu sa odabranom oznakom poslovne jedinice."));
+    // The quantity 0 is hidden by "Učitaj samo robu s količinom <> 0"; 999 is no goods code.
+    EXPECT_EQ(f->gbPodaci->title(), "Podaci u TXT datoteci [stavki: 3]:");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta ulaza je obavljeno."));
+    ado::TADOQuery q(nullptr, "q");
+    q.SetConnection(&db());
+    q.SQL.SetText(
+        "SELECT z.PoslovniPartner, s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina FROM FakturiranjeZaglavlja z "
+        "JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID ORDER BY s.RedniBroj");
+    q.Open();
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << QString("%1|%2|%3|%4")
+                 .arg(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                      QString::number(q.Fields(3).AsFloat()));
+    EXPECT_EQ(r.join("\n").toStdString(), "Dobavljač d.d.|1|Matica M8|2.5\nDobavljač d.d.|2|Vijak M8|10");
+}
+
+TEST_F(DokumentIzTxtDatoteke, ABrokenFileIsRefusedWhole) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        const char* sadrzaj;
+        const char* poruka;
+    } slucajevi[] = {
+        {"P01 100 10\nP01 A 101 2\n", "Odabrani format datoteke nije u skladu sa datotekom."},
+        {"P01 100 10\nP01 101 2,5x\n", "Podaci u TXT datoteci NISU ODGOVARAJUĆI!"},
+        {"\n\n", "Datoteka ne sadrži zapise."},
+    };
+    for (const auto& s : slucajevi) {
+        auto f = otvori();
+        f->UcitajDatoteku(datoteka(s.sadrzaj));
+        EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8(s.poruka))) << seam.lastText().toStdString();
+        EXPECT_FALSE(f->gbPodaci->isVisibleTo(f.get()));
+        f->btnPrikazi->click();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke.")) << s.poruka;
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "0");
+}
+
+} // namespace

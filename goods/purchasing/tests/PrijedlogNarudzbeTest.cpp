@@ -1,0 +1,135 @@
+// The purchase-order proposal through its form as a program user with the purchasing rights: the
+// rows of the unit's price list with stock, margin and the five sales periods equal a hand-worked
+// table; the quantity typed into "Za narudžbu" becomes the supplier order made by the dialog.
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+using purchasing::TfrmGeneriranjeNarudzbenice;
+using purchasing::TfrmNabavaGeneriranjeDokumentaNarudzbenice;
+
+class PrijedlogNarudzbe : public SkladisniDokumentFixture {
+protected:
+    QString nd;
+    void dokument(const QString& vrsta, const QDate& datum, int broj, const QString& robaID,
+                  double kolicina) {
+        const QString z =
+            skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                        lit(ro) + ", " + lit(pj) + ", " + lit(vrsta) + ", '" + datum.toString(Qt::ISODate) +
+                        "', " + QString::number(broj) + ")");
+        db().Execute(QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, %1) VALUES (")
+                         .arg(vrsta == primke ? "UlaznaKolicina" : "IzlaznaKolicina") +
+                     lit(z) + ", 1, " + lit(robaID) + ", " + QString::number(kolicina) + ")");
+    }
+    std::string redovi(const QString& sql) {
+        QStringList r;
+        ado::TADOQuery q(nullptr, "q");
+        q.SetConnection(&db());
+        q.SQL.SetText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList c;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                c << q.Fields(i).AsString().replace(',', '.');
+            r << c.join("|");
+        }
+        return r.join("\n").toStdString();
+    }
+};
+
+// Vijak: received 100 on 2 January, issued 5 three days ago, 7 twenty days ago and 2 last December;
+// price line purchase 0, 1.25 with VAT. Matica: two price lines, the newer purchase 2, 5 with VAT
+// (4 without 25 % VAT, margin 2 = 100 %). Brtva is inactive.
+TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrder) {
+    seam.allowUnscriptedNotices(true);
+    const QDate danas = QDate::currentDate();
+    const QString klasa = skladisniId(QString::fromUtf8(
+        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Narudžbenice dobavljaču', 1)"));
+    nd = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                                       "('Narudžbenica dobavljaču', 'ND', ") +
+                     lit(klasa) + ")");
+    db().Execute("UPDATE FakturiranjeRoba SET StatusAktivnosti = 1 WHERE ID = " + lit(roba[2]));
+    db().Execute("UPDATE FakturiranjeRoba SET PlanskaMinimalnaKolicina = 120, DobavljacID = " + lit(partner) +
+                 " WHERE ID = " + lit(roba[0]));
+    dokument(primke, QDate(danas.year(), 1, 2), 1, roba[0], 100);
+    dokument(izdatnice, danas.addDays(-3), 1, roba[0], 5);
+    dokument(izdatnice, danas.addDays(-20), 2, roba[0], 7);
+    dokument(izdatnice, QDate(danas.year() - 1, 12, 15), 1, roba[0], 2);
+    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
+                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    for (const auto& [rb, roba_, nab, spdv] : {std::tuple{1, roba[0], "0", "1.25"},
+                                               {2, roba[1], "1", "2.5"},
+                                               {3, roba[1], "2", "5"},
+                                               {4, roba[2], "1", "1"}})
+        db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                             "NabavnaCijena, Cijena, CijenaSPDV) VALUES (%1, %2, %3, %4, %5 / 1.25, %5)")
+                         .arg(lit(c))
+                         .arg(rb)
+                         .arg(lit(roba_), nab, spdv));
+    db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
+                 " WHERE ID = " + lit(ro));
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
+    };
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs a;
+    a.Modul = "Nabava";
+    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
+        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Nabava - Generiranje narudžbenice"));
+    f->btnNovaNarudzbenica->click();
+    ASSERT_TRUE(f->grid->rowCount() > 0) << seam.lastText().toStdString();
+    const QString t = f->nazivTempTablice.toLower();
+    EXPECT_EQ(
+        redovi(
+            "SELECT RobaNaziv, Stanje, Ukupno, NabavnaCijena, Cijena, RUC, RUCPostotak, ProdajaZadnjih7Dana, "
+            "ProdajaZadnjih30Dana, ProdajaZadnjih90Dana, ProdajaTekucaGodina, ProdajaProslaGodina, "
+            "RobaMinimalnaKolicina, COALESCE(NazivDobavljaca, '') FROM public." +
+            t + " ORDER BY RobaNaziv"),
+        "Matica M8|0|0|2|4|2|100|0|0|0|0|0|0|\n"
+        "Vijak M8|88|88|0|1|1|0|5|12|12|12|2|120|Dobavljač d.d.");
+    EXPECT_EQ(f->grid->rowCount(), 2);
+    // Below the minimum: only Vijak (88 < 120).
+    f->Uvjeti[QString::fromUtf8("Prikaži stavke sa stanjem manjim od minimalnog")]->setChecked(true);
+    f->btnFiltriraj->click();
+    ASSERT_EQ(f->grid->rowCount(), 1);
+    EXPECT_EQ(f->grid->item(0, 0)->text(), "Vijak M8");
+    f->grid->item(0, 6)->setText("30");
+    // An order of this kind exists already: number 1 is taken, the dialog proposes 2.
+    db().Execute(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Datum, Broj) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(nd) + ", '" + danas.toString(Qt::ISODate) + "', 1)");
+    int predlozeni = 0;
+    seam.onShownDialog([&](QDialog& d) {
+        auto* n = qobject_cast<TfrmNabavaGeneriranjeDokumentaNarudzbenice*>(&d);
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->windowTitle(), QString::fromUtf8("Generiranje dokumenta narudžbenice"));
+        EXPECT_TRUE(n->leDokument->isReadOnly());
+        predlozeni = n->edtBroj->value();
+        n->btnPrikazi->click();
+    });
+    f->btnGenerirajNarudzbenicu->click();
+    EXPECT_EQ(predlozeni, 2);
+    EXPECT_EQ(
+        redovi("SELECT z.Broj, d.Oznaka, s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina FROM "
+               "FakturiranjeZaglavlja z "
+               "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeStavke s ON "
+               "s.ZaglavljeID = z.ID WHERE d.Oznaka = 'ND'"),
+        "2|ND|1|Vijak M8|30");
+    EXPECT_EQ(redovi("SELECT to_regclass('public." + t + "') IS NULL"), "True");
+}
+
+} // namespace

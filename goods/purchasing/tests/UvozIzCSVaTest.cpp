@@ -1,0 +1,136 @@
+// The CSV import through its window as a program user with the purchasing rights: partners,
+// units of measure, taxes, goods, the price list and an input document equal to the files; a
+// second run adds nothing; a file with an amount that is no number is refused whole.
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmNabavaUvozIzCSVa.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using purchasing::TfrmNabavaUvozIzCSVa;
+
+class UvozIzCSVa : public SkladisniDokumentFixture {
+protected:
+    QTemporaryDir mapa;
+    void pisi(const char* ime, const char* sadrzaj) {
+        QFile f(mapa.filePath(ime));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sadrzaj);
+    }
+    void datoteke() {
+        pisi("PoslovniPartneri.csv",
+             "OIB;NAZIV_1;NAZIV_2;ADRESA;MJESTO;PTT_BROJ;TELEFON;TELEFAX;KONTAKT_OSOBA\n"
+             "12345678903;Pekara Žito;;Vukovarska 3;;42000;042/111;;Marija Horvat\n");
+        pisi("JediniceMjere.csv", "OZNAKA;NAZIV\nkg;kilogram\n");
+        pisi("Porezi.csv", "OZNAKA;NAZIV\n  5;PDV 5%\n");
+        pisi("Artikli.csv",
+             "OZNAKA;NAZIV1;CIJENA;CIJENASPDV;JEDINICA_MJERE;PDV;KLASIFIKATOR;DOBAVLJAC;KATALOSKA_OZNAKA;"
+             "BAR_CODE;BRAND;VELICINA;TAGOVI\n"
+             "701;Brašno T-550;12,345;12,96;kg;5;;Pekara Žito;B-550;3850123;;;\n");
+        pisi("Cjenik.csv",
+             "POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;701;1,60;1,68;1,10\n");
+        pisi("UlazniDokumenti.csv", "POSLOVNA_JEDINICA;REDNI_BROJ;ROBA_OZNAKA;NAZIV_1;KOLICINA;CIJENA;IZNOS;"
+                                    "DOKUMENT_OZNAKA;DOKUMENT_BROJ;DOKUMENT_DATUM;NABAVNA_CIJENA\n"
+                                    "VP;1;701;Brašno T-550;1.250,5;1,68;2.100,84; PRI ;15;05.03.2025;1,10\n"
+                                    "VP;2;100;Vijak M8;10;1;10;PRI;15;05.03.2025;0,5\n");
+    }
+    std::unique_ptr<TfrmNabavaUvozIzCSVa> otvori() {
+        purchasing::registriraj(framework::FormRegistry::instance());
+        std::unique_ptr<TfrmNabavaUvozIzCSVa> f(
+            qobject_cast<TfrmNabavaUvozIzCSVa*>(framework::FormRegistry::instance().create(
+                "TfrmNabavaUvozIzCSVa", nullptr, framework::FormArgs{})));
+        EXPECT_TRUE(f);
+        f->FormShow();
+        f->edtPutanja->setText(mapa.path());
+        f->PostaviDatoteke();
+        return f;
+    }
+    std::string redovi(const QString& sql) {
+        QStringList r;
+        ado::TADOQuery q(nullptr, "q");
+        q.SetConnection(&db());
+        q.SQL.SetText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList c;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                c << q.Fields(i).AsString().replace(',', '.');
+            r << c.join("|");
+        }
+        return r.join("\n").toStdString();
+    }
+    std::string stanje() {
+        return redovi("SELECT (SELECT count(*) FROM PoslovniPartneri) || '/' || (SELECT count(*) FROM "
+                      "FakturiranjeRoba) "
+                      "|| '/' || (SELECT count(*) FROM FakturiranjeProdajniCjenikStavke) || '/' || (SELECT "
+                      "count(*) FROM "
+                      "FakturiranjeZaglavlja) || '/' || (SELECT count(*) FROM FakturiranjeStavke)");
+    }
+};
+
+TEST_F(UvozIzCSVa, RowsEqualTheFilesAndASecondRunAddsNothing) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    auto f = otvori();
+    EXPECT_EQ(f->windowTitle(), "Nabava - Uvoz podataka iz CSV formata");
+    EXPECT_TRUE(f->Podaci["Pošte"]->isChecked());
+    EXPECT_FALSE(f->Podaci["Brand"]->isEnabled());
+    f->btnHelp->click();
+    EXPECT_TRUE(seam.lastText().contains(
+        "Ulazni dokumenti\nNaziv datoteke: UlazniDokumenti.csv\nNazivi kolona: "
+        "POSLOVNA_JEDINICA;REDNI_BROJ;ROBA_OZNAKA;"
+        "NAZIV_1;KOLICINA;CIJENA;IZNOS;DOKUMENT_OZNAKA;DOKUMENT_BROJ;DOKUMENT_DATUM\n"))
+        << seam.lastText().toStdString();
+    f->btnPokreni->click();
+    EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
+        << f->memoMain->toPlainText().toStdString();
+    EXPECT_EQ(redovi("SELECT p.PorezniBroj, p.Naziv1, p.Adresa, o.Broj, p.Telefon, p.KontaktOsoba FROM "
+                     "PoslovniPartneri "
+                     "p JOIN Poste o ON o.ID = p.PostaID WHERE p.Naziv1 = 'Pekara Žito'"),
+              "12345678903|Pekara Žito|Vukovarska 3|42000|042/111|Marija Horvat");
+    EXPECT_EQ(redovi("SELECT r.Oznaka, r.Naziv, r.Cijena, r.CijenaSPDV, j.Oznaka, t.Oznaka, d.Naziv1, "
+                     "r.KataloskaOznaka, "
+                     "r.BarCode FROM FakturiranjeRoba r JOIN FakturiranjeJediniceMjere j ON j.ID = "
+                     "r.JedinicaMjereID JOIN "
+                     "PoreziNaDodanuVrijednostZaglavlja t ON t.ID = r.PorezNaDodanuVrijednostID JOIN "
+                     "PoslovniPartneri d "
+                     "ON d.ID = r.DobavljacID WHERE r.Oznaka = '701'"),
+              "701|Brašno T-550|12.35|12.96|kg|5|Pekara Žito|B-550|3850123");
+    EXPECT_EQ(
+        redovi("SELECT z.Naziv, s.RedniBroj, s.Cijena, s.CijenaSPDV, s.NabavnaCijena FROM "
+               "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+               "s.ZaglavljeID"),
+        "Cjenik iz CSV-a|1|1.6|1.68|1.1");
+    EXPECT_EQ(
+        redovi("SELECT z.Broj, to_char(z.Datum, 'YYYY-MM-DD'), s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina, "
+               "s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijenaIznos FROM FakturiranjeZaglavlja z JOIN "
+               "FakturiranjeStavke s ON s.ZaglavljeID = z.ID ORDER BY s.RedniBroj"),
+        "15|2025-03-05|1|Brašno T-550|1250.5|2100.84|1375.55\n15|2025-03-05|2|Vijak M8|10|10|5");
+    const std::string prije = stanje();
+    f->btnPokreni->click();
+    EXPECT_EQ(stanje(), prije);
+}
+
+TEST_F(UvozIzCSVa, AnAmountThatIsNoNumberRefusesTheWholeRun) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    pisi("Cjenik.csv",
+         "POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;701;1,60;1,68;1,10\n"
+         "VP;100;x1;1;1\n");
+    const std::string prije = stanje();
+    auto f = otvori();
+    f->btnPokreni->click();
+    EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8(
+        "Cjenik - datoteka Cjenik.csv, redak 3: vrijednost \"x1\" kolone CIJENA nije broj.")))
+        << f->memoMain->toPlainText().toStdString();
+    EXPECT_TRUE(f->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
+    EXPECT_EQ(stanje(), prije);
+}
+
+} // namespace

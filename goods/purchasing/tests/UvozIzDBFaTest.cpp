@@ -1,0 +1,455 @@
+// The dBASE import through its window as a program user with the purchasing rights, on tables of
+// the older goods program the test writes with shapelib in code page 852: master data and
+// documents equal to the files' rows, a second run adds nothing, a broken file is refused whole;
+// the catering edition's taxes, raw materials and bills of materials.
+#include "framework/TKWDateEdit.h"
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TablicaDBF.h"
+#include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
+#include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <iconv.h>
+#include <shapefil.h>
+
+namespace {
+
+using purchasing::TfrmNabavaUvozIzDBFa;
+
+QByteArray u852(const QString& s) {
+    iconv_t cd = iconv_open("CP852", "UTF-8");
+    QByteArray ul = s.toUtf8(), iz(ul.size() * 2 + 2, '\0');
+    char* a = ul.data();
+    char* b = iz.data();
+    size_t na = static_cast<size_t>(ul.size()), nb = static_cast<size_t>(iz.size());
+    iconv(cd, &a, &na, &b, &nb);
+    iconv_close(cd);
+    iz.truncate(iz.size() - static_cast<qsizetype>(nb));
+    return iz;
+}
+
+class UvozIzDBFa : public SkladisniDokumentFixture {
+protected:
+    QTemporaryDir mapa;
+    // A table: "NAME:C:width" or "NAME:N:width:decimals" or "NAME:L"; rows of texts.
+    void pisi(const char* tablica, const QStringList& polja, const QList<QStringList>& redovi,
+              const char* kod = "LDID/100") {
+        DBFHandle h =
+            DBFCreateEx(QFile::encodeName(mapa.filePath(QString(tablica) + ".DBF")).constData(), kod);
+        ASSERT_TRUE(h);
+        for (const QString& p : polja) {
+            const QStringList d = p.split(':');
+            const DBFFieldType v = d[1] == "N" ? FTDouble : d[1] == "L" ? FTLogical : FTString;
+            DBFAddField(h, d[0].toLatin1().constData(), v, d[1] == "L" ? 1 : d[2].toInt(),
+                        d.size() > 3 ? d[3].toInt() : 0);
+        }
+        for (int r = 0; r < redovi.size(); ++r)
+            for (int i = 0; i < polja.size(); ++i) {
+                if (polja[i].split(':')[1] == "L")
+                    DBFWriteLogicalAttribute(h, r, i, redovi[r][i] == "T" ? 'T' : 'F');
+                else if (polja[i].split(':')[1] == "N")
+                    DBFWriteDoubleAttribute(h, r, i, redovi[r][i].toDouble());
+                else
+                    DBFWriteStringAttribute(h, r, i, u852(redovi[r][i]).constData());
+            }
+        DBFClose(h);
+    }
+    // The retail edition's tables: two post offices, two partners, a store, a VAT rate, a
+    // classifier, two goods, a receipt kind and one receipt with two items in March 2010.
+    void maloprodajneTablice() {
+        pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}, {"31000", "Osijek"}});
+        pisi("KDS",
+             {"KDS_X:C:6", "NAZ_1:C:40", "NAZ_2:C:40", "MAT_BROJ:C:13", "OIB:C:11", "TELEFON:C:20",
+              "TELEFAX:C:20", "KONTAKT:C:30", "PTT_X:C:5", "ADRESA:C:40", "MJESTO:C:30"},
+             {{"   7", QString::fromUtf8("Šećerana Županja d.d."), "", "0123456", "12345678903", "01/111-222",
+               "", QString::fromUtf8("Ivić"), "10000", QString::fromUtf8("Ilica 1"), "Zagreb"},
+              {"  12", QString::fromUtf8("Đurđa obrt"), QString::fromUtf8("vl. Đurđa Čačić"), "", "", "", "",
+               "", "31000", "", "Osijek"}});
+        pisi("SKL", {"SKL_X:C:2", "NAZIV:C:30", "OZNAKA:C:2", "NAZ:C:10"},
+             {{" 5", QString::fromUtf8("PRODAVAONICA ČAKOVEC"), "MP", ""}});
+        pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"}, {{"13", "2", "PDV 13%", "13"}});
+        pisi("KLS", {"KLS_X:C:6", "NAZIV:C:30", "MALOPROD:L"},
+             {{"0101", QString::fromUtf8("Slatkiši"), "T"}});
+        pisi("ROB",
+             {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+              "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2"},
+             {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000017", "0101", "13", "F",
+               "F", ""},
+              {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", ""}});
+        pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
+             {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""}});
+        const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
+        pisi("TEZ", kljuc,
+             {{" 5", "11", "  15", "2010", "03", "05"}, {" 5", "11", "  16", "2010", "04", "01"}});
+        pisi("TES",
+             kljuc + QStringList{"STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "NAB_CIJENA:N:12:4",
+                                 "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
+             {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "4.2", "6.5", "65", "13"},
+              {" 5", "11", "  15", "2010", "03", "05", "  2", "  502", "2.5", "3", "0", "10", "13"},
+              {" 5", "11", "  16", "2010", "04", "01", "  1", "  501", "1", "1", "1", "1", "13"}});
+        pisi(
+            "VAL",
+            {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+             "OPIS:C:40"},
+            {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera")}});
+    }
+    std::unique_ptr<TfrmNabavaUvozIzDBFa> otvori(const char* forma = "TfrmNabavaUvozIzDBFa") {
+        purchasing::registriraj(framework::FormRegistry::instance());
+        std::unique_ptr<TfrmNabavaUvozIzDBFa> d(qobject_cast<TfrmNabavaUvozIzDBFa*>(
+            framework::FormRegistry::instance().create(forma, nullptr, framework::FormArgs{})));
+        EXPECT_TRUE(d);
+        d->FormShow();
+        d->edtPutanja->setText(mapa.path() + "/");
+        d->dtpOdDatuma->SetDate(QDate(2010, 3, 1));
+        d->dtpDoDatuma->SetDate(QDate(2010, 3, 31));
+        return d;
+    }
+    QString memo(TfrmNabavaUvozIzDBFa& d) {
+        return d.StatusForm ? d.StatusForm->memoMain->toPlainText() : QString();
+    }
+    std::string redovi(const QString& sql) {
+        QStringList r;
+        ado::TADOQuery q(nullptr, "q");
+        q.SetConnection(&db());
+        q.SQL.SetText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList c;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                c << q.Fields(i).AsString().replace(',', '.'); // numbers with the decimal point
+            r << c.join("|");
+        }
+        return r.join("\n").toStdString();
+    }
+    std::string stanje() {
+        return redovi(
+            "SELECT (SELECT count(*) FROM Poste) || '/' || (SELECT count(*) FROM PoslovniPartneri) || '/' || "
+            "(SELECT count(*) FROM FakturiranjeRoba) || '/' || (SELECT count(*) FROM FakturiranjeZaglavlja) "
+            "|| '/' || (SELECT count(*) FROM FakturiranjeStavke) || '/' || (SELECT count(*) FROM "
+            "FakturiranjeProdajniCjenikStavke)");
+    }
+};
+
+TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("CJE",
+         {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "BODOVA:N:12:2", "NAB_BOD:N:12:2", "NAB_CIJENA:N:12:2",
+          "VNB_X:C:2"},
+         {{" 5", "  501", "20090101", "6", "4", "4", "0"},
+          {" 5", "  501", "20100101", "6.78", "4.2", "4.2", "0"}});
+    auto d = otvori();
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvoz iz DBF-a za robno knjigovodstvo"));
+    EXPECT_TRUE(d->Podaci["FPoste"]->isChecked());
+    EXPECT_FALSE(d->Podaci["FCjenik"]->isChecked());
+    d->Podaci["FCjenik"]->setChecked(true);
+    d->btnPokreni->click();
+    EXPECT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi("SELECT Broj, Naziv FROM Poste WHERE Broj IN ('10000', '31000') ORDER BY Broj"),
+              "10000|Zagreb\n31000|Osijek");
+    EXPECT_EQ(
+        redovi(
+            "SELECT p.Oznaka, p.Naziv1, COALESCE(p.Naziv2, ''), COALESCE(p.PorezniBroj, ''), "
+            "COALESCE(p.KontaktOsoba, ''), o.Broj FROM PoslovniPartneri p JOIN Poste o ON o.ID = p.PostaID "
+            "WHERE p.Oznaka IN ('7', '12') ORDER BY p.Oznaka"),
+        "12|Đurđa obrt|vl. Đurđa Čačić|||31000\n"
+        "7|Šećerana Županja d.d.||12345678903|Ivić|10000");
+    EXPECT_EQ(redovi("SELECT Oznaka, Naziv, Prodaja::text, Nabava::text, Skladisno::text FROM "
+                     "FakturiranjePoslovneJedinice WHERE "
+                     "RadnaOrganizacijaID = " +
+                     lit(ro) + " AND Oznaka = '5'"),
+              "5|PRODAVAONICA ČAKOVEC|1|1|0");
+    EXPECT_EQ(
+        redovi(
+            "SELECT r.Oznaka, r.Naziv, COALESCE(r.BarCode, ''), j.Oznaka, k.Naziv, p.Oznaka FROM "
+            "FakturiranjeRoba r JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID JOIN "
+            "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID JOIN PoreziNaDodanuVrijednostZaglavlja "
+            "p ON p.ID = r.PorezNaDodanuVrijednostID WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
+        "501|Čokolada mliječna|3850000000017|kom|Slatkiši|13\n"
+        "502|Šećer kristal||kg|Slatkiši|13");
+    EXPECT_EQ(
+        redovi(
+            "SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s JOIN PoreziNaDodanuVrijednostZaglavlja z "
+            "ON z.ID = s.ZaglavljeID WHERE z.Oznaka = '13'"),
+        "13");
+    // Only the receipt of March; its supplier's invoice from VAL; the items as the files give them.
+    EXPECT_EQ(
+        redovi("SELECT z.Broj, to_char(z.Datum, 'YYYY-MM-DD'), d.Oznaka, z.PoslovniPartner, z.URBroj, "
+               "z.UlazniDokumentBroj FROM "
+               "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"),
+        "15|2010-03-05|11|Šećerana Županja d.d.|R-77/2010|OT-5");
+    EXPECT_EQ(redovi("SELECT s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina, s.UlaznaNabavnaCijena, "
+                     "s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, "
+                     "s.PorezNaDodanuVrijednostPosto FROM FakturiranjeStavke s ORDER BY s.RedniBroj"),
+              "1|Čokolada mliječna|10|4.2|42|6.5|65|13\n"
+              "2|Šećer kristal|2.5|3|7.5|4|10|13");
+    // The newest price of the store and goods, in a new valid list of the home currency.
+    EXPECT_EQ(
+        redovi("SELECT z.Naziv, s.RedniBroj, s.CijenaSPDV, s.NabavnaCijena, s.Cijena FROM "
+               "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+               "s.ZaglavljeID"),
+        "Cjenik iz DBF-a|1|6.78|4.2|6");
+    const std::string prije = stanje();
+    d->btnPokreni->click();
+    EXPECT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(stanje(), prije);
+}
+
+// Each broken file refuses the whole run with a message naming the file (and the record); nothing
+// of the files that were fine is written.
+TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
+    seam.allowUnscriptedNotices(true);
+    struct Slucaj {
+        const char* naziv;
+        std::function<void()> pokvari;
+        const char* poruka;
+    };
+    const QList<Slucaj> slucajevi{
+        {"truncated",
+         [&] {
+             QFile f(purchasing::TablicaDBF::Putanja(mapa.path(), "KDS.DBF"));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.resize(f.size() - 30);
+         },
+         "Datoteka KDS.DBF je skraćena"},
+        {"wrong header",
+         [&] {
+             QFile f(purchasing::TablicaDBF::Putanja(mapa.path(), "POR.DBF"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(64, 'x'));
+         },
+         "Datoteka POR.DBF nije dBASE tablica"},
+        {"too long",
+         [&] {
+             pisi("KLS", {"KLS_X:C:6", "NAZIV:C:80"}, {{"01", "ok"}, {"02", QString(60, 'z')}});
+         },
+         "Datoteka KLS.DBF, zapis 2: vrijednost stupca NAZIV dulja je od 50 znakova."},
+        {"not a number",
+         [&] {
+             pisi("POR", {"POR_X:C:2", "NAZIV:C:30", "STOPA:C:6"},
+                  {{"25", "PDV", "25"}, {"5", "PDV", "5,0a"}});
+         },
+         "Datoteka POR.DBF, zapis 2: vrijednost \"5,0a\" stupca STOPA nije broj."},
+        {"code page",
+         [&] {
+             pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}}, "LDID/87");
+         },
+         "Datoteka PTT.DBF je u kodnoj stranici koju program ne poznaje"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        maloprodajneTablice();
+        s.pokvari();
+        const std::string prije = stanje();
+        auto d = otvori();
+        d->btnPokreni->click();
+        EXPECT_TRUE(memo(*d).contains(QString::fromUtf8(s.poruka), Qt::CaseInsensitive))
+            << s.naziv << ": " << memo(*d).toStdString();
+        EXPECT_TRUE(memo(*d).contains("Uvoz podataka je prekinut.")) << s.naziv;
+        EXPECT_EQ(stanje(), prije) << s.naziv;
+    }
+}
+
+// The catering edition: a consumption tax, goods flagged as products by RAZBROJ and LPROKUH, a raw
+// material "R-15" and a normative whose zero row is left out; a second run changes nothing.
+TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2", "RAZBROJ:L",
+          "LPROKUH:L", "TRO_X:C:2"},
+         {{"    7", QString::fromUtf8("Gulaš"), "por", "", "0101", "13", "T", "T", " 3"},
+          {"    3", "Kava", "kom", "", "0101", "13", "F", "F", ""},
+          {"    5", QString::fromUtf8("Šećer"), "kg", "", "0101", "13", "F", "F", ""}});
+    pisi("REP", {"REP_X:C:5", "NAZIV:C:40", "JM:C:5", "KLS_X:C:6", "POR_X:C:2"},
+         {{"   15", "Brašno", "kg", "0101", "13"}});
+    pisi("NOR", {"ROB_X:C:5", "BROJ:N:3:0", "ROB_Y:C:5", "OSN_JED:N:10:3"},
+         {{"    7", "1", "    3", "4"}, {"    7", "2", "    5", "0"}});
+    pisi("PRI",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+          "OPIS:C:40"},
+         {});
+    pisi(
+        "KAS",
+        {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2", "FAK_IZN:N:12:2"},
+        {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
+    pisi("TES",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
+          "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13"}});
+    auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvoz iz DBF-a za ugostiteljstvo"));
+    EXPECT_FALSE(d->Podaci.contains("FMjestaTroska"));
+    for (const char* z : {"FRepromaterijali", "FNormativi", "FKnjizenjaUlazi"})
+        d->Podaci[z]->setChecked(true);
+    d->btnPokreni->click();
+    EXPECT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi("SELECT z.Oznaka, z.Naziv, s.Stopa FROM PoreziNaPotrosnjuZaglavlja z JOIN "
+                     "PoreziNaPotrosnjuStavke "
+                     "s ON s.ZaglavljeID = z.ID WHERE z.Oznaka = '3'"),
+              "3|Porez na potrošnju 3%|3");
+    EXPECT_EQ(
+        redovi(
+            "SELECT r.Oznaka, COALESCE(r.Proizvod, 0)::int, COALESCE(r.Repromaterijal, 0)::int, "
+            "COALESCE(r.ProizvodnjaAutomatskoZaduzenje, 0)::int, "
+            "COALESCE(r.ProizvodnjaAutomatskoZaduzenjeSklRepro, 0)::int, COALESCE(r.PrikazUProdaji, 0)::int, "
+            "COALESCE(t.Oznaka, '') FROM FakturiranjeRoba r LEFT JOIN "
+            "PoreziNaPotrosnjuZaglavlja t ON t.ID = r.PorezNaPotrosnjuID WHERE r.Oznaka IN ('3', '5', '7', "
+            "'R-15') ORDER BY r.Oznaka"),
+        "3|0|1|0|0|1|\n5|0|1|0|0|0|\n7|1|0|1|1|0|3\nR-15|0|1|0|0|0|");
+    EXPECT_EQ(redovi("SELECT p.Oznaka, z.BaznaKolicina, s.RedniBroj, k.Oznaka, s.Kolicina FROM "
+                     "ProizvodnjaSastavniceZaglavlja z JOIN FakturiranjeRoba p ON p.ID = z.ProizvodID JOIN "
+                     "ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba k ON k.ID "
+                     "= s.RobaID"),
+              "7|1|1|3|0.25");
+    // The receipt item's purchase price from the calculation: (50 - 5) / 3.
+    EXPECT_EQ(
+        redovi(
+            "SELECT UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos FROM FakturiranjeStavke"),
+        "3|15|45");
+    const std::string prije = stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke");
+    d->btnPokreni->click();
+    EXPECT_EQ(stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke"), prije);
+}
+
+} // namespace
+
+namespace {
+
+using purchasing::TfrmNabavaIzvozUDBF;
+
+class IzvozUDBF : public UvozIzDBFa {
+protected:
+    // The texts of a written table, read back with shapelib (code page 852), one row per record.
+    std::string procitaj(const char* tablica, const QStringList& stupci) {
+        const QString putanja = purchasing::TablicaDBF::Putanja(mapa.path(), QString(tablica) + ".DBF");
+        DBFHandle h = DBFOpen(QFile::encodeName(putanja).constData(), "rb");
+        if (!h)
+            return "(nema)";
+        EXPECT_STREQ(DBFGetCodePage(h), "LDID/100");
+        QStringList r;
+        for (int i = 0; i < DBFGetRecordCount(h); ++i) {
+            if (DBFIsRecordDeleted(h, i))
+                continue;
+            QStringList c;
+            for (const QString& s : stupci) {
+                iconv_t cd = iconv_open("UTF-8", "CP852");
+                QByteArray ul(DBFReadStringAttribute(h, i, DBFGetFieldIndex(h, s.toLatin1().constData())));
+                QByteArray iz(ul.size() * 3 + 3, '\0');
+                char* a = ul.data();
+                char* b = iz.data();
+                size_t na = static_cast<size_t>(ul.size()), nb = static_cast<size_t>(iz.size());
+                iconv(cd, &a, &na, &b, &nb);
+                iconv_close(cd);
+                iz.truncate(iz.size() - static_cast<qsizetype>(nb));
+                c << QString::fromUtf8(iz);
+            }
+            r << c.join("|");
+        }
+        DBFClose(h);
+        return r.join("\n").toStdString();
+    }
+};
+
+// A retail shop "PRODAVAONICA ČAKOVEC" with the code 3, goods 123 of classifier 0101 at 25 %, a
+// valid price list, and a charge document of own products of kind 15 in March 2010 with item 7;
+// another one on unit A1 is left out after the question.
+TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
+    seam.allowUnscriptedNotices(true);
+    const QString pj3 =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + QString::fromUtf8(", 'PRODAVAONICA ČAKOVEC', '3')"));
+    const QString pjA =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + ", 'Pogon', 'A1')");
+    const QString kls = skladisniId(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0101', 'Peciva')"));
+    const QString jm =
+        skladisniId("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'kom')");
+    const QString roba123 =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, "
+                                      "JedinicaMjereID, PorezNaDodanuVrijednostID, "
+                                      "CijenaEuro, BarCode) VALUES ('123', 'Kruh polubijeli', ") +
+                    lit(kls) + ", " + lit(jm) + ", " + lit(pdv) + ", 1.5, '3850001')");
+    const QString cz = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "Naziv, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                 "NabavnaCijena, CijenaSPDV) "
+                 "VALUES (" +
+                 lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5)");
+    const QString k15 = skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Zaduženje', '15', 1)");
+    // Kind 15 is the units' charge document of own products.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET ProizvodnjaDokumentZaduzenjaID = " + lit(k15) +
+                 " WHERE ID IN (" + lit(pj3) + ", " + lit(pjA) + ")");
+    for (const QString& jedinica : {pj3, pjA}) {
+        const QString z =
+            skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "DokumentFakturiranjaID, Datum, Broj) "
+                        "VALUES (" +
+                        lit(ro) + ", " + lit(jedinica) + ", " + lit(k15) + ", '2010-03-05', 42)");
+        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                     "ProdajnaCijenaSPDVom, "
+                     "ProdajniIznosSPDVom, PorezNaDodanuVrijednostPosto) VALUES (" +
+                     lit(z) + ", 7, " + lit(roba123) + ", 20, 1.5, 30, 25)");
+    }
+    // The folder's last kind-15 document is of 14.3.2010; an older TES row of the period goes.
+    pisi("TEZ", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"},
+         {{" 3", "15", "   1", "2010", "03", "14"}});
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<TfrmNabavaIzvozUDBF> d(qobject_cast<TfrmNabavaIzvozUDBF*>(
+        framework::FormRegistry::instance().create("TfrmNabavaIzvozUDBF", nullptr, a)));
+    ASSERT_TRUE(d);
+    d->FormShow();
+    EXPECT_EQ(d->windowTitle(), "Prodaja - Izvoz u DBF");
+    d->edtOdrediste->setText(mapa.path() + "/");
+    d->PodesiDatume();
+    EXPECT_EQ(d->dtpDatumZadnjegDokumentaDBF->Date().toDate(), QDate(2010, 3, 14));
+    EXPECT_EQ(d->dtpOdDatuma->Date().toDate(), QDate(2010, 3, 15));
+    d->dtpOdDatuma->SetDate(QDate(2010, 3, 1));
+    d->dtpDoDatuma->SetDate(QDate(2010, 3, 31));
+    for (QCheckBox* c : d->Dijelovi)
+        c->setChecked(true);
+    seam.answer(QMessageBox::Yes,
+                QString::fromUtf8("Postoje zaglavlja s oznakama koje se NE MOGU pretvoriti u broj"));
+    seam.answer(QMessageBox::Yes,
+                QString::fromUtf8("Postoje stavke s oznakama koje se NE MOGU pretvoriti u broj"));
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Izvoz podataka je završen."));
+    // shapelib gives the texts without their leading blanks. Classifiers and taxes are of every
+    // entity: earlier tests' rows are there too, each code once.
+    EXPECT_EQ(procitaj("SKL", {"SKL_X", "NAZIV", "OZNAKA", "NAZ"}), "3|PRODAVAONICA ČAKOVEC|MP|MP 3");
+    EXPECT_THAT(procitaj("KLS", {"KLS_X", "NAZIV", "MALOPROD"}), ::testing::HasSubstr("0101|"));
+    EXPECT_EQ(procitaj("POR", {"POR_X", "NAZIV", "STOPA"}).find("25|PDV 25%|25.00"),
+              procitaj("POR", {"POR_X", "NAZIV", "STOPA"}).rfind("25|PDV 25%|25.00"));
+    EXPECT_THAT(procitaj("POR", {"POR_X", "NAZIV", "STOPA"}), ::testing::HasSubstr("25|PDV 25%|25.00"));
+    EXPECT_THAT(procitaj("ROB", {"ROB_X", "NAZIV", "JM", "BAR_KOD", "KLS_X", "POR_X", "LNEMINUS", "CIJENA"}),
+                ::testing::HasSubstr("123|Kruh polubijeli|kom|3850001|0101|25|T|1.50"));
+    const std::string danas = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}),
+              "3|123|" + danas + "|0.90|1.50");
+    EXPECT_EQ(procitaj("TEZ", {"SKL_X", "DOK_X", "BRDOK", "GGDOK", "MMDOK", "DDDOK"}), "3|15|42|2010|03|05");
+    EXPECT_EQ(procitaj("TES", {"SKL_X", "BRDOK", "STAVKA", "ROB_X", "KOLICINA", "IZNOS", "POR_X"}),
+              "3|42|7|123|20.000|30.00|25");
+    // The price list again: only the second run's rows.
+    for (QCheckBox* c : d->Dijelovi)
+        c->setChecked(c->text() == "Cjenik");
+    d->btnPrikazi->click();
+    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X"}), "3|123");
+}
+
+} // namespace
