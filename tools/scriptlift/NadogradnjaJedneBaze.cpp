@@ -21,7 +21,7 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
     try {
         veza.Open(prijava);
     } catch (const std::exception& e) {
-        dnevnik.zapisi("-- NEUSPJELO OTVARANJE KONEKCIJE\n\n" + QString::fromUtf8(e.what()));
+        dnevnik.zapisi("-- NEUSPJELO OTVARANJE KONEKCIJE\r\n\r\n" + QString::fromUtf8(e.what()));
         ishod.poruka = "POZOR\n\nNEUSPJELO OTVARANJE KONEKCIJE\n\n" + QString::fromUtf8(e.what());
         return ishod;
     }
@@ -29,20 +29,20 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
     veza.BeginTrans();
     for (const nadogradnja::Blok& b : nadogradnja::podijeliUBlokove(linije)) {
         dnevnik.zapisi("-- IZVRSENJE SQL-a OD LINIJE " + QString::number(b.odLinije) + ". DO LINIJE " +
-                       QString::number(b.doLinije) + ".\n\n" + b.tekst);
+                       QString::number(b.doLinije) + ".\r\n\r\n" + b.tekst);
         try {
             if (!b.tekst.trimmed().isEmpty())
                 veza.Execute(b.tekst);
         } catch (const std::exception& e) {
             const QString greska = "GREŠKA U IZVRŠENJU SQL-a: \n\n" + QString::fromUtf8(e.what());
-            dnevnik.zapisi(greska);
+            dnevnik.zapisi(QString(greska).replace("\n", "\r\n"));
             veza.RollbackTrans();
             ishod.poruka = "POZOR\n\n" + greska + "\n\nNadogradnja je prekinuta, baza je ostala kakva je bila.";
             return ishod;
         }
     }
     QString stanje;
-    if (veza.ExecuteScalar("SELECT to_regclass('_tempinfotablica') IS NOT NULL").toString() == "true") {
+    if (veza.ExecuteScalar("SELECT (pg_catalog.to_regclass('_tempinfotablica') IS NOT NULL)::int").toInt() == 1) {
         const alati::Redovi r = alati::Procitaj(veza, "SELECT * FROM _tempInfoTablica");
         for (const QStringList& red : r.redovi)
             stanje += red.value(0) + "\n";
