@@ -112,7 +112,7 @@ QStringList PrikaziVerzijuServera(const QString& server, const QString& lozinka,
                   "'PostgreSQL License' AS \"License \", "
                   "pg_catalog.current_setting('max_connections') AS \"NumLic  \", "
                   "COALESCE(pg_catalog.host(pg_catalog.inet_server_addr()), 'localhost') AS \"Machine \", "
-                  "pg_catalog.current_setting('data_directory', true) AS \"Server  \", "
+                  "pg_catalog.current_setting('listen_addresses') || ':' || pg_catalog.current_setting('port') AS \"Server  \", "
                   "COALESCE(NULLIF(pg_catalog.current_setting('cluster_name'), ''), 'Default') AS \"Instance\"");
         for (int i = 0; i < r.kolone.size() && !r.redovi.isEmpty(); ++i)
             linije << r.kolone[i].leftJustified(8, ' ', true) + ": " + r.redovi[0][i];

@@ -80,9 +80,11 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
     auto* lijevo = new QVBoxLayout;
     lijevo->addWidget(new QLabel("TABLICA ZA OBRADU:"));
     auto* trazi = new QHBoxLayout;
-    trazi->addWidget(new QLabel("&Traži tablicu:"));
+    auto* traziNatpis = new QLabel("&Traži tablicu:");
+    trazi->addWidget(traziNatpis);
     edtTraziTablicu = new QLineEdit;
     edtTraziTablicu->setObjectName("edtTraziTablicu");
+    traziNatpis->setBuddy(edtTraziTablicu);
     trazi->addWidget(edtTraziTablicu);
     lijevo->addLayout(trazi);
     dbgridReferentniPopisTablica = new QListWidget;

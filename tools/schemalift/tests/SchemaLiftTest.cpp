@@ -38,7 +38,12 @@ const char* const kStara =
 // A database of the administrator on the test server, made as the set-up makes one, with the
 // given schema.
 QString baza(const QString& sufiks, const QString& shema) {
-    const QString n = testsupport::suiteDatabaseName() + "_" + sufiks;
+    // The plain reference is made once; the other databases anew for each test.
+    static QString referentna;
+    const bool obicnaReferentna = sufiks == "ref" && shema == kReferentna;
+    if (obicnaReferentna && !referentna.isEmpty())
+        return referentna;
+    const QString n = testsupport::suiteDatabaseName() + "_" + sufiks + (shema == kReferentna ? "" : "2");
     ado::TADOConnection su;
     su.Open(testsupport::superuserParams());
     su.Execute("DROP DATABASE IF EXISTS " + n);
@@ -48,6 +53,8 @@ QString baza(const QString& sufiks, const QString& shema) {
     ado::TADOConnection v;
     v.Open(p);
     v.Execute(shema);
+    if (obicnaReferentna)
+        referentna = n;
     return n;
 }
 
