@@ -33,15 +33,25 @@ const QString kNijeIzabrana = "[ baza nije izabrana ]";
 // The change history of page "Verzije", newest first.
 const char* const kVerzije[][2] = {
     {"15.06.2021.", "Provjera da naziv baze ne sadrži znak \"-\"."},
+    {"", "            - Ako baza za nadogradnju nema kolonu PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg, dodaje je"},
     {"08.01.2020.", "Dorada za izvoz logina na SQL serveru verzije 9 i veće."},
+    {"13.12.2019.", "Dorada dohvata za SQL server 2014 (sysdiagrams)"},
+    {"", "            - Dorada za PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg"},
     {"21.12.2012.", "Dorada za obradu tipova char, nchar i varbinary (bili samo varchar i nvarchar)"},
+    {"", "              te obradu novih tipova nvarchar(MAX), varchar(MAX) i varbinary(MAX) u SQL2008."},
     {"28.08.2012.", "U sekciji Servis dodano ažuriranje kolona UpdateServer koje su NULL."},
     {"19.06.2012.", "U sekciji Servis dodano ažuriranje kolona UpdateTime koje su NULL."},
     {"05.04.2012.", "Dorada i pomoć za transfer logina s jednog na drugi server."},
+    {"21.09.2011.", "Zaštita pokretanja programa lozinkom."},
+    {"", "            - Podešen raspored servisnih rutina."},
     {"08.09.2011.", "Detekcija SQL servera i instanci."},
     {"03.08.2011.", "Provjera da li su baze na istom serveru pri obradi storanih procedura i funkcija."},
+    {"20.04.2011.", "Dodana mogućnost ponavljanja upita nakon ručnog ispravka podataka (kod relacija)."},
     {"01.04.2011.", "Dorada konekcije na baze, ispravljen problem s logiranjem zbog prazne lozinke."},
     {"29.09.2010.", "Uvedene datoteke za definiranje SQL-a:"},
+    {"", "              SchemaLiftReferentna.txt - za SQL nad referentnom bazom"},
+    {"", "              SchemaLiftPrije.txt      - za SQL prije nadogradnje"},
+    {"", "              SchemaLiftNakon.txt      - za SQL nakon nadogradnje"},
     {"28.09.2010.", "Dodana mogućnost izvršenja SQL-a prije nadogradnje."},
     {"11.07.2010.", "Dodana detekcija korisnika na serveru i bazi."},
     {"08.07.2010.", "Dodana detekcija verzija servera."},
@@ -56,6 +66,8 @@ const char* const kVerzije[][2] = {
     {"20.12.2008.", "Dodana mogućnost brisanja podataka iz pojedinih modula."},
     {"11.12.2008.", "Dorađena detekcija Unique/neUnique i Clustered/NonClustered indeksa."},
     {"08.12.2008.", "Dodana mogućnost brisanja svih podataka iz tablica baze za nadogradnju."},
+    {"24.09.2008.", "Riješen problem s formiranjem novih kolona označenih kao NOT NULL u tablicama koje imaju stavke."},
+    {"29.08.2008.", "Izvršenje ručno upisanog SQL-a nakon nadogradnje ili SQL-a upisanog u datoteku SchemaLift.txt."},
     {"22.08.2008.", "Detekcija i obrada Check Constraint (provjera Enforce for Replication i Enforce for Insert or Update)."},
     {"21.08.2008.", "Dorada Indexa i razlikovanje od Primary Key i Unique Key."},
     {"30.05.2008.", "Detekcija i obrada computed kolona."},
@@ -173,6 +185,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
         verzije->addWidget(g);
     }
     lb->addLayout(verzije);
+    baze->setObjectName("tsBaze");
     pcMain->addTab(baze, "Baze");
 
     // "Priprema".
@@ -184,6 +197,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     memoPriprema->setObjectName("memoPriprema");
     lp->addWidget(cbPripremaReferentnaBaza);
     lp->addWidget(memoPriprema);
+    priprema->setObjectName("tsPriprema");
     pcMain->addTab(priprema, "Priprema");
 
     // "Brisanje": only the temporary tables' rows here; the data of the modules stays.
@@ -195,6 +209,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     cbBrisiTempOsnovnaObracunAmortizacije->setChecked(true);
     lbr->addWidget(cbBrisiTempOsnovnaObracunAmortizacije);
     lbr->addStretch();
+    brisanje->setObjectName("tsBrisanje");
     pcMain->addTab(brisanje, "Brisanje");
 
     // "SP i funkcije".
@@ -225,6 +240,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lpr->addWidget(new QRadioButton("koje su suvišne [S] u bazi za nadogradnju"));
     auto* provjeri = gumb(lpr, "Pr&ovjeri");
     ls->addWidget(gbPregled);
+    storane->setObjectName("tsStorane");
     pcMain->addTab(storane, "SP i funkcije");
 
     // "Nadogradnja": the run's options and the SQL before and after.
@@ -244,6 +260,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     }
     memoNadogradnjaPrije->setObjectName("memoNadogradnjaPrije");
     memoNadogradnjaNakon->setObjectName("memoNadogradnjaNakon");
+    nadogradnja->setObjectName("tsNadogradnja");
     pcMain->addTab(nadogradnja, "Nadogradnja");
 
     // "Servis": the service tasks on the target database.
@@ -271,6 +288,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     auto* statistikaTablice = red("AŽURIRANJE STATISTIKE: ", "Ažur. statistike tablice:", cmbServisStatistikaTablica);
     auto* sazimanje = red("SAŽIMANJE BAZE:", "Sažimanje baze:", edtServisShrinkBaza);
     lsv->addStretch();
+    servis->setObjectName("tsServis");
     pcMain->addTab(servis, "Servis");
 
     // "Korisnici": the logins of both servers and the transfer script.
@@ -302,6 +320,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     auto* generiraj = gumb(lt, "&Generiraj SQL za transfer");
     auto* osvjezi = gumb(lt, "&Osvježi podatke");
     lk->addWidget(gbTransfer);
+    korisnici->setObjectName("tsKorisnici");
     pcMain->addTab(korisnici, "Korisnici");
 
     // "Verzije".
@@ -310,10 +329,11 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lv->addWidget(new QLabel("Verzije programa:"));
     QStringList povijest;
     for (const auto& v : kVerzije)
-        povijest << QString(v[0]) + " - " + QString::fromUtf8(v[1]);
+        povijest << (QString(v[0]).isEmpty() ? QString::fromUtf8(v[1]) : QString(v[0]) + " - " + QString::fromUtf8(v[1]));
     auto* memoVerzije = new QPlainTextEdit(povijest.join('\n') + "\n");
     memoVerzije->setReadOnly(true);
     lv->addWidget(memoVerzije);
+    verzijeStr->setObjectName("tsVerzije");
     pcMain->addTab(verzijeStr, "Verzije");
 
     // The bottom bar.
@@ -325,6 +345,19 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     btnKrajRada = gumb(dno, "&Kraj rada");
     glavni->addLayout(dno);
 
+    for (const char* ime : {"cbNadogradnjaIzvrsiSQLNakon", "cbBrisiSuvisneKolone", "cbBrisiSuvisneTablice"})
+        framework::On(opcije[ime], &QCheckBox::clicked, this, [this] {
+            if (opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked() &&
+                (opcije["cbBrisiSuvisneKolone"]->isChecked() || opcije["cbBrisiSuvisneTablice"]->isChecked()) &&
+                framework::AskYesNo("Istovremeno je uključeno brisanje suvišnih kolona/tablica i izvršenje SQL upita.\r\n\r\n"
+                                    "Ako SQL obavlja ažuriranje iz starih kolona/tablica\r\n"
+                                    "iste će biti obrisane prije nego se ažuriranje obavi!\r\n\r\n"
+                                    "Želite isključiti brisanje suvišnih kolona/tablica?",
+                                    framework::MessageKind::Information) == QMessageBox::Yes) {
+                opcije["cbBrisiSuvisneKolone"]->setChecked(false);
+                opcije["cbBrisiSuvisneTablice"]->setChecked(false);
+            }
+        });
     framework::On(btnDalje, &QPushButton::clicked, this, [this] { btnDaljeClick(); });
     framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
@@ -407,6 +440,21 @@ void TfrmSchemaLiftMain::btnDaljeClick() {
     if (stranica == 0 && !ProvjeriIzborBaza()) {
         stara.pass->setFocus();
         return;
+    }
+    if (stranica == 0 && spoji(stara)->ExecuteScalar("SELECT (to_regclass('postavkeopce') IS NOT NULL)::int").toInt() == 1) {
+        // An installation that switched the craftsmen's unique key off has it removed from the
+        // reference before the upgrade, so that the upgrade does not bring it back.
+        auto v = spoji(stara, true);
+        try {
+            v->Execute("ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS NeKoristi_IX_ObrtniciZaglavljaRadnaOrg smallint");
+        } catch (const std::exception&) {
+            framework::WarningBox("Neuspjelo dodavanje kolone PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg u bazu za nadogradnju.");
+            return;
+        }
+        if (v->ExecuteScalar("SELECT NeKoristi_IX_ObrtniciZaglavljaRadnaOrg FROM PostavkeOpce LIMIT 1").toInt() == 1) {
+            memoPriprema->appendPlainText("ALTER TABLE ObrtniciZaglavlja DROP CONSTRAINT IF EXISTS IX_ObrtniciZaglavljaRadnaOrg;");
+            cbPripremaReferentnaBaza->setChecked(true);
+        }
     }
     pcMain->setCurrentIndex(stranica + 1);
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -118,14 +119,14 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
     auto* ls = new QVBoxLayout(servis);
     cmbServisReindeksTablica = new QComboBox;
     cmbServisStatistikaTablica = new QComboBox;
-    const std::tuple<const char*, QComboBox*, Servis> zadaci[] = {
-        {"Sažimanje baze:", nullptr, Servis::Sazimanje},
-        {"Reindeksiranje baze:", nullptr, Servis::ReindeksBaze},
-        {"Reindeksiranje tablice:", cmbServisReindeksTablica, Servis::ReindeksTablice},
-        {"Ažur. statistike baze:", nullptr, Servis::StatistikaBaze},
-        {"Ažur. statistike tablice:", cmbServisStatistikaTablica, Servis::StatistikaTablice},
+    const std::tuple<const char*, const char*, QComboBox*, Servis> zadaci[] = {
+        {"btnServisShrinkBaza", "Sažimanje baze:", nullptr, Servis::Sazimanje},
+        {"btnServisReindeksBaza", "Reindeksiranje baze:", nullptr, Servis::ReindeksBaze},
+        {"btnServisReindeksTablica", "Reindeksiranje tablice:", cmbServisReindeksTablica, Servis::ReindeksTablice},
+        {"btnServisStatistikaBaza", "Ažur. statistike baze:", nullptr, Servis::StatistikaBaze},
+        {"btnServisStatistikaTablica", "Ažur. statistike tablice:", cmbServisStatistikaTablica, Servis::StatistikaTablice},
     };
-    for (const auto& [naslov, lista, zadatak] : zadaci) {
+    for (const auto& [ime, naslov, lista, zadatak] : zadaci) {
         auto* r = new QHBoxLayout;
         r->addWidget(new QLabel(naslov));
         if (lista)
@@ -133,6 +134,7 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
         else
             r->addStretch();
         auto* b = new QPushButton("Pokreni");
+        b->setObjectName(ime);
         r->addWidget(b);
         ls->addLayout(r);
         framework::On(b, &QPushButton::clicked, this, [this, z = zadatak] { btnServisClick(static_cast<int>(z)); });
@@ -325,12 +327,11 @@ void TfrmNadogradnjaBaze::btnPokreniClick() {
     }
     const int timeout = timeoutPolja(edtStaraCommandTimeout);
     pcMain->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
     const IshodNadogradnje ishod = PokreniNadogradnju(
         alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
                              edtStaraPass->text()),
         memoNadogradnja->toPlainText().split('\n'), timeout, QDir::current().filePath(nadogradnja::kDnevnik));
-    QApplication::restoreOverrideCursor();
     pcMain->setEnabled(true);
     if (ishod.uspjelo && ishod.poruka == "Nadogradnja je obavljena.")
         framework::ShowMessage(ishod.poruka);
@@ -352,6 +353,7 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
         framework::WarningBox("Nisu upisani svi potrebni podaci za logiranje na bazu!");
         return;
     }
+    const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
     const QString poruka = ServisirajBazu(
         alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
                              edtStaraPass->text()),
@@ -362,7 +364,25 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     framework::ShowMessage(poruka.isEmpty() ? QString("Servisiranje je obavljeno.") : poruka);
 }
 
+TfrmNadogradnjaProgress::TfrmNadogradnjaProgress(QWidget* parent, const QString& naslov, const QString& poruka)
+    : QDialog(parent) {
+    setObjectName("TfrmNadogradnjaProgress");
+    setWindowTitle(naslov);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* l = new QVBoxLayout(this);
+    labPoruka = new QLabel(poruka);
+    l->addWidget(labPoruka);
+    pnlProgres = new QProgressBar;
+    pnlProgres->setRange(0, 0);
+    pnlProgres->setFixedSize(150, 10);
+    pnlProgres->setTextVisible(false);
+    l->addWidget(pnlProgres);
+    show();
+    QApplication::processEvents();
+}
+
 void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
+    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
     veza.Open(alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
                                    edtStaraPass->text()));
@@ -388,6 +408,7 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
 }
 
 void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
+    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
     veza.Open(alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
                                    edtStaraPass->text()));
@@ -406,15 +427,21 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
 }
 
 void TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick() {
+    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
     veza.Open(alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
                                    edtStaraPass->text()));
     QString poruka;
-    for (const QString& tablica : {QString("Postavke"), QString("PravaModuli")}) {
+    const std::pair<QString, QString> tablice[] = {
+        {"Postavke", "U tablici Postavke postoje korisnici koji ne postoje u tablici Prava.\n\n"
+                     "Želite ukloniti nepostojeće korisnike iz tablice Postavke?"},
+        {"PravaModuli", "U tablici PravaModuli postoje korisnici koji ne postoje u tablici Prava.\n\n"
+                        "Želite ukloniti nepostojeće korisnike iz tablice PravaModuli?"},
+    };
+    for (const auto& [tablica, pitanje] : tablice) {
         if (alati::Procitaj(veza, "SELECT ID FROM " + tablica + " WHERE UserID  NOT IN (SELECT UserID FROM Prava)").redovi.isEmpty())
             continue;
-        if (framework::AskYesNo("U tablici " + tablica + " postoje korisnici koji ne postoje u tablici Prava.\n\n"
-                                "Želite ukloniti nepostojeće korisnike iz tablice " + tablica + "?") != QMessageBox::Yes)
+        if (framework::AskYesNo(pitanje) != QMessageBox::Yes)
             continue;
         try {
             veza.Execute("DELETE FROM " + tablica + " WHERE UserID NOT IN (SELECT UserID FROM Prava)");

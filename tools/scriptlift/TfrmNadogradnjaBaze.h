@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QStringList>
 #include <QWidget>
 
@@ -9,10 +10,19 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
 namespace scriptlift {
+
+// The busy window of a run, a service task or a check: shown while it lives, its bar moving.
+class TfrmNadogradnjaProgress : public QDialog {
+public:
+    TfrmNadogradnjaProgress(QWidget* parent, const QString& naslov, const QString& poruka);
+    QLabel* labPoruka;
+    QProgressBar* pnlProgres;
+};
 
 // ScriptLift's window: one database upgraded by the script files of the current folder, its
 // service tasks and the checks of the users' module settings.
