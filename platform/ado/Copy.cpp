@@ -1,4 +1,4 @@
-#include "platform/ado/TADOConnection.h"
+#include "platform/ado/Copy.h"
 #include "platform/ado/detail/Pg.h"
 
 #include <libpq-fe.h>
@@ -38,26 +38,28 @@ void finishCopy(detail::ConnectionCore& core) {
 
 } // namespace
 
-QByteArray TADOConnection::CopyOut(const QString& sql) {
-    std::lock_guard lock(d->mutex);
-    startCopy(*d, sql, PGRES_COPY_OUT);
+QByteArray CopyOut(TADOConnection& connection, const QString& sql) {
+    detail::ConnectionCore& core = connection.core();
+    std::lock_guard lock(core.mutex);
+    startCopy(core, sql, PGRES_COPY_OUT);
     QByteArray rows;
     char* buffer = nullptr;
     int length = 0;
-    while ((length = PQgetCopyData(d->conn, &buffer, 0)) > 0) {
+    while ((length = PQgetCopyData(core.conn, &buffer, 0)) > 0) {
         rows.append(buffer, length);
         PQfreemem(buffer);
     }
-    finishCopy(*d);
+    finishCopy(core);
     return rows;
 }
 
-void TADOConnection::CopyIn(const QString& sql, const QByteArray& rows) {
-    std::lock_guard lock(d->mutex);
-    startCopy(*d, sql, PGRES_COPY_IN);
-    const bool sent = PQputCopyData(d->conn, rows.constData(), static_cast<int>(rows.size())) == 1;
-    PQputCopyEnd(d->conn, sent ? nullptr : "copy aborted");
-    finishCopy(*d);
+void CopyIn(TADOConnection& connection, const QString& sql, const QByteArray& rows) {
+    detail::ConnectionCore& core = connection.core();
+    std::lock_guard lock(core.mutex);
+    startCopy(core, sql, PGRES_COPY_IN);
+    const bool sent = PQputCopyData(core.conn, rows.constData(), static_cast<int>(rows.size())) == 1;
+    PQputCopyEnd(core.conn, sent ? nullptr : "copy aborted");
+    finishCopy(core);
 }
 
 } // namespace ado

@@ -57,12 +57,6 @@ public:
     // First column of the first row, or a null QVariant when there is no row.
     QVariant ExecuteScalar(const QString& sql);
 
-    // COPY ... TO STDOUT: the rows in the text form of COPY. COPY ... FROM STDIN: sends the
-    // rows given in that form (the text of CopyOut fits). Both run inside the transaction
-    // when one is open (without a savepoint: a failure ends the transaction).
-    QByteArray CopyOut(const QString& sql);
-    void CopyIn(const QString& sql, const QByteArray& rows);
-
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();

@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "platform/ado/EDatabaseError.h"
+#include "platform/ado/Copy.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Tablica.h"
 
@@ -174,8 +175,8 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
         for (const QStringList& red : kolone.redovi)
             imena << Ime(red[0]);
         const QByteArray redovi =
-            odrediste.CopyOut("COPY (SELECT " + imena.join(", ") + " FROM " + Ime(tablica) + ") TO STDOUT");
-        referentna.CopyIn("COPY pg_temp." + Ime(naziv) + " (" + imena.join(", ") + ") FROM STDIN", redovi);
+            ado::CopyOut(odrediste, "COPY (SELECT " + imena.join(", ") + " FROM " + Ime(tablica) + ") TO STDOUT");
+        ado::CopyIn(referentna, "COPY pg_temp." + Ime(naziv) + " (" + imena.join(", ") + ") FROM STDIN", redovi);
         return true;
     } catch (const std::exception& e) {
         framework::WarningBox("Formiranje linked servera nije uspjelo!\n" + tekstGreske(e));

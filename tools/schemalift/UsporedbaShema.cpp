@@ -52,10 +52,10 @@ QString referencirana(const QString& definicija) {
 Shema ProcitajShemu(ado::TADOConnection& veza) {
     Shema s;
     const alati::Redovi kolone = alati::Procitaj(
-        veza, "SELECT " + kTablica + " AS tablica, pg_catalog.quote_ident(a.attname) AS kolona, "
-              "pg_catalog.format_type(a.atttypid, a.atttypmod) AS tip, a.attnotnull::int AS notnull, "
-              "pg_catalog.pg_get_expr(d.adbin, d.adrelid) AS def, a.attidentity::text AS ident, "
-              "pg_catalog.row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum) AS pozicija "
+        veza, "SELECT " + kTablica + " AS oname, pg_catalog.quote_ident(a.attname) AS cname, "
+              "pg_catalog.format_type(a.atttypid, a.atttypmod) AS cxtype, (NOT a.attnotnull)::int AS cisnullable, "
+              "pg_catalog.pg_get_expr(d.adbin, d.adrelid) AS kod, a.attidentity::text AS ccolstat, "
+              "pg_catalog.row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum) AS ccolorder "
               "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
               "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
               "LEFT JOIN pg_catalog.pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
@@ -64,26 +64,26 @@ Shema ProcitajShemu(ado::TADOConnection& veza) {
     for (const QStringList& r : kolone.redovi) {
         Tablica& t = s.tablice[r[0]];
         t.redoslijed << r[1];
-        t.kolone.insert(r[1], Kolona{r[2], r[3] == "0", r[4], r[5].trimmed(), r[6].toInt()});
+        t.kolone.insert(r[1], Kolona{r[2], r[3] == "1", r[4], r[5].trimmed(), r[6].toInt()});
     }
     const QString od = " FROM pg_catalog.pg_constraint co JOIN pg_catalog.pg_class c ON c.oid = co.conrelid "
                        "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE " +
                        kSheme + bezProsirenja("c.oid");
-    const QString ogr = "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(co.conname), "
-                        "pg_catalog.pg_get_constraintdef(co.oid)" + od;
+    const QString ogr = "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(co.conname) AS dname, "
+                        "pg_catalog.pg_get_constraintdef(co.oid) AS kod" + od;
     s.kljucevi = parovi(veza, ogr + " AND co.contype IN ('p', 'u')");
     s.provjere = parovi(veza, ogr + " AND co.contype = 'c'");
     s.relacije = parovi(veza, ogr + " AND co.contype = 'f'");
-    s.indeksi = parovi(veza, "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(i.relname), "
-                             "pg_catalog.pg_get_indexdef(i.oid) FROM pg_catalog.pg_index x "
+    s.indeksi = parovi(veza, "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(i.relname) AS iname, "
+                             "pg_catalog.pg_get_indexdef(i.oid) AS kod FROM pg_catalog.pg_index x "
                              "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
                              "JOIN pg_catalog.pg_class c ON c.oid = x.indrelid "
                              "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE " +
                                  kSheme + bezProsirenja("c.oid") +
                                  " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_constraint k WHERE k.conindid = "
                                  "x.indexrelid)");
-    s.okidaci = parovi(veza, "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(t.tgname), "
-                             "pg_catalog.pg_get_triggerdef(t.oid) FROM pg_catalog.pg_trigger t "
+    s.okidaci = parovi(veza, "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(t.tgname) AS dname, "
+                             "pg_catalog.pg_get_triggerdef(t.oid) AS kod FROM pg_catalog.pg_trigger t "
                              "JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
                              "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE NOT t.tgisinternal AND " +
                                  kSheme + bezProsirenja("c.oid"));

@@ -191,6 +191,11 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
 }
 
+ado::ConnectionParams TfrmNadogradnjaBaze::prijava() const {
+    return alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
+                                edtStaraPass->text());
+}
+
 void TfrmNadogradnjaBaze::FormShow() {
     VerzijaTrenutneBaze.clear();
     cmbNazivDatotekeZaNadogradnju->clear();
@@ -242,8 +247,7 @@ bool TfrmNadogradnjaBaze::DohvatiVerzijuBaze() {
         return false;
     try {
         ado::TADOConnection veza;
-        veza.Open(alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
-                                       edtStaraPass->text()));
+        veza.Open(prijava());
         VerzijaTrenutneBaze = nadogradnja::verzijaBaze(veza);
         return true;
     } catch (const std::exception&) {
@@ -300,8 +304,7 @@ void TfrmNadogradnjaBaze::NapuniTabliceServisa() {
     cmbServisStatistikaTablica->clear();
     try {
         ado::TADOConnection veza;
-        veza.Open(alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
-                                       edtStaraPass->text()));
+        veza.Open(prijava());
         const alati::Redovi r = alati::Procitaj(
             veza, "SELECT c.conrelid::pg_catalog.regclass::text AS Tablica FROM pg_catalog.pg_constraint c "
                   "WHERE c.contype = 'p' AND c.connamespace <> 'pg_catalog'::regnamespace ORDER BY Tablica");
@@ -329,8 +332,7 @@ void TfrmNadogradnjaBaze::btnPokreniClick() {
     pcMain->setEnabled(false);
     const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
     const IshodNadogradnje ishod = PokreniNadogradnju(
-        alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
-                             edtStaraPass->text()),
+        prijava(),
         memoNadogradnja->toPlainText().split('\n'), timeout, QDir::current().filePath(nadogradnja::kDnevnik));
     pcMain->setEnabled(true);
     if (ishod.uspjelo && ishod.poruka == "Nadogradnja je obavljena.")
@@ -355,8 +357,7 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     }
     const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
     const QString poruka = ServisirajBazu(
-        alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
-                             edtStaraPass->text()),
+        prijava(),
         NaredbaServisa(s, cmbStaraBaza->currentText(), tablica ? tablica->currentText() : QString()),
         timeoutPolja(edtStaraCommandTimeout));
     if (tablica)
@@ -384,8 +385,7 @@ TfrmNadogradnjaProgress::TfrmNadogradnjaProgress(QWidget* parent, const QString&
 void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
-    veza.Open(alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
-                                   edtStaraPass->text()));
+    veza.Open(prijava());
     QStringList idovi;
     const alati::Redovi postavke = alati::Procitaj(veza, "SELECT ID, UserID, Moduli FROM Postavke ORDER BY UserID");
     for (const QStringList& red : postavke.redovi)
@@ -410,8 +410,7 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
 void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
-    veza.Open(alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
-                                   edtStaraPass->text()));
+    veza.Open(prijava());
     QString poruka;
     if (!alati::Procitaj(veza, "SELECT ID, UserID, ModulID FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)")
              .redovi.isEmpty() &&
@@ -429,8 +428,7 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
 void TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick() {
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
-    veza.Open(alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
-                                   edtStaraPass->text()));
+    veza.Open(prijava());
     QString poruka;
     const std::pair<QString, QString> tablice[] = {
         {"Postavke", "U tablici Postavke postoje korisnici koji ne postoje u tablici Prava.\n\n"

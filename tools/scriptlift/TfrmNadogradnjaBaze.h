@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ado/TADOConnection.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
@@ -72,6 +74,8 @@ public:
     void btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick();
 
 private:
+    // The typed server, database, login and password.
+    ado::ConnectionParams prijava() const;
     void UcitajSkripteZaBazu();
     bool skripteUcitane_ = false;
 };

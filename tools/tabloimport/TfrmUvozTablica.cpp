@@ -35,6 +35,14 @@ QPushButton* gumb(QWidget* roditelj, QLayout* raspored, const QString& naslov, c
     return b;
 }
 
+// The widths of a list's columns after each fill.
+void PodesiKoloneGrida(QTableWidget& grid, std::initializer_list<int> sirine) {
+    int c = 0;
+    for (int sirina : sirine)
+        if (c < grid.columnCount())
+            grid.setColumnWidth(c++, sirina);
+}
+
 int broj(const QLineEdit* e, int inace) {
     bool ok = false;
     const int n = e->text().trimmed().toInt(&ok);
@@ -412,6 +420,7 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
                                "LENGHT,   ISC.IS_NULLABLE FROM information_schema.columns AS ISC WHERE "
                                "ISC.table_schema = 'public' AND   ISC.TABLE_NAME = " +
                                    kao + audit + "  AND ISC.is_generated = 'NEVER' ORDER BY ISC.ordinal_position"));
+    PodesiKoloneGrida(*dbgridReferentniPopisKolona, {200, 90, 50, 70});
     const alati::Redovi zaUvjet =
         citaj("Nije uspio dohvat kolona za uvjet!",
               "SELECT ISC.COLUMN_NAME FROM information_schema.columns AS ISC WHERE ISC.table_schema = 'public' AND "
@@ -432,6 +441,7 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
                                "JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.stupac "
                                "WHERE t.relname = " + kao + " AND x.indisunique AND NOT x.indisprimary "
                                "ORDER BY IndexName, k.rbr"));
+    PodesiKoloneGrida(*dbGridListaKolonaUniqueIndexa, {120, 180});
     dbGridListaVezanihTablicaOnDeleteCascade->clear();
     for (const QStringList& red :
          citaj("Nije uspio dohvat vezanih tablica s ON DELETE CASCADE!",

@@ -1,5 +1,6 @@
 #include "tools/tabloimport/UparivanjeTablica.h"
 
+#include "platform/ado/Copy.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
@@ -106,9 +107,9 @@ QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cil
             QStringList lista;
             for (const QString& id : idovi.mid(od, kSerija))
                 lista << rtl::QuotedStr(id);
-            const QByteArray redovi = izvor.CopyOut("COPY (SELECT " + imena.join(", ") + " FROM " + t +
+            const QByteArray redovi = ado::CopyOut(izvor, "COPY (SELECT " + imena.join(", ") + " FROM " + t +
                                                     " WHERE ID IN (" + lista.join(",") + ")) TO STDOUT");
-            cilj.CopyIn("COPY " + t + " (" + imena.join(", ") + ") FROM STDIN", redovi);
+            ado::CopyIn(cilj, "COPY " + t + " (" + imena.join(", ") + ") FROM STDIN", redovi);
         }
         cilj.CommitTrans();
         return {};
