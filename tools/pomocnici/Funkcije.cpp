@@ -1,13 +1,13 @@
 #include "tools/pomocnici/Funkcije.h"
 
 #include "framework/Poruke.h"
-#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/Copy.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Tablica.h"
 
-#include <QSysInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 namespace alati {
 
@@ -66,7 +66,8 @@ bool SpojiNaSQLServer(ado::TADOConnection& veza, int timeout, const QString& ser
             veza.Open(ParametriVeze(server, baza, login, lozinka));
         } catch (const std::exception& e) {
             const QString t = tekstGreske(e);
-            razlozi << (t.contains("Login failed for user") || t.contains("Invalid authorization specification") ||
+            razlozi << (t.contains("Login failed for user") ||
+                                t.contains("Invalid authorization specification") ||
                                 t.contains("password authentication failed")
                             ? QString("- Pogrešno korisničko ime ili lozinka.")
                             : "- " + t);
@@ -84,11 +85,12 @@ QStringList NapuniPopisBaza(const QString& server, const QString& login, const Q
     try {
         ado::TADOConnection veza;
         veza.Open(ParametriVeze(server, "postgres", login, lozinka));
-        const Redovi r = Procitaj(veza,
-                                  QString("SELECT datname AS name FROM pg_catalog.pg_database WHERE datallowconn "
-                                          "AND NOT datistemplate %1 ORDER BY name")
-                                      .arg(bezSistemskih ? "AND datname <> 'postgres'" : ""),
-                                  bezSistemskih ? 10 : 15);
+        const Redovi r =
+            Procitaj(veza,
+                     QString("SELECT datname AS name FROM pg_catalog.pg_database WHERE datallowconn "
+                             "AND NOT datistemplate %1 ORDER BY name")
+                         .arg(bezSistemskih ? "AND datname <> 'postgres'" : ""),
+                     bezSistemskih ? 10 : 15);
         QStringList baze;
         for (const QStringList& red : r.redovi)
             baze << red[0];
@@ -108,13 +110,15 @@ QStringList PrikaziVerzijuServera(const QString& server, const QString& lozinka,
         ado::TADOConnection veza;
         veza.Open(ParametriVeze(server, "postgres", login, lozinka));
         const Redovi r = Procitaj(
-            veza, "SELECT pg_catalog.current_setting('server_version') AS \"Version \", "
-                  "'' AS \"Level   \", pg_catalog.split_part(pg_catalog.version(), ',', 1) AS \"Edition \", "
-                  "'PostgreSQL License' AS \"License \", "
-                  "pg_catalog.current_setting('max_connections') AS \"NumLic  \", "
-                  "COALESCE(pg_catalog.host(pg_catalog.inet_server_addr()), 'localhost') AS \"Machine \", "
-                  "pg_catalog.current_setting('listen_addresses') || ':' || pg_catalog.current_setting('port') AS \"Server  \", "
-                  "COALESCE(NULLIF(pg_catalog.current_setting('cluster_name'), ''), 'Default') AS \"Instance\"");
+            veza,
+            "SELECT pg_catalog.current_setting('server_version') AS \"Version \", "
+            "'' AS \"Level   \", pg_catalog.split_part(pg_catalog.version(), ',', 1) AS \"Edition \", "
+            "'PostgreSQL License' AS \"License \", "
+            "pg_catalog.current_setting('max_connections') AS \"NumLic  \", "
+            "COALESCE(pg_catalog.host(pg_catalog.inet_server_addr()), 'localhost') AS \"Machine \", "
+            "pg_catalog.current_setting('listen_addresses') || ':' || pg_catalog.current_setting('port') AS "
+            "\"Server  \", "
+            "COALESCE(NULLIF(pg_catalog.current_setting('cluster_name'), ''), 'Default') AS \"Instance\"");
         for (int i = 0; i < r.kolone.size() && !r.redovi.isEmpty(); ++i)
             linije << r.kolone[i].leftJustified(8, ' ', true) + ": " + r.redovi[0][i];
     } catch (const std::exception&) {
@@ -122,7 +126,8 @@ QStringList PrikaziVerzijuServera(const QString& server, const QString& lozinka,
     return linije;
 }
 
-bool DohvatiRelacijskeTablice(ado::TADOConnection& veza, const QString& tablica, QList<RelacijskaTablica>& redovi) {
+bool DohvatiRelacijskeTablice(ado::TADOConnection& veza, const QString& tablica,
+                              QList<RelacijskaTablica>& redovi) {
     redovi.clear();
     try {
         const Redovi r = Procitaj(
@@ -168,15 +173,19 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
         // The destination's rows in the columns of the reference table, in the reference
         // session, so that each view is one statement there.
         referentna.Execute("CREATE TEMP TABLE " + Ime(naziv) + " (LIKE " + Ime(tablica) + ")");
-        const Redovi kolone = Procitaj(referentna, "SELECT a.attname FROM pg_catalog.pg_attribute a WHERE a.attrelid = "
-                                                   "'pg_temp." + Ime(naziv) + "'::pg_catalog.regclass "
-                                                   "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
+        const Redovi kolone =
+            Procitaj(referentna, "SELECT a.attname FROM pg_catalog.pg_attribute a WHERE a.attrelid = "
+                                 "'pg_temp." +
+                                     Ime(naziv) +
+                                     "'::pg_catalog.regclass "
+                                     "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
         QStringList imena;
         for (const QStringList& red : kolone.redovi)
             imena << Ime(red[0]);
-        const QByteArray redovi =
-            ado::CopyOut(odrediste, "COPY (SELECT " + imena.join(", ") + " FROM " + Ime(tablica) + ") TO STDOUT");
-        ado::CopyIn(referentna, "COPY pg_temp." + Ime(naziv) + " (" + imena.join(", ") + ") FROM STDIN", redovi);
+        const QByteArray redovi = ado::CopyOut(odrediste, "COPY (SELECT " + imena.join(", ") + " FROM " +
+                                                              Ime(tablica) + ") TO STDOUT");
+        ado::CopyIn(referentna, "COPY pg_temp." + Ime(naziv) + " (" + imena.join(", ") + ") FROM STDIN",
+                    redovi);
         return true;
     } catch (const std::exception& e) {
         framework::WarningBox("Formiranje linked servera nije uspjelo!\n" + tekstGreske(e));

@@ -43,7 +43,8 @@ struct RelacijskaTablica {
 };
 // The foreign-key columns that reference `tablica`, by referencing table and column; false
 // (with "Nije uspio dohvat relacijskih tablica.") on failure.
-bool DohvatiRelacijskeTablice(ado::TADOConnection& veza, const QString& tablica, QList<RelacijskaTablica>& redovi);
+bool DohvatiRelacijskeTablice(ado::TADOConnection& veza, const QString& tablica,
+                              QList<RelacijskaTablica>& redovi);
 
 // The destination table as the reference session reads it: a session table of the given name
 // holding the destination's rows of `tablica`, copied anew on every call (the earlier one is

@@ -26,7 +26,8 @@ QString naslov(const QString& faza) {
 } // namespace
 
 RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,
-                                           const Opcije& opcije, const QString& sqlPrije, const QString& sqlNakon,
+                                           const Opcije& opcije, const QString& sqlPrije,
+                                           const QString& sqlNakon,
                                            const std::function<void(const QString&)>& zapisi) {
     RezultatNadogradnje rez;
     const Shema ref = ProcitajShemu(referentna);
@@ -76,9 +77,9 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
 
 QStringList PopisLogina(ado::TADOConnection& veza) {
     QStringList popis;
-    const alati::Redovi r = alati::Procitaj(
-        veza, "SELECT rolname FROM pg_catalog.pg_roles WHERE rolcanlogin AND NOT rolsuper AND rolname NOT LIKE 'pg\\_%' "
-              "ORDER BY rolname");
+    const alati::Redovi r = alati::Procitaj(veza, "SELECT rolname FROM pg_catalog.pg_roles WHERE rolcanlogin "
+                                                  "AND NOT rolsuper AND rolname NOT LIKE 'pg\\_%' "
+                                                  "ORDER BY rolname");
     for (int i = 0; i < r.redovi.size(); ++i)
         popis << QString::number(i + 1) + ". " + r.redovi[i][0];
     return popis;
@@ -89,10 +90,12 @@ QString SkriptaZaTransferLogina(ado::TADOConnection& veza) {
     // either); passwords stay behind: each login gets a new one on the new server.
     const alati::Redovi r = alati::Procitaj(
         veza, "SELECT r.rolname, pg_catalog.quote_ident(r.rolname) AS ime, "
-              "COALESCE(pg_catalog.string_agg(pg_catalog.quote_ident(g.rolname), ', ' ORDER BY g.rolname), '') AS grupe "
+              "COALESCE(pg_catalog.string_agg(pg_catalog.quote_ident(g.rolname), ', ' ORDER BY g.rolname), "
+              "'') AS grupe "
               "FROM pg_catalog.pg_roles r LEFT JOIN pg_catalog.pg_auth_members m ON m.member = r.oid "
               "LEFT JOIN pg_catalog.pg_roles g ON g.oid = m.roleid AND NOT g.rolsuper "
-              "WHERE r.rolcanlogin AND NOT r.rolsuper AND r.rolname NOT LIKE 'pg\\_%' GROUP BY r.rolname ORDER BY r.rolname");
+              "WHERE r.rolcanlogin AND NOT r.rolsuper AND r.rolname NOT LIKE 'pg\\_%' GROUP BY r.rolname "
+              "ORDER BY r.rolname");
     QStringList linije;
     for (const QStringList& red : r.redovi) {
         linije << "-- Login: " + red[0];

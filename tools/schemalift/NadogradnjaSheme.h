@@ -20,7 +20,8 @@ struct RezultatNadogradnje {
 // runs, the SQL after; the first failing statement rolls the whole run back, so the target is
 // either upgraded or as it was.
 RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,
-                                           const Opcije& opcije, const QString& sqlPrije, const QString& sqlNakon,
+                                           const Opcije& opcije, const QString& sqlPrije,
+                                           const QString& sqlNakon,
                                            const std::function<void(const QString&)>& zapisi);
 
 // The logins of the server other than superusers, each as "n. name"; the roles of the database

@@ -33,7 +33,8 @@ const QString kNijeIzabrana = "[ baza nije izabrana ]";
 // The change history of page "Verzije", newest first.
 const char* const kVerzije[][2] = {
     {"15.06.2021.", "Provjera da naziv baze ne sadrži znak \"-\"."},
-    {"", "            - Ako baza za nadogradnju nema kolonu PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg, dodaje je"},
+    {"", "            - Ako baza za nadogradnju nema kolonu "
+         "PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg, dodaje je"},
     {"08.01.2020.", "Dorada za izvoz logina na SQL serveru verzije 9 i veće."},
     {"13.12.2019.", "Dorada dohvata za SQL server 2014 (sysdiagrams)"},
     {"", "            - Dorada za PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg"},
@@ -66,9 +67,12 @@ const char* const kVerzije[][2] = {
     {"20.12.2008.", "Dodana mogućnost brisanja podataka iz pojedinih modula."},
     {"11.12.2008.", "Dorađena detekcija Unique/neUnique i Clustered/NonClustered indeksa."},
     {"08.12.2008.", "Dodana mogućnost brisanja svih podataka iz tablica baze za nadogradnju."},
-    {"24.09.2008.", "Riješen problem s formiranjem novih kolona označenih kao NOT NULL u tablicama koje imaju stavke."},
-    {"29.08.2008.", "Izvršenje ručno upisanog SQL-a nakon nadogradnje ili SQL-a upisanog u datoteku SchemaLift.txt."},
-    {"22.08.2008.", "Detekcija i obrada Check Constraint (provjera Enforce for Replication i Enforce for Insert or Update)."},
+    {"24.09.2008.",
+     "Riješen problem s formiranjem novih kolona označenih kao NOT NULL u tablicama koje imaju stavke."},
+    {"29.08.2008.",
+     "Izvršenje ručno upisanog SQL-a nakon nadogradnje ili SQL-a upisanog u datoteku SchemaLift.txt."},
+    {"22.08.2008.", "Detekcija i obrada Check Constraint (provjera Enforce for Replication i Enforce for "
+                    "Insert or Update)."},
     {"21.08.2008.", "Dorada Indexa i razlikovanje od Primary Key i Unique Key."},
     {"30.05.2008.", "Detekcija i obrada computed kolona."},
     {"08.01.2008.", "Riješen problem s formiranjem novih kolona označenih kao NOT NULL."},
@@ -85,8 +89,10 @@ struct OpcijaRada {
 const OpcijaRada kOpcije[] = {
     {"cbLog", "Zapiši log", true},
     {"cbRezi", "Ako je nova duljina polja manja od upisanih podataka, odreži višak teksta", false},
-    {"cbBrisiSuvisneKolone", "Obriši suvišna polja u bazi za nadogradnju (koja ne postoje u referentnoj bazi)", false},
-    {"cbBrisiSuvisneTablice", "Obriši suvišne tablice u bazi za nadogradnju (koje ne postoje u referentnoj bazi)", false},
+    {"cbBrisiSuvisneKolone",
+     "Obriši suvišna polja u bazi za nadogradnju (koja ne postoje u referentnoj bazi)", false},
+    {"cbBrisiSuvisneTablice",
+     "Obriši suvišne tablice u bazi za nadogradnju (koje ne postoje u referentnoj bazi)", false},
     {"cbInfo", "Prikaži info prozor", true},
     {"cbNadogradiStoraneIFunkcije", "Nadogradi storane procedure i funkcije", true},
     {"cbProvjeriRedosljedKolona", "Provjeri redosljed kolona ", false},
@@ -174,8 +180,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     setovi->addWidget(strana(nova, false));
     lb->addLayout(setovi);
     auto* verzije = new QHBoxLayout;
-    for (auto [s, naslov, ime] : {std::tuple{&stara, "VERZIJA SERVERA NADOGRADNJE:", "lbVerzijaServeraNadogradnja"},
-                                  std::tuple{&nova, "VERZIJA REFERENTNOG SERVERA:", "lbVerzijaServeraReferentni"}}) {
+    for (auto [s, naslov, ime] :
+         {std::tuple{&stara, "VERZIJA SERVERA NADOGRADNJE:", "lbVerzijaServeraNadogradnja"},
+          std::tuple{&nova, "VERZIJA REFERENTNOG SERVERA:", "lbVerzijaServeraReferentni"}}) {
         auto* g = new QGroupBox(naslov);
         auto* l = new QVBoxLayout(g);
         s->verzija = new QListWidget;
@@ -224,7 +231,8 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     fs->addRow("Baza za nadogradnju:", edtStoraneBazaZaNadogradnju);
     ls->addLayout(fs);
     auto* liste = new QHBoxLayout;
-    for (auto [lista, naslov] : {std::pair{&lbStoraneSP, "STORANE PROCEDURE:"}, std::pair{&lbStoraneFN, "FUNKCIJE:"}}) {
+    for (auto [lista, naslov] :
+         {std::pair{&lbStoraneSP, "STORANE PROCEDURE:"}, std::pair{&lbStoraneFN, "FUNKCIJE:"}}) {
         auto* g = new QGroupBox(naslov);
         auto* l = new QVBoxLayout(g);
         *lista = new QListWidget;
@@ -285,7 +293,8 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     auto* reindeksBaze = red("REINDEKSIRANJE: ", "Reindeksiranje baze:", edtServisReindeksBaza);
     auto* reindeksTablice = red("REINDEKSIRANJE: ", "Reindeksiranje tablice:", cmbServisReindeksTablica);
     auto* statistikaBaze = red("AŽURIRANJE STATISTIKE: ", "Ažur. statistike baze:", edtServisStatistikaBaza);
-    auto* statistikaTablice = red("AŽURIRANJE STATISTIKE: ", "Ažur. statistike tablice:", cmbServisStatistikaTablica);
+    auto* statistikaTablice =
+        red("AŽURIRANJE STATISTIKE: ", "Ažur. statistike tablice:", cmbServisStatistikaTablica);
     auto* sazimanje = red("SAŽIMANJE BAZE:", "Sažimanje baze:", edtServisShrinkBaza);
     lsv->addStretch();
     servis->setObjectName("tsServis");
@@ -329,7 +338,8 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lv->addWidget(new QLabel("Verzije programa:"));
     QStringList povijest;
     for (const auto& v : kVerzije)
-        povijest << (QString(v[0]).isEmpty() ? QString::fromUtf8(v[1]) : QString(v[0]) + " - " + QString::fromUtf8(v[1]));
+        povijest << (QString(v[0]).isEmpty() ? QString::fromUtf8(v[1])
+                                             : QString(v[0]) + " - " + QString::fromUtf8(v[1]));
     auto* memoVerzije = new QPlainTextEdit(povijest.join('\n') + "\n");
     memoVerzije->setReadOnly(true);
     lv->addWidget(memoVerzije);
@@ -348,12 +358,14 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     for (const char* ime : {"cbNadogradnjaIzvrsiSQLNakon", "cbBrisiSuvisneKolone", "cbBrisiSuvisneTablice"})
         framework::On(opcije[ime], &QCheckBox::clicked, this, [this] {
             if (opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked() &&
-                (opcije["cbBrisiSuvisneKolone"]->isChecked() || opcije["cbBrisiSuvisneTablice"]->isChecked()) &&
-                framework::AskYesNo("Istovremeno je uključeno brisanje suvišnih kolona/tablica i izvršenje SQL upita.\r\n\r\n"
-                                    "Ako SQL obavlja ažuriranje iz starih kolona/tablica\r\n"
-                                    "iste će biti obrisane prije nego se ažuriranje obavi!\r\n\r\n"
-                                    "Želite isključiti brisanje suvišnih kolona/tablica?",
-                                    framework::MessageKind::Information) == QMessageBox::Yes) {
+                (opcije["cbBrisiSuvisneKolone"]->isChecked() ||
+                 opcije["cbBrisiSuvisneTablice"]->isChecked()) &&
+                framework::AskYesNo(
+                    "Istovremeno je uključeno brisanje suvišnih kolona/tablica i izvršenje SQL upita.\r\n\r\n"
+                    "Ako SQL obavlja ažuriranje iz starih kolona/tablica\r\n"
+                    "iste će biti obrisane prije nego se ažuriranje obavi!\r\n\r\n"
+                    "Želite isključiti brisanje suvišnih kolona/tablica?",
+                    framework::MessageKind::Information) == QMessageBox::Yes) {
                 opcije["cbBrisiSuvisneKolone"]->setChecked(false);
                 opcije["cbBrisiSuvisneTablice"]->setChecked(false);
             }
@@ -361,15 +373,19 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     framework::On(btnDalje, &QPushButton::clicked, this, [this] { btnDaljeClick(); });
     framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
-    framework::On(pcMain, &QTabWidget::currentChanged, this, [this] { PodesiNaziveKontrola(pcMain->currentIndex()); });
+    framework::On(pcMain, &QTabWidget::currentChanged, this,
+                  [this] { PodesiNaziveKontrola(pcMain->currentIndex()); });
     framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
-    framework::On(reindeksBaze, &QPushButton::clicked, this,
-                  [this] { IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(edtServisReindeksBaza->text()), "Reindeksiranje baze:", true); });
+    framework::On(reindeksBaze, &QPushButton::clicked, this, [this] {
+        IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(edtServisReindeksBaza->text()),
+                              "Reindeksiranje baze:", true);
+    });
     framework::On(reindeksTablice, &QPushButton::clicked, this, [this] {
         if (cmbServisReindeksTablica->currentText().isEmpty())
             framework::WarningBox("Nije izabrana tablica za reindeksiranje!");
         else
-            IzvrsiServisnuNaredbu("REINDEX TABLE " + cmbServisReindeksTablica->currentText(), "Reindeksiranje tablice:", false);
+            IzvrsiServisnuNaredbu("REINDEX TABLE " + cmbServisReindeksTablica->currentText(),
+                                  "Reindeksiranje tablice:", false);
     });
     framework::On(statistikaBaze, &QPushButton::clicked, this,
                   [this] { IzvrsiServisnuNaredbu("ANALYZE", "Ažur. statistike baze:", false); });
@@ -377,11 +393,14 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
         if (cmbServisStatistikaTablica->currentText().isEmpty())
             framework::WarningBox("Nije izabrana tablica za ažuriranje statistike!");
         else
-            IzvrsiServisnuNaredbu("ANALYZE " + cmbServisStatistikaTablica->currentText(), "Ažur. statistike tablice:", false);
+            IzvrsiServisnuNaredbu("ANALYZE " + cmbServisStatistikaTablica->currentText(),
+                                  "Ažur. statistike tablice:", false);
     });
-    framework::On(sazimanje, &QPushButton::clicked, this, [this] { IzvrsiServisnuNaredbu("VACUUM FULL", "Sažimanje baze:", true); });
+    framework::On(sazimanje, &QPushButton::clicked, this,
+                  [this] { IzvrsiServisnuNaredbu("VACUUM FULL", "Sažimanje baze:", true); });
     framework::On(dodaj, &QPushButton::clicked, this, [this] { DodajLogin(); });
-    framework::On(generiraj, &QPushButton::clicked, this, [this] { btnKorisniciGenerirajSQLZaTransferClick(); });
+    framework::On(generiraj, &QPushButton::clicked, this,
+                  [this] { btnKorisniciGenerirajSQLZaTransferClick(); });
     framework::On(osvjezi, &QPushButton::clicked, this, [this] { PrikaziKorisnike(); });
 
     // Start-up: the servers offered, "(local)" chosen last on both sides.
@@ -409,7 +428,8 @@ void TfrmSchemaLiftMain::PodesiNaziveKontrola(int stranica) {
 
 std::unique_ptr<ado::TADOConnection> TfrmSchemaLiftMain::spoji(const Strana& s, bool sTimeoutom) {
     auto v = std::make_unique<ado::TADOConnection>();
-    v->Open(alati::ParametriVeze(s.server->currentText(), s.baza->currentText(), s.login->text(), s.pass->text()));
+    v->Open(alati::ParametriVeze(s.server->currentText(), s.baza->currentText(), s.login->text(),
+                                 s.pass->text()));
     if (sTimeoutom)
         v->CommandTimeout = edtStaraCommandTimeout->text().toInt();
     return v;
@@ -441,18 +461,24 @@ void TfrmSchemaLiftMain::btnDaljeClick() {
         stara.pass->setFocus();
         return;
     }
-    if (stranica == 0 && spoji(stara)->ExecuteScalar("SELECT (to_regclass('postavkeopce') IS NOT NULL)::int").toInt() == 1) {
+    if (stranica == 0 &&
+        spoji(stara)->ExecuteScalar("SELECT (to_regclass('postavkeopce') IS NOT NULL)::int").toInt() == 1) {
         // An installation that switched the craftsmen's unique key off has it removed from the
         // reference before the upgrade, so that the upgrade does not bring it back.
         auto v = spoji(stara, true);
         try {
-            v->Execute("ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS NeKoristi_IX_ObrtniciZaglavljaRadnaOrg smallint");
+            v->Execute("ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS "
+                       "NeKoristi_IX_ObrtniciZaglavljaRadnaOrg smallint");
         } catch (const std::exception&) {
-            framework::WarningBox("Neuspjelo dodavanje kolone PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg u bazu za nadogradnju.");
+            framework::WarningBox(
+                "Neuspjelo dodavanje kolone PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg u bazu za "
+                "nadogradnju.");
             return;
         }
-        if (v->ExecuteScalar("SELECT NeKoristi_IX_ObrtniciZaglavljaRadnaOrg FROM PostavkeOpce LIMIT 1").toInt() == 1) {
-            memoPriprema->appendPlainText("ALTER TABLE ObrtniciZaglavlja DROP CONSTRAINT IF EXISTS IX_ObrtniciZaglavljaRadnaOrg;");
+        if (v->ExecuteScalar("SELECT NeKoristi_IX_ObrtniciZaglavljaRadnaOrg FROM PostavkeOpce LIMIT 1")
+                .toInt() == 1) {
+            memoPriprema->appendPlainText(
+                "ALTER TABLE ObrtniciZaglavlja DROP CONSTRAINT IF EXISTS IX_ObrtniciZaglavljaRadnaOrg;");
             cbPripremaReferentnaBaza->setChecked(true);
         }
     }
@@ -467,10 +493,12 @@ void TfrmSchemaLiftMain::btnPovratakClick() {
 void TfrmSchemaLiftMain::cmbBazaEnter(Strana& s) {
     const QString izabrana = s.baza->currentText();
     s.baza->clear();
-    s.baza->addItems(alati::NapuniPopisBaza(s.server->currentText(), s.login->text(), s.pass->text(), false, false));
+    s.baza->addItems(
+        alati::NapuniPopisBaza(s.server->currentText(), s.login->text(), s.pass->text(), false, false));
     s.baza->setCurrentText(izabrana);
     s.verzija->clear();
-    s.verzija->addItems(alati::PrikaziVerzijuServera(s.server->currentText(), s.pass->text(), s.login->text()));
+    s.verzija->addItems(
+        alati::PrikaziVerzijuServera(s.server->currentText(), s.pass->text(), s.login->text()));
 }
 
 void TfrmSchemaLiftMain::cmbBazaChange(Strana& s) {
@@ -504,12 +532,15 @@ void TfrmSchemaLiftMain::Pokreni() {
     if (opcije["cbInfo"]->isChecked()) {
         info = new TfrmSchemaLiftInfoGreske(this);
         info->show();
-        info->memoInfoGreske->appendPlainText("Nadogradnja baze u tijeku... [" + QTime::currentTime().toString("HH:mm:ss") + "]");
+        info->memoInfoGreske->appendPlainText("Nadogradnja baze u tijeku... [" +
+                                              QTime::currentTime().toString("HH:mm:ss") + "]");
         info->memoInfoGreske->appendPlainText(QString(64, '-'));
     }
     QFile log(QDir::current().filePath("SchemaLift.log"));
-    if (opcije["cbLog"]->isChecked() && !log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        framework::WarningBox("Datoteku SchemaLift.log nije moguće otvoriti u mapi " + QDir::currentPath() + ".");
+    if (opcije["cbLog"]->isChecked() &&
+        !log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        framework::WarningBox("Datoteku SchemaLift.log nije moguće otvoriti u mapi " + QDir::currentPath() +
+                              ".");
     QTextStream zapis(&log);
     auto cilj = spoji(stara, true);
     auto ref = spoji(nova);
@@ -517,7 +548,8 @@ void TfrmSchemaLiftMain::Pokreni() {
         try {
             ref->Execute(memoPriprema->toPlainText());
         } catch (const std::exception& e) {
-            const QString t = "*--- GREŠKA (izvršenje upisanog SQL-a nad referentnom bazom): " + QString::fromUtf8(e.what());
+            const QString t = "*--- GREŠKA (izvršenje upisanog SQL-a nad referentnom bazom): " +
+                              QString::fromUtf8(e.what());
             if (info)
                 info->memoInfoGreske->appendPlainText(t);
         }
@@ -546,7 +578,8 @@ void TfrmSchemaLiftMain::Pokreni() {
         return;
     }
     if (info)
-        info->memoInfoGreske->appendPlainText("Nadogradnja baze završena [" + QTime::currentTime().toString("HH:mm:ss") + "]");
+        info->memoInfoGreske->appendPlainText("Nadogradnja baze završena [" +
+                                              QTime::currentTime().toString("HH:mm:ss") + "]");
     pcMain->setCurrentIndex(5);
 }
 
@@ -556,7 +589,8 @@ void TfrmSchemaLiftMain::NapuniTabliceServisa() {
         e->setText(baza);
     cmbServisReindeksTablica->clear();
     cmbServisStatistikaTablica->clear();
-    if (stara.server->currentText().trimmed().isEmpty() || stara.login->text().trimmed().isEmpty() || baza.isEmpty())
+    if (stara.server->currentText().trimmed().isEmpty() || stara.login->text().trimmed().isEmpty() ||
+        baza.isEmpty())
         return;
     try {
         auto v = spoji(stara);
@@ -573,7 +607,8 @@ void TfrmSchemaLiftMain::NapuniTabliceServisa() {
     }
 }
 
-void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov, bool izvanTransakcije) {
+void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov,
+                                               bool izvanTransakcije) {
     Q_UNUSED(izvanTransakcije);
     QString poruka;
     if (stara.server->currentText().trimmed().isEmpty() || stara.login->text().trimmed().isEmpty() ||
@@ -600,7 +635,8 @@ void TfrmSchemaLiftMain::btnStoraneProvjeriClick() {
     const Shema ref = ProcitajShemu(*spoji(nova));
     const Shema cilj = ProcitajShemu(*spoji(stara));
     auto dodaj = [this](const QString& ime, const QString& oznaka, const QString& definicija) {
-        (definicija.contains("CREATE OR REPLACE PROCEDURE") ? lbStoraneSP : lbStoraneFN)->addItem(oznaka + " " + ime);
+        (definicija.contains("CREATE OR REPLACE PROCEDURE") ? lbStoraneSP : lbStoraneFN)
+            ->addItem(oznaka + " " + ime);
     };
     if (rbStoraneRazlicite->isChecked()) {
         for (auto f = ref.funkcije.begin(); f != ref.funkcije.end(); ++f)
@@ -616,7 +652,8 @@ void TfrmSchemaLiftMain::btnStoraneProvjeriClick() {
 }
 
 void TfrmSchemaLiftMain::PrikaziKorisnike() {
-    for (auto [s, lista] : {std::pair{&stara, lbKorisniciServerNadogradnjaPopis}, std::pair{&nova, lbKorisniciServerReferentniPopis}}) {
+    for (auto [s, lista] : {std::pair{&stara, lbKorisniciServerNadogradnjaPopis},
+                            std::pair{&nova, lbKorisniciServerReferentniPopis}}) {
         lista->clear();
         if (s->baza->currentText().isEmpty())
             continue;
@@ -639,7 +676,8 @@ void TfrmSchemaLiftMain::DodajLogin() {
     }
     // A login of the new server is made as the program makes its users.
     try {
-        spoji(stara)->Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(ime) + ", " + rtl::QuotedStr(edtKorisniciLoginPw->text()) + ")");
+        spoji(stara)->Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(ime) + ", " +
+                              rtl::QuotedStr(edtKorisniciLoginPw->text()) + ")");
         framework::ShowMessage("LOGIN NA SERVER JE USPJEŠNO FORMIRAN.");
     } catch (const std::exception& e) {
         framework::WarningBox("LOGIN NA SERVER NIJE FORMIRAN.\n\nGREŠKA: \n" + QString::fromUtf8(e.what()));

@@ -12,7 +12,8 @@ namespace {
 const QString kSheme = " n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') "
                        "AND n.nspname NOT LIKE 'pg\\_temp%' AND n.nspname NOT LIKE 'pg\\_toast\\_temp%' ";
 QString bezProsirenja(const QString& oid) {
-    return " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend e WHERE e.objid = " + oid + " AND e.deptype = 'e') ";
+    return " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend e WHERE e.objid = " + oid +
+           " AND e.deptype = 'e') ";
 }
 const QString kTablica = "pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(c.relname)";
 
@@ -52,14 +53,16 @@ QString referencirana(const QString& definicija) {
 Shema ProcitajShemu(ado::TADOConnection& veza) {
     Shema s;
     const alati::Redovi kolone = alati::Procitaj(
-        veza, "SELECT " + kTablica + " AS oname, pg_catalog.quote_ident(a.attname) AS cname, "
-              "pg_catalog.format_type(a.atttypid, a.atttypmod) AS cxtype, (NOT a.attnotnull)::int AS cisnullable, "
-              "pg_catalog.pg_get_expr(d.adbin, d.adrelid) AS kod, a.attidentity::text AS ccolstat, "
-              "pg_catalog.row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum) AS ccolorder "
-              "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
-              "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-              "LEFT JOIN pg_catalog.pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-              "WHERE c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped AND " +
+        veza, "SELECT " + kTablica +
+                  " AS oname, pg_catalog.quote_ident(a.attname) AS cname, "
+                  "pg_catalog.format_type(a.atttypid, a.atttypmod) AS cxtype, (NOT a.attnotnull)::int AS "
+                  "cisnullable, "
+                  "pg_catalog.pg_get_expr(d.adbin, d.adrelid) AS kod, a.attidentity::text AS ccolstat, "
+                  "pg_catalog.row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum) AS ccolorder "
+                  "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                  "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                  "LEFT JOIN pg_catalog.pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+                  "WHERE c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped AND " +
                   kSheme + bezProsirenja("c.oid") + "ORDER BY 1, a.attnum");
     for (const QStringList& r : kolone.redovi) {
         Tablica& t = s.tablice[r[0]];
@@ -69,44 +72,57 @@ Shema ProcitajShemu(ado::TADOConnection& veza) {
     const QString od = " FROM pg_catalog.pg_constraint co JOIN pg_catalog.pg_class c ON c.oid = co.conrelid "
                        "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE " +
                        kSheme + bezProsirenja("c.oid");
-    const QString ogr = "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(co.conname) AS dname, "
-                        "pg_catalog.pg_get_constraintdef(co.oid) AS kod" + od;
+    const QString ogr = "SELECT " + kTablica +
+                        " || '|' || pg_catalog.quote_ident(co.conname) AS dname, "
+                        "pg_catalog.pg_get_constraintdef(co.oid) AS kod" +
+                        od;
     s.kljucevi = parovi(veza, ogr + " AND co.contype IN ('p', 'u')");
     s.provjere = parovi(veza, ogr + " AND co.contype = 'c'");
     s.relacije = parovi(veza, ogr + " AND co.contype = 'f'");
-    s.indeksi = parovi(veza, "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(i.relname) AS iname, "
-                             "pg_catalog.pg_get_indexdef(i.oid) AS kod FROM pg_catalog.pg_index x "
-                             "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
-                             "JOIN pg_catalog.pg_class c ON c.oid = x.indrelid "
-                             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE " +
-                                 kSheme + bezProsirenja("c.oid") +
-                                 " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_constraint k WHERE k.conindid = "
-                                 "x.indexrelid)");
-    s.okidaci = parovi(veza, "SELECT " + kTablica + " || '|' || pg_catalog.quote_ident(t.tgname) AS dname, "
-                             "pg_catalog.pg_get_triggerdef(t.oid) AS kod FROM pg_catalog.pg_trigger t "
-                             "JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
-                             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE NOT t.tgisinternal AND " +
-                                 kSheme + bezProsirenja("c.oid"));
-    s.funkcije = parovi(veza, "SELECT pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(p.proname) "
-                              "|| '(' || pg_catalog.pg_get_function_identity_arguments(p.oid) || ')', "
-                              "pg_catalog.pg_get_functiondef(p.oid) FROM pg_catalog.pg_proc p "
-                              "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
-                              "WHERE p.prokind IN ('f', 'p') AND " +
-                                  kSheme + bezProsirenja("p.oid"));
-    s.pogledi = parovi(veza, "SELECT " + kTablica + ", pg_catalog.pg_get_viewdef(c.oid, true) FROM pg_catalog.pg_class c "
-                             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'v' AND " +
-                                 kSheme + bezProsirenja("c.oid"));
+    s.indeksi =
+        parovi(veza, "SELECT " + kTablica +
+                         " || '|' || pg_catalog.quote_ident(i.relname) AS iname, "
+                         "pg_catalog.pg_get_indexdef(i.oid) AS kod FROM pg_catalog.pg_index x "
+                         "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
+                         "JOIN pg_catalog.pg_class c ON c.oid = x.indrelid "
+                         "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE " +
+                         kSheme + bezProsirenja("c.oid") +
+                         " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_constraint k WHERE k.conindid = "
+                         "x.indexrelid)");
+    s.okidaci = parovi(
+        veza, "SELECT " + kTablica +
+                  " || '|' || pg_catalog.quote_ident(t.tgname) AS dname, "
+                  "pg_catalog.pg_get_triggerdef(t.oid) AS kod FROM pg_catalog.pg_trigger t "
+                  "JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
+                  "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE NOT t.tgisinternal AND " +
+                  kSheme + bezProsirenja("c.oid"));
+    s.funkcije =
+        parovi(veza, "SELECT pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(p.proname) "
+                     "|| '(' || pg_catalog.pg_get_function_identity_arguments(p.oid) || ')', "
+                     "pg_catalog.pg_get_functiondef(p.oid) FROM pg_catalog.pg_proc p "
+                     "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+                     "WHERE p.prokind IN ('f', 'p') AND " +
+                         kSheme + bezProsirenja("p.oid"));
+    s.pogledi = parovi(
+        veza, "SELECT " + kTablica +
+                  ", pg_catalog.pg_get_viewdef(c.oid, true) FROM pg_catalog.pg_class c "
+                  "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'v' AND " +
+                  kSheme + bezProsirenja("c.oid"));
     return s;
 }
 
 MjereCilja MjereVeze(ado::TADOConnection& veza) {
     MjereCilja m;
     m.brojNull = [&veza](const QString& t, const QString& k) {
-        return veza.ExecuteScalar("SELECT COUNT(*) AS Ukupno FROM " + t + (k.isEmpty() ? QString() : " WHERE (" + k + " IS NULL) "))
+        return veza
+            .ExecuteScalar("SELECT COUNT(*) AS Ukupno FROM " + t +
+                           (k.isEmpty() ? QString() : " WHERE (" + k + " IS NULL) "))
             .toInt();
     };
     m.najduljiTekst = [&veza](const QString& t, const QString& k) {
-        return veza.ExecuteScalar("SELECT COALESCE(MAX(pg_catalog.length(" + k + "::text)), 0) AS IskoristenaDuljinaPolja FROM " + t)
+        return veza
+            .ExecuteScalar("SELECT COALESCE(MAX(pg_catalog.length(" + k +
+                           "::text)), 0) AS IskoristenaDuljinaPolja FROM " + t)
             .toInt();
     };
     return m;
@@ -154,10 +170,12 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                 continue;
             const Kolona& rk = t->kolone[k];
             // A NOT NULL column without a default arrives NOT NULL only in a table without rows.
-            const bool sNull = !rk.def.isEmpty() || !rk.identity.isEmpty() || mjere.brojNull(t.key(), {}) == 0;
+            const bool sNull =
+                !rk.def.isEmpty() || !rk.identity.isEmpty() || mjere.brojNull(t.key(), {}) == 0;
             nove << "ADD COLUMN " + kolona(k, rk, sNull);
             if (!sNull)
-                izvjesce("*--- POPUNITI KOLONU " + t.key() + "." + k + " podacima i zatim je postaviti kao NOT NULL");
+                izvjesce("*--- POPUNITI KOLONU " + t.key() + "." + k +
+                         " podacima i zatim je postaviti kao NOT NULL");
             ++b.noveKolone;
         }
         if (!nove.isEmpty()) {
@@ -167,9 +185,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
     }
 
     // What differs is removed before it is built again from the reference.
-    auto razlicito = [](const QMap<QString, QString>& r, const QMap<QString, QString>& c, const QString& kljuc) {
-        return !r.contains(kljuc) || r[kljuc] != c[kljuc];
-    };
+    auto razlicito = [](const QMap<QString, QString>& r, const QMap<QString, QString>& c,
+                        const QString& kljuc) { return !r.contains(kljuc) || r[kljuc] != c[kljuc]; };
     QStringList promijenjeniKljucevi;
     for (auto k = cilj.kljucevi.begin(); k != cilj.kljucevi.end(); ++k)
         if (razlicito(ref.kljucevi, cilj.kljucevi, k.key()))
@@ -245,7 +262,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
             const QString alter = "ALTER TABLE " + t.key() + " ALTER COLUMN " + k;
             if (o.provjeriRedosljedKolona && r.pozicija != c.pozicija) {
                 ++b.redosljed;
-                izvjesce("*--- PROMIJENITI REDOSLJED KOLONE " + ime + " (na rbr. " + QString::number(r.pozicija) + ")");
+                izvjesce("*--- PROMIJENITI REDOSLJED KOLONE " + ime + " (na rbr. " +
+                         QString::number(r.pozicija) + ")");
             }
             if (r.tip != c.tip) {
                 QString ro, co;
@@ -262,11 +280,13 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                 const int najdulji = rd >= 0 && (cd < 0 || rd < cd) ? mjere.najduljiTekst(t.key(), k) : 0;
                 if (najdulji > rd && rd >= 0) {
                     if (!o.rezi) {
-                        izvjesce("*--- SMANJITI duljinu teksta na " + QString::number(rd) + " u koloni " + ime);
+                        izvjesce("*--- SMANJITI duljinu teksta na " + QString::number(rd) + " u koloni " +
+                                 ime);
                         continue;
                     }
-                    naredba("UPDATE " + t.key() + " SET " + k + " = SUBSTRING(" + k + ", 1, " + QString::number(rd) +
-                            ") WHERE (pg_catalog.length(" + k + ") > " + QString::number(rd) + ")");
+                    naredba("UPDATE " + t.key() + " SET " + k + " = SUBSTRING(" + k + ", 1, " +
+                            QString::number(rd) + ") WHERE (pg_catalog.length(" + k + ") > " +
+                            QString::number(rd) + ")");
                 }
                 naredba(alter + " TYPE " + r.tip);
             }
@@ -282,8 +302,10 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                     naredba(alter + " SET NOT NULL");
                     ++b.nul;
                 } else {
-                    izvjesce("*--- POPUNITI KOLONU " + ime + " podacima i zatim je postaviti kao NOT NULL\n"
-                             "     SQL za dohvat:\n     SELECT " + k + " FROM " + t.key());
+                    izvjesce("*--- POPUNITI KOLONU " + ime +
+                             " podacima i zatim je postaviti kao NOT NULL\n"
+                             "     SQL za dohvat:\n     SELECT " +
+                             k + " FROM " + t.key());
                 }
             }
             if (r.def != c.def && r.identity.isEmpty()) {
@@ -296,7 +318,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
     faza = "Formiranje INDEXA";
     for (auto k = ref.kljucevi.begin(); k != ref.kljucevi.end(); ++k)
         if (razlicito(cilj.kljucevi, ref.kljucevi, k.key())) {
-            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " + k.value());
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " +
+                    k.value());
             ++(k.value().startsWith("PRIMARY KEY") ? b.primarniKljucevi : b.unique);
         }
     for (auto k = ref.indeksi.begin(); k != ref.indeksi.end(); ++k)
@@ -320,7 +343,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
     faza = "Formiranje Check Constraint CT_";
     for (auto k = ref.provjere.begin(); k != ref.provjere.end(); ++k)
         if (razlicito(cilj.provjere, ref.provjere, k.key())) {
-            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " + k.value());
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " +
+                    k.value());
             ++b.provjere;
         }
     faza = "Formiranje TRIGGERA";
@@ -332,7 +356,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
     faza = "Formiranje RELACIJA";
     for (auto k = ref.relacije.begin(); k != ref.relacije.end(); ++k)
         if (razlicito(cilj.relacije, ref.relacije, k.key()) || odbaceneRelacije.contains(k.key())) {
-            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " + k.value());
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " +
+                    k.value());
             ++b.relacije;
         }
     faza = "Formiranje POGLEDA";
@@ -347,15 +372,26 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
 QString Sazetak(const Brojaci& b, const Opcije& o) {
     const QString crta(64, '-');
     auto n = [](int v) { return QString::number(v); };
-    QStringList l{crta, " Dodano: ", crta,
+    QStringList l{crta,
+                  " Dodano: ",
+                  crta,
                   " - Nove tablice: " + n(b.noveTablice),
                   " - Nove kolone: " + n(b.noveKolone) + " (Tablice: " + n(b.tabliceSNovimKolonama) + ") ",
-                  " - Primarni ključevi: " + n(b.primarniKljucevi), " - Unique constraint: " + n(b.unique),
-                  " - Indeksi: " + n(b.indeksi), " - Defaulti: " + n(b.defaulti),
-                  " - Check constraint: " + n(b.provjere), " - Triggeri: " + n(b.okidaci),
-                  " - Relacije: " + n(b.relacije), crta, " - Podesiti Identity: " + n(b.identity), crta,
-                  " - Podešeno NULL: " + n(b.nul), " - Podešeno ROWGUID: 0", " - Promjena duljine: " + n(b.duljina),
-                  " - Promjena tipa: " + n(b.tip), " - Suvišna polja: " + n(b.suvisnaPolja),
+                  " - Primarni ključevi: " + n(b.primarniKljucevi),
+                  " - Unique constraint: " + n(b.unique),
+                  " - Indeksi: " + n(b.indeksi),
+                  " - Defaulti: " + n(b.defaulti),
+                  " - Check constraint: " + n(b.provjere),
+                  " - Triggeri: " + n(b.okidaci),
+                  " - Relacije: " + n(b.relacije),
+                  crta,
+                  " - Podesiti Identity: " + n(b.identity),
+                  crta,
+                  " - Podešeno NULL: " + n(b.nul),
+                  " - Podešeno ROWGUID: 0",
+                  " - Promjena duljine: " + n(b.duljina),
+                  " - Promjena tipa: " + n(b.tip),
+                  " - Suvišna polja: " + n(b.suvisnaPolja),
                   " - Suvišne tablice: " + n(b.suvisneTablice)};
     if (o.provjeriRedosljedKolona)
         l << crta << " - Podesiti redosljed kolona: " + n(b.redosljed);
@@ -363,7 +399,9 @@ QString Sazetak(const Brojaci& b, const Opcije& o) {
         l << crta << " - Obrisano storanih / funkcija: " + n(b.obrisanoFunkcija)
           << " - Dodano storanih / funkcija: " + n(b.dodanoFunkcija);
     if (b.problemi > 0)
-        l << "" << " * Podaci o greškama nalaze se u .LOG datoteci!" << "";
+        l << ""
+          << " * Podaci o greškama nalaze se u .LOG datoteci!"
+          << "";
     l << crta;
     return l.join("\r\n");
 }

@@ -12,7 +12,7 @@
 namespace schemalift {
 
 struct Kolona {
-    QString tip;      // as format_type gives it: "character varying(40)", "numeric(19,4)"
+    QString tip; // as format_type gives it: "character varying(40)", "numeric(19,4)"
     bool nullable = true;
     QString def;      // the default's expression, empty when none
     QString identity; // "a" always, "d" by default, empty for a plain column
@@ -28,13 +28,13 @@ struct Tablica {
 // by their schema-qualified name (a routine with its argument types).
 struct Shema {
     QMap<QString, Tablica> tablice;
-    QMap<QString, QString> kljucevi;   // primary keys and unique constraints: their definition
-    QMap<QString, QString> provjere;   // check constraints
-    QMap<QString, QString> relacije;   // foreign keys
-    QMap<QString, QString> indeksi;    // plain indexes: CREATE INDEX text
-    QMap<QString, QString> okidaci;    // CREATE TRIGGER text
-    QMap<QString, QString> funkcije;   // CREATE OR REPLACE FUNCTION text
-    QMap<QString, QString> pogledi;    // the view's query
+    QMap<QString, QString> kljucevi; // primary keys and unique constraints: their definition
+    QMap<QString, QString> provjere; // check constraints
+    QMap<QString, QString> relacije; // foreign keys
+    QMap<QString, QString> indeksi;  // plain indexes: CREATE INDEX text
+    QMap<QString, QString> okidaci;  // CREATE TRIGGER text
+    QMap<QString, QString> funkcije; // CREATE OR REPLACE FUNCTION text
+    QMap<QString, QString> pogledi;  // the view's query
 };
 
 // The schema of the connected database: every schema but the system's, without what
@@ -42,7 +42,7 @@ struct Shema {
 Shema ProcitajShemu(ado::TADOConnection& veza);
 
 struct Opcije {
-    bool rezi = false;                 // cut longer texts when a column shrinks
+    bool rezi = false; // cut longer texts when a column shrinks
     bool brisiSuvisneKolone = false;
     bool brisiSuvisneTablice = false;
     bool nadogradiStoraneIFunkcije = true;
@@ -51,10 +51,10 @@ struct Opcije {
 
 // The counters of a run, for its summary.
 struct Brojaci {
-    int noveTablice = 0, noveKolone = 0, tabliceSNovimKolonama = 0, primarniKljucevi = 0, unique = 0, indeksi = 0,
-        defaulti = 0, provjere = 0, okidaci = 0, relacije = 0, identity = 0, nul = 0, duljina = 0, tip = 0,
-        suvisnaPolja = 0, suvisneTablice = 0, redosljed = 0, obrisanoFunkcija = 0, dodanoFunkcija = 0,
-        pogledi = 0, problemi = 0;
+    int noveTablice = 0, noveKolone = 0, tabliceSNovimKolonama = 0, primarniKljucevi = 0, unique = 0,
+        indeksi = 0, defaulti = 0, provjere = 0, okidaci = 0, relacije = 0, identity = 0, nul = 0,
+        duljina = 0, tip = 0, suvisnaPolja = 0, suvisneTablice = 0, redosljed = 0, obrisanoFunkcija = 0,
+        dodanoFunkcija = 0, pogledi = 0, problemi = 0;
 };
 
 // One step of the upgrade: a statement to run (with the header of its stage), or a report

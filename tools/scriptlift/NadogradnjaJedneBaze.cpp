@@ -8,8 +8,8 @@
 
 namespace scriptlift {
 
-IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const QStringList& linije, int timeout,
-                                    const QString& putanjaDnevnika) {
+IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const QStringList& linije,
+                                    int timeout, const QString& putanjaDnevnika) {
     IshodNadogradnje ishod;
     nadogradnja::Dnevnik dnevnik;
     const QString razlog = dnevnik.otvori(putanjaDnevnika);
@@ -37,12 +37,14 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
             const QString greska = "GREŠKA U IZVRŠENJU SQL-a: \n\n" + QString::fromUtf8(e.what());
             dnevnik.zapisi(QString(greska).replace("\n", "\r\n"));
             veza.RollbackTrans();
-            ishod.poruka = "POZOR\n\n" + greska + "\n\nNadogradnja je prekinuta, baza je ostala kakva je bila.";
+            ishod.poruka =
+                "POZOR\n\n" + greska + "\n\nNadogradnja je prekinuta, baza je ostala kakva je bila.";
             return ishod;
         }
     }
     QString stanje;
-    if (veza.ExecuteScalar("SELECT (pg_catalog.to_regclass('_tempinfotablica') IS NOT NULL)::int").toInt() == 1) {
+    if (veza.ExecuteScalar("SELECT (pg_catalog.to_regclass('_tempinfotablica') IS NOT NULL)::int").toInt() ==
+        1) {
         const alati::Redovi r = alati::Procitaj(veza, "SELECT * FROM _tempInfoTablica");
         for (const QStringList& red : r.redovi)
             stanje += red.value(0) + "\n";

@@ -17,8 +17,8 @@ struct IshodNadogradnje {
 // Runs the lines batch by batch in one transaction, each batch written to the log before it
 // goes out; the first failing batch stops the run and rolls it back, so the database stays as
 // it was. The rows the script leaves in its status table are shown (and the table dropped).
-IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const QStringList& linije, int timeout,
-                                    const QString& putanjaDnevnika);
+IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const QStringList& linije,
+                                    int timeout, const QString& putanjaDnevnika);
 
 // The service command of a task on the database (`tablica` for the table tasks).
 enum class Servis { Sazimanje, ReindeksBaze, ReindeksTablice, StatistikaBaze, StatistikaTablice };

@@ -90,9 +90,10 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
     gore->addWidget(gbVerzija);
     lb->addLayout(gore);
     auto* verzije = new QHBoxLayout;
-    for (auto [l, naslov] : {std::pair{&lbZadnjaVerzijaPrveNadogradnje, "Zadnja verzija prve nadogradnje: "},
-                             std::pair{&lbZadnjaVerzijaDrugeNadogradnje, "Zadnja verzija druge nadogradnje: "},
-                             std::pair{&lbTrenutnaVerzijaBaze, "Trenutna verzija baze:"}}) {
+    for (auto [l, naslov] :
+         {std::pair{&lbZadnjaVerzijaPrveNadogradnje, "Zadnja verzija prve nadogradnje: "},
+          std::pair{&lbZadnjaVerzijaDrugeNadogradnje, "Zadnja verzija druge nadogradnje: "},
+          std::pair{&lbTrenutnaVerzijaBaze, "Trenutna verzija baze:"}}) {
         verzije->addWidget(new QLabel(naslov));
         *l = new QLabel("00.00.00.0000");
         verzije->addWidget(*l);
@@ -122,9 +123,11 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
     const std::tuple<const char*, const char*, QComboBox*, Servis> zadaci[] = {
         {"btnServisShrinkBaza", "Sažimanje baze:", nullptr, Servis::Sazimanje},
         {"btnServisReindeksBaza", "Reindeksiranje baze:", nullptr, Servis::ReindeksBaze},
-        {"btnServisReindeksTablica", "Reindeksiranje tablice:", cmbServisReindeksTablica, Servis::ReindeksTablice},
+        {"btnServisReindeksTablica", "Reindeksiranje tablice:", cmbServisReindeksTablica,
+         Servis::ReindeksTablice},
         {"btnServisStatistikaBaza", "Ažur. statistike baze:", nullptr, Servis::StatistikaBaze},
-        {"btnServisStatistikaTablica", "Ažur. statistike tablice:", cmbServisStatistikaTablica, Servis::StatistikaTablice},
+        {"btnServisStatistikaTablica", "Ažur. statistike tablice:", cmbServisStatistikaTablica,
+         Servis::StatistikaTablice},
     };
     for (const auto& [ime, naslov, lista, zadatak] : zadaci) {
         auto* r = new QHBoxLayout;
@@ -137,7 +140,8 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
         b->setObjectName(ime);
         r->addWidget(b);
         ls->addLayout(r);
-        framework::On(b, &QPushButton::clicked, this, [this, z = zadatak] { btnServisClick(static_cast<int>(z)); });
+        framework::On(b, &QPushButton::clicked, this,
+                      [this, z = zadatak] { btnServisClick(static_cast<int>(z)); });
     }
     ls->addStretch();
     pcMain->addTab(servis, "Servis");
@@ -185,15 +189,17 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
         cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
         UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
     });
-    framework::On(cmbNazivDatotekeZaNadogradnju, &QComboBox::activated, this, [this] { UcitajMemoSQL(true); });
-    framework::On(pcMain, &QTabWidget::currentChanged, this, [this] { btnPokreni->setVisible(pcMain->currentIndex() == 0); });
+    framework::On(cmbNazivDatotekeZaNadogradnju, &QComboBox::activated, this,
+                  [this] { UcitajMemoSQL(true); });
+    framework::On(pcMain, &QTabWidget::currentChanged, this,
+                  [this] { btnPokreni->setVisible(pcMain->currentIndex() == 0); });
     framework::On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
 }
 
 ado::ConnectionParams TfrmNadogradnjaBaze::prijava() const {
-    return alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(), edtStaraLogin->text(),
-                                edtStaraPass->text());
+    return alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(),
+                                edtStaraLogin->text(), edtStaraPass->text());
 }
 
 void TfrmNadogradnjaBaze::FormShow() {
@@ -219,7 +225,8 @@ void TfrmNadogradnjaBaze::FormShow() {
     cmbStaraServer->setCurrentIndex(izabran);
     if (izabran >= 0 && !edtStaraPass->text().isEmpty()) {
         cmbStaraBazaEnter();
-        cmbStaraBaza->setCurrentIndex(cmbStaraBaza->findText(naziv, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        cmbStaraBaza->setCurrentIndex(
+            cmbStaraBaza->findText(naziv, Qt::MatchFixedString | Qt::MatchCaseSensitive));
         cmbStaraBazaChange();
     }
     lbZadnjaVerzijaPrveNadogradnje->setText(ZadnjaVerzijaPrveNadogradnje);
@@ -284,8 +291,8 @@ void TfrmNadogradnjaBaze::UcitajMemoSQL(bool jednaDatoteka) {
 void TfrmNadogradnjaBaze::cmbStaraBazaEnter() {
     const QString izabrana = cmbStaraBaza->currentText();
     cmbStaraBaza->clear();
-    cmbStaraBaza->addItems(alati::NapuniPopisBaza(cmbStaraServer->currentText(), edtStaraLogin->text(), edtStaraPass->text(),
-                                                  false, false));
+    cmbStaraBaza->addItems(alati::NapuniPopisBaza(cmbStaraServer->currentText(), edtStaraLogin->text(),
+                                                  edtStaraPass->text(), false, false));
     cmbStaraBaza->setCurrentIndex(cmbStaraBaza->findText(izabrana));
 }
 
@@ -295,8 +302,8 @@ void TfrmNadogradnjaBaze::cmbStaraBazaChange() {
         return;
     NapuniTabliceServisa();
     UcitajSkripteZaBazu();
-    lbVerzijaServeraNadogradnja->addItems(
-        alati::PrikaziVerzijuServera(cmbStaraServer->currentText(), edtStaraPass->text(), edtStaraLogin->text()));
+    lbVerzijaServeraNadogradnja->addItems(alati::PrikaziVerzijuServera(
+        cmbStaraServer->currentText(), edtStaraPass->text(), edtStaraLogin->text()));
 }
 
 void TfrmNadogradnjaBaze::NapuniTabliceServisa() {
@@ -331,9 +338,9 @@ void TfrmNadogradnjaBaze::btnPokreniClick() {
     const int timeout = timeoutPolja(edtStaraCommandTimeout);
     pcMain->setEnabled(false);
     const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
-    const IshodNadogradnje ishod = PokreniNadogradnju(
-        prijava(),
-        memoNadogradnja->toPlainText().split('\n'), timeout, QDir::current().filePath(nadogradnja::kDnevnik));
+    const IshodNadogradnje ishod =
+        PokreniNadogradnju(prijava(), memoNadogradnja->toPlainText().split('\n'), timeout,
+                           QDir::current().filePath(nadogradnja::kDnevnik));
     pcMain->setEnabled(true);
     if (ishod.uspjelo && ishod.poruka == "Nadogradnja je obavljena.")
         framework::ShowMessage(ishod.poruka);
@@ -343,15 +350,17 @@ void TfrmNadogradnjaBaze::btnPokreniClick() {
 
 void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     const auto s = static_cast<Servis>(servis);
-    QComboBox* tablica = s == Servis::ReindeksTablice ? cmbServisReindeksTablica
+    QComboBox* tablica = s == Servis::ReindeksTablice     ? cmbServisReindeksTablica
                          : s == Servis::StatistikaTablice ? cmbServisStatistikaTablica
                                                           : nullptr;
     if (tablica && tablica->currentText().isEmpty()) {
-        framework::WarningBox(s == Servis::ReindeksTablice ? "Nije izabrana tablica za reindeksiranje!"
-                                                           : "Nije izabrana tablica za ažuriranje statistike!");
+        framework::WarningBox(s == Servis::ReindeksTablice
+                                  ? "Nije izabrana tablica za reindeksiranje!"
+                                  : "Nije izabrana tablica za ažuriranje statistike!");
         return;
     }
-    if (cmbStaraServer->currentText().isEmpty() || edtStaraLogin->text().isEmpty() || cmbStaraBaza->currentText().isEmpty()) {
+    if (cmbStaraServer->currentText().isEmpty() || edtStaraLogin->text().isEmpty() ||
+        cmbStaraBaza->currentText().isEmpty()) {
         framework::WarningBox("Nisu upisani svi potrebni podaci za logiranje na bazu!");
         return;
     }
@@ -365,7 +374,8 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     framework::ShowMessage(poruka.isEmpty() ? QString("Servisiranje je obavljeno.") : poruka);
 }
 
-TfrmNadogradnjaProgress::TfrmNadogradnjaProgress(QWidget* parent, const QString& naslov, const QString& poruka)
+TfrmNadogradnjaProgress::TfrmNadogradnjaProgress(QWidget* parent, const QString& naslov,
+                                                 const QString& poruka)
     : QDialog(parent) {
     setObjectName("TfrmNadogradnjaProgress");
     setWindowTitle(naslov);
@@ -387,7 +397,8 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
     ado::TADOConnection veza;
     veza.Open(prijava());
     QStringList idovi;
-    const alati::Redovi postavke = alati::Procitaj(veza, "SELECT ID, UserID, Moduli FROM Postavke ORDER BY UserID");
+    const alati::Redovi postavke =
+        alati::Procitaj(veza, "SELECT ID, UserID, Moduli FROM Postavke ORDER BY UserID");
     for (const QStringList& red : postavke.redovi)
         for (const QString& modul : ModuliPostavki(red[2]))
             if (alati::Procitaj(veza, "SELECT ID FROM Moduli WHERE ID::text = pg_catalog.lower(" +
@@ -398,13 +409,14 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
         framework::ShowMessage("Provjera obavljena.");
         return;
     }
-    framework::WarningBox("POZOR!\n\nU tablici Postavke u popisu modula imate navedene module\n"
-                          "koji ne postoje u popisu modula u tablici Moduli.\n\n"
-                          "Prvo pokušajte ponovno dodijeliti module korisnicima\ni zatim ponovite ovu provjeru.\n\n"
-                          "Ako to ne pomogne, obrišite i ponovno definirajte korisnike.\n\n"
-                          "Zadnja opcija je iskaz za ručno brisanje korisnika u tablici Postavke:\n"
-                          "DELETE FROM Postavke WHERE ID IN (" +
-                          idovi.join(",") + ")");
+    framework::WarningBox(
+        "POZOR!\n\nU tablici Postavke u popisu modula imate navedene module\n"
+        "koji ne postoje u popisu modula u tablici Moduli.\n\n"
+        "Prvo pokušajte ponovno dodijeliti module korisnicima\ni zatim ponovite ovu provjeru.\n\n"
+        "Ako to ne pomogne, obrišite i ponovno definirajte korisnike.\n\n"
+        "Zadnja opcija je iskaz za ručno brisanje korisnika u tablici Postavke:\n"
+        "DELETE FROM Postavke WHERE ID IN (" +
+        idovi.join(",") + ")");
 }
 
 void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
@@ -412,10 +424,12 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
     ado::TADOConnection veza;
     veza.Open(prijava());
     QString poruka;
-    if (!alati::Procitaj(veza, "SELECT ID, UserID, ModulID FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)")
+    if (!alati::Procitaj(
+             veza, "SELECT ID, UserID, ModulID FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)")
              .redovi.isEmpty() &&
         framework::AskYesNo("U tablici PravaModuli postoje moduli koji ne postoje u tablici Moduli.\n\n"
-                            "Želite ukloniti nepostojeće module iz tablice PravaModuli?") == QMessageBox::Yes) {
+                            "Želite ukloniti nepostojeće module iz tablice PravaModuli?") ==
+            QMessageBox::Yes) {
         try {
             veza.Execute("DELETE FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)");
         } catch (const std::exception& e) {
@@ -437,7 +451,9 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick()
                         "Želite ukloniti nepostojeće korisnike iz tablice PravaModuli?"},
     };
     for (const auto& [tablica, pitanje] : tablice) {
-        if (alati::Procitaj(veza, "SELECT ID FROM " + tablica + " WHERE UserID  NOT IN (SELECT UserID FROM Prava)").redovi.isEmpty())
+        if (alati::Procitaj(veza,
+                            "SELECT ID FROM " + tablica + " WHERE UserID  NOT IN (SELECT UserID FROM Prava)")
+                .redovi.isEmpty())
             continue;
         if (framework::AskYesNo(pitanje) != QMessageBox::Yes)
             continue;

@@ -171,8 +171,9 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
     btnUveziPodatkeIzOdredisneKojihNemaUReferentnoj =
         gumb(uparivanje, lijevi, "Uvezi podatke iz odredišne kojih nema u referentnoj tablici",
              "btnUveziPodatkeIzOdredisneKojihNemaUReferentnoj");
-    btnAzurirajIDuOdredisnojTablici = gumb(uparivanje, lijevi, "Ažuriraj ID u odredišnoj tablici ID-om iz referentne tablice",
-                                           "btnAzurirajIDuOdredisnojTablici");
+    btnAzurirajIDuOdredisnojTablici =
+        gumb(uparivanje, lijevi, "Ažuriraj ID u odredišnoj tablici ID-om iz referentne tablice",
+             "btnAzurirajIDuOdredisnojTablici");
     btnAzurirajPraznineSaNullZaIzabraneKolone =
         gumb(uparivanje, lijevi, "Ažuriraj praznine s NULL u izabranim kolonama u obje tablice",
              "btnAzurirajPraznineSaNullZaIzabraneKolone");
@@ -185,8 +186,8 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
     for (auto [grupa, grid, info, oznaci, ime, oznakaNaslov] :
          {std::tuple{&gbReferentniPodaci, &dbGridReferentniPodaci, &labInfoReferentnaTablica,
                      &cbOznaciSveReferentneStavke, "dbGridReferentniPodaci", "Označi sve referentne stavke"},
-          std::tuple{&gbOdredisniPodaci, &dbGridOdredisniPodaci, &labInfoOdredisnaTablica, &cbOznaciSveOdredisneStavke,
-                     "dbGridOdredisniPodaci", "Označi sve odredišne stavke"}}) {
+          std::tuple{&gbOdredisniPodaci, &dbGridOdredisniPodaci, &labInfoOdredisnaTablica,
+                     &cbOznaciSveOdredisneStavke, "dbGridOdredisniPodaci", "Označi sve odredišne stavke"}}) {
         *grupa = new QGroupBox;
         auto* l = new QVBoxLayout(*grupa);
         *grid = new QTableWidget;
@@ -219,8 +220,10 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
     dbGridPopisIskljucenihFK->setObjectName("dbGridPopisIskljucenihFK");
     lf->addWidget(dbGridPopisIskljucenihFK);
     ld->addWidget(gbFK);
-    btnPrikaziPopisIskljucenihFK = gumb(dodatno, ld, "Prikaži popis isključenih FK-a", "btnPrikaziPopisIskljucenihFK");
-    btnUkljuciIskljuceneFKuBazi = gumb(dodatno, ld, "UKLJUČI SVE ISKLJUČENE FK U BAZI", "btnUkljuciIskljuceneFKuBazi");
+    btnPrikaziPopisIskljucenihFK =
+        gumb(dodatno, ld, "Prikaži popis isključenih FK-a", "btnPrikaziPopisIskljucenihFK");
+    btnUkljuciIskljuceneFKuBazi =
+        gumb(dodatno, ld, "UKLJUČI SVE ISKLJUČENE FK U BAZI", "btnUkljuciIskljuceneFKuBazi");
     auto* pomocFK = gumb(dodatno, ld, "?", "btnPomocFK");
     pcMain->addTab(dodatno, "Dodatno");
 
@@ -264,8 +267,10 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
                   [this] { btnAzurirajIDuOdredisnojTabliciClick(); });
     framework::On(btnAzurirajPraznineSaNullZaIzabraneKolone, &QPushButton::clicked, this,
                   [this] { btnAzurirajPraznineSaNullZaIzabraneKoloneClick(); });
-    framework::On(btnPrikaziPopisIskljucenihFK, &QPushButton::clicked, this, [this] { btnPrikaziPopisIskljucenihFKClick(); });
-    framework::On(btnUkljuciIskljuceneFKuBazi, &QPushButton::clicked, this, [this] { btnUkljuciIskljuceneFKuBaziClick(); });
+    framework::On(btnPrikaziPopisIskljucenihFK, &QPushButton::clicked, this,
+                  [this] { btnPrikaziPopisIskljucenihFKClick(); });
+    framework::On(btnUkljuciIskljuceneFKuBazi, &QPushButton::clicked, this,
+                  [this] { btnUkljuciIskljuceneFKuBaziClick(); });
     framework::On(btnPrikaziSQL, &QPushButton::clicked, this, [this] {
         if (!zadnjiSqlText.isEmpty())
             framework::ShowMessage(zadnjiSqlText);
@@ -362,9 +367,11 @@ void TfrmUvozTablica::cmbBazaEnter(Strana& s) {
     if (!alati::SpojiNaSQLServer(provjera, broj(s.timeout, 30), s.server->currentText(), s.pass->text(),
                                  s.login->text(), "postgres"))
         return;
-    s.baza->addItems(alati::NapuniPopisBaza(s.server->currentText(), s.login->text(), s.pass->text(), true, true));
+    s.baza->addItems(
+        alati::NapuniPopisBaza(s.server->currentText(), s.login->text(), s.pass->text(), true, true));
     s.baza->setCurrentIndex(-1);
-    s.verzija->addItems(alati::PrikaziVerzijuServera(s.server->currentText(), s.pass->text(), s.login->text()));
+    s.verzija->addItems(
+        alati::PrikaziVerzijuServera(s.server->currentText(), s.pass->text(), s.login->text()));
 }
 
 void TfrmUvozTablica::cmbBazaChange(Strana& s) {
@@ -412,19 +419,22 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
             return alati::Redovi{};
         }
     };
-    const QString audit = "  AND NOT ISC.COLUMN_NAME IN ('inserttime', 'insertuser', 'updatetime', 'updateuser', "
-                          "'insertserver', 'updateserver') ";
-    alati::PrikaziUGridu(*dbgridReferentniPopisKolona,
-                         citaj("Nije uspio dohvat kolona tablica!",
-                               "SELECT   ISC.COLUMN_NAME,   ISC.DATA_TYPE,   COALESCE(ISC.CHARACTER_OCTET_LENGTH, 0) AS "
-                               "LENGHT,   ISC.IS_NULLABLE FROM information_schema.columns AS ISC WHERE "
-                               "ISC.table_schema = 'public' AND   ISC.TABLE_NAME = " +
-                                   kao + audit + "  AND ISC.is_generated = 'NEVER' ORDER BY ISC.ordinal_position"));
+    const QString audit =
+        "  AND NOT ISC.COLUMN_NAME IN ('inserttime', 'insertuser', 'updatetime', 'updateuser', "
+        "'insertserver', 'updateserver') ";
+    alati::PrikaziUGridu(
+        *dbgridReferentniPopisKolona,
+        citaj("Nije uspio dohvat kolona tablica!",
+              "SELECT   ISC.COLUMN_NAME,   ISC.DATA_TYPE,   COALESCE(ISC.CHARACTER_OCTET_LENGTH, 0) AS "
+              "LENGHT,   ISC.IS_NULLABLE FROM information_schema.columns AS ISC WHERE "
+              "ISC.table_schema = 'public' AND   ISC.TABLE_NAME = " +
+                  kao + audit + "  AND ISC.is_generated = 'NEVER' ORDER BY ISC.ordinal_position"));
     PodesiKoloneGrida(*dbgridReferentniPopisKolona, {200, 90, 50, 70});
-    const alati::Redovi zaUvjet =
-        citaj("Nije uspio dohvat kolona za uvjet!",
-              "SELECT ISC.COLUMN_NAME FROM information_schema.columns AS ISC WHERE ISC.table_schema = 'public' AND "
-              "  ISC.TABLE_NAME = " + kao + audit + "  AND NOT ISC.DATA_TYPE IN ('text', 'bytea') ORDER BY ISC.ordinal_position");
+    const alati::Redovi zaUvjet = citaj(
+        "Nije uspio dohvat kolona za uvjet!",
+        "SELECT ISC.COLUMN_NAME FROM information_schema.columns AS ISC WHERE ISC.table_schema = 'public' AND "
+        "  ISC.TABLE_NAME = " +
+            kao + audit + "  AND NOT ISC.DATA_TYPE IN ('text', 'bytea') ORDER BY ISC.ordinal_position");
     dbgridReferentniPopisKolonaZaUvjet->clear();
     cmbKolonaZaSort->clear();
     cmbKolonaZaSort->addItem(QString());
@@ -432,22 +442,26 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
         dbgridReferentniPopisKolonaZaUvjet->addItem(red[0]);
         cmbKolonaZaSort->addItem(red[0]);
     }
-    alati::PrikaziUGridu(*dbGridListaKolonaUniqueIndexa,
-                         citaj("Nije uspio dohvat kolona unique indexa!",
-                               "SELECT a.attname AS ColumnName, i.relname AS IndexName FROM pg_catalog.pg_index x "
-                               "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
-                               "JOIN pg_catalog.pg_class t ON t.oid = x.indrelid "
-                               "CROSS JOIN LATERAL pg_catalog.unnest(x.indkey::int2[]) WITH ORDINALITY AS k(stupac, rbr) "
-                               "JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.stupac "
-                               "WHERE t.relname = " + kao + " AND x.indisunique AND NOT x.indisprimary "
-                               "ORDER BY IndexName, k.rbr"));
+    alati::PrikaziUGridu(
+        *dbGridListaKolonaUniqueIndexa,
+        citaj("Nije uspio dohvat kolona unique indexa!",
+              "SELECT a.attname AS ColumnName, i.relname AS IndexName FROM pg_catalog.pg_index x "
+              "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
+              "JOIN pg_catalog.pg_class t ON t.oid = x.indrelid "
+              "CROSS JOIN LATERAL pg_catalog.unnest(x.indkey::int2[]) WITH ORDINALITY AS k(stupac, rbr) "
+              "JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.stupac "
+              "WHERE t.relname = " +
+                  kao +
+                  " AND x.indisunique AND NOT x.indisprimary "
+                  "ORDER BY IndexName, k.rbr"));
     PodesiKoloneGrida(*dbGridListaKolonaUniqueIndexa, {120, 180});
     dbGridListaVezanihTablicaOnDeleteCascade->clear();
     for (const QStringList& red :
          citaj("Nije uspio dohvat vezanih tablica s ON DELETE CASCADE!",
-               "SELECT DISTINCT c.conrelid::pg_catalog.regclass::text AS VezanaTablica FROM pg_catalog.pg_constraint c "
-               "WHERE c.contype = 'f' AND c.confdeltype = 'c' AND c.confupdtype = 'c' AND c.confrelid = " + kao +
-                   "::pg_catalog.regclass ORDER BY VezanaTablica")
+               "SELECT DISTINCT c.conrelid::pg_catalog.regclass::text AS VezanaTablica FROM "
+               "pg_catalog.pg_constraint c "
+               "WHERE c.contype = 'f' AND c.confdeltype = 'c' AND c.confupdtype = 'c' AND c.confrelid = " +
+                   kao + "::pg_catalog.regclass ORDER BY VezanaTablica")
              .redovi)
         dbGridListaVezanihTablicaOnDeleteCascade->addItem(red[0]);
     cbOznaciSveKolone->setChecked(false);
@@ -478,7 +492,8 @@ NacinPrikaza TfrmUvozTablica::nacin() const {
 }
 
 QString TfrmUvozTablica::tablica() const {
-    return dbgridReferentniPopisTablica->currentItem() ? dbgridReferentniPopisTablica->currentItem()->text() : QString();
+    return dbgridReferentniPopisTablica->currentItem() ? dbgridReferentniPopisTablica->currentItem()->text()
+                                                       : QString();
 }
 
 QStringList TfrmUvozTablica::DohvatiIzabraneKolone() const {
@@ -525,8 +540,9 @@ void TfrmUvozTablica::PrikaziPodatke() {
         return;
     }
     alati::DodajLinkedServer(referentna.veza, odrediste.veza, kLinkedServerOdrediste, tablica());
-    const SQLPrikaza sql = FormirajSQLPrikaza(nacin(), kolone, uvjet(), cmbKolonaZaSort->currentText(),
-                                              cmbNacinSorta->currentText(), alati::Ime(tablica()), kOdrediste);
+    const SQLPrikaza sql =
+        FormirajSQLPrikaza(nacin(), kolone, uvjet(), cmbKolonaZaSort->currentText(),
+                           cmbNacinSorta->currentText(), alati::Ime(tablica()), kOdrediste);
     zadnjiSqlText = "-- SQL REFERENTNI \n" + sql.referentni + "\n\n-- SQL ODREDISNI \n" + sql.odredisni;
     QString greska;
     try {
@@ -538,7 +554,8 @@ void TfrmUvozTablica::PrikaziPodatke() {
     try {
         alati::PrikaziUGridu(*dbGridOdredisniPodaci, alati::Procitaj(referentna.veza, sql.odredisni));
     } catch (const std::exception& e) {
-        greska += "\n\nNije uspio dohvat odredišnih podataka!\n\n" + QString::fromUtf8(e.what()) + "\n\n" + sql.odredisni;
+        greska += "\n\nNije uspio dohvat odredišnih podataka!\n\n" + QString::fromUtf8(e.what()) + "\n\n" +
+                  sql.odredisni;
     }
     prikazan_ = true;
     prikazanNacin_ = nacin();
@@ -556,10 +573,10 @@ void TfrmUvozTablica::PostaviNasloveTablica() {
 }
 
 void TfrmUvozTablica::PrikaziBrojStavki() {
-    labInfoReferentnaTablica->setText(prikazan_ ? "Broj stavki: " + QString::number(dbGridReferentniPodaci->rowCount())
-                                                : QString());
-    labInfoOdredisnaTablica->setText(prikazan_ ? "Broj stavki: " + QString::number(dbGridOdredisniPodaci->rowCount())
-                                               : QString());
+    labInfoReferentnaTablica->setText(
+        prikazan_ ? "Broj stavki: " + QString::number(dbGridReferentniPodaci->rowCount()) : QString());
+    labInfoOdredisnaTablica->setText(
+        prikazan_ ? "Broj stavki: " + QString::number(dbGridOdredisniPodaci->rowCount()) : QString());
 }
 
 void TfrmUvozTablica::zatvoriPrikaze() {
@@ -589,30 +606,35 @@ void TfrmUvozTablica::btnUveziClick(bool izReferentne) {
                                 : "- Niste označili odredišne stavke za uvoz u referentnu tablicu.\n";
     if (!DohvatiIzabraneKolone().contains("id", Qt::CaseInsensitive))
         prigovor = "- Kolona ID mora biti izabrana za obradu [sekcija: \"Izbor tablice\"].\n";
-    if (prikazanNacin_ != (izReferentne ? NacinPrikaza::NePostojeUOdredisnoj : NacinPrikaza::NePostojeUReferentnoj))
-        prigovor = izReferentne ? "- Morate izabrati opciju\n    Prikaži podatke u referentnoj tablici... -->\n"
-                                  "    i kliknuti na dugme Prikaži podatke.\n"
-                                : "- Morate izabrati opciju\n    Prikaži podatke u odredišnoj tablici... -->\n"
-                                  "    i kliknuti na dugme Prikaži podatke.\n";
+    if (prikazanNacin_ !=
+        (izReferentne ? NacinPrikaza::NePostojeUOdredisnoj : NacinPrikaza::NePostojeUReferentnoj))
+        prigovor = izReferentne
+                       ? "- Morate izabrati opciju\n    Prikaži podatke u referentnoj tablici... -->\n"
+                         "    i kliknuti na dugme Prikaži podatke.\n"
+                       : "- Morate izabrati opciju\n    Prikaži podatke u odredišnoj tablici... -->\n"
+                         "    i kliknuti na dugme Prikaži podatke.\n";
     if (!prikazan_)
         prigovor = "- Prvo dohvatite i prikažite podatke.\n";
     if (!prigovor.isEmpty()) {
         framework::WarningBox(prigovor.trimmed());
         return;
     }
-    const QString greska =
-        izReferentne ? UveziIzabraneStavke(referentna.veza, odrediste.veza, tablica(), DohvatiIzabraneKolone(), idovi(grid))
-                     : UveziIzabraneStavke(odrediste.veza, referentna.veza, tablica(), DohvatiIzabraneKolone(), idovi(grid));
+    const QString greska = izReferentne ? UveziIzabraneStavke(referentna.veza, odrediste.veza, tablica(),
+                                                              DohvatiIzabraneKolone(), idovi(grid))
+                                        : UveziIzabraneStavke(odrediste.veza, referentna.veza, tablica(),
+                                                              DohvatiIzabraneKolone(), idovi(grid));
     framework::ShowMessage(greska.isEmpty() ? QString("Uvoz podataka je obavljen.") : greska);
     PrikaziPodatke();
 }
 
 void TfrmUvozTablica::btnAzurirajIDuOdredisnojTabliciClick() {
     QString prigovor;
-    if (alati::OznaceniRedovi(*dbGridReferentniPodaci).isEmpty() || alati::OznaceniRedovi(*dbGridOdredisniPodaci).isEmpty())
+    if (alati::OznaceniRedovi(*dbGridReferentniPodaci).isEmpty() ||
+        alati::OznaceniRedovi(*dbGridOdredisniPodaci).isEmpty())
         prigovor += "- Niste označili stavke koje želite ažurirati.\n";
     if (uvjet().isEmpty())
-        prigovor += "- Morate izabrati jednu ili više kolona za uvjet\n    i kliknuti na dugme Prikaži podatke.\n";
+        prigovor +=
+            "- Morate izabrati jednu ili više kolona za uvjet\n    i kliknuti na dugme Prikaži podatke.\n";
     if (!DohvatiIzabraneKolone().contains("id", Qt::CaseInsensitive))
         prigovor = "- Kolona ID mora biti izabrana za obradu [sekcija: \"Izbor tablice\"].\n";
     if (prikazanNacin_ != NacinPrikaza::Iste && prikazanNacin_ != NacinPrikaza::IsteRazlicitogIDa)
@@ -639,7 +661,8 @@ void TfrmUvozTablica::btnAzurirajIDuOdredisnojTabliciClick() {
     };
     for (int i = 0; i < ref.size(); ++i)
         for (const QString& c : uvjet())
-            if (vrijednost(dbGridReferentniPodaci, ref[i], c) != vrijednost(dbGridOdredisniPodaci, odr[i], c)) {
+            if (vrijednost(dbGridReferentniPodaci, ref[i], c) !=
+                vrijednost(dbGridOdredisniPodaci, odr[i], c)) {
                 dbGridReferentniPodaci->clearSelection();
                 dbGridOdredisniPodaci->clearSelection();
                 dbGridReferentniPodaci->setCurrentCell(ref[i], 0);
@@ -648,7 +671,8 @@ void TfrmUvozTablica::btnAzurirajIDuOdredisnojTabliciClick() {
                                       "U gridu su locirane prve različite stavke.");
                 return;
             }
-    const QString greska = AzurirajIDove(odrediste.veza, tablica(), idovi(dbGridReferentniPodaci), idovi(dbGridOdredisniPodaci));
+    const QString greska =
+        AzurirajIDove(odrediste.veza, tablica(), idovi(dbGridReferentniPodaci), idovi(dbGridOdredisniPodaci));
     PrikaziPodatke();
     if (!greska.isEmpty())
         framework::WarningBox(greska);
@@ -657,10 +681,12 @@ void TfrmUvozTablica::btnAzurirajIDuOdredisnojTabliciClick() {
 void TfrmUvozTablica::btnAzurirajPraznineSaNullZaIzabraneKoloneClick() {
     QString prigovor;
     if (uvjet().isEmpty())
-        prigovor += "- Morate izabrati jednu ili više kolona za uvjet\n    i kliknuti na dugme Prikaži podatke.\n";
+        prigovor +=
+            "- Morate izabrati jednu ili više kolona za uvjet\n    i kliknuti na dugme Prikaži podatke.\n";
     if (prikazanNacin_ != NacinPrikaza::SaPrazninom)
-        prigovor = "- Morate izabrati opciju\n    Prikaži sve podatke u obje tablice koje u\n"
-                   "    izabranim kolonama imaju \" \" umjesto NULL\n    i kliknuti na dugme Prikaži podatke.\n";
+        prigovor =
+            "- Morate izabrati opciju\n    Prikaži sve podatke u obje tablice koje u\n"
+            "    izabranim kolonama imaju \" \" umjesto NULL\n    i kliknuti na dugme Prikaži podatke.\n";
     if (!prikazan_)
         prigovor = "- Prvo dohvatite i prikažite podatke.\n";
     if (!prigovor.isEmpty()) {
@@ -670,8 +696,9 @@ void TfrmUvozTablica::btnAzurirajPraznineSaNullZaIzabraneKoloneClick() {
     const QString ref = SQLPraznina(alati::Ime(tablica()), uvjet());
     zadnjiSqlText = "-- SQL REFERENTNI \n" + ref + "\n\n-- SQL ODREDISNI \n" + ref;
     QString greska;
-    for (auto [veza, poruka] : {std::pair{&referentna.veza, "Nije uspjelo ažuriranje praznina u referentnoj tablici!"},
-                                std::pair{&odrediste.veza, "Nije uspjelo ažuriranje praznina u odredišnoj tablici!"}}) {
+    for (auto [veza, poruka] :
+         {std::pair{&referentna.veza, "Nije uspjelo ažuriranje praznina u referentnoj tablici!"},
+          std::pair{&odrediste.veza, "Nije uspjelo ažuriranje praznina u odredišnoj tablici!"}}) {
         try {
             veza->Execute(ref);
         } catch (const std::exception& e) {
@@ -703,7 +730,8 @@ void TfrmUvozTablica::btnUkljuciIskljuceneFKuBaziClick() {
         return;
     }
     const QString greska = UkljuciSveIskljuceneFKuBazi(odrediste.veza);
-    framework::ShowMessage(greska.isEmpty() ? QString("Uključivanje isključenih FK-a je obavljeno.") : greska.trimmed());
+    framework::ShowMessage(greska.isEmpty() ? QString("Uključivanje isključenih FK-a je obavljeno.")
+                                            : greska.trimmed());
     btnPrikaziPopisIskljucenihFKClick();
 }
 

@@ -24,8 +24,9 @@ QString duple(const QString& x, const QStringList& uvjet) {
         g += sep(i, " ", " , ") + uvjet[i] + " ";
         j += sep(i, " ON ", " AND ") + " t1." + uvjet[i] + " =  t2." + uvjet[i] + " ";
     }
-    return " WHERE ID IN  \t(SELECT  \t   t2.ID  \t FROM  \t   (SELECT " + g + " \t\t   FROM " + x + " \t\t   GROUP BY " +
-           g + " \t\t   HAVING COUNT(*) > 1   \t   ) AS t1  \t INNER JOIN " + x + " AS t2 " + j + " \t) ";
+    return " WHERE ID IN  \t(SELECT  \t   t2.ID  \t FROM  \t   (SELECT " + g + " \t\t   FROM " + x +
+           " \t\t   GROUP BY " + g + " \t\t   HAVING COUNT(*) > 1   \t   ) AS t1  \t INNER JOIN " + x +
+           " AS t2 " + j + " \t) ";
 }
 
 QString greska(const std::exception& e) {
@@ -107,8 +108,9 @@ QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cil
             QStringList lista;
             for (const QString& id : idovi.mid(od, kSerija))
                 lista << rtl::QuotedStr(id);
-            const QByteArray redovi = ado::CopyOut(izvor, "COPY (SELECT " + imena.join(", ") + " FROM " + t +
-                                                    " WHERE ID IN (" + lista.join(",") + ")) TO STDOUT");
+            const QByteArray redovi =
+                ado::CopyOut(izvor, "COPY (SELECT " + imena.join(", ") + " FROM " + t + " WHERE ID IN (" +
+                                        lista.join(",") + ")) TO STDOUT");
             ado::CopyIn(cilj, "COPY " + t + " (" + imena.join(", ") + ") FROM STDIN", redovi);
         }
         cilj.CommitTrans();
@@ -120,17 +122,18 @@ QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cil
     }
 }
 
-QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica, const QStringList& referentniIDovi,
-                      const QStringList& odredisniIDovi) {
+QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
+                      const QStringList& referentniIDovi, const QStringList& odredisniIDovi) {
     QString zadnji;
     try {
         // The foreign keys that point to the table, with their definitions to put them back.
         const alati::Redovi fk = alati::Procitaj(
-            odrediste, "SELECT c.conrelid::pg_catalog.regclass::text AS rel_table, c.conname AS ref_FK_NAME, "
-                       "pg_catalog.pg_get_constraintdef(c.oid) AS definicija, a.attname AS rel_column "
-                       "FROM pg_catalog.pg_constraint c JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid "
-                       "AND a.attnum = c.conkey[1] WHERE c.contype = 'f' AND c.confrelid = " +
-                           rtl::QuotedStr(alati::Ime(tablica)) + "::pg_catalog.regclass ORDER BY 1, 2");
+            odrediste,
+            "SELECT c.conrelid::pg_catalog.regclass::text AS rel_table, c.conname AS ref_FK_NAME, "
+            "pg_catalog.pg_get_constraintdef(c.oid) AS definicija, a.attname AS rel_column "
+            "FROM pg_catalog.pg_constraint c JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid "
+            "AND a.attnum = c.conkey[1] WHERE c.contype = 'f' AND c.confrelid = " +
+                rtl::QuotedStr(alati::Ime(tablica)) + "::pg_catalog.regclass ORDER BY 1, 2");
         odrediste.BeginTrans();
         for (const QStringList& r : fk.redovi)
             odrediste.Execute(zadnji = "ALTER TABLE " + r[0] + " DROP CONSTRAINT " + alati::Ime(r[1]));
@@ -146,7 +149,8 @@ QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica, co
                                            " WHERE " + r[3] + " = " + rtl::QuotedStr(oid));
         }
         for (const QStringList& r : fk.redovi)
-            odrediste.Execute(zadnji = "ALTER TABLE " + r[0] + " ADD CONSTRAINT " + alati::Ime(r[1]) + " " + r[2]);
+            odrediste.Execute(zadnji =
+                                  "ALTER TABLE " + r[0] + " ADD CONSTRAINT " + alati::Ime(r[1]) + " " + r[2]);
         odrediste.CommitTrans();
         return {};
     } catch (const std::exception& e) {
@@ -165,8 +169,9 @@ QString SQLPraznina(const QString& tablica, const QStringList& uvjet) {
 
 QStringList PrikaziIskljuceneFK(ado::TADOConnection& veza) {
     QStringList imena;
-    for (const QStringList& r : alati::Procitaj(veza, "SELECT conname AS name FROM pg_catalog.pg_constraint WHERE "
-                                                      "contype = 'f' AND NOT convalidated ORDER BY name",
+    for (const QStringList& r : alati::Procitaj(veza,
+                                                "SELECT conname AS name FROM pg_catalog.pg_constraint WHERE "
+                                                "contype = 'f' AND NOT convalidated ORDER BY name",
                                                 10)
                                     .redovi)
         imena << r[0];

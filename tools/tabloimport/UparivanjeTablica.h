@@ -45,8 +45,8 @@ QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cil
 // referencing column of the destination database, in one transaction: the foreign keys to the
 // table are taken off for the change and put back (checked) at its end, so a pair either moves
 // with all its references or nothing changes.
-QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica, const QStringList& referentniIDovi,
-                      const QStringList& odredisniIDovi);
+QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
+                      const QStringList& referentniIDovi, const QStringList& odredisniIDovi);
 
 // The statement that turns empty or blank values of the columns into NULL.
 QString SQLPraznina(const QString& tablica, const QStringList& uvjet);

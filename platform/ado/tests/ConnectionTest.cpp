@@ -408,9 +408,11 @@ TEST(ConnectionSettings, SessionSettingsRunOnConnect) {
 // copy belongs to it, and a copy that breaks a key fails whole.
 TEST_F(Connection, CopyMovesRowsWithinTheTransaction) {
     TADOConnection& c = testsupport::vlasnikVeze(adotest::conn());
-    c.Execute("DROP TABLE IF EXISTS KopijaRedova; CREATE TABLE KopijaRedova (ID integer PRIMARY KEY, Tekst text)");
+    c.Execute(
+        "DROP TABLE IF EXISTS KopijaRedova; CREATE TABLE KopijaRedova (ID integer PRIMARY KEY, Tekst text)");
     c.Execute("INSERT INTO KopijaRedova VALUES (1, E'a\\tb\\nc\\\\d'), (2, NULL)");
-    const QByteArray redovi = CopyOut(c, "COPY (SELECT ID + 10, Tekst FROM KopijaRedova ORDER BY ID) TO STDOUT");
+    const QByteArray redovi =
+        CopyOut(c, "COPY (SELECT ID + 10, Tekst FROM KopijaRedova ORDER BY ID) TO STDOUT");
     EXPECT_EQ(redovi, QByteArray("11\ta\\tb\\nc\\\\d\n12\t\\N\n"));
     c.BeginTrans();
     CopyIn(c, "COPY KopijaRedova (ID, Tekst) FROM STDIN", redovi);

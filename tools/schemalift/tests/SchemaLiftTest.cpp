@@ -33,7 +33,8 @@ const char* const kReferentna =
 const char* const kStara =
     "CREATE TABLE Artikli (ID uuid PRIMARY KEY, Sifra varchar(10), Naziv varchar(80), Stari int); "
     "CREATE FUNCTION fn_CijenaSPdv(c numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT c * 1.23 $$; "
-    "INSERT INTO Artikli VALUES (gen_random_uuid(), 'A1', 'Vijak', 5), (gen_random_uuid(), 'A2', 'Matica', 6);";
+    "INSERT INTO Artikli VALUES (gen_random_uuid(), 'A1', 'Vijak', 5), (gen_random_uuid(), 'A2', 'Matica', "
+    "6);";
 
 // A database of the administrator on the test server, made as the set-up makes one, with the
 // given schema.
@@ -115,10 +116,10 @@ TEST_F(SchemaLiftTest, UpgradesAnOlderSchemaUntilBothCompareEqual) {
     // one table, a longer code made NOT NULL, the key's default, the index, the check, the
     // relation and the changed function; the surplus column dropped.
     const QString info = w.info->memoInfoGreske->toPlainText();
-    for (const char* linija : {" - Nove tablice: 1", " - Nove kolone: 2 (Tablice: 1) ", " - Primarni ključevi: 1",
-                               " - Indeksi: 1", " - Defaulti: 1", " - Check constraint: 1", " - Relacije: 1",
-                               " - Podešeno NULL: 1", " - Promjena duljine: 1", " - Suvišna polja: 1",
-                               " - Dodano storanih / funkcija: 1"})
+    for (const char* linija :
+         {" - Nove tablice: 1", " - Nove kolone: 2 (Tablice: 1) ", " - Primarni ključevi: 1", " - Indeksi: 1",
+          " - Defaulti: 1", " - Check constraint: 1", " - Relacije: 1", " - Podešeno NULL: 1",
+          " - Promjena duljine: 1", " - Suvišna polja: 1", " - Dodano storanih / funkcija: 1"})
         EXPECT_TRUE(info.contains(linija)) << linija;
     EXPECT_TRUE(info.contains("ALTER TABLE public.artikli ALTER COLUMN sifra TYPE character varying(20)"));
     QFile log(mapa.filePath("SchemaLift.log"));
@@ -127,17 +128,21 @@ TEST_F(SchemaLiftTest, UpgradesAnOlderSchemaUntilBothCompareEqual) {
 
     QList<Korak> koraci;
     usporedi(ref, cilj, koraci);
-    EXPECT_TRUE(koraci.isEmpty()) << (koraci.isEmpty() ? "" : (koraci[0].sql + koraci[0].poruka).toStdString());
+    EXPECT_TRUE(koraci.isEmpty()) << (koraci.isEmpty() ? ""
+                                                       : (koraci[0].sql + koraci[0].poruka).toStdString());
     auto c = veza(cilj);
-    EXPECT_EQ(c->ExecuteScalar("SELECT string_agg(Sifra || '=' || Cijena, ',' ORDER BY Sifra) FROM Artikli").toString(),
+    EXPECT_EQ(c->ExecuteScalar("SELECT string_agg(Sifra || '=' || Cijena, ',' ORDER BY Sifra) FROM Artikli")
+                  .toString(),
               "A1=0.0000,A2=0.0000");
     EXPECT_EQ(c->ExecuteScalar("SELECT fn_CijenaSPdv(100)").toString(), "125.00");
 }
 
 // A unique index that the target's rows break stops the run, and the target keeps its old schema.
 TEST_F(SchemaLiftTest, AFailedRunLeavesTheTargetAsItWas) {
-    const QString ref = baza("ref", QString(kReferentna) + " CREATE UNIQUE INDEX IX_ArtikliStari ON Artikli (Sifra);");
-    const QString cilj = baza("stara", QString(kStara) + " INSERT INTO Artikli VALUES (gen_random_uuid(), 'A1', 'Dupli', 7);");
+    const QString ref =
+        baza("ref", QString(kReferentna) + " CREATE UNIQUE INDEX IX_ArtikliStari ON Artikli (Sifra);");
+    const QString cilj =
+        baza("stara", QString(kStara) + " INSERT INTO Artikli VALUES (gen_random_uuid(), 'A1', 'Dupli', 7);");
     QList<Korak> prije;
     const Brojaci b = usporedi(ref, cilj, prije);
     EXPECT_EQ(b.noveTablice, 1);

@@ -39,8 +39,10 @@ protected:
         QDir::setCurrent(mapa.path());
         pisi(mapa.filePath("ScriptLift.sql"), "CREATE TABLE SkriptaPrva (ID int)\r\nGO\r\n");
         pisi(mapa.filePath("ScriptLift_N2.sql"),
-             "CREATE TABLE SkriptaDruga (ID int)\r\nGO\r\n-- punjenje\r\nINSERT INTO SkriptaDruga VALUES (1)\r\nGO\r\n"
-             "CREATE TABLE _tempInfoTablica (Poruka text);\r\nINSERT INTO _tempInfoTablica VALUES ('Nadogradnja 2 obavljena')\r\n");
+             "CREATE TABLE SkriptaDruga (ID int)\r\nGO\r\n-- punjenje\r\nINSERT INTO SkriptaDruga VALUES "
+             "(1)\r\nGO\r\n"
+             "CREATE TABLE _tempInfoTablica (Poruka text);\r\nINSERT INTO _tempInfoTablica VALUES "
+             "('Nadogradnja 2 obavljena')\r\n");
     }
     void izaberiBazu(const QString& verzija) {
         testsupport::connOwner().Execute("UPDATE PostavkeOpce SET VerzijaBaze = '" + verzija + "'");
@@ -68,7 +70,8 @@ TEST_F(NadogradnjaBazeTest, TheDatabaseVersionChoosesTheScript) {
     EXPECT_EQ(w.memoNadogradnja->toPlainText(), "CREATE TABLE SkriptaPrva (ID int)\nGO");
     w.cbSveDatotekaZaNadogradnju->click();
     EXPECT_FALSE(w.cbJednaDatotekeZaNadogradnju->isChecked());
-    EXPECT_TRUE(w.memoNadogradnja->toPlainText().startsWith("CREATE TABLE SkriptaPrva (ID int)\nGO\n\nCREATE TABLE SkriptaDruga"));
+    EXPECT_TRUE(w.memoNadogradnja->toPlainText().startsWith(
+        "CREATE TABLE SkriptaPrva (ID int)\nGO\n\nCREATE TABLE SkriptaDruga"));
 
     TfrmNadogradnjaBaze druga;
     druga.FormShow();
@@ -94,15 +97,18 @@ TEST_F(NadogradnjaBazeTest, RunsTheScriptAndShowsTheStatusRows) {
     EXPECT_EQ(skalar("SELECT sum(ID) FROM SkriptaDruga").toInt(), 1);
     EXPECT_EQ(skalar("SELECT count(*) FROM pg_class WHERE relname = '_tempinfotablica'").toInt(), 0);
     const QString log = procitaj(mapa.filePath("ScriptLift.log"));
-    EXPECT_TRUE(log.contains("-- IZVRSENJE SQL-a OD LINIJE 1. DO LINIJE 2.\r\n\r\nCREATE TABLE SkriptaDruga (ID int)\r\n"));
-    EXPECT_TRUE(log.contains("-- IZVRSENJE SQL-a OD LINIJE 3. DO LINIJE 5.\r\n\r\nINSERT INTO SkriptaDruga VALUES (1)\r\n"));
+    EXPECT_TRUE(log.contains(
+        "-- IZVRSENJE SQL-a OD LINIJE 1. DO LINIJE 2.\r\n\r\nCREATE TABLE SkriptaDruga (ID int)\r\n"));
+    EXPECT_TRUE(log.contains(
+        "-- IZVRSENJE SQL-a OD LINIJE 3. DO LINIJE 5.\r\n\r\nINSERT INTO SkriptaDruga VALUES (1)\r\n"));
 }
 
 // A text edited by hand runs as it stands; its failing second batch stops the run and the
 // first batch's table is not left behind.
 TEST_F(NadogradnjaBazeTest, AFailingBatchLeavesTheDatabaseAsItWas) {
     izaberiBazu("25.01.01.0001");
-    w.memoNadogradnja->setPlainText("CREATE TABLE SkriptaTreca (ID int)\nGO\nINSERT INTO NePostojiTablica VALUES (1)\nGO\n");
+    w.memoNadogradnja->setPlainText(
+        "CREATE TABLE SkriptaTreca (ID int)\nGO\nINSERT INTO NePostojiTablica VALUES (1)\nGO\n");
     dialogs.answer(QMessageBox::Ok, "GREŠKA U IZVRŠENJU SQL-a: ");
     w.btnPokreni->click();
     EXPECT_EQ(skalar("SELECT count(*) FROM pg_class WHERE relname = 'skriptatreca'").toInt(), 0);

@@ -64,7 +64,8 @@ void napuniTablice() {
         auto v = veza(baza);
         v->Execute("DROP TABLE IF EXISTS MjestaAdrese; DROP TABLE IF EXISTS Mjesta; "
                    "CREATE TABLE Mjesta (ID uuid PRIMARY KEY, Naziv citext, Posta varchar(10)); "
-                   "CREATE TABLE MjestaAdrese (ID uuid PRIMARY KEY, MjestoID uuid REFERENCES Mjesta (ID), Ulica citext)");
+                   "CREATE TABLE MjestaAdrese (ID uuid PRIMARY KEY, MjestoID uuid REFERENCES Mjesta (ID), "
+                   "Ulica citext)");
     }
     veza(testsupport::suiteDatabaseName())
         ->Execute(QString("INSERT INTO Mjesta VALUES ('%1', 'Zagreb', '10000'), ('%2', 'Split', '21000'), "
@@ -72,7 +73,8 @@ void napuniTablice() {
                       .arg(kA, kB, kC));
     veza(odredisnaBaza())
         ->Execute(QString("INSERT INTO Mjesta VALUES ('%1', 'Zagreb', '10000'), ('%2', 'Osijek', '31000'), "
-                          "('%3', 'rijeka', '51000'); INSERT INTO MjestaAdrese VALUES (gen_random_uuid(), '%3', 'Korzo 1')")
+                          "('%3', 'rijeka', '51000'); INSERT INTO MjestaAdrese VALUES (gen_random_uuid(), "
+                          "'%3', 'Korzo 1')")
                       .arg(kA, kD, kE));
 }
 
@@ -129,22 +131,28 @@ TEST(UvozTablicaSQL, ViewsAsWorkedByHand) {
         {NacinPrikaza::NePostojeUOdredisnoj,
          {"Naziv", "Posta"},
          "",
-         "SELECT  ID , Naziv FROM r  WHERE  (Naziv NOT IN (SELECT Naziv FROM o WHERE Naziv IS NOT NULL) AND Naziv IS "
-         "NOT NULL)  AND (Posta NOT IN (SELECT Posta FROM o WHERE Posta IS NOT NULL) AND Posta IS NOT NULL)   ORDER BY "
+         "SELECT  ID , Naziv FROM r  WHERE  (Naziv NOT IN (SELECT Naziv FROM o WHERE Naziv IS NOT NULL) AND "
+         "Naziv IS "
+         "NOT NULL)  AND (Posta NOT IN (SELECT Posta FROM o WHERE Posta IS NOT NULL) AND Posta IS NOT NULL)  "
+         " ORDER BY "
          "Naziv\n,Posta",
          "SELECT  ID , Naziv FROM o  WHERE (1=0)  ORDER BY Naziv\n,Posta"},
         {NacinPrikaza::IsteRazlicitogIDa,
          {"Naziv"},
          "Posta",
-         "SELECT  ID , Naziv FROM r  WHERE  (Naziv IN (SELECT Naziv FROM o WHERE Naziv IS NOT NULL) AND Naziv IS NOT "
+         "SELECT  ID , Naziv FROM r  WHERE  (Naziv IN (SELECT Naziv FROM o WHERE Naziv IS NOT NULL) AND "
+         "Naziv IS NOT "
          "NULL)  AND (ID NOT IN (SELECT ID FROM o))  ORDER BY Posta ",
-         "SELECT  ID , Naziv FROM o  WHERE  (Naziv IN (SELECT Naziv FROM r WHERE Naziv IS NOT NULL) AND Naziv IS NOT "
+         "SELECT  ID , Naziv FROM o  WHERE  (Naziv IN (SELECT Naziv FROM r WHERE Naziv IS NOT NULL) AND "
+         "Naziv IS NOT "
          "NULL)  AND (ID NOT IN (SELECT ID FROM r))  ORDER BY Posta "},
         {NacinPrikaza::SaPrazninom,
          {"Naziv", "Posta"},
          "",
-         "SELECT  ID , Naziv FROM r  WHERE  (LTRIM(Naziv) = '')  OR (LTRIM(Posta) = '')   ORDER BY Naziv\n,Posta",
-         "SELECT  ID , Naziv FROM o  WHERE  (LTRIM(Naziv) = '')  OR (LTRIM(Posta) = '')   ORDER BY Naziv\n,Posta"},
+         "SELECT  ID , Naziv FROM r  WHERE  (LTRIM(Naziv) = '')  OR (LTRIM(Posta) = '')   ORDER BY "
+         "Naziv\n,Posta",
+         "SELECT  ID , Naziv FROM o  WHERE  (LTRIM(Naziv) = '')  OR (LTRIM(Posta) = '')   ORDER BY "
+         "Naziv\n,Posta"},
     };
     for (const Slucaj& s : slucajevi) {
         const SQLPrikaza sql = FormirajSQLPrikaza(s.nacin, {"ID", "Naziv"}, s.uvjet, s.sort, "", "r", "o");
@@ -172,11 +180,13 @@ TEST_F(UvozTablicaTest, ComparesAndRepairsTheDifferences) {
     w.btnAzurirajIDuOdredisnojTablici->click();
     auto odr = veza(odredisnaBaza());
     EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM Mjesta WHERE ID = '" + QString(kC) + "'").toInt(), 1);
-    EXPECT_EQ(odr->ExecuteScalar("SELECT MjestoID FROM MjestaAdrese").toString().toUpper(), QString(kC).mid(1, 36));
-    EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM pg_constraint WHERE conrelid = 'mjestaadrese'::regclass "
-                                 "AND contype = 'f' AND convalidated")
-                  .toInt(),
-              1);
+    EXPECT_EQ(odr->ExecuteScalar("SELECT MjestoID FROM MjestaAdrese").toString().toUpper(),
+              QString(kC).mid(1, 36));
+    EXPECT_EQ(
+        odr->ExecuteScalar("SELECT count(*) FROM pg_constraint WHERE conrelid = 'mjestaadrese'::regclass "
+                           "AND contype = 'f' AND convalidated")
+            .toInt(),
+        1);
 
     prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
     ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "naziv"), QStringList({"Split"}));
@@ -184,7 +194,8 @@ TEST_F(UvozTablicaTest, ComparesAndRepairsTheDifferences) {
     dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.");
     w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
     EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
-    EXPECT_EQ(odr->ExecuteScalar("SELECT Naziv || ' ' || Posta FROM Mjesta WHERE ID = '" + QString(kB) + "'").toString(),
+    EXPECT_EQ(odr->ExecuteScalar("SELECT Naziv || ' ' || Posta FROM Mjesta WHERE ID = '" + QString(kB) + "'")
+                  .toString(),
               "Split 21000");
     EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM Mjesta").toInt(), 4);
 }
