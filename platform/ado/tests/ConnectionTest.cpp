@@ -2,6 +2,7 @@
 // cancelling, lost connections, login failures and use from several threads.
 
 #include "AdoTestSupport.h"
+#include "platform/ado/Copy.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -402,3 +403,24 @@ TEST(ConnectionSettings, SessionSettingsRunOnConnect) {
 }
 
 } // namespace
+
+// Rows moved by COPY keep tabs, line breaks, backslashes and NULLs; inside a transaction the
+// copy belongs to it, and a copy that breaks a key fails whole.
+TEST_F(Connection, CopyMovesRowsWithinTheTransaction) {
+    TADOConnection& c = testsupport::vlasnikVeze(adotest::conn());
+    c.Execute(
+        "DROP TABLE IF EXISTS KopijaRedova; CREATE TABLE KopijaRedova (ID integer PRIMARY KEY, Tekst text)");
+    c.Execute("INSERT INTO KopijaRedova VALUES (1, E'a\\tb\\nc\\\\d'), (2, NULL)");
+    const QByteArray redovi =
+        CopyOut(c, "COPY (SELECT ID + 10, Tekst FROM KopijaRedova ORDER BY ID) TO STDOUT");
+    EXPECT_EQ(redovi, QByteArray("11\ta\\tb\\nc\\\\d\n12\t\\N\n"));
+    c.BeginTrans();
+    CopyIn(c, "COPY KopijaRedova (ID, Tekst) FROM STDIN", redovi);
+    c.RollbackTrans();
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM KopijaRedova").toInt(), 2);
+    CopyIn(c, "COPY KopijaRedova (ID, Tekst) FROM STDIN", redovi);
+    EXPECT_EQ(c.ExecuteScalar("SELECT Tekst FROM KopijaRedova WHERE ID = 11").toString(), "a\tb\nc\\d");
+    EXPECT_TRUE(c.ExecuteScalar("SELECT Tekst FROM KopijaRedova WHERE ID = 12").isNull());
+    EXPECT_THROW(CopyIn(c, "COPY KopijaRedova (ID, Tekst) FROM STDIN", "13\tx\n11\ty\n"), EDatabaseError);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM KopijaRedova").toInt(), 4);
+}

@@ -1,0 +1,209 @@
+#include "tools/pomocnici/Funkcije.h"
+
+#include "framework/Poruke.h"
+#include "platform/ado/Copy.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "tools/pomocnici/Tablica.h"
+
+#include <QRegularExpression>
+#include <QSysInfo>
+
+namespace alati {
+
+namespace {
+
+QString tekstGreske(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+QString DohvatiNazivRacunala() {
+    return QSysInfo::machineHostName().left(15);
+}
+
+void DohvatiPopisSQLServera(QStringList& lista) {
+    lista.clear();
+    for (const QString& s : qEnvironmentVariable("PGHOST").split(',', Qt::SkipEmptyParts))
+        lista << s.trimmed();
+}
+
+ado::ConnectionParams ParametriVeze(const QString& server, const QString& baza, const QString& login,
+                                    const QString& lozinka) {
+    ado::ConnectionParams p;
+    QString s = server.trimmed();
+    if (s.compare("(local)", Qt::CaseInsensitive) == 0)
+        s = "/var/run/postgresql";
+    const int zarez = s.lastIndexOf(',');
+    if (zarez > 0) {
+        p.Port = s.mid(zarez + 1).toInt();
+        s = s.left(zarez);
+    }
+    p.Server = s;
+    p.Database = baza.trimmed();
+    p.User = login.trimmed();
+    p.Password = lozinka;
+    p.ApplicationName = "Welmo alati";
+    return p;
+}
+
+bool SpojiNaSQLServer(ado::TADOConnection& veza, int timeout, const QString& server, const QString& lozinka,
+                      const QString& login, const QString& baza) {
+    QStringList razlozi;
+    if (server.trimmed().isEmpty())
+        razlozi << "- Nije izabran SQL server.";
+    if (baza.trimmed().isEmpty())
+        razlozi << "- Nije izabrana baza.";
+    if (login.trimmed().isEmpty())
+        razlozi << "- Nije upisan korisnik.";
+    if (razlozi.isEmpty()) {
+        try {
+            if (veza.Connected())
+                veza.Close();
+            veza.ConnectionTimeout = 15;
+            veza.CommandTimeout = timeout;
+            veza.Open(ParametriVeze(server, baza, login, lozinka));
+        } catch (const std::exception& e) {
+            const QString t = tekstGreske(e);
+            razlozi << (t.contains("Login failed for user") ||
+                                t.contains("Invalid authorization specification") ||
+                                t.contains("password authentication failed")
+                            ? QString("- Pogrešno korisničko ime ili lozinka.")
+                            : "- " + t);
+        }
+    }
+    if (!razlozi.isEmpty()) {
+        framework::WarningBox("Logiranje nije moguće iz ovih razloga:\n" + razlozi.join('\n'));
+        return false;
+    }
+    return veza.Connected();
+}
+
+QStringList NapuniPopisBaza(const QString& server, const QString& login, const QString& lozinka,
+                            bool bezSistemskih, bool sTekstomGreske) {
+    try {
+        ado::TADOConnection veza;
+        veza.Open(ParametriVeze(server, "postgres", login, lozinka));
+        const Redovi r =
+            Procitaj(veza,
+                     QString("SELECT datname AS name FROM pg_catalog.pg_database WHERE datallowconn "
+                             "AND NOT datistemplate %1 ORDER BY name")
+                         .arg(bezSistemskih ? "AND datname <> 'postgres'" : ""),
+                     bezSistemskih ? 10 : 15);
+        QStringList baze;
+        for (const QStringList& red : r.redovi)
+            baze << red[0];
+        return baze;
+    } catch (const std::exception& e) {
+        framework::WarningBox(sTekstomGreske ? "Logiranje neuspjelo!\n\n" + tekstGreske(e)
+                                             : QString("Logiranje neuspjelo!"));
+        return {};
+    }
+}
+
+QStringList PrikaziVerzijuServera(const QString& server, const QString& lozinka, const QString& login) {
+    QStringList linije;
+    if (server.trimmed().isEmpty() || login.trimmed().isEmpty())
+        return linije;
+    try {
+        ado::TADOConnection veza;
+        veza.Open(ParametriVeze(server, "postgres", login, lozinka));
+        const Redovi r = Procitaj(
+            veza,
+            "SELECT pg_catalog.current_setting('server_version') AS \"Version \", "
+            "'' AS \"Level   \", pg_catalog.split_part(pg_catalog.version(), ',', 1) AS \"Edition \", "
+            "'PostgreSQL License' AS \"License \", "
+            "pg_catalog.current_setting('max_connections') AS \"NumLic  \", "
+            "COALESCE(pg_catalog.host(pg_catalog.inet_server_addr()), 'localhost') AS \"Machine \", "
+            "pg_catalog.current_setting('listen_addresses') || ':' || pg_catalog.current_setting('port') AS "
+            "\"Server  \", "
+            "COALESCE(NULLIF(pg_catalog.current_setting('cluster_name'), ''), 'Default') AS \"Instance\"");
+        for (int i = 0; i < r.kolone.size() && !r.redovi.isEmpty(); ++i)
+            linije << r.kolone[i].leftJustified(8, ' ', true) + ": " + r.redovi[0][i];
+    } catch (const std::exception&) {
+    }
+    return linije;
+}
+
+bool DohvatiRelacijskeTablice(ado::TADOConnection& veza, const QString& tablica,
+                              QList<RelacijskaTablica>& redovi) {
+    redovi.clear();
+    try {
+        const Redovi r = Procitaj(
+            veza, "SELECT n.nspname AS schema_name, rt.relname AS ref_table, ra.attname AS ref_column, "
+                  "c.conname AS ref_FK_NAME, t.relname AS rel_table, a.attname AS rel_column "
+                  "FROM pg_catalog.pg_constraint c "
+                  "CROSS JOIN LATERAL pg_catalog.unnest(c.conkey, c.confkey) AS k(stupac, referentni) "
+                  "JOIN pg_catalog.pg_class t ON t.oid = c.conrelid "
+                  "JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace "
+                  "JOIN pg_catalog.pg_class rt ON rt.oid = c.confrelid "
+                  "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.stupac "
+                  "JOIN pg_catalog.pg_attribute ra ON ra.attrelid = c.confrelid AND ra.attnum = k.referentni "
+                  "WHERE c.contype = 'f' AND rt.relname = pg_catalog.lower(" +
+                      rtl::QuotedStr(tablica) + ") ORDER BY rel_table, rel_column");
+        for (const QStringList& red : r.redovi)
+            redovi << RelacijskaTablica{red[0], red[1], red[2], red[3], red[4], red[5]};
+        return true;
+    } catch (const std::exception& e) {
+        framework::WarningBox("Nije uspio dohvat relacijskih tablica.\n" + tekstGreske(e));
+        return false;
+    }
+}
+
+bool UkloniLinkedServer(ado::TADOConnection& veza, const QString& naziv) {
+    if (!veza.Connected())
+        return false;
+    try {
+        veza.Execute("DROP TABLE IF EXISTS pg_temp." + Ime(naziv));
+        return true;
+    } catch (const std::exception& e) {
+        framework::WarningBox("Uklanjanje linked servera nije uspjelo!\n" + tekstGreske(e));
+        return false;
+    }
+}
+
+bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odrediste, const QString& naziv,
+                       const QString& tablica) {
+    if (!referentna.Connected() || !odrediste.Connected())
+        return false;
+    if (!UkloniLinkedServer(referentna, naziv))
+        return false;
+    try {
+        // The destination's rows in the columns of the reference table, in the reference
+        // session, so that each view is one statement there.
+        referentna.Execute("CREATE TEMP TABLE " + Ime(naziv) + " (LIKE " + Ime(tablica) + ")");
+        const Redovi kolone =
+            Procitaj(referentna, "SELECT a.attname FROM pg_catalog.pg_attribute a WHERE a.attrelid = "
+                                 "'pg_temp." +
+                                     Ime(naziv) +
+                                     "'::pg_catalog.regclass "
+                                     "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
+        QStringList imena;
+        for (const QStringList& red : kolone.redovi)
+            imena << Ime(red[0]);
+        const QByteArray redovi = ado::CopyOut(odrediste, "COPY (SELECT " + imena.join(", ") + " FROM " +
+                                                              Ime(tablica) + ") TO STDOUT");
+        ado::CopyIn(referentna, "COPY pg_temp." + Ime(naziv) + " (" + imena.join(", ") + ") FROM STDIN",
+                    redovi);
+        return true;
+    } catch (const std::exception& e) {
+        framework::WarningBox("Formiranje linked servera nije uspjelo!\n" + tekstGreske(e));
+        return false;
+    }
+}
+
+QString Ime(const QString& naziv) {
+    static const QRegularExpression obicno("^[a-z_][a-z0-9_]*$");
+    const QString n = naziv.trimmed();
+    if (obicno.match(n).hasMatch() || n.contains('.'))
+        return n;
+    // The schema's names are written unquoted and folded to lower case; a name with other
+    // characters is quoted as PostgreSQL's quote_ident does.
+    static const QRegularExpression slova("^[A-Za-z_][A-Za-z0-9_]*$");
+    if (slova.match(n).hasMatch())
+        return n.toLower();
+    return '"' + QString(n).replace('"', "\"\"") + '"';
+}
+
+} // namespace alati

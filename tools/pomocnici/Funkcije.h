@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The server and login helpers the maintenance programs share: the servers and databases
+// to choose from, logging a side in with the reasons of a refusal, the server's properties,
+// the foreign keys that point to a table and the destination table as the reference
+// session sees it.
+namespace alati {
+
+// The name of this computer, at most 15 characters.
+QString DohvatiNazivRacunala();
+
+// The database servers to offer: those named in PGHOST (a list separated by commas). A
+// PostgreSQL server does not announce itself on the network, so the list may be empty.
+void DohvatiPopisSQLServera(QStringList& lista);
+
+// The parameters of a connection: the server as typed ("(local)" the local server's socket
+// folder, "host" or "host,port"), the database, the login and the password.
+ado::ConnectionParams ParametriVeze(const QString& server, const QString& baza, const QString& login,
+                                    const QString& lozinka);
+
+// Logs the connection in; false (and the reasons in one message) when any reason is found.
+bool SpojiNaSQLServer(ado::TADOConnection& veza, int timeout, const QString& server, const QString& lozinka,
+                      const QString& login, const QString& baza);
+
+// The databases of the server; the maintenance database and the templates left out when
+// `bezSistemskih`. A failure shows "Logiranje neuspjelo!" (with the server's text when
+// `sTekstomGreske`) and gives an empty list.
+QStringList NapuniPopisBaza(const QString& server, const QString& login, const QString& lozinka,
+                            bool bezSistemskih, bool sTekstomGreske);
+
+// The server's properties, one line each, names padded to 8 characters; empty on failure.
+QStringList PrikaziVerzijuServera(const QString& server, const QString& lozinka, const QString& login);
+
+// One column of a foreign key that points to a table.
+struct RelacijskaTablica {
+    QString schema_name, ref_table, ref_column, ref_FK_NAME, rel_table, rel_column;
+};
+// The foreign-key columns that reference `tablica`, by referencing table and column; false
+// (with "Nije uspio dohvat relacijskih tablica.") on failure.
+bool DohvatiRelacijskeTablice(ado::TADOConnection& veza, const QString& tablica,
+                              QList<RelacijskaTablica>& redovi);
+
+// The destination table as the reference session reads it: a session table of the given name
+// holding the destination's rows of `tablica`, copied anew on every call (the earlier one is
+// dropped first). False (with "Formiranje linked servera nije uspjelo!") on failure.
+bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odrediste, const QString& naziv,
+                       const QString& tablica);
+// Drops that session table when there is one; false (with "Uklanjanje linked servera nije
+// uspjelo!") on failure.
+bool UkloniLinkedServer(ado::TADOConnection& veza, const QString& naziv);
+
+// A name for SQL: as it is when it is a plain lower-case name, otherwise in double quotes.
+QString Ime(const QString& naziv);
+
+} // namespace alati

@@ -1,0 +1,705 @@
+#include "tools/schemalift/TfrmSchemaLiftMain.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "tools/pomocnici/Funkcije.h"
+#include "tools/pomocnici/Tablica.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace schemalift {
+
+namespace {
+
+const QString kNijeIzabrana = "[ baza nije izabrana ]";
+
+// The change history of page "Verzije", newest first.
+const char* const kVerzije[][2] = {
+    {"15.06.2021.", "Provjera da naziv baze ne sadrži znak \"-\"."},
+    {"", "            - Ako baza za nadogradnju nema kolonu "
+         "PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg, dodaje je"},
+    {"08.01.2020.", "Dorada za izvoz logina na SQL serveru verzije 9 i veće."},
+    {"13.12.2019.", "Dorada dohvata za SQL server 2014 (sysdiagrams)"},
+    {"", "            - Dorada za PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg"},
+    {"21.12.2012.", "Dorada za obradu tipova char, nchar i varbinary (bili samo varchar i nvarchar)"},
+    {"", "              te obradu novih tipova nvarchar(MAX), varchar(MAX) i varbinary(MAX) u SQL2008."},
+    {"28.08.2012.", "U sekciji Servis dodano ažuriranje kolona UpdateServer koje su NULL."},
+    {"19.06.2012.", "U sekciji Servis dodano ažuriranje kolona UpdateTime koje su NULL."},
+    {"05.04.2012.", "Dorada i pomoć za transfer logina s jednog na drugi server."},
+    {"21.09.2011.", "Zaštita pokretanja programa lozinkom."},
+    {"", "            - Podešen raspored servisnih rutina."},
+    {"08.09.2011.", "Detekcija SQL servera i instanci."},
+    {"03.08.2011.", "Provjera da li su baze na istom serveru pri obradi storanih procedura i funkcija."},
+    {"20.04.2011.", "Dodana mogućnost ponavljanja upita nakon ručnog ispravka podataka (kod relacija)."},
+    {"01.04.2011.", "Dorada konekcije na baze, ispravljen problem s logiranjem zbog prazne lozinke."},
+    {"29.09.2010.", "Uvedene datoteke za definiranje SQL-a:"},
+    {"", "              SchemaLiftReferentna.txt - za SQL nad referentnom bazom"},
+    {"", "              SchemaLiftPrije.txt      - za SQL prije nadogradnje"},
+    {"", "              SchemaLiftNakon.txt      - za SQL nakon nadogradnje"},
+    {"28.09.2010.", "Dodana mogućnost izvršenja SQL-a prije nadogradnje."},
+    {"11.07.2010.", "Dodana detekcija korisnika na serveru i bazi."},
+    {"08.07.2010.", "Dodana detekcija verzija servera."},
+    {"20.06.2010.", "Riješena uporedba i nadogradnja storanih procedura i funkcija."},
+    {"19.06.2010.", "Riješena detekcija redosljeda kolona."},
+    {"16.06.2010.", "Riješena detekcija identity kolona (autoincrement)."},
+    {"23.04.2010.", "Riješena detekcija i obrada indeksa."},
+    {"19.04.2010.", "Dodana sekcija za servisiranje baze."},
+    {"17.02.2010.", "Dodana mogućnost definiranja CommandTimeout nad odredišnom bazom."},
+    {"06.05.2009.", "Dodana mogućnost izvršenja upisanog SQL-a nad referentnom bazom."},
+    {"26.02.2009.", "Dodana mogućnost brisanja podataka iz TEMP tablica."},
+    {"20.12.2008.", "Dodana mogućnost brisanja podataka iz pojedinih modula."},
+    {"11.12.2008.", "Dorađena detekcija Unique/neUnique i Clustered/NonClustered indeksa."},
+    {"08.12.2008.", "Dodana mogućnost brisanja svih podataka iz tablica baze za nadogradnju."},
+    {"24.09.2008.",
+     "Riješen problem s formiranjem novih kolona označenih kao NOT NULL u tablicama koje imaju stavke."},
+    {"29.08.2008.",
+     "Izvršenje ručno upisanog SQL-a nakon nadogradnje ili SQL-a upisanog u datoteku SchemaLift.txt."},
+    {"22.08.2008.", "Detekcija i obrada Check Constraint (provjera Enforce for Replication i Enforce for "
+                    "Insert or Update)."},
+    {"21.08.2008.", "Dorada Indexa i razlikovanje od Primary Key i Unique Key."},
+    {"30.05.2008.", "Detekcija i obrada computed kolona."},
+    {"08.01.2008.", "Riješen problem s formiranjem novih kolona označenih kao NOT NULL."},
+    {"30.05.2007.", "Detekcija i obrada Triggera."},
+    {"21.03.2007.", "Brisanje svih Relacija, Primary Key PK_, Unique Key IX_, Index IX_."},
+};
+
+// The run options of page "Nadogradnja": name, caption, default.
+struct OpcijaRada {
+    const char* ime;
+    const char* naslov;
+    bool ukljucena;
+};
+const OpcijaRada kOpcije[] = {
+    {"cbLog", "Zapiši log", true},
+    {"cbRezi", "Ako je nova duljina polja manja od upisanih podataka, odreži višak teksta", false},
+    {"cbBrisiSuvisneKolone",
+     "Obriši suvišna polja u bazi za nadogradnju (koja ne postoje u referentnoj bazi)", false},
+    {"cbBrisiSuvisneTablice",
+     "Obriši suvišne tablice u bazi za nadogradnju (koje ne postoje u referentnoj bazi)", false},
+    {"cbInfo", "Prikaži info prozor", true},
+    {"cbNadogradiStoraneIFunkcije", "Nadogradi storane procedure i funkcije", true},
+    {"cbProvjeriRedosljedKolona", "Provjeri redosljed kolona ", false},
+    {"cbNadogradnjaIzvrsiSQLPrije", "PRIJE nadogradnje obavi ovaj SQL nad bazom za nadogradnju:", false},
+    {"cbNadogradnjaIzvrsiSQLNakon", "NAKON nadogradnje obavi ovaj SQL nad bazom za nadogradnju:", false},
+};
+
+QString procitajDatoteku(const QString& naziv) {
+    QFile f(QDir::current().filePath(naziv));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QPushButton* gumb(QLayout* l, const QString& naslov) {
+    auto* b = new QPushButton(naslov);
+    l->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TfrmSchemaLiftInfoGreske::TfrmSchemaLiftInfoGreske(QWidget* parent) : QDialog(parent) {
+    setObjectName("TfrmSchemaLiftInfoGreske");
+    setWindowTitle("INFORMACIJE O NADOGRADNJI BAZE");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(700, 500);
+    auto* l = new QVBoxLayout(this);
+    memoInfoGreske = new QPlainTextEdit;
+    memoInfoGreske->setReadOnly(true);
+    memoInfoGreske->setLineWrapMode(QPlainTextEdit::NoWrap);
+    l->addWidget(memoInfoGreske);
+    auto* zatvori = new QPushButton("&Zatvori");
+    zatvori->setDefault(true);
+    l->addWidget(zatvori);
+    connect(zatvori, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QWidget* TfrmSchemaLiftMain::strana(Strana& s, bool ciljna) {
+    auto* g = new QGroupBox(ciljna ? "BAZA ZA NADOGRADNJU: " : "REFERENTNA BAZA: ");
+    auto* f = new QFormLayout(g);
+    s.server = new QComboBox;
+    s.server->setEditable(true);
+    s.server->setObjectName(ciljna ? "edtStaraServer" : "edtNovaServer");
+    s.login = new QLineEdit("sa");
+    s.login->setObjectName(ciljna ? "edtStaraLogin" : "edtNovaLogin");
+    s.pass = new QLineEdit;
+    s.pass->setEchoMode(QLineEdit::Password);
+    s.pass->setObjectName(ciljna ? "edtStaraPass" : "edtNovaPass");
+    s.baza = new QComboBox;
+    s.baza->setObjectName(ciljna ? "cmbStaraBaza" : "cmbNovaBaza");
+    auto* popis = new QPushButton("...");
+    auto* red = new QHBoxLayout;
+    red->addWidget(s.baza, 1);
+    red->addWidget(popis);
+    f->addRow("Server:", s.server);
+    f->addRow("Login:", s.login);
+    f->addRow("Pass:", s.pass);
+    f->addRow("Baza:", red);
+    if (ciljna) {
+        edtStaraCommandTimeout = new QLineEdit("120");
+        edtStaraCommandTimeout->setObjectName("edtStaraCommandTimeout");
+        auto* t = new QHBoxLayout;
+        t->addWidget(edtStaraCommandTimeout);
+        t->addWidget(new QLabel("sekundi"));
+        f->addRow("CommandTimeout:", t);
+    }
+    framework::On(popis, &QPushButton::clicked, this, [this, &s] { cmbBazaEnter(s); });
+    framework::On(s.baza, &QComboBox::activated, this, [this, &s] { cmbBazaChange(s); });
+    return g;
+}
+
+TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
+    setObjectName("TfrmSchemaLiftMain");
+    setWindowTitle("SchemaLift");
+    setMinimumSize(750, 550);
+    resize(900, 650);
+    auto* glavni = new QVBoxLayout(this);
+    pcMain = new QTabWidget;
+    glavni->addWidget(pcMain);
+
+    // "Baze": the two connection sets and the servers' properties.
+    auto* baze = new QWidget;
+    auto* lb = new QVBoxLayout(baze);
+    auto* setovi = new QHBoxLayout;
+    setovi->addWidget(strana(stara, true));
+    setovi->addWidget(strana(nova, false));
+    lb->addLayout(setovi);
+    auto* verzije = new QHBoxLayout;
+    for (auto [s, naslov, ime] :
+         {std::tuple{&stara, "VERZIJA SERVERA NADOGRADNJE:", "lbVerzijaServeraNadogradnja"},
+          std::tuple{&nova, "VERZIJA REFERENTNOG SERVERA:", "lbVerzijaServeraReferentni"}}) {
+        auto* g = new QGroupBox(naslov);
+        auto* l = new QVBoxLayout(g);
+        s->verzija = new QListWidget;
+        s->verzija->setObjectName(ime);
+        s->verzija->setFont(QFont("Monospace"));
+        l->addWidget(s->verzija);
+        verzije->addWidget(g);
+    }
+    lb->addLayout(verzije);
+    baze->setObjectName("tsBaze");
+    pcMain->addTab(baze, "Baze");
+
+    // "Priprema".
+    auto* priprema = new QWidget;
+    auto* lp = new QVBoxLayout(priprema);
+    cbPripremaReferentnaBaza = new QCheckBox("Prije nadogradnje obavi ovaj SQL nad REFERENTNOM bazom:");
+    cbPripremaReferentnaBaza->setObjectName("cbPripremaReferentnaBaza");
+    memoPriprema = new QPlainTextEdit(procitajDatoteku("SchemaLiftReferentna.txt"));
+    memoPriprema->setObjectName("memoPriprema");
+    lp->addWidget(cbPripremaReferentnaBaza);
+    lp->addWidget(memoPriprema);
+    priprema->setObjectName("tsPriprema");
+    pcMain->addTab(priprema, "Priprema");
+
+    // "Brisanje": only the temporary tables' rows here; the data of the modules stays.
+    auto* brisanje = new QWidget;
+    auto* lbr = new QVBoxLayout(brisanje);
+    lbr->addWidget(new QLabel("Obriši podatke iz TEMP tablica baze za nadogradnju:"));
+    cbBrisiTempOsnovnaObracunAmortizacije = new QCheckBox("OsnovnaObracunAmortizacije");
+    cbBrisiTempOsnovnaObracunAmortizacije->setObjectName("cbBrisiTempOsnovnaObracunAmortizacije");
+    cbBrisiTempOsnovnaObracunAmortizacije->setChecked(true);
+    lbr->addWidget(cbBrisiTempOsnovnaObracunAmortizacije);
+    lbr->addStretch();
+    brisanje->setObjectName("tsBrisanje");
+    pcMain->addTab(brisanje, "Brisanje");
+
+    // "SP i funkcije".
+    auto* storane = new QWidget;
+    auto* ls = new QVBoxLayout(storane);
+    auto* fs = new QFormLayout;
+    edtStoraneBazaReferentna = new QLineEdit(kNijeIzabrana);
+    edtStoraneBazaZaNadogradnju = new QLineEdit(kNijeIzabrana);
+    for (QLineEdit* e : {edtStoraneBazaReferentna, edtStoraneBazaZaNadogradnju})
+        e->setReadOnly(true);
+    fs->addRow("Referentna baza:", edtStoraneBazaReferentna);
+    fs->addRow("Baza za nadogradnju:", edtStoraneBazaZaNadogradnju);
+    ls->addLayout(fs);
+    auto* liste = new QHBoxLayout;
+    for (auto [lista, naslov] :
+         {std::pair{&lbStoraneSP, "STORANE PROCEDURE:"}, std::pair{&lbStoraneFN, "FUNKCIJE:"}}) {
+        auto* g = new QGroupBox(naslov);
+        auto* l = new QVBoxLayout(g);
+        *lista = new QListWidget;
+        l->addWidget(*lista);
+        liste->addWidget(g);
+    }
+    ls->addLayout(liste);
+    auto* gbPregled = new QGroupBox("Pregled storanih procedura i funkcija:");
+    auto* lpr = new QHBoxLayout(gbPregled);
+    rbStoraneRazlicite = new QRadioButton("koje su različite [R] ili nedostaju [N] u bazi za nadogradnju");
+    rbStoraneRazlicite->setChecked(true);
+    lpr->addWidget(rbStoraneRazlicite);
+    lpr->addWidget(new QRadioButton("koje su suvišne [S] u bazi za nadogradnju"));
+    auto* provjeri = gumb(lpr, "Pr&ovjeri");
+    ls->addWidget(gbPregled);
+    storane->setObjectName("tsStorane");
+    pcMain->addTab(storane, "SP i funkcije");
+
+    // "Nadogradnja": the run's options and the SQL before and after.
+    auto* nadogradnja = new QWidget;
+    auto* ln = new QVBoxLayout(nadogradnja);
+    ln->addWidget(new QLabel("<b>NADOGRADNJA BAZE</b>"));
+    for (const OpcijaRada& o : kOpcije) {
+        auto* cb = new QCheckBox(QString::fromUtf8(o.naslov));
+        cb->setObjectName(o.ime);
+        cb->setChecked(o.ukljucena);
+        opcije.insert(o.ime, cb);
+        ln->addWidget(cb);
+        if (QString(o.ime) == "cbNadogradnjaIzvrsiSQLPrije")
+            ln->addWidget(memoNadogradnjaPrije = new QPlainTextEdit(procitajDatoteku("SchemaLiftPrije.txt")));
+        if (QString(o.ime) == "cbNadogradnjaIzvrsiSQLNakon")
+            ln->addWidget(memoNadogradnjaNakon = new QPlainTextEdit(procitajDatoteku("SchemaLiftNakon.txt")));
+    }
+    memoNadogradnjaPrije->setObjectName("memoNadogradnjaPrije");
+    memoNadogradnjaNakon->setObjectName("memoNadogradnjaNakon");
+    nadogradnja->setObjectName("tsNadogradnja");
+    pcMain->addTab(nadogradnja, "Nadogradnja");
+
+    // "Servis": the service tasks on the target database.
+    auto* servis = new QWidget;
+    auto* lsv = new QVBoxLayout(servis);
+    lsv->addWidget(new QLabel("<b>SERVISIRANJE BAZE</b>"));
+    auto red = [&](const QString& grupa, const QString& naslov, QWidget* polje) {
+        auto* g = new QGroupBox(grupa);
+        auto* l = new QHBoxLayout(g);
+        l->addWidget(new QLabel(naslov));
+        l->addWidget(polje, 1);
+        lsv->addWidget(g);
+        return gumb(l, "Pokreni");
+    };
+    edtServisReindeksBaza = new QLineEdit;
+    cmbServisReindeksTablica = new QComboBox;
+    edtServisStatistikaBaza = new QLineEdit;
+    cmbServisStatistikaTablica = new QComboBox;
+    edtServisShrinkBaza = new QLineEdit;
+    for (QLineEdit* e : {edtServisReindeksBaza, edtServisStatistikaBaza, edtServisShrinkBaza})
+        e->setReadOnly(true);
+    auto* reindeksBaze = red("REINDEKSIRANJE: ", "Reindeksiranje baze:", edtServisReindeksBaza);
+    auto* reindeksTablice = red("REINDEKSIRANJE: ", "Reindeksiranje tablice:", cmbServisReindeksTablica);
+    auto* statistikaBaze = red("AŽURIRANJE STATISTIKE: ", "Ažur. statistike baze:", edtServisStatistikaBaza);
+    auto* statistikaTablice =
+        red("AŽURIRANJE STATISTIKE: ", "Ažur. statistike tablice:", cmbServisStatistikaTablica);
+    auto* sazimanje = red("SAŽIMANJE BAZE:", "Sažimanje baze:", edtServisShrinkBaza);
+    lsv->addStretch();
+    servis->setObjectName("tsServis");
+    pcMain->addTab(servis, "Servis");
+
+    // "Korisnici": the logins of both servers and the transfer script.
+    auto* korisnici = new QWidget;
+    auto* lk = new QVBoxLayout(korisnici);
+    auto* loginiRed = new QHBoxLayout;
+    for (auto [lista, naslov] :
+         {std::pair{&lbKorisniciServerNadogradnjaPopis, "LOGIN NA NADOGRAĐENOM (NOVOM) SERVERU:"},
+          std::pair{&lbKorisniciServerReferentniPopis, "LOGIN NA REFERENTNOM (STAROM) SERVERU:"}}) {
+        auto* g = new QGroupBox(naslov);
+        auto* l = new QVBoxLayout(g);
+        *lista = new QListWidget;
+        l->addWidget(*lista);
+        loginiRed->addWidget(g);
+    }
+    lbKorisniciServerNadogradnjaPopis->setObjectName("lbKorisniciServerNadogradnjaPopis");
+    lbKorisniciServerReferentniPopis->setObjectName("lbKorisniciServerReferentniPopis");
+    lk->addLayout(loginiRed);
+    auto* novi = new QHBoxLayout;
+    novi->addWidget(new QLabel("Na:"));
+    novi->addWidget(edtKorisniciLoginNa = new QLineEdit);
+    novi->addWidget(new QLabel("Pw:"));
+    novi->addWidget(edtKorisniciLoginPw = new QLineEdit);
+    edtKorisniciLoginPw->setEchoMode(QLineEdit::Password);
+    auto* dodaj = gumb(novi, "Dodaj");
+    lk->addLayout(novi);
+    auto* gbTransfer = new QGroupBox("Transfer logina na server:");
+    auto* lt = new QHBoxLayout(gbTransfer);
+    auto* generiraj = gumb(lt, "&Generiraj SQL za transfer");
+    auto* osvjezi = gumb(lt, "&Osvježi podatke");
+    lk->addWidget(gbTransfer);
+    korisnici->setObjectName("tsKorisnici");
+    pcMain->addTab(korisnici, "Korisnici");
+
+    // "Verzije".
+    auto* verzijeStr = new QWidget;
+    auto* lv = new QVBoxLayout(verzijeStr);
+    lv->addWidget(new QLabel("Verzije programa:"));
+    QStringList povijest;
+    for (const auto& v : kVerzije)
+        povijest << (QString(v[0]).isEmpty() ? QString::fromUtf8(v[1])
+                                             : QString(v[0]) + " - " + QString::fromUtf8(v[1]));
+    auto* memoVerzije = new QPlainTextEdit(povijest.join('\n') + "\n");
+    memoVerzije->setReadOnly(true);
+    lv->addWidget(memoVerzije);
+    verzijeStr->setObjectName("tsVerzije");
+    pcMain->addTab(verzijeStr, "Verzije");
+
+    // The bottom bar.
+    auto* dno = new QHBoxLayout;
+    labProgress = new QLabel;
+    dno->addWidget(labProgress, 1);
+    btnPovratak = gumb(dno, "&Povratak");
+    btnDalje = gumb(dno, "&Dalje");
+    btnKrajRada = gumb(dno, "&Kraj rada");
+    glavni->addLayout(dno);
+
+    for (const char* ime : {"cbNadogradnjaIzvrsiSQLNakon", "cbBrisiSuvisneKolone", "cbBrisiSuvisneTablice"})
+        framework::On(opcije[ime], &QCheckBox::clicked, this, [this] {
+            if (opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked() &&
+                (opcije["cbBrisiSuvisneKolone"]->isChecked() ||
+                 opcije["cbBrisiSuvisneTablice"]->isChecked()) &&
+                framework::AskYesNo(
+                    "Istovremeno je uključeno brisanje suvišnih kolona/tablica i izvršenje SQL upita.\r\n\r\n"
+                    "Ako SQL obavlja ažuriranje iz starih kolona/tablica\r\n"
+                    "iste će biti obrisane prije nego se ažuriranje obavi!\r\n\r\n"
+                    "Želite isključiti brisanje suvišnih kolona/tablica?",
+                    framework::MessageKind::Information) == QMessageBox::Yes) {
+                opcije["cbBrisiSuvisneKolone"]->setChecked(false);
+                opcije["cbBrisiSuvisneTablice"]->setChecked(false);
+            }
+        });
+    framework::On(btnDalje, &QPushButton::clicked, this, [this] { btnDaljeClick(); });
+    framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
+    framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(pcMain, &QTabWidget::currentChanged, this,
+                  [this] { PodesiNaziveKontrola(pcMain->currentIndex()); });
+    framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
+    framework::On(reindeksBaze, &QPushButton::clicked, this, [this] {
+        IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(edtServisReindeksBaza->text()),
+                              "Reindeksiranje baze:", true);
+    });
+    framework::On(reindeksTablice, &QPushButton::clicked, this, [this] {
+        if (cmbServisReindeksTablica->currentText().isEmpty())
+            framework::WarningBox("Nije izabrana tablica za reindeksiranje!");
+        else
+            IzvrsiServisnuNaredbu("REINDEX TABLE " + cmbServisReindeksTablica->currentText(),
+                                  "Reindeksiranje tablice:", false);
+    });
+    framework::On(statistikaBaze, &QPushButton::clicked, this,
+                  [this] { IzvrsiServisnuNaredbu("ANALYZE", "Ažur. statistike baze:", false); });
+    framework::On(statistikaTablice, &QPushButton::clicked, this, [this] {
+        if (cmbServisStatistikaTablica->currentText().isEmpty())
+            framework::WarningBox("Nije izabrana tablica za ažuriranje statistike!");
+        else
+            IzvrsiServisnuNaredbu("ANALYZE " + cmbServisStatistikaTablica->currentText(),
+                                  "Ažur. statistike tablice:", false);
+    });
+    framework::On(sazimanje, &QPushButton::clicked, this,
+                  [this] { IzvrsiServisnuNaredbu("VACUUM FULL", "Sažimanje baze:", true); });
+    framework::On(dodaj, &QPushButton::clicked, this, [this] { DodajLogin(); });
+    framework::On(generiraj, &QPushButton::clicked, this,
+                  [this] { btnKorisniciGenerirajSQLZaTransferClick(); });
+    framework::On(osvjezi, &QPushButton::clicked, this, [this] { PrikaziKorisnike(); });
+
+    // Start-up: the servers offered, "(local)" chosen last on both sides.
+    QStringList serveri;
+    alati::DohvatiPopisSQLServera(serveri);
+    serveri << "(local)";
+    for (Strana* s : {&stara, &nova}) {
+        s->server->addItems(serveri);
+        s->server->setCurrentIndex(static_cast<int>(serveri.size()) - 1);
+    }
+    pcMain->setCurrentIndex(0);
+    PodesiNaziveKontrola(0);
+}
+
+void TfrmSchemaLiftMain::PodesiNaziveKontrola(int stranica) {
+    // Baze, Priprema, Brisanje, SP i funkcije, Nadogradnja, Servis, Korisnici, Verzije.
+    btnPovratak->setVisible(stranica > 0);
+    btnDalje->setVisible(stranica <= 4);
+    btnKrajRada->setVisible(stranica >= 4);
+    btnDalje->setText(stranica == 4 ? "&Pokreni" : "&Dalje");
+    QFont f = btnDalje->font();
+    f.setBold(stranica == 4);
+    btnDalje->setFont(f);
+}
+
+std::unique_ptr<ado::TADOConnection> TfrmSchemaLiftMain::spoji(const Strana& s, bool sTimeoutom) {
+    auto v = std::make_unique<ado::TADOConnection>();
+    v->Open(alati::ParametriVeze(s.server->currentText(), s.baza->currentText(), s.login->text(),
+                                 s.pass->text()));
+    if (sTimeoutom)
+        v->CommandTimeout = edtStaraCommandTimeout->text().toInt();
+    return v;
+}
+
+bool TfrmSchemaLiftMain::ProvjeriIzborBaza() {
+    QString prigovor;
+    const QString s = stara.baza->currentText(), n = nova.baza->currentText();
+    if (s.isEmpty())
+        prigovor += "\n- Nije izabrana baza za nadogradnju.";
+    if (n.isEmpty())
+        prigovor += "\n- Nije izabrana referentna baza.";
+    if (!s.isEmpty() && s == n && stara.server->currentText() == nova.server->currentText())
+        prigovor += "\n- Baza za nadogradnju mora biti različita od referentne.";
+    if (s.contains('-') || n.contains('-'))
+        prigovor += "\n- Naziv baze ne može sadržavati znak \"-\".";
+    if (!prigovor.isEmpty())
+        framework::WarningBox(prigovor.trimmed());
+    return prigovor.isEmpty();
+}
+
+void TfrmSchemaLiftMain::btnDaljeClick() {
+    const int stranica = pcMain->currentIndex();
+    if (stranica == 4) {
+        Pokreni();
+        return;
+    }
+    if (stranica == 0 && !ProvjeriIzborBaza()) {
+        stara.pass->setFocus();
+        return;
+    }
+    if (stranica == 0 &&
+        spoji(stara)->ExecuteScalar("SELECT (to_regclass('postavkeopce') IS NOT NULL)::int").toInt() == 1) {
+        // An installation that switched the craftsmen's unique key off has it removed from the
+        // reference before the upgrade, so that the upgrade does not bring it back.
+        auto v = spoji(stara, true);
+        try {
+            v->Execute("ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS "
+                       "NeKoristi_IX_ObrtniciZaglavljaRadnaOrg smallint");
+        } catch (const std::exception&) {
+            framework::WarningBox(
+                "Neuspjelo dodavanje kolone PostavkeOpce.NeKoristi_IX_ObrtniciZaglavljaRadnaOrg u bazu za "
+                "nadogradnju.");
+            return;
+        }
+        if (v->ExecuteScalar("SELECT NeKoristi_IX_ObrtniciZaglavljaRadnaOrg FROM PostavkeOpce LIMIT 1")
+                .toInt() == 1) {
+            memoPriprema->appendPlainText(
+                "ALTER TABLE ObrtniciZaglavlja DROP CONSTRAINT IF EXISTS IX_ObrtniciZaglavljaRadnaOrg;");
+            cbPripremaReferentnaBaza->setChecked(true);
+        }
+    }
+    pcMain->setCurrentIndex(stranica + 1);
+}
+
+void TfrmSchemaLiftMain::btnPovratakClick() {
+    if (pcMain->currentIndex() > 0)
+        pcMain->setCurrentIndex(pcMain->currentIndex() - 1);
+}
+
+void TfrmSchemaLiftMain::cmbBazaEnter(Strana& s) {
+    const QString izabrana = s.baza->currentText();
+    s.baza->clear();
+    s.baza->addItems(
+        alati::NapuniPopisBaza(s.server->currentText(), s.login->text(), s.pass->text(), false, false));
+    s.baza->setCurrentText(izabrana);
+    s.verzija->clear();
+    s.verzija->addItems(
+        alati::PrikaziVerzijuServera(s.server->currentText(), s.pass->text(), s.login->text()));
+}
+
+void TfrmSchemaLiftMain::cmbBazaChange(Strana& s) {
+    const QString naziv = s.baza->currentText();
+    const QString oznaka = naziv.isEmpty() ? kNijeIzabrana : "[" + naziv + "]";
+    (&s == &stara ? edtStoraneBazaZaNadogradnju : edtStoraneBazaReferentna)->setText(oznaka);
+    lbStoraneSP->clear();
+    lbStoraneFN->clear();
+    if (&s == &stara)
+        NapuniTabliceServisa();
+    if (!naziv.isEmpty())
+        PrikaziKorisnike();
+}
+
+Opcije TfrmSchemaLiftMain::opcijeRada() const {
+    Opcije o;
+    o.rezi = opcije["cbRezi"]->isChecked();
+    o.brisiSuvisneKolone = opcije["cbBrisiSuvisneKolone"]->isChecked();
+    o.brisiSuvisneTablice = opcije["cbBrisiSuvisneTablice"]->isChecked();
+    o.nadogradiStoraneIFunkcije = opcije["cbNadogradiStoraneIFunkcije"]->isChecked();
+    o.provjeriRedosljedKolona = opcije["cbProvjeriRedosljedKolona"]->isChecked();
+    return o;
+}
+
+void TfrmSchemaLiftMain::Pokreni() {
+    if (!ProvjeriIzborBaza())
+        return;
+    bool ok = false;
+    if (edtStaraCommandTimeout->text().toInt(&ok) == 0 || !ok)
+        edtStaraCommandTimeout->setText("120");
+    if (opcije["cbInfo"]->isChecked()) {
+        info = new TfrmSchemaLiftInfoGreske(this);
+        info->show();
+        info->memoInfoGreske->appendPlainText("Nadogradnja baze u tijeku... [" +
+                                              QTime::currentTime().toString("HH:mm:ss") + "]");
+        info->memoInfoGreske->appendPlainText(QString(64, '-'));
+    }
+    QFile log(QDir::current().filePath("SchemaLift.log"));
+    if (opcije["cbLog"]->isChecked() &&
+        !log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        framework::WarningBox("Datoteku SchemaLift.log nije moguće otvoriti u mapi " + QDir::currentPath() +
+                              ".");
+    QTextStream zapis(&log);
+    auto cilj = spoji(stara, true);
+    auto ref = spoji(nova);
+    if (cbPripremaReferentnaBaza->isChecked() && !memoPriprema->toPlainText().trimmed().isEmpty()) {
+        try {
+            ref->Execute(memoPriprema->toPlainText());
+        } catch (const std::exception& e) {
+            const QString t = "*--- GREŠKA (izvršenje upisanog SQL-a nad referentnom bazom): " +
+                              QString::fromUtf8(e.what());
+            if (info)
+                info->memoInfoGreske->appendPlainText(t);
+        }
+    }
+    const RezultatNadogradnje r = IzvrsiNadogradnjuSheme(
+        *cilj, *ref, opcijeRada(),
+        opcije["cbNadogradnjaIzvrsiSQLPrije"]->isChecked() ? memoNadogradnjaPrije->toPlainText() : QString(),
+        opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked() ? memoNadogradnjaNakon->toPlainText() : QString(),
+        [&](const QString& linija) {
+            if (log.isOpen())
+                zapis << linija << "\r\n";
+            if (info)
+                info->memoInfoGreske->appendPlainText(linija);
+            labProgress->setText(linija.section('\n', 0, 0).left(120));
+        });
+    labProgress->clear();
+    if (cbBrisiTempOsnovnaObracunAmortizacije->isChecked() && r.uspjelo) {
+        try {
+            cilj->Execute("DO $$ BEGIN IF to_regclass('osnovnaobracunamortizacije') IS NOT NULL THEN "
+                          "DELETE FROM OsnovnaObracunAmortizacije; END IF; END $$");
+        } catch (const std::exception&) {
+        }
+    }
+    if (!r.uspjelo) {
+        framework::WarningBox(r.greska, r.naslovGreske);
+        return;
+    }
+    if (info)
+        info->memoInfoGreske->appendPlainText("Nadogradnja baze završena [" +
+                                              QTime::currentTime().toString("HH:mm:ss") + "]");
+    pcMain->setCurrentIndex(5);
+}
+
+void TfrmSchemaLiftMain::NapuniTabliceServisa() {
+    const QString baza = stara.baza->currentText();
+    for (QLineEdit* e : {edtServisReindeksBaza, edtServisStatistikaBaza, edtServisShrinkBaza})
+        e->setText(baza);
+    cmbServisReindeksTablica->clear();
+    cmbServisStatistikaTablica->clear();
+    if (stara.server->currentText().trimmed().isEmpty() || stara.login->text().trimmed().isEmpty() ||
+        baza.isEmpty())
+        return;
+    try {
+        auto v = spoji(stara);
+        const alati::Redovi r = alati::Procitaj(
+            *v, "SELECT c.conrelid::pg_catalog.regclass::text AS Tablica FROM pg_catalog.pg_constraint c "
+                "WHERE c.contype = 'p' AND c.connamespace <> 'pg_catalog'::regnamespace ORDER BY Tablica");
+        for (QComboBox* c : {cmbServisReindeksTablica, cmbServisStatistikaTablica}) {
+            c->addItem(QString());
+            for (const QStringList& red : r.redovi)
+                c->addItem(red[0]);
+        }
+    } catch (const std::exception&) {
+        framework::WarningBox("Logiranje na bazu nije uspjelo!");
+    }
+}
+
+void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov,
+                                               bool izvanTransakcije) {
+    Q_UNUSED(izvanTransakcije);
+    QString poruka;
+    if (stara.server->currentText().trimmed().isEmpty() || stara.login->text().trimmed().isEmpty() ||
+        stara.baza->currentText().isEmpty()) {
+        framework::WarningBox("Nisu upisani svi potrebni podaci za logiranje na bazu!");
+        return;
+    }
+    labProgress->setText(naslov);
+    try {
+        auto v = spoji(stara, true);
+        v->Execute(naredba);
+    } catch (const std::exception& e) {
+        poruka = "GREŠKA PRI SERVISIRANJU BAZE: \n" + QString::fromUtf8(e.what());
+    }
+    labProgress->clear();
+    framework::ShowMessage(poruka.isEmpty() ? QString("Servisiranje je obavljeno.") : poruka);
+}
+
+void TfrmSchemaLiftMain::btnStoraneProvjeriClick() {
+    lbStoraneSP->clear();
+    lbStoraneFN->clear();
+    if (!ProvjeriIzborBaza())
+        return;
+    const Shema ref = ProcitajShemu(*spoji(nova));
+    const Shema cilj = ProcitajShemu(*spoji(stara));
+    auto dodaj = [this](const QString& ime, const QString& oznaka, const QString& definicija) {
+        (definicija.contains("CREATE OR REPLACE PROCEDURE") ? lbStoraneSP : lbStoraneFN)
+            ->addItem(oznaka + " " + ime);
+    };
+    if (rbStoraneRazlicite->isChecked()) {
+        for (auto f = ref.funkcije.begin(); f != ref.funkcije.end(); ++f)
+            if (!cilj.funkcije.contains(f.key()))
+                dodaj(f.key(), "[N]", f.value());
+            else if (cilj.funkcije[f.key()] != f.value())
+                dodaj(f.key(), "[R]", f.value());
+    } else {
+        for (auto f = cilj.funkcije.begin(); f != cilj.funkcije.end(); ++f)
+            if (!ref.funkcije.contains(f.key()))
+                dodaj(f.key(), "[S]", f.value());
+    }
+}
+
+void TfrmSchemaLiftMain::PrikaziKorisnike() {
+    for (auto [s, lista] : {std::pair{&stara, lbKorisniciServerNadogradnjaPopis},
+                            std::pair{&nova, lbKorisniciServerReferentniPopis}}) {
+        lista->clear();
+        if (s->baza->currentText().isEmpty())
+            continue;
+        try {
+            lista->addItems(PopisLogina(*spoji(*s)));
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void TfrmSchemaLiftMain::DodajLogin() {
+    const QString ime = edtKorisniciLoginNa->text().trimmed();
+    if (ime.isEmpty()) {
+        framework::WarningBox("Upišite naziv logina.");
+        return;
+    }
+    if (edtKorisniciLoginPw->text().isEmpty()) {
+        framework::WarningBox("Upišite lozinku za login.");
+        return;
+    }
+    // A login of the new server is made as the program makes its users.
+    try {
+        spoji(stara)->Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(ime) + ", " +
+                              rtl::QuotedStr(edtKorisniciLoginPw->text()) + ")");
+        framework::ShowMessage("LOGIN NA SERVER JE USPJEŠNO FORMIRAN.");
+    } catch (const std::exception& e) {
+        framework::WarningBox("LOGIN NA SERVER NIJE FORMIRAN.\n\nGREŠKA: \n" + QString::fromUtf8(e.what()));
+    }
+    edtKorisniciLoginPw->clear();
+    PrikaziKorisnike();
+}
+
+void TfrmSchemaLiftMain::btnKorisniciGenerirajSQLZaTransferClick() {
+    QString tekst;
+    const QString naslov = "SKRIPTA ZA TRANSFER LOGINA SA SQL SERVERA ";
+    try {
+        tekst = naslov + "USPJEŠNO JE FORMIRANA.\r\n\r\n" + SkriptaZaTransferLogina(*spoji(nova)) +
+                "\r\n\r\n1. SKRIPTU POKRENITE NA NOVOM SERVERU NAKON RESTORE BAZE."
+                "\r\n2. ZA SVAKI LOGIN UPIŠITE NOVU LOZINKU.";
+    } catch (const std::exception& e) {
+        tekst = naslov + "NIJE FORMIRANA.\r\n\r\nGREŠKA: \r\n" + QString::fromUtf8(e.what());
+    }
+    info = new TfrmSchemaLiftInfoGreske(this);
+    info->memoInfoGreske->setPlainText(tekst);
+    info->show();
+    info->activateWindow();
+}
+
+} // namespace schemalift

@@ -1,0 +1,409 @@
+#include "tools/schemalift/UsporedbaShema.h"
+
+#include "tools/pomocnici/Tablica.h"
+
+#include <QRegularExpression>
+
+namespace schemalift {
+
+namespace {
+
+// The database's own schemas, and nothing an extension brought.
+const QString kSheme = " n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') "
+                       "AND n.nspname NOT LIKE 'pg\\_temp%' AND n.nspname NOT LIKE 'pg\\_toast\\_temp%' ";
+QString bezProsirenja(const QString& oid) {
+    return " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend e WHERE e.objid = " + oid +
+           " AND e.deptype = 'e') ";
+}
+const QString kTablica = "pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(c.relname)";
+
+QMap<QString, QString> parovi(ado::TADOConnection& veza, const QString& sql) {
+    QMap<QString, QString> m;
+    for (const QStringList& r : alati::Procitaj(veza, sql).redovi)
+        m.insert(r[0], r[1]);
+    return m;
+}
+
+QString tablicaKljuca(const QString& kljuc) {
+    return kljuc.section('|', 0, 0);
+}
+QString imeKljuca(const QString& kljuc) {
+    return kljuc.section('|', 1);
+}
+
+// Text types whose length the rules change: the type's base name and its length (-1 none).
+bool tekstualni(const QString& tip, QString& osnova, int& duljina) {
+    static const QRegularExpression re("^(character varying|character|text|citext)(?:\\((\\d+)\\))?$");
+    const auto m = re.match(tip);
+    if (!m.hasMatch())
+        return false;
+    osnova = m.captured(1);
+    duljina = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
+    return true;
+}
+
+// The referenced table of a foreign key's definition.
+QString referencirana(const QString& definicija) {
+    static const QRegularExpression re("REFERENCES\\s+([^\\s(]+)");
+    return re.match(definicija).captured(1);
+}
+
+} // namespace
+
+Shema ProcitajShemu(ado::TADOConnection& veza) {
+    Shema s;
+    const alati::Redovi kolone = alati::Procitaj(
+        veza, "SELECT " + kTablica +
+                  " AS oname, pg_catalog.quote_ident(a.attname) AS cname, "
+                  "pg_catalog.format_type(a.atttypid, a.atttypmod) AS cxtype, (NOT a.attnotnull)::int AS "
+                  "cisnullable, "
+                  "pg_catalog.pg_get_expr(d.adbin, d.adrelid) AS kod, a.attidentity::text AS ccolstat, "
+                  "pg_catalog.row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum) AS ccolorder "
+                  "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                  "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                  "LEFT JOIN pg_catalog.pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+                  "WHERE c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped AND " +
+                  kSheme + bezProsirenja("c.oid") + "ORDER BY 1, a.attnum");
+    for (const QStringList& r : kolone.redovi) {
+        Tablica& t = s.tablice[r[0]];
+        t.redoslijed << r[1];
+        t.kolone.insert(r[1], Kolona{r[2], r[3] == "1", r[4], r[5].trimmed(), r[6].toInt()});
+    }
+    const QString od = " FROM pg_catalog.pg_constraint co JOIN pg_catalog.pg_class c ON c.oid = co.conrelid "
+                       "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE " +
+                       kSheme + bezProsirenja("c.oid");
+    const QString ogr = "SELECT " + kTablica +
+                        " || '|' || pg_catalog.quote_ident(co.conname) AS dname, "
+                        "pg_catalog.pg_get_constraintdef(co.oid) AS kod" +
+                        od;
+    s.kljucevi = parovi(veza, ogr + " AND co.contype IN ('p', 'u')");
+    s.provjere = parovi(veza, ogr + " AND co.contype = 'c'");
+    s.relacije = parovi(veza, ogr + " AND co.contype = 'f'");
+    s.indeksi =
+        parovi(veza, "SELECT " + kTablica +
+                         " || '|' || pg_catalog.quote_ident(i.relname) AS iname, "
+                         "pg_catalog.pg_get_indexdef(i.oid) AS kod FROM pg_catalog.pg_index x "
+                         "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
+                         "JOIN pg_catalog.pg_class c ON c.oid = x.indrelid "
+                         "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE " +
+                         kSheme + bezProsirenja("c.oid") +
+                         " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_constraint k WHERE k.conindid = "
+                         "x.indexrelid)");
+    s.okidaci = parovi(
+        veza, "SELECT " + kTablica +
+                  " || '|' || pg_catalog.quote_ident(t.tgname) AS dname, "
+                  "pg_catalog.pg_get_triggerdef(t.oid) AS kod FROM pg_catalog.pg_trigger t "
+                  "JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
+                  "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE NOT t.tgisinternal AND " +
+                  kSheme + bezProsirenja("c.oid"));
+    s.funkcije =
+        parovi(veza, "SELECT pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(p.proname) "
+                     "|| '(' || pg_catalog.pg_get_function_identity_arguments(p.oid) || ')', "
+                     "pg_catalog.pg_get_functiondef(p.oid) FROM pg_catalog.pg_proc p "
+                     "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+                     "WHERE p.prokind IN ('f', 'p') AND " +
+                         kSheme + bezProsirenja("p.oid"));
+    s.pogledi = parovi(
+        veza, "SELECT " + kTablica +
+                  ", pg_catalog.pg_get_viewdef(c.oid, true) FROM pg_catalog.pg_class c "
+                  "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'v' AND " +
+                  kSheme + bezProsirenja("c.oid"));
+    return s;
+}
+
+MjereCilja MjereVeze(ado::TADOConnection& veza) {
+    MjereCilja m;
+    m.brojNull = [&veza](const QString& t, const QString& k) {
+        return veza
+            .ExecuteScalar("SELECT COUNT(*) AS Ukupno FROM " + t +
+                           (k.isEmpty() ? QString() : " WHERE (" + k + " IS NULL) "))
+            .toInt();
+    };
+    m.najduljiTekst = [&veza](const QString& t, const QString& k) {
+        return veza
+            .ExecuteScalar("SELECT COALESCE(MAX(pg_catalog.length(" + k +
+                           "::text)), 0) AS IskoristenaDuljinaPolja FROM " + t)
+            .toInt();
+    };
+    return m;
+}
+
+QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcije& o, const MjereCilja& mjere,
+                                Brojaci& b) {
+    QList<Korak> koraci;
+    QString faza;
+    auto naredba = [&](const QString& sql) { koraci << Korak{faza, sql, {}}; };
+    auto izvjesce = [&](const QString& poruka, bool problem = true) {
+        koraci << Korak{faza, {}, poruka};
+        if (problem)
+            ++b.problemi;
+    };
+    auto kolona = [](const QString& ime, const Kolona& k, bool sNull) {
+        QString t = ime + " " + k.tip;
+        if (!k.identity.isEmpty())
+            t += k.identity == "a" ? " GENERATED ALWAYS AS IDENTITY" : " GENERATED BY DEFAULT AS IDENTITY";
+        else if (!k.def.isEmpty())
+            t += " DEFAULT " + k.def;
+        if (sNull && !k.nullable)
+            t += " NOT NULL";
+        return t;
+    };
+
+    faza = "Provjera koje TABLICE nedostaju";
+    for (auto t = ref.tablice.begin(); t != ref.tablice.end(); ++t)
+        if (!cilj.tablice.contains(t.key())) {
+            QStringList stupci;
+            for (const QString& k : t->redoslijed)
+                stupci << kolona(k, t->kolone[k], true);
+            naredba("CREATE TABLE " + t.key() + " (" + stupci.join(", ") + ")");
+            ++b.noveTablice;
+        }
+
+    faza = "Provjera koje KOLONE nedostaju i dodavanje NOVIH na kraj";
+    for (auto t = ref.tablice.begin(); t != ref.tablice.end(); ++t) {
+        if (!cilj.tablice.contains(t.key()))
+            continue;
+        const Tablica& ct = cilj.tablice[t.key()];
+        QStringList nove;
+        for (const QString& k : t->redoslijed) {
+            if (ct.kolone.contains(k))
+                continue;
+            const Kolona& rk = t->kolone[k];
+            // A NOT NULL column without a default arrives NOT NULL only in a table without rows.
+            const bool sNull =
+                !rk.def.isEmpty() || !rk.identity.isEmpty() || mjere.brojNull(t.key(), {}) == 0;
+            nove << "ADD COLUMN " + kolona(k, rk, sNull);
+            if (!sNull)
+                izvjesce("*--- POPUNITI KOLONU " + t.key() + "." + k +
+                         " podacima i zatim je postaviti kao NOT NULL");
+            ++b.noveKolone;
+        }
+        if (!nove.isEmpty()) {
+            naredba("ALTER TABLE " + t.key() + " " + nove.join(", "));
+            ++b.tabliceSNovimKolonama;
+        }
+    }
+
+    // What differs is removed before it is built again from the reference.
+    auto razlicito = [](const QMap<QString, QString>& r, const QMap<QString, QString>& c,
+                        const QString& kljuc) { return !r.contains(kljuc) || r[kljuc] != c[kljuc]; };
+    QStringList promijenjeniKljucevi;
+    for (auto k = cilj.kljucevi.begin(); k != cilj.kljucevi.end(); ++k)
+        if (razlicito(ref.kljucevi, cilj.kljucevi, k.key()))
+            promijenjeniKljucevi << tablicaKljuca(k.key());
+    QStringList odbaceneRelacije;
+    faza = "Brisanje RELACIJA";
+    for (auto k = cilj.relacije.begin(); k != cilj.relacije.end(); ++k) {
+        QString na = referencirana(k.value());
+        if (!na.contains('.'))
+            na = "public." + na;
+        if (razlicito(ref.relacije, cilj.relacije, k.key()) || promijenjeniKljucevi.contains(na)) {
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " DROP CONSTRAINT " + imeKljuca(k.key()));
+            odbaceneRelacije << k.key();
+        }
+    }
+    faza = "Brisanje INDEKSA";
+    for (auto k = cilj.kljucevi.begin(); k != cilj.kljucevi.end(); ++k)
+        if (razlicito(ref.kljucevi, cilj.kljucevi, k.key()))
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " DROP CONSTRAINT " + imeKljuca(k.key()));
+    for (auto k = cilj.indeksi.begin(); k != cilj.indeksi.end(); ++k)
+        if (razlicito(ref.indeksi, cilj.indeksi, k.key()))
+            naredba("DROP INDEX " + tablicaKljuca(k.key()).section('.', 0, 0) + "." + imeKljuca(k.key()));
+    faza = "Brisanje DEFAULTA";
+    for (auto k = cilj.provjere.begin(); k != cilj.provjere.end(); ++k)
+        if (razlicito(ref.provjere, cilj.provjere, k.key()))
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " DROP CONSTRAINT " + imeKljuca(k.key()));
+    faza = "Brisanje TRIGERA";
+    for (auto k = cilj.okidaci.begin(); k != cilj.okidaci.end(); ++k)
+        if (razlicito(ref.okidaci, cilj.okidaci, k.key()))
+            naredba("DROP TRIGGER " + imeKljuca(k.key()) + " ON " + tablicaKljuca(k.key()));
+    faza = "Brisanje POGLEDA";
+    for (auto k = cilj.pogledi.begin(); k != cilj.pogledi.end(); ++k)
+        if (razlicito(ref.pogledi, cilj.pogledi, k.key()))
+            naredba("DROP VIEW " + k.key());
+
+    faza = "Provjera koje su TABLICE suvišne u staroj bazi";
+    for (auto t = cilj.tablice.begin(); t != cilj.tablice.end(); ++t)
+        if (!ref.tablice.contains(t.key())) {
+            ++b.suvisneTablice;
+            if (o.brisiSuvisneTablice)
+                naredba("DROP TABLE " + t.key());
+            else
+                izvjesce("*--- TREBA OBRISATI SUVIŠNU TABLICU: " + t.key(), false);
+        }
+    faza = "Provjera koje su KOLONE suvišne u staroj bazi";
+    for (auto t = cilj.tablice.begin(); t != cilj.tablice.end(); ++t) {
+        if (!ref.tablice.contains(t.key()))
+            continue;
+        QStringList suvisne;
+        for (const QString& k : t->redoslijed)
+            if (!ref.tablice[t.key()].kolone.contains(k)) {
+                ++b.suvisnaPolja;
+                if (o.brisiSuvisneKolone)
+                    suvisne << "DROP COLUMN " + k;
+                else
+                    izvjesce("*--- TREBA OBRISATI KOLONU " + k + " u tablici " + t.key());
+            }
+        if (!suvisne.isEmpty())
+            naredba("ALTER TABLE " + t.key() + " " + suvisne.join(", "));
+    }
+
+    faza = "Provjera da li su kolone identične po postavkama (TIP, DULJINA, IDENTITY, NULL i ROWGUID) ";
+    for (auto t = ref.tablice.begin(); t != ref.tablice.end(); ++t) {
+        if (!cilj.tablice.contains(t.key()))
+            continue;
+        const Tablica& ct = cilj.tablice[t.key()];
+        for (const QString& k : t->redoslijed) {
+            if (!ct.kolone.contains(k))
+                continue;
+            const Kolona& r = t->kolone[k];
+            const Kolona& c = ct.kolone[k];
+            const QString ime = t.key() + "." + k;
+            const QString alter = "ALTER TABLE " + t.key() + " ALTER COLUMN " + k;
+            if (o.provjeriRedosljedKolona && r.pozicija != c.pozicija) {
+                ++b.redosljed;
+                izvjesce("*--- PROMIJENITI REDOSLJED KOLONE " + ime + " (na rbr. " +
+                         QString::number(r.pozicija) + ")");
+            }
+            if (r.tip != c.tip) {
+                QString ro, co;
+                int rd = 0, cd = 0;
+                ++b.tip;
+                if (!tekstualni(r.tip, ro, rd) || !tekstualni(c.tip, co, cd)) {
+                    izvjesce("*--- PROMIJENITI TIP KOLONE " + ime + " (" + c.tip + " -> " + r.tip + ")");
+                    continue;
+                }
+                if (ro == co) {
+                    --b.tip;
+                    ++b.duljina;
+                }
+                const int najdulji = rd >= 0 && (cd < 0 || rd < cd) ? mjere.najduljiTekst(t.key(), k) : 0;
+                if (najdulji > rd && rd >= 0) {
+                    if (!o.rezi) {
+                        izvjesce("*--- SMANJITI duljinu teksta na " + QString::number(rd) + " u koloni " +
+                                 ime);
+                        continue;
+                    }
+                    naredba("UPDATE " + t.key() + " SET " + k + " = SUBSTRING(" + k + ", 1, " +
+                            QString::number(rd) + ") WHERE (pg_catalog.length(" + k + ") > " +
+                            QString::number(rd) + ")");
+                }
+                naredba(alter + " TYPE " + r.tip);
+            }
+            if (r.identity != c.identity) {
+                ++b.identity;
+                izvjesce("*--- PROMIJENITI IDENTITY KOLONE " + ime + " ( provjeriti u referentnoj bazi! )");
+            }
+            if (r.nullable != c.nullable) {
+                if (r.nullable) {
+                    naredba(alter + " DROP NOT NULL");
+                    ++b.nul;
+                } else if (mjere.brojNull(t.key(), k) == 0) {
+                    naredba(alter + " SET NOT NULL");
+                    ++b.nul;
+                } else {
+                    izvjesce("*--- POPUNITI KOLONU " + ime +
+                             " podacima i zatim je postaviti kao NOT NULL\n"
+                             "     SQL za dohvat:\n     SELECT " +
+                             k + " FROM " + t.key());
+                }
+            }
+            if (r.def != c.def && r.identity.isEmpty()) {
+                naredba(r.def.isEmpty() ? alter + " DROP DEFAULT" : alter + " SET DEFAULT " + r.def);
+                ++b.defaulti;
+            }
+        }
+    }
+
+    faza = "Formiranje INDEXA";
+    for (auto k = ref.kljucevi.begin(); k != ref.kljucevi.end(); ++k)
+        if (razlicito(cilj.kljucevi, ref.kljucevi, k.key())) {
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " +
+                    k.value());
+            ++(k.value().startsWith("PRIMARY KEY") ? b.primarniKljucevi : b.unique);
+        }
+    for (auto k = ref.indeksi.begin(); k != ref.indeksi.end(); ++k)
+        if (razlicito(cilj.indeksi, ref.indeksi, k.key())) {
+            naredba(k.value());
+            ++b.indeksi;
+        }
+    if (o.nadogradiStoraneIFunkcije) {
+        faza = "Usklađivanje storanih procedura i funkcija";
+        for (auto f = ref.funkcije.begin(); f != ref.funkcije.end(); ++f)
+            if (razlicito(cilj.funkcije, ref.funkcije, f.key())) {
+                naredba(f.value());
+                ++b.dodanoFunkcija;
+            }
+        for (auto f = cilj.funkcije.begin(); f != cilj.funkcije.end(); ++f)
+            if (!ref.funkcije.contains(f.key())) {
+                naredba("DROP ROUTINE " + f.key());
+                ++b.obrisanoFunkcija;
+            }
+    }
+    faza = "Formiranje Check Constraint CT_";
+    for (auto k = ref.provjere.begin(); k != ref.provjere.end(); ++k)
+        if (razlicito(cilj.provjere, ref.provjere, k.key())) {
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " +
+                    k.value());
+            ++b.provjere;
+        }
+    faza = "Formiranje TRIGGERA";
+    for (auto k = ref.okidaci.begin(); k != ref.okidaci.end(); ++k)
+        if (razlicito(cilj.okidaci, ref.okidaci, k.key())) {
+            naredba(k.value());
+            ++b.okidaci;
+        }
+    faza = "Formiranje RELACIJA";
+    for (auto k = ref.relacije.begin(); k != ref.relacije.end(); ++k)
+        if (razlicito(cilj.relacije, ref.relacije, k.key()) || odbaceneRelacije.contains(k.key())) {
+            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " +
+                    k.value());
+            ++b.relacije;
+        }
+    faza = "Formiranje POGLEDA";
+    for (auto k = ref.pogledi.begin(); k != ref.pogledi.end(); ++k)
+        if (razlicito(cilj.pogledi, ref.pogledi, k.key())) {
+            naredba("CREATE VIEW " + k.key() + " AS " + k.value());
+            ++b.pogledi;
+        }
+    return koraci;
+}
+
+QString Sazetak(const Brojaci& b, const Opcije& o) {
+    const QString crta(64, '-');
+    auto n = [](int v) { return QString::number(v); };
+    QStringList l{crta,
+                  " Dodano: ",
+                  crta,
+                  " - Nove tablice: " + n(b.noveTablice),
+                  " - Nove kolone: " + n(b.noveKolone) + " (Tablice: " + n(b.tabliceSNovimKolonama) + ") ",
+                  " - Primarni ključevi: " + n(b.primarniKljucevi),
+                  " - Unique constraint: " + n(b.unique),
+                  " - Indeksi: " + n(b.indeksi),
+                  " - Defaulti: " + n(b.defaulti),
+                  " - Check constraint: " + n(b.provjere),
+                  " - Triggeri: " + n(b.okidaci),
+                  " - Relacije: " + n(b.relacije),
+                  crta,
+                  " - Podesiti Identity: " + n(b.identity),
+                  crta,
+                  " - Podešeno NULL: " + n(b.nul),
+                  " - Podešeno ROWGUID: 0",
+                  " - Promjena duljine: " + n(b.duljina),
+                  " - Promjena tipa: " + n(b.tip),
+                  " - Suvišna polja: " + n(b.suvisnaPolja),
+                  " - Suvišne tablice: " + n(b.suvisneTablice)};
+    if (o.provjeriRedosljedKolona)
+        l << crta << " - Podesiti redosljed kolona: " + n(b.redosljed);
+    if (o.nadogradiStoraneIFunkcije)
+        l << crta << " - Obrisano storanih / funkcija: " + n(b.obrisanoFunkcija)
+          << " - Dodano storanih / funkcija: " + n(b.dodanoFunkcija);
+    if (b.problemi > 0)
+        l << ""
+          << " * Podaci o greškama nalaze se u .LOG datoteci!"
+          << "";
+    l << crta;
+    return l.join("\r\n");
+}
+
+} // namespace schemalift

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// SchemaLift's comparison of two database schemas read from the catalogues, and the change
+// statements that bring the target to the reference, in the order they must run.
+namespace schemalift {
+
+struct Kolona {
+    QString tip; // as format_type gives it: "character varying(40)", "numeric(19,4)"
+    bool nullable = true;
+    QString def;      // the default's expression, empty when none
+    QString identity; // "a" always, "d" by default, empty for a plain column
+    int pozicija = 0;
+};
+
+struct Tablica {
+    QStringList redoslijed; // the columns in their order
+    QMap<QString, Kolona> kolone;
+};
+
+// An object bound to a table (constraint, index, trigger) by "table|name"; routines and views
+// by their schema-qualified name (a routine with its argument types).
+struct Shema {
+    QMap<QString, Tablica> tablice;
+    QMap<QString, QString> kljucevi; // primary keys and unique constraints: their definition
+    QMap<QString, QString> provjere; // check constraints
+    QMap<QString, QString> relacije; // foreign keys
+    QMap<QString, QString> indeksi;  // plain indexes: CREATE INDEX text
+    QMap<QString, QString> okidaci;  // CREATE TRIGGER text
+    QMap<QString, QString> funkcije; // CREATE OR REPLACE FUNCTION text
+    QMap<QString, QString> pogledi;  // the view's query
+};
+
+// The schema of the connected database: every schema but the system's, without what
+// extensions bring.
+Shema ProcitajShemu(ado::TADOConnection& veza);
+
+struct Opcije {
+    bool rezi = false; // cut longer texts when a column shrinks
+    bool brisiSuvisneKolone = false;
+    bool brisiSuvisneTablice = false;
+    bool nadogradiStoraneIFunkcije = true;
+    bool provjeriRedosljedKolona = false;
+};
+
+// The counters of a run, for its summary.
+struct Brojaci {
+    int noveTablice = 0, noveKolone = 0, tabliceSNovimKolonama = 0, primarniKljucevi = 0, unique = 0,
+        indeksi = 0, defaulti = 0, provjere = 0, okidaci = 0, relacije = 0, identity = 0, nul = 0,
+        duljina = 0, tip = 0, suvisnaPolja = 0, suvisneTablice = 0, redosljed = 0, obrisanoFunkcija = 0,
+        dodanoFunkcija = 0, pogledi = 0, problemi = 0;
+};
+
+// One step of the upgrade: a statement to run (with the header of its stage), or a report
+// for the administrator (no statement).
+struct Korak {
+    QString faza; // the stage's header, e.g. "Provjera koje TABLICE nedostaju"
+    QString sql;  // empty for a report
+    QString poruka;
+};
+
+// Measures of the target that the rules need: the nulls of a column, its longest text.
+struct MjereCilja {
+    std::function<int(const QString& tablica, const QString& kolona)> brojNull;
+    std::function<int(const QString& tablica, const QString& kolona)> najduljiTekst;
+};
+
+// The steps that bring `cilj` to `referentna`; the counters are filled as they are formed.
+QList<Korak> NaredbeNadogradnje(const Shema& referentna, const Shema& cilj, const Opcije& opcije,
+                                const MjereCilja& mjere, Brojaci& brojaci);
+
+// The measures read on the target connection.
+MjereCilja MjereVeze(ado::TADOConnection& veza);
+
+// The summary of a run, line by line.
+QString Sazetak(const Brojaci& b, const Opcije& opcije);
+
+} // namespace schemalift

@@ -1,0 +1,189 @@
+// SchemaLift as the administrator runs it: a database of an older schema brought to the
+// reference's (a table, columns, a length, NULL settings, a default, keys, an index, a check, a
+// foreign key and a function), after which the two compare equal; a run that fails half-way
+// leaves the target as it was; the login transfer script.
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "tools/pomocnici/Funkcije.h"
+#include "tools/schemalift/TfrmSchemaLiftMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace schemalift;
+
+namespace {
+
+const char* const kReferentna =
+    "CREATE TABLE Grupe (ID uuid PRIMARY KEY, Naziv varchar(40) NOT NULL); "
+    "CREATE TABLE Artikli (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Sifra varchar(20) NOT NULL, "
+    "Naziv varchar(80), Cijena numeric(19,4) NOT NULL DEFAULT 0, GrupaID uuid, "
+    "CONSTRAINT CK_ArtikliCijena CHECK (Cijena >= 0), "
+    "CONSTRAINT FK_Artikli_Grupe FOREIGN KEY (GrupaID) REFERENCES Grupe (ID)); "
+    "CREATE INDEX IX_ArtikliNaziv ON Artikli (Naziv); "
+    "CREATE FUNCTION fn_CijenaSPdv(c numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT c * 1.25 $$;";
+const char* const kStara =
+    "CREATE TABLE Artikli (ID uuid PRIMARY KEY, Sifra varchar(10), Naziv varchar(80), Stari int); "
+    "CREATE FUNCTION fn_CijenaSPdv(c numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT c * 1.23 $$; "
+    "INSERT INTO Artikli VALUES (gen_random_uuid(), 'A1', 'Vijak', 5), (gen_random_uuid(), 'A2', 'Matica', "
+    "6);";
+
+// A database of the administrator on the test server, made as the set-up makes one, with the
+// given schema.
+QString baza(const QString& sufiks, const QString& shema) {
+    // The plain reference is made once; the other databases anew for each test.
+    static QString referentna;
+    const bool obicnaReferentna = sufiks == "ref" && shema == kReferentna;
+    if (obicnaReferentna && !referentna.isEmpty())
+        return referentna;
+    const QString n = testsupport::suiteDatabaseName() + "_" + sufiks + (shema == kReferentna ? "" : "2");
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + n);
+    su.Execute("CREATE DATABASE " + n + " OWNER " + testsupport::kOwnerName);
+    ado::ConnectionParams p = testsupport::ownerParams();
+    p.Database = n;
+    ado::TADOConnection v;
+    v.Open(p);
+    v.Execute(shema);
+    if (obicnaReferentna)
+        referentna = n;
+    return n;
+}
+
+std::unique_ptr<ado::TADOConnection> veza(const QString& baza) {
+    auto v = std::make_unique<ado::TADOConnection>();
+    ado::ConnectionParams p = testsupport::ownerParams();
+    p.Database = baza;
+    v->Open(p);
+    return v;
+}
+
+class SchemaLiftTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        ASSERT_TRUE(mapa.isValid());
+        QDir::setCurrent(mapa.path());
+    }
+    void izaberi(const QString& cilj, const QString& ref) {
+        const ado::ConnectionParams p = testsupport::ownerParams();
+        for (auto [s, b] : {std::pair{&w.stara, cilj}, std::pair{&w.nova, ref}}) {
+            s->server->setEditText(p.Server + "," + QString::number(p.Port));
+            s->login->setText(testsupport::kOwnerName);
+            s->pass->setText(testsupport::kOwnerPassword);
+            w.cmbBazaEnter(*s);
+            s->baza->setCurrentText(b);
+            w.cmbBazaChange(*s);
+        }
+    }
+    QTemporaryDir mapa;
+    testsupport::ScriptedDialogs dialogs;
+    TfrmSchemaLiftMain w;
+};
+
+Brojaci usporedi(const QString& ref, const QString& cilj, QList<Korak>& koraci) {
+    Brojaci b;
+    auto c = veza(cilj);
+    koraci = NaredbeNadogradnje(ProcitajShemu(*veza(ref)), ProcitajShemu(*c), Opcije{}, MjereVeze(*c), b);
+    return b;
+}
+
+} // namespace
+
+TEST_F(SchemaLiftTest, UpgradesAnOlderSchemaUntilBothCompareEqual) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 1);
+    w.pcMain->setCurrentIndex(4);
+    EXPECT_EQ(w.btnDalje->text(), "&Pokreni");
+    w.opcije["cbBrisiSuvisneKolone"]->setChecked(true);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+
+    // The summary as counted by hand: one new table with its primary key, two new columns of
+    // one table, a longer code made NOT NULL, the key's default, the index, the check, the
+    // relation and the changed function; the surplus column dropped.
+    const QString info = w.info->memoInfoGreske->toPlainText();
+    for (const char* linija :
+         {" - Nove tablice: 1", " - Nove kolone: 2 (Tablice: 1) ", " - Primarni ključevi: 1", " - Indeksi: 1",
+          " - Defaulti: 1", " - Check constraint: 1", " - Relacije: 1", " - Podešeno NULL: 1",
+          " - Promjena duljine: 1", " - Suvišna polja: 1", " - Dodano storanih / funkcija: 1"})
+        EXPECT_TRUE(info.contains(linija)) << linija;
+    EXPECT_TRUE(info.contains("ALTER TABLE public.artikli ALTER COLUMN sifra TYPE character varying(20)"));
+    QFile log(mapa.filePath("SchemaLift.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("Provjera koje TABLICE nedostaju\r\n"));
+
+    QList<Korak> koraci;
+    usporedi(ref, cilj, koraci);
+    EXPECT_TRUE(koraci.isEmpty()) << (koraci.isEmpty() ? ""
+                                                       : (koraci[0].sql + koraci[0].poruka).toStdString());
+    auto c = veza(cilj);
+    EXPECT_EQ(c->ExecuteScalar("SELECT string_agg(Sifra || '=' || Cijena, ',' ORDER BY Sifra) FROM Artikli")
+                  .toString(),
+              "A1=0.0000,A2=0.0000");
+    EXPECT_EQ(c->ExecuteScalar("SELECT fn_CijenaSPdv(100)").toString(), "125.00");
+}
+
+// A unique index that the target's rows break stops the run, and the target keeps its old schema.
+TEST_F(SchemaLiftTest, AFailedRunLeavesTheTargetAsItWas) {
+    const QString ref =
+        baza("ref", QString(kReferentna) + " CREATE UNIQUE INDEX IX_ArtikliStari ON Artikli (Sifra);");
+    const QString cilj =
+        baza("stara", QString(kStara) + " INSERT INTO Artikli VALUES (gen_random_uuid(), 'A1', 'Dupli', 7);");
+    QList<Korak> prije;
+    const Brojaci b = usporedi(ref, cilj, prije);
+    EXPECT_EQ(b.noveTablice, 1);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.opcije["cbInfo"]->setChecked(false);
+    dialogs.answer(QMessageBox::Ok, "Cannot insert duplicate key");
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 4);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().request.title, "Greška (formiranje indexa)");
+    QList<Korak> poslije;
+    usporedi(ref, cilj, poslije);
+    EXPECT_EQ(poslije.size(), prije.size());
+    EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'grupe'").toInt(), 0);
+}
+
+// The database choice's refusals.
+TEST_F(SchemaLiftTest, RefusesTheSameOrAnUnnamedDatabase) {
+    dialogs.answer(QMessageBox::Ok, "- Nije izabrana baza za nadogradnju.\n- Nije izabrana referentna baza.");
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 0);
+    const QString ref = baza("ref", kReferentna);
+    izaberi(ref, ref);
+    dialogs.answer(QMessageBox::Ok, "- Baza za nadogradnju mora biti različita od referentne.");
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 0);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// The transfer script makes the program's logins with their groups, never a superuser, never
+// with a password.
+TEST_F(SchemaLiftTest, LoginTransferScriptHasNoSuperuserAndNoPassword) {
+    const QString ref = baza("ref", kReferentna);
+    izaberi(ref, ref);
+    w.btnKorisniciGenerirajSQLZaTransferClick();
+    const QString t = w.info->memoInfoGreske->toPlainText();
+    EXPECT_TRUE(t.startsWith("SKRIPTA ZA TRANSFER LOGINA SA SQL SERVERA USPJEŠNO JE FORMIRANA."));
+    EXPECT_TRUE(t.contains(QString("CREATE ROLE ") + testsupport::kProgramUserName + " LOGIN;"));
+    EXPECT_TRUE(t.contains(QString("GRANT ")));
+    EXPECT_FALSE(t.contains("CREATE ROLE postgres"));
+    EXPECT_FALSE(t.contains(testsupport::kProgramUserPassword));
+    EXPECT_FALSE(t.contains("PASSWORD '" + QString(testsupport::kOwnerPassword)));
+}

@@ -1,0 +1,469 @@
+#include "tools/scriptlift/TfrmNadogradnjaBaze.h"
+
+#include "admin/nadogradnja/SkripteNadogradnje.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "tools/pomocnici/Funkcije.h"
+#include "tools/pomocnici/Tablica.h"
+#include "tools/scriptlift/NadogradnjaJedneBaze.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace scriptlift {
+
+namespace {
+
+int timeoutPolja(QLineEdit* e) {
+    bool ok = false;
+    const int n = e->text().trimmed().toInt(&ok);
+    if (!ok || n == 0) {
+        e->setText("120");
+        return 120;
+    }
+    return n;
+}
+
+} // namespace
+
+TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
+    setObjectName("TfrmNadogradnjaBaze");
+    setWindowTitle("Nadogradnja baze 2.0");
+    setMinimumSize(750, 550);
+    resize(900, 650);
+    auto* glavni = new QVBoxLayout(this);
+    pcMain = new QTabWidget;
+    glavni->addWidget(pcMain);
+
+    // "Baza".
+    auto* baza = new QWidget;
+    auto* lb = new QVBoxLayout(baza);
+    auto* gore = new QHBoxLayout;
+    auto* gbBaza = new QGroupBox("BAZA ZA NADOGRADNJU: ");
+    auto* f = new QFormLayout(gbBaza);
+    cmbStaraServer = new QComboBox;
+    cmbStaraServer->setEditable(true);
+    cmbStaraServer->setObjectName("cmbStaraServer");
+    edtStaraLogin = new QLineEdit("sa");
+    edtStaraLogin->setObjectName("edtStaraLogin");
+    edtStaraPass = new QLineEdit;
+    edtStaraPass->setObjectName("edtStaraPass");
+    edtStaraPass->setEchoMode(QLineEdit::Password);
+    cmbStaraBaza = new QComboBox;
+    cmbStaraBaza->setObjectName("cmbStaraBaza");
+    auto* popis = new QPushButton("...");
+    auto* red = new QHBoxLayout;
+    red->addWidget(cmbStaraBaza, 1);
+    red->addWidget(popis);
+    edtStaraCommandTimeout = new QLineEdit("120");
+    edtStaraCommandTimeout->setObjectName("edtStaraCommandTimeout");
+    auto* t = new QHBoxLayout;
+    t->addWidget(edtStaraCommandTimeout);
+    t->addWidget(new QLabel("sekundi"));
+    f->addRow("Server:", cmbStaraServer);
+    f->addRow("Login:", edtStaraLogin);
+    f->addRow("Pass:", edtStaraPass);
+    f->addRow("Baza:", red);
+    f->addRow("Timeout:", t);
+    gore->addWidget(gbBaza);
+    auto* gbVerzija = new QGroupBox("VERZIJA SERVERA");
+    auto* lv = new QVBoxLayout(gbVerzija);
+    lbVerzijaServeraNadogradnja = new QListWidget;
+    lbVerzijaServeraNadogradnja->setObjectName("lbVerzijaServeraNadogradnja");
+    lbVerzijaServeraNadogradnja->setFont(QFont("Monospace"));
+    lv->addWidget(lbVerzijaServeraNadogradnja);
+    gore->addWidget(gbVerzija);
+    lb->addLayout(gore);
+    auto* verzije = new QHBoxLayout;
+    for (auto [l, naslov] :
+         {std::pair{&lbZadnjaVerzijaPrveNadogradnje, "Zadnja verzija prve nadogradnje: "},
+          std::pair{&lbZadnjaVerzijaDrugeNadogradnje, "Zadnja verzija druge nadogradnje: "},
+          std::pair{&lbTrenutnaVerzijaBaze, "Trenutna verzija baze:"}}) {
+        verzije->addWidget(new QLabel(naslov));
+        *l = new QLabel("00.00.00.0000");
+        verzije->addWidget(*l);
+    }
+    lb->addLayout(verzije);
+    auto* gbDatoteka = new QGroupBox("Datoteka za nadogradnju: ");
+    auto* ld = new QHBoxLayout(gbDatoteka);
+    cbSveDatotekaZaNadogradnju = new QCheckBox("Sve");
+    cbJednaDatotekeZaNadogradnju = new QCheckBox("Jedna:");
+    cmbNazivDatotekeZaNadogradnju = new QComboBox;
+    ld->addWidget(cbSveDatotekaZaNadogradnju);
+    ld->addWidget(cbJednaDatotekeZaNadogradnju);
+    ld->addWidget(cmbNazivDatotekeZaNadogradnju, 1);
+    lb->addWidget(gbDatoteka);
+    lb->addWidget(new QLabel("SQL KOJI ĆE SE OBAVITI NAD BAZOM:"));
+    memoNadogradnja = new QPlainTextEdit;
+    memoNadogradnja->setObjectName("memoNadogradnja");
+    memoNadogradnja->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lb->addWidget(memoNadogradnja, 1);
+    pcMain->addTab(baza, "Baza");
+
+    // "Servis".
+    auto* servis = new QWidget;
+    auto* ls = new QVBoxLayout(servis);
+    cmbServisReindeksTablica = new QComboBox;
+    cmbServisStatistikaTablica = new QComboBox;
+    const std::tuple<const char*, const char*, QComboBox*, Servis> zadaci[] = {
+        {"btnServisShrinkBaza", "Sažimanje baze:", nullptr, Servis::Sazimanje},
+        {"btnServisReindeksBaza", "Reindeksiranje baze:", nullptr, Servis::ReindeksBaze},
+        {"btnServisReindeksTablica", "Reindeksiranje tablice:", cmbServisReindeksTablica,
+         Servis::ReindeksTablice},
+        {"btnServisStatistikaBaza", "Ažur. statistike baze:", nullptr, Servis::StatistikaBaze},
+        {"btnServisStatistikaTablica", "Ažur. statistike tablice:", cmbServisStatistikaTablica,
+         Servis::StatistikaTablice},
+    };
+    for (const auto& [ime, naslov, lista, zadatak] : zadaci) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(new QLabel(naslov));
+        if (lista)
+            r->addWidget(lista, 1);
+        else
+            r->addStretch();
+        auto* b = new QPushButton("Pokreni");
+        b->setObjectName(ime);
+        r->addWidget(b);
+        ls->addLayout(r);
+        framework::On(b, &QPushButton::clicked, this,
+                      [this, z = zadatak] { btnServisClick(static_cast<int>(z)); });
+    }
+    ls->addStretch();
+    pcMain->addTab(servis, "Servis");
+
+    // "Dodatno".
+    auto* dodatno = new QWidget;
+    auto* ldd = new QVBoxLayout(dodatno);
+    ldd->addWidget(new QLabel("PROVJERE POSTAVKI MODULA, KORISNIKA I PRAVA"));
+    const std::pair<const char*, void (TfrmNadogradnjaBaze::*)()> provjere[] = {
+        {"Provjeri postojanje modula navedenih u tablici Postavke:",
+         &TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick},
+        {"Provjeri postojanje modula navedenih u tablici PravaModuli:",
+         &TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick},
+        {"Provjeri korisnike navedene u tablicama Postavke i PravaModuli:",
+         &TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick},
+    };
+    for (const auto& [naslov, rutina] : provjere) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(new QLabel(naslov));
+        auto* b = new QPushButton("Provjeri");
+        r->addWidget(b);
+        ldd->addLayout(r);
+        framework::On(b, &QPushButton::clicked, this, [this, rutina = rutina] { (this->*rutina)(); });
+    }
+    ldd->addStretch();
+    pcMain->addTab(dodatno, "Dodatno");
+
+    auto* dno = new QHBoxLayout;
+    dno->addStretch();
+    btnPokreni = new QPushButton("&Pokreni");
+    btnKrajRada = new QPushButton("&Kraj rada");
+    dno->addWidget(btnPokreni);
+    dno->addWidget(btnKrajRada);
+    glavni->addLayout(dno);
+
+    framework::On(popis, &QPushButton::clicked, this, [this] { cmbStaraBazaEnter(); });
+    framework::On(cmbStaraBaza, &QComboBox::activated, this, [this] { cmbStaraBazaChange(); });
+    framework::On(cbSveDatotekaZaNadogradnju, &QCheckBox::clicked, this, [this] {
+        cbJednaDatotekeZaNadogradnju->setChecked(!cbSveDatotekaZaNadogradnju->isChecked());
+        cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
+        UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
+    });
+    framework::On(cbJednaDatotekeZaNadogradnju, &QCheckBox::clicked, this, [this] {
+        cbSveDatotekaZaNadogradnju->setChecked(!cbJednaDatotekeZaNadogradnju->isChecked());
+        cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
+        UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
+    });
+    framework::On(cmbNazivDatotekeZaNadogradnju, &QComboBox::activated, this,
+                  [this] { UcitajMemoSQL(true); });
+    framework::On(pcMain, &QTabWidget::currentChanged, this,
+                  [this] { btnPokreni->setVisible(pcMain->currentIndex() == 0); });
+    framework::On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
+    framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
+}
+
+ado::ConnectionParams TfrmNadogradnjaBaze::prijava() const {
+    return alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(),
+                                edtStaraLogin->text(), edtStaraPass->text());
+}
+
+void TfrmNadogradnjaBaze::FormShow() {
+    VerzijaTrenutneBaze.clear();
+    cmbNazivDatotekeZaNadogradnju->clear();
+    cmbNazivDatotekeZaNadogradnju->addItems({scriptlift_sql_naziv_N1, scriptlift_sql_naziv_N2});
+    cbJednaDatotekeZaNadogradnju->setChecked(true);
+    cbSveDatotekaZaNadogradnju->setChecked(false);
+    QStringList serveri;
+    alati::DohvatiPopisSQLServera(serveri);
+    cmbStaraServer->clear();
+    cmbStaraServer->addItem("(local)");
+    cmbStaraServer->addItems(serveri);
+    // The server and database of the settings file in the current folder.
+    const QSettings postavke(QDir::current().filePath("postavke.ini"), QSettings::IniFormat);
+    const QString server = postavke.value("Database/SQLServer").toString();
+    const QString naziv = postavke.value("Database/Name").toString();
+    int izabran = cmbStaraServer->findText(server, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (izabran < 0 && !server.isEmpty()) {
+        cmbStaraServer->addItem(server);
+        izabran = cmbStaraServer->count() - 1;
+    }
+    cmbStaraServer->setCurrentIndex(izabran);
+    if (izabran >= 0 && !edtStaraPass->text().isEmpty()) {
+        cmbStaraBazaEnter();
+        cmbStaraBaza->setCurrentIndex(
+            cmbStaraBaza->findText(naziv, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        cmbStaraBazaChange();
+    }
+    lbZadnjaVerzijaPrveNadogradnje->setText(ZadnjaVerzijaPrveNadogradnje);
+    lbZadnjaVerzijaDrugeNadogradnje->setText(ZadnjaVerzijaDrugeNadogradnje);
+    pcMain->setCurrentIndex(0);
+}
+
+void TfrmNadogradnjaBaze::UcitajSkripteZaBazu() {
+    // Once, for the first database chosen: its version chooses the script, the files are read.
+    if (skripteUcitane_ || !DohvatiVerzijuBaze())
+        return;
+    skripteUcitane_ = true;
+    if (!UcitejSQLDatotekeUListe())
+        return;
+    if (!VerzijaTrenutneBaze.isEmpty() && VerzijaTrenutneBaze >= ZadnjaVerzijaPrveNadogradnje)
+        cmbNazivDatotekeZaNadogradnju->setCurrentText(scriptlift_sql_naziv_N2);
+    UcitajMemoSQL(true);
+    if (!VerzijaTrenutneBaze.isEmpty())
+        lbTrenutnaVerzijaBaze->setText(VerzijaTrenutneBaze);
+}
+
+bool TfrmNadogradnjaBaze::DohvatiVerzijuBaze() {
+    if (cmbStaraServer->currentText().trimmed().isEmpty() || edtStaraLogin->text().trimmed().isEmpty() ||
+        cmbStaraBaza->currentText().trimmed().isEmpty())
+        return false;
+    try {
+        ado::TADOConnection veza;
+        veza.Open(prijava());
+        VerzijaTrenutneBaze = nadogradnja::verzijaBaze(veza);
+        return true;
+    } catch (const std::exception&) {
+        framework::WarningBox("Dohvat sa baze nije uspio!");
+        return false;
+    }
+}
+
+bool TfrmNadogradnjaBaze::UcitejSQLDatotekeUListe() {
+    bool sve = true;
+    for (auto [naziv, lista] : {std::pair{scriptlift_sql_naziv_N1, &TextDatotekeZaNadogradnjuSQL_N1},
+                                std::pair{scriptlift_sql_naziv_N2, &TextDatotekeZaNadogradnjuSQL_N2}}) {
+        const nadogradnja::UcitaneSkripte s = nadogradnja::ucitajSkripte(QDir::currentPath(), {naziv});
+        if (!s.uspjelo()) {
+            framework::WarningBox("Ne postoji datoteka " + naziv);
+            sve = false;
+        }
+        *lista = s.linije;
+    }
+    return sve;
+}
+
+void TfrmNadogradnjaBaze::UcitajMemoSQL(bool jednaDatoteka) {
+    if (!jednaDatoteka)
+        memoNadogradnja->setPlainText(TextDatotekeZaNadogradnjuSQL_N1.join('\n') + "\n\n" +
+                                      TextDatotekeZaNadogradnjuSQL_N2.join('\n'));
+    else
+        memoNadogradnja->setPlainText((cmbNazivDatotekeZaNadogradnju->currentText() == scriptlift_sql_naziv_N2
+                                           ? TextDatotekeZaNadogradnjuSQL_N2
+                                           : TextDatotekeZaNadogradnjuSQL_N1)
+                                          .join('\n'));
+}
+
+void TfrmNadogradnjaBaze::cmbStaraBazaEnter() {
+    const QString izabrana = cmbStaraBaza->currentText();
+    cmbStaraBaza->clear();
+    cmbStaraBaza->addItems(alati::NapuniPopisBaza(cmbStaraServer->currentText(), edtStaraLogin->text(),
+                                                  edtStaraPass->text(), false, false));
+    cmbStaraBaza->setCurrentIndex(cmbStaraBaza->findText(izabrana));
+}
+
+void TfrmNadogradnjaBaze::cmbStaraBazaChange() {
+    lbVerzijaServeraNadogradnja->clear();
+    if (cmbStaraBaza->currentText().isEmpty())
+        return;
+    NapuniTabliceServisa();
+    UcitajSkripteZaBazu();
+    lbVerzijaServeraNadogradnja->addItems(alati::PrikaziVerzijuServera(
+        cmbStaraServer->currentText(), edtStaraPass->text(), edtStaraLogin->text()));
+}
+
+void TfrmNadogradnjaBaze::NapuniTabliceServisa() {
+    cmbServisReindeksTablica->clear();
+    cmbServisStatistikaTablica->clear();
+    try {
+        ado::TADOConnection veza;
+        veza.Open(prijava());
+        const alati::Redovi r = alati::Procitaj(
+            veza, "SELECT c.conrelid::pg_catalog.regclass::text AS Tablica FROM pg_catalog.pg_constraint c "
+                  "WHERE c.contype = 'p' AND c.connamespace <> 'pg_catalog'::regnamespace ORDER BY Tablica");
+        for (QComboBox* c : {cmbServisReindeksTablica, cmbServisStatistikaTablica}) {
+            c->addItem(QString());
+            for (const QStringList& red : r.redovi)
+                c->addItem(red[0]);
+        }
+    } catch (const std::exception&) {
+        framework::WarningBox("Logiranje na bazu nije uspjelo!");
+    }
+}
+
+void TfrmNadogradnjaBaze::btnPokreniClick() {
+    if (cmbStaraBaza->currentText().isEmpty() || cmbStaraServer->currentText().isEmpty() ||
+        edtStaraLogin->text().isEmpty() || edtStaraPass->text().isEmpty()) {
+        framework::WarningBox("Nisu upisani traženi podaci.");
+        return;
+    }
+    if (memoNadogradnja->toPlainText().isEmpty()) {
+        framework::WarningBox("Ne postoji SQL za nadogradnju baze.");
+        return;
+    }
+    const int timeout = timeoutPolja(edtStaraCommandTimeout);
+    pcMain->setEnabled(false);
+    const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
+    const IshodNadogradnje ishod =
+        PokreniNadogradnju(prijava(), memoNadogradnja->toPlainText().split('\n'), timeout,
+                           QDir::current().filePath(nadogradnja::kDnevnik));
+    pcMain->setEnabled(true);
+    if (ishod.uspjelo && ishod.poruka == "Nadogradnja je obavljena.")
+        framework::ShowMessage(ishod.poruka);
+    else
+        framework::WarningBox(ishod.poruka);
+}
+
+void TfrmNadogradnjaBaze::btnServisClick(int servis) {
+    const auto s = static_cast<Servis>(servis);
+    QComboBox* tablica = s == Servis::ReindeksTablice     ? cmbServisReindeksTablica
+                         : s == Servis::StatistikaTablice ? cmbServisStatistikaTablica
+                                                          : nullptr;
+    if (tablica && tablica->currentText().isEmpty()) {
+        framework::WarningBox(s == Servis::ReindeksTablice
+                                  ? "Nije izabrana tablica za reindeksiranje!"
+                                  : "Nije izabrana tablica za ažuriranje statistike!");
+        return;
+    }
+    if (cmbStaraServer->currentText().isEmpty() || edtStaraLogin->text().isEmpty() ||
+        cmbStaraBaza->currentText().isEmpty()) {
+        framework::WarningBox("Nisu upisani svi potrebni podaci za logiranje na bazu!");
+        return;
+    }
+    const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
+    const QString poruka = ServisirajBazu(
+        prijava(),
+        NaredbaServisa(s, cmbStaraBaza->currentText(), tablica ? tablica->currentText() : QString()),
+        timeoutPolja(edtStaraCommandTimeout));
+    if (tablica)
+        tablica->setCurrentIndex(0);
+    framework::ShowMessage(poruka.isEmpty() ? QString("Servisiranje je obavljeno.") : poruka);
+}
+
+TfrmNadogradnjaProgress::TfrmNadogradnjaProgress(QWidget* parent, const QString& naslov,
+                                                 const QString& poruka)
+    : QDialog(parent) {
+    setObjectName("TfrmNadogradnjaProgress");
+    setWindowTitle(naslov);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* l = new QVBoxLayout(this);
+    labPoruka = new QLabel(poruka);
+    l->addWidget(labPoruka);
+    pnlProgres = new QProgressBar;
+    pnlProgres->setRange(0, 0);
+    pnlProgres->setFixedSize(150, 10);
+    pnlProgres->setTextVisible(false);
+    l->addWidget(pnlProgres);
+    show();
+    QApplication::processEvents();
+}
+
+void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
+    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
+    ado::TADOConnection veza;
+    veza.Open(prijava());
+    QStringList idovi;
+    const alati::Redovi postavke =
+        alati::Procitaj(veza, "SELECT ID, UserID, Moduli FROM Postavke ORDER BY UserID");
+    for (const QStringList& red : postavke.redovi)
+        for (const QString& modul : ModuliPostavki(red[2]))
+            if (alati::Procitaj(veza, "SELECT ID FROM Moduli WHERE ID::text = pg_catalog.lower(" +
+                                          rtl::QuotedStr(modul.trimmed()) + ")")
+                    .redovi.isEmpty())
+                idovi << rtl::QuotedStr(red[0]);
+    if (idovi.isEmpty()) {
+        framework::ShowMessage("Provjera obavljena.");
+        return;
+    }
+    framework::WarningBox(
+        "POZOR!\n\nU tablici Postavke u popisu modula imate navedene module\n"
+        "koji ne postoje u popisu modula u tablici Moduli.\n\n"
+        "Prvo pokušajte ponovno dodijeliti module korisnicima\ni zatim ponovite ovu provjeru.\n\n"
+        "Ako to ne pomogne, obrišite i ponovno definirajte korisnike.\n\n"
+        "Zadnja opcija je iskaz za ručno brisanje korisnika u tablici Postavke:\n"
+        "DELETE FROM Postavke WHERE ID IN (" +
+        idovi.join(",") + ")");
+}
+
+void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
+    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
+    ado::TADOConnection veza;
+    veza.Open(prijava());
+    QString poruka;
+    if (!alati::Procitaj(
+             veza, "SELECT ID, UserID, ModulID FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)")
+             .redovi.isEmpty() &&
+        framework::AskYesNo("U tablici PravaModuli postoje moduli koji ne postoje u tablici Moduli.\n\n"
+                            "Želite ukloniti nepostojeće module iz tablice PravaModuli?") ==
+            QMessageBox::Yes) {
+        try {
+            veza.Execute("DELETE FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)");
+        } catch (const std::exception& e) {
+            poruka = "GREŠKA PRI POKUŠAJU BRISANJA PODATAKA: \n" + QString::fromUtf8(e.what());
+        }
+    }
+    framework::ShowMessage(poruka.isEmpty() ? QString("Provjera obavljena.") : poruka);
+}
+
+void TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick() {
+    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
+    ado::TADOConnection veza;
+    veza.Open(prijava());
+    QString poruka;
+    const std::pair<QString, QString> tablice[] = {
+        {"Postavke", "U tablici Postavke postoje korisnici koji ne postoje u tablici Prava.\n\n"
+                     "Želite ukloniti nepostojeće korisnike iz tablice Postavke?"},
+        {"PravaModuli", "U tablici PravaModuli postoje korisnici koji ne postoje u tablici Prava.\n\n"
+                        "Želite ukloniti nepostojeće korisnike iz tablice PravaModuli?"},
+    };
+    for (const auto& [tablica, pitanje] : tablice) {
+        if (alati::Procitaj(veza,
+                            "SELECT ID FROM " + tablica + " WHERE UserID  NOT IN (SELECT UserID FROM Prava)")
+                .redovi.isEmpty())
+            continue;
+        if (framework::AskYesNo(pitanje) != QMessageBox::Yes)
+            continue;
+        try {
+            veza.Execute("DELETE FROM " + tablica + " WHERE UserID NOT IN (SELECT UserID FROM Prava)");
+        } catch (const std::exception& e) {
+            poruka += "\nGREŠKA PRI POKUŠAJU BRISANJA PODATAKA: \n" + QString::fromUtf8(e.what());
+        }
+    }
+    framework::ShowMessage(poruka.isEmpty() ? QString("Provjera obavljena.") : poruka.trimmed());
+}
+
+} // namespace scriptlift

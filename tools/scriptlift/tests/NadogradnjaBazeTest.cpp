@@ -1,0 +1,124 @@
+// ScriptLift as the administrator runs it on one database: the script chosen by the database's
+// version from the files of the current folder, its batches run and logged, the status table's
+// rows shown; a failing batch stops the run and leaves the database as it was.
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "tools/scriptlift/TfrmNadogradnjaBaze.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace scriptlift;
+
+namespace {
+
+void pisi(const QString& putanja, const QByteArray& tekst) {
+    QFile f(putanja);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tekst);
+}
+
+QString procitaj(const QString& putanja) {
+    QFile f(putanja);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class NadogradnjaBazeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        ASSERT_TRUE(mapa.isValid());
+        QDir::setCurrent(mapa.path());
+        pisi(mapa.filePath("ScriptLift.sql"), "CREATE TABLE SkriptaPrva (ID int)\r\nGO\r\n");
+        pisi(mapa.filePath("ScriptLift_N2.sql"),
+             "CREATE TABLE SkriptaDruga (ID int)\r\nGO\r\n-- punjenje\r\nINSERT INTO SkriptaDruga VALUES "
+             "(1)\r\nGO\r\n"
+             "CREATE TABLE _tempInfoTablica (Poruka text);\r\nINSERT INTO _tempInfoTablica VALUES "
+             "('Nadogradnja 2 obavljena')\r\n");
+    }
+    void izaberiBazu(const QString& verzija) {
+        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET VerzijaBaze = '" + verzija + "'");
+        w.FormShow();
+        const ado::ConnectionParams p = testsupport::ownerParams();
+        w.cmbStaraServer->setEditText(p.Server + "," + QString::number(p.Port));
+        w.edtStaraLogin->setText(testsupport::kOwnerName);
+        w.edtStaraPass->setText(testsupport::kOwnerPassword);
+        w.cmbStaraBazaEnter();
+        w.cmbStaraBaza->setCurrentText(testsupport::suiteDatabaseName());
+        w.cmbStaraBazaChange();
+    }
+    QVariant skalar(const QString& sql) { return testsupport::connOwner().ExecuteScalar(sql); }
+    QTemporaryDir mapa;
+    testsupport::ScriptedDialogs dialogs;
+    TfrmNadogradnjaBaze w;
+};
+
+} // namespace
+
+// The threshold version and one build below it choose the files as worked out by hand.
+TEST_F(NadogradnjaBazeTest, TheDatabaseVersionChoosesTheScript) {
+    izaberiBazu("24.11.30.1498");
+    EXPECT_EQ(w.cmbNazivDatotekeZaNadogradnju->currentText(), "ScriptLift.sql");
+    EXPECT_EQ(w.memoNadogradnja->toPlainText(), "CREATE TABLE SkriptaPrva (ID int)\nGO");
+    w.cbSveDatotekaZaNadogradnju->click();
+    EXPECT_FALSE(w.cbJednaDatotekeZaNadogradnju->isChecked());
+    EXPECT_TRUE(w.memoNadogradnja->toPlainText().startsWith(
+        "CREATE TABLE SkriptaPrva (ID int)\nGO\n\nCREATE TABLE SkriptaDruga"));
+
+    TfrmNadogradnjaBaze druga;
+    druga.FormShow();
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET VerzijaBaze = '24.11.30.1499'");
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    druga.cmbStaraServer->setEditText(p.Server + "," + QString::number(p.Port));
+    druga.edtStaraLogin->setText(testsupport::kOwnerName);
+    druga.edtStaraPass->setText(testsupport::kOwnerPassword);
+    druga.cmbStaraBazaEnter();
+    druga.cmbStaraBaza->setCurrentText(testsupport::suiteDatabaseName());
+    druga.cmbStaraBazaChange();
+    EXPECT_EQ(druga.cmbNazivDatotekeZaNadogradnju->currentText(), "ScriptLift_N2.sql");
+    EXPECT_EQ(druga.lbTrenutnaVerzijaBaze->text(), "24.11.30.1499");
+}
+
+// The second script runs batch by batch, each logged with its lines; the status table's row is
+// shown and the table dropped.
+TEST_F(NadogradnjaBazeTest, RunsTheScriptAndShowsTheStatusRows) {
+    izaberiBazu("25.01.01.0001");
+    dialogs.answer(QMessageBox::Ok, "POZOR\n\nNadogradnja 2 obavljena\n");
+    w.btnPokreni->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(skalar("SELECT sum(ID) FROM SkriptaDruga").toInt(), 1);
+    EXPECT_EQ(skalar("SELECT count(*) FROM pg_class WHERE relname = '_tempinfotablica'").toInt(), 0);
+    const QString log = procitaj(mapa.filePath("ScriptLift.log"));
+    EXPECT_TRUE(log.contains(
+        "-- IZVRSENJE SQL-a OD LINIJE 1. DO LINIJE 2.\r\n\r\nCREATE TABLE SkriptaDruga (ID int)\r\n"));
+    EXPECT_TRUE(log.contains(
+        "-- IZVRSENJE SQL-a OD LINIJE 3. DO LINIJE 5.\r\n\r\nINSERT INTO SkriptaDruga VALUES (1)\r\n"));
+}
+
+// A text edited by hand runs as it stands; its failing second batch stops the run and the
+// first batch's table is not left behind.
+TEST_F(NadogradnjaBazeTest, AFailingBatchLeavesTheDatabaseAsItWas) {
+    izaberiBazu("25.01.01.0001");
+    w.memoNadogradnja->setPlainText(
+        "CREATE TABLE SkriptaTreca (ID int)\nGO\nINSERT INTO NePostojiTablica VALUES (1)\nGO\n");
+    dialogs.answer(QMessageBox::Ok, "GREŠKA U IZVRŠENJU SQL-a: ");
+    w.btnPokreni->click();
+    EXPECT_EQ(skalar("SELECT count(*) FROM pg_class WHERE relname = 'skriptatreca'").toInt(), 0);
+    EXPECT_TRUE(procitaj(mapa.filePath("ScriptLift.log")).contains("GREŠKA U IZVRŠENJU SQL-a: "));
+
+    w.memoNadogradnja->clear();
+    dialogs.answer(QMessageBox::Ok, "Ne postoji SQL za nadogradnju baze.");
+    w.btnPokreni->click();
+    w.edtStaraPass->clear();
+    dialogs.answer(QMessageBox::Ok, "Nisu upisani traženi podaci.");
+    w.btnPokreni->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/ado/TADOConnection.h"
+#include "tools/tabloimport/UparivanjeTablica.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QGroupBox;
+
+namespace tabloimport {
+
+// TabloImport's window: two databases chosen, one table and its columns, the seven views of
+// its rows in both, and the repairs of the rows marked.
+class TfrmUvozTablica : public QWidget {
+public:
+    explicit TfrmUvozTablica(QWidget* parent = nullptr);
+    ~TfrmUvozTablica() override;
+
+    // One side of the window: its fields and connection.
+    struct Strana {
+        QComboBox* server;
+        QLineEdit* login;
+        QLineEdit* pass;
+        QComboBox* baza;
+        QLineEdit* timeout;
+        QListWidget* verzija;
+        ado::TADOConnection veza;
+    };
+    Strana referentna, odrediste;
+
+    QTabWidget* pcMain;
+    QListWidget* dbgridReferentniPopisTablica;
+    QLineEdit* edtTraziTablicu;
+    QTableWidget* dbgridReferentniPopisKolona;
+    QCheckBox* cbOznaciSveKolone;
+    QListWidget* dbgridReferentniPopisKolonaZaUvjet;
+    QCheckBox* cbOznaciSveKoloneZaUvjet;
+    QComboBox* cmbKolonaZaSort;
+    QComboBox* cmbNacinSorta;
+    QTableWidget* dbGridListaKolonaUniqueIndexa;
+    QListWidget* dbGridListaVezanihTablicaOnDeleteCascade;
+    QList<QRadioButton*> nacini; // in the order of NacinPrikaza
+    QTableWidget* dbGridReferentniPodaci;
+    QTableWidget* dbGridOdredisniPodaci;
+    QGroupBox* gbReferentniPodaci;
+    QGroupBox* gbOdredisniPodaci;
+    QLabel* labInfoReferentnaTablica;
+    QLabel* labInfoOdredisnaTablica;
+    QCheckBox* cbOznaciSveReferentneStavke;
+    QCheckBox* cbOznaciSveOdredisneStavke;
+    QPushButton* btnPrikaziPodatke;
+    QPushButton* btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj;
+    QPushButton* btnUveziPodatkeIzOdredisneKojihNemaUReferentnoj;
+    QPushButton* btnAzurirajIDuOdredisnojTablici;
+    QPushButton* btnAzurirajPraznineSaNullZaIzabraneKolone;
+    QPushButton* btnPrikaziPopisIskljucenihFK;
+    QPushButton* btnUkljuciIskljuceneFKuBazi;
+    QPushButton* btnPrikaziSQL;
+    QListWidget* dbGridPopisIskljucenihFK;
+    QString zadnjiSqlText;
+
+    void cmbBazaEnter(Strana& s);
+    void cmbBazaChange(Strana& s);
+    void NapuniPopisTablica();
+    void IzaberiTablicu(const QString& tablica);
+    bool ProvjeriIzborBaza();
+    void PrikaziPodatke();
+    void PostaviNasloveTablica();
+    void PrikaziBrojStavki();
+    void TraziTablicu();
+    void btnUveziClick(bool izReferentne);
+    void btnAzurirajIDuOdredisnojTabliciClick();
+    void btnAzurirajPraznineSaNullZaIzabraneKoloneClick();
+    void btnPrikaziPopisIskljucenihFKClick();
+    void btnUkljuciIskljuceneFKuBaziClick();
+
+    NacinPrikaza nacin() const;
+    QString tablica() const;
+    QStringList DohvatiIzabraneKolone() const;
+    QStringList uvjet() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool prikazan_ = false;
+    bool fkPrikazan_ = false;
+    NacinPrikaza prikazanNacin_ = NacinPrikaza::Sve;
+    QGroupBox* strana(Strana& s, const QString& naslov);
+    void zatvoriPrikaze();
+    QStringList idovi(QTableWidget* grid) const;
+};
+
+} // namespace tabloimport

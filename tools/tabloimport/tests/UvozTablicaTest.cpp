@@ -1,0 +1,229 @@
+// TabloImport as the administrator uses it: two databases of one server chosen in the window,
+// one table compared in its views, the differences repaired (the destination's keys taken from
+// the reference with their references, missing rows copied with their keys), and the window's
+// refusals.
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "tools/pomocnici/Funkcije.h"
+#include "tools/tabloimport/TfrmUvozTablica.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace tabloimport;
+
+namespace {
+
+const char* const kA = "{0A000000-0000-0000-0000-000000000001}";
+const char* const kB = "{0A000000-0000-0000-0000-000000000002}";
+const char* const kC = "{0A000000-0000-0000-0000-000000000003}";
+const char* const kD = "{0A000000-0000-0000-0000-000000000004}";
+const char* const kE = "{0A000000-0000-0000-0000-000000000005}";
+
+QString serverAlata() {
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    return p.Server + "," + QString::number(p.Port);
+}
+
+// The destination: a second database of the administrator on the same server, as the
+// installation's set-up makes one.
+QString odredisnaBaza() {
+    static const QString naziv = [] {
+        const QString n = testsupport::suiteDatabaseName() + "_odr";
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
+        su.Execute("DROP DATABASE IF EXISTS " + n);
+        su.Execute("CREATE DATABASE " + n + " OWNER " + testsupport::kOwnerName);
+        ado::TADOConnection nova;
+        nova.Open(testsupport::superuserParams(n));
+        nova.Execute("CREATE EXTENSION citext");
+        return n;
+    }();
+    return naziv;
+}
+
+std::unique_ptr<ado::TADOConnection> veza(const QString& baza) {
+    auto v = std::make_unique<ado::TADOConnection>();
+    ado::ConnectionParams p = testsupport::ownerParams();
+    p.Database = baza;
+    v->Open(p);
+    return v;
+}
+
+// A table of places in both databases (the tool works on any table keyed by ID): the
+// reference holds Zagreb, Split and Rijeka; the destination Zagreb, Osijek and "rijeka" under
+// another key, with an address that points to it.
+void napuniTablice() {
+    for (const QString& baza : {testsupport::suiteDatabaseName(), odredisnaBaza()}) {
+        auto v = veza(baza);
+        v->Execute("DROP TABLE IF EXISTS MjestaAdrese; DROP TABLE IF EXISTS Mjesta; "
+                   "CREATE TABLE Mjesta (ID uuid PRIMARY KEY, Naziv citext, Posta varchar(10)); "
+                   "CREATE TABLE MjestaAdrese (ID uuid PRIMARY KEY, MjestoID uuid REFERENCES Mjesta (ID), "
+                   "Ulica citext)");
+    }
+    veza(testsupport::suiteDatabaseName())
+        ->Execute(QString("INSERT INTO Mjesta VALUES ('%1', 'Zagreb', '10000'), ('%2', 'Split', '21000'), "
+                          "('%3', 'Rijeka', '51000')")
+                      .arg(kA, kB, kC));
+    veza(odredisnaBaza())
+        ->Execute(QString("INSERT INTO Mjesta VALUES ('%1', 'Zagreb', '10000'), ('%2', 'Osijek', '31000'), "
+                          "('%3', 'rijeka', '51000'); INSERT INTO MjestaAdrese VALUES (gen_random_uuid(), "
+                          "'%3', 'Korzo 1')")
+                      .arg(kA, kD, kE));
+}
+
+QStringList stupac(const QTableWidget& grid, const QString& kolona) {
+    QStringList v;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        if (grid.horizontalHeaderItem(c)->text().compare(kolona, Qt::CaseInsensitive) == 0)
+            for (int r = 0; r < grid.rowCount(); ++r)
+                v << grid.item(r, c)->text();
+    return v;
+}
+
+class UvozTablicaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        napuniTablice();
+        for (auto [s, baza] : {std::pair{&w.referentna, testsupport::suiteDatabaseName()},
+                               std::pair{&w.odrediste, odredisnaBaza()}}) {
+            s->server->setEditText(serverAlata());
+            s->login->setText(testsupport::kOwnerName);
+            s->pass->setText(testsupport::kOwnerPassword);
+            w.cmbBazaEnter(*s);
+            s->baza->setCurrentText(baza);
+            w.cmbBazaChange(*s);
+        }
+        auto nadjene = w.dbgridReferentniPopisTablica->findItems("mjesta", Qt::MatchExactly);
+        ASSERT_EQ(nadjene.size(), 1);
+        w.dbgridReferentniPopisTablica->setCurrentItem(nadjene[0]);
+    }
+    void prikazi(NacinPrikaza nacin, const QString& kolona) {
+        w.nacini[static_cast<int>(nacin)]->setChecked(true);
+        w.dbgridReferentniPopisKolonaZaUvjet->clearSelection();
+        w.dbgridReferentniPopisKolonaZaUvjet->findItems(kolona, Qt::MatchExactly)[0]->setSelected(true);
+        w.btnPrikaziPodatke->click();
+    }
+    testsupport::ScriptedDialogs dialogs;
+    TfrmUvozTablica w;
+};
+
+} // namespace
+
+// The views' statements, worked by hand from the rules of each view.
+TEST(UvozTablicaSQL, ViewsAsWorkedByHand) {
+    struct Slucaj {
+        NacinPrikaza nacin;
+        QStringList uvjet;
+        QString sort;
+        QString referentni;
+        QString odredisni;
+    } const slucajevi[] = {
+        {NacinPrikaza::Sve, {}, "", "SELECT  ID , Naziv FROM r  ", "SELECT  ID , Naziv FROM o  "},
+        {NacinPrikaza::NePostojeUOdredisnoj,
+         {"Naziv", "Posta"},
+         "",
+         "SELECT  ID , Naziv FROM r  WHERE  (Naziv NOT IN (SELECT Naziv FROM o WHERE Naziv IS NOT NULL) AND "
+         "Naziv IS "
+         "NOT NULL)  AND (Posta NOT IN (SELECT Posta FROM o WHERE Posta IS NOT NULL) AND Posta IS NOT NULL)  "
+         " ORDER BY "
+         "Naziv\n,Posta",
+         "SELECT  ID , Naziv FROM o  WHERE (1=0)  ORDER BY Naziv\n,Posta"},
+        {NacinPrikaza::IsteRazlicitogIDa,
+         {"Naziv"},
+         "Posta",
+         "SELECT  ID , Naziv FROM r  WHERE  (Naziv IN (SELECT Naziv FROM o WHERE Naziv IS NOT NULL) AND "
+         "Naziv IS NOT "
+         "NULL)  AND (ID NOT IN (SELECT ID FROM o))  ORDER BY Posta ",
+         "SELECT  ID , Naziv FROM o  WHERE  (Naziv IN (SELECT Naziv FROM r WHERE Naziv IS NOT NULL) AND "
+         "Naziv IS NOT "
+         "NULL)  AND (ID NOT IN (SELECT ID FROM r))  ORDER BY Posta "},
+        {NacinPrikaza::SaPrazninom,
+         {"Naziv", "Posta"},
+         "",
+         "SELECT  ID , Naziv FROM r  WHERE  (LTRIM(Naziv) = '')  OR (LTRIM(Posta) = '')   ORDER BY "
+         "Naziv\n,Posta",
+         "SELECT  ID , Naziv FROM o  WHERE  (LTRIM(Naziv) = '')  OR (LTRIM(Posta) = '')   ORDER BY "
+         "Naziv\n,Posta"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const SQLPrikaza sql = FormirajSQLPrikaza(s.nacin, {"ID", "Naziv"}, s.uvjet, s.sort, "", "r", "o");
+        EXPECT_EQ(sql.referentni, s.referentni);
+        EXPECT_EQ(sql.odredisni, s.odredisni);
+    }
+}
+
+// Rows only here, only there and the same place under another key; the key taken over with the
+// address that points to it, then the row still missing copied with its key, after which the
+// destination lacks nothing.
+TEST_F(UvozTablicaTest, ComparesAndRepairsTheDifferences) {
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    EXPECT_EQ(stupac(*w.dbGridReferentniPodaci, "naziv"), QStringList({"Split", "Rijeka"}));
+    EXPECT_EQ(w.dbGridOdredisniPodaci->rowCount(), 0);
+    EXPECT_EQ(w.labInfoReferentnaTablica->text(), "Broj stavki: 2");
+    prikazi(NacinPrikaza::NePostojeUReferentnoj, "id");
+    EXPECT_EQ(stupac(*w.dbGridOdredisniPodaci, "naziv"), QStringList({"Osijek", "rijeka"}));
+
+    prikazi(NacinPrikaza::IsteRazlicitogIDa, "naziv");
+    ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "id"), QStringList({kC}));
+    ASSERT_EQ(stupac(*w.dbGridOdredisniPodaci, "id"), QStringList({kE}));
+    w.dbGridReferentniPodaci->selectAll();
+    w.dbGridOdredisniPodaci->selectAll();
+    w.btnAzurirajIDuOdredisnojTablici->click();
+    auto odr = veza(odredisnaBaza());
+    EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM Mjesta WHERE ID = '" + QString(kC) + "'").toInt(), 1);
+    EXPECT_EQ(odr->ExecuteScalar("SELECT MjestoID FROM MjestaAdrese").toString().toUpper(),
+              QString(kC).mid(1, 36));
+    EXPECT_EQ(
+        odr->ExecuteScalar("SELECT count(*) FROM pg_constraint WHERE conrelid = 'mjestaadrese'::regclass "
+                           "AND contype = 'f' AND convalidated")
+            .toInt(),
+        1);
+
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "naziv"), QStringList({"Split"}));
+    w.dbGridReferentniPodaci->selectAll();
+    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.");
+    w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
+    EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
+    EXPECT_EQ(odr->ExecuteScalar("SELECT Naziv || ' ' || Posta FROM Mjesta WHERE ID = '" + QString(kB) + "'")
+                  .toString(),
+              "Split 21000");
+    EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM Mjesta").toInt(), 4);
+}
+
+// A copy of rows whose key the target already holds fails whole; without ID among the columns
+// and with the same database on both sides the window refuses.
+TEST_F(UvozTablicaTest, RefusalsAndAWholeFailure) {
+    EXPECT_EQ(UveziIzabraneStavke(*veza(testsupport::suiteDatabaseName()), *veza(odredisnaBaza()), "Mjesta",
+                                  {"ID", "Naziv"}, {kA, kB})
+                  .left(26),
+              "Nije uspio uvoz podataka!\n");
+    EXPECT_EQ(veza(odredisnaBaza())->ExecuteScalar("SELECT count(*) FROM Mjesta").toInt(), 3);
+
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    w.dbGridReferentniPodaci->selectAll();
+    w.dbgridReferentniPopisKolona->clearSelection();
+    w.dbgridReferentniPopisKolona->selectRow(1);
+    dialogs.answer(QMessageBox::Ok, "- Kolona ID mora biti izabrana za obradu [sekcija: \"Izbor tablice\"].");
+    w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
+
+    w.odrediste.baza->setCurrentText(testsupport::suiteDatabaseName());
+    w.cmbBazaChange(w.odrediste);
+    dialogs.answer(QMessageBox::Ok, "- Referentna baza mora biti različita od odredišne.");
+    w.btnPrikaziPodatke->click();
+
+    ado::TADOConnection v;
+    dialogs.answer(QMessageBox::Ok, "Logiranje nije moguće iz ovih razloga:\n- Nije izabran SQL server.\n"
+                                    "- Nije izabrana baza.\n- Nije upisan korisnik.");
+    EXPECT_FALSE(alati::SpojiNaSQLServer(v, 30, " ", "", "", ""));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
