@@ -28,10 +28,6 @@ QString q(const QString& s) {
     return rtl::QuotedStr(s);
 }
 
-QString iznos(const QVariant& v) {
-    return QString::number(v.isNull() ? 0.0 : v.toDouble(), 'f', 2);
-}
-
 // The shop's data answer: "ok", "error" with its message, or why it cannot be read.
 struct OdgovorWeba {
     enum { Ok, Greska, Nepoznato, KriviKorijen, Neucitljivo } ishod = Neucitljivo;
@@ -363,7 +359,7 @@ QString FormirajXmlRobe(ado::TADOQuery& qRoba, VrstaWebShopa vrsta, int od, int 
     if (!qRoba.Active() || qRoba.IsEmpty())
         return {};
     const auto s = [&](const char* ime) { return xa(qRoba.FieldByName(ime).AsString()); };
-    const auto n = [&](const char* ime) { return iznos(qRoba.FieldByName(ime).Value()); };
+    const auto n = [&](const char* ime) { return QString::number(qRoba.FieldByName(ime).AsFloat(), 'f', 2); };
     const auto opis = [&] {
         QString naziv = qRoba.FieldByName("Naziv").AsString();
         naziv.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));

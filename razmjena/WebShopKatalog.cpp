@@ -43,8 +43,8 @@ struct Pisac {
     }
 };
 
-QString iznosK(const QVariant& v) {
-    return QString::number(v.isNull() ? 0.0 : v.toDouble(), 'f', 2);
+QString iznosK(const ado::TField& f) {
+    return QString::number(f.AsFloat(), 'f', 2);
 }
 
 } // namespace
@@ -182,8 +182,8 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
                 w.zatvori(4, razina);
             }
             w.zatvori(3, "Klasifikator");
-            w.element(3, "StopaPDV", iznosK(roba.FieldByName("StopaPDV").Value()));
-            w.element(3, "CijenaSPDV", iznosK(roba.FieldByName("CijenaSPDV").Value()));
+            w.element(3, "StopaPDV", iznosK(roba.FieldByName("StopaPDV")));
+            w.element(3, "CijenaSPDV", iznosK(roba.FieldByName("CijenaSPDV")));
             w.otvori(3, "StanjaZaliha");
             for (jedinice.First(); !jedinice.Eof(); jedinice.Next()) {
                 const QString pj = jedinice.FieldByName("ID").AsString();
