@@ -10,10 +10,10 @@
 #include "razmjena/WebShopIzvoz.h"
 
 #include "framework/FormRegistry.h"
-#include "framework/ShellHooks.h"
-#include "shell/CommonRights.h"
-#include "funkcije/FormeIUpiti.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "funkcije/FormeIUpiti.h"
+#include "shell/CommonRights.h"
 #include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/dmMain.h"
 
@@ -47,21 +47,23 @@ void registriraj(framework::FormRegistry& registar) {
         f->RunCreate();
         return f;
     });
-    registar.registerForm("TfrmWebApiMarkerExport", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        mapaWeba();
-        ado::TADOConnection& c = *framework::shellHooks().connMain;
-        auto* f = new TfrmWebApiMarkerExport(owner, c, trenutnaRadnaOrganizacija(), c.Params().User);
-        f->RunCreate();
-        return f;
-    });
-    registar.registerForm("TfrmWebApiMarkerImport", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        mapaWeba();
-        ado::TADOConnection& c = *framework::shellHooks().connMain;
-        auto* f = new TfrmWebApiMarkerImport(owner, c, trenutnaRadnaOrganizacija(), c.Params().Database,
-                                             a.Modul.isEmpty() ? QStringLiteral("Prodaja") : a.Modul);
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm(
+        "TfrmWebApiMarkerExport", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            mapaWeba();
+            ado::TADOConnection& c = *framework::shellHooks().connMain;
+            auto* f = new TfrmWebApiMarkerExport(owner, c, trenutnaRadnaOrganizacija(), c.Params().User);
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmWebApiMarkerImport", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            mapaWeba();
+            ado::TADOConnection& c = *framework::shellHooks().connMain;
+            auto* f = new TfrmWebApiMarkerImport(owner, c, trenutnaRadnaOrganizacija(), c.Params().Database,
+                                                 a.Modul.isEmpty() ? QStringLiteral("Prodaja") : a.Modul);
+            f->RunCreate();
+            return f;
+        });
     // The goods-export timer's run: silent, to the business customers' address, from the last
     // send; not while the settings are being edited, never by FTP, never two at once.
     shell::uslugePoslovnogSubjekta().AutomatskiImportRobeNaWeb = [] {
@@ -87,7 +89,8 @@ void registriraj(framework::FormRegistry& registar) {
         PokreniImportNaWeb(std::move(o));
     };
     if (QCoreApplication::instance())
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { PricekajImportNaWeb(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         [] { PricekajImportNaWeb(); });
     registar.registerForm(
         "TfrmFinancijskoIzvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f = new TfrmFinancijskoIzvozPodataka(owner, *framework::shellHooks().connMain,

@@ -35,22 +35,27 @@ namespace {
 const QList<QPair<QString, QString>>& Pomoc() {
     static const QList<QPair<QString, QString>> p = {
         {"Interval za automatski export narudžbi:",
-         "Interval za automatski export narudžbi:\r\n\r\nWeb API u pravilu ima ograničenje u broju pristupa.\r\nZa "
+         "Interval za automatski export narudžbi:\r\n\r\nWeb API u pravilu ima ograničenje u broju "
+         "pristupa.\r\nZa "
          "export sadržaja s weba to je 60 puta u sat vremena.\r\npa ovdje upisujemo minimalno 60 sekundi."},
         {"Interval za automatski import robe:",
-         "Interval za automatski import robe na web:\r\n\r\nWeb API u pravilu ima ograničenje u broju pristupa.\r\nZa "
+         "Interval za automatski import robe na web:\r\n\r\nWeb API u pravilu ima ograničenje u broju "
+         "pristupa.\r\nZa "
          "import sadržaja na web to je 60 puta u sat vremena\r\npa ovdje upisujemo minimalno 60 sekundi."},
         {"Maksimalno stavki po jednoj XML datoteci:",
-         "Maksimalno stavki po jednoj XML datoteci:\r\n\r\nWeb API u pravilu ima ograničenje u broju stavki po jednoj "
-         "XML datoteci.\r\nAko je to 500 stavki po datoteci onda upisujemo broj 500.\r\nAko ograničenje ne postoji "
+         "Maksimalno stavki po jednoj XML datoteci:\r\n\r\nWeb API u pravilu ima ograničenje u broju stavki "
+         "po jednoj "
+         "XML datoteci.\r\nAko je to 500 stavki po datoteci onda upisujemo broj 500.\r\nAko ograničenje ne "
+         "postoji "
          "onda upisujemo broj 0."},
-        {"Zadnji br. narudžbe učitane s weba:",
-         "Zadnji broj narudžbe učitane s weba:\r\n\r\nKoristi se za utvrđivanje od koje narudžbe treba učitavati s "
-         "weba\r\nda se ne bi učitavale uvijek sve narudžbe."},
-        {"Zadnji datum slanja robe na Web:",
-         "Zadnje slanje robe na Web:\r\n\r\nPodatak se ažurira automatski pri slanju podataka o robi na web.\r\n"
-         "Koristi se za uporedbu s FakturiranjeRoba.UpdateTime kako bi utvrdili\r\nkod koje je robe došlo do promjene "
-         "od zadnjeg slanja podataka na web."}};
+        {"Zadnji br. narudžbe učitane s weba:", "Zadnji broj narudžbe učitane s weba:\r\n\r\nKoristi se za "
+                                                "utvrđivanje od koje narudžbe treba učitavati s "
+                                                "weba\r\nda se ne bi učitavale uvijek sve narudžbe."},
+        {"Zadnji datum slanja robe na Web:", "Zadnje slanje robe na Web:\r\n\r\nPodatak se ažurira "
+                                             "automatski pri slanju podataka o robi na web.\r\n"
+                                             "Koristi se za uporedbu s FakturiranjeRoba.UpdateTime kako bi "
+                                             "utvrdili\r\nkod koje je robe došlo do promjene "
+                                             "od zadnjeg slanja podataka na web."}};
     return p;
 }
 
@@ -69,8 +74,8 @@ TfrmPostavkeWebAPI::TfrmPostavkeWebAPI(QWidget* owner, const QString& radnaOrgan
     : TfrmInheritAzuriranje(owner, QString()), radnaOrganizacijaID_(radnaOrganizacijaID) {
     setObjectName("frmPostavkeWebAPI");
     SetCaption(QStringLiteral("Postavke za web API"));
-    qMain->SQL.SetText("SELECT * FROM WebAPI WHERE RadnaOrganizacijaID = " + rtl::QuotedStr(radnaOrganizacijaID) +
-                       " ORDER BY Naziv");
+    qMain->SQL.SetText("SELECT * FROM WebAPI WHERE RadnaOrganizacijaID = " +
+                       rtl::QuotedStr(radnaOrganizacijaID) + " ORDER BY Naziv");
     pcUnos->setTabText(pcUnos->indexOf(tsOpcenito), QStringLiteral("Općenito"));
     auto* gbPost = grupa(tsOpcenito, QStringLiteral("POST parametri za API:"));
     Edit(gbPost, dsMain, "Naziv", "Naziv klijenta:");
@@ -111,11 +116,11 @@ TfrmPostavkeWebAPI::TfrmPostavkeWebAPI(QWidget* owner, const QString& radnaOrgan
     gbB2C = grupa(tsURL, QStringLiteral("API URL za import na web / export s weba [B2C]:"));
     gbB2B = grupa(tsURL, QStringLiteral("API URL za import na web / export s weba [B2B]:"));
     for (auto [g, sufiks] : {std::pair{gbB2C, ""}, std::pair{gbB2B, "B2B"}})
-        for (const auto& [stupac, natpis] :
-             {std::pair{"WebApiURLImport", "Import podataka:"}, std::pair{"WebApiURLImportFile", "Import datoteka:"},
-              std::pair{"WebApiURLExportRoba", "Export robe:"},
-              std::pair{"WebApiURLExportVarijacije", "Export varijacija:"},
-              std::pair{"WebApiURLExportNarudzbe", "Export narudžbi:"}})
+        for (const auto& [stupac, natpis] : {std::pair{"WebApiURLImport", "Import podataka:"},
+                                             std::pair{"WebApiURLImportFile", "Import datoteka:"},
+                                             std::pair{"WebApiURLExportRoba", "Export robe:"},
+                                             std::pair{"WebApiURLExportVarijacije", "Export varijacija:"},
+                                             std::pair{"WebApiURLExportNarudzbe", "Export narudžbi:"}})
             Edit(g, dsMain, QString::fromLatin1(stupac) + sufiks, QString::fromUtf8(natpis));
 
     auto* tsOstalo = new QWidget;
@@ -141,7 +146,8 @@ TfrmPostavkeWebAPI::TfrmPostavkeWebAPI(QWidget* owner, const QString& radnaOrgan
     dtpZadnjiPostVrijeme->setDisplayFormat("HH:mm:ss");
     lz->addWidget(dtpZadnjiPostDatum);
     lz->addWidget(dtpZadnjiPostVrijeme);
-    qobject_cast<QFormLayout*>(gbOstali->layout())->addRow(QStringLiteral("Zadnji datum slanja robe na Web:"), zadnji);
+    qobject_cast<QFormLayout*>(gbOstali->layout())
+        ->addRow(QStringLiteral("Zadnji datum slanja robe na Web:"), zadnji);
     Edit(gbOstali, dsMain, "WebApiZadnjiBrojNarudzbe", "Zadnji br. narudžbe učitane s weba:");
     // The captions with a help text are underlined and explain themselves when clicked.
     for (auto* l : findChildren<QLabel*>())
@@ -157,7 +163,8 @@ TfrmPostavkeWebAPI::TfrmPostavkeWebAPI(QWidget* owner, const QString& radnaOrgan
     btnPrikaziLozinku->installEventFilter(this);
     connect(rbNacinPrijenosaAPI, &QRadioButton::clicked, this, [this] { PodesiObjekte("API"); });
     connect(rbNacinPrijenosaFTP, &QRadioButton::clicked, this, [this] { PodesiObjekte("FTP"); });
-    connect(rbNacinPrijenosaAPI, &QRadioButton::toggled, this, [this](bool on) { PodesiObjekte(on ? "API" : "FTP"); });
+    connect(rbNacinPrijenosaAPI, &QRadioButton::toggled, this,
+            [this](bool on) { PodesiObjekte(on ? "API" : "FTP"); });
 }
 
 void TfrmPostavkeWebAPI::PodesiObjekte(const QString& Vrsta) {
@@ -169,15 +176,19 @@ void TfrmPostavkeWebAPI::PodesiObjekte(const QString& Vrsta) {
 }
 
 bool TfrmPostavkeWebAPI::eventFilter(QObject* o, QEvent* e) {
-    if (o == btnPrikaziLozinku && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease))
-        edtFtpUpload_Pass->setEchoMode(e->type() == QEvent::MouseButtonPress ? QLineEdit::Normal : QLineEdit::Password);
+    if (o == btnPrikaziLozinku &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease))
+        edtFtpUpload_Pass->setEchoMode(e->type() == QEvent::MouseButtonPress ? QLineEdit::Normal
+                                                                             : QLineEdit::Password);
     else if (e->type() == QEvent::MouseButtonRelease && o == lblInfoZaAPI)
         framework::ShowMessage(
             shell::dmMain && shell::dmMain->connMain.Params().User == QLatin1String("sa")
-                ? QStringLiteral("Postavke automatskog importa i exporta podataka\r\nbit će uvažene samo ako u "
-                                 "datoteci postavke.ini\r\npostoji sekcija [WebAPI] s parametrom Aktivan=1")
-                : QStringLiteral("Za omogućavanje i onemogućavanje automatskog\r\nimporta i exporta obratite se "
-                                 "podršci Dravika."));
+                ? QStringLiteral(
+                      "Postavke automatskog importa i exporta podataka\r\nbit će uvažene samo ako u "
+                      "datoteci postavke.ini\r\npostoji sekcija [WebAPI] s parametrom Aktivan=1")
+                : QStringLiteral(
+                      "Za omogućavanje i onemogućavanje automatskog\r\nimporta i exporta obratite se "
+                      "podršci Dravika."));
     else if (e->type() == QEvent::MouseButtonRelease && o->property("pomoc").isValid())
         framework::ShowMessage(o->property("pomoc").toString());
     return TfrmInheritAzuriranje::eventFilter(o, e);
@@ -200,8 +211,9 @@ void TfrmPostavkeWebAPI::qMainAfterScroll(ado::TDataSet& dataSet) {
     if (ado::InEditModes(qMain->State()))
         return;
     const auto b = [&](const char* s) { return qMain->FieldByName(s).AsInteger() == 1; };
-    for (auto [rb, stupac] : {std::pair{rbMarker, "webApiVrstaMarker"}, std::pair{rbNivago, "webApiVrstaNivago"},
-                              std::pair{rbDravik, "webApiVrstaDravik"}}) {
+    for (auto [rb, stupac] :
+         {std::pair{rbMarker, "webApiVrstaMarker"}, std::pair{rbNivago, "webApiVrstaNivago"},
+          std::pair{rbDravik, "webApiVrstaDravik"}}) {
         rb->setAutoExclusive(false);
         rb->setChecked(b(stupac));
         rb->setAutoExclusive(true);
@@ -256,17 +268,18 @@ void TfrmPostavkeWebAPI::qMainBeforePost(ado::TDataSet& dataSet) {
     else
         f("ftpUpload_Pass").SetAsString(SifrirajLozinkuFtp(edtFtpUpload_Pass->text()));
     f("WebApiZadnjiPostNaWeb")
-        .SetValue(QDateTime(dtpZadnjiPostDatum->date(), QTime(dtpZadnjiPostVrijeme->time().hour(),
-                                                              dtpZadnjiPostVrijeme->time().minute(),
-                                                              dtpZadnjiPostVrijeme->time().second())));
+        .SetValue(QDateTime(dtpZadnjiPostDatum->date(),
+                            QTime(dtpZadnjiPostVrijeme->time().hour(), dtpZadnjiPostVrijeme->time().minute(),
+                                  dtpZadnjiPostVrijeme->time().second())));
     for (const auto& [ukljuceno, interval, natpis, oznaka] :
          {std::tuple{"WebApiAutoExportNarudzbe", "WebApiAutoExportNarudzbeIntervalSec",
                      "Radi automatski export narudžbi s weba", "Interval za automatski export narudžbi"},
-          std::tuple{"WebApiAutoImportRobe", "WebApiAutoImportRobeIntervalSec", "Radi automatski import robe na web",
-                     "Interval za automatski import robe"}}) {
+          std::tuple{"WebApiAutoImportRobe", "WebApiAutoImportRobeIntervalSec",
+                     "Radi automatski import robe na web", "Interval za automatski import robe"}}) {
         if (f(ukljuceno).AsInteger() == 1 && f(interval).AsInteger() < 60) {
-            framework::ShowMessage("Ako je uključeno \"" + QString::fromUtf8(natpis) + "\"\r\nonda podatak \"" +
-                                   QString::fromUtf8(oznaka) + "\"\r\nmora biti veći ili jednak 60 sekundi.");
+            framework::ShowMessage("Ako je uključeno \"" + QString::fromUtf8(natpis) +
+                                   "\"\r\nonda podatak \"" + QString::fromUtf8(oznaka) +
+                                   "\"\r\nmora biti veći ili jednak 60 sekundi.");
             f(interval).SetAsInteger(60);
             if (auto* box = findChild<QWidget*>(QStringLiteral("edt") + interval))
                 box->setFocus();

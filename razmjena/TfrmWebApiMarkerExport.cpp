@@ -103,8 +103,8 @@ void TfrmWebApiMarkerExport::FormShow() {
         dtpUcitajOdDatuma->setDate(QDate::currentDate().addDays(1));
     }
     if (!postavke_.postoji || postavke_.WebApiAccessCode.isEmpty() || postavke_.WebApiUserCode.isEmpty()) {
-        framework::ShowMessage(
-            QStringLiteral("Morate definirati postavke za web API.\r\n[Program -> Matični podaci -> Postavke web API]"));
+        framework::ShowMessage(QStringLiteral(
+            "Morate definirati postavke za web API.\r\n[Program -> Matični podaci -> Postavke web API]"));
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
@@ -199,20 +199,22 @@ void TfrmWebApiMarkerExport::UcitajNarudzbe() {
                 memo->setPlainText(QString::fromUtf8(xml));
                 framework::WarningBox(QStringLiteral("Neispravna struktura XML datoteke!"));
             } else {
-                const RezultatUvozaNarudzbi r =
-                    UveziNarudzbe(conn_, PostavkeUvoza(conn_, radnaOrganizacijaID_, rbB2C->isChecked()), narudzbe);
+                const RezultatUvozaNarudzbi r = UveziNarudzbe(
+                    conn_, PostavkeUvoza(conn_, radnaOrganizacijaID_, rbB2C->isChecked()), narudzbe);
                 memo->setPlainText(r.memo.join("\r\n"));
                 for (const QString& poruka : r.poruke)
                     framework::ShowMessage(poruka);
                 uvezeno = r.uvezeno;
             }
-            shell::UpisiAktivnost(postavke_.RadnaOrganizacija, "Robno", "Web API export", "Učitavanje narudžbi", "");
+            shell::UpisiAktivnost(postavke_.RadnaOrganizacija, "Robno", "Web API export",
+                                  "Učitavanje narudžbi", "");
         } catch (const std::exception& e) {
             framework::ShowMessage("- Greška:\r\n" + QString::fromUtf8(e.what()));
         }
     }
-    framework::ShowMessage(uvezeno > 0 ? "Uvoz narudžbi je obavljen.\r\nUvezeno narudžbi: " + QString::number(uvezeno)
-                                       : QStringLiteral("Nije bilo narudžbi za uvoz."));
+    framework::ShowMessage(uvezeno > 0
+                               ? "Uvoz narudžbi je obavljen.\r\nUvezeno narudžbi: " + QString::number(uvezeno)
+                               : QStringLiteral("Nije bilo narudžbi za uvoz."));
 }
 
 } // namespace razmjena

@@ -58,7 +58,8 @@ TfrmWebApiMarkerImport::TfrmWebApiMarkerImport(QWidget* owner, ado::TADOConnecti
         upit = Query(QString::fromLatin1(ime).replace("tsIzvoz_", "qRoba"), QString());
         upit->SetConnection(&conn_);
         new QVBoxLayout(ts);
-        ts->layout()->addWidget(Grid(ts, AddDataSource(upit), QString::fromLatin1(ime).replace("tsIzvoz_", "grd")));
+        ts->layout()->addWidget(
+            Grid(ts, AddDataSource(upit), QString::fromLatin1(ime).replace("tsIzvoz_", "grd")));
     };
     stranica(tsIzvoz_MARKER, qRobaMARKER, "tsIzvoz_MARKER", QStringLiteral("Izvoz robe na web - MARKER"));
     stranica(tsIzvoz_NIVAGO, qRobaNIVAGO, "tsIzvoz_NIVAGO", QStringLiteral("Izvoz robe na web - NIVAGO"));
@@ -91,7 +92,8 @@ TfrmWebApiMarkerImport::TfrmWebApiMarkerImport(QWidget* owner, ado::TADOConnecti
     l->addWidget(gbVrsta);
     auto* gumbi = new QHBoxLayout;
     btnIzveziRobuNaWeb = new QPushButton(QStringLiteral("Izvezi robu i matične podatke na web"));
-    btnAzurirajCijeneIStanjeRobeNaWebu = new QPushButton(QStringLiteral("Ažuriraj cijene i stanje robe na webu"));
+    btnAzurirajCijeneIStanjeRobeNaWebu =
+        new QPushButton(QStringLiteral("Ažuriraj cijene i stanje robe na webu"));
     btnObrisiRobuNaWebu = new QPushButton(QStringLiteral("Obriši robu na webu"));
     btnObrisiRobuNaWebu->setEnabled(false);
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori"));
@@ -105,7 +107,8 @@ TfrmWebApiMarkerImport::TfrmWebApiMarkerImport(QWidget* owner, ado::TADOConnecti
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(rbSlanjeRobeSvaRoba, &QRadioButton::clicked, this, [this] { DohvatiRobu(); });
     framework::On(rbSlanjeRobeOdDatuma, &QRadioButton::clicked, this, [this] { DohvatiRobu(); });
-    for (QWidget* w : {static_cast<QWidget*>(dtpZadnjeSlanjeDatum), static_cast<QWidget*>(dtpZadnjeSlanjeVrijeme)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(dtpZadnjeSlanjeDatum), static_cast<QWidget*>(dtpZadnjeSlanjeVrijeme)})
         w->installEventFilter(this);
 }
 
@@ -128,14 +131,14 @@ void TfrmWebApiMarkerImport::FormShow() {
     TfrmInheritForm::FormShow();
     postavke_ = UcitajWebApiPostavke(conn_, radnaOrganizacijaID_);
     const auto p = postavke_;
-    const bool potpuno =
-        p.postoji && p.vrsta != VrstaWebShopa::Nema &&
-        (p.PrijenosPrekoFTP ? !p.ftpUpload_URL.isEmpty() && !p.ftpUpload_User.isEmpty() && !p.ftpUpload_Pass.isEmpty() &&
-                                  p.ftpUpload_Port != 0
-                            : !p.WebApiAccessCode.isEmpty() && !p.WebApiUserCode.isEmpty() && !p.WebApiURLImport.isEmpty());
+    const bool potpuno = p.postoji && p.vrsta != VrstaWebShopa::Nema &&
+                         (p.PrijenosPrekoFTP ? !p.ftpUpload_URL.isEmpty() && !p.ftpUpload_User.isEmpty() &&
+                                                   !p.ftpUpload_Pass.isEmpty() && p.ftpUpload_Port != 0
+                                             : !p.WebApiAccessCode.isEmpty() && !p.WebApiUserCode.isEmpty() &&
+                                                   !p.WebApiURLImport.isEmpty());
     if (!potpuno) {
-        framework::ShowMessage(
-            QStringLiteral("Morate definirati postavke za web API.\r\n[Program -> Matični podaci -> Postavke web API]"));
+        framework::ShowMessage(QStringLiteral(
+            "Morate definirati postavke za web API.\r\n[Program -> Matični podaci -> Postavke web API]"));
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
@@ -146,7 +149,8 @@ void TfrmWebApiMarkerImport::FormShow() {
         pcMain->setTabVisible(pcMain->indexOf(ts), ts == aktivna);
     pcMain->setCurrentWidget(aktivna);
     cbBezSlanja->setEnabled(p.vrsta == VrstaWebShopa::Dravik);
-    const QDateTime zadnji = p.WebApiZadnjiPostNaWeb.isValid() ? p.WebApiZadnjiPostNaWeb : QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    const QDateTime zadnji = p.WebApiZadnjiPostNaWeb.isValid() ? p.WebApiZadnjiPostNaWeb
+                                                               : QDateTime(QDate(2000, 1, 1), QTime(0, 0));
     dtpZadnjeSlanjeDatum->setDate(zadnji.date());
     dtpZadnjeSlanjeVrijeme->setTime(zadnji.time());
     DohvatiRobu();
@@ -161,10 +165,14 @@ QDateTime TfrmWebApiMarkerImport::Trenutak(bool zaBrisanje) const {
 
 ado::TADOQuery* TfrmWebApiMarkerImport::upitVrste() const {
     switch (postavke_.vrsta) {
-    case VrstaWebShopa::Marker: return qRobaMARKER;
-    case VrstaWebShopa::Nivago: return qRobaNIVAGO;
-    case VrstaWebShopa::Dravik: return qRobaDRAVIK;
-    default: return nullptr;
+    case VrstaWebShopa::Marker:
+        return qRobaMARKER;
+    case VrstaWebShopa::Nivago:
+        return qRobaNIVAGO;
+    case VrstaWebShopa::Dravik:
+        return qRobaDRAVIK;
+    default:
+        return nullptr;
     }
 }
 
@@ -177,7 +185,8 @@ void TfrmWebApiMarkerImport::DohvatiRobu() {
     QString kome;
     if (postavke_.vrsta == VrstaWebShopa::Dravik) {
         sql = "SELECT row_number() OVER (ORDER BY r.Naziv, r.ID)::int AS Rbr, r.ID, r.Oznaka, r.Naziv FROM "
-              "FakturiranjeRoba r WHERE isnull(r.StatusAktivnosti, 0) = 0 AND isnull(r.PrikazNaWebu, 0) = 0 ORDER BY "
+              "FakturiranjeRoba r WHERE isnull(r.StatusAktivnosti, 0) = 0 AND isnull(r.PrikazNaWebu, 0) = 0 "
+              "ORDER BY "
               "r.Naziv, r.ID";
         kome = QStringLiteral("TARVEN");
     } else {
@@ -202,15 +211,18 @@ QString TfrmWebApiMarkerImport::Razlozi(bool ukljuciDokumente) const {
     if (funkcije::UpitUUredjivanjuNaFormi("frmPostavkeWebAPI", "qMain", false))
         r += QStringLiteral("\r\n- Prvo spremite podatke na formi \"Postavke za web API\"");
     if (automatskiIzvozUkljucen())
-        r += QStringLiteral("\r\n- Uključen je automatski prijenos podataka na web.\r\n  Za ručni prijenos podataka na "
-                            "web isključite tu opciju.\r\n  [Program -> Matični podaci -> Postavke web API]");
+        r += QStringLiteral(
+            "\r\n- Uključen je automatski prijenos podataka na web.\r\n  Za ručni prijenos podataka na "
+            "web isključite tu opciju.\r\n  [Program -> Matični podaci -> Postavke web API]");
     if (ukljuciDokumente) {
         const QString stupac = rbB2C->isChecked() ? "WebNarudzbaDokumentID" : "WebNarudzbaB2BDokumentID";
-        if (conn_.ExecuteScalar("SELECT " + stupac + " FROM PostavkeOpceERacuni ORDER BY ID LIMIT 1").isNull())
-            r += rbB2C->isChecked() ? QStringLiteral("\r\n- Morate definirati Dokument narudžbe B2C web shopa u "
-                                                     "Općim postavkama [kartica e-Račun].")
-                                    : QStringLiteral("\r\n- Morate definirati Dokument narudžbe B2B web shopa u "
-                                                     "Općim postavkama [kartica e-Račun].");
+        if (conn_.ExecuteScalar("SELECT " + stupac + " FROM PostavkeOpceERacuni ORDER BY ID LIMIT 1")
+                .isNull())
+            r += rbB2C->isChecked()
+                     ? QStringLiteral("\r\n- Morate definirati Dokument narudžbe B2C web shopa u "
+                                      "Općim postavkama [kartica e-Račun].")
+                     : QStringLiteral("\r\n- Morate definirati Dokument narudžbe B2B web shopa u "
+                                      "Općim postavkama [kartica e-Račun].");
     }
     return r;
 }
@@ -273,7 +285,8 @@ void TfrmWebApiMarkerImport::btnIzveziRobuNaWebClick() {
     }
     const QString datoteka = FormirajXmlDatotekuZaDravik(Trenutak(false));
     if (datoteka.isEmpty() || cbBezSlanja->isChecked()) {
-        framework::ShowMessage("Datoteka je formirana na lokaciji:\r\n" + MapaIzvjestajaWeba() + "/" + datoteka);
+        framework::ShowMessage("Datoteka je formirana na lokaciji:\r\n" + MapaIzvjestajaWeba() + "/" +
+                               datoteka);
         return;
     }
     QString greska;
@@ -298,9 +311,10 @@ void TfrmWebApiMarkerImport::btnObrisiRobuNaWebuClick() {
         return;
     }
     if (automatskiIzvozUkljucen()) {
-        framework::ShowMessage(QStringLiteral("Uključen je automatski prijenos podataka na web.\r\nZa ručni prijenos "
-                                              "podataka na web isključite tu opciju.\r\n[Program -> Matični podaci -> "
-                                              "Postavke web API]"));
+        framework::ShowMessage(
+            QStringLiteral("Uključen je automatski prijenos podataka na web.\r\nZa ručni prijenos "
+                           "podataka na web isključite tu opciju.\r\n[Program -> Matični podaci -> "
+                           "Postavke web API]"));
         return;
     }
     ado::TADOQuery* q = upitVrste();
@@ -309,11 +323,13 @@ void TfrmWebApiMarkerImport::btnObrisiRobuNaWebuClick() {
         return;
     }
     if (postavke_.PrijenosPrekoFTP) {
-        framework::ShowMessage(QStringLiteral("Za FTP prijenos nije predviđena opcija brisanja podataka na webu."));
+        framework::ShowMessage(
+            QStringLiteral("Za FTP prijenos nije predviđena opcija brisanja podataka na webu."));
         return;
     }
     if (PokreniRun("delete"))
-        shell::UpisiAktivnost(postavke_.RadnaOrganizacija, "Robno", "Web API import", "Brisanje robe na webu", "");
+        shell::UpisiAktivnost(postavke_.RadnaOrganizacija, "Robno", "Web API import", "Brisanje robe na webu",
+                              "");
 }
 
 } // namespace razmjena

@@ -106,10 +106,11 @@ QString datotekaWeba(const QString& ime) {
 void UpisiAktivnostWeba(ado::TADOConnection& conn, const WebApiPostavke& p, const QString& modul,
                         const QString& forma, const QString& akcija, const QString& podatak) {
     try {
-        conn.Execute("INSERT INTO PregledAktivnosti (ID, RadnaOrganizacija, Modul, Forma, Akcija, Podatak) VALUES "
-                     "(gen_random_uuid(), " +
-                     q(p.RadnaOrganizacija) + ", " + q(modul) + ", " + q(forma.left(50)) + ", " + q(akcija) + ", " +
-                     q(podatak) + ")");
+        conn.Execute(
+            "INSERT INTO PregledAktivnosti (ID, RadnaOrganizacija, Modul, Forma, Akcija, Podatak) VALUES "
+            "(gen_random_uuid(), " +
+            q(p.RadnaOrganizacija) + ", " + q(modul) + ", " + q(forma.left(50)) + ", " + q(akcija) + ", " +
+            q(podatak) + ")");
     } catch (const std::exception&) {
         // The log row is a record of the transfer, never a reason to stop it.
     }
@@ -126,10 +127,11 @@ WebApiPostavke UcitajWebApiPostavke(ado::TADOConnection& conn, const QString& ra
     p.RadnaOrganizacijaID = radnaOrganizacijaID;
     ado::TADOQuery w;
     w.SetConnection(&conn);
-    w.SQL.SetText("SELECT w.*, r.Naziv AS NazivRadneOrganizacije, r.RobnoStanjeIZaPrethodnuGodinu AS "
-                  "PrethodnaGodina FROM RadneOrganizacije r LEFT JOIN WebAPI w ON w.RadnaOrganizacijaID = r.ID "
-                  "WHERE r.ID = " +
-                  q(radnaOrganizacijaID));
+    w.SQL.SetText(
+        "SELECT w.*, r.Naziv AS NazivRadneOrganizacije, r.RobnoStanjeIZaPrethodnuGodinu AS "
+        "PrethodnaGodina FROM RadneOrganizacije r LEFT JOIN WebAPI w ON w.RadnaOrganizacijaID = r.ID "
+        "WHERE r.ID = " +
+        q(radnaOrganizacijaID));
     w.Open();
     if (w.IsEmpty())
         return p;
@@ -177,7 +179,8 @@ QString PotpisZahtjeva(VrstaWebShopa vrsta, const QString& accessCode, const QSt
         return shell::IzracunajHashHex(enc.isValid() ? QByteArray(enc(tekst)) : tekst.toLatin1());
     }
     if (vrsta == VrstaWebShopa::Nivago)
-        return QString::fromLatin1(QCryptographicHash::hash(tekst.toUtf8(), QCryptographicHash::Sha512).toHex());
+        return QString::fromLatin1(
+            QCryptographicHash::hash(tekst.toUtf8(), QCryptographicHash::Sha512).toHex());
     return {};
 }
 
@@ -207,11 +210,20 @@ ZahtjevNarudzbi SastaviZahtjevNarudzbi(const WebApiPostavke& p, const FilterNaru
     if (p.vrsta == VrstaWebShopa::Marker) {
         QString filter;
         switch (f.vrsta) {
-        case FilterNarudzbi::Sve: break;
-        case FilterNarudzbi::VeceOdBroja: filter = "gt_id=" + broj(f.tekstBroja, 0); break;
-        case FilterNarudzbi::ZadnjihSati: filter = "created=" + broj(f.tekstSati, 1); break;
-        case FilterNarudzbi::Broj: filter = "id=" + broj(f.tekstJednog, 1); break;
-        case FilterNarudzbi::DoDatuma: filter = "from_date_created=" + datum; break;
+        case FilterNarudzbi::Sve:
+            break;
+        case FilterNarudzbi::VeceOdBroja:
+            filter = "gt_id=" + broj(f.tekstBroja, 0);
+            break;
+        case FilterNarudzbi::ZadnjihSati:
+            filter = "created=" + broj(f.tekstSati, 1);
+            break;
+        case FilterNarudzbi::Broj:
+            filter = "id=" + broj(f.tekstJednog, 1);
+            break;
+        case FilterNarudzbi::DoDatuma:
+            filter = "from_date_created=" + datum;
+            break;
         }
         z.url += filter.isEmpty() ? QStringLiteral("?limit=0") : "?" + filter + "&limit=0";
     } else if (f.vrsta == FilterNarudzbi::DoDatuma) {
@@ -220,7 +232,8 @@ ZahtjevNarudzbi SastaviZahtjevNarudzbi(const WebApiPostavke& p, const FilterNaru
     const QString kod = KodZahtjeva(trenutak);
     z.polja.append({QStringLiteral("accesscode"), p.WebApiAccessCode});
     z.polja.append({QStringLiteral("requestcode"), kod});
-    z.polja.append({QStringLiteral("signature"), PotpisZahtjeva(p.vrsta, p.WebApiAccessCode, kod, p.WebApiUserCode)});
+    z.polja.append(
+        {QStringLiteral("signature"), PotpisZahtjeva(p.vrsta, p.WebApiAccessCode, kod, p.WebApiUserCode)});
     return z;
 }
 
@@ -242,10 +255,8 @@ QString PosaljiPodatkeNaWeb(const WebApiPostavke& p, const QString& data, bool z
     const QString url = zaB2C ? p.WebApiURLImport : p.WebApiURLImportB2B;
     const QString kod = KodZahtjeva(QDateTime::currentDateTime());
     const QString potpis = PotpisZahtjeva(p.vrsta, p.WebApiAccessCode, kod, p.WebApiUserCode);
-    const PoljaZahtjeva polja = {{"accesscode", p.WebApiAccessCode},
-                                 {"requestcode", kod},
-                                 {"signature", potpis},
-                                 {"data", data}};
+    const PoljaZahtjeva polja = {
+        {"accesscode", p.WebApiAccessCode}, {"requestcode", kod}, {"signature", potpis}, {"data", data}};
     ZapisiTekstWeba(datotekaWeba("ImportNaWeb.xml"), url + "?accesscode=" + p.WebApiAccessCode +
                                                          "&requestcode=" + kod + "&signature=" + potpis +
                                                          "&data=" + data);
@@ -269,7 +280,8 @@ QString PosaljiPodatkeNaWeb(const WebApiPostavke& p, const QString& data, bool z
             return QStringLiteral("<Response type=\"ok\">OK</Response>");
         return tekst.trimmed();
     } catch (const netio::ENetError& e) {
-        return ("Greška: \r\n" + e.message() + (e.detail().isEmpty() ? QString() : " " + e.detail())).trimmed();
+        return ("Greška: \r\n" + e.message() + (e.detail().isEmpty() ? QString() : " " + e.detail()))
+            .trimmed();
     } catch (const std::exception& e) {
         return ("Greška: \r\n" + QString::fromUtf8(e.what())).trimmed();
     }
@@ -288,10 +300,12 @@ QString DohvatiRobaSqlText(ado::TADOConnection& conn, const WebApiPostavke& p, c
                                  ? q(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + "::timestamp"
                                  : QStringLiteral("NULL::timestamp");
     const auto zaliha = [&](const QString& oznaka) {
-        return "isnull((SELECT s.Stanje FROM FakturiranjeStanje s JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
+        return "isnull((SELECT s.Stanje FROM FakturiranjeStanje s JOIN FakturiranjePoslovneJedinice pj ON "
+               "pj.ID = "
                "s.PoslovnaJedinicaID WHERE pj.WebOznaka = " +
-               q(oznaka) + " AND s.RobaID = r.ID AND s.RadnaOrganizacijaID = p.ro AND s.Godina = "
-                           "extract(year FROM now())::int), 0) AS " +
+               q(oznaka) +
+               " AND s.RobaID = r.ID AND s.RadnaOrganizacijaID = p.ro AND s.Godina = "
+               "extract(year FROM now())::int), 0) AS " +
                oznaka;
     };
     QStringList stupci = {"row_number() OVER (ORDER BY r.Naziv, r.ID)::int AS Rbr", "r.Oznaka",
@@ -299,31 +313,43 @@ QString DohvatiRobaSqlText(ado::TADOConnection& conn, const WebApiPostavke& p, c
     if (marker)
         stupci << "r.BarCode";
     stupci << "(SELECT ps.Stopa FROM PoreziNaDodanuVrijednostStavke ps WHERE ps.ZaglavljeID = "
-              "r.PorezNaDodanuVrijednostID AND ps.OdDatuma <= now() ORDER BY ps.OdDatuma DESC LIMIT 1) AS StopaPDV"
+              "r.PorezNaDodanuVrijednostID AND ps.OdDatuma <= now() ORDER BY ps.OdDatuma DESC LIMIT 1) AS "
+              "StopaPDV"
            << "isnull(c.CijenaSPDV, 0) AS CijenaSPDVIzProdajnogCjenika";
     if (!marker)
-        stupci << "r.KlasifikatorID" << "r.BrandID" << "r.BarCode" << "r.KataloskaOznaka"
-               << "isnull(c.Rabat, 0) AS RabatIzProdajnogCjenika"
-               << "isnull(c.Cijena, 0) - round((isnull(c.Cijena, 0) * isnull(c.Rabat_VP, 0) / 100)::numeric, 4) "
-                  "AS Cijena_VPIzProdajnogCjenika"
-               << "isnull(c.Cijena, 0) AS CijenaBezPDVIzProdajnogCjenika"
-               << "isnull(c.Rabat_akcija, 0) AS Rabat_akcija";
+        stupci
+            << "r.KlasifikatorID"
+            << "r.BrandID"
+            << "r.BarCode"
+            << "r.KataloskaOznaka"
+            << "isnull(c.Rabat, 0) AS RabatIzProdajnogCjenika"
+            << "isnull(c.Cijena, 0) - round((isnull(c.Cijena, 0) * isnull(c.Rabat_VP, 0) / 100)::numeric, 4) "
+               "AS Cijena_VPIzProdajnogCjenika"
+            << "isnull(c.Cijena, 0) AS CijenaBezPDVIzProdajnogCjenika"
+            << "isnull(c.Rabat_akcija, 0) AS Rabat_akcija";
     stupci << "isnull((SELECT sum(s.Stanje) FROM FakturiranjeStanje s WHERE s.RobaID = r.ID AND "
               "s.RadnaOrganizacijaID = p.ro AND s.Godina BETWEEN p.g1 AND p.g2), 0) AS Stanje";
     for (const QString& t : marker ? trgovineMarker : QStringList{"GSZG1"})
         stupci << zaliha(t);
-    stupci << "r.UpdateTime" << "r.StanjeUpdateTime" << "r.ID AS RobaID";
+    stupci << "r.UpdateTime"
+           << "r.StanjeUpdateTime"
+           << "r.ID AS RobaID";
     return "WITH p AS (SELECT " + q(p.RadnaOrganizacijaID) + "::uuid AS ro, " + trenutak + " AS moment, " +
            QString::number(p.RobnoStanjeIZaPrethodnuGodinu ? godina - 1 : godina) + " AS g1, " +
            QString::number(godina) +
-           " AS g2), r AS (SELECT r.*, (SELECT max(s.UpdateTime) FROM FakturiranjeStanje s WHERE s.RobaID = r.ID "
-           "AND s.RadnaOrganizacijaID = p.ro AND s.Godina = extract(year FROM p.moment)::int) AS StanjeUpdateTime "
-           "FROM FakturiranjeRoba r, p WHERE isnull(r.StatusAktivnosti, 0) = 0 AND isnull(r.PrikazNaWebu, 0) = 0) "
+           " AS g2), r AS (SELECT r.*, (SELECT max(s.UpdateTime) FROM FakturiranjeStanje s WHERE s.RobaID = "
+           "r.ID "
+           "AND s.RadnaOrganizacijaID = p.ro AND s.Godina = extract(year FROM p.moment)::int) AS "
+           "StanjeUpdateTime "
+           "FROM FakturiranjeRoba r, p WHERE isnull(r.StatusAktivnosti, 0) = 0 AND isnull(r.PrikazNaWebu, 0) "
+           "= 0) "
            "SELECT " +
            stupci.join(", ") +
            " FROM r CROSS JOIN p LEFT JOIN LATERAL (SELECT cs.Cijena, cs.CijenaSPDV, cs.Rabat, cs.Rabat_VP, "
-           "cs.Rabat_akcija FROM FakturiranjeProdajniCjenikStavke cs JOIN FakturiranjeProdajniCjenikZaglavlja cz "
-           "ON cz.ID = cs.ZaglavljeID JOIN FakturiranjePoslovneJedinice pj ON pj.ID = cz.PoslovnaJedinicaID WHERE "
+           "cs.Rabat_akcija FROM FakturiranjeProdajniCjenikStavke cs JOIN "
+           "FakturiranjeProdajniCjenikZaglavlja cz "
+           "ON cz.ID = cs.ZaglavljeID JOIN FakturiranjePoslovneJedinice pj ON pj.ID = cz.PoslovnaJedinicaID "
+           "WHERE "
            "pj.WebOznaka = " +
            q(cjenik) + " AND cz.Vazeci = 1 AND cz.ValutaID = " + (valuta.isEmpty() ? "NULL" : q(valuta)) +
            "::uuid AND cs.RobaID = r.ID ORDER BY cs.RedniBroj DESC LIMIT 1) c ON true WHERE r.UpdateTime > "
@@ -369,23 +395,24 @@ QString FormirajXmlRobe(ado::TADOQuery& qRoba, VrstaWebShopa vrsta, int od, int 
     return Katalog(ElementiRobe(qRoba, od, doRbr, [&]() -> QString {
         if (vrsta == VrstaWebShopa::Marker) {
             QStringList trgovine;
-            for (const char* t : {"GSBJ1", "MPBJ1", "MPBJ2", "MPZG1", "MPZG2", "MPZG3", "MPZG4", "MPZG5", "MPZG6"})
+            for (const char* t :
+                 {"GSBJ1", "MPBJ1", "MPBJ2", "MPZG1", "MPZG2", "MPZG3", "MPZG4", "MPZG5", "MPZG6"})
                 trgovine << QString::fromLatin1(t) + ":" + n(t);
             return "  <CatalogProductVariation action=\"merge\" code=\"" + s("Oznaka") + "\" ean_code=\"" +
                    s("BarCode") + "\" \r\n     basic_price=\"" + n("CijenaSPDVIzProdajnogCjenika") +
-                   "\" available_qty=\"" + n("Stanje") + "\" available_qty_warehouse=\"" + trgovine.join(',') +
-                   "\"> \r\n" + opis();
+                   "\" available_qty=\"" + n("Stanje") + "\" available_qty_warehouse=\"" +
+                   trgovine.join(',') + "\"> \r\n" + opis();
         }
         if (vrsta == VrstaWebShopa::Nivago)
             return "  <CatalogProductVariation action=\"merge\" code=\"" + s("Oznaka") + "\" basic_price=\"" +
                    n("CijenaSPDVIzProdajnogCjenika") + "\" KlasifikatorID='" + s("KlasifikatorID") +
                    "'\r\n     BrandID='" + s("BrandID") + "'\r\n     BarCode=\"" + s("BarCode") +
-                   "\" \r\n     KataloskaOznaka=\"" + s("KataloskaOznaka") + "\" \r\n     RabatIzProdajnogCjenika=\"" +
-                   n("RabatIzProdajnogCjenika") + "\" Cijena_VPIzProdajnogCjenika=\"" +
-                   n("Cijena_VPIzProdajnogCjenika") + "\" CijenaBezPDVIzProdajnogCjenika=\"" +
-                   n("CijenaBezPDVIzProdajnogCjenika") + "\" Rabat_akcija=\"" + n("Rabat_akcija") +
-                   "\" available_qty=\"" + n("Stanje") + "\" available_qty_warehouse=\"GSZG1:" + n("GSZG1") +
-                   "\"> \r\n" + opis();
+                   "\" \r\n     KataloskaOznaka=\"" + s("KataloskaOznaka") +
+                   "\" \r\n     RabatIzProdajnogCjenika=\"" + n("RabatIzProdajnogCjenika") +
+                   "\" Cijena_VPIzProdajnogCjenika=\"" + n("Cijena_VPIzProdajnogCjenika") +
+                   "\" CijenaBezPDVIzProdajnogCjenika=\"" + n("CijenaBezPDVIzProdajnogCjenika") +
+                   "\" Rabat_akcija=\"" + n("Rabat_akcija") + "\" available_qty=\"" + n("Stanje") +
+                   "\" available_qty_warehouse=\"GSZG1:" + n("GSZG1") + "\"> \r\n" + opis();
         return {};
     }));
 }
@@ -394,8 +421,8 @@ QString FormirajXmlBrisanjaRobe(ado::TADOQuery& qRoba, int od, int doRbr) {
     if (!qRoba.Active() || qRoba.IsEmpty())
         return {};
     return Katalog(ElementiRobe(qRoba, od, doRbr, [&] {
-        return "  <CatalogProductVariation action=\"delete\" code=\"" + xa(qRoba.FieldByName("Oznaka").AsString()) +
-               "\" /> \r\n";
+        return "  <CatalogProductVariation action=\"delete\" code=\"" +
+               xa(qRoba.FieldByName("Oznaka").AsString()) + "\" /> \r\n";
     }));
 }
 
@@ -430,16 +457,19 @@ QString PosaljiRobuNaWeb(ado::TADOQuery& qRoba, const WebApiPostavke& p, const Q
                 izvjestaj += "- " + rijec + " podataka robe je uspješno obavljeno." + CRLF;
                 uspjelo = true;
                 break;
-            case OdgovorWeba::KriviKorijen: izvjestaj += "- Neispravna struktura XML datoteke odgovora!" + CRLF; break;
+            case OdgovorWeba::KriviKorijen:
+                izvjestaj += "- Neispravna struktura XML datoteke odgovora!" + CRLF;
+                break;
             case OdgovorWeba::Greska:
             case OdgovorWeba::Nepoznato:
-                izvjestaj += (o.ishod == OdgovorWeba::Greska ? "* Greška: " + o.poruka : QStringLiteral("* Greška: nepoznata.")) +
+                izvjestaj += (o.ishod == OdgovorWeba::Greska ? "* Greška: " + o.poruka
+                                                             : QStringLiteral("* Greška: nepoznata.")) +
                              CRLF + "- " + rijec + " podataka robe nije uspjelo. Pokušajte ponovo." + CRLF;
                 break;
             case OdgovorWeba::Neucitljivo:
                 izvjestaj += "- Nije moguće učitati XML datoteku odgovora." + CRLF +
-                             (o.dtd ? "  Datoteka odgovora nije ispravno formirana." + CRLF : QString()) + CRLF +
-                             o.poruka + CRLF;
+                             (o.dtd ? "  Datoteka odgovora nije ispravno formirana." + CRLF : QString()) +
+                             CRLF + o.poruka + CRLF;
                 break;
             }
         }
@@ -450,8 +480,8 @@ QString PosaljiRobuNaWeb(ado::TADOQuery& qRoba, const WebApiPostavke& p, const Q
             izvjestaj += CRLF + "Prijenos podataka je uspješno obavljen.";
             const QDateTime sada = QDateTime::currentDateTime();
             qRoba.Connection()->Execute("UPDATE WebAPI SET WebApiZadnjiPostNaWeb = " +
-                                        q(sada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + " WHERE ID = " +
-                                        q(p.ID));
+                                        q(sada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
+                                        " WHERE ID = " + q(p.ID));
             if (tijek.uspjeh)
                 tijek.uspjeh(sada);
         } else {
@@ -473,21 +503,28 @@ const QStringList& ReferentneTabliceNivago() {
 QString PosaljiTablicuNaWeb(ado::TADOConnection& conn, const WebApiPostavke& p, const QString& naziv,
                             bool zaB2C, const TijekPrijenosa& tijek) {
     static const QMap<QString, QString> upiti = {
-        {"FakturiranjeKlasifikatori", "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Naziv"},
+        {"FakturiranjeKlasifikatori",
+         "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Naziv"},
         {"FakturiranjeBrand", "SELECT ID, Naziv FROM FakturiranjeBrand ORDER BY Naziv"},
         {"PoslovniPartneri",
-         "SELECT pp.ID, pp.Naziv1, pp.Naziv2, pp.PorezniBroj, pp.Adresa, pp.Mjesto, po.Broj, d.Naziv, pp.Telefon, "
-         "pp.Telefax, pp.KontaktOsoba, pp.EMail FROM PoslovniPartneri pp LEFT JOIN Poste po ON po.ID = pp.PostaID "
+         "SELECT pp.ID, pp.Naziv1, pp.Naziv2, pp.PorezniBroj, pp.Adresa, pp.Mjesto, po.Broj, d.Naziv, "
+         "pp.Telefon, "
+         "pp.Telefax, pp.KontaktOsoba, pp.EMail FROM PoslovniPartneri pp LEFT JOIN Poste po ON po.ID = "
+         "pp.PostaID "
          "LEFT JOIN Drzave d ON d.ID = pp.DrzavaID WHERE pp.WebShopKupac = 1 ORDER BY pp.Naziv1"},
         {"PoslovniPartneriKontakti",
-         "SELECT ID, PoslovniPartnerID, OrganizacijskaJedinica, ImeIPrezime, Telefon, EMail, Odjel AS Adresa, "
+         "SELECT ID, PoslovniPartnerID, OrganizacijskaJedinica, ImeIPrezime, Telefon, EMail, Odjel AS "
+         "Adresa, "
          "Funkcija AS Mjesto FROM PoslovniPartneriKontakti ORDER BY OrganizacijskaJedinica"},
         {"UgovorniRabati",
-         "SELECT u.PoslovniPartnerID, rs.PopustUzStavku AS UgovorniRabat FROM PoslovniPartneriUvjetiProdaje u "
-         "JOIN PoslovniPartneri pp ON pp.ID = u.PoslovniPartnerID JOIN FakturiranjeRabatneSkupineStavke rs ON "
+         "SELECT u.PoslovniPartnerID, rs.PopustUzStavku AS UgovorniRabat FROM PoslovniPartneriUvjetiProdaje "
+         "u "
+         "JOIN PoslovniPartneri pp ON pp.ID = u.PoslovniPartnerID JOIN FakturiranjeRabatneSkupineStavke rs "
+         "ON "
          "rs.ZaglavljeID = u.RabatnaSkupinaID AND rs.OdDatuma = (SELECT max(x.OdDatuma) FROM "
          "FakturiranjeRabatneSkupineStavke x WHERE x.ZaglavljeID = u.RabatnaSkupinaID AND x.OdDatuma <= "
-         "current_date) WHERE u.OdDatuma <= current_date AND (u.DoDatuma IS NULL OR u.DoDatuma >= current_date) "
+         "current_date) WHERE u.OdDatuma <= current_date AND (u.DoDatuma IS NULL OR u.DoDatuma >= "
+         "current_date) "
          "ORDER BY pp.Naziv1"}};
     if (!upiti.contains(naziv))
         return {};
@@ -500,8 +537,8 @@ QString PosaljiTablicuNaWeb(ado::TADOConnection& conn, const WebApiPostavke& p, 
     try {
         t.Open();
     } catch (const std::exception& e) {
-        izvjestaj = "Otvaranje tablice " + naziv + " nije uspjelo." + CRLF + CRLF + QString::fromUtf8(e.what()) +
-                    CRLF + CRLF + t.SQL.Text() + CRLF;
+        izvjestaj = "Otvaranje tablice " + naziv + " nije uspjelo." + CRLF + CRLF +
+                    QString::fromUtf8(e.what()) + CRLF + CRLF + t.SQL.Text() + CRLF;
     }
     if (t.Active() && !t.IsEmpty()) {
         QString tekst;
@@ -531,28 +568,37 @@ QString PosaljiTablicuNaWeb(ado::TADOConnection& conn, const WebApiPostavke& p, 
             } else if (odgovor.startsWith(QStringLiteral("Gre"))) {
                 izvjestaj += "- nema datoteke odgovora za " + naziv + ":" + CRLF + odgovor + CRLF;
             } else if (!odgovor.startsWith(QStringLiteral("<?xml"))) {
-                izvjestaj += "- datoteka odgovora za " + naziv + " mora započinjati s <?xml..." + CRLF + odgovor + CRLF;
+                izvjestaj += "- datoteka odgovora za " + naziv + " mora započinjati s <?xml..." + CRLF +
+                             odgovor + CRLF;
             } else {
                 const OdgovorWeba o = ProcitajOdgovor(odgovor);
-                const QString nijeUspio = "- Prijenos tablice " + naziv + " nije uspio. Pokušajte ponovo." + CRLF;
+                const QString nijeUspio =
+                    "- Prijenos tablice " + naziv + " nije uspio. Pokušajte ponovo." + CRLF;
                 switch (o.ishod) {
-                case OdgovorWeba::Ok: izvjestaj += "* Prijenos tablice " + naziv + " je uspješno obavljen." + CRLF; break;
+                case OdgovorWeba::Ok:
+                    izvjestaj += "* Prijenos tablice " + naziv + " je uspješno obavljen." + CRLF;
+                    break;
                 case OdgovorWeba::KriviKorijen:
                     izvjestaj += "- Neispravna struktura XML datoteke odgovora za " + naziv + "!" + CRLF;
                     break;
-                case OdgovorWeba::Greska: izvjestaj += "- Greška: " + o.poruka + CRLF + nijeUspio; break;
-                case OdgovorWeba::Nepoznato: izvjestaj += "- Greška: nepoznata." + CRLF + nijeUspio; break;
+                case OdgovorWeba::Greska:
+                    izvjestaj += "- Greška: " + o.poruka + CRLF + nijeUspio;
+                    break;
+                case OdgovorWeba::Nepoznato:
+                    izvjestaj += "- Greška: nepoznata." + CRLF + nijeUspio;
+                    break;
                 case OdgovorWeba::Neucitljivo:
                     izvjestaj += "- Nije moguće učitati XML datoteku odgovora." + CRLF +
-                                 (o.dtd ? "  Datoteka odgovora nije ispravno formirana." + CRLF : QString()) + CRLF +
-                                 o.poruka + CRLF;
+                                 (o.dtd ? "  Datoteka odgovora nije ispravno formirana." + CRLF : QString()) +
+                                 CRLF + o.poruka + CRLF;
                     break;
                 }
             }
         }
     }
     if (!izvjestaj.isEmpty()) {
-        qInfo("%s", qPrintable(VrijemeZaLog() + " - XML odgovor importa na Web za " + naziv + ": " + izvjestaj));
+        qInfo("%s",
+              qPrintable(VrijemeZaLog() + " - XML odgovor importa na Web za " + naziv + ": " + izvjestaj));
         UpisiAktivnostWeba(conn, p, "Robno", "Web API import", "Izvoz robe na web",
                            "XML odgovor importa na Web za " + naziv + ":" + CRLF + izvjestaj);
     }
@@ -576,8 +622,9 @@ bool UploadNaFtp(ado::TADOConnection& conn, const WebApiPostavke& p, const QStri
             *greska = e.message();
         return false;
     }
-    conn.Execute("UPDATE WebAPI SET WebApiZadnjiPostNaWeb = date_trunc('second', localtimestamp) WHERE ID = " +
-                 q(p.ID));
+    conn.Execute(
+        "UPDATE WebAPI SET WebApiZadnjiPostNaWeb = date_trunc('second', localtimestamp) WHERE ID = " +
+        q(p.ID));
     UpisiAktivnostWeba(conn, p, "FTP upload za web", "FTP upload " + aDatoteka, "FTP upload obavljen",
                        "FTP Host: " + p.ftpUpload_URL);
     return true;

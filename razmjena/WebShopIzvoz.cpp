@@ -44,7 +44,8 @@ void TObaviImportNaWebThread::run() {
         TijekPrijenosa tijek;
         tijek.uspjeh = [this](const QDateTime& t) {
             if (opcije_.uspjeh)
-                QMetaObject::invokeMethod(qApp, [f = opcije_.uspjeh, t] { f(t); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [f = opcije_.uspjeh, t] { f(t); }, Qt::QueuedConnection);
         };
         if (postavke_.vrsta == VrstaWebShopa::Nivago) {
             QStringList dijelovi;

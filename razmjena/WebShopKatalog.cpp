@@ -20,9 +20,9 @@ QString qk(const QString& s) {
     return rtl::QuotedStr(s);
 }
 
-const char* const kStopaPDV =
-    "(SELECT ps.Stopa FROM PoreziNaDodanuVrijednostStavke ps WHERE ps.ZaglavljeID = r.PorezNaDodanuVrijednostID "
-    "AND ps.OdDatuma <= now() ORDER BY ps.OdDatuma DESC LIMIT 1)";
+const char* const kStopaPDV = "(SELECT ps.Stopa FROM PoreziNaDodanuVrijednostStavke ps WHERE ps.ZaglavljeID "
+                              "= r.PorezNaDodanuVrijednostID "
+                              "AND ps.OdDatuma <= now() ORDER BY ps.OdDatuma DESC LIMIT 1)";
 
 QString klasifikacija(int duljina) {
     const QString n = QString::number(duljina);
@@ -51,26 +51,36 @@ QString iznosK(const ado::TField& f) {
 
 QString DohvatiRobaSqlTextZaDravik(ado::TADOConnection& conn, const QDateTime& moment) {
     const QString valuta = funkcije::IDDomaceValute(conn, QDateTime::currentDateTime());
-    return "SELECT row_number() OVER (ORDER BY r.Naziv, r.ID)::int AS Rbr, r.ID, r.Oznaka, r.Naziv, jm.Oznaka AS "
-           "JedinicaMjere, r.BarCode, r.KataloskaOznaka, r.KlasifikatorID, r.BrandID, r.Opis1, '' AS Slika, " +
+    return "SELECT row_number() OVER (ORDER BY r.Naziv, r.ID)::int AS Rbr, r.ID, r.Oznaka, r.Naziv, "
+           "jm.Oznaka AS "
+           "JedinicaMjere, r.BarCode, r.KataloskaOznaka, r.KlasifikatorID, r.BrandID, r.Opis1, '' AS "
+           "Slika, " +
            klasifikacija(2) + ", " + klasifikacija(4) + ", " + klasifikacija(6) + ", " + kStopaPDV +
            " AS StopaPDV, isnull((SELECT cs.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke cs JOIN "
-           "FakturiranjeProdajniCjenikZaglavlja cz ON cz.ID = cs.ZaglavljeID JOIN FakturiranjePoslovneJedinice pj ON "
-           "pj.ID = cz.PoslovnaJedinicaID WHERE pj.WebGlavnoSkladiste = 1 AND cz.Vazeci = 1 AND cz.ValutaID = " +
+           "FakturiranjeProdajniCjenikZaglavlja cz ON cz.ID = cs.ZaglavljeID JOIN "
+           "FakturiranjePoslovneJedinice pj ON "
+           "pj.ID = cz.PoslovnaJedinicaID WHERE pj.WebGlavnoSkladiste = 1 AND cz.Vazeci = 1 AND cz.ValutaID "
+           "= " +
            (valuta.isEmpty() ? QStringLiteral("NULL") : qk(valuta)) +
-           "::uuid AND cs.RobaID = r.ID ORDER BY cs.RedniBroj DESC LIMIT 1), 0) AS CijenaSPDV, r.UpdateTime FROM "
+           "::uuid AND cs.RobaID = r.ID ORDER BY cs.RedniBroj DESC LIMIT 1), 0) AS CijenaSPDV, r.UpdateTime "
+           "FROM "
            "FakturiranjeRoba r JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID LEFT JOIN "
            "FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE length(k.Oznaka) >= 1 AND "
-           "isnull(r.StatusAktivnosti, 0) = 0 AND isnull(r.PrikazNaWebu, 0) = 0 AND isnull(k.NePrikazujNaWebu, 0) = 0 "
+           "isnull(r.StatusAktivnosti, 0) = 0 AND isnull(r.PrikazNaWebu, 0) = 0 AND "
+           "isnull(k.NePrikazujNaWebu, 0) = 0 "
            "AND r.UpdateTime > " +
            qk(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + "::timestamp ORDER BY r.Naziv, r.ID";
 }
 
 QString DohvatiVarijacijeSqlTextZaDravik(const QString& klasifikatorID) {
-    return "SELECT k.ID AS KlasifikatorID, k.Oznaka AS KlasifikatorOznaka, k.Naziv AS KlasifikatorNaziv, a.ID AS "
-           "AtributID, s.ID AS AtributStavkaID, a.Naziv AS AtributNaziv, s.Vrijednost AS AtributStavkaVrijednost "
-           "FROM FakturiranjeKlasifikatoriAtributi ka JOIN FakturiranjeKlasifikatori k ON k.ID = ka.KlasifikatorID "
-           "JOIN FakturiranjeAtributi a ON a.ID = ka.AtributID JOIN FakturiranjeAtributiStavke s ON s.ZaglavljeID = "
+    return "SELECT k.ID AS KlasifikatorID, k.Oznaka AS KlasifikatorOznaka, k.Naziv AS KlasifikatorNaziv, "
+           "a.ID AS "
+           "AtributID, s.ID AS AtributStavkaID, a.Naziv AS AtributNaziv, s.Vrijednost AS "
+           "AtributStavkaVrijednost "
+           "FROM FakturiranjeKlasifikatoriAtributi ka JOIN FakturiranjeKlasifikatori k ON k.ID = "
+           "ka.KlasifikatorID "
+           "JOIN FakturiranjeAtributi a ON a.ID = ka.AtributID JOIN FakturiranjeAtributiStavke s ON "
+           "s.ZaglavljeID = "
            "a.ID WHERE ka.KlasifikatorID = " +
            qk(klasifikatorID) +
            "::uuid AND isnull(k.NePrikazujNaWebu, 0) = 0 ORDER BY k.Oznaka, a.Naziv, s.Vrijednost";
@@ -79,10 +89,12 @@ QString DohvatiVarijacijeSqlTextZaDravik(const QString& klasifikatorID) {
 QString DohvatiStavkeAtributiSqlTextZaDravik(const QString& poslovnaJedinicaID, const QString& robaID,
                                              const QString& atributID, const QString& atributStavkaID) {
     return "SELECT d.Ulazni, d.Izlazni, sa.Kolicina, sa.Opis FROM FakturiranjeStavkeAtributi sa JOIN "
-           "FakturiranjeStavke st ON st.ID = sa.StavkaID JOIN FakturiranjeZaglavlja z ON z.ID = st.ZaglavljeID JOIN "
+           "FakturiranjeStavke st ON st.ID = sa.StavkaID JOIN FakturiranjeZaglavlja z ON z.ID = "
+           "st.ZaglavljeID JOIN "
            "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE z.PoslovnaJedinicaID = " +
-           qk(poslovnaJedinicaID) + "::uuid AND st.RobaID = " + qk(robaID) + "::uuid AND sa.AtributID = " +
-           qk(atributID) + "::uuid AND sa.AtributStavkaID = " + qk(atributStavkaID) + "::uuid";
+           qk(poslovnaJedinicaID) + "::uuid AND st.RobaID = " + qk(robaID) +
+           "::uuid AND sa.AtributID = " + qk(atributID) +
+           "::uuid AND sa.AtributStavkaID = " + qk(atributStavkaID) + "::uuid";
 }
 
 QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
@@ -111,7 +123,8 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
     };
     // A section of rows, each an element of simple children (column, element name).
     const auto odjeljak = [&](int razina, const QString& ime, const QString& red, const QString& sql,
-                              const QString& greska, const QList<QPair<QString, QString>>& polja, bool uvijek) {
+                              const QString& greska, const QList<QPair<QString, QString>>& polja,
+                              bool uvijek) {
         if (!otvori(t, sql, greska) || (t.IsEmpty() && !uvijek))
             return;
         w.otvori(razina, ime);
@@ -125,11 +138,13 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
     };
     w.t += "\r\n";
     odjeljak(1, "Brandovi", "Brand", "SELECT ID, Naziv FROM FakturiranjeBrand ORDER BY Naziv",
-             "- Otvaranje tablice FakturiranjeBrand nije uspjelo.", {{"ID", "Oznaka"}, {"Naziv", "Naziv"}}, false);
+             "- Otvaranje tablice FakturiranjeBrand nije uspjelo.", {{"ID", "Oznaka"}, {"Naziv", "Naziv"}},
+             false);
     w.t += "\r\n";
     w.otvori(1, "Klasifikatori");
-    for (const auto& [duljina, razina] : {std::pair{2, "PrvaKlasifikacija"}, std::pair{4, "DrugaKlasifikacija"},
-                                          std::pair{6, "TrecaKlasifikacija"}})
+    for (const auto& [duljina, razina] :
+         {std::pair{2, "PrvaKlasifikacija"}, std::pair{4, "DrugaKlasifikacija"},
+          std::pair{6, "TrecaKlasifikacija"}})
         odjeljak(2, razina, "Klasifikator",
                  "SELECT Oznaka, Naziv FROM FakturiranjeKlasifikatori WHERE length(Oznaka) = " +
                      QString::number(duljina) + " AND isnull(NePrikazujNaWebu, 0) = 0 ORDER BY Oznaka",
@@ -139,27 +154,32 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
     w.zatvori(1, "Klasifikatori");
     w.t += "\r\n";
     odjeljak(1, "AtributiRobe", "Atribut", "SELECT ID, Naziv FROM FakturiranjeAtributi ORDER BY Naziv",
-             "Otvaranje tablice FakturiranjeAtributi nije uspjelo.", {{"ID", "ID"}, {"Naziv", "Naziv"}}, false);
+             "Otvaranje tablice FakturiranjeAtributi nije uspjelo.", {{"ID", "ID"}, {"Naziv", "Naziv"}},
+             false);
     w.t += "\r\n";
-    odjeljak(1, "AtributiRobeStavke", "Atribut",
-             "SELECT ZaglavljeID, ID, Vrijednost FROM FakturiranjeAtributiStavke ORDER BY ZaglavljeID, Vrijednost",
-             "Otvaranje tablice FakturiranjeAtributi nije uspjelo.",
-             {{"ZaglavljeID", "ZaglavljeAtributaID"}, {"ID", "StavkaAtributaID"}, {"Vrijednost", "Vrijednost"}}, false);
+    odjeljak(
+        1, "AtributiRobeStavke", "Atribut",
+        "SELECT ZaglavljeID, ID, Vrijednost FROM FakturiranjeAtributiStavke ORDER BY ZaglavljeID, Vrijednost",
+        "Otvaranje tablice FakturiranjeAtributi nije uspjelo.",
+        {{"ZaglavljeID", "ZaglavljeAtributaID"}, {"ID", "StavkaAtributaID"}, {"Vrijednost", "Vrijednost"}},
+        false);
     w.t += "\r\n";
     odjeljak(1, "KlasifikatoriAtributiRobe", "Atribut",
-             "SELECT ka.ID, k.Oznaka AS KlasifikatorID, ka.AtributID FROM FakturiranjeKlasifikatoriAtributi ka JOIN "
-             "FakturiranjeKlasifikatori k ON k.ID = ka.KlasifikatorID WHERE isnull(k.NePrikazujNaWebu, 0) = 0 ORDER BY "
+             "SELECT ka.ID, k.Oznaka AS KlasifikatorID, ka.AtributID FROM FakturiranjeKlasifikatoriAtributi "
+             "ka JOIN "
+             "FakturiranjeKlasifikatori k ON k.ID = ka.KlasifikatorID WHERE isnull(k.NePrikazujNaWebu, 0) = "
+             "0 ORDER BY "
              "k.Oznaka, ka.ID",
              "Otvaranje tablice FakturiranjeKlasifikatoriAtributi nije uspjelo.",
              {{"ID", "ID"}, {"KlasifikatorID", "KlasifikatorID"}, {"AtributID", "AtributRobeID"}}, false);
     ado::TADOQuery roba, jedinice, varijacije, kretanja;
     const bool imaRobe = otvori(roba, DohvatiRobaSqlTextZaDravik(conn, datumZadnjegPosta),
                                 "Otvaranje tablice FakturiranjeRoba/PoslovneJedinice nije uspjelo.");
-    const bool imaJedinica =
-        otvori(jedinice,
-               "SELECT ID, Naziv, Oznaka, WebOznaka, WebGlavnoSkladiste FROM FakturiranjePoslovneJedinice WHERE "
-               "trim(isnull(WebOznaka, '')) <> '' ORDER BY Naziv",
-               "Otvaranje tablice FakturiranjeRoba/PoslovneJedinice nije uspjelo.");
+    const bool imaJedinica = otvori(
+        jedinice,
+        "SELECT ID, Naziv, Oznaka, WebOznaka, WebGlavnoSkladiste FROM FakturiranjePoslovneJedinice WHERE "
+        "trim(isnull(WebOznaka, '')) <> '' ORDER BY Naziv",
+        "Otvaranje tablice FakturiranjeRoba/PoslovneJedinice nije uspjelo.");
     if (imaRobe && imaJedinica && !roba.IsEmpty() && !jedinice.IsEmpty()) {
         w.t += "\r\n";
         w.otvori(1, "Identi");
@@ -168,14 +188,15 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
             const auto s = [&](const char* stupac) { return roba.FieldByName(stupac).AsString(); };
             w.otvori(2, "Roba");
             for (const auto& [stupac, element] :
-                 {std::pair{"Oznaka", "Oznaka"}, std::pair{"Naziv", "Naziv"}, std::pair{"JedinicaMjere", "JedinicaMjere"},
-                  std::pair{"BarCode", "BarKod"}, std::pair{"KataloskaOznaka", "KataloskaOznaka"},
-                  std::pair{"BrandID", "Brand"}, std::pair{"Opis1", "Opis"}, std::pair{"Slika", "Slika"}})
+                 {std::pair{"Oznaka", "Oznaka"}, std::pair{"Naziv", "Naziv"},
+                  std::pair{"JedinicaMjere", "JedinicaMjere"}, std::pair{"BarCode", "BarKod"},
+                  std::pair{"KataloskaOznaka", "KataloskaOznaka"}, std::pair{"BrandID", "Brand"},
+                  std::pair{"Opis1", "Opis"}, std::pair{"Slika", "Slika"}})
                 w.element(3, element, s(stupac));
             w.otvori(3, "Klasifikator");
-            for (const auto& [duljina, razina] : {std::pair{"2", "PrvaKlasifikacija"},
-                                                  std::pair{"4", "DrugaKlasifikacija"},
-                                                  std::pair{"6", "TrecaKlasifikacija"}}) {
+            for (const auto& [duljina, razina] :
+                 {std::pair{"2", "PrvaKlasifikacija"}, std::pair{"4", "DrugaKlasifikacija"},
+                  std::pair{"6", "TrecaKlasifikacija"}}) {
                 w.otvori(4, razina);
                 w.element(5, "Oznaka", roba.FieldByName(QStringLiteral("Oznaka") + duljina).AsString());
                 w.element(5, "Naziv", roba.FieldByName(QStringLiteral("Naziv") + duljina).AsString());
@@ -190,24 +211,28 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
                 w.otvori(4, "Trgovina");
                 w.element(5, "OznakaTrgovine", jedinice.FieldByName("WebOznaka").AsString());
                 w.otvori(5, "StanjeZaliha");
-                const rtl::Currency stanje = funkcije::DajStanjeZaliha(
-                    conn, radnaOrganizacijaID, pj, s("ID"), godina, QDateTime(datumZadnjegPosta.date(), QTime(0, 0)));
+                const rtl::Currency stanje =
+                    funkcije::DajStanjeZaliha(conn, radnaOrganizacijaID, pj, s("ID"), godina,
+                                              QDateTime(datumZadnjegPosta.date(), QTime(0, 0)));
                 w.element(6, "Stanje", QString::number(stanje.toDouble(), 'f', 2));
                 w.otvori(6, "Varijacije");
                 if (!s("KlasifikatorID").isEmpty() &&
                     otvori(varijacije, DohvatiVarijacijeSqlTextZaDravik(s("KlasifikatorID")),
                            "Otvaranje tablice qVarijacije nije uspjelo.")) {
                     for (varijacije.First(); !varijacije.Eof(); varijacije.Next()) {
-                        const auto v = [&](const char* stupac) { return varijacije.FieldByName(stupac).AsString(); };
+                        const auto v = [&](const char* stupac) {
+                            return varijacije.FieldByName(stupac).AsString();
+                        };
                         if (!otvori(kretanja,
                                     DohvatiStavkeAtributiSqlTextZaDravik(pj, s("ID"), v("AtributID"),
-                                                                          v("AtributStavkaID")),
+                                                                         v("AtributStavkaID")),
                                     "Otvaranje tablice qStavkeAtributi nije uspjelo.") ||
                             kretanja.IsEmpty())
                             continue;
                         long long kolicina = 0;
                         for (kretanja.First(); !kretanja.Eof(); kretanja.Next()) {
-                            const long long k = std::llround(std::trunc(kretanja.FieldByName("Kolicina").AsFloat()));
+                            const long long k =
+                                std::llround(std::trunc(kretanja.FieldByName("Kolicina").AsFloat()));
                             if (kretanja.FieldByName("Ulazni").AsInteger() == 1)
                                 kolicina += k;
                             else if (kretanja.FieldByName("Izlazni").AsInteger() == 1)

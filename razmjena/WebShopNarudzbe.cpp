@@ -94,13 +94,15 @@ bool ProcitajNarudzbe(const QByteArray& xml, QList<NarudzbaWeba>& narudzbe, QStr
 
 QStringList IspisNarudzbe(const NarudzbaWeba& n) {
     QStringList m{QStringLiteral("--------------------"), QStringLiteral("WebshopOrder: ")};
-    for (const char* a : {"id", "total_basic", "currency", "payment", "orderDate", "from_date_created", "cijenaDostave"})
+    for (const char* a :
+         {"id", "total_basic", "currency", "payment", "orderDate", "from_date_created", "cijenaDostave"})
         m << "  " + QString::fromLatin1(a) + ": " + n.atributi.value(a);
     m << QStringLiteral("...");
     for (const char* a : {"number", "code", "datetime_created", "status", "shipping", "total"})
         m << "  " + QString::fromLatin1(a) + ": " + n.atributi.value(a);
     m << QString();
-    for (const char* e : {"UserID", "Email", "FirstName", "LastName", "OIB", "Address", "Zipcode", "City", "Country", "Phone"})
+    for (const char* e : {"UserID", "Email", "FirstName", "LastName", "OIB", "Address", "Zipcode", "City",
+                          "Country", "Phone"})
         m << "  " + QString::fromLatin1(e) + ": " + n.kupac.value(e);
     for (const StavkaNarudzbe& s : n.stavke) {
         const QString p = QStringLiteral("      WebshopOrderItem");
@@ -123,12 +125,14 @@ QStringList RazloziZaPrekidUvoza(const PostavkeUvozaNarudzbi& p, bool postavkeUU
     if (postavkeUUredjivanju)
         r << QStringLiteral("- Prvo spremite podatke na formi \"Postavke za web API\"");
     if (p.poslovnaJedinicaID.isEmpty())
-        r << QStringLiteral("- Morate definirati Poslovnu jedinicu prodaje u Poslovnim subjektima [kartica Robno].");
+        r << QStringLiteral(
+            "- Morate definirati Poslovnu jedinicu prodaje u Poslovnim subjektima [kartica Robno].");
     if (p.dokumentID.isEmpty())
-        r << (p.zaB2C ? QStringLiteral("- Morate definirati Dokument narudžbe B2C web shopa u Općim postavkama "
-                                       "[kartica e-Račun].")
-                      : QStringLiteral("- Morate definirati Dokument narudžbe B2B web shopa u Općim postavkama "
-                                       "[kartica e-Račun]."));
+        r << (p.zaB2C
+                  ? QStringLiteral("- Morate definirati Dokument narudžbe B2C web shopa u Općim postavkama "
+                                   "[kartica e-Račun].")
+                  : QStringLiteral("- Morate definirati Dokument narudžbe B2B web shopa u Općim postavkama "
+                                   "[kartica e-Račun]."));
     if (p.dostavaRobaID.isEmpty())
         r << QStringLiteral(
             "- Morate definirati Robu dostave narudžbe web shopa u Općim postavkama [kartica e-Račun].");
@@ -136,8 +140,9 @@ QStringList RazloziZaPrekidUvoza(const PostavkeUvozaNarudzbi& p, bool postavkeUU
         r << QStringLiteral("- Morate definirati Robu narudžbe za nepoznate proizvode web shopa u Općim "
                             "postavkama [kartica e-Račun].");
     if (urlNarudzbi.trimmed().isEmpty())
-        r << QStringLiteral("Morate definirati postavke za web API.\r\n[Program -> Matični podaci -> Postavke web "
-                            "API -> API - URL]");
+        r << QStringLiteral(
+            "Morate definirati postavke za web API.\r\n[Program -> Matični podaci -> Postavke web "
+            "API -> API - URL]");
     return r;
 }
 
@@ -148,9 +153,9 @@ struct Roba {
 };
 
 Roba dohvatiRobu(ado::TADOConnection& conn, const QString& uvjet) {
-    const QVariant v = conn.ExecuteScalar(
-        "SELECT json_build_array(ID, Naziv, PorezNaDodanuVrijednostID, Oznaka)::text FROM FakturiranjeRoba WHERE " +
-        uvjet + " ORDER BY ID LIMIT 1");
+    const QVariant v = conn.ExecuteScalar("SELECT json_build_array(ID, Naziv, PorezNaDodanuVrijednostID, "
+                                          "Oznaka)::text FROM FakturiranjeRoba WHERE " +
+                                          uvjet + " ORDER BY ID LIMIT 1");
     if (v.isNull())
         return {};
     Roba r;
@@ -169,9 +174,11 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
     RezultatUvozaNarudzbi rez;
     const QDate danas = QDate::currentDate();
     const QVariant namjena = conn.ExecuteScalar(
-        p.zaB2C ? QStringLiteral("SELECT ID FROM FakturiranjeNamjene WHERE PorezUCijeni = 1 ORDER BY ID LIMIT 1")
-                : QStringLiteral("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Porez nije u cijeni' ORDER BY "
-                                 "ID LIMIT 1"));
+        p.zaB2C
+            ? QStringLiteral("SELECT ID FROM FakturiranjeNamjene WHERE PorezUCijeni = 1 ORDER BY ID LIMIT 1")
+            : QStringLiteral(
+                  "SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Porez nije u cijeni' ORDER BY "
+                  "ID LIMIT 1"));
     const Roba nepoznata = dohvatiRobu(conn, "ID = " + qn(p.nepoznataRobaID));
     const Roba dostava = dohvatiRobu(conn, "ID = " + qn(p.dostavaRobaID));
     for (const NarudzbaWeba& n : narudzbe) {
@@ -206,7 +213,8 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
             if (partner.isEmpty())
                 throw std::runtime_error("Nije uspjelo utvrđivanje ili upis poslovnog partnera.");
             const QString nazivPartnera =
-                conn.ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + qn(partner)).toString();
+                conn.ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + qn(partner))
+                    .toString();
             fiskal::TFiskalnoZaglavlje z;
             z.PoslovnaJedinicaID = p.poslovnaJedinicaID;
             z.DokumentFakturiranjaID = p.dokumentID;
@@ -214,49 +222,63 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
             z.Broj = brojNarudzbe;
             QString zaglavlje;
             const auto greskaUpisa = [](const char* dio, const std::exception& e) {
-                return std::runtime_error(std::string("Greška pri generiranju dokumenta narudžbe za web shop (") + dio +
-                                          ")!\r\n\r\n" + e.what());
+                return std::runtime_error(
+                    std::string("Greška pri generiranju dokumenta narudžbe za web shop (") + dio +
+                    ")!\r\n\r\n" + e.what());
             };
             try {
-            fiskal::SpremiSFiskalnimBrojem(conn, p.radnaOrganizacijaID, &z, false,
-                                           [&](const fiskal::TFiskalnoZaglavlje& f) {
-                zaglavlje = conn.ExecuteScalar(
-                                    "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                                    "DokumentFakturiranjaID, PoslovniPartnerID, PoslovniPartner, Datum, Broj, "
+                fiskal::SpremiSFiskalnimBrojem(
+                    conn, p.radnaOrganizacijaID, &z, false, [&](const fiskal::TFiskalnoZaglavlje& f) {
+                        zaglavlje =
+                            conn.ExecuteScalar(
+                                    "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                                    "PoslovnaJedinicaID, "
+                                    "DokumentFakturiranjaID, PoslovniPartnerID, PoslovniPartner, Datum, "
+                                    "Broj, "
                                     "DatumIzdavanja, FiskalniBroj, Zakljucen) VALUES (" +
                                     qn(p.radnaOrganizacijaID) + ", " + qn(p.poslovnaJedinicaID) + ", " +
                                     qn(p.dokumentID) + ", " + qn(partner) + ", " + qn(nazivPartnera) + ", " +
-                                    qn(danas.toString(Qt::ISODate)) + ", " + QString::number(brojNarudzbe) + ", " +
-                                    qn(f.DatumIzdavanja.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + ", " +
-                                    (f.FiskalniBroj.isNull() ? QStringLiteral("NULL") : f.FiskalniBroj.toString()) +
+                                    qn(danas.toString(Qt::ISODate)) + ", " + QString::number(brojNarudzbe) +
+                                    ", " +
+                                    qn(f.DatumIzdavanja.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
+                                    ", " +
+                                    (f.FiskalniBroj.isNull() ? QStringLiteral("NULL")
+                                                             : f.FiskalniBroj.toString()) +
                                     ", 0) RETURNING ID")
                                 .toString();
-            });
+                    });
             } catch (const std::exception& e) {
                 throw greskaUpisa("upis zaglavlja", e);
             }
             int rb = 0;
-            const auto stavka = [&](const Roba& r, double kolicina, double cijena, double iznosStavke, bool b2bUvecaj) {
-                const double stopa =
-                    r.PorezID.isEmpty() ? 0.0 : funkcije::DajStopuPDVa(conn, r.PorezID, false, QDateTime(danas, QTime()));
+            const auto stavka = [&](const Roba& r, double kolicina, double cijena, double iznosStavke,
+                                    bool b2bUvecaj) {
+                const double stopa = r.PorezID.isEmpty() ? 0.0
+                                                         : funkcije::DajStopuPDVa(conn, r.PorezID, false,
+                                                                                  QDateTime(danas, QTime()));
                 const double izn = b2bUvecaj ? iznosStavke * (1 + stopa / 100) : iznosStavke;
                 try {
-                conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
-                             "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, IzlaznaKolicina, IzlaznaCijena, "
-                             "IzlazniIznos, NamjenaID) VALUES (" +
-                             qn(zaglavlje) + ", " + QString::number(++rb) + ", " + qn(r.ID) + ", " + qn(r.Naziv) + ", " +
-                             qn(r.PorezID) + ", " + QString::number(stopa) + ", " + iznosN(kolicina) + ", " +
-                             iznosN(cijena) + ", " + iznosN(izn) + ", " + qn(namjena.toString()) + ")");
+                    conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                                 "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, IzlaznaKolicina, "
+                                 "IzlaznaCijena, "
+                                 "IzlazniIznos, NamjenaID) VALUES (" +
+                                 qn(zaglavlje) + ", " + QString::number(++rb) + ", " + qn(r.ID) + ", " +
+                                 qn(r.Naziv) + ", " + qn(r.PorezID) + ", " + QString::number(stopa) + ", " +
+                                 iznosN(kolicina) + ", " + iznosN(cijena) + ", " + iznosN(izn) + ", " +
+                                 qn(namjena.toString()) + ")");
                 } catch (const std::exception& e) {
-                    throw greskaUpisa(b2bUvecaj || r.ID != dostava.ID ? "upis stavki" : "upis stavke dostave", e);
+                    throw greskaUpisa(b2bUvecaj || r.ID != dostava.ID ? "upis stavki" : "upis stavke dostave",
+                                      e);
                 }
             };
             for (const StavkaNarudzbe& s : n.stavke) {
                 Roba r = dohvatiRobu(conn, "Oznaka = " + qn(s.id));
                 if (r.ID.isEmpty())
-                    r = nepoznata.Oznaka.isEmpty() ? Roba{} : dohvatiRobu(conn, "Oznaka = " + qn(nepoznata.Oznaka));
+                    r = nepoznata.Oznaka.isEmpty() ? Roba{}
+                                                   : dohvatiRobu(conn, "Oznaka = " + qn(nepoznata.Oznaka));
                 if (r.ID.isEmpty())
-                    throw std::runtime_error(("Roba " + s.Title + " ne postoji u bazi podataka!").toStdString());
+                    throw std::runtime_error(
+                        ("Roba " + s.Title + " ne postoji u bazi podataka!").toStdString());
                 stavka(r, broj(s.qty), broj(s.price), broj(s.total), !p.zaB2C);
             }
             const double cijenaDostave = broj(n.atributi.value("cijenaDostave"));

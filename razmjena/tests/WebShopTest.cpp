@@ -3,10 +3,10 @@
 // stock sent in batches equal to the database, the catalogue file well-formed and put on the FTP
 // test server, and the settings form's refusals. The clerk is the suite's program user with the
 // sales rights; the administrator keeps the settings with the right to the important data.
+#include "razmjena/WebShop.h"
 #include "razmjena/TfrmPostavkeWebAPI.h"
 #include "razmjena/TfrmWebApiMarkerExport.h"
 #include "razmjena/TfrmWebApiMarkerImport.h"
-#include "razmjena/WebShop.h"
 #include "razmjena/WebShopIzvoz.h"
 #include "razmjena/WebShopKatalog.h"
 
@@ -61,18 +61,21 @@ protected:
             testsupport::dajPravoModula("Prodaja", op);
         testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
         ado::TADOConnection& v = testsupport::connOwner();
-        ro = id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Web trgovina d.o.o.', '69435151530')");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Web trgovina d.o.o.', "
+                "'69435151530')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, WebOznaka, "
                 "WebGlavnoSkladiste) VALUES (" +
                 sql(ro) + ", 'Skladište', 'S1', 'GSBJ1', 1)");
-        v.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + sql(pj) + " WHERE ID = " + sql(ro));
+        v.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + sql(pj) +
+                  " WHERE ID = " + sql(ro));
         dokB2C = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Web narudžba B2C', 1)");
         dokB2B = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Web narudžba B2B', 1)");
         pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('W25', 'Web 25')");
-        v.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + sql(pdv) +
-                  ", '2013-01-01', 25)");
+        v.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                  sql(pdv) + ", '2013-01-01', 25)");
         const auto roba = [&](const QString& oznaka, const QString& naziv, int skriveno) {
-            return id("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, BarCode, PorezNaDodanuVrijednostID, PrikazNaWebu, "
+            return id("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, BarCode, PorezNaDodanuVrijednostID, "
+                      "PrikazNaWebu, "
                       "UpdateTime) VALUES (" +
                       sql(oznaka) + ", " + sql(naziv) + ", " + sql("385" + oznaka) + ", " + sql(pdv) + ", " +
                       QString::number(skriveno) + ", localtimestamp)");
@@ -87,23 +90,29 @@ protected:
             v.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + sql(valuta) +
                       ", '2023-01-01', '2099-12-31')");
         }
-        const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, "
-                                  "Vazeci) VALUES (" +
-                                  sql(pj) + ", " + (valuta.isEmpty() ? "NULL" : sql(valuta)) + ", 1)");
-        v.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV) "
+        const QString cjenik =
+            id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, "
+               "Vazeci) VALUES (" +
+               sql(pj) + ", " + (valuta.isEmpty() ? "NULL" : sql(valuta)) + ", 1)");
+        v.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                  "CijenaSPDV) "
                   "VALUES (" +
-                  sql(cjenik) + ", " + sql(majica) + ", 1, 10, 12.5), (" + sql(cjenik) + ", " + sql(tenisice) +
-                  ", 2, 80, 100)");
-        v.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje, "
+                  sql(cjenik) + ", " + sql(majica) + ", 1, 10, 12.5), (" + sql(cjenik) + ", " +
+                  sql(tenisice) + ", 2, 80, 100)");
+        v.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
+                  "Stanje, "
                   "UpdateTime) VALUES (" +
-                  sql(ro) + ", " + sql(pj) + ", " + sql(tenisice) + ", extract(year FROM now())::int, 7, localtimestamp)");
-        v.Execute("INSERT INTO PostavkeOpceERacuni (ID) SELECT gen_random_uuid() WHERE NOT EXISTS (SELECT 1 FROM "
-                  "PostavkeOpceERacuni)");
+                  sql(ro) + ", " + sql(pj) + ", " + sql(tenisice) +
+                  ", extract(year FROM now())::int, 7, localtimestamp)");
+        v.Execute(
+            "INSERT INTO PostavkeOpceERacuni (ID) SELECT gen_random_uuid() WHERE NOT EXISTS (SELECT 1 FROM "
+            "PostavkeOpceERacuni)");
         v.Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaDokumentID = " + sql(dokB2C) +
-                  ", WebNarudzbaB2BDokumentID = " + sql(dokB2B) + ", WebNarudzbaDostavaRobaID = " + sql(dostava) +
-                  ", WebNarudzbaRobaID = " + sql(nepoznata));
-        v.Execute("INSERT INTO Drzave (Naziv, OznakaDvoslovna) SELECT 'Hrvatska', 'HR' WHERE NOT EXISTS (SELECT 1 "
-                  "FROM Drzave WHERE OznakaDvoslovna = 'HR')");
+                  ", WebNarudzbaB2BDokumentID = " + sql(dokB2B) +
+                  ", WebNarudzbaDostavaRobaID = " + sql(dostava) + ", WebNarudzbaRobaID = " + sql(nepoznata));
+        v.Execute(
+            "INSERT INTO Drzave (Naziv, OznakaDvoslovna) SELECT 'Hrvatska', 'HR' WHERE NOT EXISTS (SELECT 1 "
+            "FROM Drzave WHERE OznakaDvoslovna = 'HR')");
     }
 
     void SetUp() override {
@@ -122,16 +131,20 @@ protected:
     void postavi(const QString& stupci) {
         ado::TADOConnection& v = testsupport::connOwner();
         v.Execute("INSERT INTO WebAPI (RadnaOrganizacijaID, Naziv) SELECT " + sql(ro) +
-                  ", 'Trgovina' WHERE NOT EXISTS (SELECT 1 FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro) + ")");
-        v.Execute("UPDATE WebAPI SET WebApiAccessCode = 'ACC-1', WebApiUserCode = 'tajna', WebApiURLImport = " +
-                  sql(shop.url() + "/import") + ", WebApiURLImportB2B = " + sql(shop.url() + "/importb2b") +
-                  ", WebApiURLExportNarudzbe = " + sql(shop.url() + "/narudzbe") + ", WebApiURLExportNarudzbeB2B = " +
-                  sql(shop.url() + "/narudzbeb2b") + ", " + stupci + " WHERE RadnaOrganizacijaID = " + sql(ro));
+                  ", 'Trgovina' WHERE NOT EXISTS (SELECT 1 FROM WebAPI WHERE RadnaOrganizacijaID = " +
+                  sql(ro) + ")");
+        v.Execute(
+            "UPDATE WebAPI SET WebApiAccessCode = 'ACC-1', WebApiUserCode = 'tajna', WebApiURLImport = " +
+            sql(shop.url() + "/import") + ", WebApiURLImportB2B = " + sql(shop.url() + "/importb2b") +
+            ", WebApiURLExportNarudzbe = " + sql(shop.url() + "/narudzbe") +
+            ", WebApiURLExportNarudzbeB2B = " + sql(shop.url() + "/narudzbeb2b") + ", " + stupci +
+            " WHERE RadnaOrganizacijaID = " + sql(ro));
     }
 
     static int dokumenti(const QString& dok) {
         return testsupport::connMain()
-            .ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + sql(dok))
+            .ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                           sql(dok))
             .toInt();
     }
 
@@ -175,11 +188,14 @@ TEST_F(WebShop, RequestsAreSignedAndShapedForEachKind) {
     const QDateTime t(QDate(2026, 3, 15), QTime(9, 30, 5, 42));
     EXPECT_EQ(razmjena::KodZahtjeva(t), "20260315093005042");
     // Digests worked out with another tool: SHA-1 of the code page's bytes, SHA-512 of UTF-8.
-    EXPECT_EQ(razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Marker, "ACC-1", "20260315093005042", "tajna"),
-              "329fb1bc6705ee3266486b368a321d27adbf3c0f");
-    EXPECT_EQ(razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Nivago, "ACC-1", "20260315093005042", "tajna"),
-              "5c10b5344a56d91042f7ddca927bd1d58dbac6a92e86147cd9695e0c84b80580a44d0190098deb4d709603d4fb7cd5f61e67e0"
-              "870eb214e42e8d4ed2b449192e");
+    EXPECT_EQ(
+        razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Marker, "ACC-1", "20260315093005042", "tajna"),
+        "329fb1bc6705ee3266486b368a321d27adbf3c0f");
+    EXPECT_EQ(
+        razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Nivago, "ACC-1", "20260315093005042", "tajna"),
+        "5c10b5344a56d91042f7ddca927bd1d58dbac6a92e86147cd9695e0c84b80580a44d0190098deb4d709603d4fb7cd5f61e67"
+        "e0"
+        "870eb214e42e8d4ed2b449192e");
     EXPECT_EQ(razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Marker, "ACČ", "20260315093005042", "tajna"),
               "576e1dc376a277fc7b8d7a6367d874b25c7663ac");
     EXPECT_EQ(razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Dravik, "ACC-1", "1", "tajna"), "");
@@ -199,12 +215,15 @@ TEST_F(WebShop, RequestsAreSignedAndShapedForEachKind) {
         const char* prvoPolje;
     } slucajevi[] = {
         {razmjena::VrstaWebShopa::Marker, F::Sve, "", true, "https://shop/n?limit=0", "accesscode"},
-        {razmjena::VrstaWebShopa::Marker, F::VeceOdBroja, "abc", true, "https://shop/n?gt_id=0&limit=0", "accesscode"},
-        {razmjena::VrstaWebShopa::Marker, F::VeceOdBroja, "41", false, "https://shop/b2b?gt_id=41&limit=0", "accesscode"},
-        {razmjena::VrstaWebShopa::Marker, F::Broj, "x", true, "https://shop/n?id=1&limit=0", "accesscode"},
-        {razmjena::VrstaWebShopa::Marker, F::ZadnjihSati, "?", true, "https://shop/n?created=1&limit=0", "accesscode"},
-        {razmjena::VrstaWebShopa::Marker, F::DoDatuma, "", true, "https://shop/n?from_date_created=2026-04-02&limit=0",
+        {razmjena::VrstaWebShopa::Marker, F::VeceOdBroja, "abc", true, "https://shop/n?gt_id=0&limit=0",
          "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::VeceOdBroja, "41", false, "https://shop/b2b?gt_id=41&limit=0",
+         "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::Broj, "x", true, "https://shop/n?id=1&limit=0", "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::ZadnjihSati, "?", true, "https://shop/n?created=1&limit=0",
+         "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::DoDatuma, "", true,
+         "https://shop/n?from_date_created=2026-04-02&limit=0", "accesscode"},
         {razmjena::VrstaWebShopa::Nivago, F::VeceOdBroja, "41", true, "https://shop/n", "accesscode"},
         {razmjena::VrstaWebShopa::Nivago, F::DoDatuma, "", true, "https://shop/n", "from_date_created"},
     };
@@ -219,8 +238,9 @@ TEST_F(WebShop, RequestsAreSignedAndShapedForEachKind) {
         ASSERT_TRUE(z.salje);
         EXPECT_EQ(z.url, QString::fromUtf8(s.url));
         EXPECT_EQ(z.polja.first().first, QString::fromUtf8(s.prvoPolje));
-        EXPECT_EQ(z.polja.last(), qMakePair(QStringLiteral("signature"),
-                                            razmjena::PotpisZahtjeva(s.vrsta, "ACC-1", "20260315093005042", "tajna")));
+        EXPECT_EQ(z.polja.last(),
+                  qMakePair(QStringLiteral("signature"),
+                            razmjena::PotpisZahtjeva(s.vrsta, "ACC-1", "20260315093005042", "tajna")));
     }
     p.vrsta = razmjena::VrstaWebShopa::Dravik;
     EXPECT_FALSE(razmjena::SastaviZahtjevNarudzbi(p, {}, true, t).salje);
@@ -254,25 +274,29 @@ TEST_F(WebShop, OrdersBecomeSalesDocumentsOnceEachWithTheirLines) {
     // The request carried the codes and the signature of its own request code.
     const auto zahtjev = shop.received().back();
     EXPECT_EQ(zahtjev.query, "limit=0");
-    EXPECT_EQ(polje(zahtjev, "signature"),
-              razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Marker, "ACC-1", polje(zahtjev, "requestcode"), "tajna"));
+    EXPECT_EQ(polje(zahtjev, "signature"), razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Marker, "ACC-1",
+                                                                    polje(zahtjev, "requestcode"), "tajna"));
     // Hand-worked lines of order 7001: the known goods, the unknown product on its goods item
     // with the shop's values, the delivery last with quantity 1.
     const QString linije =
         testsupport::connMain()
-            .ExecuteScalar(
-                "SELECT string_agg(s.RedniBroj || ' ' || s.RobaNaziv || ' ' || s.IzlaznaKolicina::numeric(9,2) || ' ' || "
-                "s.IzlaznaCijena::numeric(9,2) || ' ' || s.IzlazniIznos::numeric(9,2) || ' ' || "
-                "s.PorezNaDodanuVrijednostPosto::numeric(9,0), '|' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s JOIN "
-                "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Broj = 7001 AND z.DokumentFakturiranjaID = " +
-                sql(dokB2C))
+            .ExecuteScalar("SELECT string_agg(s.RedniBroj || ' ' || s.RobaNaziv || ' ' || "
+                           "s.IzlaznaKolicina::numeric(9,2) || ' ' || "
+                           "s.IzlaznaCijena::numeric(9,2) || ' ' || s.IzlazniIznos::numeric(9,2) || ' ' || "
+                           "s.PorezNaDodanuVrijednostPosto::numeric(9,0), '|' ORDER BY s.RedniBroj) FROM "
+                           "FakturiranjeStavke s JOIN "
+                           "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Broj = 7001 AND "
+                           "z.DokumentFakturiranjaID = " +
+                           sql(dokB2C))
             .toString();
-    EXPECT_EQ(linije.toStdString(), "1 Majica & kapa 2.00 12.50 25.00 25|2 Nepoznati proizvod 1.00 100.00 100.00 25|"
-                      "3 Dostava 1.00 4.50 4.50 25");
+    EXPECT_EQ(linije.toStdString(),
+              "1 Majica & kapa 2.00 12.50 25.00 25|2 Nepoznati proizvod 1.00 100.00 100.00 25|"
+              "3 Dostava 1.00 4.50 4.50 25");
     EXPECT_EQ(testsupport::connMain()
-                  .ExecuteScalar("SELECT p.Naziv1 || '/' || p.EMail FROM FakturiranjeZaglavlja z JOIN PoslovniPartneri "
-                                 "p ON p.ID = z.PoslovniPartnerID WHERE z.Broj = 7001 AND z.DokumentFakturiranjaID = " +
-                                 sql(dokB2C))
+                  .ExecuteScalar(
+                      "SELECT p.Naziv1 || '/' || p.EMail FROM FakturiranjeZaglavlja z JOIN PoslovniPartneri "
+                      "p ON p.ID = z.PoslovniPartnerID WHERE z.Broj = 7001 AND z.DokumentFakturiranjaID = " +
+                      sql(dokB2C))
                   .toString(),
               "Ana Horvat/ana@primjer.hr");
     EXPECT_TRUE(std::any_of(dijalozi.shown().begin(), dijalozi.shown().end(), [](const auto& s) {
@@ -314,8 +338,11 @@ TEST_F(WebShop, AFailedOrMalformedAnswerOrARefusedOrderLeavesNothing) {
         {200, "<Webshop><WebshopOrder id=\"9002\"", "Neispravna struktura XML datoteke!"},
         {500, "kvar", "Greška: 500 kvar"},
         {200, "", "Datoteka odgovora je prazna."},
-        {200, "<Webshop><WebshopOrder id=\"9003\"><FirstName>Kupac</FirstName><Email>x@y.hr</Email><WebshopOrderItem id=\"NEMA\"><Title>Kapa"
-              "</Title></WebshopOrderItem></WebshopOrder></Webshop>",
+        {200,
+         "<Webshop><WebshopOrder "
+         "id=\"9003\"><FirstName>Kupac</FirstName><Email>x@y.hr</Email><WebshopOrderItem "
+         "id=\"NEMA\"><Title>Kapa"
+         "</Title></WebshopOrderItem></WebshopOrder></Webshop>",
          "Roba Kapa ne postoji u bazi podataka!"},
     };
     testsupport::connOwner().Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaRobaID = " + sql(dostava));
@@ -330,19 +357,21 @@ TEST_F(WebShop, AFailedOrMalformedAnswerOrARefusedOrderLeavesNothing) {
         });
         dijalozi.clear();
         const int prije = dokumenti(dokB2C);
-        const int partneri = testsupport::connMain().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt();
+        const int partneri =
+            testsupport::connMain().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt();
         ucitaj(true);
         EXPECT_TRUE(std::any_of(dijalozi.shown().begin(), dijalozi.shown().end(), [&](const auto& d) {
             return d.text.startsWith(QString::fromUtf8(s.poruka));
         })) << dijalozi.shown().first().text.toStdString();
         EXPECT_EQ(dijalozi.lastText(), "Nije bilo narudžbi za uvoz.");
         EXPECT_EQ(dokumenti(dokB2C), prije);
-        EXPECT_EQ(testsupport::connMain().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt(), partneri);
+        EXPECT_EQ(testsupport::connMain().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt(),
+                  partneri);
     }
-    testsupport::connOwner().Execute("UPDATE FakturiranjeRoba SET Oznaka = 'W-DOST' WHERE ID = " + sql(dostava));
+    testsupport::connOwner().Execute("UPDATE FakturiranjeRoba SET Oznaka = 'W-DOST' WHERE ID = " +
+                                     sql(dostava));
     testsupport::connOwner().Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaRobaID = " + sql(nepoznata));
 }
-
 
 TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
     std::vector<QString> poslano;
@@ -356,7 +385,8 @@ TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
     const QDateTime moment = QDateTime::currentDateTime().addSecs(-3600);
     const QString izvjestaj = pokreni("merge", moment);
     EXPECT_EQ(izvjestaj.toStdString(),
-              "DATOTEKA 1:\r\n- dodavanje podataka robe je uspješno obavljeno.\r\nDATOTEKA 2:\r\n- dodavanje podataka "
+              "DATOTEKA 1:\r\n- dodavanje podataka robe je uspješno obavljeno.\r\nDATOTEKA 2:\r\n- dodavanje "
+              "podataka "
               "robe je uspješno obavljeno.\r\n\r\nPrijenos podataka je uspješno obavljen.");
     ASSERT_EQ(poslano.size(), 2u);
     // By name: Majica first, with the price list's price, the stock and the store list; the
@@ -364,9 +394,10 @@ TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
     EXPECT_TRUE(poslano[0].contains("code=\"W-1\" ean_code=\"385W-1\" \r\n     basic_price=\"12.50\" "))
         << poslano[0].toStdString();
     EXPECT_TRUE(poslano[0].contains("<Title><![CDATA[Majica   kapa]]></Title>"));
-    EXPECT_TRUE(poslano[1].contains("code=\"W-2\" ean_code=\"385W-2\" \r\n     basic_price=\"100.00\" "
-                                    "available_qty=\"7.00\" available_qty_warehouse=\"GSBJ1:7.00,MPBJ1:0.00,"
-                                    "MPBJ2:0.00,MPZG1:0.00,MPZG2:0.00,MPZG3:0.00,MPZG4:0.00,MPZG5:0.00,MPZG6:0.00\">"))
+    EXPECT_TRUE(poslano[1].contains(
+        "code=\"W-2\" ean_code=\"385W-2\" \r\n     basic_price=\"100.00\" "
+        "available_qty=\"7.00\" available_qty_warehouse=\"GSBJ1:7.00,MPBJ1:0.00,"
+        "MPBJ2:0.00,MPZG1:0.00,MPZG2:0.00,MPZG3:0.00,MPZG4:0.00,MPZG5:0.00,MPZG6:0.00\">"))
         << poslano[1].toStdString();
     EXPECT_TRUE(poslano[1].contains("<![CDATA[Tenisice <Pro>]]>"));
     for (const QString& x : poslano) {
@@ -375,9 +406,10 @@ TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
             r.readNext();
         EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
     }
-    EXPECT_FALSE(testsupport::connMain()
-                     .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
-                     .isNull());
+    EXPECT_FALSE(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
 
     // The shop refuses: the report says so and the last send stays.
     postavi("WebApiImportMaksimalnoStavki = 0, WebApiZadnjiPostNaWeb = NULL");
@@ -386,14 +418,17 @@ TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
         o.body = "<Response type=\"error\"><message>Nepoznata šifra</message></Response>";
         return o;
     });
-    EXPECT_EQ(pokreni("delete", moment).toStdString(),
-              "DATOTEKA 1:\r\n* Greška: Nepoznata šifra\r\n- brisanje podataka robe nije uspjelo. Pokušajte ponovo."
-              "\r\n\r\nPrijenos podataka NIJE obavljen.");
-    EXPECT_TRUE(testsupport::connMain()
-                    .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
-                    .isNull());
+    EXPECT_EQ(
+        pokreni("delete", moment).toStdString(),
+        "DATOTEKA 1:\r\n* Greška: Nepoznata šifra\r\n- brisanje podataka robe nije uspjelo. Pokušajte ponovo."
+        "\r\n\r\nPrijenos podataka NIJE obavljen.");
+    EXPECT_TRUE(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
     // Nothing changed since the moment, and a shop answering what is no response.
-    EXPECT_EQ(pokreni("merge", QDateTime::currentDateTime().addDays(1)), "Ne postoje podaci za prijenos robe.");
+    EXPECT_EQ(pokreni("merge", QDateTime::currentDateTime().addDays(1)),
+              "Ne postoje podaci za prijenos robe.");
     shop.on("POST", "/import", [](const FakeHttpsServer::Request&) {
         FakeHttpsServer::Reply o;
         o.body = "<html>greška</html>";
@@ -407,14 +442,17 @@ TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
     const QString brand = id("INSERT INTO FakturiranjeBrand (Naziv) VALUES ('Brod & Co <d.o.o.>')");
     const QString k2 = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('W1', 'Odjeća')");
     id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('W101', 'Majice')");
-    const QString k4 = v.ExecuteScalar("SELECT ID FROM FakturiranjeKlasifikatori WHERE Oznaka = 'W101'").toString();
+    const QString k4 =
+        v.ExecuteScalar("SELECT ID FROM FakturiranjeKlasifikatori WHERE Oznaka = 'W101'").toString();
     v.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + sql(k4) + ", BrandID = " + sql(brand) +
               ", UpdateTime = localtimestamp WHERE ID = " + sql(majica));
     (void)k2;
     testsupport::FakeFtpServer ftp("webshop", "Ftp-lozinka-1");
-    postavi("webApiVrstaMarker = 0, webApiVrstaDravik = 1, PrijenosPrekoFTP = 1, ftpUpload_URL = '127.0.0.1', "
-            "ftpUpload_User = 'webshop', ftpUpload_Passive = 1, ftpUpload_Port = " +
-            QString::number(ftp.port()) + ", ftpUpload_Pass = " + sql(razmjena::SifrirajLozinkuFtp("Ftp-lozinka-1")));
+    postavi(
+        "webApiVrstaMarker = 0, webApiVrstaDravik = 1, PrijenosPrekoFTP = 1, ftpUpload_URL = '127.0.0.1', "
+        "ftpUpload_User = 'webshop', ftpUpload_Passive = 1, ftpUpload_Port = " +
+        QString::number(ftp.port()) +
+        ", ftpUpload_Pass = " + sql(razmjena::SifrirajLozinkuFtp("Ftp-lozinka-1")));
     razmjena::TfrmWebApiMarkerImport f(nullptr, testsupport::connMain(), ro, "KWBazaTest", "Prodaja");
     f.RunCreate();
     f.show();
@@ -433,7 +471,8 @@ TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
             put.removeLast();
         if (r.isCharacters() && put.endsWith("Naziv") && put.contains("Brand"))
             brandovi << r.text().toString();
-        if (r.isCharacters() && put.size() >= 2 && put[put.size() - 2].endsWith("Klasifikacija") && put.contains("Roba"))
+        if (r.isCharacters() && put.size() >= 2 && put[put.size() - 2].endsWith("Klasifikacija") &&
+            put.contains("Roba"))
             klasifikacija << r.text().toString();
     }
     ASSERT_FALSE(r.hasError()) << r.errorString().toStdString();
@@ -441,19 +480,22 @@ TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
     EXPECT_TRUE(poslano.contains("<Naziv>Brod &amp; Co &lt;d.o.o.&gt;</Naziv>"));
     // A four-character classifier: its first two characters the first level, itself the second.
     EXPECT_EQ(klasifikacija.mid(0, 4), (QStringList{"W1", "Odjeća", "W101", "Majice"}));
-    EXPECT_FALSE(testsupport::connMain()
-                     .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
-                     .isNull());
+    EXPECT_FALSE(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
     // A wrong password: the upload fails with a message and the last send stays as it was.
     postavi("WebApiZadnjiPostNaWeb = NULL, ftpUpload_Pass = " + sql(razmjena::SifrirajLozinkuFtp("kriva")));
     razmjena::TfrmWebApiMarkerImport g(nullptr, testsupport::connMain(), ro, "KWBazaTest", "Prodaja");
     g.RunCreate();
     g.show();
     g.btnIzveziRobuNaWebClick();
-    EXPECT_TRUE(dijalozi.lastText().startsWith("FTP upload nije uspio:")) << dijalozi.lastText().toStdString();
-    EXPECT_TRUE(testsupport::connMain()
-                    .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
-                    .isNull());
+    EXPECT_TRUE(dijalozi.lastText().startsWith("FTP upload nije uspio:"))
+        << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
 }
 
 // The administrator's settings form: its refusals in their order, and a saved row with the FTP
