@@ -4,6 +4,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
 #include "funkcije/FormeIUpiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/net/NetError.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -91,8 +94,22 @@ TfrmWebApiMarkerExport::TfrmWebApiMarkerExport(QWidget* owner, ado::TADOConnecti
     l->addWidget(btnZatvori);
     framework::On(btnExportNarudzbe, &QPushButton::clicked, this, [this] { btnExportNarudzbeClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    connect(cbPrikaziMemoOkvir, &QCheckBox::toggled, memo, &QWidget::setVisible);
-    connect(dtpUcitajOdDatuma, &QDateEdit::dateChanged, rbDoDatuma, [this] { rbDoDatuma->setChecked(true); });
+    framework::On(cbPrikaziMemoOkvir, &QCheckBox::toggled, this, [this] { cbPrikaziMemoOkvirClick(); });
+    dtpUcitajOdDatuma->installEventFilter(this);
+}
+
+void TfrmWebApiMarkerExport::cbPrikaziMemoOkvirClick() {
+    memo->setVisible(cbPrikaziMemoOkvir->isChecked());
+}
+
+void TfrmWebApiMarkerExport::dtpUcitajOdDatumaKeyPress() {
+    rbDoDatuma->setChecked(true);
+}
+
+bool TfrmWebApiMarkerExport::eventFilter(QObject* o, QEvent* e) {
+    if (o == dtpUcitajOdDatuma && e->type() == QEvent::KeyPress)
+        dtpUcitajOdDatumaKeyPress();
+    return TfrmInheritForm::eventFilter(o, e);
 }
 
 void TfrmWebApiMarkerExport::FormShow() {
@@ -186,7 +203,13 @@ bool TfrmWebApiMarkerExport::DohvatiNarudzbe() {
 void TfrmWebApiMarkerExport::UcitajNarudzbe() {
     memo->clear();
     int uvezeno = 0;
-    if (DohvatiNarudzbe()) {
+    auto* napredak = new framework::TfrmProgressMali(this);
+    napredak->setWindowTitle(QStringLiteral("WELMO - uvoz narudžbi sa web shopa"));
+    napredak->Label1->setText(QStringLiteral("Uvoz narudžbi u tijeku..."));
+    napredak->Progress->hide();
+    napredak->show();
+    const bool ima = DohvatiNarudzbe();
+    if (ima) {
         try {
             QFile f(datotekaOdgovora_);
             QByteArray xml;

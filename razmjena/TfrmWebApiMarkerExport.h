@@ -35,10 +35,13 @@ public:
 
     void FormShow() override;
     void btnExportNarudzbeClick();
+    void cbPrikaziMemoOkvirClick();
+    void dtpUcitajOdDatumaKeyPress();
     void UcitajNarudzbe();
     // Sends the order request and writes the answer file; true when an answer with content came.
     bool DohvatiNarudzbe();
     QString DatotekaOdgovora() const { return datotekaOdgovora_; }
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     ado::TADOConnection& conn_;

@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmProgress.h"
 #include "funkcije/FormeIUpiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -21,7 +22,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -105,8 +108,9 @@ TfrmWebApiMarkerImport::TfrmWebApiMarkerImport(QWidget* owner, ado::TADOConnecti
                   [this] { btnAzurirajCijeneIStanjeRobeNaWebuClick(); });
     framework::On(btnObrisiRobuNaWebu, &QPushButton::clicked, this, [this] { btnObrisiRobuNaWebuClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    framework::On(rbSlanjeRobeSvaRoba, &QRadioButton::clicked, this, [this] { DohvatiRobu(); });
-    framework::On(rbSlanjeRobeOdDatuma, &QRadioButton::clicked, this, [this] { DohvatiRobu(); });
+    framework::On(rbSlanjeRobeSvaRoba, &QRadioButton::clicked, this, [this] { rbSlanjeRobeSvaRobaClick(); });
+    framework::On(rbSlanjeRobeOdDatuma, &QRadioButton::clicked, this,
+                  [this] { rbSlanjeRobeOdDatumaClick(); });
     for (QWidget* w :
          {static_cast<QWidget*>(dtpZadnjeSlanjeDatum), static_cast<QWidget*>(dtpZadnjeSlanjeVrijeme)})
         w->installEventFilter(this);
@@ -116,11 +120,30 @@ bool TfrmWebApiMarkerImport::eventFilter(QObject* o, QEvent* e) {
     if (o == gbFilterRobe && e->type() == QEvent::MouseButtonDblClick)
         gbFilterRobeDblClick();
     else if ((o == dtpZadnjeSlanjeDatum || o == dtpZadnjeSlanjeVrijeme) && e->type() == QEvent::KeyPress)
-        rbSlanjeRobeOdDatuma->setChecked(true);
-    else if ((o == dtpZadnjeSlanjeDatum || o == dtpZadnjeSlanjeVrijeme) && e->type() == QEvent::FocusOut &&
-             rbSlanjeRobeOdDatuma->isChecked())
-        DohvatiRobu();
+        dtpZadnjeSlanjeDatumKeyPress();
+    else if ((o == dtpZadnjeSlanjeDatum || o == dtpZadnjeSlanjeVrijeme) && e->type() == QEvent::FocusOut)
+        dtpZadnjeSlanjeDatumExit();
     return TfrmInheritForm::eventFilter(o, e);
+}
+
+void TfrmWebApiMarkerImport::rbSlanjeRobeSvaRobaClick() {
+    DohvatiRobu();
+}
+
+void TfrmWebApiMarkerImport::rbSlanjeRobeOdDatumaClick() {
+    DohvatiRobu();
+}
+
+// Leaving a picker reloads the list when the list is by date.
+void TfrmWebApiMarkerImport::dtpZadnjeSlanjeDatumExit() {
+    if (rbSlanjeRobeOdDatuma->isChecked())
+        DohvatiRobu();
+}
+
+// Typing into a picker chooses the list by date without reloading it yet.
+void TfrmWebApiMarkerImport::dtpZadnjeSlanjeDatumKeyPress() {
+    const QSignalBlocker b(rbSlanjeRobeOdDatuma);
+    rbSlanjeRobeOdDatuma->setChecked(true);
 }
 
 void TfrmWebApiMarkerImport::gbFilterRobeDblClick() {
@@ -188,10 +211,11 @@ void TfrmWebApiMarkerImport::DohvatiRobu() {
               "FakturiranjeRoba r WHERE isnull(r.StatusAktivnosti, 0) = 0 AND isnull(r.PrikazNaWebu, 0) = 0 "
               "ORDER BY "
               "r.Naziv, r.ID";
-        kome = QStringLiteral("TARVEN");
+        kome = QStringLiteral("Greška u dohvatu robe za TARVEN:");
     } else {
         sql = DohvatiRobaSqlText(conn_, postavke_, moment);
-        kome = postavke_.vrsta == VrstaWebShopa::Nivago ? QStringLiteral("NIVAGO") : QString();
+        kome = postavke_.vrsta == VrstaWebShopa::Nivago ? QStringLiteral("Greška u dohvatu robe za NIVAGO:")
+                                                        : QStringLiteral("Greška u dohvatu robe za :");
     }
     q->Close();
     q->SQL.SetText(sql);
@@ -202,7 +226,7 @@ void TfrmWebApiMarkerImport::DohvatiRobu() {
                                    : "Filter robe: [" + QString::number(q->RecordCount()) + "]");
     } catch (const std::exception& e) {
         QApplication::clipboard()->setText(sql);
-        framework::ShowMessage("Greška u dohvatu robe za " + kome + ":\r\n" + QString::fromUtf8(e.what()));
+        framework::ShowMessage(kome + "\r\n" + QString::fromUtf8(e.what()));
     }
 }
 
@@ -243,6 +267,27 @@ bool TfrmWebApiMarkerImport::PokreniRun(const QString& akcija) {
     o.uspjeh = [](const QDateTime&) {
         if (shell::dmMain && shell::dmMain->qPostavkeWebAPI.Active())
             shell::dmMain->qPostavkeWebAPI.Requery();
+    };
+    // The batches' progress, on the main thread; the window goes with the run's end.
+    QPointer<framework::TfrmProgressMali> napredak = new framework::TfrmProgressMali(this);
+    napredak->setWindowTitle(QStringLiteral("WEB API"));
+    napredak->Label1->setText(QStringLiteral("Prijenos podataka na web je u tijeku..."));
+    o.napredak = [napredak](int korak, int ukupno) {
+        if (!napredak)
+            return;
+        napredak->Progress->setRange(0, ukupno);
+        napredak->Progress->setValue(korak);
+        napredak->Label1->setText("Prijenos podataka na web je u tijeku... (" + QString::number(korak) + "/" +
+                                  QString::number(ukupno) + ")");
+        napredak->show();
+    };
+    const auto kraj = o.kraj;
+    o.kraj = [kraj, napredak](const QString& izvjestaj) {
+        if (napredak) {
+            napredak->close();
+            napredak->deleteLater();
+        }
+        kraj(izvjestaj);
     };
     if (!PokreniImportNaWeb(std::move(o))) {
         framework::ShowMessage(QStringLiteral("Prijenos podataka na web je već u tijeku."));
@@ -298,8 +343,15 @@ void TfrmWebApiMarkerImport::btnIzveziRobuNaWebClick() {
 
 QString TfrmWebApiMarkerImport::FormirajXmlDatotekuZaDravik(const QDateTime& datumZadnjegPosta) {
     QString greske;
-    const QString ime = razmjena::FormirajXmlDatotekuZaDravik(conn_, radnaOrganizacijaID_, datumZadnjegPosta,
-                                                              MapaIzvjestajaWeba(), nazivBaze_, &greske);
+    framework::TfrmProgressMali napredak(this);
+    napredak.setWindowTitle(QStringLiteral("WELMO - formiranje XML datoteke za FTP"));
+    napredak.Label1->setText(QStringLiteral("Formiranje u tijeku..."));
+    napredak.Progress->hide();
+    napredak.show();
+    const QString ime = razmjena::FormirajXmlDatotekuZaDravik(
+        conn_, radnaOrganizacijaID_, datumZadnjegPosta, MapaIzvjestajaWeba(), nazivBaze_, &greske,
+        [&](const QString& tekst) { napredak.Label1->setText(tekst); });
+    napredak.close();
     if (ime.isEmpty())
         framework::ShowMessage("Došlo je do ovih grešaka:\r\n" + greske.left(1000));
     return ime;

@@ -42,6 +42,10 @@ public:
     void FormShow() override;
     void DohvatiRobu();
     void gbFilterRobeDblClick();
+    void rbSlanjeRobeSvaRobaClick();
+    void rbSlanjeRobeOdDatumaClick();
+    void dtpZadnjeSlanjeDatumExit();
+    void dtpZadnjeSlanjeDatumKeyPress();
     void btnAzurirajCijeneIStanjeRobeNaWebuClick();
     void btnIzveziRobuNaWebClick();
     void btnObrisiRobuNaWebuClick();

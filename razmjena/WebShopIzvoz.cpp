@@ -42,6 +42,11 @@ void TObaviImportNaWebThread::run() {
         veza_.Open(opcije_.veza);
         postavke_ = UcitajWebApiPostavke(veza_, opcije_.radnaOrganizacijaID);
         TijekPrijenosa tijek;
+        if (opcije_.napredak && !opcije_.tiho)
+            tijek.napredak = [f = opcije_.napredak](int korak, int ukupno) {
+                QMetaObject::invokeMethod(
+                    qApp, [f, korak, ukupno] { f(korak, ukupno); }, Qt::QueuedConnection);
+            };
         tijek.uspjeh = [this](const QDateTime& t) {
             if (opcije_.uspjeh)
                 QMetaObject::invokeMethod(

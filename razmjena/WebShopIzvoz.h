@@ -23,6 +23,8 @@ struct OpcijeImportaNaWeb {
     ado::ConnectionParams veza; // the login of the shared connection
     // On the main thread after the run, with its report (the form shows it unless silent).
     std::function<void(const QString& izvjestaj)> kraj;
+    // On the main thread: batch i of n goes.
+    std::function<void(int korak, int ukupno)> napredak;
     // On the main thread after a fully successful send (the shared settings row is re-read).
     std::function<void(const QDateTime&)> uspjeh;
 };

@@ -99,7 +99,12 @@ QString DohvatiStavkeAtributiSqlTextZaDravik(const QString& poslovnaJedinicaID, 
 
 QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                                     const QDateTime& datumZadnjegPosta, const QString& mapa,
-                                    const QString& nazivBaze, QString* greske) {
+                                    const QString& nazivBaze, QString* greske,
+                                    const std::function<void(const QString& tekst)>& stanje) {
+    const auto javi = [&](const QString& tekst) {
+        if (stanje)
+            stanje(tekst);
+    };
     const QString ime = nazivBaze + "_FTP.xml";
     const QString put = QDir(mapa).filePath(ime);
     QFile::remove(put);
@@ -137,10 +142,12 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
         w.zatvori(razina, ime);
     };
     w.t += "\r\n";
+    javi(QStringLiteral("Upis Brandova..."));
     odjeljak(1, "Brandovi", "Brand", "SELECT ID, Naziv FROM FakturiranjeBrand ORDER BY Naziv",
              "- Otvaranje tablice FakturiranjeBrand nije uspjelo.", {{"ID", "Oznaka"}, {"Naziv", "Naziv"}},
              false);
     w.t += "\r\n";
+    javi(QStringLiteral("Upis Klasifikatora..."));
     w.otvori(1, "Klasifikatori");
     for (const auto& [duljina, razina] :
          {std::pair{2, "PrvaKlasifikacija"}, std::pair{4, "DrugaKlasifikacija"},
@@ -153,6 +160,7 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
                  {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}}, false);
     w.zatvori(1, "Klasifikatori");
     w.t += "\r\n";
+    javi(QStringLiteral("Upis Atributa robe..."));
     odjeljak(1, "AtributiRobe", "Atribut", "SELECT ID, Naziv FROM FakturiranjeAtributi ORDER BY Naziv",
              "Otvaranje tablice FakturiranjeAtributi nije uspjelo.", {{"ID", "ID"}, {"Naziv", "Naziv"}},
              false);
@@ -164,6 +172,7 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
         {{"ZaglavljeID", "ZaglavljeAtributaID"}, {"ID", "StavkaAtributaID"}, {"Vrijednost", "Vrijednost"}},
         false);
     w.t += "\r\n";
+    javi(QStringLiteral("Upis Klasifikatora atributa robe..."));
     odjeljak(1, "KlasifikatoriAtributiRobe", "Atribut",
              "SELECT ka.ID, k.Oznaka AS KlasifikatorID, ka.AtributID FROM FakturiranjeKlasifikatoriAtributi "
              "ka JOIN "
@@ -186,6 +195,7 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
         const int godina = QDate::currentDate().year();
         for (roba.First(); !roba.Eof(); roba.Next()) {
             const auto s = [&](const char* stupac) { return roba.FieldByName(stupac).AsString(); };
+            javi("Upis robe: " + s("Oznaka"));
             w.otvori(2, "Roba");
             for (const auto& [stupac, element] :
                  {std::pair{"Oznaka", "Oznaka"}, std::pair{"Naziv", "Naziv"},
@@ -208,6 +218,8 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
             w.otvori(3, "StanjaZaliha");
             for (jedinice.First(); !jedinice.Eof(); jedinice.Next()) {
                 const QString pj = jedinice.FieldByName("ID").AsString();
+                javi("Upis robe: " + s("Oznaka") + " (PJ: " + jedinice.FieldByName("WebOznaka").AsString() +
+                     ")");
                 w.otvori(4, "Trgovina");
                 w.element(5, "OznakaTrgovine", jedinice.FieldByName("WebOznaka").AsString());
                 w.otvori(5, "StanjeZaliha");

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -23,6 +24,7 @@ QString DohvatiStavkeAtributiSqlTextZaDravik(const QString& poslovnaJedinicaID, 
 // when a section failed (the collected errors in `greske`; the file is written all the same).
 QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                                     const QDateTime& datumZadnjegPosta, const QString& mapa,
-                                    const QString& nazivBaze, QString* greske = nullptr);
+                                    const QString& nazivBaze, QString* greske = nullptr,
+                                    const std::function<void(const QString& tekst)>& stanje = {});
 
 } // namespace razmjena

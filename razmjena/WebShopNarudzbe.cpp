@@ -221,10 +221,8 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
             z.Datum = danas;
             z.Broj = brojNarudzbe;
             QString zaglavlje;
-            const auto greskaUpisa = [](const char* dio, const std::exception& e) {
-                return std::runtime_error(
-                    std::string("Greška pri generiranju dokumenta narudžbe za web shop (") + dio +
-                    ")!\r\n\r\n" + e.what());
+            const auto greskaUpisa = [](const QString& naslov, const std::exception& e) {
+                return std::runtime_error((naslov + "\r\n\r\n" + QString::fromUtf8(e.what())).toStdString());
             };
             try {
                 fiskal::SpremiSFiskalnimBrojem(
@@ -248,7 +246,9 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
                                 .toString();
                     });
             } catch (const std::exception& e) {
-                throw greskaUpisa("upis zaglavlja", e);
+                throw greskaUpisa(
+                    QStringLiteral("Greška pri generiranju dokumenta narudžbe za web shop (upis zaglavlja)!"),
+                    e);
             }
             int rb = 0;
             const auto stavka = [&](const Roba& r, double kolicina, double cijena, double iznosStavke,
@@ -267,8 +267,13 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
                                  iznosN(kolicina) + ", " + iznosN(cijena) + ", " + iznosN(izn) + ", " +
                                  qn(namjena.toString()) + ")");
                 } catch (const std::exception& e) {
-                    throw greskaUpisa(b2bUvecaj || r.ID != dostava.ID ? "upis stavki" : "upis stavke dostave",
-                                      e);
+                    throw greskaUpisa(
+                        r.ID != dostava.ID
+                            ? QStringLiteral(
+                                  "Greška pri generiranju dokumenta narudžbe za web shop (upis stavki)!")
+                            : QStringLiteral("Greška pri generiranju dokumenta narudžbe za web shop (upis "
+                                             "stavke dostave)!"),
+                        e);
                 }
             };
             for (const StavkaNarudzbe& s : n.stavke) {

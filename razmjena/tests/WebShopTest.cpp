@@ -551,3 +551,46 @@ TEST_F(WebShop, TheSettingsFormRefusesIncompleteRowsAndScramblesThePassword) {
     EXPECT_EQ(dijalozi.lastText(), "Za sada je predviđeno spajanje sa samo jednim WEB API-jem.");
     testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
 }
+
+// A Nivago run sends its reference tables first, each an XML recordset named after its table,
+// then the goods with their classifier, brand, discounts and the one store.
+TEST_F(WebShop, ANivagoRunSendsTheReferenceTablesBeforeTheGoods) {
+    id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('N1', 'Nivago klasa')");
+    id("INSERT INTO FakturiranjeBrand (Naziv) VALUES ('Nivago brand')");
+    // The store whose price list Nivago reads: W-2 at 80 without VAT, 10 % wholesale discount.
+    const QString gszg = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, WebOznaka) "
+                            "VALUES (" +
+                            sql(ro) + ", 'Trgovina Zagreb', 'Z1', 'GSZG1')");
+    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, Vazeci) "
+                              "VALUES (" +
+                              sql(gszg) + ", " + sql(funkcije::IDDomaceValute(testsupport::connOwner(),
+                                                                             QDateTime::currentDateTime())) +
+                              ", 1)");
+    testsupport::connOwner().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
+                                     "Cijena, CijenaSPDV, Rabat, Rabat_VP) VALUES (" +
+                                     sql(cjenik) + ", " + sql(tenisice) + ", 1, 80, 100, 5, 10)");
+    std::vector<QString> poslano;
+    shop.on("POST", "/import", [&](const FakeHttpsServer::Request& r) {
+        poslano.push_back(polje(r, "data"));
+        FakeHttpsServer::Reply o;
+        o.body = "<?xml version=\"1.0\"?><Response type=\"ok\">OK</Response>";
+        return o;
+    });
+    postavi("webApiVrstaMarker = 0, webApiVrstaNivago = 1");
+    const QString izvjestaj = pokreni("merge", QDateTime::currentDateTime().addSecs(-3600));
+    EXPECT_TRUE(izvjestaj.startsWith("* Prijenos tablice FakturiranjeKlasifikatori je uspješno obavljen.\r\n\r\n"
+                                     "* Prijenos tablice FakturiranjeBrand je uspješno obavljen.\r\n"))
+        << izvjestaj.toStdString();
+    EXPECT_TRUE(izvjestaj.endsWith("Prijenos podataka je uspješno obavljen.")) << izvjestaj.toStdString();
+    ASSERT_GE(poslano.size(), 3u);
+    EXPECT_TRUE(poslano[0].contains("FakturiranjeKlasifikatori") && !poslano[0].contains("RowsetSchema"));
+    EXPECT_TRUE(poslano[0].contains("Nivago klasa"));
+    EXPECT_TRUE(poslano[1].contains("Nivago brand"));
+    const QString& roba = poslano.back();
+    EXPECT_TRUE(roba.contains("code=\"W-2\" basic_price=\"100.00\" KlasifikatorID=''\r\n     BrandID=''\r\n"))
+        << roba.toStdString();
+    EXPECT_TRUE(roba.contains("RabatIzProdajnogCjenika=\"5.00\" Cijena_VPIzProdajnogCjenika=\"72.00\" "
+                              "CijenaBezPDVIzProdajnogCjenika=\"80.00\""))
+        << roba.toStdString();
+    EXPECT_TRUE(roba.contains("available_qty=\"7.00\" available_qty_warehouse=\"GSZG1:0.00\""));
+}
