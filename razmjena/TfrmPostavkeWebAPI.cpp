@@ -5,6 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
+#include "framework/TajniStupci.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -74,7 +75,8 @@ TfrmPostavkeWebAPI::TfrmPostavkeWebAPI(QWidget* owner, const QString& radnaOrgan
     : TfrmInheritAzuriranje(owner, QString()), radnaOrganizacijaID_(radnaOrganizacijaID) {
     setObjectName("frmPostavkeWebAPI");
     SetCaption(QStringLiteral("Postavke za web API"));
-    qMain->SQL.SetText("SELECT * FROM WebAPI WHERE RadnaOrganizacijaID = " +
+    ado::TADOConnection& conn = *qMain->Connection();
+    qMain->SQL.SetText("SELECT " + StupciWebApi(conn) + " FROM WebAPI WHERE RadnaOrganizacijaID = " +
                        rtl::QuotedStr(radnaOrganizacijaID) + " ORDER BY Naziv");
     pcUnos->setTabText(pcUnos->indexOf(tsOpcenito), QStringLiteral("Općenito"));
     auto* gbPost = grupa(tsOpcenito, QStringLiteral("POST parametri za API:"));
@@ -107,6 +109,12 @@ TfrmPostavkeWebAPI::TfrmPostavkeWebAPI(QWidget* owner, const QString& radnaOrgan
     btnPrikaziLozinku->setObjectName("btnPrikaziLozinku");
     ll->addWidget(btnPrikaziLozinku);
     Row(gbFTP, lozinka);
+    // The stored password only for those who may read the stored credentials.
+    ImaTajne = framework::SmijeTajniStupac(conn, "WebAPI", "ftpUpload_Pass");
+    if (!ImaTajne) {
+        edtFtpUpload_Pass->setEnabled(false);
+        edtFtpUpload_Pass->setToolTip(QString::fromUtf8(framework::kBezPravaNaTajne));
+    }
     Edit(gbFTP, dsMain, "ftpUpload_Port", "TCP port:");
     CheckBox(gbFTP, dsMain, "ftpUpload_Passive", "Pasivni mod");
     CheckBox(gbFTP, dsMain, "ftpUpload_Autologin", "Auto login");
@@ -257,16 +265,18 @@ void TfrmPostavkeWebAPI::qMainBeforePost(ado::TDataSet& dataSet) {
     f("PrijenosPrekoFTP").SetAsInteger(rbNacinPrijenosaFTP->isChecked() ? 1 : 0);
     const auto prazno = [&](const char* s) { return f(s).AsString().trimmed().isEmpty(); };
     if (rbNacinPrijenosaFTP->isChecked()) {
-        if (prazno("ftpUpload_URL") || prazno("ftpUpload_User") || edtFtpUpload_Pass->text().isEmpty() ||
-            f("ftpUpload_Port").AsInteger() == 0)
+        if (prazno("ftpUpload_URL") || prazno("ftpUpload_User") ||
+            (ImaTajne && edtFtpUpload_Pass->text().isEmpty()) || f("ftpUpload_Port").AsInteger() == 0)
             odbij(QStringLiteral("Morate popuniti podatke o FTP serveru za upload podataka."));
     } else if (prazno("WebApiAccessCode") || prazno("WebApiUserCode") || prazno("WebApiURLImport")) {
         odbij(QStringLiteral("Morate popuniti parametre i URL za API."));
     }
-    if (edtFtpUpload_Pass->text().isEmpty())
-        f("ftpUpload_Pass").SetValue(QVariant());
-    else
-        f("ftpUpload_Pass").SetAsString(SifrirajLozinkuFtp(edtFtpUpload_Pass->text()));
+    if (ImaTajne) {
+        if (edtFtpUpload_Pass->text().isEmpty())
+            f("ftpUpload_Pass").SetValue(QVariant());
+        else
+            f("ftpUpload_Pass").SetAsString(SifrirajLozinkuFtp(edtFtpUpload_Pass->text()));
+    }
     f("WebApiZadnjiPostNaWeb")
         .SetValue(QDateTime(dtpZadnjiPostDatum->date(),
                             QTime(dtpZadnjiPostVrijeme->time().hour(), dtpZadnjiPostVrijeme->time().minute(),

@@ -35,6 +35,8 @@ public:
     void PodesiObjekte(const QString& Vrsta);
     // Whether the running program's settings file switches the automatic runs on.
     static bool WebApiIniAktivan;
+    // Whether the user may read and change the stored FTP password.
+    bool ImaTajne = false;
 
     void FormShow() override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;

@@ -1,5 +1,6 @@
 #include "razmjena/WebShop.h"
 
+#include "framework/TajniStupci.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -120,6 +121,48 @@ QString SifrirajLozinkuFtp(const QString& lozinka) {
     if (lozinka.isEmpty())
         return {};
     return QString::fromLatin1(shell::SifrirajTekst(lozinka.toLatin1()));
+}
+
+QString StupciWebApi(ado::TADOConnection& conn) {
+    static const QStringList stupci = {"ID",
+                                       "Naziv",
+                                       "RadnaOrganizacijaID",
+                                       "WebApiAccessCode",
+                                       "WebApiUserCode",
+                                       "WebApiURLImport",
+                                       "WebApiURLImportFile",
+                                       "WebApiURLExportRoba",
+                                       "WebApiURLExportVarijacije",
+                                       "WebApiURLExportNarudzbe",
+                                       "WebApiURLImportB2B",
+                                       "WebApiURLImportFileB2B",
+                                       "WebApiURLExportRobaB2B",
+                                       "WebApiURLExportVarijacijeB2B",
+                                       "WebApiURLExportNarudzbeB2B",
+                                       "WebApiAutoExportNarudzbe",
+                                       "WebApiAutoExportNarudzbeIntervalSec",
+                                       "WebApiZadnjiPostNaWeb",
+                                       "WebApiZadnjiBrojNarudzbe",
+                                       "WebApiImportMaksimalnoStavki",
+                                       "WebApiAutoImportRobe",
+                                       "WebApiAutoImportRobeIntervalSec",
+                                       "ftpUpload_URL",
+                                       "ftpUpload_User",
+                                       "ftpUpload_Port",
+                                       "ftpUpload_Passive",
+                                       "ftpUpload_Autologin",
+                                       "webApiVrstaMarker",
+                                       "webApiVrstaNivago",
+                                       "webApiVrstaDravik",
+                                       "PrijenosPrekoFTP",
+                                       "InsertTime",
+                                       "InsertUser",
+                                       "UpdateTime",
+                                       "UpdateUser",
+                                       "InsertServer",
+                                       "UpdateServer"};
+    return "WebAPI." + stupci.join(", WebAPI.") + ", " +
+           framework::TajniStupac(conn, "WebAPI", "ftpUpload_Pass");
 }
 
 WebApiPostavke UcitajWebApiPostavke(ado::TADOConnection& conn, const QString& radnaOrganizacijaID) {

@@ -39,6 +39,8 @@ struct WebApiPostavke {
     bool RobnoStanjeIZaPrethodnuGodinu = false;
 };
 
+// The row's columns for a SELECT list, the FTP password only for a user who may read it.
+QString StupciWebApi(ado::TADOConnection& conn);
 WebApiPostavke UcitajWebApiPostavke(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
 // The stored form of the FTP password and back (the same scrambling both ways; empty stays empty).
 QString SifrirajLozinkuFtp(const QString& lozinka);

@@ -165,6 +165,7 @@ QString FormirajXmlDatotekuZaDravik(ado::TADOConnection& conn, const QString& ra
              "Otvaranje tablice FakturiranjeAtributi nije uspjelo.", {{"ID", "ID"}, {"Naziv", "Naziv"}},
              false);
     w.t += "\r\n";
+    javi(QStringLiteral("Upis Atributa robe stavke..."));
     odjeljak(
         1, "AtributiRobeStavke", "Atribut",
         "SELECT ZaglavljeID, ID, Vrijednost FROM FakturiranjeAtributiStavke ORDER BY ZaglavljeID, Vrijednost",

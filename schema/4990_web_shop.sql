@@ -24,6 +24,10 @@ ALTER TABLE WebAPI
     ADD COLUMN IF NOT EXISTS webApiVrstaMarker kwbit,
     ADD COLUMN IF NOT EXISTS webApiVrstaNivago kwbit,
     ADD COLUMN IF NOT EXISTS webApiVrstaDravik kwbit,
+    ADD COLUMN IF NOT EXISTS InsertTime timestamp,
+    ADD COLUMN IF NOT EXISTS InsertUser citext,
+    ADD COLUMN IF NOT EXISTS UpdateTime timestamp,
+    ADD COLUMN IF NOT EXISTS UpdateUser citext,
     ADD COLUMN IF NOT EXISTS InsertServer citext,
     ADD COLUMN IF NOT EXISTS UpdateServer citext;
 
@@ -33,3 +37,6 @@ CREATE UNIQUE INDEX IF NOT EXISTS WebAPI_RadnaOrganizacija ON WebAPI (RadnaOrgan
 INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES ('WebAPI', '', true) ON CONFLICT DO NOTHING;
 INSERT INTO ModuliTabliceStupci (Tablica, Stupac) VALUES ('WebAPI', 'WebApiZadnjiPostNaWeb')
 ON CONFLICT DO NOTHING;
+
+-- The FTP password is a stored credential: withheld from users without that right.
+INSERT INTO TajniStupci (Tablica, Stupac) VALUES ('webapi', 'ftpupload_pass') ON CONFLICT DO NOTHING;

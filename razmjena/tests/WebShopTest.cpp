@@ -505,7 +505,9 @@ TEST_F(WebShop, TheSettingsFormRefusesIncompleteRowsAndScramblesThePassword) {
     razmjena::TfrmPostavkeWebAPI f(nullptr, ro);
     f.RunCreate();
     f.show();
-    ASSERT_TRUE(f.qMain->Active());
+    ASSERT_TRUE(f.qMain->Active()) << (dijalozi.shown().isEmpty()
+                                           ? std::string()
+                                           : dijalozi.shown().first().text.toStdString());
     f.qMain->Insert();
     const auto spremi = [&]() -> QString {
         dijalozi.clear();
@@ -558,17 +560,19 @@ TEST_F(WebShop, ANivagoRunSendsTheReferenceTablesBeforeTheGoods) {
     id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('N1', 'Nivago klasa')");
     id("INSERT INTO FakturiranjeBrand (Naziv) VALUES ('Nivago brand')");
     // The store whose price list Nivago reads: W-2 at 80 without VAT, 10 % wholesale discount.
-    const QString gszg = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, WebOznaka) "
-                            "VALUES (" +
-                            sql(ro) + ", 'Trgovina Zagreb', 'Z1', 'GSZG1')");
-    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, Vazeci) "
-                              "VALUES (" +
-                              sql(gszg) + ", " + sql(funkcije::IDDomaceValute(testsupport::connOwner(),
-                                                                             QDateTime::currentDateTime())) +
-                              ", 1)");
-    testsupport::connOwner().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
-                                     "Cijena, CijenaSPDV, Rabat, Rabat_VP) VALUES (" +
-                                     sql(cjenik) + ", " + sql(tenisice) + ", 1, 80, 100, 5, 10)");
+    const QString gszg =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, WebOznaka) "
+           "VALUES (" +
+           sql(ro) + ", 'Trgovina Zagreb', 'Z1', 'GSZG1')");
+    const QString cjenik =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, Vazeci) "
+           "VALUES (" +
+           sql(gszg) + ", " +
+           sql(funkcije::IDDomaceValute(testsupport::connOwner(), QDateTime::currentDateTime())) + ", 1)");
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
+        "Cijena, CijenaSPDV, Rabat, Rabat_VP) VALUES (" +
+        sql(cjenik) + ", " + sql(tenisice) + ", 1, 80, 100, 5, 10)");
     std::vector<QString> poslano;
     shop.on("POST", "/import", [&](const FakeHttpsServer::Request& r) {
         poslano.push_back(polje(r, "data"));
@@ -578,8 +582,9 @@ TEST_F(WebShop, ANivagoRunSendsTheReferenceTablesBeforeTheGoods) {
     });
     postavi("webApiVrstaMarker = 0, webApiVrstaNivago = 1");
     const QString izvjestaj = pokreni("merge", QDateTime::currentDateTime().addSecs(-3600));
-    EXPECT_TRUE(izvjestaj.startsWith("* Prijenos tablice FakturiranjeKlasifikatori je uspješno obavljen.\r\n\r\n"
-                                     "* Prijenos tablice FakturiranjeBrand je uspješno obavljen.\r\n"))
+    EXPECT_TRUE(
+        izvjestaj.startsWith("* Prijenos tablice FakturiranjeKlasifikatori je uspješno obavljen.\r\n\r\n"
+                             "* Prijenos tablice FakturiranjeBrand je uspješno obavljen.\r\n"))
         << izvjestaj.toStdString();
     EXPECT_TRUE(izvjestaj.endsWith("Prijenos podataka je uspješno obavljen.")) << izvjestaj.toStdString();
     ASSERT_GE(poslano.size(), 3u);
