@@ -3,12 +3,22 @@
 #include "razmjena/TfrmFinancijskoIzvozPodataka.h"
 #include "razmjena/TfrmFinancijskoUvozPodataka.h"
 #include "razmjena/TfrmPOSIzvozPodataka.h"
+#include "razmjena/TfrmPostavkeWebAPI.h"
 #include "razmjena/TfrmRacuni.h"
+#include "razmjena/TfrmWebApiMarkerExport.h"
+#include "razmjena/TfrmWebApiMarkerImport.h"
+#include "razmjena/WebShopIzvoz.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "funkcije/FormeIUpiti.h"
 #include "shell/CommonRights.h"
+#include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/dmMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <stdexcept>
 
@@ -23,9 +33,64 @@ QString trenutnaRadnaOrganizacija() {
     return q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("ID")).AsString() : QString();
 }
 
+// The web-shop files go to "izvjestaji" beside the program unless a folder was set.
+void mapaWeba() {
+    if (MapaIzvjestajaWeba().isEmpty())
+        MapaIzvjestajaWeba() = QDir(shell::PutanjaPrograma()).filePath(QStringLiteral("izvjestaji"));
+}
+
 } // namespace
 
 void registriraj(framework::FormRegistry& registar) {
+    registar.registerForm("TfrmPostavkeWebAPI", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        auto* f = new TfrmPostavkeWebAPI(owner, trenutnaRadnaOrganizacija());
+        f->RunCreate();
+        return f;
+    });
+    registar.registerForm(
+        "TfrmWebApiMarkerExport", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            mapaWeba();
+            ado::TADOConnection& c = *framework::shellHooks().connMain;
+            auto* f = new TfrmWebApiMarkerExport(owner, c, trenutnaRadnaOrganizacija(), c.Params().User);
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmWebApiMarkerImport", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            mapaWeba();
+            ado::TADOConnection& c = *framework::shellHooks().connMain;
+            auto* f = new TfrmWebApiMarkerImport(owner, c, trenutnaRadnaOrganizacija(), c.Params().Database,
+                                                 a.Modul.isEmpty() ? QStringLiteral("Prodaja") : a.Modul);
+            f->RunCreate();
+            return f;
+        });
+    // The goods-export timer's run: silent, to the business customers' address, from the last
+    // send; not while the settings are being edited, never by FTP, never two at once.
+    shell::uslugePoslovnogSubjekta().AutomatskiImportRobeNaWeb = [] {
+        if (funkcije::UpitUUredjivanjuNaFormi("frmPostavkeWebAPI", "qMain", false)) {
+            framework::ShowMessage(QStringLiteral("Prvo spremite podatke na formi \"Postavke za web API\""));
+            return;
+        }
+        mapaWeba();
+        ado::TADOConnection& c = *framework::shellHooks().connMain;
+        const WebApiPostavke p = UcitajWebApiPostavke(c, trenutnaRadnaOrganizacija());
+        if (!p.postoji || p.PrijenosPrekoFTP || ImportNaWebUTijeku())
+            return;
+        OpcijeImportaNaWeb o;
+        o.tiho = true;
+        o.zaB2C = false;
+        o.moment = p.WebApiZadnjiPostNaWeb;
+        o.radnaOrganizacijaID = p.RadnaOrganizacijaID;
+        o.veza = c.Params();
+        o.uspjeh = [](const QDateTime&) {
+            if (shell::dmMain && shell::dmMain->qPostavkeWebAPI.Active())
+                shell::dmMain->qPostavkeWebAPI.Requery();
+        };
+        PokreniImportNaWeb(std::move(o));
+    };
+    if (QCoreApplication::instance())
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         [] { PricekajImportNaWeb(); });
     registar.registerForm(
         "TfrmFinancijskoIzvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f = new TfrmFinancijskoIzvozPodataka(owner, *framework::shellHooks().connMain,

@@ -19,6 +19,8 @@ struct UslugePoslovnogSubjekta {
     rtl::Hook<void(bool webApiIniAktivan, QTimer& timerWebApiImportNaWeb, QTimer& timerWebApiExportSaWeba,
                    bool& WebApiAutoImportRobeUkljucen, bool& WebApiAutoExportNarudzbeUkljucen)>
         UcitajWebApiParametre{"UslugePoslovnogSubjekta::UcitajWebApiParametre"};
+    // A tick of the goods-export timer while it is armed: one silent goods export run.
+    rtl::Hook<void()> AutomatskiImportRobeNaWeb{"UslugePoslovnogSubjekta::AutomatskiImportRobeNaWeb"};
 };
 UslugePoslovnogSubjekta& uslugePoslovnogSubjekta();
 

@@ -179,8 +179,18 @@ TdmMain::TdmMain()
     postaviUpitDm(qRemoteDesktopKlijenti, connMain, "qRemoteDesktopKlijenti",
                   "SELECT * FROM RemoteDesktopKlijenti WHERE RadnaOrganizacijaID = :ID",
                   &dsRadneOrganizacije);
+    // Every column but the stored FTP password, which only the transfers that need it read.
     postaviUpitDm(qPostavkeWebAPI, connMain, "qPostavkeWebAPI",
-                  "SELECT * FROM WebAPI WHERE RadnaOrganizacijaID = :ID", &dsRadneOrganizacije);
+                  "SELECT ID, Naziv, RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
+                  "WebApiURLImportFile, WebApiURLExportRoba, WebApiURLExportVarijacije, WebApiURLExportNarudzbe, "
+                  "WebApiURLImportB2B, WebApiURLImportFileB2B, WebApiURLExportRobaB2B, WebApiURLExportVarijacijeB2B, "
+                  "WebApiURLExportNarudzbeB2B, WebApiAutoExportNarudzbe, WebApiAutoExportNarudzbeIntervalSec, "
+                  "WebApiZadnjiPostNaWeb, WebApiZadnjiBrojNarudzbe, WebApiImportMaksimalnoStavki, WebApiAutoImportRobe, "
+                  "WebApiAutoImportRobeIntervalSec, ftpUpload_URL, ftpUpload_User, ftpUpload_Port, ftpUpload_Passive, "
+                  "ftpUpload_Autologin, webApiVrstaMarker, webApiVrstaNivago, webApiVrstaDravik, PrijenosPrekoFTP, "
+                  "WebApiAutoImportRobeUkljucen, WebApiAutoExportNarudzbeUkljucen FROM WebAPI WHERE "
+                  "RadnaOrganizacijaID = :ID",
+                  &dsRadneOrganizacije);
     // Every column the user may read: the stored credentials are for some users only.
     postaviUpitDm(qPostavkeOpce, connMain, "qPostavkeOpce",
                   "SELECT * FROM RetciZaKorisnika(NULL::PostavkeOpce)");

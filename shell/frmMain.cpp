@@ -11,6 +11,7 @@
 #include "shell/MdiRegistry.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/UslugeMreze.h"
+#include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/dmMain.h"
 #include "shell/ribbon/Ribbon.h"
 
@@ -329,6 +330,10 @@ void TfrmMain::izgradiProzor() {
     framework::On(timerApiWelmoWebConnection, &QTimer::timeout, this, [] {
         if (WebServisAktivan)
             uslugeMreze().PozoviWebApi("welmokwpublicconnection", "POST", {});
+    });
+    framework::On(timerWebApiImportNaWeb, &QTimer::timeout, this, [this] {
+        if (WebApiAutoImportRobeUkljucen)
+            uslugePoslovnogSubjekta().AutomatskiImportRobeNaWeb();
     });
     framework::On(timerWebApiExportSaWeba, &QTimer::timeout, this, [this] {
         if (!WebApiAutoExportNarudzbeUkljucen)

@@ -48,11 +48,12 @@ const struct Tajna {
     {"PostavkePaymentPOS", "AuthToken", "INSERT INTO PostavkePaymentPOS (Naziv, AuthToken) VALUES ('T', 'tajna')"},
     {"FakturiranjeDjelatnici", "Faksimil_LozinkaZaUkljucenje",
      "INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) VALUES ('D', 'tajna')"},
+    {"WebAPI", "ftpUpload_Pass", "INSERT INTO WebAPI (Naziv, ftpUpload_Pass) VALUES ('W', 'tajna')"},
 };
 
 // Columns whose names read like a credential but that every user needs: flags. (The clerks'
 // facsimile password is withheld: the server checks a typed one against its digest.)
-const QStringList kNisuTajne = {"eracunftp_passive", "fisnoviencodedecodepass"};
+const QStringList kNisuTajne = {"eracunftp_passive", "fisnoviencodedecodepass", "ftpupload_passive"};
 
 ado::ConnectionParams params(const QString& db, const QString& user = {}, const QString& password = {}) {
     ado::ConnectionParams p = testsupport::superuserParams(db);

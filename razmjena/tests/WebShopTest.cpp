@@ -1,0 +1,601 @@
+// The web-shop interface against shops of our own on loopback: signed requests, orders brought in
+// as sales documents once each (a malformed or failed answer leaving nothing), goods, prices and
+// stock sent in batches equal to the database, the catalogue file well-formed and put on the FTP
+// test server, and the settings form's refusals. The clerk is the suite's program user with the
+// sales rights; the administrator keeps the settings with the right to the important data.
+#include "razmjena/WebShop.h"
+#include "razmjena/TfrmPostavkeWebAPI.h"
+#include "razmjena/TfrmWebApiMarkerExport.h"
+#include "razmjena/TfrmWebApiMarkerImport.h"
+#include "razmjena/WebShopIzvoz.h"
+#include "razmjena/WebShopKatalog.h"
+
+#include "framework/ShellHooks.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
+#include "razmjena/tests/FiksturaRazmjene.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeFtpServer.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using namespace razmjenatest;
+using testsupport::FakeHttpsServer;
+
+namespace {
+
+QString polje(const FakeHttpsServer::Request& r, const QString& ime) {
+    return QUrlQuery(QString::fromUtf8(r.body).replace('+', ' ')).queryItemValue(ime, QUrl::FullyDecoded);
+}
+
+class WebShop : public ::testing::Test {
+protected:
+    static inline QString ro, pj, dokB2C, dokB2B, pdv, majica, tenisice, nepoznata, dostava;
+    QTemporaryDir mapa;
+    FakeHttpsServer shop;
+    testsupport::ScriptedDialogs dijalozi;
+
+    static QString id(const QString& s) {
+        return testsupport::connOwner().ExecuteScalar(s + " RETURNING ID").toString();
+    }
+
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula("Prodaja", op);
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+        ado::TADOConnection& v = testsupport::connOwner();
+        ro = id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Web trgovina d.o.o.', "
+                "'69435151530')");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, WebOznaka, "
+                "WebGlavnoSkladiste) VALUES (" +
+                sql(ro) + ", 'Skladište', 'S1', 'GSBJ1', 1)");
+        v.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + sql(pj) +
+                  " WHERE ID = " + sql(ro));
+        dokB2C = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Web narudžba B2C', 1)");
+        dokB2B = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Web narudžba B2B', 1)");
+        pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('W25', 'Web 25')");
+        v.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                  sql(pdv) + ", '2013-01-01', 25)");
+        const auto roba = [&](const QString& oznaka, const QString& naziv, int skriveno) {
+            return id("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, BarCode, PorezNaDodanuVrijednostID, "
+                      "PrikazNaWebu, "
+                      "UpdateTime) VALUES (" +
+                      sql(oznaka) + ", " + sql(naziv) + ", " + sql("385" + oznaka) + ", " + sql(pdv) + ", " +
+                      QString::number(skriveno) + ", localtimestamp)");
+        };
+        majica = roba("W-1", "Majica & kapa", 0);
+        tenisice = roba("W-2", "Tenisice <Pro>", 0);
+        nepoznata = roba("W-NEP", "Nepoznati proizvod", 1);
+        dostava = roba("W-DOST", "Dostava", 1);
+        QString valuta = funkcije::IDDomaceValute(v, QDateTime::currentDateTime());
+        if (valuta.isEmpty()) {
+            valuta = id("INSERT INTO Valute (Oznaka, Naziv) VALUES ('EUR', 'Euro')");
+            v.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + sql(valuta) +
+                      ", '2023-01-01', '2099-12-31')");
+        }
+        const QString cjenik =
+            id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, "
+               "Vazeci) VALUES (" +
+               sql(pj) + ", " + (valuta.isEmpty() ? "NULL" : sql(valuta)) + ", 1)");
+        v.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                  "CijenaSPDV) "
+                  "VALUES (" +
+                  sql(cjenik) + ", " + sql(majica) + ", 1, 10, 12.5), (" + sql(cjenik) + ", " +
+                  sql(tenisice) + ", 2, 80, 100)");
+        v.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
+                  "Stanje, "
+                  "UpdateTime) VALUES (" +
+                  sql(ro) + ", " + sql(pj) + ", " + sql(tenisice) +
+                  ", extract(year FROM now())::int, 7, localtimestamp)");
+        v.Execute(
+            "INSERT INTO PostavkeOpceERacuni (ID) SELECT gen_random_uuid() WHERE NOT EXISTS (SELECT 1 FROM "
+            "PostavkeOpceERacuni)");
+        v.Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaDokumentID = " + sql(dokB2C) +
+                  ", WebNarudzbaB2BDokumentID = " + sql(dokB2B) +
+                  ", WebNarudzbaDostavaRobaID = " + sql(dostava) + ", WebNarudzbaRobaID = " + sql(nepoznata));
+        v.Execute(
+            "INSERT INTO Drzave (Naziv, OznakaDvoslovna) SELECT 'Hrvatska', 'HR' WHERE NOT EXISTS (SELECT 1 "
+            "FROM Drzave WHERE OznakaDvoslovna = 'HR')");
+    }
+
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+        netio::HttpClient::setDefaultCaFile(shop.caFile());
+        razmjena::MapaIzvjestajaWeba() = mapa.path();
+        postavi("webApiVrstaMarker = 1, webApiVrstaNivago = 0, webApiVrstaDravik = 0, PrijenosPrekoFTP = 0, "
+                "WebApiImportMaksimalnoStavki = 0, WebApiZadnjiPostNaWeb = NULL");
+    }
+    void TearDown() override { netio::HttpClient::setDefaultCaFile({}); }
+
+    // The entity's settings row as the administrator keeps it, with these columns changed.
+    void postavi(const QString& stupci) {
+        ado::TADOConnection& v = testsupport::connOwner();
+        v.Execute("INSERT INTO WebAPI (RadnaOrganizacijaID, Naziv) SELECT " + sql(ro) +
+                  ", 'Trgovina' WHERE NOT EXISTS (SELECT 1 FROM WebAPI WHERE RadnaOrganizacijaID = " +
+                  sql(ro) + ")");
+        v.Execute(
+            "UPDATE WebAPI SET WebApiAccessCode = 'ACC-1', WebApiUserCode = 'tajna', WebApiURLImport = " +
+            sql(shop.url() + "/import") + ", WebApiURLImportB2B = " + sql(shop.url() + "/importb2b") +
+            ", WebApiURLExportNarudzbe = " + sql(shop.url() + "/narudzbe") +
+            ", WebApiURLExportNarudzbeB2B = " + sql(shop.url() + "/narudzbeb2b") + ", " + stupci +
+            " WHERE RadnaOrganizacijaID = " + sql(ro));
+    }
+
+    static int dokumenti(const QString& dok) {
+        return testsupport::connMain()
+            .ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                           sql(dok))
+            .toInt();
+    }
+
+    // Runs the export as the transfer form starts it and waits for its end on the main thread.
+    QString pokreni(const QString& akcija, const QDateTime& moment, bool b2c = true) {
+        razmjena::OpcijeImportaNaWeb o;
+        o.akcija = akcija;
+        o.zaB2C = b2c;
+        o.moment = moment;
+        o.radnaOrganizacijaID = ro;
+        o.veza = testsupport::suiteParams();
+        QString izvjestaj;
+        bool gotovo = false;
+        o.kraj = [&](const QString& r) {
+            izvjestaj = r;
+            gotovo = true;
+        };
+        auto* t = razmjena::PokreniImportNaWeb(o);
+        EXPECT_NE(t, nullptr);
+        // A second run asked for meanwhile is not started.
+        EXPECT_EQ(razmjena::PokreniImportNaWeb(o), nullptr);
+        while (!gotovo)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return izvjestaj;
+    }
+
+    // Presses "Učitaj narudžbe" on the download form with the customer kind chosen.
+    void ucitaj(bool b2c) {
+        razmjena::TfrmWebApiMarkerExport f(nullptr, testsupport::connMain(), ro, "prodavac");
+        f.RunCreate();
+        f.show();
+        (b2c ? f.rbB2C : f.rbB2B)->setChecked(true);
+        f.rbSve->setChecked(true);
+        f.btnExportNarudzbeClick();
+    }
+};
+
+} // namespace
+
+TEST_F(WebShop, RequestsAreSignedAndShapedForEachKind) {
+    const QDateTime t(QDate(2026, 3, 15), QTime(9, 30, 5, 42));
+    EXPECT_EQ(razmjena::KodZahtjeva(t), "20260315093005042");
+    // Digests worked out with another tool: SHA-1 of the code page's bytes, SHA-512 of UTF-8.
+    EXPECT_EQ(
+        razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Marker, "ACC-1", "20260315093005042", "tajna"),
+        "329fb1bc6705ee3266486b368a321d27adbf3c0f");
+    EXPECT_EQ(
+        razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Nivago, "ACC-1", "20260315093005042", "tajna"),
+        "5c10b5344a56d91042f7ddca927bd1d58dbac6a92e86147cd9695e0c84b80580a44d0190098deb4d709603d4fb7cd5f61e67"
+        "e0"
+        "870eb214e42e8d4ed2b449192e");
+    EXPECT_EQ(razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Marker, "ACČ", "20260315093005042", "tajna"),
+              "576e1dc376a277fc7b8d7a6367d874b25c7663ac");
+    EXPECT_EQ(razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Dravik, "ACC-1", "1", "tajna"), "");
+
+    razmjena::WebApiPostavke p;
+    p.WebApiAccessCode = "ACC-1";
+    p.WebApiUserCode = "tajna";
+    p.WebApiURLExportNarudzbe = "https://shop/n";
+    p.WebApiURLExportNarudzbeB2B = "https://shop/b2b";
+    using F = razmjena::FilterNarudzbi;
+    struct Slucaj {
+        razmjena::VrstaWebShopa vrsta;
+        F::Vrsta filter;
+        const char* tekst;
+        bool b2c;
+        const char* url;
+        const char* prvoPolje;
+    } slucajevi[] = {
+        {razmjena::VrstaWebShopa::Marker, F::Sve, "", true, "https://shop/n?limit=0", "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::VeceOdBroja, "abc", true, "https://shop/n?gt_id=0&limit=0",
+         "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::VeceOdBroja, "41", false, "https://shop/b2b?gt_id=41&limit=0",
+         "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::Broj, "x", true, "https://shop/n?id=1&limit=0", "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::ZadnjihSati, "?", true, "https://shop/n?created=1&limit=0",
+         "accesscode"},
+        {razmjena::VrstaWebShopa::Marker, F::DoDatuma, "", true,
+         "https://shop/n?from_date_created=2026-04-02&limit=0", "accesscode"},
+        {razmjena::VrstaWebShopa::Nivago, F::VeceOdBroja, "41", true, "https://shop/n", "accesscode"},
+        {razmjena::VrstaWebShopa::Nivago, F::DoDatuma, "", true, "https://shop/n", "from_date_created"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.url);
+        p.vrsta = s.vrsta;
+        F f;
+        f.vrsta = s.filter;
+        f.tekstBroja = f.tekstJednog = f.tekstSati = QString::fromUtf8(s.tekst);
+        f.datum = QDate(2026, 4, 2);
+        const razmjena::ZahtjevNarudzbi z = razmjena::SastaviZahtjevNarudzbi(p, f, s.b2c, t);
+        ASSERT_TRUE(z.salje);
+        EXPECT_EQ(z.url, QString::fromUtf8(s.url));
+        EXPECT_EQ(z.polja.first().first, QString::fromUtf8(s.prvoPolje));
+        EXPECT_EQ(z.polja.last(),
+                  qMakePair(QStringLiteral("signature"),
+                            razmjena::PotpisZahtjeva(s.vrsta, "ACC-1", "20260315093005042", "tajna")));
+    }
+    p.vrsta = razmjena::VrstaWebShopa::Dravik;
+    EXPECT_FALSE(razmjena::SastaviZahtjevNarudzbi(p, {}, true, t).salje);
+    EXPECT_EQ(razmjena::PosaljiPodatkeNaWeb(p, "<Catalog/>", true), "");
+}
+
+const char* const kNarudzbe = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Webshop>
+  <WebshopOrder id="7001" cijenaDostave="4.50" total="129.50">
+    <FirstName> Ana </FirstName><LastName>Horvat</LastName><OIB></OIB><Email>ana@primjer.hr</Email>
+    <Address>Ilica 1</Address><City>Zagreb</City><Country>hr</Country><Phone>01 111</Phone>
+    <WebshopOrderItem id="W-1" qty="2" price="12.50" total="25.00"><Title>Majica</Title></WebshopOrderItem>
+    <WebshopOrderItem id="X-99" qty="1" price="100" total="100"><Title>Nešto novo</Title></WebshopOrderItem>
+    <WebshopOrderExtraItem code="K1" total="0"><Title>Kupon</Title></WebshopOrderExtraItem>
+  </WebshopOrder>
+  <WebshopOrder id="abc"><FirstName>Bez</FirstName><LastName>Broja</LastName></WebshopOrder>
+  <WebshopOrder id="7002"><FirstName>Iva</FirstName><LastName>Kos</LastName><Email>iva@primjer.hr</Email></WebshopOrder>
+</Webshop>)";
+
+TEST_F(WebShop, OrdersBecomeSalesDocumentsOnceEachWithTheirLines) {
+    shop.on("POST", "/narudzbe", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = kNarudzbe;
+        r.contentType = "text/xml";
+        return r;
+    });
+    const int prije = dokumenti(dokB2C);
+    ucitaj(true);
+    EXPECT_TRUE(dijalozi.lastText().contains("Uvezeno narudžbi: 2")) << dijalozi.lastText().toStdString();
+    ASSERT_EQ(dokumenti(dokB2C), prije + 2);
+    // The request carried the codes and the signature of its own request code.
+    const auto zahtjev = shop.received().back();
+    EXPECT_EQ(zahtjev.query, "limit=0");
+    EXPECT_EQ(polje(zahtjev, "signature"), razmjena::PotpisZahtjeva(razmjena::VrstaWebShopa::Marker, "ACC-1",
+                                                                    polje(zahtjev, "requestcode"), "tajna"));
+    // Hand-worked lines of order 7001: the known goods, the unknown product on its goods item
+    // with the shop's values, the delivery last with quantity 1.
+    const QString linije =
+        testsupport::connMain()
+            .ExecuteScalar("SELECT string_agg(s.RedniBroj || ' ' || s.RobaNaziv || ' ' || "
+                           "s.IzlaznaKolicina::numeric(9,2) || ' ' || "
+                           "s.IzlaznaCijena::numeric(9,2) || ' ' || s.IzlazniIznos::numeric(9,2) || ' ' || "
+                           "s.PorezNaDodanuVrijednostPosto::numeric(9,0), '|' ORDER BY s.RedniBroj) FROM "
+                           "FakturiranjeStavke s JOIN "
+                           "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Broj = 7001 AND "
+                           "z.DokumentFakturiranjaID = " +
+                           sql(dokB2C))
+            .toString();
+    EXPECT_EQ(linije.toStdString(),
+              "1 Majica & kapa 2.00 12.50 25.00 25|2 Nepoznati proizvod 1.00 100.00 100.00 25|"
+              "3 Dostava 1.00 4.50 4.50 25");
+    EXPECT_EQ(testsupport::connMain()
+                  .ExecuteScalar(
+                      "SELECT p.Naziv1 || '/' || p.EMail FROM FakturiranjeZaglavlja z JOIN PoslovniPartneri "
+                      "p ON p.ID = z.PoslovniPartnerID WHERE z.Broj = 7001 AND z.DokumentFakturiranjaID = " +
+                      sql(dokB2C))
+                  .toString(),
+              "Ana Horvat/ana@primjer.hr");
+    EXPECT_TRUE(std::any_of(dijalozi.shown().begin(), dijalozi.shown().end(), [](const auto& s) {
+        return s.text == "Neuspjelo formiranje broja dokumenta narudžbe web shopa.";
+    }));
+    // The same answer again brings nothing new.
+    dijalozi.clear();
+    ucitaj(true);
+    EXPECT_EQ(dijalozi.lastText(), "Nije bilo narudžbi za uvoz.");
+    EXPECT_EQ(dokumenti(dokB2C), prije + 2);
+}
+
+TEST_F(WebShop, BusinessOrdersAddTheTaxToTheLineAmount) {
+    shop.on("POST", "/narudzbeb2b", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = R"(<Webshop><WebshopOrder id="8001"><OIB>69435151530</OIB><FirstName>Tvrtka</FirstName>
+            <WebshopOrderItem id="W-1" qty="4" price="25" total="100"/></WebshopOrder></Webshop>)";
+        return r;
+    });
+    ucitaj(false);
+    EXPECT_EQ(testsupport::connMain()
+                  .ExecuteScalar("SELECT s.IzlazniIznos::numeric(9,2)::text FROM FakturiranjeStavke s JOIN "
+                                 "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Broj = 8001 AND "
+                                 "z.DokumentFakturiranjaID = " +
+                                 sql(dokB2B))
+                  .toString(),
+              "125.00");
+}
+
+// Whatever goes wrong with the answer, nothing is half written: a malformed document, an HTTP
+// error, an order whose product exists nowhere (the unknown-products goods removed meanwhile).
+TEST_F(WebShop, AFailedOrMalformedAnswerOrARefusedOrderLeavesNothing) {
+    struct Slucaj {
+        int status;
+        QByteArray tijelo;
+        const char* poruka;
+    } slucajevi[] = {
+        {200, "<Narudzbe><WebshopOrder id=\"9001\"/></Narudzbe>", "Neispravna struktura XML datoteke!"},
+        {200, "<Webshop><WebshopOrder id=\"9002\"", "Neispravna struktura XML datoteke!"},
+        {500, "kvar", "Greška: 500 kvar"},
+        {200, "", "Datoteka odgovora je prazna."},
+        {200,
+         "<Webshop><WebshopOrder "
+         "id=\"9003\"><FirstName>Kupac</FirstName><Email>x@y.hr</Email><WebshopOrderItem "
+         "id=\"NEMA\"><Title>Kapa"
+         "</Title></WebshopOrderItem></WebshopOrder></Webshop>",
+         "Roba Kapa ne postoji u bazi podataka!"},
+    };
+    testsupport::connOwner().Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaRobaID = " + sql(dostava));
+    testsupport::connOwner().Execute("UPDATE FakturiranjeRoba SET Oznaka = NULL WHERE ID = " + sql(dostava));
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.poruka);
+        shop.on("POST", "/narudzbe", [&](const FakeHttpsServer::Request&) {
+            FakeHttpsServer::Reply r;
+            r.status = s.status;
+            r.body = s.tijelo;
+            return r;
+        });
+        dijalozi.clear();
+        const int prije = dokumenti(dokB2C);
+        const int partneri =
+            testsupport::connMain().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt();
+        ucitaj(true);
+        EXPECT_TRUE(std::any_of(dijalozi.shown().begin(), dijalozi.shown().end(), [&](const auto& d) {
+            return d.text.startsWith(QString::fromUtf8(s.poruka));
+        })) << dijalozi.shown().first().text.toStdString();
+        EXPECT_EQ(dijalozi.lastText(), "Nije bilo narudžbi za uvoz.");
+        EXPECT_EQ(dokumenti(dokB2C), prije);
+        EXPECT_EQ(testsupport::connMain().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt(),
+                  partneri);
+    }
+    testsupport::connOwner().Execute("UPDATE FakturiranjeRoba SET Oznaka = 'W-DOST' WHERE ID = " +
+                                     sql(dostava));
+    testsupport::connOwner().Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaRobaID = " + sql(nepoznata));
+}
+
+TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
+    std::vector<QString> poslano;
+    shop.on("POST", "/import", [&](const FakeHttpsServer::Request& r) {
+        poslano.push_back(polje(r, "data"));
+        FakeHttpsServer::Reply o;
+        o.body = "<?xml version=\"1.0\"?><Response type=\"ok\">OK</Response>";
+        return o;
+    });
+    postavi("WebApiImportMaksimalnoStavki = 1");
+    const QDateTime moment = QDateTime::currentDateTime().addSecs(-3600);
+    const QString izvjestaj = pokreni("merge", moment);
+    EXPECT_EQ(izvjestaj.toStdString(),
+              "DATOTEKA 1:\r\n- dodavanje podataka robe je uspješno obavljeno.\r\nDATOTEKA 2:\r\n- dodavanje "
+              "podataka "
+              "robe je uspješno obavljeno.\r\n\r\nPrijenos podataka je uspješno obavljen.");
+    ASSERT_EQ(poslano.size(), 2u);
+    // By name: Majica first, with the price list's price, the stock and the store list; the
+    // ampersand of the name a blank, the angle brackets of the other escaped.
+    EXPECT_TRUE(poslano[0].contains("code=\"W-1\" ean_code=\"385W-1\" \r\n     basic_price=\"12.50\" "))
+        << poslano[0].toStdString();
+    EXPECT_TRUE(poslano[0].contains("<Title><![CDATA[Majica   kapa]]></Title>"));
+    EXPECT_TRUE(poslano[1].contains(
+        "code=\"W-2\" ean_code=\"385W-2\" \r\n     basic_price=\"100.00\" "
+        "available_qty=\"7.00\" available_qty_warehouse=\"GSBJ1:7.00,MPBJ1:0.00,"
+        "MPBJ2:0.00,MPZG1:0.00,MPZG2:0.00,MPZG3:0.00,MPZG4:0.00,MPZG5:0.00,MPZG6:0.00\">"))
+        << poslano[1].toStdString();
+    EXPECT_TRUE(poslano[1].contains("<![CDATA[Tenisice <Pro>]]>"));
+    for (const QString& x : poslano) {
+        QXmlStreamReader r(x);
+        while (!r.atEnd())
+            r.readNext();
+        EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    }
+    EXPECT_FALSE(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
+
+    // The shop refuses: the report says so and the last send stays.
+    postavi("WebApiImportMaksimalnoStavki = 0, WebApiZadnjiPostNaWeb = NULL");
+    shop.on("POST", "/import", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply o;
+        o.body = "<Response type=\"error\"><message>Nepoznata šifra</message></Response>";
+        return o;
+    });
+    EXPECT_EQ(
+        pokreni("delete", moment).toStdString(),
+        "DATOTEKA 1:\r\n* Greška: Nepoznata šifra\r\n- brisanje podataka robe nije uspjelo. Pokušajte ponovo."
+        "\r\n\r\nPrijenos podataka NIJE obavljen.");
+    EXPECT_TRUE(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
+    // Nothing changed since the moment, and a shop answering what is no response.
+    EXPECT_EQ(pokreni("merge", QDateTime::currentDateTime().addDays(1)),
+              "Ne postoje podaci za prijenos robe.");
+    shop.on("POST", "/import", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply o;
+        o.body = "<html>greška</html>";
+        return o;
+    });
+    EXPECT_TRUE(pokreni("merge", moment).contains("- Neispravna struktura XML datoteke odgovora!"));
+}
+
+TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
+    ado::TADOConnection& v = testsupport::connOwner();
+    const QString brand = id("INSERT INTO FakturiranjeBrand (Naziv) VALUES ('Brod & Co <d.o.o.>')");
+    const QString k2 = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('W1', 'Odjeća')");
+    id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('W101', 'Majice')");
+    const QString k4 =
+        v.ExecuteScalar("SELECT ID FROM FakturiranjeKlasifikatori WHERE Oznaka = 'W101'").toString();
+    v.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + sql(k4) + ", BrandID = " + sql(brand) +
+              ", UpdateTime = localtimestamp WHERE ID = " + sql(majica));
+    (void)k2;
+    testsupport::FakeFtpServer ftp("webshop", "Ftp-lozinka-1");
+    postavi(
+        "webApiVrstaMarker = 0, webApiVrstaDravik = 1, PrijenosPrekoFTP = 1, ftpUpload_URL = '127.0.0.1', "
+        "ftpUpload_User = 'webshop', ftpUpload_Passive = 1, ftpUpload_Port = " +
+        QString::number(ftp.port()) +
+        ", ftpUpload_Pass = " + sql(razmjena::SifrirajLozinkuFtp("Ftp-lozinka-1")));
+    razmjena::TfrmWebApiMarkerImport f(nullptr, testsupport::connMain(), ro, "KWBazaTest", "Prodaja");
+    f.RunCreate();
+    f.show();
+    EXPECT_TRUE(f.gbFilterRobe->title().startsWith("Filter robe: [ukupno: "));
+    f.btnIzveziRobuNaWebClick();
+    const QByteArray poslano = procitaj(ftp.root.path() + "/KWBazaTest_FTP.xml");
+    ASSERT_FALSE(poslano.isEmpty()) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(poslano, procitaj(mapa.path() + "/KWBazaTest_FTP.xml"));
+    QXmlStreamReader r(poslano);
+    QStringList put, brandovi, klasifikacija;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement())
+            put << r.name().toString();
+        if (r.isEndElement())
+            put.removeLast();
+        if (r.isCharacters() && put.endsWith("Naziv") && put.contains("Brand"))
+            brandovi << r.text().toString();
+        if (r.isCharacters() && put.size() >= 2 && put[put.size() - 2].endsWith("Klasifikacija") &&
+            put.contains("Roba"))
+            klasifikacija << r.text().toString();
+    }
+    ASSERT_FALSE(r.hasError()) << r.errorString().toStdString();
+    EXPECT_TRUE(brandovi.contains("Brod & Co <d.o.o.>"));
+    EXPECT_TRUE(poslano.contains("<Naziv>Brod &amp; Co &lt;d.o.o.&gt;</Naziv>"));
+    // A four-character classifier: its first two characters the first level, itself the second.
+    EXPECT_EQ(klasifikacija.mid(0, 4), (QStringList{"W1", "Odjeća", "W101", "Majice"}));
+    EXPECT_FALSE(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
+    // A wrong password: the upload fails with a message and the last send stays as it was.
+    postavi("WebApiZadnjiPostNaWeb = NULL, ftpUpload_Pass = " + sql(razmjena::SifrirajLozinkuFtp("kriva")));
+    razmjena::TfrmWebApiMarkerImport g(nullptr, testsupport::connMain(), ro, "KWBazaTest", "Prodaja");
+    g.RunCreate();
+    g.show();
+    g.btnIzveziRobuNaWebClick();
+    EXPECT_TRUE(dijalozi.lastText().startsWith("FTP upload nije uspio:"))
+        << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
+}
+
+// The administrator's settings form: its refusals in their order, and a saved row with the FTP
+// password scrambled at rest.
+TEST_F(WebShop, TheSettingsFormRefusesIncompleteRowsAndScramblesThePassword) {
+    testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
+    razmjena::TfrmPostavkeWebAPI f(nullptr, ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << (dijalozi.shown().isEmpty()
+                                           ? std::string()
+                                           : dijalozi.shown().first().text.toStdString());
+    f.qMain->Insert();
+    const auto spremi = [&]() -> QString {
+        dijalozi.clear();
+        dijalozi.answer(QMessageBox::Yes, "spremiti");
+        try {
+            f.qMain->Post();
+        } catch (const ado::EAbort&) {
+        }
+        return dijalozi.lastText();
+    };
+    EXPECT_EQ(spremi(), "Morate odabrati vrstu API-ja.");
+    f.rbDravik->setChecked(true);
+    f.rbNacinPrijenosaFTP->setChecked(true);
+    f.qMain->FieldByName("ftpUpload_URL").SetAsString("ftp.primjer.hr");
+    f.qMain->FieldByName("ftpUpload_User").SetAsString("web");
+    EXPECT_EQ(spremi(), "Morate popuniti podatke o FTP serveru za upload podataka.");
+    f.edtFtpUpload_Pass->setText("Ftp-lozinka-1");
+    f.qMain->FieldByName("ftpUpload_Port").SetAsInteger(21);
+    f.qMain->FieldByName("WebApiAutoImportRobe").SetAsInteger(1);
+    f.qMain->FieldByName("WebApiAutoImportRobeIntervalSec").SetAsInteger(59);
+    EXPECT_TRUE(spremi().startsWith("Ako je uključeno \"Radi automatski import robe na web\""));
+    EXPECT_EQ(f.qMain->FieldByName("WebApiAutoImportRobeIntervalSec").AsInteger(), 60);
+    EXPECT_EQ(spremi(), "Želite spremiti promjene?");
+    EXPECT_FALSE(ado::InEditModes(f.qMain->State()));
+    const QString pohranjeno =
+        testsupport::connMain()
+            .ExecuteScalar("SELECT ftpUpload_Pass FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .toString();
+    EXPECT_NE(pohranjeno, "Ftp-lozinka-1");
+    EXPECT_EQ(razmjena::UcitajWebApiPostavke(testsupport::connMain(), ro).ftpUpload_Pass, "Ftp-lozinka-1");
+    // API mode needs the codes and the end customers' import address.
+    f.qMain->Edit();
+    f.rbNacinPrijenosaAPI->setChecked(true);
+    EXPECT_EQ(spremi(), "Morate popuniti parametre i URL za API.");
+    dijalozi.answer(QMessageBox::No, "spremiti");
+    f.qMain->Cancel();
+    // A second row for the entity is refused.
+    dijalozi.clear();
+    try {
+        f.qMain->Insert();
+    } catch (const ado::EAbort&) {
+    }
+    EXPECT_EQ(dijalozi.lastText(), "Za sada je predviđeno spajanje sa samo jednim WEB API-jem.");
+    testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
+}
+
+// A Nivago run sends its reference tables first, each an XML recordset named after its table,
+// then the goods with their classifier, brand, discounts and the one store.
+TEST_F(WebShop, ANivagoRunSendsTheReferenceTablesBeforeTheGoods) {
+    id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('N1', 'Nivago klasa')");
+    id("INSERT INTO FakturiranjeBrand (Naziv) VALUES ('Nivago brand')");
+    // The store whose price list Nivago reads: W-2 at 80 without VAT, 10 % wholesale discount.
+    const QString gszg =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, WebOznaka) "
+           "VALUES (" +
+           sql(ro) + ", 'Trgovina Zagreb', 'Z1', 'GSZG1')");
+    const QString cjenik =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, Vazeci) "
+           "VALUES (" +
+           sql(gszg) + ", " +
+           sql(funkcije::IDDomaceValute(testsupport::connOwner(), QDateTime::currentDateTime())) + ", 1)");
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
+        "Cijena, CijenaSPDV, Rabat, Rabat_VP) VALUES (" +
+        sql(cjenik) + ", " + sql(tenisice) + ", 1, 80, 100, 5, 10)");
+    std::vector<QString> poslano;
+    shop.on("POST", "/import", [&](const FakeHttpsServer::Request& r) {
+        poslano.push_back(polje(r, "data"));
+        FakeHttpsServer::Reply o;
+        o.body = "<?xml version=\"1.0\"?><Response type=\"ok\">OK</Response>";
+        return o;
+    });
+    postavi("webApiVrstaMarker = 0, webApiVrstaNivago = 1");
+    const QString izvjestaj = pokreni("merge", QDateTime::currentDateTime().addSecs(-3600));
+    EXPECT_TRUE(
+        izvjestaj.startsWith("* Prijenos tablice FakturiranjeKlasifikatori je uspješno obavljen.\r\n\r\n"
+                             "* Prijenos tablice FakturiranjeBrand je uspješno obavljen.\r\n"))
+        << izvjestaj.toStdString();
+    EXPECT_TRUE(izvjestaj.endsWith("Prijenos podataka je uspješno obavljen.")) << izvjestaj.toStdString();
+    ASSERT_GE(poslano.size(), 3u);
+    EXPECT_TRUE(poslano[0].contains("FakturiranjeKlasifikatori") && !poslano[0].contains("RowsetSchema"));
+    EXPECT_TRUE(poslano[0].contains("Nivago klasa"));
+    EXPECT_TRUE(poslano[1].contains("Nivago brand"));
+    const QString& roba = poslano.back();
+    EXPECT_TRUE(roba.contains("code=\"W-2\" basic_price=\"100.00\" KlasifikatorID=''\r\n     BrandID=''\r\n"))
+        << roba.toStdString();
+    EXPECT_TRUE(roba.contains("RabatIzProdajnogCjenika=\"5.00\" Cijena_VPIzProdajnogCjenika=\"72.00\" "
+                              "CijenaBezPDVIzProdajnogCjenika=\"80.00\""))
+        << roba.toStdString();
+    EXPECT_TRUE(roba.contains("available_qty=\"7.00\" available_qty_warehouse=\"GSZG1:0.00\""));
+}
