@@ -98,6 +98,7 @@ struct Paket {
         p.Database = baza;
         vlasnikB = std::make_unique<ado::TADOConnection>();
         vlasnikB->Open(p);
+        vlasnikB->CommandTimeout = 0;
         vlasnikB->Execute("SELECT KreirajKorisnika('" + korisnik + "', 'Bench-26')");
         vlasnikB->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', "
                           "'Financijsko knjigovodstvo' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = "
