@@ -7,6 +7,7 @@
 #include "framework/TfrmPorukaRadioButton.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -375,6 +376,10 @@ void TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja::btnPrikaziClick() {
         dtpDoDatuma->setFocus();
         return;
     }
+    // The values of one run are in one home currency (the check shows its own message).
+    if (!funkcije::RazdobljeUKunama(*qParametri->Connection(), QDateTime(datum(dtpOdDatuma), QTime(0, 0)),
+                                    QDateTime(datum(dtpDoDatuma), QTime(0, 0))))
+        return;
     if (rbDokumentJedan->isChecked() && DokumentID().isEmpty()) {
         framework::ShowMessage(QStringLiteral("Nije izabran dokument."));
         leDokument->setFocus();

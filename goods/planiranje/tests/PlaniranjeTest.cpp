@@ -568,3 +568,44 @@ TEST_F(Planiranje, TheDeliveryPlanListsTheRouteAndWritesItsPlaceIntoTheOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// Two sales terms of one customer covering the run's date name two rebate groups: the pricing
+// cannot tell which applies, so the run stops and writes no delivery note (none with its lines
+// twice).
+TEST_F(Planiranje, OverlappingSalesTermsStopTheDeliveryNoteRunWithNothingWritten) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    const QString druga = id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+        lit(druga) + ", '2020-01-01', 20)");
+    db().Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) VALUES (" +
+        lit(kupci["Market Bor"]) + ", '2021-01-01', " + lit(druga) + ")");
+    EXPECT_NE(dostavnice(ponedjeljak), QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
+    EXPECT_EQ(broj(otpremnice, ponedjeljak), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+                    "s.ZaglavljeID WHERE z.DokumentFakturiranjaID = " +
+                    lit(otpremnice)),
+              "0");
+}
+
+// A charge run over the days on both sides of the home currency's change is refused: its values
+// would mix two currencies.
+TEST_F(Planiranje, AChargeRunAcrossTheCurrencyChangeIsRefused) {
+    seam.allowUnscriptedNotices(true);
+    auto* z = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja>(
+        "TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja");
+    ASSERT_TRUE(z);
+    z->dtpOdDatuma->SetDate(QDateTime(QDate(2022, 12, 31), QTime(0, 0)));
+    z->dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+    z->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")))
+        << seam.lastText().toStdString();
+    delete z;
+}
+
+} // namespace
