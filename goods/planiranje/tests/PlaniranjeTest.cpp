@@ -608,4 +608,17 @@ TEST_F(Planiranje, AChargeRunAcrossTheCurrencyChangeIsRefused) {
     delete z;
 }
 
+// The documents print over the days on both sides of the currency change is refused the same way.
+TEST_F(Planiranje, ADocumentsPrintAcrossTheCurrencyChangeIsRefused) {
+    seam.allowUnscriptedNotices(true);
+    auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>("TfrmProizvodnjaIspisDokumenata");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2022, 12, 31), QTime(0, 0)));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")))
+        << seam.lastText().toStdString();
+    delete f;
+}
+
 } // namespace
