@@ -52,6 +52,9 @@ goods::ProfilKnjizenja profilNarudzbenica(const QString& klasa) {
     p.postavke = QStringLiteral("ProizvodnjaPostavke");
     p.zadanaJedinica = QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Proizvodnja");
+    // Another class on this form holds standing orders (the general orders), listed whatever
+    // their date.
+    p.sviDatumi = klasa != QString::fromUtf8(kKlasaNarudzbenicaProizvodnji);
     return p;
 }
 

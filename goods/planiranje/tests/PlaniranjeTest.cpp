@@ -593,6 +593,36 @@ TEST_F(Planiranje, OverlappingSalesTermsStopTheDeliveryNoteRunWithNothingWritten
               "0");
 }
 
+// General orders are standing orders: the form lists them whatever the user's posting period, in
+// the order of the delivery route (period, time, place), not by their dates.
+TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPeriodInRouteOrder) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    delete forma;
+    forma = nullptr;
+    const QString prvi = id("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv) VALUES ('1', 'Jutro')");
+    const QString drugi = id("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv) VALUES ('2', 'Podne')");
+    // Ana's order was entered a year ago for the noon run, Bor's today for the morning run.
+    db().Execute("UPDATE FakturiranjeZaglavlja SET PeriodDostaveID = " + lit(drugi) +
+                 ", Datum = Datum - interval '1 year' WHERE DokumentFakturiranjaID = " + lit(generalne) +
+                 " AND PoslovniPartnerID = " + lit(kupci[QString::fromUtf8("Dućan Ana")]));
+    db().Execute("UPDATE FakturiranjeZaglavlja SET PeriodDostaveID = " + lit(prvi) +
+                 " WHERE DokumentFakturiranjaID = " + lit(generalne) + " AND PoslovniPartnerID = " +
+                 lit(kupci["Market Bor"]));
+    // The clerk's posting period is next year now.
+    const int g = QDate::currentDate().year() + 1;
+    db().Execute(QString("UPDATE ProizvodnjaPostavke SET KnjizenjeOdDatuma = '%1-01-01', KnjizenjeDoDatuma = "
+                         "'%1-12-31'")
+                     .arg(g));
+    otvoriGeneralne();
+    QStringList kupciListe;
+    for (forma->qZaglavlja->First(); !forma->qZaglavlja->Eof(); forma->qZaglavlja->Next())
+        kupciListe << forma->qZaglavlja->FieldByName("PoslovniPartnerID").AsString().toUpper();
+    ASSERT_EQ(kupciListe.size(), 5);
+    EXPECT_LT(kupciListe.indexOf(kupci["Market Bor"].toUpper()),
+              kupciListe.indexOf(kupci[QString::fromUtf8("Dućan Ana")].toUpper()));
+}
+
 // A charge run over the days on both sides of the home currency's change is refused: its values
 // would mix two currencies.
 TEST_F(Planiranje, AChargeRunAcrossTheCurrencyChangeIsRefused) {
