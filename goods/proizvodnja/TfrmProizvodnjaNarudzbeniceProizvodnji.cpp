@@ -94,6 +94,7 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
     const QString& naslov)
     : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNarudzbenica(klasa)) {
     setObjectName(QStringLiteral("frmProizvodnjaNarudzbeniceProizvodnji"));
+    uPeriodu_ = klasa == QString::fromUtf8(kKlasaNarudzbenicaProizvodnji);
     SetCaption(modul + QStringLiteral(" - ") + naslov);
     mnuKnjiziUFinancijsko->setEnabled(false);
     mnuGenerirajInternuPrimku->setVisible(false);
@@ -485,6 +486,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaBeforePost(ado::TDataSet&
     z.provjeriBroj = !nova || z.broj != predlozeni;
     z.knjizenjeOd = OdDatuma;
     z.knjizenjeDo = DoDatuma;
+    z.provjeriPeriod = uPeriodu_;
     z.poslovniPartnerID = d.FieldByName("PoslovniPartnerID").AsString();
     z.periodDostaveID = d.FieldByName("PeriodDostaveID").AsString();
     z.dostavnoVrijeme = vrijemeIzPolja(d.FieldByName("DostavnoVrijeme"));

@@ -621,6 +621,15 @@ TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPerio
     ASSERT_EQ(kupciListe.size(), 5);
     EXPECT_LT(kupciListe.indexOf(kupci["Market Bor"].toUpper()),
               kupciListe.indexOf(kupci[QString::fromUtf8("Dućan Ana")].toUpper()));
+    // Ana's year-old order is changed and saved as it stands: its date is its first day.
+    ASSERT_TRUE(forma->qZaglavlja->Locate("PoslovniPartnerID", kupci[QString::fromUtf8("Dućan Ana")]));
+    forma->qZaglavlja->Edit();
+    postavi(z("NaTemelju"), "telefonom");
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT NaTemelju FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(generalne) + " AND PoslovniPartnerID = " + lit(kupci[QString::fromUtf8("Dućan Ana")])),
+              "telefonom");
 }
 
 // A charge run over the days on both sides of the home currency's change is refused: its values
