@@ -286,6 +286,15 @@ void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::btnPrikaziClick() {
         return;
     if (rbPeriodDostaveJedan->isChecked() && PeriodDostaveID().isEmpty())
         return;
+    // An order kind without its delivery-note kind is refused before the confirmation.
+    if (framework::Skalar(*qParametri->Connection(),
+                          QStringLiteral("SELECT DostavnicaOtpremnicaProizvodnjeID FROM FakturiranjeDokumenti "
+                                         "WHERE ID = :id"),
+                          {{QStringLiteral("id"), DokumentID()}})
+            .isNull()) {
+        framework::ShowMessage(QStringLiteral("Za odabranu narudžbenicu nije definirana dostavnica/otpremnica."));
+        return;
+    }
     if (rbPeriodDostaveSvi->isChecked() &&
         !framework::AskedYes(
             QStringLiteral("Molim vas za dodatnu potvrdu inicijalizacije dostavnica/otpremnica\r\nza "

@@ -632,6 +632,23 @@ TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPerio
               "telefonom");
 }
 
+// An order kind without its delivery-note kind is refused before the clerk is asked to confirm
+// the run for all delivery periods.
+TEST_F(Planiranje, AnOrderKindWithoutDeliveryNoteKindIsRefusedBeforeTheConfirmation) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET DostavnicaOtpremnicaProizvodnjeID = NULL WHERE ID = " +
+                 lit(dnevne));
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    f->dtpDatum->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    f->btnPrikazi->click();
+    delete f;
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Za odabranu narudžbenicu nije definirana dostavnica/otpremnica."));
+}
+
 // A charge run over the days on both sides of the home currency's change is refused: its values
 // would mix two currencies.
 TEST_F(Planiranje, AChargeRunAcrossTheCurrencyChangeIsRefused) {
