@@ -230,6 +230,13 @@ TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::TfrmProizvodnjaInicijaliz
     btnObrisi = new QPushButton(QStringLiteral("Obriši dokument"), gb);
     fb->addRow(btnObrisi);
     framework::On(btnObrisi, &QPushButton::clicked, this, [this] { btnObrisiClick(); });
+    // Another unit or order kind on page "Osnovno" suggests its own deletion parameters.
+    for (QLineEdit* e :
+         {static_cast<QLineEdit*>(lePoslovnaJedinicaNaziv), static_cast<QLineEdit*>(leDokument)})
+        framework::On(e, &QLineEdit::textChanged, this, [this] {
+            if (qParametri->Active())
+                InicijalizirajDokumentZaBrisanje();
+        });
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Odustani"));
     // The deletion row needs its own key beside the run's.
     qParametri->SQL.SetText(qParametri->SQL.Text() +
@@ -287,12 +294,14 @@ void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::btnPrikaziClick() {
     if (rbPeriodDostaveJedan->isChecked() && PeriodDostaveID().isEmpty())
         return;
     // An order kind without its delivery-note kind is refused before the confirmation.
-    if (framework::Skalar(*qParametri->Connection(),
-                          QStringLiteral("SELECT DostavnicaOtpremnicaProizvodnjeID FROM FakturiranjeDokumenti "
-                                         "WHERE ID = :id"),
-                          {{QStringLiteral("id"), DokumentID()}})
+    if (framework::Skalar(
+            *qParametri->Connection(),
+            QStringLiteral("SELECT DostavnicaOtpremnicaProizvodnjeID FROM FakturiranjeDokumenti "
+                           "WHERE ID = :id"),
+            {{QStringLiteral("id"), DokumentID()}})
             .isNull()) {
-        framework::ShowMessage(QStringLiteral("Za odabranu narudžbenicu nije definirana dostavnica/otpremnica."));
+        framework::ShowMessage(
+            QStringLiteral("Za odabranu narudžbenicu nije definirana dostavnica/otpremnica."));
         return;
     }
     if (rbPeriodDostaveSvi->isChecked() &&

@@ -578,7 +578,8 @@ TEST_F(Planiranje, OverlappingSalesTermsStopTheDeliveryNoteRunWithNothingWritten
     seam.allowUnscriptedNotices(true);
     tjedan();
     dnevneNarudzbe(ponedjeljak);
-    const QString druga = id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja')");
+    const QString druga =
+        id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja')");
     db().Execute(
         "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
         lit(druga) + ", '2020-01-01', 20)");
@@ -607,8 +608,8 @@ TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPerio
                  ", Datum = Datum - interval '1 year' WHERE DokumentFakturiranjaID = " + lit(generalne) +
                  " AND PoslovniPartnerID = " + lit(kupci[QString::fromUtf8("Dućan Ana")]));
     db().Execute("UPDATE FakturiranjeZaglavlja SET PeriodDostaveID = " + lit(prvi) +
-                 " WHERE DokumentFakturiranjaID = " + lit(generalne) + " AND PoslovniPartnerID = " +
-                 lit(kupci["Market Bor"]));
+                 " WHERE DokumentFakturiranjaID = " + lit(generalne) +
+                 " AND PoslovniPartnerID = " + lit(kupci["Market Bor"]));
     // The clerk's posting period is next year now.
     const int g = QDate::currentDate().year() + 1;
     db().Execute(QString("UPDATE ProizvodnjaPostavke SET KnjizenjeOdDatuma = '%1-01-01', KnjizenjeDoDatuma = "
@@ -627,9 +628,10 @@ TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPerio
     postavi(z("NaTemelju"), "telefonom");
     tipka(Qt::Key_F12);
     EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(tekst("SELECT NaTemelju FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
-                    lit(generalne) + " AND PoslovniPartnerID = " + lit(kupci[QString::fromUtf8("Dućan Ana")])),
-              "telefonom");
+    EXPECT_EQ(
+        tekst("SELECT NaTemelju FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(generalne) +
+              " AND PoslovniPartnerID = " + lit(kupci[QString::fromUtf8("Dućan Ana")])),
+        "telefonom");
 }
 
 // An order kind without its delivery-note kind is refused before the clerk is asked to confirm
@@ -647,6 +649,24 @@ TEST_F(Planiranje, AnOrderKindWithoutDeliveryNoteKindIsRefusedBeforeTheConfirmat
     ASSERT_EQ(seam.shown().size(), 1);
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Za odabranu narudžbenicu nije definirana dostavnica/otpremnica."));
+}
+
+// The deletion page follows the unit and order kind of page "Osnovno": the notes' kind and their
+// latest date while both are chosen, today and nothing once the kind is cleared.
+TEST_F(Planiranje, TheDeletionPageFollowsTheChosenUnitAndOrderKind) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dostavnice(ponedjeljak);
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->edtPJNaziv->text(), "Pekara");
+    EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak);
+    f->leDokument->clear();
+    EXPECT_EQ(f->edtPJNaziv->text(), "");
+    EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), QDate::currentDate());
+    delete f;
 }
 
 // A charge run over the days on both sides of the home currency's change is refused: its values
