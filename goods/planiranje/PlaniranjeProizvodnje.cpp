@@ -386,13 +386,14 @@ CROSS JOIN LATERAL (
     WHERE urz.PoslovniPartnerID = h.PoslovniPartnerID AND urz.PoslovnaJedinicaID = h.PoslovnaJedinicaID
       AND CAST(urz.Datum AS date) <= CAST(h.Datum AS date)
     ORDER BY urz.Datum DESC LIMIT 1) ur ON true
-  LEFT JOIN LATERAL (
-    SELECT (SELECT g.PopustUzStavku FROM FakturiranjeRabatneSkupineStavke g
-            WHERE g.ZaglavljeID = up.RabatnaSkupinaID AND CAST(g.OdDatuma AS date) <= CAST(h.Datum AS date)
-            ORDER BY g.OdDatuma DESC LIMIT 1) AS PopustUzStavku
-    FROM PoslovniPartneriUvjetiProdaje up
-    WHERE up.PoslovniPartnerID = h.PoslovniPartnerID AND CAST(up.OdDatuma AS date) <= CAST(h.Datum AS date)
-      AND (up.DoDatuma IS NULL OR CAST(up.DoDatuma AS date) >= CAST(h.Datum AS date))) rs ON true
+  -- One sales-terms row covers the date; two make the statement fail rather than double the items.
+  CROSS JOIN LATERAL (
+    SELECT (SELECT (SELECT g.PopustUzStavku FROM FakturiranjeRabatneSkupineStavke g
+                    WHERE g.ZaglavljeID = up.RabatnaSkupinaID AND CAST(g.OdDatuma AS date) <= CAST(h.Datum AS date)
+                    ORDER BY g.OdDatuma DESC LIMIT 1)
+            FROM PoslovniPartneriUvjetiProdaje up
+            WHERE up.PoslovniPartnerID = h.PoslovniPartnerID AND CAST(up.OdDatuma AS date) <= CAST(h.Datum AS date)
+              AND (up.DoDatuma IS NULL OR CAST(up.DoDatuma AS date) >= CAST(h.Datum AS date))) AS PopustUzStavku) rs
 ) cr
 CROSS JOIN LATERAL (
   SELECT CASE WHEN cr.RabatIzProdajnogCjenika = 1 AND cr.PopustUzStavku IS NOT NULL THEN cr.PopustUzStavku

@@ -7,6 +7,7 @@
 #include "framework/TfrmPorukaRadioButton.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -229,6 +230,13 @@ TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::TfrmProizvodnjaInicijaliz
     btnObrisi = new QPushButton(QStringLiteral("Obriši dokument"), gb);
     fb->addRow(btnObrisi);
     framework::On(btnObrisi, &QPushButton::clicked, this, [this] { btnObrisiClick(); });
+    // Another unit or order kind on page "Osnovno" suggests its own deletion parameters.
+    for (QLineEdit* e :
+         {static_cast<QLineEdit*>(lePoslovnaJedinicaNaziv), static_cast<QLineEdit*>(leDokument)})
+        framework::On(e, &QLineEdit::textChanged, this, [this] {
+            if (qParametri->Active())
+                InicijalizirajDokumentZaBrisanje();
+        });
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Odustani"));
     // The deletion row needs its own key beside the run's.
     qParametri->SQL.SetText(qParametri->SQL.Text() +
@@ -285,6 +293,17 @@ void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::btnPrikaziClick() {
         return;
     if (rbPeriodDostaveJedan->isChecked() && PeriodDostaveID().isEmpty())
         return;
+    // An order kind without its delivery-note kind is refused before the confirmation.
+    if (framework::Skalar(
+            *qParametri->Connection(),
+            QStringLiteral("SELECT DostavnicaOtpremnicaProizvodnjeID FROM FakturiranjeDokumenti "
+                           "WHERE ID = :id"),
+            {{QStringLiteral("id"), DokumentID()}})
+            .isNull()) {
+        framework::ShowMessage(
+            QStringLiteral("Za odabranu narudžbenicu nije definirana dostavnica/otpremnica."));
+        return;
+    }
     if (rbPeriodDostaveSvi->isChecked() &&
         !framework::AskedYes(
             QStringLiteral("Molim vas za dodatnu potvrdu inicijalizacije dostavnica/otpremnica\r\nza "
@@ -375,6 +394,10 @@ void TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja::btnPrikaziClick() {
         dtpDoDatuma->setFocus();
         return;
     }
+    // The values of one run are in one home currency (the check shows its own message).
+    if (!funkcije::RazdobljeUKunama(*qParametri->Connection(), QDateTime(datum(dtpOdDatuma), QTime(0, 0)),
+                                    QDateTime(datum(dtpDoDatuma), QTime(0, 0))))
+        return;
     if (rbDokumentJedan->isChecked() && DokumentID().isEmpty()) {
         framework::ShowMessage(QStringLiteral("Nije izabran dokument."));
         leDokument->setFocus();

@@ -9,6 +9,7 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/IspisiPlaniranja.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
@@ -326,7 +327,13 @@ void TfrmProizvodnjaIspisDokumenata::PodesiMaxBroj() {
 }
 
 void TfrmProizvodnjaIspisDokumenata::btnPrikaziClick() {
-    if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma) || DokumentID().isEmpty())
+    if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma))
+        return;
+    // The documents of one print are in one home currency (the check shows its own message).
+    if (!funkcije::RazdobljeUKunama(*qParametri->Connection(),
+                                    QDateTime(datumIspisa(dtpOdDatuma), QTime(0, 0)),
+                                    QDateTime(datumIspisa(dtpDoDatuma), QTime(0, 0))) ||
+        DokumentID().isEmpty())
         return;
     const int od = edtOdBroja->text().trimmed().toInt(), doBroja = edtDoBroja->text().trimmed().toInt();
     edtOdBroja->setText(QString::number(od));

@@ -17,6 +17,10 @@ TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji::TfrmProizvodnjaPredlosciZaNar
                                              QString::fromUtf8(kKlasaGeneralnih),
                                              QStringLiteral("Generalne narudžbenice u proizvodnji")) {
     setObjectName(QStringLiteral("frmProizvodnjaPredlosciZaNarudzbeniceProizvodnji"));
+    // The list reads as the delivery route: period, time, place (the orders' dates play no part).
+    qZaglavlja->SQL.SetText(qZaglavlja->SQL.Text().replace(
+        QStringLiteral("ORDER BY z.Datum, pd.Oznaka, z.DostavnoVrijeme, z.RedniBrojDostave"),
+        QStringLiteral("ORDER BY pd.Oznaka, z.DostavnoVrijeme, z.RedniBrojDostave")));
     // A general order's days are the kinds of day it applies to.
     if (auto* dani = daniProizvodnje.isEmpty()
                          ? nullptr

@@ -141,8 +141,8 @@ Odbijanje PravilaNarudzbeniceProizvodnji::ProvjeriZaglavlje(const ZaglavljeNarud
         if (!drugi.isNull())
             return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
     }
-    if (!z.datum.isValid() || !z.knjizenjeOd.isValid() || !z.knjizenjeDo.isValid() ||
-        z.datum < z.knjizenjeOd || z.datum > z.knjizenjeDo)
+    if (z.provjeriPeriod && (!z.datum.isValid() || !z.knjizenjeOd.isValid() || !z.knjizenjeDo.isValid() ||
+                             z.datum < z.knjizenjeOd || z.datum > z.knjizenjeDo))
         return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
     if (z.poslovniPartnerID.isEmpty())
         return {QStringLiteral("Niste izabrali poslovnog partnera."), QStringLiteral("PoslovniPartnerID")};

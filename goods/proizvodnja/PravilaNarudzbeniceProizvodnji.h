@@ -31,6 +31,7 @@ struct ZaglavljeNarudzbenice {
     int broj = 0;
     bool provjeriBroj = true; // false for a new order keeping its proposed number (the counter decides)
     QDate knjizenjeOd, knjizenjeDo;
+    bool provjeriPeriod = true; // false for a standing (general) order: its date is its first day
     QString poslovniPartnerID;
     QString periodDostaveID;
     QTime dostavnoVrijeme; // invalid: none, counts as 00:00

@@ -52,6 +52,9 @@ goods::ProfilKnjizenja profilNarudzbenica(const QString& klasa) {
     p.postavke = QStringLiteral("ProizvodnjaPostavke");
     p.zadanaJedinica = QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Proizvodnja");
+    // Another class on this form holds standing orders (the general orders), listed whatever
+    // their date.
+    p.sviDatumi = klasa != QString::fromUtf8(kKlasaNarudzbenicaProizvodnji);
     return p;
 }
 
@@ -91,6 +94,7 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
     const QString& naslov)
     : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNarudzbenica(klasa)) {
     setObjectName(QStringLiteral("frmProizvodnjaNarudzbeniceProizvodnji"));
+    uPeriodu_ = klasa == QString::fromUtf8(kKlasaNarudzbenicaProizvodnji);
     SetCaption(modul + QStringLiteral(" - ") + naslov);
     mnuKnjiziUFinancijsko->setEnabled(false);
     mnuGenerirajInternuPrimku->setVisible(false);
@@ -482,6 +486,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaBeforePost(ado::TDataSet&
     z.provjeriBroj = !nova || z.broj != predlozeni;
     z.knjizenjeOd = OdDatuma;
     z.knjizenjeDo = DoDatuma;
+    z.provjeriPeriod = uPeriodu_;
     z.poslovniPartnerID = d.FieldByName("PoslovniPartnerID").AsString();
     z.periodDostaveID = d.FieldByName("PeriodDostaveID").AsString();
     z.dostavnoVrijeme = vrijemeIzPolja(d.FieldByName("DostavnoVrijeme"));

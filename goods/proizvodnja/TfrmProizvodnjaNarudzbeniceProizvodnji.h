@@ -116,6 +116,8 @@ private:
     static QTime vrijemeIzPolja(ado::TField& f);
     static void vrijemeUPolje(ado::TField& f, const QString& tekst);
     bool naknadaUnosiva_ = false;
+    // Daily orders are saved within the user's posting period; standing orders of any date.
+    bool uPeriodu_ = true;
 };
 
 } // namespace goods::proizvodnja

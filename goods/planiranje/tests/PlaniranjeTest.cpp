@@ -568,3 +568,133 @@ TEST_F(Planiranje, TheDeliveryPlanListsTheRouteAndWritesItsPlaceIntoTheOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// Two sales terms of one customer covering the run's date name two rebate groups: the pricing
+// cannot tell which applies, so the run stops and writes no delivery note (none with its lines
+// twice).
+TEST_F(Planiranje, OverlappingSalesTermsStopTheDeliveryNoteRunWithNothingWritten) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    const QString druga =
+        id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+        lit(druga) + ", '2020-01-01', 20)");
+    db().Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) VALUES (" +
+        lit(kupci["Market Bor"]) + ", '2021-01-01', " + lit(druga) + ")");
+    EXPECT_NE(dostavnice(ponedjeljak), QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
+    EXPECT_EQ(broj(otpremnice, ponedjeljak), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+                    "s.ZaglavljeID WHERE z.DokumentFakturiranjaID = " +
+                    lit(otpremnice)),
+              "0");
+}
+
+// General orders are standing orders: the form lists them whatever the user's posting period, in
+// the order of the delivery route (period, time, place), not by their dates.
+TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPeriodInRouteOrder) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    delete forma;
+    forma = nullptr;
+    const QString prvi = id("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv) VALUES ('1', 'Jutro')");
+    const QString drugi = id("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv) VALUES ('2', 'Podne')");
+    // Ana's order was entered a year ago for the noon run, Bor's today for the morning run.
+    db().Execute("UPDATE FakturiranjeZaglavlja SET PeriodDostaveID = " + lit(drugi) +
+                 ", Datum = Datum - interval '1 year' WHERE DokumentFakturiranjaID = " + lit(generalne) +
+                 " AND PoslovniPartnerID = " + lit(kupci[QString::fromUtf8("Dućan Ana")]));
+    db().Execute("UPDATE FakturiranjeZaglavlja SET PeriodDostaveID = " + lit(prvi) +
+                 " WHERE DokumentFakturiranjaID = " + lit(generalne) +
+                 " AND PoslovniPartnerID = " + lit(kupci["Market Bor"]));
+    // The clerk's posting period is next year now.
+    const int g = QDate::currentDate().year() + 1;
+    db().Execute(QString("UPDATE ProizvodnjaPostavke SET KnjizenjeOdDatuma = '%1-01-01', KnjizenjeDoDatuma = "
+                         "'%1-12-31'")
+                     .arg(g));
+    otvoriGeneralne();
+    QStringList kupciListe;
+    for (forma->qZaglavlja->First(); !forma->qZaglavlja->Eof(); forma->qZaglavlja->Next())
+        kupciListe << forma->qZaglavlja->FieldByName("PoslovniPartnerID").AsString().toUpper();
+    ASSERT_EQ(kupciListe.size(), 5);
+    EXPECT_LT(kupciListe.indexOf(kupci["Market Bor"].toUpper()),
+              kupciListe.indexOf(kupci[QString::fromUtf8("Dućan Ana")].toUpper()));
+    // Ana's year-old order is changed and saved as it stands: its date is its first day.
+    ASSERT_TRUE(forma->qZaglavlja->Locate("PoslovniPartnerID", kupci[QString::fromUtf8("Dućan Ana")]));
+    forma->qZaglavlja->Edit();
+    postavi(z("NaTemelju"), "telefonom");
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT NaTemelju FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(generalne) +
+              " AND PoslovniPartnerID = " + lit(kupci[QString::fromUtf8("Dućan Ana")])),
+        "telefonom");
+}
+
+// An order kind without its delivery-note kind is refused before the clerk is asked to confirm
+// the run for all delivery periods.
+TEST_F(Planiranje, AnOrderKindWithoutDeliveryNoteKindIsRefusedBeforeTheConfirmation) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET DostavnicaOtpremnicaProizvodnjeID = NULL WHERE ID = " +
+                 lit(dnevne));
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    f->dtpDatum->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    f->btnPrikazi->click();
+    delete f;
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Za odabranu narudžbenicu nije definirana dostavnica/otpremnica."));
+}
+
+// The deletion page follows the unit and order kind of page "Osnovno": the notes' kind and their
+// latest date while both are chosen, today and nothing once the kind is cleared.
+TEST_F(Planiranje, TheDeletionPageFollowsTheChosenUnitAndOrderKind) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dostavnice(ponedjeljak);
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->edtPJNaziv->text(), "Pekara");
+    EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak);
+    f->leDokument->clear();
+    EXPECT_EQ(f->edtPJNaziv->text(), "");
+    EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), QDate::currentDate());
+    delete f;
+}
+
+// A charge run over the days on both sides of the home currency's change is refused: its values
+// would mix two currencies.
+TEST_F(Planiranje, AChargeRunAcrossTheCurrencyChangeIsRefused) {
+    seam.allowUnscriptedNotices(true);
+    auto* z = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja>(
+        "TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja");
+    ASSERT_TRUE(z);
+    z->dtpOdDatuma->SetDate(QDateTime(QDate(2022, 12, 31), QTime(0, 0)));
+    z->dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+    z->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")))
+        << seam.lastText().toStdString();
+    delete z;
+}
+
+// The documents print over the days on both sides of the currency change is refused the same way.
+TEST_F(Planiranje, ADocumentsPrintAcrossTheCurrencyChangeIsRefused) {
+    seam.allowUnscriptedNotices(true);
+    auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>("TfrmProizvodnjaIspisDokumenata");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2022, 12, 31), QTime(0, 0)));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")))
+        << seam.lastText().toStdString();
+    delete f;
+}
+
+} // namespace
