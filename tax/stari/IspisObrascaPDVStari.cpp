@@ -19,9 +19,10 @@ QString xmlIznos(const SadrzajObrasca& s, const QString& polje) {
     return funkcije::FormatirajIznosZaXML(s.polje(polje));
 }
 
+// The non-deductible input tax of rows III.5 to III.7: schemas 5.0 and 6.0 have it, 4.0 not.
 bool jePorezNeOdb(const SadrzajObrasca& s, const RedObrasca& r) {
     const QString kod = QLatin1String(r.kod);
-    return s.izgled == Izgled::v201301 &&
+    return s.izgled != Izgled::v201001 &&
            (kod == QLatin1String("III5") || kod == QLatin1String("III6") || kod == QLatin1String("III7"));
 }
 

@@ -279,6 +279,13 @@ const Polja kObrtnici201203 = {
     {"edtIIaI", "700,00"},   {"edtIIb", "158,00"},   {"edtIplusII", "740,00"}, {"edtIII3a", "200,00"},
     {"edtIII3aI", "200,00"}, {"edtIII3b", "50,00"},  {"edtIIIa", "200,00"},    {"edtIIIaI", "200,00"},
     {"edtIIIb", "50,00"},    {"edtIVb", "108,00"}};
+// The same month of 2012 in the layout of 2010 (10 %, 22 %, 23 %): Q in II.1, the "BLA" invoice
+// in II.3 and I.3; the 25 % amounts of P and T and the 10 % import U count nowhere.
+const Polja kObrtnici201001 = {
+    {"edtI3", "40,00"},   {"edtI", "40,00"},     {"edtII1a", "100,00"},  {"edtII1aI", "100,00"},
+    {"edtII1b", "10,00"}, {"edtII3a", "100,00"}, {"edtII3aI", "100,00"}, {"edtII3b", "23,00"},
+    {"edtIIa", "200,00"}, {"edtIIaI", "200,00"}, {"edtIIb", "33,00"},    {"edtIplusII", "240,00"},
+    {"edtIIIa", "0,00"},  {"edtIIIaI", "0,00"},  {"edtIIIb", "0,00"},    {"edtIVb", "33,00"}};
 
 } // namespace
 
@@ -323,6 +330,8 @@ TEST_F(ObrazacPDVStari, TheCraftsmensBooksCountWhatWasPaidInTheMonthAndTheBlaBoo
                     "ObrazacPDV-v6-0-obrtnici.xml");
     popuniIProvjeri("TfrmObrtniciIspisObrazacPDV_v201203", kOzujak2012, kObrtnici201203,
                     "ObrazacPDV-v5-0-obrtnici.xml");
+    popuniIProvjeri("TfrmObrtniciIspisObrazacPDV_v201001", kOzujak2012, kObrtnici201001,
+                    "ObrazacPDV-v4-0-obrtnici.xml");
     // A fill stopped by its period still counts as confirmed.
     auto* g = prozor("TfrmObrtniciIspisObrazacPDV_v201001");
     razdoblje(g, QDate(2012, 4, 1), "31");
