@@ -166,9 +166,9 @@ KnjigaPDV2011::Iznosi KnjigaPDV2011::ZbrojeviDonosa(const Filteri& f, bool place
                  : QString()) +
         QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) +
         UvjetKnjige(u, postavke_.knjizenjeOd, f.Od.addDays(-1));
+    u.sql = SqlKnjige(u.sql);
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(SqlKnjige(u.sql));
     u.postavi(q);
     q.Open();
     for (size_t i = 0; i < iznosi.size(); ++i)
@@ -206,9 +206,9 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
                    uvjet;
         };
         u.sql = dio("Stavka1ID") + QStringLiteral(" UNION ") + dio("Stavka2ID");
+        u.sql = SqlKnjige(u.sql);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
@@ -235,7 +235,6 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         const Upit u = Sastavi(f);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         const QString ukupan = QStringLiteral("S%1").arg(ulazna_ ? 6 : 0);
@@ -277,9 +276,9 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
             zbroj += QStringLiteral(", COALESCE(SUM(i.%1%2), 0) AS R%2").arg(stupac).arg(stopa);
         u.sql = QStringLiteral("SELECT ") + zbroj.mid(2) + izvorKnjige(ulazna_) +
                 QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do);
+        u.sql = SqlKnjige(u.sql);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         stope_.clear();

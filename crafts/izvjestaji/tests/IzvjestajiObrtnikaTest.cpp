@@ -165,6 +165,44 @@ protected:
                 return x;
         return {};
     }
+    // Four invoices of 25 % in the book of outgoing invoices, saved as its screen saves them:
+    //   1-1-1 10.2. 125,00 (100,00 + 25,00) | 2-1-1 3.3. 250,00 (200,00 + 50,00)
+    //   3-1-1 12.3. 62,50 (50,00 + 12,50)   | 4-1-1 20.3. 125,00 (100,00 + 25,00)
+    void racuniKnjigeIzlaznih() {
+        crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
+                                   obrt.ro);
+        const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+        int broj = 0;
+        for (const auto& [dan, ukupno, osnovica, porez] :
+             {std::tuple{QDate(2026, 2, 10), "125", "100", "25"}, std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
+              std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"},
+              std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
+            crafts::UnosRacuna u;
+            u.KnjigaID = knjiga("Knjiga izlaznih računa");
+            u.DatumKnjizenja = u.DatumDokumenta = dan;
+            u.DatumValute = dan.addDays(15);
+            u.PoslovniPartnerID = obrt.kupac;
+            u.BrojRacuna = QString::number(++broj) + "-1-1";
+            u.Iznosi = {{"UkupanIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Porez25", c(porez)}};
+            ira.SpremiRacun(u);
+        }
+    }
+    // The sum rows of a VAT book's page ("DONOS", "Za prijenos:", ...) by their label, each as
+    // "|amount|amount|...|".
+    static QMap<QString, QString> zbrojeviKnjige(const QString& html) {
+        static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
+                                            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression oznake("<[^>]*>");
+        QMap<QString, QString> zbrojevi;
+        for (auto m = red.globalMatch(html); m.hasNext();) {
+            QString r = m.next().captured(1);
+            r.replace(QRegularExpression("</td>\\s*<td[^>]*>"), "|").remove(oznake).replace("&nbsp;", " ");
+            const QString oznaka = r.section('|', 0, 0).trimmed();
+            if (oznaka == "DONOS" || oznaka.endsWith(':'))
+                zbrojevi[oznaka] = "|" + r.section('|', 1) + "|";
+        }
+        return zbrojevi;
+    }
 };
 
 // The trial balance on 31 March from 1 January, the sums of three, two and one characters after
@@ -321,23 +359,7 @@ TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
 //   20.3. 125,00 (100,00 + 25,00)
 //   Za prijenos: 375,00 / VAT 75,00; U periodu: 562,50 / 112,50; Ukupno: 562,50 / 112,50
 TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
-    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
-                               obrt.ro);
-    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
-    int broj = 0;
-    for (const auto& [dan, ukupno, osnovica, porez] : {std::tuple{QDate(2026, 2, 10), "125", "100", "25"},
-                                                       std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
-                                                       std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"},
-                                                       std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
-        crafts::UnosRacuna u;
-        u.KnjigaID = knjiga("Knjiga izlaznih računa");
-        u.DatumKnjizenja = u.DatumDokumenta = dan;
-        u.DatumValute = dan.addDays(15);
-        u.PoslovniPartnerID = obrt.kupac;
-        u.BrojRacuna = QString::number(++broj) + "-1-1";
-        u.Iznosi = {{"UkupanIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Porez25", c(porez)}};
-        ira.SpremiRacun(u);
-    }
+    racuniKnjigeIzlaznih();
     auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
         "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(f);
@@ -357,17 +379,7 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
     QFile d(framework::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     const QString html = framework::fromCp1250(d.readAll());
-    static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
-                                        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression oznake("<[^>]*>");
-    QMap<QString, QString> zbrojevi;
-    for (auto m = red.globalMatch(html); m.hasNext();) {
-        QString r = m.next().captured(1);
-        r.replace(QRegularExpression("</td>\\s*<td[^>]*>"), "|").remove(oznake).replace("&nbsp;", " ");
-        const QString oznaka = r.section('|', 0, 0).trimmed();
-        if (oznaka == "DONOS" || oznaka.endsWith(':'))
-            zbrojevi[oznaka] = "|" + r.section('|', 1) + "|";
-    }
+    const QMap<QString, QString> zbrojevi = zbrojeviKnjige(html);
     const struct {
         const char *oznaka, *ukupno, *porez;
     } ocekivano[] = {{"DONOS", "|0,00|", "|0,00|"},
@@ -379,6 +391,44 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
         EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.porez)) << o.oznaka << ": " << r.toStdString();
     }
     EXPECT_EQ(html.count("page-break-after: always"), 1);
+}
+
+// The same book over March alone with only the rates that are not 0: "DONOS" carries February's
+// invoice (125,00, base 100,00, VAT 25,00) from the start of the posting period, and only the
+// 25 % pair of columns is on the page. U periodu: 437,50 / 350,00 / 87,50; Ukupno: 562,50 /
+// 450,00 / 112,50.
+TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011BringsForwardAndKeepsTheRatesWithVAT) {
+    racuniKnjigeIzlaznih();
+    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
+        "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(f);
+    f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->rbSvi->setChecked(true);
+    f->cbIspisKolonaPoreza->setChecked(true);
+    f->cbZaPrijenos->setChecked(false);
+    seam.clear();
+    f->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    EXPECT_TRUE(html.contains(">25%</th>"));
+    for (const char* prazna : {">5%</th>", ">10%</th>", ">23%</th>"})
+        EXPECT_FALSE(html.contains(QString::fromLatin1(prazna))) << prazna;
+    const QMap<QString, QString> zbrojevi = zbrojeviKnjige(html);
+    const struct {
+        const char *oznaka, *ukupno, *osnovica, *porez;
+    } ocekivano[] = {{"DONOS", "|125,00|", "|100,00|", "|25,00|"},
+                     {"U periodu:", "|437,50|", "|350,00|", "|87,50|"},
+                     {"Ukupno:", "|562,50|", "|450,00|", "|112,50|"}};
+    for (const auto& o : ocekivano) {
+        const QString r = zbrojevi.value(QString::fromUtf8(o.oznaka));
+        EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.osnovica) && r.contains(o.porez))
+            << o.oznaka << ": " << r.toStdString();
+    }
 }
 
 // The summary of the book over March: first without a depreciation account (the question
