@@ -234,6 +234,26 @@ TEST_F(IzvjestajiObrtnika, TheTrialBalanceOnADaySumsEveryLevel) {
     EXPECT_FALSE(html.contains("<b>Od datuma:</b>"));
 }
 
+// The trial balance on the last day of the year before the posting period: the form's hidden
+// from-date (the posting period's start, 1.1.2026) lies after that day and must not refuse it;
+// 2025 has no entries, so every sum is 0.
+TEST_F(IzvjestajiObrtnika, TheTrialBalanceTakesADayBeforeThePostingPeriod) {
+    auto* f = otvori<TfrmFinancijskoIspis>("TfrmObrtniciIspisBrutoBilanca");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    seam.clear();
+    f->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    EXPECT_TRUE(html.contains("31.12.2025.")) << html.toStdString();
+    EXPECT_TRUE(redovi(html).contains("UKUPNO:|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00"))
+        << redovi(html).join("\n").toStdString();
+}
+
 // The controls of March: the voucher unbalanced by a cent, and the invoice whose output VAT was
 // posted without its row in the book of outgoing invoices.
 TEST_F(IzvjestajiObrtnika, TheControlsFlagThePlantedVouchers) {
