@@ -124,9 +124,12 @@ Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
         poredak = QStringLiteral("z.Datum, d.Naziv, z.Broj");
     else
         poredak = QStringLiteral("d.Naziv, z.Broj");
+    // The craftsmen's book screens keep an invoice's number in its item's description.
+    const QString broj = postavke_.knjiga == &Obrtnici() ? QStringLiteral("s.Opis")
+                         : ulazna_                       ? QStringLiteral("i.BrojUlaznogRacuna")
+                                                         : QStringLiteral("i.BrojIzlaznogRacuna");
     u.sql =
-        QStringLiteral("SELECT i.DatumDokumenta, i.") +
-        (ulazna_ ? QStringLiteral("BrojUlaznogRacuna") : QStringLiteral("BrojIzlaznogRacuna")) +
+        QStringLiteral("SELECT i.DatumDokumenta, ") + broj +
         QStringLiteral(" AS BrojRacuna, p.Naziv1 AS Partner, p.PorezniBroj, z.Broj AS BrojTemeljnice, "
                        "s.RedniBroj, s.ID AS StavkaID, left(COALESCE(p.Naziv1, ''), 15) AS KupacNaziv, "
                        "left(COALESCE(ps.Naziv, ''), 15) AS KupacPosta, left(COALESCE(p.Naziv1, ''), 15) || "

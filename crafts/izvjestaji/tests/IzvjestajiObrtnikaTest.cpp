@@ -415,8 +415,8 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
 
 // The same book over March alone with only the rates that are not 0: "DONOS" carries February's
 // invoice (125,00, base 100,00, VAT 25,00) from the start of the posting period, and only the
-// 25 % pair of columns is on the page. U periodu: 437,50 / 350,00 / 87,50; Ukupno: 562,50 /
-// 450,00 / 112,50.
+// 25 % pair of columns is on the page; each invoice under the number it was entered with.
+// U periodu: 437,50 / 350,00 / 87,50; Ukupno: 562,50 / 450,00 / 112,50.
 TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011BringsForwardAndKeepsTheRatesWithVAT) {
     racuniKnjigeIzlaznih();
     auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
@@ -435,6 +435,9 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011BringsForwardAndKeepsTheR
     QFile d(framework::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     const QString html = framework::fromCp1250(d.readAll());
+    for (const char* broj : {">2-1-1<", ">3-1-1<", ">4-1-1<"})
+        EXPECT_TRUE(html.contains(QString::fromLatin1(broj))) << broj;
+    EXPECT_FALSE(html.contains(">1-1-1<"));
     EXPECT_TRUE(html.contains(">25%</th>"));
     for (const char* prazna : {">5%</th>", ">10%</th>", ">23%</th>"})
         EXPECT_FALSE(html.contains(QString::fromLatin1(prazna))) << prazna;
