@@ -169,12 +169,13 @@ protected:
     //   1-1-1 10.2. 125,00 (100,00 + 25,00) | 2-1-1 3.3. 250,00 (200,00 + 50,00)
     //   3-1-1 12.3. 62,50 (50,00 + 12,50)   | 4-1-1 20.3. 125,00 (100,00 + 25,00)
     void racuniKnjigeIzlaznih() {
-        crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
-                                   obrt.ro);
+        crafts::KnjigeObrtnika ira(knjigovodja(),
+                                   *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"), obrt.ro);
         const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
         int broj = 0;
         for (const auto& [dan, ukupno, osnovica, porez] :
-             {std::tuple{QDate(2026, 2, 10), "125", "100", "25"}, std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
+             {std::tuple{QDate(2026, 2, 10), "125", "100", "25"},
+              std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
               std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"},
               std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
             crafts::UnosRacuna u;
@@ -451,6 +452,29 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011BringsForwardAndKeepsTheR
         const QString r = zbrojevi.value(QString::fromUtf8(o.oznaka));
         EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.osnovica) && r.contains(o.porez))
             << o.oznaka << ": " << r.toStdString();
+    }
+}
+
+// The craftsman's cash books are offered by the 2011 books beside the invoice books: the book of
+// daily turnover by the outgoing one, the book of cash purchases by the incoming one.
+TEST_F(IzvjestajiObrtnika, TheInvoiceBooksOf2011OfferTheCashBooks) {
+    const QString oznaka = QStringLiteral(" %1").arg(QCoreApplication::applicationPid());
+    const QString promet = "Dnevni promet obrta" + oznaka, gotovinski = "Gotovinski ulaz obrta" + oznaka;
+    for (const auto& [vrsta, naziv] : {std::pair{"BLA", promet}, std::pair{"GOT", gotovinski}})
+        vlasnik().Execute(
+            QStringLiteral("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) SELECT '%1', ID FROM "
+                           "OpisiPoreznihKnjiga WHERE Naziv = '%2'")
+                .arg(naziv, QString::fromLatin1(vrsta)));
+    const struct {
+        const char* klasa;
+        QString nudi, nenudi;
+    } forme[] = {{"TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101", promet, gotovinski},
+                 {"TfrmObrtniciIspisKnjigaUlaznihRacuna_v201101", gotovinski, promet}};
+    for (const auto& o : forme) {
+        auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(o.klasa);
+        ASSERT_TRUE(f);
+        EXPECT_GE(f->leKnjiga->findText(o.nudi), 0) << o.klasa;
+        EXPECT_LT(f->leKnjiga->findText(o.nenudi), 0) << o.klasa;
     }
 }
 
