@@ -111,13 +111,14 @@ protected:
         const char* konto;
         QString partner;
         const char *dug, *pot;
+        QString mjesto = {};
     };
     QString proknjizi(const QString& dokument, QDate datum, const std::vector<St>& stavke) {
         ledger::neprofitno::Temeljnica t{obrt.ro, odokument(dokument), 0, datum, {}};
         for (const St& s : stavke)
             t.Stavke.push_back(StavkaTemeljnice{okonto(QString::fromLatin1(s.konto)),
                                                 s.partner,
-                                                {},
+                                                s.mjesto,
                                                 {},
                                                 QStringLiteral("Stavka"),
                                                 QString::fromLatin1(s.dug),
@@ -667,6 +668,32 @@ TEST_F(IzvjestajiObrtnika, TheVoucherListShowsTheBookOfEachItem) {
     EXPECT_TRUE(r.contains("|500,00|625,00|0,00|125,00|0,00|0,00")) << s.toStdString();
     EXPECT_TRUE(html.contains("<b>Od broja:</b>"));
     EXPECT_FALSE(html.contains("<b>Valuta:</b>"));
+}
+
+// The voucher list's partner column of an item on an account kept by partner and cost centre:
+// the partner's name followed by the centre's.
+TEST_F(IzvjestajiObrtnika, TheVoucherListNamesThePartnerAndTheCostCentre) {
+    vlasnik().Execute("UPDATE ObrtniciKontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = "
+                      "'Analitički s mjestom troška') WHERE Konto = '2200'");
+    const QString mjesto =
+        skalar(vlasnik(), "INSERT INTO MjestaTroska (Oznaka, Naziv, RadnaOrganizacijaID) VALUES "
+                          "('R', 'Radionica', " +
+                              kljuc(obrt.ro) + ") RETURNING ID");
+    proknjizi("Temeljnica ulaza", {2026, 3, 27},
+              {{"4000", {}, "20", "0"}, {"2200", obrt.dobavljac, "0", "20", mjesto}});
+    const QString pilana =
+        skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.dobavljac));
+    auto* f =
+        otvori<crafts::izvjestaji::TfrmObrtniciIspisListaTemeljnica>("TfrmObrtniciIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->leDokument->setCurrentIndex(f->leDokument->findText("Temeljnica ulaza"));
+    f->btnPrikazi->click();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QStringList r = redovi(framework::fromCp1250(d.readAll()));
+    EXPECT_TRUE(r.contains("2200|Dobavljači u zemlji|" + pilana +
+                           "Radionica|Stavka|0,00|20,00|Ovaj bankovni izvod nije u knjizi KPI."))
+        << r.join("\n").toStdString();
 }
 
 } // namespace
