@@ -53,6 +53,9 @@ QList<OpisForme> napravi() {
     OpisForme bilanca = vlastiti("TfrmObrtniciIspisBrutoBilanca", "Knjigovodstvo obrtnika  - Bruto bilanca",
                                  [] { return std::make_unique<BrutoBilancaObrtnika>(); });
     bilanca.grupe |= ledger::izvjestaji::gBezProvjereValute;
+    // Its from-date is hidden and not read: a day before it (a year before the posting period's)
+    // is no reversed period.
+    bilanca.obrnutiPeriod = true;
     l << bilanca;
     l << vlastiti("TfrmObrtniciIspisPregledKnjigaIRAIURA",
                   "Knjigovodstvo obrtnika - Pregled knjiga izlaznih i ulaznih računa",

@@ -40,8 +40,9 @@ Upit ListaTemeljnica::Sastavi(const Filteri& f) const {
     u.sql =
         QStringLiteral(
             "SELECT z.ID AS ZaglavljeID, z.Datum, z.Broj, k.Konto, k.Naziv AS NazivKonta, "
-            "COALESCE(pp.Naziv1, "
-            "m.Naziv, '') AS Partner, s.Opis, s.Dugovni, s.Potrazni, kpi.ID AS KPIID, o.Naziv AS OpisKnjige, "
+            "COALESCE(pp.Naziv1, '') || "
+            "COALESCE(m.Naziv, '') AS Partner, s.Opis, s.Dugovni, s.Potrazni, kpi.ID AS KPIID, o.Naziv AS "
+            "OpisKnjige, "
             "kpi.IzdatakZiro, kpi.PrimitakZiro FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON "
             "s.ZaglavljeID = "
             "z.ID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID LEFT JOIN PoslovniPartneri pp ON pp.ID = "

@@ -124,9 +124,12 @@ Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
         poredak = QStringLiteral("z.Datum, d.Naziv, z.Broj");
     else
         poredak = QStringLiteral("d.Naziv, z.Broj");
+    // The craftsmen's book screens keep an invoice's number in its item's description.
+    const QString broj = postavke_.knjiga == &Obrtnici() ? QStringLiteral("s.Opis")
+                         : ulazna_                       ? QStringLiteral("i.BrojUlaznogRacuna")
+                                                         : QStringLiteral("i.BrojIzlaznogRacuna");
     u.sql =
-        QStringLiteral("SELECT i.DatumDokumenta, i.") +
-        (ulazna_ ? QStringLiteral("BrojUlaznogRacuna") : QStringLiteral("BrojIzlaznogRacuna")) +
+        QStringLiteral("SELECT i.DatumDokumenta, ") + broj +
         QStringLiteral(" AS BrojRacuna, p.Naziv1 AS Partner, p.PorezniBroj, z.Broj AS BrojTemeljnice, "
                        "s.RedniBroj, s.ID AS StavkaID, left(COALESCE(p.Naziv1, ''), 15) AS KupacNaziv, "
                        "left(COALESCE(ps.Naziv, ''), 15) AS KupacPosta, left(COALESCE(p.Naziv1, ''), 15) || "
@@ -166,9 +169,9 @@ KnjigaPDV2011::Iznosi KnjigaPDV2011::ZbrojeviDonosa(const Filteri& f, bool place
                  : QString()) +
         QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) +
         UvjetKnjige(u, postavke_.knjizenjeOd, f.Od.addDays(-1));
+    u.sql = SqlKnjige(u.sql);
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(SqlKnjige(u.sql));
     u.postavi(q);
     q.Open();
     for (size_t i = 0; i < iznosi.size(); ++i)
@@ -206,9 +209,9 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
                    uvjet;
         };
         u.sql = dio("Stavka1ID") + QStringLiteral(" UNION ") + dio("Stavka2ID");
+        u.sql = SqlKnjige(u.sql);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
@@ -235,7 +238,6 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         const Upit u = Sastavi(f);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         const QString ukupan = QStringLiteral("S%1").arg(ulazna_ ? 6 : 0);
@@ -277,9 +279,9 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
             zbroj += QStringLiteral(", COALESCE(SUM(i.%1%2), 0) AS R%2").arg(stupac).arg(stopa);
         u.sql = QStringLiteral("SELECT ") + zbroj.mid(2) + izvorKnjige(ulazna_) +
                 QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do);
+        u.sql = SqlKnjige(u.sql);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(SqlKnjige(u.sql));
         u.postavi(q);
         q.Open();
         stope_.clear();

@@ -265,9 +265,16 @@ void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     q.SetConnection(&conn);
     q.SQL.SetText(
         QStringLiteral("SELECT k.ID::text AS ID, k.Naziv FROM PorezneKnjige k LEFT JOIN OpisiPoreznihKnjiga "
-                       "o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv = :opis ORDER BY k.Naziv"));
+                       "o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv IN (:opis, :gotovinska) ORDER BY "
+                       "k.Naziv"));
     q.Parameters.ParamByName(QStringLiteral("opis"))
         .SetValue(ulazna_ ? QStringLiteral("URA") : QStringLiteral("IRA"));
+    // The craftsmen's cash books (of cash purchases, of daily turnover) are VAT books too.
+    const bool obrtnici = &Knjiga_ == &Obrtnici();
+    q.Parameters.ParamByName(QStringLiteral("gotovinska"))
+        .SetValue(!obrtnici ? (ulazna_ ? QStringLiteral("URA") : QStringLiteral("IRA"))
+                  : ulazna_ ? QStringLiteral("GOT")
+                            : QStringLiteral("BLA"));
     q.Open();
     leKnjiga->clear();
     for (q.First(); !q.Eof(); q.Next())

@@ -111,13 +111,14 @@ protected:
         const char* konto;
         QString partner;
         const char *dug, *pot;
+        QString mjesto = {};
     };
     QString proknjizi(const QString& dokument, QDate datum, const std::vector<St>& stavke) {
         ledger::neprofitno::Temeljnica t{obrt.ro, odokument(dokument), 0, datum, {}};
         for (const St& s : stavke)
             t.Stavke.push_back(StavkaTemeljnice{okonto(QString::fromLatin1(s.konto)),
                                                 s.partner,
-                                                {},
+                                                s.mjesto,
                                                 {},
                                                 QStringLiteral("Stavka"),
                                                 QString::fromLatin1(s.dug),
@@ -165,6 +166,45 @@ protected:
                 return x;
         return {};
     }
+    // Four invoices of 25 % in the book of outgoing invoices, saved as its screen saves them:
+    //   1-1-1 10.2. 125,00 (100,00 + 25,00) | 2-1-1 3.3. 250,00 (200,00 + 50,00)
+    //   3-1-1 12.3. 62,50 (50,00 + 12,50)   | 4-1-1 20.3. 125,00 (100,00 + 25,00)
+    void racuniKnjigeIzlaznih() {
+        crafts::KnjigeObrtnika ira(knjigovodja(),
+                                   *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"), obrt.ro);
+        const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
+        int broj = 0;
+        for (const auto& [dan, ukupno, osnovica, porez] :
+             {std::tuple{QDate(2026, 2, 10), "125", "100", "25"},
+              std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
+              std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"},
+              std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
+            crafts::UnosRacuna u;
+            u.KnjigaID = knjiga("Knjiga izlaznih računa");
+            u.DatumKnjizenja = u.DatumDokumenta = dan;
+            u.DatumValute = dan.addDays(15);
+            u.PoslovniPartnerID = obrt.kupac;
+            u.BrojRacuna = QString::number(++broj) + "-1-1";
+            u.Iznosi = {{"UkupanIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Porez25", c(porez)}};
+            ira.SpremiRacun(u);
+        }
+    }
+    // The sum rows of a VAT book's page ("DONOS", "Za prijenos:", ...) by their label, each as
+    // "|amount|amount|...|".
+    static QMap<QString, QString> zbrojeviKnjige(const QString& html) {
+        static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
+                                            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression oznake("<[^>]*>");
+        QMap<QString, QString> zbrojevi;
+        for (auto m = red.globalMatch(html); m.hasNext();) {
+            QString r = m.next().captured(1);
+            r.replace(QRegularExpression("</td>\\s*<td[^>]*>"), "|").remove(oznake).replace("&nbsp;", " ");
+            const QString oznaka = r.section('|', 0, 0).trimmed();
+            if (oznaka == "DONOS" || oznaka.endsWith(':'))
+                zbrojevi[oznaka] = "|" + r.section('|', 1) + "|";
+        }
+        return zbrojevi;
+    }
 };
 
 // The trial balance on 31 March from 1 January, the sums of three, two and one characters after
@@ -194,6 +234,26 @@ TEST_F(IzvjestajiObrtnika, TheTrialBalanceOnADaySumsEveryLevel) {
     EXPECT_TRUE(html.contains("<td class=\"psum1\" style=\"text-align: left\">4</td>"));
     EXPECT_TRUE(html.contains("<b>Do datuma:</b>"));
     EXPECT_FALSE(html.contains("<b>Od datuma:</b>"));
+}
+
+// The trial balance on the last day of the year before the posting period: the form's hidden
+// from-date (the posting period's start, 1.1.2026) lies after that day and must not refuse it;
+// 2025 has no entries, so every sum is 0.
+TEST_F(IzvjestajiObrtnika, TheTrialBalanceTakesADayBeforeThePostingPeriod) {
+    auto* f = otvori<TfrmFinancijskoIspis>("TfrmObrtniciIspisBrutoBilanca");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    seam.clear();
+    f->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    EXPECT_TRUE(html.contains("31.12.2025.")) << html.toStdString();
+    EXPECT_TRUE(redovi(html).contains("UKUPNO:|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00"))
+        << redovi(html).join("\n").toStdString();
 }
 
 // The controls of March: the voucher unbalanced by a cent, and the invoice whose output VAT was
@@ -321,23 +381,7 @@ TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
 //   20.3. 125,00 (100,00 + 25,00)
 //   Za prijenos: 375,00 / VAT 75,00; U periodu: 562,50 / 112,50; Ukupno: 562,50 / 112,50
 TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
-    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
-                               obrt.ro);
-    const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
-    int broj = 0;
-    for (const auto& [dan, ukupno, osnovica, porez] : {std::tuple{QDate(2026, 2, 10), "125", "100", "25"},
-                                                       std::tuple{QDate(2026, 3, 3), "250", "200", "50"},
-                                                       std::tuple{QDate(2026, 3, 12), "62.50", "50", "12.50"},
-                                                       std::tuple{QDate(2026, 3, 20), "125", "100", "25"}}) {
-        crafts::UnosRacuna u;
-        u.KnjigaID = knjiga("Knjiga izlaznih računa");
-        u.DatumKnjizenja = u.DatumDokumenta = dan;
-        u.DatumValute = dan.addDays(15);
-        u.PoslovniPartnerID = obrt.kupac;
-        u.BrojRacuna = QString::number(++broj) + "-1-1";
-        u.Iznosi = {{"UkupanIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Porez25", c(porez)}};
-        ira.SpremiRacun(u);
-    }
+    racuniKnjigeIzlaznih();
     auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
         "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(f);
@@ -357,17 +401,7 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
     QFile d(framework::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     const QString html = framework::fromCp1250(d.readAll());
-    static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
-                                        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression oznake("<[^>]*>");
-    QMap<QString, QString> zbrojevi;
-    for (auto m = red.globalMatch(html); m.hasNext();) {
-        QString r = m.next().captured(1);
-        r.replace(QRegularExpression("</td>\\s*<td[^>]*>"), "|").remove(oznake).replace("&nbsp;", " ");
-        const QString oznaka = r.section('|', 0, 0).trimmed();
-        if (oznaka == "DONOS" || oznaka.endsWith(':'))
-            zbrojevi[oznaka] = "|" + r.section('|', 1) + "|";
-    }
+    const QMap<QString, QString> zbrojevi = zbrojeviKnjige(html);
     const struct {
         const char *oznaka, *ukupno, *porez;
     } ocekivano[] = {{"DONOS", "|0,00|", "|0,00|"},
@@ -379,6 +413,70 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
         EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.porez)) << o.oznaka << ": " << r.toStdString();
     }
     EXPECT_EQ(html.count("page-break-after: always"), 1);
+}
+
+// The same book over March alone with only the rates that are not 0: "DONOS" carries February's
+// invoice (125,00, base 100,00, VAT 25,00) from the start of the posting period, and only the
+// 25 % pair of columns is on the page; each invoice under the number it was entered with.
+// U periodu: 437,50 / 350,00 / 87,50; Ukupno: 562,50 / 450,00 / 112,50.
+TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011BringsForwardAndKeepsTheRatesWithVAT) {
+    racuniKnjigeIzlaznih();
+    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
+        "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(f);
+    f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->rbSvi->setChecked(true);
+    f->cbIspisKolonaPoreza->setChecked(true);
+    f->cbZaPrijenos->setChecked(false);
+    seam.clear();
+    f->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    for (const char* broj : {">2-1-1<", ">3-1-1<", ">4-1-1<"})
+        EXPECT_TRUE(html.contains(QString::fromLatin1(broj))) << broj;
+    EXPECT_FALSE(html.contains(">1-1-1<"));
+    EXPECT_TRUE(html.contains(">25%</th>"));
+    for (const char* prazna : {">5%</th>", ">10%</th>", ">23%</th>"})
+        EXPECT_FALSE(html.contains(QString::fromLatin1(prazna))) << prazna;
+    const QMap<QString, QString> zbrojevi = zbrojeviKnjige(html);
+    const struct {
+        const char *oznaka, *ukupno, *osnovica, *porez;
+    } ocekivano[] = {{"DONOS", "|125,00|", "|100,00|", "|25,00|"},
+                     {"U periodu:", "|437,50|", "|350,00|", "|87,50|"},
+                     {"Ukupno:", "|562,50|", "|450,00|", "|112,50|"}};
+    for (const auto& o : ocekivano) {
+        const QString r = zbrojevi.value(QString::fromUtf8(o.oznaka));
+        EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.osnovica) && r.contains(o.porez))
+            << o.oznaka << ": " << r.toStdString();
+    }
+}
+
+// The craftsman's cash books are offered by the 2011 books beside the invoice books: the book of
+// daily turnover by the outgoing one, the book of cash purchases by the incoming one.
+TEST_F(IzvjestajiObrtnika, TheInvoiceBooksOf2011OfferTheCashBooks) {
+    const QString oznaka = QStringLiteral(" %1").arg(QCoreApplication::applicationPid());
+    const QString promet = "Dnevni promet obrta" + oznaka, gotovinski = "Gotovinski ulaz obrta" + oznaka;
+    for (const auto& [vrsta, naziv] : {std::pair{"BLA", promet}, std::pair{"GOT", gotovinski}})
+        vlasnik().Execute(
+            QStringLiteral("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) SELECT '%1', ID FROM "
+                           "OpisiPoreznihKnjiga WHERE Naziv = '%2'")
+                .arg(naziv, QString::fromLatin1(vrsta)));
+    const struct {
+        const char* klasa;
+        QString nudi, nenudi;
+    } forme[] = {{"TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101", promet, gotovinski},
+                 {"TfrmObrtniciIspisKnjigaUlaznihRacuna_v201101", gotovinski, promet}};
+    for (const auto& o : forme) {
+        auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(o.klasa);
+        ASSERT_TRUE(f);
+        EXPECT_GE(f->leKnjiga->findText(o.nudi), 0) << o.klasa;
+        EXPECT_LT(f->leKnjiga->findText(o.nenudi), 0) << o.klasa;
+    }
 }
 
 // The summary of the book over March: first without a depreciation account (the question
@@ -570,6 +668,32 @@ TEST_F(IzvjestajiObrtnika, TheVoucherListShowsTheBookOfEachItem) {
     EXPECT_TRUE(r.contains("|500,00|625,00|0,00|125,00|0,00|0,00")) << s.toStdString();
     EXPECT_TRUE(html.contains("<b>Od broja:</b>"));
     EXPECT_FALSE(html.contains("<b>Valuta:</b>"));
+}
+
+// The voucher list's partner column of an item on an account kept by partner and cost centre:
+// the partner's name followed by the centre's.
+TEST_F(IzvjestajiObrtnika, TheVoucherListNamesThePartnerAndTheCostCentre) {
+    vlasnik().Execute("UPDATE ObrtniciKontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = "
+                      "'Analitički s mjestom troška') WHERE Konto = '2200'");
+    const QString mjesto =
+        skalar(vlasnik(), "INSERT INTO MjestaTroska (Oznaka, Naziv, RadnaOrganizacijaID) VALUES "
+                          "('R', 'Radionica', " +
+                              kljuc(obrt.ro) + ") RETURNING ID");
+    proknjizi("Temeljnica ulaza", {2026, 3, 27},
+              {{"4000", {}, "20", "0"}, {"2200", obrt.dobavljac, "0", "20", mjesto}});
+    const QString pilana =
+        skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.dobavljac));
+    auto* f =
+        otvori<crafts::izvjestaji::TfrmObrtniciIspisListaTemeljnica>("TfrmObrtniciIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->leDokument->setCurrentIndex(f->leDokument->findText("Temeljnica ulaza"));
+    f->btnPrikazi->click();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QStringList r = redovi(framework::fromCp1250(d.readAll()));
+    EXPECT_TRUE(r.contains("2200|Dobavljači u zemlji|" + pilana +
+                           "Radionica|Stavka|0,00|20,00|Ovaj bankovni izvod nije u knjizi KPI."))
+        << r.join("\n").toStdString();
 }
 
 } // namespace
