@@ -31,8 +31,6 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
                                            const std::function<void(const QString&)>& zapisi) {
     RezultatNadogradnje rez;
     const Shema ref = ProcitajShemu(referentna);
-    const Shema stara = ProcitajShemu(cilj);
-    const QList<Korak> koraci = NaredbeNadogradnje(ref, stara, opcije, MjereVeze(cilj), rez.brojaci);
     QString faza;
     QString sql;
     try {
@@ -42,6 +40,9 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
             zapisi("Izvršenje upisanog SQL-a prije nadogradnje: " + sqlPrije);
             cilj.Execute(sql = sqlPrije);
         }
+        // The target is compared as the SQL before the upgrade has left it.
+        const QList<Korak> koraci =
+            NaredbeNadogradnje(ref, ProcitajShemu(cilj), opcije, MjereVeze(cilj), rez.brojaci);
         for (const Korak& k : koraci) {
             if (k.faza != faza) {
                 faza = k.faza;

@@ -160,6 +160,26 @@ TEST_F(SchemaLiftTest, AFailedRunLeavesTheTargetAsItWas) {
     EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'grupe'").toInt(), 0);
 }
 
+// The SQL before the upgrade runs first, and the target is compared as that SQL left it: a
+// column it adds is not added a second time, and the run ends with both schemas equal.
+TEST_F(SchemaLiftTest, ComparesTheTargetAsTheSqlBeforeLeftIt) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.opcije["cbBrisiSuvisneKolone"]->setChecked(true);
+    w.opcije["cbNadogradnjaIzvrsiSQLPrije"]->setChecked(true);
+    w.memoNadogradnjaPrije->setPlainText("ALTER TABLE Artikli ADD COLUMN GrupaID uuid");
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    // Of the two missing columns, Cijena is the only one the upgrade still adds.
+    EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains(" - Nove kolone: 1 (Tablice: 1) "));
+    QList<Korak> koraci;
+    usporedi(ref, cilj, koraci);
+    EXPECT_TRUE(koraci.isEmpty()) << (koraci.isEmpty() ? ""
+                                                       : (koraci[0].sql + koraci[0].poruka).toStdString());
+}
+
 // The database choice's refusals.
 TEST_F(SchemaLiftTest, RefusesTheSameOrAnUnnamedDatabase) {
     dialogs.answer(QMessageBox::Ok, "- Nije izabrana baza za nadogradnju.\n- Nije izabrana referentna baza.");
