@@ -141,3 +141,17 @@ TEST_F(NadogradnjaBazeTest, AFailingCommitLeavesTheDatabaseAsItWasAndTheWindowUs
     EXPECT_TRUE(procitaj(mapa.filePath("ScriptLift.log")).contains("GREŠKA U IZVRŠENJU SQL-a: "));
     EXPECT_TRUE(w.pcMain->isEnabled());
 }
+
+// The checks of page "Dodatno" refuse to start without the server, login and database, as the
+// service tasks do, and change nothing.
+TEST_F(NadogradnjaBazeTest, ChecksRefuseWithoutTheLoginData) {
+    w.FormShow();
+    w.cmbStaraBaza->clear();
+    for (auto provjera : {&TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick,
+                          &TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick,
+                          &TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick}) {
+        dialogs.answer(QMessageBox::Ok, "Nisu upisani svi potrebni podaci za logiranje na bazu!");
+        EXPECT_NO_THROW((w.*provjera)());
+    }
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
