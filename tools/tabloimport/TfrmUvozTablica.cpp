@@ -540,7 +540,9 @@ void TfrmUvozTablica::PrikaziPodatke() {
         framework::WarningBox("Niste izabrali kolone za uvjet.");
         return;
     }
-    alati::DodajLinkedServer(referentna.veza, odrediste.veza, kLinkedServerOdrediste, tablica());
+    // Without the destination's rows every view would compare with nothing.
+    if (!alati::DodajLinkedServer(referentna.veza, odrediste.veza, kLinkedServerOdrediste, tablica()))
+        return;
     // The catalogue's names, quoted where they must be.
     const auto imena = [](const QStringList& nazivi) {
         QStringList l;

@@ -257,3 +257,17 @@ TEST_F(UvozTablicaTest, QuotesTheCatalogueNames) {
     EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM \"Oznake\" WHERE \"Opis\" IS NULL").toInt(), 1);
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
+
+// A destination table that cannot be read in the reference's columns is no empty destination:
+// the window says so and shows no rows as missing there.
+TEST_F(UvozTablicaTest, ADestinationThatCannotBeReadShowsNoDifferences) {
+    veza(odredisnaBaza())->Execute("ALTER TABLE Mjesta DROP COLUMN Posta");
+    dialogs.answer(QMessageBox::Ok, "Formiranje linked servera nije uspjelo!");
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
+    w.dbGridReferentniPodaci->selectAll();
+    dialogs.answer(QMessageBox::Ok, "- Prvo dohvatite i prikažite podatke.");
+    w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
