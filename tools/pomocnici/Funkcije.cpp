@@ -7,6 +7,7 @@
 #include "tools/pomocnici/Tablica.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSysInfo>
 
 namespace alati {
@@ -174,10 +175,9 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
         // session, so that each view is one statement there.
         referentna.Execute("CREATE TEMP TABLE " + Ime(naziv) + " (LIKE " + Ime(tablica) + ")");
         const Redovi kolone =
-            Procitaj(referentna, "SELECT a.attname FROM pg_catalog.pg_attribute a WHERE a.attrelid = "
-                                 "'pg_temp." +
-                                     Ime(naziv) +
-                                     "'::pg_catalog.regclass "
+            Procitaj(referentna, "SELECT a.attname FROM pg_catalog.pg_attribute a WHERE a.attrelid = " +
+                                     rtl::QuotedStr("pg_temp." + Ime(naziv)) +
+                                     "::pg_catalog.regclass "
                                      "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
         QStringList imena;
         for (const QStringList& red : kolone.redovi)
@@ -194,16 +194,33 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
 }
 
 QString Ime(const QString& naziv) {
-    static const QRegularExpression obicno("^[a-z_][a-z0-9_]*$");
-    const QString n = naziv.trimmed();
-    if (obicno.match(n).hasMatch() || n.contains('.'))
-        return n;
-    // The schema's names are written unquoted and folded to lower case; a name with other
-    // characters is quoted as PostgreSQL's quote_ident does.
-    static const QRegularExpression slova("^[A-Za-z_][A-Za-z0-9_]*$");
-    if (slova.match(n).hasMatch())
-        return n.toLower();
-    return '"' + QString(n).replace('"', "\"\"") + '"';
+    // As PostgreSQL's quote_ident: bare only a lower-case plain name that is no keyword the
+    // parser reserves (quoting more of them than it must changes nothing).
+    static const QRegularExpression obicno("^[a-z_][a-z0-9_$]*$");
+    static const QSet<QString> rezervirane = [] {
+        const QStringList l =
+            QStringLiteral(
+                "all analyse analyze and any array as asc asymmetric authorization between bigint "
+                "binary bit boolean both case cast char character check coalesce collate collation "
+                "column concurrently constraint create cross current_catalog current_date "
+                "current_role current_schema current_time current_timestamp current_user dec decimal "
+                "default deferrable desc distinct do else end except exists extract false fetch float "
+                "for foreign freeze from full grant greatest group grouping having ilike in initially "
+                "inner inout int integer intersect interval into is isnull join json lateral leading "
+                "least left like limit localtime localtimestamp national natural nchar none normalize "
+                "not notnull null nullif numeric offset on only or order out outer overlaps overlay "
+                "placing position precision primary real references returning right row select "
+                "session_user setof similar smallint some substring symmetric system_user table "
+                "tablesample then time timestamp to trailing treat trim true union unique user using "
+                "values varchar variadic verbose when where window with xmlattributes xmlconcat "
+                "xmlelement xmlexists xmlforest xmlnamespaces xmlparse xmlpi xmlroot xmlserialize "
+                "xmltable")
+                .split(' ');
+        return QSet<QString>(l.begin(), l.end());
+    }();
+    if (obicno.match(naziv).hasMatch() && !rezervirane.contains(naziv))
+        return naziv;
+    return '"' + QString(naziv).replace('"', "\"\"") + '"';
 }
 
 } // namespace alati

@@ -55,7 +55,8 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
 // uspjelo!") on failure.
 bool UkloniLinkedServer(ado::TADOConnection& veza, const QString& naziv);
 
-// A name for SQL: as it is when it is a plain lower-case name, otherwise in double quotes.
+// A name as the catalogue holds it, for SQL: bare when it is a plain lower-case name and no
+// reserved word, otherwise in double quotes (as quote_ident writes it).
 QString Ime(const QString& naziv);
 
 } // namespace alati

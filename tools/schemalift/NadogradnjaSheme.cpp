@@ -1,5 +1,6 @@
 #include "tools/schemalift/NadogradnjaSheme.h"
 
+#include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Tablica.h"
 
 namespace schemalift {
@@ -31,8 +32,6 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
                                            const std::function<void(const QString&)>& zapisi) {
     RezultatNadogradnje rez;
     const Shema ref = ProcitajShemu(referentna);
-    const Shema stara = ProcitajShemu(cilj);
-    const QList<Korak> koraci = NaredbeNadogradnje(ref, stara, opcije, MjereVeze(cilj), rez.brojaci);
     QString faza;
     QString sql;
     try {
@@ -42,6 +41,9 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
             zapisi("Izvršenje upisanog SQL-a prije nadogradnje: " + sqlPrije);
             cilj.Execute(sql = sqlPrije);
         }
+        // The target is compared as the SQL before the upgrade has left it.
+        const QList<Korak> koraci =
+            NaredbeNadogradnje(ref, ProcitajShemu(cilj), opcije, MjereVeze(cilj), rez.brojaci);
         for (const Korak& k : koraci) {
             if (k.faza != faza) {
                 faza = k.faza;
@@ -98,10 +100,14 @@ QString SkriptaZaTransferLogina(ado::TADOConnection& veza) {
               "ORDER BY r.rolname");
     QStringList linije;
     for (const QStringList& red : r.redovi) {
-        linije << "-- Login: " + red[0];
-        linije << "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = " +
-                      QString("'") + QString(red[0]).replace('\'', "''") + "') THEN CREATE ROLE " + red[1] +
-                      " LOGIN; END IF; END $$;";
+        // The name is a literal inside the block, the block a literal of its own: no name ends
+        // either, nor the comment line.
+        linije << "-- Login: " + QString(red[1]).replace('\r', ' ').replace('\n', ' ');
+        linije << "DO " +
+                      rtl::QuotedStr(
+                          "BEGIN IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = " +
+                          rtl::QuotedStr(red[0]) + ") THEN CREATE ROLE " + red[1] + " LOGIN; END IF; END") +
+                      ";";
         if (!red[2].isEmpty())
             linije << "GRANT " + red[2] + " TO " + red[1] + ";";
         linije << "-- ALTER ROLE " + red[1] + " PASSWORD '...';  -- nova lozinka se upisuje na novom serveru";

@@ -43,14 +43,24 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
         }
     }
     QString stanje;
-    if (veza.ExecuteScalar("SELECT (pg_catalog.to_regclass('_tempinfotablica') IS NOT NULL)::int").toInt() ==
-        1) {
-        const alati::Redovi r = alati::Procitaj(veza, "SELECT * FROM _tempInfoTablica");
-        for (const QStringList& red : r.redovi)
-            stanje += red.value(0) + "\n";
-        veza.Execute("DROP TABLE _tempInfoTablica");
+    try {
+        if (veza.ExecuteScalar("SELECT (pg_catalog.to_regclass('_tempinfotablica') IS NOT NULL)::int")
+                .toInt() == 1) {
+            const alati::Redovi r = alati::Procitaj(veza, "SELECT * FROM _tempInfoTablica");
+            for (const QStringList& red : r.redovi)
+                stanje += red.value(0) + "\n";
+            veza.Execute("DROP TABLE _tempInfoTablica");
+        }
+        veza.CommitTrans();
+    } catch (const std::exception& e) {
+        // The end of the run fails as a batch does: nothing of it stays.
+        const QString greska = "GREŠKA U IZVRŠENJU SQL-a: \n\n" + QString::fromUtf8(e.what());
+        dnevnik.zapisi(QString(greska).replace("\n", "\r\n"));
+        if (veza.InTransaction())
+            veza.RollbackTrans();
+        ishod.poruka = "POZOR\n\n" + greska + "\n\nNadogradnja je prekinuta, baza je ostala kakva je bila.";
+        return ishod;
     }
-    veza.CommitTrans();
     ishod.uspjelo = true;
     ishod.poruka = stanje.isEmpty() ? QString("Nadogradnja je obavljena.") : "POZOR\n\n" + stanje;
     return ishod;

@@ -359,11 +359,8 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
                                   : "Nije izabrana tablica za ažuriranje statistike!");
         return;
     }
-    if (cmbStaraServer->currentText().isEmpty() || edtStaraLogin->text().isEmpty() ||
-        cmbStaraBaza->currentText().isEmpty()) {
-        framework::WarningBox("Nisu upisani svi potrebni podaci za logiranje na bazu!");
+    if (!ImaPodatkeZaLogiranje())
         return;
-    }
     const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
     const QString poruka = ServisirajBazu(
         prijava(),
@@ -372,6 +369,15 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     if (tablica)
         tablica->setCurrentIndex(0);
     framework::ShowMessage(poruka.isEmpty() ? QString("Servisiranje je obavljeno.") : poruka);
+}
+
+bool TfrmNadogradnjaBaze::ImaPodatkeZaLogiranje() const {
+    if (cmbStaraServer->currentText().isEmpty() || edtStaraLogin->text().isEmpty() ||
+        cmbStaraBaza->currentText().isEmpty()) {
+        framework::WarningBox("Nisu upisani svi potrebni podaci za logiranje na bazu!");
+        return false;
+    }
+    return true;
 }
 
 TfrmNadogradnjaProgress::TfrmNadogradnjaProgress(QWidget* parent, const QString& naslov,
@@ -393,6 +399,8 @@ TfrmNadogradnjaProgress::TfrmNadogradnjaProgress(QWidget* parent, const QString&
 }
 
 void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
+    if (!ImaPodatkeZaLogiranje())
+        return;
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
     veza.Open(prijava());
@@ -420,6 +428,8 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
 }
 
 void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
+    if (!ImaPodatkeZaLogiranje())
+        return;
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
     veza.Open(prijava());
@@ -440,6 +450,8 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
 }
 
 void TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick() {
+    if (!ImaPodatkeZaLogiranje())
+        return;
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
     ado::TADOConnection veza;
     veza.Open(prijava());

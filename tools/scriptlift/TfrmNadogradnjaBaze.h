@@ -76,6 +76,8 @@ public:
 private:
     // The typed server, database, login and password.
     ado::ConnectionParams prijava() const;
+    // False, with the refusal shown, when the server, login or database is not filled in.
+    bool ImaPodatkeZaLogiranje() const;
     void UcitajSkripteZaBazu();
     bool skripteUcitane_ = false;
 };

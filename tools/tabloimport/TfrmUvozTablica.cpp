@@ -26,7 +26,7 @@ namespace tabloimport {
 
 namespace {
 
-const QString kOdrediste = "pg_temp." + kLinkedServerOdrediste;
+const QString kOdrediste = "pg_temp." + alati::Ime(kLinkedServerOdrediste);
 
 QPushButton* gumb(QWidget* roditelj, QLayout* raspored, const QString& naslov, const char* ime) {
     auto* b = new QPushButton(naslov, roditelj);
@@ -410,7 +410,8 @@ void TfrmUvozTablica::NapuniPopisTablica() {
 
 void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
     zatvoriPrikaze();
-    const QString kao = rtl::QuotedStr(t.toLower());
+    const QString kao = rtl::QuotedStr(t);
+    const QString klasa = rtl::QuotedStr(alati::Ime(t));
     auto citaj = [&](const QString& poruka, const QString& sql) {
         try {
             return alati::Procitaj(referentna.veza, sql, 10);
@@ -461,7 +462,7 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
                "SELECT DISTINCT c.conrelid::pg_catalog.regclass::text AS VezanaTablica FROM "
                "pg_catalog.pg_constraint c "
                "WHERE c.contype = 'f' AND c.confdeltype = 'c' AND c.confupdtype = 'c' AND c.confrelid = " +
-                   kao + "::pg_catalog.regclass ORDER BY VezanaTablica")
+                   klasa + "::pg_catalog.regclass ORDER BY VezanaTablica")
              .redovi)
         dbGridListaVezanihTablicaOnDeleteCascade->addItem(red[0]);
     cbOznaciSveKolone->setChecked(false);
@@ -539,9 +540,19 @@ void TfrmUvozTablica::PrikaziPodatke() {
         framework::WarningBox("Niste izabrali kolone za uvjet.");
         return;
     }
-    alati::DodajLinkedServer(referentna.veza, odrediste.veza, kLinkedServerOdrediste, tablica());
+    // Without the destination's rows every view would compare with nothing.
+    if (!alati::DodajLinkedServer(referentna.veza, odrediste.veza, kLinkedServerOdrediste, tablica()))
+        return;
+    // The catalogue's names, quoted where they must be.
+    const auto imena = [](const QStringList& nazivi) {
+        QStringList l;
+        for (const QString& n : nazivi)
+            l << alati::Ime(n);
+        return l;
+    };
+    const QString sort = cmbKolonaZaSort->currentText();
     const SQLPrikaza sql =
-        FormirajSQLPrikaza(nacin(), kolone, uvjet(), cmbKolonaZaSort->currentText(),
+        FormirajSQLPrikaza(nacin(), imena(kolone), imena(uvjet()), sort.isEmpty() ? sort : alati::Ime(sort),
                            cmbNacinSorta->currentText(), alati::Ime(tablica()), kOdrediste);
     zadnjiSqlText = "-- SQL REFERENTNI \n" + sql.referentni + "\n\n-- SQL ODREDISNI \n" + sql.odredisni;
     QString greska;

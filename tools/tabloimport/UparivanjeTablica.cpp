@@ -145,8 +145,9 @@ QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
             odrediste.Execute(zadnji = "UPDATE " + alati::Ime(tablica) + " SET ID = " + rtl::QuotedStr(rid) +
                                        " WHERE ID = " + rtl::QuotedStr(oid));
             for (const QStringList& r : fk.redovi)
-                odrediste.Execute(zadnji = "UPDATE " + r[0] + " SET " + r[3] + " = " + rtl::QuotedStr(rid) +
-                                           " WHERE " + r[3] + " = " + rtl::QuotedStr(oid));
+                odrediste.Execute(zadnji = "UPDATE " + r[0] + " SET " + alati::Ime(r[3]) + " = " +
+                                           rtl::QuotedStr(rid) + " WHERE " + alati::Ime(r[3]) + " = " +
+                                           rtl::QuotedStr(oid));
         }
         for (const QStringList& r : fk.redovi)
             odrediste.Execute(zadnji =
@@ -163,7 +164,8 @@ QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
 QString SQLPraznina(const QString& tablica, const QStringList& uvjet) {
     QString sql;
     for (const QString& c : uvjet)
-        sql += " UPDATE " + tablica + " SET " + c + " = NULL WHERE LTRIM(" + c + ") = ''; ";
+        sql += " UPDATE " + tablica + " SET " + alati::Ime(c) + " = NULL WHERE LTRIM(" + alati::Ime(c) +
+               ") = ''; ";
     return sql;
 }
 

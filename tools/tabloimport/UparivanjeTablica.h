@@ -48,7 +48,8 @@ QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cil
 QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
                       const QStringList& referentniIDovi, const QStringList& odredisniIDovi);
 
-// The statement that turns empty or blank values of the columns into NULL.
+// The statement that turns empty or blank values of the columns (named as the catalogue holds
+// them) into NULL; `tablica` comes quoted.
 QString SQLPraznina(const QString& tablica, const QStringList& uvjet);
 
 // Foreign keys of the connection's database that are not checked against their rows, and

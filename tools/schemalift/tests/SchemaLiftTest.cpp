@@ -2,6 +2,7 @@
 // reference's (a table, columns, a length, NULL settings, a default, keys, an index, a check, a
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "tools/pomocnici/Funkcije.h"
@@ -160,6 +161,26 @@ TEST_F(SchemaLiftTest, AFailedRunLeavesTheTargetAsItWas) {
     EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'grupe'").toInt(), 0);
 }
 
+// The SQL before the upgrade runs first, and the target is compared as that SQL left it: a
+// column it adds is not added a second time, and the run ends with both schemas equal.
+TEST_F(SchemaLiftTest, ComparesTheTargetAsTheSqlBeforeLeftIt) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.opcije["cbBrisiSuvisneKolone"]->setChecked(true);
+    w.opcije["cbNadogradnjaIzvrsiSQLPrije"]->setChecked(true);
+    w.memoNadogradnjaPrije->setPlainText("ALTER TABLE Artikli ADD COLUMN GrupaID uuid");
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    // Of the two missing columns, Cijena is the only one the upgrade still adds.
+    EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains(" - Nove kolone: 1 (Tablice: 1) "));
+    QList<Korak> koraci;
+    usporedi(ref, cilj, koraci);
+    EXPECT_TRUE(koraci.isEmpty()) << (koraci.isEmpty() ? ""
+                                                       : (koraci[0].sql + koraci[0].poruka).toStdString());
+}
+
 // The database choice's refusals.
 TEST_F(SchemaLiftTest, RefusesTheSameOrAnUnnamedDatabase) {
     dialogs.answer(QMessageBox::Ok, "- Nije izabrana baza za nadogradnju.\n- Nije izabrana referentna baza.");
@@ -186,4 +207,34 @@ TEST_F(SchemaLiftTest, LoginTransferScriptHasNoSuperuserAndNoPassword) {
     EXPECT_FALSE(t.contains("CREATE ROLE postgres"));
     EXPECT_FALSE(t.contains(testsupport::kProgramUserPassword));
     EXPECT_FALSE(t.contains("PASSWORD '" + QString(testsupport::kOwnerPassword)));
+}
+
+// A login whose name holds a dollar quote, a quote and the text of statements stays one name:
+// the script run line by line, as a new server's console runs it, makes nothing but logins.
+TEST_F(SchemaLiftTest, LoginTransferScriptKeepsAStrangeNameOneName) {
+    const QString ime = "t176$$'; END IF; END $$; CREATE TABLE ubaceno176 (); --";
+    const QString ident = "\"" + QString(ime).replace("\"", "\"\"") + "\"";
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP ROLE IF EXISTS " + ident);
+    su.Execute("CREATE ROLE " + ident + " LOGIN");
+    const QString ref = baza("ref", kReferentna);
+    izaberi(ref, ref);
+    w.btnKorisniciGenerirajSQLZaTransferClick();
+    su.Execute("DROP ROLE " + ident);
+    const QStringList linije = w.info->memoInfoGreske->toPlainText().split("\n");
+    int izvrseno = 0;
+    ado::TADOConnection cilj;
+    cilj.Open(testsupport::superuserParams(ref));
+    for (const QString& l : linije)
+        if (l.startsWith("DO ")) {
+            EXPECT_NO_THROW(cilj.Execute(l)) << l.toStdString();
+            ++izvrseno;
+        }
+    EXPECT_GE(izvrseno, 2);
+    EXPECT_EQ(cilj.ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'ubaceno176'").toInt(), 0);
+    EXPECT_EQ(
+        cilj.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + rtl::QuotedStr(ime)).toInt(),
+        1);
+    cilj.Execute("DROP ROLE IF EXISTS " + ident);
 }

@@ -122,3 +122,36 @@ TEST_F(NadogradnjaBazeTest, AFailingBatchLeavesTheDatabaseAsItWas) {
     w.btnPokreni->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
+
+// A run whose every batch passes but whose end fails (a deferred check at the commit) is a
+// failed run: the log names the error, nothing of the run stays, and the window can be used
+// again.
+TEST_F(NadogradnjaBazeTest, AFailingCommitLeavesTheDatabaseAsItWasAndTheWindowUsable) {
+    izaberiBazu("25.01.01.0001");
+    w.memoNadogradnja->setPlainText(
+        "CREATE TABLE SkriptaGlava (ID int PRIMARY KEY)\nGO\n"
+        "CREATE TABLE SkriptaStavka (GlavaID int REFERENCES SkriptaGlava DEFERRABLE INITIALLY DEFERRED)\n"
+        "GO\nINSERT INTO SkriptaStavka VALUES (7)\nGO\n");
+    dialogs.answer(QMessageBox::Ok, "Nadogradnja je prekinuta, baza je ostala kakva je bila.");
+    w.btnPokreni->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_EQ(
+        skalar("SELECT count(*) FROM pg_class WHERE relname IN ('skriptaglava', 'skriptastavka')").toInt(),
+        0);
+    EXPECT_TRUE(procitaj(mapa.filePath("ScriptLift.log")).contains("GREŠKA U IZVRŠENJU SQL-a: "));
+    EXPECT_TRUE(w.pcMain->isEnabled());
+}
+
+// The checks of page "Dodatno" refuse to start without the server, login and database, as the
+// service tasks do, and change nothing.
+TEST_F(NadogradnjaBazeTest, ChecksRefuseWithoutTheLoginData) {
+    w.FormShow();
+    w.cmbStaraBaza->clear();
+    for (auto provjera : {&TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick,
+                          &TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick,
+                          &TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick}) {
+        dialogs.answer(QMessageBox::Ok, "Nisu upisani svi potrebni podaci za logiranje na bazu!");
+        EXPECT_NO_THROW((w.*provjera)());
+    }
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}

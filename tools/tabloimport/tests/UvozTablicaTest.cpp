@@ -203,8 +203,8 @@ TEST_F(UvozTablicaTest, ComparesAndRepairsTheDifferences) {
 // A copy of rows whose key the target already holds fails whole; without ID among the columns
 // and with the same database on both sides the window refuses.
 TEST_F(UvozTablicaTest, RefusalsAndAWholeFailure) {
-    EXPECT_EQ(UveziIzabraneStavke(*veza(testsupport::suiteDatabaseName()), *veza(odredisnaBaza()), "Mjesta",
-                                  {"ID", "Naziv"}, {kA, kB})
+    EXPECT_EQ(UveziIzabraneStavke(*veza(testsupport::suiteDatabaseName()), *veza(odredisnaBaza()), "mjesta",
+                                  {"id", "naziv"}, {kA, kB})
                   .left(26),
               "Nije uspio uvoz podataka!\n");
     EXPECT_EQ(veza(odredisnaBaza())->ExecuteScalar("SELECT count(*) FROM Mjesta").toInt(), 3);
@@ -225,5 +225,49 @@ TEST_F(UvozTablicaTest, RefusalsAndAWholeFailure) {
     dialogs.answer(QMessageBox::Ok, "Logiranje nije moguće iz ovih razloga:\n- Nije izabran SQL server.\n"
                                     "- Nije izabrana baza.\n- Nije upisan korisnik.");
     EXPECT_FALSE(alati::SpojiNaSQLServer(v, 30, " ", "", "", ""));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// Names as the catalogue holds them, a mixed-case one and a reserved word among them, are
+// quoted in the views, in the copy and in the blank repair.
+TEST_F(UvozTablicaTest, QuotesTheCatalogueNames) {
+    for (const QString& baza : {testsupport::suiteDatabaseName(), odredisnaBaza()})
+        veza(baza)->Execute("DROP TABLE IF EXISTS \"Oznake\"; "
+                            "CREATE TABLE \"Oznake\" (ID uuid PRIMARY KEY, \"Opis\" citext, \"order\" int)");
+    veza(testsupport::suiteDatabaseName())
+        ->Execute(QString("INSERT INTO \"Oznake\" VALUES ('%1', 'Prva', 1), ('%2', ' ', 2)").arg(kA, kB));
+    veza(odredisnaBaza())->Execute(QString("INSERT INTO \"Oznake\" VALUES ('%1', 'Prva', 1)").arg(kA));
+    w.NapuniPopisTablica();
+    auto nadjene = w.dbgridReferentniPopisTablica->findItems("Oznake", Qt::MatchExactly);
+    ASSERT_EQ(nadjene.size(), 1);
+    w.dbgridReferentniPopisTablica->setCurrentItem(nadjene[0]);
+
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "order"), QStringList({"2"}));
+    w.dbGridReferentniPodaci->selectAll();
+    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.");
+    w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
+    auto odr = veza(odredisnaBaza());
+    EXPECT_EQ(odr->ExecuteScalar(QString("SELECT \"order\" FROM \"Oznake\" WHERE ID = '%1'").arg(kB)).toInt(),
+              2);
+
+    prikazi(NacinPrikaza::SaPrazninom, "Opis");
+    EXPECT_EQ(stupac(*w.dbGridOdredisniPodaci, "id"), QStringList({kB}));
+    w.btnAzurirajPraznineSaNullZaIzabraneKolone->click();
+    EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM \"Oznake\" WHERE \"Opis\" IS NULL").toInt(), 1);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// A destination table that cannot be read in the reference's columns is no empty destination:
+// the window says so and shows no rows as missing there.
+TEST_F(UvozTablicaTest, ADestinationThatCannotBeReadShowsNoDifferences) {
+    veza(odredisnaBaza())->Execute("ALTER TABLE Mjesta DROP COLUMN Posta");
+    dialogs.answer(QMessageBox::Ok, "Formiranje linked servera nije uspjelo!");
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
+    w.dbGridReferentniPodaci->selectAll();
+    dialogs.answer(QMessageBox::Ok, "- Prvo dohvatite i prikažite podatke.");
+    w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
