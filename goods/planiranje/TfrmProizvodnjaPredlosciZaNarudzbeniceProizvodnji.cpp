@@ -1,5 +1,6 @@
 #include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
 
+#include "framework/Guard.h"
 #include "framework/TDBCheckBox.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "platform/ado/TADOQuery.h"
