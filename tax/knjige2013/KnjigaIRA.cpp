@@ -146,11 +146,13 @@ IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QS
     o.ro = ro;
     o.knjigaID = knjigaID;
     Vrijednosti v;
-    QStringList racuni, zbrojevi;
+    QStringList racuni, dijelovi, cijeli, zbrojevi;
     for (const StupacIRA& s : StupciIRA()) {
+        const QLatin1String n(s.naziv);
         racuni << stupac(s, false, false);
-        zbrojevi << QStringLiteral("coalesce(sum(round(R.%1 * P.Iznos / R.UkupanIznos, 2)), 0) AS %1")
-                        .arg(QLatin1String(s.naziv));
+        dijelovi << QStringLiteral("round(R.%1 * P.Iznos / R.UkupanIznos, 2) AS %1").arg(n);
+        cijeli << QStringLiteral("R.%1").arg(n);
+        zbrojevi << QStringLiteral("coalesce(sum(%1), 0) AS %1").arg(n);
     }
     // Each link once for each of its items entered in a "KPI" book and posted in the range; an
     // invoice takes the links seen from an item other than its own.
@@ -163,16 +165,23 @@ IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QS
         "PK.OpisPorezneKnjigeID"
         " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND O.Naziv = 'KPI'");
     sql += razdoblje("PlOd", "PlDo", v, od, do_);
-    sql += QStringLiteral("), Racuni AS (SELECT S.ID, ") + racuni.join(QStringLiteral(", ")) + izvor(o);
+    // A daily turnover of the range is paid on its own date, in full.
+    sql += QStringLiteral("), Racuni AS (SELECT S.ID, (coalesce(OP.Naziv, '') = 'BLA' AND Z.Datum >= :BlaOd "
+                          "AND Z.Datum < :BlaDo) AS Dnevni, ") +
+           racuni.join(QStringLiteral(", ")) + izvor(o);
+    v.emplace_back(QStringLiteral("BlaOd"), od);
+    v.emplace_back(QStringLiteral("BlaDo"), do_.addDays(1));
     Vrijednosti w;
     sql += uvjet(o, w).replace(QStringLiteral(":RO"), QStringLiteral(":RO2"));
     for (auto& [ime, vr] : w)
         v.emplace_back(ime == QLatin1String("RO") ? QStringLiteral("RO2") : ime, vr);
     v.emplace_back(QStringLiteral("RO"), ro);
     sql += razdoblje("GodOd", "GodDo", v, QDate(od.year(), 1, 1), QDate(od.year(), 12, 31));
-    sql += QStringLiteral(") SELECT ") + zbrojevi.join(QStringLiteral(", ")) +
+    sql += QStringLiteral("), Dijelovi AS (SELECT ") + dijelovi.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM Racuni R JOIN Placanja P ON R.ID IN (P.Stavka1ID, P.Stavka2ID)"
-                          " AND P.PlatiteljID <> R.ID WHERE R.UkupanIznos <> 0");
+                          " AND P.PlatiteljID <> R.ID WHERE R.UkupanIznos <> 0 UNION ALL SELECT ") +
+           cijeli.join(QStringLiteral(", ")) + QStringLiteral(" FROM Racuni R WHERE R.Dnevni) SELECT ") +
+           zbrojevi.join(QStringLiteral(", ")) + QStringLiteral(" FROM Dijelovi");
     ado::TADOQuery q(nullptr, "qDonosPlaceni");
     otvori(q, conn, sql, v, QStringLiteral("DONOS PLAĆENI STAVKE"), prije);
     return iznosi(q);
@@ -396,7 +405,9 @@ public:
             // A row of the year before the period stands above its payments; its amounts are in "DONOS".
             if (ispis)
                 Redak(r);
-            if (o_.kriterij == ura::Kriterij::Placeni || o_.obrtnici) {
+            // "Svi" lists the rows alone, without payments or daily turnovers.
+            if (o_.kriterij == ura::Kriterij::Placeni ||
+                (o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni)) {
                 for (const PlacanjeIRA* p : pl)
                     Placanje(r, *p);
                 if (r.dnevniPromet && uPeriodu)
@@ -562,11 +573,17 @@ private:
     }
 
     void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
-        const ura::Udio u{p.iznos, r.iznosi[0]};
+        // The share is of the invoice's whole total, also where the total is shown less the tax on
+        // consumption; that column then takes the share of the total less the share of the tax.
+        const bool umanjeno = o_.obrtnici && o_.umanjenoZaPorezNaPotrosnju;
+        const Currency potrosnja = r.iznosi.back();
+        const ura::Udio u{p.iznos, umanjeno ? r.iznosi[0] + potrosnja : r.iznosi[0]};
         IznosiIRA dio(r.iznosi.size(), Currency());
         if (!u.nula())
             for (size_t i = 0; i < dio.size(); ++i)
                 dio[i] = u.Dio(r.iznosi[i]);
+        if (!u.nula() && umanjeno)
+            dio[0] = u.Dio(r.iznosi[0] + potrosnja) - u.Dio(potrosnja);
         Dodaj(p.priznato ? placeno_ : nepriznato_, dio);
         PodRedak(p.priznato ? "PLAĆENO:" : "NEPRIZNATO:",
                  p.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("; ") +

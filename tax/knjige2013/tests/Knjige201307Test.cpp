@@ -325,3 +325,66 @@ TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
     EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), promet);
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), promet);
 }
+
+// Half of an invoice of 110,00 with 10,00 tax on consumption paid, the total shown less the tax:
+// the payment takes half of every column, 50,00 of the total and 5,00 of the tax.
+TEST_F(Knjige201307, PlacanjeRacunaSPorezomNaPotrosnjuDijeliCijeliIznos) {
+    knjigovodstvo = "Obrtnici";
+    db().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + lit(ro));
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Gost", suite().hr, "69435151530");
+    const QString r = izlazni(
+        {2026, 5, 5}, ira, k, "P-1",
+        {{"Osnovica25", "80"}, {"Porez25", "20"}, {"PorezNaPotrosnju", "10"}, {"UkupanIznos", "110"}});
+    uplata({2026, 5, 20}, r, "55", suite().kpi);
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total less the tax, not taxable, 0 % value, 25 % base and VAT, the tax on consumption.
+    EXPECT_EQ(jedan(html, "P-1<br>"), QStringList({"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"}));
+    const QStringList pola{"50,00", "0,00", "0,00", "40,00", "10,00", "5,00"};
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), pola);
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), pola);
+}
+
+// A daily turnover is paid on its own date: April's is part of May's "DONOS PLAĆENI".
+TEST_F(Knjige201307, DnevniPrometPrijePeriodaUDonosuPlacenih) {
+    knjigovodstvo = "Obrtnici";
+    const QString k = partner("Gost", suite().hr, "69435151530");
+    izlazni({2026, 4, 10}, bla(), k, "D-4", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    izlazni({2026, 5, 10}, bla(), k, "D-5", {{"Osnovica25", "20"}, {"Porez25", "5"}, {"UkupanIznos", "25"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    const QStringList travanj{"50,00", "0,00", "0,00", "40,00", "10,00"};
+    const QStringList svibanj{"25,00", "0,00", "0,00", "20,00", "5,00"};
+    EXPECT_EQ(jedan(html, ">DONOS</td>"), travanj);
+    EXPECT_EQ(jedan(html, ">DONOS PLAĆENI</td>"), travanj);
+    EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), svibanj);
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), svibanj);
+    EXPECT_EQ(jedan(html, ">Ukupno plaćeno:</td>"), QStringList({"75,00", "0,00", "0,00", "60,00", "15,00"}));
+    EXPECT_FALSE(html.contains("D-4<br>"));
+}
+
+// "Svi" lists the month's invoices alone: no payment rows, no daily-turnover rows.
+TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString b = izlazni({2026, 5, 5}, ira, k, "B-1",
+                              {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
+    uplata({2026, 5, 15}, b, "125", suite().kpi);
+    izlazni({2026, 5, 31}, bla(), k, "D-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, "B-1<br>"), QStringList({"250,00", "0,00", "0,00", "200,00", "50,00"}));
+    EXPECT_EQ(jedan(html, "D-1<br>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains(">PLAĆENO:</td>"));
+    EXPECT_FALSE(html.contains(">DNEVNI PROMET </td>"));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
+}
