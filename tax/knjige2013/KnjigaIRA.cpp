@@ -346,12 +346,19 @@ public:
         velicina_ = (o.pejzaz ? o.stavkiPejzaz : o.stavkiPortret).toInt(&ok);
         if (!ok)
             velicina_ = o.obrtnici ? (o.pejzaz ? 10 : 20) : (o.pejzaz ? 10 : 24);
-        sljedece_ = velicina_ + 6;
-        if (o.kriterij == ura::Kriterij::Neplaceni) {
-            const int manje = o.dodatno ? 2 : 1;
-            velicina_ -= manje;
-            sljedece_ -= manje;
-        }
+        sljedece_ = velicina_ + (o.obrtnici ? 10 : 6);
+        // The unpaid view's and the optional columns' head lines are taken from both sizes.
+        int manje = 0;
+        if (o.kriterij == ura::Kriterij::Neplaceni)
+            manje += o.obrtnici || o.dodatno ? 2 : 1;
+        bool opcijski = false;
+        for (size_t i = 0; i < n; ++i)
+            opcijski =
+                opcijski || (d.prikazan[i] && StupciIRA()[i].skupina >= 1 && StupciIRA()[i].skupina <= 3);
+        if (o.samoKoloneSPrometom && opcijski)
+            manje += o.pejzaz ? 1 : 3;
+        velicina_ -= manje;
+        sljedece_ -= manje;
         for (size_t i = 0; i < d.placanja.size(); ++i) {
             po_[d.placanja[i].stavka1] << static_cast<int>(i);
             if (d.placanja[i].stavka2 != d.placanja[i].stavka1)
@@ -405,6 +412,9 @@ public:
             // A row of the year before the period stands above its payments; its amounts are in "DONOS".
             if (ispis)
                 Redak(r);
+            // The craftsmen's book row takes two lines, also where it is not written.
+            if (ispis || o_.obrtnici)
+                Linija(o_.obrtnici ? 2 : 1, false);
             // "Svi" lists the rows alone, without payments or daily turnovers.
             if (o_.kriterij == ura::Kriterij::Placeni ||
                 (o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni)) {
@@ -569,7 +579,6 @@ private:
                     QStringLiteral("&nbsp;</td>") +
                     Iznosi(r.iznosi, QStringLiteral("cell\" style=\"text-align: right;")) +
                     QStringLiteral("</tr>"));
-        Linija(false);
     }
 
     void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
@@ -588,7 +597,7 @@ private:
         PodRedak(p.priznato ? "PLAĆENO:" : "NEPRIZNATO:",
                  p.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("; ") +
                      p.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") + p.broj,
-                 dio);
+                 dio, p.priznato ? 1 : 2);
     }
 
     void DnevniPromet(const RedakIRA& r) {
@@ -596,14 +605,14 @@ private:
         PodRedak("DNEVNI PROMET ", r.datum.toString(QStringLiteral("d.M.yyyy")), r.iznosi);
     }
 
-    void PodRedak(const char* oznaka, const QString& opis, const IznosiIRA& x) {
+    void PodRedak(const char* oznaka, const QString& opis, const IznosiIRA& x, int linija = 1) {
         const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0\"");
         izlaz_.Pisi(QStringLiteral("<tr>") + siva + QLatin1Char('>') + QString::fromUtf8(oznaka) +
                     QStringLiteral("</td>") + siva + QStringLiteral(">&nbsp;<br>&nbsp;</td>") + siva +
                     QStringLiteral(" colspan=\"3\">") + opis + QStringLiteral("</td>") +
                     Iznosi(x, QStringLiteral("cell\" style=\"background: #F0F0F0; text-align: right;")) +
                     QStringLiteral("</tr>"));
-        Linija(true);
+        Linija(linija, true);
     }
 
     void Partner(const QString& kupac) {
@@ -613,15 +622,18 @@ private:
                     Iznosi(partner_, QStringLiteral("sum\" style=\"text-align: right;")) +
                     QStringLiteral("</tr>"));
         partner_.assign(partner_.size(), Currency());
+        Linija(1, false);
     }
 
-    // A line more on the page; a full page closes with its carry rows.
-    void Linija(bool placanje) {
+    // Lines more on the page; a full page closes with its carry rows, and the next page's head
+    // is its first line.
+    void Linija(int linija, bool placanje) {
         if (!o_.zaPrijenos)
             return;
-        if (++linija_ < velicina_)
+        linija_ += linija;
+        if (linija_ < velicina_)
             return;
-        linija_ = 0;
+        linija_ = 1;
         velicina_ = sljedece_;
         const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
         const bool placeni = placanje || o_.kriterij == ura::Kriterij::Placeni;

@@ -388,3 +388,38 @@ TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
     EXPECT_FALSE(html.contains(">DNEVNI PROMET </td>"));
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
 }
+
+// Pages of the craftsmen's paid book, 41 rows in portrait with a tax column printed: 41 less 3
+// lines, two a book row, so the first "Za prijenos:" follows the 19th invoice.
+TEST_F(Knjige201307, StraniceKnjigeIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    for (int i = 0; i < 20; ++i)
+        izlazni({2026, 5, 1 + i}, ira, k, "S-" + QString::number(i),
+                {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT of 19 invoices.
+    EXPECT_EQ(jedan(html, ">Za prijenos:</td>"), QStringList({"190,00", "0,00", "0,00", "152,00", "38,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"200,00", "0,00", "0,00", "160,00", "40,00"}));
+}
+
+// Pages of the non-profit paid book, 24 rows in portrait with a tax column printed: the first page
+// holds 21 invoices, a later one 30 less 3, its head the first line, so 26 more.
+TEST_F(Knjige201307, StraniceNeprofitneKnjigeIzlaznih) {
+    knjigovodstvo = "Neprofitno";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    for (int i = 0; i < 48; ++i)
+        izlazni({2026, 5, 1 + i % 28}, iraNP(), k, "N-" + QString::number(i),
+                {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(redoviSIznosima(html, ">Za prijenos:</td>"),
+              QList<QStringList>({{"210,00", "0,00", "0,00", "168,00", "42,00"},
+                                  {"470,00", "0,00", "0,00", "376,00", "94,00"}}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"480,00", "0,00", "0,00", "384,00", "96,00"}));
+}
