@@ -387,12 +387,23 @@ public:
         };
         QString kupac;
         bool imaPartnera = false;
-        const bool poPartneru = o_.samoUkupnoZaPP || dodatno;
+        // The non-profit unpaid view by partner closes each partner with his subtotal.
+        const bool poPartneru = o_.samoUkupnoZaPP || dodatno ||
+                                (!o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni &&
+                                 o_.poredak == OpcijeIRA::Poredak::Partner);
         for (const RedakIRA& r : d_.redovi) {
             if (!izlaz_.Korak())
                 return false;
             const std::vector<const PlacanjeIRA*> pl = Placanja(r);
-            const bool placen = Placen(r, pl);
+            // The craftsmen's unpaid view: an invoice is paid when its links of the period settle
+            // its whole total; a partly paid one shows its payments and its unpaid remainder, and
+            // only the remainder is summed.
+            const bool neplaceniObrt = o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni;
+            Currency vezano;
+            for (const PlacanjeIRA* p : pl)
+                vezano += p->iznos;
+            const bool placen = neplaceniObrt ? vezano == Ukupan(r) : Placen(r, pl);
+            const bool djelomicno = neplaceniObrt && vezano != Currency() && !placen;
             if (o_.kriterij == ura::Kriterij::Neplaceni && (placen || (dodatno && !doseze(r.kupac))))
                 continue;
             const bool uPeriodu = r.datum >= o_.od && r.datum <= o_.do_;
@@ -405,9 +416,9 @@ public:
             imaPartnera = true;
             ++rb_;
             const bool ispis = !o_.samoUkupnoZaPP && !(o_.neIspisujNeplacene && !placen);
-            if (uPeriodu)
+            if (uPeriodu && !djelomicno)
                 Dodaj(ukupno_, r.iznosi);
-            if (uPeriodu)
+            if (uPeriodu && !djelomicno)
                 Dodaj(partner_, r.iznosi);
             // A row of the year before the period stands above its payments; its amounts are in "DONOS".
             if (ispis)
@@ -422,6 +433,12 @@ public:
                     Placanje(r, *p);
                 if (r.dnevniPromet && uPeriodu)
                     DnevniPromet(r);
+            }
+            if (djelomicno) {
+                const IznosiIRA ostatak = Dio(r, Ukupan(r) - vezano);
+                Dodaj(ukupno_, ostatak);
+                Dodaj(partner_, ostatak);
+                PodRedak("RAZLIKA:", QStringLiteral("&nbsp;"), ostatak);
             }
         }
         if (poPartneru && imaPartnera)
@@ -581,18 +598,27 @@ private:
                     QStringLiteral("</tr>"));
     }
 
-    void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
-        // The share is of the invoice's whole total, also where the total is shown less the tax on
-        // consumption; that column then takes the share of the total less the share of the tax.
-        const bool umanjeno = o_.obrtnici && o_.umanjenoZaPorezNaPotrosnju;
-        const Currency potrosnja = r.iznosi.back();
-        const ura::Udio u{p.iznos, umanjeno ? r.iznosi[0] + potrosnja : r.iznosi[0]};
+    // The invoice's whole total, also where the row shows it less the tax on consumption.
+    Currency Ukupan(const RedakIRA& r) const {
+        return o_.obrtnici && o_.umanjenoZaPorezNaPotrosnju ? r.iznosi[0] + r.iznosi.back() : r.iznosi[0];
+    }
+
+    // The amount's share of the invoice's whole total in every column; a total shown less the tax
+    // on consumption takes the share of the total less the share of the tax.
+    IznosiIRA Dio(const RedakIRA& r, Currency iznos) const {
+        const ura::Udio u{iznos, Ukupan(r)};
         IznosiIRA dio(r.iznosi.size(), Currency());
-        if (!u.nula())
-            for (size_t i = 0; i < dio.size(); ++i)
-                dio[i] = u.Dio(r.iznosi[i]);
-        if (!u.nula() && umanjeno)
-            dio[0] = u.Dio(r.iznosi[0] + potrosnja) - u.Dio(potrosnja);
+        if (u.nula())
+            return dio;
+        for (size_t i = 0; i < dio.size(); ++i)
+            dio[i] = u.Dio(r.iznosi[i]);
+        if (o_.obrtnici && o_.umanjenoZaPorezNaPotrosnju)
+            dio[0] = u.Dio(Ukupan(r)) - u.Dio(r.iznosi.back());
+        return dio;
+    }
+
+    void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
+        const IznosiIRA dio = Dio(r, p.iznos);
         Dodaj(p.priznato ? placeno_ : nepriznato_, dio);
         PodRedak(p.priznato ? "PLAĆENO:" : "NEPRIZNATO:",
                  p.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("; ") +

@@ -423,3 +423,54 @@ TEST_F(Knjige201307, StraniceNeprofitneKnjigeIzlaznih) {
                                   {"470,00", "0,00", "0,00", "376,00", "94,00"}}));
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"480,00", "0,00", "0,00", "384,00", "96,00"}));
 }
+
+// The craftsmen's unpaid view: 500,00 paid of 1.250,00 shows its payment (0,4) and its remainder
+// (0,6), only the remainder summed; invoices settled in full through "KPI" or "TEM" are paid.
+TEST_F(Knjige201307, NeplaceniRacuniObrtnikaSRazlikom) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", s.hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, ira, k, "A-1",
+                              {{"Osnovica25", "1000"}, {"Porez25", "250"}, {"UkupanIznos", "1250"}});
+    uplata({2026, 5, 14}, a, "500", s.kpi);
+    const QString b = izlazni({2026, 5, 5}, ira, k, "B-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 15}, b, "100", s.kpi);
+    const QString c = izlazni({2026, 5, 6}, ira, k, "C-1",
+                              {{"Osnovica25", "160"}, {"Porez25", "40"}, {"UkupanIznos", "200"}});
+    uplata({2026, 5, 16}, c, "200", s.tem);
+    izlazni({2026, 5, 7}, ira, k, "D-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, "A-1<br>"), QStringList({"1.250,00", "0,00", "0,00", "1.000,00", "250,00"}));
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), QStringList({"500,00", "0,00", "0,00", "400,00", "100,00"}));
+    EXPECT_EQ(jedan(html, ">RAZLIKA:</td>"), QStringList({"750,00", "0,00", "0,00", "600,00", "150,00"}));
+    EXPECT_EQ(jedan(html, "D-1<br>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains("B-1<br>"));
+    EXPECT_FALSE(html.contains("C-1<br>"));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"800,00", "0,00", "0,00", "640,00", "160,00"}));
+}
+
+// The non-profit unpaid view by partner closes each partner with his subtotal.
+TEST_F(Knjige201307, NeplaceniNeprofitnogPoPartneruSMeduzbrojem) {
+    knjigovodstvo = "Neprofitno";
+    const QString prvi = "Prvi " + ro.mid(1, 8), drugi = "Drugi " + ro.mid(1, 8);
+    izlazni({2026, 5, 4}, iraNP(), partnerTocno(prvi, suite().hr, "69435151530"), "P-1",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    izlazni({2026, 5, 5}, iraNP(), partnerTocno(drugi, suite().hr, "69435151530"), "Q-1",
+            {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSortPoPoslovnomPartneru->click();
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, "left\">" + prvi + "<br></td>"),
+              QStringList({"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, "left\">" + drugi + "<br></td>"),
+              QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+}
