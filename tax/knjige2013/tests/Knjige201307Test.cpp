@@ -474,3 +474,15 @@ TEST_F(Knjige201307, NeplaceniNeprofitnogPoPartneruSMeduzbrojem) {
     EXPECT_EQ(jedan(html, "left\">" + drugi + "<br></td>"),
               QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
 }
+
+// The non-profit received-invoice book calls a mistyped range of the unpaid's dates so.
+TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihPeriodDatumaPlacanja) {
+    knjigovodstvo = "Neprofitno";
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbNeplaceniOdDoDatuma->click();
+    f->dtpDoDatumaValute->SetDate(QVariant());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Period datuma plaćanja nije ispravno upisan.");
+}
