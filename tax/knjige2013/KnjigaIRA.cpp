@@ -372,6 +372,9 @@ public:
             Zbroj("DONOS", d_.donos, kCelija);
         if (o_.kriterij == ura::Kriterij::Placeni)
             Zbroj("DONOS PLAĆENI", d_.donosPlaceni, kSiva);
+        // The craftsmen's unrecognised payments earlier in the year are not carried over: zeros.
+        if (o_.obrtnici && o_.kriterij == ura::Kriterij::Placeni)
+            Zbroj("DONOS NEPRIZNATO", IznosiIRA(d_.donos.size(), Currency()), kSiva);
         // The partners that reach the limit of unpaid invoices.
         QHash<QString, std::pair<int, Currency>> neplaceno;
         const bool dodatno = o_.dodatno && o_.kriterij == ura::Kriterij::Neplaceni;
@@ -425,7 +428,7 @@ public:
                 Redak(r);
             // The craftsmen's book row takes two lines, also where it is not written.
             if (ispis || o_.obrtnici)
-                Linija(o_.obrtnici ? 2 : 1, false);
+                Linija(o_.obrtnici ? 2 : 1);
             // "Svi" lists the rows alone, without payments or daily turnovers.
             if (o_.kriterij == ura::Kriterij::Placeni ||
                 (o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni)) {
@@ -638,7 +641,7 @@ private:
                     QStringLiteral(" colspan=\"3\">") + opis + QStringLiteral("</td>") +
                     Iznosi(x, QStringLiteral("cell\" style=\"background: #F0F0F0; text-align: right;")) +
                     QStringLiteral("</tr>"));
-        Linija(linija, true);
+        Linija(linija);
     }
 
     void Partner(const QString& kupac) {
@@ -648,12 +651,12 @@ private:
                     Iznosi(partner_, QStringLiteral("sum\" style=\"text-align: right;")) +
                     QStringLiteral("</tr>"));
         partner_.assign(partner_.size(), Currency());
-        Linija(1, false);
+        Linija(1);
     }
 
     // Lines more on the page; a full page closes with its carry rows, and the next page's head
     // is its first line.
-    void Linija(int linija, bool placanje) {
+    void Linija(int linija) {
         if (!o_.zaPrijenos)
             return;
         linija_ += linija;
@@ -662,11 +665,14 @@ private:
         linija_ = 1;
         velicina_ = sljedece_;
         const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
-        const bool placeni = placanje || o_.kriterij == ura::Kriterij::Placeni;
+        // The paid view's pages carry the paid sums too, the craftsmen's also the unrecognised ones.
+        const bool placeni = o_.kriterij == ura::Kriterij::Placeni;
+        const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
         Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"", placeni ? QString() : prijelom);
         if (placeni)
-            Zbroj("Za prijenos plaćeni:", placeno_, "sum\" style=\"background: #F0F0F0; text-align: left\"",
-                  prijelom);
+            Zbroj("Za prijenos plaćeni:", placeno_, siva, o_.obrtnici ? QString() : prijelom);
+        if (placeni && o_.obrtnici)
+            Zbroj("Za prijenos nepriznato:", nepriznato_, siva, prijelom);
     }
 
     void Kraj() {
@@ -686,6 +692,8 @@ private:
         Zbroj("Ukupno:", ukupno_, sum);
         if (placeni)
             Zbroj("Ukupno plaćeno:", ukupnoPlaceno, siva);
+        if (placeni && o_.obrtnici)
+            Zbroj("Ukupno nepriznato:", nepriznato_, siva);
         izlaz_.Pisi(QStringLiteral("</table>"));
         izlaz_.Pisi(QStringLiteral("</body>"));
         izlaz_.Pisi(QStringLiteral("</html>"));

@@ -486,3 +486,30 @@ TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihPeriodDatumaPlacanja) {
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.lastText(), "Period datuma plaćanja nije ispravno upisan.");
 }
+
+// The craftsmen's paid book carries and totals the unrecognised payments apart: a page of 7 less
+// 3 lines closes after an invoice (2) and its "NEPRIZNATO:" row (2).
+TEST_F(Knjige201307, NepriznatoUPrijenosuIUkupnoKnjigeObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, ira, k, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 14}, a, "100", suite().tem);
+    izlazni({2026, 5, 5}, ira, k, "B-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->edtIspisPortretBrojStavki->setText("7");
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    const QStringList nula{"0,00", "0,00", "0,00", "0,00", "0,00"};
+    const QStringList prvi{"100,00", "0,00", "0,00", "80,00", "20,00"};
+    EXPECT_EQ(jedan(html, ">DONOS NEPRIZNATO</td>"), nula);
+    EXPECT_EQ(jedan(html, ">Za prijenos:</td>"), prvi);
+    EXPECT_EQ(jedan(html, ">Za prijenos plaćeni:</td>"), nula);
+    EXPECT_EQ(jedan(html, ">Za prijenos nepriznato:</td>"), prvi);
+    EXPECT_EQ(jedan(html, ">Nepriznato u periodu:</td>"), prvi);
+    EXPECT_EQ(jedan(html, ">Ukupno nepriznato:</td>"), prvi);
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"150,00", "0,00", "0,00", "120,00", "30,00"}));
+}
