@@ -585,7 +585,27 @@ private:
                     QStringLiteral("\r\n</tr>\r\n</thead>"));
     }
 
+    // The craftsmen's book warns of a row with amounts of a rate whose columns the column check
+    // hid (its tax summed to 0 in the period), once per row and rate; the services' rates not.
+    void Upozori(const RedakIRA& r, bool placanje) {
+        if (!o_.obrtnici)
+            return;
+        const auto& s = StupciIRA();
+        for (const char* stopa : {"5%", "10%", "13%", "23%", "25%"})
+            for (size_t i = 0; i + 1 < s.size(); ++i)
+                if (s[i].skupina == 2 && QLatin1String(s[i].stopa) == QLatin1String(stopa) &&
+                    !d_.prikazan[i] && (r.iznosi[i] != Currency() || r.iznosi[i + 1] != Currency()))
+                    izlaz_.Upozorenje(
+                        QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone ") +
+                        (placanje ? QStringLiteral("plaćanja ") : QString()) +
+                        QStringLiteral("Osnovice i poreza ") + QLatin1String(stopa) +
+                        QStringLiteral(", a to je krivo, pa vas molimo da u kartici Ostalo isključite "
+                                       "Ispiši samo kolone poreza koje imaju promet i ponovite "
+                                       "izvješće!"));
+    }
+
     void Redak(const RedakIRA& r) {
+        Upozori(r, false);
         const QString rbr = o_.rbrIzKnjizenja
                                 ? QString::number(r.rbrKnjige) + QStringLiteral("<br>") + r.tem +
                                       QLatin1Char('-') + r.broj + QLatin1Char('-') + r.redniBroj
@@ -623,6 +643,8 @@ private:
     void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
         const IznosiIRA dio = Dio(r, p.iznos);
         Dodaj(p.priznato ? placeno_ : nepriznato_, dio);
+        if (p.priznato)
+            Upozori(r, true);
         PodRedak(p.priznato ? "PLAĆENO:" : "NEPRIZNATO:",
                  p.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("; ") +
                      p.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") + p.broj,

@@ -513,3 +513,30 @@ TEST_F(Knjige201307, NepriznatoUPrijenosuIUkupnoKnjigeObrtnika) {
     EXPECT_EQ(jedan(html, ">Ukupno nepriznato:</td>"), prvi);
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"150,00", "0,00", "0,00", "120,00", "30,00"}));
 }
+
+// A 5 % invoice and its credit note: the 5 % tax sums to 0, its columns are hidden, and each
+// written row and payment row with 5 % amounts warns once.
+TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a =
+        izlazni({2026, 5, 4}, ira, k, "A-1", {{"Osnovica5", "100"}, {"Porez5", "5"}, {"UkupanIznos", "105"}});
+    uplata({2026, 5, 14}, a, "52.5", suite().kpi);
+    izlazni({2026, 5, 5}, ira, k, "O-1", {{"Osnovica5", "-100"}, {"Porez5", "-5"}, {"UkupanIznos", "-105"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString kraj = QStringLiteral(
+        "Osnovice i poreza 5%, a to je krivo, pa vas molimo da u kartici Ostalo isključite Ispiši samo "
+        "kolone poreza koje imaju promet i ponovite izvješće!");
+    const QString redak = "Zbog specifičnog dohvata podataka NE prikazuju se kolone " + kraj;
+    const QString placanje = "Zbog specifičnog dohvata podataka NE prikazuju se kolone plaćanja " + kraj;
+    QStringList poruke;
+    for (const auto& p : dialogs.shown())
+        poruke << p.text;
+    EXPECT_EQ(poruke, QStringList({redak, placanje, redak}));
+    // Total, not taxable, 0 % value: no 5 % column.
+    EXPECT_EQ(jedan(stranica(), "A-1<br>"), QStringList({"105,00", "0,00", "0,00"}));
+}
