@@ -606,15 +606,18 @@ private:
 
     void Redak(const RedakIRA& r) {
         Upozori(r, false);
-        const QString rbr = o_.rbrIzKnjizenja
-                                ? QString::number(r.rbrKnjige) + QStringLiteral("<br>") + r.tem +
-                                      QLatin1Char('-') + r.broj + QLatin1Char('-') + r.redniBroj
-                                : QString::number(rb_);
+        // The texts of the database are escaped; the cells' own line breaks stay.
+        const auto html = [](const QString& t) {
+            return t.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
+        };
+        const QString rbr = o_.rbrIzKnjizenja ? QString::number(r.rbrKnjige) + QStringLiteral("<br>") +
+                                                    r.tem.toHtmlEscaped() + QLatin1Char('-') + r.broj +
+                                                    QLatin1Char('-') + r.redniBroj
+                                              : QString::number(rb_);
         izlaz_.Pisi(QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + rbr +
-                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + r.br +
+                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + html(r.br) +
                     QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + r.datumi +
-                    QStringLiteral("</td><td class=\"cell\">") +
-                    r.kupac.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")) +
+                    QStringLiteral("</td><td class=\"cell\">") + html(r.kupac) +
                     QStringLiteral("&nbsp;</td><td class=\"cell\" style=\"\">") + r.oib.toHtmlEscaped() +
                     QStringLiteral("&nbsp;</td>") +
                     Iznosi(r.iznosi, QStringLiteral("cell\" style=\"text-align: right;")) +

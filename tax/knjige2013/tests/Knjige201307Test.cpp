@@ -540,3 +540,16 @@ TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
     // Total, not taxable, 0 % value: no 5 % column.
     EXPECT_EQ(jedan(stranica(), "A-1<br>"), QStringList({"105,00", "0,00", "0,00"}));
 }
+
+// An item's text with markup is printed as text, not as part of the page.
+TEST_F(Knjige201307, TekstStavkeKaoTekstUKnjiziIzlaznih) {
+    knjigovodstvo = "Neprofitno";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 4}, iraNP(), k, "<b>R&1</b>",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains("&lt;b&gt;R&amp;1&lt;/b&gt;<br>"));
+    EXPECT_FALSE(html.contains("<b>R&1"));
+}
