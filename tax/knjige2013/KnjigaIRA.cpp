@@ -146,11 +146,13 @@ IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QS
     o.ro = ro;
     o.knjigaID = knjigaID;
     Vrijednosti v;
-    QStringList racuni, zbrojevi;
+    QStringList racuni, dijelovi, cijeli, zbrojevi;
     for (const StupacIRA& s : StupciIRA()) {
+        const QLatin1String n(s.naziv);
         racuni << stupac(s, false, false);
-        zbrojevi << QStringLiteral("coalesce(sum(round(R.%1 * P.Iznos / R.UkupanIznos, 2)), 0) AS %1")
-                        .arg(QLatin1String(s.naziv));
+        dijelovi << QStringLiteral("round(R.%1 * P.Iznos / R.UkupanIznos, 2) AS %1").arg(n);
+        cijeli << QStringLiteral("R.%1").arg(n);
+        zbrojevi << QStringLiteral("coalesce(sum(%1), 0) AS %1").arg(n);
     }
     // Each link once for each of its items entered in a "KPI" book and posted in the range; an
     // invoice takes the links seen from an item other than its own.
@@ -163,16 +165,23 @@ IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QS
         "PK.OpisPorezneKnjigeID"
         " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND O.Naziv = 'KPI'");
     sql += razdoblje("PlOd", "PlDo", v, od, do_);
-    sql += QStringLiteral("), Racuni AS (SELECT S.ID, ") + racuni.join(QStringLiteral(", ")) + izvor(o);
+    // A daily turnover of the range is paid on its own date, in full.
+    sql += QStringLiteral("), Racuni AS (SELECT S.ID, (coalesce(OP.Naziv, '') = 'BLA' AND Z.Datum >= :BlaOd "
+                          "AND Z.Datum < :BlaDo) AS Dnevni, ") +
+           racuni.join(QStringLiteral(", ")) + izvor(o);
+    v.emplace_back(QStringLiteral("BlaOd"), od);
+    v.emplace_back(QStringLiteral("BlaDo"), do_.addDays(1));
     Vrijednosti w;
     sql += uvjet(o, w).replace(QStringLiteral(":RO"), QStringLiteral(":RO2"));
     for (auto& [ime, vr] : w)
         v.emplace_back(ime == QLatin1String("RO") ? QStringLiteral("RO2") : ime, vr);
     v.emplace_back(QStringLiteral("RO"), ro);
     sql += razdoblje("GodOd", "GodDo", v, QDate(od.year(), 1, 1), QDate(od.year(), 12, 31));
-    sql += QStringLiteral(") SELECT ") + zbrojevi.join(QStringLiteral(", ")) +
+    sql += QStringLiteral("), Dijelovi AS (SELECT ") + dijelovi.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM Racuni R JOIN Placanja P ON R.ID IN (P.Stavka1ID, P.Stavka2ID)"
-                          " AND P.PlatiteljID <> R.ID WHERE R.UkupanIznos <> 0");
+                          " AND P.PlatiteljID <> R.ID WHERE R.UkupanIznos <> 0 UNION ALL SELECT ") +
+           cijeli.join(QStringLiteral(", ")) + QStringLiteral(" FROM Racuni R WHERE R.Dnevni) SELECT ") +
+           zbrojevi.join(QStringLiteral(", ")) + QStringLiteral(" FROM Dijelovi");
     ado::TADOQuery q(nullptr, "qDonosPlaceni");
     otvori(q, conn, sql, v, QStringLiteral("DONOS PLAĆENI STAVKE"), prije);
     return iznosi(q);
@@ -337,12 +346,19 @@ public:
         velicina_ = (o.pejzaz ? o.stavkiPejzaz : o.stavkiPortret).toInt(&ok);
         if (!ok)
             velicina_ = o.obrtnici ? (o.pejzaz ? 10 : 20) : (o.pejzaz ? 10 : 24);
-        sljedece_ = velicina_ + 6;
-        if (o.kriterij == ura::Kriterij::Neplaceni) {
-            const int manje = o.dodatno ? 2 : 1;
-            velicina_ -= manje;
-            sljedece_ -= manje;
-        }
+        sljedece_ = velicina_ + (o.obrtnici ? 10 : 6);
+        // The unpaid view's and the optional columns' head lines are taken from both sizes.
+        int manje = 0;
+        if (o.kriterij == ura::Kriterij::Neplaceni)
+            manje += o.obrtnici || o.dodatno ? 2 : 1;
+        bool opcijski = false;
+        for (size_t i = 0; i < n; ++i)
+            opcijski =
+                opcijski || (d.prikazan[i] && StupciIRA()[i].skupina >= 1 && StupciIRA()[i].skupina <= 3);
+        if (o.samoKoloneSPrometom && opcijski)
+            manje += o.pejzaz ? 1 : 3;
+        velicina_ -= manje;
+        sljedece_ -= manje;
         for (size_t i = 0; i < d.placanja.size(); ++i) {
             po_[d.placanja[i].stavka1] << static_cast<int>(i);
             if (d.placanja[i].stavka2 != d.placanja[i].stavka1)
@@ -356,6 +372,9 @@ public:
             Zbroj("DONOS", d_.donos, kCelija);
         if (o_.kriterij == ura::Kriterij::Placeni)
             Zbroj("DONOS PLAĆENI", d_.donosPlaceni, kSiva);
+        // The craftsmen's unrecognised payments earlier in the year are not carried over: zeros.
+        if (o_.obrtnici && o_.kriterij == ura::Kriterij::Placeni)
+            Zbroj("DONOS NEPRIZNATO", IznosiIRA(d_.donos.size(), Currency()), kSiva);
         // The partners that reach the limit of unpaid invoices.
         QHash<QString, std::pair<int, Currency>> neplaceno;
         const bool dodatno = o_.dodatno && o_.kriterij == ura::Kriterij::Neplaceni;
@@ -371,12 +390,23 @@ public:
         };
         QString kupac;
         bool imaPartnera = false;
-        const bool poPartneru = o_.samoUkupnoZaPP || dodatno;
+        // The non-profit unpaid view by partner closes each partner with his subtotal.
+        const bool poPartneru = o_.samoUkupnoZaPP || dodatno ||
+                                (!o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni &&
+                                 o_.poredak == OpcijeIRA::Poredak::Partner);
         for (const RedakIRA& r : d_.redovi) {
             if (!izlaz_.Korak())
                 return false;
             const std::vector<const PlacanjeIRA*> pl = Placanja(r);
-            const bool placen = Placen(r, pl);
+            // The craftsmen's unpaid view: an invoice is paid when its links of the period settle
+            // its whole total; a partly paid one shows its payments and its unpaid remainder, and
+            // only the remainder is summed.
+            const bool neplaceniObrt = o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni;
+            Currency vezano;
+            for (const PlacanjeIRA* p : pl)
+                vezano += p->iznos;
+            const bool placen = neplaceniObrt ? vezano == Ukupan(r) : Placen(r, pl);
+            const bool djelomicno = neplaceniObrt && vezano != Currency() && !placen;
             if (o_.kriterij == ura::Kriterij::Neplaceni && (placen || (dodatno && !doseze(r.kupac))))
                 continue;
             const bool uPeriodu = r.datum >= o_.od && r.datum <= o_.do_;
@@ -389,18 +419,29 @@ public:
             imaPartnera = true;
             ++rb_;
             const bool ispis = !o_.samoUkupnoZaPP && !(o_.neIspisujNeplacene && !placen);
-            if (uPeriodu)
+            if (uPeriodu && !djelomicno)
                 Dodaj(ukupno_, r.iznosi);
-            if (uPeriodu)
+            if (uPeriodu && !djelomicno)
                 Dodaj(partner_, r.iznosi);
             // A row of the year before the period stands above its payments; its amounts are in "DONOS".
             if (ispis)
                 Redak(r);
-            if (o_.kriterij == ura::Kriterij::Placeni || o_.obrtnici) {
+            // The craftsmen's book row takes two lines, also where it is not written.
+            if (ispis || o_.obrtnici)
+                Linija(o_.obrtnici ? 2 : 1);
+            // "Svi" lists the rows alone, without payments or daily turnovers.
+            if (o_.kriterij == ura::Kriterij::Placeni ||
+                (o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni)) {
                 for (const PlacanjeIRA* p : pl)
                     Placanje(r, *p);
                 if (r.dnevniPromet && uPeriodu)
                     DnevniPromet(r);
+            }
+            if (djelomicno) {
+                const IznosiIRA ostatak = Dio(r, Ukupan(r) - vezano);
+                Dodaj(ukupno_, ostatak);
+                Dodaj(partner_, ostatak);
+                PodRedak("RAZLIKA:", QStringLiteral("&nbsp;"), ostatak);
             }
         }
         if (poPartneru && imaPartnera)
@@ -544,34 +585,73 @@ private:
                     QStringLiteral("\r\n</tr>\r\n</thead>"));
     }
 
+    // The craftsmen's book warns of a row with amounts of a rate whose columns the column check
+    // hid (its tax summed to 0 in the period), once per row and rate; the services' rates not.
+    void Upozori(const RedakIRA& r, bool placanje) {
+        if (!o_.obrtnici)
+            return;
+        const auto& s = StupciIRA();
+        for (const char* stopa : {"5%", "10%", "13%", "23%", "25%"})
+            for (size_t i = 0; i + 1 < s.size(); ++i)
+                if (s[i].skupina == 2 && QLatin1String(s[i].stopa) == QLatin1String(stopa) &&
+                    !d_.prikazan[i] && (r.iznosi[i] != Currency() || r.iznosi[i + 1] != Currency()))
+                    izlaz_.Upozorenje(
+                        QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone ") +
+                        (placanje ? QStringLiteral("plaćanja ") : QString()) +
+                        QStringLiteral("Osnovice i poreza ") + QLatin1String(stopa) +
+                        QStringLiteral(", a to je krivo, pa vas molimo da u kartici Ostalo isključite "
+                                       "Ispiši samo kolone poreza koje imaju promet i ponovite "
+                                       "izvješće!"));
+    }
+
     void Redak(const RedakIRA& r) {
-        const QString rbr = o_.rbrIzKnjizenja
-                                ? QString::number(r.rbrKnjige) + QStringLiteral("<br>") + r.tem +
-                                      QLatin1Char('-') + r.broj + QLatin1Char('-') + r.redniBroj
-                                : QString::number(rb_);
+        Upozori(r, false);
+        // The texts of the database are escaped; the cells' own line breaks stay.
+        const auto html = [](const QString& t) {
+            return t.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
+        };
+        const QString rbr = o_.rbrIzKnjizenja ? QString::number(r.rbrKnjige) + QStringLiteral("<br>") +
+                                                    r.tem.toHtmlEscaped() + QLatin1Char('-') + r.broj +
+                                                    QLatin1Char('-') + r.redniBroj
+                                              : QString::number(rb_);
         izlaz_.Pisi(QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + rbr +
-                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + r.br +
+                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + html(r.br) +
                     QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + r.datumi +
-                    QStringLiteral("</td><td class=\"cell\">") +
-                    r.kupac.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")) +
+                    QStringLiteral("</td><td class=\"cell\">") + html(r.kupac) +
                     QStringLiteral("&nbsp;</td><td class=\"cell\" style=\"\">") + r.oib.toHtmlEscaped() +
                     QStringLiteral("&nbsp;</td>") +
                     Iznosi(r.iznosi, QStringLiteral("cell\" style=\"text-align: right;")) +
                     QStringLiteral("</tr>"));
-        Linija(false);
+    }
+
+    // The invoice's whole total, also where the row shows it less the tax on consumption.
+    Currency Ukupan(const RedakIRA& r) const {
+        return o_.obrtnici && o_.umanjenoZaPorezNaPotrosnju ? r.iznosi[0] + r.iznosi.back() : r.iznosi[0];
+    }
+
+    // The amount's share of the invoice's whole total in every column; a total shown less the tax
+    // on consumption takes the share of the total less the share of the tax.
+    IznosiIRA Dio(const RedakIRA& r, Currency iznos) const {
+        const ura::Udio u{iznos, Ukupan(r)};
+        IznosiIRA dio(r.iznosi.size(), Currency());
+        if (u.nula())
+            return dio;
+        for (size_t i = 0; i < dio.size(); ++i)
+            dio[i] = u.Dio(r.iznosi[i]);
+        if (o_.obrtnici && o_.umanjenoZaPorezNaPotrosnju)
+            dio[0] = u.Dio(Ukupan(r)) - u.Dio(r.iznosi.back());
+        return dio;
     }
 
     void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
-        const ura::Udio u{p.iznos, r.iznosi[0]};
-        IznosiIRA dio(r.iznosi.size(), Currency());
-        if (!u.nula())
-            for (size_t i = 0; i < dio.size(); ++i)
-                dio[i] = u.Dio(r.iznosi[i]);
+        const IznosiIRA dio = Dio(r, p.iznos);
         Dodaj(p.priznato ? placeno_ : nepriznato_, dio);
+        if (p.priznato)
+            Upozori(r, true);
         PodRedak(p.priznato ? "PLAĆENO:" : "NEPRIZNATO:",
                  p.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("; ") +
                      p.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") + p.broj,
-                 dio);
+                 dio, p.priznato ? 1 : 2);
     }
 
     void DnevniPromet(const RedakIRA& r) {
@@ -579,14 +659,14 @@ private:
         PodRedak("DNEVNI PROMET ", r.datum.toString(QStringLiteral("d.M.yyyy")), r.iznosi);
     }
 
-    void PodRedak(const char* oznaka, const QString& opis, const IznosiIRA& x) {
+    void PodRedak(const char* oznaka, const QString& opis, const IznosiIRA& x, int linija = 1) {
         const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0\"");
         izlaz_.Pisi(QStringLiteral("<tr>") + siva + QLatin1Char('>') + QString::fromUtf8(oznaka) +
                     QStringLiteral("</td>") + siva + QStringLiteral(">&nbsp;<br>&nbsp;</td>") + siva +
                     QStringLiteral(" colspan=\"3\">") + opis + QStringLiteral("</td>") +
                     Iznosi(x, QStringLiteral("cell\" style=\"background: #F0F0F0; text-align: right;")) +
                     QStringLiteral("</tr>"));
-        Linija(true);
+        Linija(linija);
     }
 
     void Partner(const QString& kupac) {
@@ -596,22 +676,28 @@ private:
                     Iznosi(partner_, QStringLiteral("sum\" style=\"text-align: right;")) +
                     QStringLiteral("</tr>"));
         partner_.assign(partner_.size(), Currency());
+        Linija(1);
     }
 
-    // A line more on the page; a full page closes with its carry rows.
-    void Linija(bool placanje) {
+    // Lines more on the page; a full page closes with its carry rows, and the next page's head
+    // is its first line.
+    void Linija(int linija) {
         if (!o_.zaPrijenos)
             return;
-        if (++linija_ < velicina_)
+        linija_ += linija;
+        if (linija_ < velicina_)
             return;
-        linija_ = 0;
+        linija_ = 1;
         velicina_ = sljedece_;
         const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
-        const bool placeni = placanje || o_.kriterij == ura::Kriterij::Placeni;
+        // The paid view's pages carry the paid sums too, the craftsmen's also the unrecognised ones.
+        const bool placeni = o_.kriterij == ura::Kriterij::Placeni;
+        const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
         Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"", placeni ? QString() : prijelom);
         if (placeni)
-            Zbroj("Za prijenos plaćeni:", placeno_, "sum\" style=\"background: #F0F0F0; text-align: left\"",
-                  prijelom);
+            Zbroj("Za prijenos plaćeni:", placeno_, siva, o_.obrtnici ? QString() : prijelom);
+        if (placeni && o_.obrtnici)
+            Zbroj("Za prijenos nepriznato:", nepriznato_, siva, prijelom);
     }
 
     void Kraj() {
@@ -631,6 +717,8 @@ private:
         Zbroj("Ukupno:", ukupno_, sum);
         if (placeni)
             Zbroj("Ukupno plaćeno:", ukupnoPlaceno, siva);
+        if (placeni && o_.obrtnici)
+            Zbroj("Ukupno nepriznato:", nepriznato_, siva);
         izlaz_.Pisi(QStringLiteral("</table>"));
         izlaz_.Pisi(QStringLiteral("</body>"));
         izlaz_.Pisi(QStringLiteral("</html>"));

@@ -85,7 +85,8 @@ struct PodaciIRA {
 PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const ura::PrijeUpita& prije = {});
 
 // The craftsmen's paid carry-over: the payments through "KPI" items posted from od to do_ of
-// the issued invoices of od's year, each share of every column rounded to cents, summed.
+// the issued invoices of od's year, each share of every column rounded to cents, summed; and
+// the daily turnovers ("BLA") posted from od to do_, in full.
 IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QString& knjigaID,
                           const QDate& od, const QDate& do_);
 

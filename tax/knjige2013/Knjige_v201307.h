@@ -22,12 +22,14 @@ inline const tax::ura::KnjigovodstvoURA& ObrtniciURA201307() {
     return k;
 }
 
-// The non-profit received-invoice book of 2013.07 names the VAT system in its file's hint so.
+// The non-profit received-invoice book of 2013.07 names the VAT system in its file's hint so, and
+// the unpaid's date range "datuma plaćanja".
 inline const tax::ura::KnjigovodstvoURA& NeprofitnoURA201307() {
     static const tax::ura::KnjigovodstvoURA k = [] {
         tax::ura::KnjigovodstvoURA o = tax::ura::NeprofitnoURA();
         o.uputaNaplacenih =
             QStringLiteral("Provjerite da li je uključen Obračun prema naplaćenim naknadama.");
+        o.porukaRokaNeplacenih = QStringLiteral("Period datuma plaćanja nije ispravno upisan.");
         return o;
     }();
     return k;

@@ -913,7 +913,8 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
         return;
     // The craftsmen's books call the due date by its own word.
-    const QString porukaRoka = k_.vrsta == VrstaKnjigovodstva::Obrtnici
+    const QString porukaRoka = !k_.porukaRokaNeplacenih.isEmpty() ? k_.porukaRokaNeplacenih
+                               : k_.vrsta == VrstaKnjigovodstva::Obrtnici
                                    ? QStringLiteral("Period datuma dospjeća nije ispravno upisan.")
                                    : QStringLiteral("Period datuma valute nije ispravno upisan.");
     if (rbNeplaceniOdDoDatuma->isChecked()) {

@@ -31,6 +31,8 @@ struct KnjigovodstvoURA {
     // The hint of a file without invoices outside cash-basis VAT.
     QString uputaNaplacenih =
         QStringLiteral("Provjerite da li je uključen Obračun PDV-a prema naplaćenim naknadama.");
+    // The refusal of a mistyped range of the unpaid's dates; empty: the ledger's own.
+    QString porukaRokaNeplacenih;
 };
 
 // The layout of the book by the year it came into use: its label in the caption ("2023.01"),

@@ -325,3 +325,231 @@ TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
     EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), promet);
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), promet);
 }
+
+// Half of an invoice of 110,00 with 10,00 tax on consumption paid, the total shown less the tax:
+// the payment takes half of every column, 50,00 of the total and 5,00 of the tax.
+TEST_F(Knjige201307, PlacanjeRacunaSPorezomNaPotrosnjuDijeliCijeliIznos) {
+    knjigovodstvo = "Obrtnici";
+    db().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + lit(ro));
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Gost", suite().hr, "69435151530");
+    const QString r = izlazni(
+        {2026, 5, 5}, ira, k, "P-1",
+        {{"Osnovica25", "80"}, {"Porez25", "20"}, {"PorezNaPotrosnju", "10"}, {"UkupanIznos", "110"}});
+    uplata({2026, 5, 20}, r, "55", suite().kpi);
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total less the tax, not taxable, 0 % value, 25 % base and VAT, the tax on consumption.
+    EXPECT_EQ(jedan(html, "P-1<br>"), QStringList({"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"}));
+    const QStringList pola{"50,00", "0,00", "0,00", "40,00", "10,00", "5,00"};
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), pola);
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), pola);
+}
+
+// A daily turnover is paid on its own date: April's is part of May's "DONOS PLAĆENI".
+TEST_F(Knjige201307, DnevniPrometPrijePeriodaUDonosuPlacenih) {
+    knjigovodstvo = "Obrtnici";
+    const QString k = partner("Gost", suite().hr, "69435151530");
+    izlazni({2026, 4, 10}, bla(), k, "D-4", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    izlazni({2026, 5, 10}, bla(), k, "D-5", {{"Osnovica25", "20"}, {"Porez25", "5"}, {"UkupanIznos", "25"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    const QStringList travanj{"50,00", "0,00", "0,00", "40,00", "10,00"};
+    const QStringList svibanj{"25,00", "0,00", "0,00", "20,00", "5,00"};
+    EXPECT_EQ(jedan(html, ">DONOS</td>"), travanj);
+    EXPECT_EQ(jedan(html, ">DONOS PLAĆENI</td>"), travanj);
+    EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), svibanj);
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), svibanj);
+    EXPECT_EQ(jedan(html, ">Ukupno plaćeno:</td>"), QStringList({"75,00", "0,00", "0,00", "60,00", "15,00"}));
+    EXPECT_FALSE(html.contains("D-4<br>"));
+}
+
+// "Svi" lists the month's invoices alone: no payment rows, no daily-turnover rows.
+TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString b = izlazni({2026, 5, 5}, ira, k, "B-1",
+                              {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
+    uplata({2026, 5, 15}, b, "125", suite().kpi);
+    izlazni({2026, 5, 31}, bla(), k, "D-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, "B-1<br>"), QStringList({"250,00", "0,00", "0,00", "200,00", "50,00"}));
+    EXPECT_EQ(jedan(html, "D-1<br>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains(">PLAĆENO:</td>"));
+    EXPECT_FALSE(html.contains(">DNEVNI PROMET </td>"));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
+}
+
+// Pages of the craftsmen's paid book, 41 rows in portrait with a tax column printed: 41 less 3
+// lines, two a book row, so the first "Za prijenos:" follows the 19th invoice.
+TEST_F(Knjige201307, StraniceKnjigeIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    for (int i = 0; i < 20; ++i)
+        izlazni({2026, 5, 1 + i}, ira, k, "S-" + QString::number(i),
+                {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT of 19 invoices.
+    EXPECT_EQ(jedan(html, ">Za prijenos:</td>"), QStringList({"190,00", "0,00", "0,00", "152,00", "38,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"200,00", "0,00", "0,00", "160,00", "40,00"}));
+}
+
+// Pages of the non-profit paid book, 24 rows in portrait with a tax column printed: the first page
+// holds 21 invoices, a later one 30 less 3, its head the first line, so 26 more.
+TEST_F(Knjige201307, StraniceNeprofitneKnjigeIzlaznih) {
+    knjigovodstvo = "Neprofitno";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    for (int i = 0; i < 48; ++i)
+        izlazni({2026, 5, 1 + i % 28}, iraNP(), k, "N-" + QString::number(i),
+                {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(redoviSIznosima(html, ">Za prijenos:</td>"),
+              QList<QStringList>({{"210,00", "0,00", "0,00", "168,00", "42,00"},
+                                  {"470,00", "0,00", "0,00", "376,00", "94,00"}}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"480,00", "0,00", "0,00", "384,00", "96,00"}));
+}
+
+// The craftsmen's unpaid view: 500,00 paid of 1.250,00 shows its payment (0,4) and its remainder
+// (0,6), only the remainder summed; invoices settled in full through "KPI" or "TEM" are paid.
+TEST_F(Knjige201307, NeplaceniRacuniObrtnikaSRazlikom) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", s.hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, ira, k, "A-1",
+                              {{"Osnovica25", "1000"}, {"Porez25", "250"}, {"UkupanIznos", "1250"}});
+    uplata({2026, 5, 14}, a, "500", s.kpi);
+    const QString b = izlazni({2026, 5, 5}, ira, k, "B-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 15}, b, "100", s.kpi);
+    const QString c = izlazni({2026, 5, 6}, ira, k, "C-1",
+                              {{"Osnovica25", "160"}, {"Porez25", "40"}, {"UkupanIznos", "200"}});
+    uplata({2026, 5, 16}, c, "200", s.tem);
+    izlazni({2026, 5, 7}, ira, k, "D-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, "A-1<br>"), QStringList({"1.250,00", "0,00", "0,00", "1.000,00", "250,00"}));
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), QStringList({"500,00", "0,00", "0,00", "400,00", "100,00"}));
+    EXPECT_EQ(jedan(html, ">RAZLIKA:</td>"), QStringList({"750,00", "0,00", "0,00", "600,00", "150,00"}));
+    EXPECT_EQ(jedan(html, "D-1<br>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains("B-1<br>"));
+    EXPECT_FALSE(html.contains("C-1<br>"));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"800,00", "0,00", "0,00", "640,00", "160,00"}));
+}
+
+// The non-profit unpaid view by partner closes each partner with his subtotal.
+TEST_F(Knjige201307, NeplaceniNeprofitnogPoPartneruSMeduzbrojem) {
+    knjigovodstvo = "Neprofitno";
+    const QString prvi = "Prvi " + ro.mid(1, 8), drugi = "Drugi " + ro.mid(1, 8);
+    izlazni({2026, 5, 4}, iraNP(), partnerTocno(prvi, suite().hr, "69435151530"), "P-1",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    izlazni({2026, 5, 5}, iraNP(), partnerTocno(drugi, suite().hr, "69435151530"), "Q-1",
+            {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSortPoPoslovnomPartneru->click();
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, "left\">" + prvi + "<br></td>"),
+              QStringList({"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, "left\">" + drugi + "<br></td>"),
+              QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+}
+
+// The non-profit received-invoice book calls a mistyped range of the unpaid's dates so.
+TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihPeriodDatumaPlacanja) {
+    knjigovodstvo = "Neprofitno";
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbNeplaceniOdDoDatuma->click();
+    f->dtpDoDatumaValute->SetDate(QVariant());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Period datuma plaćanja nije ispravno upisan.");
+}
+
+// The craftsmen's paid book carries and totals the unrecognised payments apart: a page of 7 less
+// 3 lines closes after an invoice (2) and its "NEPRIZNATO:" row (2).
+TEST_F(Knjige201307, NepriznatoUPrijenosuIUkupnoKnjigeObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, ira, k, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 14}, a, "100", suite().tem);
+    izlazni({2026, 5, 5}, ira, k, "B-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->edtIspisPortretBrojStavki->setText("7");
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    const QStringList nula{"0,00", "0,00", "0,00", "0,00", "0,00"};
+    const QStringList prvi{"100,00", "0,00", "0,00", "80,00", "20,00"};
+    EXPECT_EQ(jedan(html, ">DONOS NEPRIZNATO</td>"), nula);
+    EXPECT_EQ(jedan(html, ">Za prijenos:</td>"), prvi);
+    EXPECT_EQ(jedan(html, ">Za prijenos plaćeni:</td>"), nula);
+    EXPECT_EQ(jedan(html, ">Za prijenos nepriznato:</td>"), prvi);
+    EXPECT_EQ(jedan(html, ">Nepriznato u periodu:</td>"), prvi);
+    EXPECT_EQ(jedan(html, ">Ukupno nepriznato:</td>"), prvi);
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"150,00", "0,00", "0,00", "120,00", "30,00"}));
+}
+
+// A 5 % invoice and its credit note: the 5 % tax sums to 0, its columns are hidden, and each
+// written row and payment row with 5 % amounts warns once.
+TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a =
+        izlazni({2026, 5, 4}, ira, k, "A-1", {{"Osnovica5", "100"}, {"Porez5", "5"}, {"UkupanIznos", "105"}});
+    uplata({2026, 5, 14}, a, "52.5", suite().kpi);
+    izlazni({2026, 5, 5}, ira, k, "O-1", {{"Osnovica5", "-100"}, {"Porez5", "-5"}, {"UkupanIznos", "-105"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString kraj = QStringLiteral(
+        "Osnovice i poreza 5%, a to je krivo, pa vas molimo da u kartici Ostalo isključite Ispiši samo "
+        "kolone poreza koje imaju promet i ponovite izvješće!");
+    const QString redak = "Zbog specifičnog dohvata podataka NE prikazuju se kolone " + kraj;
+    const QString placanje = "Zbog specifičnog dohvata podataka NE prikazuju se kolone plaćanja " + kraj;
+    QStringList poruke;
+    for (const auto& p : dialogs.shown())
+        poruke << p.text;
+    EXPECT_EQ(poruke, QStringList({redak, placanje, redak}));
+    // Total, not taxable, 0 % value: no 5 % column.
+    EXPECT_EQ(jedan(stranica(), "A-1<br>"), QStringList({"105,00", "0,00", "0,00"}));
+}
+
+// An item's text with markup is printed as text, not as part of the page.
+TEST_F(Knjige201307, TekstStavkeKaoTekstUKnjiziIzlaznih) {
+    knjigovodstvo = "Neprofitno";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 4}, iraNP(), k, "<b>R&1</b>",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains("&lt;b&gt;R&amp;1&lt;/b&gt;<br>"));
+    EXPECT_FALSE(html.contains("<b>R&1"));
+}
