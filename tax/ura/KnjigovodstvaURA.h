@@ -32,7 +32,7 @@ struct KnjigovodstvoURA {
     QString uputaNaplacenih =
         QStringLiteral("Provjerite da li je uključen Obračun PDV-a prema naplaćenim naknadama.");
     // The refusal of a mistyped range of the unpaid's dates; empty: the ledger's own.
-    QString porukaRokaNeplacenih;
+    QString porukaRokaNeplacenih = {};
 };
 
 // The layout of the book by the year it came into use: its label in the caption ("2023.01"),
