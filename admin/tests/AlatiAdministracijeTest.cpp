@@ -258,6 +258,41 @@ TEST_F(AlatiAdministracije, SqlConsoleRunsAsTheClerkAndShowsTheDatabasesRefusal)
     EXPECT_TRUE(frm.mSQL->toPlainText().contains(conn().Params().Database));
 }
 
+// A transaction the clerk opens in the console stays in the console's session: the program's
+// connection goes on committing its own work, and what the console left open ends with its window.
+TEST_F(AlatiAdministracije, SqlConsoleTransactionStaysOutOfTheProgramsConnection) {
+    const QString kojeg = " WHERE ID = " + lit(f.alfa);
+    const QString uKonzoli = "SELECT count(*) FROM PoslovniPartneri" + kojeg + " AND Mjesto = 'Konzola'";
+    const auto uTransakciji = [] {
+        return !conn().ExecuteScalar("SELECT statement_timestamp() = transaction_timestamp()").toBool();
+    };
+    {
+        TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, conn());
+        frm.mSQL->setPlainText("BEGIN");
+        frm.btnIzvrsi->click();
+        frm.mSQL->setPlainText("UPDATE PoslovniPartneri SET Mjesto = 'Konzola'" + kojeg);
+        frm.btnIzvrsi->click();
+        const bool ostalaOtvorena = uTransakciji();
+        if (ostalaOtvorena)
+            conn().Execute("ROLLBACK");
+        EXPECT_FALSE(ostalaOtvorena);
+        EXPECT_EQ(broj(uKonzoli), 0);
+    }
+    EXPECT_EQ(broj(uKonzoli), 0);
+    EXPECT_EQ(aktivnosti.size(), 0);
+
+    // A statement run by itself is the database's at once, for the program as for everyone.
+    TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, conn());
+    frm.mSQL->setPlainText("SELECT Mjesto FROM PoslovniPartneri" + kojeg);
+    frm.btnIzvrsi->click();
+    ASSERT_EQ(frm.grdMain->rowCount(), 1);
+    const QString mjesto = frm.grdMain->item(0, 0)->text();
+    frm.mSQL->setPlainText("UPDATE PoslovniPartneri SET Mjesto = 'Konzola'" + kojeg);
+    frm.btnIzvrsi->click();
+    EXPECT_EQ(broj(uKonzoli), 1);
+    conn().Execute("UPDATE PoslovniPartneri SET Mjesto = " + lit(mjesto) + kojeg);
+}
+
 TEST_F(AlatiAdministracije, DamagedLettersRepairedInTheChosenTable) {
     conn().Execute(QString::fromUtf8("UPDATE PoslovniPartneri SET Naziv1 = 'Ĺ\u00A0ibenik ÄŚakovec', "
                                      "Naziv2 = ' ÄŚ ostaje' WHERE ID = ") +
