@@ -13,6 +13,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
 #include "shell/UslugeMreze.h"
@@ -26,6 +27,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -184,6 +186,56 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
     QFile::copy(mapa.filePath(naziv), mapa.filePath("Druga tvrtka Blagajna.welmo"));
     EXPECT_EQ(uveziPaket(conn(), mapa.filePath("Druga tvrtka Blagajna.welmo"), "Probna tvrtka", "Blagajna"),
               "Nije moguće uvesti odabrane podatke.");
+}
+
+// An entity whose name holds a folder separator still gets its package in the chosen folder, and
+// the import takes that package back.
+TEST_F(AlatiAdministracije, PackageOfAnEntityNamedWithASeparatorStaysInItsFolder) {
+    EXPECT_EQ(nazivPaketa("Obrt A/B", "Blagajna"), "Obrt A-B Blagajna.welmo");
+    QTemporaryDir gore;
+    const QString mapa = gore.filePath("paketi");
+    ASSERT_TRUE(QDir().mkpath(mapa));
+    QString paket;
+    EXPECT_EQ(izveziPaket(conn(), "Blagajna", f.ro, "../Izvan", mapa, &paket), "");
+    EXPECT_EQ(QFileInfo(paket).absolutePath(), QFileInfo(mapa).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo::exists(QDir(mapa).filePath("..-Izvan Blagajna.welmo")));
+    EXPECT_FALSE(QFileInfo::exists(gore.filePath("Izvan Blagajna.welmo")));
+    EXPECT_EQ(uveziPaket(conn(), paket, "../Izvan", "Blagajna"), "");
+}
+
+// A value that holds a line break comes back whole; a package whose table line is no table name is
+// refused with the reason, not thrown at the screen.
+TEST_F(AlatiAdministracije, PackageKeepsAValueWithALineBreakAndRefusesABadTableLine) {
+    const QString prezime = QString::fromUtf8("Jankomir\r\nml. (drugi red)");
+    conn().Execute("UPDATE PoslovniPartneriKontakti SET Prezime = " + rtl::QuotedStr(prezime) +
+                   " WHERE ID = " + lit(f.jankomir));
+    QString tekst;
+    {
+        QTextStream izlaz(&tekst);
+        IzveziTablicuSVezama(conn(), izlaz, "PoslovniPartneriKontakti", true, "ID = " + lit(f.jankomir), f.ro);
+    }
+    QTemporaryDir mapa;
+    const QString naziv = nazivPaketa("Probna tvrtka", "Blagajna");
+    const auto zapakiraj = [&](const QString& sadrzaj) {
+        QFile t(mapa.filePath(naziv + "_"));
+        EXPECT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        t.write(sadrzaj.toUtf8());
+        t.close();
+        QFile::remove(mapa.filePath(naziv));
+        EXPECT_TRUE(shell::KomprimirajDatoteke(mapa.filePath(naziv + "_"), mapa.filePath(naziv), false));
+    };
+    zapakiraj(tekst);
+    conn().Execute("DELETE FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir));
+    EXPECT_EQ(uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna"), "");
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT Prezime::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir))
+                  .toString(),
+              prezime);
+
+    zapakiraj("poslovni partneri; DROP\r\nNaziv1:\"X\"; \r\n");
+    const QString greska = uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna");
+    EXPECT_TRUE(greska.startsWith("Nije moguće uvesti odabrane podatke.\r\n\r\n")) << greska.toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = 'X'"), 0);
 }
 
 TEST_F(AlatiAdministracije, PartnersMergedEveryReferencePointsToTheSurvivor) {
