@@ -168,20 +168,34 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
         return {};
     const QList<MjestoReference> mjesta = mjestaReferenci(conn, forma);
     const QString popis = kljuceviAlata(ostali);
-    // A record on an issued document stays as it is: the document was reported with it.
+    // A record on an issued document stays as it is: the document was reported with it. The
+    // document is the row itself (a header) or, for an item, the header its ZaglavljeID names.
+    const auto fiskalni = [&](const QString& t) {
+        return imaStupacAlata(conn, t, "FisJIR") || imaStupacAlata(conn, t, "FisZastitniKodIzdavatelja");
+    };
     for (const MjestoReference& m : mjesta) {
-        if (!imaStupacAlata(conn, m.tablica, "FisJIR") &&
-            !imaStupacAlata(conn, m.tablica, "FisZastitniKodIzdavatelja"))
-            continue;
-        if (conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(m.tablica) + " d WHERE " +
-                               identAlata(m.stupac) + " IN (" + popis + ") AND DokumentIzdan(to_jsonb(d))")
-                .toInt() > 0) {
+        QString izvor = " FROM " + identAlata(m.tablica) + " r";
+        QString dokument = "r";
+        if (!fiskalni(m.tablica)) {
+            const QString zaglavlje =
+                conn.ExecuteScalar(
+                        "SELECT cf.relname FROM pg_constraint c JOIN pg_class cf ON cf.oid = c.confrelid "
+                        "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1] "
+                        "WHERE c.contype = 'f' AND c.conrelid = to_regclass(" +
+                        litAlata(identAlata(m.tablica)) + ") AND a.attname = 'zaglavljeid' LIMIT 1")
+                    .toString();
+            if (zaglavlje.isEmpty() || !fiskalni(zaglavlje))
+                continue;
+            izvor += " JOIN " + identAlata(zaglavlje) + " d ON d.ID = r.ZaglavljeID";
+            dokument = "d";
+        }
+        const QString uvjet = " WHERE r." + identAlata(m.stupac) + " IN (" + popis + ") AND DokumentIzdan(to_jsonb(" +
+                              dokument + "))";
+        if (conn.ExecuteScalar("SELECT count(*)" + izvor + uvjet).toInt() > 0) {
             const QString naziv =
                 forma == "TfrmSpajanjePoslovnihPartnera"
-                    ? conn.ExecuteScalar("SELECT p.Naziv1 FROM " + identAlata(m.tablica) +
-                                         " d JOIN PoslovniPartneri p ON p.ID = d.PoslovniPartnerID "
-                                         "WHERE d.PoslovniPartnerID IN (" +
-                                         popis + ") AND DokumentIzdan(to_jsonb(d)) LIMIT 1")
+                    ? conn.ExecuteScalar("SELECT p.Naziv1" + izvor + " JOIN PoslovniPartneri p ON p.ID = r." +
+                                         identAlata(m.stupac) + uvjet + " LIMIT 1")
                           .toString()
                     : QString();
             return (naziv.isEmpty() ? QString("Zapis") : "Poslovni partner " + naziv) +

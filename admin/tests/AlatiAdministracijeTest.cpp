@@ -285,6 +285,24 @@ TEST_F(AlatiAdministracije, MergeTouchingAnIssuedReceiptRefusedNothingChanged) {
     EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(f.gama)), 1);
 }
 
+// The goods merge looks at the documents its items belong to: goods sold on an issued receipt are
+// not moved to another article, and nothing changes.
+TEST_F(AlatiAdministracije, GoodsMergeRefusedForAnItemOfAnIssuedReceipt) {
+    const QString racun = izdajRacun(f.alfa);
+    const QString roba =
+        conn().ExecuteScalar("SELECT RobaID FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(racun) + " LIMIT 1")
+            .toString();
+    ASSERT_FALSE(roba.isEmpty());
+    const QString drugi = roba == f.kruh ? f.sok : f.kruh;
+    const QString naStavkama = "SELECT count(*) FROM POSBlagajnaStavke WHERE RobaID = " + lit(roba);
+    const int prije = broj(naStavkama);
+    const QString greska = spojiZapise(conn(), "TfrmSpajanjeRoba", drugi, {drugi, roba}, true);
+    EXPECT_EQ(greska.toStdString(), "Zapis nalazi se na izdanom (fiskaliziranom) dokumentu (posblagajnastavke).\r\n"
+                                    "Spajanje nije obavljeno, podaci nisu promijenjeni.");
+    EXPECT_EQ(broj(naStavkama), prije);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(roba)), 1);
+}
+
 TEST_F(AlatiAdministracije, SqlConsoleRunsAsTheClerkAndShowsTheDatabasesRefusal) {
     const QString id = izdajRacun(f.alfa);
     const int brojRacuna = broj("SELECT Broj FROM POSBlagajnaZaglavlja WHERE ID = " + lit(id));
