@@ -81,14 +81,17 @@ constexpr VrstaSpajanja kVrsteSpajanja[] = {
      "&Nakon spajanja obriši sve osim označene"},
 };
 
-// The user tables that have the column, by name.
+// The user tables that have the column, by name: from the catalogue itself, which also lists the
+// tables this user may not read (the information schema hides them), so that such a place refuses
+// the merge rather than keeping a reference to a record that is merged away.
 QList<MjestoReference> tabliceSaStupcem(ado::TADOConnection& conn, const QString& stupac) {
     QList<MjestoReference> r;
     for (const QString& t : stupciAlata(
-             conn, "SELECT c.table_name FROM information_schema.columns c JOIN information_schema.tables t "
-                   "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
-                   "WHERE c.table_schema = 'public' AND t.table_type = 'BASE TABLE' AND c.column_name = " +
-                       litAlata(stupac.toLower()) + " ORDER BY c.table_name"))
+             conn, "SELECT c.relname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                   "JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = 'public' "
+                   "WHERE c.relkind IN ('r', 'p') AND NOT c.relispartition AND a.attnum > 0 "
+                   "AND NOT a.attisdropped AND a.attname = " +
+                       litAlata(stupac.toLower()) + " ORDER BY c.relname"))
         r.append({t, t, stupac});
     return r;
 }

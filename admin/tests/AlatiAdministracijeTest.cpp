@@ -272,6 +272,45 @@ TEST_F(AlatiAdministracije, PartnersMergedEveryReferencePointsToTheSurvivor) {
     EXPECT_TRUE(aktivnosti.contains("Posebne obrade/Spajanje poslovnih partnera/Spajanje obavljeno"));
 }
 
+// A table that holds partners but that the clerk may not read is still a place of the merge: the
+// counting and the merge are refused with the database's reason, and no reference is left pointing
+// at a partner merged away.
+TEST_F(AlatiAdministracije, MergeRefusedWhereTheClerkCannotReachAReference) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn());
+    vlasnik.Execute("CREATE TABLE zzSkriveniPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                    "PoslovniPartnerID uuid)");
+    // From everyone and from every role the clerk holds (new tables are granted to the program's role).
+    vlasnik.Execute("REVOKE ALL ON zzSkriveniPartneri FROM PUBLIC, " +
+                    conn()
+                        .ExecuteScalar("SELECT string_agg(quote_ident(rolname), ', ') FROM pg_roles "
+                                       "WHERE pg_has_role(current_user, oid, 'MEMBER')")
+                        .toString());
+    vlasnik.Execute("INSERT INTO zzSkriveniPartneri (PoslovniPartnerID) VALUES (" + lit(f.gama) + ")");
+    ASSERT_EQ(broj("SELECT has_table_privilege('zzskrivenipartneri', 'SELECT')::int"), 0);
+    TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
+    for (const char* naziv : {"Alfa d.o.o.", "Gama j.d.o.o."}) {
+        frm.lePoslovniPartner->setCurrentIndex(frm.lePoslovniPartner->findText(naziv));
+        frm.btnDodaj->click();
+    }
+    ASSERT_EQ(frm.clbPoslovniPartneri->count(), 2);
+    frm.clbPoslovniPartneri->setCurrentRow(1);
+    frm.btnProvjeri->click();
+    ASSERT_FALSE(dijalozi.shown().isEmpty());
+    EXPECT_EQ(dijalozi.shown().last().kind, framework::MessageKind::Error);
+    frm.clbPoslovniPartneri->item(0)->setCheckState(Qt::Checked);
+    frm.cbObrisi->setChecked(true);
+    frm.btnPotvrdi->click();
+    EXPECT_EQ(dijalozi.shown().last().kind, framework::MessageKind::Error);
+    EXPECT_TRUE(dijalozi.lastText().endsWith("Spajanje nije obavljeno, podaci nisu promijenjeni."))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(f.gama)), 1);
+    EXPECT_EQ(vlasnik.ExecuteScalar("SELECT count(*) FROM zzSkriveniPartneri WHERE PoslovniPartnerID = " +
+                                    lit(f.gama))
+                  .toInt(),
+              1);
+    vlasnik.Execute("DROP TABLE zzSkriveniPartneri");
+}
+
 TEST_F(AlatiAdministracije, MergeTouchingAnIssuedReceiptRefusedNothingChanged) {
     izdajRacun(f.gama);
     const int gama =
