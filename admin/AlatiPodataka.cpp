@@ -86,12 +86,12 @@ constexpr VrstaSpajanja kVrsteSpajanja[] = {
 // the merge rather than keeping a reference to a record that is merged away.
 QList<MjestoReference> tabliceSaStupcem(ado::TADOConnection& conn, const QString& stupac) {
     QList<MjestoReference> r;
-    for (const QString& t : stupciAlata(
-             conn, "SELECT c.relname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-                   "JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = 'public' "
-                   "WHERE c.relkind IN ('r', 'p') AND NOT c.relispartition AND a.attnum > 0 "
-                   "AND NOT a.attisdropped AND a.attname = " +
-                       litAlata(stupac.toLower()) + " ORDER BY c.relname"))
+    for (const QString& t :
+         stupciAlata(conn, "SELECT c.relname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                           "JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = 'public' "
+                           "WHERE c.relkind IN ('r', 'p') AND NOT c.relispartition AND a.attnum > 0 "
+                           "AND NOT a.attisdropped AND a.attname = " +
+                               litAlata(stupac.toLower()) + " ORDER BY c.relname"))
         r.append({t, t, stupac});
     return r;
 }
@@ -192,8 +192,8 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
             izvor += " JOIN " + identAlata(zaglavlje) + " d ON d.ID = r.ZaglavljeID";
             dokument = "d";
         }
-        const QString uvjet = " WHERE r." + identAlata(m.stupac) + " IN (" + popis + ") AND DokumentIzdan(to_jsonb(" +
-                              dokument + "))";
+        const QString uvjet = " WHERE r." + identAlata(m.stupac) + " IN (" + popis +
+                              ") AND DokumentIzdan(to_jsonb(" + dokument + "))";
         if (conn.ExecuteScalar("SELECT count(*)" + izvor + uvjet).toInt() > 0) {
             const QString naziv =
                 forma == "TfrmSpajanjePoslovnihPartnera"

@@ -212,7 +212,8 @@ TEST_F(AlatiAdministracije, PackageKeepsAValueWithALineBreakAndRefusesABadTableL
     QString tekst;
     {
         QTextStream izlaz(&tekst);
-        IzveziTablicuSVezama(conn(), izlaz, "PoslovniPartneriKontakti", true, "ID = " + lit(f.jankomir), f.ro);
+        IzveziTablicuSVezama(conn(), izlaz, "PoslovniPartneriKontakti", true, "ID = " + lit(f.jankomir),
+                             f.ro);
     }
     QTemporaryDir mapa;
     const QString naziv = nazivPaketa("Probna tvrtka", "Blagajna");
@@ -227,10 +228,11 @@ TEST_F(AlatiAdministracije, PackageKeepsAValueWithALineBreakAndRefusesABadTableL
     zapakiraj(tekst);
     conn().Execute("DELETE FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir));
     EXPECT_EQ(uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna"), "");
-    EXPECT_EQ(conn()
-                  .ExecuteScalar("SELECT Prezime::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir))
-                  .toString(),
-              prezime);
+    EXPECT_EQ(
+        conn()
+            .ExecuteScalar("SELECT Prezime::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir))
+            .toString(),
+        prezime);
 
     zapakiraj("poslovni partneri; DROP\r\nNaziv1:\"X\"; \r\n");
     const QString greska = uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna");
@@ -304,10 +306,11 @@ TEST_F(AlatiAdministracije, MergeRefusedWhereTheClerkCannotReachAReference) {
     EXPECT_TRUE(dijalozi.lastText().endsWith("Spajanje nije obavljeno, podaci nisu promijenjeni."))
         << dijalozi.lastText().toStdString();
     EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(f.gama)), 1);
-    EXPECT_EQ(vlasnik.ExecuteScalar("SELECT count(*) FROM zzSkriveniPartneri WHERE PoslovniPartnerID = " +
-                                    lit(f.gama))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        vlasnik
+            .ExecuteScalar("SELECT count(*) FROM zzSkriveniPartneri WHERE PoslovniPartnerID = " + lit(f.gama))
+            .toInt(),
+        1);
     vlasnik.Execute("DROP TABLE zzSkriveniPartneri");
 }
 
@@ -329,15 +332,18 @@ TEST_F(AlatiAdministracije, MergeTouchingAnIssuedReceiptRefusedNothingChanged) {
 TEST_F(AlatiAdministracije, GoodsMergeRefusedForAnItemOfAnIssuedReceipt) {
     const QString racun = izdajRacun(f.alfa);
     const QString roba =
-        conn().ExecuteScalar("SELECT RobaID FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(racun) + " LIMIT 1")
+        conn()
+            .ExecuteScalar("SELECT RobaID FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(racun) +
+                           " LIMIT 1")
             .toString();
     ASSERT_FALSE(roba.isEmpty());
     const QString drugi = roba == f.kruh ? f.sok : f.kruh;
     const QString naStavkama = "SELECT count(*) FROM POSBlagajnaStavke WHERE RobaID = " + lit(roba);
     const int prije = broj(naStavkama);
     const QString greska = spojiZapise(conn(), "TfrmSpajanjeRoba", drugi, {drugi, roba}, true);
-    EXPECT_EQ(greska.toStdString(), "Zapis nalazi se na izdanom (fiskaliziranom) dokumentu (posblagajnastavke).\r\n"
-                                    "Spajanje nije obavljeno, podaci nisu promijenjeni.");
+    EXPECT_EQ(greska.toStdString(),
+              "Zapis nalazi se na izdanom (fiskaliziranom) dokumentu (posblagajnastavke).\r\n"
+              "Spajanje nije obavljeno, podaci nisu promijenjeni.");
     EXPECT_EQ(broj(naStavkama), prije);
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(roba)), 1);
 }
