@@ -81,14 +81,17 @@ constexpr VrstaSpajanja kVrsteSpajanja[] = {
      "&Nakon spajanja obriši sve osim označene"},
 };
 
-// The user tables that have the column, by name.
+// The user tables that have the column, by name: from the catalogue itself, which also lists the
+// tables this user may not read (the information schema hides them), so that such a place refuses
+// the merge rather than keeping a reference to a record that is merged away.
 QList<MjestoReference> tabliceSaStupcem(ado::TADOConnection& conn, const QString& stupac) {
     QList<MjestoReference> r;
-    for (const QString& t : stupciAlata(
-             conn, "SELECT c.table_name FROM information_schema.columns c JOIN information_schema.tables t "
-                   "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
-                   "WHERE c.table_schema = 'public' AND t.table_type = 'BASE TABLE' AND c.column_name = " +
-                       litAlata(stupac.toLower()) + " ORDER BY c.table_name"))
+    for (const QString& t :
+         stupciAlata(conn, "SELECT c.relname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                           "JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = 'public' "
+                           "WHERE c.relkind IN ('r', 'p') AND NOT c.relispartition AND a.attnum > 0 "
+                           "AND NOT a.attisdropped AND a.attname = " +
+                               litAlata(stupac.toLower()) + " ORDER BY c.relname"))
         r.append({t, t, stupac});
     return r;
 }
@@ -168,20 +171,34 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
         return {};
     const QList<MjestoReference> mjesta = mjestaReferenci(conn, forma);
     const QString popis = kljuceviAlata(ostali);
-    // A record on an issued document stays as it is: the document was reported with it.
+    // A record on an issued document stays as it is: the document was reported with it. The
+    // document is the row itself (a header) or, for an item, the header its ZaglavljeID names.
+    const auto fiskalni = [&](const QString& t) {
+        return imaStupacAlata(conn, t, "FisJIR") || imaStupacAlata(conn, t, "FisZastitniKodIzdavatelja");
+    };
     for (const MjestoReference& m : mjesta) {
-        if (!imaStupacAlata(conn, m.tablica, "FisJIR") &&
-            !imaStupacAlata(conn, m.tablica, "FisZastitniKodIzdavatelja"))
-            continue;
-        if (conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(m.tablica) + " d WHERE " +
-                               identAlata(m.stupac) + " IN (" + popis + ") AND DokumentIzdan(to_jsonb(d))")
-                .toInt() > 0) {
+        QString izvor = " FROM " + identAlata(m.tablica) + " r";
+        QString dokument = "r";
+        if (!fiskalni(m.tablica)) {
+            const QString zaglavlje =
+                conn.ExecuteScalar(
+                        "SELECT cf.relname FROM pg_constraint c JOIN pg_class cf ON cf.oid = c.confrelid "
+                        "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1] "
+                        "WHERE c.contype = 'f' AND c.conrelid = to_regclass(" +
+                        litAlata(identAlata(m.tablica)) + ") AND a.attname = 'zaglavljeid' LIMIT 1")
+                    .toString();
+            if (zaglavlje.isEmpty() || !fiskalni(zaglavlje))
+                continue;
+            izvor += " JOIN " + identAlata(zaglavlje) + " d ON d.ID = r.ZaglavljeID";
+            dokument = "d";
+        }
+        const QString uvjet = " WHERE r." + identAlata(m.stupac) + " IN (" + popis +
+                              ") AND DokumentIzdan(to_jsonb(" + dokument + "))";
+        if (conn.ExecuteScalar("SELECT count(*)" + izvor + uvjet).toInt() > 0) {
             const QString naziv =
                 forma == "TfrmSpajanjePoslovnihPartnera"
-                    ? conn.ExecuteScalar("SELECT p.Naziv1 FROM " + identAlata(m.tablica) +
-                                         " d JOIN PoslovniPartneri p ON p.ID = d.PoslovniPartnerID "
-                                         "WHERE d.PoslovniPartnerID IN (" +
-                                         popis + ") AND DokumentIzdan(to_jsonb(d)) LIMIT 1")
+                    ? conn.ExecuteScalar("SELECT p.Naziv1" + izvor + " JOIN PoslovniPartneri p ON p.ID = r." +
+                                         identAlata(m.stupac) + uvjet + " LIMIT 1")
                           .toString()
                     : QString();
             return (naziv.isEmpty() ? QString("Zapis") : "Poslovni partner " + naziv) +

@@ -1,5 +1,6 @@
 #include "admin/PaketiPodataka.h"
 
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
@@ -167,7 +168,12 @@ void IzveziTablicuSVezama(ado::TADOConnection& conn, QTextStream& izlaz, const Q
 }
 
 QString nazivPaketa(const QString& nazivRadneOrganizacije, const QString& kartica) {
-    return nazivRadneOrganizacije + " " + kartica + ".welmo";
+    // A file name, never a path: a separator in the entity's name ("Obrt A/B") stays in its folder.
+    QString naziv = nazivRadneOrganizacije + " " + kartica + ".welmo";
+    for (QChar& c : naziv)
+        if (c == '/' || c == '\\')
+            c = '-';
+    return naziv;
 }
 
 QString izveziPaket(ado::TADOConnection& conn, const QString& kartica, const QString& ro,
@@ -237,17 +243,26 @@ QString uveziPaket(ado::TADOConnection& conn, const QString& datoteka, const QSt
             shell::UveziTablicuIzIni(conn, tablica, redovi, true);
         redovi.clear();
     };
-    for (const QString& linija : QString::fromUtf8(f.readAll()).split("\r\n")) {
-        if (linija.isEmpty())
-            continue;
-        if (linija.contains(':')) {
-            redovi += linija;
-            continue;
+    try {
+        for (const QString& linija : QString::fromUtf8(f.readAll()).split("\r\n")) {
+            // A row ends with "; ": until then a line is the rest of a value that held a line break.
+            if (!redovi.isEmpty() && !redovi.endsWith("; ")) {
+                redovi += "\r\n" + linija;
+                continue;
+            }
+            if (linija.isEmpty())
+                continue;
+            if (linija.contains(':')) {
+                redovi += linija;
+                continue;
+            }
+            predaj();
+            tablica = linija.trimmed();
         }
         predaj();
-        tablica = linija.trimmed();
+    } catch (const std::exception& e) {
+        return "Nije moguće uvesti odabrane podatke.\r\n\r\n" + ado::messageOf(e);
     }
-    predaj();
     return {};
 }
 

@@ -170,6 +170,16 @@ void TfrmAdministriranjeIzvrsavanjeSQLUpita::actNoviUpitExecute() {
     mSQL->clear();
 }
 
+// The window's own session, opened at the first run with the login of the program's connection.
+ado::TADOConnection& TfrmAdministriranjeIzvrsavanjeSQLUpita::veza() {
+    if (!vlastita_) {
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(conn_.Params());
+        vlastita_ = std::move(c);
+    }
+    return *vlastita_;
+}
+
 void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute() {
     grdMain->clear();
     grdMain->setRowCount(0);
@@ -177,7 +187,7 @@ void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute() {
     const QString sql = mSQL->toPlainText();
     try {
         ado::TADOQuery q;
-        q.SetConnection(&conn_);
+        q.SetConnection(&veza());
         q.CommandTimeout = 600;
         q.SQL.SetText(sql);
         q.Open();

@@ -1,13 +1,16 @@
 #pragma once
 
-// "Izvršavanje SQL upita": an SQL text run on the program's connection, which is the logged-in
-// user's own login: the database decides what the user may read or change, and its refusal is
-// shown as it is. Four ready-made maintenance statements; the text printed or saved.
+// "Izvršavanje SQL upita": an SQL text run as the logged-in user's own login, on a connection of the
+// window's own opened with the program connection's parameters: the database decides what the user
+// may read or change, and its refusal is shown as it is; a transaction or a setting the text leaves
+// open stays in the window's session (ended when the window closes), never in the program's.
+// Four ready-made maintenance statements; the text printed or saved.
 
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -44,7 +47,10 @@ public:
     QList<QPushButton*> btnGotovi;
 
 private:
+    ado::TADOConnection& veza();
+
     ado::TADOConnection& conn_;
+    std::unique_ptr<ado::TADOConnection> vlastita_;
 };
 
 } // namespace admin

@@ -2,6 +2,7 @@
 
 #include "admin/PaketiPodataka.h"
 #include "framework/Poruke.h"
+#include "platform/ado/EDatabaseError.h"
 #include "shell/CommonFiles.h"
 
 #include <QDir>
@@ -39,7 +40,12 @@ void TfrmIzvozPodataka::TimerTimer() {
     setWindowTitle("Izvoz podataka - Priprema");
     QTemporaryDir rad;
     QString paket;
-    const QString greska = izveziPaket(conn_, kartica_, ro_, nazivRO_, rad.path(), &paket);
+    QString greska;
+    try {
+        greska = izveziPaket(conn_, kartica_, ro_, nazivRO_, rad.path(), &paket);
+    } catch (const std::exception& e) {
+        greska = ado::messageOf(e);
+    }
     if (!greska.isEmpty()) {
         framework::ErrorBox(greska);
         reject();

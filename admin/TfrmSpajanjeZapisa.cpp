@@ -110,7 +110,11 @@ void TfrmSpajanjeZapisa::btnProvjeriClick() {
     QListWidgetItem* it = clbPoslovniPartneri->currentItem();
     if (!it)
         return;
-    memoInfo->setPlainText(pojavljivanja(conn_, forma_, it->data(kKljucPartnera).toString()).join("\n"));
+    try {
+        memoInfo->setPlainText(pojavljivanja(conn_, forma_, it->data(kKljucPartnera).toString()).join("\n"));
+    } catch (const std::exception& e) {
+        framework::ErrorBox(ado::messageOf(e));
+    }
 }
 
 void TfrmSpajanjeZapisa::btnMakniClick() {
@@ -130,9 +134,13 @@ void TfrmSpajanjeZapisa::btnPrikaziClick() {
     QStringList ostali;
     for (int i = 0; i < clbPoslovniPartneri->count(); ++i)
         ostali << clbPoslovniPartneri->item(i)->data(kKljucPartnera).toString();
-    const QString greska =
-        spojiZapise(conn_, forma_, clbPoslovniPartneri->item(k)->data(kKljucPartnera).toString(), ostali,
-                    cbObrisi->isChecked());
+    QString greska;
+    try {
+        greska = spojiZapise(conn_, forma_, clbPoslovniPartneri->item(k)->data(kKljucPartnera).toString(),
+                             ostali, cbObrisi->isChecked());
+    } catch (const std::exception& e) {
+        greska = ado::messageOf(e) + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.";
+    }
     if (!greska.isEmpty()) {
         framework::ErrorBox(greska);
         return;

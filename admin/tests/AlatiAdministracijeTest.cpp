@@ -13,6 +13,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
 #include "shell/UslugeMreze.h"
@@ -26,6 +27,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -186,6 +188,58 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
               "Nije moguće uvesti odabrane podatke.");
 }
 
+// An entity whose name holds a folder separator still gets its package in the chosen folder, and
+// the import takes that package back.
+TEST_F(AlatiAdministracije, PackageOfAnEntityNamedWithASeparatorStaysInItsFolder) {
+    EXPECT_EQ(nazivPaketa("Obrt A/B", "Blagajna"), "Obrt A-B Blagajna.welmo");
+    QTemporaryDir gore;
+    const QString mapa = gore.filePath("paketi");
+    ASSERT_TRUE(QDir().mkpath(mapa));
+    QString paket;
+    EXPECT_EQ(izveziPaket(conn(), "Blagajna", f.ro, "../Izvan", mapa, &paket), "");
+    EXPECT_EQ(QFileInfo(paket).absolutePath(), QFileInfo(mapa).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo::exists(QDir(mapa).filePath("..-Izvan Blagajna.welmo")));
+    EXPECT_FALSE(QFileInfo::exists(gore.filePath("Izvan Blagajna.welmo")));
+    EXPECT_EQ(uveziPaket(conn(), paket, "../Izvan", "Blagajna"), "");
+}
+
+// A value that holds a line break comes back whole; a package whose table line is no table name is
+// refused with the reason, not thrown at the screen.
+TEST_F(AlatiAdministracije, PackageKeepsAValueWithALineBreakAndRefusesABadTableLine) {
+    const QString prezime = QString::fromUtf8("Jankomir\r\nml. (drugi red)");
+    conn().Execute("UPDATE PoslovniPartneriKontakti SET Prezime = " + rtl::QuotedStr(prezime) +
+                   " WHERE ID = " + lit(f.jankomir));
+    QString tekst;
+    {
+        QTextStream izlaz(&tekst);
+        IzveziTablicuSVezama(conn(), izlaz, "PoslovniPartneriKontakti", true, "ID = " + lit(f.jankomir),
+                             f.ro);
+    }
+    QTemporaryDir mapa;
+    const QString naziv = nazivPaketa("Probna tvrtka", "Blagajna");
+    const auto zapakiraj = [&](const QString& sadrzaj) {
+        QFile t(mapa.filePath(naziv + "_"));
+        EXPECT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        t.write(sadrzaj.toUtf8());
+        t.close();
+        QFile::remove(mapa.filePath(naziv));
+        EXPECT_TRUE(shell::KomprimirajDatoteke(mapa.filePath(naziv + "_"), mapa.filePath(naziv), false));
+    };
+    zapakiraj(tekst);
+    conn().Execute("DELETE FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir));
+    EXPECT_EQ(uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna"), "");
+    EXPECT_EQ(
+        conn()
+            .ExecuteScalar("SELECT Prezime::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir))
+            .toString(),
+        prezime);
+
+    zapakiraj("poslovni partneri; DROP\r\nNaziv1:\"X\"; \r\n");
+    const QString greska = uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna");
+    EXPECT_TRUE(greska.startsWith("Nije moguće uvesti odabrane podatke.\r\n\r\n")) << greska.toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = 'X'"), 0);
+}
+
 TEST_F(AlatiAdministracije, PartnersMergedEveryReferencePointsToTheSurvivor) {
     const int alfa =
         broj("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " + lit(f.alfa));
@@ -220,6 +274,46 @@ TEST_F(AlatiAdministracije, PartnersMergedEveryReferencePointsToTheSurvivor) {
     EXPECT_TRUE(aktivnosti.contains("Posebne obrade/Spajanje poslovnih partnera/Spajanje obavljeno"));
 }
 
+// A table that holds partners but that the clerk may not read is still a place of the merge: the
+// counting and the merge are refused with the database's reason, and no reference is left pointing
+// at a partner merged away.
+TEST_F(AlatiAdministracije, MergeRefusedWhereTheClerkCannotReachAReference) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn());
+    vlasnik.Execute("CREATE TABLE zzSkriveniPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                    "PoslovniPartnerID uuid)");
+    // From everyone and from every role the clerk holds (new tables are granted to the program's role).
+    vlasnik.Execute("REVOKE ALL ON zzSkriveniPartneri FROM PUBLIC, " +
+                    conn()
+                        .ExecuteScalar("SELECT string_agg(quote_ident(rolname), ', ') FROM pg_roles "
+                                       "WHERE pg_has_role(current_user, oid, 'MEMBER')")
+                        .toString());
+    vlasnik.Execute("INSERT INTO zzSkriveniPartneri (PoslovniPartnerID) VALUES (" + lit(f.gama) + ")");
+    ASSERT_EQ(broj("SELECT has_table_privilege('zzskrivenipartneri', 'SELECT')::int"), 0);
+    TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
+    for (const char* naziv : {"Alfa d.o.o.", "Gama j.d.o.o."}) {
+        frm.lePoslovniPartner->setCurrentIndex(frm.lePoslovniPartner->findText(naziv));
+        frm.btnDodaj->click();
+    }
+    ASSERT_EQ(frm.clbPoslovniPartneri->count(), 2);
+    frm.clbPoslovniPartneri->setCurrentRow(1);
+    frm.btnProvjeri->click();
+    ASSERT_FALSE(dijalozi.shown().isEmpty());
+    EXPECT_EQ(dijalozi.shown().last().kind, framework::MessageKind::Error);
+    frm.clbPoslovniPartneri->item(0)->setCheckState(Qt::Checked);
+    frm.cbObrisi->setChecked(true);
+    frm.btnPotvrdi->click();
+    EXPECT_EQ(dijalozi.shown().last().kind, framework::MessageKind::Error);
+    EXPECT_TRUE(dijalozi.lastText().endsWith("Spajanje nije obavljeno, podaci nisu promijenjeni."))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(f.gama)), 1);
+    EXPECT_EQ(
+        vlasnik
+            .ExecuteScalar("SELECT count(*) FROM zzSkriveniPartneri WHERE PoslovniPartnerID = " + lit(f.gama))
+            .toInt(),
+        1);
+    vlasnik.Execute("DROP TABLE zzSkriveniPartneri");
+}
+
 TEST_F(AlatiAdministracije, MergeTouchingAnIssuedReceiptRefusedNothingChanged) {
     izdajRacun(f.gama);
     const int gama =
@@ -231,6 +325,27 @@ TEST_F(AlatiAdministracije, MergeTouchingAnIssuedReceiptRefusedNothingChanged) {
     EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE PoslovniPartnerID = " + lit(f.gama)),
               gama);
     EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(f.gama)), 1);
+}
+
+// The goods merge looks at the documents its items belong to: goods sold on an issued receipt are
+// not moved to another article, and nothing changes.
+TEST_F(AlatiAdministracije, GoodsMergeRefusedForAnItemOfAnIssuedReceipt) {
+    const QString racun = izdajRacun(f.alfa);
+    const QString roba =
+        conn()
+            .ExecuteScalar("SELECT RobaID FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(racun) +
+                           " LIMIT 1")
+            .toString();
+    ASSERT_FALSE(roba.isEmpty());
+    const QString drugi = roba == f.kruh ? f.sok : f.kruh;
+    const QString naStavkama = "SELECT count(*) FROM POSBlagajnaStavke WHERE RobaID = " + lit(roba);
+    const int prije = broj(naStavkama);
+    const QString greska = spojiZapise(conn(), "TfrmSpajanjeRoba", drugi, {drugi, roba}, true);
+    EXPECT_EQ(greska.toStdString(),
+              "Zapis nalazi se na izdanom (fiskaliziranom) dokumentu (posblagajnastavke).\r\n"
+              "Spajanje nije obavljeno, podaci nisu promijenjeni.");
+    EXPECT_EQ(broj(naStavkama), prije);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(roba)), 1);
 }
 
 TEST_F(AlatiAdministracije, SqlConsoleRunsAsTheClerkAndShowsTheDatabasesRefusal) {
@@ -256,6 +371,41 @@ TEST_F(AlatiAdministracije, SqlConsoleRunsAsTheClerkAndShowsTheDatabasesRefusal)
     frm.btnGotovi[0]->click();
     EXPECT_TRUE(frm.mSQL->toPlainText().startsWith("-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE\n"));
     EXPECT_TRUE(frm.mSQL->toPlainText().contains(conn().Params().Database));
+}
+
+// A transaction the clerk opens in the console stays in the console's session: the program's
+// connection goes on committing its own work, and what the console left open ends with its window.
+TEST_F(AlatiAdministracije, SqlConsoleTransactionStaysOutOfTheProgramsConnection) {
+    const QString kojeg = " WHERE ID = " + lit(f.alfa);
+    const QString uKonzoli = "SELECT count(*) FROM PoslovniPartneri" + kojeg + " AND Mjesto = 'Konzola'";
+    const auto uTransakciji = [] {
+        return !conn().ExecuteScalar("SELECT statement_timestamp() = transaction_timestamp()").toBool();
+    };
+    {
+        TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, conn());
+        frm.mSQL->setPlainText("BEGIN");
+        frm.btnIzvrsi->click();
+        frm.mSQL->setPlainText("UPDATE PoslovniPartneri SET Mjesto = 'Konzola'" + kojeg);
+        frm.btnIzvrsi->click();
+        const bool ostalaOtvorena = uTransakciji();
+        if (ostalaOtvorena)
+            conn().Execute("ROLLBACK");
+        EXPECT_FALSE(ostalaOtvorena);
+        EXPECT_EQ(broj(uKonzoli), 0);
+    }
+    EXPECT_EQ(broj(uKonzoli), 0);
+    EXPECT_EQ(aktivnosti.size(), 0);
+
+    // A statement run by itself is the database's at once, for the program as for everyone.
+    TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, conn());
+    frm.mSQL->setPlainText("SELECT Mjesto FROM PoslovniPartneri" + kojeg);
+    frm.btnIzvrsi->click();
+    ASSERT_EQ(frm.grdMain->rowCount(), 1);
+    const QString mjesto = frm.grdMain->item(0, 0)->text();
+    frm.mSQL->setPlainText("UPDATE PoslovniPartneri SET Mjesto = 'Konzola'" + kojeg);
+    frm.btnIzvrsi->click();
+    EXPECT_EQ(broj(uKonzoli), 1);
+    conn().Execute("UPDATE PoslovniPartneri SET Mjesto = " + lit(mjesto) + kojeg);
 }
 
 TEST_F(AlatiAdministracije, DamagedLettersRepairedInTheChosenTable) {
