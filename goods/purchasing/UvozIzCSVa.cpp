@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <cmath>
 #include <stdexcept>
 
 namespace purchasing {
@@ -164,7 +165,7 @@ const QList<KorakCSV>& koraciCSV() {
          {QStringLiteral(
              "INSERT INTO PoslovniPartneri (PorezniBroj, Naziv1, Naziv2, Adresa, Mjesto, PostaID, Telefon, "
              "Telefax, "
-             "KontaktOsoba) SELECT DISTINCT ON (p.naziv_1, p.naziv_2) left(p.oib, 50), left(p.naziv_1, 50), "
+             "KontaktOsoba) SELECT DISTINCT ON (p.naziv_1, p.naziv_2) left(p.oib, 11), left(p.naziv_1, 50), "
              "left(p.naziv_2, 50), left(p.adresa, 50), CASE WHEN trim(p.mjesto) <> '' THEN left(p.mjesto, "
              "50) ELSE "
              "(SELECT Naziv FROM Poste WHERE Broj = trim(p.ptt_broj) ORDER BY ID LIMIT 1) END, CASE WHEN "
@@ -377,7 +378,7 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                 v.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
                 bool ok = v.isEmpty();
                 if (!v.isEmpty())
-                    v.toDouble(&ok);
+                    ok = std::isfinite(v.toDouble(&ok)) && ok;
                 if (!ok)
                     greskaCSV(
                         QStringLiteral("%1 - datoteka %2, redak %3: vrijednost \"%4\" kolone %5 nije broj.")
