@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <iconv.h>
 #include <shapefil.h>
 #include <stdexcept>
@@ -60,7 +61,8 @@ bool CitajBroj(const QString& tekst, double& broj) {
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     broj = t.toDouble(&ok);
-    return ok;
+    // "nan" and "inf" read as numbers, but no amount or quantity is one.
+    return ok && std::isfinite(broj);
 }
 
 void ProvjeriStupce(const TablicaDatoteke& t, const QList<OcekivaniStupac>& stupci) {

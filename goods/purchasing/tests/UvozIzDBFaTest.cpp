@@ -239,6 +239,17 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
                   {{"25", "PDV", "25"}, {"5", "PDV", "5,0a"}});
          },
          "Datoteka POR.DBF, zapis 2: vrijednost \"5,0a\" stupca STOPA nije broj."},
+        // A quantity "nan" is no number: it would be an item of quantity NaN.
+        {"not a finite number",
+         [&] {
+             pisi(
+                 "TES",
+                 {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
+                  "ROB_X:C:5", "KOLICINA:C:10", "NAB_CIJENA:N:12:4", "CIJENA:N:12:2", "IZNOS:N:12:2",
+                  "POR_X:C:2"},
+                 {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "nan", "4.2", "6.5", "65", "13"}});
+         },
+         "Datoteka TES.DBF, zapis 1: vrijednost \"nan\" stupca KOLICINA nije broj."},
         {"code page",
          [&] {
              pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}}, "LDID/87");
