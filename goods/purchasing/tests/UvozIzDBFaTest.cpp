@@ -463,4 +463,57 @@ TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
     EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X"}), "3|123");
 }
 
+// A value that does not fit its column: the price list's goods code 123456 in the 5 characters
+// of ROB_X refuses the price list before its old rows go; a goods name longer than the 40
+// characters of NAZIV is cut to them.
+TEST_F(IzvozUDBF, AValueThatDoesNotFitLeavesTheTableAsItWasAndALongNameIsCut) {
+    seam.allowUnscriptedNotices(true);
+    const QString pj3 =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + ", 'Skladište', '3')");
+    const QString kls = skladisniId(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0102', 'Kruh')"));
+    const QString naziv = QString::fromUtf8("Kruh polubijeli narezani u vrećici od 500 grama");
+    const QString roba123 =
+        skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, PorezNaDodanuVrijednostID, "
+                    "CijenaEuro) VALUES ('123', '" +
+                    naziv + "', " + lit(kls) + ", " + lit(pdv) + ", 1.5)");
+    const QString roba6 = skladisniId(
+        "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, CijenaEuro) VALUES ('123456', 'Kifla', 0.5)");
+    const QString cz = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "Naziv, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                 "NabavnaCijena, CijenaSPDV) VALUES (" +
+                 lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5), (" + lit(cz) + ", 2, " + lit(roba6) +
+                 ", 0.3, 0.5)");
+    pisi("CJE", {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "VNB_X:C:2"},
+         {{" 3", "  123", "20100101", "0.8", "1.4", "0"}});
+    purchasing::registriraj(framework::FormRegistry::instance());
+    const auto izvezi = [&](const QString& dio) {
+        framework::FormArgs a;
+        a.Modul = "Prodaja";
+        std::unique_ptr<TfrmNabavaIzvozUDBF> d(qobject_cast<TfrmNabavaIzvozUDBF*>(
+            framework::FormRegistry::instance().create("TfrmNabavaIzvozUDBF", nullptr, a)));
+        ASSERT_TRUE(d);
+        d->FormShow();
+        d->edtOdrediste->setText(mapa.path() + "/");
+        d->dtpOdDatuma->SetDate(QDate(2010, 3, 1));
+        d->dtpDoDatuma->SetDate(QDate(2010, 3, 31));
+        for (QCheckBox* c : d->Dijelovi)
+            c->setChecked(c->text() == dio);
+        d->btnPrikazi->click();
+    };
+    izvezi("Cjenik");
+    EXPECT_EQ(seam.lastText().toStdString(),
+              std::string("Vrijednost \"123456\" stupca ROB_X ne stane u 5 znakova datoteke CJE.dbf; u "
+                          "datoteku nije ništa upisano."));
+    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "BODOVA"}), "3|123|20100101|1.40");
+    izvezi("Roba/usluge");
+    EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.");
+    EXPECT_THAT(procitaj("ROB", {"ROB_X", "NAZIV"}),
+                ::testing::HasSubstr("123|" + naziv.left(40).toStdString()));
+}
+
 } // namespace
