@@ -250,6 +250,15 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "nan", "4.2", "6.5", "65", "13"}});
          },
          "Datoteka TES.DBF, zapis 1: vrijednost \"nan\" stupca KOLICINA nije broj."},
+        // The retail items' purchase price is a column the run reads.
+        {"purchase price missing",
+         [&] {
+             pisi("TES",
+                  {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
+                   "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
+                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "6.5", "65", "13"}});
+         },
+         "U datoteci TES.DBF nema stupca NAB_CIJENA."},
         {"code page",
          [&] {
              pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}}, "LDID/87");
@@ -267,6 +276,26 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
         EXPECT_TRUE(memo(*d).contains("Uvoz podataka je prekinut.")) << s.naziv;
         EXPECT_EQ(stanje(), prije) << s.naziv;
     }
+}
+
+// 31 April is no day: a header of the period with that date refuses the run with its file and
+// record (a text date lies between 1.4. and 1.5.).
+TEST_F(UvozIzDBFa, ADocumentDateThatIsNoDayRefusesTheRun) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("TEZ", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"},
+         {{" 5", "11", "  15", "2010", "03", "05"}, {" 5", "11", "  17", "2010", "04", "31"}});
+    const std::string prije = stanje();
+    auto d = otvori();
+    d->dtpOdDatuma->SetDate(QDate(2010, 3, 1));
+    d->dtpDoDatuma->SetDate(QDate(2010, 5, 1));
+    d->btnPokreni->click();
+    EXPECT_TRUE(memo(*d).contains(
+        QString::fromUtf8("Datoteka TEZ.DBF, zapis 2: datum dokumenta 31.04.2010 nije ispravan."),
+        Qt::CaseInsensitive))
+        << memo(*d).toStdString();
+    EXPECT_TRUE(memo(*d).contains("Uvoz podataka je prekinut."));
+    EXPECT_EQ(stanje(), prije);
 }
 
 // The catering edition: a consumption tax, goods flagged as products by RAZBROJ and LPROKUH, a raw
