@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -388,6 +389,19 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                 t.Redovi[r][i] = v;
             }
         }
+        // A document's date is a day of the calendar.
+        if (const int i = t.Stupac(QStringLiteral("DOKUMENT_DATUM"));
+            i >= 0 && std::any_of(k.stupci.begin(), k.stupci.end(), [](const OcekivaniStupac& c) {
+                return c.Naziv == QLatin1String("DOKUMENT_DATUM");
+            }))
+            for (int r = 0; r < t.Redovi.size(); ++r) {
+                const QString datum = t.Redovi[r][i].trimmed();
+                if (!datum.isEmpty() && !QDate::fromString(datum, QStringLiteral("d.M.yyyy")).isValid())
+                    greskaCSV(QStringLiteral("%1 - datoteka %2, redak %3: datum \"%4\" nije ispravan.")
+                                  .arg(QString::fromUtf8(k.naslov), t.Datoteka)
+                                  .arg(t.Zapisi[r])
+                                  .arg(datum));
+            }
         koraci << &k;
     }
     memo(QStringLiteral("- csv datoteke .. OK"));
