@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <iconv.h>
 #include <shapefil.h>
 #include <stdexcept>
@@ -60,7 +61,8 @@ bool CitajBroj(const QString& tekst, double& broj) {
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     broj = t.toDouble(&ok);
-    return ok;
+    // "nan" and "inf" read as numbers, but no amount or quantity is one.
+    return ok && std::isfinite(broj);
 }
 
 void ProvjeriStupce(const TablicaDatoteke& t, const QList<OcekivaniStupac>& stupci) {
@@ -151,7 +153,52 @@ TablicaDatoteke CitajDBF(const QString& putanja) {
     return t;
 }
 
+namespace {
+
+bool skracujeSeDBF(const char* naziv) {
+    return qstrcmp(naziv, "NAZIV") == 0 || qstrcmp(naziv, "NAZ") == 0;
+}
+
+} // namespace
+
+void ProvjeriZaDBF(const QString& putanja, const QList<PoljeDBF>& raspored,
+                   const QList<QStringList>& redovi) {
+    QList<int> sirine, decimale;
+    for (const PoljeDBF& f : raspored) {
+        sirine << f.Sirina;
+        decimale << f.Decimale;
+    }
+    if (QFile::exists(putanja)) {
+        DBFHandle h = DBFOpen(QFile::encodeName(putanja).constData(), "rb");
+        if (!h)
+            greskaDBF(imeDatotekeDBF(putanja) + QStringLiteral(" nije moguće otvoriti."));
+        for (int i = 0; i < raspored.size(); ++i) {
+            const int polje = DBFGetFieldIndex(h, raspored[i].Naziv);
+            sirine[i] = -1; // a column the file lacks is not written
+            if (polje >= 0)
+                DBFGetFieldInfo(h, polje, nullptr, &sirine[i], &decimale[i]);
+        }
+        DBFClose(h);
+    }
+    for (const QStringList& red : redovi)
+        for (int i = 0; i < raspored.size(); ++i) {
+            const PoljeDBF& f = raspored[i];
+            if (sirine[i] < 0 || f.Vrsta == 'L' || (f.Vrsta == 'C' && skracujeSeDBF(f.Naziv)))
+                continue;
+            const qsizetype duljina = f.Vrsta == 'N'
+                                          ? QString::number(red[i].toDouble(), 'f', decimale[i]).size()
+                                          : u852DBF(red[i]).size();
+            if (duljina > sirine[i])
+                greskaDBF(QStringLiteral("Vrijednost \"%1\" stupca %2 ne stane u %3 znakova datoteke %4; u "
+                                         "datoteku nije ništa upisano.")
+                              .arg(red[i], QString::fromLatin1(f.Naziv))
+                              .arg(sirine[i])
+                              .arg(imeDatotekeDBF(putanja)));
+        }
+}
+
 void DodajUDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QList<QStringList>& redovi) {
+    ProvjeriZaDBF(putanja, raspored, redovi);
     const QByteArray p = QFile::encodeName(putanja);
     DBFHandle h = QFile::exists(putanja) ? DBFOpen(p.constData(), "rb+") : nullptr;
     if (!h) {
@@ -180,8 +227,14 @@ void DodajUDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QL
                 ok = DBFWriteDoubleAttribute(h, r, polja[i], red[i].toDouble());
             else if (raspored[i].Vrsta == 'L')
                 ok = DBFWriteLogicalAttribute(h, r, polja[i], red[i] == QLatin1String("T") ? 'T' : 'F');
-            else
-                ok = DBFWriteStringAttribute(h, r, polja[i], u852DBF(red[i]).constData());
+            else {
+                QByteArray tekst = u852DBF(red[i]);
+                int sirina = 0;
+                DBFGetFieldInfo(h, polja[i], nullptr, &sirina, nullptr);
+                if (skracujeSeDBF(raspored[i].Naziv))
+                    tekst.truncate(sirina);
+                ok = DBFWriteStringAttribute(h, r, polja[i], tekst.constData());
+            }
             if (!ok) {
                 DBFClose(h);
                 greskaDBF(QStringLiteral("Upis u %1 nije uspio (stupac %2).")

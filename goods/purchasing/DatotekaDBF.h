@@ -50,8 +50,15 @@ struct PoljeDBF {
     int Decimale;
 };
 
+// Checks that every value of the rows fits its column of the table (the file's widths when it
+// exists, else the layout's) before anything is written; a name (NAZIV, NAZ) longer than its
+// column is cut to it when written. Throws std::runtime_error naming the file, the column and the
+// value that does not fit.
+void ProvjeriZaDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QList<QStringList>& redovi);
+
 // Appends the rows (texts in the column order of the layout; a logical is "T" or "F") to the
-// dBASE table, creating it with the layout in code page 852 when the file does not exist.
+// dBASE table, creating it with the layout in code page 852 when the file does not exist. The
+// rows are checked first (ProvjeriZaDBF): a value that does not fit appends nothing.
 void DodajUDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QList<QStringList>& redovi);
 
 // Marks deleted every record of the table for which `obrisi` (given the record's texts by

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <stdexcept>
 
 namespace purchasing {
@@ -104,7 +105,14 @@ void DokumentIzTxtDatoteke::Ucitaj(const QString& putanja, FormatTxtDatoteke for
         greskaTxt(QStringLiteral("Datoteka ne sadrži zapise."));
     const int polja = format == FormatTxtDatoteke::Dravik ? 3 : 4;
     QStringList pj, kom, id, kol;
+    const auto neOdgovara = [](const QString& razlog) {
+        greskaTxt(QStringLiteral(
+                      "Podaci u TXT datoteci NISU ODGOVARAJUĆI!\n\nGreška pri upisu u temp tablicu.\n\n") +
+                  razlog);
+    };
+    int redak = 0;
     for (const QString& r : redovi) {
+        ++redak;
         const QStringList p = PodijeliRedak(r);
         if (p.isEmpty())
             continue;
@@ -115,12 +123,14 @@ void DokumentIzTxtDatoteke::Ucitaj(const QString& putanja, FormatTxtDatoteke for
             continue;
         }
         bool ok = false;
-        p.last().toDouble(&ok);
-        if (!ok)
-            greskaTxt(QStringLiteral(
-                          "Podaci u TXT datoteci NISU ODGOVARAJUĆI!\n\nGreška pri upisu u temp tablicu.\n\n"
-                          "Količina \"%1\" nije broj.")
-                          .arg(p.last()));
+        const double kolicina = p.last().toDouble(&ok);
+        if (!ok || !std::isfinite(kolicina))
+            neOdgovara(QStringLiteral("Količina \"%1\" nije broj.").arg(p.last()));
+        // The work table's columns: the unit's code of 3 characters, the texts of 50.
+        if (p[0].size() > 3 || (polja == 4 && p[1].size() > 50) || p[polja - 2].size() > 50)
+            neOdgovara(QStringLiteral("Redak %1: podatak je dulji od svoje kolone (oznaka poslovne jedinice "
+                                      "3, ostalo 50 znakova).")
+                           .arg(redak));
         pj << p[0];
         kom << (polja == 4 ? p[1] : QString());
         id << p[polja - 2];

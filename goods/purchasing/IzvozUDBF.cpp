@@ -202,7 +202,6 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                  .isEmpty() &&
             Obavijest)
             Obavijest(QStringLiteral("Postoji roba koja nema oznaku."));
-        ObrisiIzDBF(dat("CJE.DBF"), [](const auto&) { return true; });
         const QString danas = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
         QList<QStringList> novi;
         for (
@@ -221,6 +220,9 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                     .arg(neIzvozi),
                 v))
             novi << QStringList{kodDBF(r[0], 2), kodDBF(r[1], 5), danas, r[2], r[3], QStringLiteral("0")};
+        // The old price list goes only once the new one is known to fit.
+        ProvjeriZaDBF(dat("CJE.DBF"), kCJE, novi);
+        ObrisiIzDBF(dat("CJE.DBF"), [](const auto&) { return true; });
         DodajUDBF(dat("CJE.DBF"), kCJE, novi);
     }
     if (!p.Dijelovi.contains(QStringLiteral("Knjiženja")))
@@ -283,7 +285,6 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
             QStringLiteral("SELECT pj.Oznaka, d.Oznaka, z.Broj, to_char(z.Datum, 'YYYYMMDD') ") + izvor +
                 uvjetBroj + QStringLiteral(" ORDER BY CAST(pj.Oznaka AS bigint), z.Datum, d.Oznaka, z.Broj"),
             v);
-        ObrisiIzDBF(dat("TEZ.DBF"), uRazdoblju);
         faza(QStringLiteral("Izvoz zaglavlja temeljnica u DBF ..."));
         QList<QStringList> novi;
         for (const QStringList& r : z) {
@@ -295,6 +296,8 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                                 d.toString(QStringLiteral("MM")),
                                 d.toString(QStringLiteral("dd"))};
         }
+        ProvjeriZaDBF(dat("TEZ.DBF"), kTEZ, novi);
+        ObrisiIzDBF(dat("TEZ.DBF"), uRazdoblju);
         DodajUDBF(dat("TEZ.DBF"), kTEZ, novi);
     }
     faza(QStringLiteral("Obrada stavaka temeljnica ..."));
@@ -318,7 +321,6 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                 sIzvor + uvjetBroj + QStringLiteral(" AND r.Oznaka %1").arg(brojcana) +
                 QStringLiteral(" ORDER BY CAST(pj.Oznaka AS bigint), z.Datum, d.Oznaka, z.Broj, s.RedniBroj"),
             v);
-        ObrisiIzDBF(dat("TES.DBF"), uRazdoblju);
         faza(QStringLiteral("Izvoz stavki temeljnica u DBF ..."));
         QList<QStringList> novi;
         for (const QStringList& r : st) {
@@ -336,6 +338,8 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                                 r[8],
                                 kodDBF(r[9], 2)};
         }
+        ProvjeriZaDBF(dat("TES.DBF"), kTES, novi);
+        ObrisiIzDBF(dat("TES.DBF"), uRazdoblju);
         DodajUDBF(dat("TES.DBF"), kTES, novi);
     }
 }

@@ -36,6 +36,18 @@ QString roNarudzbe() {
     return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
 }
 
+// The stock date: the user's sales posting-up-to date when it is set, else today.
+QDate datumStanjaNarudzbe() {
+    const QDate d =
+        framework::Skalar(vezaNarudzbe(),
+                          QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN "
+                                         "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, "
+                                         "u.login) ORDER BY p.KnjizenjeDoDatuma LIMIT 1"),
+                          {{QStringLiteral("k"), framework::dokumentServisi().Korisnik()}})
+            .toDate();
+    return d.isValid() ? d : QDate::currentDate();
+}
+
 // The check boxes of "Dodatno" and the row condition each adds.
 const struct {
     const char* natpis;
@@ -183,7 +195,8 @@ void TfrmGeneriranjeNarudzbenice::UcitajPodatke(bool formiraj) {
         if (!p.Postoji(nazivTempTablice)) {
             if (!formiraj)
                 return;
-            p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, QDate::currentDate());
+            p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID,
+                       datumStanjaNarudzbe());
         }
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + nazivTempTablice +
@@ -265,7 +278,7 @@ void TfrmGeneriranjeNarudzbenice::btnNovaNarudzbenicaClick() {
             framework::MessageKind::Warning) != QMessageBox::Yes)
         return;
     try {
-        p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, QDate::currentDate());
+        p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, datumStanjaNarudzbe());
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + nazivTempTablice +
                                QStringLiteral(".\n") + QString::fromUtf8(e.what()));

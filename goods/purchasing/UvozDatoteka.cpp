@@ -6,22 +6,34 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace purchasing {
 
 void UcitajUPrivremenu(ado::TADOConnection& conn, const QString& ime, const TablicaDatoteke& t) {
     framework::Identifikator(ime);
+    // The file names its columns: only plain names are taken, each once and quoted (a reserved
+    // word is a name too); the steps read none of the others.
+    static const QRegularExpression obicno(QStringLiteral("^[a-z_][a-z0-9_]*$"));
     QStringList stupci{QStringLiteral("zapis int")};
-    for (const QString& s : t.Stupci)
-        stupci << framework::Identifikator(s.toLower()) + QStringLiteral(" text");
-    framework::Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS %1").arg(ime));
+    QStringList imena{QStringLiteral("zapis")};
+    QList<int> uzeti;
+    for (int i = 0; i < t.Stupci.size(); ++i) {
+        const QString s = t.Stupci[i].toLower();
+        if (!obicno.match(s).hasMatch() || imena.contains(s))
+            continue;
+        imena << s;
+        uzeti << i;
+        stupci << QLatin1Char('"') + s + QStringLiteral("\" text");
+    }
+    framework::Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(ime));
     framework::Izvrsi(conn,
                       QStringLiteral("CREATE TEMP TABLE %1 (%2) ON COMMIT DROP").arg(ime, stupci.join(", ")));
     QJsonArray redovi;
     for (int r = 0; r < t.Redovi.size(); ++r) {
         QJsonObject o;
         o.insert(QStringLiteral("zapis"), t.Zapisi[r]);
-        for (int i = 0; i < t.Stupci.size(); ++i)
+        for (int i : uzeti)
             o.insert(t.Stupci[i].toLower(), t.Redovi[r][i]);
         redovi.append(o);
     }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace purchasing {
@@ -164,7 +166,7 @@ const QList<KorakCSV>& koraciCSV() {
          {QStringLiteral(
              "INSERT INTO PoslovniPartneri (PorezniBroj, Naziv1, Naziv2, Adresa, Mjesto, PostaID, Telefon, "
              "Telefax, "
-             "KontaktOsoba) SELECT DISTINCT ON (p.naziv_1, p.naziv_2) left(p.oib, 50), left(p.naziv_1, 50), "
+             "KontaktOsoba) SELECT DISTINCT ON (p.naziv_1, p.naziv_2) left(p.oib, 11), left(p.naziv_1, 50), "
              "left(p.naziv_2, 50), left(p.adresa, 50), CASE WHEN trim(p.mjesto) <> '' THEN left(p.mjesto, "
              "50) ELSE "
              "(SELECT Naziv FROM Poste WHERE Broj = trim(p.ptt_broj) ORDER BY ID LIMIT 1) END, CASE WHEN "
@@ -377,7 +379,7 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                 v.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
                 bool ok = v.isEmpty();
                 if (!v.isEmpty())
-                    v.toDouble(&ok);
+                    ok = std::isfinite(v.toDouble(&ok)) && ok;
                 if (!ok)
                     greskaCSV(
                         QStringLiteral("%1 - datoteka %2, redak %3: vrijednost \"%4\" kolone %5 nije broj.")
@@ -387,6 +389,19 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                 t.Redovi[r][i] = v;
             }
         }
+        // A document's date is a day of the calendar.
+        if (const int i = t.Stupac(QStringLiteral("DOKUMENT_DATUM"));
+            i >= 0 && std::any_of(k.stupci.begin(), k.stupci.end(), [](const OcekivaniStupac& c) {
+                return c.Naziv == QLatin1String("DOKUMENT_DATUM");
+            }))
+            for (int r = 0; r < t.Redovi.size(); ++r) {
+                const QString datum = t.Redovi[r][i].trimmed();
+                if (!datum.isEmpty() && !QDate::fromString(datum, QStringLiteral("d.M.yyyy")).isValid())
+                    greskaCSV(QStringLiteral("%1 - datoteka %2, redak %3: datum \"%4\" nije ispravan.")
+                                  .arg(QString::fromUtf8(k.naslov), t.Datoteka)
+                                  .arg(t.Zapisi[r])
+                                  .arg(datum));
+            }
         koraci << &k;
     }
     memo(QStringLiteral("- csv datoteke .. OK"));

@@ -541,6 +541,8 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         QList<OcekivaniStupac> stupci = o.stupci;
         if (p.Ugostitelji)
             stupci << o.ugostitelji;
+        else if (ime == QLatin1String("TES"))
+            stupci << brojDBF("NAB_CIJENA"); // the retail item's purchase price (KAS gives the catering one)
         TablicaDatoteke t;
         if (!o.obavezna && !QFile::exists(putanja)) {
             t.Datoteka = ime + QStringLiteral(".DBF");
@@ -549,6 +551,26 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         } else {
             t = CitajDBF(putanja);
             ProvjeriStupce(t, stupci);
+        }
+        if (ime == QLatin1String("TEZ") || ime == QLatin1String("TES")) {
+            // A document date of the period must be a day of the calendar.
+            const int g = t.Stupac(QStringLiteral("GGDOK")), m = t.Stupac(QStringLiteral("MMDOK")),
+                      d = t.Stupac(QStringLiteral("DDDOK"));
+            const QString od = p.OdDatuma.toString(QStringLiteral("yyyyMMdd")),
+                          doD = p.DoDatuma.toString(QStringLiteral("yyyyMMdd"));
+            for (int r = 0; r < t.Redovi.size(); ++r) {
+                const QString datum = t.Redovi[r][g].trimmed() +
+                                      t.Redovi[r][m].trimmed().rightJustified(2, QLatin1Char('0'), true) +
+                                      t.Redovi[r][d].trimmed().rightJustified(2, QLatin1Char('0'), true);
+                if (datum >= od && datum <= doD &&
+                    !QDate::fromString(datum, QStringLiteral("yyyyMMdd")).isValid())
+                    throw std::runtime_error(
+                        QStringLiteral("Datoteka %1, zapis %2: datum dokumenta %3.%4.%5 nije ispravan.")
+                            .arg(t.Datoteka)
+                            .arg(t.Zapisi[r])
+                            .arg(t.Redovi[r][d].trimmed(), t.Redovi[r][m].trimmed(), t.Redovi[r][g].trimmed())
+                            .toStdString());
+            }
         }
         procitane.insert(ime, t);
         memo(QStringLiteral("- %1 .. OK").arg(t.Datoteka));

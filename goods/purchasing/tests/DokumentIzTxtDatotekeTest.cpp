@@ -109,6 +109,10 @@ TEST_F(DokumentIzTxtDatoteke, ABrokenFileIsRefusedWhole) {
         {"P01 100 10\nP01 A 101 2\n", "Odabrani format datoteke nije u skladu sa datotekom."},
         {"P01 100 10\nP01 101 2,5x\n", "Podaci u TXT datoteci NISU ODGOVARAJUĆI!"},
         {"\n\n", "Datoteka ne sadrži zapise."},
+        // A quantity "nan" is no number; an identifier longer than the 50 characters of its column.
+        {"P01 100 10\nP01 101 nan\n", "Podaci u TXT datoteci NISU ODGOVARAJUĆI!"},
+        {"P01 100 10\nP01 385000000000000000000000000000000000000000000000001 2\n",
+         "Podaci u TXT datoteci NISU ODGOVARAJUĆI!\n\nGreška pri upisu u temp tablicu.\n\nRedak 2:"},
     };
     for (const auto& s : slucajevi) {
         auto f = otvori();

@@ -132,4 +132,39 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
     EXPECT_EQ(redovi("SELECT to_regclass('public." + t + "') IS NULL"), "True");
 }
 
+// The stock is of the year of the user's sales posting-up-to date: set to last year's end, Vijak's
+// stock is last December's issue of 2, not this year's receipt of 100.
+TEST_F(PrijedlogNarudzbe, TheStockIsOfTheYearOfThePostingUpToDate) {
+    seam.allowUnscriptedNotices(true);
+    const QDate danas = QDate::currentDate();
+    dokument(primke, QDate(danas.year(), 1, 2), 1, roba[0], 100);
+    dokument(izdatnice, QDate(danas.year() - 1, 12, 15), 1, roba[0], 2);
+    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
+                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+        "Cijena, CijenaSPDV) VALUES (" +
+        lit(c) + ", 1, " + lit(roba[0]) + ", 0, 1, 1.25)");
+    db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                         "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+                     .arg(danas.year() - 1)
+                     .arg(rtl::QuotedStr(korisnikSkladista())));
+    db().Execute("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = 0 WHERE ID = " + lit(ro));
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
+    };
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs a;
+    a.Modul = "Nabava";
+    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
+        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    f->btnNovaNarudzbenica->click();
+    ASSERT_TRUE(f->grid->rowCount() > 0) << seam.lastText().toStdString();
+    EXPECT_EQ(redovi("SELECT RobaNaziv, Stanje, Ukupno FROM public." + f->nazivTempTablice.toLower()),
+              "Vijak M8|-2|-2");
+}
+
 } // namespace

@@ -117,6 +117,42 @@ TEST_F(UvozIzCSVa, RowsEqualTheFilesAndASecondRunAddsNothing) {
     EXPECT_EQ(stanje(), prije);
 }
 
+// A spreadsheet's file: a ";" at the end of the header (an empty name), columns no step reads
+// with a blank, a reserved word and a name given twice; the tax number is cut to 11 characters.
+TEST_F(UvozIzCSVa, ColumnsNoStepReadsAreLeftAsideAndTheTaxNumberIsCutToEleven) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    pisi("PoslovniPartneri.csv",
+         "OIB;NAZIV_1;NAZIV_2;ADRESA;MJESTO;PTT_BROJ;TELEFON;TELEFAX;KONTAKT_OSOBA;Napomena kupca;ORDER;"
+         "NAZIV_1;\n"
+         "123456789031;Pekara Žito;;Vukovarska 3;;42000;042/111;;Marija Horvat;dostava petkom;7;drugo;\n");
+    auto f = otvori();
+    f->btnPokreni->click();
+    EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
+        << f->memoMain->toPlainText().toStdString();
+    EXPECT_EQ(redovi("SELECT p.PorezniBroj, p.Naziv1, o.Broj FROM PoslovniPartneri p JOIN Poste o ON o.ID = "
+                     "p.PostaID WHERE p.Naziv1 = 'Pekara Žito'"),
+              "12345678903|Pekara Žito|42000");
+}
+
+// 31 April is no day: the input documents' file is refused with its row.
+TEST_F(UvozIzCSVa, ADocumentDateThatIsNoDayRefusesTheWholeRun) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    pisi("UlazniDokumenti.csv", "POSLOVNA_JEDINICA;REDNI_BROJ;ROBA_OZNAKA;NAZIV_1;KOLICINA;CIJENA;IZNOS;"
+                                "DOKUMENT_OZNAKA;DOKUMENT_BROJ;DOKUMENT_DATUM;NABAVNA_CIJENA\n"
+                                "VP;1;701;Brašno T-550;2;1,68;3,36;PRI;15;5.3.2025;1,10\n"
+                                "VP;1;701;Brašno T-550;2;1,68;3,36;PRI;16;31.04.2025;1,10\n");
+    const std::string prije = stanje();
+    auto f = otvori();
+    f->btnPokreni->click();
+    EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8(
+        "Ulazni dokumenti - datoteka UlazniDokumenti.csv, redak 3: datum \"31.04.2025\" nije ispravan.")))
+        << f->memoMain->toPlainText().toStdString();
+    EXPECT_TRUE(f->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
+    EXPECT_EQ(stanje(), prije);
+}
+
 TEST_F(UvozIzCSVa, AnAmountThatIsNoNumberRefusesTheWholeRun) {
     seam.allowUnscriptedNotices(true);
     datoteke();

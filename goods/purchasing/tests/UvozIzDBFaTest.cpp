@@ -239,6 +239,26 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
                   {{"25", "PDV", "25"}, {"5", "PDV", "5,0a"}});
          },
          "Datoteka POR.DBF, zapis 2: vrijednost \"5,0a\" stupca STOPA nije broj."},
+        // A quantity "nan" is no number: it would be an item of quantity NaN.
+        {"not a finite number",
+         [&] {
+             pisi(
+                 "TES",
+                 {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
+                  "ROB_X:C:5", "KOLICINA:C:10", "NAB_CIJENA:N:12:4", "CIJENA:N:12:2", "IZNOS:N:12:2",
+                  "POR_X:C:2"},
+                 {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "nan", "4.2", "6.5", "65", "13"}});
+         },
+         "Datoteka TES.DBF, zapis 1: vrijednost \"nan\" stupca KOLICINA nije broj."},
+        // The retail items' purchase price is a column the run reads.
+        {"purchase price missing",
+         [&] {
+             pisi("TES",
+                  {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
+                   "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
+                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "6.5", "65", "13"}});
+         },
+         "U datoteci TES.DBF nema stupca NAB_CIJENA."},
         {"code page",
          [&] {
              pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}}, "LDID/87");
@@ -256,6 +276,26 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
         EXPECT_TRUE(memo(*d).contains("Uvoz podataka je prekinut.")) << s.naziv;
         EXPECT_EQ(stanje(), prije) << s.naziv;
     }
+}
+
+// 31 April is no day: a header of the period with that date refuses the run with its file and
+// record (a text date lies between 1.4. and 1.5.).
+TEST_F(UvozIzDBFa, ADocumentDateThatIsNoDayRefusesTheRun) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("TEZ", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"},
+         {{" 5", "11", "  15", "2010", "03", "05"}, {" 5", "11", "  17", "2010", "04", "31"}});
+    const std::string prije = stanje();
+    auto d = otvori();
+    d->dtpOdDatuma->SetDate(QDate(2010, 3, 1));
+    d->dtpDoDatuma->SetDate(QDate(2010, 5, 1));
+    d->btnPokreni->click();
+    EXPECT_TRUE(memo(*d).contains(
+        QString::fromUtf8("Datoteka TEZ.DBF, zapis 2: datum dokumenta 31.04.2010 nije ispravan."),
+        Qt::CaseInsensitive))
+        << memo(*d).toStdString();
+    EXPECT_TRUE(memo(*d).contains("Uvoz podataka je prekinut."));
+    EXPECT_EQ(stanje(), prije);
 }
 
 // The catering edition: a consumption tax, goods flagged as products by RAZBROJ and LPROKUH, a raw
@@ -450,6 +490,59 @@ TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
         c->setChecked(c->text() == "Cjenik");
     d->btnPrikazi->click();
     EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X"}), "3|123");
+}
+
+// A value that does not fit its column: the price list's goods code 123456 in the 5 characters
+// of ROB_X refuses the price list before its old rows go; a goods name longer than the 40
+// characters of NAZIV is cut to them.
+TEST_F(IzvozUDBF, AValueThatDoesNotFitLeavesTheTableAsItWasAndALongNameIsCut) {
+    seam.allowUnscriptedNotices(true);
+    const QString pj3 =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + ", 'Skladište', '3')");
+    const QString kls = skladisniId(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0102', 'Kruh')"));
+    const QString naziv = QString::fromUtf8("Kruh polubijeli narezani u vrećici od 500 grama");
+    const QString roba123 =
+        skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, PorezNaDodanuVrijednostID, "
+                    "CijenaEuro) VALUES ('123', '" +
+                    naziv + "', " + lit(kls) + ", " + lit(pdv) + ", 1.5)");
+    const QString roba6 = skladisniId(
+        "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, CijenaEuro) VALUES ('123456', 'Kifla', 0.5)");
+    const QString cz = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "Naziv, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                 "NabavnaCijena, CijenaSPDV) VALUES (" +
+                 lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5), (" + lit(cz) + ", 2, " + lit(roba6) +
+                 ", 0.3, 0.5)");
+    pisi("CJE", {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "VNB_X:C:2"},
+         {{" 3", "  123", "20100101", "0.8", "1.4", "0"}});
+    purchasing::registriraj(framework::FormRegistry::instance());
+    const auto izvezi = [&](const QString& dio) {
+        framework::FormArgs a;
+        a.Modul = "Prodaja";
+        std::unique_ptr<TfrmNabavaIzvozUDBF> d(qobject_cast<TfrmNabavaIzvozUDBF*>(
+            framework::FormRegistry::instance().create("TfrmNabavaIzvozUDBF", nullptr, a)));
+        ASSERT_TRUE(d);
+        d->FormShow();
+        d->edtOdrediste->setText(mapa.path() + "/");
+        d->dtpOdDatuma->SetDate(QDate(2010, 3, 1));
+        d->dtpDoDatuma->SetDate(QDate(2010, 3, 31));
+        for (QCheckBox* c : d->Dijelovi)
+            c->setChecked(c->text() == dio);
+        d->btnPrikazi->click();
+    };
+    izvezi("Cjenik");
+    EXPECT_EQ(seam.lastText().toStdString(),
+              std::string("Vrijednost \"123456\" stupca ROB_X ne stane u 5 znakova datoteke CJE.dbf; u "
+                          "datoteku nije ništa upisano."));
+    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "BODOVA"}), "3|123|20100101|1.40");
+    izvezi("Roba/usluge");
+    EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.");
+    EXPECT_THAT(procitaj("ROB", {"ROB_X", "NAZIV"}),
+                ::testing::HasSubstr("123|" + naziv.left(40).toStdString()));
 }
 
 } // namespace
