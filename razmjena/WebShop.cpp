@@ -171,8 +171,9 @@ WebApiPostavke UcitajWebApiPostavke(ado::TADOConnection& conn, const QString& ra
     ado::TADOQuery w;
     w.SetConnection(&conn);
     w.SQL.SetText(
-        "SELECT w.*, r.Naziv AS NazivRadneOrganizacije, r.RobnoStanjeIZaPrethodnuGodinu AS "
-        "PrethodnaGodina FROM RadneOrganizacije r LEFT JOIN WebAPI w ON w.RadnaOrganizacijaID = r.ID "
+        "SELECT " + StupciWebApi(conn) +
+        ", r.Naziv AS NazivRadneOrganizacije, r.RobnoStanjeIZaPrethodnuGodinu AS "
+        "PrethodnaGodina FROM RadneOrganizacije r LEFT JOIN WebAPI ON WebAPI.RadnaOrganizacijaID = r.ID "
         "WHERE r.ID = " +
         q(radnaOrganizacijaID));
     w.Open();

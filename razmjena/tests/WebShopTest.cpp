@@ -326,6 +326,34 @@ TEST_F(WebShop, BusinessOrdersAddTheTaxToTheLineAmount) {
               "125.00");
 }
 
+// A sales clerk who may not read the stored credentials downloads orders all the same: the
+// settings are read without the withheld FTP password, which stays empty for him.
+TEST_F(WebShop, AClerkWithoutTheCredentialsRightDownloadsOrders) {
+    auto prodavac = testsupport::vezaNovogKorisnika("prodavac_weba", "Lozinka.2026");
+    for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku("prodavac_weba", "Prodaja", op);
+    postavi("ftpUpload_Pass = " + sql(razmjena::SifrirajLozinkuFtp("Ftp-lozinka-1")));
+    const razmjena::WebApiPostavke p = razmjena::UcitajWebApiPostavke(*prodavac, ro);
+    EXPECT_TRUE(p.postoji);
+    EXPECT_EQ(p.WebApiAccessCode, "ACC-1");
+    EXPECT_EQ(p.ftpUpload_Pass, "");
+    shop.on("POST", "/narudzbe", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = R"(<Webshop><WebshopOrder id="7101"><FirstName>Marko</FirstName><LastName>Jurić</LastName>
+            <Email>marko@primjer.hr</Email><WebshopOrderItem id="W-1" qty="1" price="12.50" total="12.50"/>
+            </WebshopOrder></Webshop>)";
+        return r;
+    });
+    const int prije = dokumenti(dokB2C);
+    razmjena::TfrmWebApiMarkerExport f(nullptr, *prodavac, ro, "prodavac_weba");
+    f.RunCreate();
+    f.show();
+    f.rbSve->setChecked(true);
+    f.btnExportNarudzbeClick();
+    EXPECT_EQ(dijalozi.lastText().toStdString(), "Uvoz narudžbi je obavljen.\r\nUvezeno narudžbi: 1");
+    EXPECT_EQ(dokumenti(dokB2C), prije + 1);
+}
+
 // Whatever goes wrong with the answer, nothing is half written: a malformed document, an HTTP
 // error, an order whose product exists nowhere (the unknown-products goods removed meanwhile).
 TEST_F(WebShop, AFailedOrMalformedAnswerOrARefusedOrderLeavesNothing) {
