@@ -11,6 +11,7 @@
 #include "razmjena/WebShopKatalog.h"
 
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
@@ -352,6 +353,9 @@ TEST_F(WebShop, AClerkWithoutTheCredentialsRightDownloadsOrders) {
     f.btnExportNarudzbeClick();
     EXPECT_EQ(dijalozi.lastText().toStdString(), "Uvoz narudžbi je obavljen.\r\nUvezeno narudžbi: 1");
     EXPECT_EQ(dokumenti(dokB2C), prije + 1);
+    // The download's progress window is gone once the summary is shown; the form stays open.
+    for (const auto* w : f.findChildren<framework::TfrmProgressMali*>())
+        EXPECT_FALSE(w->isVisible());
 }
 
 // Whatever goes wrong with the answer, nothing is half written: a malformed document, an HTTP
