@@ -286,6 +286,7 @@ QByteArray PosaljiZahtjevNarudzbi(const ZahtjevNarudzbi& z) {
     http.UserAgent = "Mozilla/3.0 (compatible; Indy Library)";
     http.ContentType = "application/x-www-form-urlencoded";
     http.ReadTimeout = 95000;
+    http.MaxResponseBytes = kNajveciOdgovorWeba;
     const netio::HttpResponse odg = http.Post(z.url, TijeloObrasca(z.polja));
     if (odg.isError())
         throw std::runtime_error(
@@ -314,6 +315,7 @@ QString PosaljiPodatkeNaWeb(const WebApiPostavke& p, const QString& data, bool z
         http.setHeader("Accept-Encoding", "gzip, deflate, br");
         http.setHeader("Connection", "keep-alive");
         http.ReadTimeout = 95000;
+        http.MaxResponseBytes = kNajveciOdgovorWeba;
         http.OnProgress = [](qint64, qint64) { return !PrekidPrijenosaNaWeb(); };
         const netio::HttpResponse odg = http.Post(url, TijeloObrasca(polja));
         if (odg.isError())

@@ -358,6 +358,26 @@ TEST_F(WebShop, AClerkWithoutTheCredentialsRightDownloadsOrders) {
         EXPECT_FALSE(w->isVisible());
 }
 
+// An answer beyond any order list a shop sends is refused, not read into memory and imported.
+TEST_F(WebShop, AnOversizedOrderAnswerIsRefusedAndImportsNothing) {
+    shop.on("POST", "/narudzbe", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = "<Webshop><WebshopOrder "
+                 "id=\"7201\"><FirstName>Veliki</FirstName><LastName>Odgovor</"
+                 "LastName><Email>velik@primjer.hr</Email>"
+                 "<WebshopOrderItem id=\"W-1\" qty=\"1\" price=\"1\" total=\"1\"/></WebshopOrder>" +
+                 QByteArray(razmjena::kNajveciOdgovorWeba + 1, ' ') + "</Webshop>";
+        return r;
+    });
+    const int prije = dokumenti(dokB2C);
+    ucitaj(true);
+    EXPECT_TRUE(std::any_of(dijalozi.shown().begin(), dijalozi.shown().end(), [](const auto& d) {
+        return d.text.startsWith("Greška: ");
+    })) << dijalozi.shown().first().text.toStdString();
+    EXPECT_EQ(dijalozi.lastText(), "Nije bilo narudžbi za uvoz.");
+    EXPECT_EQ(dokumenti(dokB2C), prije);
+}
+
 // Whatever goes wrong with the answer, nothing is half written: a malformed document, an HTTP
 // error, an order whose product exists nowhere (the unknown-products goods removed meanwhile).
 TEST_F(WebShop, AFailedOrMalformedAnswerOrARefusedOrderLeavesNothing) {
