@@ -1,5 +1,6 @@
 #include "razmjena/WebShop.h"
 
+#include "fiskal/ProgramLog.h"
 #include "framework/TajniStupci.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -533,7 +534,7 @@ QString PosaljiRobuNaWeb(ado::TADOQuery& qRoba, const WebApiPostavke& p, const Q
         } else {
             izvjestaj += CRLF + "Prijenos podataka NIJE obavljen.";
         }
-        qInfo("%s", qPrintable(VrijemeZaLog() + " - XML odgovor importa robe na Web: " + izvjestaj));
+        fiskal::ProgramLog::add(VrijemeZaLog() + " - XML odgovor importa robe na Web: " + izvjestaj);
         UpisiAktivnostWeba(*qRoba.Connection(), p, "Robno", "Web API import", "Izvoz robe na web",
                            "XML odgovor importa robe na Web:" + CRLF + izvjestaj);
     }
@@ -643,8 +644,8 @@ QString PosaljiTablicuNaWeb(ado::TADOConnection& conn, const WebApiPostavke& p, 
         }
     }
     if (!izvjestaj.isEmpty()) {
-        qInfo("%s",
-              qPrintable(VrijemeZaLog() + " - XML odgovor importa na Web za " + naziv + ": " + izvjestaj));
+        fiskal::ProgramLog::add(VrijemeZaLog() + " - XML odgovor importa na Web za " + naziv + ": " +
+                                izvjestaj);
         UpisiAktivnostWeba(conn, p, "Robno", "Web API import", "Izvoz robe na web",
                            "XML odgovor importa na Web za " + naziv + ":" + CRLF + izvjestaj);
     }

@@ -10,6 +10,7 @@
 #include "razmjena/WebShopIzvoz.h"
 #include "razmjena/WebShopKatalog.h"
 
+#include "fiskal/ProgramLog.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmProgress.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -487,6 +488,21 @@ TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
         return o;
     });
     EXPECT_TRUE(pokreni("merge", moment).contains("- Neispravna struktura XML datoteke odgovora!"));
+}
+
+// The run's report goes into the program log as well as into the activity rows.
+TEST_F(WebShop, AGoodsRunWritesItsReportIntoTheProgramLog) {
+    shop.on("POST", "/import", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply o;
+        o.body = "<?xml version=\"1.0\"?><Response type=\"ok\">OK</Response>";
+        return o;
+    });
+    fiskal::ProgramLog::start(mapa.path() + "/LOG", "welmo");
+    pokreni("merge", QDateTime::currentDateTime().addSecs(-3600));
+    fiskal::ProgramLog::flush();
+    QFile log(fiskal::ProgramLog::fileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << fiskal::ProgramLog::fileName().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(" - XML odgovor importa robe na Web: DATOTEKA 1:"));
 }
 
 TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
