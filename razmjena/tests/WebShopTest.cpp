@@ -490,6 +490,36 @@ TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
     EXPECT_TRUE(pokreni("merge", moment).contains("- Neispravna struktura XML datoteke odgovora!"));
 }
 
+// The clerk's goods run on his own login moves the last send, a column he may write.
+TEST_F(WebShop, AClerksGoodsRunMovesTheLastSend) {
+    auto prodavac = testsupport::vezaNovogKorisnika("prodavac_robe_weba", "Lozinka.2026");
+    for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku("prodavac_robe_weba", "Prodaja", op);
+    shop.on("POST", "/import", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply o;
+        o.body = "<?xml version=\"1.0\"?><Response type=\"ok\">OK</Response>";
+        return o;
+    });
+    razmjena::OpcijeImportaNaWeb o;
+    o.moment = QDateTime::currentDateTime().addSecs(-3600);
+    o.radnaOrganizacijaID = ro;
+    o.veza = prodavac->Params();
+    QString izvjestaj;
+    bool gotovo = false;
+    o.kraj = [&](const QString& r) {
+        izvjestaj = r;
+        gotovo = true;
+    };
+    ASSERT_NE(razmjena::PokreniImportNaWeb(o), nullptr);
+    while (!gotovo)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(izvjestaj.endsWith("Prijenos podataka je uspješno obavljen.")) << izvjestaj.toStdString();
+    EXPECT_FALSE(
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
+}
+
 // The run's report goes into the program log as well as into the activity rows.
 TEST_F(WebShop, AGoodsRunWritesItsReportIntoTheProgramLog) {
     shop.on("POST", "/import", [](const FakeHttpsServer::Request&) {
