@@ -235,6 +235,8 @@ void TfrmWebApiMarkerExport::UcitajNarudzbe() {
             framework::ShowMessage("- Greška:\r\n" + QString::fromUtf8(e.what()));
         }
     }
+    napredak->close();
+    napredak->deleteLater();
     framework::ShowMessage(uvezeno > 0
                                ? "Uvoz narudžbi je obavljen.\r\nUvezeno narudžbi: " + QString::number(uvezeno)
                                : QStringLiteral("Nije bilo narudžbi za uvoz."));

@@ -1,5 +1,6 @@
 #include "razmjena/WebShop.h"
 
+#include "fiskal/ProgramLog.h"
 #include "framework/TajniStupci.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -171,8 +172,9 @@ WebApiPostavke UcitajWebApiPostavke(ado::TADOConnection& conn, const QString& ra
     ado::TADOQuery w;
     w.SetConnection(&conn);
     w.SQL.SetText(
-        "SELECT w.*, r.Naziv AS NazivRadneOrganizacije, r.RobnoStanjeIZaPrethodnuGodinu AS "
-        "PrethodnaGodina FROM RadneOrganizacije r LEFT JOIN WebAPI w ON w.RadnaOrganizacijaID = r.ID "
+        "SELECT " + StupciWebApi(conn) +
+        ", r.Naziv AS NazivRadneOrganizacije, r.RobnoStanjeIZaPrethodnuGodinu AS "
+        "PrethodnaGodina FROM RadneOrganizacije r LEFT JOIN WebAPI ON WebAPI.RadnaOrganizacijaID = r.ID "
         "WHERE r.ID = " +
         q(radnaOrganizacijaID));
     w.Open();
@@ -285,6 +287,7 @@ QByteArray PosaljiZahtjevNarudzbi(const ZahtjevNarudzbi& z) {
     http.UserAgent = "Mozilla/3.0 (compatible; Indy Library)";
     http.ContentType = "application/x-www-form-urlencoded";
     http.ReadTimeout = 95000;
+    http.MaxResponseBytes = kNajveciOdgovorWeba;
     const netio::HttpResponse odg = http.Post(z.url, TijeloObrasca(z.polja));
     if (odg.isError())
         throw std::runtime_error(
@@ -313,6 +316,7 @@ QString PosaljiPodatkeNaWeb(const WebApiPostavke& p, const QString& data, bool z
         http.setHeader("Accept-Encoding", "gzip, deflate, br");
         http.setHeader("Connection", "keep-alive");
         http.ReadTimeout = 95000;
+        http.MaxResponseBytes = kNajveciOdgovorWeba;
         http.OnProgress = [](qint64, qint64) { return !PrekidPrijenosaNaWeb(); };
         const netio::HttpResponse odg = http.Post(url, TijeloObrasca(polja));
         if (odg.isError())
@@ -530,7 +534,7 @@ QString PosaljiRobuNaWeb(ado::TADOQuery& qRoba, const WebApiPostavke& p, const Q
         } else {
             izvjestaj += CRLF + "Prijenos podataka NIJE obavljen.";
         }
-        qInfo("%s", qPrintable(VrijemeZaLog() + " - XML odgovor importa robe na Web: " + izvjestaj));
+        fiskal::ProgramLog::add(VrijemeZaLog() + " - XML odgovor importa robe na Web: " + izvjestaj);
         UpisiAktivnostWeba(*qRoba.Connection(), p, "Robno", "Web API import", "Izvoz robe na web",
                            "XML odgovor importa robe na Web:" + CRLF + izvjestaj);
     }
@@ -640,8 +644,8 @@ QString PosaljiTablicuNaWeb(ado::TADOConnection& conn, const WebApiPostavke& p, 
         }
     }
     if (!izvjestaj.isEmpty()) {
-        qInfo("%s",
-              qPrintable(VrijemeZaLog() + " - XML odgovor importa na Web za " + naziv + ": " + izvjestaj));
+        fiskal::ProgramLog::add(VrijemeZaLog() + " - XML odgovor importa na Web za " + naziv + ": " +
+                                izvjestaj);
         UpisiAktivnostWeba(conn, p, "Robno", "Web API import", "Izvoz robe na web",
                            "XML odgovor importa na Web za " + naziv + ":" + CRLF + izvjestaj);
     }

@@ -77,6 +77,8 @@ struct ZahtjevNarudzbi {
 // The signed order request of the chosen customer kind, filter and moment.
 ZahtjevNarudzbi SastaviZahtjevNarudzbi(const WebApiPostavke& p, const FilterNarudzbi& f, bool zaB2C,
                                        const QDateTime& trenutak = QDateTime::currentDateTime());
+// The longest answer a shop may give; a longer one is refused as a failed request.
+inline constexpr qint64 kNajveciOdgovorWeba = 16 * 1024 * 1024;
 // Posts the order request; the answer text, or throws netio::ENetError / std::runtime_error
 // ("Greška: ..." for an HTTP error status).
 QByteArray PosaljiZahtjevNarudzbi(const ZahtjevNarudzbi& z);

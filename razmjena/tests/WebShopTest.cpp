@@ -10,7 +10,9 @@
 #include "razmjena/WebShopIzvoz.h"
 #include "razmjena/WebShopKatalog.h"
 
+#include "fiskal/ProgramLog.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
@@ -326,6 +328,57 @@ TEST_F(WebShop, BusinessOrdersAddTheTaxToTheLineAmount) {
               "125.00");
 }
 
+// A sales clerk who may not read the stored credentials downloads orders all the same: the
+// settings are read without the withheld FTP password, which stays empty for him.
+TEST_F(WebShop, AClerkWithoutTheCredentialsRightDownloadsOrders) {
+    auto prodavac = testsupport::vezaNovogKorisnika("prodavac_weba", "Lozinka.2026");
+    for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku("prodavac_weba", "Prodaja", op);
+    postavi("ftpUpload_Pass = " + sql(razmjena::SifrirajLozinkuFtp("Ftp-lozinka-1")));
+    const razmjena::WebApiPostavke p = razmjena::UcitajWebApiPostavke(*prodavac, ro);
+    EXPECT_TRUE(p.postoji);
+    EXPECT_EQ(p.WebApiAccessCode, "ACC-1");
+    EXPECT_EQ(p.ftpUpload_Pass, "");
+    shop.on("POST", "/narudzbe", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = R"(<Webshop><WebshopOrder id="7101"><FirstName>Marko</FirstName><LastName>Jurić</LastName>
+            <Email>marko@primjer.hr</Email><WebshopOrderItem id="W-1" qty="1" price="12.50" total="12.50"/>
+            </WebshopOrder></Webshop>)";
+        return r;
+    });
+    const int prije = dokumenti(dokB2C);
+    razmjena::TfrmWebApiMarkerExport f(nullptr, *prodavac, ro, "prodavac_weba");
+    f.RunCreate();
+    f.show();
+    f.rbSve->setChecked(true);
+    f.btnExportNarudzbeClick();
+    EXPECT_EQ(dijalozi.lastText().toStdString(), "Uvoz narudžbi je obavljen.\r\nUvezeno narudžbi: 1");
+    EXPECT_EQ(dokumenti(dokB2C), prije + 1);
+    // The download's progress window is gone once the summary is shown; the form stays open.
+    for (const auto* w : f.findChildren<framework::TfrmProgressMali*>())
+        EXPECT_FALSE(w->isVisible());
+}
+
+// An answer beyond any order list a shop sends is refused, not read into memory and imported.
+TEST_F(WebShop, AnOversizedOrderAnswerIsRefusedAndImportsNothing) {
+    shop.on("POST", "/narudzbe", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = "<Webshop><WebshopOrder "
+                 "id=\"7201\"><FirstName>Veliki</FirstName><LastName>Odgovor</"
+                 "LastName><Email>velik@primjer.hr</Email>"
+                 "<WebshopOrderItem id=\"W-1\" qty=\"1\" price=\"1\" total=\"1\"/></WebshopOrder>" +
+                 QByteArray(razmjena::kNajveciOdgovorWeba + 1, ' ') + "</Webshop>";
+        return r;
+    });
+    const int prije = dokumenti(dokB2C);
+    ucitaj(true);
+    EXPECT_TRUE(std::any_of(dijalozi.shown().begin(), dijalozi.shown().end(), [](const auto& d) {
+        return d.text.startsWith("Greška: ");
+    })) << dijalozi.shown().first().text.toStdString();
+    EXPECT_EQ(dijalozi.lastText(), "Nije bilo narudžbi za uvoz.");
+    EXPECT_EQ(dokumenti(dokB2C), prije);
+}
+
 // Whatever goes wrong with the answer, nothing is half written: a malformed document, an HTTP
 // error, an order whose product exists nowhere (the unknown-products goods removed meanwhile).
 TEST_F(WebShop, AFailedOrMalformedAnswerOrARefusedOrderLeavesNothing) {
@@ -435,6 +488,51 @@ TEST_F(WebShop, GoodsPricesAndStockGoInBatchesEqualToTheDatabase) {
         return o;
     });
     EXPECT_TRUE(pokreni("merge", moment).contains("- Neispravna struktura XML datoteke odgovora!"));
+}
+
+// The clerk's goods run on his own login moves the last send, a column he may write.
+TEST_F(WebShop, AClerksGoodsRunMovesTheLastSend) {
+    auto prodavac = testsupport::vezaNovogKorisnika("prodavac_robe_weba", "Lozinka.2026");
+    for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku("prodavac_robe_weba", "Prodaja", op);
+    shop.on("POST", "/import", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply o;
+        o.body = "<?xml version=\"1.0\"?><Response type=\"ok\">OK</Response>";
+        return o;
+    });
+    razmjena::OpcijeImportaNaWeb o;
+    o.moment = QDateTime::currentDateTime().addSecs(-3600);
+    o.radnaOrganizacijaID = ro;
+    o.veza = prodavac->Params();
+    QString izvjestaj;
+    bool gotovo = false;
+    o.kraj = [&](const QString& r) {
+        izvjestaj = r;
+        gotovo = true;
+    };
+    ASSERT_NE(razmjena::PokreniImportNaWeb(o), nullptr);
+    while (!gotovo)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(izvjestaj.endsWith("Prijenos podataka je uspješno obavljen.")) << izvjestaj.toStdString();
+    EXPECT_FALSE(
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
+}
+
+// The run's report goes into the program log as well as into the activity rows.
+TEST_F(WebShop, AGoodsRunWritesItsReportIntoTheProgramLog) {
+    shop.on("POST", "/import", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply o;
+        o.body = "<?xml version=\"1.0\"?><Response type=\"ok\">OK</Response>";
+        return o;
+    });
+    fiskal::ProgramLog::start(mapa.path() + "/LOG", "welmo");
+    pokreni("merge", QDateTime::currentDateTime().addSecs(-3600));
+    fiskal::ProgramLog::flush();
+    QFile log(fiskal::ProgramLog::fileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << fiskal::ProgramLog::fileName().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(" - XML odgovor importa robe na Web: DATOTEKA 1:"));
 }
 
 TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
