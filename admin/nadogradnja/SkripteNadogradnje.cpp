@@ -149,8 +149,11 @@ QStringList bazeInstalacije(ado::TADOConnection& conn) {
     QStringList baze{conn.ExecuteScalar("SELECT current_database()").toString()};
     ado::TADOQuery q;
     q.SetConnection(&conn);
+    // The installation's databases are those of its administrator, not every one of that name a
+    // login may connect to on the server.
     q.SQL.SetText("SELECT datname FROM pg_database WHERE datname LIKE 'KWBaza%' AND datallowconn "
-                  "AND has_database_privilege(datname, 'CONNECT') ORDER BY datname");
+                  "AND has_database_privilege(datname, 'CONNECT') AND pg_has_role(session_user, datdba, "
+                  "'MEMBER') ORDER BY datname");
     q.Open();
     for (; !q.Eof(); q.Next())
         if (!baze.contains(q.Fields(0).AsString()))

@@ -203,3 +203,18 @@ TEST_F(NadogradnjaBaze, VersionReadFromTheDatabase) {
     EXPECT_EQ(datotekeZaBazu(c), (QStringList{kPrvaSkripta, kDrugaSkripta}));
     EXPECT_EQ(bazeInstalacije(c).first(), testsupport::suiteDatabaseName());
 }
+
+// The installation's databases are the administrator's: a database of that name another owner
+// keeps on the server, open to every login, is not upgraded with them.
+TEST_F(NadogradnjaBaze, AnotherOwnersDatabaseIsNotTheInstallations) {
+    const QString tudja = "KWBaza_tudja_" + testsupport::suiteDatabaseName().right(12);
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS \"" + tudja + "\"");
+    su.Execute("CREATE DATABASE \"" + tudja + "\"");
+    su.Execute("GRANT CONNECT ON DATABASE \"" + tudja + "\" TO PUBLIC");
+    const QStringList baze = bazeInstalacije(testsupport::connOwner());
+    su.Execute("DROP DATABASE \"" + tudja + "\"");
+    EXPECT_FALSE(baze.contains(tudja)) << baze.join(", ").toStdString();
+    EXPECT_EQ(baze.first(), testsupport::suiteDatabaseName());
+}
