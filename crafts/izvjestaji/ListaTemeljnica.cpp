@@ -236,7 +236,7 @@ void TfrmObrtniciIspisListaTemeljnica::Prikazi() {
         leDokument->currentData().toString(), leDokument->currentText(), edtOdBroja->text().trimmed(),
         edtDoBroja->text().trimmed(),
         ledger::knjizenje::UcitajPostavke(Veza(), ledger::Obrtnici()).KnjizenjeGodina};
-    Pokreni(std::make_unique<ListaTemeljnica>(Veza(), p), f);
+    Pokreni(std::make_unique<ListaTemeljnica>(p), f);
 }
 
 } // namespace crafts::izvjestaji

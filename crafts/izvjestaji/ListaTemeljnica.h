@@ -22,7 +22,7 @@ public:
         QString dokumentID, nazivDokumenta, odBroja, doBroja;
         int godina = 0;
     };
-    ListaTemeljnica(ado::TADOConnection& conn, Postavke p) : conn_(conn), p_(std::move(p)) {}
+    explicit ListaTemeljnica(Postavke p) : p_(std::move(p)) {}
     QString Naziv() const override { return QStringLiteral("Lista temeljnica"); }
     bool OpcihTablica() const override { return false; }
     bool ParametriOkvira() const override { return false; }
@@ -37,7 +37,6 @@ public:
 
 private:
     void ZakljuciTemeljnicu();
-    ado::TADOConnection& conn_;
     Postavke p_;
     QString temeljnica_;
     Iznosi temeljnicaIznosi_{}, ukupno_{};
