@@ -132,6 +132,23 @@ QString novoZaglavlje(ado::TADOConnection& conn, const QList<std::pair<QString, 
         .toString();
 }
 
+// The header columns an order takes over from the order it is made from, with the one its run
+// keeps of its own (the standing mark of a copied general order, the route place of a daily one).
+QStringList stupciNarudzbe(const QString& vlastiti) {
+    return {QStringLiteral("RadnaOrganizacijaID"),
+            QStringLiteral("PoslovnaJedinicaID"),
+            QStringLiteral("PoslovniPartnerID"),
+            QStringLiteral("PoslovniPartner"),
+            QStringLiteral("FakturiraID"),
+            QStringLiteral("PoNaloguID"),
+            QStringLiteral("Valuta"),
+            QStringLiteral("PeriodDostaveID"),
+            QStringLiteral("DostavnoVrijeme"),
+            vlastiti,
+            QStringLiteral("Opis"),
+            QStringLiteral("Napomena")};
+}
+
 // The header columns a copied header takes as they stand.
 QList<std::pair<QString, QString>> preuzeti(const QStringList& imena) {
     QList<std::pair<QString, QString>> r;
@@ -206,12 +223,7 @@ IshodRada GenerirajPredloske(ado::TADOConnection& conn, const ZahtjevPredlozaka&
              {QStringLiteral("dok"), GuidParametar(z.dokumentID)}});
         for (const auto& izvor : izvori) {
             const QString izvorID = tekstID(izvor.value(QStringLiteral("id")));
-            auto stupciZaglavlja = preuzeti(
-                {QStringLiteral("RadnaOrganizacijaID"), QStringLiteral("PoslovnaJedinicaID"),
-                 QStringLiteral("PoslovniPartnerID"), QStringLiteral("PoslovniPartner"),
-                 QStringLiteral("FakturiraID"), QStringLiteral("PoNaloguID"), QStringLiteral("Valuta"),
-                 QStringLiteral("PeriodDostaveID"), QStringLiteral("DostavnoVrijeme"),
-                 QStringLiteral("TrajnaNarudzbenica"), QStringLiteral("Opis"), QStringLiteral("Napomena")});
+            auto stupciZaglavlja = preuzeti(stupciNarudzbe(QStringLiteral("TrajnaNarudzbenica")));
             stupciZaglavlja +=
                 {{QStringLiteral("Datum"), QStringLiteral(":datum")},
                  {QStringLiteral("Broj"), QStringLiteral(":broj")},
@@ -312,12 +324,7 @@ IshodRada InicijalizirajNarudzbenice(ado::TADOConnection& conn, const ZahtjevNar
             faza("Obrada podataka", "Obrada podataka u tijeku...");
             for (const auto& izvor : izvori) {
                 const QString izvorID = tekstID(izvor.value(QStringLiteral("id")));
-                auto stupciZaglavlja = preuzeti(
-                    {QStringLiteral("RadnaOrganizacijaID"), QStringLiteral("PoslovnaJedinicaID"),
-                     QStringLiteral("PoslovniPartnerID"), QStringLiteral("PoslovniPartner"),
-                     QStringLiteral("FakturiraID"), QStringLiteral("PoNaloguID"), QStringLiteral("Valuta"),
-                     QStringLiteral("PeriodDostaveID"), QStringLiteral("DostavnoVrijeme"),
-                     QStringLiteral("RedniBrojDostave"), QStringLiteral("Opis"), QStringLiteral("Napomena")});
+                auto stupciZaglavlja = preuzeti(stupciNarudzbe(QStringLiteral("RedniBrojDostave")));
                 stupciZaglavlja +=
                     {{QStringLiteral("Datum"), QStringLiteral(":datum")},
                      {QStringLiteral("Broj"), QStringLiteral(":broj")},
