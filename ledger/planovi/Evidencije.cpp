@@ -7,6 +7,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/PlaceDatumi.h"
@@ -21,7 +22,11 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace ledger::planovi {
@@ -155,7 +160,8 @@ QString GenerirajPlan(ado::TADOConnection& conn, const QString& id, bool kredit)
     return {};
 }
 
-QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, const QString& ro) {
+QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, const QString& ro,
+                        const std::function<void(int, int)>& napredak) {
     ado::TADOQuery h;
     h.SetConnection(&conn);
     h.SQL.SetText(QStringLiteral(
@@ -199,7 +205,13 @@ QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, cons
             "CAST(:id AS uuid) ORDER BY Rata"));
         r.Parameters.ParamByName(QStringLiteral("id")).SetValue(ugovorID);
         r.Open();
+        const int ukupno = r.RecordCount();
+        int korak = 0;
+        if (napredak)
+            napredak(korak, ukupno);
         for (; !r.Eof(); r.Next()) {
+            if (napredak)
+                napredak(++korak, ukupno);
             const QDateTime datum = r.FieldByName(QStringLiteral("Datum")).AsDateTime();
             const int brojTemeljnice = funkcije::DajSljedeciBrojDokumenta(
                 conn, ro, dokument, QStringLiteral("Financijsko"), {}, datum, {});
@@ -580,7 +592,28 @@ void TfrmEvidencija::btnFinancijskoZaduzenjeClick() {
     if (!qMain->Active() || qMain->State() != ado::dsBrowse || qMain->IsEmpty())
         return;
     const QString id = qMain->FieldByName(QStringLiteral("ID")).AsString();
-    const QString poruka = ProknjiziUgovor(*qMain->Connection(), id, ro_);
+    QPointer<framework::TfrmProgress> prozor;
+    const auto napredak = [this, &prozor](int korak, int ukupno) {
+        if (!prozor) {
+            prozor = new framework::TfrmProgress(this);
+            prozor->setWindowTitle(QStringLiteral("Evidencija ugovora"));
+            prozor->Label1->setText(QStringLiteral("Knjiženje u financijsko..."));
+            prozor->Progress->setMaximum(ukupno);
+            prozor->show();
+        }
+        prozor->Progress->setValue(korak);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    QString poruka;
+    try {
+        poruka = ProknjiziUgovor(*qMain->Connection(), id, ro_, napredak);
+    } catch (...) {
+        if (prozor)
+            prozor->close();
+        throw;
+    }
+    if (prozor)
+        prozor->close();
     qMain->Requery();
     qMain->Locate(QStringLiteral("ID"), id, {});
     if (!poruka.isEmpty())

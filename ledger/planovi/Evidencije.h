@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The registers of contracts and credits of the general ledger on the code-list window: the
 // contracts ("Evidencija ugovora", cost centres with a customer, an account and instalments in
 // MjestaTroskaStavke), the credits ("Evidencija kredita", FinancijskoKreditiZaglavlja with
@@ -46,9 +48,11 @@ QString GenerirajPlan(ado::TADOConnection& conn, const QString& id, bool kredit)
 // Posts a contract's instalments: for each a voucher of the account's contract document kind
 // (numbered in the instalment's year) with the customer's debit item on the contract's account
 // and cost centre, the row of the account's book of issued invoices, and the instalment marked
-// with its item; then the contract's status "K". One transaction. The message shown.
+// with its item; then the contract's status "K". One transaction. The message shown. `napredak`
+// hears (0, count) once the contract may be posted, then each instalment's turn.
 QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID,
-                        const QString& radnaOrganizacijaID);
+                        const QString& radnaOrganizacijaID,
+                        const std::function<void(int korak, int ukupno)>& napredak = {});
 
 // The next code of a credit user: the customer's code and five digits, the first free number
 // (mode 1) or the one after the highest (mode 2); empty when the customer has no code.

@@ -7,6 +7,7 @@
 #include "framework/Guard.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/InicijalizacijaKredita.h"
 #include "ledger/planovi/Izvjestaji.h"
@@ -23,7 +24,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUuid>
@@ -44,6 +47,23 @@ std::string spoji(const QStringList& l) {
 rtl::Currency c(const char* s) {
     return *rtl::Currency::parse(QString::fromLatin1(s));
 }
+
+// The progress windows shown while the test watches: title, text and the bar's maximum.
+class PrikazaniNapredak : public QObject {
+public:
+    PrikazaniNapredak() { qApp->installEventFilter(this); }
+    ~PrikazaniNapredak() override { qApp->removeEventFilter(this); }
+    QStringList prozori;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* p = qobject_cast<framework::TfrmProgress*>(o))
+                prozori << p->windowTitle() + " | " + p->Label1->text() + " | " +
+                               QString::number(p->Progress->maximum());
+        return QObject::eventFilter(o, e);
+    }
+};
 
 TEST(Rate, TheAmountsFollowTheChangedColumnAsWorkedByHand) {
     struct {
@@ -212,7 +232,11 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     EXPECT_EQ(f.qStavke->FieldByName("DatumValute").AsDateTime().date(), QDate(2026, 10, 30));
     f.qStavke->Cancel();
 
-    f.btnFinancijskoZaduzenje->click();
+    {
+        PrikazaniNapredak napredak;
+        f.btnFinancijskoZaduzenje->click();
+        EXPECT_EQ(napredak.prozori, QStringList{"Evidencija ugovora | Knjiženje u financijsko... | 3"});
+    }
     EXPECT_EQ(dialogs.lastText(), "Dokument je proknjižen u financijsko.");
     EXPECT_EQ(skalar("SELECT string_agg(z.Broj || '|' || to_char(z.Datum, 'DD.MM.YYYY') || '|' || "
                      "s.Dugovni::numeric(19,2) || '|' "
@@ -233,7 +257,12 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
                      "m.StatusKnjizenjaID WHERE m.ID = " +
                      sql(ugovor)),
               "K");
-    f.btnFinancijskoZaduzenje->click();
+    {
+        // A refused posting shows no progress.
+        PrikazaniNapredak napredak;
+        f.btnFinancijskoZaduzenje->click();
+        EXPECT_TRUE(napredak.prozori.isEmpty());
+    }
     EXPECT_EQ(dialogs.lastText(), "Ovaj dokument je već proknjižen kroz financijsko poslovanje.");
     EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE MjestoTroskaID = " + sql(ugovor)), "3");
 
