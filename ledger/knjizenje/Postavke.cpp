@@ -60,6 +60,8 @@ PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn, const Knjiga& knjiga
     p.Predlosci = zastavica(o, "predlosci");
     p.UnosProjekta = zastavica(o, "unosprojekta");
     p.DefProjektID = o.value("defprojektid").toString();
+    p.UnosFonda = zastavica(o, "unosfonda");
+    p.DefFondID = o.value("deffondid").toString();
     p.ZatvaranjeNeGledajMjestoTroska = zastavica(o, "zatvaranjenegledajmjestotroska");
     p.AutomatskoKnjizenjeR2Racuna = zastavica(o, "automatskoknjizenjer2racuna");
     p.AutomatskoKnjizenjeUvozRacuna = zastavica(o, "automatskoknjizenjeuvozracuna");

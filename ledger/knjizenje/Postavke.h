@@ -28,6 +28,9 @@ struct PostavkeKnjizenja {
     bool Predlosci = false; // "Ne koristi predloške kod knjiženja"
     bool UnosProjekta = false;
     QString DefProjektID; // the project a new item starts with while projects are entered
+    // The non-profit ledger's funds: whether an item's fund is typed, and the fund it starts with.
+    bool UnosFonda = false;
+    QString DefFondID;
     std::optional<rtl::Currency> ZatvaranjeOdstupanje;
     bool ZatvaranjeNeGledajMjestoTroska = false;
     // A matching of a paid R2 or import invoice generates the voucher of its VAT at once.

@@ -1,9 +1,12 @@
 #include "ledger/planovi/Planovi.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -13,7 +16,9 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 
 namespace ledger::planovi {
@@ -395,7 +400,7 @@ const sales::Sifarnik& OpisPlana(const Knjiga& knjiga) {
                       {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", sales::Vrsta::Datum},
                       {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", sales::Vrsta::Datum}},
             .tablicaStavki = "NeprofitnoPlanStavke",
-            .redoslijedStavki = "ID",
+            .redoslijedStavki = "InsertTime, ID",
             .poljaStavki = {{"Stavke", "FondID", "Fond", sales::Vrsta::Lookup,
                              "SELECT ID, Oznaka AS Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"},
                             {"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
@@ -406,6 +411,7 @@ const sales::Sifarnik& OpisPlana(const Knjiga& knjiga) {
                             {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
                             {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
                             {"Stavke", "Potrazni", "Potražni", sales::Vrsta::Tekst}},
+            .stavkeUGridu = true,
             .stupciGrida = {{"Proracun", "Proračun"},
                             {"Naziv", "Naziv"},
                             {"Godina", "Godina"},
@@ -424,7 +430,7 @@ const sales::Sifarnik& OpisPlana(const Knjiga& knjiga) {
                   {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", sales::Vrsta::Datum},
                   {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", sales::Vrsta::Datum}},
         .tablicaStavki = "FinancijskoPlanStavke",
-        .redoslijedStavki = "ID",
+        .redoslijedStavki = "InsertTime, ID",
         .poljaStavki =
             {{"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
               "SELECT ID, Konto, Naziv FROM KontniPlan WHERE COALESCE(NijeOsnovniKonto, 0) = 0 ORDER BY "
@@ -435,6 +441,7 @@ const sales::Sifarnik& OpisPlana(const Knjiga& knjiga) {
              {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
              {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
              {"Stavke", "Potrazni", "Potrazni", sales::Vrsta::Tekst}},
+        .stavkeUGridu = true,
         .stupciGrida = {{"Proracun", "Proracun"},
                         {"Naziv", "Naziv"},
                         {"Godina", "Godina"},
@@ -459,6 +466,28 @@ QDate datumPolja(ado::TDataSet& d, const char* ime) {
     return f.IsNull() ? QDate() : f.AsDateTime().date();
 }
 
+// What a new item starts with, kept for the whole run of the program, each ledger its own: the
+// description of the last item saved, and the fund and account of the item the cursor stood on.
+struct Zapamceno {
+    QString opis, fondID, kontoID;
+};
+
+Zapamceno& zapamceno(const Knjiga& knjiga) {
+    static Zapamceno opce, neprofitno;
+    return &knjiga == &Financijsko() ? opce : neprofitno;
+}
+
+bool sMjestomTroska(const QString& vrsta) {
+    return vrsta == QStringLiteral("Mjesto troška") || vrsta == QStringLiteral("Analitički s mjestom troška");
+}
+
+int stupacPolja(const framework::TDBGrid& g, const QString& polje) {
+    for (int c = 0; c < g.ColumnCount(); ++c)
+        if (g.ColumnField(c) && g.ColumnField(c)->FieldName() == polje)
+            return c;
+    return -1;
+}
+
 } // namespace
 
 TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const QString& modul, QString ro,
@@ -474,12 +503,175 @@ TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const Q
         gumbPlana(pnlBottom, "btnStavkeMenuUnosi", QStringLiteral("Kopiraj dokument u novi"));
     framework::On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { btnZaglavljaIspisiClick(); });
     framework::On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] { btnStavkeMenuUnosiClick(); });
-    // An item without an account is dropped without a word: the save is abandoned.
-    if (qStavke)
-        qStavke->BeforePost = [](ado::TDataSet& d) {
-            if (d.FieldByName(QStringLiteral("KontoID")).AsString().isEmpty())
-                d.Cancel();
-        };
+    const bool opce = &knjiga_ == &Financijsko();
+    qKonta =
+        Query(QStringLiteral("qKonta"),
+              opce ? QStringLiteral(
+                         "SELECT k.ID, k.Konto, k.Naziv, v.Naziv AS VrstaKonta, t.Naziv AS TipKonta FROM "
+                         "KontniPlan k LEFT JOIN VrsteKonta v ON v.ID = k.VrstaKontaID LEFT JOIN "
+                         "TipoviKonta t ON t.ID = k.TipKontaID WHERE COALESCE(k.NijeOsnovniKonto, 0) = 0 "
+                         "ORDER BY k.Konto")
+                   : QStringLiteral("SELECT k.ID, k.Konto, k.Naziv, v.Naziv AS VrstaKonta, t.Naziv AS "
+                                    "TipKonta FROM NeprofitnoKontniPlan k LEFT JOIN VrsteKonta v ON v.ID = "
+                                    "k.VrstaKontaID LEFT JOIN TipoviKonta t ON t.ID = k.TipKontaID ORDER BY "
+                                    "k.Konto"));
+    qStavke
+        ->AddLookupField(QStringLiteral("NazivKonta"), ado::ftString, QStringLiteral("KontoID"), qKonta,
+                         QStringLiteral("ID"), QStringLiteral("Naziv"))
+        .SetDisplayWidth(30);
+    qStavke->AddLookupField(QStringLiteral("VrstaKonta"), ado::ftString, QStringLiteral("KontoID"), qKonta,
+                            QStringLiteral("ID"), QStringLiteral("VrstaKonta"));
+    qStavke->AddLookupField(QStringLiteral("TipKonta"), ado::ftString, QStringLiteral("KontoID"), qKonta,
+                            QStringLiteral("ID"), QStringLiteral("TipKonta"));
+    // A new item remembers the account (and fund) it was started on, when the settings ask.
+    qStavke->BeforeInsert = [this](ado::TDataSet& d) {
+        Zapamceno& z = zapamceno(knjiga_);
+        const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(*qMain->Connection(), knjiga_);
+        const bool naRetku = d.Active() && !d.IsEmpty();
+        z.kontoID = p.InicijalizacijaStavke && naRetku ? d.FieldByName(QStringLiteral("KontoID")).AsString()
+                                                       : QString();
+        z.fondID = p.InicijalizacijaStavke && naRetku && d.FindField(QStringLiteral("FondID"))
+                       ? d.FieldByName(QStringLiteral("FondID")).AsString()
+                       : QString();
+    };
+    const ado::TDataSetNotifyEvent nakonUmetanja = qStavke->AfterInsert;
+    qStavke->AfterInsert = [this, nakonUmetanja](ado::TDataSet& d) {
+        if (nakonUmetanja)
+            nakonUmetanja(d);
+        const Zapamceno& z = zapamceno(knjiga_);
+        const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(*qMain->Connection(), knjiga_);
+        if (ado::TField* fond = d.FindField(QStringLiteral("FondID")); fond && p.UnosFonda) {
+            if (!p.DefFondID.isEmpty())
+                fond->SetAsString(p.DefFondID);
+            if (p.InicijalizacijaStavke && !z.fondID.isEmpty())
+                fond->SetAsString(z.fondID);
+        }
+        if (p.InicijalizacijaStavke && !z.kontoID.isEmpty())
+            d.FieldByName(QStringLiteral("KontoID")).SetAsString(z.kontoID);
+        d.FieldByName(QStringLiteral("Opis")).SetAsString(z.opis);
+        d.FieldByName(QStringLiteral("MjestoTroskaID")).SetReadOnly(false);
+        d.FieldByName(QStringLiteral("MjestoTroska")).SetReadOnly(false);
+        d.FieldByName(QStringLiteral("Dugovni")).SetValue(0);
+        d.FieldByName(QStringLiteral("Potrazni")).SetValue(0);
+        if (grdStavke) {
+            const int c = stupacPolja(*grdStavke, d.FindField(QStringLiteral("Fond")) && p.UnosFonda
+                                                      ? QStringLiteral("Fond")
+                                                      : QStringLiteral("Konto"));
+            if (c >= 0)
+                grdStavke->SetSelectedIndex(c);
+        }
+    };
+    // An item without an account is dropped without a word: the save is abandoned. A saved
+    // item's description is what the next one starts with.
+    qStavke->BeforePost = [this](ado::TDataSet& d) {
+        if (d.FieldByName(QStringLiteral("KontoID")).AsString().isEmpty()) {
+            d.Cancel();
+            ado::Abort();
+        }
+        zapamceno(knjiga_).opis = d.FieldByName(QStringLiteral("Opis")).AsString();
+    };
+    grdStavke->OnKeyUp = [this](QKeyEvent* e) { grdStavkeKeyUp(e->key(), e->modifiers()); };
+    // The account column is not left while the item has no account.
+    grdStavke->OnColEnter = [this] {
+        stupac_ = grdStavke->SelectedField() ? grdStavke->SelectedField()->FieldName() : QString();
+    };
+    grdStavke->OnColExit = [this] {
+        if (stupac_ != QLatin1String("Konto") || !ado::InEditModes(qStavke->State()) ||
+            !qStavke->FieldByName(QStringLiteral("KontoID")).IsNull())
+            return;
+        QTimer::singleShot(0, grdStavke, [this] {
+            const int konto = stupacPolja(*grdStavke, QStringLiteral("Konto"));
+            if (konto >= 0)
+                grdStavke->SetSelectedIndex(konto);
+        });
+    };
+}
+
+void TfrmFinancijskoPlanProracun::FormShow() {
+    qKonta->Open();
+    sales::TfrmSifarnik::FormShow();
+    QList<framework::TColumn> stupci;
+    if (qStavke->FindField(QStringLiteral("Fond")))
+        stupci << framework::TColumn{QStringLiteral("Fond"), QStringLiteral("Fond")};
+    stupci << framework::TColumn{QStringLiteral("Konto"), QStringLiteral("Konto")}
+           << framework::TColumn{QStringLiteral("NazivKonta"), QStringLiteral("Naziv konta")}
+           << framework::TColumn{QStringLiteral("MjestoTroska"), QStringLiteral("Mjesto troška")}
+           << framework::TColumn{QStringLiteral("Opis"), QStringLiteral("Opis")}
+           << framework::TColumn{QStringLiteral("Dugovni"), QStringLiteral("Dugovni")}
+           << framework::TColumn{QStringLiteral("Potrazni"), &knjiga_ == &Financijsko()
+                                                                 ? QStringLiteral("Potrazni")
+                                                                 : QStringLiteral("Potražni")};
+    grdStavke->SetColumns(stupci);
+    if (ado::TField* fond = qStavke->FindField(QStringLiteral("FondID"))) {
+        const bool unos = knjizenje::UcitajPostavke(*qMain->Connection(), knjiga_).UnosFonda;
+        fond->SetReadOnly(!unos);
+        qStavke->FieldByName(QStringLiteral("Fond")).SetReadOnly(!unos);
+    }
+}
+
+void TfrmFinancijskoPlanProracun::grdStavkeKeyUp(int key, Qt::KeyboardModifiers shift) {
+    if (key == Qt::Key_F8) {
+        if (ado::InEditModes(qStavke->State()))
+            OdaberiIzPopisa();
+        return;
+    }
+    if (key != Qt::Key_Tab || (shift & Qt::ShiftModifier) || !grdStavke->SelectedField() ||
+        qStavke->FieldByName(QStringLiteral("KontoID")).IsNull())
+        return;
+    const QString stupac = grdStavke->SelectedField()->FieldName();
+    ado::TField& mjesto = qStavke->FieldByName(QStringLiteral("MjestoTroska"));
+    if (stupac == QLatin1String("NazivKonta")) {
+        const bool sMjestom = sMjestomTroska(qStavke->FieldByName(QStringLiteral("VrstaKonta")).AsString());
+        mjesto.SetReadOnly(!sMjestom);
+        qStavke->FieldByName(QStringLiteral("MjestoTroskaID")).SetReadOnly(!sMjestom);
+        qStavke->FieldByName(QStringLiteral("Opis")).SetReadOnly(false);
+        grdStavke->SetSelectedIndex(
+            stupacPolja(*grdStavke, sMjestom ? QStringLiteral("MjestoTroska") : QStringLiteral("Opis")));
+        return;
+    }
+    if (stupac == QLatin1String("Konto") || stupac == QLatin1String("MjestoTroska") ||
+        stupac == QLatin1String("Fond"))
+        return;
+    // The side the account cannot carry is passed over: to the next column, or on as a Tab
+    // from the last one goes.
+    const QString tip = qStavke->FieldByName(QStringLiteral("TipKonta")).AsString();
+    if ((tip == QStringLiteral("Dugovni") && stupac == QLatin1String("Potrazni")) ||
+        (tip == QStringLiteral("Potražni") && stupac == QLatin1String("Dugovni"))) {
+        if (grdStavke->SelectedIndex() + 1 < grdStavke->ColumnCount())
+            grdStavke->SetSelectedIndex(grdStavke->SelectedIndex() + 1);
+        else
+            framework::PosaljiTipku(Qt::Key_Tab);
+    }
+}
+
+void TfrmFinancijskoPlanProracun::OdaberiIzPopisa() {
+    const QString stupac = grdStavke->SelectedField() ? grdStavke->SelectedField()->FieldName() : QString();
+    ado::TDataSet* popis = nullptr;
+    QString naslov, kljuc, trazi;
+    if (stupac == QLatin1String("Konto") || stupac == QLatin1String("NazivKonta")) {
+        popis = qKonta;
+        naslov = QStringLiteral("Kontni plan");
+        kljuc = QStringLiteral("KontoID");
+        trazi = stupac == QLatin1String("Konto") ? QStringLiteral("Konto") : QStringLiteral("Naziv");
+    } else if (stupac == QLatin1String("MjestoTroska")) {
+        popis = qStavke->FieldByName(QStringLiteral("MjestoTroska")).LookupDataSet;
+        naslov = QStringLiteral("Profitni centri / mjesta troška");
+        kljuc = QStringLiteral("MjestoTroskaID");
+        trazi = QStringLiteral("Naziv");
+    }
+    if (!popis)
+        return;
+    framework::LookupModul.clear();
+    popis->SetFiltered(false);
+    if (!grdStavke->GridSearch().isEmpty())
+        popis->Locate(trazi, grdStavke->GridSearch(), ado::loCaseInsensitive | ado::loPartialKey);
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle(naslov);
+    dlg.SetLookupDataSet(popis);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || popis->IsEmpty())
+        return;
+    qStavke->FieldByName(kljuc).SetAsString(popis->FieldByName(QStringLiteral("ID")).AsString());
+    framework::PosaljiTipku(Qt::Key_Tab);
 }
 
 void TfrmFinancijskoPlanProracun::qMainAfterInsert(ado::TDataSet& d) {

@@ -117,14 +117,22 @@ public:
 
     QPushButton *btnZaglavljaIspisi, *btnStavkeMenuUnosi;
 
+    ado::TADOQuery* qKonta; // the chart with each account's kind and side type
+
+    void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& d) override;
     void qMainBeforePost(ado::TDataSet& d) override;
     // "Kopiraj dokument u novi": the plan shown copied into a new one, which becomes current.
     void btnStavkeMenuUnosiClick();
     void btnZaglavljaIspisiClick();
+    // A key released in the items grid: the Tab rules over the account's kind and side type,
+    // and the F8 pick lists of the account and the cost centre.
+    void grdStavkeKeyUp(int key, Qt::KeyboardModifiers shift);
 
 private:
+    void OdaberiIzPopisa();
     QString ro_;
+    QString stupac_; // the items grid's column the cursor is in
     const Knjiga& knjiga_;
 };
 

@@ -6,6 +6,7 @@
 #include "ledger/planovi/Evidencije.h"
 #include "framework/Guard.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -28,7 +29,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QUuid>
 #include <chrono>
 #include <thread>
@@ -577,6 +580,75 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
 } // namespace
 
 namespace {
+
+// A plan's new item starts with the description last saved and, with "InicijalizacijaStavke",
+// the account of the item the cursor stood on; Tab passes the cost centre of an account
+// without one and the side a one-sided account cannot carry.
+TEST_F(Evidencije, APlanItemStartsFromTheLastSavedAndTabPassesWhatItsAccountCannotCarry) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("INSERT INTO TipoviKonta (Oznaka, Naziv) SELECT 'P', 'Potražni' WHERE NOT EXISTS (SELECT "
+                    "1 FROM TipoviKonta WHERE Naziv = 'Potražni')");
+    vlasnik.Execute(
+        "UPDATE KontniPlan SET TipKontaID = (SELECT ID FROM TipoviKonta WHERE Naziv = 'Potražni' LIMIT 1) "
+        "WHERE ID = " +
+        sql(k97500));
+    conn.Execute("UPDATE FinancijskoPostavke SET InicijalizacijaStavke = 1 WHERE UserID = (SELECT uid FROM "
+                 "sysusers WHERE name = session_user)");
+    TfrmFinancijskoPlanProracun f(nullptr, "Financijsko knjigovodstvo", ro);
+    f.RunCreate();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    unos(f);
+    f.qMain->FieldByName("Naziv").SetAsString("Plan troškova");
+    f.qMain->FieldByName("OdDatuma").SetValue(QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime()));
+    f.qMain->FieldByName("DoDatuma").SetValue(QDateTime(QDate(QDate::currentDate().year(), 12, 31), QTime()));
+    spremi(f);
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    ado::TDataSet& s = *f.qStavke;
+    s.Append();
+    s.FieldByName("KontoID").SetAsString(k94000);
+    s.FieldByName("Opis").SetAsString("Materijal");
+    s.FieldByName("Dugovni").SetValue(300.0);
+    framework::Guard([&] { s.Post(); });
+    ASSERT_EQ(s.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+
+    s.Append();
+    EXPECT_EQ(QUuid(s.FieldByName("KontoID").AsString()), QUuid(k94000));
+    EXPECT_EQ(s.FieldByName("Opis").AsString(), "Materijal");
+    EXPECT_EQ(s.FieldByName("Dugovni").AsCurrency(), rtl::Currency());
+    EXPECT_EQ(s.FieldByName("Potrazni").AsCurrency(), rtl::Currency());
+    const auto stupac = [&](const char* polje) {
+        for (int c = 0; c < f.grdStavke->ColumnCount(); ++c)
+            if (f.grdStavke->ColumnField(c)->FieldName() == QLatin1String(polje))
+                return c;
+        return -1;
+    };
+    // The items' page shown, as the user opens it.
+    for (QWidget* w = f.grdStavke; w->parentWidget(); w = w->parentWidget())
+        if (auto* stranice = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            stranice->setCurrentWidget(w);
+    const auto tab = [&](const char* sa) {
+        f.grdStavke->setFocus();
+        f.grdStavke->SetSelectedIndex(stupac(sa));
+        QTest::keyClick(f.grdStavke, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return f.grdStavke->SelectedField() ? f.grdStavke->SelectedField()->FieldName() : QString();
+    };
+    // "Mjesto troška": on from the account's name to its cost centre.
+    EXPECT_EQ(tab("Konto"), "MjestoTroska");
+    EXPECT_FALSE(s.FieldByName("MjestoTroska").ReadOnly());
+    s.Cancel();
+
+    // An analytic account without a cost centre: on to the description, the cost centre closed.
+    s.Append();
+    s.FieldByName("KontoID").SetAsString(k91200);
+    EXPECT_EQ(tab("Konto"), "Opis");
+    EXPECT_TRUE(s.FieldByName("MjestoTroska").ReadOnly());
+    // A credit account: the debit column is passed over.
+    s.FieldByName("KontoID").SetAsString(k97500);
+    EXPECT_EQ(tab("Opis"), "Potrazni");
+    s.Cancel();
+}
 
 // The non-profit twins on a small ledger of their own: a plan of 1.000,00 on the credit side of
 // fees and 1.000,00 on the debit side of rent, entered on the non-profit plan's form; 800,00
