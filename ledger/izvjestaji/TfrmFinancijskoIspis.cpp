@@ -682,7 +682,7 @@ void TfrmFinancijskoIspis::FormShow() {
         QDate do_ = prikazDo_.isValid() ? prikazDo_ : danas;
         if (danas >= od && danas < do_)
             do_ = danas;
-        PostaviDatum(dtpOdDatuma, od);
+        PostaviDatum(dtpOdDatuma, Opis.odPocetkaGodine ? QDate(do_.year(), 1, 1) : od);
         PostaviDatum(dtpDoDatuma, do_);
     }
     if (rbSvaKonta) {

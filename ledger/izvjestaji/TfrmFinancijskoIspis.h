@@ -88,6 +88,9 @@ struct OpisForme {
     bool periodBezPoruke = false;
     // A from-date after the to-date is taken as it stands (the report then holds no rows).
     bool obrnutiPeriod = false;
+    // The from-date the form opens with is 1 January of its to-date's year, not the start of the
+    // display period.
+    bool odPocetkaGodine = false;
     // When set, a database error of the run is shown with this message, an empty line and the
     // error's text (the part of the report written is closed); otherwise it goes on up.
     QString porukaGreske;

@@ -32,6 +32,7 @@ const char* const kMjestaEntiteta = "SELECT ID, COALESCE(Oznaka, '') AS Oznaka, 
 OpisForme opisBilance() {
     OpisForme o;
     o.klasa = QStringLiteral("TfrmFinancijskoIspisBrutoBilanca");
+    o.odPocetkaGodine = true;
     o.naslov = QStringLiteral("Financijsko knjigovodstvo - Bruto bilanca");
     o.grupe = izvjestaji::gPeriod | izvjestaji::gIzlazDoDatuma | izvjestaji::gKonta |
               izvjestaji::gKontniPlan | izvjestaji::gProjekt | izvjestaji::gRasponMjesta;
@@ -53,6 +54,7 @@ QCheckBox* kvacica(QVBoxLayout* l, const char* ime, const QString& natpis, bool 
 OpisForme OpisBilancePoMjestuTroska() {
     OpisForme o;
     o.klasa = QStringLiteral("TfrmFinancijskoIspisBrutoBilancaPoMjestuTroska");
+    o.odPocetkaGodine = true;
     o.naslov = QStringLiteral("Financijsko knjigovodstvo - Bruto bilanca po mjestu troška ");
     o.grupe = izvjestaji::gPeriod | izvjestaji::gProjekt | izvjestaji::gRasponMjesta;
     o.porukaGreske = QStringLiteral("Dohvat podataka nije uspio!");

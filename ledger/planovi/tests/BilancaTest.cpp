@@ -6,6 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
 #include "ledger/izvjestaji/StanjePoKontima.h"
+#include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/Modul.h"
 #include "ledger/planovi/TfrmFinancijskoBrutoBilanca.h"
 #include "ledger/planovi/TfrmFinancijskoIspisBrutoBilanca.h"
@@ -124,6 +125,30 @@ TEST_F(BilancaTest, TheReportFormPrintsTheGroupedTrialBalanceAsWorkedByHand) {
                 html.contains("Financijsko knjigovodstvo - Bruto bilanca</title>") ||
                 html.contains("Financijsko knjigovodstvo - Bruto bilanca"));
     EXPECT_TRUE(html.contains("<b>Od datuma:</b></td><td>01.01.2026.</td>"));
+}
+
+// Both report forms open on 1 January of their to-date's year, whatever the display period's start.
+TEST_F(BilancaTest, TheReportFormsStartOnTheFirstOfJanuaryOfTheirEndDatesYear) {
+    ledger::knjizenje::UcitajPostavke(conn);
+    const QString korisnik = " WHERE UserID = (SELECT uid FROM sysusers WHERE name = session_user)";
+    const QString prije = conn.ExecuteScalar("SELECT format('PrikazOdDatuma = %L, PrikazDoDatuma = %L', "
+                                             "PrikazOdDatuma, PrikazDoDatuma) FROM FinancijskoPostavke" +
+                                             korisnik)
+                              .toString();
+    conn.Execute(
+        "UPDATE FinancijskoPostavke SET PrikazOdDatuma = '2025-03-01', PrikazDoDatuma = '2025-06-30'" +
+        korisnik);
+    auto b = forma<ledger::planovi::TfrmFinancijskoIspisBrutoBilanca>("TfrmFinancijskoIspisBrutoBilanca");
+    auto m =
+        forma<ledger::izvjestaji::TfrmFinancijskoIspis>("TfrmFinancijskoIspisBrutoBilancaPoMjestuTroska");
+    ASSERT_TRUE(b && m);
+    for (ledger::izvjestaji::TfrmFinancijskoIspis* f :
+         {static_cast<ledger::izvjestaji::TfrmFinancijskoIspis*>(b.get()), m.get()}) {
+        EXPECT_EQ(f->dtpOdDatuma->Date().toDateTime().date(), QDate(2025, 1, 1))
+            << f->windowTitle().toStdString();
+        EXPECT_EQ(f->dtpDoDatuma->Date().toDateTime().date(), QDate(2025, 6, 30));
+    }
+    conn.Execute("UPDATE FinancijskoPostavke SET " + prije + korisnik);
 }
 
 // A cancel in the progress window ends the report with the rows written so far and says so.
