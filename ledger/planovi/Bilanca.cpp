@@ -44,21 +44,21 @@ Upit UpitBrutoBilance(const Filteri& f, Razina razina) {
         red = izvjestaji::Konto(f) + QStringLiteral(", k.Naziv") +
               (saMjestom ? QStringLiteral(", COALESCE(m.Oznaka, '')") : QString());
     }
-    // The items are summed by their account and cost centre first (keys, not texts), each
-    // document kind's opening mark read once; the chart and the cost centres join the sums.
+    // The items are summed by their account and cost centre first (keys, not texts); the
+    // opening descriptions are read once, before the scan, so that the sums may be split over
+    // parallel workers and no row compares a text. The chart and the cost centres join the sums.
     const bool mjestoUKljucu = saMjestom || f.RasponMjestaTroska;
     const QString kljucevi = poMjestu        ? QStringLiteral("s.MjestoTroskaID")
                              : mjestoUKljucu ? QStringLiteral("s.KontoID, s.MjestoTroskaID")
                                              : QStringLiteral("s.KontoID");
     QString sql =
-        QStringLiteral("WITH dk AS MATERIALIZED (SELECT d.ID, COALESCE(o.Naziv, '') = 'PST' AS pst FROM "
-                       "FinancijskoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = "
-                       "d.OpisDokumentaKnjizenjaID), b AS (SELECT ") +
-        kljucevi +
+        QStringLiteral("WITH b AS (SELECT ") + kljucevi +
         QStringLiteral(
             ", SUM(s.Dugovni) FILTER (WHERE dk.pst) AS PD, SUM(s.Potrazni) FILTER (WHERE dk.pst) AS PP, "
             "SUM(s.Dugovni) FILTER (WHERE NOT dk.pst) AS TD, SUM(s.Potrazni) FILTER (WHERE NOT dk.pst) AS TP "
-            "FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN dk ON dk.ID = "
+            "FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN (SELECT d.ID, "
+            "COALESCE(d.OpisDokumentaKnjizenjaID = ANY (ARRAY(SELECT o.ID FROM OpisiDokumenataKnjizenja o "
+            "WHERE o.Naziv = 'PST')), false) AS pst FROM FinancijskoDokumentiKnjizenja d) dk ON dk.ID = "
             "z.DokumentKnjizenjaID WHERE true") +
         izvjestaji::UvjetRadneOrganizacije(u, f) + izvjestaji::UvjetPerioda(u, f.Od, f.Do) +
         izvjestaji::UvjetProjekta(u, f) + QStringLiteral(" GROUP BY ") + kljucevi +
