@@ -117,8 +117,10 @@ QString KopirajPlan(ado::TADOConnection& conn, const QString& planID, const QStr
     }
 }
 
-void IspisPlana::Parametri(const Filteri& f) const {
-    Q_UNUSED(f);
+void IspisPlana::Parametri(const Filteri&) const {
+    Parametar(&knjiga_ == &Financijsko() ? QStringLiteral("Radna organizacija:")
+                                         : QStringLiteral("Neprofitna organizacija:"),
+              Html(organizacija_));
 }
 
 Upit IspisPlana::Sastavi(const Filteri&) const {
@@ -731,7 +733,12 @@ void TfrmFinancijskoPlanProracun::btnZaglavljaIspisiClick() {
         return;
     if (!qMain->Active() || qMain->IsEmpty())
         return;
-    IspisPlana ispis(qMain->FieldByName(QStringLiteral("ID")).AsString(), knjiga_);
+    const QString organizacija =
+        qMain->Connection()
+            ->ExecuteScalar(QStringLiteral("SELECT Naziv FROM RadneOrganizacije WHERE ID = ") +
+                            rtl::QuotedStr(ro_))
+            .toString();
+    IspisPlana ispis(qMain->FieldByName(QStringLiteral("ID")).AsString(), knjiga_, organizacija);
     Filteri f;
     f.RadnaOrganizacijaID = ro_;
     izvjestaji::Pokreni(*qMain->Connection(), ispis, f, this);

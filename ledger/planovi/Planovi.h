@@ -43,8 +43,9 @@ QString KopirajPlan(ado::TADOConnection& conn, const QString& planID, const QStr
 // "Saldo: " (credit less debit).
 class IspisPlana : public izvjestaji::Izvjestaj {
 public:
-    explicit IspisPlana(QString planID, const Knjiga& knjiga = Financijsko())
-        : plan_(std::move(planID)), knjiga_(knjiga) {}
+    // organizacija: the entity's name, written in the parameter block.
+    explicit IspisPlana(QString planID, const Knjiga& knjiga = Financijsko(), QString organizacija = {})
+        : plan_(std::move(planID)), organizacija_(std::move(organizacija)), knjiga_(knjiga) {}
     QString Naziv() const override { return QStringLiteral("Temeljnica"); }
     QString Modul() const override { return QString::fromLatin1(knjiga_.modul); }
     bool OpcihTablica() const override { return false; }
@@ -57,7 +58,7 @@ public:
     void Kraj(const Filteri& f) override;
 
 private:
-    QString plan_, prethodni_;
+    QString plan_, organizacija_, prethodni_;
     const Knjiga& knjiga_;
     rtl::Currency dugovni_, potrazni_;
 };

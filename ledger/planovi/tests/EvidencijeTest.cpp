@@ -547,7 +547,14 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
 
     f.qMain->Locate("ID", plan, {});
     f.btnZaglavljaIspisi->click();
-    const QStringList ispis = redovi(procitaj());
+    const QString stranica = procitaj();
+    EXPECT_TRUE(stranica.contains("<title>Financijsko knjigovodstvo - Financijski plan: proračun</title>") ||
+                stranica.contains("Financijsko knjigovodstvo - Financijski plan: proračun"));
+    EXPECT_TRUE(stranica.contains("<b>Radna organizacija:</b></td><td>" +
+                                  skalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + sql(ro)) +
+                                  "</td>"))
+        << stranica.toStdString();
+    const QStringList ispis = redovi(stranica);
     EXPECT_TRUE(ispis.contains("|2.000,00|500,00") || ispis.contains("|500,00|2.000,00")) << spoji(ispis);
     EXPECT_TRUE(ispis.contains("|Saldo: 1.500,00")) << spoji(ispis);
 
