@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -524,8 +526,31 @@ void TfrmIspisObrazacPDVStari::btnOkClick() {
         if (sivi)
             sivi->setEnabled(true);
     });
-    const QMap<QString, QString> iznosi =
-        NapuniObrazac(veza(), izgled, knjigovodstvo, {framework::reportEntityId(), od, do_});
+    // The craftsmen's annual fill may wait five minutes, and five more each time the user asks;
+    // an error of the read is told and leaves the return as it was.
+    const bool pitaj = Godisnji(izgled) && knjigovodstvo == Knjigovodstvo::Obrtnici;
+    QMap<QString, QString> iznosi;
+    for (int vrijeme = 300;; vrijeme += 300) {
+        try {
+            iznosi =
+                pitaj ? NapuniObrazac(veza(), izgled, knjigovodstvo, {framework::reportEntityId(), od, do_},
+                                      vrijeme)
+                      : NapuniObrazac(veza(), izgled, knjigovodstvo, {framework::reportEntityId(), od, do_});
+            break;
+        } catch (const ado::EDatabaseError& e) {
+            if (!pitaj)
+                throw;
+            if (e.category() != ado::ErrorCategory::Timeout) {
+                framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
+                                       e.message());
+                return;
+            }
+            if (framework::AskYesNo(QStringLiteral("Zadano vrijeme dohvata podataka je isteklo.\r\n\r\n"
+                                                   "Želite pokušati ponovni dohvat podataka?")) !=
+                QMessageBox::Yes)
+                return;
+        }
+    }
     for (auto i = iznosi.cbegin(); i != iznosi.cend(); ++i)
         Polje(i.key())->setText(i.value());
     DajZbrojeve();
