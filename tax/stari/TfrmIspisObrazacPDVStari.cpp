@@ -175,8 +175,9 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiZaglavlje() {
     edtDoDana = edit("edtDoDana", 30);
     edtDoMjeseca = edit("edtDoMjeseca", 30);
     edtGodina = edit("edtGodina", 50);
-    // The general ledger's header is the entity's own and is not edited here.
-    const bool uredivo = knjigovodstvo != Knjigovodstvo::Financijsko;
+    // The general ledger's monthly header is the entity's own and is not edited here; the
+    // annual return's header is the user's to correct in every ledger.
+    const bool uredivo = knjigovodstvo != Knjigovodstvo::Financijsko || Godisnji(izgled);
     for (QWidget* w :
          std::initializer_list<QWidget*>{memoPorezniObveznik, memoPoreznaUprava, edtSifraDjelatnosti, edtOIB})
         w->setEnabled(uredivo);

@@ -736,6 +736,8 @@ TEST_F(ObrazacPDVStari, TheAnnualWindowsPrintTheirLayoutWithPartSevenOnASecondPa
         EXPECT_NE(f->findChild<QPushButton*>(c.gumb), nullptr);
         EXPECT_EQ(f->edtDatotekaNaziv->text(), "ObrazacPDVK");
         EXPECT_EQ(f->NazivXmlDatoteke(), "ObrazacPDVK.xml");
+        EXPECT_TRUE(f->memoPorezniObveznik->isEnabled());
+        EXPECT_TRUE(f->edtOIB->isEnabled());
         EXPECT_FALSE(f->Polje("edt71")->isEnabled());
         EXPECT_TRUE(f->Polje("edt711")->isEnabled());
         godina(f, 2013);
