@@ -22,11 +22,218 @@ QString xmlIznos(const SadrzajObrasca& s, const QString& polje) {
 // The non-deductible input tax of rows III.5 to III.7: schemas 5.0 and 6.0 have it, 4.0 not.
 bool jePorezNeOdb(const SadrzajObrasca& s, const RedObrasca& r) {
     const QString kod = QLatin1String(r.kod);
-    return s.izgled != Izgled::v201001 &&
+    return MjesecniIzgled(s.izgled) != Izgled::v201001 &&
            (kod == QLatin1String("III5") || kod == QLatin1String("III6") || kod == QLatin1String("III7"));
 }
 
 const char* const kX = "X X X X X";
+
+// The page's rows I to VI: label, value and tax cells, the crossed cells marked.
+void upisiRetke(const SadrzajObrasca& s) {
+    const auto iznos = [&s](const QString& polje) { return shell::FormatirajTekstIznosa(s.polje(polje)); };
+    for (const RedObrasca& r : RedoviObrasca()) {
+        const bool zadnji = QLatin1String(r.kod) == QLatin1String("VI");
+        const QString klasa = zadnji ? QStringLiteral("r") : QStringLiteral("br");
+        const QString stil =
+            r.vrsta == VrstaRetka::Ukupno   ? QStringLiteral("font-weight: bold; font-size: 2mm")
+            : r.vrsta == VrstaRetka::Stavka ? QStringLiteral("font-size: 2mm; padding-left: 5mm")
+                                            : QStringLiteral("font-size: 2mm; padding-left: 8mm");
+        RepWrite("<tr>");
+        const QStringList oznaka = OznakaIspisa(r, s.izgled).split(QLatin1Char('\n'));
+        for (int n = 0; n < oznaka.size(); ++n)
+            RepWrite((n == 0 ? "<td class=\"" + klasa + "\" style=\"" + stil + "\">" : QString()) +
+                     oznaka[n] + (n == oznaka.size() - 1 ? QStringLiteral("</td>") : QString()));
+        const QString iznosStil = QStringLiteral(" style=\"text-align: right; padding-right: 20mm\">");
+        RepWrite("<td class=\"" + klasa + "\"" + iznosStil +
+                 (r.stupci == Stupci::Porez ? QString::fromLatin1(kX) : iznos(r.celijaVrijednosti())) +
+                 "</td>");
+        RepWrite((zadnji ? QStringLiteral("<td") : QStringLiteral("<td class=\"b\"")) + iznosStil +
+                 (r.stupci == Stupci::Vrijednost ? QString::fromLatin1(kX) : iznos(r.porez())) + "</td>");
+        RepWrite("</tr>");
+    }
+}
+
+// The refund choices under row VI.
+void upisiPovrat(const SadrzajObrasca& s) {
+    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    RepWrite("<div>&nbsp;</div>");
+    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">");
+    RepWrite("<tr>");
+    for (const auto& [oznaka, iznosPolja] :
+         {std::pair{"edtPovratA", "edtPovrat"}, std::pair{"edtPredujamA", "edtPredujam"},
+          std::pair{"edtUstupA", "edtUstup"}}) {
+        RepWrite("<td style=\"text-align: center\">");
+        RepWrite("<span style=\"width: 5mm; border: 1px solid black\">" + t(oznaka) + "&nbsp;</span>");
+        RepWrite("<span style=\"width: 20mm; border-bottom: 1px solid black\">" + t(iznosPolja) +
+                 "&nbsp;kn</span>");
+        RepWrite("</td>");
+    }
+    RepWrite("</tr>");
+    const QString natpisi[] = {"POVRAT", "PREDUJAM", "USTUP POVRATA"};
+    const QString natpis = QStringLiteral("<td style=\"font-size: 2mm; text-align: center\">%1</td>");
+    // The annual return's page writes each cell on a line of its own.
+    if (Godisnji(s.izgled)) {
+        RepWrite("<tr>");
+        for (const QString& n : natpisi)
+            RepWrite(natpis.arg(n));
+        RepWrite("</tr>");
+    } else
+        RepWrite("<tr>" + natpis.arg(natpisi[0]) + natpis.arg(natpisi[1]) + natpis.arg(natpisi[2]) + "</tr>");
+    RepWrite("</table>");
+}
+
+void upisiGlavu(const SadrzajObrasca& s) {
+    RepWrite("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+             "\"http://www.w3.org/TR/html4/loose.dtd\">");
+    RepWrite("<html>");
+    RepWrite("<head>");
+    RepWrite("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
+    RepWrite("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">");
+    RepWrite("<title>" + NaslovStranice(s.knjigovodstvo, s.izgled) + "</title>");
+    RepWrite("<style type=\"text/css\">");
+    RepWrite("td.t { border-top: 1px solid black; white-space: nowrap }");
+    RepWrite("td.b { border-bottom: 1px solid black }");
+    RepWrite("td.r { border-right: 1px solid black; white-space: nowrap }");
+    RepWrite("td.l { border-left: 1px solid black; white-space: nowrap }");
+    RepWrite("td.br { border-bottom: 1px solid black; border-right: 1px solid black }");
+    RepWrite("</style>");
+    RepWrite("</head>");
+    RepWrite("<body style=\"font: 2.5mm Arial\">");
+}
+
+// Writes a table's rows, each row's cells given as their whole lines; the indented tables of
+// the annual page put a blank before a row line and two before a cell line.
+void upisiRedove(const std::vector<std::vector<QString>>& redovi, bool uvuceno) {
+    const QString r = uvuceno ? QStringLiteral(" ") : QString();
+    const QString c = uvuceno ? QStringLiteral("  ") : QString();
+    for (const auto& red : redovi) {
+        RepWrite(r + "<tr>");
+        for (const QString& celija : red)
+            RepWrite(c + celija);
+        RepWrite(r + "</tr>");
+    }
+}
+
+QString celija(const QString& atributi, const QString& sadrzaj) {
+    return "<td" + (atributi.isEmpty() ? QString() : " " + atributi) + ">" + sadrzaj + "</td>";
+}
+
+const char* const kTablica =
+    "<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: 3px double black\">";
+
+// The page of the annual return "Obrazac PDV-K": the header, parts I to VI, the refund
+// choices and, on a second page, part VII and the signatures.
+void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
+    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    // A memo's text ends with a line break after its last line.
+    const auto memo = [&t](const char* polje) {
+        const QString m = t(polje);
+        return m.isEmpty() ? m : shell::ZamijeniNoveRedoveSBr(m + "\r\n");
+    };
+    const QString naslov = QStringLiteral("font-weight: bold; text-align: center");
+    upisiGlavu(s);
+    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: none;\">");
+    upisiRedove({{celija("style=\"font-size: 4mm; font-weight: bold; text-align: right\"", "Obrazac PDV-K")}},
+                true);
+    RepWrite("</table>");
+    RepWrite(kTablica);
+    upisiRedove(
+        {{celija("class=\"br\" colspan=\"2\" style=\"" + naslov + "\"",
+                 "POREZNI OBVEZNIK (NAZIV / IME I PREZIME I ADRESA:<br>MJESTO ULICA I BROJ)"),
+          celija("class=\"b\" style=\"" + naslov + "\"", "NADLEŽNA ISPOSTAVA POREZNE UPRAVE")},
+         {celija("class=\"br\" colspan=\"2\" rowspan=\"2\"", memo("memoPorezniObveznik")),
+          celija("class=\"b\"", memo("memoPoreznaUprava") + "<br>")},
+         {celija("colspan=\"3\"", "<br>")},
+         {celija("class=\"br\" style=\"" + naslov + "\"",
+                 "BROJČANA OZNAKA (ŠIFRA)<br>DJELATNOSTI PREMA<br>NACIONALNOJ KLASIFIKACIJI"),
+          celija("class=\"br\" style=\"" + naslov + "\"", "OIB"),
+          celija("style=\"font-size: 5mm; font-weight: bold; text-align: center\"",
+                 "PRIJAVA POREZA NA DODANU<br>VRIJEDNOST ZA RAZDOBLJE")},
+         {celija("class=\"r\"", t("edtSifraDjelatnosti") + "&nbsp;"),
+          celija("class=\"r\" style=\"text-align: center\"", t("edtOIB") + "&nbsp;"),
+          celija("style=\"text-align: center\"",
+                 "OD <b>" + t("edtOdDana") + "." + t("edtOdMjeseca") + ".</b> DO <b>" + t("edtDoDana") + "." +
+                     t("edtDoMjeseca") + ".</b> GOD. <b>" + t("edtGodina") + ".</b>")}},
+        true);
+    RepWrite("</table>");
+
+    const QString opis =
+        celija("class=\"br\" style=\"font-weight: bold; width: 50%; text-align: center\"", "OPIS");
+    const QString vrijednost =
+        celija("class=\"br\" style=\"font-weight: bold; width: 25%; text-align: center\"",
+               "VRIJEDNOST ISPORUKE<br>(iznos u valuti obračuna)");
+    const QString treci =
+        QStringLiteral("class=\"b\" style=\"font-weight: bold; width: 25%; text-align: center\"");
+    RepWrite(kTablica);
+    upisiRedove({{opis, vrijednost,
+                  celija(treci, (MjesecniIzgled(s.izgled) == Izgled::v201001
+                                     ? QStringLiteral("POREZ PO STOPI OD 10%, 22% I 23%")
+                                     : QStringLiteral("IZNOS POREZA")) +
+                                    "<br>(iznos u valuti obračuna)")}},
+                false);
+    upisiRetke(s);
+    RepWrite("</table>");
+    upisiPovrat(s);
+
+    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: 0px; "
+             "page-break-before: always\">");
+    upisiRedove({{celija("style=\"font-weight: bold; text-align: right\"", "Obrazac PDV-K")}}, false);
+    RepWrite("</table>");
+    RepWrite(kTablica);
+    std::vector<std::vector<QString>> vii = {{opis, vrijednost, celija(treci, "&nbsp;")}};
+    const QString desno = QStringLiteral("style=\"text-align: right; padding-right: 20mm\"");
+    const QString lijevo = QStringLiteral("style=\"text-align: left; padding-right: 20mm\"");
+    for (const RedObrascaVII& r : RedoviObrascaVII()) {
+        const bool tekst = r.vrsta == VrstaRetkaVII::Tekst;
+        const QString stil = r.vrsta == VrstaRetkaVII::Naslov
+                                 ? QStringLiteral("font-weight: bold; padding-left: 2mm; font-size: 2mm")
+                             : r.vrsta == VrstaRetkaVII::Podstavka
+                                 ? QStringLiteral("font-size: 2mm; padding-left: 8mm")
+                                 : QStringLiteral("font-weight: bold; padding-left: 5mm; font-size: 2mm");
+        const QString sadrzaj = r.vrsta == VrstaRetkaVII::Naslov ? QStringLiteral("&nbsp;")
+                                : tekst ? framework::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
+                                        : shell::FormatirajTekstIznosa(s.polje(r.polje())) + "&nbsp;";
+        vii.push_back({celija("class=\"br\" style=\"" + stil + "\"", QString::fromUtf8(r.natpis)),
+                       celija("class=\"br\" " + (tekst ? lijevo : desno), sadrzaj),
+                       celija("class=\"b\" " + (tekst ? lijevo : desno), "&nbsp;")});
+    }
+    upisiRedove(vii, false);
+    RepWrite("</table>");
+
+    RepWrite("<div><br><br></div>");
+    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\">");
+    const auto natpis = [](const char* n) {
+        return celija("style=\"font-size: 2mm\"", QString::fromUtf8(n));
+    };
+    const auto crta = [](const QString& n) {
+        return celija("style=\"width: 45mm; border-bottom: 1px solid black\"", n);
+    };
+    const auto sredina = [](const QString& n) {
+        return celija("style=\"border-bottom: 1px solid black; width: 45mm; text-align: center\"", n);
+    };
+    const QString razmak = celija("style=\"width: 15mm\"", "&nbsp;");
+    const std::vector<QString> prazan = {celija("colspan=\"5\"", "&nbsp;")};
+    upisiRedove({{natpis("OBRAČUN SASTAVIO<br>(IME, PREZIME I POTPIS)"), crta(t("edtSastavio") + "&nbsp;"),
+                  razmak, natpis("POREZNI ZASTUPNIK<br>(NAZIV/IME I PREZIME, OIB)"),
+                  crta(t("edtPorezniZastupnik") + "&nbsp;")},
+                 prazan,
+                 {celija("colspan=\"3\"", "&nbsp;"), natpis("POTPIS I PEČAT<br>POREZNOG ZASTUPNIKA"),
+                  sredina("&nbsp;")},
+                 prazan,
+                 {natpis("KONTAKT<br>(TEL/FAK/MAIL)"), crta(t("edtTelefon")), razmak,
+                  natpis("DATUM PRIMITKA"), sredina(t("edtNadnevak") + "&nbsp;")},
+                 prazan},
+                true);
+    // The last row opens with a row line of two blanks.
+    RepWrite("  <tr>");
+    for (const QString& c : {natpis("POTPIS I PEČAT<br>POREZNOG OBVEZNIKA"), crta("&nbsp;"), razmak,
+                             natpis("POTPIS SLUŽBENIKA<br>POREZNE UPRAVE"), crta("&nbsp;")})
+        RepWrite("  " + c);
+    RepWrite(" </tr>");
+    RepWrite("</table>");
+    RepWrite("</body>");
+    RepWrite("</html>");
+}
 
 } // namespace
 
@@ -54,7 +261,9 @@ QString ProvjeriObveznika(const MaticniPodaciPDV& p) {
 Metapodaci MetapodaciObrasca(Izgled i) {
     QString v = VerzijaSheme(i);
     v.replace(QLatin1Char('.'), QLatin1Char('-'));
-    return MetapodaciObrascaPDV(v);
+    Metapodaci m = MetapodaciObrascaPDV(v);
+    m.uskladjenost = KorijenDatoteke(i) + "-v" + v;
+    return m;
 }
 
 XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
@@ -63,10 +272,13 @@ XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
     QString v = shema;
     v.replace(QLatin1Char('.'), QLatin1Char('-'));
     // Schema 6.0 names its namespace first; the earlier schemas their version.
+    const QString korijen = KorijenDatoteke(s.izgled);
+    QString prostor = ImenskiProstorObrascaPDV(v);
+    prostor.replace(QStringLiteral("/ObrazacPDV/"), "/" + korijen + "/");
     if (s.izgled == Izgled::v201301)
-        x.Otvori(0, "ObrazacPDV", {{"xmlns", ImenskiProstorObrascaPDV(v)}, {"verzijaSheme", shema}});
+        x.Otvori(0, korijen, {{"xmlns", prostor}, {"verzijaSheme", shema}});
     else
-        x.Otvori(0, "ObrazacPDV", {{"verzijaSheme", shema}, {"xmlns", ImenskiProstorObrascaPDV(v)}});
+        x.Otvori(0, korijen, {{"verzijaSheme", shema}, {"xmlns", prostor}});
     UpisiMetapodatke(x, m, 2);
     const MaticniPodaciPDV& o = s.obveznik;
     x.Otvori(2, "Zaglavlje");
@@ -106,32 +318,24 @@ XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
         x.Element(6, "Porez", xmlIznos(s, r.porez()));
         x.Zatvori(4, e);
     }
+    if (Godisnji(s.izgled))
+        for (const RedObrascaVII& r : RedoviObrascaVII())
+            if (r.xml)
+                x.Element(4, QLatin1String(r.xml), xmlIznos(s, r.polje()));
     x.Zatvori(2, "Tijelo");
-    x.Zatvori(0, "ObrazacPDV");
+    x.Zatvori(0, korijen);
     return x;
 }
 
 void UpisiHtmlObrasca(const SadrzajObrasca& s) {
+    if (Godisnji(s.izgled)) {
+        upisiGodisnjuStranicu(s);
+        return;
+    }
     const bool v2010 = s.izgled == Izgled::v201001;
     // The user's texts as the page shows them, escaped.
     const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
-    const auto iznos = [&s](const QString& polje) { return shell::FormatirajTekstIznosa(s.polje(polje)); };
-    RepWrite("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-             "\"http://www.w3.org/TR/html4/loose.dtd\">");
-    RepWrite("<html>");
-    RepWrite("<head>");
-    RepWrite("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
-    RepWrite("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">");
-    RepWrite("<title>" + NaslovStranice(s.knjigovodstvo) + "</title>");
-    RepWrite("<style type=\"text/css\">");
-    RepWrite("td.t { border-top: 1px solid black; white-space: nowrap }");
-    RepWrite("td.b { border-bottom: 1px solid black }");
-    RepWrite("td.r { border-right: 1px solid black; white-space: nowrap }");
-    RepWrite("td.l { border-left: 1px solid black; white-space: nowrap }");
-    RepWrite("td.br { border-bottom: 1px solid black; border-right: 1px solid black }");
-    RepWrite("</style>");
-    RepWrite("</head>");
-    RepWrite("<body style=\"font: 2.5mm Arial\">");
+    upisiGlavu(s);
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: none;\">");
     RepWrite(QStringLiteral("<tr><td style=\"") +
              (v2010 ? "font-size: 4mm; font-weight: bold; text-align: right"
@@ -178,45 +382,10 @@ void UpisiHtmlObrasca(const SadrzajObrasca& s) {
             "style=\"font-weight: "
             "bold; width: 25%; text-align: center; font-size: 2.5mm\">IZNOS POREZA<br>(u valuti "
             "obračuna)</td></tr>");
-    for (const RedObrasca& r : RedoviObrasca()) {
-        const bool zadnji = QLatin1String(r.kod) == QLatin1String("VI");
-        const QString klasa = zadnji ? QStringLiteral("r") : QStringLiteral("br");
-        const QString stil =
-            r.vrsta == VrstaRetka::Ukupno   ? QStringLiteral("font-weight: bold; font-size: 2mm")
-            : r.vrsta == VrstaRetka::Stavka ? QStringLiteral("font-size: 2mm; padding-left: 5mm")
-                                            : QStringLiteral("font-size: 2mm; padding-left: 8mm");
-        RepWrite("<tr>");
-        const QStringList oznaka = OznakaIspisa(r, s.izgled).split(QLatin1Char('\n'));
-        for (int n = 0; n < oznaka.size(); ++n)
-            RepWrite((n == 0 ? "<td class=\"" + klasa + "\" style=\"" + stil + "\">" : QString()) +
-                     oznaka[n] + (n == oznaka.size() - 1 ? QStringLiteral("</td>") : QString()));
-        const QString iznosStil = QStringLiteral(" style=\"text-align: right; padding-right: 20mm\">");
-        RepWrite("<td class=\"" + klasa + "\"" + iznosStil +
-                 (r.stupci == Stupci::Porez ? QString::fromLatin1(kX) : iznos(r.celijaVrijednosti())) +
-                 "</td>");
-        RepWrite((zadnji ? QStringLiteral("<td") : QStringLiteral("<td class=\"b\"")) + iznosStil +
-                 (r.stupci == Stupci::Vrijednost ? QString::fromLatin1(kX) : iznos(r.porez())) + "</td>");
-        RepWrite("</tr>");
-    }
+    upisiRetke(s);
     RepWrite("</table>");
 
-    RepWrite("<div>&nbsp;</div>");
-    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">");
-    RepWrite("<tr>");
-    for (const auto& [oznaka, iznosPolja] :
-         {std::pair{"edtPovratA", "edtPovrat"}, std::pair{"edtPredujamA", "edtPredujam"},
-          std::pair{"edtUstupA", "edtUstup"}}) {
-        RepWrite("<td style=\"text-align: center\">");
-        RepWrite("<span style=\"width: 5mm; border: 1px solid black\">" + t(oznaka) + "&nbsp;</span>");
-        RepWrite("<span style=\"width: 20mm; border-bottom: 1px solid black\">" + t(iznosPolja) +
-                 "&nbsp;kn</span>");
-        RepWrite("</td>");
-    }
-    RepWrite("</tr>");
-    RepWrite("<tr><td style=\"font-size: 2mm; text-align: center\">POVRAT</td><td style=\"font-size: 2mm; "
-             "text-align: center\">PREDUJAM</td><td style=\"font-size: 2mm; text-align: center\">USTUP "
-             "POVRATA</td></tr>");
-    RepWrite("</table>");
+    upisiPovrat(s);
 
     RepWrite("<div>&nbsp;</div>");
     const QString natpis = QStringLiteral("<td style=\"font-size: 2mm\">%1</td>");

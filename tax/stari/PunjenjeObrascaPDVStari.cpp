@@ -177,9 +177,10 @@ QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r) {
 }
 
 QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
-                                     const RazdobljePunjenja& r) {
+                                     const RazdobljePunjenja& r, int vrijemeDohvata) {
     ado::TADOQuery q(nullptr, QStringLiteral("qPunjenje"));
     q.SetConnection(&conn);
+    q.CommandTimeout = vrijemeDohvata;
     q.SQL.SetText(UpitPunjenja(i, k, r));
     q.Open();
     QMap<QString, QString> iznosi;

@@ -29,8 +29,9 @@ struct RazdobljePunjenja {
 // The query text of the fill: one row whose columns are named by the 41 edits.
 QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r);
 
-// The 41 edits' texts as the fill writes them (two decimals, "." between thousands).
+// The 41 edits' texts as the fill writes them (two decimals, "." between thousands); the
+// query may run for the seconds given.
 QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
-                                     const RazdobljePunjenja& r);
+                                     const RazdobljePunjenja& r, int vrijemeDohvata = 30);
 
 } // namespace tax::stari

@@ -104,6 +104,9 @@ const Razlike kNatpisiRazlike = {
     {{Izgled::v201001, "III6"}, "6. Plaćeni pretporez na usluge inozemnih poduzetnika po stopi od 22%"},
     {{Izgled::v201001, "III7"}, "7. Plaćeni pretporez na usluge inozemnih poduzetnika po stopi od 23%"},
     {{Izgled::v201203, "II1"}, "1. Za koje su izdani računi i nezaračunane po stopi od 10%"},
+    {{Izgled::K201301, "IplusII"},
+     "Obračun poreza u obavljenim isporukama dobara i usluga u obračunskom "
+     "razdoblju   Isporuke - ukupno (I + II)"},
     {{Izgled::v201203, "III1"}, "1. Pretporez u primljenim računima po stopi od 10%"},
 };
 
@@ -161,6 +164,9 @@ const std::map<QString, const char*> kOznake = {
 };
 
 const Razlike kOznakeRazlike = {
+    {{Izgled::K201301, "II2"},
+     "<b>2.</b> ZA KOJE SU IZDANI RAČUNI, NEZARAČUNANE I VLASTITA POTROŠNJA po stopi od "
+     "22% i 23%<br>(čl. 2, čl. 7. st. 1. i 4. i čl. 15. st. 8. Zakona)"},
     {{Izgled::v201203, "II1"},
      "<b>1.</b> ZA KOJE SU IZDANI RAČUNI, NEZARAČUNANE I VLASTITA POTROŠNJA po stopi od "
      "10%<br>(čl. 2. st. 1. toč. 1.a i 1.b, čl. 3 st. 5, čl. 4. st. 4, čl. 7. st. 1. i "
@@ -199,8 +205,9 @@ const Razlike kOznakeRazlike = {
 QString tekst(const std::map<QString, const char*>& osnovni, const Razlike& razlike, const RedObrasca& r,
               Izgled i) {
     const QString kod = QLatin1String(r.kod);
-    if (const auto it = razlike.find({i, kod}); it != razlike.end())
-        return QString::fromUtf8(it->second);
+    for (const Izgled izgled : {i, MjesecniIzgled(i)})
+        if (const auto it = razlike.find({izgled, kod}); it != razlike.end())
+            return QString::fromUtf8(it->second);
     const auto it = osnovni.find(kod);
     return it == osnovni.end() ? QString() : QString::fromUtf8(it->second);
 }
@@ -222,6 +229,45 @@ const std::vector<RedObrasca>& RedoviObrasca() {
     return kRedovi;
 }
 
+bool Godisnji(Izgled i) {
+    return i == Izgled::K201001 || i == Izgled::K201301;
+}
+
+Izgled MjesecniIzgled(Izgled i) {
+    return i == Izgled::K201001 ? Izgled::v201001 : i == Izgled::K201301 ? Izgled::v201203 : i;
+}
+
+const std::vector<RedObrascaVII>& RedoviObrascaVII() {
+    using W = VrstaRetkaVII;
+    static const std::vector<RedObrascaVII> r = {
+        {"7", W::Naslov, false, nullptr, "VII. OSTALI PODACI"},
+        {"71", W::Stavka, true, "Podatak710",
+         "1. Za ispravak pretporeza (Ukupno 1.1 + 1.2 + 1.3 + 1.4 + 1.5 + 1.6)"},
+        {"711", W::Podstavka, false, "Podatak711",
+         "1.1. Nabava nekretnina - isporučitelj (prodavatelj) nekretnina"},
+        {"712", W::Podstavka, false, "Podatak712", "1.2. Prodaja nekretnina - primatelj (kupac) nekretnina"},
+        {"713", W::Podstavka, false, "Podatak713",
+         "1.3. Nabava osobnih vozila (za poduzetnike kojima trgovina automobilima nije           temeljna "
+         "djelatnost)"},
+        {"714", W::Podstavka, false, "Podatak714",
+         "1.4. Prodaja osobnih vozila (za poduzetnike kojima trgovina automobilima nije           temeljna "
+         "djelatnost)"},
+        {"715", W::Podstavka, false, "Podatak715", "1.5. Nabava ostale dugotrajne imovine"},
+        {"716", W::Podstavka, false, "Podatak716", "1.6. Prodaja ostale dugotrajne imovine"},
+        {"72", W::Stavka, false, "Podatak720", "2. Otuđenje/stjecanje gospodarske cjeline ili pogona"},
+        {"73", W::Stavka, false, "Podatak730", "3. Nabava dobara i usluga za reprezentaciju"},
+        {"74", W::Stavka, false, "Podatak740",
+         "4. Nabava osobnih vozila i drugih sredstava za osobni prijevoz         te dobara i usluga "
+         "povezanih "
+         "s tim dobrima"},
+        {"75", W::Stavka, false, "Podatak750",
+         "5. Osnovica za obračun vlastite potrošnje za osobna vozila        nabavljena do 31.12."},
+        {"76", W::Stavka, true, "Podatak760", "     KONTROLNI ZBROJ ( 1 + 2 + 3 + 4 + 5 )"},
+        {"77", W::Tekst, false, nullptr, "     POČETAK ILI PRESTANAK OBAVLJANJA DJELATNOSTI"},
+    };
+    return r;
+}
+
 QString NatpisRetka(const RedObrasca& r, Izgled i) {
     return tekst(kNatpisi, kNatpisiRazlike, r, i);
 }
@@ -231,11 +277,13 @@ QString OznakaIspisa(const RedObrasca& r, Izgled i) {
 }
 
 QString NaslovStupcaPoreza(Izgled i) {
-    return i == Izgled::v201001 ? QStringLiteral("POREZ PO STOPI OD 10%, 22% I 23% (iznos u kunama i lipama)")
-                                : QStringLiteral("IZNOS POREZA (u kunama i lipama)");
+    return MjesecniIzgled(i) == Izgled::v201001
+               ? QStringLiteral("POREZ PO STOPI OD 10%, 22% I 23% (iznos u kunama i lipama)")
+               : QStringLiteral("IZNOS POREZA (u kunama i lipama)");
 }
 
 std::vector<int> StopeRetka(const RedObrasca& r, Izgled i, Knjigovodstvo k) {
+    i = MjesecniIzgled(i);
     QString kod = QLatin1String(r.kod);
     if (kod == QLatin1String("III4")) {
         if (k == Knjigovodstvo::Obrtnici && i == Izgled::v201301)
@@ -295,7 +343,7 @@ const std::vector<QString>& PoljaPunjenja() {
     return polja;
 }
 
-const std::vector<Zbroj>& ZbrojeviObrasca() {
+const std::vector<Zbroj>& ZbrojeviObrasca(Izgled i) {
     static const std::vector<Zbroj> z = {
         {"edtI2", {"edtI21", "edtI22", "edtI23", "edtI24"}},
         {"edtI", {"edtI1", "edtI2", "edtI3"}},
@@ -310,7 +358,14 @@ const std::vector<Zbroj>& ZbrojeviObrasca() {
          {"edtIII1b", "edtIII2b", "edtIII3b", "edtIII4b", "edtIII5b", "edtIII6b", "edtIII7b", "edtIII8b"}},
         {"edtIVb", {"edtIIb", "-edtIIIb"}},
     };
-    return z;
+    // The annual return adds the totals of part VII, left empty at zero.
+    static const std::vector<Zbroj> k = [] {
+        std::vector<Zbroj> g = z;
+        g.push_back({"edt71", {"edt711", "edt712", "edt713", "edt714", "edt715", "edt716"}, true});
+        g.push_back({"edt76", {"edt71", "edt72", "edt73", "edt74", "edt75"}, true});
+        return g;
+    }();
+    return Godisnji(i) ? k : z;
 }
 
 namespace {
@@ -319,19 +374,19 @@ struct PodaciIzgleda {
     const char* verzija;
     const char* shema;
 };
-// By Izgled: v201001, v201203, v201301.
-const PodaciIzgleda kIzgledi[] = {{"2010.01", "4.0"}, {"2012.03", "5.0"}, {"2013.01", "6.0"}};
+// By Izgled: v201001, v201203, v201301, K201001, K201301.
+const PodaciIzgleda kIzgledi[] = {
+    {"2010.01", "4.0"}, {"2012.03", "5.0"}, {"2013.01", "6.0"}, {"2010.01", "3.0"}, {"2013.01", "4.0"}};
 
 struct PodaciKnjigovodstva {
     const char* modul;
     const char* prefiks;
-    const char* naslov;
 };
 // By Knjigovodstvo: Financijsko, Neprofitno, Obrtnici.
 const PodaciKnjigovodstva kKnjigovodstva[] = {
-    {"Financijsko knjigovodstvo", "Financijsko", "Financijsko knjigovodstvo - Obrazac PDV"},
-    {"Neprofitno knjigovodstvo", "Neprofitno", "Neprofitno knjigovodstvo - Obrazac PDV"},
-    {"Knjigovodstvo obrtnika", "Obrtnici", "Knjigovodstvo obrtnika - Obrazac PDV"},
+    {"Financijsko knjigovodstvo", "Financijsko"},
+    {"Neprofitno knjigovodstvo", "Neprofitno"},
+    {"Knjigovodstvo obrtnika", "Obrtnici"},
 };
 
 } // namespace
@@ -348,8 +403,16 @@ QString ModulKnjigovodstva(Knjigovodstvo k) {
     return QLatin1String(kKnjigovodstva[static_cast<int>(k)].modul);
 }
 
-QString NaslovStranice(Knjigovodstvo k) {
-    return QLatin1String(kKnjigovodstva[static_cast<int>(k)].naslov);
+QString NazivObrasca(Izgled i) {
+    return Godisnji(i) ? QStringLiteral("Obrazac PDV-K") : QStringLiteral("Obrazac PDV");
+}
+
+QString KorijenDatoteke(Izgled i) {
+    return Godisnji(i) ? QStringLiteral("ObrazacPDVK") : QStringLiteral("ObrazacPDV");
+}
+
+QString NaslovStranice(Knjigovodstvo k, Izgled i) {
+    return ModulKnjigovodstva(k) + " - " + NazivObrasca(i);
 }
 
 QString PrefiksTablica(Knjigovodstvo k) {

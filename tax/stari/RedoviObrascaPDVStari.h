@@ -11,7 +11,8 @@
 
 namespace tax::stari {
 
-enum class Izgled { v201001, v201203, v201301 };
+// The monthly return's layouts, then the annual return "Obrazac PDV-K" of 2010.01 and 2013.01.
+enum class Izgled { v201001, v201203, v201301, K201001, K201301 };
 enum class Knjigovodstvo { Financijsko, Neprofitno, Obrtnici };
 
 enum class VrstaRetka {
@@ -46,6 +47,23 @@ struct RedObrasca {
 };
 
 const std::vector<RedObrasca>& RedoviObrasca();
+
+// The annual return: its rows are the monthly return's, it takes the rates and fills of the
+// monthly layout it follows (2010.01, 2012.03) and adds part VII, which the user types.
+bool Godisnji(Izgled i);
+Izgled MjesecniIzgled(Izgled i);
+
+enum class VrstaRetkaVII { Naslov, Stavka, Podstavka, Tekst };
+struct RedObrascaVII {
+    const char* kod; // "71": the edit edt71 and the label lab71
+    VrstaRetkaVII vrsta;
+    bool racuna;     // a total
+    const char* xml; // the body element, or nullptr when the file has none
+    const char* natpis;
+    QString polje() const { return QStringLiteral("edt") + QLatin1String(kod); }
+    QString oznaka() const { return QStringLiteral("lab") + QLatin1String(kod); }
+};
+const std::vector<RedObrascaVII>& RedoviObrascaVII();
 // The column of row I.2.2, which no book has: the row is filled with zero.
 extern const char* const kMedjunarodniPrijevoz;
 
@@ -67,15 +85,19 @@ const std::vector<QString>& PoljaPunjenja();
 struct Zbroj {
     const char* cilj;
     std::vector<const char*> pribrojnici;
+    bool praznoNaNuli = false; // a zero total leaves the edit empty
 };
-const std::vector<Zbroj>& ZbrojeviObrasca();
+const std::vector<Zbroj>& ZbrojeviObrasca(Izgled i);
 
 // The layout's texts: "2010.01", the schema version "4.0", "4-0".
 QString VerzijaIzgleda(Izgled i);
 QString VerzijaSheme(Izgled i);
 QString ModulKnjigovodstva(Knjigovodstvo k);
 // The title of the printed page: "Financijsko knjigovodstvo - Obrazac PDV".
-QString NaslovStranice(Knjigovodstvo k);
+QString NaslovStranice(Knjigovodstvo k, Izgled i);
+// "Obrazac PDV" or "Obrazac PDV-K"; the file's root element "ObrazacPDV" or "ObrazacPDVK".
+QString NazivObrasca(Izgled i);
+QString KorijenDatoteke(Izgled i);
 QString PrefiksTablica(Knjigovodstvo k);
 
 } // namespace tax::stari

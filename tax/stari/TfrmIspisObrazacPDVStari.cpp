@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -110,6 +112,8 @@ void TfrmIspisObrazacPDVStari::izgradi() {
     auto* v = new QVBoxLayout(sadrzaj);
     v->addWidget(izgradiZaglavlje());
     v->addWidget(izgradiRetke());
+    if (Godisnji(izgled))
+        v->addWidget(izgradiRetkeVII());
     v->addWidget(izgradiPodnozje());
     podrucje->setWidget(sadrzaj);
     glavni->addWidget(podrucje, 1);
@@ -171,18 +175,21 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiZaglavlje() {
     edtDoDana = edit("edtDoDana", 30);
     edtDoMjeseca = edit("edtDoMjeseca", 30);
     edtGodina = edit("edtGodina", 50);
-    // The general ledger's header is the entity's own and is not edited here.
-    const bool uredivo = knjigovodstvo != Knjigovodstvo::Financijsko;
+    // The general ledger's monthly header is the entity's own and is not edited here; the
+    // annual return's header is the user's to correct in every ledger.
+    const bool uredivo = knjigovodstvo != Knjigovodstvo::Financijsko || Godisnji(izgled);
     for (QWidget* w :
          std::initializer_list<QWidget*>{memoPorezniObveznik, memoPoreznaUprava, edtSifraDjelatnosti, edtOIB})
         w->setEnabled(uredivo);
     // The fill button beside the period has the name its ledger and layout give it.
-    const bool ucitaj = (knjigovodstvo == Knjigovodstvo::Neprofitno && izgled != Izgled::v201203) ||
-                        (knjigovodstvo == Knjigovodstvo::Obrtnici && izgled == Izgled::v201301);
+    const bool ucitaj = Godisnji(izgled)
+                            ? sivaTijekomIspisa()
+                            : (knjigovodstvo == Knjigovodstvo::Neprofitno && izgled != Izgled::v201203) ||
+                                  (knjigovodstvo == Knjigovodstvo::Obrtnici && izgled == Izgled::v201301);
     (ucitaj ? btnUcitaj : btnOk) = new QPushButton(QStringLiteral("&Popuni obrazac"));
     gumbPunjenja()->setObjectName(ucitaj ? QStringLiteral("btnUcitaj") : QStringLiteral("btnOk"));
 
-    g->addWidget(labela(QStringLiteral("Obrazac PDV"), true), 0, 2, Qt::AlignRight);
+    g->addWidget(labela(NazivObrasca(izgled), true), 0, 2, Qt::AlignRight);
     g->addWidget(
         labela(QStringLiteral("Porezni obveznik (naziv / ime i prezime i adresa: mjesto, ulica i broj)")), 1,
         0);
@@ -250,6 +257,43 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiRetke() {
     }
     g->setColumnStretch(0, 3);
     return pnl;
+}
+
+QWidget* TfrmIspisObrazacPDVStari::izgradiRetkeVII() {
+    auto* pnl = new QWidget;
+    auto* g = new QGridLayout(pnl);
+    g->setSpacing(1);
+    int red = 0;
+    for (const RedObrascaVII& r : RedoviObrascaVII()) {
+        const bool naslov = r.vrsta == VrstaRetkaVII::Naslov;
+        auto* natpis = labela(QString::fromUtf8(r.natpis), naslov || r.vrsta == VrstaRetkaVII::Stavka);
+        natpis->setObjectName(r.oznaka());
+        if (r.vrsta == VrstaRetkaVII::Podstavka)
+            natpis->setContentsMargins(20, 0, 0, 0);
+        g->addWidget(natpis, red, 0);
+        if (naslov)
+            g->addWidget(labela(QStringLiteral("VRIJEDNOST ISPORUKE (iznos u kunama i lipama)"), true), red,
+                         1);
+        else {
+            framework::TKWEdit* e = iznos(r.polje(), !r.racuna);
+            if (r.vrsta == VrstaRetkaVII::Tekst)
+                e->SetAlignment(Qt::AlignLeft);
+            polja_.insert(r.polje(), e);
+            g->addWidget(e, red, 1);
+        }
+        ++red;
+    }
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(1, 1);
+    return pnl;
+}
+
+bool TfrmIspisObrazacPDVStari::sivaTijekomIspisa() const {
+    if (Godisnji(izgled))
+        return (knjigovodstvo == Knjigovodstvo::Neprofitno && izgled == Izgled::K201001) ||
+               (knjigovodstvo == Knjigovodstvo::Obrtnici && izgled == Izgled::K201301);
+    return (knjigovodstvo != Knjigovodstvo::Financijsko && izgled == Izgled::v201301) ||
+           (knjigovodstvo == Knjigovodstvo::Neprofitno && izgled == Izgled::v201001);
 }
 
 QWidget* TfrmIspisObrazacPDVStari::izgradiPodnozje() {
@@ -366,7 +410,7 @@ void TfrmIspisObrazacPDVStari::FormShow() {
     pnlDatoteka->setEnabled(false);
     const QString ro = framework::reportEntityId();
     const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(veza(), ro);
-    edtDatotekaNaziv->setText(QStringLiteral("ObrazacPDV") + p.sufiksObrazaca);
+    edtDatotekaNaziv->setText(KorijenDatoteke(izgled) + p.sufiksObrazaca);
     PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::reportEnvironment().reportFolder());
     NazivXmlDatoteke() = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
 
@@ -440,14 +484,15 @@ QString TfrmIspisObrazacPDVStari::OblikujBroj(const QString& Podatak) {
 
 void TfrmIspisObrazacPDVStari::DajZbrojeve() {
     // Each total is read back from its text by the totals after it, so they add rounded sums.
-    for (const Zbroj& z : ZbrojeviObrasca()) {
+    for (const Zbroj& z : ZbrojeviObrasca(izgled)) {
         rtl::Currency s;
         for (const char* p : z.pribrojnici) {
             const bool oduzmi = *p == '-';
             const rtl::Currency n = DajBroj(OblikujBroj(Polje(QLatin1String(oduzmi ? p + 1 : p))->text()));
             s = oduzmi ? s - n : s + n;
         }
-        Polje(QLatin1String(z.cilj))->setText(shell::FormatirajIznos(s, 2));
+        Polje(QLatin1String(z.cilj))
+            ->setText(z.praznoNaNuli && s == rtl::Currency() ? QString() : shell::FormatirajIznos(s, 2));
     }
 }
 
@@ -482,8 +527,31 @@ void TfrmIspisObrazacPDVStari::btnOkClick() {
         if (sivi)
             sivi->setEnabled(true);
     });
-    const QMap<QString, QString> iznosi =
-        NapuniObrazac(veza(), izgled, knjigovodstvo, {framework::reportEntityId(), od, do_});
+    // The craftsmen's annual fill may wait five minutes, and five more each time the user asks;
+    // an error of the read is told and leaves the return as it was.
+    const bool pitaj = Godisnji(izgled) && knjigovodstvo == Knjigovodstvo::Obrtnici;
+    QMap<QString, QString> iznosi;
+    for (int vrijeme = 300;; vrijeme += 300) {
+        try {
+            iznosi =
+                pitaj ? NapuniObrazac(veza(), izgled, knjigovodstvo, {framework::reportEntityId(), od, do_},
+                                      vrijeme)
+                      : NapuniObrazac(veza(), izgled, knjigovodstvo, {framework::reportEntityId(), od, do_});
+            break;
+        } catch (const ado::EDatabaseError& e) {
+            if (!pitaj)
+                throw;
+            if (e.category() != ado::ErrorCategory::Timeout) {
+                framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
+                                       e.message());
+                return;
+            }
+            if (framework::AskYesNo(QStringLiteral("Zadano vrijeme dohvata podataka je isteklo.\r\n\r\n"
+                                                   "Želite pokušati ponovni dohvat podataka?")) !=
+                QMessageBox::Yes)
+                return;
+        }
+    }
     for (auto i = iznosi.cbegin(); i != iznosi.cend(); ++i)
         Polje(i.key())->setText(i.value());
     DajZbrojeve();
@@ -513,10 +581,7 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
     NazivXmlDatoteke() = PutanjaDoXmlDatoteke() + naziv;
     if (knjigovodstvo == Knjigovodstvo::Obrtnici && !Ok)
         framework::ShowMessage(QStringLiteral("Niste upisali period i potvrdili."));
-    // The non-profit and craftsmen's windows of 2013.01 and the non-profit one of 2010.01 grey
-    // the button while they run.
-    const bool sivi = (knjigovodstvo != Knjigovodstvo::Financijsko && izgled == Izgled::v201301) ||
-                      (knjigovodstvo == Knjigovodstvo::Neprofitno && izgled == Izgled::v201001);
+    const bool sivi = sivaTijekomIspisa();
     if (sivi)
         btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this, sivi] {
@@ -536,7 +601,7 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
                              ? QStringLiteral("XML datoteka je formirana.")
                              : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         if (!nedostaci.isEmpty()) {
-            const bool jedanRed = izgled == Izgled::v201301 ||
+            const bool jedanRed = izgled == Izgled::v201301 || izgled == Izgled::K201301 ||
                                   (izgled == Izgled::v201001 && knjigovodstvo == Knjigovodstvo::Financijsko);
             poruka += (jedanRed ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n")) +
                       QStringLiteral("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n") +

@@ -88,6 +88,10 @@ private:
     QWidget* izgradiZaglavlje();
     QWidget* izgradiRetke();
     QWidget* izgradiPodnozje();
+    QWidget* izgradiRetkeVII();
+    // The windows that grey "&Prikaži" while they print; in the annual return the same
+    // windows name their fill button btnUcitaj.
+    bool sivaTijekomIspisa() const;
     void pomakniFokus(framework::TKWEdit* iz, QWidget* na, int key);
     // The period of the five edits; false when a text is no whole number or a day does not exist.
     bool Razdoblje(QDate& od, QDate& do_) const;
@@ -122,6 +126,19 @@ WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201203, Knjigovodstvo::Obrt
                         "Knjigovodstvo obrtnika - Obrazac PDV (v.2012.03)")
 WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDV_v201301, Knjigovodstvo::Obrtnici, Izgled::v201301,
                         "Knjigovodstvo obrtnika - Obrazac PDV (v.2013.01)")
+
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDVK_v201001, Knjigovodstvo::Financijsko, Izgled::K201001,
+                        "Financijsko knjigovodstvo - Obrazac PDV-K (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDVK_v201301, Knjigovodstvo::Financijsko, Izgled::K201301,
+                        "Financijsko knjigovodstvo - Obrazac PDV-K (v.2013.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDVK_v201001, Knjigovodstvo::Neprofitno, Izgled::K201001,
+                        "Neprofitno knjigovodstvo - Obrazac PDV-K (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDVK_v201301, Knjigovodstvo::Neprofitno, Izgled::K201301,
+                        "Neprofitno knjigovodstvo - Obrazac PDV-K (v.2013.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDVK_v201001, Knjigovodstvo::Obrtnici, Izgled::K201001,
+                        "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDVK_v201301, Knjigovodstvo::Obrtnici, Izgled::K201301,
+                        "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2013.01)")
 
 #undef WELMO_OBRAZAC_PDV_STARI
 

@@ -574,3 +574,224 @@ TEST_F(ObrazacPDVStari, AFileThatCannotBeWrittenIsReportedAndTheReturnIsStillPri
     EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
     EXPECT_FALSE(f->pnlDatoteka->isEnabled());
 }
+
+namespace {
+
+const QDate kStudeni2012(2012, 11, 1), kStudeni2013(2013, 11, 1);
+
+// The annual returns of 2013 and 2012 over March and November of the double-entry books,
+// worked by hand: twice each month's rows. In 2013.01 the 25 % tax of the rows dated on
+// the first day of the following month (1 April, 1 December) counts too, and the derived
+// base of II.4 comes from the year's tax 20,008 (80,03), not from the months' rounded ones.
+const Polja kDvojnoK201301 = {
+    {"edtI1", "1.000,00"},    {"edtI21", "600,00"},    {"edtI23", "160,00"},       {"edtI24", "30,00"},
+    {"edtI3", "140,00"},      {"edtI2", "790,00"},     {"edtI", "1.930,00"},       {"edtII1a", "400,00"},
+    {"edtII1aI", "400,00"},   {"edtII1b", "40,00"},    {"edtII2a", "300,00"},      {"edtII2aI", "300,00"},
+    {"edtII2b", "68,00"},     {"edtII3a", "2.000,00"}, {"edtII3aI", "2.792,00"},   {"edtII3b", "698,00"},
+    {"edtII4a", "80,00"},     {"edtII4aI", "80,03"},   {"edtII4b", "20,01"},       {"edtIIa", "2.780,00"},
+    {"edtIIaI", "3.572,03"},  {"edtIIb", "826,01"},    {"edtIplusII", "5.502,03"}, {"edtIII1a", "100,00"},
+    {"edtIII1aI", "100,00"},  {"edtIII1b", "10,00"},   {"edtIII2a", "400,00"},     {"edtIII2aI", "400,00"},
+    {"edtIII2b", "92,00"},    {"edtIII3a", "800,00"},  {"edtIII3aI", "800,00"},    {"edtIII3b", "200,00"},
+    {"edtIII4a", "160,00"},   {"edtIII4aI", "160,00"}, {"edtIII4b", "40,00"},      {"edtIII6a", "200,00"},
+    {"edtIII6aI", "200,00"},  {"edtIII6b", "44,00"},   {"edtIII8b", "8,00"},       {"edtIIIa", "1.660,00"},
+    {"edtIIIaI", "1.660,00"}, {"edtIIIb", "394,00"},   {"edtIVb", "432,01"}};
+// 2010.01 knows no 25 %: the year is exactly twice the month.
+const Polja kDvojnoK201001 = {
+    {"edtI1", "1.000,00"},   {"edtI21", "600,00"},    {"edtI23", "160,00"},   {"edtI24", "30,00"},
+    {"edtI3", "140,00"},     {"edtI2", "790,00"},     {"edtI", "1.930,00"},   {"edtII1a", "400,00"},
+    {"edtII1aI", "400,00"},  {"edtII1b", "40,00"},    {"edtII2a", "100,00"},  {"edtII2aI", "100,00"},
+    {"edtII2b", "22,00"},    {"edtII3a", "200,00"},   {"edtII3aI", "200,00"}, {"edtII3b", "46,00"},
+    {"edtIIa", "700,00"},    {"edtIIaI", "700,00"},   {"edtIIb", "108,00"},   {"edtIplusII", "2.630,00"},
+    {"edtIII1a", "100,00"},  {"edtIII1aI", "100,00"}, {"edtIII1b", "10,00"},  {"edtIII3a", "400,00"},
+    {"edtIII3aI", "400,00"}, {"edtIII3b", "92,00"},   {"edtIII6a", "200,00"}, {"edtIII6aI", "200,00"},
+    {"edtIII6b", "44,00"},   {"edtIII8b", "8,00"},    {"edtIIIa", "700,00"},  {"edtIIIaI", "700,00"},
+    {"edtIIIb", "154,00"},   {"edtIVb", "-46,00"}};
+// The craftsmen's March and November: twice the month of the 2012.03 and 2010.01 layouts (the
+// cash-register book adds nothing to I.1, the 10 % import nothing to III.4).
+const Polja kObrtniciK201301 = {
+    {"edtI3", "80,00"},      {"edtI", "80,00"},        {"edtII1a", "200,00"},      {"edtII1aI", "200,00"},
+    {"edtII1b", "20,00"},    {"edtII2a", "200,00"},    {"edtII2aI", "200,00"},     {"edtII2b", "46,00"},
+    {"edtII3a", "1.000,00"}, {"edtII3aI", "1.000,00"}, {"edtII3b", "250,00"},      {"edtIIa", "1.400,00"},
+    {"edtIIaI", "1.400,00"}, {"edtIIb", "316,00"},     {"edtIplusII", "1.480,00"}, {"edtIII3a", "400,00"},
+    {"edtIII3aI", "400,00"}, {"edtIII3b", "100,00"},   {"edtIIIa", "400,00"},      {"edtIIIaI", "400,00"},
+    {"edtIIIb", "100,00"},   {"edtIVb", "216,00"}};
+const Polja kObrtniciK201001 = {
+    {"edtI3", "80,00"},   {"edtI", "80,00"},     {"edtII1a", "200,00"},  {"edtII1aI", "200,00"},
+    {"edtII1b", "20,00"}, {"edtII3a", "200,00"}, {"edtII3aI", "200,00"}, {"edtII3b", "46,00"},
+    {"edtIIa", "400,00"}, {"edtIIaI", "400,00"}, {"edtIIb", "66,00"},    {"edtIplusII", "480,00"},
+    {"edtIIIa", "0,00"},  {"edtIIIaI", "0,00"},  {"edtIIIb", "0,00"},    {"edtIVb", "66,00"}};
+
+// The messages of one print, each seen with the window as it stands at that moment.
+class Poruke : public testsupport::ScriptedDialogs {
+public:
+    explicit Poruke(std::function<void()> pri) : pri_(std::move(pri)) {}
+    int message(const framework::MessageRequest& r) override {
+        pri_();
+        return ScriptedDialogs::message(r);
+    }
+
+private:
+    std::function<void()> pri_;
+};
+
+void godina(TfrmIspisObrazacPDVStari* f, int g) {
+    f->edtOdDana->setText("1");
+    f->edtOdMjeseca->setText("1");
+    f->edtDoDana->setText("31");
+    f->edtDoMjeseca->setText("12");
+    f->edtGodina->setText(QString::number(g));
+}
+
+// Part VII as the bookkeeper types it: the totals follow, the text stays out of the file.
+void upisiDioVII(TfrmIspisObrazacPDVStari* f) {
+    f->Polje("edt711")->setText("100");
+    f->Polje("edt72")->setText("50,5");
+    f->Polje("edt77")->setText(QString::fromUtf8("Početak 1.3."));
+}
+
+} // namespace
+
+TEST_F(ObrazacPDVStari, TheAnnualReturnOfEachDoubleEntryLedgerSumsItsYearAsWorkedByHandAndFilesIt) {
+    for (const char* knjige : {"Financijsko", "Neprofitno"}) {
+        if (QLatin1String(knjige) != QLatin1String("Financijsko"))
+            knjigovodstvo(knjige);
+        for (const QDate& m : {kOzujak2012, kStudeni2012, kOzujak2013, kStudeni2013})
+            mjesecDvojnogKnjigovodstva(m);
+        struct Slucaj {
+            const char* izgled;
+            int godina;
+            const Polja& ocekivano;
+            const char* xml;
+        };
+        for (const Slucaj& c : {Slucaj{"201301", 2013, kDvojnoK201301, "ObrazacPDVK-v4-0.xml"},
+                                Slucaj{"201001", 2012, kDvojnoK201001, "ObrazacPDVK-v3-0.xml"}}) {
+            const QString klasa = "Tfrm" + QLatin1String(knjige) + "IspisObrazacPDVK_v" + c.izgled;
+            SCOPED_TRACE(klasa.toStdString());
+            auto* f = prozor(klasa.toUtf8().constData());
+            godina(f, c.godina);
+            upisiDioVII(f);
+            f->Button1->click();
+            provjeri(f, c.ocekivano, klasa.toStdString());
+            EXPECT_EQ(f->Polje("edt71")->text(), "100,00");
+            EXPECT_EQ(f->Polje("edt76")->text(), "150,50");
+            f->cbFormirajXmlDatoteku->click();
+            dialogs.clear();
+            f->btnPrikazi->click();
+            EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " +
+                                              f->PutanjaDoXmlDatoteke() + "ObrazacPDVK.xml");
+            EXPECT_EQ(datoteka(f), ocekivanaDatoteka(c.xml));
+        }
+    }
+}
+
+TEST_F(ObrazacPDVStari, TheCraftsmensAnnualReturnCountsWhatWasPaidInTheYear) {
+    knjigovodstvo("Obrtnici");
+    for (const QDate& m : {kOzujak2012, kStudeni2012, kOzujak2013, kStudeni2013})
+        mjesecObrtnika(m);
+    for (const auto& [klasa, g, ocekivano] :
+         {std::tuple{"TfrmObrtniciIspisObrazacPDVK_v201301", 2013, &kObrtniciK201301},
+          std::tuple{"TfrmObrtniciIspisObrazacPDVK_v201001", 2012, &kObrtniciK201001}}) {
+        auto* f = prozor(klasa);
+        dialogs.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(dialogs.lastText(), "Niste upisali period i potvrdili.");
+        EXPECT_TRUE(stranica().contains("<title>Knjigovodstvo obrtnika - Obrazac PDV-K</title>"));
+        godina(f, g);
+        f->Button1->click();
+        provjeri(f, *ocekivano, klasa);
+        // Part VII left empty keeps its totals empty.
+        EXPECT_EQ(f->Polje("edt71")->text(), "");
+        EXPECT_EQ(f->Polje("edt76")->text(), "");
+    }
+}
+
+TEST_F(ObrazacPDVStari, TheAnnualWindowsPrintTheirLayoutWithPartSevenOnASecondPage) {
+    db().Execute("UPDATE RadneOrganizacije SET EmailKontaktOsobeKnjigovodstvo = '' WHERE ID = " + lit(ro));
+    struct Slucaj {
+        const char* klasa;
+        const char* caption;
+        const char* gumb;
+        bool prikaziSiv; // "Prikaži" greyed while it prints
+        const char* prijeNedostataka;
+    };
+    const Slucaj slucajevi[] = {
+        {"TfrmFinancijskoIspisObrazacPDVK_v201001", "Financijsko knjigovodstvo - Obrazac PDV-K (v.2010.01)",
+         "btnOk", false, "\r\n\r\n"},
+        {"TfrmFinancijskoIspisObrazacPDVK_v201301", "Financijsko knjigovodstvo - Obrazac PDV-K (v.2013.01)",
+         "btnOk", false, "\r\n"},
+        {"TfrmNeprofitnoIspisObrazacPDVK_v201001", "Neprofitno knjigovodstvo - Obrazac PDV-K (v.2010.01)",
+         "btnUcitaj", true, "\r\n\r\n"},
+        {"TfrmNeprofitnoIspisObrazacPDVK_v201301", "Neprofitno knjigovodstvo - Obrazac PDV-K (v.2013.01)",
+         "btnOk", false, "\r\n"},
+        {"TfrmObrtniciIspisObrazacPDVK_v201001", "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2010.01)",
+         "btnOk", false, "\r\n\r\n"},
+        {"TfrmObrtniciIspisObrazacPDVK_v201301", "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2013.01)",
+         "btnUcitaj", true, "\r\n"},
+    };
+    QString poruka;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.klasa);
+        auto* f = prozor(c.klasa);
+        EXPECT_EQ(f->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_NE(f->findChild<QPushButton*>(c.gumb), nullptr);
+        EXPECT_EQ(f->edtDatotekaNaziv->text(), "ObrazacPDVK");
+        EXPECT_EQ(f->NazivXmlDatoteke(), "ObrazacPDVK.xml");
+        EXPECT_TRUE(f->memoPorezniObveznik->isEnabled());
+        EXPECT_TRUE(f->edtOIB->isEnabled());
+        EXPECT_FALSE(f->Polje("edt71")->isEnabled());
+        EXPECT_TRUE(f->Polje("edt711")->isEnabled());
+        godina(f, 2013);
+        f->Button1->click();
+        upisiDioVII(f);
+        f->Polje("edt714")->setText("1000,4");
+        f->cbFormirajXmlDatoteku->click();
+        // The message of the file tells whether "Prikaži" is greyed while the print runs.
+        bool sivTijekom = false;
+        {
+            Poruke poruke([&] { sivTijekom = !f->btnPrikazi->isEnabled(); });
+            f->btnPrikazi->click();
+            ASSERT_EQ(poruke.shown().size(), 1) << poruke.shown().last().text.toStdString();
+            poruka = poruke.lastText();
+        }
+        EXPECT_EQ(sivTijekom, c.prikaziSiv);
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+        EXPECT_EQ(poruka, "XML datoteka je formirana." + QString::fromUtf8(c.prijeNedostataka) +
+                              QString::fromUtf8("Pronađeni su neispravni podaci za obrazac e-porezne:"
+                                                "\r\n\r\n- E-mail kontakt osobe za knjigovodstvo\r\n") +
+                              "\r\nLokacija: " + f->PutanjaDoXmlDatoteke() + "ObrazacPDVK.xml");
+        // The sums are recomputed before the print.
+        EXPECT_EQ(f->Polje("edt71")->text(), "1.100,40");
+        const bool v2010 = QString::fromLatin1(c.klasa).endsWith("201001");
+        const QString s = stranica();
+        for (const QString& dio :
+             {QString(" <tr>\r\n  <td style=\"font-size: 4mm; font-weight: bold; text-align: right\">Obrazac "
+                      "PDV-K</td>\r\n </tr>\r\n"),
+              QString("  <td class=\"br\" colspan=\"2\" rowspan=\"2\">Trgovina Lipa &amp; Hrast "
+                      "d.o.o.<br>Ilica<br>Zagreb<br></td>\r\n"),
+              QString("  <td style=\"text-align: center\">OD <b>1.1.</b> DO <b>31.12.</b> GOD. "
+                      "<b>2013.</b></td>\r\n"),
+              QString(v2010
+                          ? "POREZ PO STOPI OD 10%, 22% I 23%<br>(iznos u valuti obračuna)</td>\r\n</tr>\r\n"
+                          : "IZNOS POREZA<br>(iznos u valuti obračuna)</td>\r\n</tr>\r\n"),
+              QString(v2010 ? "VLASTITA POTROŠNJA po stopi od 22%<br>(čl. 2,"
+                            : "VLASTITA POTROŠNJA po stopi od 22% i 23%<br>(čl. 2,"),
+              QString("<tr>\r\n<td style=\"font-size: 2mm; text-align: center\">POVRAT</td>\r\n"),
+              QString("page-break-before: always\">\r\n<tr>\r\n<td style=\"font-weight: bold; text-align: "
+                      "right\">Obrazac PDV-K</td>\r\n</tr>\r\n"),
+              QString(
+                  "<td class=\"br\" style=\"font-weight: bold; padding-left: 5mm; font-size: 2mm\">1. Za "
+                  "ispravak pretporeza (Ukupno 1.1 + 1.2 + 1.3 + 1.4 + 1.5 + 1.6)</td>\r\n<td class=\"br\" "
+                  "style=\"text-align: right; padding-right: 20mm\">1.100,40&nbsp;</td>\r\n"),
+              QString(
+                  "<td class=\"br\" style=\"text-align: right; padding-right: 20mm\">&nbsp;&nbsp;</td>\r\n"),
+              QString("<td class=\"br\" style=\"text-align: left; padding-right: 20mm\">Početak "
+                      "1.3.&nbsp;</td>\r\n"),
+              QString("  <td style=\"font-size: 2mm\">KONTAKT<br>(TEL/FAK/MAIL)</td>\r\n  <td style=\"width: "
+                      "45mm; border-bottom: 1px solid black\">01/234-5678</td>\r\n"),
+              QString(
+                  "  <tr>\r\n  <td style=\"font-size: 2mm\">POTPIS I PEČAT<br>POREZNOG OBVEZNIKA</td>\r\n"),
+              QString(" </tr>\r\n</table>\r\n</body>\r\n</html>\r\n")})
+            EXPECT_TRUE(s.contains(dio)) << dio.toStdString();
+        f->close();
+    }
+}
