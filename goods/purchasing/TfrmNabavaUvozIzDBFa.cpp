@@ -53,6 +53,7 @@ const OpcijaUvozaDBF kOpcijeUvozaDBF[] = {
     {"Knjiženja - ulazi", "FKnjizenjaUlazi", 3, true, false},
     {"Knjiženja - izlazi", "FKnjizenjaIzlazi", 3, false, false},
     {"Knjiženja - zapisnici", "FKnjizenjaZapisnici", 3, false, false},
+    {"Knjiženja - fakturiranje", "FKnjizenjaFakturiranje", 1, false, false},
 };
 
 QString mapaUvozaDBF(const QString& m) {

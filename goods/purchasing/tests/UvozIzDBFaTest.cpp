@@ -92,15 +92,15 @@ protected:
              {{" 5", "11", "  15", "2010", "03", "05"}, {" 5", "11", "  16", "2010", "04", "01"}});
         pisi("TES",
              kljuc + QStringList{"STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "NAB_CIJENA:N:12:4",
-                                 "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
-             {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "4.2", "6.5", "65", "13"},
-              {" 5", "11", "  15", "2010", "03", "05", "  2", "  502", "2.5", "3", "0", "10", "13"},
-              {" 5", "11", "  16", "2010", "04", "01", "  1", "  501", "1", "1", "1", "1", "13"}});
-        pisi(
-            "VAL",
-            {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
-             "OPIS:C:40"},
-            {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera")}});
+                                 "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2", "CJE_AMB:N:8:2"},
+             {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "4.2", "6.5", "65", "13", "0"},
+              {" 5", "11", "  15", "2010", "03", "05", "  2", "  502", "2.5", "3", "0", "10", "13", "0"},
+              {" 5", "11", "  16", "2010", "04", "01", "  1", "  501", "1", "1", "1", "1", "13", "0"}});
+        pisi("VAL",
+             {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+              "OPIS:C:40", "VALUTA:C:8", "URA_POR:N:12:2", "URA_IZN:N:12:2", "URA_OSN:N:12:2"},
+             {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera"),
+               "20100404", "13", "113", "100"}});
     }
     std::unique_ptr<TfrmNabavaUvozIzDBFa> otvori(const char* forma = "TfrmNabavaUvozIzDBFa") {
         purchasing::registriraj(framework::FormRegistry::instance());
@@ -242,12 +242,12 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
         // A quantity "nan" is no number: it would be an item of quantity NaN.
         {"not a finite number",
          [&] {
-             pisi(
-                 "TES",
-                 {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
-                  "ROB_X:C:5", "KOLICINA:C:10", "NAB_CIJENA:N:12:4", "CIJENA:N:12:2", "IZNOS:N:12:2",
-                  "POR_X:C:2"},
-                 {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "nan", "4.2", "6.5", "65", "13"}});
+             pisi("TES",
+                  {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
+                   "ROB_X:C:5", "KOLICINA:C:10", "NAB_CIJENA:N:12:4", "CIJENA:N:12:2", "IZNOS:N:12:2",
+                   "POR_X:C:2", "CJE_AMB:N:8:2"},
+                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "nan", "4.2", "6.5", "65", "13",
+                    "0"}});
          },
          "Datoteka TES.DBF, zapis 1: vrijednost \"nan\" stupca KOLICINA nije broj."},
         // The retail items' purchase price is a column the run reads.
@@ -255,8 +255,9 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
          [&] {
              pisi("TES",
                   {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
-                   "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
-                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "6.5", "65", "13"}});
+                   "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2",
+                   "CJE_AMB:N:8:2"},
+                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "6.5", "65", "13", "0"}});
          },
          "U datoteci TES.DBF nema stupca NAB_CIJENA."},
         {"code page",
@@ -317,7 +318,7 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
          {{"    7", "1", "    3", "4"}, {"    7", "2", "    5", "0"}});
     pisi("PRI",
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
-          "OPIS:C:40"},
+          "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"},
          {});
     pisi(
         "KAS",
@@ -325,8 +326,8 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
         {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
     pisi("TES",
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
-          "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
-         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13"}});
+          "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2", "CJE_AMB:N:8:2"},
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", "0"}});
     auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvoz iz DBF-a za ugostiteljstvo"));
     EXPECT_FALSE(d->Podaci.contains("FMjestaTroska"));
