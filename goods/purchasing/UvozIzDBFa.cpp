@@ -187,7 +187,8 @@ const QString kPostojiPJUvozaDBF = QStringLiteral(
 // uvoz_nova_zaglavlja, whose headers are given their fiscal numbers after the run's steps.
 struct VrstaKnjizenja {
     const char* zastavica;
-    const char* naziv;
+    const char* naslovZaglavlja;
+    const char* naslovStavki;
     const char* uvjet;  // the kind's flags in FakturiranjeDokumenti d
     const char* izvor;  // the header's own data (v), or none
     const char* stupci; // the header columns it gives
@@ -208,8 +209,8 @@ const QString kOporezivoSPorezom = QStringLiteral("(SELECT ID FROM FakturiranjeN
 
 const QList<VrstaKnjizenja>& vrsteKnjizenja() {
     static const QList<VrstaKnjizenja> v{
-        {"FKnjizenjaUlazi", "ulazi", "COALESCE(d.Ulazni, 0) = 1 AND COALESCE(d.Dugovni, 0) = 1",
-         "dbf_dobavljaci",
+        {"FKnjizenjaUlazi", "Knjiženja - zaglavlja - ulazi", "Knjiženja - stavke - ulazi",
+         "COALESCE(d.Ulazni, 0) = 1 AND COALESCE(d.Dugovni, 0) = 1", "dbf_dobavljaci",
          "PoslovniPartnerID, PoslovniPartner, URBroj, UlazniDokumentBroj, Opis, URValuta, URPretporez23MSO, "
          "URUkupniIznos, UROsnovica23",
          "p.ID, p.Naziv1, #T(v.rnbr), #T(v.dostbr), #T(v.opis), {VALUTA}, {URA_POR}, {URA_IZN}, {URA_OSN}",
@@ -223,14 +224,15 @@ const QList<VrstaKnjizenja>& vrsteKnjizenja() {
          "END, t.izn, (SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = #K(t.por_x) ORDER BY "
          "ID "
          "LIMIT 1), #N(t.por_x), t.amb, round(t.amb * t.kol, 2)"},
-        {"FKnjizenjaIzlazi", "izlazi", "COALESCE(d.Izlazni, 0) = 1 AND COALESCE(d.Potrazni, 0) = 1",
-         "dbf_otp", "PoslovniPartnerID, PoslovniPartner, Opis, Napomena, URValuta",
+        {"FKnjizenjaIzlazi", "Knjiženja - zaglavlja - izlazi", "Knjiženja - stavke - izlazi",
+         "COALESCE(d.Izlazni, 0) = 1 AND COALESCE(d.Potrazni, 0) = 1", "dbf_otp",
+         "PoslovniPartnerID, PoslovniPartner, Opis, Napomena, URValuta",
          "p.ID, p.Naziv1, #T(v.opis), #T(v.opis1), #A(v.dat_val)", "IzlaznaKolicina",
          "IzlaznaKolicina, IzlazniIznos, IzlaznaCijena, PorezNaDodanuVrijednostPosto, PovratnaNaknadaCijena, "
          "PovratnaNaknadaIznos, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, NamjenaID",
          "t.kol, t.izn, t.izn / t.kol, #N(t.por_x), t.amb, t.amb * t.kol, t.nab, round(t.kol * t.nab, 2), "
          "{SPOREZOM}"},
-        {"FKnjizenjaZapisnici", "zapisnici",
+        {"FKnjizenjaZapisnici", "Knjiženja - zaglavlja - zapisnici", "Knjiženja - stavke - zapisnici",
          "COALESCE(d.Ulazni, 0) = 0 AND COALESCE(d.Izlazni, 0) = 0 AND (COALESCE(d.Dugovni, 0) = 1 OR "
          "COALESCE(d.Potrazni, 0) = 1)",
          "", "", "", "UlaznaKolicina",
@@ -317,10 +319,8 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
         sql += razdoblje + QStringLiteral("AND NOT EXISTS (") +
                zaglavlje.arg(QStringLiteral("#N(t.ggdok)"), QStringLiteral("#N(t.brdok)")) +
                QStringLiteral(") ORDER BY pj.ID, d.ID, #N(t.ggdok), #N(t.brdok), t.zapis") + novaZaglavlja;
-        const QString naziv = QLatin1String(v.naziv);
-        zaglavlja << KorakUvozaDBF{
-            v.zastavica, QStringLiteral("Knjiženja - zaglavlja - ") + naziv, 3, {"TEZ"}, {sql}};
-        const bool zapisnici = naziv == QLatin1String("zapisnici");
+        zaglavlja << KorakUvozaDBF{v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 3, {"TEZ"}, {sql}};
+        const bool zapisnici = QLatin1String(v.zastavica) == QLatin1String("FKnjizenjaZapisnici");
         const QString izvor =
             QStringLiteral(
                 "(SELECT s.*, #N(s.stavka) AS stavka_, COALESCE(#N(s.kolicina), 0) AS kol, "
@@ -340,7 +340,7 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
         // Lines of quantity 0 are no items, except in price-change records.
         const QString uvjet = razdoblje + (zapisnici ? QString() : QStringLiteral("AND t.kol <> 0"));
         stavkeKoraci << KorakUvozaDBF{v.zastavica,
-                                      QStringLiteral("Knjiženja - stavke - ") + naziv,
+                                      QString::fromUtf8(v.naslovStavki),
                                       3,
                                       {"TES", "ROB"},
                                       stavke(izvor, spoj, uvjet, QLatin1String(v.stupacKolicine),
