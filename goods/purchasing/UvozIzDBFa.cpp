@@ -218,12 +218,18 @@ const QList<VrstaKnjizenja>& vrsteKnjizenja() {
          "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, ProdajnaCijenaSPDVom, "
          "ProdajniIznosSPDVom, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
          "PovratnaNaknadaCijena, "
-         "PovratnaNaknadaIznos",
-         "t.kol, t.nab, round(t.kol * t.nab, 2), CASE WHEN t.cij <> 0 THEN t.cij ELSE round(t.izn / t.kol, "
-         "2) "
-         "END, t.izn, (SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = #K(t.por_x) ORDER BY "
-         "ID "
-         "LIMIT 1), #N(t.por_x), t.amb, round(t.amb * t.kol, 2)"},
+         "PovratnaNaknadaIznos, UlazniRabatIznos, TOstaliIznos, RUCIznos, UlazniIznosBezPDVa, "
+         "ProdajnaCijenaBezPDVa, ProdajniIznosBezPDVa",
+         "t.kol, t.nab, CASE WHEN t.mal_ THEN t.fak_ - t.pop_ ELSE round(t.kol * t.nab, 2) END, CASE WHEN "
+         "t.mal_ "
+         "THEN t.mpc_ WHEN t.cij <> 0 THEN t.cij ELSE round(t.izn / t.kol, 2) END, t.izn, (SELECT ID FROM "
+         "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = #K(t.por_x) ORDER BY ID LIMIT 1), #N(t.por_x), "
+         "t.amb, "
+         "round(t.amb * t.kol, 2), CASE WHEN t.mal_ THEN t.pop_ END, CASE WHEN t.mal_ THEN t.tro_ END, CASE "
+         "WHEN "
+         "t.mal_ THEN t.vpi_ - (t.fak_ - t.pop_) END, CASE WHEN t.mal_ THEN t.fak_ - t.pop_ END, CASE WHEN "
+         "t.mal_ "
+         "THEN t.vpc_ END, CASE WHEN t.mal_ THEN t.vpi_ END"},
         {"FKnjizenjaIzlazi", "Knjiženja - zaglavlja - izlazi", "Knjiženja - stavke - izlazi",
          "COALESCE(d.Izlazni, 0) = 1 AND COALESCE(d.Potrazni, 0) = 1", "dbf_otp",
          "PoslovniPartnerID, PoslovniPartner, Opis, Napomena, URValuta",
@@ -325,7 +331,7 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
             QStringLiteral(
                 "(SELECT s.*, #N(s.stavka) AS stavka_, COALESCE(#N(s.kolicina), 0) AS kol, "
                 "COALESCE(#N(s.cijena), 0) AS cij, COALESCE(#N(s.iznos), 0) AS izn, COALESCE(#N(s.cje_amb), "
-                "0) AS amb, {NAB} AS nab") +
+                "0) AS amb, {NAB} AS nab, {MAL}") +
             (zapisnici ? QStringLiteral(", #N(c.old_cij) AS stara_, #N(c.new_cij) AS nova_") : QString()) +
             QStringLiteral(" FROM dbf_tes s {KAS}") +
             (zapisnici ? QStringLiteral(
@@ -342,7 +348,7 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
         stavkeKoraci << KorakUvozaDBF{v.zastavica,
                                       QString::fromUtf8(v.naslovStavki),
                                       3,
-                                      {"TES", "ROB"},
+                                      {"TES", "ROB", "DOK"},
                                       stavke(izvor, spoj, uvjet, QLatin1String(v.stupacKolicine),
                                              QLatin1String(v.stupciStavke),
                                              QLatin1String(v.vrijednostiStavke))};
@@ -759,7 +765,7 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
     QHash<QString, TablicaDatoteke> procitane;
     for (const OpisTabliceDBF& o : opisiTablicaDBF()) {
         const QString ime = QLatin1String(o.ime);
-        if (!tablice.contains(ime) || (ime == QLatin1String("KAS") && !p.Ugostitelji))
+        if (!tablice.contains(ime))
             continue;
         const QString putanja = TablicaDBF::Putanja(p.Putanja, ime + QStringLiteral(".DBF"));
         QList<OcekivaniStupac> stupci = o.stupci;
@@ -767,6 +773,8 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
             stupci << o.ugostitelji;
         else if (ime == QLatin1String("TES"))
             stupci << brojDBF("NAB_CIJENA"); // the retail item's purchase price (KAS gives the catering one)
+        else if (ime == QLatin1String("KAS"))
+            stupci << brojDBF("TROSKOVI") << brojDBF("VP_CIJ") << brojDBF("VP_IZN") << brojDBF("MP_CIJ");
         TablicaDatoteke t;
         if (!o.obavezna && !QFile::exists(putanja)) {
             t.Datoteka = ime + QStringLiteral(".DBF");
@@ -828,18 +836,33 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         for (const KorakUvozaDBF& k : odabrani) {
             for (QString sql : k.sql) {
+                // A retail receipt of the kind's category "MAL" takes its figures from the item's
+                // calculation (KAS); the catering edition's purchase price always comes from it.
                 sql.replace(QLatin1String("{NAB}"),
                             p.Ugostitelji
                                 ? QStringLiteral("round((#N(k.fak_izn) - COALESCE(#N(k.popust), 0)) / "
                                                  "NULLIF(#N(s.kolicina), 0), 2)")
-                                : QStringLiteral("#N(s.nab_cijena)"));
-                sql.replace(QLatin1String("{KAS}"),
+                                : QStringLiteral("CASE WHEN o.mal THEN round((#N(k.fak_izn) - "
+                                                 "COALESCE(#N(k.popust), 0)) / NULLIF(#N(s.kolicina), 0), 2) "
+                                                 "ELSE #N(s.nab_cijena) END"));
+                sql.replace(QLatin1String("{MAL}"),
                             p.Ugostitelji
-                                ? QStringLiteral("LEFT JOIN dbf_kas k ON ltrim(k.skl_x) = ltrim(s.skl_x) AND "
-                                                 "ltrim(k.dok_x) = ltrim(s.dok_x) AND #N(k.brdok) = "
-                                                 "#N(s.brdok) AND #N(k.ggdok) = #N(s.ggdok) AND "
-                                                 "#N(k.stavka) = #N(s.stavka)")
-                                : QString());
+                                ? QStringLiteral("false AS mal_, CAST(NULL AS numeric) AS fak_, "
+                                                 "CAST(NULL AS numeric) AS pop_, CAST(NULL AS numeric) AS "
+                                                 "tro_, CAST(NULL AS numeric) AS vpc_, CAST(NULL AS "
+                                                 "numeric) AS vpi_, CAST(NULL AS numeric) AS mpc_")
+                                : QStringLiteral("COALESCE(o.mal, false) AS mal_, #N(k.fak_izn) AS fak_, "
+                                                 "COALESCE(#N(k.popust), 0) AS pop_, #N(k.troskovi) AS tro_, "
+                                                 "#N(k.vp_cij) AS vpc_, #N(k.vp_izn) AS vpi_, #N(k.mp_cij) "
+                                                 "AS mpc_"));
+                sql.replace(
+                    QLatin1String("{KAS}"),
+                    QStringLiteral("LEFT JOIN dbf_kas k ON ltrim(k.skl_x) = ltrim(s.skl_x) AND "
+                                   "ltrim(k.dok_x) = ltrim(s.dok_x) AND #N(k.brdok) = "
+                                   "#N(s.brdok) AND #N(k.ggdok) = #N(s.ggdok) AND "
+                                   "#N(k.stavka) = #N(s.stavka) LEFT JOIN LATERAL (SELECT upper(trim(o.cat)) "
+                                   "= 'MAL' AS mal FROM dbf_dok o WHERE ltrim(o.dok_x) = ltrim(s.dok_x) "
+                                   "ORDER BY o.zapis LIMIT 1) o ON true"));
                 // The catering receipts' PRI has the input VAT and the total only.
                 sql.replace(QLatin1String("{VALUTA}"), p.Ugostitelji ? QStringLiteral("CAST(NULL AS date)")
                                                                      : QStringLiteral("#A(v.valuta)"));

@@ -217,6 +217,7 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
 // - receipt 15 with its supplier's invoice (VAL: due 4.4., VAT 13, total 113, base 100) and
 //   receipt 17 without one (no partner, no amounts); its line of quantity 0 is left out; 17's
 //   line with CIJENA 0 is priced 10 / 3 = 3.33, its fee 0.5 x 3 = 1.5;
+// - receipt 60 of a kind of category "MAL" from its calculation (KAS);
 // - issue 40 with its dispatch data (OTP: buyer 12, due 25.3.): 26 / 4 = 6.5 a piece, fee
 //   0.5 x 4 = 2, cost 4 x 4.2 = 16.8, taxable with the tax in the price;
 // - price-change record 50 of a kind with DOK_FI: the amount 5 negated, the old and new prices of
@@ -240,6 +241,7 @@ TEST_F(UvozIzDBFa, GoodsDocumentsOfTheFourKindsAndChangedItemsCorrected) {
         "EXISTS (SELECT 1 FROM FakturiranjeNamjene x WHERE x.Naziv = v.n)");
     pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
          {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""},
+          {"12", QString::fromUtf8("Kalkulacija"), "T", "F", "T", "F", "MAL"},
           {"21", QString::fromUtf8("Otpremnica"), "F", "T", "F", "T", ""},
           {"31", QString::fromUtf8("Zapisnik o sniženju"), "F", "F", "F", "T", ""}});
     const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
@@ -247,6 +249,7 @@ TEST_F(UvozIzDBFa, GoodsDocumentsOfTheFourKindsAndChangedItemsCorrected) {
          {{" 5", "11", "  15", "2010", "03", "05"},
           {" 5", "11", "  16", "2010", "04", "01"},
           {" 5", "11", "  17", "2010", "03", "20"},
+          {" 5", "12", "  60", "2010", "03", "15"},
           {" 5", "21", "  40", "2010", "03", "10"},
           {" 5", "31", "  50", "2010", "03", "12"}});
     const QStringList stupciTES =
@@ -259,6 +262,7 @@ TEST_F(UvozIzDBFa, GoodsDocumentsOfTheFourKindsAndChangedItemsCorrected) {
               {" 5", "11", "  15", "2010", "03", "05", "  2", roba2, "2.5", "3", "0", "10", "13", "0"},
               {" 5", "11", "  15", "2010", "03", "05", "  3", "  501", "0", "1", "1", "1", "13", "0"},
               {" 5", "11", "  17", "2010", "03", "20", "  1", "  502", "3", "2", "0", "10", "13", "0.5"},
+              {" 5", "12", "  60", "2010", "03", "15", "  1", "  501", "4", "0", "0", "0", "13", "0"},
               {" 5", "21", "  40", "2010", "03", "10", "  1", "  501", "4", "4.2", "6.5", "26", "13", "0.5"},
               {" 5", "31", "  50", "2010", "03", "12", "  1", "  501", "10", "0", "0", "5", "13", "0"},
               {" 5", "31", "  50", "2010", "03", "12", "  2", "  502", "0", "0", "0", "0", "13", "0"}});
@@ -268,6 +272,10 @@ TEST_F(UvozIzDBFa, GoodsDocumentsOfTheFourKindsAndChangedItemsCorrected) {
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "DAT_VAL:D", "OPIS:C:40",
           "OPIS1:C:40"},
          {{" 5", "21", "  40", "2010", "  12", "20100325", "Otpremnica 40", "Napomena kupcu"}});
+    pisi("KAS",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2",
+          "TROSKOVI:N:12:2", "FAK_IZN:N:12:2", "VP_CIJ:N:12:2", "VP_IZN:N:12:2", "MP_CIJ:N:12:2"},
+         {{" 5", "12", "  60", "2010", "  1", "10", "3", "100", "30", "120", "33.9"}});
     pisi("ZPC",
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "OLD_CIJ:N:12:2",
           "NEW_CIJ:N:12:2"},
@@ -312,6 +320,7 @@ TEST_F(UvozIzDBFa, GoodsDocumentsOfTheFourKindsAndChangedItemsCorrected) {
         "šećera|||04.04.2010|13.0000|113.0000|"
         "100.0000|1|true|0\n"
         "11|17|20.03.2010|5|||||||||||2|true|0\n"
+        "12|60|15.03.2010|5|||||||||||1|true|0\n"
         "21|40|10.03.2010|5|12 (naziv)|||Otpremnica 40|Napomena kupcu||25.03.2010||||1|true|0\n"
         "31|50|12.03.2010|5|||||||||||1|true|0\n"
         "FAK|8|20.03.2010|VP|7 (naziv)|||Račun za robu|Hvala|04.04.2010|||||1|true|0";
@@ -333,6 +342,12 @@ TEST_F(UvozIzDBFa, GoodsDocumentsOfTheFourKindsAndChangedItemsCorrected) {
     EXPECT_EQ(stavke("11", ulazi), "15|1|Čokolada mliječna|10|4.2|42|6.5|65|13|13|0|0\n"
                                    "15|2|Šećer kristal|2.5|3|7.5|4|10|13|13|0|0\n"
                                    "17|1|Šećer kristal|3|2|6|3.33|10|13|13|0.5|1.5");
+    // Category "MAL": the calculation's invoice amount 100 less the discount 10 is the cost 90, 22.5
+    // a piece; the margin 120 - 90 = 30.
+    EXPECT_EQ(stavke("12", "s.UlaznaKolicina, s.UlaznaNabavnaCijena, s.UlaznaNabavnaCijenaIznos, "
+                           "s.UlazniRabatIznos, s.TOstaliIznos, s.RUCIznos, s.UlazniIznosBezPDVa, "
+                           "s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom"),
+              "60|1|Čokolada mliječna|4|22.5|90|10|3|30|90|30|120|33.9");
     EXPECT_EQ(
         stavke("21",
                "s.IzlaznaKolicina, s.IzlazniIznos, s.IzlaznaCijena, s.PorezNaDodanuVrijednostPosto, "
