@@ -54,8 +54,8 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"KLS", true, {tekst50DBF("KLS_X"), tekst50DBF("NAZIV")}, {}},
         {"ROB",
          true,
-         {tekst50DBF("ROB_X"), tekst50DBF("NAZIV"), tekst50DBF("JM"), tekst50DBF("BAR_KOD"),
-          tekst50DBF("KLS_X"), tekst50DBF("POR_X")},
+         {tekst50DBF("ROB_X"), tekst50DBF("NAZIV"), tekst50DBF("OZNAKA"), tekst50DBF("JM"),
+          tekst50DBF("BAR_KOD"), tekst50DBF("KLS_X"), tekst50DBF("POR_X")},
          {tekstDBF("RAZBROJ"), tekstDBF("LPROKUH"), tekst50DBF("TRO_X")}},
         {"REP",
          true,
@@ -555,8 +555,10 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          3,
          {"ROB"},
          {QStringLiteral(
-              "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, JedinicaMjereID, BarCode, KlasifikatorID, "
-              "PorezNaDodanuVrijednostID) SELECT i.kod_, i.naziv_, (SELECT ID FROM FakturiranjeJediniceMjere "
+              "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KataloskaOznaka, JedinicaMjereID, BarCode, "
+              "KlasifikatorID, PorezNaDodanuVrijednostID) SELECT i.kod_, i.naziv_, #T(i.oznaka), (SELECT ID "
+              "FROM "
+              "FakturiranjeJediniceMjere "
               "WHERE "
               "Oznaka = #T(i.jm) ORDER BY ID LIMIT 1), #T(i.bar_kod), (SELECT ID FROM "
               "FakturiranjeKlasifikatori WHERE "

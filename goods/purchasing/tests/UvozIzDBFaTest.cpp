@@ -91,8 +91,8 @@ protected:
         pisi("ROB",
              {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
               "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2"},
-             {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000017", "0101", "13", "F",
-               "F", ""},
+             {{"  501", QString::fromUtf8("Čokolada mliječna"), QString::fromUtf8("ČOK-100"), "kom",
+               "3850000000017", "0101", "13", "F", "F", ""},
               {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", ""}});
         pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
              {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""}});
@@ -179,12 +179,13 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
               "5|PRODAVAONICA ČAKOVEC|1|1|0");
     EXPECT_EQ(
         redovi(
-            "SELECT r.Oznaka, r.Naziv, COALESCE(r.BarCode, ''), j.Oznaka, k.Naziv, p.Oznaka FROM "
+            "SELECT r.Oznaka, r.Naziv, COALESCE(r.KataloskaOznaka, ''), COALESCE(r.BarCode, ''), j.Oznaka, "
+            "k.Naziv, p.Oznaka FROM "
             "FakturiranjeRoba r JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID JOIN "
             "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID JOIN PoreziNaDodanuVrijednostZaglavlja "
             "p ON p.ID = r.PorezNaDodanuVrijednostID WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
-        "501|Čokolada mliječna|3850000000017|kom|Slatkiši|13\n"
-        "502|Šećer kristal||kg|Slatkiši|13");
+        "501|Čokolada mliječna|ČOK-100|3850000000017|kom|Slatkiši|13\n"
+        "502|Šećer kristal|||kg|Slatkiši|13");
     EXPECT_EQ(
         redovi(
             "SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s JOIN PoreziNaDodanuVrijednostZaglavlja z "
@@ -484,11 +485,11 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
          {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
     pisi("ROB",
-         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2", "RAZBROJ:L",
-          "LPROKUH:L", "TRO_X:C:2"},
-         {{"    7", QString::fromUtf8("Gulaš"), "por", "", "0101", "13", "T", "T", " 3"},
-          {"    3", "Kava", "kom", "", "0101", "13", "F", "F", ""},
-          {"    5", QString::fromUtf8("Šećer"), "kg", "", "0101", "13", "F", "F", ""}});
+         {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+          "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2"},
+         {{"    7", QString::fromUtf8("Gulaš"), "", "por", "", "0101", "13", "T", "T", " 3"},
+          {"    3", "Kava", "", "kom", "", "0101", "13", "F", "F", ""},
+          {"    5", QString::fromUtf8("Šećer"), "", "kg", "", "0101", "13", "F", "F", ""}});
     pisi("REP", {"REP_X:C:5", "NAZIV:C:40", "JM:C:5", "KLS_X:C:6", "POR_X:C:2"},
          {{"   15", "Brašno", "kg", "0101", "13"}});
     pisi("NOR", {"ROB_X:C:5", "BROJ:N:3:0", "ROB_Y:C:5", "OSN_JED:N:10:3"},
