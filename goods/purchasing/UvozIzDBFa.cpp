@@ -55,7 +55,8 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"ROB",
          true,
          {tekst50DBF("ROB_X"), tekst50DBF("NAZIV"), tekst50DBF("OZNAKA"), tekst50DBF("JM"),
-          tekst50DBF("BAR_KOD"), tekst50DBF("KLS_X"), tekst50DBF("POR_X")},
+          tekst50DBF("BAR_KOD"), tekst50DBF("KLS_X"), tekst50DBF("POR_X"), brojDBF("KOEF_JM"),
+          tekst50DBF("JM_OSN"), tekstDBF("LRAZBROJ"), tekstDBF("AMBALAZA")},
          {tekstDBF("RAZBROJ"), tekstDBF("LPROKUH"), tekst50DBF("TRO_X")}},
         {"REP",
          true,
@@ -555,8 +556,13 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          3,
          {"ROB"},
          {QStringLiteral(
-              "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KataloskaOznaka, JedinicaMjereID, BarCode, "
-              "KlasifikatorID, PorezNaDodanuVrijednostID) SELECT i.kod_, i.naziv_, #T(i.oznaka), (SELECT ID "
+              "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KataloskaOznaka, KoeficijentPoJediniciMjere, "
+              "MedjuodnosJedinicaMjereID, AmbalazaIznosPovratneNaknade, JedinicaMjereID, BarCode, "
+              "KlasifikatorID, PorezNaDodanuVrijednostID) SELECT i.kod_, i.naziv_, #T(i.oznaka), "
+              "#N(i.koef_jm), "
+              "(SELECT ID FROM FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm_osn) ORDER BY ID LIMIT 1), "
+              "CASE "
+              "WHEN #L(i.ambalaza) THEN 0.5 END, (SELECT ID "
               "FROM "
               "FakturiranjeJediniceMjere "
               "WHERE "
@@ -568,6 +574,10 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               robaIzvor +
               QStringLiteral(
                   ") i WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeRoba x WHERE x.Oznaka = i.kod_)"),
+          // Goods the older program counts in decimals are entered in decimals here too.
+          QStringLiteral("UPDATE FakturiranjeRoba x SET UnosUDecimalama = 1 FROM (") + robaIzvor +
+              QStringLiteral(
+                  ") i WHERE x.Oznaka = i.kod_ AND #L(i.lrazbroj) AND COALESCE(x.UnosUDecimalama, 0) = 0"),
           QStringLiteral(
               "UPDATE FakturiranjeRoba x SET JedinicaMjereID = COALESCE(x.JedinicaMjereID, (SELECT ID FROM "
               "FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm) ORDER BY ID LIMIT 1)), BarCode = "

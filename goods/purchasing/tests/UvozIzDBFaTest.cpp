@@ -90,10 +90,12 @@ protected:
              {{"0101", QString::fromUtf8("Slatkiši"), "T"}});
         pisi("ROB",
              {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
-              "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2"},
+              "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",
+              "AMBALAZA:L"},
              {{"  501", QString::fromUtf8("Čokolada mliječna"), QString::fromUtf8("ČOK-100"), "kom",
-               "3850000000017", "0101", "13", "F", "F", ""},
-              {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", ""}});
+               "3850000000017", "0101", "13", "F", "F", "", "0", "", "F", "F"},
+              {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", "", "0.5",
+               "kom", "T", "T"}});
         pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
              {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""}});
         const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
@@ -186,6 +188,14 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
             "p ON p.ID = r.PorezNaDodanuVrijednostID WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
         "501|Čokolada mliječna|ČOK-100|3850000000017|kom|Slatkiši|13\n"
         "502|Šećer kristal|||kg|Slatkiši|13");
+    // 502: half a piece per kilogram, entered in decimals, with a return fee.
+    EXPECT_EQ(
+        redovi(
+            "SELECT r.Oznaka, COALESCE(r.KoeficijentPoJediniciMjere::text, ''), COALESCE(m.Oznaka, ''), "
+            "COALESCE(r.UnosUDecimalama, 0), COALESCE(r.AmbalazaIznosPovratneNaknade::text, '') FROM "
+            "FakturiranjeRoba r LEFT JOIN FakturiranjeJediniceMjere m ON m.ID = r.MedjuodnosJedinicaMjereID "
+            "WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
+        "501|0||0|\n502|0.5|kom|1|0.5000");
     EXPECT_EQ(
         redovi(
             "SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s JOIN PoreziNaDodanuVrijednostZaglavlja z "
@@ -484,12 +494,14 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     maloprodajneTablice();
     pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
          {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
-    pisi("ROB",
-         {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
-          "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2"},
-         {{"    7", QString::fromUtf8("Gulaš"), "", "por", "", "0101", "13", "T", "T", " 3"},
-          {"    3", "Kava", "", "kom", "", "0101", "13", "F", "F", ""},
-          {"    5", QString::fromUtf8("Šećer"), "", "kg", "", "0101", "13", "F", "F", ""}});
+    pisi(
+        "ROB",
+        {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+         "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L"},
+        {{"    7", QString::fromUtf8("Gulaš"), "", "por", "", "0101", "13", "T", "T", " 3", "0", "", "F",
+          "F"},
+         {"    3", "Kava", "", "kom", "", "0101", "13", "F", "F", "", "0", "", "F", "F"},
+         {"    5", QString::fromUtf8("Šećer"), "", "kg", "", "0101", "13", "F", "F", "", "0", "", "F", "F"}});
     pisi("REP", {"REP_X:C:5", "NAZIV:C:40", "JM:C:5", "KLS_X:C:6", "POR_X:C:2"},
          {{"   15", "Brašno", "kg", "0101", "13"}});
     pisi("NOR", {"ROB_X:C:5", "BROJ:N:3:0", "ROB_Y:C:5", "OSN_JED:N:10:3"},
