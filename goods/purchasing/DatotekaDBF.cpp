@@ -2,6 +2,7 @@
 
 #include "platform/rtl/CodePage.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -75,6 +76,12 @@ void ProvjeriStupce(const TablicaDatoteke& t, const QList<OcekivaniStupac>& stup
             double d = 0;
             if (s.Broj && !CitajBroj(v, d))
                 greskaDBF(QStringLiteral("Datoteka %1, zapis %2: vrijednost \"%3\" stupca %4 nije broj.")
+                              .arg(t.Datoteka)
+                              .arg(t.Zapisi[r])
+                              .arg(v, s.Naziv));
+            if (s.Datum && !v.trimmed().isEmpty() &&
+                !QDate::fromString(v.trimmed(), QStringLiteral("yyyyMMdd")).isValid())
+                greskaDBF(QStringLiteral("Datoteka %1, zapis %2: vrijednost \"%3\" stupca %4 nije datum.")
                               .arg(t.Datoteka)
                               .arg(t.Zapisi[r])
                               .arg(v, s.Naziv));

@@ -18,11 +18,13 @@ struct TablicaDatoteke {
 };
 
 // What a step expects of a column: its name, whether it holds a number (a dBASE numeric or a
-// decimal text), and the longest text the target column takes (0: no limit).
+// decimal text), the longest text the target column takes (0: no limit) and whether it holds a
+// date ('yyyymmdd', as a dBASE date reads, or empty).
 struct OcekivaniStupac {
     QString Naziv;
     bool Broj = false;
     int NajvecaDuljina = 0;
+    bool Datum = false;
 };
 
 // Checks the rows against the expected columns: every column present, every number readable,

@@ -13,7 +13,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -126,10 +128,20 @@ void TfrmNabavaUvozIzCSVa::btnHelpClick() {
     framework::ShowMessage(t);
 }
 
+TfrmNabavaUvozIzCSVaStatus::TfrmNabavaUvozIzCSVaStatus(QWidget* owner) : TfrmNabavaUvozIzDBFaStatus(owner) {
+    setWindowTitle(QStringLiteral("Uvoz iz CSV-a - Status"));
+}
+
 void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
-    memoMain->clear();
+    delete StatusForm;
+    StatusForm = new TfrmNabavaUvozIzCSVaStatus(this);
+    StatusForm->show();
+    const auto memo = [this](const QString& red) {
+        StatusForm->memoMain->appendPlainText(red);
+        StatusForm->lblPojedino->setText(red);
+    };
     if (edtPutanja->text().trimmed().isEmpty()) {
-        memoMain->appendPlainText(QStringLiteral("Nepoznata putanja do CSV datoteke."));
+        memo(QStringLiteral("Nepoznata putanja do CSV datoteke."));
         return;
     }
     QSet<QString> koraci;
@@ -137,7 +149,7 @@ void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
         if (i.value()->isChecked())
             koraci.insert(i.key());
     if (koraci.isEmpty()) {
-        memoMain->appendPlainText(QStringLiteral("*Nije pronađena niti jedna CSV datoteka."));
+        memo(QStringLiteral("*Nije pronađena niti jedna CSV datoteka."));
         return;
     }
     framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Uvoz podataka iz CSV formata"),
@@ -146,10 +158,11 @@ void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
         UvozIzCSVa(*framework::shellHooks().connMain)
             .Pokreni(edtPutanja->text().trimmed(),
                      framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), koraci,
-                     [this](const QString& r) { memoMain->appendPlainText(r); });
+                     memo);
+        StatusForm->pbSveUkupno->setValue(StatusForm->pbSveUkupno->maximum());
     } catch (const std::exception& e) {
-        memoMain->appendPlainText(QString::fromUtf8(e.what()));
-        memoMain->appendPlainText(QStringLiteral("Uvoz podataka je prekinut."));
+        memo(QString::fromUtf8(e.what()));
+        memo(QStringLiteral("Uvoz podataka je prekinut."));
     }
 }
 

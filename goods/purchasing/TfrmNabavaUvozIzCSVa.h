@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
 
 #include <QMap>
 
@@ -11,8 +12,16 @@ class QPushButton;
 
 namespace purchasing {
 
+// "Uvoz iz CSV-a - Status": the lines of a run of the CSV import.
+class TfrmNabavaUvozIzCSVaStatus : public TfrmNabavaUvozIzDBFaStatus {
+    Q_OBJECT
+public:
+    explicit TfrmNabavaUvozIzCSVaStatus(QWidget* owner);
+};
+
 // "Uvoz podataka iz CSV formata": the folder of the CSV files, the kinds to import (a kind whose
-// file the folder lacks stays disabled) and the run's lines (UvozIzCSVa).
+// file the folder lacks stays disabled), the scan's result; "&Pokreni" runs the import (UvozIzCSVa)
+// with its lines in the status window.
 class TfrmNabavaUvozIzCSVa : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
@@ -23,6 +32,7 @@ public:
     QPushButton* btnPutanja;
     QMap<QString, QCheckBox*> Podaci; // by the step's title
     QPlainTextEdit* memoMain;
+    TfrmNabavaUvozIzCSVaStatus* StatusForm = nullptr;
     QPushButton* btnHelp;
     QPushButton* btnPokreni;
     QPushButton* btnZatvori;

@@ -53,6 +53,7 @@ const OpcijaUvozaDBF kOpcijeUvozaDBF[] = {
     {"Knjiženja - ulazi", "FKnjizenjaUlazi", 3, true, false},
     {"Knjiženja - izlazi", "FKnjizenjaIzlazi", 3, false, false},
     {"Knjiženja - zapisnici", "FKnjizenjaZapisnici", 3, false, false},
+    {"Knjiženja - fakturiranje", "FKnjizenjaFakturiranje", 1, false, false},
 };
 
 QString mapaUvozaDBF(const QString& m) {
@@ -74,6 +75,10 @@ TfrmNabavaUvozIzDBFaStatus::TfrmNabavaUvozIzDBFaStatus(QWidget* owner) : QDialog
     l->addWidget(pbPojedino);
     l->addWidget(new QLabel(QStringLiteral("Sve ukupno:"), this));
     l->addWidget(pbSveUkupno);
+    // The run has ended when the window is seen: its button only closes it.
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    l->addWidget(btnZatvori, 0, Qt::AlignRight);
+    connect(btnZatvori, &QPushButton::clicked, this, &QDialog::close);
     resize(520, 360);
 }
 

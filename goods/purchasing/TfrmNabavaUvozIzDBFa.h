@@ -28,6 +28,7 @@ public:
     QLabel* lblPojedino;
     QProgressBar* pbPojedino;
     QProgressBar* pbSveUkupno;
+    QPushButton* btnZatvori;
 };
 
 // The catering variant's status window.

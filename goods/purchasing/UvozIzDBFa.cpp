@@ -1,9 +1,11 @@
 #include "goods/purchasing/UvozIzDBFa.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/TablicaDBF.h"
 #include "goods/purchasing/UvozDatoteka.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -25,13 +27,16 @@ struct OpisTabliceDBF {
 };
 
 OcekivaniStupac tekst50DBF(const char* n) {
-    return {n, false, 50};
+    return {n, false, 50, false};
 }
 OcekivaniStupac brojDBF(const char* n) {
-    return {n, true, 0};
+    return {n, true, 0, false};
 }
 OcekivaniStupac tekstDBF(const char* n) {
-    return {n, false, 0};
+    return {n, false, 0, false};
+}
+OcekivaniStupac datumDBF(const char* n) {
+    return {n, false, 0, true};
 }
 
 const QList<OpisTabliceDBF>& opisiTablicaDBF() {
@@ -49,8 +54,9 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"KLS", true, {tekst50DBF("KLS_X"), tekst50DBF("NAZIV")}, {}},
         {"ROB",
          true,
-         {tekst50DBF("ROB_X"), tekst50DBF("NAZIV"), tekst50DBF("JM"), tekst50DBF("BAR_KOD"),
-          tekst50DBF("KLS_X"), tekst50DBF("POR_X")},
+         {tekst50DBF("ROB_X"), tekst50DBF("NAZIV"), tekst50DBF("OZNAKA"), tekst50DBF("JM"),
+          tekst50DBF("BAR_KOD"), tekst50DBF("KLS_X"), tekst50DBF("POR_X"), brojDBF("KOEF_JM"),
+          tekst50DBF("JM_OSN"), tekstDBF("LRAZBROJ"), tekstDBF("AMBALAZA")},
          {tekstDBF("RAZBROJ"), tekstDBF("LPROKUH"), tekst50DBF("TRO_X")}},
         {"REP",
          true,
@@ -77,17 +83,39 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
          true,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("MMDOK"),
           brojDBF("DDDOK"), brojDBF("STAVKA"), tekst50DBF("ROB_X"), brojDBF("KOLICINA"), brojDBF("CIJENA"),
-          brojDBF("IZNOS"), brojDBF("POR_X")},
+          brojDBF("IZNOS"), brojDBF("POR_X"), brojDBF("CJE_AMB")},
          {}},
         {"VAL",
          false,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), tekst50DBF("KDS_X"),
-          tekst50DBF("RNBR"), tekst50DBF("DOSTBR"), tekst50DBF("OPIS")},
+          tekst50DBF("RNBR"), tekst50DBF("DOSTBR"), tekst50DBF("OPIS"), datumDBF("VALUTA"),
+          brojDBF("URA_POR"), brojDBF("URA_IZN"), brojDBF("URA_OSN")},
          {}},
         {"PRI",
          false,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), tekst50DBF("KDS_X"),
-          tekst50DBF("RNBR"), tekst50DBF("DOSTBR"), tekst50DBF("OPIS")},
+          tekst50DBF("RNBR"), tekst50DBF("DOSTBR"), tekst50DBF("OPIS"), brojDBF("NAB_POR"),
+          brojDBF("NAB_IZN")},
+         {}},
+        {"OTP",
+         false,
+         {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), tekst50DBF("KDS_X"),
+          datumDBF("DAT_VAL"), tekstDBF("OPIS"), tekstDBF("OPIS1")},
+         {}},
+        {"ZPC",
+         false,
+         {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("STAVKA"),
+          brojDBF("OLD_CIJ"), brojDBF("NEW_CIJ")},
+         {}},
+        {"FAZ",
+         true,
+         {datumDBF("DATUM"), brojDBF("BROJ"), tekst50DBF("KDS_X"), datumDBF("DAT_VAL"), tekstDBF("TEXT_SLO"),
+          tekstDBF("TEXT_FOO")},
+         {}},
+        {"FAS",
+         true,
+         {brojDBF("BROJ"), datumDBF("DATUM"), brojDBF("STAVKA"), tekst50DBF("ROB_X"), brojDBF("KOLICINA"),
+          brojDBF("IZNOS"), brojDBF("POR_X"), brojDBF("CJE_AMB"), tekst50DBF("NAM_X")},
          {}},
         {"KAS",
          false,
@@ -102,7 +130,7 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
 // 2 catering, 3 both), the tables it reads and its statements.
 struct KorakUvozaDBF {
     const char* zastavica;
-    const char* naslov;
+    QString naslov;
     int varijante;
     QStringList tablice;
     QStringList sql;
@@ -110,9 +138,9 @@ struct KorakUvozaDBF {
 
 // #N(x) a number of a dBASE text, #L(x) a logical, #K(x) a code without the leading blanks (NULL
 // when empty), #T(x) a trimmed text (NULL when empty), #D(t) the document date of a row as
-// 'yyyymmdd'.
+// 'yyyymmdd', #A(x) the date of a 'yyyymmdd' text (NULL when empty).
 QString prosiriUvozDBF(QString sql) {
-    static const QRegularExpression makro(QStringLiteral("#([NLKTD])\\(([^()]*)\\)"));
+    static const QRegularExpression makro(QStringLiteral("#([NLKTDA])\\(([^()]*)\\)"));
     for (auto m = makro.match(sql); m.hasMatch(); m = makro.match(sql)) {
         const QString x = m.captured(2);
         QString z;
@@ -129,6 +157,9 @@ QString prosiriUvozDBF(QString sql) {
         case 'T':
             z = QStringLiteral("NULLIF(trim(%1), '')").arg(x);
             break;
+        case 'A':
+            z = QStringLiteral("to_date(NULLIF(trim(%1), ''), 'YYYYMMDD')").arg(x);
+            break;
         default:
             z = QStringLiteral(
                     "(trim(%1.ggdok) || lpad(trim(%1.mmdok), 2, '0') || lpad(trim(%1.dddok), 2, '0'))")
@@ -140,7 +171,7 @@ QString prosiriUvozDBF(QString sql) {
         sql.replace(QLatin1String(p), QStringLiteral("CAST(%1 AS uuid)").arg(QLatin1String(p)));
     for (const char* p : {":pj", ":od", ":do"})
         sql.replace(QLatin1String(p), QStringLiteral("CAST(%1 AS text)").arg(QLatin1String(p)));
-    for (const char* p : {":ulazi", ":izlazi", ":zapisnici", ":ugost"})
+    for (const char* p : {":ugost", ":fisk"})
         sql.replace(QLatin1String(p), QStringLiteral("CAST(%1 AS int)").arg(QLatin1String(p)));
     sql.replace(QLatin1String(":danas"), QLatin1String("CAST(:danas AS date)"));
     return sql;
@@ -150,22 +181,240 @@ const QString kPostojiPJUvozaDBF = QStringLiteral(
     "EXISTS (SELECT 1 FROM FakturiranjePoslovneJedinice x WHERE x.RadnaOrganizacijaID = :ro AND x.Oznaka = "
     "ltrim(s.skl_x))");
 
-QList<KorakUvozaDBF> koraciUvozaDBF() {
-    // Documents of the period, the unit and the ticked kinds: receipts (Ulazni), issues
-    // (Izlazni) and price-change records (neither).
-    const QString dokumenti = QStringLiteral(
+// The goods documents of the period: per kind a header step (receipts with their supplier's
+// invoice from VAL or PRI, issues with their dispatch data from OTP, price-change records, the
+// older invoicing's FAZ), then per kind an item step that corrects the goods and the quantity of
+// an item taken over before and adds the new ones. A new header's id goes to
+// uvoz_nova_zaglavlja, whose headers are given their fiscal numbers after the run's steps.
+struct VrstaKnjizenja {
+    const char* zastavica;
+    const char* naslovZaglavlja;
+    const char* naslovStavki;
+    const char* uvjet;  // the kind's flags in FakturiranjeDokumenti d
+    const char* izvor;  // the header's own data (v), or none
+    const char* stupci; // the header columns it gives
+    const char* vrijednosti;
+    const char* stupacKolicine;
+    const char* stupciStavke;
+    const char* vrijednostiStavke;
+};
+
+// Purposes of issued items, each the first of its kind by name.
+const QString kNeoporezivo = QStringLiteral(
+    "(SELECT ID FROM FakturiranjeNamjene WHERE COALESCE(Oporezivo, 0) = 0 ORDER BY Naziv, ID LIMIT 1)");
+const QString kOporezivoBezPoreza = QStringLiteral(
+    "(SELECT ID FROM FakturiranjeNamjene WHERE Oporezivo = 1 AND COALESCE(PorezUCijeni, 0) = 0 "
+    "ORDER BY Naziv, ID LIMIT 1)");
+const QString kOporezivoSPorezom = QStringLiteral("(SELECT ID FROM FakturiranjeNamjene WHERE Oporezivo = 1 "
+                                                  "AND PorezUCijeni = 1 ORDER BY Naziv, ID LIMIT 1)");
+
+const QList<VrstaKnjizenja>& vrsteKnjizenja() {
+    static const QList<VrstaKnjizenja> v{
+        {"FKnjizenjaUlazi", "Knjiženja - zaglavlja - ulazi", "Knjiženja - stavke - ulazi",
+         "COALESCE(d.Ulazni, 0) = 1 AND COALESCE(d.Dugovni, 0) = 1", "dbf_dobavljaci",
+         "PoslovniPartnerID, PoslovniPartner, URBroj, UlazniDokumentBroj, Opis, URValuta, URPretporez23MSO, "
+         "URUkupniIznos, UROsnovica23",
+         "p.ID, p.Naziv1, #T(v.rnbr), #T(v.dostbr), #T(v.opis), {VALUTA}, {URA_POR}, {URA_IZN}, {URA_OSN}",
+         "UlaznaKolicina",
+         "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, ProdajnaCijenaSPDVom, "
+         "ProdajniIznosSPDVom, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
+         "PovratnaNaknadaCijena, "
+         "PovratnaNaknadaIznos, UlazniRabatIznos, TOstaliIznos, RUCIznos, UlazniIznosBezPDVa, "
+         "ProdajnaCijenaBezPDVa, ProdajniIznosBezPDVa",
+         "t.kol, t.nab, CASE WHEN t.mal_ THEN t.fak_ - t.pop_ ELSE round(t.kol * t.nab, 2) END, CASE WHEN "
+         "t.mal_ "
+         "THEN t.mpc_ WHEN t.cij <> 0 THEN t.cij ELSE round(t.izn / t.kol, 2) END, t.izn, (SELECT ID FROM "
+         "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = #K(t.por_x) ORDER BY ID LIMIT 1), #N(t.por_x), "
+         "t.amb, "
+         "round(t.amb * t.kol, 2), CASE WHEN t.mal_ THEN t.pop_ END, CASE WHEN t.mal_ THEN t.tro_ END, CASE "
+         "WHEN "
+         "t.mal_ THEN t.vpi_ - (t.fak_ - t.pop_) END, CASE WHEN t.mal_ THEN t.fak_ - t.pop_ END, CASE WHEN "
+         "t.mal_ "
+         "THEN t.vpc_ END, CASE WHEN t.mal_ THEN t.vpi_ END"},
+        {"FKnjizenjaIzlazi", "Knjiženja - zaglavlja - izlazi", "Knjiženja - stavke - izlazi",
+         "COALESCE(d.Izlazni, 0) = 1 AND COALESCE(d.Potrazni, 0) = 1", "dbf_otp",
+         "PoslovniPartnerID, PoslovniPartner, Opis, Napomena, URValuta",
+         "p.ID, p.Naziv1, #T(v.opis), #T(v.opis1), #A(v.dat_val)", "IzlaznaKolicina",
+         "IzlaznaKolicina, IzlazniIznos, IzlaznaCijena, PorezNaDodanuVrijednostPosto, PovratnaNaknadaCijena, "
+         "PovratnaNaknadaIznos, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, NamjenaID",
+         "t.kol, t.izn, t.izn / t.kol, #N(t.por_x), t.amb, t.amb * t.kol, t.nab, round(t.kol * t.nab, 2), "
+         "{SPOREZOM}"},
+        {"FKnjizenjaZapisnici", "Knjiženja - zaglavlja - zapisnici", "Knjiženja - stavke - zapisnici",
+         "COALESCE(d.Ulazni, 0) = 0 AND COALESCE(d.Izlazni, 0) = 0 AND (COALESCE(d.Dugovni, 0) = 1 OR "
+         "COALESCE(d.Potrazni, 0) = 1)",
+         "", "", "", "UlaznaKolicina",
+         "UlaznaKolicina, PorezNaDodanuVrijednostPosto, ProdajniIznosSPDVom, StaraProdajnaCijenaSPDVom, "
+         "ProdajnaCijenaSPDVom",
+         "t.kol, #N(t.por_x), CASE WHEN d.Potrazni = 1 THEN -t.izn ELSE t.izn END, t.stara_, t.nova_"},
+    };
+    return v;
+}
+
+QList<KorakUvozaDBF> koraciKnjizenja() {
+    const QString jedinicaIVrsta = QStringLiteral(
         " JOIN FakturiranjePoslovneJedinice pj ON pj.RadnaOrganizacijaID = :ro AND pj.Oznaka = "
         "ltrim(t.skl_x) "
-        "JOIN LATERAL (SELECT d.ID, COALESCE(d.Ulazni, 0) AS Ulazni, COALESCE(d.Izlazni, 0) AS Izlazni, "
-        "COALESCE(d.Potrazni, 0) AS Potrazni FROM FakturiranjeDokumenti d WHERE d.Oznaka = ltrim(t.dok_x) "
-        "ORDER BY d.ID LIMIT 1) d ON true "
-        "WHERE #D(t) BETWEEN :od AND :do AND (:pj = '' OR ltrim(t.skl_x) = :pj) AND ((:ulazi = 1 AND "
-        "d.Ulazni = 1) "
-        "OR (:izlazi = 1 AND d.Izlazni = 1) OR (:zapisnici = 1 AND d.Ulazni = 0 AND d.Izlazni = 0)) ");
-    const QString zaglavlje = QStringLiteral("SELECT z.ID FROM FakturiranjeZaglavlja z WHERE "
-                                             "z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = pj.ID "
-                                             "AND z.DokumentFakturiranjaID = d.ID AND EXTRACT(YEAR FROM "
-                                             "z.Datum) = #N(t.ggdok) AND z.Broj = #N(t.brdok)");
+        "JOIN LATERAL (SELECT d.ID, COALESCE(d.Potrazni, 0) AS Potrazni FROM FakturiranjeDokumenti d WHERE "
+        "d.Oznaka = ltrim(t.dok_x) AND %1 ORDER BY d.ID LIMIT 1) d ON true ");
+    const QString razdoblje =
+        QStringLiteral(" WHERE #D(t) BETWEEN :od AND :do AND (:pj = '' OR ltrim(t.skl_x) = :pj) ");
+    const QString zaglavlje = QStringLiteral(
+        "SELECT z.ID FROM FakturiranjeZaglavlja z WHERE z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID "
+        "= "
+        "pj.ID AND z.DokumentFakturiranjaID = d.ID AND EXTRACT(YEAR FROM z.Datum) = %1 AND z.Broj = %2");
+    const QString fiskalno = QStringLiteral(
+        "CASE WHEN :fisk = 1 THEN NULL ELSE %1 END, CASE WHEN :fisk = 1 THEN NULL ELSE %2 END, 0");
+    const QString novaZaglavlja =
+        QStringLiteral(" RETURNING ID) INSERT INTO uvoz_nova_zaglavlja SELECT ID FROM n");
+    const QString roba =
+        QStringLiteral(" LEFT JOIN LATERAL (SELECT ID, Naziv FROM FakturiranjeRoba WHERE Oznaka = "
+                       "ltrim(t.rob_x) ORDER BY ID LIMIT 1) r ON true ");
+    // The items of a step: an item taken over before whose goods (or quantity) the older program
+    // changed gets the new goods and quantity; a new line is added.
+    const auto stavke = [&](const QString& izvor, const QString& spoj, const QString& uvjet,
+                            const QString& stupacKolicine, const QString& stupci,
+                            const QString& vrijednosti) {
+        const QString promjena =
+            QStringLiteral(
+                "(SELECT Oznaka FROM FakturiranjeRoba WHERE ID = y.RobaID) IS DISTINCT FROM ltrim(t.rob_x)") +
+            (stupacKolicine.isEmpty()
+                 ? QString()
+                 : QStringLiteral(" OR y.%1 IS DISTINCT FROM t.kol").arg(stupacKolicine));
+        return QStringList{
+            QStringLiteral("UPDATE FakturiranjeStavke x SET RobaID = u.RobaID, RobaNaziv = u.Naziv") +
+                (stupacKolicine.isEmpty() ? QString() : QStringLiteral(", %1 = u.kol").arg(stupacKolicine)) +
+                QStringLiteral(
+                    " FROM (SELECT DISTINCT ON (y.ID) y.ID AS StavkaID, r.ID AS RobaID, r.Naziv, t.kol "
+                    "FROM ") +
+                izvor + spoj +
+                QStringLiteral(" JOIN FakturiranjeStavke y ON y.ZaglavljeID = z.ID AND y.RedniBroj = "
+                               "t.stavka_") +
+                roba + uvjet + QStringLiteral(" AND (") + promjena +
+                QStringLiteral(") ORDER BY y.ID, t.zapis) u WHERE x.ID = u.StavkaID"),
+            QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, ") +
+                stupci +
+                QStringLiteral(") SELECT DISTINCT ON (z.ID, t.stavka_) z.ID, t.stavka_, r.ID, r.Naziv, ") +
+                vrijednosti + QStringLiteral(" FROM ") + izvor + spoj + roba + uvjet +
+                QStringLiteral(
+                    " AND NOT EXISTS (SELECT 1 FROM FakturiranjeStavke y WHERE y.ZaglavljeID = z.ID AND "
+                    "y.RedniBroj = t.stavka_) ORDER BY z.ID, t.stavka_, t.zapis"),
+        };
+    };
+    QList<KorakUvozaDBF> zaglavlja, stavkeKoraci;
+    for (const VrstaKnjizenja& v : vrsteKnjizenja()) {
+        const QString spojVrste = jedinicaIVrsta.arg(QLatin1String(v.uvjet));
+        const bool podaci = *v.izvor;
+        QString sql =
+            QStringLiteral("WITH n AS (INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, DokumentFakturiranjaID, Datum, Broj, DatumIzdavanja, "
+                           "FiskalniBroj, Zakljucen") +
+            (podaci ? QStringLiteral(", ") + QLatin1String(v.stupci) : QString()) +
+            QStringLiteral(") SELECT DISTINCT ON (pj.ID, d.ID, #N(t.ggdok), #N(t.brdok)) :ro, pj.ID, d.ID, "
+                           "to_date(#D(t), 'YYYYMMDD'), #N(t.brdok), ") +
+            fiskalno.arg(QStringLiteral("to_date(#D(t), 'YYYYMMDD')"), QStringLiteral("#N(t.brdok)")) +
+            (podaci ? QStringLiteral(", ") + QLatin1String(v.vrijednosti) : QString()) +
+            QStringLiteral(" FROM dbf_tez t") + spojVrste;
+        if (podaci)
+            sql += QStringLiteral(
+                       "LEFT JOIN %1 v ON ltrim(v.skl_x) = ltrim(t.skl_x) AND ltrim(v.dok_x) = "
+                       "ltrim(t.dok_x) AND "
+                       "#N(v.brdok) = #N(t.brdok) AND #N(v.ggdok) = #N(t.ggdok) AND #K(v.kds_x) IS NOT NULL "
+                       "LEFT JOIN LATERAL (SELECT ID, Naziv1 FROM PoslovniPartneri WHERE Oznaka = "
+                       "ltrim(v.kds_x) "
+                       "ORDER BY ID LIMIT 1) p ON true")
+                       .arg(QLatin1String(v.izvor));
+        sql += razdoblje + QStringLiteral("AND NOT EXISTS (") +
+               zaglavlje.arg(QStringLiteral("#N(t.ggdok)"), QStringLiteral("#N(t.brdok)")) +
+               QStringLiteral(") ORDER BY pj.ID, d.ID, #N(t.ggdok), #N(t.brdok), t.zapis") + novaZaglavlja;
+        zaglavlja << KorakUvozaDBF{v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 3, {"TEZ"}, {sql}};
+        const bool zapisnici = QLatin1String(v.zastavica) == QLatin1String("FKnjizenjaZapisnici");
+        const QString izvor =
+            QStringLiteral(
+                "(SELECT s.*, #N(s.stavka) AS stavka_, COALESCE(#N(s.kolicina), 0) AS kol, "
+                "COALESCE(#N(s.cijena), 0) AS cij, COALESCE(#N(s.iznos), 0) AS izn, COALESCE(#N(s.cje_amb), "
+                "0) AS amb, {NAB} AS nab, {MAL}") +
+            (zapisnici ? QStringLiteral(", #N(c.old_cij) AS stara_, #N(c.new_cij) AS nova_") : QString()) +
+            QStringLiteral(" FROM dbf_tes s {KAS}") +
+            (zapisnici ? QStringLiteral(
+                             " LEFT JOIN dbf_zpc c ON ltrim(c.skl_x) = ltrim(s.skl_x) AND ltrim(c.dok_x) = "
+                             "ltrim(s.dok_x) AND #N(c.brdok) = #N(s.brdok) AND #N(c.ggdok) = #N(s.ggdok) AND "
+                             "#N(c.stavka) = #N(s.stavka)")
+                       : QString()) +
+            QStringLiteral(") t");
+        const QString spoj = spojVrste + QStringLiteral("JOIN LATERAL (") +
+                             zaglavlje.arg(QStringLiteral("#N(t.ggdok)"), QStringLiteral("#N(t.brdok)")) +
+                             QStringLiteral(" ORDER BY z.ID LIMIT 1) z ON true");
+        // Lines of quantity 0 are no items, except in price-change records.
+        const QString uvjet = razdoblje + (zapisnici ? QString() : QStringLiteral("AND t.kol <> 0"));
+        stavkeKoraci << KorakUvozaDBF{v.zastavica,
+                                      QString::fromUtf8(v.naslovStavki),
+                                      3,
+                                      {"TES", "ROB", "DOK"},
+                                      stavke(izvor, spoj, uvjet, QLatin1String(v.stupacKolicine),
+                                             QLatin1String(v.stupciStavke),
+                                             QLatin1String(v.vrijednostiStavke))};
+    }
+    // The older invoicing: the entity's default sales unit and the kind "FAK"; the year and the
+    // number of DATUM and BROJ.
+    const QString racun = QStringLiteral(
+        " JOIN RadneOrganizacije ro ON ro.ID = :ro JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
+        "ro.ProdajaDefaultPoslovnaJedinicaID JOIN LATERAL (SELECT ID FROM FakturiranjeDokumenti WHERE Oznaka "
+        "= "
+        "'FAK' ORDER BY ID LIMIT 1) d ON true ");
+    const QString godinaRacuna = QStringLiteral("CAST(left(trim(t.datum), 4) AS integer)");
+    zaglavlja << KorakUvozaDBF{
+        "FKnjizenjaFakturiranje",
+        QStringLiteral("Knjiženja - zaglavlja - fakturiranje"),
+        1,
+        {"FAZ"},
+        {QStringLiteral(
+             "WITH n AS (INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+             "DokumentFakturiranjaID, Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen, "
+             "PoslovniPartnerID, PoslovniPartner, Opis, Napomena, Valuta) SELECT DISTINCT ON (") +
+         godinaRacuna + QStringLiteral(", #N(t.broj)) :ro, pj.ID, d.ID, #A(t.datum), #N(t.broj), ") +
+         fiskalno.arg(QStringLiteral("#A(t.datum)"), QStringLiteral("#N(t.broj)")) +
+         QStringLiteral(", p.ID, p.Naziv1, #T(t.text_slo), #T(t.text_foo), #A(t.dat_val) FROM dbf_faz t") +
+         racun +
+         QStringLiteral(
+             "LEFT JOIN LATERAL (SELECT ID, Naziv1 FROM PoslovniPartneri WHERE Oznaka = #K(t.kds_x) "
+             "ORDER BY ID LIMIT 1) p ON true WHERE trim(t.datum) BETWEEN :od AND :do AND NOT EXISTS (") +
+         zaglavlje.arg(godinaRacuna, QStringLiteral("#N(t.broj)")) + QStringLiteral(") ORDER BY ") +
+         godinaRacuna + QStringLiteral(", #N(t.broj), t.zapis") + novaZaglavlja}};
+    // NAM_X: "0" non-taxable and "1" taxable at the price without the fee, "2" or empty taxable
+    // with the tax taken out of that price.
+    const QString osnovica = QStringLiteral("(t.izn - t.amb * t.kol)");
+    stavkeKoraci << KorakUvozaDBF{
+        "FKnjizenjaFakturiranje",
+        QStringLiteral("Knjiženja - stavke - fakturiranje"),
+        1,
+        {"FAS", "ROB"},
+        stavke(QStringLiteral(
+                   "(SELECT s.*, #N(s.stavka) AS stavka_, COALESCE(#N(s.kolicina), 0) AS kol, "
+                   "COALESCE(#N(s.iznos), 0) AS izn, COALESCE(#N(s.cje_amb), 0) AS amb, "
+                   "COALESCE(#N(s.por_x), 0) AS stopa_, COALESCE(trim(s.nam_x), '') AS nam_ FROM dbf_fas "
+                   "s) t"),
+               racun + QStringLiteral("JOIN LATERAL (") +
+                   zaglavlje.arg(godinaRacuna, QStringLiteral("#N(t.broj)")) +
+                   QStringLiteral(" ORDER BY z.ID LIMIT 1) z ON true"),
+               QStringLiteral(" WHERE trim(t.datum) BETWEEN :od AND :do AND t.kol <> 0"), QString(),
+               QStringLiteral(
+                   "IzlaznaKolicina, IzlazniIznos, PorezNaDodanuVrijednostPosto, PovratnaNaknadaCijena, "
+                   "PovratnaNaknadaIznos, NamjenaID, IzlaznaCijena"),
+               QStringLiteral("t.kol, t.izn, #N(t.por_x), t.amb, t.amb * t.kol, CASE t.nam_ WHEN '0' THEN ") +
+                   kNeoporezivo + QStringLiteral(" WHEN '1' THEN ") + kOporezivoBezPoreza +
+                   QStringLiteral(
+                       " WHEN '2' THEN {SPOREZOM} WHEN '' THEN {SPOREZOM} END, CASE WHEN t.nam_ IN ('0', "
+                       "'1') THEN ") +
+                   osnovica + QStringLiteral(" / t.kol WHEN t.nam_ IN ('2', '') THEN (") + osnovica +
+                   QStringLiteral(" - (1 - 1 / (t.stopa_ / 100 + 1)) * ") + osnovica +
+                   QStringLiteral(") / t.kol END"))};
+    for (KorakUvozaDBF& k : stavkeKoraci)
+        for (QString& s : k.sql)
+            s.replace(QLatin1String("{SPOREZOM}"), kOporezivoSPorezom);
+    return zaglavlja + stavkeKoraci;
+}
+
+QList<KorakUvozaDBF> koraciUvozaDBF() {
     const QString partneri = QStringLiteral(
         "INSERT INTO PoslovniPartneri (Oznaka, Naziv1, Naziv2, MaticniBroj, PorezniBroj, Telefon, Telefax, "
         "KontaktOsoba, PostaID, Adresa, Mjesto) SELECT DISTINCT ON (ltrim(k.kds_x)) ltrim(k.kds_x), "
@@ -235,7 +484,7 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
             QStringLiteral("DROP TABLE uvoz_nove_sastavnice"),
         };
     };
-    return {
+    const QList<KorakUvozaDBF> maticni{
         {"FPoste",
          "Pošte",
          3,
@@ -307,8 +556,15 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          3,
          {"ROB"},
          {QStringLiteral(
-              "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, JedinicaMjereID, BarCode, KlasifikatorID, "
-              "PorezNaDodanuVrijednostID) SELECT i.kod_, i.naziv_, (SELECT ID FROM FakturiranjeJediniceMjere "
+              "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KataloskaOznaka, KoeficijentPoJediniciMjere, "
+              "MedjuodnosJedinicaMjereID, AmbalazaIznosPovratneNaknade, JedinicaMjereID, BarCode, "
+              "KlasifikatorID, PorezNaDodanuVrijednostID) SELECT i.kod_, i.naziv_, #T(i.oznaka), "
+              "#N(i.koef_jm), "
+              "(SELECT ID FROM FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm_osn) ORDER BY ID LIMIT 1), "
+              "CASE "
+              "WHEN #L(i.ambalaza) THEN 0.5 END, (SELECT ID "
+              "FROM "
+              "FakturiranjeJediniceMjere "
               "WHERE "
               "Oznaka = #T(i.jm) ORDER BY ID LIMIT 1), #T(i.bar_kod), (SELECT ID FROM "
               "FakturiranjeKlasifikatori WHERE "
@@ -318,6 +574,10 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               robaIzvor +
               QStringLiteral(
                   ") i WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeRoba x WHERE x.Oznaka = i.kod_)"),
+          // Goods the older program counts in decimals are entered in decimals here too.
+          QStringLiteral("UPDATE FakturiranjeRoba x SET UnosUDecimalama = 1 FROM (") + robaIzvor +
+              QStringLiteral(
+                  ") i WHERE x.Oznaka = i.kod_ AND #L(i.lrazbroj) AND COALESCE(x.UnosUDecimalama, 0) = 0"),
           QStringLiteral(
               "UPDATE FakturiranjeRoba x SET JedinicaMjereID = COALESCE(x.JedinicaMjereID, (SELECT ID FROM "
               "FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm) ORDER BY ID LIMIT 1)), BarCode = "
@@ -449,93 +709,75 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
                          "'Računi (Rn)', 0, 1, 0, 1 WHERE :ugost = 0 AND NOT EXISTS (SELECT 1 FROM "
                          "FakturiranjeDokumenti WHERE "
                          "Oznaka = 'FAK')")}},
-        {"",
-         "Zaglavlja dokumenata",
-         3,
-         {"TEZ"},
-         {QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                         "DokumentFakturiranjaID, "
-                         "Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen, PoslovniPartnerID, "
-                         "PoslovniPartner, URBroj, "
-                         "UlazniDokumentBroj, Opis) SELECT DISTINCT ON (pj.ID, d.ID, #N(t.ggdok), "
-                         "#N(t.brdok)) :ro, pj.ID, d.ID, "
-                         "to_date(#D(t), 'YYYYMMDD'), #N(t.brdok), to_date(#D(t), 'YYYYMMDD'), #N(t.brdok), "
-                         "0, p.ID, p.Naziv1, "
-                         "#T(v.rnbr), #T(v.dostbr), #T(v.opis) FROM dbf_tez t") +
-          dokumenti.left(dokumenti.indexOf(QLatin1String("WHERE #D(t)"))) +
-          QStringLiteral(
-              "LEFT JOIN dbf_dobavljaci v ON d.Ulazni = 1 AND ltrim(v.skl_x) = ltrim(t.skl_x) AND "
-              "ltrim(v.dok_x) = ltrim(t.dok_x) AND #N(v.brdok) = #N(t.brdok) AND #N(v.ggdok) = #N(t.ggdok) "
-              "LEFT JOIN LATERAL (SELECT ID, Naziv1 FROM PoslovniPartneri WHERE Oznaka = ltrim(v.kds_x) "
-              "ORDER BY ID LIMIT 1) p ON true ") +
-          dokumenti.mid(dokumenti.indexOf(QLatin1String("WHERE #D(t)"))) +
-          QStringLiteral("AND NOT EXISTS (") + zaglavlje +
-          QStringLiteral(") ORDER BY pj.ID, d.ID, #N(t.ggdok), #N(t.brdok), t.zapis")}},
-        {"",
-         "Stavke dokumenata",
-         3,
-         {"TES", "ROB"},
-         {QStringLiteral(
-              "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
-              "IzlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, IzlaznaNabavnaCijena, "
-              "IzlaznaNabavnaCijenaIznos, ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, "
-              "PorezNaDodanuVrijednostPosto, "
-              "IzlaznaCijena, IzlazniIznos) SELECT DISTINCT ON (z.ID, t.stavka_) z.ID, t.stavka_, r.ID, "
-              "r.Naziv, CASE "
-              "WHEN d.Izlazni = 0 THEN t.kol END, CASE WHEN d.Izlazni = 1 THEN t.kol END, CASE WHEN d.Ulazni "
-              "= 1 THEN "
-              "t.nab END, CASE WHEN d.Ulazni = 1 THEN round(t.kol * t.nab, 2) END, CASE WHEN d.Izlazni = 1 "
-              "THEN t.nab "
-              "END, CASE WHEN d.Izlazni = 1 THEN round(t.kol * t.nab, 2) END, CASE WHEN d.Izlazni = 1 THEN "
-              "NULL WHEN "
-              "t.cij <> 0 THEN t.cij ELSE round(t.izn / NULLIF(t.kol, 0), 2) END, CASE WHEN d.Izlazni = 1 "
-              "THEN NULL "
-              "WHEN d.Ulazni = 0 AND d.Potrazni = 1 THEN -t.izn ELSE t.izn END, #N(t.por_x), CASE WHEN "
-              "d.Izlazni = 1 "
-              "THEN t.izn / NULLIF(t.kol, 0) END, CASE WHEN d.Izlazni = 1 THEN t.izn END FROM (SELECT s.*, "
-              "#N(s.stavka) AS stavka_, COALESCE(#N(s.kolicina), 0) AS kol, COALESCE(#N(s.cijena), 0) AS "
-              "cij, "
-              "COALESCE(#N(s.iznos), 0) AS izn, {NAB} AS nab FROM dbf_tes s {KAS}) t") +
-          dokumenti.left(dokumenti.indexOf(QLatin1String("WHERE #D(t)"))) + QStringLiteral("JOIN LATERAL (") +
-          zaglavlje +
-          QStringLiteral(
-              " ORDER BY z.ID LIMIT 1) z ON true LEFT JOIN LATERAL (SELECT ID, Naziv FROM FakturiranjeRoba "
-              "WHERE Oznaka = ltrim(t.rob_x) ORDER BY ID LIMIT 1) r ON true ") +
-          dokumenti.mid(dokumenti.indexOf(QLatin1String("WHERE #D(t)"))) +
-          QStringLiteral(
-              "AND (t.kol <> 0 OR (d.Ulazni = 0 AND d.Izlazni = 0)) AND NOT EXISTS (SELECT 1 FROM "
-              "FakturiranjeStavke x WHERE x.ZaglavljeID = z.ID AND x.RedniBroj = t.stavka_) ORDER BY z.ID, "
-              "t.stavka_, t.zapis")}},
     };
+    return maticni + koraciKnjizenja();
 }
 
 } // namespace
 
+void UvozIzDBFa::DodijeliFiskalneBrojeve(const QString& ro, const QDateTime& sada) {
+    // Per counter (kind and unit) of the new headers: its lock and last number, then the
+    // headers numbered on from it in the order of their dates and numbers.
+    ado::TADOQuery brojaci(nullptr, "brojaci");
+    brojaci.SetConnection(&conn_);
+    brojaci.SQL.SetText(QStringLiteral(
+        "SELECT DISTINCT z.DokumentFakturiranjaID, z.PoslovnaJedinicaID FROM FakturiranjeZaglavlja z JOIN "
+        "uvoz_nova_zaglavlja n ON n.ID = z.ID WHERE z.DokumentFakturiranjaID IS NOT NULL AND "
+        "z.PoslovnaJedinicaID IS NOT NULL"));
+    brojaci.Open();
+    for (brojaci.First(); !brojaci.Eof(); brojaci.Next()) {
+        const QString dok = brojaci.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(),
+                      pj = brojaci.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
+        const int zadnji =
+            fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(conn_, ro, dok, pj, false, sada.date());
+        IzvrsiSParametrima(
+            conn_,
+            QStringLiteral(
+                "UPDATE FakturiranjeZaglavlja z SET DatumIzdavanja = CAST(:sada AS timestamp), "
+                "FiskalniBroj = CAST(:zadnji AS integer) + b.rb FROM (SELECT z.ID, row_number() OVER "
+                "(ORDER BY z.Datum, z.Broj, z.ID) AS rb FROM FakturiranjeZaglavlja z JOIN "
+                "uvoz_nova_zaglavlja n ON n.ID = z.ID WHERE z.DokumentFakturiranjaID = CAST(:dok AS "
+                "uuid) AND z.PoslovnaJedinicaID = CAST(:pj AS uuid)) b WHERE z.ID = b.ID"),
+            {{QStringLiteral("sada"), sada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+             {QStringLiteral("zadnji"), zadnji},
+             {QStringLiteral("dok"), dok},
+             {QStringLiteral("pj"), pj}});
+    }
+}
+
 void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(const QString&)>& memo) {
     const int varijanta = p.Ugostitelji ? 2 : 1;
-    const bool dokumenti = p.Podaci.contains(QStringLiteral("FKnjizenjaUlazi")) ||
-                           p.Podaci.contains(QStringLiteral("FKnjizenjaIzlazi")) ||
-                           p.Podaci.contains(QStringLiteral("FKnjizenjaZapisnici"));
+    const bool ulazi = p.Podaci.contains(QStringLiteral("FKnjizenjaUlazi")),
+               izlazi = p.Podaci.contains(QStringLiteral("FKnjizenjaIzlazi")),
+               zapisnici = p.Podaci.contains(QStringLiteral("FKnjizenjaZapisnici"));
     QList<KorakUvozaDBF> odabrani;
     QStringList tablice;
     for (const KorakUvozaDBF& k : koraciUvozaDBF()) {
         if (!(k.varijante & varijanta))
             continue;
-        if (*k.zastavica ? !p.Podaci.contains(QLatin1String(k.zastavica)) : !dokumenti)
+        if (!p.Podaci.contains(QLatin1String(k.zastavica)))
             continue;
         odabrani << k;
         for (const QString& t : k.tablice)
             if (!tablice.contains(t))
                 tablice << t;
     }
-    if (dokumenti)
-        tablice << (p.Ugostitelji ? QStringLiteral("PRI") : QStringLiteral("VAL")) << QStringLiteral("KAS");
+    // The documents' own data: the supplier's invoice of a receipt, the dispatch data of an
+    // issue, the prices of a price-change record, the catering items' calculation.
+    if (ulazi)
+        tablice << (p.Ugostitelji ? QStringLiteral("PRI") : QStringLiteral("VAL"));
+    if (izlazi)
+        tablice << QStringLiteral("OTP");
+    if (zapisnici)
+        tablice << QStringLiteral("ZPC");
+    if (ulazi || izlazi || zapisnici)
+        tablice << QStringLiteral("KAS");
     memo(QStringLiteral("Provjera DBF datoteka"));
     // Every file read and checked before the first write.
     QHash<QString, TablicaDatoteke> procitane;
     for (const OpisTabliceDBF& o : opisiTablicaDBF()) {
         const QString ime = QLatin1String(o.ime);
-        if (!tablice.contains(ime) || (ime == QLatin1String("KAS") && !p.Ugostitelji))
+        if (!tablice.contains(ime))
             continue;
         const QString putanja = TablicaDBF::Putanja(p.Putanja, ime + QStringLiteral(".DBF"));
         QList<OcekivaniStupac> stupci = o.stupci;
@@ -543,6 +785,8 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
             stupci << o.ugostitelji;
         else if (ime == QLatin1String("TES"))
             stupci << brojDBF("NAB_CIJENA"); // the retail item's purchase price (KAS gives the catering one)
+        else if (ime == QLatin1String("KAS"))
+            stupci << brojDBF("TROSKOVI") << brojDBF("VP_CIJ") << brojDBF("VP_IZN") << brojDBF("MP_CIJ");
         TablicaDatoteke t;
         if (!o.obavezna && !QFile::exists(putanja)) {
             t.Datoteka = ime + QStringLiteral(".DBF");
@@ -577,6 +821,10 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
     }
     const QDateTime doDatuma(p.DoDatuma.isValid() ? p.DoDatuma : QDate::currentDate(), QTime(0, 0));
     const QString valuta = funkcije::IDDomaceValute(conn_, doDatuma);
+    // From the changeover on a new header takes the next fiscal number of its counter and the
+    // time of the import as its issue time; before it, its number and date.
+    const QDateTime sada = QDateTime::currentDateTime();
+    const bool fiskalnoBrojenje = sada.date() >= fiskal::kDatumFiskalnogBrojenja;
     const QVariantMap parametri{
         {QStringLiteral("ro"), p.RadnaOrganizacijaID},
         {QStringLiteral("pj"), p.PoslovnaJedinicaOznaka.trimmed()},
@@ -584,10 +832,8 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         {QStringLiteral("do"), p.DoDatuma.toString(QStringLiteral("yyyyMMdd"))},
         {QStringLiteral("danas"), QDate::currentDate().toString(Qt::ISODate)},
         {QStringLiteral("valuta"), valuta.isEmpty() ? QVariant() : QVariant(valuta)},
-        {QStringLiteral("ulazi"), p.Podaci.contains(QStringLiteral("FKnjizenjaUlazi")) ? 1 : 0},
-        {QStringLiteral("izlazi"), p.Podaci.contains(QStringLiteral("FKnjizenjaIzlazi")) ? 1 : 0},
-        {QStringLiteral("zapisnici"), p.Podaci.contains(QStringLiteral("FKnjizenjaZapisnici")) ? 1 : 0},
         {QStringLiteral("ugost"), p.Ugostitelji ? 1 : 0},
+        {QStringLiteral("fisk"), fiskalnoBrojenje ? 1 : 0},
     };
     memo(QStringLiteral("Uvoz podataka je započeo u ") +
          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
@@ -598,20 +844,47 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                                     : QStringLiteral("dbf_") + i.key().toLower();
             UcitajUPrivremenu(conn_, ime, i.value());
         }
+        IzvrsiSParametrima(
+            conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         for (const KorakUvozaDBF& k : odabrani) {
             for (QString sql : k.sql) {
+                // A retail receipt of the kind's category "MAL" takes its figures from the item's
+                // calculation (KAS); the catering edition's purchase price always comes from it.
                 sql.replace(QLatin1String("{NAB}"),
                             p.Ugostitelji
                                 ? QStringLiteral("round((#N(k.fak_izn) - COALESCE(#N(k.popust), 0)) / "
                                                  "NULLIF(#N(s.kolicina), 0), 2)")
-                                : QStringLiteral("#N(s.nab_cijena)"));
-                sql.replace(QLatin1String("{KAS}"),
+                                : QStringLiteral("CASE WHEN o.mal THEN round((#N(k.fak_izn) - "
+                                                 "COALESCE(#N(k.popust), 0)) / NULLIF(#N(s.kolicina), 0), 2) "
+                                                 "ELSE #N(s.nab_cijena) END"));
+                sql.replace(QLatin1String("{MAL}"),
                             p.Ugostitelji
-                                ? QStringLiteral("LEFT JOIN dbf_kas k ON ltrim(k.skl_x) = ltrim(s.skl_x) AND "
-                                                 "ltrim(k.dok_x) = ltrim(s.dok_x) AND #N(k.brdok) = "
-                                                 "#N(s.brdok) AND #N(k.ggdok) = #N(s.ggdok) AND "
-                                                 "#N(k.stavka) = #N(s.stavka)")
-                                : QString());
+                                ? QStringLiteral("false AS mal_, CAST(NULL AS numeric) AS fak_, "
+                                                 "CAST(NULL AS numeric) AS pop_, CAST(NULL AS numeric) AS "
+                                                 "tro_, CAST(NULL AS numeric) AS vpc_, CAST(NULL AS "
+                                                 "numeric) AS vpi_, CAST(NULL AS numeric) AS mpc_")
+                                : QStringLiteral("COALESCE(o.mal, false) AS mal_, #N(k.fak_izn) AS fak_, "
+                                                 "COALESCE(#N(k.popust), 0) AS pop_, #N(k.troskovi) AS tro_, "
+                                                 "#N(k.vp_cij) AS vpc_, #N(k.vp_izn) AS vpi_, #N(k.mp_cij) "
+                                                 "AS mpc_"));
+                sql.replace(
+                    QLatin1String("{KAS}"),
+                    QStringLiteral("LEFT JOIN dbf_kas k ON ltrim(k.skl_x) = ltrim(s.skl_x) AND "
+                                   "ltrim(k.dok_x) = ltrim(s.dok_x) AND #N(k.brdok) = "
+                                   "#N(s.brdok) AND #N(k.ggdok) = #N(s.ggdok) AND "
+                                   "#N(k.stavka) = #N(s.stavka) LEFT JOIN LATERAL (SELECT upper(trim(o.cat)) "
+                                   "= 'MAL' AS mal FROM dbf_dok o WHERE ltrim(o.dok_x) = ltrim(s.dok_x) "
+                                   "ORDER BY o.zapis LIMIT 1) o ON true"));
+                // The catering receipts' PRI has the input VAT and the total only.
+                sql.replace(QLatin1String("{VALUTA}"), p.Ugostitelji ? QStringLiteral("CAST(NULL AS date)")
+                                                                     : QStringLiteral("#A(v.valuta)"));
+                sql.replace(QLatin1String("{URA_POR}"), p.Ugostitelji ? QStringLiteral("#N(v.nab_por)")
+                                                                      : QStringLiteral("#N(v.ura_por)"));
+                sql.replace(QLatin1String("{URA_IZN}"), p.Ugostitelji ? QStringLiteral("#N(v.nab_izn)")
+                                                                      : QStringLiteral("#N(v.ura_izn)"));
+                sql.replace(QLatin1String("{URA_OSN}"), p.Ugostitelji
+                                                            ? QStringLiteral("CAST(NULL AS numeric)")
+                                                            : QStringLiteral("#N(v.ura_osn)"));
                 if (!p.Ugostitelji) {
                     // The retail price list has one price only.
                     sql.replace(QLatin1String("#N(c.bodova2)"), QLatin1String("CAST(NULL AS numeric)"));
@@ -621,13 +894,13 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                     IzvrsiSParametrima(conn_, prosiriUvozDBF(sql), parametri);
                 } catch (const std::exception& e) {
                     throw std::runtime_error(
-                        QStringLiteral("%1 - %2")
-                            .arg(QString::fromUtf8(k.naslov), QString::fromUtf8(e.what()))
-                            .toStdString());
+                        QStringLiteral("%1 - %2").arg(k.naslov, QString::fromUtf8(e.what())).toStdString());
                 }
             }
-            memo(QString::fromUtf8(k.naslov) + QStringLiteral(" .. OK"));
+            memo(k.naslov + QStringLiteral(" .. OK"));
         }
+        if (fiskalnoBrojenje)
+            DodijeliFiskalneBrojeve(p.RadnaOrganizacijaID, sada);
     });
     memo(QStringLiteral("Uvoz podataka je završen u ") +
          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));

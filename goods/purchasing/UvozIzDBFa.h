@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,7 @@ public:
     void Pokreni(const PostavkeUvozaDBF& p, const std::function<void(const QString&)>& memo);
 
 private:
+    void DodijeliFiskalneBrojeve(const QString& ro, const QDateTime& sada);
     ado::TADOConnection& conn_;
 };
 

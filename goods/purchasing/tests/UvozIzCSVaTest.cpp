@@ -88,8 +88,11 @@ TEST_F(UvozIzCSVa, RowsEqualTheFilesAndASecondRunAddsNothing) {
         "NAZIV_1;KOLICINA;CIJENA;IZNOS;DOKUMENT_OZNAKA;DOKUMENT_BROJ;DOKUMENT_DATUM\n"))
         << seam.lastText().toStdString();
     f->btnPokreni->click();
-    EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
-        << f->memoMain->toPlainText().toStdString();
+    ASSERT_TRUE(f->StatusForm);
+    EXPECT_EQ(f->StatusForm->windowTitle(), "Uvoz iz CSV-a - Status");
+    EXPECT_TRUE(
+        f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
+        << f->StatusForm->memoMain->toPlainText().toStdString();
     EXPECT_EQ(redovi("SELECT p.PorezniBroj, p.Naziv1, p.Adresa, o.Broj, p.Telefon, p.KontaktOsoba FROM "
                      "PoslovniPartneri "
                      "p JOIN Poste o ON o.ID = p.PostaID WHERE p.Naziv1 = 'Pekara Žito'"),
@@ -128,8 +131,9 @@ TEST_F(UvozIzCSVa, ColumnsNoStepReadsAreLeftAsideAndTheTaxNumberIsCutToEleven) {
          "123456789031;Pekara Žito;;Vukovarska 3;;42000;042/111;;Marija Horvat;dostava petkom;7;drugo;\n");
     auto f = otvori();
     f->btnPokreni->click();
-    EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
-        << f->memoMain->toPlainText().toStdString();
+    EXPECT_TRUE(
+        f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
+        << f->StatusForm->memoMain->toPlainText().toStdString();
     EXPECT_EQ(redovi("SELECT p.PorezniBroj, p.Naziv1, o.Broj FROM PoslovniPartneri p JOIN Poste o ON o.ID = "
                      "p.PostaID WHERE p.Naziv1 = 'Pekara Žito'"),
               "12345678903|Pekara Žito|42000");
@@ -146,10 +150,10 @@ TEST_F(UvozIzCSVa, ADocumentDateThatIsNoDayRefusesTheWholeRun) {
     const std::string prije = stanje();
     auto f = otvori();
     f->btnPokreni->click();
-    EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8(
+    EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8(
         "Ulazni dokumenti - datoteka UlazniDokumenti.csv, redak 3: datum \"31.04.2025\" nije ispravan.")))
-        << f->memoMain->toPlainText().toStdString();
-    EXPECT_TRUE(f->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
+        << f->StatusForm->memoMain->toPlainText().toStdString();
+    EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
     EXPECT_EQ(stanje(), prije);
 }
 
@@ -162,10 +166,10 @@ TEST_F(UvozIzCSVa, AnAmountThatIsNoNumberRefusesTheWholeRun) {
     const std::string prije = stanje();
     auto f = otvori();
     f->btnPokreni->click();
-    EXPECT_TRUE(f->memoMain->toPlainText().contains(QString::fromUtf8(
+    EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8(
         "Cjenik - datoteka Cjenik.csv, redak 3: vrijednost \"x1\" kolone CIJENA nije broj.")))
-        << f->memoMain->toPlainText().toStdString();
-    EXPECT_TRUE(f->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
+        << f->StatusForm->memoMain->toPlainText().toStdString();
+    EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
     EXPECT_EQ(stanje(), prije);
 }
 

@@ -40,7 +40,8 @@ QByteArray u852(const QString& s) {
 class UvozIzDBFa : public SkladisniDokumentFixture {
 protected:
     QTemporaryDir mapa;
-    // A table: "NAME:C:width" or "NAME:N:width:decimals" or "NAME:L"; rows of texts.
+    // A table: "NAME:C:width" or "NAME:N:width:decimals" or "NAME:L" or "NAME:D" (a date
+    // 'yyyymmdd'); rows of texts.
     void pisi(const char* tablica, const QStringList& polja, const QList<QStringList>& redovi,
               const char* kod = "LDID/100") {
         DBFHandle h =
@@ -48,14 +49,22 @@ protected:
         ASSERT_TRUE(h);
         for (const QString& p : polja) {
             const QStringList d = p.split(':');
-            const DBFFieldType v = d[1] == "N" ? FTDouble : d[1] == "L" ? FTLogical : FTString;
-            DBFAddField(h, d[0].toLatin1().constData(), v, d[1] == "L" ? 1 : d[2].toInt(),
+            const DBFFieldType v = d[1] == "N"   ? FTDouble
+                                   : d[1] == "L" ? FTLogical
+                                   : d[1] == "D" ? FTDate
+                                                 : FTString;
+            DBFAddField(h, d[0].toLatin1().constData(), v,
+                        d[1] == "L"   ? 1
+                        : d[1] == "D" ? 8
+                                      : d[2].toInt(),
                         d.size() > 3 ? d[3].toInt() : 0);
         }
         for (int r = 0; r < redovi.size(); ++r)
             for (int i = 0; i < polja.size(); ++i) {
                 if (polja[i].split(':')[1] == "L")
                     DBFWriteLogicalAttribute(h, r, i, redovi[r][i] == "T" ? 'T' : 'F');
+                else if (polja[i].split(':')[1] == "D")
+                    DBFWriteAttributeDirectly(h, r, i, redovi[r][i].toLatin1().data());
                 else if (polja[i].split(':')[1] == "N")
                     DBFWriteDoubleAttribute(h, r, i, redovi[r][i].toDouble());
                 else
@@ -81,10 +90,12 @@ protected:
              {{"0101", QString::fromUtf8("Slatkiši"), "T"}});
         pisi("ROB",
              {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
-              "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2"},
-             {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000017", "0101", "13", "F",
-               "F", ""},
-              {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", ""}});
+              "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",
+              "AMBALAZA:L"},
+             {{"  501", QString::fromUtf8("Čokolada mliječna"), QString::fromUtf8("ČOK-100"), "kom",
+               "3850000000017", "0101", "13", "F", "F", "", "0", "", "F", "F"},
+              {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", "", "0.5",
+               "kom", "T", "T"}});
         pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
              {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""}});
         const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
@@ -92,15 +103,15 @@ protected:
              {{" 5", "11", "  15", "2010", "03", "05"}, {" 5", "11", "  16", "2010", "04", "01"}});
         pisi("TES",
              kljuc + QStringList{"STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "NAB_CIJENA:N:12:4",
-                                 "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
-             {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "4.2", "6.5", "65", "13"},
-              {" 5", "11", "  15", "2010", "03", "05", "  2", "  502", "2.5", "3", "0", "10", "13"},
-              {" 5", "11", "  16", "2010", "04", "01", "  1", "  501", "1", "1", "1", "1", "13"}});
-        pisi(
-            "VAL",
-            {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
-             "OPIS:C:40"},
-            {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera")}});
+                                 "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2", "CJE_AMB:N:8:2"},
+             {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "4.2", "6.5", "65", "13", "0"},
+              {" 5", "11", "  15", "2010", "03", "05", "  2", "  502", "2.5", "3", "0", "10", "13", "0"},
+              {" 5", "11", "  16", "2010", "04", "01", "  1", "  501", "1", "1", "1", "1", "13", "0"}});
+        pisi("VAL",
+             {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+              "OPIS:C:40", "VALUTA:C:8", "URA_POR:N:12:2", "URA_IZN:N:12:2", "URA_OSN:N:12:2"},
+             {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera"),
+               "20100404", "13", "113", "100"}});
     }
     std::unique_ptr<TfrmNabavaUvozIzDBFa> otvori(const char* forma = "TfrmNabavaUvozIzDBFa") {
         purchasing::registriraj(framework::FormRegistry::instance());
@@ -170,12 +181,21 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
               "5|PRODAVAONICA ČAKOVEC|1|1|0");
     EXPECT_EQ(
         redovi(
-            "SELECT r.Oznaka, r.Naziv, COALESCE(r.BarCode, ''), j.Oznaka, k.Naziv, p.Oznaka FROM "
+            "SELECT r.Oznaka, r.Naziv, COALESCE(r.KataloskaOznaka, ''), COALESCE(r.BarCode, ''), j.Oznaka, "
+            "k.Naziv, p.Oznaka FROM "
             "FakturiranjeRoba r JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID JOIN "
             "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID JOIN PoreziNaDodanuVrijednostZaglavlja "
             "p ON p.ID = r.PorezNaDodanuVrijednostID WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
-        "501|Čokolada mliječna|3850000000017|kom|Slatkiši|13\n"
-        "502|Šećer kristal||kg|Slatkiši|13");
+        "501|Čokolada mliječna|ČOK-100|3850000000017|kom|Slatkiši|13\n"
+        "502|Šećer kristal|||kg|Slatkiši|13");
+    // 502: half a piece per kilogram, entered in decimals, with a return fee.
+    EXPECT_EQ(
+        redovi(
+            "SELECT r.Oznaka, COALESCE(r.KoeficijentPoJediniciMjere::text, ''), COALESCE(m.Oznaka, ''), "
+            "COALESCE(r.UnosUDecimalama, 0), COALESCE(r.AmbalazaIznosPovratneNaknade::text, '') FROM "
+            "FakturiranjeRoba r LEFT JOIN FakturiranjeJediniceMjere m ON m.ID = r.MedjuodnosJedinicaMjereID "
+            "WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
+        "501|0||0|\n502|0.5|kom|1|0.5000");
     EXPECT_EQ(
         redovi(
             "SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s JOIN PoreziNaDodanuVrijednostZaglavlja z "
@@ -202,6 +222,174 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
     d->btnPokreni->click();
     EXPECT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
     EXPECT_EQ(stanje(), prije);
+}
+
+// The four kinds of goods documents of March 2010, worked by hand from the files:
+// - receipt 15 with its supplier's invoice (VAL: due 4.4., VAT 13, total 113, base 100) and
+//   receipt 17 without one (no partner, no amounts); its line of quantity 0 is left out; 17's
+//   line with CIJENA 0 is priced 10 / 3 = 3.33, its fee 0.5 x 3 = 1.5;
+// - receipt 60 of a kind of category "MAL" from its calculation (KAS);
+// - issue 40 with its dispatch data (OTP: buyer 12, due 25.3.): 26 / 4 = 6.5 a piece, fee
+//   0.5 x 4 = 2, cost 4 x 4.2 = 16.8, taxable with the tax in the price;
+// - price-change record 50 of a kind with DOK_FI: the amount 5 negated, the old and new prices of
+//   ZPC; its line of quantity 0 is kept;
+// - invoice 8 of FAZ/FAS in the default sales unit, kind "FAK": NAM_X "2" 125 at 25 % is 100
+//   without VAT; "0" 110 less the fee 20 x 0.5 = 10 is 100, 5 a piece; "1" 50 / 2 = 25; "7" no
+//   purpose and no price; a line of quantity 0 is left out.
+// Every new header gets the next fiscal number of its kind and unit and today as its issue time.
+// A second run adds nothing; after the older program changed a quantity and a line's goods (and
+// a price) a third run corrects the quantity and the goods, not the price.
+TEST_F(UvozIzDBFa, GoodsDocumentsOfTheFourKindsAndChangedItemsCorrected) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
+                 " WHERE ID = " + lit(ro));
+    // The purposes of the initial data.
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT n, o, u FROM (VALUES "
+        "('Oporezivo', 1, 0), ('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v (n, o, u) WHERE "
+        "NOT "
+        "EXISTS (SELECT 1 FROM FakturiranjeNamjene x WHERE x.Naziv = v.n)");
+    pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
+         {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""},
+          {"12", QString::fromUtf8("Kalkulacija"), "T", "F", "T", "F", "MAL"},
+          {"21", QString::fromUtf8("Otpremnica"), "F", "T", "F", "T", ""},
+          {"31", QString::fromUtf8("Zapisnik o sniženju"), "F", "F", "F", "T", ""}});
+    const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
+    pisi("TEZ", kljuc,
+         {{" 5", "11", "  15", "2010", "03", "05"},
+          {" 5", "11", "  16", "2010", "04", "01"},
+          {" 5", "11", "  17", "2010", "03", "20"},
+          {" 5", "12", "  60", "2010", "03", "15"},
+          {" 5", "21", "  40", "2010", "03", "10"},
+          {" 5", "31", "  50", "2010", "03", "12"}});
+    const QStringList stupciTES =
+        kljuc + QStringList{"STAVKA:C:3",    "ROB_X:C:5",    "KOLICINA:N:10:3", "NAB_CIJENA:N:12:4",
+                            "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2",       "CJE_AMB:N:8:2"};
+    const auto tes = [&](const QString& kolicina1, const QString& roba2, const QString& cijena1) {
+        pisi("TES", stupciTES,
+             {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", kolicina1, "4.2", cijena1, "65", "13",
+               "0"},
+              {" 5", "11", "  15", "2010", "03", "05", "  2", roba2, "2.5", "3", "0", "10", "13", "0"},
+              {" 5", "11", "  15", "2010", "03", "05", "  3", "  501", "0", "1", "1", "1", "13", "0"},
+              {" 5", "11", "  17", "2010", "03", "20", "  1", "  502", "3", "2", "0", "10", "13", "0.5"},
+              {" 5", "12", "  60", "2010", "03", "15", "  1", "  501", "4", "0", "0", "0", "13", "0"},
+              {" 5", "21", "  40", "2010", "03", "10", "  1", "  501", "4", "4.2", "6.5", "26", "13", "0.5"},
+              {" 5", "31", "  50", "2010", "03", "12", "  1", "  501", "10", "0", "0", "5", "13", "0"},
+              {" 5", "31", "  50", "2010", "03", "12", "  2", "  502", "0", "0", "0", "0", "13", "0"}});
+    };
+    tes("10", "  502", "6.5");
+    pisi("OTP",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "DAT_VAL:D", "OPIS:C:40",
+          "OPIS1:C:40"},
+         {{" 5", "21", "  40", "2010", "  12", "20100325", "Otpremnica 40", "Napomena kupcu"}});
+    pisi("KAS",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2",
+          "TROSKOVI:N:12:2", "FAK_IZN:N:12:2", "VP_CIJ:N:12:2", "VP_IZN:N:12:2", "MP_CIJ:N:12:2"},
+         {{" 5", "12", "  60", "2010", "  1", "10", "3", "100", "30", "120", "33.9"}});
+    pisi("ZPC",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "OLD_CIJ:N:12:2",
+          "NEW_CIJ:N:12:2"},
+         {{" 5", "31", "  50", "2010", "  1", "6.5", "7"}, {" 5", "31", "  50", "2010", "  2", "4", "4.4"}});
+    pisi("FAZ", {"DATUM:C:8", "BROJ:C:6", "KDS_X:C:6", "DAT_VAL:C:8", "TEXT_SLO:C:60", "TEXT_FOO:C:60"},
+         {{"20100320", "     8", "   7", "20100404", QString::fromUtf8("Račun za robu"), "Hvala"},
+          {"20100401", "     9", "   7", "", "", ""}});
+    pisi("FAS",
+         {"BROJ:C:6", "DATUM:C:8", "STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "IZNOS:N:12:2", "POR_X:C:2",
+          "CJE_AMB:N:8:2", "NAM_X:C:1"},
+         {{"     8", "20100320", "  1", "  501", "1", "125", "25", "0", "2"},
+          {"     8", "20100320", "  2", "  502", "20", "110", "25", "0.5", "0"},
+          {"     8", "20100320", "  3", "  501", "2", "50", "25", "0", "1"},
+          {"     8", "20100320", "  4", "  502", "1", "10", "25", "0", "7"},
+          {"     8", "20100320", "  5", "  501", "0", "1", "25", "0", "2"},
+          {"     9", "20100401", "  1", "  501", "1", "1", "25", "0", "2"}});
+    auto d = otvori();
+    for (const char* z :
+         {"FKnjizenjaUlazi", "FKnjizenjaIzlazi", "FKnjizenjaZapisnici", "FKnjizenjaFakturiranje"})
+        d->Podaci[z]->setChecked(true);
+    d->btnPokreni->click();
+    const QString m = memo(*d);
+    ASSERT_TRUE(m.contains(QString::fromUtf8("Uvoz podataka je završen u"))) << m.toStdString();
+    EXPECT_LT(m.indexOf(QString::fromUtf8("Knjiženja - zaglavlja - fakturiranje .. OK")),
+              m.indexOf(QString::fromUtf8("Knjiženja - stavke - ulazi .. OK")));
+    const std::string zaglavlja =
+        "SELECT d.Oznaka, z.Broj, to_char(z.Datum, 'DD.MM.YYYY'), j.Oznaka, COALESCE(pp.Oznaka || CASE WHEN "
+        "z.PoslovniPartner = pp.Naziv1 THEN ' (naziv)' END, ''), "
+        "COALESCE(z.URBroj, ''), COALESCE(z.UlazniDokumentBroj, ''), COALESCE(z.Opis, ''), "
+        "COALESCE(z.Napomena, ''), COALESCE(to_char(z.Valuta, 'DD.MM.YYYY'), ''), "
+        "COALESCE(to_char(z.URValuta, 'DD.MM.YYYY'), ''), COALESCE(z.URPretporez23MSO::text, ''), "
+        "COALESCE(z.URUkupniIznos::text, ''), COALESCE(z.UROsnovica23::text, ''), z.FiskalniBroj, "
+        "(z.DatumIzdavanja::date = current_date)::text, COALESCE(z.Zakljucen, 0) FROM FakturiranjeZaglavlja "
+        "z "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjePoslovneJedinice j "
+        "ON "
+        "j.ID = z.PoslovnaJedinicaID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID WHERE "
+        "z.RadnaOrganizacijaID = " +
+        lit(ro).toStdString() + " ORDER BY d.Oznaka, z.Broj";
+    const std::string ocekivanaZaglavlja =
+        "11|15|05.03.2010|5|7 (naziv)|R-77/2010|OT-5|Dostava "
+        "šećera|||04.04.2010|13.0000|113.0000|"
+        "100.0000|1|true|0\n"
+        "11|17|20.03.2010|5|||||||||||2|true|0\n"
+        "12|60|15.03.2010|5|||||||||||1|true|0\n"
+        "21|40|10.03.2010|5|12 (naziv)|||Otpremnica 40|Napomena kupcu||25.03.2010||||1|true|0\n"
+        "31|50|12.03.2010|5|||||||||||1|true|0\n"
+        "FAK|8|20.03.2010|VP|7 (naziv)|||Račun za robu|Hvala|04.04.2010|||||1|true|0";
+    EXPECT_EQ(redovi(QString::fromStdString(zaglavlja)), ocekivanaZaglavlja);
+    const auto stavke = [&](const char* vrsta, const char* stupci) {
+        return redovi(
+            QString("SELECT z.Broj, s.RedniBroj, s.RobaNaziv, %1 FROM FakturiranjeStavke s JOIN "
+                    "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID "
+                    "= z.DokumentFakturiranjaID LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
+                    "FakturiranjeNamjene n ON n.ID = s.NamjenaID LEFT "
+                    "JOIN PoreziNaDodanuVrijednostZaglavlja p ON p.ID = s.PorezNaDodanuVrijednostID WHERE "
+                    "d.Oznaka = '%2' ORDER BY z.Broj, s.RedniBroj")
+                .arg(QString::fromUtf8(stupci), QString::fromUtf8(vrsta)));
+    };
+    const char* ulazi =
+        "s.UlaznaKolicina, s.UlaznaNabavnaCijena, s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaSPDVom, "
+        "s.ProdajniIznosSPDVom, s.PorezNaDodanuVrijednostPosto, p.Oznaka, s.PovratnaNaknadaCijena, "
+        "s.PovratnaNaknadaIznos";
+    EXPECT_EQ(stavke("11", ulazi), "15|1|Čokolada mliječna|10|4.2|42|6.5|65|13|13|0|0\n"
+                                   "15|2|Šećer kristal|2.5|3|7.5|4|10|13|13|0|0\n"
+                                   "17|1|Šećer kristal|3|2|6|3.33|10|13|13|0.5|1.5");
+    // Category "MAL": the calculation's invoice amount 100 less the discount 10 is the cost 90, 22.5
+    // a piece; the margin 120 - 90 = 30.
+    EXPECT_EQ(stavke("12", "s.UlaznaKolicina, s.UlaznaNabavnaCijena, s.UlaznaNabavnaCijenaIznos, "
+                           "s.UlazniRabatIznos, s.TOstaliIznos, s.RUCIznos, s.UlazniIznosBezPDVa, "
+                           "s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom"),
+              "60|1|Čokolada mliječna|4|22.5|90|10|3|30|90|30|120|33.9");
+    EXPECT_EQ(
+        stavke("21",
+               "s.IzlaznaKolicina, s.IzlazniIznos, s.IzlaznaCijena, s.PorezNaDodanuVrijednostPosto, "
+               "COALESCE(p.Oznaka, '-'), s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, "
+               "s.IzlaznaNabavnaCijena, s.IzlaznaNabavnaCijenaIznos, n.Oporezivo || '/' || n.PorezUCijeni, "
+               "COALESCE(s.UlaznaKolicina::text, '-')"),
+        "40|1|Čokolada mliječna|4|26|6.5|13|-|0.5|2|4.2|16.8|1/1|-");
+    EXPECT_EQ(stavke("31", "s.UlaznaKolicina, s.PorezNaDodanuVrijednostPosto, s.ProdajniIznosSPDVom, "
+                           "s.StaraProdajnaCijenaSPDVom, s.ProdajnaCijenaSPDVom"),
+              "50|1|Čokolada mliječna|10|13|-5|6.5|7\n"
+              "50|2|Šećer kristal|0|13|0|4|4.4");
+    EXPECT_EQ(stavke("FAK", "s.IzlaznaKolicina, s.IzlazniIznos, s.PorezNaDodanuVrijednostPosto, "
+                            "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, COALESCE(n.Oporezivo || '/' || "
+                            "n.PorezUCijeni, '-'), "
+                            "COALESCE(round(s.IzlaznaCijena, 4)::text, '-')"),
+              "8|1|Čokolada mliječna|1|125|25|0|0|1/1|100.0000\n"
+              "8|2|Šećer kristal|20|110|25|0.5|10|0/0|5.0000\n"
+              "8|3|Čokolada mliječna|2|50|25|0|0|1/0|25.0000\n"
+              "8|4|Šećer kristal|1|10|25|0|0|-|-");
+    const std::string prije = stanje();
+    d->btnPokreni->click();
+    EXPECT_EQ(stanje(), prije);
+    EXPECT_EQ(redovi(QString::fromStdString(zaglavlja)), ocekivanaZaglavlja);
+    // The older program: receipt 15's first line now 12 pieces at a new price, its second line
+    // of the goods 501.
+    tes("12", "  501", "9");
+    d->btnPokreni->click();
+    EXPECT_EQ(stanje(), prije);
+    EXPECT_EQ(stavke("11", "s.UlaznaKolicina, s.ProdajnaCijenaSPDVom, s.UlaznaNabavnaCijenaIznos, r.Oznaka"),
+              "15|1|Čokolada mliječna|12|6.5|42|501\n15|2|Čokolada mliječna|2.5|4|7.5|501\n"
+              "17|1|Šećer kristal|3|3.33|6|502");
 }
 
 // Each broken file refuses the whole run with a message naming the file (and the record); nothing
@@ -242,12 +430,12 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
         // A quantity "nan" is no number: it would be an item of quantity NaN.
         {"not a finite number",
          [&] {
-             pisi(
-                 "TES",
-                 {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
-                  "ROB_X:C:5", "KOLICINA:C:10", "NAB_CIJENA:N:12:4", "CIJENA:N:12:2", "IZNOS:N:12:2",
-                  "POR_X:C:2"},
-                 {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "nan", "4.2", "6.5", "65", "13"}});
+             pisi("TES",
+                  {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
+                   "ROB_X:C:5", "KOLICINA:C:10", "NAB_CIJENA:N:12:4", "CIJENA:N:12:2", "IZNOS:N:12:2",
+                   "POR_X:C:2", "CJE_AMB:N:8:2"},
+                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "nan", "4.2", "6.5", "65", "13",
+                    "0"}});
          },
          "Datoteka TES.DBF, zapis 1: vrijednost \"nan\" stupca KOLICINA nije broj."},
         // The retail items' purchase price is a column the run reads.
@@ -255,8 +443,9 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
          [&] {
              pisi("TES",
                   {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
-                   "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
-                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "6.5", "65", "13"}});
+                   "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2",
+                   "CJE_AMB:N:8:2"},
+                  {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "6.5", "65", "13", "0"}});
          },
          "U datoteci TES.DBF nema stupca NAB_CIJENA."},
         {"code page",
@@ -305,19 +494,21 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     maloprodajneTablice();
     pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
          {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
-    pisi("ROB",
-         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2", "RAZBROJ:L",
-          "LPROKUH:L", "TRO_X:C:2"},
-         {{"    7", QString::fromUtf8("Gulaš"), "por", "", "0101", "13", "T", "T", " 3"},
-          {"    3", "Kava", "kom", "", "0101", "13", "F", "F", ""},
-          {"    5", QString::fromUtf8("Šećer"), "kg", "", "0101", "13", "F", "F", ""}});
+    pisi(
+        "ROB",
+        {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+         "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L"},
+        {{"    7", QString::fromUtf8("Gulaš"), "", "por", "", "0101", "13", "T", "T", " 3", "0", "", "F",
+          "F"},
+         {"    3", "Kava", "", "kom", "", "0101", "13", "F", "F", "", "0", "", "F", "F"},
+         {"    5", QString::fromUtf8("Šećer"), "", "kg", "", "0101", "13", "F", "F", "", "0", "", "F", "F"}});
     pisi("REP", {"REP_X:C:5", "NAZIV:C:40", "JM:C:5", "KLS_X:C:6", "POR_X:C:2"},
          {{"   15", "Brašno", "kg", "0101", "13"}});
     pisi("NOR", {"ROB_X:C:5", "BROJ:N:3:0", "ROB_Y:C:5", "OSN_JED:N:10:3"},
          {{"    7", "1", "    3", "4"}, {"    7", "2", "    5", "0"}});
     pisi("PRI",
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
-          "OPIS:C:40"},
+          "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"},
          {});
     pisi(
         "KAS",
@@ -325,8 +516,8 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
         {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
     pisi("TES",
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
-          "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2"},
-         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13"}});
+          "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2", "CJE_AMB:N:8:2"},
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", "0"}});
     auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvoz iz DBF-a za ugostiteljstvo"));
     EXPECT_FALSE(d->Podaci.contains("FMjestaTroska"));
