@@ -95,12 +95,16 @@ private:
 
 } // namespace
 
-TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici)
-    : TfrmInheritForm(owner), obrtnici_(obrtnici),
-      prefiks_(obrtnici ? QStringLiteral("Obrtnici") : QStringLiteral("Neprofitno")) {
+TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici,
+                                                                             bool financijsko)
+    : TfrmInheritForm(owner), obrtnici_(obrtnici), financijsko_(financijsko && !obrtnici),
+      prefiks_(obrtnici ? QStringLiteral("Obrtnici")
+                        : (financijsko_ ? QStringLiteral("Financijsko") : QStringLiteral("Neprofitno"))) {
     setObjectName(QStringLiteral("frm%1IspisKnjigaIzlaznihRacuna_v201307").arg(prefiks_));
-    SetCaption(obrtnici ? QStringLiteral("Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)")
-                        : QStringLiteral("Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"));
+    SetCaption((obrtnici       ? QStringLiteral("Knjigovodstvo obrtnika")
+                : financijsko_ ? QStringLiteral("Financijsko knjigovodstvo")
+                               : QStringLiteral("Neprofitno knjigovodstvo")) +
+               QStringLiteral(" - Knjiga izlaznih računa (v.2013.07)"));
     qKnjigeIRA = AddQuery(QStringLiteral("qKnjigeIRA"));
     qKnjigeIRA->SQL.SetText(
         QStringLiteral(
@@ -300,9 +304,11 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     rbIspisPortret = radio(grOrijentacija, "rbIspisPortret", "Portret");
     rbIspisPejzaz = radio(grOrijentacija, "rbIspisPejzaz", "Pejzaž");
     rbIspisPortret->setChecked(true);
-    edtIspisPortretBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("41") : QStringLiteral("24"));
+    edtIspisPortretBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("41")
+                                                         : (financijsko_ ? QStringLiteral("45") : QStringLiteral("24")));
     edtIspisPortretBrojStavki->setObjectName(QStringLiteral("edtIspisPortretBrojStavki"));
-    edtIspisPejzazBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("20") : QStringLiteral("10"));
+    edtIspisPejzazBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("20")
+                                                        : (financijsko_ ? QStringLiteral("24") : QStringLiteral("10")));
     edtIspisPejzazBrojStavki->setObjectName(QStringLiteral("edtIspisPejzazBrojStavki"));
     for (QLineEdit* e : {edtIspisPortretBrojStavki, edtIspisPejzazBrojStavki})
         e->setMaximumWidth(60);
@@ -324,8 +330,8 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
         kvacica("cbIspisKolonaPorezNaPotrosnju", "Ispiši kolonu porez na potrošnju");
     cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju = kvacica("cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju",
                                                         "Prikaži ukupan iznos umanjen za porez na potrošnju");
-    cbIspisKolonaPorezNaPotrosnju->setVisible(obrtnici);
-    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(obrtnici);
+    cbIspisKolonaPorezNaPotrosnju->setVisible(obrtnici || financijsko_);
+    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(obrtnici || financijsko_);
     gi->addWidget(cbIspisiSamoKoloneSPrometom, 4, 0, 1, 4);
     gi->addWidget(cbIspisKolonaPorezNaPotrosnju, 5, 0, 1, 4);
     gi->addWidget(cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju, 6, 0, 1, 4);
@@ -457,7 +463,7 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
     dtpOdDatumaValute->SetDate(QDate(valuta.year(), 1, 1));
     qKnjigeIRA->Close();
     qKnjigeIRA->Open();
-    if (obrtnici_) {
+    if (obrtnici_ || financijsko_) {
         const bool potrosnja =
             framework::Skalar(
                 conn,
@@ -466,7 +472,8 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
                 {{"RO", framework::reportEntityId()}})
                 .toBool();
         cbIspisKolonaPorezNaPotrosnju->setChecked(potrosnja);
-        cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja);
+        // The general ledger's book opens with the total as it is.
+        cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja && obrtnici_);
     }
     dtpOdDatuma->setFocus();
 }
@@ -483,6 +490,7 @@ QString TfrmIspisKnjigaIzlaznihRacuna_v201307::knjigaID() const {
 OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     OpcijeIRA o;
     o.obrtnici = obrtnici_;
+    o.financijsko = financijsko_;
     o.ro = framework::reportEntityId();
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
@@ -517,8 +525,9 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     o.stavkiPortret = edtIspisPortretBrojStavki->text();
     o.stavkiPejzaz = edtIspisPejzazBrojStavki->text();
     o.samoKoloneSPrometom = cbIspisiSamoKoloneSPrometom->isChecked();
-    o.kolonaPorezNaPotrosnju = obrtnici_ && cbIspisKolonaPorezNaPotrosnju->isChecked();
-    o.umanjenoZaPorezNaPotrosnju = obrtnici_ && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
+    o.kolonaPorezNaPotrosnju = (obrtnici_ || financijsko_) && cbIspisKolonaPorezNaPotrosnju->isChecked();
+    o.umanjenoZaPorezNaPotrosnju =
+        (obrtnici_ || financijsko_) && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
     o.valuta = funkcije::OznakaDomaceValute(*framework::reportConnection(), QDateTime(o.do_, QTime()));
     return o;
 }
