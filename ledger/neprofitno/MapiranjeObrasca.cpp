@@ -56,14 +56,15 @@ std::vector<KontoMapiranja> MapiranjeObrasca::Slobodna(const QString& ro, const 
                                                        const QDate& doDatuma) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qKontaSlobodna"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(o_.Sql("SELECT " + stupci() +
-                  ", s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM NeprofitnoKontniPlan k "
-                  "LEFT JOIN (SELECT st.KontoID, sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni, "
-                  "sum(st.DugovniOtvoren) AS DugovniOtvoren, sum(st.PotrazniOtvoren) AS PotrazniOtvoren "
-                  "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
-                  "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do "
-                  "GROUP BY st.KontoID) s ON s.KontoID = k.ID WHERE coalesce(k." +
-                  QString::fromLatin1(o_.stupacAop) + "::text, '') = '' ORDER BY k.Konto"));
+    q.SQL.SetText(
+        o_.Sql("SELECT " + stupci() +
+               ", s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM NeprofitnoKontniPlan k "
+               "LEFT JOIN (SELECT st.KontoID, sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni, "
+               "sum(st.DugovniOtvoren) AS DugovniOtvoren, sum(st.PotrazniOtvoren) AS PotrazniOtvoren "
+               "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+               "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do "
+               "GROUP BY st.KontoID) s ON s.KontoID = k.ID WHERE coalesce(k." +
+               QString::fromLatin1(o_.stupacAop) + "::text, '') = '' ORDER BY k.Konto"));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Parameters.ParamByName("Od").SetValue(od);
     q.Parameters.ParamByName("Do").SetValue(doDatuma);

@@ -129,14 +129,14 @@ Novac novac(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, 
             const QDate& od, const QDate& doD) {
     ado::TADOQuery q(nullptr, QStringLiteral("qNovac"));
     q.SetConnection(&conn);
-    q.SQL.SetText(o.Sql("SELECT coalesce(sum(st.Dugovni) FILTER (WHERE z.Datum = :Prvi), 0) AS Pocetno, "
-                  "coalesce(sum(st.Dugovni), 0) AS Dugovni, coalesce(sum(st.Potrazni), 0) AS Potrazni, "
-                  "coalesce(sum(st.Potrazni) FILTER (WHERE z.Datum = :PrviPotrazni), 0) AS PotrazniPrvog "
-                  "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
-                  "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
-                  "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND kp." +
-                  QString::fromLatin1(o.stupacAop) +
-                  " = CAST(:Kod AS text) AND z.Datum >= :Od AND z.Datum <= :Do"));
+    q.SQL.SetText(o.Sql(
+        "SELECT coalesce(sum(st.Dugovni) FILTER (WHERE z.Datum = :Prvi), 0) AS Pocetno, "
+        "coalesce(sum(st.Dugovni), 0) AS Dugovni, coalesce(sum(st.Potrazni), 0) AS Potrazni, "
+        "coalesce(sum(st.Potrazni) FILTER (WHERE z.Datum = :PrviPotrazni), 0) AS PotrazniPrvog "
+        "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+        "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
+        "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND kp." +
+        QString::fromLatin1(o.stupacAop) + " = CAST(:Kod AS text) AND z.Datum >= :Od AND z.Datum <= :Do"));
     q.Parameters.ParamByName("Prvi").SetValue(od);
     q.Parameters.ParamByName("PrviPotrazni").SetValue(od);
     q.Parameters.ParamByName("RO").SetValue(ro);

@@ -845,8 +845,9 @@ void RegistrirajObrasce(framework::FormRegistry& registar) {
     obrasci.push_back(&ObrazacTSIPODFinancijsko());
     for (const OpisObrasca* o : obrasci)
         registar.registerForm(o->klasa, [o](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            if (!framework::ProvjeriPravoModula(QString::fromLatin1((o->knjiga ? *o->knjiga : Neprofitno()).modul),
-                                                QStringLiteral("Pristup"), true))
+            if (!framework::ProvjeriPravoModula(
+                    QString::fromLatin1((o->knjiga ? *o->knjiga : Neprofitno()).modul),
+                    QStringLiteral("Pristup"), true))
                 return nullptr;
             auto* f = new TfrmNeprofitnoIspisObrazac(owner, *o);
             f->RunCreate();

@@ -242,11 +242,10 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
         d.donosPlaceni.assign(d.donos.size(), Currency());
         // The non-profit ledger's paid carry-over: the rows of the window with any link.
         if (!o.obrtnici && o.kriterij == ura::Kriterij::Placeni) {
-            sql.replace(
-                QStringLiteral(" WHERE Z.RadnaOrganizacijaID"),
-                QStringLiteral(" JOIN (SELECT Stavka1ID AS ID FROM %1Veze UNION SELECT Stavka2ID "
-                               "FROM %1Veze) L ON L.ID = S.ID WHERE Z.RadnaOrganizacijaID")
-                    .arg(p));
+            sql.replace(QStringLiteral(" WHERE Z.RadnaOrganizacijaID"),
+                        QStringLiteral(" JOIN (SELECT Stavka1ID AS ID FROM %1Veze UNION SELECT Stavka2ID "
+                                       "FROM %1Veze) L ON L.ID = S.ID WHERE Z.RadnaOrganizacijaID")
+                            .arg(p));
             ado::TADOQuery qp(nullptr, "qDonosPlaceni");
             otvori(qp, conn, sql, v, QStringLiteral("DonosPlaceni"), prije);
             d.donosPlaceni = iznosi(qp);
@@ -533,7 +532,7 @@ private:
             param("Neplaćeni do datuma:", o_.doDatumaValute);
         }
         izlaz_.Parametar(QStringLiteral("</table>"));
-        izlaz_.Zaglavlje(o_.obrtnici       ? QStringLiteral("Knjigovodstvo obrtnika")
+        izlaz_.Zaglavlje(o_.obrtnici      ? QStringLiteral("Knjigovodstvo obrtnika")
                          : o_.financijsko ? QStringLiteral("Financijsko knjigovodstvo")
                                           : QStringLiteral("Neprofitno knjigovodstvo"),
                          naslov);

@@ -62,7 +62,8 @@ public:
 
 // The general ledger's received-invoice book of 2013.07: tax/ura's book over the general ledger
 // with its file in schema version 1.0; the unpaid stay limited by "datum valute".
-class TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307 : public tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301 {
+class TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307
+    : public tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301 {
 public:
     explicit TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307(QWidget* owner)
         : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, tax::ura::FinancijskoURA(), tax::ura::Izdanje201307()) {

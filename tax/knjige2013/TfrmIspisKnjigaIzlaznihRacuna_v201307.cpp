@@ -304,11 +304,11 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     rbIspisPortret = radio(grOrijentacija, "rbIspisPortret", "Portret");
     rbIspisPejzaz = radio(grOrijentacija, "rbIspisPejzaz", "Pejzaž");
     rbIspisPortret->setChecked(true);
-    edtIspisPortretBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("41")
-                                                         : (financijsko_ ? QStringLiteral("45") : QStringLiteral("24")));
+    edtIspisPortretBrojStavki = new QLineEdit(
+        obrtnici ? QStringLiteral("41") : (financijsko_ ? QStringLiteral("45") : QStringLiteral("24")));
     edtIspisPortretBrojStavki->setObjectName(QStringLiteral("edtIspisPortretBrojStavki"));
-    edtIspisPejzazBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("20")
-                                                        : (financijsko_ ? QStringLiteral("24") : QStringLiteral("10")));
+    edtIspisPejzazBrojStavki = new QLineEdit(
+        obrtnici ? QStringLiteral("20") : (financijsko_ ? QStringLiteral("24") : QStringLiteral("10")));
     edtIspisPejzazBrojStavki->setObjectName(QStringLiteral("edtIspisPejzazBrojStavki"));
     for (QLineEdit* e : {edtIspisPortretBrojStavki, edtIspisPejzazBrojStavki})
         e->setMaximumWidth(60);
