@@ -505,16 +505,7 @@ private:
         const QString naslov = o_.knjigaID.isEmpty()
                                    ? QStringLiteral("KNJIGA IZLAZNIH RAČUNA ZA DOBRA I USLUGE")
                                    : o_.nazivKnjige.toHtmlEscaped();
-        for (const QString& r :
-             {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                             "\"http://www.w3.org/TR/html4/loose.dtd\">"),
-              QStringLiteral("<html>"), QStringLiteral("<head>"),
-              QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; "
-                             "charset=windows-1250\">"),
-              QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
-              QStringLiteral("<title>") + naslov + QStringLiteral("</title>"), QStringLiteral("</head>"),
-              QStringLiteral("<body>")})
-            izlaz_.Pisi(r);
+        ura::PisiGlavuKnjige(izlaz_, naslov, false);
         const auto param = [this](const char* labela, const QDate& d) {
             izlaz_.Parametar(QStringLiteral("<tr><td><b>") + QString::fromUtf8(labela) +
                              QStringLiteral("</b></td><td>") + d.toString(QStringLiteral("dd.MM.yyyy")) +

@@ -101,10 +101,10 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
       prefiks_(obrtnici ? QStringLiteral("Obrtnici")
                         : (financijsko_ ? QStringLiteral("Financijsko") : QStringLiteral("Neprofitno"))) {
     setObjectName(QStringLiteral("frm%1IspisKnjigaIzlaznihRacuna_v201307").arg(prefiks_));
-    SetCaption((obrtnici       ? QStringLiteral("Knjigovodstvo obrtnika")
-                : financijsko_ ? QStringLiteral("Financijsko knjigovodstvo")
-                               : QStringLiteral("Neprofitno knjigovodstvo")) +
-               QStringLiteral(" - Knjiga izlaznih računa (v.2013.07)"));
+    SetCaption(obrtnici ? QStringLiteral("Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)")
+               : financijsko_
+                   ? QStringLiteral("Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2013.07)")
+                   : QStringLiteral("Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"));
     qKnjigeIRA = AddQuery(QStringLiteral("qKnjigeIRA"));
     qKnjigeIRA->SQL.SetText(
         QStringLiteral(

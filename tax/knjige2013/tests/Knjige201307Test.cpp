@@ -620,6 +620,12 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigePlacenaIPorezNaPotrosnju) {
     f->btnPrikazi->click();
     const QString html = stranica();
     EXPECT_TRUE(html.contains(">Porez<br>na<br>potrošnju</th>"));
+    // The page's head: the title on its own line and the six padding rules of the cells.
+    EXPECT_TRUE(
+        html.contains("<title>\r\nKNJIGA IZLAZNIH RAČUNA ZA DOBRA I USLUGE\r\n</title>\r\n"
+                      "<style type=\"text/css\">\r\nth { padding: 1mm }\r\ntd { padding: 1mm }\r\n"
+                      "th.cell { padding: 1mm }\r\ntd.cell { padding: 1mm }\r\nth.sum { padding: 1mm }\r\n"
+                      "td.sum { padding: 1mm }\r\n</style>\r\n</head>"));
     // Total, not taxable, 0 % value, 25 % base and VAT, the tax on consumption; half of B-1 paid.
     const QList<std::pair<const char*, QStringList>> ocekivano = {
         {">DONOS</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
