@@ -400,6 +400,8 @@ public:
             if (!izlaz_.Korak())
                 return false;
             const std::vector<const PlacanjeIRA*> pl = Placanja(r);
+            // The automatic number counts every row read, also one that the view leaves out.
+            ++rb_;
             // The craftsmen's unpaid view: an invoice is paid when its links of the period settle
             // its whole total; a partly paid one shows its payments and its unpaid remainder, and
             // only the remainder is summed.
@@ -419,7 +421,6 @@ public:
                 Partner(kupac);
             kupac = r.kupac;
             imaPartnera = true;
-            ++rb_;
             const bool ispis = !o_.samoUkupnoZaPP && !(o_.neIspisujNeplacene && !placen);
             if (uPeriodu && !djelomicno)
                 Dodaj(ukupno_, r.iznosi);

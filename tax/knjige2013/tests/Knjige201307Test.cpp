@@ -638,3 +638,24 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigePlacenaIPorezNaPotrosnju) {
     for (const auto& [oznaka, iznosi] : ocekivano)
         EXPECT_EQ(jedan(html, oznaka), iznosi) << oznaka;
 }
+
+// The automatic number counts every row read: in the unpaid view by date the paid invoice of 5 May
+// is left out but keeps its number 1, so the unpaid one of 12 May is number 2.
+TEST_F(Knjige201307, AutomatskiRedniBrojBrojiSvakiProcitaniRedak) {
+    knjigovodstvo = "Neprofitno";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString x = izlazni({2026, 5, 5}, iraNP(), k, "X-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 20}, x, "100");
+    izlazni({2026, 5, 12}, iraNP(), k, "Y-1",
+            {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSortPoDatumu->click();
+    f->rbRedniBrojAutomatski->click();
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    const QString celija = QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">Y-1<br>");
+    EXPECT_TRUE(html.contains(">2" + celija)) << html.toStdString();
+    EXPECT_FALSE(html.contains("X-1<br>"));
+}
