@@ -236,8 +236,11 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     rbPlaceni->setChecked(true);
     auto* grRok = new QButtonGroup(this);
     rbNeplaceniSvi = radio(grRok, "rbNeplaceniSvi", "Svi");
-    rbNeplaceniDoDatuma = radio(grRok, "rbNeplaceniDoDatuma", "Do datuma valute:");
-    rbNeplaceniOdDoDatuma = radio(grRok, "rbNeplaceniOdDoDatuma", "Od datuma valute:");
+    // The general ledger's book limits the unpaid by the due date ("dospjeće").
+    rbNeplaceniDoDatuma =
+        radio(grRok, "rbNeplaceniDoDatuma", financijsko_ ? "Do datuma dospjeća:" : "Do datuma valute:");
+    rbNeplaceniOdDoDatuma =
+        radio(grRok, "rbNeplaceniOdDoDatuma", financijsko_ ? "Od datuma dospjeća:" : "Od datuma valute:");
     if (obrtnici)
         rbNeplaceniSvi->setChecked(true);
     dtpDoDatumaValute1 = datumsko("dtpDoDatumaValute1");
@@ -586,7 +589,9 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         return;
     if (rbNeplaceniOdDoDatuma->isChecked()) {
         if (!ispravan(dtpOdDatumaValute) || !ispravan(dtpDoDatumaValute)) {
-            framework::ShowMessage(QStringLiteral("Period datuma valute nije ispravno upisan."));
+            framework::ShowMessage(financijsko_
+                                       ? QStringLiteral("Period dospjeća valute nije ispravno upisan.")
+                                       : QStringLiteral("Period datuma valute nije ispravno upisan."));
             return;
         }
         if (!funkcije::RazdobljeUKunama(conn, QDateTime(datum(dtpOdDatumaValute), QTime()),

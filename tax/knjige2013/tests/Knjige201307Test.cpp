@@ -616,6 +616,15 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigePlacenaIPorezNaPotrosnju) {
     EXPECT_EQ(f->edtIspisPejzazBrojStavki->text(), "24");
     EXPECT_TRUE(f->cbIspisKolonaPorezNaPotrosnju->isChecked());
     EXPECT_FALSE(f->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
+    EXPECT_EQ(f->rbNeplaceniOdDoDatuma->text(), "Od datuma dospjeća:");
+    // A due-date range typed wrong is refused with the general ledger's message.
+    f->rbNeplaceni->click();
+    f->rbNeplaceniOdDoDatuma->click();
+    f->dtpDoDatumaValute->SetDate(QVariant());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "Period dospjeća valute nije ispravno upisan.");
+    f->rbNeplaceniSvi->click();
     f->rbPlaceni->click();
     f->btnPrikazi->click();
     const QString html = stranica();
