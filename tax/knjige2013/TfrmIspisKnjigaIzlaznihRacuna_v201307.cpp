@@ -325,9 +325,10 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     gi->addWidget(new QLabel(QStringLiteral("[ispisuj")), 3, 1);
     gi->addWidget(edtIspisPejzazBrojStavki, 3, 2);
     gi->addWidget(new QLabel(QStringLiteral("stavki po A4 stranici]")), 3, 3);
-    cbIspisiSamoKoloneSPrometom = kvacica(
-        "cbIspisiSamoKoloneSPrometom", obrtnici ? "Ispiši samo kolone poreza koje imaju promet"
-                                                : "Prikaži stupac OPOREZIVO samo za poreze različite od 0");
+    cbIspisiSamoKoloneSPrometom =
+        kvacica("cbIspisiSamoKoloneSPrometom",
+                obrtnici || financijsko_ ? "Ispiši samo kolone poreza koje imaju promet"
+                                         : "Prikaži stupac OPOREZIVO samo za poreze različite od 0");
     cbIspisiSamoKoloneSPrometom->setChecked(true);
     cbIspisKolonaPorezNaPotrosnju =
         kvacica("cbIspisKolonaPorezNaPotrosnju", "Ispiši kolonu porez na potrošnju");

@@ -617,6 +617,11 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigePlacenaIPorezNaPotrosnju) {
     EXPECT_TRUE(f->cbIspisKolonaPorezNaPotrosnju->isChecked());
     EXPECT_FALSE(f->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
     EXPECT_EQ(f->rbNeplaceniOdDoDatuma->text(), "Od datuma dospjeća:");
+    EXPECT_EQ(f->cbIspisiSamoKoloneSPrometom->text(), "Ispiši samo kolone poreza koje imaju promet");
+    f->pcMain->setCurrentWidget(f->tsOstalo);
+    testsupport::SlikaProzora(*f, QStringLiteral("knjiga-ira-v201307-financijsko-ostalo.png"),
+                              QSize(800, 600));
+    f->pcMain->setCurrentWidget(f->tsOsnovno);
     // A due-date range typed wrong is refused with the general ledger's message.
     f->rbNeplaceni->click();
     f->rbNeplaceniOdDoDatuma->click();
