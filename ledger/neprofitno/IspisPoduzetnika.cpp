@@ -314,8 +314,7 @@ void redoviTsi(const OpisObrasca& o, const IznosiObrasca& i, int od, int doReda,
 } // namespace
 
 void UpisiHtmlTSIPOD(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& i) {
-    UpisiPocetakIspisa(QStringLiteral("NEPROFITNO KNJIGOVODSTVO - OBRAZAC TSI-POD"),
-                       QStringLiteral("td { padding: 1mm }"));
+    UpisiPocetakIspisa(QString::fromUtf8(o.naslovForme).toUpper(), QStringLiteral("td { padding: 1mm }"));
     const auto v = [&z](const char* ime) { return z.value(QString::fromLatin1(ime)); };
     const QString tablica =
         QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");

@@ -45,8 +45,8 @@ QString MapiranjeObrasca::stupci() const {
 std::vector<KontoMapiranja> MapiranjeObrasca::Dodijeljena() const {
     ado::TADOQuery q(nullptr, QStringLiteral("qKonta"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT " + stupci() + " FROM NeprofitnoKontniPlan k WHERE k." +
-                  QString::fromLatin1(o_.stupacAop) + " = CAST(:Oznaka AS text) ORDER BY k.Konto");
+    q.SQL.SetText(o_.Sql("SELECT " + stupci() + " FROM NeprofitnoKontniPlan k WHERE k." +
+                         QString::fromLatin1(o_.stupacAop) + " = CAST(:Oznaka AS text) ORDER BY k.Konto"));
     q.Parameters.ParamByName("Oznaka").SetValue(oznaka_);
     q.Open();
     return procitaj(q, false);
@@ -56,14 +56,15 @@ std::vector<KontoMapiranja> MapiranjeObrasca::Slobodna(const QString& ro, const 
                                                        const QDate& doDatuma) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qKontaSlobodna"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT " + stupci() +
-                  ", s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM NeprofitnoKontniPlan k "
-                  "LEFT JOIN (SELECT st.KontoID, sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni, "
-                  "sum(st.DugovniOtvoren) AS DugovniOtvoren, sum(st.PotrazniOtvoren) AS PotrazniOtvoren "
-                  "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
-                  "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do "
-                  "GROUP BY st.KontoID) s ON s.KontoID = k.ID WHERE coalesce(k." +
-                  QString::fromLatin1(o_.stupacAop) + "::text, '') = '' ORDER BY k.Konto");
+    q.SQL.SetText(
+        o_.Sql("SELECT " + stupci() +
+               ", s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM NeprofitnoKontniPlan k "
+               "LEFT JOIN (SELECT st.KontoID, sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni, "
+               "sum(st.DugovniOtvoren) AS DugovniOtvoren, sum(st.PotrazniOtvoren) AS PotrazniOtvoren "
+               "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+               "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do "
+               "GROUP BY st.KontoID) s ON s.KontoID = k.ID WHERE coalesce(k." +
+               QString::fromLatin1(o_.stupacAop) + "::text, '') = '' ORDER BY k.Konto"));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Parameters.ParamByName("Od").SetValue(od);
     q.Parameters.ParamByName("Do").SetValue(doDatuma);
@@ -80,10 +81,10 @@ QString MapiranjeObrasca::Dodaj(const QString& kontoID, bool dugovni, bool potra
     // and an account mapped meanwhile (another dialog, another user) is not reported as added.
     const int upisano = framework::Izvrsi(
         conn_,
-        "UPDATE NeprofitnoKontniPlan SET " + QString::fromLatin1(o_.stupacAop) + " = :Oznaka, " +
-            QString::fromLatin1(o_.dugovni) + " = :D, " + QString::fromLatin1(o_.potrazni) + " = :P, " +
-            QString::fromLatin1(o_.saldo) + " = :S WHERE ID = CAST(:ID AS uuid) AND coalesce(" +
-            QString::fromLatin1(o_.stupacAop) + "::text, '') = ''",
+        o_.Sql("UPDATE NeprofitnoKontniPlan SET " + QString::fromLatin1(o_.stupacAop) + " = :Oznaka, " +
+               QString::fromLatin1(o_.dugovni) + " = :D, " + QString::fromLatin1(o_.potrazni) + " = :P, " +
+               QString::fromLatin1(o_.saldo) + " = :S WHERE ID = CAST(:ID AS uuid) AND coalesce(" +
+               QString::fromLatin1(o_.stupacAop) + "::text, '') = ''"),
         {{"Oznaka", oznaka_}, {"D", int(dugovni)}, {"P", int(potrazni)}, {"S", int(saldo)}, {"ID", kontoID}});
     if (upisano == 0)
         return QStringLiteral("Odabrani konto više nije slobodan.");
@@ -94,10 +95,10 @@ void MapiranjeObrasca::Ukloni(const QString& kontoID) {
     if (kontoID.isEmpty())
         return;
     framework::Izvrsi(conn_,
-                      "UPDATE NeprofitnoKontniPlan SET " + QString::fromLatin1(o_.stupacAop) + " = NULL, " +
-                          QString::fromLatin1(o_.dugovni) + " = NULL, " + QString::fromLatin1(o_.potrazni) +
-                          " = NULL, " + QString::fromLatin1(o_.saldo) +
-                          " = NULL WHERE ID = CAST(:ID AS uuid)",
+                      o_.Sql("UPDATE NeprofitnoKontniPlan SET " + QString::fromLatin1(o_.stupacAop) +
+                             " = NULL, " + QString::fromLatin1(o_.dugovni) + " = NULL, " +
+                             QString::fromLatin1(o_.potrazni) + " = NULL, " + QString::fromLatin1(o_.saldo) +
+                             " = NULL WHERE ID = CAST(:ID AS uuid)"),
                       {{"ID", kontoID}});
 }
 

@@ -63,15 +63,18 @@ void registriraj(framework::FormRegistry& registar) {
                                   return nullptr;
                               return new TfrmNeprofitnoIspisKnjigaPrihodaIRashoda(owner);
                           });
-    for (const bool ulazna : {false, true})
-        registar.registerForm(ulazna ? QStringLiteral("TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201101")
-                                     : QStringLiteral("TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101"),
-                              [ulazna](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-                                  if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
-                                                                      QStringLiteral("Pristup"), true))
-                                      return nullptr;
-                                  return new TfrmNeprofitnoIspisKnjigaPDV(owner, ulazna);
-                              });
+    // The 2011 books of the non-profit ledger and of the general ledger: one form over the ledger.
+    for (const Knjiga* k : {&Neprofitno(), &Financijsko()})
+        for (const bool ulazna : {false, true})
+            registar.registerForm(QStringLiteral("Tfrm%1IspisKnjiga%2Racuna_v201101")
+                                      .arg(QString::fromLatin1(k->prefiks),
+                                           ulazna ? QStringLiteral("Ulaznih") : QStringLiteral("Izlaznih")),
+                                  [ulazna, k](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                                      if (!framework::ProvjeriPravoModula(QString::fromLatin1(k->modul),
+                                                                          QStringLiteral("Pristup"), true))
+                                          return nullptr;
+                                      return new TfrmNeprofitnoIspisKnjigaPDV(owner, ulazna, *k);
+                                  });
     registar.registerForm("TfrmNeprofitnoIspisListaTemeljnica",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),

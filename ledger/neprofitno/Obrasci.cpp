@@ -71,7 +71,7 @@ QHash<int, double> ispravci(ado::TADOConnection& conn, const QString& ro, const 
     const QString aop = QString::fromLatin1(o.stupacAop);
     ado::TADOQuery q(nullptr, QStringLiteral("qIspravci"));
     q.SetConnection(&conn);
-    q.SQL.SetText(
+    q.SQL.SetText(o.Sql(
         "SELECT kp." + aop + " AS Kod, sum(" + doprinos(QStringLiteral("ki."), o) +
         ") AS Iznos FROM NeprofitnoKontniPlan kp "
         "JOIN NeprofitnoKontniPlanKontaIspravka l ON l.KontoID = kp.ID "
@@ -80,7 +80,7 @@ QHash<int, double> ispravci(ado::TADOConnection& conn, const QString& ro, const 
         " JOIN NeprofitnoStavke st ON st.KontoID = ki.ID "
         "JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
         "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do AND kp." +
-        aop + " <> '' GROUP BY kp." + aop);
+        aop + " <> '' GROUP BY kp." + aop));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Parameters.ParamByName("Od").SetValue(od);
     q.Parameters.ParamByName("Do").SetValue(doDatuma);
@@ -107,7 +107,7 @@ QHash<int, double> poKodovima(ado::TADOConnection& conn, const QString& ro, cons
         aop + " <> '' GROUP BY kp." + aop;
     ado::TADOQuery q(nullptr, QStringLiteral("qPozicije"));
     q.SetConnection(&conn);
-    q.SQL.SetText(sql);
+    q.SQL.SetText(o.Sql(sql));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Parameters.ParamByName("Od").SetValue(od);
     q.Parameters.ParamByName("Do").SetValue(doDatuma);
@@ -129,14 +129,14 @@ Novac novac(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, 
             const QDate& od, const QDate& doD) {
     ado::TADOQuery q(nullptr, QStringLiteral("qNovac"));
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT coalesce(sum(st.Dugovni) FILTER (WHERE z.Datum = :Prvi), 0) AS Pocetno, "
-                  "coalesce(sum(st.Dugovni), 0) AS Dugovni, coalesce(sum(st.Potrazni), 0) AS Potrazni, "
-                  "coalesce(sum(st.Potrazni) FILTER (WHERE z.Datum = :PrviPotrazni), 0) AS PotrazniPrvog "
-                  "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
-                  "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
-                  "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND kp." +
-                  QString::fromLatin1(o.stupacAop) +
-                  " = CAST(:Kod AS text) AND z.Datum >= :Od AND z.Datum <= :Do");
+    q.SQL.SetText(o.Sql(
+        "SELECT coalesce(sum(st.Dugovni) FILTER (WHERE z.Datum = :Prvi), 0) AS Pocetno, "
+        "coalesce(sum(st.Dugovni), 0) AS Dugovni, coalesce(sum(st.Potrazni), 0) AS Potrazni, "
+        "coalesce(sum(st.Potrazni) FILTER (WHERE z.Datum = :PrviPotrazni), 0) AS PotrazniPrvog "
+        "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+        "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
+        "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND kp." +
+        QString::fromLatin1(o.stupacAop) + " = CAST(:Kod AS text) AND z.Datum >= :Od AND z.Datum <= :Do"));
     q.Parameters.ParamByName("Prvi").SetValue(od);
     q.Parameters.ParamByName("PrviPotrazni").SetValue(od);
     q.Parameters.ParamByName("RO").SetValue(ro);
@@ -178,6 +178,13 @@ QString trocifreno(int n) {
 }
 
 } // namespace
+
+QString OpisObrasca::Sql(QString sql) const {
+    if (knjiga == nullptr || knjiga == &Neprofitno())
+        return sql;
+    return sql.replace(QStringLiteral("NeprofitnoKontniPlan"), QString::fromLatin1(knjiga->kontniPlan))
+        .replace(QStringLiteral("Neprofitno"), QString::fromLatin1(knjiga->prefiks));
+}
 
 const PozicijaObrasca* OpisObrasca::Pozicija(int red) const {
     const auto it = std::find_if(pozicije.begin(), pozicije.end(),

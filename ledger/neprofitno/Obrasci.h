@@ -9,6 +9,8 @@
 // the check of entered amounts, the sums, the indices, clearing, and the fill from the ledger
 // by the mapping of the chart. Nothing of a statement is stored.
 
+#include "ledger/Knjige.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -199,6 +201,11 @@ struct OpisObrasca {
     // The mapping dialog's caption.
     const char* naslovKonta = "";
 
+    // The ledger whose vouchers and chart the statement reads (nullptr: the non-profit ledger).
+    const Knjiga* knjiga = nullptr;
+
+    // A statement written over the non-profit ledger's tables, read over the statement's ledger.
+    QString Sql(QString sql) const;
     const PozicijaObrasca* Pozicija(int red) const;
     // A position's number as its controls name it: "003", TSI-POD "03".
     QString Broj(int red) const;
@@ -253,6 +260,8 @@ const OpisObrasca& ObrazacBILNPF();
 // ledger.
 const OpisObrasca& ObrazacGFIPOD();
 const OpisObrasca& ObrazacTSIPOD();
+// TSI-POD over the general ledger.
+const OpisObrasca& ObrazacTSIPODFinancijsko();
 const std::vector<const OpisObrasca*>& ObrasciNeprofitnih();
 
 // A summary line of S-PR-RAS-NPF's first table: its printed number and caption, the row it

@@ -530,4 +530,19 @@ const OpisObrasca& ObrazacTSIPOD() {
     return o;
 }
 
+// The general ledger's TSI-POD: the same statement over the general ledger's vouchers and its
+// chart's column AopOznakaTromjesecna (one chart, so one mapping, for every entity).
+const OpisObrasca& ObrazacTSIPODFinancijsko() {
+    static const OpisObrasca o = [] {
+        OpisObrasca f = ObrazacTSIPOD();
+        f.klasa = "TfrmFinancijskoIspisObrazacTSIPOD";
+        f.klasaKonta = "TfrmFinancijskoIspisObrazacTSIPODKonta";
+        f.naslovForme = "Financijsko knjigovodstvo - Obrazac TSI-POD";
+        f.naslovKonta = "Financijsko knjigovodstvo - Obrazac TSI-POD - Konta";
+        f.knjiga = &Financijsko();
+        return f;
+    }();
+    return o;
+}
+
 } // namespace ledger::neprofitno

@@ -543,7 +543,7 @@ std::pair<QDate, QDate> TfrmNeprofitnoIspisObrazac::RazdobljeMapiranja() const {
     }
     if (od.isValid() && doD.isValid())
         return {od, doD};
-    const auto p = knjizenje::UcitajPostavke(veza(), Neprofitno());
+    const auto p = knjizenje::UcitajPostavke(veza(), Opis.knjiga ? *Opis.knjiga : Neprofitno());
     return {p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma};
 }
 
@@ -841,10 +841,13 @@ void TfrmNeprofitnoIspisObrazac::btnKopirajClick() {
 }
 
 void RegistrirajObrasce(framework::FormRegistry& registar) {
-    for (const OpisObrasca* o : ObrasciNeprofitnih())
+    std::vector<const OpisObrasca*> obrasci = ObrasciNeprofitnih();
+    obrasci.push_back(&ObrazacTSIPODFinancijsko());
+    for (const OpisObrasca* o : obrasci)
         registar.registerForm(o->klasa, [o](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
-                                                QStringLiteral("Pristup"), true))
+            if (!framework::ProvjeriPravoModula(
+                    QString::fromLatin1((o->knjiga ? *o->knjiga : Neprofitno()).modul),
+                    QStringLiteral("Pristup"), true))
                 return nullptr;
             auto* f = new TfrmNeprofitnoIspisObrazac(owner, *o);
             f->RunCreate();

@@ -16,7 +16,8 @@ namespace {
 using Vrijednosti = std::vector<std::pair<QString, QVariant>>;
 
 QString prefiks(const OpcijeIRA& o) {
-    return o.obrtnici ? QStringLiteral("Obrtnici") : QStringLiteral("Neprofitno");
+    return o.obrtnici ? QStringLiteral("Obrtnici")
+                      : (o.financijsko ? QStringLiteral("Financijsko") : QStringLiteral("Neprofitno"));
 }
 
 ado::TADOQuery* otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql, const Vrijednosti& v,
@@ -190,7 +191,7 @@ IznosiIRA DonosPlaceniIRA(ado::TADOConnection& conn, const QString& ro, const QS
 PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const ura::PrijeUpita& prije) {
     PodaciIRA d;
     const QString p = prefiks(o);
-    const bool umanjeno = o.obrtnici && o.umanjenoZaPorezNaPotrosnju;
+    const bool umanjeno = o.umanjenoZaPorezNaPotrosnju;
     // The paid links: each side of a link whose voucher lies in the period.
     {
         Vrijednosti v{{QStringLiteral("RO"), o.ro}};
@@ -211,10 +212,11 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
         else
             sql = QStringLiteral("SELECT DISTINCT V.ID AS VezaID, S.ID, V.Stavka1ID, V.Stavka2ID, Z.Datum, "
                                  "D.KratkiNaziv, Z.Broj, coalesce(S.Potrazni, 0) AS Iznos, true AS Priznato "
-                                 "FROM NeprofitnoVeze V JOIN NeprofitnoStavke S ON S.ID IN (V.Stavka1ID, "
-                                 "V.Stavka2ID) JOIN NeprofitnoZaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
-                                 "NeprofitnoDokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID WHERE "
-                                 "Z.RadnaOrganizacijaID = CAST(:RO AS uuid)") +
+                                 "FROM %1Veze V JOIN %1Stavke S ON S.ID IN (V.Stavka1ID, "
+                                 "V.Stavka2ID) JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
+                                 "%1DokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID WHERE "
+                                 "Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
+                      .arg(p) +
                   period;
         sql += QStringLiteral(" ORDER BY Datum, Broj");
         ado::TADOQuery q(nullptr, "qPlaceno");
@@ -240,10 +242,10 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
         d.donosPlaceni.assign(d.donos.size(), Currency());
         // The non-profit ledger's paid carry-over: the rows of the window with any link.
         if (!o.obrtnici && o.kriterij == ura::Kriterij::Placeni) {
-            sql.replace(
-                QStringLiteral(" WHERE Z.RadnaOrganizacijaID"),
-                QStringLiteral(" JOIN (SELECT Stavka1ID AS ID FROM NeprofitnoVeze UNION SELECT Stavka2ID "
-                               "FROM NeprofitnoVeze) L ON L.ID = S.ID WHERE Z.RadnaOrganizacijaID"));
+            sql.replace(QStringLiteral(" WHERE Z.RadnaOrganizacijaID"),
+                        QStringLiteral(" JOIN (SELECT Stavka1ID AS ID FROM %1Veze UNION SELECT Stavka2ID "
+                                       "FROM %1Veze) L ON L.ID = S.ID WHERE Z.RadnaOrganizacijaID")
+                            .arg(p));
             ado::TADOQuery qp(nullptr, "qDonosPlaceni");
             otvori(qp, conn, sql, v, QStringLiteral("DonosPlaceni"), prije);
             d.donosPlaceni = iznosi(qp);
@@ -264,7 +266,7 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
         d.prikazan.assign(s.size(), true);
         for (size_t i = 0; i < s.size(); ++i) {
             if (s[i].skupina == 4)
-                d.prikazan[i] = o.obrtnici && o.kolonaPorezNaPotrosnju;
+                d.prikazan[i] = o.kolonaPorezNaPotrosnju;
             else if (o.samoKoloneSPrometom && s[i].skupina == 1)
                 d.prikazan[i] = z[i] != Currency();
             else if (o.samoKoloneSPrometom && s[i].skupina == 2)
@@ -398,6 +400,8 @@ public:
             if (!izlaz_.Korak())
                 return false;
             const std::vector<const PlacanjeIRA*> pl = Placanja(r);
+            // The automatic number counts every row read, also one that the view leaves out.
+            ++rb_;
             // The craftsmen's unpaid view: an invoice is paid when its links of the period settle
             // its whole total; a partly paid one shows its payments and its unpaid remainder, and
             // only the remainder is summed.
@@ -417,7 +421,6 @@ public:
                 Partner(kupac);
             kupac = r.kupac;
             imaPartnera = true;
-            ++rb_;
             const bool ispis = !o_.samoUkupnoZaPP && !(o_.neIspisujNeplacene && !placen);
             if (uPeriodu && !djelomicno)
                 Dodaj(ukupno_, r.iznosi);
@@ -503,16 +506,7 @@ private:
         const QString naslov = o_.knjigaID.isEmpty()
                                    ? QStringLiteral("KNJIGA IZLAZNIH RAČUNA ZA DOBRA I USLUGE")
                                    : o_.nazivKnjige.toHtmlEscaped();
-        for (const QString& r :
-             {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                             "\"http://www.w3.org/TR/html4/loose.dtd\">"),
-              QStringLiteral("<html>"), QStringLiteral("<head>"),
-              QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; "
-                             "charset=windows-1250\">"),
-              QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
-              QStringLiteral("<title>") + naslov + QStringLiteral("</title>"), QStringLiteral("</head>"),
-              QStringLiteral("<body>")})
-            izlaz_.Pisi(r);
+        ura::PisiGlavuKnjige(izlaz_, naslov, false);
         const auto param = [this](const char* labela, const QDate& d) {
             izlaz_.Parametar(QStringLiteral("<tr><td><b>") + QString::fromUtf8(labela) +
                              QStringLiteral("</b></td><td>") + d.toString(QStringLiteral("dd.MM.yyyy")) +
@@ -530,8 +524,9 @@ private:
             param("Neplaćeni do datuma:", o_.doDatumaValute);
         }
         izlaz_.Parametar(QStringLiteral("</table>"));
-        izlaz_.Zaglavlje(o_.obrtnici ? QStringLiteral("Knjigovodstvo obrtnika")
-                                     : QStringLiteral("Neprofitno knjigovodstvo"),
+        izlaz_.Zaglavlje(o_.obrtnici      ? QStringLiteral("Knjigovodstvo obrtnika")
+                         : o_.financijsko ? QStringLiteral("Financijsko knjigovodstvo")
+                                          : QStringLiteral("Neprofitno knjigovodstvo"),
                          naslov);
         const auto& s = StupciIRA();
         int oslobodjeno = 0, oporezivo = 0;
@@ -626,7 +621,7 @@ private:
 
     // The invoice's whole total, also where the row shows it less the tax on consumption.
     Currency Ukupan(const RedakIRA& r) const {
-        return o_.obrtnici && o_.umanjenoZaPorezNaPotrosnju ? r.iznosi[0] + r.iznosi.back() : r.iznosi[0];
+        return o_.umanjenoZaPorezNaPotrosnju ? r.iznosi[0] + r.iznosi.back() : r.iznosi[0];
     }
 
     // The amount's share of the invoice's whole total in every column; a total shown less the tax
@@ -638,7 +633,7 @@ private:
             return dio;
         for (size_t i = 0; i < dio.size(); ++i)
             dio[i] = u.Dio(r.iznosi[i]);
-        if (o_.obrtnici && o_.umanjenoZaPorezNaPotrosnju)
+        if (o_.umanjenoZaPorezNaPotrosnju)
             dio[0] = u.Dio(Ukupan(r)) - u.Dio(r.iznosi.back());
         return dio;
     }

@@ -34,6 +34,7 @@ using IznosiIRA = std::vector<Currency>;
 
 struct OpcijeIRA {
     bool obrtnici = false;
+    bool financijsko = false; // the general ledger: paid and numbered as the non-profit ledger
     QString ro;
     QDate od, do_;
     QString knjigaID, nazivKnjige; // empty: every regular book of the kind

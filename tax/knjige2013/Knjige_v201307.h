@@ -1,8 +1,9 @@
 #pragma once
 
-// The VAT invoice books of layout 2013.07: the received-invoice books of the non-profit ledger
-// and the craftsmen's books over the received-invoice book's form (its ObrazacURA file in
-// schema version 1.0), and the issued-invoice books of both over the form of this folder.
+// The VAT invoice books of layout 2013.07: the received-invoice books of the general ledger, the
+// non-profit ledger and the craftsmen's books over the received-invoice book's form (its
+// ObrazacURA file in schema version 1.0), and the issued-invoice books of the three over the form
+// of this folder.
 
 #include "tax/knjige2013/TfrmIspisKnjigaIzlaznihRacuna_v201307.h"
 #include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
@@ -57,6 +58,23 @@ public:
         SetCaption(QStringLiteral("Knjigovodstvo obrtnika - Knjiga ulaznih računa (v.2013.07)"));
         DospijeceURA(*this);
     }
+};
+
+// The general ledger's received-invoice book of 2013.07: tax/ura's book over the general ledger
+// with its file in schema version 1.0; the unpaid stay limited by "datum valute".
+class TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307
+    : public tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301 {
+public:
+    explicit TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307(QWidget* owner)
+        : TfrmIspisKnjigaUlaznihRacuna_v202301(owner, tax::ura::FinancijskoURA(), tax::ura::Izdanje201307()) {
+        SetCaption(QStringLiteral("Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2013.07)"));
+    }
+};
+
+class TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307 : public TfrmIspisKnjigaIzlaznihRacuna_v201307 {
+public:
+    explicit TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner)
+        : TfrmIspisKnjigaIzlaznihRacuna_v201307(owner, false, true) {}
 };
 
 class TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307 : public TfrmIspisKnjigaIzlaznihRacuna_v201307 {

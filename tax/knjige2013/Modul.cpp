@@ -15,6 +15,10 @@ template <class Forma> void forma(framework::FormRegistry& r, const char* klasa)
 } // namespace
 
 void registriraj(framework::FormRegistry& r) {
+    forma<TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307>(r,
+                                                           "TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307");
+    forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>(
+        r, "TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307");
     forma<TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307>(r,
                                                           "TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307");
     forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>(r, "TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307");

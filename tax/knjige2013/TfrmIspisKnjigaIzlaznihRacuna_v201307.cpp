@@ -95,12 +95,16 @@ private:
 
 } // namespace
 
-TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici)
-    : TfrmInheritForm(owner), obrtnici_(obrtnici),
-      prefiks_(obrtnici ? QStringLiteral("Obrtnici") : QStringLiteral("Neprofitno")) {
+TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici,
+                                                                             bool financijsko)
+    : TfrmInheritForm(owner), obrtnici_(obrtnici), financijsko_(financijsko && !obrtnici),
+      prefiks_(obrtnici ? QStringLiteral("Obrtnici")
+                        : (financijsko_ ? QStringLiteral("Financijsko") : QStringLiteral("Neprofitno"))) {
     setObjectName(QStringLiteral("frm%1IspisKnjigaIzlaznihRacuna_v201307").arg(prefiks_));
     SetCaption(obrtnici ? QStringLiteral("Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)")
-                        : QStringLiteral("Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"));
+               : financijsko_
+                   ? QStringLiteral("Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2013.07)")
+                   : QStringLiteral("Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"));
     qKnjigeIRA = AddQuery(QStringLiteral("qKnjigeIRA"));
     qKnjigeIRA->SQL.SetText(
         QStringLiteral(
@@ -232,8 +236,11 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     rbPlaceni->setChecked(true);
     auto* grRok = new QButtonGroup(this);
     rbNeplaceniSvi = radio(grRok, "rbNeplaceniSvi", "Svi");
-    rbNeplaceniDoDatuma = radio(grRok, "rbNeplaceniDoDatuma", "Do datuma valute:");
-    rbNeplaceniOdDoDatuma = radio(grRok, "rbNeplaceniOdDoDatuma", "Od datuma valute:");
+    // The general ledger's book limits the unpaid by the due date ("dospjeće").
+    rbNeplaceniDoDatuma =
+        radio(grRok, "rbNeplaceniDoDatuma", financijsko_ ? "Do datuma dospjeća:" : "Do datuma valute:");
+    rbNeplaceniOdDoDatuma =
+        radio(grRok, "rbNeplaceniOdDoDatuma", financijsko_ ? "Od datuma dospjeća:" : "Od datuma valute:");
     if (obrtnici)
         rbNeplaceniSvi->setChecked(true);
     dtpDoDatumaValute1 = datumsko("dtpDoDatumaValute1");
@@ -300,9 +307,11 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     rbIspisPortret = radio(grOrijentacija, "rbIspisPortret", "Portret");
     rbIspisPejzaz = radio(grOrijentacija, "rbIspisPejzaz", "Pejzaž");
     rbIspisPortret->setChecked(true);
-    edtIspisPortretBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("41") : QStringLiteral("24"));
+    edtIspisPortretBrojStavki = new QLineEdit(
+        obrtnici ? QStringLiteral("41") : (financijsko_ ? QStringLiteral("45") : QStringLiteral("24")));
     edtIspisPortretBrojStavki->setObjectName(QStringLiteral("edtIspisPortretBrojStavki"));
-    edtIspisPejzazBrojStavki = new QLineEdit(obrtnici ? QStringLiteral("20") : QStringLiteral("10"));
+    edtIspisPejzazBrojStavki = new QLineEdit(
+        obrtnici ? QStringLiteral("20") : (financijsko_ ? QStringLiteral("24") : QStringLiteral("10")));
     edtIspisPejzazBrojStavki->setObjectName(QStringLiteral("edtIspisPejzazBrojStavki"));
     for (QLineEdit* e : {edtIspisPortretBrojStavki, edtIspisPejzazBrojStavki})
         e->setMaximumWidth(60);
@@ -316,16 +325,17 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     gi->addWidget(new QLabel(QStringLiteral("[ispisuj")), 3, 1);
     gi->addWidget(edtIspisPejzazBrojStavki, 3, 2);
     gi->addWidget(new QLabel(QStringLiteral("stavki po A4 stranici]")), 3, 3);
-    cbIspisiSamoKoloneSPrometom = kvacica(
-        "cbIspisiSamoKoloneSPrometom", obrtnici ? "Ispiši samo kolone poreza koje imaju promet"
-                                                : "Prikaži stupac OPOREZIVO samo za poreze različite od 0");
+    cbIspisiSamoKoloneSPrometom =
+        kvacica("cbIspisiSamoKoloneSPrometom",
+                obrtnici || financijsko_ ? "Ispiši samo kolone poreza koje imaju promet"
+                                         : "Prikaži stupac OPOREZIVO samo za poreze različite od 0");
     cbIspisiSamoKoloneSPrometom->setChecked(true);
     cbIspisKolonaPorezNaPotrosnju =
         kvacica("cbIspisKolonaPorezNaPotrosnju", "Ispiši kolonu porez na potrošnju");
     cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju = kvacica("cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju",
                                                         "Prikaži ukupan iznos umanjen za porez na potrošnju");
-    cbIspisKolonaPorezNaPotrosnju->setVisible(obrtnici);
-    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(obrtnici);
+    cbIspisKolonaPorezNaPotrosnju->setVisible(obrtnici || financijsko_);
+    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(obrtnici || financijsko_);
     gi->addWidget(cbIspisiSamoKoloneSPrometom, 4, 0, 1, 4);
     gi->addWidget(cbIspisKolonaPorezNaPotrosnju, 5, 0, 1, 4);
     gi->addWidget(cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju, 6, 0, 1, 4);
@@ -457,7 +467,7 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
     dtpOdDatumaValute->SetDate(QDate(valuta.year(), 1, 1));
     qKnjigeIRA->Close();
     qKnjigeIRA->Open();
-    if (obrtnici_) {
+    if (obrtnici_ || financijsko_) {
         const bool potrosnja =
             framework::Skalar(
                 conn,
@@ -466,7 +476,8 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
                 {{"RO", framework::reportEntityId()}})
                 .toBool();
         cbIspisKolonaPorezNaPotrosnju->setChecked(potrosnja);
-        cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja);
+        // The general ledger's book opens with the total as it is.
+        cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja && obrtnici_);
     }
     dtpOdDatuma->setFocus();
 }
@@ -483,6 +494,7 @@ QString TfrmIspisKnjigaIzlaznihRacuna_v201307::knjigaID() const {
 OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     OpcijeIRA o;
     o.obrtnici = obrtnici_;
+    o.financijsko = financijsko_;
     o.ro = framework::reportEntityId();
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
@@ -517,8 +529,9 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     o.stavkiPortret = edtIspisPortretBrojStavki->text();
     o.stavkiPejzaz = edtIspisPejzazBrojStavki->text();
     o.samoKoloneSPrometom = cbIspisiSamoKoloneSPrometom->isChecked();
-    o.kolonaPorezNaPotrosnju = obrtnici_ && cbIspisKolonaPorezNaPotrosnju->isChecked();
-    o.umanjenoZaPorezNaPotrosnju = obrtnici_ && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
+    o.kolonaPorezNaPotrosnju = (obrtnici_ || financijsko_) && cbIspisKolonaPorezNaPotrosnju->isChecked();
+    o.umanjenoZaPorezNaPotrosnju =
+        (obrtnici_ || financijsko_) && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
     o.valuta = funkcije::OznakaDomaceValute(*framework::reportConnection(), QDateTime(o.do_, QTime()));
     return o;
 }
@@ -577,7 +590,9 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         return;
     if (rbNeplaceniOdDoDatuma->isChecked()) {
         if (!ispravan(dtpOdDatumaValute) || !ispravan(dtpDoDatumaValute)) {
-            framework::ShowMessage(QStringLiteral("Period datuma valute nije ispravno upisan."));
+            framework::ShowMessage(financijsko_
+                                       ? QStringLiteral("Period dospjeća valute nije ispravno upisan.")
+                                       : QStringLiteral("Period datuma valute nije ispravno upisan."));
             return;
         }
         if (!funkcije::RazdobljeUKunama(conn, QDateTime(datum(dtpOdDatumaValute), QTime()),

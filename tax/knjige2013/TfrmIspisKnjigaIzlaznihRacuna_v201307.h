@@ -31,8 +31,9 @@ struct OpcijeIRA;
 class TfrmIspisKnjigaIzlaznihRacuna_v201307 : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    // obrtnici: the craftsmen's books, else the non-profit ledger.
-    TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici);
+    // obrtnici: the craftsmen's books; financijsko: the general ledger (paid and numbered as the
+    // non-profit ledger, with the column of the tax on consumption); else the non-profit ledger.
+    TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici, bool financijsko = false);
 
     bool sqlTextPrikazi = false;
     ado::TADOQuery* qKnjigeIRA;
@@ -73,6 +74,7 @@ private:
     void sqlTekst(const QString& sql, const QString& oznaka);
 
     bool obrtnici_;
+    bool financijsko_;
     QString prefiks_;
     tax::ura::PostavkeURA postavke_;
 };

@@ -243,19 +243,7 @@ bool Pisac::Pisi() {
     const bool placeni = i_.kriterij == Kriterij::Placeni;
     const bool bezStavki = i_.ukupnoZaPP && i_.ukupnoZaPPbezStavki;
     const QString naslov = NaslovKnjigeURA(i_);
-    for (const QString& r :
-         {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                         "\"http://www.w3.org/TR/html4/loose.dtd\">"),
-          QStringLiteral("<html>"), QStringLiteral("<head>"),
-          QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
-          QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
-          QStringLiteral("<title>"), naslov, QStringLiteral("</title>"),
-          QStringLiteral("<style type=\"text/css\">"), QStringLiteral("  th { padding: 1mm }"),
-          QStringLiteral("  td { padding: 1mm }"), QStringLiteral("  th.cell { padding: 1mm }"),
-          QStringLiteral("  td.cell { padding: 1mm }"), QStringLiteral("  th.sum { padding: 1mm }"),
-          QStringLiteral("  td.sum { padding: 1mm }"), QStringLiteral("</style>"), QStringLiteral("</head>"),
-          QStringLiteral("<body>")})
-        o_.Pisi(r);
+    PisiGlavuKnjige(o_, naslov, true);
     const auto datum = [](const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); };
     const auto param = [this](const QString& labela, const QString& v) {
         o_.Parametar(QStringLiteral("<tr><td><b>") + labela + QStringLiteral("</b></td><td>") + v +
@@ -516,6 +504,23 @@ bool Pisac::Pisi() {
 QString NaslovKnjigeURA(const IzgledURA& i) {
     return i.sveKnjige ? QStringLiteral("KNJIGA ULAZNIH RAČUNA ZA DOBRA I USLUGE")
                        : i.nazivKnjige.toHtmlEscaped();
+}
+
+void PisiGlavuKnjige(IzlazKnjige& izlaz, const QString& naslov, bool uvlaka) {
+    const QString u = uvlaka ? QStringLiteral("  ") : QString();
+    for (const QString& r :
+         {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                         "\"http://www.w3.org/TR/html4/loose.dtd\">"),
+          QStringLiteral("<html>"), QStringLiteral("<head>"),
+          QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
+          QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
+          QStringLiteral("<title>"), naslov, QStringLiteral("</title>"),
+          QStringLiteral("<style type=\"text/css\">"), u + QStringLiteral("th { padding: 1mm }"),
+          u + QStringLiteral("td { padding: 1mm }"), u + QStringLiteral("th.cell { padding: 1mm }"),
+          u + QStringLiteral("td.cell { padding: 1mm }"), u + QStringLiteral("th.sum { padding: 1mm }"),
+          u + QStringLiteral("td.sum { padding: 1mm }"), QStringLiteral("</style>"),
+          QStringLiteral("</head>"), QStringLiteral("<body>")})
+        izlaz.Pisi(r);
 }
 
 bool IspisiKnjiguURA(const PodaciURA& d, const IzgledURA& i, IzlazKnjige& izlaz, RacuniXml& xml) {

@@ -52,6 +52,11 @@ public:
 
 QString NaslovKnjigeURA(const IzgledURA& i);
 
+// The head of a book's page, line by line: the document type, the character set, the style sheet,
+// the title and the six padding rules of the cells (each indented by two blanks with uvlaka), and
+// the opening of the body.
+void PisiGlavuKnjige(IzlazKnjige& izlaz, const QString& naslov, bool uvlaka);
+
 // Writes the book; false when the user cancelled before a row. xml gains the file's rows.
 bool IspisiKnjiguURA(const PodaciURA& d, const IzgledURA& i, IzlazKnjige& izlaz, RacuniXml& xml);
 

@@ -53,21 +53,7 @@ public:
 
     void Pocetak(const QString& odjel, bool uvlaka) {
         const QString naslov = NaslovKnjigeURA(i_);
-        const QString u = uvlaka ? QStringLiteral("  ") : QString();
-        for (const QString& r :
-             {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                             "\"http://www.w3.org/TR/html4/loose.dtd\">"),
-              QStringLiteral("<html>"), QStringLiteral("<head>"),
-              QStringLiteral(
-                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
-              QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
-              QStringLiteral("<title>"), naslov, QStringLiteral("</title>"),
-              QStringLiteral("<style type=\"text/css\">"), u + QStringLiteral("th { padding: 1mm }"),
-              u + QStringLiteral("td { padding: 1mm }"), u + QStringLiteral("th.cell { padding: 1mm }"),
-              u + QStringLiteral("td.cell { padding: 1mm }"), u + QStringLiteral("th.sum { padding: 1mm }"),
-              u + QStringLiteral("td.sum { padding: 1mm }"), QStringLiteral("</style>"),
-              QStringLiteral("</head>"), QStringLiteral("<body>")})
-            o_.Pisi(r);
+        PisiGlavuKnjige(o_, naslov, uvlaka);
         const bool neplaceni = i_.kriterij == Kriterij::Neplaceni;
         const auto param = [this](const QString& labela, const QString& v) {
             o_.Parametar(QStringLiteral("<tr><td><b>") + labela + QStringLiteral("</b></td><td>") + v +

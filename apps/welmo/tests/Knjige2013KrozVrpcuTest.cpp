@@ -1,4 +1,5 @@
-// The VAT invoice books of layout 2013.07 opened from the "Neprofitno" and "Obrtnici" tabs of the
+// The VAT invoice books of layout 2013.07 opened from the "Neprofitno" and "Obrtnici" tabs, and the
+// general ledger's books of 2013.07 and 2011.01 with its TSI-POD from the "Financijsko" tab, of the
 // running program by program users made by KreirajKorisnika: the bookkeeper with the ledgers'
 // access right gets each book's form; a user without it is refused.
 #include "apps/welmo/tests/FinancijskoKrozVrpcu.h"
@@ -14,8 +15,10 @@ protected:
         const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
         QString moduli;
         QStringList id;
-        for (const auto& [naziv, kratki, redni] : {std::tuple{"Neprofitno knjigovodstvo", "Neprofitno", 3},
-                                                   std::tuple{"Knjigovodstvo obrtnika", "Obrtnici", 2}}) {
+        for (const auto& [naziv, kratki, redni] :
+             {std::tuple{"Neprofitno knjigovodstvo", "Neprofitno", 3},
+              std::tuple{"Knjigovodstvo obrtnika", "Obrtnici", 2},
+              std::tuple{"Financijsko knjigovodstvo", "Financijsko", 1}}) {
             QString m = db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = " +
                                            sql(QString::fromUtf8(naziv)))
                             .toString();
@@ -47,6 +50,15 @@ TEST_F(Knjige2013KrozVrpcu, EveryBookOfLayout201307OpensForTheBookkeeper) {
          "Knjigovodstvo obrtnika - Knjiga ulaznih računa (v.2013.07)"},
         {"actObrtniciIzvjestajKnjigaIzlaznihRacuna_v201307",
          "Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2013.07)"},
+        {"actFinancijskoIzvjestajKnjigaUlaznihRacuna_v201307",
+         "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2013.07)"},
+        {"actFinancijskoIzvjestajKnjigaIzlaznihRacuna_v201307",
+         "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"},
+        {"actFinancijskoIzvjestajKnjigaUlaznihRacuna_v201101",
+         "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2011.01)"},
+        {"actFinancijskoIzvjestajKnjigaIzlaznihRacuna_v201101",
+         "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2011.01)"},
+        {"actFinancijskoIspisTSIPOD", "Financijsko knjigovodstvo - Obrazac TSI-POD"},
     };
     ribbon::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
@@ -64,8 +76,12 @@ TEST_F(Knjige2013KrozVrpcu, EveryBookOfLayout201307OpensForTheBookkeeper) {
     ASSERT_NE(vrpca, nullptr);
     dialogs.clear();
     const qsizetype prije = framework::shellHooks().OtvoreneForme().size();
-    ASSERT_TRUE(vrpca->izvrsi("actObrtniciIzvjestajKnjigaIzlaznihRacuna_v201307"));
-    QApplication::processEvents();
-    EXPECT_EQ(framework::shellHooks().OtvoreneForme().size(), prije);
-    EXPECT_EQ(dialogs.lastText(), "Niste ovlašteni.");
+    for (const char* akcija :
+         {"actObrtniciIzvjestajKnjigaIzlaznihRacuna_v201307", "actFinancijskoIspisTSIPOD"}) {
+        dialogs.clear();
+        ASSERT_TRUE(vrpca->izvrsi(akcija));
+        QApplication::processEvents();
+        EXPECT_EQ(framework::shellHooks().OtvoreneForme().size(), prije) << akcija;
+        EXPECT_EQ(dialogs.lastText(), "Niste ovlašteni.") << akcija;
+    }
 }

@@ -553,3 +553,123 @@ TEST_F(Knjige201307, TekstStavkeKaoTekstUKnjiziIzlaznih) {
     EXPECT_TRUE(html.contains("&lt;b&gt;R&amp;1&lt;/b&gt;<br>"));
     EXPECT_FALSE(html.contains("<b>R&1"));
 }
+
+// The general ledger's received-invoice book of 2013.07: the month of the non-profit book's first
+// test posted in the general ledger gives the same sums and the same hand-written ObrazacURA 1.0
+// file; the unpaid are limited by "datum valute".
+TEST_F(Knjige201307, KnjigaUlaznihGlavneKnjigeIObrazacURAVerzije10) {
+    knjigovodstvo = "Financijsko";
+    const PodaciSuite& s = suite();
+    const QString p = partnerTocno("Dobavljač 2013", s.hr, "69435151530");
+    racun({2026, 3, 10}, s.uraHR, p, "N-1",
+          {{"Osnovica0", "40"},
+           {"Osnovica25", "100"},
+           {"Pretporez25MSO", "20"},
+           {"Pretporez25NMSO", "5"},
+           {"UkupniIznos", "165"}});
+    racun({2026, 3, 20}, s.uraHR, p, "N-2",
+          {{"Osnovica10", "50"}, {"Pretporez10MSO", "5"}, {"UkupniIznos", "55"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307>({2026, 3, 1}, {2026, 3, 31});
+    EXPECT_EQ(f->windowTitle(), "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2013.07)");
+    EXPECT_EQ(f->edtDatotekaNaziv->text(), "ObrazacURAFinancijsko");
+    EXPECT_EQ(f->rbNeplaceniDoDatuma->text(), "Do datuma valute:");
+    f->rbSvi->click();
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+        << dialogs.lastText().toStdString();
+    // Not taxable, 0 %, 10 %, 25 %, total, input VAT, then 10 % and 25 % deductible and not.
+    const QStringList mjesec{"0,00",  "40,00", "50,00", "100,00", "220,00",
+                             "30,00", "5,00",  "0,00",  "20,00",  "5,00"};
+    const QString html = stranica();
+    EXPECT_EQ(iznosiRetka(html, "U periodu:"), mjesec);
+    EXPECT_EQ(iznosiRetka(html, "Ukupno:"), mjesec);
+    QString t = QString::fromUtf8(procitaj(f->XmlDatoteka).mid(3));
+    t.replace(QRegularExpression(">\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d</meta:Datum>"),
+              ">2026-04-01T10:00:00</meta:Datum>");
+    t.replace(QRegularExpression(">[0-9a-f-]{36}</meta:Identifikator>"),
+              ">00000000-0000-0000-0000-000000000000</meta:Identifikator>");
+    const QByteArray ocekivano =
+        procitaj(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/tax/knjige2013/tests/data/ObrazacURA-v1-0.xml");
+    EXPECT_EQ(t.toStdString(), QString::fromUtf8(ocekivano.mid(3)).toStdString());
+}
+
+// The general ledger's issued-invoice book of 2013.07: paid through any link as the non-profit
+// book, its page of 45 rows, and the column of the tax on consumption of an entity liable to it,
+// the total shown whole.
+TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigePlacenaIPorezNaPotrosnju) {
+    knjigovodstvo = "Financijsko";
+    db().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + lit(ro));
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 4, 10}, iraNP(), k, "A-1",
+                              {{"Osnovica25", "100"}, {"Porez25", "25"}, {"UkupanIznos", "125"}});
+    uplata({2026, 4, 20}, a, "125");
+    const QString b = izlazni(
+        {2026, 5, 5}, iraNP(), k, "B-1",
+        {{"Osnovica25", "200"}, {"Porez25", "50"}, {"PorezNaPotrosnju", "10"}, {"UkupanIznos", "260"}});
+    uplata({2026, 5, 20}, b, "130");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_EQ(f->windowTitle(), "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2013.07)");
+    EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "45");
+    EXPECT_EQ(f->edtIspisPejzazBrojStavki->text(), "24");
+    EXPECT_TRUE(f->cbIspisKolonaPorezNaPotrosnju->isChecked());
+    EXPECT_FALSE(f->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
+    EXPECT_EQ(f->rbNeplaceniOdDoDatuma->text(), "Od datuma dospjeća:");
+    EXPECT_EQ(f->cbIspisiSamoKoloneSPrometom->text(), "Ispiši samo kolone poreza koje imaju promet");
+    f->pcMain->setCurrentWidget(f->tsOstalo);
+    testsupport::SlikaProzora(*f, QStringLiteral("knjiga-ira-v201307-financijsko-ostalo.png"),
+                              QSize(800, 600));
+    f->pcMain->setCurrentWidget(f->tsOsnovno);
+    // A due-date range typed wrong is refused with the general ledger's message.
+    f->rbNeplaceni->click();
+    f->rbNeplaceniOdDoDatuma->click();
+    f->dtpDoDatumaValute->SetDate(QVariant());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "Period dospjeća valute nije ispravno upisan.");
+    f->rbNeplaceniSvi->click();
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains(">Porez<br>na<br>potrošnju</th>"));
+    // The page's head: the title on its own line and the six padding rules of the cells.
+    EXPECT_TRUE(
+        html.contains("<title>\r\nKNJIGA IZLAZNIH RAČUNA ZA DOBRA I USLUGE\r\n</title>\r\n"
+                      "<style type=\"text/css\">\r\nth { padding: 1mm }\r\ntd { padding: 1mm }\r\n"
+                      "th.cell { padding: 1mm }\r\ntd.cell { padding: 1mm }\r\nth.sum { padding: 1mm }\r\n"
+                      "td.sum { padding: 1mm }\r\n</style>\r\n</head>"));
+    // Total, not taxable, 0 % value, 25 % base and VAT, the tax on consumption; half of B-1 paid.
+    const QList<std::pair<const char*, QStringList>> ocekivano = {
+        {">DONOS</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
+        {">DONOS PLAĆENI</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
+        {"B-1<br>", {"260,00", "0,00", "0,00", "200,00", "50,00", "10,00"}},
+        {">PLAĆENO:</td>", {"130,00", "0,00", "0,00", "100,00", "25,00", "5,00"}},
+        {">Plaćeno u periodu:</td>", {"130,00", "0,00", "0,00", "100,00", "25,00", "5,00"}},
+        {">Ukupno:</td>", {"385,00", "0,00", "0,00", "300,00", "75,00", "10,00"}},
+        {">Ukupno plaćeno:</td>", {"255,00", "0,00", "0,00", "200,00", "50,00", "5,00"}}};
+    for (const auto& [oznaka, iznosi] : ocekivano)
+        EXPECT_EQ(jedan(html, oznaka), iznosi) << oznaka;
+}
+
+// The automatic number counts every row read: in the unpaid view by date the paid invoice of 5 May
+// is left out but keeps its number 1, so the unpaid one of 12 May is number 2.
+TEST_F(Knjige201307, AutomatskiRedniBrojBrojiSvakiProcitaniRedak) {
+    knjigovodstvo = "Neprofitno";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString x = izlazni({2026, 5, 5}, iraNP(), k, "X-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 20}, x, "100");
+    izlazni({2026, 5, 12}, iraNP(), k, "Y-1",
+            {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSortPoDatumu->click();
+    f->rbRedniBrojAutomatski->click();
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    const QString celija = QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">Y-1<br>");
+    EXPECT_TRUE(html.contains(">2" + celija)) << html.toStdString();
+    EXPECT_FALSE(html.contains("X-1<br>"));
+}

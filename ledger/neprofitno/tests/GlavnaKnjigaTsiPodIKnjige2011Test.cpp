@@ -1,0 +1,235 @@
+// The general ledger's TSI-POD and its invoice books of the 2011 layout as the bookkeeper fills and
+// prints them, the vouchers posted through the journal's posting routine and the payments matched
+// through the matching functions. Worked by hand:
+//   2024  10.2. fees           1000 D 500,00 / 7500 P 500,00
+//   2025  10.2. fees           1000 D 800,40 / 7500 P 800,40
+//          5.3. telephone      4100 D 120,00 / 1000 P 120,00
+//         10.4. fees           1000 D 1.000,00 / 7500 P 1.000,00 (after the quarter)
+// TSI-POD (AopOznakaTromjesecna of the general chart) for 1.1.-31.3.2025: 7500 -> 06 credit,
+// 4100 -> 10 debit, 1000 -> 26 debit balance:
+//   06 07 500 | 800 (800,40 cut); 10 0 | 120; 18 " " | 120; 26 0 (no opening voucher) | 680
+//   (800,40 - 120,00 cut); 21 " " | " ".
+// The books of March 2025: A-1 (10.3., 125,00: 25 % base 100,00, VAT 25,00) paid on 20.3.,
+// B-1 (12.3., 250,00: 200,00 and 50,00) unpaid; the supplier's D-1 (15.3., 100,00: 80,00 and 20,00).
+#include "ledger/knjizenje/Zatvaranje.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
+#include "ledger/neprofitno/tests/NeprofitniObrazac.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace neprofitnotest;
+using namespace ledger::neprofitno;
+
+namespace {
+
+QString fkonto(const char* broj) {
+    return skalar(vlasnik(), QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj));
+}
+
+QString fdokument(const char* naziv) {
+    return skalar(
+        vlasnik(),
+        QStringLiteral("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'").arg(naziv));
+}
+
+class GlavnaKnjiga : public ObrazacNeprofitnog {
+protected:
+    struct StavkaGK {
+        const char *konto, *dug, *pot;
+        QString partner;
+    };
+    // The voucher posted in the general ledger; its items' keys in order.
+    QStringList knjiziGK(const char* dokument, QDate datum, std::initializer_list<StavkaGK> stavke) {
+        std::vector<StavkaTemeljnice> s;
+        for (const StavkaGK& x : stavke)
+            s.push_back({fkonto(x.konto),
+                         x.partner,
+                         {},
+                         {},
+                         QStringLiteral("Stavka"),
+                         QString::fromLatin1(x.dug),
+                         QString::fromLatin1(x.pot)});
+        const QString z =
+            Proknjizi(knjigovodja(), {ro, fdokument(dokument), 0, datum, s}, ledger::Financijsko());
+        QStringList id;
+        for (int i = 1; i <= int(stavke.size()); ++i)
+            id << skalar(vlasnik(), "SELECT ID FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(z) +
+                                        " AND RedniBroj = " + QString::number(i));
+        return id;
+    }
+    // The VAT-book row of an item, as the bookkeeper's entry dialog saves it.
+    void knjigaPDV(const char* tablica, const QString& stavka, const char* knjiga, const QString& broj,
+                   QDate datum, const QString& stupci, const QString& iznosi) {
+        knjigovodja().Execute(
+            QStringLiteral("INSERT INTO %1 (StavkaID, KnjigaID, %2, DatumDokumenta, DatumValute, "
+                           "%3) VALUES (%4, (SELECT ID FROM PorezneKnjige WHERE Naziv = '%5'), "
+                           "'%6', '%7', '%8', %9)")
+                .arg(QLatin1String(tablica),
+                     QLatin1String(QByteArray(tablica).endsWith("URA") ? "BrojUlaznogRacuna"
+                                                                       : "BrojIzlaznogRacuna"),
+                     stupci, kljuc(stavka), QString::fromUtf8(knjiga), broj, datum.toString(Qt::ISODate),
+                     datum.addDays(15).toString(Qt::ISODate), iznosi));
+    }
+
+    void SetUp() override {
+        static int n = 0;
+        Pripremi("Poduzetnik GK " + QString::number(++n) + "-" +
+                 QString::number(QCoreApplication::applicationPid()));
+        // The bookkeeper's rights in the general ledger, given by the administrator.
+        const QString uid =
+            skalar(vlasnik(), "SELECT uid FROM sysusers WHERE login = '" + ledgertest::knjigovodja() + "'");
+        vlasnik().Execute(
+            "DELETE FROM PravaModuli WHERE UserID = " + uid +
+            " AND ModulID IN (SELECT ID FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
+        vlasnik().Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
+                          "Brisanje) SELECT " +
+                          uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'");
+        postavke(knjigovodja(), "FinancijskoPostavke",
+                 "KnjizenjeOdDatuma = '2024-01-01', KnjizenjeDoDatuma = '2025-12-31', PrikazOdDatuma = "
+                 "'2025-03-01', PrikazDoDatuma = '2025-03-31'");
+    }
+};
+
+} // namespace
+
+TEST_F(GlavnaKnjiga, TsiPodIsFilledFromThePostedYearOverTheGeneralChart) {
+    knjiziGK("Temeljnica", {2024, 2, 10}, {{"1000", "500", "0", {}}, {"7500", "0", "500", {}}});
+    knjiziGK("Temeljnica", {2025, 2, 10}, {{"1000", "800.40", "0", {}}, {"7500", "0", "800.40", {}}});
+    knjiziGK("Temeljnica", {2025, 3, 5}, {{"4100", "120", "0", {}}, {"1000", "0", "120", {}}});
+    knjiziGK("Temeljnica", {2025, 4, 10}, {{"1000", "1000", "0", {}}, {"7500", "0", "1000", {}}});
+    // One chart for every entity: its TSI-POD column cleared, then mapped as the dialog maps.
+    vlasnik().Execute("UPDATE KontniPlan SET AopOznakaTromjesecna = NULL");
+    const OpisObrasca& t = ObrazacTSIPODFinancijsko();
+    for (const auto& [aop, konto, d, p, s] :
+         {std::tuple{"06", "7500", false, true, false}, std::tuple{"10", "4100", true, false, false},
+          std::tuple{"26", "1000", true, false, true}}) {
+        MapiranjeObrasca m(knjigovodja(), t, QString::fromLatin1(aop));
+        EXPECT_EQ(m.Dodaj(fkonto(konto), d, p, s), QString()) << aop;
+    }
+    EXPECT_EQ(skalar(vlasnik(), "SELECT AopOznakaTromjesecna FROM KontniPlan WHERE Konto = '7500'"), "06");
+    EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM NeprofitnoKontniPlan WHERE AopOznakaTromjesecna = '06' "
+                                "AND Konto = '7500'"),
+              "0");
+
+    auto f = Forma<TfrmNeprofitnoIspisObrazac>("TfrmFinancijskoIspisObrazacTSIPOD");
+    ASSERT_TRUE(f);
+    f->FormShow();
+    EXPECT_EQ(f->windowTitle(), "Financijsko knjigovodstvo - Obrazac TSI-POD");
+    f->edtGodina->setText(QStringLiteral("2025"));
+    f->edtDatumDoGodina->setText(QStringLiteral("2025"));
+    f->cbRazdoblje->setCurrentIndex(0);
+    f->btnUcitaj->click();
+    const struct {
+        int red;
+        const char *a, *b;
+    } ocekivano[] = {{6, "500", "800"}, {7, "500", "800"}, {10, "0", "120"}, {18, " ", "120"},
+                     {26, "0", "680"},  {21, " ", " "},    {1, "0", "0"}};
+    for (const auto& r : ocekivano) {
+        EXPECT_EQ(f->Edit("edtAOP" + t.Broj(r.red) + "a")->text(), QString::fromLatin1(r.a)) << r.red;
+        EXPECT_EQ(f->Edit("edtAOP" + t.Broj(r.red) + "b")->text(), QString::fromLatin1(r.b)) << r.red;
+    }
+
+    // The mapping dialog of a position lists the general chart's accounts of the position.
+    {
+        TfrmNeprofitnoIspisObrazacKonta dlg(f.get(), t, QStringLiteral("06"), QDate(2025, 1, 1),
+                                            QDate(2025, 3, 31));
+        dlg.FormShow();
+        EXPECT_EQ(dlg.windowTitle(), "Financijsko knjigovodstvo - Obrazac TSI-POD - Konta - AOP: 06");
+        MapiranjeObrasca m(knjigovodja(), t, QStringLiteral("06"));
+        const auto dodijeljena = m.Dodijeljena();
+        ASSERT_EQ(dodijeljena.size(), 1u);
+        EXPECT_EQ(dodijeljena.front().konto, "7500");
+    }
+
+    seam.clear();
+    f->btnPrikazi->click();
+    const QString html = Stranica();
+    for (const char* tekst : {"<title>FINANCIJSKO KNJIGOVODSTVO - OBRAZAC TSI-POD</title>",
+                              "od 01.01.2025. do 31.03.2025. godine", "FINANCIJSKA AGENCIJA"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(tekst))) << tekst;
+}
+
+// The books of March 2025 in the 2011 layout: all issued invoices with their sums, "Plaćeni" with
+// the payment of A-1 and the paid sums; the received invoice in its own book.
+TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
+    const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                            "('Kupac GK', 0) RETURNING ID");
+    const QString dobavljac =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                          "('Dobavljač GK', 0) RETURNING ID");
+    const QStringList a =
+        knjiziGK("Izlazni računi", {2025, 3, 10},
+                 {{"1200", "125", "0", kupac}, {"7500", "0", "100", {}}, {"2400", "0", "25", {}}});
+    knjigaPDV("FinancijskoIRA", a[0], "Knjiga izlaznih računa", "A-1", {2025, 3, 10},
+              "Osnovica25, Porez25, UkupanIznos", "100, 25, 125");
+    const QStringList b =
+        knjiziGK("Izlazni računi", {2025, 3, 12},
+                 {{"1200", "250", "0", kupac}, {"7500", "0", "200", {}}, {"2400", "0", "50", {}}});
+    knjigaPDV("FinancijskoIRA", b[0], "Knjiga izlaznih računa", "B-1", {2025, 3, 12},
+              "Osnovica25, Porez25, UkupanIznos", "200, 50, 250");
+    const QStringList izvod =
+        knjiziGK("Bankovni izvod", {2025, 3, 20}, {{"1000", "125", "0", {}}, {"1200", "0", "125", kupac}});
+    ledger::knjizenje::ZatvoriStavke(knjigovodja(), izvod[1], a[0], rtl::Currency::fromInt(125), {});
+    const QStringList d =
+        knjiziGK("Ulazni računi", {2025, 3, 15},
+                 {{"4100", "80", "0", {}}, {"1400", "20", "0", {}}, {"2200", "0", "100", dobavljac}});
+    knjigaPDV("FinancijskoURA", d[2], "Knjiga ulaznih računa", "D-1", {2025, 3, 15},
+              "Osnovica25, Pretporez25MSO, UkupniIznos", "80, 20, 100");
+
+    auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(ira);
+    ira->FormShow();
+    EXPECT_EQ(ira->windowTitle(), "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2011.01)");
+    ira->leKnjiga->setCurrentIndex(ira->leKnjiga->findText("Knjiga izlaznih računa"));
+    ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    ira->rbSvi->setChecked(true);
+    ira->rbRedniBrojAutomatski->setChecked(true);
+    ira->cbIspisKolonaPoreza->setChecked(false);
+    ira->btnPrikazi->click();
+    // Columns: total, not taxable, export, domestic, other, 0 %, 10 %, 5 %, 23 %, 25 % (base, VAT).
+    const QString nule = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
+    QStringList r = redovi(Stranica());
+    auto redak = [&r](const QString& pocetak) {
+        QStringList n;
+        for (const QString& x : r)
+            if (x.startsWith(pocetak))
+                n << x;
+        return n.join('\n');
+    };
+    EXPECT_EQ(redak("1|A-1|"), "1|A-1|10.03.2025.|Kupac GK||125,00|" + nule + "|100,00|25,00");
+    EXPECT_EQ(redak("2|B-1|"), "2|B-1|12.03.2025.|Kupac GK||250,00|" + nule + "|200,00|50,00");
+    EXPECT_EQ(redak("Ukupno:"), "Ukupno:|375,00|" + nule + "|300,00|75,00");
+
+    ira->rbPlaceni->setChecked(true);
+    ira->btnPrikazi->click();
+    r = redovi(Stranica());
+    // The paid book keeps every row and adds the payment of A-1 with its paid sums.
+    EXPECT_EQ(redak("PLAĆENO:"), "PLAĆENO:||20.03.2025.; BI; 1|125,00|" + nule + "|100,00|25,00");
+    EXPECT_EQ(redak("Plaćeno u periodu:"), "Plaćeno u periodu:|125,00|" + nule + "|100,00|25,00");
+    EXPECT_EQ(redak("Ukupno plaćeno:"), "Ukupno plaćeno:|125,00|" + nule + "|100,00|25,00");
+    EXPECT_EQ(redak("Ukupno:"), "Ukupno:|375,00|" + nule + "|300,00|75,00");
+
+    auto ura = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201101");
+    ASSERT_TRUE(ura);
+    ura->FormShow();
+    EXPECT_EQ(ura->windowTitle(), "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2011.01)");
+    ura->leKnjiga->setCurrentIndex(ura->leKnjiga->findText("Knjiga ulaznih računa"));
+    ura->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    ura->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    ura->rbSvi->setChecked(true);
+    ura->cbIspisKolonaPoreza->setChecked(true);
+    ura->btnPrikazi->click();
+    r = redovi(Stranica());
+    // The number from the posting (voucher 1, item 3); not taxable, 0 %, 25 % base, total, input
+    // VAT, deductible and not.
+    EXPECT_EQ(redak("1-3|"), "1-3|D-1|15.03.2025.|Dobavljač GK||0,00|0,00|80,00|100,00|20,00|20,00|0,00");
+    EXPECT_EQ(redak("Ukupno:"), "Ukupno:|0,00|0,00|80,00|100,00|20,00|20,00|0,00");
+}
