@@ -7,8 +7,12 @@
 -- his employers ("3")), the header's gross and net (a cent of rounding of the lines charged to
 -- the contribution line with the largest net), the personal allowance, the tax by the brackets
 -- over the month, the HRVI and PPDS remission, the surtax, the deductions and loans, the crisis
--- tax, the payout on hand and its share paid to a protected account.
-CREATE OR REPLACE FUNCTION PlacaIzracunajZaglavlje(zid uuid, obr PlacaObracunParametri) RETURNS void
+-- tax, the payout on hand and its share paid to a protected account. Writes the lines' rounding
+-- and the deductions' amounts; answers the header as calculated and the contribution rows'
+-- bases and amounts, which the run's routine writes for all its payrolls at once.
+CREATE OR REPLACE FUNCTION PlacaIzracunajZaglavlje(zid uuid, obr PlacaObracunParametri, OUT zaglavlje PlacaZaglavlja,
+                                                   OUT redovi uuid[], OUT osnovice numeric[], OUT doprinosi numeric[],
+                                                   OUT brutoosnovice numeric[])
 LANGUAGE plpgsql AS $$
 DECLARE
     h PlacaZaglavlja%ROWTYPE;
@@ -31,8 +35,8 @@ DECLARE
     krediti numeric; nova_osnovica numeric; novi_doprinos numeric; nova_bruto numeric;
     mp numeric; mo numeric; mt numeric; mb numeric; mh numeric; md numeric; mki numeric; mkb numeric;
     oporeziva boolean; zasticena boolean; zasticeni_zahtjev numeric;
-    redovi uuid[] := '{}'; osnovice numeric[] := '{}'; doprinosi numeric[] := '{}'; brutoosnovice numeric[] := '{}';
 BEGIN
+    redovi := '{}'; osnovice := '{}'; doprinosi := '{}'; brutoosnovice := '{}';
     -- What the routine reads once: the header, the sums of its lines, the facts of its
     -- contribution rows, the employee's status, relief and protected account, and the amounts
     -- of his other payrolls paid in the month.
@@ -110,7 +114,7 @@ BEGIN
     END IF;
     g := r;
 
-    -- Each contribution row, all written by one statement.
+    -- Each contribution row.
     FOR d IN SELECT * FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid
              ORDER BY coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv LOOP
         nova_osnovica := 0; novi_doprinos := 0; nova_bruto := 0;
@@ -165,9 +169,6 @@ BEGIN
             u := u + novi_doprinos;
         END IF;
     END LOOP;
-    UPDATE PlacaDoprinosiPrometna R SET IznosOsnovice = x.o, IznosDoprinosa = x.i, BrutoOsnovica = x.b
-      FROM unnest(redovi, osnovice, doprinosi, brutoosnovice) x(id, o, i, b)
-     WHERE R.ID = x.id;
 
     -- The net: the gross less the contributions from it; a rounding difference of the lines
     -- goes to the contribution line with the largest net.
@@ -294,24 +295,25 @@ BEGIN
         zasticeni_zahtjev := round(zasticeni + (isplata - zasticeni) * zpostotak / 100, 2);
     END IF;
 
-    UPDATE PlacaZaglavlja SET
-        StvarniSatiRada = 0, MinuliNeto = 0, MinuliBruto = round(sm, 2), SatiUkupno = round(sh, 2),
-        BrutoUkupno = s,
-        MIO1OsnovicaBezPravaNaUmanjenje = round(w, 2), MIO1OsnovicaSaPravomNaUmanjenje = round(r, 2),
-        MIO1BrutoOsnovica = round(g, 2),
-        MIO1IznosUmanjenja = CASE WHEN mc = '2' THEN MIO1IznosUmanjenja ELSE round(g - r, 2) END,
-        OznakaNacinaUmanjenjaOsnoviceMIO1 = CASE WHEN coalesce(OznakaNacinaUmanjenjaOsnoviceMIO1, '') = '' THEN '0' ELSE mc END,
-        NetoUkupno = CASE WHEN volonter THEN 0 ELSE s - u END,
-        IznosNaknada = sk, IskoristenePremijeIznos = premije, IskoristenoOslobodjenjeIznos = oslob,
-        PoreznaOsnovicaIznos = osnovica, PorezIznos = porez, PrirezIznos = prirez,
-        IznosUmanjenjaPorezaZaHRVI = umhrvi, IznosUmanjenjaPorezaZaPPDS = umppds,
-        IznosObustava = obustave,
-        KrizniPorezID = kp.ID, KrizniPorezStopa = kstopa, KrizniPorezOsnovica = kosnovica,
-        KrizniPorezIznos = kiznos, IznosIsplataNaRuke = isplata,
-        IznosNemaIznosaZaIsplatu = CASE WHEN nemaisplate THEN isplata ELSE IznosNemaIznosaZaIsplatu END,
-        PostotakNetoIsplateNaZasticeniRacun = CASE WHEN zasticeni_zahtjev IS NULL THEN PostotakNetoIsplateNaZasticeniRacun
-                                                   ELSE zpostotak END,
-        IznosNetoIsplateNaZasticeniRacun = coalesce(zasticeni_zahtjev, IznosNetoIsplateNaZasticeniRacun)
-     WHERE ID = zid;
+    h.StvarniSatiRada := 0; h.MinuliNeto := 0; h.MinuliBruto := round(sm, 2); h.SatiUkupno := round(sh, 2);
+    h.BrutoUkupno := s;
+    h.MIO1OsnovicaBezPravaNaUmanjenje := round(w, 2); h.MIO1OsnovicaSaPravomNaUmanjenje := round(r, 2);
+    h.MIO1BrutoOsnovica := round(g, 2);
+    h.MIO1IznosUmanjenja := CASE WHEN mc = '2' THEN h.MIO1IznosUmanjenja ELSE round(g - r, 2) END;
+    h.OznakaNacinaUmanjenjaOsnoviceMIO1 := CASE WHEN coalesce(h.OznakaNacinaUmanjenjaOsnoviceMIO1, '') = '' THEN '0'
+                                                ELSE mc END;
+    h.NetoUkupno := CASE WHEN volonter THEN 0 ELSE s - u END;
+    h.IznosNaknada := sk; h.IskoristenePremijeIznos := premije; h.IskoristenoOslobodjenjeIznos := oslob;
+    h.PoreznaOsnovicaIznos := osnovica; h.PorezIznos := porez; h.PrirezIznos := prirez;
+    h.IznosUmanjenjaPorezaZaHRVI := umhrvi; h.IznosUmanjenjaPorezaZaPPDS := umppds;
+    h.IznosObustava := obustave;
+    h.KrizniPorezID := kp.ID; h.KrizniPorezStopa := kstopa; h.KrizniPorezOsnovica := kosnovica;
+    h.KrizniPorezIznos := kiznos; h.IznosIsplataNaRuke := isplata;
+    h.IznosNemaIznosaZaIsplatu := CASE WHEN nemaisplate THEN isplata ELSE h.IznosNemaIznosaZaIsplatu END;
+    IF zasticeni_zahtjev IS NOT NULL THEN
+        h.PostotakNetoIsplateNaZasticeniRacun := zpostotak;
+        h.IznosNetoIsplateNaZasticeniRacun := zasticeni_zahtjev;
+    END IF;
+    zaglavlje := h;
 END
 $$;
