@@ -1766,6 +1766,16 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
                            "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
                            "Plaće|Obračun|Dodavanje unosa|", "Plaće|Obračun|Dodavanje unosa|",
                            "Plaće|Obračun|Brisanje pregleda|ID: " + anic}));
+    // A line changed in the grid is logged with the payroll's key before it is saved.
+    s.grdPregled->setCurrentCell(1, 1);
+    const QString babic = Kljuc(s.grdPregled);
+    s.pcMain->setCurrentIndex(2);
+    ASSERT_EQ(s.grdUnos->rowCount(), 1);
+    aktivnosti.clear();
+    s.grdUnos->item(0, 3)->setText("2500");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(aktivnosti, QStringList{"Plaće|Obračun|Ažuriranje unosa|ID: " + babic});
+    s.pcMain->setCurrentIndex(1);
 
     // Samobor, 2025 rules: 1.500,00 gives tax 120,00 and a payout of 1.080,00; 2.500,00 gives
     // 280,00 and 1.720,00.
