@@ -37,29 +37,53 @@ DECLARE
     oporeziva boolean; zasticena boolean; zasticeni_zahtjev numeric;
 BEGIN
     redovi := '{}'; osnovice := '{}'; doprinosi := '{}'; brutoosnovice := '{}';
-    -- What the routine reads once: the header, the sums of its lines, the facts of its
-    -- contribution rows, the employee's status, relief and protected account, and the amounts
-    -- of his other payrolls paid in the month.
+    -- What the routine reads once: the header, then by one statement the sums of its lines, the
+    -- facts of its contribution rows, the employee's status, relief and protected account, and
+    -- the amounts of his other payrolls paid in the month.
     SELECT * INTO h FROM PlacaZaglavlja WHERE ID = zid;
-    SELECT coalesce(sum(S.BrutoPlaca), 0),
-           coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1), 0),
-           coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1 AND V.NemaPravoNaUmanjenjeMIO1Osnovice = 1), 0),
-           coalesce(bool_or(V.Bolovanje = 1), false), coalesce(bool_or(S.NemaIznosaZaIsplatu = 1), false),
-           coalesce(sum(S.MinuliRadBruto), 0), coalesce(sum(S.BrojSati) FILTER (WHERE V.UlaziUSatnicu = 1), 0),
-           coalesce(sum(S.NetoPlaca), 0),
-           coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0),
-           coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
-           coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ZasticenoOdOvrhe = 1), 0),
-           coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0),
-           coalesce(sum(abs(S.DoDatuma::date - S.OdDatuma::date) + 1), 0)
-      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti, dani
-      FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
-     WHERE S.ZaglavljeID = zid;
+    SELECT q1.*, q2.*, q3.*, q4.*
+      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti, dani,
+           najmanja, najveca, di,
+           volonter, zaktivan, zpostotak, hrvi, ppds,
+           prevg, prevr, mp, mo, mt, mb, mh, md, mki, mkb
+      FROM (SELECT coalesce(sum(S.BrutoPlaca), 0),
+                  coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1), 0),
+                  coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1 AND V.NemaPravoNaUmanjenjeMIO1Osnovice = 1), 0),
+                  coalesce(bool_or(V.Bolovanje = 1), false), coalesce(bool_or(S.NemaIznosaZaIsplatu = 1), false),
+                  coalesce(sum(S.MinuliRadBruto), 0), coalesce(sum(S.BrojSati) FILTER (WHERE V.UlaziUSatnicu = 1), 0),
+                  coalesce(sum(S.NetoPlaca), 0),
+                  coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0),
+                  coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
+                  coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ZasticenoOdOvrhe = 1), 0),
+                  coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0),
+                  coalesce(sum(abs(S.DoDatuma::date - S.OdDatuma::date) + 1), 0)
+                  FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
+                  WHERE S.ZaglavljeID = zid) q1,
+           (SELECT max(NajmanjaOsnovica), max(NajvecaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0)
+                  FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid) q2,
+           (SELECT coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
+                  FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID), false),
+                  coalesce(K.PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(K.PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0),
+                  coalesce(O.hrvi, 0), coalesce(O.ppds, 0)
+                  FROM (SELECT 1) x
+                  LEFT JOIN KadrovskaDjelatnici K ON K.ID = h.DjelatnikID
+                  LEFT JOIN LATERAL (
+                  SELECT O.PostoUmanjenjaPorezaZaHRVI AS hrvi, O.PostoUmanjenjaPorezaZaPPDS AS ppds
+                  FROM KadrovskaDjelatniciOslobodjenja O
+                  WHERE O.DjelatnikID = h.DjelatnikID AND O.OdDatuma::date <= obr.DatumIsplate::date
+                  AND (O.DoDatuma IS NULL OR O.DoDatuma::date >= obr.DatumIsplate::date)
+                  ORDER BY O.OdDatuma DESC LIMIT 1) O ON true) q3,
+           (SELECT coalesce(sum(Y.MIO1BrutoOsnovica), 0), coalesce(sum(Y.MIO1OsnovicaSaPravomNaUmanjenje), 0),
+                  coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
+                  coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
+                  coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
+                  coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0)
+                  FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
+                  WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
+                  AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
+                  AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate)) q4;
     s := round(s, 2);
     r0 := b0 - w0;
-    SELECT max(NajmanjaOsnovica), max(NajvecaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0)
-      INTO najmanja, najveca, di
-      FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid;
     -- Shortened hours (read only when a highest base may apply): the working time of his first
     -- work place of the entity in the run's month.
     IF coalesce(najveca, 0) <> 0 AND najveca < round(s, 2) AND NOT bolovanje THEN
@@ -70,29 +94,6 @@ BEGIN
            AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
          ORDER BY M.OdDatuma LIMIT 1;
     END IF;
-    SELECT coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
-                       FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID), false),
-           coalesce(K.PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(K.PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0),
-           coalesce(O.hrvi, 0), coalesce(O.ppds, 0)
-      INTO volonter, zaktivan, zpostotak, hrvi, ppds
-      FROM (SELECT 1) x
-      LEFT JOIN KadrovskaDjelatnici K ON K.ID = h.DjelatnikID
-      LEFT JOIN LATERAL (
-          SELECT O.PostoUmanjenjaPorezaZaHRVI AS hrvi, O.PostoUmanjenjaPorezaZaPPDS AS ppds
-            FROM KadrovskaDjelatniciOslobodjenja O
-           WHERE O.DjelatnikID = h.DjelatnikID AND O.OdDatuma::date <= obr.DatumIsplate::date
-             AND (O.DoDatuma IS NULL OR O.DoDatuma::date >= obr.DatumIsplate::date)
-           ORDER BY O.OdDatuma DESC LIMIT 1) O ON true;
-    SELECT coalesce(sum(Y.MIO1BrutoOsnovica), 0), coalesce(sum(Y.MIO1OsnovicaSaPravomNaUmanjenje), 0),
-           coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
-           coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
-           coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
-           coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0)
-      INTO prevg, prevr, mp, mo, mt, mb, mh, md, mki, mkb
-      FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
-     WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
-       AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
-       AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate);
     SELECT * INTO t FROM PlacaPorezi WHERE ID = h.PoreziID;
     p := coalesce(h.PostotakPromjeneOsnoviceDoprinosaZaPlacu, 0);
     pm := coalesce(h.PostotakPrimjeneOsnoviceMIO1, 0);
