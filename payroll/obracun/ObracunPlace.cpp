@@ -289,8 +289,10 @@ QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
     const QString f = funkcije::TekstIliPrazno(
         conn_,
         "SELECT concat(coalesce(J.ObracunUSatima, 0), coalesce(J.ObracunUDanima, 0), "
-        "coalesce(J.ObracunPrijevoza, 0), coalesce(J.ObracunIsplataNaRuke, 0), coalesce(J.ObracunUNetoIznosu, "
-        "0), coalesce(J.ObracunUBrutoIznosu, 0), coalesce(J.ObracunUProsjeku, 0), coalesce(V.Stimulacija, 0), "
+        "coalesce(J.ObracunPrijevoza, 0), coalesce(J.ObracunIsplataNaRuke, 0), "
+        "coalesce(J.ObracunUNetoIznosu, "
+        "0), coalesce(J.ObracunUBrutoIznosu, 0), coalesce(J.ObracunUProsjeku, 0), coalesce(V.Stimulacija, "
+        "0), "
         "coalesce((SELECT P.KoeficijentSeNeUnosi FROM PlacaPostavke P WHERE P.UserID = (SELECT uid FROM "
         "sysusers WHERE login = session_user::citext) LIMIT 1), 0), coalesce((SELECT M.SamostalniPoduzetnik "
         "FROM KadrovskaDjelatniciRadnaMjesta M WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID "
@@ -306,11 +308,12 @@ QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
     return UredivaPolja({da(0), da(1), da(2), da(3), da(4), da(5), da(6), da(7)}, da(8), da(9));
 }
 
-bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zaglavljeID, const QString& stavkaID,
-                                  const QString& polje, const QString& vrijednost) {
+bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zaglavljeID,
+                                  const QString& stavkaID, const QString& polje, const QString& vrijednost) {
     greska_.clear();
-    static const QStringList iznosi = {"Koeficijent",        "BrojSati",  "BrojDana",      "StimulacijaPostotak",
-                                       "IsplataNaRukeIznos", "NetoPlaca", "BrutoOsnovica"};
+    static const QStringList iznosi = {"Koeficijent",         "BrojSati",           "BrojDana",
+                                       "StimulacijaPostotak", "IsplataNaRukeIznos", "NetoPlaca",
+                                       "BrutoOsnovica"};
     const QString s = funkcije::GuidLiteral(stavkaID);
     QString postavi, izvor;
     if (iznosi.contains(polje)) {
@@ -337,19 +340,25 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
             greska_ = QStringLiteral("Krivo uneseni datum.");
             return false;
         }
-        const auto dan = [](const QDate& x) { return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp"; };
+        const auto dan = [](const QDate& x) {
+            return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp";
+        };
         postavi = polje + " = " + dan(d);
         if (polje == QLatin1String("OdDatuma"))
             postavi += ", DoDatuma = " + dan(QDate(d.year(), d.month(), d.daysInMonth()));
-    } else if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") || polje == QLatin1String("NacinIsplateID")) {
-        postavi = polje + " = " + (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
+    } else if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") ||
+               polje == QLatin1String("NacinIsplateID")) {
+        postavi = polje + " = " +
+                  (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
     } else if (polje == QLatin1String("VrstaZaradeID") && !vrijednost.isEmpty()) {
         // The kind's coefficient, flags, method and marks; what was typed for the old kind goes.
         postavi = QStringLiteral(
             "VrstaZaradeID = V.ID, NacinObracunaID = V.NacinObracunaID, Koeficijent = "
-            "coalesce(V.KoeficijentVrsteZarada, 1), PlacajuSeSamoDoprinosi = coalesce(V.PlacajuSeSamoDoprinosi, "
+            "coalesce(V.KoeficijentVrsteZarada, 1), PlacajuSeSamoDoprinosi = "
+            "coalesce(V.PlacajuSeSamoDoprinosi, "
             "0), NemaPravoNaUmanjenjeMIO1Osnovice = coalesce(V.NemaPravoNaUmanjenjeMIO1Osnovice, 0), "
-            "NemaIznosaZaIsplatu = coalesce(V.NemaIznosaZaIsplatu, 0), ZasticenoOdOvrhe = V.ZasticenoOdOvrhe, "
+            "NemaIznosaZaIsplatu = coalesce(V.NemaIznosaZaIsplatu, 0), ZasticenoOdOvrhe = "
+            "V.ZasticenoOdOvrhe, "
             "OznakaMjesecaUOsiguranjuID = V.OznakaMjesecaUOsiguranjuID, NacinIsplateID = V.NacinIsplateID, "
             "BrojSati = 0, BrojDana = 0, IsplataNaRukeIznos = 0, NetoPlaca = 0, BrutoOsnovica = 0, "
             "StimulacijaPostotak = CASE WHEN V.Stimulacija = 1 THEN PlacaStavke.StimulacijaPostotak END");
@@ -360,15 +369,17 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
     }
     try {
         return Obracunaj(obracunID, zaglavljeID, false, [&] {
-            if (conn_.Execute("UPDATE PlacaStavke SET " + postavi + (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
-                              " PlacaStavke.ID = " + s + " AND PlacaStavke.ZaglavljeID = " +
-                              funkcije::GuidLiteral(zaglavljeID)) != 1)
+            if (conn_.Execute("UPDATE PlacaStavke SET " + postavi +
+                              (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
+                              " PlacaStavke.ID = " + s +
+                              " AND PlacaStavke.ZaglavljeID = " + funkcije::GuidLiteral(zaglavljeID)) != 1)
                 throw Odbijeno{QStringLiteral("Stavka ne postoji.")};
             const QString kod = funkcije::TekstIliPrazno(
                 conn_,
                 "SELECT CASE WHEN J.ObracunIsplataNaRuke = 1 AND (SELECT count(*) FROM PlacaStavke X WHERE "
                 "X.ZaglavljeID = S.ZaglavljeID) > 1 THEN 'i' WHEN S.OznakaMjesecaUOsiguranjuID IS NULL THEN "
-                "'m' WHEN S.NacinIsplateID IS NULL THEN 'n' WHEN trim(M.Oznaka) = '3' AND (S.OdDatuma IS NULL "
+                "'m' WHEN S.NacinIsplateID IS NULL THEN 'n' WHEN trim(M.Oznaka) = '3' AND (S.OdDatuma IS "
+                "NULL "
                 "OR S.DoDatuma IS NULL OR extract(day FROM S.OdDatuma) <> 1 OR S.DoDatuma::date <> "
                 "(date_trunc('month', S.DoDatuma) + interval '1 month' - interval '1 day')::date) THEN '3' "
                 "ELSE '' END FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN "
@@ -376,8 +387,8 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
                 "S.OznakaMjesecaUOsiguranjuID WHERE S.ID = " +
                     s);
             if (kod == QLatin1String("i"))
-                throw Odbijeno{
-                    QStringLiteral("Vrstu zarade koja se unosi u iznosu za isplatu morate upisati kao prvu stavku.")};
+                throw Odbijeno{QStringLiteral(
+                    "Vrstu zarade koja se unosi u iznosu za isplatu morate upisati kao prvu stavku.")};
             if (kod == QLatin1String("m"))
                 throw Odbijeno{QStringLiteral("Morate izabrati oznaku mjeseca u osiguranju.")};
             if (kod == QLatin1String("n"))

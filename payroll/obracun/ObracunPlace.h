@@ -80,8 +80,10 @@ public:
     // employee's master data changed) or the database refuses the amount, nothing is saved and
     // Greska() says why.
     bool DodajStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
-                               const QString& vrstaZaradeID, const QString& iznos, const PodaciStavke& podaci);
-    bool ObrisiStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID, const QString& stavkaID);
+                               const QString& vrstaZaradeID, const QString& iznos,
+                               const PodaciStavke& podaci);
+    bool ObrisiStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
+                                const QString& stavkaID);
     // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind
     // only as the payroll's first line, both JOPPD marks chosen, the period of mark "3" whole
     // months.

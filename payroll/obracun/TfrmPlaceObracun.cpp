@@ -104,9 +104,9 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
 }
 
 void TfrmPlaceObracun::PrijeIzmjeneUnosa() {
-    framework::UpisiAktivnost(windowTitle().section(QStringLiteral(" - "), 0, 0),
-                              windowTitle().section(QStringLiteral(" - "), 1), QStringLiteral("Ažuriranje unosa"),
-                              QStringLiteral("ID: ") + AktivnoZaglavljeID());
+    framework::UpisiAktivnost(
+        windowTitle().section(QStringLiteral(" - "), 0, 0), windowTitle().section(QStringLiteral(" - "), 1),
+        QStringLiteral("Ažuriranje unosa"), QStringLiteral("ID: ") + AktivnoZaglavljeID());
 }
 
 void TfrmPlaceObracun::dtpDatumIsplateExit() {

@@ -524,11 +524,12 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
 namespace {
 
 // The line's inputs in the entry's grid: the column and the line's field it edits.
-const std::pair<int, const char*> kPoljaUnosa[] = {
-    {2, "VrstaZaradeID"},        {3, "BrutoOsnovica"},        {5, "NetoPlaca"},
-    {6, "OdDatuma"},             {7, "DoDatuma"},             {8, "OznakaMjesecaUOsiguranjuID"},
-    {9, "NacinIsplateID"},       {10, "StimulacijaPostotak"}, {11, "Koeficijent"},
-    {12, "BrojSati"},            {13, "BrojDana"},            {14, "IsplataNaRukeIznos"}};
+const std::pair<int, const char*> kPoljaUnosa[] = {{2, "VrstaZaradeID"},  {3, "BrutoOsnovica"},
+                                                   {5, "NetoPlaca"},      {6, "OdDatuma"},
+                                                   {7, "DoDatuma"},       {8, "OznakaMjesecaUOsiguranjuID"},
+                                                   {9, "NacinIsplateID"}, {10, "StimulacijaPostotak"},
+                                                   {11, "Koeficijent"},   {12, "BrojSati"},
+                                                   {13, "BrojDana"},      {14, "IsplataNaRukeIznos"}};
 
 QString PoljeUnosa(int stupac) {
     for (const auto& [c, p] : kPoljaUnosa)
@@ -546,16 +547,18 @@ void TfrmPlaceObracunNovaForma::Unos() {
            "SELECT S.ID::text, S.RedniBroj, V.Naziv, S.BrutoOsnovica, S.BrutoPlaca, S.NetoPlaca, "
            "to_char(S.OdDatuma, 'DD.MM.YYYY'), to_char(S.DoDatuma, 'DD.MM.YYYY'), M.Oznaka, N.Oznaka, "
            "S.StimulacijaPostotak, S.Koeficijent, S.BrojSati, S.BrojDana, S.IsplataNaRukeIznos, "
-           "S.VrstaZaradeID::text, S.OznakaMjesecaUOsiguranjuID::text, S.NacinIsplateID::text FROM PlacaStavke S "
-           "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaOznakeMjesecaUOsiguranju M ON M.ID = "
+           "S.VrstaZaradeID::text, S.OznakaMjesecaUOsiguranjuID::text, S.NacinIsplateID::text FROM "
+           "PlacaStavke S "
+           "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaOznakeMjesecaUOsiguranju M ON "
+           "M.ID = "
            "S.OznakaMjesecaUOsiguranjuID LEFT JOIN PlacaNaciniIsplate N ON N.ID = S.NacinIsplateID WHERE "
            "S.ZaglavljeID = " +
                funkcije::GuidLiteral(AktivnoZaglavljeID()) + " ORDER BY S.RedniBroj",
-           {QString(), QStringLiteral("R.br."), QStringLiteral("Vrsta zarade"), QStringLiteral("Bruto osnovica"),
-            QStringLiteral("Bruto"), QStringLiteral("Neto"), QStringLiteral("Od datuma"),
-            QStringLiteral("Do datuma"), QStringLiteral("Mj"), QStringLiteral("NI"), QStringLiteral("Stim. %"),
-            QStringLiteral("Koef."), QStringLiteral("Sati"), QStringLiteral("Dani"), QStringLiteral("Za isplatu"),
-            QString(), QString(), QString()},
+           {QString(), QStringLiteral("R.br."), QStringLiteral("Vrsta zarade"),
+            QStringLiteral("Bruto osnovica"), QStringLiteral("Bruto"), QStringLiteral("Neto"),
+            QStringLiteral("Od datuma"), QStringLiteral("Do datuma"), QStringLiteral("Mj"),
+            QStringLiteral("NI"), QStringLiteral("Stim. %"), QStringLiteral("Koef."), QStringLiteral("Sati"),
+            QStringLiteral("Dani"), QStringLiteral("Za isplatu"), QString(), QString(), QString()},
            {3, 4, 5, 10, 11, 12, 13, 14});
     for (int c = 15; c < 18; ++c)
         grdUnos->setColumnHidden(c, true);
@@ -577,9 +580,8 @@ void TfrmPlaceObracunNovaForma::Unos() {
                 k->addItem(izvor->itemText(i), izvor->itemData(i));
             k->setCurrentIndex(k->findData(grdUnos->item(r, c + (c == 2 ? 13 : 8))->text()));
             grdUnos->setCellWidget(r, c, k);
-            connect(k, &QComboBox::currentIndexChanged, this, [this, r, stupac = c, k] {
-                qUnosPoljeChange(r, stupac, k->currentData().toString());
-            });
+            connect(k, &QComboBox::currentIndexChanged, this,
+                    [this, r, stupac = c, k] { qUnosPoljeChange(r, stupac, k->currentData().toString()); });
         }
     }
     if (red >= 0 && red < grdUnos->rowCount())
@@ -687,7 +689,8 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
     if (polje == QLatin1String("VrstaZaradeID") &&
         procitaj("SELECT VrstaZaradeID::text FROM PlacaStavke WHERE ID = ") != v)
         framework::ShowMessage(QStringLiteral(
-            "UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!\r\n\r\nPotrebno je ponoviti unos sati, "
+            "UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!\r\n\r\nPotrebno je ponoviti unos "
+            "sati, "
             "neto ili bruto iznosa i\r\npotvrditi ili ući u novi red da bi se napravio ponovni izračun!"));
     if (polje == QLatin1String("NacinIsplateID") && calc_.NemaIsplate(v) &&
         !framework::AskedYes(QStringLiteral("Upozoravamo vas da unosite način isplate za JOPPD - nema "
@@ -695,8 +698,9 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
         return;
     // A coefficient other than the wage kind's is confirmed; not confirmed, the kind's is taken.
     if (polje == QLatin1String("Koeficijent")) {
-        const QString vrste = procitaj("SELECT coalesce(V.KoeficijentVrsteZarada, 1)::text FROM PlacaStavke S JOIN "
-                                       "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ID = ");
+        const QString vrste =
+            procitaj("SELECT coalesce(V.KoeficijentVrsteZarada, 1)::text FROM PlacaStavke S JOIN "
+                     "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ID = ");
         if (v.toDouble() != vrste.toDouble() &&
             !framework::AskedYes(QStringLiteral("Molim vas potvrdu promjene koeficijenta.")))
             v = vrste;
@@ -704,8 +708,9 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
     if (polje == QLatin1String("DoDatuma") &&
         QDate::fromString(v, QStringLiteral("dd.MM.yyyy")).year() !=
             procitaj("SELECT extract(year FROM OdDatuma)::int::text FROM PlacaStavke WHERE ID = ").toInt())
-        framework::ShowMessage(QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
-                                              "poznati slučajevi da je to dopušteno!"));
+        framework::ShowMessage(
+            QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
+                           "poznati slučajevi da je to dopušteno!"));
     if (!calc_.PromijeniPolje(AktivniObracunID(), z, stavka, polje, v)) {
         framework::ShowMessage(calc_.Greska());
         return;

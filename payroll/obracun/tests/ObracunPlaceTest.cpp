@@ -811,7 +811,8 @@ TEST(NetoIzIsplate, EachBandByHand) {
 TEST(UredivaPolja, ByTheWageUnitTheSettingAndTheOwner) {
     using payroll::obracun::JedinicaStavke;
     JedinicaStavke sati, dani, prijevoz, naRuke, neto, bruto, prosjek, stimulacija, satiIBruto;
-    sati.sati = dani.dani = prijevoz.prijevoz = naRuke.naRuke = neto.neto = bruto.bruto = prosjek.prosjek = true;
+    sati.sati = dani.dani = prijevoz.prijevoz = naRuke.naRuke = neto.neto = bruto.bruto = prosjek.prosjek =
+        true;
     stimulacija.neto = stimulacija.stimulacija = true;
     satiIBruto.sati = satiIBruto.bruto = true;
     const struct {

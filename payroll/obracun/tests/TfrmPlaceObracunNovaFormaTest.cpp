@@ -517,12 +517,13 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     zaposli(ro, "Galić");
     vrstaBruto();
     if (id("PlacaVrsteZarada", "Naziv = 'Plaća u neto iznosu'").isEmpty())
-        referent().Execute("INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-                           "ObracunPoreza, KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) "
-                           "SELECT 'Plaća u neto iznosu', '" +
-                           vrstaPlaca() +
-                           "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
-                           "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos neto' AND M.Oznaka = '3' AND N.Oznaka = '1'");
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) "
+            "SELECT 'Plaća u neto iznosu', '" +
+            vrstaPlaca() +
+            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
+            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos neto' AND M.Oznaka = '3' AND N.Oznaka = '1'");
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -538,13 +539,21 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
         QCoreApplication::processEvents();
     };
     const auto isplata = [&] {
-        return skalar(referent(), "SELECT IznosIsplataNaRuke::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = '" +
-                                      f.AktivnoZaglavljeID() + "'");
+        return skalar(referent(),
+                      "SELECT IznosIsplataNaRuke::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = '" +
+                          f.AktivnoZaglavljeID() + "'");
     };
     // A gross kind: its gross basis, hours and the period; not the net, the payout, days or the
     // coefficient.
-    for (const auto& [c, da] : {std::pair{3, true}, {12, true}, {6, true}, {7, true}, {5, false}, {14, false},
-                                {13, false}, {11, false}, {4, false}})
+    for (const auto& [c, da] : {std::pair{3, true},
+                                {12, true},
+                                {6, true},
+                                {7, true},
+                                {5, false},
+                                {14, false},
+                                {13, false},
+                                {11, false},
+                                {4, false}})
         EXPECT_EQ(uredivo(c), da) << c;
     upisi(3, "2.500,00");
     EXPECT_EQ(celija(f.grdUnos, 0, 4), "2.500,00");
@@ -557,7 +566,8 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     // Under mark "3" a period from the 15th is refused and the line kept; a new start date takes
     // the last day of its month; dates over two years are warned of and kept.
     upisi(6, "15.01.2026");
-    EXPECT_TRUE(seam.lastText().startsWith("Prema pravilima za popunjavanje JOPPD-a")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().startsWith("Prema pravilima za popunjavanje JOPPD-a"))
+        << seam.lastText().toStdString();
     EXPECT_EQ(celija(f.grdUnos, 0, 6), "01.01.2026");
     auto* mj = qobject_cast<QComboBox*>(f.grdUnos->cellWidget(0, 8));
     ASSERT_NE(mj, nullptr);
@@ -567,8 +577,9 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     upisi(6, "15.01.2026");
     EXPECT_EQ(celija(f.grdUnos, 0, 7), "31.01.2026");
     upisi(7, "10.02.2027");
-    EXPECT_EQ(seam.lastText(), "UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam poznati slučajevi da "
-                               "je to dopušteno!");
+    EXPECT_EQ(seam.lastText(),
+              "UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam poznati slučajevi da "
+              "je to dopušteno!");
     EXPECT_EQ(celija(f.grdUnos, 0, 7), "10.02.2027");
     // Another wage kind brings its marks: its mark "3" refuses the period from the 15th and the
     // line stays; over the whole month it is warned of, the amounts typed cleared, its net typed.
@@ -604,8 +615,9 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     f.btnDodajStavku->click();
     ASSERT_EQ(f.grdUnos->rowCount(), 2);
     const auto koeficijent = [&] {
-        return skalar(referent(), "SELECT Koeficijent::numeric(19, 2)::text FROM PlacaStavke WHERE ZaglavljeID = '" +
-                                      f.AktivnoZaglavljeID() + "' AND RedniBroj = 2");
+        return skalar(referent(),
+                      "SELECT Koeficijent::numeric(19, 2)::text FROM PlacaStavke WHERE ZaglavljeID = '" +
+                          f.AktivnoZaglavljeID() + "' AND RedniBroj = 2");
     };
     EXPECT_TRUE((f.grdUnos->item(1, 11)->flags() & Qt::ItemIsEditable) != 0);
     seam.answer(QMessageBox::No, "Molim vas potvrdu promjene koeficijenta.");
@@ -1324,8 +1336,8 @@ TEST_F(PlaceTest, ALineAddedOrDeletedWhileAnotherUserHoldsTheRunChangesNothing) 
     const QString linije = "SELECT count(*) FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID "
                            "WHERE Z.ObracunID = '" +
                            run + "'";
-    const QString bruto = "SELECT BrutoUkupno::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ObracunID = '" +
-                          run + "'";
+    const QString bruto =
+        "SELECT BrutoUkupno::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'";
     ASSERT_EQ(skalar(referent(), bruto), "1500.00");
 
     std::unique_ptr<ado::TADOConnection> drugi = testsupport::newConnection();
@@ -1553,8 +1565,9 @@ TEST_F(PlaceTest, LeavingTheEntryDropsThePayrollsWithoutAmounts) {
     f.pcMain->setCurrentIndex(1);
     EXPECT_EQ(seam.shown().size(), poruke + 1);
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
-    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
-              "3");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
+        "3");
     f.pcMain->setCurrentIndex(2);
     testsupport::dajPravoModula(QStringLiteral("Plaće"), QStringLiteral("Brisanje"));
 
