@@ -70,7 +70,49 @@ QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QStr
     return stupac + " = " + vrijednost + ", NetoPlaca = " + IznosSql(QString::number(neto, 'f', 2));
 }
 
+// The rules of the JOPPD return for mark "3" of the insurance month.
+QString PorukaOznake3() {
+    return QStringLiteral(
+        "Prema pravilima za popunjavanje JOPPD-a za oznaku mjeseca u osiguranju \"3\"\r\ndatumi \"Od "
+        "datuma\" - \"Do datuma\" moraju biti od prvog do zadnjeg dana u mjesecu.\r\n\r\nSamo za oznake "
+        "mjeseca u osiguranju raziličite od \"3\"\r\nmožete imati razdoblje obračuna koje je manje od "
+        "mjeseca.\r\n\r\nPregled važećih oznaka mjeseca u osiguranju:\r\n  1 - prvi mjesec za tu osnovu "
+        "osiguranja\r\n  2 - zadnji mjesec za tu osnovu osiguranja\r\n  3 - ostali mjesec za tu osnovu "
+        "osiguranja\r\n  4 - osnova je počela i završila u tom mjesecu\r\n  5 - osnova nastala nakon "
+        "radnog odnosa\r\n");
+}
+
+// A change of a line the entry's rules refuse: the transaction is rolled back.
+struct Odbijeno {
+    QString poruka;
+};
+
 } // namespace
+
+QStringList UredivaPolja(const JedinicaStavke& j, bool koeficijentSeNeUnosi, bool samostalni) {
+    const QString k = koeficijentSeNeUnosi ? QString() : QStringLiteral("Koeficijent");
+    const QString sati = QStringLiteral("BrojSati"), dani = QStringLiteral("BrojDana");
+    const std::pair<bool, QStringList> jedinice[] = {
+        {j.sati, {k, sati}},
+        {j.dani || j.prijevoz, {dani}},
+        {j.naRuke, {sati, QStringLiteral("IsplataNaRukeIznos")}},
+        {j.neto, {sati, QStringLiteral("NetoPlaca")}},
+        {j.bruto, {sati, QStringLiteral("BrutoOsnovica")}},
+        {j.prosjek, {k, sati}},
+    };
+    QStringList polja;
+    for (const auto& [ima, p] : jedinice)
+        if (ima)
+            polja = p;
+    polja.removeAll(QString());
+    if (samostalni)
+        for (const QString& p : {sati, dani})
+            if (!polja.contains(p))
+                polja << p;
+    if (j.stimulacija)
+        polja << QStringLiteral("StimulacijaPostotak");
+    return polja;
+}
 
 double NetoIzIsplate(double isplata, const PorezIsplate& p) {
     const double k = 1.0; // no surtax
@@ -215,15 +257,7 @@ QString ObracunPlace::ProvjeriStavku(const QString& zaglavljeID, const QString& 
     const QDate od = podaci.odDatuma, d = podaci.doDatuma;
     if (oznaka.trimmed() == QLatin1String("3") &&
         (!od.isValid() || !d.isValid() || od.day() != 1 || d.day() != d.daysInMonth()))
-        return QStringLiteral(
-            "Prema pravilima za popunjavanje JOPPD-a za oznaku mjeseca u osiguranju \"3\"\r\ndatumi \"Od "
-            "datuma\" - "
-            "\"Do datuma\" moraju biti od prvog do zadnjeg dana u mjesecu.\r\n\r\nSamo za oznake mjeseca u "
-            "osiguranju raziličite od \"3\"\r\nmožete imati razdoblje obračuna koje je manje od "
-            "mjeseca.\r\n\r\nPregled važećih oznaka mjeseca u osiguranju:\r\n  1 - prvi mjesec za tu osnovu "
-            "osiguranja\r\n  2 - zadnji mjesec za tu osnovu osiguranja\r\n  3 - ostali mjesec za tu osnovu "
-            "osiguranja\r\n  4 - osnova je počela i završila u tom mjesecu\r\n  5 - osnova nastala nakon "
-            "radnog odnosa\r\n");
+        return PorukaOznake3();
     return {};
 }
 
@@ -249,6 +283,126 @@ bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos
     return conn_.Execute("UPDATE PlacaStavke SET " +
                          Iznosi(conn_, zaglavlje, StupacIznosa(conn_, vrsta), iznos) + " WHERE ID = " + s) ==
            1;
+}
+
+QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
+    const QString f = funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT concat(coalesce(J.ObracunUSatima, 0), coalesce(J.ObracunUDanima, 0), "
+        "coalesce(J.ObracunPrijevoza, 0), coalesce(J.ObracunIsplataNaRuke, 0), "
+        "coalesce(J.ObracunUNetoIznosu, "
+        "0), coalesce(J.ObracunUBrutoIznosu, 0), coalesce(J.ObracunUProsjeku, 0), coalesce(V.Stimulacija, "
+        "0), "
+        "coalesce((SELECT P.KoeficijentSeNeUnosi FROM PlacaPostavke P WHERE P.UserID = (SELECT uid FROM "
+        "sysusers WHERE login = session_user::citext) LIMIT 1), 0), coalesce((SELECT M.SamostalniPoduzetnik "
+        "FROM KadrovskaDjelatniciRadnaMjesta M WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID "
+        "= H.RadnaOrganizacijaID AND M.OdDatuma::date <= O.DatumIsplate::date AND (M.DoDatuma IS NULL OR "
+        "M.DoDatuma::date >= O.DatumIsplate::date) ORDER BY M.OdDatuma DESC LIMIT 1), 0)) FROM PlacaStavke S "
+        "JOIN PlacaZaglavlja H ON H.ID = S.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = H.ObracunID "
+        "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID "
+        "WHERE S.ID = " +
+            funkcije::GuidLiteral(stavkaID));
+    if (f.size() != 10)
+        return {};
+    const auto da = [&](int i) { return f.at(i) == '1'; };
+    return UredivaPolja({da(0), da(1), da(2), da(3), da(4), da(5), da(6), da(7)}, da(8), da(9));
+}
+
+bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zaglavljeID,
+                                  const QString& stavkaID, const QString& polje, const QString& vrijednost) {
+    greska_.clear();
+    static const QStringList iznosi = {"Koeficijent",         "BrojSati",           "BrojDana",
+                                       "StimulacijaPostotak", "IsplataNaRukeIznos", "NetoPlaca",
+                                       "BrutoOsnovica"};
+    const QString s = funkcije::GuidLiteral(stavkaID);
+    QString postavi, izvor;
+    if (iznosi.contains(polje)) {
+        if (!UredivaPoljaStavke(stavkaID).contains(polje)) {
+            greska_ = QStringLiteral("Za vrstu zarade stavke to se polje ne unosi.");
+            return false;
+        }
+        const QString broj = IznosSql(vrijednost);
+        if (broj == QLatin1String("NULL")) {
+            greska_ = QStringLiteral("Iznos nije ispravno upisan.");
+            return false;
+        }
+        // Money is kept to the cent; a payout also sets the net it gives.
+        const bool novac = iznosi.indexOf(polje) >= 4;
+        postavi = polje + " = " + (novac ? "round(" + broj + ", 2)" : broj);
+        if (polje == QLatin1String("IsplataNaRukeIznos"))
+            postavi += ", NetoPlaca = " +
+                       IznosSql(QString::number(NetoIzIsplate(std::round(vrijednost.toDouble() * 100) / 100,
+                                                              PorezZaIsplatu(conn_, zaglavljeID)),
+                                                'f', 2));
+    } else if (polje == QLatin1String("OdDatuma") || polje == QLatin1String("DoDatuma")) {
+        const QDate d = QDate::fromString(vrijednost.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        if (!d.isValid() || d.year() < 1900) {
+            greska_ = QStringLiteral("Krivo uneseni datum.");
+            return false;
+        }
+        const auto dan = [](const QDate& x) {
+            return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp";
+        };
+        postavi = polje + " = " + dan(d);
+        if (polje == QLatin1String("OdDatuma"))
+            postavi += ", DoDatuma = " + dan(QDate(d.year(), d.month(), d.daysInMonth()));
+    } else if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") ||
+               polje == QLatin1String("NacinIsplateID")) {
+        postavi = polje + " = " +
+                  (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
+    } else if (polje == QLatin1String("VrstaZaradeID") && !vrijednost.isEmpty()) {
+        // The kind's coefficient, flags, method and marks; what was typed for the old kind goes.
+        postavi = QStringLiteral(
+            "VrstaZaradeID = V.ID, NacinObracunaID = V.NacinObracunaID, Koeficijent = "
+            "coalesce(V.KoeficijentVrsteZarada, 1), PlacajuSeSamoDoprinosi = "
+            "coalesce(V.PlacajuSeSamoDoprinosi, "
+            "0), NemaPravoNaUmanjenjeMIO1Osnovice = coalesce(V.NemaPravoNaUmanjenjeMIO1Osnovice, 0), "
+            "NemaIznosaZaIsplatu = coalesce(V.NemaIznosaZaIsplatu, 0), ZasticenoOdOvrhe = "
+            "V.ZasticenoOdOvrhe, "
+            "OznakaMjesecaUOsiguranjuID = V.OznakaMjesecaUOsiguranjuID, NacinIsplateID = V.NacinIsplateID, "
+            "BrojSati = 0, BrojDana = 0, IsplataNaRukeIznos = 0, NetoPlaca = 0, BrutoOsnovica = 0, "
+            "StimulacijaPostotak = CASE WHEN V.Stimulacija = 1 THEN PlacaStavke.StimulacijaPostotak END");
+        izvor = " FROM PlacaVrsteZarada V WHERE V.ID = " + funkcije::GuidLiteral(vrijednost) + " AND";
+    } else {
+        greska_ = QStringLiteral("To se polje stavke ne unosi.");
+        return false;
+    }
+    try {
+        return Obracunaj(obracunID, zaglavljeID, false, [&] {
+            if (conn_.Execute("UPDATE PlacaStavke SET " + postavi +
+                              (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
+                              " PlacaStavke.ID = " + s +
+                              " AND PlacaStavke.ZaglavljeID = " + funkcije::GuidLiteral(zaglavljeID)) != 1)
+                throw Odbijeno{QStringLiteral("Stavka ne postoji.")};
+            const QString kod = funkcije::TekstIliPrazno(
+                conn_,
+                "SELECT CASE WHEN J.ObracunIsplataNaRuke = 1 AND (SELECT count(*) FROM PlacaStavke X WHERE "
+                "X.ZaglavljeID = S.ZaglavljeID) > 1 THEN 'i' WHEN S.OznakaMjesecaUOsiguranjuID IS NULL THEN "
+                "'m' WHEN S.NacinIsplateID IS NULL THEN 'n' WHEN trim(M.Oznaka) = '3' AND (S.OdDatuma IS "
+                "NULL "
+                "OR S.DoDatuma IS NULL OR extract(day FROM S.OdDatuma) <> 1 OR S.DoDatuma::date <> "
+                "(date_trunc('month', S.DoDatuma) + interval '1 month' - interval '1 day')::date) THEN '3' "
+                "ELSE '' END FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN "
+                "PlacaJMZarada J ON J.ID = V.JMZaradaID LEFT JOIN PlacaOznakeMjesecaUOsiguranju M ON M.ID = "
+                "S.OznakaMjesecaUOsiguranjuID WHERE S.ID = " +
+                    s);
+            if (kod == QLatin1String("i"))
+                throw Odbijeno{QStringLiteral(
+                    "Vrstu zarade koja se unosi u iznosu za isplatu morate upisati kao prvu stavku.")};
+            if (kod == QLatin1String("m"))
+                throw Odbijeno{QStringLiteral("Morate izabrati oznaku mjeseca u osiguranju.")};
+            if (kod == QLatin1String("n"))
+                throw Odbijeno{QStringLiteral("Morate izabrati način isplate.")};
+            if (kod == QLatin1String("3"))
+                throw Odbijeno{PorukaOznake3()};
+        });
+    } catch (const Odbijeno& o) {
+        greska_ = o.poruka;
+        return false;
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = e.message();
+        return false;
+    }
 }
 
 bool ObracunPlace::UTransakciji(const QString& obracunID, const QString& zaglavljeID,

@@ -80,8 +80,10 @@ public:
     // employee's master data changed) or the database refuses the amount, nothing is saved and
     // Greska() says why.
     bool DodajStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
-                               const QString& vrstaZaradeID, const QString& iznos, const PodaciStavke& podaci);
-    bool ObrisiStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID, const QString& stavkaID);
+                               const QString& vrstaZaradeID, const QString& iznos,
+                               const PodaciStavke& podaci);
+    bool ObrisiStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
+                                const QString& stavkaID);
     // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind
     // only as the payroll's first line, both JOPPD marks chosen, the period of mark "3" whole
     // months.
@@ -91,6 +93,19 @@ public:
     bool NemaIsplate(const QString& nacinIsplateID);
     // Sets the amount of a line (as DodajStavku reads it).
     bool PromijeniStavku(const QString& stavkaID, const QString& iznos);
+    // Changes one input of a saved line (a column of PlacaStavke) and calculates the payroll, in
+    // one transaction that holds the run: an amount only where the line's wage kind lets it be
+    // typed (UredivaPolja), rounded to the cent, a payout also setting the net it gives; a new
+    // start date sets the end to the last day of its month; a new wage kind brings its
+    // coefficient, flags, method and marks and clears the hours, days and amounts typed. Nothing
+    // is saved when the line would then break a rule of the entry (dates from 1900, a payout
+    // kind only as the payroll's only line, both JOPPD marks, whole months under mark "3");
+    // Greska() says why.
+    bool PromijeniPolje(const QString& obracunID, const QString& zaglavljeID, const QString& stavkaID,
+                        const QString& polje, const QString& vrijednost);
+    // The inputs of the saved line that may be typed, as UredivaPolja gives them for its wage kind,
+    // the user's setting and the employee's work place.
+    QStringList UredivaPoljaStavke(const QString& stavkaID);
 
     // Calculates every payroll of the run, or only the one given: false with Greska() when the
     // run is closed or another user is calculating it, and for one payroll also when the
@@ -127,6 +142,24 @@ private:
     QString greska_;
     QStringList upozorenja_;
 };
+
+// The unit of a line's wage kind as the entry reads it, and whether the kind is a stimulation.
+struct JedinicaStavke {
+    bool sati = false;
+    bool dani = false;
+    bool prijevoz = false;
+    bool naRuke = false;
+    bool neto = false;
+    bool bruto = false;
+    bool prosjek = false;
+    bool stimulacija = false;
+};
+
+// The amount inputs of a line the user may type (columns of PlacaStavke): each unit of the wage
+// kind sets them all, a later one of hours, days or commuting, payout, net, gross and average
+// winning; the coefficient not when the user's setting skips it; an owner (sole trader) types
+// hours and days on every line; a stimulation kind its percentage.
+QStringList UredivaPolja(const JedinicaStavke& j, bool koeficijentSeNeUnosi, bool samostalni);
 
 // A decimal text ("1234.56", "-3") as a numeric literal; NULL when it is no decimal.
 QString IznosSql(const QString& iznos);

@@ -103,6 +103,12 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     });
 }
 
+void TfrmPlaceObracun::PrijeIzmjeneUnosa() {
+    framework::UpisiAktivnost(
+        windowTitle().section(QStringLiteral(" - "), 0, 0), windowTitle().section(QStringLiteral(" - "), 1),
+        QStringLiteral("Ažuriranje unosa"), QStringLiteral("ID: ") + AktivnoZaglavljeID());
+}
+
 void TfrmPlaceObracun::dtpDatumIsplateExit() {
     if (Mod().isEmpty())
         return;

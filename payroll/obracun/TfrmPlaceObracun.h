@@ -33,6 +33,7 @@ public:
     // after the last one the review.
     void btnUnosIduciClick() override;
     void btnUnosOdustaniClick() override;
+    void PrijeIzmjeneUnosa() override;
     // Leaving the payment date of a run being entered or edited: a day in December reminds of the
     // annual reconciliation.
     void dtpDatumIsplateExit();

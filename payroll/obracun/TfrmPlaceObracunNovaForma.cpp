@@ -30,6 +30,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -245,6 +246,10 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
     connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
+    grdUnos->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    connect(grdUnos, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* it) { qUnosPoljeChange(it->row(), it->column(), it->text()); });
     connect(edtDoDatuma, &QLineEdit::editingFinished, this, [this] { DoDatumaExit(); });
     connect(btnUnosIduci, &QPushButton::clicked, this, [this] { btnUnosIduciClick(); });
     connect(btnUnosOdustani, &QPushButton::clicked, this, [this] { btnUnosOdustaniClick(); });
@@ -516,15 +521,71 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
                  Iznos(s.value("iznosisplatanaruke")), Iznos(s.value("doprinosina"))));
 }
 
+namespace {
+
+// The line's inputs in the entry's grid: the column and the line's field it edits.
+const std::pair<int, const char*> kPoljaUnosa[] = {{2, "VrstaZaradeID"},  {3, "BrutoOsnovica"},
+                                                   {5, "NetoPlaca"},      {6, "OdDatuma"},
+                                                   {7, "DoDatuma"},       {8, "OznakaMjesecaUOsiguranjuID"},
+                                                   {9, "NacinIsplateID"}, {10, "StimulacijaPostotak"},
+                                                   {11, "Koeficijent"},   {12, "BrojSati"},
+                                                   {13, "BrojDana"},      {14, "IsplataNaRukeIznos"}};
+
+QString PoljeUnosa(int stupac) {
+    for (const auto& [c, p] : kPoljaUnosa)
+        if (c == stupac)
+            return QString::fromLatin1(p);
+    return {};
+}
+
+} // namespace
+
 void TfrmPlaceObracunNovaForma::Unos() {
+    const QSignalBlocker tiho(grdUnos);
+    const int red = grdUnos->currentRow();
     Napuni(grdUnos,
-           "SELECT S.ID::text, S.RedniBroj, V.Naziv, S.BrutoOsnovica, S.BrutoPlaca, S.NetoPlaca FROM "
+           "SELECT S.ID::text, S.RedniBroj, V.Naziv, S.BrutoOsnovica, S.BrutoPlaca, S.NetoPlaca, "
+           "to_char(S.OdDatuma, 'DD.MM.YYYY'), to_char(S.DoDatuma, 'DD.MM.YYYY'), M.Oznaka, N.Oznaka, "
+           "S.StimulacijaPostotak, S.Koeficijent, S.BrojSati, S.BrojDana, S.IsplataNaRukeIznos, "
+           "S.VrstaZaradeID::text, S.OznakaMjesecaUOsiguranjuID::text, S.NacinIsplateID::text FROM "
            "PlacaStavke S "
-           "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
+           "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaOznakeMjesecaUOsiguranju M ON "
+           "M.ID = "
+           "S.OznakaMjesecaUOsiguranjuID LEFT JOIN PlacaNaciniIsplate N ON N.ID = S.NacinIsplateID WHERE "
+           "S.ZaglavljeID = " +
                funkcije::GuidLiteral(AktivnoZaglavljeID()) + " ORDER BY S.RedniBroj",
            {QString(), QStringLiteral("R.br."), QStringLiteral("Vrsta zarade"),
-            QStringLiteral("Bruto osnovica"), QStringLiteral("Bruto"), QStringLiteral("Neto")},
-           {3, 4, 5});
+            QStringLiteral("Bruto osnovica"), QStringLiteral("Bruto"), QStringLiteral("Neto"),
+            QStringLiteral("Od datuma"), QStringLiteral("Do datuma"), QStringLiteral("Mj"),
+            QStringLiteral("NI"), QStringLiteral("Stim. %"), QStringLiteral("Koef."), QStringLiteral("Sati"),
+            QStringLiteral("Dani"), QStringLiteral("Za isplatu"), QString(), QString(), QString()},
+           {3, 4, 5, 10, 11, 12, 13, 14});
+    for (int c = 15; c < 18; ++c)
+        grdUnos->setColumnHidden(c, true);
+    // Each line's inputs as its wage kind lets them be typed; the kind and the JOPPD marks are
+    // chosen from their lists.
+    for (int r = 0; r < grdUnos->rowCount(); ++r) {
+        const QStringList polja = calc_.UredivaPoljaStavke(grdUnos->item(r, 0)->text());
+        for (int c = 1; c < grdUnos->columnCount(); ++c) {
+            QTableWidgetItem* it = grdUnos->item(r, c);
+            const QString p = PoljeUnosa(c);
+            const bool uredivo = p.endsWith(QLatin1String("Datuma")) || polja.contains(p);
+            it->setFlags(uredivo ? it->flags() | Qt::ItemIsEditable : it->flags() & ~Qt::ItemIsEditable);
+        }
+        const std::pair<int, QComboBox*> liste[] = {
+            {2, cmbVrstaZarade}, {8, cmbOznakaMjesecaUOsiguranju}, {9, cmbNacinIsplate}};
+        for (const auto& [c, izvor] : liste) {
+            auto* k = new QComboBox(grdUnos);
+            for (int i = 0; i < izvor->count(); ++i)
+                k->addItem(izvor->itemText(i), izvor->itemData(i));
+            k->setCurrentIndex(k->findData(grdUnos->item(r, c + (c == 2 ? 13 : 8))->text()));
+            grdUnos->setCellWidget(r, c, k);
+            connect(k, &QComboBox::currentIndexChanged, this,
+                    [this, r, stupac = c, k] { qUnosPoljeChange(r, stupac, k->currentData().toString()); });
+        }
+    }
+    if (red >= 0 && red < grdUnos->rowCount())
+        grdUnos->setCurrentCell(red, 1);
     // A new line takes the period of the payroll's last line, the run's month for the first.
     const QString z = AktivnoZaglavljeID();
     const QString period =
@@ -605,6 +666,57 @@ void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
     if (!calc_.ObrisiStavkuIIzracunaj(AktivniObracunID(), z, stavka))
         framework::ShowMessage(calc_.Greska());
     Unos();
+}
+
+void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QString& vrijednost) {
+    const QString z = AktivnoZaglavljeID();
+    const QString polje = PoljeUnosa(stupac);
+    if (z.isEmpty() || polje.isEmpty() || red < 0 || red >= grdUnos->rowCount())
+        return;
+    const QString stavka = grdUnos->item(red, 0)->text();
+    grdUnos->setCurrentCell(red, stupac);
+    PrijeIzmjeneUnosa();
+    // A refused change puts the saved line back.
+    const auto ponovo = qScopeGuard([this] { QTimer::singleShot(0, this, [this] { Unos(); }); });
+    if (!ProvjeraObracunZakljucen("Izmjena"))
+        return;
+    QString v = vrijednost.trimmed();
+    if (!polje.endsWith(QLatin1String("ID")) && !polje.endsWith(QLatin1String("Datuma")))
+        v = v.remove('.').replace(',', '.');
+    const auto procitaj = [&](const QString& sql) {
+        return funkcije::TekstIliPrazno(Veza(), sql + funkcije::GuidLiteral(stavka));
+    };
+    if (polje == QLatin1String("VrstaZaradeID") &&
+        procitaj("SELECT VrstaZaradeID::text FROM PlacaStavke WHERE ID = ") != v)
+        framework::ShowMessage(QStringLiteral(
+            "UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!\r\n\r\nPotrebno je ponoviti unos "
+            "sati, "
+            "neto ili bruto iznosa i\r\npotvrditi ili ući u novi red da bi se napravio ponovni izračun!"));
+    if (polje == QLatin1String("NacinIsplateID") && calc_.NemaIsplate(v) &&
+        !framework::AskedYes(QStringLiteral("Upozoravamo vas da unosite način isplate za JOPPD - nema "
+                                            "isplate!\r\n\r\nDa li želite nastaviti?")))
+        return;
+    // A coefficient other than the wage kind's is confirmed; not confirmed, the kind's is taken.
+    if (polje == QLatin1String("Koeficijent")) {
+        const QString vrste =
+            procitaj("SELECT coalesce(V.KoeficijentVrsteZarada, 1)::text FROM PlacaStavke S JOIN "
+                     "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ID = ");
+        if (v.toDouble() != vrste.toDouble() &&
+            !framework::AskedYes(QStringLiteral("Molim vas potvrdu promjene koeficijenta.")))
+            v = vrste;
+    }
+    if (polje == QLatin1String("DoDatuma") &&
+        QDate::fromString(v, QStringLiteral("dd.MM.yyyy")).year() !=
+            procitaj("SELECT extract(year FROM OdDatuma)::int::text FROM PlacaStavke WHERE ID = ").toInt())
+        framework::ShowMessage(
+            QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
+                           "poznati slučajevi da je to dopušteno!"));
+    if (!calc_.PromijeniPolje(AktivniObracunID(), z, stavka, polje, v)) {
+        framework::ShowMessage(calc_.Greska());
+        return;
+    }
+    for (const QString& u : calc_.Upozorenja())
+        framework::ShowMessage(u);
 }
 
 void TfrmPlaceObracunNovaForma::btnObrisiDjelatnikaClick() {

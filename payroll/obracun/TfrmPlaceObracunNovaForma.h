@@ -75,6 +75,11 @@ public:
     void btnDodajStavkuClick();
     // Deletes the current line (the right "Brisanje", an open run) and calculates the employee.
     void btnObrisiStavkuClick();
+    // An input of a saved line changed in the grid (the right "Izmjena", an open run): a new wage
+    // kind is warned of, a payment method "0" and a coefficient other than the kind's are
+    // confirmed, dates over two years warned of; the line saved and the employee calculated
+    // (ObracunPlace::PromijeniPolje), the grid shown again, a refusal with its message.
+    void qUnosPoljeChange(int red, int stupac, const QString& vrijednost);
     // Deletes the current payroll of the review with its lines (the right "Brisanje", an open
     // run, after the question).
     void btnObrisiDjelatnikaClick();
@@ -187,6 +192,8 @@ protected:
     // deductions and loan instalments are made when it has none yet.
     void PripremiUnos();
     void Obracunata(int vrijednost);
+    // Before a line's input is changed in the grid (the older window writes it to its log).
+    virtual void PrijeIzmjeneUnosa() {}
 
     QString ro_;
     ObracunPlace calc_;

@@ -3,7 +3,8 @@
 -- with the lowest base and the reduction of the first-pillar base, the header's gross and net,
 -- the income tax by the personal allowance and the brackets with the HRVI and PPDS remission,
 -- taken over the whole month with the employee's other payrolls paid in it, the surtax, the
--- deductions and loans and the payout. Amounts are rounded to the cent where they are written.
+-- deductions and loans and the payout. Amounts are rounded to the cent where they are written;
+-- the headers and their contribution rows are written by one statement each for the whole run.
 -- Returns the number of headers calculated. The caller holds the run's lock.
 CREATE OR REPLACE FUNCTION PlacaIzracunajObracun(obracun uuid, zaglavlje uuid DEFAULT NULL) RETURNS integer
 LANGUAGE plpgsql AS $$
@@ -13,6 +14,9 @@ DECLARE
     zag record;
     pmr numeric;
     korak integer;
+    izr record;
+    nove PlacaZaglavlja[] := '{}';
+    dr uuid[] := '{}'; dosn numeric[] := '{}'; ddop numeric[] := '{}'; dbr numeric[] := '{}';
 BEGIN
     SELECT * INTO obr FROM PlacaObracunParametri WHERE ID = obracun;
     SELECT coalesce(PostotakMinulogRada, 0) INTO pmr FROM RadneOrganizacije WHERE ID = obr.RadnaOrganizacijaID;
@@ -165,11 +169,36 @@ BEGIN
 
     -- Each payroll: the contribution rows, the header's gross and net, the tax and the payout.
     broj := 0;
-    FOR zag IN SELECT * FROM PlacaZaglavlja WHERE ObracunID = obracun AND (zaglavlje IS NULL OR ID = zaglavlje)
+    FOR zag IN SELECT ID FROM PlacaZaglavlja WHERE ObracunID = obracun AND (zaglavlje IS NULL OR ID = zaglavlje)
              ORDER BY RedniBroj LOOP
-        PERFORM PlacaIzracunajZaglavlje(zag.ID, obr);
+        SELECT * INTO izr FROM PlacaIzracunajZaglavlje(zag.ID, obr);
+        nove := nove || izr.zaglavlje;
+        FOR i IN 1 .. coalesce(cardinality(izr.redovi), 0) LOOP
+            dr := dr || izr.redovi[i]; dosn := dosn || izr.osnovice[i];
+            ddop := ddop || izr.doprinosi[i]; dbr := dbr || izr.brutoosnovice[i];
+        END LOOP;
         broj := broj + 1;
     END LOOP;
+    UPDATE PlacaDoprinosiPrometna R SET IznosOsnovice = x.o, IznosDoprinosa = x.i, BrutoOsnovica = x.b
+      FROM unnest(dr, dosn, ddop, dbr) x(id, o, i, b)
+     WHERE R.ID = x.id;
+    UPDATE PlacaZaglavlja Z SET
+        StvarniSatiRada = n.StvarniSatiRada, MinuliNeto = n.MinuliNeto, MinuliBruto = n.MinuliBruto,
+        SatiUkupno = n.SatiUkupno, BrutoUkupno = n.BrutoUkupno,
+        MIO1OsnovicaBezPravaNaUmanjenje = n.MIO1OsnovicaBezPravaNaUmanjenje,
+        MIO1OsnovicaSaPravomNaUmanjenje = n.MIO1OsnovicaSaPravomNaUmanjenje, MIO1BrutoOsnovica = n.MIO1BrutoOsnovica,
+        MIO1IznosUmanjenja = n.MIO1IznosUmanjenja, OznakaNacinaUmanjenjaOsnoviceMIO1 = n.OznakaNacinaUmanjenjaOsnoviceMIO1,
+        NetoUkupno = n.NetoUkupno, IznosNaknada = n.IznosNaknada, IskoristenePremijeIznos = n.IskoristenePremijeIznos,
+        IskoristenoOslobodjenjeIznos = n.IskoristenoOslobodjenjeIznos, PoreznaOsnovicaIznos = n.PoreznaOsnovicaIznos,
+        PorezIznos = n.PorezIznos, PrirezIznos = n.PrirezIznos, IznosUmanjenjaPorezaZaHRVI = n.IznosUmanjenjaPorezaZaHRVI,
+        IznosUmanjenjaPorezaZaPPDS = n.IznosUmanjenjaPorezaZaPPDS, IznosObustava = n.IznosObustava,
+        KrizniPorezID = n.KrizniPorezID, KrizniPorezStopa = n.KrizniPorezStopa, KrizniPorezOsnovica = n.KrizniPorezOsnovica,
+        KrizniPorezIznos = n.KrizniPorezIznos, IznosIsplataNaRuke = n.IznosIsplataNaRuke,
+        IznosNemaIznosaZaIsplatu = n.IznosNemaIznosaZaIsplatu,
+        PostotakNetoIsplateNaZasticeniRacun = n.PostotakNetoIsplateNaZasticeniRacun,
+        IznosNetoIsplateNaZasticeniRacun = n.IznosNetoIsplateNaZasticeniRacun
+      FROM unnest(nove) n
+     WHERE Z.ID = n.ID;
     RETURN broj;
 END
 $$;

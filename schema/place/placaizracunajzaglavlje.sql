@@ -7,8 +7,12 @@
 -- his employers ("3")), the header's gross and net (a cent of rounding of the lines charged to
 -- the contribution line with the largest net), the personal allowance, the tax by the brackets
 -- over the month, the HRVI and PPDS remission, the surtax, the deductions and loans, the crisis
--- tax, the payout on hand and its share paid to a protected account.
-CREATE OR REPLACE FUNCTION PlacaIzracunajZaglavlje(zid uuid, obr PlacaObracunParametri) RETURNS void
+-- tax, the payout on hand and its share paid to a protected account. Writes the lines' rounding
+-- and the deductions' amounts; answers the header as calculated and the contribution rows'
+-- bases and amounts, which the run's routine writes for all its payrolls at once.
+CREATE OR REPLACE FUNCTION PlacaIzracunajZaglavlje(zid uuid, obr PlacaObracunParametri, OUT zaglavlje PlacaZaglavlja,
+                                                   OUT redovi uuid[], OUT osnovice numeric[], OUT doprinosi numeric[],
+                                                   OUT brutoosnovice numeric[])
 LANGUAGE plpgsql AS $$
 DECLARE
     h PlacaZaglavlja%ROWTYPE;
@@ -31,31 +35,55 @@ DECLARE
     krediti numeric; nova_osnovica numeric; novi_doprinos numeric; nova_bruto numeric;
     mp numeric; mo numeric; mt numeric; mb numeric; mh numeric; md numeric; mki numeric; mkb numeric;
     oporeziva boolean; zasticena boolean; zasticeni_zahtjev numeric;
-    redovi uuid[] := '{}'; osnovice numeric[] := '{}'; doprinosi numeric[] := '{}'; brutoosnovice numeric[] := '{}';
 BEGIN
-    -- What the routine reads once: the header, the sums of its lines, the facts of its
-    -- contribution rows, the employee's status, relief and protected account, and the amounts
-    -- of his other payrolls paid in the month.
+    redovi := '{}'; osnovice := '{}'; doprinosi := '{}'; brutoosnovice := '{}';
+    -- What the routine reads once: the header, then by one statement the sums of its lines, the
+    -- facts of its contribution rows, the employee's status, relief and protected account, and
+    -- the amounts of his other payrolls paid in the month.
     SELECT * INTO h FROM PlacaZaglavlja WHERE ID = zid;
-    SELECT coalesce(sum(S.BrutoPlaca), 0),
-           coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1), 0),
-           coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1 AND V.NemaPravoNaUmanjenjeMIO1Osnovice = 1), 0),
-           coalesce(bool_or(V.Bolovanje = 1), false), coalesce(bool_or(S.NemaIznosaZaIsplatu = 1), false),
-           coalesce(sum(S.MinuliRadBruto), 0), coalesce(sum(S.BrojSati) FILTER (WHERE V.UlaziUSatnicu = 1), 0),
-           coalesce(sum(S.NetoPlaca), 0),
-           coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0),
-           coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
-           coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ZasticenoOdOvrhe = 1), 0),
-           coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0),
-           coalesce(sum(abs(S.DoDatuma::date - S.OdDatuma::date) + 1), 0)
-      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti, dani
-      FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
-     WHERE S.ZaglavljeID = zid;
+    SELECT q1.*, q2.*, q3.*, q4.*
+      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti, dani,
+           najmanja, najveca, di,
+           volonter, zaktivan, zpostotak, hrvi, ppds,
+           prevg, prevr, mp, mo, mt, mb, mh, md, mki, mkb
+      FROM (SELECT coalesce(sum(S.BrutoPlaca), 0),
+                  coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1), 0),
+                  coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1 AND V.NemaPravoNaUmanjenjeMIO1Osnovice = 1), 0),
+                  coalesce(bool_or(V.Bolovanje = 1), false), coalesce(bool_or(S.NemaIznosaZaIsplatu = 1), false),
+                  coalesce(sum(S.MinuliRadBruto), 0), coalesce(sum(S.BrojSati) FILTER (WHERE V.UlaziUSatnicu = 1), 0),
+                  coalesce(sum(S.NetoPlaca), 0),
+                  coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0),
+                  coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
+                  coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ZasticenoOdOvrhe = 1), 0),
+                  coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0),
+                  coalesce(sum(abs(S.DoDatuma::date - S.OdDatuma::date) + 1), 0)
+                  FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
+                  WHERE S.ZaglavljeID = zid) q1,
+           (SELECT max(NajmanjaOsnovica), max(NajvecaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0)
+                  FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid) q2,
+           (SELECT coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
+                  FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID), false),
+                  coalesce(K.PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(K.PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0),
+                  coalesce(O.hrvi, 0), coalesce(O.ppds, 0)
+                  FROM (SELECT 1) x
+                  LEFT JOIN KadrovskaDjelatnici K ON K.ID = h.DjelatnikID
+                  LEFT JOIN LATERAL (
+                  SELECT O.PostoUmanjenjaPorezaZaHRVI AS hrvi, O.PostoUmanjenjaPorezaZaPPDS AS ppds
+                  FROM KadrovskaDjelatniciOslobodjenja O
+                  WHERE O.DjelatnikID = h.DjelatnikID AND O.OdDatuma::date <= obr.DatumIsplate::date
+                  AND (O.DoDatuma IS NULL OR O.DoDatuma::date >= obr.DatumIsplate::date)
+                  ORDER BY O.OdDatuma DESC LIMIT 1) O ON true) q3,
+           (SELECT coalesce(sum(Y.MIO1BrutoOsnovica), 0), coalesce(sum(Y.MIO1OsnovicaSaPravomNaUmanjenje), 0),
+                  coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
+                  coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
+                  coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
+                  coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0)
+                  FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
+                  WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
+                  AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
+                  AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate)) q4;
     s := round(s, 2);
     r0 := b0 - w0;
-    SELECT max(NajmanjaOsnovica), max(NajvecaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0)
-      INTO najmanja, najveca, di
-      FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid;
     -- Shortened hours (read only when a highest base may apply): the working time of his first
     -- work place of the entity in the run's month.
     IF coalesce(najveca, 0) <> 0 AND najveca < round(s, 2) AND NOT bolovanje THEN
@@ -66,29 +94,6 @@ BEGIN
            AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
          ORDER BY M.OdDatuma LIMIT 1;
     END IF;
-    SELECT coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
-                       FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID), false),
-           coalesce(K.PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(K.PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0),
-           coalesce(O.hrvi, 0), coalesce(O.ppds, 0)
-      INTO volonter, zaktivan, zpostotak, hrvi, ppds
-      FROM (SELECT 1) x
-      LEFT JOIN KadrovskaDjelatnici K ON K.ID = h.DjelatnikID
-      LEFT JOIN LATERAL (
-          SELECT O.PostoUmanjenjaPorezaZaHRVI AS hrvi, O.PostoUmanjenjaPorezaZaPPDS AS ppds
-            FROM KadrovskaDjelatniciOslobodjenja O
-           WHERE O.DjelatnikID = h.DjelatnikID AND O.OdDatuma::date <= obr.DatumIsplate::date
-             AND (O.DoDatuma IS NULL OR O.DoDatuma::date >= obr.DatumIsplate::date)
-           ORDER BY O.OdDatuma DESC LIMIT 1) O ON true;
-    SELECT coalesce(sum(Y.MIO1BrutoOsnovica), 0), coalesce(sum(Y.MIO1OsnovicaSaPravomNaUmanjenje), 0),
-           coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
-           coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
-           coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
-           coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0)
-      INTO prevg, prevr, mp, mo, mt, mb, mh, md, mki, mkb
-      FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
-     WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
-       AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
-       AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate);
     SELECT * INTO t FROM PlacaPorezi WHERE ID = h.PoreziID;
     p := coalesce(h.PostotakPromjeneOsnoviceDoprinosaZaPlacu, 0);
     pm := coalesce(h.PostotakPrimjeneOsnoviceMIO1, 0);
@@ -110,7 +115,7 @@ BEGIN
     END IF;
     g := r;
 
-    -- Each contribution row, all written by one statement.
+    -- Each contribution row.
     FOR d IN SELECT * FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid
              ORDER BY coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv LOOP
         nova_osnovica := 0; novi_doprinos := 0; nova_bruto := 0;
@@ -165,9 +170,6 @@ BEGIN
             u := u + novi_doprinos;
         END IF;
     END LOOP;
-    UPDATE PlacaDoprinosiPrometna R SET IznosOsnovice = x.o, IznosDoprinosa = x.i, BrutoOsnovica = x.b
-      FROM unnest(redovi, osnovice, doprinosi, brutoosnovice) x(id, o, i, b)
-     WHERE R.ID = x.id;
 
     -- The net: the gross less the contributions from it; a rounding difference of the lines
     -- goes to the contribution line with the largest net.
@@ -294,24 +296,25 @@ BEGIN
         zasticeni_zahtjev := round(zasticeni + (isplata - zasticeni) * zpostotak / 100, 2);
     END IF;
 
-    UPDATE PlacaZaglavlja SET
-        StvarniSatiRada = 0, MinuliNeto = 0, MinuliBruto = round(sm, 2), SatiUkupno = round(sh, 2),
-        BrutoUkupno = s,
-        MIO1OsnovicaBezPravaNaUmanjenje = round(w, 2), MIO1OsnovicaSaPravomNaUmanjenje = round(r, 2),
-        MIO1BrutoOsnovica = round(g, 2),
-        MIO1IznosUmanjenja = CASE WHEN mc = '2' THEN MIO1IznosUmanjenja ELSE round(g - r, 2) END,
-        OznakaNacinaUmanjenjaOsnoviceMIO1 = CASE WHEN coalesce(OznakaNacinaUmanjenjaOsnoviceMIO1, '') = '' THEN '0' ELSE mc END,
-        NetoUkupno = CASE WHEN volonter THEN 0 ELSE s - u END,
-        IznosNaknada = sk, IskoristenePremijeIznos = premije, IskoristenoOslobodjenjeIznos = oslob,
-        PoreznaOsnovicaIznos = osnovica, PorezIznos = porez, PrirezIznos = prirez,
-        IznosUmanjenjaPorezaZaHRVI = umhrvi, IznosUmanjenjaPorezaZaPPDS = umppds,
-        IznosObustava = obustave,
-        KrizniPorezID = kp.ID, KrizniPorezStopa = kstopa, KrizniPorezOsnovica = kosnovica,
-        KrizniPorezIznos = kiznos, IznosIsplataNaRuke = isplata,
-        IznosNemaIznosaZaIsplatu = CASE WHEN nemaisplate THEN isplata ELSE IznosNemaIznosaZaIsplatu END,
-        PostotakNetoIsplateNaZasticeniRacun = CASE WHEN zasticeni_zahtjev IS NULL THEN PostotakNetoIsplateNaZasticeniRacun
-                                                   ELSE zpostotak END,
-        IznosNetoIsplateNaZasticeniRacun = coalesce(zasticeni_zahtjev, IznosNetoIsplateNaZasticeniRacun)
-     WHERE ID = zid;
+    h.StvarniSatiRada := 0; h.MinuliNeto := 0; h.MinuliBruto := round(sm, 2); h.SatiUkupno := round(sh, 2);
+    h.BrutoUkupno := s;
+    h.MIO1OsnovicaBezPravaNaUmanjenje := round(w, 2); h.MIO1OsnovicaSaPravomNaUmanjenje := round(r, 2);
+    h.MIO1BrutoOsnovica := round(g, 2);
+    h.MIO1IznosUmanjenja := CASE WHEN mc = '2' THEN h.MIO1IznosUmanjenja ELSE round(g - r, 2) END;
+    h.OznakaNacinaUmanjenjaOsnoviceMIO1 := CASE WHEN coalesce(h.OznakaNacinaUmanjenjaOsnoviceMIO1, '') = '' THEN '0'
+                                                ELSE mc END;
+    h.NetoUkupno := CASE WHEN volonter THEN 0 ELSE s - u END;
+    h.IznosNaknada := sk; h.IskoristenePremijeIznos := premije; h.IskoristenoOslobodjenjeIznos := oslob;
+    h.PoreznaOsnovicaIznos := osnovica; h.PorezIznos := porez; h.PrirezIznos := prirez;
+    h.IznosUmanjenjaPorezaZaHRVI := umhrvi; h.IznosUmanjenjaPorezaZaPPDS := umppds;
+    h.IznosObustava := obustave;
+    h.KrizniPorezID := kp.ID; h.KrizniPorezStopa := kstopa; h.KrizniPorezOsnovica := kosnovica;
+    h.KrizniPorezIznos := kiznos; h.IznosIsplataNaRuke := isplata;
+    h.IznosNemaIznosaZaIsplatu := CASE WHEN nemaisplate THEN isplata ELSE h.IznosNemaIznosaZaIsplatu END;
+    IF zasticeni_zahtjev IS NOT NULL THEN
+        h.PostotakNetoIsplateNaZasticeniRacun := zpostotak;
+        h.IznosNetoIsplateNaZasticeniRacun := zasticeni_zahtjev;
+    END IF;
+    zaglavlje := h;
 END
 $$;

@@ -806,6 +806,40 @@ TEST(NetoIzIsplate, EachBandByHand) {
     EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(800, {0, 20, 30, 5000, 1000000}), 1000);
 }
 
+// The inputs a line lets the user type, by its wage unit (a later unit of the list wins), the
+// user's setting that skips the coefficient, an owner's hours and days, a stimulation's percentage.
+TEST(UredivaPolja, ByTheWageUnitTheSettingAndTheOwner) {
+    using payroll::obracun::JedinicaStavke;
+    JedinicaStavke sati, dani, prijevoz, naRuke, neto, bruto, prosjek, stimulacija, satiIBruto;
+    sati.sati = dani.dani = prijevoz.prijevoz = naRuke.naRuke = neto.neto = bruto.bruto = prosjek.prosjek =
+        true;
+    stimulacija.neto = stimulacija.stimulacija = true;
+    satiIBruto.sati = satiIBruto.bruto = true;
+    const struct {
+        JedinicaStavke j;
+        bool bezKoeficijenta;
+        bool samostalni;
+        QStringList polja;
+    } slucajevi[] = {
+        {sati, false, false, {"Koeficijent", "BrojSati"}},
+        {sati, true, false, {"BrojSati"}},
+        {dani, false, false, {"BrojDana"}},
+        {prijevoz, false, false, {"BrojDana"}},
+        {naRuke, false, false, {"BrojSati", "IsplataNaRukeIznos"}},
+        {neto, false, false, {"BrojSati", "NetoPlaca"}},
+        {bruto, false, false, {"BrojSati", "BrutoOsnovica"}},
+        {prosjek, true, false, {"BrojSati"}},
+        {satiIBruto, false, false, {"BrojSati", "BrutoOsnovica"}},
+        {dani, false, true, {"BrojDana", "BrojSati"}},
+        {bruto, false, true, {"BrojSati", "BrutoOsnovica", "BrojDana"}},
+        {stimulacija, false, false, {"BrojSati", "NetoPlaca", "StimulacijaPostotak"}},
+        {JedinicaStavke{}, false, false, {}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(payroll::obracun::UredivaPolja(s.j, s.bezKoeficijenta, s.samostalni), s.polja)
+            << s.polja.join(',').toStdString();
+}
+
 // Seniority pay in a run that pays it (the entity's 0,5 % a year): 4 years of earlier service and
 // the work place held since 1.1.2020 give 10 years on 1.1.2026. Hours: 160 of 160 at 2 points x
 // 1 x 1 x 500,00 -> basis 1.000,00; seniority 10 x (2 x 0,5 / 100) x 160 / 160 x 1 x 1 x 500,00 =

@@ -506,6 +506,141 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     EXPECT_EQ(f.grdUnos->rowCount(), 1);
 }
 
+// A saved line edited in the grid: only the inputs of its wage unit may be typed, each change
+// calculates the employee; a new wage kind is warned of and clears what was typed; the line's
+// checks refuse and put the line back. Samobor, 2026 (20 % / 30 %, 600,00 tax-free): 1.500,00
+// gross gives net 1.200,00, tax 120,00, payout 1.080,00; 2.500,00 gives 2.000,00, 280,00 and
+// 1.720,00; a net of 1.600,00 is 2.000,00 gross, tax 200,00, payout 1.400,00.
+TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Unos stavaka d.o.o.", "Vukovarska 5", "52617355214");
+    zaposli(ro, "Galić");
+    vrstaBruto();
+    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u neto iznosu'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) "
+            "SELECT 'Plaća u neto iznosu', '" +
+            vrstaPlaca() +
+            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
+            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos neto' AND M.Oznaka = '3' AND N.Oznaka = '1'");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    const auto uredivo = [&](int c) { return (f.grdUnos->item(0, c)->flags() & Qt::ItemIsEditable) != 0; };
+    const auto upisi = [&](int c, const char* tekst) {
+        f.grdUnos->item(0, c)->setText(QString::fromUtf8(tekst));
+        QCoreApplication::processEvents();
+    };
+    const auto isplata = [&] {
+        return skalar(referent(),
+                      "SELECT IznosIsplataNaRuke::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = '" +
+                          f.AktivnoZaglavljeID() + "'");
+    };
+    // A gross kind: its gross basis, hours and the period; not the net, the payout, days or the
+    // coefficient.
+    for (const auto& [c, da] : {std::pair{3, true},
+                                {12, true},
+                                {6, true},
+                                {7, true},
+                                {5, false},
+                                {14, false},
+                                {13, false},
+                                {11, false},
+                                {4, false}})
+        EXPECT_EQ(uredivo(c), da) << c;
+    upisi(3, "2.500,00");
+    EXPECT_EQ(celija(f.grdUnos, 0, 4), "2.500,00");
+    EXPECT_EQ(celija(f.grdUnos, 0, 5), "2.000,00");
+    EXPECT_EQ(isplata(), "1720.00");
+    // A field the unit does not let be typed is refused by the calculation as well.
+    upisi(5, "9.999,00");
+    EXPECT_EQ(seam.lastText(), "Za vrstu zarade stavke to se polje ne unosi.");
+    EXPECT_EQ(celija(f.grdUnos, 0, 5), "2.000,00");
+    // Under mark "3" a period from the 15th is refused and the line kept; a new start date takes
+    // the last day of its month; dates over two years are warned of and kept.
+    upisi(6, "15.01.2026");
+    EXPECT_TRUE(seam.lastText().startsWith("Prema pravilima za popunjavanje JOPPD-a"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(celija(f.grdUnos, 0, 6), "01.01.2026");
+    auto* mj = qobject_cast<QComboBox*>(f.grdUnos->cellWidget(0, 8));
+    ASSERT_NE(mj, nullptr);
+    mj->setCurrentIndex(mj->findText("1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(celija(f.grdUnos, 0, 8), "1");
+    upisi(6, "15.01.2026");
+    EXPECT_EQ(celija(f.grdUnos, 0, 7), "31.01.2026");
+    upisi(7, "10.02.2027");
+    EXPECT_EQ(seam.lastText(),
+              "UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam poznati slučajevi da "
+              "je to dopušteno!");
+    EXPECT_EQ(celija(f.grdUnos, 0, 7), "10.02.2027");
+    // Another wage kind brings its marks: its mark "3" refuses the period from the 15th and the
+    // line stays; over the whole month it is warned of, the amounts typed cleared, its net typed.
+    const auto vrsta = [&] {
+        auto* k = qobject_cast<QComboBox*>(f.grdUnos->cellWidget(0, 2));
+        k->setCurrentIndex(k->findText("Plaća u neto iznosu"));
+        QCoreApplication::processEvents();
+    };
+    vrsta();
+    EXPECT_TRUE(seam.lastText().startsWith("Prema pravilima za popunjavanje JOPPD-a"));
+    EXPECT_EQ(celija(f.grdUnos, 0, 2), "Plaća u bruto iznosu");
+    upisi(6, "01.01.2026");
+    vrsta();
+    EXPECT_TRUE(seam.lastText().startsWith("UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!"));
+    EXPECT_EQ(celija(f.grdUnos, 0, 2), "Plaća u neto iznosu");
+    EXPECT_EQ(celija(f.grdUnos, 0, 8), "3");
+    EXPECT_EQ(celija(f.grdUnos, 0, 3), "0,00");
+    EXPECT_EQ(isplata(), "0.00");
+    EXPECT_TRUE(uredivo(5));
+    EXPECT_FALSE(uredivo(3));
+    upisi(5, "1.600,004");
+    EXPECT_EQ(celija(f.grdUnos, 0, 5), "1.600,00");
+    EXPECT_EQ(celija(f.grdUnos, 0, 4), "2.000,00");
+    EXPECT_EQ(isplata(), "1400.00");
+
+    // An hours kind: a coefficient other than the kind's is confirmed; not confirmed, the kind's
+    // stays. Without the right "Izmjena" nothing is changed.
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Prekovremeni rad"));
+    oznake(f, "3", "1");
+    f.edtOdDatuma->setText("01.01.2026");
+    f.edtDoDatuma->setText("31.01.2026");
+    f.edtIznos->setText("10");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 2);
+    const auto koeficijent = [&] {
+        return skalar(referent(),
+                      "SELECT Koeficijent::numeric(19, 2)::text FROM PlacaStavke WHERE ZaglavljeID = '" +
+                          f.AktivnoZaglavljeID() + "' AND RedniBroj = 2");
+    };
+    EXPECT_TRUE((f.grdUnos->item(1, 11)->flags() & Qt::ItemIsEditable) != 0);
+    seam.answer(QMessageBox::No, "Molim vas potvrdu promjene koeficijenta.");
+    f.grdUnos->item(1, 11)->setText("2,00");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(koeficijent(), "1.50");
+    seam.answer(QMessageBox::Yes, "Molim vas potvrdu promjene koeficijenta.");
+    f.grdUnos->item(1, 11)->setText("2,00");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(koeficijent(), "2.00");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    testsupport::SlikaProzora(f, "place-obracun-unos-stavaka.png", QSize(1300, 500));
+    testsupport::connOwner().Execute(
+        "UPDATE Prava SET PlaceIzmjenaObracuna = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = '" +
+        referent().ExecuteScalar("SELECT session_user").toString() + "')");
+    f.grdUnos->item(1, 11)->setText("3,00");
+    QCoreApplication::processEvents();
+    testsupport::dajOpcePravo(QStringLiteral("PlaceIzmjenaObracuna"));
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(koeficijent(), "2.00");
+    EXPECT_EQ(celija(f.grdUnos, 1, 11), "2,00");
+}
+
 TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
     const QString ro = tvrtka("Filtar plaće d.o.o.", "Ilica 7", "12345678903");
     for (const char* run :
@@ -1201,8 +1336,8 @@ TEST_F(PlaceTest, ALineAddedOrDeletedWhileAnotherUserHoldsTheRunChangesNothing) 
     const QString linije = "SELECT count(*) FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID "
                            "WHERE Z.ObracunID = '" +
                            run + "'";
-    const QString bruto = "SELECT BrutoUkupno::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ObracunID = '" +
-                          run + "'";
+    const QString bruto =
+        "SELECT BrutoUkupno::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'";
     ASSERT_EQ(skalar(referent(), bruto), "1500.00");
 
     std::unique_ptr<ado::TADOConnection> drugi = testsupport::newConnection();
@@ -1430,8 +1565,9 @@ TEST_F(PlaceTest, LeavingTheEntryDropsThePayrollsWithoutAmounts) {
     f.pcMain->setCurrentIndex(1);
     EXPECT_EQ(seam.shown().size(), poruke + 1);
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
-    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
-              "3");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
+        "3");
     f.pcMain->setCurrentIndex(2);
     testsupport::dajPravoModula(QStringLiteral("Plaće"), QStringLiteral("Brisanje"));
 
@@ -1643,6 +1779,16 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
                            "Plaće|Obračun|Dodavanje pregleda|", "Plaće|Obračun|Dodavanje pregleda|",
                            "Plaće|Obračun|Dodavanje unosa|", "Plaće|Obračun|Dodavanje unosa|",
                            "Plaće|Obračun|Brisanje pregleda|ID: " + anic}));
+    // A line changed in the grid is logged with the payroll's key before it is saved.
+    s.grdPregled->setCurrentCell(1, 1);
+    const QString babic = Kljuc(s.grdPregled);
+    s.pcMain->setCurrentIndex(2);
+    ASSERT_EQ(s.grdUnos->rowCount(), 1);
+    aktivnosti.clear();
+    s.grdUnos->item(0, 3)->setText("2500");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(aktivnosti, QStringList{"Plaće|Obračun|Ažuriranje unosa|ID: " + babic});
+    s.pcMain->setCurrentIndex(1);
 
     // Samobor, 2025 rules: 1.500,00 gives tax 120,00 and a payout of 1.080,00; 2.500,00 gives
     // 280,00 and 1.720,00.
