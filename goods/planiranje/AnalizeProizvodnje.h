@@ -44,7 +44,8 @@ struct ZahtjevAnalize {
     QDate odDatuma, doDatuma;
     bool poDanima = false, razlikaUlazna = false;
     std::array<bool, 3> vrsteRepromaterijala{true, true, true}; // Repromaterijal, OsnovnaRoba, unmarked
-    std::array<bool, 4> vrsteProizvoda{true, true, true, true}; // Proizvod, Poluproizvod, IzvedenaRoba, unmarked
+    std::array<bool, 4> vrsteProizvoda{true, true, true,
+                                       true}; // Proizvod, Poluproizvod, IzvedenaRoba, unmarked
     bool izabraniDokumenti = false;
     // IzdatnicaRepromaterijala, Izdatnica, OtpadPripreme, OtpadSkladistenja, InterniPrijemniList,
     // ZapisnikOProizvodnji
@@ -95,9 +96,9 @@ double IzdanaKolicina(ado::TADOConnection& conn, const QString& ro, const QStrin
 // ---- Flour consumption book (KEUB) and its specification
 struct ZahtjevKEUB {
     QString radnaOrganizacijaID, pjProizvodnje, pjRepromaterijala, dokProizvodnje, dokRazduzenja;
-    int mjesec = 0, godina = 0;        // the book
-    QDate odDatuma, doDatuma;          // the specification
-    QString nazivPogona;               // the production unit's name as the lookup shows it
+    int mjesec = 0, godina = 0; // the book
+    QDate odDatuma, doDatuma;   // the specification
+    QString nazivPogona;        // the production unit's name as the lookup shows it
 };
 // The eighteen codes: eleven kinds of production, seven of consumption.
 const std::array<const char*, 18>& OznakeKEUB();

@@ -61,12 +61,13 @@ void registriraj(framework::FormRegistry& registar) {
     forma<TfrmPrijenosSastavnicaUDruguPJ>(registar, "TfrmPrijenosSastavnicaUDruguPJ");
     forma<TfrmProizvodnjaPostavke>(registar, "TfrmProizvodnjaPostavke");
     forma<TfrmProizvodnjaUvid>(registar, "TfrmProizvodnjaUvid");
-    forma<TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(registar, "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+    forma<TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(registar,
+                                                          "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
     forma<TfrmProizvodnjaObracunPrirasta>(registar, "TfrmProizvodnjaObracunPrirasta");
     forma<TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
         registar, "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
-    forma<TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala>(registar,
-                                                            "TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala");
+    forma<TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala>(
+        registar, "TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala");
     forma<TfrmProizvodnjaIspisKEUB>(registar, "TfrmProizvodnjaIspisKEUB");
     forma<TfrmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna>(
         registar, "TfrmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna");

@@ -1,5 +1,6 @@
 #include "goods/planiranje/TfrmAnalizeProizvodnje.h"
 
+#include "documents/Zajednicko.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -11,7 +12,6 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
-#include "documents/Zajednicko.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
@@ -67,11 +67,13 @@ Redak pisacAnalize() {
 QString SqlJedinica(const char* oznaka) {
     return QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
                           "CAST(:ro AS uuid)") +
-           (oznaka ? QStringLiteral(" AND %1 = 1").arg(u8(oznaka)) : QString()) + QStringLiteral(" ORDER BY Naziv");
+           (oznaka ? QStringLiteral(" AND %1 = 1").arg(u8(oznaka)) : QString()) +
+           QStringLiteral(" ORDER BY Naziv");
 }
 QString SqlVrsta(const QString& uvjet) {
-    return QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k "
-                          "ON k.ID = d.KlasaID WHERE ") +
+    return QStringLiteral(
+               "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k "
+               "ON k.ID = d.KlasaID WHERE ") +
            uvjet + QStringLiteral(" ORDER BY d.Naziv");
 }
 QString SqlKlase(const char* klasa) {
@@ -101,11 +103,12 @@ bool TfrmObradaProizvodnje::Postavi(QComboBox* c, const QString& id) {
     return i >= 0;
 }
 QVariant TfrmObradaProizvodnje::Postavka(const QString& stupac) const {
-    return framework::Skalar(conn(),
-                             QStringLiteral("SELECT p.%1 FROM ProizvodnjaPostavke p JOIN sysusers u ON u.uid = "
-                                            "p.UserID WHERE u.login = current_user LIMIT 1")
-                                 .arg(framework::Identifikator(stupac)),
-                             {});
+    return framework::Skalar(
+        conn(),
+        QStringLiteral("SELECT p.%1 FROM ProizvodnjaPostavke p JOIN sysusers u ON u.uid = "
+                       "p.UserID WHERE u.login = current_user LIMIT 1")
+            .arg(framework::Identifikator(stupac)),
+        {});
 }
 QVariant TfrmObradaProizvodnje::PodatakSubjekta(const QString& stupac) const {
     return framework::Skalar(conn(),
@@ -132,7 +135,8 @@ QWidget* TfrmObradaProizvodnje::grupa(const QString& naslov, QWidget* roditelj) 
     oblik(g);
     return g;
 }
-QComboBox* TfrmObradaProizvodnje::izbor(QWidget* g, const QString& ime, const QString& oznaka, const QString& sql) {
+QComboBox* TfrmObradaProizvodnje::izbor(QWidget* g, const QString& ime, const QString& oznaka,
+                                        const QString& sql) {
     auto* c = new QComboBox(g);
     c->setObjectName(ime);
     oblik(g)->addRow(oznaka, c);
@@ -145,14 +149,16 @@ framework::TKWDateEdit* TfrmObradaProizvodnje::datum(QWidget* g, const QString& 
     oblik(g)->addRow(oznaka, e);
     return e;
 }
-QCheckBox* TfrmObradaProizvodnje::kvacica(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno) {
+QCheckBox* TfrmObradaProizvodnje::kvacica(QWidget* g, const QString& ime, const QString& natpis,
+                                          bool oznaceno) {
     auto* c = new QCheckBox(natpis, g);
     c->setObjectName(ime);
     c->setChecked(oznaceno);
     oblik(g)->addRow(c);
     return c;
 }
-QRadioButton* TfrmObradaProizvodnje::radio(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno) {
+QRadioButton* TfrmObradaProizvodnje::radio(QWidget* g, const QString& ime, const QString& natpis,
+                                           bool oznaceno) {
     auto* r = new QRadioButton(natpis, g);
     r->setObjectName(ime);
     r->setChecked(oznaceno);
@@ -186,24 +192,28 @@ void TfrmObradaProizvodnje::FormShow() {
     for (const auto& [c, sql] : izbori_) {
         c->clear();
         c->addItem(QString(), QString());
-        for (const RedUpita& r : Redovi(conn(), sql, sql.contains(QLatin1String(":ro"))
-                                                         ? QList<std::pair<QString, QVariant>>{{QStringLiteral("ro"),
-                                                                                                RadnaOrganizacijaID()}}
-                                                         : QList<std::pair<QString, QVariant>>{}))
-            c->addItem(r.value(QStringLiteral("naziv")).toString(), sales::pregled::ID(r.value(QStringLiteral("id"))));
+        for (const RedUpita& r :
+             Redovi(conn(), sql,
+                    sql.contains(QLatin1String(":ro"))
+                        ? QList<std::pair<QString, QVariant>>{{QStringLiteral("ro"), RadnaOrganizacijaID()}}
+                        : QList<std::pair<QString, QVariant>>{}))
+            c->addItem(r.value(QStringLiteral("naziv")).toString(),
+                       sales::pregled::ID(r.value(QStringLiteral("id"))));
     }
 }
 
 // ---- Purchase prices on production documents
 
-TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje(
-    QWidget* owner)
-    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje"),
-                            QStringLiteral("Proizvodnja -Obrada/Izračun nabavnih cijena na dokumentima proizvodnje")) {
+TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
+    TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje(QWidget* owner)
+    : TfrmObradaProizvodnje(
+          owner, QStringLiteral("frmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje"),
+          QStringLiteral("Proizvodnja -Obrada/Izračun nabavnih cijena na dokumentima proizvodnje")) {
     QWidget* g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
     rbPoslovnaJedinicaSve = radio(g, QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("Sve"), false);
     rbPoslovnaJedinicaJedna = radio(g, QStringLiteral("rbPoslovnaJedinicaJedna"), QString(), true);
-    lePoslovnaJedinica = izbor(g, QStringLiteral("lePoslovnaJedinica"), QString(), SqlJedinica("Proizvodnja"));
+    lePoslovnaJedinica =
+        izbor(g, QStringLiteral("lePoslovnaJedinica"), QString(), SqlJedinica("Proizvodnja"));
     g = grupa(QStringLiteral("Dokument proizvodnje:"));
     rbDokumentSvi = radio(g, QStringLiteral("rbDokumentSvi"), QStringLiteral("Svi"), true);
     rbDokumentJedan = radio(g, QStringLiteral("rbDokumentJedan"), QString(), false);
@@ -224,7 +234,8 @@ TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::TfrmProizvodnjaObrad
 void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::FormShow() {
     TfrmObradaProizvodnje::FormShow();
     periodIzPostavki(dtpOdDatuma, dtpDoDatuma);
-    if (Postavi(lePoslovnaJedinica, PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()))
+    if (Postavi(lePoslovnaJedinica,
+                PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()))
         rbPoslovnaJedinicaJedna->setChecked(true);
     rbDokumentSvi->setChecked(true);
 }
@@ -254,12 +265,15 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
     ZahtjevNabavnihCijena z{RadnaOrganizacijaID(),
                             rbPoslovnaJedinicaJedna->isChecked() ? Kljuc(lePoslovnaJedinica) : QString(),
                             rbDokumentJedan->isChecked() ? Kljuc(leFakturiranjeDokumenti) : QString(),
-                            rbDatumSvi->isChecked(), Datum(dtpOdDatuma), Datum(dtpDoDatuma)};
+                            rbDatumSvi->isChecked(),
+                            Datum(dtpOdDatuma),
+                            Datum(dtpDoDatuma)};
     try {
         framework::ShowMessage(ObradiNabavneCijene(conn(), z).poruka);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Update ulazne nabavne cijene u FakturiranjeStavke nije uspjelo!\r\n\r\n") +
-                               tekstGreske(e));
+        framework::ShowMessage(
+            QStringLiteral("Update ulazne nabavne cijene u FakturiranjeStavke nije uspjelo!\r\n\r\n") +
+            tekstGreske(e));
     }
 }
 
@@ -270,8 +284,9 @@ TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
                             QStringLiteral("Prijenos sastavnica proizvodnje u drugu poslovnu jedinicu")) {
     lePoslovnaJedinicaNaziv = izbor(grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
                                     QStringLiteral("lePoslovnaJedinicaNaziv"), QString(), SqlJedinica());
-    leNovaPoslovnaJedinicaNaziv = izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
-                                        QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica());
+    leNovaPoslovnaJedinicaNaziv =
+        izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
+              QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica());
     dodajGumbe(QStringLiteral("&Pokreni"), QStringLiteral("&Zatvori"));
     btnPrikazi->setObjectName(QStringLiteral("btnPokreni"));
 }
@@ -297,7 +312,8 @@ void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nema sastavnica za prijenos."));
         return;
     }
-    framework::UpisiAktivnost(QStringLiteral("Robno"), QStringLiteral("Prijenos sastavnica proizvodnje u drugu PJ"),
+    framework::UpisiAktivnost(QStringLiteral("Robno"),
+                              QStringLiteral("Prijenos sastavnica proizvodnje u drugu PJ"),
                               QStringLiteral("Prijenos obavljen"), QString());
     framework::ShowMessage(QStringLiteral("Prijenos sastavnica je obavljen [%1].").arg(n));
 }
@@ -305,8 +321,10 @@ void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
 // ---- Production settings
 
 TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
-    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaPostavke"), QStringLiteral("Proizvodnja - Postavke")) {
-    QWidget* g = grupa(QStringLiteral("Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:"));
+    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaPostavke"),
+                            QStringLiteral("Proizvodnja - Postavke")) {
+    QWidget* g =
+        grupa(QStringLiteral("Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:"));
     meOdDatuma = datum(g, QStringLiteral("meOdDatuma"), QStringLiteral("Od datuma:"));
     meDoDatuma = datum(g, QStringLiteral("meDoDatuma"), QStringLiteral("Do datuma:"));
     g = grupa(QStringLiteral("Dokumenti koji se otvaraju pritiskom na gumbove na alatnoj traci:"));
@@ -319,7 +337,8 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
         {"Radni nalog za obradu:", "DefaultRadniNalogZaObraduID", "Izdatnice proizvodnje"},
         {"Izdatnice reprom. proiz.:", "DefaultIzlazniDokumentID", "Izdatnice proizvodnje"},
         {"Narudžbenice proiz.:", "DefaultNarudzbenicaID", "Narudžbenice proizvodnji"},
-        {"Predlošci za nar. proiz.:", "DefaultPredlozakNarudzbeniceID", "Predlošci za narudžbenice proizvodnji"},
+        {"Predlošci za nar. proiz.:", "DefaultPredlozakNarudzbeniceID",
+         "Predlošci za narudžbenice proizvodnji"},
     };
     for (const auto& z : zadano) {
         QString ime = u8(z.stupac);
@@ -337,11 +356,12 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
 void TfrmProizvodnjaPostavke::FormShow() {
     TfrmObradaProizvodnje::FormShow();
     // The user without a row gets one with only the user filled.
-    framework::Izvrsi(conn(),
-                      QStringLiteral("INSERT INTO ProizvodnjaPostavke (UserID) SELECT u.uid FROM sysusers u WHERE "
-                                     "u.login = current_user AND NOT EXISTS (SELECT 1 FROM ProizvodnjaPostavke p "
-                                     "WHERE p.UserID = u.uid)"),
-                      {});
+    framework::Izvrsi(
+        conn(),
+        QStringLiteral("INSERT INTO ProizvodnjaPostavke (UserID) SELECT u.uid FROM sysusers u WHERE "
+                       "u.login = current_user AND NOT EXISTS (SELECT 1 FROM ProizvodnjaPostavke p "
+                       "WHERE p.UserID = u.uid)"),
+        {});
     PostaviDatum(meOdDatuma, Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date());
     PostaviDatum(meDoDatuma, Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date());
     for (const auto& [c, stupac] : zadane)
@@ -354,27 +374,30 @@ void TfrmProizvodnjaPostavke::FormShow() {
 void TfrmProizvodnjaPostavke::btnPrikaziClick() {
     QStringList set{QStringLiteral("KnjizenjeOdDatuma = :od"), QStringLiteral("KnjizenjeDoDatuma = :do"),
                     QStringLiteral("DefaultDjelatnikID = CAST(NULLIF(:dj, '') AS uuid)")};
-    sales::pregled::Vrijednosti v{{QStringLiteral("od"), Datum(meOdDatuma).isValid() ? QVariant(Ponoc(Datum(meOdDatuma)))
-                                                                                      : QVariant(QMetaType(QMetaType::QDateTime))},
-                                  {QStringLiteral("do"), Datum(meDoDatuma).isValid() ? QVariant(Ponoc(Datum(meDoDatuma)))
-                                                                                      : QVariant(QMetaType(QMetaType::QDateTime))},
-                                  {QStringLiteral("dj"), Kljuc(leDefaultDjelatnik)}};
+    sales::pregled::Vrijednosti v{
+        {QStringLiteral("od"), Datum(meOdDatuma).isValid() ? QVariant(Ponoc(Datum(meOdDatuma)))
+                                                           : QVariant(QMetaType(QMetaType::QDateTime))},
+        {QStringLiteral("do"), Datum(meDoDatuma).isValid() ? QVariant(Ponoc(Datum(meDoDatuma)))
+                                                           : QVariant(QMetaType(QMetaType::QDateTime))},
+        {QStringLiteral("dj"), Kljuc(leDefaultDjelatnik)}};
     for (int i = 0; i < zadane.size(); ++i) {
         set << QStringLiteral("%1 = CAST(NULLIF(:k%2, '') AS uuid)").arg(zadane[i].second).arg(i);
         v.append({QStringLiteral("k%1").arg(i), Kljuc(zadane[i].first)});
     }
-    sales::pregled::Izvrsi(conn(),
-                           QStringLiteral("UPDATE ProizvodnjaPostavke p SET ") + set.join(QStringLiteral(", ")) +
-                               QStringLiteral(" FROM sysusers u WHERE u.uid = p.UserID AND u.login = current_user"),
-                           v);
+    sales::pregled::Izvrsi(
+        conn(),
+        QStringLiteral("UPDATE ProizvodnjaPostavke p SET ") + set.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM sysusers u WHERE u.uid = p.UserID AND u.login = current_user"),
+        v);
     close();
 }
 
 // ---- Production overview
 
 namespace {
-const char* kKlaseProizvodnje = "'Prijemni listovi proizvodnje', 'Primke proizvodnje', 'Izdatnice proizvodnje', "
-                                "'Narudžbenice proizvodnji', 'Predlošci za narudžbenice proizvodnji'";
+const char* kKlaseProizvodnje =
+    "'Prijemni listovi proizvodnje', 'Primke proizvodnje', 'Izdatnice proizvodnje', "
+    "'Narudžbenice proizvodnji', 'Predlošci za narudžbenice proizvodnji'";
 }
 
 TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
@@ -393,8 +416,9 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     g = grupa(QStringLiteral("Poslovni partner:"));
     h->addWidget(g);
     rbJedanPoslovniPartner = radio(g, QStringLiteral("rbJedanPoslovniPartner"), QString(), false);
-    lePoslovniPartner = izbor(g, QStringLiteral("lePoslovniPartner"), QString(),
-                              QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
+    lePoslovniPartner =
+        izbor(g, QStringLiteral("lePoslovniPartner"), QString(),
+              QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
     rbSviPoslovniPartneri = radio(g, QStringLiteral("rbSviPoslovniPartneri"), QStringLiteral("&Svi"), true);
     g = grupa(QStringLiteral("Dokumenti:"));
     h->addWidget(g);
@@ -407,8 +431,9 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     g = grupa(QStringLiteral("Poslovna jedinica:"));
     h->addWidget(g);
     rbJednaPoslovnaJedinica = radio(g, QStringLiteral("rbJednaPoslovnaJedinica"), QString(), false);
-    lePoslovnaJedinicaNaziv = izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QString(),
-                                    QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
+    lePoslovnaJedinicaNaziv =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QString(),
+              QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
     rbSvePoslovneJedinice = radio(g, QStringLiteral("rbSvePoslovneJedinice"), QStringLiteral("&Sve"), true);
     // Each group's buttons are their own set.
     for (QWidget* grp : red->findChildren<QGroupBox*>())
@@ -458,16 +483,17 @@ void TfrmProizvodnjaUvid::btnPrikaziClick() {
         (rbJedanDokument->isChecked() && Kljuc(leDokument).isEmpty()) ||
         (rbJedanPoslovniPartner->isChecked() && Kljuc(lePoslovniPartner).isEmpty()))
         return;
-    QString sql = QStringLiteral(
-                      "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentFakturiranjaID, z.Datum, z.Broj, "
-                      "z.PoslovniPartnerID, pp.Naziv1 AS PoslovniPartner, d.Naziv AS Dokument, d.Ulazni, 0 AS "
-                      "Potrazuje, k.Naziv AS Klasa, z.PoslovnaJedinicaID, pj.Oznaka AS PoslovnaJedinica FROM "
-                      "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
-                      "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
-                      "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT JOIN PoslovniPartneri pp ON pp.ID = "
-                      "z.PoslovniPartnerID WHERE k.Naziv IN (") +
-                  u8(kKlaseProizvodnje) + QStringLiteral(") AND z.RadnaOrganizacijaID = ") +
-                  rtl::QuotedStr(RadnaOrganizacijaID());
+    QString sql =
+        QStringLiteral(
+            "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentFakturiranjaID, z.Datum, z.Broj, "
+            "z.PoslovniPartnerID, pp.Naziv1 AS PoslovniPartner, d.Naziv AS Dokument, d.Ulazni, 0 AS "
+            "Potrazuje, k.Naziv AS Klasa, z.PoslovnaJedinicaID, pj.Oznaka AS PoslovnaJedinica FROM "
+            "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
+            "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
+            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT JOIN PoslovniPartneri pp ON pp.ID = "
+            "z.PoslovniPartnerID WHERE k.Naziv IN (") +
+        u8(kKlaseProizvodnje) + QStringLiteral(") AND z.RadnaOrganizacijaID = ") +
+        rtl::QuotedStr(RadnaOrganizacijaID());
     if (rbJedanDokument->isChecked())
         sql += QStringLiteral(" AND z.DokumentFakturiranjaID = ") + rtl::QuotedStr(Kljuc(leDokument));
     if (rbUlazniDokumenti->isChecked())
@@ -477,7 +503,8 @@ void TfrmProizvodnjaUvid::btnPrikaziClick() {
     if (rbJedanPoslovniPartner->isChecked())
         sql += QStringLiteral(" AND z.PoslovniPartnerID = ") + rtl::QuotedStr(Kljuc(lePoslovniPartner));
     if (rbJednaPoslovnaJedinica->isChecked())
-        sql += QStringLiteral(" AND z.PoslovnaJedinicaID = ") + rtl::QuotedStr(Kljuc(lePoslovnaJedinicaNaziv));
+        sql +=
+            QStringLiteral(" AND z.PoslovnaJedinicaID = ") + rtl::QuotedStr(Kljuc(lePoslovnaJedinicaNaziv));
     if (rbPeriod->isChecked())
         sql += QStringLiteral(" AND z.Datum >= %1 AND z.Datum <= %2")
                    .arg(rtl::QuotedStr(Datum(meOdDatuma).toString(Qt::ISODate)),
@@ -490,10 +517,14 @@ void TfrmProizvodnjaUvid::btnPrikaziClick() {
                     {QStringLiteral("Datum"), QStringLiteral("Datum")},
                     {QStringLiteral("Broj"), QStringLiteral("Broj")},
                     {QStringLiteral("PoslovniPartner"), QStringLiteral("Poslovni partner")},
-                    {QStringLiteral("ID"), QString()}, {QStringLiteral("RadnaOrganizacijaID"), QString()},
-                    {QStringLiteral("DokumentFakturiranjaID"), QString()}, {QStringLiteral("PoslovniPartnerID"), QString()},
-                    {QStringLiteral("Ulazni"), QString()}, {QStringLiteral("Potrazuje"), QString()},
-                    {QStringLiteral("Klasa"), QString()}, {QStringLiteral("PoslovnaJedinicaID"), QString()}});
+                    {QStringLiteral("ID"), QString()},
+                    {QStringLiteral("RadnaOrganizacijaID"), QString()},
+                    {QStringLiteral("DokumentFakturiranjaID"), QString()},
+                    {QStringLiteral("PoslovniPartnerID"), QString()},
+                    {QStringLiteral("Ulazni"), QString()},
+                    {QStringLiteral("Potrazuje"), QString()},
+                    {QStringLiteral("Klasa"), QString()},
+                    {QStringLiteral("PoslovnaJedinicaID"), QString()}});
 }
 
 void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
@@ -502,10 +533,11 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
     const QString klasa = qMain->FieldByName(QStringLiteral("Klasa")).AsString();
     const QString vrsta = qMain->FieldByName(QStringLiteral("Dokument")).AsString();
     const QString zaglavlje = qMain->FieldByName(QStringLiteral("ID")).AsString();
-    const QString cilj = klasa == QLatin1String("Primke proizvodnje") ? QStringLiteral("TfrmProizvodnjaPredatnice")
-                         : klasa == u8(kKlasaDnevnih) ? QStringLiteral("TfrmProizvodnjaNarudzbeniceProizvodnji")
-                         : klasa == u8(kKlasaGeneralnih) ? QStringLiteral("TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji")
-                                                         : QStringLiteral("TfrmProizvodnjaKnjizenje");
+    const QString cilj =
+        klasa == QLatin1String("Primke proizvodnje") ? QStringLiteral("TfrmProizvodnjaPredatnice")
+        : klasa == u8(kKlasaDnevnih)    ? QStringLiteral("TfrmProizvodnjaNarudzbeniceProizvodnji")
+        : klasa == u8(kKlasaGeneralnih) ? QStringLiteral("TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji")
+                                        : QStringLiteral("TfrmProizvodnjaKnjizenje");
     const QString objekt = QStringLiteral("frm") + cilj.mid(4);
     bool nadjen = false;
     const QList<QWidget*> otvorene = framework::OtvoreneForme();
@@ -525,7 +557,8 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
     framework::FormArgs args;
     args.Modul = QStringLiteral("Proizvodnja");
     args.VrijednostFiltera = vrsta;
-    auto* f = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(framework::FormRegistry::instance().create(cilj, nullptr, args));
+    auto* f = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create(cilj, nullptr, args));
     if (!f)
         return;
     framework::reportEnvironment().openMdiForm(f);
@@ -535,24 +568,32 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
 // ---- Charge and discharge documents from bills of materials
 
 TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS(QWidget* owner)
-    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaGeneriranjeDokumentaZaduzenjaTS"),
-                            QStringLiteral("Proizvodnja - Generiranje dokumenta zaduženja temeljem sastavnica ")) {
+    : TfrmObradaProizvodnje(
+          owner, QStringLiteral("frmProizvodnjaGeneriranjeDokumentaZaduzenjaTS"),
+          QStringLiteral("Proizvodnja - Generiranje dokumenta zaduženja temeljem sastavnica ")) {
     QWidget* g = grupa(QStringLiteral("Za generiranje dokumenata:"));
-    const QString aktivne = QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                                           "RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) "
-                                           "<> 1 ORDER BY Naziv");
-    lePoslovnaJedinicaNaziv = izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("Poslovna jedinica:"), aktivne);
-    leDokumentNaziv = izbor(g, QStringLiteral("leDokumentNaziv"), QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+    const QString aktivne =
+        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                       "RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) "
+                       "<> 1 ORDER BY Naziv");
+    lePoslovnaJedinicaNaziv =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNaziv = izbor(g, QStringLiteral("leDokumentNaziv"), QStringLiteral("Dokument:"),
+                            SqlVrsta(QStringLiteral("d.Ulazni = 1")));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
-    cbFormirajDokumenteZaduzenja =
-        kvacica(g, QStringLiteral("cbFormirajDokumenteZaduzenja"), QStringLiteral("Formiraj dokumente zaduženja"), true);
-    lePoslovnaJedinicaNazivZad = izbor(g, QStringLiteral("lePoslovnaJedinicaNazivZad"), QStringLiteral("Poslovna jedinica:"), aktivne);
-    leDokumentNazivZad = izbor(g, QStringLiteral("leDokumentNazivZad"), QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Ulazni = 1")));
-    cbFormirajDokumenteRazduzenja =
-        kvacica(g, QStringLiteral("cbFormirajDokumenteRazduzenja"), QStringLiteral("Formiraj dokumente razduženja"), true);
-    lePoslovnaJedinicaNazivRaz = izbor(g, QStringLiteral("lePoslovnaJedinicaNazivRaz"), QStringLiteral("Poslovna jedinica:"), aktivne);
-    leDokumentNazivRaz = izbor(g, QStringLiteral("leDokumentNazivRaz"), QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Izlazni = 1")));
+    cbFormirajDokumenteZaduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteZaduzenja"),
+                                           QStringLiteral("Formiraj dokumente zaduženja"), true);
+    lePoslovnaJedinicaNazivZad =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaNazivZad"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNazivZad = izbor(g, QStringLiteral("leDokumentNazivZad"), QStringLiteral("Dokument:"),
+                               SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+    cbFormirajDokumenteRazduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteRazduzenja"),
+                                            QStringLiteral("Formiraj dokumente razduženja"), true);
+    lePoslovnaJedinicaNazivRaz =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaNazivRaz"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNazivRaz = izbor(g, QStringLiteral("leDokumentNazivRaz"), QStringLiteral("Dokument:"),
+                               SqlVrsta(QStringLiteral("d.Izlazni = 1")));
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(leDokumentNaziv, &QComboBox::activated, this, [this] { DokumentChange(); });
 }
@@ -566,12 +607,14 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
 
 // The source kind proposes the charge and the discharge unit and kind.
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::DokumentChange() {
-    const QList<RedUpita> r = Redovi(
-        conn(),
-        QStringLiteral("SELECT GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS a, GeneriranjeNovogDokumentaDefDokumentID "
-                       "AS b, GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS c, "
-                       "GeneriranjeDokumentaProdajeDefDokumentID AS d FROM FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
-        {{QStringLiteral("id"), Kljuc(leDokumentNaziv)}});
+    const QList<RedUpita> r =
+        Redovi(conn(),
+               QStringLiteral("SELECT GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS a, "
+                              "GeneriranjeNovogDokumentaDefDokumentID "
+                              "AS b, GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS c, "
+                              "GeneriranjeDokumentaProdajeDefDokumentID AS d FROM FakturiranjeDokumenti "
+                              "WHERE ID = CAST(:id AS uuid)"),
+               {{QStringLiteral("id"), Kljuc(leDokumentNaziv)}});
     if (r.isEmpty())
         return;
     Postavi(lePoslovnaJedinicaNazivZad, r[0].value(QStringLiteral("a")).toString());
@@ -588,15 +631,19 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
     };
     provjeri(Datum(dtpOdDatuma).isValid(), "- Neispravano od datuma.");
     provjeri(Datum(dtpDoDatuma).isValid(), "- Neispravano do datuma.");
-    provjeri(!Kljuc(lePoslovnaJedinicaNaziv).isEmpty(), "- Nije izabrana poslovna jedinica za generiranje dokumenata.");
+    provjeri(!Kljuc(lePoslovnaJedinicaNaziv).isEmpty(),
+             "- Nije izabrana poslovna jedinica za generiranje dokumenata.");
     provjeri(!Kljuc(leDokumentNaziv).isEmpty(), "- Nije izabran dokument.");
-    const bool zad = cbFormirajDokumenteZaduzenja->isChecked(), raz = cbFormirajDokumenteRazduzenja->isChecked();
+    const bool zad = cbFormirajDokumenteZaduzenja->isChecked(),
+               raz = cbFormirajDokumenteRazduzenja->isChecked();
     if (zad) {
-        provjeri(!Kljuc(lePoslovnaJedinicaNazivZad).isEmpty(), "- Nije izabrana poslovna jedinica zaduženja.");
+        provjeri(!Kljuc(lePoslovnaJedinicaNazivZad).isEmpty(),
+                 "- Nije izabrana poslovna jedinica zaduženja.");
         provjeri(!Kljuc(leDokumentNazivZad).isEmpty(), "- Nije izabran dokument zaduženja.");
     }
     if (raz) {
-        provjeri(!Kljuc(lePoslovnaJedinicaNazivRaz).isEmpty(), "- Nije izabrana poslovna jedinica razduženja.");
+        provjeri(!Kljuc(lePoslovnaJedinicaNazivRaz).isEmpty(),
+                 "- Nije izabrana poslovna jedinica razduženja.");
         provjeri(!Kljuc(leDokumentNazivRaz).isEmpty(), "- Nije izabran dokument razduženja.");
     }
     if (!p.isEmpty()) {
@@ -605,11 +652,12 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
     }
     const QList<RedUpita> izvori = Redovi(
         conn(),
-        QStringLiteral("SELECT h.ID, h.Datum, h.PoslovniPartnerID, d.Ulazni FROM FakturiranjeZaglavlja h JOIN "
-                       "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID WHERE h.PoslovnaJedinicaID = "
-                       "CAST(:pj AS uuid) AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND h.Datum >= :od AND "
-                       "h.Datum < :do AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE "
-                       "v.ZapisnikID = h.ID) ORDER BY h.Datum, h.Broj"),
+        QStringLiteral(
+            "SELECT h.ID, h.Datum, h.PoslovniPartnerID, d.Ulazni FROM FakturiranjeZaglavlja h JOIN "
+            "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID WHERE h.PoslovnaJedinicaID = "
+            "CAST(:pj AS uuid) AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND h.Datum >= :od AND "
+            "h.Datum < :do AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE "
+            "v.ZapisnikID = h.ID) ORDER BY h.Datum, h.Broj"),
         {{QStringLiteral("pj"), Kljuc(lePoslovnaJedinicaNaziv)},
          {QStringLiteral("dok"), Kljuc(leDokumentNaziv)},
          {QStringLiteral("od"), Ponoc(Datum(dtpOdDatuma))},
@@ -638,8 +686,9 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
     }
     if (zad)
         framework::ShowMessage(
-            n > 0 ? (greske.isEmpty() ? QStringLiteral("Obrada je završena.\r\n")
-                                      : QStringLiteral("Došlo je do greške: \r\n") + greske + QStringLiteral("\r\n\r\n")) +
+            n > 0 ? (greske.isEmpty()
+                         ? QStringLiteral("Obrada je završena.\r\n")
+                         : QStringLiteral("Došlo je do greške: \r\n") + greske + QStringLiteral("\r\n\r\n")) +
                         QStringLiteral("Ukupno formiranih dokumenata zaduženja: %1.").arg(n)
                   : QStringLiteral("Nije formiran niti jedan dokument zaduženja.") +
                         (izvori.isEmpty() ? QStringLiteral("\r\nZapisnik ne postoji ili je već obrađen.")
@@ -655,24 +704,24 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
     const struct {
         const char *ime, *kartica, *natpis, *grupa, *jedinice, *smjer, *sviNatpis;
     } opis[] = {
-        {"Predatnica", "&Predatnice", "Generiranje predatnica proizvodnje", "Dokumenti:", "Proizvodnja", "Izlazni",
-         "Svi izlazni dokumenti"},
+        {"Predatnica", "&Predatnice", "Generiranje predatnica proizvodnje", "Dokumenti:", "Proizvodnja",
+         "Izlazni", "Svi izlazni dokumenti"},
         {"Izdatnica", "&Izdatnice", "Generiranja izdatnica repromaterijala", "Dokumenti:", nullptr, "Ulazni",
          "Svi ulazni dokumenti"},
         {"IzdatnicaPrirasta", "Izdatnice prirasta", "Generiranja izdatnica prirasta",
          "Temeljem dokumenta izdatnice stoke:", nullptr, "Izlazni", "Svi izlazni dokumenti"},
-        {"PrimkaPrirasta", "Primke prirasta", "Generiranja primki prirasta", "Temeljem dokumenta izdatnice prirasta:",
-         nullptr, "Izlazni", "Svi izlazni dokumenti"},
-        {"IzdatnicaRepromaterijala", "Izdatnica repromaterijala", "Generiranje izdatnice repromaterijala", "Dokumenti:",
-         "Proizvodnja", "Ulazni", "Svi ulazni dokumenti"},
+        {"PrimkaPrirasta", "Primke prirasta", "Generiranja primki prirasta",
+         "Temeljem dokumenta izdatnice prirasta:", nullptr, "Izlazni", "Svi izlazni dokumenti"},
+        {"IzdatnicaRepromaterijala", "Izdatnica repromaterijala", "Generiranje izdatnice repromaterijala",
+         "Dokumenti:", "Proizvodnja", "Ulazni", "Svi ulazni dokumenti"},
     };
     for (const auto& o : opis) {
         const QString ime = u8(o.ime);
         QWidget* g = grupa(u8(o.kartica));
         Kartica k;
         k.ukljucena = kvacica(g, QStringLiteral("cb") + ime, u8(o.natpis), true);
-        k.jedinica = izbor(g, QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime), QStringLiteral("Poslovna jedinica:"),
-                           SqlJedinica(o.jedinice));
+        k.jedinica = izbor(g, QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
+                           QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice));
         k.od = datum(g, QStringLiteral("dtp%1OdDatuma").arg(ime), QStringLiteral("Od datuma:"));
         k.doDatuma = datum(g, QStringLiteral("dtp%1DoDatuma").arg(ime), QStringLiteral("Do datuma:"));
         QWidget* d = grupa(u8(o.grupa), g);
@@ -699,7 +748,8 @@ namespace {
 // The general settings of the growth stages.
 QString opcaPostavka(ado::TADOConnection& conn, const char* stupac) {
     return sales::pregled::ID(framework::Skalar(
-        conn, QStringLiteral("SELECT %1 FROM PostavkeOpce LIMIT 1").arg(framework::Identifikator(u8(stupac))), {}));
+        conn, QStringLiteral("SELECT %1 FROM PostavkeOpce LIMIT 1").arg(framework::Identifikator(u8(stupac))),
+        {}));
 }
 } // namespace
 
@@ -728,7 +778,8 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
     const QString opce = QStringLiteral("- U Općim postavkama [Obračun prirasta] nije ");
     const auto kartica = [&](int i, const char* za) {
         const Kartica& k = kartice[i];
-        nedostaje(Kljuc(k.jedinica).isEmpty(), QStringLiteral("- Nije izabrana poslovna jedinica za %1.").arg(u8(za)));
+        nedostaje(Kljuc(k.jedinica).isEmpty(),
+                  QStringLiteral("- Nije izabrana poslovna jedinica za %1.").arg(u8(za)));
         nedostaje(k.jedan->isChecked() && Kljuc(k.dokument).isEmpty(),
                   QStringLiteral("- Nije izabran dokument za %1.").arg(u8(za)));
         nedostaje(!Datum(k.od).isValid() || !Datum(k.doDatuma).isValid() || Datum(k.od) > Datum(k.doDatuma),
@@ -740,18 +791,22 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
     if (kartice[0].ukljucena->isChecked()) {
         opca("RobnoPrirastPredatnicaPoslovnaJedinicaID", "ažurirana poslovna jedinica za predatnicu.");
         opca("RobnoPrirastPredatnicaDokumentID", "ažuriran dokument za predatnicu.");
-        nedostaje(framework::Skalar(conn(), QStringLiteral("SELECT 1 FROM FakturiranjeUlazniDokumenti WHERE Naziv = "
-                                                           "'Otpremnica' LIMIT 1"),
+        nedostaje(framework::Skalar(conn(),
+                                    QStringLiteral("SELECT 1 FROM FakturiranjeUlazniDokumenti WHERE Naziv = "
+                                                   "'Otpremnica' LIMIT 1"),
                                     {})
                       .isNull(),
                   QStringLiteral("- Ne postoji Ulazni dokument s nazivom \"Otpremnica\"."));
-        nedostaje(framework::Skalar(conn(), QStringLiteral("SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1"), {})
+        nedostaje(framework::Skalar(
+                      conn(), QStringLiteral("SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1"), {})
                       .isNull(),
-                  QStringLiteral("- Ne postoji Status knjiženja s oznakom \"A\" (Automatski generirana temeljnica)."));
+                  QStringLiteral(
+                      "- Ne postoji Status knjiženja s oznakom \"A\" (Automatski generirana temeljnica)."));
         kartica(0, "predatnicu");
     }
     if (kartice[1].ukljucena->isChecked()) {
-        opca("RobnoPrirastRepromaterijalPoslovnaJedinicaID", "ažurirana poslovna jedinica izdatnice repromaterijala.");
+        opca("RobnoPrirastRepromaterijalPoslovnaJedinicaID",
+             "ažurirana poslovna jedinica izdatnice repromaterijala.");
         opca("RobnoPrirastRepromaterijalDokumentID", "ažuriran dokument izdatnice repromaterijala.");
         kartica(1, "izdatnicu");
     }
@@ -782,47 +837,59 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         const Kartica& k = kartice[i];
         try {
             if (ObradiDokumentPrirasta(conn(), faza,
-                                       {RadnaOrganizacijaID(), Kljuc(k.jedinica), k.jedan->isChecked() ? Kljuc(k.dokument) : QString(),
-                                        Datum(k.od), Datum(k.doDatuma), opcaPostavka(conn(), jedinica),
+                                       {RadnaOrganizacijaID(), Kljuc(k.jedinica),
+                                        k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od),
+                                        Datum(k.doDatuma), opcaPostavka(conn(), jedinica),
                                         opcaPostavka(conn(), vrsta)}) < 0)
                 framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
         } catch (const std::exception& e) {
-            framework::ShowMessage(QStringLiteral("Neuspio upis zaglavlja dokumenta.\r\n\r\n") + tekstGreske(e));
+            framework::ShowMessage(QStringLiteral("Neuspio upis zaglavlja dokumenta.\r\n\r\n") +
+                                   tekstGreske(e));
         }
     };
     if (kartice[0].ukljucena->isChecked())
-        dokument(0, FazaPrirasta::Predatnice, "RobnoPrirastPredatnicaPoslovnaJedinicaID", "RobnoPrirastPredatnicaDokumentID");
+        dokument(0, FazaPrirasta::Predatnice, "RobnoPrirastPredatnicaPoslovnaJedinicaID",
+                 "RobnoPrirastPredatnicaDokumentID");
     if (kartice[3].ukljucena->isChecked())
-        dokument(3, FazaPrirasta::PrimkePrirasta, "RobnoPrirastPoslovnaJedinicaID", "RobnoPrirastPrimkaDokumentID");
+        dokument(3, FazaPrirasta::PrimkePrirasta, "RobnoPrirastPoslovnaJedinicaID",
+                 "RobnoPrirastPrimkaDokumentID");
     if (kartice[4].ukljucena->isChecked())
         proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), QString(), Kljuc(kartice[4].jedinica), true,
-                                                          Datum(kartice[4].od), Datum(kartice[4].doDatuma), false);
+                                                          Datum(kartice[4].od), Datum(kartice[4].doDatuma),
+                                                          false);
     framework::ShowMessage(QStringLiteral("Formirani su dokumenti prirasta u proizvodnji"));
 }
 
 // ---- Raw-material consumption analysis
 
-TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala(QWidget* owner)
+TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala(
+    QWidget* owner)
     : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala"),
                             QStringLiteral("Proizvodnja - Analiza razduženja repromaterijala")) {
     QWidget* g = grupa(QStringLiteral("Period:"));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
-    cbAnalizaPoDanima = kvacica(g, QStringLiteral("cbAnalizaPoDanima"), QStringLiteral("Analiza po danima"), false);
+    cbAnalizaPoDanima =
+        kvacica(g, QStringLiteral("cbAnalizaPoDanima"), QStringLiteral("Analiza po danima"), false);
     g = grupa(QStringLiteral("Poslovna jedinica repromaterijala:"));
-    rbPoslovnaJedinicaRepromaterijalaSve = radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaSve"), QStringLiteral("Sve"), true);
-    rbPoslovnaJedinicaRepromaterijalaJedna = radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaJedna"), QString(), false);
-    lePoslovnaJedinicaRepromaterijalaNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"), QString(), SqlJedinica("Skladisno"));
+    rbPoslovnaJedinicaRepromaterijalaSve =
+        radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaSve"), QStringLiteral("Sve"), true);
+    rbPoslovnaJedinicaRepromaterijalaJedna =
+        radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaJedna"), QString(), false);
+    lePoslovnaJedinicaRepromaterijalaNaziv = izbor(
+        g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"), QString(), SqlJedinica("Skladisno"));
     g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
-    rbPoslovnaJedinicaProizvodnjeSve = radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeSve"), QStringLiteral("Sve"), true);
-    rbPoslovnaJedinicaProizvodnjeJedna = radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeJedna"), QString(), false);
+    rbPoslovnaJedinicaProizvodnjeSve =
+        radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeSve"), QStringLiteral("Sve"), true);
+    rbPoslovnaJedinicaProizvodnjeJedna =
+        radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeJedna"), QString(), false);
     lePoslovnaJedinicaProizvodnjeNaziv =
         izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnjeNaziv"), QString(), SqlJedinica("Proizvodnja"));
-    cbRazlikaUlazna = kvacica(this, QStringLiteral("cbRazlikaUlazna"),
-                              QStringLiteral("Iskaži razliku kod razduženja po sastavnicama u odnosu na proizvedenu/ulaznu "
-                                             "količinu"),
-                              false);
+    cbRazlikaUlazna =
+        kvacica(this, QStringLiteral("cbRazlikaUlazna"),
+                QStringLiteral("Iskaži razliku kod razduženja po sastavnicama u odnosu na proizvedenu/ulaznu "
+                               "količinu"),
+                false);
     g = grupa(QStringLiteral("Vrsta robe:"));
     QWidget* r = grupa(QStringLiteral("Repromaterijali:"), g);
     for (const char* n : {"Repromaterijal", "Osnovna roba", "Neoznačeno"})
@@ -831,8 +898,10 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
     for (const char* n : {"Proizvod", "Poluproizvod", "Izvedena roba", "Neoznačeno"})
         vrsteProizvoda << kvacica(r, QString(), u8(n), true);
     g = grupa(QStringLiteral("Dokument repromaterijala:"));
-    rbDokumentiRepromaterijalaSvi = radio(g, QStringLiteral("rbDokumentiRepromaterijalaSvi"), QStringLiteral("Svi dokumenti"), true);
-    rbDokumentiRepromaterijalaIzabrani = radio(g, QStringLiteral("rbDokumentiRepromaterijalaIzabrani"), QStringLiteral("Izabrani:"), false);
+    rbDokumentiRepromaterijalaSvi =
+        radio(g, QStringLiteral("rbDokumentiRepromaterijalaSvi"), QStringLiteral("Svi dokumenti"), true);
+    rbDokumentiRepromaterijalaIzabrani =
+        radio(g, QStringLiteral("rbDokumentiRepromaterijalaIzabrani"), QStringLiteral("Izabrani:"), false);
     for (const char* n : {"Izdatnice repromaterijala", "Izdatnice", "Otpad pripreme", "Otpad skladištenja",
                           "Interni prijemni list", "Zapisnik o proizvodnji"})
         dokumenti << kvacica(g, QString(), u8(n), dokumenti.isEmpty());
@@ -858,7 +927,8 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::FormShow() {
 
 void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
     QString p;
-    if (!Datum(dtpOdDatuma).isValid() || !Datum(dtpDoDatuma).isValid() || Datum(dtpOdDatuma) > Datum(dtpDoDatuma)) {
+    if (!Datum(dtpOdDatuma).isValid() || !Datum(dtpDoDatuma).isValid() ||
+        Datum(dtpOdDatuma) > Datum(dtpDoDatuma)) {
         p += QStringLiteral("- Provjerite datume.\r\n");
         dtpOdDatuma->setFocus();
     } else if (!funkcije::RazdobljeUKunama(conn(), Ponoc(Datum(dtpOdDatuma)), Ponoc(Datum(dtpDoDatuma)))) {
@@ -898,17 +968,23 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
     try {
         redovi = AnalizaRazduzenja(conn(), z);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") + tekstGreske(e));
+        framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
+                               tekstGreske(e));
         return;
     }
     framework::RepBegin(static_cast<int>(redovi.size()), false);
     framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Analiza razduženja repromaterijala"));
-    QString par = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Period:</b></td><td>%1 - %2</td></tr>")
-                      .arg(z.odDatuma.toString(QStringLiteral("dd.MM.yyyy")), z.doDatuma.toString(QStringLiteral("dd.MM.yyyy")));
+    QString par =
+        QStringLiteral(
+            "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Period:</b></td><td>%1 - %2</td></tr>")
+            .arg(z.odDatuma.toString(QStringLiteral("dd.MM.yyyy")),
+                 z.doDatuma.toString(QStringLiteral("dd.MM.yyyy")));
     if (jednaR)
-        par += QStringLiteral("<tr><td><b>PJ repromaterijala:</b></td><td>%1</td></tr>").arg(lePoslovnaJedinicaRepromaterijalaNaziv->currentText());
+        par += QStringLiteral("<tr><td><b>PJ repromaterijala:</b></td><td>%1</td></tr>")
+                   .arg(lePoslovnaJedinicaRepromaterijalaNaziv->currentText());
     if (jednaP)
-        par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>").arg(lePoslovnaJedinicaProizvodnjeNaziv->currentText());
+        par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>")
+                   .arg(lePoslovnaJedinicaProizvodnjeNaziv->currentText());
     const auto popis = [](const QList<QCheckBox*>& kv) {
         QStringList r;
         for (QCheckBox* c : kv)
@@ -917,11 +993,14 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
         return r.join(QStringLiteral(", "));
     };
     if (!popis(vrsteRepromaterijala).isEmpty())
-        par += QStringLiteral("<tr><td><b>Vrsta repromaterijala:</b></td><td>%1</td></tr>").arg(popis(vrsteRepromaterijala));
+        par += QStringLiteral("<tr><td><b>Vrsta repromaterijala:</b></td><td>%1</td></tr>")
+                   .arg(popis(vrsteRepromaterijala));
     if (!popis(vrsteProizvoda).isEmpty())
-        par += QStringLiteral("<tr><td><b>Vrsta proizvoda:</b></td><td>%1</td></tr>").arg(popis(vrsteProizvoda));
+        par +=
+            QStringLiteral("<tr><td><b>Vrsta proizvoda:</b></td><td>%1</td></tr>").arg(popis(vrsteProizvoda));
     if (z.izabraniDokumenti)
-        par += QStringLiteral("<tr><td><b>Dokument repromaterijala:</b></td><td>%1</td></tr>").arg(popis(dokumenti));
+        par += QStringLiteral("<tr><td><b>Dokument repromaterijala:</b></td><td>%1</td></tr>")
+                   .arg(popis(dokumenti));
     framework::RepAppend(par + QStringLiteral("</table>"));
     framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Analiza razduženja repromaterijala"));
     framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
@@ -932,8 +1011,8 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
 
 // ---- Correction of raw-material norms
 
-TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala(QWidget* owner,
-                                                                                                     const QString& modul)
+TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala(
+    QWidget* owner, const QString& modul)
     : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaKorekcijaRazduzenjaRepromaterijala"),
                             modul + QStringLiteral(" - Korekcija razduženja repromaterijala")),
       korekcija(*framework::shellHooks().connMain) {
@@ -945,10 +1024,12 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
                                        "sz.RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY r.Naziv"));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
-    lePoslovnaJedinicaRepromaterijalaNaziv = izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"),
-                                                   QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
-    leDokumentRazduzenja = izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Dokument razduženja:"),
-                                 SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
+    lePoslovnaJedinicaRepromaterijalaNaziv =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"),
+              QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
+    leDokumentRazduzenja =
+        izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Dokument razduženja:"),
+              SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
     const auto samoCitanje = [&](const QString& ime, const QString& oznaka) {
         auto* e = new QLineEdit(g);
         e->setObjectName(ime);
@@ -957,16 +1038,17 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
         return e;
     };
     edtIzlaznaKolicinaRepromaterijalaZaDokument =
-        samoCitanje(QStringLiteral("edtIzlaznaKolicinaRepromaterijalaZaDokument"), QStringLiteral("Izl. količ. za dokument:"));
-    edtIzlaznaKolicinaRepromaterijala =
-        samoCitanje(QStringLiteral("edtIzlaznaKolicinaRepromaterijala"), QStringLiteral("Izlazna količina ukupno: "));
+        samoCitanje(QStringLiteral("edtIzlaznaKolicinaRepromaterijalaZaDokument"),
+                    QStringLiteral("Izl. količ. za dokument:"));
+    edtIzlaznaKolicinaRepromaterijala = samoCitanje(QStringLiteral("edtIzlaznaKolicinaRepromaterijala"),
+                                                    QStringLiteral("Izlazna količina ukupno: "));
     grdSimulacija = new QTableWidget(0, 11, this);
     grdSimulacija->setObjectName(QStringLiteral("grdSimulacija"));
-    grdSimulacija->setHorizontalHeaderLabels({QStringLiteral("Proizvod"), QStringLiteral("JM"), QStringLiteral("Od datuma"),
-                                              QStringLiteral("Do datuma"), QStringLiteral("PJ"), QStringLiteral("Proizvodeno"),
-                                              QStringLiteral("Normativ"), QStringLiteral("Ukupno"),
-                                              QStringLiteral("Sim. normativ"), QStringLiteral("Sim. ukupno"),
-                                              QStringLiteral("Razlika")});
+    grdSimulacija->setHorizontalHeaderLabels(
+        {QStringLiteral("Proizvod"), QStringLiteral("JM"), QStringLiteral("Od datuma"),
+         QStringLiteral("Do datuma"), QStringLiteral("PJ"), QStringLiteral("Proizvodeno"),
+         QStringLiteral("Normativ"), QStringLiteral("Ukupno"), QStringLiteral("Sim. normativ"),
+         QStringLiteral("Sim. ukupno"), QStringLiteral("Razlika")});
     glavni->addWidget(grdSimulacija, 1);
     auto* zbrojevi = new QWidget(this);
     glavni->addWidget(zbrojevi);
@@ -982,7 +1064,8 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
     glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnPotvrdi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     for (QComboBox* c : {leRobaNaziv, lePoslovnaJedinicaRepromaterijalaNaziv, leDokumentRazduzenja})
-        framework::On(c, &QComboBox::currentIndexChanged, this, [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
+        framework::On(c, &QComboBox::currentIndexChanged, this,
+                      [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
     connect(grdSimulacija, &QTableWidget::cellChanged, this, [this](int red, int stupac) {
         if (puni_ || (stupac != 8 && stupac != 9))
             return;
@@ -1008,24 +1091,26 @@ void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::FormShow() {
     PostaviDatum(dtpOdDatuma, od.isValid() ? od : QDate(QDate::currentDate().year(), 1, 1));
     PostaviDatum(dtpDoDatuma, d.isValid() ? d : QDate::currentDate());
     puni_ = false;
-    framework::On(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
-    framework::On(dtpDoDatuma, &QLineEdit::editingFinished, this, [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
+    framework::On(dtpOdDatuma, &QLineEdit::editingFinished, this,
+                  [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
+    framework::On(dtpDoDatuma, &QLineEdit::editingFinished, this,
+                  [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
 }
 
 void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::PodesiIzlaznuKolicinuRepromaterijala() {
     if (puni_)
         return;
     const QString roba = Kljuc(leRobaNaziv), pj = Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv);
-    const bool ok = !roba.isEmpty() && !pj.isEmpty() && Datum(dtpOdDatuma).isValid() && Datum(dtpDoDatuma).isValid();
+    const bool ok =
+        !roba.isEmpty() && !pj.isEmpty() && Datum(dtpOdDatuma).isValid() && Datum(dtpDoDatuma).isValid();
     const auto kolicina = [&](const QString& dok) {
-        return QLocale().toString(IzdanaKolicina(conn(), RadnaOrganizacijaID(), roba, pj, dok, Datum(dtpOdDatuma),
-                                                 Datum(dtpDoDatuma)),
+        return QLocale().toString(IzdanaKolicina(conn(), RadnaOrganizacijaID(), roba, pj, dok,
+                                                 Datum(dtpOdDatuma), Datum(dtpDoDatuma)),
                                   'f', 4);
     };
     edtIzlaznaKolicinaRepromaterijala->setText(ok ? kolicina(QString()) : QString());
-    edtIzlaznaKolicinaRepromaterijalaZaDokument->setText(ok && !Kljuc(leDokumentRazduzenja).isEmpty()
-                                                             ? kolicina(Kljuc(leDokumentRazduzenja))
-                                                             : QString());
+    edtIzlaznaKolicinaRepromaterijalaZaDokument->setText(
+        ok && !Kljuc(leDokumentRazduzenja).isEmpty() ? kolicina(Kljuc(leDokumentRazduzenja)) : QString());
 }
 
 QString TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::ProvjeriUpisaneUvjete() const {
@@ -1083,15 +1168,18 @@ void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPrikaziClick() {
         return;
     }
     try {
-        korekcija.Simuliraj(RadnaOrganizacijaID(), Kljuc(leRobaNaziv), Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv),
-                            Kljuc(leDokumentRazduzenja), Datum(dtpOdDatuma), Datum(dtpDoDatuma));
+        korekcija.Simuliraj(RadnaOrganizacijaID(), Kljuc(leRobaNaziv),
+                            Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv), Kljuc(leDokumentRazduzenja),
+                            Datum(dtpOdDatuma), Datum(dtpDoDatuma));
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Neuspjelo formiranje temp tablice za simulaciju.\r\n\r\n") + tekstGreske(e));
+        framework::ShowMessage(QStringLiteral("Neuspjelo formiranje temp tablice za simulaciju.\r\n\r\n") +
+                               tekstGreske(e));
         return;
     }
     prikaziSimulaciju();
-    framework::UpisiAktivnost(QStringLiteral("Proizvodnja"), QStringLiteral("Korekcija zaduženja repromaterijala"),
-                              QStringLiteral("Prikaz"), QString());
+    framework::UpisiAktivnost(QStringLiteral("Proizvodnja"),
+                              QStringLiteral("Korekcija zaduženja repromaterijala"), QStringLiteral("Prikaz"),
+                              QString());
 }
 
 void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPotvrdiClick() {
@@ -1100,10 +1188,12 @@ void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPotvrdiClick() {
         p += QStringLiteral("- Simulacija nije pokrenuta.\r\n");
     else if (korekcija.redovi().isEmpty())
         p += QStringLiteral("- Nema podataka za simulaciju.\r\n");
-    if (framework::Skalar(conn(), QStringLiteral("SELECT ISNULL(p.RobnoOmoguciKorekcijuRazduzenjaRepromaterijala, 0) FROM "
-                                                 "Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = "
-                                                 "current_user LIMIT 1"),
-                          {})
+    if (framework::Skalar(
+            conn(),
+            QStringLiteral("SELECT ISNULL(p.RobnoOmoguciKorekcijuRazduzenjaRepromaterijala, 0) FROM "
+                           "Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = "
+                           "current_user LIMIT 1"),
+            {})
             .toInt() != 1)
         p += QStringLiteral("- Niste ovlašteni za korekciju razduženja repromaterijala.\r\n");
     if (!p.isEmpty()) {
@@ -1123,20 +1213,23 @@ void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nije bilo normativa za korekciju."));
         return;
     }
-    const QString poruka = QStringLiteral("Korekcija normativa je obavljena.\r\n\r\nUkupno sastavnica: %1.").arg(n);
+    const QString poruka =
+        QStringLiteral("Korekcija normativa je obavljena.\r\n\r\nUkupno sastavnica: %1.").arg(n);
     framework::ShowMessage(poruka);
-    framework::UpisiAktivnost(QStringLiteral("Proizvodnja"), QStringLiteral("Korekcija zaduženja repromaterijala"),
+    framework::UpisiAktivnost(QStringLiteral("Proizvodnja"),
+                              QStringLiteral("Korekcija zaduženja repromaterijala"),
                               QStringLiteral("Korekcija obavljena"), poruka);
 }
 
 // ---- KEUB
 
 TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifikacija)
-    : TfrmObradaProizvodnje(owner,
-                            specifikacija ? QStringLiteral("frmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna")
-                                          : QStringLiteral("frmProizvodnjaIspisKEUB"),
-                            specifikacija ? QStringLiteral("Proizvodnja - Specifikacija evidencije utroška brašna")
-                                          : QStringLiteral("Proizvodnja - Ispis Knjige evidencije utroška brašna (KEUB)")),
+    : TfrmObradaProizvodnje(
+          owner,
+          specifikacija ? QStringLiteral("frmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna")
+                        : QStringLiteral("frmProizvodnjaIspisKEUB"),
+          specifikacija ? QStringLiteral("Proizvodnja - Specifikacija evidencije utroška brašna")
+                        : QStringLiteral("Proizvodnja - Ispis Knjige evidencije utroška brašna (KEUB)")),
       specifikacija_(specifikacija) {
     QWidget* g = grupa(specifikacija ? QStringLiteral("Period:") : QStringLiteral("&Period:"));
     if (specifikacija) {
@@ -1151,15 +1244,15 @@ TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifik
         oblik(g)->addRow(QStringLiteral("Godina:"), edtZaGodinu);
     }
     g = grupa(QStringLiteral("Poslovne jedinice:"));
-    lePoslovnaJedinicaProizvodnje =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnje"), QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
+    lePoslovnaJedinicaProizvodnje = izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnje"),
+                                          QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
     lePoslovnaJedinicaRepromaterijala = izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijala"),
                                               QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
     g = grupa(QStringLiteral("Dokumenti:"));
-    leDokumentProizvodnje =
-        izbor(g, QStringLiteral("leDokumentProizvodnje"), QStringLiteral("Proizvodnje:"), SqlKlase("Primke proizvodnje"));
-    leDokumentRazduzenja =
-        izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Razduženja:"), SqlKlase("Izdatnice proizvodnje"));
+    leDokumentProizvodnje = izbor(g, QStringLiteral("leDokumentProizvodnje"), QStringLiteral("Proizvodnje:"),
+                                  SqlKlase("Primke proizvodnje"));
+    leDokumentRazduzenja = izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Razduženja:"),
+                                 SqlKlase("Izdatnice proizvodnje"));
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }
 
@@ -1177,11 +1270,15 @@ void TfrmProizvodnjaIspisKEUB::FormShow() {
             c->setCurrentIndex(1);
     };
     prvi(lePoslovnaJedinicaProizvodnje,
-         Postavi(lePoslovnaJedinicaProizvodnje, PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()));
+         Postavi(lePoslovnaJedinicaProizvodnje,
+                 PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()));
     prvi(lePoslovnaJedinicaRepromaterijala,
-         Postavi(lePoslovnaJedinicaRepromaterijala, PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString()));
-    prvi(leDokumentProizvodnje, Postavi(leDokumentProizvodnje, Postavka(QStringLiteral("DefaultUlazniDokumentID")).toString()));
-    prvi(leDokumentRazduzenja, Postavi(leDokumentRazduzenja, Postavka(QStringLiteral("DefaultIzlazniDokumentID")).toString()));
+         Postavi(lePoslovnaJedinicaRepromaterijala,
+                 PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString()));
+    prvi(leDokumentProizvodnje,
+         Postavi(leDokumentProizvodnje, Postavka(QStringLiteral("DefaultUlazniDokumentID")).toString()));
+    prvi(leDokumentRazduzenja,
+         Postavi(leDokumentRazduzenja, Postavka(QStringLiteral("DefaultIzlazniDokumentID")).toString()));
 }
 
 void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
@@ -1204,16 +1301,19 @@ void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
         try {
             redovi = SpecifikacijaKEUB(conn(), z);
         } catch (const std::exception& e) {
-            framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") + tekstGreske(e));
+            framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
+                                   tekstGreske(e));
             return;
         }
         framework::RepBegin(static_cast<int>(redovi.size()), false);
         framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Specifikacija evidencije utroška brašna"));
-        framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Period:</b> %1 - "
-                                            "%2</td></tr></table>")
-                                 .arg(z.odDatuma.toString(QStringLiteral("dd.MM.yyyy")),
-                                      z.doDatuma.toString(QStringLiteral("dd.MM.yyyy"))));
-        framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Specifikacija evidencije utroška brašna"));
+        framework::RepAppend(
+            QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Period:</b> %1 - "
+                           "%2</td></tr></table>")
+                .arg(z.odDatuma.toString(QStringLiteral("dd.MM.yyyy")),
+                     z.doDatuma.toString(QStringLiteral("dd.MM.yyyy"))));
+        framework::RepHeader(QStringLiteral("Proizvodnja"),
+                             QStringLiteral("Specifikacija evidencije utroška brašna"));
         framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         IspisiSpecifikacijuKEUB(redovi, pisacAnalize());
         zavrsiIzvjestaj(this, QStringLiteral("&b&bStranica &p / &P"));
@@ -1236,7 +1336,8 @@ void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
         IspisiKEUB(conn(), z, pisacAnalize());
     } catch (const std::exception& e) {
         framework::RepClose(this, false);
-        framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") + tekstGreske(e));
+        framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
+                               tekstGreske(e));
         return;
     }
     zavrsiIzvjestaj(this, QStringLiteral(" "));

@@ -115,7 +115,8 @@ class TfrmProizvodnjaUvid : public TfrmObradaProizvodnje {
 public:
     explicit TfrmProizvodnjaUvid(QWidget* owner, const QString& modul = QStringLiteral("Proizvodnja"));
     QRadioButton *rbSviDatumi, *rbPeriod, *rbJedanPoslovniPartner, *rbSviPoslovniPartneri, *rbJedanDokument,
-        *rbUlazniDokumenti, *rbIzlazniDokumenti, *rbSviDokumenti, *rbJednaPoslovnaJedinica, *rbSvePoslovneJedinice;
+        *rbUlazniDokumenti, *rbIzlazniDokumenti, *rbSviDokumenti, *rbJednaPoslovnaJedinica,
+        *rbSvePoslovneJedinice;
     QComboBox *lePoslovniPartner, *leDokument, *lePoslovnaJedinicaNaziv;
     framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
     ado::TADOQuery* qMain;
@@ -163,8 +164,8 @@ public:
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     QCheckBox *cbAnalizaPoDanima, *cbRazlikaUlazna;
     QRadioButton *rbPoslovnaJedinicaRepromaterijalaSve, *rbPoslovnaJedinicaRepromaterijalaJedna,
-        *rbPoslovnaJedinicaProizvodnjeSve, *rbPoslovnaJedinicaProizvodnjeJedna, *rbDokumentiRepromaterijalaSvi,
-        *rbDokumentiRepromaterijalaIzabrani;
+        *rbPoslovnaJedinicaProizvodnjeSve, *rbPoslovnaJedinicaProizvodnjeJedna,
+        *rbDokumentiRepromaterijalaSvi, *rbDokumentiRepromaterijalaIzabrani;
     QComboBox *lePoslovnaJedinicaRepromaterijalaNaziv, *lePoslovnaJedinicaProizvodnjeNaziv;
     QList<QCheckBox*> vrsteRepromaterijala, vrsteProizvoda, dokumenti;
     void FormShow() override;
@@ -174,8 +175,8 @@ public:
 class TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala : public TfrmObradaProizvodnje {
     Q_OBJECT
 public:
-    explicit TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala(QWidget* owner,
-                                                              const QString& modul = QStringLiteral("Proizvodnja"));
+    explicit TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala(
+        QWidget* owner, const QString& modul = QStringLiteral("Proizvodnja"));
     QComboBox *leRobaNaziv, *lePoslovnaJedinicaRepromaterijalaNaziv, *leDokumentRazduzenja;
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     QLineEdit *edtIzlaznaKolicinaRepromaterijalaZaDokument, *edtIzlaznaKolicinaRepromaterijala;
