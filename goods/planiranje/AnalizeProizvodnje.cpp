@@ -6,6 +6,7 @@
 #include "funkcije/Sastavnice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <cmath>
+#include <stdexcept>
 
 namespace goods::planiranje {
 
@@ -97,20 +99,32 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
         uvjet += QStringLiteral(" AND d.ZapisnikOProizvodnji = 1");
     if (!z.sviDatumi)
         uvjet += QStringLiteral(" AND h.Datum >= :od AND h.Datum < :do");
-    const QList<RedUpita> stavke = redovi(
-        conn,
-        QStringLiteral("SELECT s.ID, s.RobaID, ISNULL(s.UlaznaKolicina, 0) AS kolicina, h.PoslovnaJedinicaID "
+    // Each step's failure names the step, as the clerk reports it.
+    const auto korak = [](const QString& naslov, const std::function<void()>& posao) {
+        try {
+            posao();
+        } catch (const std::exception& e) {
+            throw std::runtime_error((naslov + ado::messageOf(e)).toStdString());
+        }
+    };
+    QList<RedUpita> stavke;
+    korak(QStringLiteral("Dohvat podataka u qStavke nije uspio!\r\n\r\n"), [&] {
+        stavke =
+            redovi(conn,
+                   QStringLiteral(
+                       "SELECT s.ID, s.RobaID, ISNULL(s.UlaznaKolicina, 0) AS kolicina, h.PoslovnaJedinicaID "
                        "AS pj, h.Datum, ISNULL(CAST(d.PoslovnaJedinicaRepromaterijalaID AS text), '') AS rpj "
                        "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID JOIN "
                        "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID JOIN "
                        "FakturiranjePoslovneJedinice pj ON pj.ID = h.PoslovnaJedinicaID WHERE "
                        "h.RadnaOrganizacijaID = CAST(:ro AS uuid)") +
-            uvjet + QStringLiteral(" ORDER BY h.Datum, h.Broj, s.RedniBroj"),
-        {{QStringLiteral("ro"), z.radnaOrganizacijaID},
-         {QStringLiteral("pj"), z.poslovnaJedinicaID},
-         {QStringLiteral("dok"), z.dokumentID},
-         {QStringLiteral("od"), Ponoc(z.odDatuma)},
-         {QStringLiteral("do"), Ponoc(z.doDatuma.addDays(1))}});
+                       uvjet + QStringLiteral(" ORDER BY h.Datum, h.Broj, s.RedniBroj"),
+                   {{QStringLiteral("ro"), z.radnaOrganizacijaID},
+                    {QStringLiteral("pj"), z.poslovnaJedinicaID},
+                    {QStringLiteral("dok"), z.dokumentID},
+                    {QStringLiteral("od"), Ponoc(z.odDatuma)},
+                    {QStringLiteral("do"), Ponoc(z.doDatuma.addDays(1))}});
+    });
     r.ukupno = static_cast<int>(stavke.size());
     if (stavke.isEmpty()) {
         r.poruka = QStringLiteral("Ne postoje dokumenti pod zadanim uvjetima.");
@@ -137,12 +151,15 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
         for (const RedUpita& st : stavke) {
             const QDateTime dan = st.value(QStringLiteral("datum")).toDateTime();
             const QString rpj = tx(st, "rpj");
-            const QList<RedUpita> bom = redovi(conn, sastavnice,
-                                               {{QStringLiteral("ro"), z.radnaOrganizacijaID},
-                                                {QStringLiteral("pj"), tx(st, "pj")},
-                                                {QStringLiteral("proizvod"), tx(st, "robaid")},
-                                                {QStringLiteral("rpj"), rpj},
-                                                {QStringLiteral("dan"), dan}});
+            QList<RedUpita> bom;
+            korak(QStringLiteral("Nije moguće otvoriti qSastavnice!\r\n\r\n"), [&] {
+                bom = redovi(conn, sastavnice,
+                             {{QStringLiteral("ro"), z.radnaOrganizacijaID},
+                              {QStringLiteral("pj"), tx(st, "pj")},
+                              {QStringLiteral("proizvod"), tx(st, "robaid")},
+                              {QStringLiteral("rpj"), rpj},
+                              {QStringLiteral("dan"), dan}});
+            });
             if (!bom.isEmpty()) {
                 ++r.obracunatih;
                 double zbroj = 0;
@@ -162,12 +179,16 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
                     if (baza != 0)
                         zbroj += p * br(b, "kolicina") / baza;
                 }
-                Izvrsi(conn,
-                       QStringLiteral("UPDATE FakturiranjeStavke SET UlaznaNabavnaCijena = :c, "
-                                      "UlaznaNabavnaCijenaIznos = :i WHERE ID = CAST(:id AS uuid)"),
-                       {{QStringLiteral("c"), zbroj},
-                        {QStringLiteral("i"), zbroj * br(st, "kolicina")},
-                        {QStringLiteral("id"), tx(st, "id")}});
+                korak(
+                    QStringLiteral("Update ulazne nabavne cijene u FakturiranjeStavke nije uspjelo!\r\n\r\n"),
+                    [&] {
+                        Izvrsi(conn,
+                               QStringLiteral("UPDATE FakturiranjeStavke SET UlaznaNabavnaCijena = :c, "
+                                              "UlaznaNabavnaCijenaIznos = :i WHERE ID = CAST(:id AS uuid)"),
+                               {{QStringLiteral("c"), zbroj},
+                                {QStringLiteral("i"), zbroj * br(st, "kolicina")},
+                                {QStringLiteral("id"), tx(st, "id")}});
+                    });
             }
             const double c = funkcije::IzracunajNabavnuCijenuPoSastavnici(
                 conn, z.radnaOrganizacijaID, tx(st, "robaid"), tx(st, "pj"), dan.date());

@@ -775,53 +775,72 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         if (prazno)
             p += poruka + QStringLiteral("\r\n");
     };
-    const QString opce = QStringLiteral("- U Općim postavkama [Obračun prirasta] nije ");
-    const auto kartica = [&](int i, const char* za) {
+    // Per tab: the general settings it needs with their messages, then its own unit, kind and dates.
+    const struct {
+        const char* postavke[2][2];
+        const char* jedinica;
+        const char* dokument;
+        const char* datumi;
+    } provjere[] = {
+        {{{"RobnoPrirastPredatnicaPoslovnaJedinicaID",
+           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica za predatnicu."},
+          {"RobnoPrirastPredatnicaDokumentID",
+           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument za predatnicu."}},
+         "- Nije izabrana poslovna jedinica za predatnicu.",
+         "- Nije izabran dokument za predatnicu.",
+         "- Neispravno upisani datumi za predatnicu."},
+        {{{"RobnoPrirastRepromaterijalPoslovnaJedinicaID",
+           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica izdatnice "
+           "repromaterijala."},
+          {"RobnoPrirastRepromaterijalDokumentID",
+           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument izdatnice repromaterijala."}},
+         "- Nije izabrana poslovna jedinica za izdatnicu.",
+         "- Nije izabran dokument za izdatnicu.",
+         "- Neispravno upisani datumi za izdatnicu."},
+        {{{"RobnoPrirastPoslovnaJedinicaID",
+           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta."},
+          {"RobnoPrirastIzdatnicaDokumentID",
+           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument izdatnice prirasta."}},
+         "- Nije izabrana poslovna jedinica za izdatnicu prirasta.",
+         "- Nije izabran dokument za izdatnicu prirasta.",
+         "- Neispravno upisani datumi za izdatnicu prirasta."},
+        {{{"RobnoPrirastPoslovnaJedinicaID",
+           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta."},
+          {"RobnoPrirastPrimkaDokumentID",
+           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument primke prirasta."}},
+         "- Nije izabrana poslovna jedinica za primku prirasta.",
+         "- Nije izabran dokument za primku prirasta.",
+         "- Neispravno upisani datumi za primku prirasta."},
+        {{{nullptr, nullptr}, {nullptr, nullptr}},
+         "- Nije izabrana poslovna jedinica za izdatnicu repromaterijala.",
+         "- Nije izabran dokument za izdatnicu repromaterijala.",
+         "- Neispravno upisani datumi za izdatnicu repromaterijala."},
+    };
+    for (int i = 0; i < 5; ++i) {
         const Kartica& k = kartice[i];
-        nedostaje(Kljuc(k.jedinica).isEmpty(),
-                  QStringLiteral("- Nije izabrana poslovna jedinica za %1.").arg(u8(za)));
-        nedostaje(k.jedan->isChecked() && Kljuc(k.dokument).isEmpty(),
-                  QStringLiteral("- Nije izabran dokument za %1.").arg(u8(za)));
+        if (!k.ukljucena->isChecked())
+            continue;
+        for (const auto& [stupac, poruka] : provjere[i].postavke)
+            if (stupac)
+                nedostaje(opcaPostavka(conn(), stupac).isEmpty(), u8(poruka));
+        if (i == 0) {
+            nedostaje(framework::Skalar(
+                          conn(), QStringLiteral("SELECT 1 FROM FakturiranjeUlazniDokumenti WHERE Naziv = "
+                                                 "'Otpremnica' LIMIT 1"))
+                          .isNull(),
+                      QStringLiteral("- Ne postoji Ulazni dokument s nazivom \"Otpremnica\"."));
+            nedostaje(
+                framework::Skalar(conn(),
+                                  QStringLiteral("SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1"))
+                    .isNull(),
+                QStringLiteral(
+                    "- Ne postoji Status knjiženja s oznakom \"A\" (Automatski generirana temeljnica)."));
+        }
+        nedostaje(Kljuc(k.jedinica).isEmpty(), u8(provjere[i].jedinica));
+        nedostaje(k.jedan->isChecked() && Kljuc(k.dokument).isEmpty(), u8(provjere[i].dokument));
         nedostaje(!Datum(k.od).isValid() || !Datum(k.doDatuma).isValid() || Datum(k.od) > Datum(k.doDatuma),
-                  QStringLiteral("- Neispravno upisani datumi za %1.").arg(u8(za)));
-    };
-    const auto opca = [&](const char* stupac, const char* poruka) {
-        nedostaje(opcaPostavka(conn(), stupac).isEmpty(), opce + u8(poruka));
-    };
-    if (kartice[0].ukljucena->isChecked()) {
-        opca("RobnoPrirastPredatnicaPoslovnaJedinicaID", "ažurirana poslovna jedinica za predatnicu.");
-        opca("RobnoPrirastPredatnicaDokumentID", "ažuriran dokument za predatnicu.");
-        nedostaje(framework::Skalar(conn(),
-                                    QStringLiteral("SELECT 1 FROM FakturiranjeUlazniDokumenti WHERE Naziv = "
-                                                   "'Otpremnica' LIMIT 1"),
-                                    {})
-                      .isNull(),
-                  QStringLiteral("- Ne postoji Ulazni dokument s nazivom \"Otpremnica\"."));
-        nedostaje(framework::Skalar(
-                      conn(), QStringLiteral("SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1"), {})
-                      .isNull(),
-                  QStringLiteral(
-                      "- Ne postoji Status knjiženja s oznakom \"A\" (Automatski generirana temeljnica)."));
-        kartica(0, "predatnicu");
+                  u8(provjere[i].datumi));
     }
-    if (kartice[1].ukljucena->isChecked()) {
-        opca("RobnoPrirastRepromaterijalPoslovnaJedinicaID",
-             "ažurirana poslovna jedinica izdatnice repromaterijala.");
-        opca("RobnoPrirastRepromaterijalDokumentID", "ažuriran dokument izdatnice repromaterijala.");
-        kartica(1, "izdatnicu");
-    }
-    if (kartice[2].ukljucena->isChecked()) {
-        opca("RobnoPrirastPoslovnaJedinicaID", "ažurirana poslovna jedinica prirasta.");
-        opca("RobnoPrirastIzdatnicaDokumentID", "ažuriran dokument izdatnice prirasta.");
-        kartica(2, "izdatnicu prirasta");
-    }
-    if (kartice[3].ukljucena->isChecked()) {
-        opca("RobnoPrirastPoslovnaJedinicaID", "ažurirana poslovna jedinica prirasta.");
-        opca("RobnoPrirastPrimkaDokumentID", "ažuriran dokument primke prirasta.");
-        kartica(3, "primku prirasta");
-    }
-    if (kartice[4].ukljucena->isChecked())
-        kartica(4, "izdatnicu repromaterijala");
     if (!p.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n") + p);
         return;
@@ -985,22 +1004,35 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
     if (jednaP)
         par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>")
                    .arg(lePoslovnaJedinicaProizvodnjeNaziv->currentText());
-    const auto popis = [](const QList<QCheckBox*>& kv) {
-        QStringList r;
-        for (QCheckBox* c : kv)
-            if (c->isChecked())
-                r << c->text();
-        return r.join(QStringLiteral(", "));
+    // The ticked kinds joined as the parameter block lists them.
+    const auto popis = [](const QList<QCheckBox*>& kv, const QList<int>& redoslijed,
+                          const QStringList& nazivi) {
+        QString r;
+        for (int i = 0; i < redoslijed.size(); ++i)
+            if (kv[redoslijed[i]]->isChecked())
+                r += nazivi[i];
+        if (r.endsWith(QLatin1String(", ")))
+            r.chop(2);
+        return r;
     };
-    if (!popis(vrsteRepromaterijala).isEmpty())
-        par += QStringLiteral("<tr><td><b>Vrsta repromaterijala:</b></td><td>%1</td></tr>")
-                   .arg(popis(vrsteRepromaterijala));
-    if (!popis(vrsteProizvoda).isEmpty())
-        par +=
-            QStringLiteral("<tr><td><b>Vrsta proizvoda:</b></td><td>%1</td></tr>").arg(popis(vrsteProizvoda));
-    if (z.izabraniDokumenti)
+    const QString repro = popis(vrsteRepromaterijala, {0, 1, 2},
+                                {QStringLiteral("Repromaterijal, "), QStringLiteral("Osnovna roba, "),
+                                 QStringLiteral("Neoznačeno ")});
+    const QString proizvodi = popis(vrsteProizvoda, {0, 1, 2, 3},
+                                    {QStringLiteral("Proizvod, "), QStringLiteral("Poluproizvod, "),
+                                     QStringLiteral("Izvedena roba, "), QStringLiteral("Neoznačeno")});
+    const QString dokumentiRepro =
+        popis(dokumenti, {0, 1, 4, 5, 2, 3},
+              {QStringLiteral("Izdatnica repromaterijala, "), QStringLiteral("Izdatnica, "),
+               QStringLiteral("Interni prijemni list, "), QStringLiteral("Zapisnik o proizvodnji, "),
+               QStringLiteral("Otpad pripreme, "), QStringLiteral("Otpad skladištenja ")});
+    if (!repro.isEmpty())
+        par += QStringLiteral("<tr><td><b>Vrsta repromaterijala:</b></td><td>%1</td></tr>").arg(repro);
+    if (!proizvodi.isEmpty())
+        par += QStringLiteral("<tr><td><b>Vrsta proizvoda:</b></td><td>%1</td></tr>").arg(proizvodi);
+    if (z.izabraniDokumenti && !dokumentiRepro.isEmpty())
         par += QStringLiteral("<tr><td><b>Dokument repromaterijala:</b></td><td>%1</td></tr>")
-                   .arg(popis(dokumenti));
+                   .arg(dokumentiRepro);
     framework::RepAppend(par + QStringLiteral("</table>"));
     framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Analiza razduženja repromaterijala"));
     framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
