@@ -2,6 +2,7 @@
 
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "documents/Zajednicko.h"
+#include "framework/Upit.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Sastavnice.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -876,7 +877,10 @@ void IspisiSpecifikacijuKEUB(const QList<RedSpecifikacije>& redovi, const Redak&
 
 // ---- Livestock growth
 
-int ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z) {
+namespace {
+
+// One growth stage inside the caller's transaction: the sources are locked as they are read.
+int obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z) {
     const QList<RedUpita> izvori = redovi(
         conn,
         QStringLiteral(
@@ -943,51 +947,51 @@ int ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const Z
             .arg(kol, poJedinici.arg(kol, QStringLiteral("ISNULL(s.IzlazniIznos, 0)")), bezPdv,
                  poJedinici.arg(kol, bezPdv), nabavna, nabavniIznos, pdv);
     int n = 0;
-    conn.BeginTrans();
-    try {
-        for (const RedUpita& i : izvori) {
-            const QDate dan = dt(i, "datum");
-            const int broj = sales::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(
-                {z.ciljniDokumentID, z.radnaOrganizacijaID, z.ciljnaJedinicaID, dan});
-            const QString novi =
-                Skalar(
-                    conn,
-                    QStringLiteral(
-                        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovniPartnerID, "
-                        "PoslovniPartner, FakturiraID, Valuta, Opis, Napomena, Broj, Datum, "
-                        "PoslovnaJedinicaID, "
-                        "DokumentFakturiranjaID, UlazniDokumentBroj, UlazniDokumentDatum, UlazniDokumentID, "
-                        "StatusKnjizenjaID) SELECT o.RadnaOrganizacijaID, o.PoslovniPartnerID, "
-                        "o.PoslovniPartner, "
-                        "o.FakturiraID, o.Valuta, CASE WHEN ISNULL(d.NeInicijalizirajOpis, 0) = 1 THEN NULL "
-                        "ELSE "
-                        "o.Opis END, CASE WHEN ISNULL(d.NeInicijalizirajNapomenu, 0) = 1 THEN NULL ELSE "
-                        "o.Napomena "
-                        "END, :broj, o.Datum, CAST(:pj AS uuid), d.ID, CAST(o.Broj AS text), o.Datum, "
-                        "CAST(NULLIF(:ud, '') AS uuid), CAST(NULLIF(:st, '') AS uuid) FROM "
-                        "FakturiranjeZaglavlja o, FakturiranjeDokumenti d WHERE o.ID = CAST(:izvor AS uuid) "
-                        "AND "
-                        "d.ID = CAST(:dok AS uuid) RETURNING CAST(ID AS text)"),
-                    {{QStringLiteral("broj"), broj},
-                     {QStringLiteral("pj"), z.ciljnaJedinicaID},
-                     {QStringLiteral("ud"), otpremnica},
-                     {QStringLiteral("st"), status},
-                     {QStringLiteral("izvor"), tx(i, "id")},
-                     {QStringLiteral("dok"), z.ciljniDokumentID}})
-                    .toString();
-            Izvrsi(conn, stavke, {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), tx(i, "id")}});
-            Izvrsi(conn,
+    for (const RedUpita& i : izvori) {
+        const QDate dan = dt(i, "datum");
+        const int broj = sales::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(
+            {z.ciljniDokumentID, z.radnaOrganizacijaID, z.ciljnaJedinicaID, dan});
+        const QString novi =
+            Skalar(conn,
                    QStringLiteral(
-                       "INSERT INTO ProizvodnjaZapisniciIzdatniceVeze (ZapisnikID, IzdatnicaID) VALUES "
-                       "(CAST(:izvor AS uuid), CAST(:novi AS uuid))"),
-                   {{QStringLiteral("izvor"), tx(i, "id")}, {QStringLiteral("novi"), novi}});
-            ++n;
-        }
-        conn.CommitTrans();
-    } catch (...) {
-        conn.RollbackTrans();
-        throw;
+                       "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovniPartnerID, "
+                       "PoslovniPartner, FakturiraID, Valuta, Opis, Napomena, Broj, Datum, "
+                       "PoslovnaJedinicaID, "
+                       "DokumentFakturiranjaID, UlazniDokumentBroj, UlazniDokumentDatum, UlazniDokumentID, "
+                       "StatusKnjizenjaID) SELECT o.RadnaOrganizacijaID, o.PoslovniPartnerID, "
+                       "o.PoslovniPartner, "
+                       "o.FakturiraID, o.Valuta, CASE WHEN ISNULL(d.NeInicijalizirajOpis, 0) = 1 THEN NULL "
+                       "ELSE "
+                       "o.Opis END, CASE WHEN ISNULL(d.NeInicijalizirajNapomenu, 0) = 1 THEN NULL ELSE "
+                       "o.Napomena "
+                       "END, :broj, o.Datum, CAST(:pj AS uuid), d.ID, CAST(o.Broj AS text), o.Datum, "
+                       "CAST(NULLIF(:ud, '') AS uuid), CAST(NULLIF(:st, '') AS uuid) FROM "
+                       "FakturiranjeZaglavlja o, FakturiranjeDokumenti d WHERE o.ID = CAST(:izvor AS uuid) "
+                       "AND "
+                       "d.ID = CAST(:dok AS uuid) RETURNING CAST(ID AS text)"),
+                   {{QStringLiteral("broj"), broj},
+                    {QStringLiteral("pj"), z.ciljnaJedinicaID},
+                    {QStringLiteral("ud"), otpremnica},
+                    {QStringLiteral("st"), status},
+                    {QStringLiteral("izvor"), tx(i, "id")},
+                    {QStringLiteral("dok"), z.ciljniDokumentID}})
+                .toString();
+        Izvrsi(conn, stavke, {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), tx(i, "id")}});
+        Izvrsi(
+            conn,
+            QStringLiteral("INSERT INTO ProizvodnjaZapisniciIzdatniceVeze (ZapisnikID, IzdatnicaID) VALUES "
+                           "(CAST(:izvor AS uuid), CAST(:novi AS uuid))"),
+            {{QStringLiteral("izvor"), tx(i, "id")}, {QStringLiteral("novi"), novi}});
+        ++n;
     }
+    return n;
+}
+
+} // namespace
+
+int ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z) {
+    int n = -1;
+    framework::UTransakciji(conn, [&] { n = obradiPrirast(conn, faza, z); });
     return n;
 }
 
