@@ -1083,4 +1083,27 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
     EXPECT_EQ(u->qMain->FieldByName("Dokument").AsString(), "Predatnica proizvodnje");
 }
 
+TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLeft) {
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
+        "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+    ASSERT_TRUE(f);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Neispravni ulazni podaci:\r\n- Nije izabrana poslovna jedinica za "
+                                "generiranje dokumenata.\r\n- Nije izabran dokument.\r\n- Nije izabrana "
+                                "poslovna jedinica zaduženja.\r\n- Nije izabran dokument zaduženja.\r\n- "
+                                "Nije izabrana poslovna jedinica razduženja.\r\n- Nije izabran dokument "
+                                "razduženja.\r\n"));
+    // The production records of the bakery, none written yet: nothing to charge.
+    izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(f->leDokumentNaziv, "Predatnica proizvodnje");
+    izaberi(f->lePoslovnaJedinicaNazivZad, "Veleprodaja");
+    izaberi(f->leDokumentNazivZad, "Primke");
+    f->cbFormirajDokumenteRazduzenja->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Nije formiran niti jedan dokument zaduženja.\r\nZapisnik ne postoji ili "
+                                "je već obrađen."));
+}
+
 } // namespace
