@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "goods/planiranje/RegistriPlaniranja.h"
+#include "goods/planiranje/TfrmAnalizeProizvodnje.h"
 #include "goods/planiranje/TfrmGeneratoriPlaniranja.h"
 #include "goods/planiranje/TfrmIspisiPlaniranja.h"
 #include "goods/planiranje/TfrmPlanoviProizvodnje.h"
@@ -55,6 +56,21 @@ void registriraj(framework::FormRegistry& registar) {
                                                        "TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave");
     forma<TfrmProizvodnjaIspisDostavniceOtpremnice>(registar, "TfrmProizvodnjaIspisDostavniceOtpremnice");
     forma<TfrmProizvodnjaIspisDokumenata>(registar, "TfrmProizvodnjaIspisDokumenata");
+    forma<TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        registar, "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    forma<TfrmPrijenosSastavnicaUDruguPJ>(registar, "TfrmPrijenosSastavnicaUDruguPJ");
+    forma<TfrmProizvodnjaPostavke>(registar, "TfrmProizvodnjaPostavke");
+    forma<TfrmProizvodnjaUvid>(registar, "TfrmProizvodnjaUvid");
+    forma<TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(registar,
+                                                          "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+    forma<TfrmProizvodnjaObracunPrirasta>(registar, "TfrmProizvodnjaObracunPrirasta");
+    forma<TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        registar, "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    forma<TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala>(
+        registar, "TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala");
+    forma<TfrmProizvodnjaIspisKEUB>(registar, "TfrmProizvodnjaIspisKEUB");
+    forma<TfrmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna>(
+        registar, "TfrmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna");
     RegistrirajRegistrePlaniranja(registar);
 }
 

@@ -5,6 +5,7 @@
 // Every quantity and amount is worked by hand in the tables below.
 #include "goods/planiranje/Modul.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/planiranje/TfrmAnalizeProizvodnje.h"
 #include "goods/planiranje/TfrmGeneratoriPlaniranja.h"
 #include "goods/planiranje/TfrmIspisiPlaniranja.h"
 #include "goods/planiranje/TfrmPlanoviProizvodnje.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -695,6 +697,413 @@ TEST_F(Planiranje, ADocumentsPrintAcrossTheCurrencyChangeIsRefused) {
     EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")))
         << seam.lastText().toStdString();
     delete f;
+}
+
+// ---- The analyses of a bakery's month, as its production clerk: flour and yeast bought into the
+// store, bread and rolls produced in the bakery by their bills, flour issued to production. Every
+// figure below is worked by hand from these rows:
+//   bills (bakery, from 1 January): Kruh per 10: Brašno 6, Kvasac 0.2; Pecivo per 100: Brašno 5, Sol 1
+//   store receipt on the 2nd: Brašno 100 at 0.60, Kvasac 10 at 2.00
+//   production record on the 5th: Kruh 200, Pecivo 500; flour issue note on the 5th: Brašno 150
+//   KEUB groups: Kruh "Kruh bijeli" coefficient 0.5, Pecivo "Pecivo" 0.08, Brašno "Brašno bijelo"
+class Analize : public SkladisniDokumentFixture {
+protected:
+    QString pekara, zapisnik, izdatnicaP, brasno, kvasac, sol, kruh, pecivo;
+    QDate dan2, dan5;
+
+    QString id(const QString& sql) { return skladisniId(sql); }
+    QString roba(const char* naziv, const QString& grupa, const char* koef, bool proizvod) {
+        return id(
+            QString(
+                "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, PorezNaDodanuVrijednostID, "
+                "GrupaProizvodaID, KoeficijentGrupeProizvoda, Proizvod, Repromaterijal) VALUES (%1, %1, 1, "
+                "%2, %3, %4, %5, %6)")
+                .arg(rtl::QuotedStr(QString::fromUtf8(naziv)), lit(pdv),
+                     grupa.isEmpty() ? QString("NULL") : lit(grupa), koef)
+                .arg(proizvod ? 1 : 0)
+                .arg(proizvod ? 0 : 1));
+    }
+    QString grupa(const char* naziv, const char* keub) {
+        return id(QString::fromUtf8(
+                      "INSERT INTO FakturiranjeGrupeProizvoda (Naziv, KEUBOznakaID) SELECT '%1', ID FROM "
+                      "FakturiranjeKEUBOznake WHERE Oznaka = '%2'")
+                      .arg(QString::fromUtf8(naziv), QString::fromUtf8(keub)));
+    }
+    void sastavnica(const QString& proizvod, double baza, const QList<std::pair<QString, double>>& dijelovi) {
+        const QString z =
+            id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+               lit(ro) + ", " + lit(pekara) + ", " + lit(proizvod) + ", '" + QString::number(dan2.year()) +
+               "-01-01', " + QString::number(baza) + ")");
+        int rb = 0;
+        for (const auto& [r, k] : dijelovi)
+            db().Execute(
+                QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
+                        "VALUES (%1, %2, %3, %4)")
+                    .arg(lit(z))
+                    .arg(++rb)
+                    .arg(lit(r))
+                    .arg(k));
+    }
+
+    void SetUp() override {
+        SkladisniDokumentFixture::SetUp();
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute(
+            "DELETE FROM ProizvodnjaSastavniceStavke; DELETE FROM ProizvodnjaSastavniceZaglavlja; DELETE "
+            "FROM ProizvodnjaZapisniciIzdatniceVeze; DELETE FROM ProizvodnjaPostavke; DELETE FROM "
+            "FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+        const QString uid =
+            tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
+        vlasnik.Execute(
+            "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Proizvodnja', 'Proizvodnja' WHERE NOT EXISTS "
+            "(SELECT 1 FROM Moduli WHERE Naziv = 'Proizvodnja')");
+        vlasnik.Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT " +
+            uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Proizvodnja'");
+        dm->qPravaModuli.Requery();
+        const QDate danas = QDate::currentDate();
+        // A purchase receipt is a debit kind; its cost prices price the components.
+        db().Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(primke));
+        dan2 = QDate(danas.year(), danas.month(), 2);
+        dan5 = QDate(danas.year(), danas.month(), 5);
+        pekara =
+            id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja, "
+               "Skladisno) VALUES (" +
+               lit(ro) + ", 'Pekara', 'PK', 1, 1)");
+        db().Execute(
+            "UPDATE RadneOrganizacije SET ProizvodnjaDefaultPoslovnaJedinicaID = " + lit(pekara) +
+            ", Naziv = 'Pekara Klas d.o.o.', Mjesto = 'Osijek', Adresa = 'Vukovarska 1', MaticniBroj = "
+            "'0123456' WHERE ID = " +
+            lit(ro));
+        const QString kPrimki = id(QString::fromUtf8(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno) VALUES ('Primke proizvodnje', 1)"));
+        const QString kIzdatnica = id(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, "
+                                                        "Skladisno) VALUES ('Izdatnice proizvodnje', 1)"));
+        zapisnik =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, ZapisnikOProizvodnji, "
+               "PoslovnaJedinicaRepromaterijalaID) VALUES ('Predatnica proizvodnje', 'PP', " +
+               lit(kPrimki) + ", 1, 1, " + lit(pj) + ")");
+        izdatnicaP = id(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, IzdatnicaRepromaterijala) "
+            "VALUES ('Izdatnica repromaterijala', 'IR', " +
+            lit(kIzdatnica) + ", 1, 1)");
+        brasno = roba("Brašno T-550", grupa("Brašno", "Brašno bijelo"), "1", false);
+        kvasac = roba("Kvasac", {}, "NULL", false);
+        sol = roba("Sol", {}, "NULL", false);
+        kruh = roba("Kruh", grupa("Kruh", "Kruh bijeli"), "0.5", true);
+        pecivo = roba("Pecivo", grupa("Peciva", "Pecivo"), "0.08", true);
+        sastavnica(kruh, 10, {{brasno, 6}, {kvasac, 0.2}});
+        sastavnica(pecivo, 100, {{brasno, 5}, {sol, 1}});
+        db().Execute(
+            QString("INSERT INTO ProizvodnjaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, "
+                    "DefaultUlazniDokumentID, DefaultIzlazniDokumentID) SELECT uid, %1, %2, %3, %4 FROM "
+                    "sysusers WHERE login = %5")
+                .arg(rtl::QuotedStr(dan2.addDays(-1).toString(Qt::ISODate)),
+                     rtl::QuotedStr(
+                         QDate(dan2.year(), dan2.month(), dan2.daysInMonth()).toString(Qt::ISODate)),
+                     lit(zapisnik), lit(izdatnicaP), rtl::QuotedStr(korisnikSkladista())));
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        goods::planiranje::registriraj(framework::FormRegistry::instance());
+    }
+
+    // The month's documents, entered on the stock form.
+    void mjesec() {
+        ASSERT_FALSE(
+            dokumentKrozFormu("Primke", "Primke", dan2, {{brasno, "0,60", 100}, {kvasac, "2,00", 10}})
+                .isEmpty())
+            << seam.lastText().toStdString();
+        // The production windows' own documents, written as the rows they keep.
+        dokument(pekara, zapisnik, dan5, "UlaznaKolicina", {{kruh, 200}, {pecivo, 500}});
+        dokument(pj, izdatnicaP, dan5, "IzlaznaKolicina", {{brasno, 150}});
+    }
+    void dokument(const QString& jedinica, const QString& vrsta, const QDate& dan, const char* kolicina,
+                  const QList<std::pair<QString, double>>& stavke) {
+        const QString h =
+            id(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                       "DokumentFakturiranjaID, Datum, Godina, Broj, PoslovniPartnerID) VALUES (%1, %2, "
+                       "%3, '%4', %5, 1, %6)")
+                   .arg(lit(ro), lit(jedinica), lit(vrsta), dan.toString(Qt::ISODate))
+                   .arg(dan.year())
+                   .arg(lit(partner)));
+        int rb = 0;
+        for (const auto& [r, k] : stavke)
+            db().Execute(
+                QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, %1) VALUES (%2, %3, "
+                        "%4, %5)")
+                    .arg(kolicina, lit(h))
+                    .arg(++rb)
+                    .arg(lit(r))
+                    .arg(k));
+    }
+
+    template <class T> T* forma(const char* klasa) {
+        auto* f = qobject_cast<T*>(framework::FormRegistry::instance().create(klasa, nullptr, {}));
+        if (f) {
+            f->show();
+            prozori.emplace_back(f);
+        }
+        return f;
+    }
+    static void izaberi(QComboBox* c, const QString& tekst) {
+        c->setCurrentIndex(c->findText(tekst));
+        ASSERT_GE(c->currentIndex(), 0) << tekst.toStdString();
+    }
+};
+
+TEST_F(Analize, TheFlourBookAndItsSpecificationOfTheMonthEqualTheHandWorkedTables) {
+    mjesec();
+    const goods::planiranje::ZahtjevKEUB z{
+        ro, pekara, pj, zapisnik, izdatnicaP, dan5.month(), dan5.year(), dan2.addDays(-1), dan5, "Pekara"};
+    // One day with production and consumption: 200 x 0.5 white bread, 500 x 0.08 rolls, 150 white flour.
+    const QList<goods::planiranje::DanKEUB> dani = goods::planiranje::KnjigaKEUB(*veza, z);
+    ASSERT_EQ(dani.size(), 1);
+    EXPECT_EQ(dani[0].dan, 5);
+    std::array<double, 18> ocekivano{};
+    ocekivano[0] = 100;
+    ocekivano[7] = 40;
+    ocekivano[11] = 150;
+    for (int i = 0; i < 18; ++i)
+        EXPECT_DOUBLE_EQ(dani[0].v[i], ocekivano[i]) << goods::planiranje::OznakeKEUB()[i];
+    QStringList html;
+    goods::planiranje::IspisiKEUB(*veza, z, [&](const QString& t) { html << t; });
+    const QString knjiga = html.join("\n");
+    // 31 day rows whatever the month, the 5th filled with its daily total 140, the totals row, and the
+    // flour receipt in the intake list (the issue note is the consumption kind and is left out).
+    const QString c = "<td class=\"okvirRB\" align=\"right\">%1</td>";
+    EXPECT_TRUE(
+        knjiga.contains("<td class=\"okvirLRB\" align=\"center\">31.</td>" + c.arg("&nbsp;").repeated(19)));
+    EXPECT_TRUE(knjiga.contains("<td class=\"okvirLRB\" align=\"center\">5.</td>" + c.arg("100,00") +
+                                c.arg("0,00").repeated(6) + c.arg("40,00") + c.arg("0,00").repeated(3) +
+                                c.arg("140,00") + c.arg("150,00")));
+    EXPECT_TRUE(knjiga.contains(QString::fromUtf8("1. NAZIV / IME I PREZIME: Pekara Klas d.o.o.")));
+    EXPECT_TRUE(knjiga.contains("2. ADRESA: Osijek, Vukovarska 1"));
+    EXPECT_TRUE(knjiga.contains(QString::fromUtf8("<td>Dobavljač d.d. [] &nbsp;</td>")) ||
+                knjiga.contains(QString::fromUtf8("Dobavljač d.d. [")));
+    EXPECT_TRUE(knjiga.contains(QString::fromUtf8("100,00&nbsp;</td><td>Brašno T-550</td>")));
+    EXPECT_EQ(knjiga.count(QString::fromUtf8("Kvasac")), 0);
+
+    // The specification: required flour = produced quantity x the bill's white-flour quantity.
+    const QList<goods::planiranje::RedSpecifikacije> spec = goods::planiranje::SpecifikacijaKEUB(*veza, z);
+    ASSERT_EQ(spec.size(), 2);
+    EXPECT_EQ(spec[0].grupa, "Kruh");
+    EXPECT_DOUBLE_EQ(spec[0].kolicina, 200);
+    EXPECT_DOUBLE_EQ(spec[0].kg, 100);
+    EXPECT_DOUBLE_EQ(spec[0].normativ[0], 6);
+    EXPECT_FALSE(spec[0].imaNormativ[5]);
+    EXPECT_EQ(spec[1].grupa, "Peciva");
+    EXPECT_DOUBLE_EQ(spec[1].normativ[0], 5);
+    QStringList s;
+    goods::planiranje::IspisiSpecifikacijuKEUB(spec, [&](const QString& t) { s << t; });
+    const QString tablica = s.join("\n");
+    EXPECT_EQ(tablica.count("UKUPNO ZA GRUPU:"), 2);
+    // All groups: 700 pieces, 140 kg, 1,200 + 2,500 kg of white flour required.
+    const QString t = "<td class=\"okvirTRB\" align=\"right\">%1</td>";
+    EXPECT_TRUE(tablica.contains("UKUPNO ZA SVE GRUPE:</td>" + t.arg("700,000") + t.arg("&nbsp;") +
+                                 t.arg("140,000") + t.arg("&nbsp;") + t.arg("3.700,000")));
+
+    // Through the form: a month out of range is refused.
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>("TfrmProizvodnjaIspisKEUB");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->leDokumentProizvodnje->currentText(), "Predatnica proizvodnje");
+    f->edtZaMjesec->setText("13");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Neispravno upisan mjesec.");
+}
+
+TEST_F(Analize, PurchasePricesOfTheProductionRecordComeFromTheBillsAtTheComponentsPurchasePrices) {
+    mjesec();
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->lePoslovnaJedinica->currentText(), "Pekara");
+    f->btnPrikazi->click();
+    // Kruh: (6 x 0.60 + 0.2 x 2.00) / 10 = 0.40; Pecivo: 5 x 0.60 / 100 = 0.03 (salt never bought).
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Inicijalizirano je 2 od 2 stavki.\r\n\r\n- za proizvod Pecivo ne "
+                                "postoji nabavna cijena za repromaterijal Sol"));
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(r.Naziv || ' ' || round(s.UlaznaNabavnaCijena::numeric, 4) || ' ' || "
+            "round(s.UlaznaNabavnaCijenaIznos::numeric, 2), '; ' ORDER BY r.Naziv) FROM FakturiranjeStavke s "
+            "JOIN FakturiranjeRoba r ON r.ID = s.RobaID JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID "
+            "WHERE h.DokumentFakturiranjaID = " +
+            lit(zapisnik)),
+        "Kruh 0.4000 80.00; Pecivo 0.0300 15.00");
+}
+
+TEST_F(Analize, TheConsumptionIsSetAgainstTheBillsAndAFlourNormIsCorrected) {
+    mjesec();
+    goods::planiranje::ZahtjevAnalize z;
+    z.radnaOrganizacijaID = ro;
+    z.odDatuma = dan2.addDays(-1);
+    z.doDatuma = dan5;
+    const QList<goods::planiranje::RedAnalize> r = goods::planiranje::AnalizaRazduzenja(*veza, z);
+    // Brašno: 0.6 x 200 + 0.05 x 500 = 145 expected against 150 issued; Kvasac: 0.02 x 200 = 4, none issued.
+    ASSERT_EQ(r.size(), 3);
+    const struct {
+        const char *sastavnica, *proizvod;
+        double ulaz, izlaz, proizvedeno, normativ;
+    } ocekivano[] = {{"Brašno T-550", "Kruh", 100, 150, 200, 0.6},
+                     {"Brašno T-550", "Pecivo", 100, 150, 500, 0.05},
+                     {"Kvasac", "Kruh", 10, 0, 200, 0.02}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r[i].sastavnica, QString::fromUtf8(ocekivano[i].sastavnica));
+        EXPECT_EQ(r[i].proizvod, ocekivano[i].proizvod);
+        EXPECT_DOUBLE_EQ(r[i].ulaz, ocekivano[i].ulaz);
+        EXPECT_DOUBLE_EQ(r[i].izlaz, ocekivano[i].izlaz);
+        EXPECT_DOUBLE_EQ(r[i].proizvedeno, ocekivano[i].proizvedeno);
+        EXPECT_NEAR(r[i].normativ, ocekivano[i].normativ, 1e-9);
+    }
+    QStringList html;
+    goods::planiranje::IspisiAnalizuRazduzenja(r, z, [&](const QString& t) { html << t; });
+    EXPECT_TRUE(html.join("").contains(
+        QString::fromUtf8("Ukupno za Brašno T-550 <span style=\"color: red; font-weight: "
+                          "normal\"> (razlika: -5,000  ) </span>")));
+    EXPECT_TRUE(html.join("").contains("<b>145,000000</b>"));
+
+    // The correction: the bread's simulated total 125 gives the norm 125 / 20 = 6.25.
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(f);
+    f->btnPotvrdi->click();
+    EXPECT_TRUE(seam.lastText().contains("- Niste izabrali repromaterijal.\r\n- Simulacija nije pokrenuta."))
+        << seam.lastText().toStdString();
+    izaberi(f->leRobaNaziv, QString::fromUtf8("Brašno T-550"));
+    izaberi(f->lePoslovnaJedinicaRepromaterijalaNaziv, "Veleprodaja");
+    EXPECT_EQ(f->leDokumentRazduzenja->currentText(), "Izdatnica repromaterijala");
+    EXPECT_EQ(f->edtIzlaznaKolicinaRepromaterijala->text(), QLocale().toString(150.0, 'f', 4));
+    f->btnPrikazi->click();
+    ASSERT_EQ(f->grdSimulacija->rowCount(), 2);
+    EXPECT_EQ(f->grdSimulacija->item(0, 0)->text(), "Kruh");
+    EXPECT_EQ(f->grdSimulacija->item(0, 7)->text(), QLocale().toString(120.0, 'f', 4));
+    EXPECT_EQ(f->grdSimulacija->item(1, 7)->text(), QLocale().toString(25.0, 'f', 4));
+    f->grdSimulacija->item(0, 9)->setText(QLocale().toString(125.0, 'f', 4));
+    EXPECT_EQ(f->grdSimulacija->item(0, 8)->text(), QLocale().toString(6.25, 'f', 4));
+    EXPECT_EQ(f->edtSimRazlika->text(), QLocale().toString(5.0, 'f', 4));
+    // Without the right the correction is refused; with it, one bill item changes.
+    f->btnPotvrdi->click();
+    EXPECT_TRUE(seam.lastText().contains(
+        QString::fromUtf8("- Niste ovlašteni za korekciju razduženja repromaterijala.")));
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO Prava (UserID) SELECT uid FROM sysusers u WHERE login = " +
+        rtl::QuotedStr(korisnikSkladista()) +
+        " AND NOT EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = u.uid); UPDATE Prava SET "
+        "RobnoOmoguciKorekcijuRazduzenjaRepromaterijala = 1 WHERE UserID = (SELECT uid FROM sysusers WHERE "
+        "login = " +
+        rtl::QuotedStr(korisnikSkladista()) + ")");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obaviti korekciju normativa?"));
+    f->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Korekcija normativa je obavljena.\r\n\r\nUkupno sastavnica: 1.");
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(p.Naziv || ' ' || round(ss.Kolicina::numeric, 4), '; ' ORDER BY p.Naziv) FROM "
+            "ProizvodnjaSastavniceStavke ss JOIN ProizvodnjaSastavniceZaglavlja sz ON sz.ID = ss.ZaglavljeID "
+            "JOIN FakturiranjeRoba p ON p.ID = sz.ProizvodID WHERE ss.RobaID = " +
+            lit(brasno)),
+        "Kruh 6.2500; Pecivo 5.0000");
+}
+
+TEST_F(Analize, TheBillsOfOneUnitAreCopiedIntoAnother) {
+    const QString nova =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) "
+           "VALUES (" +
+           lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    auto* f = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(f);
+    izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(f->leNovaPoslovnaJedinicaNaziv, "Pekara");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Poslovne jedinice moraju biti različite."));
+    izaberi(f->leNovaPoslovnaJedinicaNaziv, "Pekara Centar");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(p.Naziv || ' ' || sz.BaznaKolicina || ':' || k.Naziv || ' ' || ss.Kolicina, "
+              "'; ' "
+              "ORDER BY p.Naziv, ss.RedniBroj) FROM ProizvodnjaSastavniceZaglavlja sz JOIN "
+              "ProizvodnjaSastavniceStavke "
+              "ss ON ss.ZaglavljeID = sz.ID JOIN FakturiranjeRoba p ON p.ID = sz.ProizvodID JOIN "
+              "FakturiranjeRoba k "
+              "ON k.ID = ss.RobaID WHERE sz.PoslovnaJedinicaID = " +
+              lit(nova)),
+        QString::fromUtf8(
+            "Kruh 10.0000:Brašno T-550 6.0000; Kruh 10.0000:Kvasac 0.2000; Pecivo 100.0000:Brašno T-550 "
+            "5.0000; Pecivo 100.0000:Sol 1.0000"));
+    izaberi(f->lePoslovnaJedinicaNaziv, "Veleprodaja");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Pod zadanim uvjetima nema sastavnica za prijenos.");
+}
+
+TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndOverviewShowIt) {
+    // A calf sold out of the stable: 2 pieces for 250.00 with 25 % VAT, cost 80.00 each; the straw
+    // on the same document is no growth product.
+    const QString tele = roba("Tele", {}, "NULL", true);
+    db().Execute("UPDATE FakturiranjeRoba SET ProizvodPrirast = 1 WHERE ID = " + lit(tele));
+    const QString izvor = dokumentKrozFormu("Izdatnice", "Izdatnice", dan5, {{tele, {}, 2}, {kvasac, {}, 1}});
+    ASSERT_FALSE(izvor.isEmpty());
+    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 250, UlaznaNabavnaCijena = 80, "
+                 "PorezNaDodanuVrijednostPosto = 25, PovratnaNaknadaIznos = 0 WHERE RobaID = " +
+                 lit(tele));
+    const goods::planiranje::ZahtjevPrirasta z{ro, pj, {}, dan2, dan5, pekara, zapisnik};
+    ASSERT_EQ(
+        goods::planiranje::ObradiDokumentPrirasta(*veza, goods::planiranje::FazaPrirasta::Predatnice, z), 1);
+    // 250 / 2 = 125 with VAT; 250 / 1.25 = 200 without, 100 each; cost 2 x 80 = 160; margin 40.
+    EXPECT_EQ(
+        tekst("SELECT string_agg(concat_ws(' ', s.RobaNaziv, s.UlaznaKolicina, s.ProdajnaCijenaSPDVom, "
+              "s.ProdajniIznosBezPDVa, s.ProdajnaCijenaBezPDVa, s.UlaznaNabavnaCijenaIznos, s.RUCIznos, "
+              "s.UlaznaCijenaSPDVom, h.UlazniDokumentBroj), '; ') FROM FakturiranjeStavke s JOIN "
+              "FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID WHERE h.DokumentFakturiranjaID = " +
+              lit(zapisnik)),
+        "Tele 2.0000 125.0000 200.0000 100.0000 160.0000 40.0000 100.0000 " +
+            tekst("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)));
+    EXPECT_EQ(
+        goods::planiranje::ObradiDokumentPrirasta(*veza, goods::planiranje::FazaPrirasta::Predatnice, z), -1);
+
+    // The settings form keeps a new period; the overview lists the production document of it.
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM ProizvodnjaPostavke");
+    auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaPostavke"), "1");
+    p->meOdDatuma->SetDate(QDateTime(dan2, QTime(0, 0)));
+    p->meDoDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    izaberi(p->zadane[0].first, "Predatnica proizvodnje");
+    p->btnPrikazi->click();
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD') || to_char(KnjizenjeDoDatuma, 'DD') || ' ' || "
+                    "(DefaultPredatnicaProizvodnjeID = " +
+                    lit(zapisnik) + ") FROM ProizvodnjaPostavke"),
+              "0205 true");
+    auto* u = forma<goods::planiranje::TfrmProizvodnjaUvid>("TfrmProizvodnjaUvid");
+    ASSERT_TRUE(u);
+    u->rbPeriod->setChecked(true);
+    u->rbUlazniDokumenti->setChecked(true);
+    u->btnPrikazi->click();
+    ASSERT_EQ(u->qMain->RecordCount(), 1);
+    EXPECT_EQ(u->qMain->FieldByName("Dokument").AsString(), "Predatnica proizvodnje");
+}
+
+TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLeft) {
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
+        "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+    ASSERT_TRUE(f);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Neispravni ulazni podaci:\r\n- Nije izabrana poslovna jedinica za "
+                                "generiranje dokumenata.\r\n- Nije izabran dokument.\r\n- Nije izabrana "
+                                "poslovna jedinica zaduženja.\r\n- Nije izabran dokument zaduženja.\r\n- "
+                                "Nije izabrana poslovna jedinica razduženja.\r\n- Nije izabran dokument "
+                                "razduženja.\r\n"));
+    // The production records of the bakery, none written yet: nothing to charge.
+    izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(f->leDokumentNaziv, "Predatnica proizvodnje");
+    izaberi(f->lePoslovnaJedinicaNazivZad, "Veleprodaja");
+    izaberi(f->leDokumentNazivZad, "Primke");
+    f->cbFormirajDokumenteRazduzenja->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Nije formiran niti jedan dokument zaduženja.\r\nZapisnik ne postoji ili "
+                                "je već obrađen."));
 }
 
 } // namespace

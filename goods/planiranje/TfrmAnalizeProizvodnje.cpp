@@ -1,0 +1,1378 @@
+#include "goods/planiranje/TfrmAnalizeProizvodnje.h"
+
+#include "documents/Zajednicko.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
+#include "goods/proizvodnja/IzdatniceIzSastavnica.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonForms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace goods::planiranje {
+
+namespace {
+
+QString u8(const char* t) {
+    return QString::fromUtf8(t);
+}
+QString tekstGreske(const std::exception& e) {
+    return ado::messageOf(e);
+}
+QFormLayout* oblik(QWidget* g) {
+    if (auto* f = qobject_cast<QFormLayout*>(g->layout()))
+        return f;
+    return new QFormLayout(g);
+}
+// The report viewer as the analyses leave it: a blank footer and narrow margins.
+void zavrsiIzvjestaj(QWidget* w, const QString& podnozje) {
+    if (framework::TfrmIzvjestaj* v = framework::RepEnd(w, false)) {
+        v->FFooter = podnozje;
+        v->FMarginTop = QStringLiteral("0.19685");
+        v->FMarginBottom = QStringLiteral("0.19685");
+    }
+}
+Redak pisacAnalize() {
+    return [](const QString& t) { framework::RepWrite(t); };
+}
+
+} // namespace
+
+QString SqlJedinica(const char* oznaka) {
+    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                          "CAST(:ro AS uuid)") +
+           (oznaka ? QStringLiteral(" AND %1 = 1").arg(u8(oznaka)) : QString()) +
+           QStringLiteral(" ORDER BY Naziv");
+}
+QString SqlVrsta(const QString& uvjet) {
+    return QStringLiteral(
+               "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k "
+               "ON k.ID = d.KlasaID WHERE ") +
+           uvjet + QStringLiteral(" ORDER BY d.Naziv");
+}
+QString SqlKlase(const char* klasa) {
+    return SqlVrsta(QStringLiteral("k.Naziv = ") + rtl::QuotedStr(u8(klasa)));
+}
+
+TfrmObradaProizvodnje::TfrmObradaProizvodnje(QWidget* owner, const QString& objekt, const QString& naslov)
+    : TfrmInheritForm(owner) {
+    setObjectName(objekt);
+    SetCaption(naslov);
+    glavni = new QVBoxLayout(this);
+}
+
+QString TfrmObradaProizvodnje::RadnaOrganizacijaID() {
+    return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+}
+ado::TADOConnection& TfrmObradaProizvodnje::conn() const {
+    return *framework::shellHooks().connMain;
+}
+QString TfrmObradaProizvodnje::Kljuc(const QComboBox* c) {
+    return c ? c->currentData().toString() : QString();
+}
+bool TfrmObradaProizvodnje::Postavi(QComboBox* c, const QString& id) {
+    const int i = id.isEmpty() ? -1 : c->findData(sales::pregled::ID(id));
+    if (i >= 0)
+        c->setCurrentIndex(i);
+    return i >= 0;
+}
+QVariant TfrmObradaProizvodnje::Postavka(const QString& stupac) const {
+    return framework::Skalar(
+        conn(),
+        QStringLiteral("SELECT p.%1 FROM ProizvodnjaPostavke p JOIN sysusers u ON u.uid = "
+                       "p.UserID WHERE u.login = current_user LIMIT 1")
+            .arg(framework::Identifikator(stupac)),
+        {});
+}
+QVariant TfrmObradaProizvodnje::PodatakSubjekta(const QString& stupac) const {
+    return framework::Skalar(conn(),
+                             QStringLiteral("SELECT %1 FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)")
+                                 .arg(framework::Identifikator(stupac)),
+                             {{QStringLiteral("ro"), RadnaOrganizacijaID()}});
+}
+QDate TfrmObradaProizvodnje::Datum(const framework::TKWDateEdit* e) {
+    return e->Date().toDateTime().date();
+}
+void TfrmObradaProizvodnje::PostaviDatum(framework::TKWDateEdit* e, const QDate& d) {
+    e->SetDate(d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant());
+}
+bool TfrmObradaProizvodnje::IspravanPeriod(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma) {
+    return shell::ProvjeriRazdobljeDatuma(od, doDatuma) && Datum(od).isValid() && Datum(doDatuma).isValid();
+}
+
+QWidget* TfrmObradaProizvodnje::grupa(const QString& naslov, QWidget* roditelj) {
+    auto* g = new QGroupBox(naslov, roditelj ? roditelj : this);
+    if (roditelj)
+        oblik(roditelj)->addRow(g);
+    else
+        glavni->addWidget(g);
+    oblik(g);
+    return g;
+}
+QComboBox* TfrmObradaProizvodnje::izbor(QWidget* g, const QString& ime, const QString& oznaka,
+                                        const QString& sql) {
+    auto* c = new QComboBox(g);
+    c->setObjectName(ime);
+    oblik(g)->addRow(oznaka, c);
+    izbori_.append({c, sql});
+    return c;
+}
+framework::TKWDateEdit* TfrmObradaProizvodnje::datum(QWidget* g, const QString& ime, const QString& oznaka) {
+    auto* e = new framework::TKWDateEdit(g);
+    e->setObjectName(ime);
+    oblik(g)->addRow(oznaka, e);
+    return e;
+}
+QCheckBox* TfrmObradaProizvodnje::kvacica(QWidget* g, const QString& ime, const QString& natpis,
+                                          bool oznaceno) {
+    auto* c = new QCheckBox(natpis, g);
+    c->setObjectName(ime);
+    c->setChecked(oznaceno);
+    oblik(g)->addRow(c);
+    return c;
+}
+QRadioButton* TfrmObradaProizvodnje::radio(QWidget* g, const QString& ime, const QString& natpis,
+                                           bool oznaceno) {
+    auto* r = new QRadioButton(natpis, g);
+    r->setObjectName(ime);
+    r->setChecked(oznaceno);
+    oblik(g)->addRow(r);
+    return r;
+}
+void TfrmObradaProizvodnje::dodajGumbe(const QString& potvrdi, const QString& zatvori) {
+    glavni->addStretch();
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    btnPrikazi = new QPushButton(potvrdi, this);
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    btnPrikazi->setDefault(true);
+    btnZatvori = new QPushButton(zatvori, this);
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    glavni->addLayout(gumbi);
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+}
+void TfrmObradaProizvodnje::periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma) {
+    const QDate o = Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();
+    const QDate d = Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
+    const int g = QDate::currentDate().year();
+    PostaviDatum(od, o.isValid() ? o : QDate(g, 1, 1));
+    PostaviDatum(doDatuma, d.isValid() ? d : QDate(g, 12, 31));
+}
+void TfrmObradaProizvodnje::FormShow() {
+    TfrmInheritForm::FormShow();
+    for (const auto& [c, sql] : izbori_) {
+        c->clear();
+        c->addItem(QString(), QString());
+        for (const RedUpita& r :
+             Redovi(conn(), sql,
+                    sql.contains(QLatin1String(":ro"))
+                        ? QList<std::pair<QString, QVariant>>{{QStringLiteral("ro"), RadnaOrganizacijaID()}}
+                        : QList<std::pair<QString, QVariant>>{}))
+            c->addItem(r.value(QStringLiteral("naziv")).toString(),
+                       sales::pregled::ID(r.value(QStringLiteral("id"))));
+    }
+}
+
+// ---- Purchase prices on production documents
+
+TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
+    TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje(QWidget* owner)
+    : TfrmObradaProizvodnje(
+          owner, QStringLiteral("frmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje"),
+          QStringLiteral("Proizvodnja -Obrada/Izračun nabavnih cijena na dokumentima proizvodnje")) {
+    QWidget* g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
+    rbPoslovnaJedinicaSve = radio(g, QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("Sve"), false);
+    rbPoslovnaJedinicaJedna = radio(g, QStringLiteral("rbPoslovnaJedinicaJedna"), QString(), true);
+    lePoslovnaJedinica =
+        izbor(g, QStringLiteral("lePoslovnaJedinica"), QString(), SqlJedinica("Proizvodnja"));
+    g = grupa(QStringLiteral("Dokument proizvodnje:"));
+    rbDokumentSvi = radio(g, QStringLiteral("rbDokumentSvi"), QStringLiteral("Svi"), true);
+    rbDokumentJedan = radio(g, QStringLiteral("rbDokumentJedan"), QString(), false);
+    leFakturiranjeDokumenti = izbor(g, QStringLiteral("leFakturiranjeDokumenti"), QString(),
+                                    SqlVrsta(QStringLiteral("d.ZapisnikOProizvodnji = 1")));
+    g = grupa(QStringLiteral("Datum knjiženja:"));
+    dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
+    dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
+    rbDatumSvi = radio(g, QStringLiteral("rbDatumSvi"), QStringLiteral("Svi datumi"), false);
+    rbDatumOdDo = radio(g, QStringLiteral("rbDatumOdDo"), QStringLiteral("Od - do"), true);
+    dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
+    framework::On(leFakturiranjeDokumenti, &QComboBox::currentIndexChanged, this,
+                  [this] { rbDokumentJedan->setChecked(true); });
+    framework::On(lePoslovnaJedinica, &QComboBox::currentIndexChanged, this,
+                  [this] { rbPoslovnaJedinicaJedna->setChecked(true); });
+}
+
+void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    periodIzPostavki(dtpOdDatuma, dtpDoDatuma);
+    if (Postavi(lePoslovnaJedinica,
+                PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()))
+        rbPoslovnaJedinicaJedna->setChecked(true);
+    rbDokumentSvi->setChecked(true);
+}
+
+void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick() {
+    if (rbPoslovnaJedinicaJedna->isChecked() && Kljuc(lePoslovnaJedinica).isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nije izabrana poslovna jedinica."));
+        lePoslovnaJedinica->setFocus();
+        return;
+    }
+    if (!IspravanPeriod(dtpOdDatuma, dtpDoDatuma)) {
+        framework::ShowMessage(QStringLiteral("Datum nije ispravno upisan."));
+        dtpDoDatuma->setFocus();
+        return;
+    }
+    if (!funkcije::RazdobljeUKunama(conn(), Ponoc(Datum(dtpOdDatuma)), Ponoc(Datum(dtpDoDatuma))))
+        return;
+    if (rbDokumentSvi->isChecked() && leFakturiranjeDokumenti->count() < 2) {
+        framework::ShowMessage(QStringLiteral("Ne postoje definirani dokumenti za inicijalizaciju."));
+        return;
+    }
+    if (rbDokumentJedan->isChecked() && Kljuc(leFakturiranjeDokumenti).isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nije izabran dokument."));
+        leFakturiranjeDokumenti->setFocus();
+        return;
+    }
+    ZahtjevNabavnihCijena z{RadnaOrganizacijaID(),
+                            rbPoslovnaJedinicaJedna->isChecked() ? Kljuc(lePoslovnaJedinica) : QString(),
+                            rbDokumentJedan->isChecked() ? Kljuc(leFakturiranjeDokumenti) : QString(),
+                            rbDatumSvi->isChecked(),
+                            Datum(dtpOdDatuma),
+                            Datum(dtpDoDatuma)};
+    try {
+        framework::ShowMessage(ObradiNabavneCijene(conn(), z).poruka);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QStringLiteral("Update ulazne nabavne cijene u FakturiranjeStavke nije uspjelo!\r\n\r\n") +
+            tekstGreske(e));
+    }
+}
+
+// ---- Copy of bills of materials
+
+TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
+    : TfrmObradaProizvodnje(owner, QStringLiteral("frmPrijenosSastavnicaUDruguPJ"),
+                            QStringLiteral("Prijenos sastavnica proizvodnje u drugu poslovnu jedinicu")) {
+    lePoslovnaJedinicaNaziv = izbor(grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
+                                    QStringLiteral("lePoslovnaJedinicaNaziv"), QString(), SqlJedinica());
+    leNovaPoslovnaJedinicaNaziv =
+        izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
+              QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica());
+    dodajGumbe(QStringLiteral("&Pokreni"), QStringLiteral("&Zatvori"));
+    btnPrikazi->setObjectName(QStringLiteral("btnPokreni"));
+}
+
+void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
+    const QString iz = Kljuc(lePoslovnaJedinicaNaziv), u = Kljuc(leNovaPoslovnaJedinicaNaziv);
+    if (iz.isEmpty() || u.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste izabrali poslovnu jedinicu."));
+        return;
+    }
+    if (iz == u) {
+        framework::ShowMessage(QStringLiteral("Poslovne jedinice moraju biti različite."));
+        return;
+    }
+    int n = 0;
+    try {
+        n = PrenesiSastavnice(conn(), RadnaOrganizacijaID(), iz, u);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Insert zaglavlja nije uspio.\r\n\r\n") + tekstGreske(e));
+        return;
+    }
+    if (n == 0) {
+        framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nema sastavnica za prijenos."));
+        return;
+    }
+    framework::UpisiAktivnost(QStringLiteral("Robno"),
+                              QStringLiteral("Prijenos sastavnica proizvodnje u drugu PJ"),
+                              QStringLiteral("Prijenos obavljen"), QString());
+    framework::ShowMessage(QStringLiteral("Prijenos sastavnica je obavljen [%1].").arg(n));
+}
+
+// ---- Production settings
+
+TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
+    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaPostavke"),
+                            QStringLiteral("Proizvodnja - Postavke")) {
+    QWidget* g =
+        grupa(QStringLiteral("Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:"));
+    meOdDatuma = datum(g, QStringLiteral("meOdDatuma"), QStringLiteral("Od datuma:"));
+    meDoDatuma = datum(g, QStringLiteral("meDoDatuma"), QStringLiteral("Do datuma:"));
+    g = grupa(QStringLiteral("Dokumenti koji se otvaraju pritiskom na gumbove na alatnoj traci:"));
+    const struct {
+        const char *natpis, *stupac, *klasa;
+    } zadano[] = {
+        {"Predatnica proizvodnje:", "DefaultPredatnicaProizvodnjeID", "Primke proizvodnje"},
+        {"Primka rad. nalog proiz.:", "DefaultPrimkaRadniNalogProizvodnjeID", "Prijemni listovi proizvodnje"},
+        {"Prijemni listovi proiz.", "DefaultUlazniDokumentID", "Prijemni listovi proizvodnje"},
+        {"Radni nalog za obradu:", "DefaultRadniNalogZaObraduID", "Izdatnice proizvodnje"},
+        {"Izdatnice reprom. proiz.:", "DefaultIzlazniDokumentID", "Izdatnice proizvodnje"},
+        {"Narudžbenice proiz.:", "DefaultNarudzbenicaID", "Narudžbenice proizvodnji"},
+        {"Predlošci za nar. proiz.:", "DefaultPredlozakNarudzbeniceID",
+         "Predlošci za narudžbenice proizvodnji"},
+    };
+    for (const auto& z : zadano) {
+        QString ime = u8(z.stupac);
+        ime.chop(2);
+        zadane.append({izbor(g, QStringLiteral("le") + ime, u8(z.natpis), SqlKlase(z.klasa)), u8(z.stupac)});
+    }
+    leDefaultDjelatnik =
+        izbor(grupa(QStringLiteral("Djelatnik koji se inicijalizira kod unosa novog dokumenta:")),
+              QStringLiteral("leDefaultDjelatnik"), QStringLiteral("Ime:"),
+              QStringLiteral("SELECT ID, Ime AS Naziv FROM FakturiranjeDjelatnici ORDER BY Ime"));
+    dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Odustani"));
+    btnPrikazi->setObjectName(QStringLiteral("btnPotvrdi"));
+}
+
+void TfrmProizvodnjaPostavke::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    // The user without a row gets one with only the user filled.
+    framework::Izvrsi(
+        conn(),
+        QStringLiteral("INSERT INTO ProizvodnjaPostavke (UserID) SELECT u.uid FROM sysusers u WHERE "
+                       "u.login = current_user AND NOT EXISTS (SELECT 1 FROM ProizvodnjaPostavke p "
+                       "WHERE p.UserID = u.uid)"),
+        {});
+    PostaviDatum(meOdDatuma, Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date());
+    PostaviDatum(meDoDatuma, Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date());
+    for (const auto& [c, stupac] : zadane)
+        Postavi(c, Postavka(stupac).toString());
+    Postavi(leDefaultDjelatnik, Postavka(QStringLiteral("DefaultDjelatnikID")).toString());
+    meOdDatuma->setFocus();
+    ZapisiAktivnost(QStringLiteral("Pristup"), QString());
+}
+
+void TfrmProizvodnjaPostavke::btnPrikaziClick() {
+    QStringList set{QStringLiteral("KnjizenjeOdDatuma = :od"), QStringLiteral("KnjizenjeDoDatuma = :do"),
+                    QStringLiteral("DefaultDjelatnikID = CAST(NULLIF(:dj, '') AS uuid)")};
+    sales::pregled::Vrijednosti v{
+        {QStringLiteral("od"), Datum(meOdDatuma).isValid() ? QVariant(Ponoc(Datum(meOdDatuma)))
+                                                           : QVariant(QMetaType(QMetaType::QDateTime))},
+        {QStringLiteral("do"), Datum(meDoDatuma).isValid() ? QVariant(Ponoc(Datum(meDoDatuma)))
+                                                           : QVariant(QMetaType(QMetaType::QDateTime))},
+        {QStringLiteral("dj"), Kljuc(leDefaultDjelatnik)}};
+    for (int i = 0; i < zadane.size(); ++i) {
+        set << QStringLiteral("%1 = CAST(NULLIF(:k%2, '') AS uuid)").arg(zadane[i].second).arg(i);
+        v.append({QStringLiteral("k%1").arg(i), Kljuc(zadane[i].first)});
+    }
+    sales::pregled::Izvrsi(
+        conn(),
+        QStringLiteral("UPDATE ProizvodnjaPostavke p SET ") + set.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM sysusers u WHERE u.uid = p.UserID AND u.login = current_user"),
+        v);
+    close();
+}
+
+// ---- Production overview
+
+namespace {
+const char* kKlaseProizvodnje =
+    "'Prijemni listovi proizvodnje', 'Primke proizvodnje', 'Izdatnice proizvodnje', "
+    "'Narudžbenice proizvodnji', 'Predlošci za narudžbenice proizvodnji'";
+}
+
+TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
+    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaUvid"),
+                            modul + QStringLiteral(" - ") + QStringLiteral("Proizvodnja - Uvid")) {
+    auto* red = new QWidget(this);
+    auto* h = new QHBoxLayout(red);
+    h->setContentsMargins(0, 0, 0, 0);
+    glavni->addWidget(red);
+    QWidget* g = grupa(QStringLiteral("Period:"), nullptr);
+    h->addWidget(g);
+    rbSviDatumi = radio(g, QStringLiteral("rbSviDatumi"), QStringLiteral("&Svi"), true);
+    rbPeriod = radio(g, QStringLiteral("rbPeriod"), QStringLiteral("&Od datuma:"), false);
+    meOdDatuma = datum(g, QStringLiteral("meOdDatuma"), QString());
+    meDoDatuma = datum(g, QStringLiteral("meDoDatuma"), QStringLiteral("Do datuma:"));
+    g = grupa(QStringLiteral("Poslovni partner:"));
+    h->addWidget(g);
+    rbJedanPoslovniPartner = radio(g, QStringLiteral("rbJedanPoslovniPartner"), QString(), false);
+    lePoslovniPartner =
+        izbor(g, QStringLiteral("lePoslovniPartner"), QString(),
+              QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
+    rbSviPoslovniPartneri = radio(g, QStringLiteral("rbSviPoslovniPartneri"), QStringLiteral("&Svi"), true);
+    g = grupa(QStringLiteral("Dokumenti:"));
+    h->addWidget(g);
+    rbJedanDokument = radio(g, QStringLiteral("rbJedanDokument"), QString(), false);
+    leDokument = izbor(g, QStringLiteral("leDokument"), QString(),
+                       SqlVrsta(QStringLiteral("k.Naziv IN (") + u8(kKlaseProizvodnje) + ")"));
+    rbUlazniDokumenti = radio(g, QStringLiteral("rbUlazniDokumenti"), QStringLiteral("&Ulazni"), false);
+    rbIzlazniDokumenti = radio(g, QStringLiteral("rbIzlazniDokumenti"), QStringLiteral("&Izlazni"), false);
+    rbSviDokumenti = radio(g, QStringLiteral("rbSviDokumenti"), QStringLiteral("&Svi"), true);
+    g = grupa(QStringLiteral("Poslovna jedinica:"));
+    h->addWidget(g);
+    rbJednaPoslovnaJedinica = radio(g, QStringLiteral("rbJednaPoslovnaJedinica"), QString(), false);
+    lePoslovnaJedinicaNaziv =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QString(),
+              QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
+    rbSvePoslovneJedinice = radio(g, QStringLiteral("rbSvePoslovneJedinice"), QStringLiteral("&Sve"), true);
+    // Each group's buttons are their own set.
+    for (QWidget* grp : red->findChildren<QGroupBox*>())
+        for (QRadioButton* r : grp->findChildren<QRadioButton*>())
+            r->setAutoExclusive(true);
+    qMain = Query(QStringLiteral("qMain"), QStringLiteral("SELECT 1 WHERE false"));
+    qMain->SetReadOnly(true);
+    ado::TDataSource* ds = AddDataSource(qMain);
+    auto* panel = new QWidget(this);
+    glavni->addWidget(panel, 1);
+    grdMain = Grid(panel, ds, QStringLiteral("grdMain"));
+    dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+    btnOtvoriDokument = new QPushButton(QStringLiteral("&Otvori dokument"), this);
+    btnOtvoriDokument->setObjectName(QStringLiteral("btnOtvoriDokument"));
+    glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnOtvoriDokument);
+    framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
+    framework::On(grdMain, &QAbstractItemView::doubleClicked, this, [this] { btnOtvoriDokumentClick(); });
+    const auto jedan = [this](QComboBox* c, QRadioButton* r) {
+        framework::On(c, &QComboBox::currentIndexChanged, this, [c, r] {
+            if (c->currentIndex() > 0)
+                r->setChecked(true);
+        });
+    };
+    jedan(lePoslovniPartner, rbJedanPoslovniPartner);
+    jedan(leDokument, rbJedanDokument);
+    jedan(lePoslovnaJedinicaNaziv, rbJednaPoslovnaJedinica);
+    for (QRadioButton* r : {rbUlazniDokumenti, rbIzlazniDokumenti, rbSviDokumenti})
+        framework::On(r, &QRadioButton::clicked, this, [this] {
+            const QSignalBlocker b(leDokument);
+            leDokument->setCurrentIndex(0);
+        });
+}
+
+void TfrmProizvodnjaUvid::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    const QDate od = Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();
+    const QDate d = Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
+    const QDate danas = QDate::currentDate();
+    PostaviDatum(meOdDatuma, od);
+    PostaviDatum(meDoDatuma, od.isValid() && d.isValid() && danas >= od && danas <= d ? danas : d);
+}
+
+void TfrmProizvodnjaUvid::btnPrikaziClick() {
+    if (!shell::ProvjeriRazdobljeDatuma(meOdDatuma, meDoDatuma))
+        return;
+    if ((rbJednaPoslovnaJedinica->isChecked() && Kljuc(lePoslovnaJedinicaNaziv).isEmpty()) ||
+        (rbJedanDokument->isChecked() && Kljuc(leDokument).isEmpty()) ||
+        (rbJedanPoslovniPartner->isChecked() && Kljuc(lePoslovniPartner).isEmpty()))
+        return;
+    QString sql =
+        QStringLiteral(
+            "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentFakturiranjaID, z.Datum, z.Broj, "
+            "z.PoslovniPartnerID, pp.Naziv1 AS PoslovniPartner, d.Naziv AS Dokument, d.Ulazni, 0 AS "
+            "Potrazuje, k.Naziv AS Klasa, z.PoslovnaJedinicaID, pj.Oznaka AS PoslovnaJedinica FROM "
+            "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
+            "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
+            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT JOIN PoslovniPartneri pp ON pp.ID = "
+            "z.PoslovniPartnerID WHERE k.Naziv IN (") +
+        u8(kKlaseProizvodnje) + QStringLiteral(") AND z.RadnaOrganizacijaID = ") +
+        rtl::QuotedStr(RadnaOrganizacijaID());
+    if (rbJedanDokument->isChecked())
+        sql += QStringLiteral(" AND z.DokumentFakturiranjaID = ") + rtl::QuotedStr(Kljuc(leDokument));
+    if (rbUlazniDokumenti->isChecked())
+        sql += QStringLiteral(" AND d.Ulazni = 1");
+    if (rbIzlazniDokumenti->isChecked())
+        sql += QStringLiteral(" AND d.Izlazni = 1");
+    if (rbJedanPoslovniPartner->isChecked())
+        sql += QStringLiteral(" AND z.PoslovniPartnerID = ") + rtl::QuotedStr(Kljuc(lePoslovniPartner));
+    if (rbJednaPoslovnaJedinica->isChecked())
+        sql +=
+            QStringLiteral(" AND z.PoslovnaJedinicaID = ") + rtl::QuotedStr(Kljuc(lePoslovnaJedinicaNaziv));
+    if (rbPeriod->isChecked())
+        sql += QStringLiteral(" AND z.Datum >= %1 AND z.Datum <= %2")
+                   .arg(rtl::QuotedStr(Datum(meOdDatuma).toString(Qt::ISODate)),
+                        rtl::QuotedStr(Datum(meDoDatuma).toString(Qt::ISODate)));
+    qMain->Close();
+    qMain->SQL.SetText(sql + QStringLiteral(" ORDER BY z.Datum, pj.Naziv, d.Naziv, z.Broj"));
+    qMain->Open();
+    Columns(qMain, {{QStringLiteral("PoslovnaJedinica"), QStringLiteral("Posl.Jed")},
+                    {QStringLiteral("Dokument"), QStringLiteral("Dokument")},
+                    {QStringLiteral("Datum"), QStringLiteral("Datum")},
+                    {QStringLiteral("Broj"), QStringLiteral("Broj")},
+                    {QStringLiteral("PoslovniPartner"), QStringLiteral("Poslovni partner")},
+                    {QStringLiteral("ID"), QString()},
+                    {QStringLiteral("RadnaOrganizacijaID"), QString()},
+                    {QStringLiteral("DokumentFakturiranjaID"), QString()},
+                    {QStringLiteral("PoslovniPartnerID"), QString()},
+                    {QStringLiteral("Ulazni"), QString()},
+                    {QStringLiteral("Potrazuje"), QString()},
+                    {QStringLiteral("Klasa"), QString()},
+                    {QStringLiteral("PoslovnaJedinicaID"), QString()}});
+}
+
+void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
+    if (!qMain->Active() || qMain->IsEmpty() || qMain->FieldByName(QStringLiteral("ID")).IsNull())
+        return;
+    const QString klasa = qMain->FieldByName(QStringLiteral("Klasa")).AsString();
+    const QString vrsta = qMain->FieldByName(QStringLiteral("Dokument")).AsString();
+    const QString zaglavlje = qMain->FieldByName(QStringLiteral("ID")).AsString();
+    const QString cilj =
+        klasa == QLatin1String("Primke proizvodnje") ? QStringLiteral("TfrmProizvodnjaPredatnice")
+        : klasa == u8(kKlasaDnevnih)    ? QStringLiteral("TfrmProizvodnjaNarudzbeniceProizvodnji")
+        : klasa == u8(kKlasaGeneralnih) ? QStringLiteral("TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji")
+                                        : QStringLiteral("TfrmProizvodnjaKnjizenje");
+    const QString objekt = QStringLiteral("frm") + cilj.mid(4);
+    bool nadjen = false;
+    const QList<QWidget*> otvorene = framework::OtvoreneForme();
+    for (auto it = otvorene.rbegin(); it != otvorene.rend(); ++it) {
+        auto* f = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(*it);
+        if (!f || f->objectName() != objekt)
+            continue;
+        f->activateWindow();
+        f->raise();
+        if (f->qFilter->FieldByName(QStringLiteral("Naziv")).AsString() != vrsta)
+            f->postaviVrstuDokumenta(QStringLiteral("Klasa = ") + rtl::QuotedStr(klasa), vrsta, {});
+        f->qZaglavlja->Locate(QStringLiteral("ID"), zaglavlje);
+        nadjen = true;
+    }
+    if (nadjen)
+        return;
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Proizvodnja");
+    args.VrijednostFiltera = vrsta;
+    auto* f = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create(cilj, nullptr, args));
+    if (!f)
+        return;
+    framework::reportEnvironment().openMdiForm(f);
+    f->qZaglavlja->Locate(QStringLiteral("ID"), zaglavlje);
+}
+
+// ---- Charge and discharge documents from bills of materials
+
+TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS(QWidget* owner)
+    : TfrmObradaProizvodnje(
+          owner, QStringLiteral("frmProizvodnjaGeneriranjeDokumentaZaduzenjaTS"),
+          QStringLiteral("Proizvodnja - Generiranje dokumenta zaduženja temeljem sastavnica ")) {
+    QWidget* g = grupa(QStringLiteral("Za generiranje dokumenata:"));
+    const QString aktivne =
+        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                       "RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) "
+                       "<> 1 ORDER BY Naziv");
+    lePoslovnaJedinicaNaziv =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNaziv = izbor(g, QStringLiteral("leDokumentNaziv"), QStringLiteral("Dokument:"),
+                            SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+    dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
+    dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
+    cbFormirajDokumenteZaduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteZaduzenja"),
+                                           QStringLiteral("Formiraj dokumente zaduženja"), true);
+    lePoslovnaJedinicaNazivZad =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaNazivZad"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNazivZad = izbor(g, QStringLiteral("leDokumentNazivZad"), QStringLiteral("Dokument:"),
+                               SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+    cbFormirajDokumenteRazduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteRazduzenja"),
+                                            QStringLiteral("Formiraj dokumente razduženja"), true);
+    lePoslovnaJedinicaNazivRaz =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaNazivRaz"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNazivRaz = izbor(g, QStringLiteral("leDokumentNazivRaz"), QStringLiteral("Dokument:"),
+                               SqlVrsta(QStringLiteral("d.Izlazni = 1")));
+    dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
+    framework::On(leDokumentNaziv, &QComboBox::activated, this, [this] { DokumentChange(); });
+}
+
+void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    const int g = QDate::currentDate().year();
+    PostaviDatum(dtpOdDatuma, QDate(g, 1, 1));
+    PostaviDatum(dtpDoDatuma, QDate(g, 12, 31));
+}
+
+// The source kind proposes the charge and the discharge unit and kind.
+void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::DokumentChange() {
+    const QList<RedUpita> r =
+        Redovi(conn(),
+               QStringLiteral("SELECT GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS a, "
+                              "GeneriranjeNovogDokumentaDefDokumentID "
+                              "AS b, GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS c, "
+                              "GeneriranjeDokumentaProdajeDefDokumentID AS d FROM FakturiranjeDokumenti "
+                              "WHERE ID = CAST(:id AS uuid)"),
+               {{QStringLiteral("id"), Kljuc(leDokumentNaziv)}});
+    if (r.isEmpty())
+        return;
+    Postavi(lePoslovnaJedinicaNazivZad, r[0].value(QStringLiteral("a")).toString());
+    Postavi(leDokumentNazivZad, r[0].value(QStringLiteral("b")).toString());
+    Postavi(lePoslovnaJedinicaNazivRaz, r[0].value(QStringLiteral("c")).toString());
+    Postavi(leDokumentNazivRaz, r[0].value(QStringLiteral("d")).toString());
+}
+
+void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
+    QString p;
+    const auto provjeri = [&p](bool ok, const char* poruka) {
+        if (!ok)
+            p += u8(poruka) + QStringLiteral("\r\n");
+    };
+    provjeri(Datum(dtpOdDatuma).isValid(), "- Neispravano od datuma.");
+    provjeri(Datum(dtpDoDatuma).isValid(), "- Neispravano do datuma.");
+    provjeri(!Kljuc(lePoslovnaJedinicaNaziv).isEmpty(),
+             "- Nije izabrana poslovna jedinica za generiranje dokumenata.");
+    provjeri(!Kljuc(leDokumentNaziv).isEmpty(), "- Nije izabran dokument.");
+    const bool zad = cbFormirajDokumenteZaduzenja->isChecked(),
+               raz = cbFormirajDokumenteRazduzenja->isChecked();
+    if (zad) {
+        provjeri(!Kljuc(lePoslovnaJedinicaNazivZad).isEmpty(),
+                 "- Nije izabrana poslovna jedinica zaduženja.");
+        provjeri(!Kljuc(leDokumentNazivZad).isEmpty(), "- Nije izabran dokument zaduženja.");
+    }
+    if (raz) {
+        provjeri(!Kljuc(lePoslovnaJedinicaNazivRaz).isEmpty(),
+                 "- Nije izabrana poslovna jedinica razduženja.");
+        provjeri(!Kljuc(leDokumentNazivRaz).isEmpty(), "- Nije izabran dokument razduženja.");
+    }
+    if (!p.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Neispravni ulazni podaci:\r\n") + p);
+        return;
+    }
+    const QList<RedUpita> izvori = Redovi(
+        conn(),
+        QStringLiteral(
+            "SELECT h.ID, h.Datum, h.PoslovniPartnerID, d.Ulazni FROM FakturiranjeZaglavlja h JOIN "
+            "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID WHERE h.PoslovnaJedinicaID = "
+            "CAST(:pj AS uuid) AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND h.Datum >= :od AND "
+            "h.Datum < :do AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE "
+            "v.ZapisnikID = h.ID) ORDER BY h.Datum, h.Broj"),
+        {{QStringLiteral("pj"), Kljuc(lePoslovnaJedinicaNaziv)},
+         {QStringLiteral("dok"), Kljuc(leDokumentNaziv)},
+         {QStringLiteral("od"), Ponoc(Datum(dtpOdDatuma))},
+         {QStringLiteral("do"), Ponoc(Datum(dtpDoDatuma).addDays(1))}});
+    const proizvodnja::GeneriranjeZaduzenjaIzSastavnica gen(conn());
+    int n = 0;
+    QString greske;
+    for (const RedUpita& i : izvori) {
+        const QString id = sales::pregled::ID(i.value(QStringLiteral("id")));
+        const QDate dan = i.value(QStringLiteral("datum")).toDateTime().date();
+        if (zad) {
+            proizvodnja::ZahtjevZaduzenja z;
+            z.zapisnikID = id;
+            z.zapisnikPJID = z.sastavnicePJID = Kljuc(lePoslovnaJedinicaNaziv);
+            z.prodCjenikPJID = z.poslovnaJedinicaID = Kljuc(lePoslovnaJedinicaNazivZad);
+            z.ulazni = i.value(QStringLiteral("ulazni")).toInt() == 1;
+            z.dokumentID = Kljuc(leDokumentNazivZad);
+            z.poslovniPartnerID = sales::pregled::ID(i.value(QStringLiteral("poslovnipartnerid")));
+            z.datum = dan;
+            const proizvodnja::RezultatZaduzenja r = gen.Generiraj(z);
+            n += r.brojDokumenata;
+            greske += r.greske;
+        }
+        if (raz)
+            gen.GenerirajDokumentIzlaza(id, dan);
+    }
+    if (zad)
+        framework::ShowMessage(
+            n > 0 ? (greske.isEmpty()
+                         ? QStringLiteral("Obrada je završena.\r\n")
+                         : QStringLiteral("Došlo je do greške: \r\n") + greske + QStringLiteral("\r\n\r\n")) +
+                        QStringLiteral("Ukupno formiranih dokumenata zaduženja: %1.").arg(n)
+                  : QStringLiteral("Nije formiran niti jedan dokument zaduženja.") +
+                        (izvori.isEmpty() ? QStringLiteral("\r\nZapisnik ne postoji ili je već obrađen.")
+                                          : QStringLiteral("\r\n") + greske));
+    close();
+}
+
+// ---- Livestock growth
+
+TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
+    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaObracunPrirasta"),
+                            QStringLiteral("Proizvodnja - Obračun prirasta proizvodnje")) {
+    const struct {
+        const char *ime, *kartica, *natpis, *grupa, *jedinice, *smjer, *sviNatpis;
+    } opis[] = {
+        {"Predatnica", "&Predatnice", "Generiranje predatnica proizvodnje", "Dokumenti:", "Proizvodnja",
+         "Izlazni", "Svi izlazni dokumenti"},
+        {"Izdatnica", "&Izdatnice", "Generiranja izdatnica repromaterijala", "Dokumenti:", nullptr, "Ulazni",
+         "Svi ulazni dokumenti"},
+        {"IzdatnicaPrirasta", "Izdatnice prirasta", "Generiranja izdatnica prirasta",
+         "Temeljem dokumenta izdatnice stoke:", nullptr, "Izlazni", "Svi izlazni dokumenti"},
+        {"PrimkaPrirasta", "Primke prirasta", "Generiranja primki prirasta",
+         "Temeljem dokumenta izdatnice prirasta:", nullptr, "Izlazni", "Svi izlazni dokumenti"},
+        {"IzdatnicaRepromaterijala", "Izdatnica repromaterijala", "Generiranje izdatnice repromaterijala",
+         "Dokumenti:", "Proizvodnja", "Ulazni", "Svi ulazni dokumenti"},
+    };
+    for (const auto& o : opis) {
+        const QString ime = u8(o.ime);
+        QWidget* g = grupa(u8(o.kartica));
+        Kartica k;
+        k.ukljucena = kvacica(g, QStringLiteral("cb") + ime, u8(o.natpis), true);
+        k.jedinica = izbor(g, QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
+                           QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice));
+        k.od = datum(g, QStringLiteral("dtp%1OdDatuma").arg(ime), QStringLiteral("Od datuma:"));
+        k.doDatuma = datum(g, QStringLiteral("dtp%1DoDatuma").arg(ime), QStringLiteral("Do datuma:"));
+        QWidget* d = grupa(u8(o.grupa), g);
+        k.svi = radio(d, QStringLiteral("rb%1DokumentSvi").arg(ime), u8(o.sviNatpis), true);
+        k.jedan = radio(d, QStringLiteral("rb%1DokumentJedan").arg(ime), QString(), false);
+        k.dokument = izbor(d, QStringLiteral("le%1Dokument").arg(ime), QString(),
+                           SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
+        framework::On(k.dokument, &QComboBox::currentIndexChanged, this, [k] {
+            if (k.dokument->currentIndex() > 0)
+                k.jedan->setChecked(true);
+        });
+        framework::On(k.svi, &QRadioButton::clicked, this, [k] {
+            const QSignalBlocker b(k.dokument);
+            k.dokument->setCurrentIndex(0);
+        });
+        kartice << k;
+    }
+    kvacica(grupa(QStringLiteral("Mogućnosti:")), QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
+            QStringLiteral("Napravi obradu po FIFO metodi"), false);
+    dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+}
+
+namespace {
+// The general settings of the growth stages.
+QString opcaPostavka(ado::TADOConnection& conn, const char* stupac) {
+    return sales::pregled::ID(framework::Skalar(
+        conn, QStringLiteral("SELECT %1 FROM PostavkeOpce LIMIT 1").arg(framework::Identifikator(u8(stupac))),
+        {}));
+}
+} // namespace
+
+void TfrmProizvodnjaObracunPrirasta::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    const char* pocetne[5][2] = {
+        {"RobnoPrirastProdajaPoslovnaJedinicaID", "RobnoPrirastProdajaDokumentID"},
+        {"RobnoPrirastPredatnicaPoslovnaJedinicaID", "RobnoPrirastPredatnicaDokumentID"},
+        {"RobnoPrirastRepromaterijalPoslovnaJedinicaID", "RobnoPrirastRepromaterijalDokumentID"},
+        {"RobnoPrirastPoslovnaJedinicaID", "RobnoPrirastIzdatnicaDokumentID"},
+        {"RobnoPrirastPoslovnaJedinicaID", "RobnoPrirastPrimkaDokumentID"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        Postavi(kartice[i].jedinica, opcaPostavka(conn(), pocetne[i][0]));
+        Postavi(kartice[i].dokument, opcaPostavka(conn(), pocetne[i][1]));
+        periodIzPostavki(kartice[i].od, kartice[i].doDatuma);
+    }
+}
+
+void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
+    QString p;
+    const auto nedostaje = [&p](bool prazno, const QString& poruka) {
+        if (prazno)
+            p += poruka + QStringLiteral("\r\n");
+    };
+    // Per tab: the general settings it needs with their messages, then its own unit, kind and dates.
+    const struct {
+        const char* postavke[2][2];
+        const char* jedinica;
+        const char* dokument;
+        const char* datumi;
+    } provjere[] = {
+        {{{"RobnoPrirastPredatnicaPoslovnaJedinicaID",
+           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica za predatnicu."},
+          {"RobnoPrirastPredatnicaDokumentID",
+           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument za predatnicu."}},
+         "- Nije izabrana poslovna jedinica za predatnicu.",
+         "- Nije izabran dokument za predatnicu.",
+         "- Neispravno upisani datumi za predatnicu."},
+        {{{"RobnoPrirastRepromaterijalPoslovnaJedinicaID",
+           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica izdatnice "
+           "repromaterijala."},
+          {"RobnoPrirastRepromaterijalDokumentID",
+           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument izdatnice repromaterijala."}},
+         "- Nije izabrana poslovna jedinica za izdatnicu.",
+         "- Nije izabran dokument za izdatnicu.",
+         "- Neispravno upisani datumi za izdatnicu."},
+        {{{"RobnoPrirastPoslovnaJedinicaID",
+           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta."},
+          {"RobnoPrirastIzdatnicaDokumentID",
+           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument izdatnice prirasta."}},
+         "- Nije izabrana poslovna jedinica za izdatnicu prirasta.",
+         "- Nije izabran dokument za izdatnicu prirasta.",
+         "- Neispravno upisani datumi za izdatnicu prirasta."},
+        {{{"RobnoPrirastPoslovnaJedinicaID",
+           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta."},
+          {"RobnoPrirastPrimkaDokumentID",
+           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument primke prirasta."}},
+         "- Nije izabrana poslovna jedinica za primku prirasta.",
+         "- Nije izabran dokument za primku prirasta.",
+         "- Neispravno upisani datumi za primku prirasta."},
+        {{{nullptr, nullptr}, {nullptr, nullptr}},
+         "- Nije izabrana poslovna jedinica za izdatnicu repromaterijala.",
+         "- Nije izabran dokument za izdatnicu repromaterijala.",
+         "- Neispravno upisani datumi za izdatnicu repromaterijala."},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Kartica& k = kartice[i];
+        if (!k.ukljucena->isChecked())
+            continue;
+        for (const auto& [stupac, poruka] : provjere[i].postavke)
+            if (stupac)
+                nedostaje(opcaPostavka(conn(), stupac).isEmpty(), u8(poruka));
+        if (i == 0) {
+            nedostaje(framework::Skalar(
+                          conn(), QStringLiteral("SELECT 1 FROM FakturiranjeUlazniDokumenti WHERE Naziv = "
+                                                 "'Otpremnica' LIMIT 1"))
+                          .isNull(),
+                      QStringLiteral("- Ne postoji Ulazni dokument s nazivom \"Otpremnica\"."));
+            nedostaje(
+                framework::Skalar(conn(),
+                                  QStringLiteral("SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1"))
+                    .isNull(),
+                QStringLiteral(
+                    "- Ne postoji Status knjiženja s oznakom \"A\" (Automatski generirana temeljnica)."));
+        }
+        nedostaje(Kljuc(k.jedinica).isEmpty(), u8(provjere[i].jedinica));
+        nedostaje(k.jedan->isChecked() && Kljuc(k.dokument).isEmpty(), u8(provjere[i].dokument));
+        nedostaje(!Datum(k.od).isValid() || !Datum(k.doDatuma).isValid() || Datum(k.od) > Datum(k.doDatuma),
+                  u8(provjere[i].datumi));
+    }
+    if (!p.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n") + p);
+        return;
+    }
+    bool ijedna = false;
+    for (const Kartica& k : kartice)
+        ijedna = ijedna || k.ukljucena->isChecked();
+    if (!ijedna) {
+        framework::ShowMessage(QStringLiteral("Niste izabrali niti jednu obradu."));
+        return;
+    }
+    const auto dokument = [&](int i, FazaPrirasta faza, const char* jedinica, const char* vrsta) {
+        const Kartica& k = kartice[i];
+        try {
+            if (ObradiDokumentPrirasta(conn(), faza,
+                                       {RadnaOrganizacijaID(), Kljuc(k.jedinica),
+                                        k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od),
+                                        Datum(k.doDatuma), opcaPostavka(conn(), jedinica),
+                                        opcaPostavka(conn(), vrsta)}) < 0)
+                framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
+        } catch (const std::exception& e) {
+            framework::ShowMessage(QStringLiteral("Neuspio upis zaglavlja dokumenta.\r\n\r\n") +
+                                   tekstGreske(e));
+        }
+    };
+    if (kartice[0].ukljucena->isChecked())
+        dokument(0, FazaPrirasta::Predatnice, "RobnoPrirastPredatnicaPoslovnaJedinicaID",
+                 "RobnoPrirastPredatnicaDokumentID");
+    if (kartice[3].ukljucena->isChecked())
+        dokument(3, FazaPrirasta::PrimkePrirasta, "RobnoPrirastPoslovnaJedinicaID",
+                 "RobnoPrirastPrimkaDokumentID");
+    if (kartice[4].ukljucena->isChecked())
+        proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), QString(), Kljuc(kartice[4].jedinica), true,
+                                                          Datum(kartice[4].od), Datum(kartice[4].doDatuma),
+                                                          false);
+    framework::ShowMessage(QStringLiteral("Formirani su dokumenti prirasta u proizvodnji"));
+}
+
+// ---- Raw-material consumption analysis
+
+TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala(
+    QWidget* owner)
+    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala"),
+                            QStringLiteral("Proizvodnja - Analiza razduženja repromaterijala")) {
+    QWidget* g = grupa(QStringLiteral("Period:"));
+    dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
+    dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
+    cbAnalizaPoDanima =
+        kvacica(g, QStringLiteral("cbAnalizaPoDanima"), QStringLiteral("Analiza po danima"), false);
+    g = grupa(QStringLiteral("Poslovna jedinica repromaterijala:"));
+    rbPoslovnaJedinicaRepromaterijalaSve =
+        radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaSve"), QStringLiteral("Sve"), true);
+    rbPoslovnaJedinicaRepromaterijalaJedna =
+        radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaJedna"), QString(), false);
+    lePoslovnaJedinicaRepromaterijalaNaziv = izbor(
+        g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"), QString(), SqlJedinica("Skladisno"));
+    g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
+    rbPoslovnaJedinicaProizvodnjeSve =
+        radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeSve"), QStringLiteral("Sve"), true);
+    rbPoslovnaJedinicaProizvodnjeJedna =
+        radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeJedna"), QString(), false);
+    lePoslovnaJedinicaProizvodnjeNaziv =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnjeNaziv"), QString(), SqlJedinica("Proizvodnja"));
+    cbRazlikaUlazna =
+        kvacica(this, QStringLiteral("cbRazlikaUlazna"),
+                QStringLiteral("Iskaži razliku kod razduženja po sastavnicama u odnosu na proizvedenu/ulaznu "
+                               "količinu"),
+                false);
+    g = grupa(QStringLiteral("Vrsta robe:"));
+    QWidget* r = grupa(QStringLiteral("Repromaterijali:"), g);
+    for (const char* n : {"Repromaterijal", "Osnovna roba", "Neoznačeno"})
+        vrsteRepromaterijala << kvacica(r, QString(), u8(n), true);
+    r = grupa(QStringLiteral("Proizvodi:"), g);
+    for (const char* n : {"Proizvod", "Poluproizvod", "Izvedena roba", "Neoznačeno"})
+        vrsteProizvoda << kvacica(r, QString(), u8(n), true);
+    g = grupa(QStringLiteral("Dokument repromaterijala:"));
+    rbDokumentiRepromaterijalaSvi =
+        radio(g, QStringLiteral("rbDokumentiRepromaterijalaSvi"), QStringLiteral("Svi dokumenti"), true);
+    rbDokumentiRepromaterijalaIzabrani =
+        radio(g, QStringLiteral("rbDokumentiRepromaterijalaIzabrani"), QStringLiteral("Izabrani:"), false);
+    for (const char* n : {"Izdatnice repromaterijala", "Izdatnice", "Otpad pripreme", "Otpad skladištenja",
+                          "Interni prijemni list", "Zapisnik o proizvodnji"})
+        dokumenti << kvacica(g, QString(), u8(n), dokumenti.isEmpty());
+    dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+    framework::On(lePoslovnaJedinicaRepromaterijalaNaziv, &QComboBox::activated, this,
+                  [this] { rbPoslovnaJedinicaRepromaterijalaJedna->setChecked(true); });
+    framework::On(lePoslovnaJedinicaProizvodnjeNaziv, &QComboBox::activated, this,
+                  [this] { rbPoslovnaJedinicaProizvodnjeJedna->setChecked(true); });
+}
+
+void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    periodIzPostavki(dtpOdDatuma, dtpDoDatuma);
+    if (!Postavi(lePoslovnaJedinicaProizvodnjeNaziv,
+                 PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()) &&
+        lePoslovnaJedinicaProizvodnjeNaziv->count() > 1)
+        lePoslovnaJedinicaProizvodnjeNaziv->setCurrentIndex(1);
+    if (!Postavi(lePoslovnaJedinicaRepromaterijalaNaziv,
+                 PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString()) &&
+        lePoslovnaJedinicaRepromaterijalaNaziv->count() > 1)
+        lePoslovnaJedinicaRepromaterijalaNaziv->setCurrentIndex(1);
+}
+
+void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
+    QString p;
+    if (!Datum(dtpOdDatuma).isValid() || !Datum(dtpDoDatuma).isValid() ||
+        Datum(dtpOdDatuma) > Datum(dtpDoDatuma)) {
+        p += QStringLiteral("- Provjerite datume.\r\n");
+        dtpOdDatuma->setFocus();
+    } else if (!funkcije::RazdobljeUKunama(conn(), Ponoc(Datum(dtpOdDatuma)), Ponoc(Datum(dtpDoDatuma)))) {
+        return;
+    }
+    const bool jednaP = rbPoslovnaJedinicaProizvodnjeJedna->isChecked(),
+               jednaR = rbPoslovnaJedinicaRepromaterijalaJedna->isChecked();
+    if (jednaP && Kljuc(lePoslovnaJedinicaProizvodnjeNaziv).isEmpty())
+        p += QStringLiteral("- Niste izabrali poslovnu jedinicu proizvodnje.\r\n");
+    if (jednaR && Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv).isEmpty())
+        p += QStringLiteral("- Niste izabrali poslovnu jedinicu repromaterijala.\r\n");
+    bool ijedan = false;
+    for (QCheckBox* c : dokumenti)
+        ijedan = ijedan || c->isChecked();
+    if (rbDokumentiRepromaterijalaIzabrani->isChecked() && !ijedan)
+        p += QStringLiteral("- Niste označili niti jedan dokument.\r\n");
+    if (!p.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("POZOR:\r\n\r\n") + p);
+        return;
+    }
+    ZahtjevAnalize z;
+    z.radnaOrganizacijaID = RadnaOrganizacijaID();
+    z.pjProizvodnje = jednaP ? Kljuc(lePoslovnaJedinicaProizvodnjeNaziv) : QString();
+    z.pjRepromaterijala = jednaR ? Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv) : QString();
+    z.odDatuma = Datum(dtpOdDatuma);
+    z.doDatuma = Datum(dtpDoDatuma);
+    z.poDanima = cbAnalizaPoDanima->isChecked();
+    z.razlikaUlazna = cbRazlikaUlazna->isChecked();
+    for (int i = 0; i < 3; ++i)
+        z.vrsteRepromaterijala[i] = vrsteRepromaterijala[i]->isChecked();
+    for (int i = 0; i < 4; ++i)
+        z.vrsteProizvoda[i] = vrsteProizvoda[i]->isChecked();
+    z.izabraniDokumenti = rbDokumentiRepromaterijalaIzabrani->isChecked();
+    for (int i = 0; i < 6; ++i)
+        z.dokumenti[i] = dokumenti[i]->isChecked();
+    QList<RedAnalize> redovi;
+    try {
+        redovi = AnalizaRazduzenja(conn(), z);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
+                               tekstGreske(e));
+        return;
+    }
+    framework::RepBegin(static_cast<int>(redovi.size()), false);
+    framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Analiza razduženja repromaterijala"));
+    QString par =
+        QStringLiteral(
+            "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Period:</b></td><td>%1 - %2</td></tr>")
+            .arg(z.odDatuma.toString(QStringLiteral("dd.MM.yyyy")),
+                 z.doDatuma.toString(QStringLiteral("dd.MM.yyyy")));
+    if (jednaR)
+        par += QStringLiteral("<tr><td><b>PJ repromaterijala:</b></td><td>%1</td></tr>")
+                   .arg(lePoslovnaJedinicaRepromaterijalaNaziv->currentText());
+    if (jednaP)
+        par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>")
+                   .arg(lePoslovnaJedinicaProizvodnjeNaziv->currentText());
+    // The ticked kinds joined as the parameter block lists them.
+    const auto popis = [](const QList<QCheckBox*>& kv, const QList<int>& redoslijed,
+                          const QStringList& nazivi) {
+        QString r;
+        for (int i = 0; i < redoslijed.size(); ++i)
+            if (kv[redoslijed[i]]->isChecked())
+                r += nazivi[i];
+        if (r.endsWith(QLatin1String(", ")))
+            r.chop(2);
+        return r;
+    };
+    const QString repro = popis(vrsteRepromaterijala, {0, 1, 2},
+                                {QStringLiteral("Repromaterijal, "), QStringLiteral("Osnovna roba, "),
+                                 QStringLiteral("Neoznačeno ")});
+    const QString proizvodi = popis(vrsteProizvoda, {0, 1, 2, 3},
+                                    {QStringLiteral("Proizvod, "), QStringLiteral("Poluproizvod, "),
+                                     QStringLiteral("Izvedena roba, "), QStringLiteral("Neoznačeno")});
+    const QString dokumentiRepro =
+        popis(dokumenti, {0, 1, 4, 5, 2, 3},
+              {QStringLiteral("Izdatnica repromaterijala, "), QStringLiteral("Izdatnica, "),
+               QStringLiteral("Interni prijemni list, "), QStringLiteral("Zapisnik o proizvodnji, "),
+               QStringLiteral("Otpad pripreme, "), QStringLiteral("Otpad skladištenja ")});
+    if (!repro.isEmpty())
+        par += QStringLiteral("<tr><td><b>Vrsta repromaterijala:</b></td><td>%1</td></tr>").arg(repro);
+    if (!proizvodi.isEmpty())
+        par += QStringLiteral("<tr><td><b>Vrsta proizvoda:</b></td><td>%1</td></tr>").arg(proizvodi);
+    if (z.izabraniDokumenti && !dokumentiRepro.isEmpty())
+        par += QStringLiteral("<tr><td><b>Dokument repromaterijala:</b></td><td>%1</td></tr>")
+                   .arg(dokumentiRepro);
+    framework::RepAppend(par + QStringLiteral("</table>"));
+    framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Analiza razduženja repromaterijala"));
+    framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+    IspisiAnalizuRazduzenja(redovi, z, pisacAnalize());
+    framework::RepWrite(QStringLiteral("</body></html>"));
+    zavrsiIzvjestaj(this, QStringLiteral(" "));
+}
+
+// ---- Correction of raw-material norms
+
+TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala(
+    QWidget* owner, const QString& modul)
+    : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaKorekcijaRazduzenjaRepromaterijala"),
+                            modul + QStringLiteral(" - Korekcija razduženja repromaterijala")),
+      korekcija(*framework::shellHooks().connMain) {
+    QWidget* g = grupa(QString());
+    leRobaNaziv = izbor(g, QStringLiteral("leRobaNaziv"), QStringLiteral("Repromaterijal:"),
+                        QStringLiteral("SELECT DISTINCT r.ID, r.Naziv FROM FakturiranjeRoba r JOIN "
+                                       "ProizvodnjaSastavniceStavke ss ON ss.RobaID = r.ID JOIN "
+                                       "ProizvodnjaSastavniceZaglavlja sz ON sz.ID = ss.ZaglavljeID WHERE "
+                                       "sz.RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY r.Naziv"));
+    dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
+    dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
+    lePoslovnaJedinicaRepromaterijalaNaziv =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"),
+              QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
+    leDokumentRazduzenja =
+        izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Dokument razduženja:"),
+              SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
+    const auto samoCitanje = [&](const QString& ime, const QString& oznaka) {
+        auto* e = new QLineEdit(g);
+        e->setObjectName(ime);
+        e->setReadOnly(true);
+        oblik(g)->addRow(oznaka, e);
+        return e;
+    };
+    edtIzlaznaKolicinaRepromaterijalaZaDokument =
+        samoCitanje(QStringLiteral("edtIzlaznaKolicinaRepromaterijalaZaDokument"),
+                    QStringLiteral("Izl. količ. za dokument:"));
+    edtIzlaznaKolicinaRepromaterijala = samoCitanje(QStringLiteral("edtIzlaznaKolicinaRepromaterijala"),
+                                                    QStringLiteral("Izlazna količina ukupno: "));
+    grdSimulacija = new QTableWidget(0, 11, this);
+    grdSimulacija->setObjectName(QStringLiteral("grdSimulacija"));
+    grdSimulacija->setHorizontalHeaderLabels(
+        {QStringLiteral("Proizvod"), QStringLiteral("JM"), QStringLiteral("Od datuma"),
+         QStringLiteral("Do datuma"), QStringLiteral("PJ"), QStringLiteral("Proizvodeno"),
+         QStringLiteral("Normativ"), QStringLiteral("Ukupno"), QStringLiteral("Sim. normativ"),
+         QStringLiteral("Sim. ukupno"), QStringLiteral("Razlika")});
+    glavni->addWidget(grdSimulacija, 1);
+    auto* zbrojevi = new QWidget(this);
+    glavni->addWidget(zbrojevi);
+    auto* h = new QHBoxLayout(zbrojevi);
+    for (QLineEdit** e : {&edtUkupno, &edtSimUkupno, &edtSimRazlika}) {
+        *e = new QLineEdit(zbrojevi);
+        (*e)->setReadOnly(true);
+        h->addWidget(*e);
+    }
+    dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+    btnPotvrdi = new QPushButton(QStringLiteral("&Obavi korekciju normativa i dokumenata razduženja"), this);
+    btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
+    glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnPotvrdi);
+    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    for (QComboBox* c : {leRobaNaziv, lePoslovnaJedinicaRepromaterijalaNaziv, leDokumentRazduzenja})
+        framework::On(c, &QComboBox::currentIndexChanged, this,
+                      [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
+    connect(grdSimulacija, &QTableWidget::cellChanged, this, [this](int red, int stupac) {
+        if (puni_ || (stupac != 8 && stupac != 9))
+            return;
+        framework::Guard([&] {
+            const double v = QLocale().toDouble(grdSimulacija->item(red, stupac)->text());
+            if (stupac == 8)
+                korekcija.PostaviSimNormativ(red, v);
+            else
+                korekcija.PostaviSimUkupno(red, v);
+            prikaziSimulaciju();
+        });
+    });
+}
+
+void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::FormShow() {
+    puni_ = true;
+    TfrmObradaProizvodnje::FormShow();
+    Postavi(lePoslovnaJedinicaRepromaterijalaNaziv,
+            PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString());
+    Postavi(leDokumentRazduzenja, Postavka(QStringLiteral("DefaultIzlazniDokumentID")).toString());
+    const QDate od = Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();
+    const QDate d = Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
+    PostaviDatum(dtpOdDatuma, od.isValid() ? od : QDate(QDate::currentDate().year(), 1, 1));
+    PostaviDatum(dtpDoDatuma, d.isValid() ? d : QDate::currentDate());
+    puni_ = false;
+    framework::On(dtpOdDatuma, &QLineEdit::editingFinished, this,
+                  [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
+    framework::On(dtpDoDatuma, &QLineEdit::editingFinished, this,
+                  [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
+}
+
+void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::PodesiIzlaznuKolicinuRepromaterijala() {
+    if (puni_)
+        return;
+    const QString roba = Kljuc(leRobaNaziv), pj = Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv);
+    const bool ok =
+        !roba.isEmpty() && !pj.isEmpty() && Datum(dtpOdDatuma).isValid() && Datum(dtpDoDatuma).isValid();
+    const auto kolicina = [&](const QString& dok) {
+        return QLocale().toString(IzdanaKolicina(conn(), RadnaOrganizacijaID(), roba, pj, dok,
+                                                 Datum(dtpOdDatuma), Datum(dtpDoDatuma)),
+                                  'f', 4);
+    };
+    edtIzlaznaKolicinaRepromaterijala->setText(ok ? kolicina(QString()) : QString());
+    edtIzlaznaKolicinaRepromaterijalaZaDokument->setText(
+        ok && !Kljuc(leDokumentRazduzenja).isEmpty() ? kolicina(Kljuc(leDokumentRazduzenja)) : QString());
+}
+
+QString TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::ProvjeriUpisaneUvjete() const {
+    QString p;
+    if (Kljuc(leRobaNaziv).isEmpty())
+        p += QStringLiteral("- Niste izabrali repromaterijal.\r\n");
+    if (Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv).isEmpty())
+        p += QStringLiteral("- Niste izabrali poslovnu jedinicu.\r\n");
+    if (Kljuc(leDokumentRazduzenja).isEmpty())
+        p += QStringLiteral("- Niste izabrali dokument razduženja.\r\n");
+    const QDate od = Datum(dtpOdDatuma), d = Datum(dtpDoDatuma);
+    if (!od.isValid() || !d.isValid() || od > d)
+        p += QStringLiteral("- Neispravno upisan period.\r\n");
+    else if (od.year() != d.year())
+        p += QStringLiteral("- Datumi moraju biti unutar iste godine.\r\n");
+    return p;
+}
+
+void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::prikaziSimulaciju() {
+    puni_ = true;
+    const QList<RedSimulacije>& r = korekcija.redovi();
+    grdSimulacija->setRowCount(static_cast<int>(r.size()));
+    const auto broj = [](double v) { return QLocale().toString(v, 'f', 4); };
+    for (int i = 0; i < r.size(); ++i) {
+        const RedSimulacije& x = r[i];
+        const QStringList stupci{x.proizvod,
+                                 x.proizvodJM,
+                                 x.odDatuma.toString(QStringLiteral("dd.MM.yyyy")),
+                                 x.doDatuma.toString(QStringLiteral("dd.MM.yyyy")),
+                                 x.pjSastavnica,
+                                 broj(x.proizvedeno),
+                                 broj(x.normativ),
+                                 broj(x.ukupno),
+                                 broj(x.simNormativ),
+                                 broj(x.simUkupno),
+                                 broj(x.simRazlika)};
+        for (int s = 0; s < stupci.size(); ++s) {
+            auto* it = new QTableWidgetItem(stupci[s]);
+            if (s != 8 && s != 9)
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            grdSimulacija->setItem(i, s, it);
+        }
+    }
+    const std::array<double, 3> u = korekcija.Ukupno();
+    edtUkupno->setText(broj(u[0]));
+    edtSimUkupno->setText(broj(u[1]));
+    edtSimRazlika->setText(broj(u[2]));
+    puni_ = false;
+}
+
+void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPrikaziClick() {
+    const QString p = ProvjeriUpisaneUvjete();
+    if (!p.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Pozor!\r\n\r\n") + p);
+        return;
+    }
+    try {
+        korekcija.Simuliraj(RadnaOrganizacijaID(), Kljuc(leRobaNaziv),
+                            Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv), Kljuc(leDokumentRazduzenja),
+                            Datum(dtpOdDatuma), Datum(dtpDoDatuma));
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Neuspjelo formiranje temp tablice za simulaciju.\r\n\r\n") +
+                               tekstGreske(e));
+        return;
+    }
+    prikaziSimulaciju();
+    framework::UpisiAktivnost(QStringLiteral("Proizvodnja"),
+                              QStringLiteral("Korekcija zaduženja repromaterijala"), QStringLiteral("Prikaz"),
+                              QString());
+}
+
+void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPotvrdiClick() {
+    QString p = ProvjeriUpisaneUvjete();
+    if (!korekcija.pokrenuta())
+        p += QStringLiteral("- Simulacija nije pokrenuta.\r\n");
+    else if (korekcija.redovi().isEmpty())
+        p += QStringLiteral("- Nema podataka za simulaciju.\r\n");
+    if (framework::Skalar(
+            conn(),
+            QStringLiteral("SELECT ISNULL(p.RobnoOmoguciKorekcijuRazduzenjaRepromaterijala, 0) FROM "
+                           "Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = "
+                           "current_user LIMIT 1"),
+            {})
+            .toInt() != 1)
+        p += QStringLiteral("- Niste ovlašteni za korekciju razduženja repromaterijala.\r\n");
+    if (!p.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Pozor!\r\n\r\n") + p);
+        return;
+    }
+    if (!framework::AskedYes(QStringLiteral("Želite obaviti korekciju normativa?")))
+        return;
+    int n = 0;
+    try {
+        n = korekcija.Korigiraj();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Korekcija normativa nije uspjela-\r\n\r\n") + tekstGreske(e));
+        return;
+    }
+    if (n < 1) {
+        framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nije bilo normativa za korekciju."));
+        return;
+    }
+    const QString poruka =
+        QStringLiteral("Korekcija normativa je obavljena.\r\n\r\nUkupno sastavnica: %1.").arg(n);
+    framework::ShowMessage(poruka);
+    framework::UpisiAktivnost(QStringLiteral("Proizvodnja"),
+                              QStringLiteral("Korekcija zaduženja repromaterijala"),
+                              QStringLiteral("Korekcija obavljena"), poruka);
+}
+
+// ---- KEUB
+
+TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifikacija)
+    : TfrmObradaProizvodnje(
+          owner,
+          specifikacija ? QStringLiteral("frmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna")
+                        : QStringLiteral("frmProizvodnjaIspisKEUB"),
+          specifikacija ? QStringLiteral("Proizvodnja - Specifikacija evidencije utroška brašna")
+                        : QStringLiteral("Proizvodnja - Ispis Knjige evidencije utroška brašna (KEUB)")),
+      specifikacija_(specifikacija) {
+    QWidget* g = grupa(specifikacija ? QStringLiteral("Period:") : QStringLiteral("&Period:"));
+    if (specifikacija) {
+        dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
+        dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
+    } else {
+        edtZaMjesec = new QLineEdit(g);
+        edtZaMjesec->setObjectName(QStringLiteral("edtZaMjesec"));
+        oblik(g)->addRow(QStringLiteral("Mjesec:"), edtZaMjesec);
+        edtZaGodinu = new QLineEdit(g);
+        edtZaGodinu->setObjectName(QStringLiteral("edtZaGodinu"));
+        oblik(g)->addRow(QStringLiteral("Godina:"), edtZaGodinu);
+    }
+    g = grupa(QStringLiteral("Poslovne jedinice:"));
+    lePoslovnaJedinicaProizvodnje = izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnje"),
+                                          QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
+    lePoslovnaJedinicaRepromaterijala = izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijala"),
+                                              QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
+    g = grupa(QStringLiteral("Dokumenti:"));
+    leDokumentProizvodnje = izbor(g, QStringLiteral("leDokumentProizvodnje"), QStringLiteral("Proizvodnje:"),
+                                  SqlKlase("Primke proizvodnje"));
+    leDokumentRazduzenja = izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Razduženja:"),
+                                 SqlKlase("Izdatnice proizvodnje"));
+    dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+}
+
+void TfrmProizvodnjaIspisKEUB::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    if (specifikacija_) {
+        periodIzPostavki(dtpOdDatuma, dtpDoDatuma);
+    } else {
+        const QDate d = Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
+        edtZaMjesec->setText(QString::number(QDate::currentDate().month()));
+        edtZaGodinu->setText(QString::number(d.isValid() ? d.year() : QDate::currentDate().year()));
+    }
+    const auto prvi = [](QComboBox* c, bool nadjen) {
+        if (!nadjen && c->count() > 1)
+            c->setCurrentIndex(1);
+    };
+    prvi(lePoslovnaJedinicaProizvodnje,
+         Postavi(lePoslovnaJedinicaProizvodnje,
+                 PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()));
+    prvi(lePoslovnaJedinicaRepromaterijala,
+         Postavi(lePoslovnaJedinicaRepromaterijala,
+                 PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString()));
+    prvi(leDokumentProizvodnje,
+         Postavi(leDokumentProizvodnje, Postavka(QStringLiteral("DefaultUlazniDokumentID")).toString()));
+    prvi(leDokumentRazduzenja,
+         Postavi(leDokumentRazduzenja, Postavka(QStringLiteral("DefaultIzlazniDokumentID")).toString()));
+}
+
+void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
+    ZahtjevKEUB z{RadnaOrganizacijaID(),
+                  Kljuc(lePoslovnaJedinicaProizvodnje),
+                  Kljuc(lePoslovnaJedinicaRepromaterijala),
+                  Kljuc(leDokumentProizvodnje),
+                  Kljuc(leDokumentRazduzenja),
+                  0,
+                  0,
+                  {},
+                  {},
+                  lePoslovnaJedinicaProizvodnje->currentText()};
+    if (specifikacija_) {
+        if (!IspravanPeriod(dtpOdDatuma, dtpDoDatuma))
+            return;
+        z.odDatuma = Datum(dtpOdDatuma);
+        z.doDatuma = Datum(dtpDoDatuma);
+        QList<RedSpecifikacije> redovi;
+        try {
+            redovi = SpecifikacijaKEUB(conn(), z);
+        } catch (const std::exception& e) {
+            framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
+                                   tekstGreske(e));
+            return;
+        }
+        framework::RepBegin(static_cast<int>(redovi.size()), false);
+        framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Specifikacija evidencije utroška brašna"));
+        framework::RepAppend(
+            QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Period:</b> %1 - "
+                           "%2</td></tr></table>")
+                .arg(z.odDatuma.toString(QStringLiteral("dd.MM.yyyy")),
+                     z.doDatuma.toString(QStringLiteral("dd.MM.yyyy"))));
+        framework::RepHeader(QStringLiteral("Proizvodnja"),
+                             QStringLiteral("Specifikacija evidencije utroška brašna"));
+        framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+        IspisiSpecifikacijuKEUB(redovi, pisacAnalize());
+        zavrsiIzvjestaj(this, QStringLiteral("&b&bStranica &p / &P"));
+        return;
+    }
+    z.mjesec = edtZaMjesec->text().trimmed().toInt();
+    z.godina = edtZaGodinu->text().trimmed().toInt();
+    if (z.mjesec < 1 || z.mjesec > 12) {
+        framework::ShowMessage(QStringLiteral("Neispravno upisan mjesec."));
+        edtZaMjesec->setFocus();
+        return;
+    }
+    if (z.godina < 1900 || z.godina > 2099) {
+        framework::ShowMessage(QStringLiteral("Neispravno upisana godina."));
+        edtZaGodinu->setFocus();
+        return;
+    }
+    framework::RepBegin(31, false);
+    try {
+        IspisiKEUB(conn(), z, pisacAnalize());
+    } catch (const std::exception& e) {
+        framework::RepClose(this, false);
+        framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
+                               tekstGreske(e));
+        return;
+    }
+    zavrsiIzvjestaj(this, QStringLiteral(" "));
+}
+
+} // namespace goods::planiranje

@@ -1,0 +1,221 @@
+#pragma once
+
+#include "framework/TfrmInheritForm.h"
+#include "goods/planiranje/AnalizeProizvodnje.h"
+
+#include <QDate>
+#include <QList>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace ado {
+class TADOQuery;
+class TDataSource;
+} // namespace ado
+
+namespace framework {
+class TDBGrid;
+class TKWDateEdit;
+} // namespace framework
+
+namespace goods::planiranje {
+
+// The frame of the production analyses and processing forms: groups of choices described as data
+// (a list of rows by an SQL statement over the current entity, date edits, check and radio boxes)
+// and the run and close buttons. The period starts as the user's production settings give it.
+class TfrmObradaProizvodnje : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmObradaProizvodnje(QWidget* owner, const QString& objekt, const QString& naslov);
+
+    QPushButton* btnPrikazi = nullptr;
+    QPushButton* btnZatvori = nullptr;
+    virtual void btnPrikaziClick() = 0;
+
+    // The chosen row's ID, empty when none.
+    static QString Kljuc(const QComboBox* c);
+    // Chooses the row of that ID; whether it is listed.
+    static bool Postavi(QComboBox* c, const QString& id);
+    static QString RadnaOrganizacijaID();
+    // A column of the user's production settings row (null when none).
+    QVariant Postavka(const QString& stupac) const;
+    // A column of the current entity's row.
+    QVariant PodatakSubjekta(const QString& stupac) const;
+    static QDate Datum(const framework::TKWDateEdit* e);
+    static void PostaviDatum(framework::TKWDateEdit* e, const QDate& d);
+    // The two dates valid and in order, else the message with the first bad one focused.
+    static bool IspravanPeriod(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma);
+
+protected:
+    QVBoxLayout* glavni;
+    QWidget* grupa(const QString& naslov, QWidget* roditelj = nullptr);
+    // Rows of `sql` (ID and the shown column Naziv; :ro is the current entity), with an empty row
+    // first.
+    QComboBox* izbor(QWidget* g, const QString& ime, const QString& oznaka, const QString& sql);
+    framework::TKWDateEdit* datum(QWidget* g, const QString& ime, const QString& oznaka);
+    QCheckBox* kvacica(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
+    QRadioButton* radio(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
+    void dodajGumbe(const QString& potvrdi, const QString& zatvori);
+    // The period of the production settings, else the current year.
+    void periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma);
+    ado::TADOConnection& conn() const;
+    void FormShow() override;
+
+private:
+    QList<std::pair<QComboBox*, QString>> izbori_;
+};
+
+// The units of the entity (all, production or stock ones) and the kinds of a document class.
+QString SqlJedinica(const char* oznaka = nullptr);
+QString SqlVrsta(const QString& uvjet);
+
+class TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje(QWidget* owner);
+    QRadioButton *rbPoslovnaJedinicaSve, *rbPoslovnaJedinicaJedna, *rbDokumentSvi, *rbDokumentJedan,
+        *rbDatumSvi, *rbDatumOdDo;
+    QComboBox *lePoslovnaJedinica, *leFakturiranjeDokumenti;
+    framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+class TfrmPrijenosSastavnicaUDruguPJ : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner);
+    QComboBox *lePoslovnaJedinicaNaziv, *leNovaPoslovnaJedinicaNaziv;
+    void btnPrikaziClick() override;
+};
+
+// "Proizvodnja - Postavke": the user's row of production settings (made when missing).
+class TfrmProizvodnjaPostavke : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaPostavke(QWidget* owner);
+    framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
+    QList<std::pair<QComboBox*, QString>> zadane; // the lookup and its column
+    QComboBox* leDefaultDjelatnik;
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+// "Proizvodnja - Uvid": the production documents of the entity by period, partner, kind or
+// direction and unit; "&Otvori dokument" opens one in its own document form.
+class TfrmProizvodnjaUvid : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaUvid(QWidget* owner, const QString& modul = QStringLiteral("Proizvodnja"));
+    QRadioButton *rbSviDatumi, *rbPeriod, *rbJedanPoslovniPartner, *rbSviPoslovniPartneri, *rbJedanDokument,
+        *rbUlazniDokumenti, *rbIzlazniDokumenti, *rbSviDokumenti, *rbJednaPoslovnaJedinica,
+        *rbSvePoslovneJedinice;
+    QComboBox *lePoslovniPartner, *leDokument, *lePoslovnaJedinicaNaziv;
+    framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
+    ado::TADOQuery* qMain;
+    framework::TDBGrid* grdMain;
+    QPushButton* btnOtvoriDokument;
+    void FormShow() override;
+    void btnPrikaziClick() override;
+    void btnOtvoriDokumentClick();
+};
+
+class TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS(QWidget* owner);
+    QComboBox *lePoslovnaJedinicaNaziv, *leDokumentNaziv, *lePoslovnaJedinicaNazivZad, *leDokumentNazivZad,
+        *lePoslovnaJedinicaNazivRaz, *leDokumentNazivRaz;
+    QCheckBox *cbFormirajDokumenteZaduzenja, *cbFormirajDokumenteRazduzenja;
+    framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
+    void FormShow() override;
+    void DokumentChange();
+    void btnPrikaziClick() override;
+};
+
+class TfrmProizvodnjaObracunPrirasta : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaObracunPrirasta(QWidget* owner);
+    // The tabs in their order: Predatnica, Izdatnica, IzdatnicaPrirasta, PrimkaPrirasta,
+    // IzdatnicaRepromaterijala.
+    struct Kartica {
+        QCheckBox* ukljucena;
+        QComboBox *jedinica, *dokument;
+        QRadioButton *svi, *jedan;
+        framework::TKWDateEdit *od, *doDatuma;
+    };
+    QList<Kartica> kartice;
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+class TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala(QWidget* owner);
+    framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
+    QCheckBox *cbAnalizaPoDanima, *cbRazlikaUlazna;
+    QRadioButton *rbPoslovnaJedinicaRepromaterijalaSve, *rbPoslovnaJedinicaRepromaterijalaJedna,
+        *rbPoslovnaJedinicaProizvodnjeSve, *rbPoslovnaJedinicaProizvodnjeJedna,
+        *rbDokumentiRepromaterijalaSvi, *rbDokumentiRepromaterijalaIzabrani;
+    QComboBox *lePoslovnaJedinicaRepromaterijalaNaziv, *lePoslovnaJedinicaProizvodnjeNaziv;
+    QList<QCheckBox*> vrsteRepromaterijala, vrsteProizvoda, dokumenti;
+    void FormShow() override;
+    void btnPrikaziClick() override;
+};
+
+class TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala(
+        QWidget* owner, const QString& modul = QStringLiteral("Proizvodnja"));
+    QComboBox *leRobaNaziv, *lePoslovnaJedinicaRepromaterijalaNaziv, *leDokumentRazduzenja;
+    framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
+    QLineEdit *edtIzlaznaKolicinaRepromaterijalaZaDokument, *edtIzlaznaKolicinaRepromaterijala;
+    QTableWidget* grdSimulacija;
+    QLineEdit *edtUkupno, *edtSimUkupno, *edtSimRazlika;
+    QPushButton* btnPotvrdi;
+    KorekcijaNormativa korekcija;
+    void FormShow() override;
+    void PodesiIzlaznuKolicinuRepromaterijala();
+    QString ProvjeriUpisaneUvjete() const;
+    void btnPrikaziClick() override;
+    void btnPotvrdiClick();
+
+private:
+    void prikaziSimulaciju();
+    bool puni_ = false;
+};
+
+// The flour consumption book of a month and the specification of a period: the same choices.
+class TfrmProizvodnjaIspisKEUB : public TfrmObradaProizvodnje {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifikacija = false);
+    QLineEdit *edtZaMjesec = nullptr, *edtZaGodinu = nullptr;
+    framework::TKWDateEdit *dtpOdDatuma = nullptr, *dtpDoDatuma = nullptr;
+    QComboBox *lePoslovnaJedinicaProizvodnje, *lePoslovnaJedinicaRepromaterijala, *leDokumentProizvodnje,
+        *leDokumentRazduzenja;
+    void FormShow() override;
+    void btnPrikaziClick() override;
+
+private:
+    bool specifikacija_;
+};
+
+class TfrmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna : public TfrmProizvodnjaIspisKEUB {
+    Q_OBJECT
+public:
+    explicit TfrmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna(QWidget* owner)
+        : TfrmProizvodnjaIspisKEUB(owner, true) {}
+};
+
+} // namespace goods::planiranje
