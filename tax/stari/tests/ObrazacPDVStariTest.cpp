@@ -29,7 +29,7 @@ const QDate kOzujak2012(2012, 3, 1), kOzujak2013(2013, 3, 1);
 const QStringList& svaPolja() {
     static const QStringList p = [] {
         QStringList l;
-        for (const RedObrasca& r : RedoviObrasca()) {
+        for (const RedObrasca& r : RedoviObrasca(Izgled::v201301)) {
             if (r.stupci == Stupci::Vrijednost)
                 l << r.vrijednost();
             else if (r.stupci == Stupci::Tri)
