@@ -1,6 +1,6 @@
 #pragma once
 
-// The VAT return "Obrazac PDV" of the layouts 2010.01, 2012.03 and 2013.01 as data: the rows
+// The VAT returns "Obrazac PDV" and "Obrazac PDV-K" of the old layouts as data: the rows
 // of the form with their edits, captions and printed labels, the rates each rate row takes
 // in each layout, the VAT-return positions whose book rows feed it, and the order of the
 // totals. The window, the fills, the file and the print read this one table, so a layout

@@ -6,7 +6,9 @@
 // group and the bottom bar. "&Popuni obrazac" fills rows I to III from the ledger's VAT
 // books, every exit from a typed amount recomputes the totals, "&Prikaži" checks the
 // taxpayer's data, writes the ObrazacPDV file when asked and prints the return. The window
-// reads the database only. The nine classes below differ only in their ledger and layout.
+// reads the database only. The annual return adds part VII; its general-ledger layout of
+// 2009.03 has the registration number beside the OIB and no e-filing at all. The classes
+// below differ only in their ledger and layout.
 
 #include "framework/TfrmInheritForm.h"
 #include "tax/stari/RedoviObrascaPDVStari.h"
