@@ -31,7 +31,7 @@ const char* const kX = "X X X X X";
 // The page's rows I to VI: label, value and tax cells, the crossed cells marked.
 void upisiRetke(const SadrzajObrasca& s) {
     const auto iznos = [&s](const QString& polje) { return shell::FormatirajTekstIznosa(s.polje(polje)); };
-    for (const RedObrasca& r : RedoviObrasca()) {
+    for (const RedObrasca& r : RedoviObrasca(s.izgled)) {
         const bool zadnji = QLatin1String(r.kod) == QLatin1String("VI");
         const QString klasa = zadnji ? QStringLiteral("r") : QStringLiteral("br");
         const QString stil =
@@ -131,31 +131,67 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
         return m.isEmpty() ? m : shell::ZamijeniNoveRedoveSBr(m + "\r\n");
     };
     const QString naslov = QStringLiteral("font-weight: bold; text-align: center");
+    // 2009.03: no indented lines, the registration number beside the OIB, no points after the
+    // period's month and year, and a shorter signature block.
+    const bool v2009 = s.izgled == Izgled::K200903;
     upisiGlavu(s);
-    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: none;\">");
-    upisiRedove({{celija("style=\"font-size: 4mm; font-weight: bold; text-align: right\"", "Obrazac PDV-K")}},
-                true);
-    RepWrite("</table>");
-    RepWrite(kTablica);
-    upisiRedove(
-        {{celija("class=\"br\" colspan=\"2\" style=\"" + naslov + "\"",
-                 "POREZNI OBVEZNIK (NAZIV / IME I PREZIME I ADRESA:<br>MJESTO ULICA I BROJ)"),
-          celija("class=\"b\" style=\"" + naslov + "\"", "NADLEŽNA ISPOSTAVA POREZNE UPRAVE")},
-         {celija("class=\"br\" colspan=\"2\" rowspan=\"2\"", memo("memoPorezniObveznik")),
-          celija("class=\"b\"", memo("memoPoreznaUprava") + "<br>")},
-         {celija("colspan=\"3\"", "<br>")},
-         {celija("class=\"br\" style=\"" + naslov + "\"",
-                 "BROJČANA OZNAKA (ŠIFRA)<br>DJELATNOSTI PREMA<br>NACIONALNOJ KLASIFIKACIJI"),
-          celija("class=\"br\" style=\"" + naslov + "\"", "OIB"),
-          celija("style=\"font-size: 5mm; font-weight: bold; text-align: center\"",
-                 "PRIJAVA POREZA NA DODANU<br>VRIJEDNOST ZA RAZDOBLJE")},
-         {celija("class=\"r\"", t("edtSifraDjelatnosti") + "&nbsp;"),
-          celija("class=\"r\" style=\"text-align: center\"", t("edtOIB") + "&nbsp;"),
-          celija("style=\"text-align: center\"",
-                 "OD <b>" + t("edtOdDana") + "." + t("edtOdMjeseca") + ".</b> DO <b>" + t("edtDoDana") + "." +
-                     t("edtDoMjeseca") + ".</b> GOD. <b>" + t("edtGodina") + ".</b>")}},
-        true);
-    RepWrite("</table>");
+    if (v2009) {
+        RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: 0px\">");
+        upisiRedove({{celija("style=\"font-weight: bold; text-align: right\"", "Obrazac PDV-K")}}, false);
+        RepWrite("</table>");
+        RepWrite(kTablica);
+        upisiRedove({{celija("class=\"br\" colspan=\"3\" style=\"" + naslov + "\"",
+                             "POREZNI OBVEZNIK (NAZIV / IME I PREZIME I ADRESA:<br>MJESTO ULICA I BROJ)"),
+                      celija("class=\"b\" style=\"" + naslov + "\"", "NADLEŽNA ISPOSTAVA POREZNE UPRAVE")}},
+                    false);
+        // The taxpayer's cell is the page's one indented line.
+        RepWrite("<tr>");
+        RepWrite("  " + celija("class=\"br\" colspan=\"2\" rowspan=\"2\"", memo("memoPorezniObveznik")));
+        RepWrite(celija("class=\"b\"", memo("memoPoreznaUprava") + "<br>"));
+        RepWrite("</tr>");
+        const QString sredina = QStringLiteral("class=\"r\" style=\"text-align: center\"");
+        upisiRedove(
+            {{celija({}, "<br>")},
+             {celija("class=\"br\" style=\"" + naslov + "\"",
+                     "BROJČANA OZNAKA (ŠIFRA)<br>DJELATNOSTI PREMA<br>NACIONALNOJ KLASIFIKACIJI"),
+              celija("class=\"br\" style=\"" + naslov + "\"", "OIB"),
+              celija("class=\"br\" style=\"" + naslov + "\"", "MB ILI JMBG"),
+              celija("style=\"font-size: 5mm; font-weight: bold; text-align: center\"",
+                     "PRIJAVA POREZA NA DODANU<br>VRIJEDNOST ZA RAZDOBLJE")},
+             {celija(sredina, t("edtSifraDjelatnosti") + "&nbsp;"), celija(sredina, t("edtOIB") + "&nbsp;"),
+              celija(sredina, t("edtMB") + "&nbsp;"),
+              celija("style=\"text-align: center\"",
+                     "OD <b>" + t("edtOdDana") + "." + t("edtOdMjeseca") + "</b> DO <b>" + t("edtDoDana") +
+                         "." + t("edtDoMjeseca") + "</b> GOD. <b>" + t("edtGodina") + "</b>")}},
+            false);
+        RepWrite("</table>");
+    } else {
+        RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: none;\">");
+        upisiRedove(
+            {{celija("style=\"font-size: 4mm; font-weight: bold; text-align: right\"", "Obrazac PDV-K")}},
+            true);
+        RepWrite("</table>");
+        RepWrite(kTablica);
+        upisiRedove(
+            {{celija("class=\"br\" colspan=\"2\" style=\"" + naslov + "\"",
+                     "POREZNI OBVEZNIK (NAZIV / IME I PREZIME I ADRESA:<br>MJESTO ULICA I BROJ)"),
+              celija("class=\"b\" style=\"" + naslov + "\"", "NADLEŽNA ISPOSTAVA POREZNE UPRAVE")},
+             {celija("class=\"br\" colspan=\"2\" rowspan=\"2\"", memo("memoPorezniObveznik")),
+              celija("class=\"b\"", memo("memoPoreznaUprava") + "<br>")},
+             {celija("colspan=\"3\"", "<br>")},
+             {celija("class=\"br\" style=\"" + naslov + "\"",
+                     "BROJČANA OZNAKA (ŠIFRA)<br>DJELATNOSTI PREMA<br>NACIONALNOJ KLASIFIKACIJI"),
+              celija("class=\"br\" style=\"" + naslov + "\"", "OIB"),
+              celija("style=\"font-size: 5mm; font-weight: bold; text-align: center\"",
+                     "PRIJAVA POREZA NA DODANU<br>VRIJEDNOST ZA RAZDOBLJE")},
+             {celija("class=\"r\"", t("edtSifraDjelatnosti") + "&nbsp;"),
+              celija("class=\"r\" style=\"text-align: center\"", t("edtOIB") + "&nbsp;"),
+              celija("style=\"text-align: center\"",
+                     "OD <b>" + t("edtOdDana") + "." + t("edtOdMjeseca") + ".</b> DO <b>" + t("edtDoDana") +
+                         "." + t("edtDoMjeseca") + ".</b> GOD. <b>" + t("edtGodina") + ".</b>")}},
+            true);
+        RepWrite("</table>");
+    }
 
     const QString opis =
         celija("class=\"br\" style=\"font-weight: bold; width: 50%; text-align: center\"", "OPIS");
@@ -174,6 +210,8 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
     upisiRetke(s);
     RepWrite("</table>");
     upisiPovrat(s);
+    if (v2009)
+        RepWrite("<div>&nbsp;</div>");
 
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: 0px; "
              "page-break-before: always\">");
@@ -183,7 +221,7 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
     std::vector<std::vector<QString>> vii = {{opis, vrijednost, celija(treci, "&nbsp;")}};
     const QString desno = QStringLiteral("style=\"text-align: right; padding-right: 20mm\"");
     const QString lijevo = QStringLiteral("style=\"text-align: left; padding-right: 20mm\"");
-    for (const RedObrascaVII& r : RedoviObrascaVII()) {
+    for (const RedObrascaVII& r : RedoviObrascaVII(s.izgled)) {
         const bool tekst = r.vrsta == VrstaRetkaVII::Tekst;
         const QString stil = r.vrsta == VrstaRetkaVII::Naslov
                                  ? QStringLiteral("font-weight: bold; padding-left: 2mm; font-size: 2mm")
@@ -192,6 +230,7 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
                                  : QStringLiteral("font-weight: bold; padding-left: 5mm; font-size: 2mm");
         const QString sadrzaj = r.vrsta == VrstaRetkaVII::Naslov ? QStringLiteral("&nbsp;")
                                 : tekst ? framework::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
+                                : v2009 ? shell::FormatirajTekstIznosa(s.polje(r.polje()))
                                         : shell::FormatirajTekstIznosa(s.polje(r.polje())) + "&nbsp;";
         vii.push_back({celija("class=\"br\" style=\"" + stil + "\"", QString::fromUtf8(r.natpis)),
                        celija("class=\"br\" " + (tekst ? lijevo : desno), sadrzaj),
@@ -200,7 +239,7 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
     upisiRedove(vii, false);
     RepWrite("</table>");
 
-    RepWrite("<div><br><br></div>");
+    RepWrite(v2009 ? "<div><br><br><br></div>" : "<div><br><br></div>");
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\">");
     const auto natpis = [](const char* n) {
         return celija("style=\"font-size: 2mm\"", QString::fromUtf8(n));
@@ -212,6 +251,24 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
         return celija("style=\"border-bottom: 1px solid black; width: 45mm; text-align: center\"", n);
     };
     const QString razmak = celija("style=\"width: 15mm\"", "&nbsp;");
+    if (v2009) {
+        upisiRedove(
+            {{natpis("OBRAČUN SASTAVIO<br>(IME, PREZIME I POTPIS)"),
+              celija("style=\"width: 45mm; border-bottom: 1px solid black; font-size: 2mm\"",
+                     t("edtSastavio") + "&nbsp;"),
+              razmak, natpis("NADNEVAK PRIMITKA"),
+              celija("style=\"border-bottom: 1px solid black; width: 45mm; text-align: center; font-size: "
+                     "2mm\"",
+                     t("edtNadnevak"))},
+             {celija("style=\"font-size: 5mm\"", "&nbsp;")},
+             {natpis("POTPIS I PEČAT<br>POREZNOG OBVEZNIKA"), crta("&nbsp;"), razmak,
+              natpis("POTPIS SLUŽBENIKA<br>POREZNE UPRAVE"), crta("&nbsp;")}},
+            false);
+        RepWrite("</table>");
+        RepWrite("</body>");
+        RepWrite("</html>");
+        return;
+    }
     const std::vector<QString> prazan = {celija("colspan=\"5\"", "&nbsp;")};
     upisiRedove({{natpis("OBRAČUN SASTAVIO<br>(IME, PREZIME I POTPIS)"), crta(t("edtSastavio") + "&nbsp;"),
                   razmak, natpis("POREZNI ZASTUPNIK<br>(NAZIV/IME I PREZIME, OIB)"),
@@ -305,7 +362,7 @@ XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
     x.Element(4, "Ispostava", o.ispostavaBroj);
     x.Zatvori(2, "Zaglavlje");
     x.Otvori(2, "Tijelo");
-    for (const RedObrasca& r : RedoviObrasca()) {
+    for (const RedObrasca& r : RedoviObrasca(s.izgled)) {
         const QString e = QLatin1String(r.xml);
         if (r.stupci != Stupci::Tri) {
             x.Element(4, e, xmlIznos(s, r.stupci == Stupci::Porez ? r.porez() : r.vrijednost()));
@@ -319,7 +376,7 @@ XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
         x.Zatvori(4, e);
     }
     if (Godisnji(s.izgled))
-        for (const RedObrascaVII& r : RedoviObrascaVII())
+        for (const RedObrascaVII& r : RedoviObrascaVII(s.izgled))
             if (r.xml)
                 x.Element(4, QLatin1String(r.xml), xmlIznos(s, r.polje()));
     x.Zatvori(2, "Tijelo");

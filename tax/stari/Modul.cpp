@@ -25,6 +25,7 @@ void registriraj(framework::FormRegistry& r) {
     forma<TfrmObrtniciIspisObrazacPDV_v201301>(r, "TfrmObrtniciIspisObrazacPDV_v201301");
     forma<TfrmFinancijskoIspisObrazacPDVK_v201001>(r, "TfrmFinancijskoIspisObrazacPDVK_v201001");
     forma<TfrmFinancijskoIspisObrazacPDVK_v201301>(r, "TfrmFinancijskoIspisObrazacPDVK_v201301");
+    forma<TfrmFinancijskoIspisObrazacPDVK_v200903>(r, "TfrmFinancijskoIspisObrazacPDVK_v200903");
     forma<TfrmNeprofitnoIspisObrazacPDVK_v201001>(r, "TfrmNeprofitnoIspisObrazacPDVK_v201001");
     forma<TfrmNeprofitnoIspisObrazacPDVK_v201301>(r, "TfrmNeprofitnoIspisObrazacPDVK_v201301");
     forma<TfrmObrtniciIspisObrazacPDVK_v201001>(r, "TfrmObrtniciIspisObrazacPDVK_v201001");

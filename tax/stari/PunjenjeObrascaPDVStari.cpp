@@ -90,7 +90,7 @@ QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r) {
     Izvor ira("I", udio, uvjet), ura("U", udioURA, uvjet), bla("L", QStringLiteral("ISNULL(%1, 0)"), uvjet);
 
     QStringList izrazi;
-    for (const RedObrasca& red : RedoviObrasca()) {
+    for (const RedObrasca& red : RedoviObrasca(i)) {
         const QString kod = QLatin1String(red.kod);
         if (kod == QLatin1String("I2")) {
             izrazi << "0 AS " + red.vrijednost();
@@ -184,8 +184,12 @@ QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigo
     q.SQL.SetText(UpitPunjenja(i, k, r));
     q.Open();
     QMap<QString, QString> iznosi;
-    for (const QString& polje : PoljaPunjenja())
+    for (const QString& polje : PoljaPunjenja(i))
         iznosi.insert(polje, shell::FormatirajIznos(q.FieldByName(polje).AsCurrency(), 2));
+    if (PunjenjeBrisePodatkeVII(i))
+        for (const RedObrascaVII& r : RedoviObrascaVII(i))
+            if (r.vrsta != VrstaRetkaVII::Naslov)
+                iznosi.insert(r.polje(), shell::FormatirajIznos(rtl::Currency(), 2));
     return iznosi;
 }
 

@@ -29,8 +29,8 @@ struct RazdobljePunjenja {
 // The query text of the fill: one row whose columns are named by the 41 edits.
 QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r);
 
-// The 41 edits' texts as the fill writes them (two decimals, "." between thousands); the
-// query may run for the seconds given.
+// The edits' texts as the fill writes them (two decimals, "." between thousands), in 2009.03
+// with part VII set to zero; the query may run for the seconds given.
 QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
                                      const RazdobljePunjenja& r, int vrijemeDohvata = 30);
 

@@ -46,6 +46,32 @@ const std::vector<RedObrasca> kRedovi = {
     {"VI", V::Ukupno, S::Porez, false, "Podatak600", K::Nijedna, "", ""},
 };
 
+// Layout 2009.03: no I.2.4, its I.2.2 and I.2.3 the domestic and other exemptions, part I fed
+// by the position '25' instead of '124', and part II split into unpaid export ('24') and the
+// later exemption of export in personal travel ('25'), whose 10 % goes to II.1.
+const std::vector<RedObrasca> kRedovi200903 = [] {
+    const char* const isporuke = "11,121,122,123,13,21,22,23,24,25";
+    std::vector<RedObrasca> r;
+    for (RedObrasca red : kRedovi) {
+        const QString kod = QLatin1String(red.kod);
+        if (kod == QLatin1String("I24"))
+            continue;
+        red.xml = "";
+        if (red.knjiga == K::IRA && red.stupci == S::Vrijednost)
+            red.pozicije = isporuke;
+        if (kod == QLatin1String("I22"))
+            red.stupacKnjige = "OslobodjenoTuzemstvo";
+        else if (kod == QLatin1String("I23"))
+            red.stupacKnjige = "OslobodjenoOstalo";
+        else if (kod == QLatin1String("II1"))
+            red.pozicije = "21,22,23,24,25";
+        r.push_back(red);
+        if (kod == QLatin1String("II4"))
+            r.push_back({"II5", V::Stavka, S::Tri, false, "", K::IRA, "25", ""});
+    }
+    return r;
+}();
+
 // Captions of layout 2013.01 on the screen.
 const std::map<QString, const char*> kNatpisi = {
     {"IplusII",
@@ -108,6 +134,21 @@ const Razlike kNatpisiRazlike = {
      "Obračun poreza u obavljenim isporukama dobara i usluga u obračunskom "
      "razdoblju   Isporuke - ukupno (I + II)"},
     {{Izgled::v201203, "III1"}, "1. Pretporez u primljenim računima po stopi od 10%"},
+    {{Izgled::K200903, "I"},
+     "I. Isporuke koje ne podliježu oporezivanju, koje su oslobođene i po stopi od 0% - ukupno (1 + 2 + 3)"},
+    {{Izgled::K200903, "I2"}, "2. Oslobođene poreza - ukupno (2.1 + 2.2 + 2.3)"},
+    {{Izgled::K200903, "I22"}, "2.2. Tuzemne - bez prava na odbitak pretporeza"},
+    {{Izgled::K200903, "I23"}, "2.3. Ostalo"},
+    {{Izgled::K200903, "II"}, "II. Oporezive isporuke - ukupno (1 + 2 + 3 + 4 + 5)"},
+    {{Izgled::K200903, "II4"}, "4. Nenaplaćeni izvoz"},
+    {{Izgled::K200903, "II5"}, "5. Naknadno oslobođenje izvoza u okviru osobnog putničkog prometa"},
+    {{Izgled::K200903, "III"},
+     "III. Obračunani pretporez u primljenim isporukama dobara i usluga - ukupno (1 + 2 + 3 + 4 + 5 + 6)"},
+    {{Izgled::K200903, "IV"},
+     "IV. Porezna obveza u obračunskom razdoblju: za uplatu (II. - III.) ili za povrat (III. - II.)"},
+    {{Izgled::K200903, "V"},
+     "V. Po prethodnom obračunu: neuplaćeni porez do dana podnošenja ove prijave - više uplaćeno - "
+     "porezni kredit"},
 };
 
 // Labels of layout 2013.01 on the print; a "\n" breaks the cell over two lines of the page.
@@ -160,6 +201,50 @@ const std::map<QString, const char*> kOznake = {
     {"V",
      "V. PO PRETHODNOM OBRAČUNU: NEUPLAĆENI POREZ DO DANA PODNOŠENJA OVE PRIJAVE - VIŠE UPLAĆENO - POREZNI "
      "KREDIT"},
+    {"VI", "VI. UKUPNO RAZLIKA: ZA UPLATU / ZA POVRAT"},
+};
+
+// The printed labels of 2009.03, each a single line of the page.
+const char* const kDobra = "<b>%1.</b> ZA KOJE SU IZDANI RAČUNI, NEZARAČUNANE I VLASTITA POTROŠNJA po "
+                           "stopi od %2%<br>(čl. 2. st. 1. toč. 1a, 1b, 1c, 2a, 2b, 2c, i 3. čl. 7. st. 1. i "
+                           "4. i čl. 15. st. 8. Zakona)";
+const char* const kPrimljeni = "<b>%1.</b> PRETPOREZ U PRIMLJENIM RAČUNIMA<br>(čl. 20. st. 1., 9. i 10. "
+                               "Zakona) po stopi od %2%";
+const char* const kInozemni = "<b>%1.</b> PLAĆENI PRETPOREZ NA USLUGE INOZEMNIH PODUZETNIKA<br>(čl. 19. st. "
+                              "2. Zakona) po stopi od %2%";
+const std::map<QString, QString> kOznake200903 = {
+    {"IplusII", "OBRAČUN POREZA U OBAVLJENIM ISPORUKAMA DOBARA I USLUGA U OBRAČUNSKOM RAZDOBLJU<br>ISPORUKE "
+                "UKUPNO (I + II)"},
+    {"I", "I. ISPORUKE KOJE NE PODLIJEŽU OPOREZIVANJU, KOJE SU OSLOBOĐENE I PO STOPI OD 0% - UKUPNO (1 + 2 + "
+          "3)"},
+    {"I1", "<b>1. KOJE NE PODLIJEŽU OPOREZIVANJU</b><br>(čl. 2. u svezi s čl. 5. i čl. 8. Zakona)"},
+    {"I2", "<b>2. OSLOBOĐENE POREZA - UKUPNO (2.1 + 2.2 + 2.3)</b>"},
+    {"I21", "2.1 IZVOZNE - s pravom na odbitak pretporeza<br>(čl. 13. st. 1. toč. 1. i čl. 14. Zakona)"},
+    {"I22", "2.2 TUZEMNE - bez prava na odbitak pretporeza<br>(čl. 11. Zakona)"},
+    {"I23", "2.3 OSTALO - <br>(čl. 13. st. 1. toč. 2., 3., 4. i 5. Zakona)"},
+    {"I3", "<b>3. ISPORUKE PO STOPI OD 0%</b><br>(čl. 10a Zakona)"},
+    {"II", "II. OPOREZIVE ISPORUKE - UKUPNO (1 + 2 + 3 + 4 + 5)"},
+    {"II1", QString::fromUtf8(kDobra).arg(1).arg(10)},
+    {"II2", QString::fromUtf8(kDobra).arg(2).arg(22)},
+    {"II3", QString::fromUtf8(kDobra).arg(3).arg(23)},
+    {"II4", "<b>4.</b> NENAPLAĆENI IZVOZ</b><br>(čl. 13. st. 2. i 3. Zakona)"},
+    {"II5", "<b>5.</b> NAKNADNO OSLOBOĐENJE IZVOZA U OKVIRU OSOBNOG PUTNIČKOG PROMETA<br>(čl. 21. st. 3. "
+            "Zakona)"},
+    {"III",
+     "III. OBRAČUNANI PRETPOREZ U PRIMLJENIM ISPORUKAMA DOBARA I USLUGA - UKUPNO (1 + 2 + 3 + 4 + 5 + 6 "
+     "+ 7 + 8)"},
+    {"III1", QString::fromUtf8(kPrimljeni).arg(1).arg(10)},
+    {"III2", QString::fromUtf8(kPrimljeni).arg(2).arg(22)},
+    {"III3", QString::fromUtf8(kPrimljeni).arg(3).arg(23)},
+    {"III4", "<b>4.</b> PLAĆENI PRETPOREZ PRI UVOZU<br>(čl. 20. st. 2. odnosno čl. 7. st. 5. Zakona)"},
+    {"III5", QString::fromUtf8(kInozemni).arg(5).arg(10)},
+    {"III6", QString::fromUtf8(kInozemni).arg(6).arg(22)},
+    {"III7", QString::fromUtf8(kInozemni).arg(7).arg(23)},
+    {"III8", "<b>8.</b> ISPRAVCI PRETPOREZA PREMA ČL. 20. ST. 5. ZAKONA"},
+    {"IV",
+     "IV. POREZNA OBVEZA U OBRAČUNSKOM RAZDOBLJU:<br>ZA UPLATU (II. - III.) ILI ZA POVRAT (III. - II.)"},
+    {"V", "V. PO PRETHODNOM OBRAČUNU: NEUPLAĆENI POREZ DO DANA PODNOŠENJA OVE PRIJAVE - VIŠE UPLAĆENO - "
+          "POREZNI KREDIT"},
     {"VI", "VI. UKUPNO RAZLIKA: ZA UPLATU / ZA POVRAT"},
 };
 
@@ -218,27 +303,57 @@ struct StopeReda {
     std::vector<int> v2010, v2012, v2013;
 };
 const std::map<QString, StopeReda> kStope = {
-    {"II1", {{10}, {10}, {5, 10}}},  {"II2", {{22}, {22, 23}, {22, 23}}},
-    {"II3", {{23}, {25}, {25}}},     {"II4", {{22, 23}, {22, 23, 25}, {22, 23, 25}}},
-    {"III8", {{10}, {10}, {5, 10}}},
+    {"II1", {{10}, {10}, {5, 10}}}, {"II2", {{22}, {22, 23}, {22, 23}}},
+    {"II3", {{23}, {25}, {25}}},    {"II4", {{22, 23}, {22, 23, 25}, {22, 23, 25}}},
+    {"II5", {{22, 23}, {}, {}}},    {"III8", {{10}, {10}, {5, 10}}},
 };
 
 } // namespace
 
-const std::vector<RedObrasca>& RedoviObrasca() {
-    return kRedovi;
+const std::vector<RedObrasca>& RedoviObrasca(Izgled i) {
+    return i == Izgled::K200903 ? kRedovi200903 : kRedovi;
 }
 
 bool Godisnji(Izgled i) {
-    return i == Izgled::K201001 || i == Izgled::K201301;
+    return i == Izgled::K201001 || i == Izgled::K201301 || i == Izgled::K200903;
 }
 
 Izgled MjesecniIzgled(Izgled i) {
-    return i == Izgled::K201001 ? Izgled::v201001 : i == Izgled::K201301 ? Izgled::v201203 : i;
+    return i == Izgled::K201001 || i == Izgled::K200903 ? Izgled::v201001
+           : i == Izgled::K201301                       ? Izgled::v201203
+                                                        : i;
 }
 
-const std::vector<RedObrascaVII>& RedoviObrascaVII() {
+bool PunjenjeBrisePodatkeVII(Izgled i) {
+    return i == Izgled::K200903;
+}
+
+bool ImaDatoteku(Izgled i) {
+    return i != Izgled::K200903;
+}
+
+const std::vector<RedObrascaVII>& RedoviObrascaVII(Izgled i) {
     using W = VrstaRetkaVII;
+    static const std::vector<RedObrascaVII> r200903 = {
+        {"7", W::Naslov, false, nullptr, "VII. OSTALI PODACI"},
+        {"71", W::Stavka, false, nullptr, "1. Za ispravak pretporeza"},
+        {"711", W::Podstavka, false, nullptr,
+         "1.1. Nabava nekretnina - isporučitelj (prodavatelj) nekretnina"},
+        {"712", W::Podstavka, false, nullptr, "1.2. Prodaja nekretnina - primatelj (kupac) nekretnina"},
+        {"713", W::Podstavka, false, nullptr,
+         "1.3. Nabava osobnih vozila (za poduzetnike kojima trgovina automobilima nije temeljna djelatnost)"},
+        {"714", W::Podstavka, false, nullptr,
+         "1.4. Prodaja osobnih vozila (za poduzetnike kojima trgovina automobilima nije temeljna "
+         "djelatnost)"},
+        {"715", W::Podstavka, false, nullptr,
+         "1.5. Nabava rabljenih osobnih vozila i prodaja istih - razlika u cijeni (za trgovce tim vozilima)"},
+        {"716", W::Podstavka, false, nullptr, "1.6. Nabava ostale dugotrajne imovine"},
+        {"717", W::Podstavka, false, nullptr, "1.7. Prodaja ostale dugotrajne imovine"},
+        {"72", W::Stavka, false, nullptr, "2. Otuđenje/stjecanje gospodarske cjeline ili pogona"},
+        {"73", W::Stavka, false, nullptr, "3. Početak ili prestanak obavljanja djelatnosti"},
+    };
+    if (i == Izgled::K200903)
+        return r200903;
     static const std::vector<RedObrascaVII> r = {
         {"7", W::Naslov, false, nullptr, "VII. OSTALI PODACI"},
         {"71", W::Stavka, true, "Podatak710",
@@ -273,6 +388,8 @@ QString NatpisRetka(const RedObrasca& r, Izgled i) {
 }
 
 QString OznakaIspisa(const RedObrasca& r, Izgled i) {
+    if (i == Izgled::K200903)
+        return kOznake200903.at(QLatin1String(r.kod));
     return tekst(kOznake, kOznakeRazlike, r, i);
 }
 
@@ -302,45 +419,51 @@ std::vector<int> StopeRetka(const RedObrasca& r, Izgled i, Knjigovodstvo k) {
                                   : it->second.v2013;
 }
 
-const std::vector<QString>& UnosnaPolja() {
-    static const std::vector<QString> polja = [] {
-        std::vector<QString> p;
-        for (const RedObrasca& r : kRedovi) {
-            if (r.racuna || r.knjiga == Knjiga::Nijedna)
-                continue;
-            if (r.stupci == Stupci::Vrijednost)
-                p.push_back(r.vrijednost());
-            else if (r.stupci == Stupci::Tri) {
-                p.push_back(r.izPoreza());
-                p.push_back(r.porez());
-            } else
-                p.push_back(r.porez());
-        }
-        return p;
-    }();
-    return polja;
+const std::vector<QString>& UnosnaPolja(Izgled i) {
+    static std::map<Izgled, std::vector<QString>> polja;
+    auto [it, nov] = polja.try_emplace(i);
+    if (!nov)
+        return it->second;
+    std::vector<QString>& p = it->second;
+    for (const RedObrasca& r : RedoviObrasca(i)) {
+        // 2009.03 recomputes the totals on leaving V and VI too.
+        const bool prethodni = i == Izgled::K200903 && !r.racuna && r.knjiga == Knjiga::Nijedna;
+        if (prethodni)
+            p.push_back(r.porez());
+        if (r.racuna || r.knjiga == Knjiga::Nijedna)
+            continue;
+        if (r.stupci == Stupci::Vrijednost)
+            p.push_back(r.vrijednost());
+        else if (r.stupci == Stupci::Tri) {
+            p.push_back(r.izPoreza());
+            p.push_back(r.porez());
+        } else
+            p.push_back(r.porez());
+    }
+    return p;
 }
 
-const std::vector<QString>& PoljaPunjenja() {
-    static const std::vector<QString> polja = [] {
-        std::vector<QString> p;
-        for (const RedObrasca& r : kRedovi) {
-            if (QLatin1String(r.kod) == QLatin1String("I2"))
-                p.push_back(r.vrijednost());
-            if (r.racuna || r.knjiga == Knjiga::Nijedna)
-                continue;
-            if (r.stupci == Stupci::Vrijednost)
-                p.push_back(r.vrijednost());
-            else if (r.stupci == Stupci::Tri) {
-                p.push_back(r.osnovica());
-                p.push_back(r.izPoreza());
-                p.push_back(r.porez());
-            } else
-                p.push_back(r.porez());
-        }
-        return p;
-    }();
-    return polja;
+const std::vector<QString>& PoljaPunjenja(Izgled i) {
+    static std::map<Izgled, std::vector<QString>> polja;
+    auto [it, nov] = polja.try_emplace(i);
+    if (!nov)
+        return it->second;
+    std::vector<QString>& p = it->second;
+    for (const RedObrasca& r : RedoviObrasca(i)) {
+        if (QLatin1String(r.kod) == QLatin1String("I2"))
+            p.push_back(r.vrijednost());
+        if (r.racuna || r.knjiga == Knjiga::Nijedna)
+            continue;
+        if (r.stupci == Stupci::Vrijednost)
+            p.push_back(r.vrijednost());
+        else if (r.stupci == Stupci::Tri) {
+            p.push_back(r.osnovica());
+            p.push_back(r.izPoreza());
+            p.push_back(r.porez());
+        } else
+            p.push_back(r.porez());
+    }
+    return p;
 }
 
 const std::vector<Zbroj>& ZbrojeviObrasca(Izgled i) {
@@ -365,7 +488,20 @@ const std::vector<Zbroj>& ZbrojeviObrasca(Izgled i) {
         g.push_back({"edt76", {"edt71", "edt72", "edt73", "edt74", "edt75"}, true});
         return g;
     }();
-    return Godisnji(i) ? k : z;
+    // 2009.03: three exemptions, five rate rows in part II, part VII typed, IV without sign.
+    static const std::vector<Zbroj> s = {
+        {"edtI2", {"edtI21", "edtI22", "edtI23"}},
+        {"edtI", {"edtI1", "edtI2", "edtI3"}},
+        {"edtIIa", {"edtII1a", "edtII2a", "edtII3a", "edtII4a", "edtII5a"}},
+        {"edtIIaI", {"edtII1aI", "edtII2aI", "edtII3aI", "edtII4aI", "edtII5aI"}},
+        {"edtIIb", {"edtII1b", "edtII2b", "edtII3b", "edtII4b", "edtII5b"}},
+        z[5],
+        z[6],
+        z[7],
+        z[8],
+        {"edtIVb", {"edtIIb", "-edtIIIb"}, false, true},
+    };
+    return i == Izgled::K200903 ? s : Godisnji(i) ? k : z;
 }
 
 namespace {
@@ -374,9 +510,9 @@ struct PodaciIzgleda {
     const char* verzija;
     const char* shema;
 };
-// By Izgled: v201001, v201203, v201301, K201001, K201301.
-const PodaciIzgleda kIzgledi[] = {
-    {"2010.01", "4.0"}, {"2012.03", "5.0"}, {"2013.01", "6.0"}, {"2010.01", "3.0"}, {"2013.01", "4.0"}};
+// By Izgled: v201001, v201203, v201301, K201001, K201301, K200903.
+const PodaciIzgleda kIzgledi[] = {{"2010.01", "4.0"}, {"2012.03", "5.0"}, {"2013.01", "6.0"},
+                                  {"2010.01", "3.0"}, {"2013.01", "4.0"}, {"2009.03", ""}};
 
 struct PodaciKnjigovodstva {
     const char* modul;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The VAT return "Obrazac PDV" of the layouts 2010.01, 2012.03 and 2013.01 as data: the rows
+// The VAT returns "Obrazac PDV" and "Obrazac PDV-K" of the old layouts as data: the rows
 // of the form with their edits, captions and printed labels, the rates each rate row takes
 // in each layout, the VAT-return positions whose book rows feed it, and the order of the
 // totals. The window, the fills, the file and the print read this one table, so a layout
@@ -11,8 +11,9 @@
 
 namespace tax::stari {
 
-// The monthly return's layouts, then the annual return "Obrazac PDV-K" of 2010.01 and 2013.01.
-enum class Izgled { v201001, v201203, v201301, K201001, K201301 };
+// The monthly return's layouts, then the annual return "Obrazac PDV-K" of 2010.01 and 2013.01,
+// and the general ledger's annual return of 2009.03, which has rows of its own and no file.
+enum class Izgled { v201001, v201203, v201301, K201001, K201301, K200903 };
 enum class Knjigovodstvo { Financijsko, Neprofitno, Obrtnici };
 
 enum class VrstaRetka {
@@ -46,7 +47,8 @@ struct RedObrasca {
     QString celijaVrijednosti() const { return stupci == Stupci::Tri ? izPoreza() : vrijednost(); }
 };
 
-const std::vector<RedObrasca>& RedoviObrasca();
+// The rows of a layout: 2009.03 has no I.2.4 and a fifth row in part II.
+const std::vector<RedObrasca>& RedoviObrasca(Izgled i);
 
 // The annual return: its rows are the monthly return's, it takes the rates and fills of the
 // monthly layout it follows (2010.01, 2012.03) and adds part VII, which the user types.
@@ -63,7 +65,10 @@ struct RedObrascaVII {
     QString polje() const { return QStringLiteral("edt") + QLatin1String(kod); }
     QString oznaka() const { return QStringLiteral("lab") + QLatin1String(kod); }
 };
-const std::vector<RedObrascaVII>& RedoviObrascaVII();
+const std::vector<RedObrascaVII>& RedoviObrascaVII(Izgled i);
+// Layout 2009.03: its part VII is typed and a fill sets it to zero; it has no e-filing file.
+bool PunjenjeBrisePodatkeVII(Izgled i);
+bool ImaDatoteku(Izgled i);
 // The column of row I.2.2, which no book has: the row is filled with zero.
 extern const char* const kMedjunarodniPrijevoz;
 
@@ -76,16 +81,17 @@ QString NaslovStupcaPoreza(Izgled i);
 // craftsmen's import row takes every rate of 2013.01.
 std::vector<int> StopeRetka(const RedObrasca& r, Izgled i, Knjigovodstvo k);
 
-// The 29 edits the user types into (their exit recomputes the totals).
-const std::vector<QString>& UnosnaPolja();
-// The 41 edits a fill writes, in the order of writing.
-const std::vector<QString>& PoljaPunjenja();
+// The edits whose exit recomputes the totals (29; in 2009.03 32, with V and VI).
+const std::vector<QString>& UnosnaPolja(Izgled i);
+// The edits the query of a fill writes, in the order of writing (41; 43 in 2009.03).
+const std::vector<QString>& PoljaPunjenja(Izgled i);
 
 // One total: the edit written and the edits added ("-" before a name subtracts it), in order.
 struct Zbroj {
     const char* cilj;
     std::vector<const char*> pribrojnici;
     bool praznoNaNuli = false; // a zero total leaves the edit empty
+    bool apsolutno = false;    // the total without its sign
 };
 const std::vector<Zbroj>& ZbrojeviObrasca(Izgled i);
 

@@ -118,17 +118,20 @@ void TfrmIspisObrazacPDVStari::izgradi() {
     podrucje->setWidget(sadrzaj);
     glavni->addWidget(podrucje, 1);
 
+    const bool datoteka = ImaDatoteku(izgled);
     auto* dolje = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("&Popuni obrazac"));
-    btnPreracunaj =
-        new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("&Izračunaj sume"));
+    if (datoteka) {
+        Button1 = new QPushButton(QStringLiteral("&Popuni obrazac"));
+        btnPreracunaj = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
+                                        QStringLiteral("&Izračunaj sume"));
+        dolje->addWidget(Button1);
+        dolje->addStretch();
+        dolje->addWidget(btnPreracunaj);
+    }
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"));
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
     btnPrikazi->setDefault(true);
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori"));
-    dolje->addWidget(Button1);
-    dolje->addStretch();
-    dolje->addWidget(btnPreracunaj);
     dolje->addStretch();
     dolje->addWidget(btnPrikazi);
     dolje->addWidget(btnZatvori);
@@ -137,15 +140,17 @@ void TfrmIspisObrazacPDVStari::izgradi() {
     const auto veza = [this](QPushButton* b, void (TfrmIspisObrazacPDVStari::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { framework::Guard([this, f] { (this->*f)(); }); });
     };
-    veza(Button1, &TfrmIspisObrazacPDVStari::btnOkClick);
     veza(gumbPunjenja(), &TfrmIspisObrazacPDVStari::btnOkClick);
-    veza(btnPreracunaj, &TfrmIspisObrazacPDVStari::btnPreracunajClick);
     veza(btnPrikazi, &TfrmIspisObrazacPDVStari::btnPrikaziClick);
     veza(btnZatvori, &TfrmIspisObrazacPDVStari::btnZatvoriClick);
-    veza(btnKopirajDatoteku, &TfrmIspisObrazacPDVStari::btnKopirajDatotekuClick);
-    connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this,
-            [this] { framework::Guard([this] { cbFormirajXmlDatotekuClick(); }); });
-    for (const QString& naziv : UnosnaPolja())
+    if (datoteka) {
+        veza(Button1, &TfrmIspisObrazacPDVStari::btnOkClick);
+        veza(btnPreracunaj, &TfrmIspisObrazacPDVStari::btnPreracunajClick);
+        veza(btnKopirajDatoteku, &TfrmIspisObrazacPDVStari::btnKopirajDatotekuClick);
+        connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this,
+                [this] { framework::Guard([this] { cbFormirajXmlDatotekuClick(); }); });
+    }
+    for (const QString& naziv : UnosnaPolja(izgled))
         connect(Polje(naziv), &QLineEdit::editingFinished, this,
                 [this] { framework::Guard([this] { edtI1Exit(); }); });
 }
@@ -200,7 +205,18 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiZaglavlje() {
         labela(QStringLiteral("Brojčana oznaka (šifra) djelatnosti prema nacionalnoj klasifikaciji")), 3, 0);
     g->addWidget(edtSifraDjelatnosti, 4, 0);
     g->addWidget(labela(QStringLiteral("O I B")), 3, 1);
-    g->addWidget(edtOIB, 4, 1);
+    if (izgled == Izgled::K200903) {
+        // The registration number beside the OIB, as wide, before the period.
+        edtMB = edit("edtMB");
+        edtMB->setFixedWidth(160);
+        edtOIB->setFixedWidth(160);
+        auto* brojevi = new QHBoxLayout;
+        brojevi->addWidget(edtOIB);
+        brojevi->addWidget(labela(QStringLiteral("MB ili JMBG")));
+        brojevi->addWidget(edtMB);
+        g->addLayout(brojevi, 4, 1);
+    } else
+        g->addWidget(edtOIB, 4, 1);
     g->addWidget(labela(QStringLiteral("PRIJAVA POREZA NA DODANU VRIJEDNOST ZA RAZDOBLJE"), true), 5, 0, 1,
                  2);
     auto* razdoblje = new QHBoxLayout;
@@ -226,7 +242,7 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiRetke() {
     g->addWidget(labela(QStringLiteral("VRIJEDNOST ISPORUKE (iznos u kunama i lipama)"), true), 0, 1, 1, 2);
     g->addWidget(labela(NaslovStupcaPoreza(izgled), true), 0, 3);
     int red = 1;
-    for (const RedObrasca& r : RedoviObrasca()) {
+    for (const RedObrasca& r : RedoviObrasca(izgled)) {
         const bool unos = !r.racuna;
         auto* natpis = labela(NatpisRetka(r, izgled), r.vrsta == VrstaRetka::Ukupno);
         natpis->setAutoFillBackground(true);
@@ -264,7 +280,7 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiRetkeVII() {
     auto* g = new QGridLayout(pnl);
     g->setSpacing(1);
     int red = 0;
-    for (const RedObrascaVII& r : RedoviObrascaVII()) {
+    for (const RedObrascaVII& r : RedoviObrascaVII(izgled)) {
         const bool naslov = r.vrsta == VrstaRetkaVII::Naslov;
         auto* natpis = labela(QString::fromUtf8(r.natpis), naslov || r.vrsta == VrstaRetkaVII::Stavka);
         natpis->setObjectName(r.oznaka());
@@ -325,11 +341,16 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiPodnozje() {
         g->addWidget(labela(QString::fromUtf8(natpis)), 1, stupac++, Qt::AlignCenter);
     }
     edtSastavio = edit("edtSastavio");
-    edtTelefon = edit("edtTelefon");
-    edtPorezniZastupnik = edit("edtPorezniZastupnik");
     edtNadnevak = edit("edtNadnevak");
     g->addWidget(labela(QStringLiteral("Obračun sastavio:")), 2, 0);
     g->addWidget(edtSastavio, 2, 1);
+    if (!ImaDatoteku(izgled)) {
+        g->addWidget(labela(QStringLiteral("Nadnevak primitka:")), 3, 0);
+        g->addWidget(edtNadnevak, 3, 1);
+        return pnl;
+    }
+    edtTelefon = edit("edtTelefon");
+    edtPorezniZastupnik = edit("edtPorezniZastupnik");
     g->addWidget(labela(QStringLiteral("Kontakt telefon:")), 3, 0);
     g->addWidget(edtTelefon, 3, 1);
     g->addWidget(labela(QStringLiteral("Porezni zastupnik:")), 4, 0);
@@ -407,12 +428,14 @@ void TfrmIspisObrazacPDVStari::edtDoMjesecaKeyUp(int key) {
 
 void TfrmIspisObrazacPDVStari::FormShow() {
     TfrmInheritForm::FormShow();
-    pnlDatoteka->setEnabled(false);
     const QString ro = framework::reportEntityId();
-    const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(veza(), ro);
-    edtDatotekaNaziv->setText(KorijenDatoteke(izgled) + p.sufiksObrazaca);
-    PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::reportEnvironment().reportFolder());
-    NazivXmlDatoteke() = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
+    if (ImaDatoteku(izgled)) {
+        pnlDatoteka->setEnabled(false);
+        const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(veza(), ro);
+        edtDatotekaNaziv->setText(KorijenDatoteke(izgled) + p.sufiksObrazaca);
+        PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::reportEnvironment().reportFolder());
+        NazivXmlDatoteke() = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
+    }
 
     // The whole previous month.
     const QDate danas = QDate::currentDate();
@@ -432,7 +455,8 @@ void TfrmIspisObrazacPDVStari::FormShow() {
                        "RadneOrganizacije.ImeKontaktOsobeKnjigovodstvo, "
                        "RadneOrganizacije.PrezimeKontaktOsobeKnjigovodstvo, "
                        "RadneOrganizacije.ImeOdgovorneOsobeZaPDVObrazac, "
-                       "RadneOrganizacije.TelefonKontaktOsobeKnjigovodstvo, PorezneUprave.Naziv AS "
+                       "RadneOrganizacije.TelefonKontaktOsobeKnjigovodstvo, RadneOrganizacije.MaticniBroj, "
+                       "RadneOrganizacije.ImeOdgovorneOsobe, PorezneUprave.Naziv AS "
                        "PoreznaUprava FROM "
                        "RadneOrganizacije LEFT JOIN PorezneUpraveIspostave ON "
                        "RadneOrganizacije.PoreznaUpravaIspostavaID = PorezneUpraveIspostave.ID LEFT JOIN "
@@ -445,9 +469,15 @@ void TfrmIspisObrazacPDVStari::FormShow() {
     edtSifraDjelatnosti->setText(t("SifraDjelatnosti"));
     edtOIB->setText(t("PorezniBroj"));
     memoPoreznaUprava->setPlainText(t("PoreznaUprava"));
-    edtSastavio->setText(t("ImeKontaktOsobeKnjigovodstvo") + " " + t("PrezimeKontaktOsobeKnjigovodstvo"));
-    edtPorezniZastupnik->setText(t("ImeOdgovorneOsobeZaPDVObrazac"));
-    edtTelefon->setText(t("TelefonKontaktOsobeKnjigovodstvo"));
+    if (edtMB) {
+        // 2009.03: the registration number, and the responsible person as the preparer.
+        edtMB->setText(t("MaticniBroj"));
+        edtSastavio->setText(t("ImeOdgovorneOsobe"));
+    } else {
+        edtSastavio->setText(t("ImeKontaktOsobeKnjigovodstvo") + " " + t("PrezimeKontaktOsobeKnjigovodstvo"));
+        edtPorezniZastupnik->setText(t("ImeOdgovorneOsobeZaPDVObrazac"));
+        edtTelefon->setText(t("TelefonKontaktOsobeKnjigovodstvo"));
+    }
     Ok = false;
 }
 
@@ -491,6 +521,8 @@ void TfrmIspisObrazacPDVStari::DajZbrojeve() {
             const rtl::Currency n = DajBroj(OblikujBroj(Polje(QLatin1String(oduzmi ? p + 1 : p))->text()));
             s = oduzmi ? s - n : s + n;
         }
+        if (z.apsolutno && s < rtl::Currency())
+            s = rtl::Currency() - s;
         Polje(QLatin1String(z.cilj))
             ->setText(z.praznoNaNuli && s == rtl::Currency() ? QString() : shell::FormatirajIznos(s, 2));
     }
@@ -573,6 +605,17 @@ SadrzajObrasca TfrmIspisObrazacPDVStari::Sadrzaj() const {
 }
 
 void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
+    if (!ImaDatoteku(izgled)) {
+        // 2009.03 has no e-filing: the totals and the page only.
+        DajZbrojeve();
+        framework::RepBegin(0, false);
+        UpisiHtmlObrasca(Sadrzaj());
+        if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+            pregled->FHeader.clear();
+            pregled->FFooter = QStringLiteral(" ");
+        }
+        return;
+    }
     const bool xml = cbFormirajXmlDatoteku->isChecked();
     pnlDatoteka->setEnabled(xml);
     btnKopirajDatoteku->setEnabled(xml);

@@ -6,7 +6,9 @@
 // group and the bottom bar. "&Popuni obrazac" fills rows I to III from the ledger's VAT
 // books, every exit from a typed amount recomputes the totals, "&Prikaži" checks the
 // taxpayer's data, writes the ObrazacPDV file when asked and prints the return. The window
-// reads the database only. The nine classes below differ only in their ledger and layout.
+// reads the database only. The annual return adds part VII; its general-ledger layout of
+// 2009.03 has the registration number beside the OIB and no e-filing at all. The classes
+// below differ only in their ledger and layout.
 
 #include "framework/TfrmInheritForm.h"
 #include "tax/stari/RedoviObrascaPDVStari.h"
@@ -39,17 +41,22 @@ public:
     bool Ok = false;
 
     QPlainTextEdit *memoPorezniObveznik, *memoPoreznaUprava;
+    // edtMB (the registration number) only in 2009.03, which also has no e-filing group, no
+    // telephone, no tax representative and no second fill or totals button: those stay null.
+    framework::TKWEdit* edtMB = nullptr;
     framework::TKWEdit *edtSifraDjelatnosti, *edtOIB, *edtOdDana, *edtOdMjeseca, *edtDoDana, *edtDoMjeseca,
         *edtGodina;
     QPushButton* btnOk = nullptr;
     QPushButton* btnUcitaj = nullptr;
     framework::TKWEdit *edtPovratA, *edtPovrat, *edtPredujamA, *edtPredujam, *edtUstupA, *edtUstup,
-        *edtSastavio, *edtTelefon, *edtPorezniZastupnik, *edtNadnevak;
-    QGroupBox* gbEPorezna;
-    QCheckBox* cbFormirajXmlDatoteku;
-    QWidget* pnlDatoteka;
-    QLineEdit *edtDatotekaNaziv, *edtDatotekaEXT;
-    QPushButton *btnKopirajDatoteku, *Button1, *btnPreracunaj, *btnPrikazi, *btnZatvori;
+        *edtSastavio, *edtNadnevak;
+    framework::TKWEdit *edtTelefon = nullptr, *edtPorezniZastupnik = nullptr;
+    QGroupBox* gbEPorezna = nullptr;
+    QCheckBox* cbFormirajXmlDatoteku = nullptr;
+    QWidget* pnlDatoteka = nullptr;
+    QLineEdit *edtDatotekaNaziv = nullptr, *edtDatotekaEXT = nullptr;
+    QPushButton *btnKopirajDatoteku = nullptr, *Button1 = nullptr, *btnPreracunaj = nullptr;
+    QPushButton *btnPrikazi, *btnZatvori;
 
     // An amount edit of the rows by name (edtI1, edtII1aI, edtIVb ...).
     framework::TKWEdit* Polje(const QString& naziv) const;
@@ -137,6 +144,8 @@ WELMO_OBRAZAC_PDV_STARI(TfrmNeprofitnoIspisObrazacPDVK_v201301, Knjigovodstvo::N
                         "Neprofitno knjigovodstvo - Obrazac PDV-K (v.2013.01)")
 WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDVK_v201001, Knjigovodstvo::Obrtnici, Izgled::K201001,
                         "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2010.01)")
+WELMO_OBRAZAC_PDV_STARI(TfrmFinancijskoIspisObrazacPDVK_v200903, Knjigovodstvo::Financijsko, Izgled::K200903,
+                        "Financijsko knjigovodstvo - Obrazac PDV-K (v.2009.03)")
 WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDVK_v201301, Knjigovodstvo::Obrtnici, Izgled::K201301,
                         "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2013.01)")
 

@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,22 +27,18 @@ using Knjizenje = taxtest::Stupci;
 
 const QDate kOzujak2012(2012, 3, 1), kOzujak2013(2013, 3, 1);
 
-// Every amount edit of rows I to IV.
-const QStringList& svaPolja() {
-    static const QStringList p = [] {
-        QStringList l;
-        for (const RedObrasca& r : RedoviObrasca()) {
-            if (r.stupci == Stupci::Vrijednost)
-                l << r.vrijednost();
-            else if (r.stupci == Stupci::Tri)
-                l << r.osnovica() << r.izPoreza() << r.porez();
-            else if (QLatin1String(r.kod) != QLatin1String("V") &&
-                     QLatin1String(r.kod) != QLatin1String("VI"))
-                l << r.porez();
-        }
-        return l;
-    }();
-    return p;
+// Every amount edit of rows I to IV of a layout.
+QStringList svaPolja(Izgled i) {
+    QStringList l;
+    for (const RedObrasca& r : RedoviObrasca(i)) {
+        if (r.stupci == Stupci::Vrijednost)
+            l << r.vrijednost();
+        else if (r.stupci == Stupci::Tri)
+            l << r.osnovica() << r.izPoreza() << r.porez();
+        else if (QLatin1String(r.kod) != QLatin1String("V") && QLatin1String(r.kod) != QLatin1String("VI"))
+            l << r.porez();
+    }
+    return l;
 }
 
 class ObrazacPDVStari : public taxtest::KnjigePDV {
@@ -183,7 +181,7 @@ protected:
         QMap<QString, QString> o;
         for (const auto& [k, v] : ocekivano)
             o[k] = QString::fromUtf8(v);
-        for (const QString& k : svaPolja())
+        for (const QString& k : svaPolja(f->izgled))
             EXPECT_EQ(f->Polje(k)->text(), o.value(k, "0,00")) << k.toStdString();
     }
 
@@ -794,4 +792,125 @@ TEST_F(ObrazacPDVStari, TheAnnualWindowsPrintTheirLayoutWithPartSevenOnASecondPa
             EXPECT_TRUE(s.contains(dio)) << dio.toStdString();
         f->close();
     }
+}
+
+namespace {
+
+// A month of 2009 worked by hand for the layout 2009.03: unpaid export ('24') and the later
+// exemption of export ('25') take their 22 % and 23 % apart and give their 10 % to II.1; '124'
+// counts nowhere; input tax '31' with '33', and more input tax than output tax.
+const Polja kDvojnoK200903 = {
+    {"edtI1", "500,00"},     {"edtI21", "300,00"},     {"edtI22", "80,00"},        {"edtI23", "15,00"},
+    {"edtI2", "395,00"},     {"edtI3", "70,00"},       {"edtI", "965,00"},         {"edtII1a", "100,00"},
+    {"edtII1aI", "100,00"},  {"edtII1b", "10,00"},     {"edtII2a", "50,00"},       {"edtII2aI", "50,00"},
+    {"edtII2b", "11,00"},    {"edtII4a", "200,00"},    {"edtII4aI", "200,00"},     {"edtII4b", "45,00"},
+    {"edtII5a", "200,00"},   {"edtII5aI", "200,00"},   {"edtII5b", "45,00"},       {"edtIIa", "550,00"},
+    {"edtIIaI", "550,00"},   {"edtIIb", "111,00"},     {"edtIplusII", "1.515,00"}, {"edtIII1a", "80,00"},
+    {"edtIII1aI", "80,00"},  {"edtIII1b", "8,00"},     {"edtIII2a", "1.000,00"},   {"edtIII2aI", "1.000,00"},
+    {"edtIII2b", "220,00"},  {"edtIII4a", "200,00"},   {"edtIII4aI", "200,00"},    {"edtIII4b", "45,00"},
+    {"edtIII7a", "200,00"},  {"edtIII7aI", "200,00"},  {"edtIII7b", "46,00"},      {"edtIII8b", "4,00"},
+    {"edtIIIa", "1.480,00"}, {"edtIIIaI", "1.480,00"}, {"edtIIIb", "323,00"},      {"edtIVb", "212,00"}};
+
+} // namespace
+
+TEST_F(ObrazacPDVStari, TheGeneralLedgersReturnOf2009HasItsOwnRowsResetsPartSevenAndPrintsWithoutAFile) {
+    db().Execute("UPDATE RadneOrganizacije SET MaticniBroj = '01234567', ImeOdgovorneOsobe = 'Ana Horvat' "
+                 "WHERE ID = " +
+                 lit(ro));
+    const QDate d(2009, 6, 10);
+    const auto ira = [&](const char* pozicija, const Knjizenje& stupci) {
+        knjizi("IRA", d, pozicija, knjigaIRA, stupci);
+    };
+    const auto ura = [&](const char* pozicija, const Knjizenje& stupci) {
+        knjizi("URA", d, pozicija, knjigaURA, stupci);
+    };
+    ira("24", {{"Osnovica22", "100"}, {"Porez22", "22"}, {"Osnovica23", "100"}, {"Porez23", "23"}});
+    ira("25", {{"Osnovica22", "100"},
+               {"Porez22", "22"},
+               {"Osnovica23", "100"},
+               {"Porez23", "23"},
+               {"Osnovica10", "100"},
+               {"Porez10", "10"}});
+    ira("21", {{"Osnovica22", "50"}, {"Porez22", "11"}, {"NePodlijezeOporezivanju", "500"}});
+    ira("124", {{"OslobodjenoIzvoz", "300"}});
+    ira("123", {{"OslobodjenoTuzemstvo", "80"}, {"OslobodjenoOstalo", "15"}, {"OslobodjenoIzvoz", "300"}});
+    ira("13", {{"VrijednostIsporuke0", "70"}});
+    ura("31", {{"Osnovica10", "50"}, {"Pretporez10MSO", "5"}});
+    ura("33", {{"Osnovica10", "30"}, {"Pretporez10MSO", "3"}});
+    ura("32", {{"Osnovica22", "1000"}, {"Pretporez22MSO", "220"}});
+    ura("34", {{"Osnovica22", "100"},
+               {"Pretporez22MSO", "22"},
+               {"Osnovica23", "100"},
+               {"Pretporez23MSO", "23"},
+               {"Osnovica10", "40"},
+               {"Pretporez10MSO", "4"}});
+    ura("37", {{"Osnovica23", "200"}, {"Pretporez23MSO", "46"}});
+    ura("38", {{"Pretporez10MSO", "4"}, {"Pretporez22MSO", "9"}});
+
+    auto* f = prozor("TfrmFinancijskoIspisObrazacPDVK_v200903");
+    EXPECT_EQ(f->Caption(), QString::fromUtf8("Financijsko knjigovodstvo - Obrazac PDV-K (v.2009.03)"));
+    EXPECT_EQ(f->edtMB->text(), "01234567");
+    EXPECT_EQ(f->edtSastavio->text(), "Ana Horvat");
+    // No e-filing, no second fill button, no totals button, no telephone or representative.
+    EXPECT_EQ(f->findChild<QGroupBox*>("gbEPorezna"), nullptr);
+    EXPECT_EQ(f->Button1, nullptr);
+    EXPECT_EQ(f->btnPreracunaj, nullptr);
+    EXPECT_EQ(f->findChild<QLineEdit*>("edtTelefon"), nullptr);
+    EXPECT_EQ(f->findChild<QLineEdit*>("edtI24"), nullptr);
+    ASSERT_NE(f->btnOk, nullptr);
+
+    godina(f, 2009);
+    for (const char* vii : {"edt71", "edt711", "edt717", "edt73"})
+        f->Polje(vii)->setText("100");
+    f->btnOk->click();
+    provjeri(f, kDvojnoK200903, "2009.03");
+    for (const char* vii :
+         {"edt71", "edt711", "edt712", "edt713", "edt714", "edt715", "edt716", "edt717", "edt72", "edt73"})
+        EXPECT_EQ(f->Polje(vii)->text(), "0,00") << vii;
+
+    // Typing changes no total until an edit is left; leaving V recomputes them, IV keeps no sign.
+    f->Polje("edtII1b")->setText("20,00");
+    EXPECT_EQ(f->Polje("edtIIb")->text(), "111,00");
+    emit f->Polje("edtVb")->editingFinished();
+    EXPECT_EQ(f->Polje("edtIIb")->text(), "121,00");
+    EXPECT_EQ(f->Polje("edtIVb")->text(), "202,00");
+    f->Polje("edtII1b")->setText("10,00");
+    f->Polje("edt715")->setText("");
+
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(f->Polje("edtIVb")->text(), "212,00");
+    const QString s = stranica();
+    EXPECT_FALSE(s.contains("<tr>\r\n <")) << "an indented cell";
+    for (
+        const QString& dio :
+        {QString("<title>Financijsko knjigovodstvo - Obrazac PDV-K</title>"),
+         QString("style=\"width: 100%; border: 0px\">\r\n<tr>\r\n<td style=\"font-weight: bold; text-align: "
+                 "right\">Obrazac PDV-K</td>\r\n</tr>\r\n"),
+         QString("<tr>\r\n  <td class=\"br\" colspan=\"2\" rowspan=\"2\">Trgovina Lipa &amp; Hrast "
+                 "d.o.o.<br>Ilica<br>Zagreb<br></td>\r\n"),
+         QString("<td class=\"br\" style=\"font-weight: bold; text-align: center\">MB ILI JMBG</td>\r\n"),
+         QString(
+             "<td class=\"r\" style=\"text-align: center\">01234567&nbsp;</td>\r\n<td style=\"text-align: "
+             "center\">OD <b>1.1</b> DO <b>31.12</b> GOD. <b>2009</b></td>\r\n"),
+         QString("POREZ PO STOPI OD 10%, 22% I 23%<br>(iznos u valuti obračuna)</td>\r\n"),
+         QString(
+             "<b>5.</b> NAKNADNO OSLOBOĐENJE IZVOZA U OKVIRU OSOBNOG PUTNIČKOG PROMETA<br>(čl. 21. st. 3. "
+             "Zakona)</td>\r\n<td class=\"br\" style=\"text-align: right; padding-right: 20mm\">200,00</td>"),
+         QString("<td class=\"b\" style=\"text-align: right; padding-right: 20mm\">212,00</td>"),
+         QString("</table>\r\n<div>&nbsp;</div>\r\n<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: "
+                 "100%; border: 0px; page-break-before: always\">"),
+         QString("1.7. Prodaja ostale dugotrajne imovine</td>\r\n<td class=\"br\" style=\"text-align: right; "
+                 "padding-right: 20mm\">&nbsp;</td>\r\n"),
+         QString("<div><br><br><br></div>"),
+         QString("<td style=\"width: 45mm; border-bottom: 1px solid black; font-size: 2mm\">Ana "
+                 "Horvat&nbsp;</td>\r\n<td style=\"width: 15mm\">&nbsp;</td>\r\n<td style=\"font-size: "
+                 "2mm\">NADNEVAK PRIMITKA</td>\r\n"),
+         QString("<tr>\r\n<td style=\"font-size: 5mm\">&nbsp;</td>\r\n</tr>\r\n"),
+         QString("POREZNE UPRAVE</td>\r\n<td style=\"width: 45mm; border-bottom: 1px solid "
+                 "black\">&nbsp;</td>\r\n</tr>\r\n</table>\r\n</body>\r\n</html>\r\n")})
+        EXPECT_TRUE(s.contains(dio)) << dio.toStdString();
+    EXPECT_FALSE(s.contains("KONTAKT"));
+    EXPECT_FALSE(s.contains("&nbsp;&nbsp;</td>"));
 }
