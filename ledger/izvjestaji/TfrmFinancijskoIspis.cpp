@@ -881,7 +881,12 @@ void TfrmFinancijskoIspis::btnPrikaziClick() {
     btnPrikazi->setEnabled(false);
     framework::HourglassCursor();
     try {
-        Pokreni(veza(), *izvjestaj, f, this);
+        if (Pokreni(veza(), *izvjestaj, f, this) == Ishod::Prekinut && !Opis.porukaPrekida.isEmpty()) {
+            framework::NormalCursor();
+            btnPrikazi->setEnabled(true);
+            framework::ErrorBox(Opis.porukaPrekida);
+            return;
+        }
     } catch (const std::exception& e) {
         framework::NormalCursor();
         btnPrikazi->setEnabled(true);

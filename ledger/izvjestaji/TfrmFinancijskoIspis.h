@@ -94,6 +94,8 @@ struct OpisForme {
     // When set, a database error of the run is shown with this message, an empty line and the
     // error's text (the part of the report written is closed); otherwise it goes on up.
     QString porukaGreske;
+    // When set, shown (as an error) after a cancel in the progress window ended the run.
+    QString porukaPrekida;
     // The names of the document group's "all" radio, "one" radio and edit.
     QStringList imenaDokumenta{QStringLiteral("rbSviDokumenti"), QStringLiteral("rbJedanDokument"),
                                QStringLiteral("leDokumenti")};

@@ -561,6 +561,10 @@ TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const Q
                                                       : QStringLiteral("Konto"));
             if (c >= 0)
                 grdStavke->SetSelectedIndex(c);
+            // The column the new item starts in, also when the cursor was in it already.
+            stupac_ = grdStavke->SelectedField() ? grdStavke->SelectedField()->FieldName() : QString();
+            if (grdStavke->isVisible())
+                grdStavke->setFocus();
         }
     };
     // An item without an account is dropped without a word: the save is abandoned. A saved

@@ -58,6 +58,8 @@ OpisForme OpisBilancePoMjestuTroska() {
     o.naslov = QStringLiteral("Financijsko knjigovodstvo - Bruto bilanca po mjestu troška ");
     o.grupe = izvjestaji::gPeriod | izvjestaji::gProjekt | izvjestaji::gRasponMjesta;
     o.porukaGreske = QStringLiteral("Dohvat podataka nije uspio!");
+    // A cancel reaches the report's error trap as an aborted operation.
+    o.porukaPrekida = QStringLiteral("Dohvat podataka nije uspio!\r\n\r\nOperation aborted");
     o.izvjestaj = [] {
         return std::make_unique<GrupiranaBilanca>(Razina::Mjesto, GrupiranaBilanca::Ispis{});
     };

@@ -152,18 +152,30 @@ TEST_F(BilancaTest, TheReportFormsStartOnTheFirstOfJanuaryOfTheirEndDatesYear) {
 }
 
 // A cancel in the progress window ends the report with the rows written so far and says so.
+// The report by cost centre says it as its error trap does.
 TEST_F(BilancaTest, ACancelInTheProgressWindowEndsTheReportAndSaysSo) {
-    auto f = forma<ledger::planovi::TfrmFinancijskoIspisBrutoBilanca>("TfrmFinancijskoIspisBrutoBilanca");
-    ASSERT_TRUE(f);
-    razdoblje(f->dtpOdDatuma, f->dtpDoDatuma);
-    QTimer::singleShot(0, [] {
-        if (framework::frmProgress)
-            framework::frmProgress->btnOdustani->click();
-    });
-    f->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(), "Prekinuli ste dohvat podataka!");
-    EXPECT_TRUE(f->btnPrikazi->isEnabled());
-    EXPECT_FALSE(procitaj().contains("Sveukupno:"));
+    const struct {
+        const char* klasa;
+        const char* poruka;
+    } slucajevi[] = {
+        {"TfrmFinancijskoIspisBrutoBilanca", "Prekinuli ste dohvat podataka!"},
+        {"TfrmFinancijskoIspisBrutoBilancaPoMjestuTroska",
+         "Dohvat podataka nije uspio!\r\n\r\nOperation aborted"},
+    };
+    for (const auto& s : slucajevi) {
+        auto f = forma<ledger::izvjestaji::TfrmFinancijskoIspis>(s.klasa);
+        ASSERT_TRUE(f);
+        razdoblje(f->dtpOdDatuma, f->dtpDoDatuma);
+        dialogs.clear();
+        QTimer::singleShot(0, [] {
+            if (framework::frmProgress)
+                framework::frmProgress->btnOdustani->click();
+        });
+        f->btnPrikazi->click();
+        EXPECT_EQ(dialogs.lastText(), s.poruka) << s.klasa;
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+        EXPECT_FALSE(procitaj().contains("Sveukupno:"));
+    }
 }
 
 // Only the sums: with the six print boxes off the page has the column head and "Sveukupno:".

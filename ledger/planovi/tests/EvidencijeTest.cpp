@@ -612,18 +612,6 @@ TEST_F(Evidencije, APlanItemStartsFromTheLastSavedAndTabPassesWhatItsAccountCann
     spremi(f);
     ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     ado::TDataSet& s = *f.qStavke;
-    s.Append();
-    s.FieldByName("KontoID").SetAsString(k94000);
-    s.FieldByName("Opis").SetAsString("Materijal");
-    s.FieldByName("Dugovni").SetValue(300.0);
-    framework::Guard([&] { s.Post(); });
-    ASSERT_EQ(s.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
-
-    s.Append();
-    EXPECT_EQ(QUuid(s.FieldByName("KontoID").AsString()), QUuid(k94000));
-    EXPECT_EQ(s.FieldByName("Opis").AsString(), "Materijal");
-    EXPECT_EQ(s.FieldByName("Dugovni").AsCurrency(), rtl::Currency());
-    EXPECT_EQ(s.FieldByName("Potrazni").AsCurrency(), rtl::Currency());
     const auto stupac = [&](const char* polje) {
         for (int c = 0; c < f.grdStavke->ColumnCount(); ++c)
             if (f.grdStavke->ColumnField(c)->FieldName() == QLatin1String(polje))
@@ -641,6 +629,20 @@ TEST_F(Evidencije, APlanItemStartsFromTheLastSavedAndTabPassesWhatItsAccountCann
         QCoreApplication::processEvents();
         return f.grdStavke->SelectedField() ? f.grdStavke->SelectedField()->FieldName() : QString();
     };
+    // The plan's first item: the account column is not left while it has no account.
+    s.Append();
+    EXPECT_EQ(tab("Konto"), "Konto");
+    s.FieldByName("KontoID").SetAsString(k94000);
+    s.FieldByName("Opis").SetAsString("Materijal");
+    s.FieldByName("Dugovni").SetValue(300.0);
+    framework::Guard([&] { s.Post(); });
+    ASSERT_EQ(s.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+
+    s.Append();
+    EXPECT_EQ(QUuid(s.FieldByName("KontoID").AsString()), QUuid(k94000));
+    EXPECT_EQ(s.FieldByName("Opis").AsString(), "Materijal");
+    EXPECT_EQ(s.FieldByName("Dugovni").AsCurrency(), rtl::Currency());
+    EXPECT_EQ(s.FieldByName("Potrazni").AsCurrency(), rtl::Currency());
     // "Mjesto troška": on from the account's name to its cost centre.
     EXPECT_EQ(tab("Konto"), "MjestoTroska");
     EXPECT_FALSE(s.FieldByName("MjestoTroska").ReadOnly());
