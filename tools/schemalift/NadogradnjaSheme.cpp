@@ -37,6 +37,34 @@ int dioRada(const QString& faza) {
     return faza.startsWith("Brisanje ") || faza.startsWith("Provjera koje su ") ? 1 : 2;
 }
 
+// What the progress label says of a stage's statement, before the statement itself.
+QString oznakaNapretka(const QString& faza, const QString& sql) {
+    static const QList<std::pair<const char*, const char*>> oznake{
+        {"Provjera koje TABLICE nedostaju", "Dodavanje novih tablica: "},
+        {"Provjera koje KOLONE nedostaju", "Dodavanje novih kolona: "},
+        {"Brisanje RELACIJA", "Brisanje relacija: "},
+        {"Brisanje INDEKSA", "Brisanje indeksa: "},
+        {"Brisanje DEFAULTA", "Brisanje defaulta: "},
+        {"Brisanje TRIGERA", "Brisanje triggera: "},
+        {"Provjera koje su TABLICE", "Provjera suvišnih tablica: "},
+        {"Provjera koje su KOLONE", "Provjera suvišnih kolona: "},
+        {"Provjera da li su kolone", "Provjera identičnosti kolona: "},
+        {"Formiranje INDEXA", "Provjera indeksa: "},
+        {"Usklađivanje storanih", "Usklađivanje storanih procedura i funkcija... "},
+        {"Formiranje DEFAULTA", "Provjera defaulta: "},
+        {"Formiranje Check", "Provjera CK: "},
+        {"Formiranje TRIGGERA", "Provjera triggera: "},
+        {"Formiranje RELACIJA", "Provjera relacija: "},
+    };
+    const bool brise = sql.startsWith("DROP TABLE") || sql.contains(" DROP COLUMN ");
+    if (faza.startsWith("Provjera koje su ") && brise)
+        return faza.contains("TABLICE") ? "Brisanje suvišnih tablica: " : "Brisanje suvišnih kolona: ";
+    for (const auto& [f, o] : oznake)
+        if (faza.startsWith(QString::fromUtf8(f)))
+            return QString::fromUtf8(o);
+    return {};
+}
+
 QString zaglavlje(const QString& tekst) {
     const QString crta(tekst.size(), '-');
     return crta + "\r\n" + tekst + "\r\n" + crta;
@@ -59,15 +87,16 @@ QString probaj(ado::TADOConnection& cilj, const QString& sql) {
 void nulirajReference(ado::TADOConnection& cilj, const BrisanjePodataka& b, const QString& baza,
                       const std::function<void(const QString&)>& zapisi) {
     zapisi(zaglavlje("Brisanje: Nuliranje podataka u relacijskim tablicama"));
+    zapisi("Brisanje: Formiram SQL za nuliranje podataka u relacijskim tablicama...");
     const alati::Redovi r = alati::Procitaj(
-        cilj, "SELECT r.relname AS izv, f.conrelid::pg_catalog.regclass::text AS rel, fr.relname AS relime, "
-              "pg_catalog.quote_ident(a.attname) AS kol, (NOT a.attnotnull)::int AS nul "
+        cilj, "SELECT r.relname AS izvTablica, f.conrelid::pg_catalog.regclass::text AS relTablica, "
+              "fr.relname AS relIme, pg_catalog.quote_ident(a.attname) AS relKolona, (NOT a.attnotnull)::int "
+              "AS nul "
               "FROM pg_catalog.pg_constraint f JOIN pg_catalog.pg_class r ON r.oid = f.confrelid "
               "JOIN pg_catalog.pg_class fr ON fr.oid = f.conrelid "
               "JOIN pg_catalog.pg_attribute a ON a.attrelid = f.conrelid AND a.attnum = f.conkey[1] "
               "WHERE f.contype = 'f' AND " +
-                  FilterModula(b.prefiksi, "r.relname") +
-                  "ORDER BY fr.relname, nul DESC, a.attname, r.relname");
+                  FilterModula(b.prefiksi, "r.relname") + "ORDER BY relIme, nul DESC, a.attname, izvTablica");
     for (const QStringList& red : r.redovi) {
         const bool drugiModul = red[2].left(5).compare(red[0].left(5), Qt::CaseInsensitive) != 0;
         const QString sql = red[4] == "1" && drugiModul ? "UPDATE " + red[1] + " SET " + red[3] + " = NULL "
@@ -168,7 +197,8 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
 RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,
                                            const Opcije& opcije, const BrisanjePodataka& brisanje,
                                            const QString& sqlPrije, const QString& sqlNakon,
-                                           const std::function<void(const QString&)>& zapisi) {
+                                           const std::function<void(const QString&)>& zapisi,
+                                           const std::function<void(const QString&)>& napredak) {
     RezultatNadogradnje rez;
     const Shema ref = ProcitajShemu(referentna);
     const QString baza = cilj.ExecuteScalar("SELECT current_database()").toString();
@@ -197,11 +227,16 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
     };
     try {
         cilj.BeginTrans();
-        if (!sqlPrije.trimmed().isEmpty()) {
-            faza = "izvršenje upisanog SQL-a prije nadogradnje";
-            zapisi("Izvršenje upisanog SQL-a prije nadogradnje: " + sqlPrije);
-            cilj.Execute(sql = sqlPrije);
-        }
+        // The administrator's SQL before and after: a failure is reported and the run goes on.
+        const auto upisani = [&](const QString& tekst, const QString& kada) {
+            if (tekst.trimmed().isEmpty())
+                return;
+            zapisi("Izvršenje upisanog SQL-a " + kada + ": " + tekst);
+            const QString g = probaj(cilj, tekst);
+            if (!g.isEmpty())
+                zapisi("*--- GREŠKA (izvršenje upisanog SQL-a " + kada + "): " + g);
+        };
+        upisani(sqlPrije, "prije nadogradnje");
         // The target is compared as the SQL before the upgrade has left it.
         const QList<Korak> koraci =
             NaredbeNadogradnje(ref, ProcitajShemu(cilj), opcije, MjereVeze(cilj), rez.brojaci);
@@ -216,14 +251,12 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
                 continue;
             }
             zapisi(sql = k.sql);
+            if (napredak)
+                napredak(oznakaNapretka(k.faza, k.sql) + k.sql.section('\n', 0, 0).left(100));
             cilj.Execute(k.sql);
         }
         udi(2);
-        if (!sqlNakon.trimmed().isEmpty()) {
-            faza = "izvršenje upisanog SQL-a nakon nadogradnje";
-            zapisi("Izvršenje upisanog SQL-a nakon nadogradnje: " + sqlNakon);
-            cilj.Execute(sql = sqlNakon);
-        }
+        upisani(sqlNakon, "nakon nadogradnje");
         cilj.CommitTrans();
         rez.uspjelo = true;
     } catch (const std::exception& e) {
@@ -231,7 +264,8 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
             cilj.RollbackTrans();
         rez.naslovGreske = naslov(faza);
         rez.greska = QString::fromUtf8(e.what());
-        zapisi("*--- GREŠKA (" + faza + "): " + rez.greska + "\r\n     SQL: " + sql);
+        // "Greška (formiranje indexa)" gives the info line "*--- GREŠKA (formiranje indexa): ".
+        zapisi("*--- GREŠKA " + rez.naslovGreske.mid(7) + ": " + rez.greska + "\r\n     SQL: " + sql);
         return rez;
     }
     rez.sazetak = Sazetak(rez.brojaci, opcije);

@@ -50,12 +50,13 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
 
 // Brings the target's schema to the reference's in one transaction of the target: the SQL
 // before (when not empty), every step of NaredbeNadogradnje written to `zapisi` before it
-// runs (the chosen data deleted on the way), the SQL after; the first failing statement rolls the whole run
-// back, so the target is either upgraded or as it was.
+// runs (the chosen data deleted on the way; `napredak` told of each), the SQL after; the first failing
+// statement rolls the whole run back, so the target is either upgraded or as it was.
 RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,
                                            const Opcije& opcije, const BrisanjePodataka& brisanje,
                                            const QString& sqlPrije, const QString& sqlNakon,
-                                           const std::function<void(const QString&)>& zapisi);
+                                           const std::function<void(const QString&)>& zapisi,
+                                           const std::function<void(const QString&)>& napredak = {});
 
 // The logins of the server other than superusers, each as "n. name"; the users of the connected
 // database (the logins of its users' group) as "oid. name"; and the script that makes the

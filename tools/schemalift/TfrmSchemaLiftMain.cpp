@@ -343,7 +343,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
         GrupaKorisnika* g;
         const char* naslov;
         const char* popis;
-        const char* baza;
+        const char* baza; // the users' groups: the database's field; the logins': the server lines
     };
     const OpisGrupe grupe[] = {
         {&loginiNadogradnja, "LOGIN NA NADOGRAĐENOM (NOVOM) SERVERU:", "lbKorisniciServerNadogradnjaPopis",
@@ -359,7 +359,12 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     for (const OpisGrupe& o : grupe) {
         auto* box = new QGroupBox(QString::fromUtf8(o.naslov));
         auto* l = new QVBoxLayout(box);
-        if (o.baza) {
+        if (o.g == &loginiNadogradnja || o.g == &loginiReferentni) {
+            l->addWidget(o.g->serveri = new QListWidget);
+            o.g->serveri->setObjectName(o.baza);
+            o.g->serveri->setMaximumHeight(48);
+            o.g->serveri->setFont(QFont("Monospace"));
+        } else {
             auto* b = new QHBoxLayout;
             b->addWidget(new QLabel("Baza:"));
             b->addWidget(o.g->baza = new QLineEdit);
@@ -388,6 +393,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     auto* gbTransfer = new QGroupBox("Transfer logina na server:");
     auto* lt = new QHBoxLayout(gbTransfer);
     auto* generiraj = gumb(lt, "&Generiraj SQL za transfer");
+    auto* pomoc = gumb(lt, "?");
     auto* osvjezi = gumb(lt, "&Osvježi podatke");
     lk->addWidget(gbTransfer, 2, 0, 1, 2);
     korisnici->setObjectName("tsKorisnici");
@@ -478,6 +484,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     framework::On(generiraj, &QPushButton::clicked, this,
                   [this] { btnKorisniciGenerirajSQLZaTransferClick(); });
     framework::On(osvjezi, &QPushButton::clicked, this, [this] { PrikaziKorisnike(); });
+    framework::On(pomoc, &QPushButton::clicked, this, [this] { btnHelpTransferLoginaClick(); });
 
     // Start-up: the servers offered, "(local)" chosen last on both sides.
     QStringList serveri;
@@ -655,8 +662,6 @@ void TfrmSchemaLiftMain::Pokreni() {
             zapis << linija << "\r\n";
         if (info)
             info->memoInfoGreske->appendPlainText(linija);
-        labProgress->setText(linija.section('\n', 0, 0).left(120));
-        labProgress->repaint();
     };
     // A stage that stops the run: its caption over the server's text, the info line.
     const auto prekini = [&](const QString& naslovGreske, const QString& infoLinija,
@@ -710,7 +715,10 @@ void TfrmSchemaLiftMain::Pokreni() {
         *cilj, *ref, opcijeRada(), brisanjeRada(),
         opcije["cbNadogradnjaIzvrsiSQLPrije"]->isChecked() ? memoNadogradnjaPrije->toPlainText() : QString(),
         opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked() ? memoNadogradnjaNakon->toPlainText() : QString(),
-        zapisi);
+        zapisi, [this](const QString& oznaka) {
+            labProgress->setText(oznaka);
+            labProgress->repaint();
+        });
     log.close();
     labProgress->clear();
     if (!r.uspjelo) {
@@ -798,6 +806,11 @@ void TfrmSchemaLiftMain::PrikaziKorisnike() {
         GrupaKorisnika& korisnici = ciljna ? korisniciNadogradnja : korisniciReferentni;
         loginI.popis->clear();
         korisnici.popis->clear();
+        // The server's version and name, as page "Baze" read them.
+        loginI.serveri->clear();
+        for (int i : {0, 6})
+            if (i < s.verzija->count())
+                loginI.serveri->addItem(s.verzija->item(i)->text());
         korisnici.baza->setText(s.baza->currentText());
         if (s.server->currentText().trimmed().isEmpty() || s.login->text().trimmed().isEmpty() ||
             s.baza->currentText().isEmpty())
@@ -815,7 +828,7 @@ void TfrmSchemaLiftMain::PrikaziKorisnike() {
 void TfrmSchemaLiftMain::btnLoginDodajClick(bool ciljna) {
     Strana& s = ciljna ? stara : nova;
     GrupaKorisnika& g = ciljna ? loginiNadogradnja : loginiReferentni;
-    if (s.verzija->count() == 0) {
+    if (g.serveri->count() == 0) {
         framework::WarningBox(ciljna ? "Izaberite server nadogradnje." : "Izaberite referentni server.");
         return;
     }
@@ -866,6 +879,16 @@ void TfrmSchemaLiftMain::btnKorisnikBazeDodajClick(bool ciljna) {
     g.pw->clear();
     PrikaziKorisnike();
     framework::ShowMessage(poruka);
+}
+
+void TfrmSchemaLiftMain::btnHelpTransferLoginaClick() {
+    framework::ShowMessage(
+        "POSTUPAK ZA TRANSFER LOGINA S JEDNOG NA DRUGI SERVER\r\n\r\n"
+        "1. U sekciji \"Baze\" pod \"Referentna baza\" izaberite staru bazu.\r\n\r\n"
+        "2. Pod \"Transfer logina na server\" kliknite na dugme \"Generiraj SQL za transfer\".\r\n\r\n"
+        "3. Na novom serveru napravite restore baze pod istim imenom,\r\n"
+        "   a zatim pokrenite dobivenu skriptu.\r\n\r\n"
+        "4. Na kraju na novom serveru za svaki login upišite novu lozinku.");
 }
 
 void TfrmSchemaLiftMain::btnKorisniciGenerirajSQLZaTransferClick() {

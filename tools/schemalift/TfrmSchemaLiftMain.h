@@ -76,7 +76,8 @@ public:
         QLineEdit* pw;
         QPushButton* dodaj;
         QPushButton* obrisi;
-        QLineEdit* baza = nullptr; // the database's name, in the users' groups
+        QLineEdit* baza = nullptr;      // the database's name, in the users' groups
+        QListWidget* serveri = nullptr; // the server's lines, in the logins' groups
     };
     GrupaKorisnika loginiNadogradnja, loginiReferentni, korisniciNadogradnja, korisniciReferentni;
     QPointer<TfrmSchemaLiftInfoGreske> info; // the newest information window
@@ -98,6 +99,7 @@ public:
     void btnKorisnikBazeDodajClick(bool ciljna);
     void cbBrisiPodatkeClick();
     void btnKorisniciGenerirajSQLZaTransferClick();
+    void btnHelpTransferLoginaClick();
     Opcije opcijeRada() const;
     BrisanjePodataka brisanjeRada() const;
     std::unique_ptr<ado::TADOConnection> spoji(const Strana& s, bool sTimeoutom = false);

@@ -185,6 +185,24 @@ TEST_F(SchemaLiftTest, ComparesTheTargetAsTheSqlBeforeLeftIt) {
                                                        : (koraci[0].sql + koraci[0].poruka).toStdString());
 }
 
+// A failing SQL before the upgrade is reported and the run goes on to the end.
+TEST_F(SchemaLiftTest, AFailingSqlBeforeIsReportedAndTheRunGoesOn) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.opcije["cbBrisiSuvisneKolone"]->setChecked(true);
+    w.opcije["cbNadogradnjaIzvrsiSQLPrije"]->setChecked(true);
+    w.memoNadogradnjaPrije->setPlainText("ALTER TABLE Nepostojeca ADD COLUMN x int");
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains(
+        "*--- GREŠKA (izvršenje upisanog SQL-a prije nadogradnje): "));
+    QList<Korak> koraci;
+    usporedi(ref, cilj, koraci);
+    EXPECT_TRUE(koraci.isEmpty());
+}
+
 // The database choice's refusals.
 TEST_F(SchemaLiftTest, RefusesTheSameOrAnUnnamedDatabase) {
     dialogs.answer(QMessageBox::Ok, "- Nije izabrana baza za nadogradnju.\n- Nije izabrana referentna baza.");
