@@ -103,6 +103,13 @@ void registriraj(framework::FormRegistry& registar) {
                                   owner, veza(),
                                   shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString());
                           });
+    registar.registerForm(
+        "TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama",
+        [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return new TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama(
+                owner, veza(), shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString(),
+                shell::dmMain->qRadneOrganizacije.FieldByName("ProdajaDefaultPoslovnaJedinicaID").AsString());
+        });
     registar.registerForm("TfrmAdministratorskeInformacije",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmAdministratorskeInformacije(owner, veza());
