@@ -391,7 +391,7 @@ void TfrmMain::OsvjeziOpcePostavke() {
     ucitajSirineQRKoda();
     korakPokretanja(*this, "UcitajFiskalnePostavke");
     // The program's version against the database's and the maker's (the update module's check).
-    if (!cl.contains("/NeProvjeravajNadogradnju"))
+    if (!commandLine().contains("/NeProvjeravajNadogradnju"))
         framework::FormRegistry::instance().run(
             QStringLiteral("ProvjeraNoveVerzijePrograma"),
             {*this, QStringLiteral("ProvjeraNoveVerzijePrograma"), {}, {}});

@@ -591,6 +591,28 @@ TEST_F(AlatiAdministracije, GoodsCoverageListsWhatTheUnitCannotSellOrMake) {
     EXPECT_EQ(dijalozi.lastText(), "Morate izabrati poslovnu jedinicu.");
 }
 
+// The information screen's switches (the captions as the program reads them), the warning of a
+// locale that is not Croatian, and the machine's memory.
+TEST_F(AlatiAdministracije, InformationScreenShowsSwitchesLocaleAndMachine) {
+    struct Slucaj {
+        QLocale jezik;
+        bool upozorenje;
+    };
+    for (const Slucaj& s : {Slucaj{QLocale(QLocale::Croatian, QLocale::Croatia), false},
+                            Slucaj{QLocale(QLocale::English, QLocale::UnitedStates), true},
+                            Slucaj{QLocale(QLocale::German, QLocale::Germany), true}}) {
+        QLocale::setDefault(s.jezik);
+        TfrmAdministratorskeInformacije frm(nullptr, conn());
+        EXPECT_EQ(!frm.lblRegionalnoUpozorenje->isHidden(), s.upozorenje) << s.jezik.name().toStdString();
+        ASSERT_EQ(frm.prekidaci.size(), 19);
+        EXPECT_EQ(frm.prekidaci[0]->text(), "/NeProvjeravajNadogradnju");
+        EXPECT_EQ(frm.prekidaci[12]->text(), "/GOT oznakaPJ=\"oznaka\" oznakaDOK=\"oznaka\"");
+        EXPECT_GT(frm.lblMemorija->text().chopped(3).remove('.').replace(',', '.').toDouble(), 1.0)
+            << frm.lblMemorija->text().toStdString();
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST_F(AlatiAdministracije, InformationScreenClearsTheContextInformation) {
     TfrmAdministratorskeInformacije frm(nullptr, conn());
     EXPECT_EQ(frm.lblKorisnik->text(), conn().Params().User);
