@@ -306,8 +306,14 @@ TEST_F(SchemaLiftTest, DeletesTheChosenModulesDataAndClearsTheirReferences) {
         {true, {}, "0,0,0/0,0,0,0"},
     };
     const QString ref = baza("refmoduli", QString(kModuli) + "SELECT 1;");
+    // One target for all cases: each run leaves its schema as the reference's, the rows are put back.
+    const QString cilj = baza("stara", QString(kModuli) + kModuliPodaci);
     for (const Slucaj& s : slucajevi) {
-        const QString cilj = baza("stara", QString(kModuli) + kModuliPodaci);
+        veza(cilj)->Execute(
+            "DELETE FROM FinancijskoStavke; DELETE FROM KontniPlan; DELETE FROM SkladisnoKartice; "
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM BlagajnaStavke; "
+            "DELETE FROM BlagajnaZaglavlja; " +
+            QString(kModuliPodaci));
         izaberi(cilj, ref);
         w.pcMain->setCurrentIndex(2);
         // Data deletion and the SQL after the upgrade never run together.
@@ -345,13 +351,14 @@ TEST_F(SchemaLiftTest, DeletesTheChosenModulesDataAndClearsTheirReferences) {
 // target cannot be read whole, a stop before any change.
 TEST_F(SchemaLiftTest, BacksTheTargetUpFirstAndStopsWhenTheBackupFails) {
     const QString ref = baza("ref", kReferentna);
-    for (bool citljiva : {true, false}) {
-        const QString cilj = baza("stara", kStara);
-        if (!citljiva) {
-            ado::TADOConnection su;
-            su.Open(testsupport::superuserParams(cilj));
-            su.Execute("CREATE TABLE tudja (x int)");
-        }
+    // The target first holds a table of the superuser's, then no more.
+    const QString cilj = baza("stara", kStara);
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams(cilj));
+    su.Execute("CREATE TABLE tudja (x int)");
+    for (bool citljiva : {false, true}) {
+        if (citljiva)
+            su.Execute("DROP TABLE tudja");
         izaberi(cilj, ref);
         w.cbBackup->setChecked(true);
         w.pcMain->setCurrentIndex(4);
