@@ -3,10 +3,12 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Numeracija.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QChar>
+#include <QDateTime>
 #include <functional>
 
 namespace admin {
@@ -579,6 +581,60 @@ int ispisiEvidencijuSlanjaMailova(ado::TADOConnection& conn, const QDate& od, co
     const int n = tablicaIzvjestaja(q, stupci, polja, 3, [](const QString& polje, QString v) {
         return polje == "LokacijaINazivPrivitka" ? v.mid(v.lastIndexOf('\\') + 1) : v;
     });
+    RepWrite("</table></body></html>");
+    return n;
+}
+
+int ispisiRobuBezCjenikaIliSastavnica(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
+                                      const QString& nazivJedinice, int vrsta) {
+    using namespace framework;
+    static const char* const naslovi[] = {"Pregled artikala kojih nema u važećem prodajnom cjeniku",
+                                          "Pregled proizvoda koji nemaju sastavnice proizvodnje",
+                                          "Pregled izvedenih artikala koji nemaju sastavnice proizvodnje"};
+    const QString pj = litAlata(poslovnaJedinicaID);
+    const QString sastavnice = " = 1 AND NOT EXISTS (SELECT 1 FROM ProizvodnjaSastavniceZaglavlja s "
+                               "WHERE s.ProizvodID = r.ID AND s.PoslovnaJedinicaID = " +
+                               pj + ")";
+    const QString uvjet =
+        vrsta == 0
+            ? "NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke s "
+              "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.RobaID = r.ID "
+              "AND z.PoslovnaJedinicaID = " +
+                  pj + " AND z.Vazeci = 1 AND z.ValutaID = " +
+                  litAlata(funkcije::IDDomaceValute(conn, QDateTime::currentDateTime())) + ")"
+        : vrsta == 1 ? "r.Proizvod" + sastavnice
+                     : "r.IzvedenaRoba" + sastavnice;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT r.Oznaka, r.Naziv, r.Naziv2, r.Naziv3, r.BarCode, r.KataloskaOznaka, "
+        "CASE WHEN k.ID IS NULL THEN '' ELSE coalesce(k.Oznaka, '') || ' - ' || coalesce(k.Naziv, '') "
+        "END AS Klasifikator FROM FakturiranjeRoba r "
+        "LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID WHERE " +
+        uvjet + " ORDER BY r.Naziv, r.Oznaka");
+    q.Open();
+    const QString naslov = QString::fromUtf8(naslovi[vrsta]);
+    RepBegin(q.RecordCount(), false);
+    RepPocetakHTML("Administriranje - " + naslov);
+    RepAppend("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td nowrap><b>Poslovna jedinica:</b></td><td>" +
+              HtmlTekst(nazivJedinice) + "</td></tr></table>");
+    RepHeader("Administriranje", naslov);
+    RepWrite("<br><br><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
+    const QStringList stupci{"R.br.",  "Oznaka", "Naziv",       "Naziv2",
+                             "Naziv3", "Barkod", "Katal. ozn.", "Klasifikator"};
+    for (int i = 0; i < stupci.size(); ++i)
+        RepWrite(QString("<th class=\"") + (i == 0 ? "okvirLTRB" : "okvirTRB") + "\">" + stupci[i] + "</th>");
+    RepWrite("</tr></thead>");
+    int n = 0;
+    for (; !q.Eof(); q.Next()) {
+        if (!RepStep())
+            break;
+        QString red = "<tr><td class=\"okvirLRB\">" + QString::number(++n) + "</td>";
+        for (const char* polje : {"Oznaka", "Naziv", "Naziv2", "Naziv3", "BarCode", "KataloskaOznaka"})
+            red += "<td class=\"okvirRB\">" + HtmlTekst(q.FieldByName(polje).AsString()) + "&nbsp;</td>";
+        RepWrite(red + "<td class=\"okvirRB\">" + HtmlTekst(q.FieldByName("Klasifikator").AsString()) +
+                 "</td></tr>");
+    }
     RepWrite("</table></body></html>");
     return n;
 }

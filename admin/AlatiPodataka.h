@@ -112,4 +112,10 @@ int ispisiEvidencijuSlanjaMailova(ado::TADOConnection& conn, const QDate& od, co
                                   const QString& korisnik, const QString& radnaOrganizacijaID,
                                   const QString& nazivRadneOrganizacije);
 
+// The goods-coverage report of a business unit: goods missing from its valid sales price lists
+// in the home currency (vrsta 0), products (1) or derived goods (2) without a bill of materials
+// there. Writes the report; the number of articles listed.
+int ispisiRobuBezCjenikaIliSastavnica(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
+                                      const QString& nazivJedinice, int vrsta);
+
 } // namespace admin

@@ -303,6 +303,69 @@ void TfrmAzuriranjePoslovnihPartneraUZaglavljima::btnPokreniClick() {
     framework::ShowMessage("Ažuriranje je završeno.");
 }
 
+TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama::
+    TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama(QWidget* owner, ado::TADOConnection& conn,
+                                                                  const QString& radnaOrganizacijaID,
+                                                                  const QString& defaultJedinicaID)
+    : TfrmInheritForm(owner), conn_(conn) {
+    SetCaption("Administriranje - Pregled robe koje nema u cjeniku ili sastavnicama");
+    auto* l = new QVBoxLayout(this);
+    auto* gpj = new QGroupBox("Poslovna jedinica:", this);
+    auto* lpj = new QHBoxLayout(gpj);
+    lePoslovnaJedinica = new QComboBox(gpj);
+    lePoslovnaJedinica->addItem(QString());
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT ID::text AS ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                  "RadnaOrganizacijaID = " +
+                  rtl::QuotedStr(radnaOrganizacijaID) + " ORDER BY Naziv");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        lePoslovnaJedinica->addItem(q.FieldByName("Oznaka").AsString() + " - " +
+                                        q.FieldByName("Naziv").AsString(),
+                                    q.FieldByName("ID").AsString());
+    lePoslovnaJedinica->setCurrentIndex(std::max(0, lePoslovnaJedinica->findData(defaultJedinicaID)));
+    lpj->addWidget(lePoslovnaJedinica, 1);
+    l->addWidget(gpj);
+    auto* gv = new QGroupBox("Vrsta pregleda:", this);
+    auto* lv = new QVBoxLayout(gv);
+    const char* const vrste[] = {"Prikaži artikle kojih nema u važećem prodajnom cjeniku",
+                                 "Prikaži proizvode koji nemaju sastavnice proizvodnje",
+                                 "Prikaži izvedene artikle koji nemaju sastavnice proizvodnje"};
+    for (int i = 0; i < 3; ++i)
+        lv->addWidget(rbVrsta[i] = new QRadioButton(QString::fromUtf8(vrste[i]), gv));
+    rbVrsta[0]->setChecked(true);
+    l->addWidget(gv);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    connect(gumbMaleForme(this, gumbi, "&Prikaži"), &QPushButton::clicked, this,
+            &TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama::btnPrikaziClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QWidget::close);
+    l->addLayout(gumbi);
+    lePoslovnaJedinica->setFocus();
+}
+
+bool TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama::btnPrikaziClick() {
+    const QString jedinica = lePoslovnaJedinica->currentData().toString();
+    if (jedinica.isEmpty()) {
+        framework::WarningBox("Morate izabrati poslovnu jedinicu.");
+        lePoslovnaJedinica->setFocus();
+        return false;
+    }
+    int vrsta = 0;
+    while (!rbVrsta[vrsta]->isChecked())
+        ++vrsta;
+    try {
+        ispisiRobuBezCjenikaIliSastavnica(conn_, jedinica,
+                                          lePoslovnaJedinica->currentText().section(" - ", 1), vrsta);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+        return false;
+    }
+    framework::RepEnd(this, false);
+    return true;
+}
+
 TfrmAdministriranjePrikazLogPolja::TfrmAdministriranjePrikazLogPolja(QWidget* owner) : QDialog(owner) {
     setWindowTitle("Prikaz log polja");
     auto* l = new QVBoxLayout(this);

@@ -100,6 +100,24 @@ private:
     QString ro_;
 };
 
+// "Administriranje - Pregled robe koje nema u cjeniku ili sastavnicama": the goods a business
+// unit cannot sell or make.
+class TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama(QWidget* owner, ado::TADOConnection& conn,
+                                                                  const QString& radnaOrganizacijaID,
+                                                                  const QString& defaultJedinicaID);
+    // Builds the report; false when no unit is chosen (the message shown).
+    bool btnPrikaziClick();
+
+    QComboBox* lePoslovnaJedinica; // the entity's units by name, their ID as item data
+    QRadioButton* rbVrsta[3];
+
+private:
+    ado::TADOConnection& conn_;
+};
+
 class TfrmAdministriranjePrikazLogPolja : public QDialog {
     Q_OBJECT
 public:

@@ -19,6 +19,7 @@
 #include "shell/CommonRights.h"
 #include "shell/dmMain.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <stdexcept>
 
@@ -74,6 +75,14 @@ void registriraj(framework::FormRegistry& registar) {
             f->ponovnoPokreni = ponovnoPokretanje();
             return f;
         });
+    registar.registerRoutine("ProvjeraNoveVerzijePrograma", [](const framework::RoutineCall& poziv) {
+        auto* f = new TfrmPreuzimanjeNoveVerzije(QApplication::activeWindow(), veza(),
+                                                 MjestaNadogradnje::izPostavki());
+        f->ponovnoPokreni = ponovnoPokretanje();
+        f->ProvjeraPriPokretanju();
+        f->deleteLater();
+        Q_UNUSED(poziv);
+    });
     registar.registerForm("TfrmAdministriranjeIzvrsavanjeSQLUpita",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmAdministriranjeIzvrsavanjeSQLUpita(owner, veza());
@@ -103,6 +112,13 @@ void registriraj(framework::FormRegistry& registar) {
                                   owner, veza(),
                                   shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString());
                           });
+    registar.registerForm(
+        "TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama",
+        [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return new TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama(
+                owner, veza(), shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString(),
+                shell::dmMain->qRadneOrganizacije.FieldByName("ProdajaDefaultPoslovnaJedinicaID").AsString());
+        });
     registar.registerForm("TfrmAdministratorskeInformacije",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmAdministratorskeInformacije(owner, veza());

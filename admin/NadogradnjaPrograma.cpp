@@ -3,6 +3,7 @@
 #include "admin/nadogradnja/SkripteNadogradnje.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/HttpKlijent.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/PostavkeIni.h"
 #include "shell/UslugeMreze.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <cstdio>
 #include <zip.h>
@@ -123,6 +125,68 @@ QString NadogradnjaPrograma::objavljenaVerzija(QString* greska) {
             *greska = QString::fromUtf8(e.what());
         return {};
     }
+}
+
+NadogradnjaPrograma::VerzijeModula NadogradnjaPrograma::verzijeNaWebServisu() const {
+    VerzijeModula v;
+    std::optional<QJsonObject> o;
+    try {
+        o = shell::uslugeMreze().PozoviWebApi("welmoversion", "GET", {});
+    } catch (const std::exception&) {
+        // No web service in this run: nothing published is known.
+    }
+    if (!o)
+        return v;
+    const auto tekst = [&](const char* clan) { return o->value(clan).toVariant().toString().trimmed(); };
+    v.knjigovodstvo = tekst("ZadnjaVerzijaKnjigovodstvo");
+    v.robno = tekst("ZadnjaVerzijaRobno");
+    v.ugostiteljstvo = tekst("ZadnjaVerzijaUgostiteljstvo");
+    const QString datum = tekst("DatumObavezneNadogradnje");
+    for (const char* oblik : {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-dd", "dd.MM.yyyy"})
+        if (!v.obaveznoOd.isValid())
+            v.obaveznoOd = QDateTime::fromString(datum, QString::fromLatin1(oblik));
+    return v;
+}
+
+bool NadogradnjaPrograma::noviji(const QString& uBazi, const QString& naWebu) {
+    return !uBazi.isEmpty() && !naWebu.isEmpty() && uBazi < naWebu;
+}
+
+QString NadogradnjaPrograma::ProvjeraNoveVerzijePrograma() {
+    // A version the database does not record yet is this program's.
+    for (const char* stupac : {"VerzijaWelmoa", "VerzijaBaze"}) {
+        try {
+            conn_.Execute(QString("UPDATE PostavkeOpce SET %1 = %2 WHERE %1 IS NULL")
+                              .arg(QLatin1String(stupac), rtl::QuotedStr(staraVerzija)));
+        } catch (const std::exception&) {
+            // A user who may not write the settings leaves them as they are.
+        }
+    }
+    QStringList uBazi;
+    QString baze;
+    try {
+        uBazi
+            << conn_.ExecuteScalar("SELECT trim(ZadnjaVerzijaWelmoaKnjigovodstvo) FROM PostavkeOpce LIMIT 1")
+                   .toString()
+            << conn_.ExecuteScalar("SELECT trim(ZadnjaVerzijaWelmoaRobno) FROM PostavkeOpce LIMIT 1")
+                   .toString()
+            << conn_.ExecuteScalar("SELECT trim(ZadnjaVerzijaWelmoaUgostiteljstvo) FROM PostavkeOpce LIMIT 1")
+                   .toString();
+        baze = conn_.ExecuteScalar("SELECT trim(VerzijaBaze) FROM PostavkeOpce LIMIT 1").toString();
+    } catch (const std::exception&) {
+        return {};
+    }
+    const VerzijeModula web = verzijeNaWebServisu();
+    obaveznoOd = web.obaveznoOd;
+    const QString naWebu[3] = {web.knjigovodstvo, web.robno, web.ugostiteljstvo};
+    bool modul = false;
+    for (int i = 0; i < 3; ++i)
+        modul |= preuzmiZaModul[i] = noviji(uBazi[i], naWebu[i]);
+    if (modul)
+        return "preuzmi";
+    if (staraVerzija >= baze)
+        return {};
+    return verzijaNaUpdate() < baze ? "preuzmi" : "nadogradi";
 }
 
 QString NadogradnjaPrograma::verzijaNaUpdate() const {
@@ -297,6 +361,10 @@ bool NadogradnjaPrograma::pokreni(QString& poruka) {
             return false;
         }
     }
+    return nadogradiProgram(poruka);
+}
+
+bool NadogradnjaPrograma::nadogradiProgram(QString& poruka) {
     const QString greska = zamijeniProgram();
     if (!greska.isEmpty()) {
         poruka = "Obustavljena je nadogradnja programa na verziju " + verzijaNaUpdate() + "\r\nGreška:\r\n" +

@@ -10,6 +10,7 @@
 
 #include "platform/ado/TADOConnection.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,25 @@ public:
     // The version of the program file of our name in the update folder, "00.00.00.0000" when none.
     QString verzijaNaUpdate() const;
 
+    // The module versions the product web service publishes ("welmoversion") and the moment
+    // from which the update is mandatory; empty (and invalid) when the service does not answer.
+    struct VerzijeModula {
+        QString knjigovodstvo, robno, ugostiteljstvo;
+        QDateTime obaveznoOd;
+    };
+    VerzijeModula verzijeNaWebServisu() const;
+    // A module whose published version is above the one the database records (both known).
+    static bool noviji(const QString& uBazi, const QString& naWebu);
+
+    // What the start-up check decides: "" (nothing to do), "preuzmi" (a download is due: a
+    // module is newer on the web service, or the database is newer than both this program and
+    // the update folder's) or "nadogradi" (the update folder holds a program at least as new as
+    // the database: the quick path). A version the database lacks is first set to this
+    // program's. `preuzmiZaModul` tells which modules are newer (bookkeeping, goods, hospitality).
+    QString ProvjeraNoveVerzijePrograma();
+    bool preuzmiZaModul[3] = {false, false, false};
+    QDateTime obaveznoOd; // from the last check
+
     // Each step returns empty on success, else the message to show.
     QString preuzmiPaket();
     QString raspakirajPaket();
@@ -47,6 +67,8 @@ public:
     // The whole update in order; true when the program file was replaced. `poruka` is the
     // closing message (success or the reason of the failure).
     bool pokreni(QString& poruka);
+    // The quick path alone: the update folder's program put in place and the outcome recorded.
+    bool nadogradiProgram(QString& poruka);
 
     // The file list chosen for the logged-in database (filled by nadogradiBaze).
     QStringList skripte;

@@ -7,9 +7,11 @@
 #include "platform/ado/TADOConnection.h"
 
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace admin {
@@ -29,6 +31,9 @@ public:
     QTabWidget* pcMain;
     QLabel* lblKomandnaLinija;
     QLabel* lblKorisnik;
+    QList<QPushButton*> prekidaci; // the switches of page 1
+    QLabel* lblRegionalnoUpozorenje;
+    QLabel* lblMemorija;
     QPlainTextEdit* mBezPrimarnogKljuca;
     QPlainTextEdit* mIskljuceneRelacije;
     QPlainTextEdit* mIskljuceniTrigeri;

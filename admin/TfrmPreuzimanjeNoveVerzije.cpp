@@ -1,9 +1,12 @@
 #include "admin/TfrmPreuzimanjeNoveVerzije.h"
 
+#include "framework/DialogSeam.h"
 #include "framework/Poruke.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +26,8 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
         n->setAlignment(Qt::AlignCenter);
         l->addWidget(n);
     }
+    // The decision fills the module flags and the mandatory moment.
+    odluka_ = nadogradnja_.ProvjeraNoveVerzijePrograma();
     QString greska;
     const QString objavljena = nadogradnja_.objavljenaVerzija(&greska);
     QString uBazi, baze;
@@ -46,9 +51,17 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
         lblVerzije[i] = new QLabel(tekstovi[i], this);
         l->addWidget(lblVerzije[i]);
     }
-    if (!objavljena.isEmpty() && objavljena <= nadogradnja_.staraVerzija) {
+    const bool modul =
+        nadogradnja_.preuzmiZaModul[0] || nadogradnja_.preuzmiZaModul[1] || nadogradnja_.preuzmiZaModul[2];
+    bool potrebna = true;
+    if (modul)
+        lblNaslov1->setText("Na WEB servisu je nova verzija WELMO-a");
+    else if (!objavljena.isEmpty() && objavljena > naUpdate)
+        lblNaslov1->setText("Na FTP je novija verzija nego na Update.");
+    else if (!objavljena.isEmpty()) {
         lblNaslov1->setText("Na FTP ne postoji novija verzija WELMO-a.");
         lblNaslov2->setText("Nema potrebe za nadogradnjom programa.");
+        potrebna = false;
     }
     auto* gumbi = new QHBoxLayout;
     btnPokreni = new QPushButton("&Pokreni nadogradnju", this);
@@ -59,7 +72,69 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
     gumbi->addWidget(btnOdgodi);
     l->addLayout(gumbi);
     connect(btnPokreni, &QPushButton::clicked, this, &TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju);
-    connect(btnOdgodi, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnOdgodi, &QPushButton::clicked, this, [this] {
+        if (OdgodiNadogradnju())
+            reject();
+    });
+    for (QPushButton* b : {btnPokreni, btnOdgodi})
+        b->installEventFilter(this);
+    if (!potrebna)
+        btnOdgodi->setFocus();
+}
+
+bool TfrmPreuzimanjeNoveVerzije::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F7)
+        f7 = true;
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmPreuzimanjeNoveVerzije::showEvent(QShowEvent* e) {
+    f7 = false;
+    QDialog::showEvent(e);
+}
+
+bool TfrmPreuzimanjeNoveVerzije::OdgodiNadogradnju() {
+    const QDateTime obavezno = nadogradnja_.obaveznoOd;
+    if (!obavezno.isValid())
+        return true;
+    framework::MessageRequest r;
+    r.kind = framework::MessageKind::Information;
+    r.customButtons = {"Nadogradi"};
+    if (QDateTime::currentDateTime() > obavezno) {
+        r.text = "Zbog zakonskih promjena ili nadogradnje programa ova nadogradnja je obavezna!";
+        r.buttons = f7 ? QMessageBox::Close : QMessageBox::StandardButtons{};
+    } else {
+        r.text = "Nadogradnju možete odgoditi do " + QLocale().toString(obavezno, QLocale::ShortFormat);
+        r.buttons = {};
+        r.customButtons << "Odgodi";
+    }
+    if (framework::dialogSeam().message(r) != framework::kCustomButtonBase)
+        return r.customButtons.size() > 1 || f7;
+    PokreniNadogradnju();
+    return false;
+}
+
+void TfrmPreuzimanjeNoveVerzije::ProvjeraPriPokretanju() {
+    if (odluka_ == "preuzmi") {
+        framework::ShowModal(*this);
+        return;
+    }
+    if (odluka_ != "nadogradi")
+        return;
+    if (framework::AskYesNo("Dostupna je nova verzija programa na Update.\r\n"
+                            "Preporučljivo je prihvatiti ovu nadogradnju.\r\n\r\n"
+                            "Želite pokrenuti nadogradnju programa?") != QMessageBox::Yes) {
+        OdgodiNadogradnju();
+        return;
+    }
+    QString poruka;
+    if (!nadogradnja_.nadogradiProgram(poruka)) {
+        framework::ErrorBox(poruka);
+        return;
+    }
+    framework::ShowMessage(poruka);
+    if (ponovnoPokreni)
+        ponovnoPokreni();
 }
 
 void TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju() {

@@ -17,8 +17,16 @@ class TfrmPreuzimanjeNoveVerzije : public QDialog {
 public:
     TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADOConnection& conn, MjestaNadogradnje mjesta);
 
+    // The check at start-up, on the window not yet shown: a download due shows it; a newer program
+    // in the update folder is offered at once (the quick path), and declining it postpones.
+    void ProvjeraPriPokretanju();
     // Downloads, upgrades the databases and replaces the program; after success the restart.
     void PokreniNadogradnju();
+    // The postponement: free until the mandatory moment the web service publishes, then only
+    // after F7 on a button of the window; true when the user postponed. "Nadogradi" runs the
+    // update instead.
+    bool OdgodiNadogradnju();
+    bool f7 = false; // F7 released on a button since the window was shown
 
     QLabel* lblNaslov1;
     QLabel* lblNaslov2;
@@ -27,8 +35,13 @@ public:
     QPushButton* btnOdgodi;
     std::function<void()> ponovnoPokreni;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
 private:
     NadogradnjaPrograma nadogradnja_;
+    QString odluka_; // of the check made on opening
     ado::TADOConnection& conn_;
 };
 

@@ -390,6 +390,11 @@ void TfrmMain::OsvjeziOpcePostavke() {
         dmMain->qPostavkeOpce.Requery();
     ucitajSirineQRKoda();
     korakPokretanja(*this, "UcitajFiskalnePostavke");
+    // The program's version against the database's and the maker's (the update module's check).
+    if (!commandLine().contains("/NeProvjeravajNadogradnju"))
+        framework::FormRegistry::instance().run(
+            QStringLiteral("ProvjeraNoveVerzijePrograma"),
+            {*this, QStringLiteral("ProvjeraNoveVerzijePrograma"), {}, {}});
 }
 
 void TfrmMain::UcitajWebApiParametre() {

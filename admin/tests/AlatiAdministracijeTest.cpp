@@ -13,6 +13,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -511,6 +513,105 @@ TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
     EXPECT_FALSE(html.contains("Temp"));
     EXPECT_TRUE(html.contains(">" + conn().Params().User + "</td>"));
     EXPECT_TRUE(html.contains(">Email primatelja</th>"));
+}
+
+// The goods of the centre unit it cannot sell or make, by hand: price lists of the centre (valid,
+// home currency: coffee), of the north unit (juice), of the centre in a foreign currency (diesel)
+// and an invalid one of the centre (bread); coffee and bread are products, coffee has a bill of
+// materials in the centre, bread only in the north; juice is derived goods without any.
+TEST_F(AlatiAdministracije, GoodsCoverageListsWhatTheUnitCannotSellOrMake) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& env = izvjestajiU(program);
+    ado::TADOConnection& v = testsupport::vlasnikVeze(conn());
+    const QString domaca = funkcije::IDDomaceValute(conn(), QDateTime::currentDateTime());
+    ASSERT_FALSE(domaca.isEmpty());
+    QString strana =
+        v.ExecuteScalar("SELECT ID FROM Valute WHERE ID <> " + lit(domaca) + " ORDER BY Oznaka LIMIT 1")
+            .toString();
+    if (strana.isEmpty())
+        strana = v.ExecuteScalar(
+                      "INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD', 'Američki dolar') RETURNING ID")
+                     .toString();
+    const auto cjenik = [&](const QString& pj, const QString& valuta, int vazeci, const QString& roba) {
+        const QString z =
+            v.ExecuteScalar("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                            "PoslovnaJedinicaID, ValutaID, Vazeci, Datum) VALUES (" +
+                            lit(f.ro) + ", " + lit(pj) + ", " + lit(valuta) + ", " + QString::number(vazeci) +
+                            ", DATE '2026-01-01') RETURNING ID")
+                .toString();
+        v.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, CijenaSPDV) "
+                  "VALUES (" +
+                  lit(z) + ", " + lit(roba) + ", 1, 2.5)");
+    };
+    cjenik(f.centar, domaca, 1, f.kava);
+    cjenik(f.sjever, domaca, 1, f.sok);
+    cjenik(f.centar, strana, 1, f.dizel);
+    cjenik(f.centar, domaca, 0, f.kruh);
+    v.Execute("UPDATE FakturiranjeRoba SET Proizvod = 1 WHERE ID IN (" + lit(f.kava) + ", " + lit(f.kruh) +
+              ")");
+    v.Execute("UPDATE FakturiranjeRoba SET IzvedenaRoba = 1 WHERE ID = " + lit(f.sok));
+    for (const auto& [pj, roba] : {std::pair{f.centar, f.kava}, std::pair{f.sjever, f.kruh}})
+        v.Execute("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "ProizvodID, "
+                  "OdDatuma, BaznaKolicina) VALUES (" +
+                  lit(f.ro) + ", " + lit(pj) + ", " + lit(roba) + ", DATE '2026-01-01', 1)");
+
+    TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama frm(nullptr, conn(), f.ro, f.centar);
+    EXPECT_EQ(frm.lePoslovnaJedinica->currentData().toString(), f.centar);
+    struct Slucaj {
+        int vrsta;
+        QStringList ima, nema;
+        const char* naslov;
+    };
+    const Slucaj slucajevi[] = {
+        {0,
+         {"Sok", "Plavi dizel", "Kruh"},
+         {"Kava"},
+         "Pregled artikala kojih nema u važećem prodajnom cjeniku"},
+        {1, {"Kruh"}, {"Kava", "Sok", "Plavi dizel"}, "Pregled proizvoda koji nemaju sastavnice proizvodnje"},
+        {2,
+         {"Sok"},
+         {"Kava", "Kruh", "Plavi dizel"},
+         "Pregled izvedenih artikala koji nemaju sastavnice proizvodnje"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        frm.rbVrsta[s.vrsta]->setChecked(true);
+        ASSERT_TRUE(frm.btnPrikaziClick());
+        QFile file(env.reportFile(false));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = framework::fromCp1250(file.readAll());
+        EXPECT_TRUE(html.contains(QString::fromUtf8(s.naslov))) << s.vrsta;
+        EXPECT_TRUE(html.contains(">Katal. ozn.</th>")) << s.vrsta;
+        for (const QString& n : s.ima)
+            EXPECT_TRUE(html.contains(">" + n + "&nbsp;</td>")) << s.vrsta << n.toStdString();
+        for (const QString& n : s.nema)
+            EXPECT_FALSE(html.contains(">" + n + "&nbsp;</td>")) << s.vrsta << n.toStdString();
+    }
+    frm.lePoslovnaJedinica->setCurrentIndex(0);
+    EXPECT_FALSE(frm.btnPrikaziClick());
+    EXPECT_EQ(dijalozi.lastText(), "Morate izabrati poslovnu jedinicu.");
+}
+
+// The information screen's switches (the captions as the program reads them), the warning of a
+// locale that is not Croatian, and the machine's memory.
+TEST_F(AlatiAdministracije, InformationScreenShowsSwitchesLocaleAndMachine) {
+    struct Slucaj {
+        QLocale jezik;
+        bool upozorenje;
+    };
+    for (const Slucaj& s : {Slucaj{QLocale(QLocale::Croatian, QLocale::Croatia), false},
+                            Slucaj{QLocale(QLocale::English, QLocale::UnitedStates), true},
+                            Slucaj{QLocale(QLocale::German, QLocale::Germany), true}}) {
+        QLocale::setDefault(s.jezik);
+        TfrmAdministratorskeInformacije frm(nullptr, conn());
+        EXPECT_EQ(!frm.lblRegionalnoUpozorenje->isHidden(), s.upozorenje) << s.jezik.name().toStdString();
+        ASSERT_EQ(frm.prekidaci.size(), 19);
+        EXPECT_EQ(frm.prekidaci[0]->text(), "/NeProvjeravajNadogradnju");
+        EXPECT_EQ(frm.prekidaci[12]->text(), "/GOT oznakaPJ=\"oznaka\" oznakaDOK=\"oznaka\"");
+        EXPECT_GT(frm.lblMemorija->text().chopped(3).remove('.').replace(',', '.').toDouble(), 1.0)
+            << frm.lblMemorija->text().toStdString();
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(AlatiAdministracije, InformationScreenClearsTheContextInformation) {

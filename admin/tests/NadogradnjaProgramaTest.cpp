@@ -3,15 +3,23 @@
 // file replaced and the version recorded; a package with a wrong digest, a script that fails
 // half-way and a location that is not HTTPS change nothing.
 #include "admin/NadogradnjaPrograma.h"
+#include "admin/TfrmPreuzimanjeNoveVerzije.h"
+#include "framework/DialogSeam.h"
 #include "platform/net/HttpClient.h"
 #include "shell/CommonFiles.h"
+#include "shell/UslugeMreze.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QKeyEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -184,4 +192,104 @@ TEST_F(NadogradnjaProgramaT, ScriptFailingHalfWayLeavesDatabaseAndProgramAsBefor
     EXPECT_TRUE(poruka.contains("Nije dodan indeks na tablici Roba")) << poruka.toStdString();
     EXPECT_TRUE(poruka.endsWith("Nastavljate raditi u dosadašnjoj verziji programa."));
     nistaPromijenjeno();
+}
+
+namespace {
+
+// The product web service as the update sees it: the given answer to "welmoversion".
+void webServis(const std::optional<QJsonObject>& odgovor) {
+    shell::uslugeMreze().PozoviWebApi = [odgovor](const QString& op, const QString&,
+                                                  const QMap<QString, QString>&) {
+        return op == "welmoversion" ? odgovor : std::nullopt;
+    };
+}
+
+} // namespace
+
+// The start-up decision, by hand: the database is at 24.11.30.1499 and this program older; the
+// update folder's program (24.12.01.0002) is enough for the quick path unless a module is newer
+// on the web service; a program as new as the database has nothing to do.
+TEST_F(NadogradnjaProgramaT, StartUpDecisionByVersionsAndModuleFlags) {
+    struct Slucaj {
+        bool naUpdate, noviProgram;
+        const char* robnoUBazi;
+        const char* robnoNaWebu;
+        const char* odluka;
+    };
+    const Slucaj slucajevi[] = {
+        {false, false, "", "", "preuzmi"},
+        {true, false, "", "", "nadogradi"},
+        {true, false, "25.1.0.6", "25.1.0.7", "preuzmi"},
+        {true, false, "25.1.0.7", "25.1.0.7", "nadogradi"},
+        {true, false, "", "25.1.0.7", "nadogradi"},
+        {true, true, "", "", ""},
+    };
+    QDir(program.path()).mkpath("update");
+    for (const Slucaj& s : slucajevi) {
+        QFile::remove(program.filePath("update/welmo"));
+        if (s.naUpdate)
+            ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("update/welmo")));
+        QFile::remove(program.filePath("welmo"));
+        if (s.noviProgram)
+            ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("welmo")));
+        else
+            pisi(program.filePath("welmo"), "stari program");
+        conn().Execute(QString("UPDATE PostavkeOpce SET ZadnjaVerzijaWelmoaRobno = NULLIF('%1', '')")
+                           .arg(QLatin1String(s.robnoUBazi)));
+        webServis(QJsonObject{{"ZadnjaVerzijaRobno", QString(s.robnoNaWebu)}});
+        NadogradnjaPrograma n(mjesta, conn());
+        EXPECT_EQ(n.ProvjeraNoveVerzijePrograma(), s.odluka) << s.robnoUBazi << "/" << s.robnoNaWebu;
+        EXPECT_EQ(n.preuzmiZaModul[1], QString(s.robnoUBazi) == "25.1.0.6");
+    }
+    conn().Execute("UPDATE PostavkeOpce SET ZadnjaVerzijaWelmoaRobno = NULL");
+    webServis(std::nullopt);
+}
+
+// At start-up a newer program in the update folder is offered and put in place at once, with
+// the restart; no download, no script.
+TEST_F(NadogradnjaProgramaT, QuickPathAtStartUpReplacesTheProgramFromTheUpdateFolder) {
+    testsupport::ScriptedDialogs dijalozi;
+    webServis(std::nullopt);
+    QDir(program.path()).mkpath("update");
+    for (const char* ime : {"update/welmo", "update/Welmo.exe"})
+        ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath(ime)));
+    TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta);
+    bool ponovo = false;
+    frm.ponovnoPokreni = [&] { ponovo = true; };
+    dijalozi.answer(QMessageBox::Yes, "Dostupna je nova verzija programa na Update.");
+    dijalozi.answer(QMessageBox::Ok, "s verzije 00.00.00.0000 na verziju 24.12.01.0002.");
+    frm.ProvjeraPriPokretanju();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(ponovo);
+    EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
+    EXPECT_EQ(conn().ExecuteScalar("SELECT (to_regclass('prvaskriptapokrenuta') IS NULL)::int").toInt(), 1);
+}
+
+// Postponing: free before the mandatory moment ("Odgodi"), refused after it, unless F7 was
+// released on a button of the window, which gives the box its close button.
+TEST_F(NadogradnjaProgramaT, PostponedUntilTheMandatoryDateThenOnlyAfterF7) {
+    testsupport::ScriptedDialogs dijalozi;
+    webServis(QJsonObject{{"DatumObavezneNadogradnje", "2099-03-01 08:30"}});
+    {
+        TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta);
+        dijalozi.answer(framework::kCustomButtonBase + 1, "Nadogradnju možete odgoditi do ");
+        EXPECT_TRUE(frm.OdgodiNadogradnju());
+        EXPECT_EQ(dijalozi.shown().last().request.customButtons, QStringList({"Nadogradi", "Odgodi"}));
+    }
+    webServis(QJsonObject{{"DatumObavezneNadogradnje", "2020-01-01"}});
+    TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta);
+    dijalozi.clear();
+    // Past the date the box has no close button: its one button starts the update.
+    dijalozi.answer(framework::kCustomButtonBase,
+                    "Zbog zakonskih promjena ili nadogradnje programa ova nadogradnja je obavezna!");
+    EXPECT_FALSE(frm.OdgodiNadogradnju());
+    EXPECT_EQ(dijalozi.shown().first().request.buttons, QMessageBox::StandardButtons{});
+    // No package was published here, so the update it started ends in its refusal.
+    EXPECT_EQ(dijalozi.lastText(), "Nadogradnja programa nije uspjela.");
+    QKeyEvent f7(QEvent::KeyRelease, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(frm.btnOdgodi, &f7);
+    dijalozi.answer(QMessageBox::Close, "ova nadogradnja je obavezna!");
+    EXPECT_TRUE(frm.OdgodiNadogradnju());
+    EXPECT_EQ(dijalozi.shown().last().request.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
+    webServis(std::nullopt);
 }

@@ -1,7 +1,11 @@
 #include "tools/schemalift/NadogradnjaSheme.h"
 
 #include "platform/rtl/SqlLiteral.h"
+#include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
+
+#include <QLocale>
+#include <stdexcept>
 
 namespace schemalift {
 
@@ -20,48 +24,239 @@ QString naslov(const QString& faza) {
         {"Formiranje DEFAULTA", "Greška (formiranje defaulta)"},
         {"Formiranje TRIGGERA", "Greška (formiranje triggera)"},
         {"Formiranje RELACIJA", "Greška (formiranje relacija)"},
+        {"Brisanje PODATAKA IZ BAZE ZA NADOGRADNJU", "Greška (brisanje podataka iz baze za nadogradnju)"},
     };
     return naslovi.value(faza, "Greška (" + faza + ")");
 }
 
+// The part of the run a stage belongs to: adding tables and columns, dropping (and the surplus
+// objects), building again. References are cleared before the drops, data deleted after them.
+int dioRada(const QString& faza) {
+    if (faza == "Provjera koje TABLICE nedostaju" || faza.startsWith("Provjera koje KOLONE nedostaju"))
+        return 0;
+    return faza.startsWith("Brisanje ") || faza.startsWith("Provjera koje su ") ? 1 : 2;
+}
+
+// What the progress label says of a stage's statement, before the statement itself.
+QString oznakaNapretka(const QString& faza, const QString& sql) {
+    static const QList<std::pair<const char*, const char*>> oznake{
+        {"Provjera koje TABLICE nedostaju", "Dodavanje novih tablica: "},
+        {"Provjera koje KOLONE nedostaju", "Dodavanje novih kolona: "},
+        {"Brisanje RELACIJA", "Brisanje relacija: "},
+        {"Brisanje INDEKSA", "Brisanje indeksa: "},
+        {"Brisanje DEFAULTA", "Brisanje defaulta: "},
+        {"Brisanje TRIGERA", "Brisanje triggera: "},
+        {"Provjera koje su TABLICE", "Provjera suvišnih tablica: "},
+        {"Provjera koje su KOLONE", "Provjera suvišnih kolona: "},
+        {"Provjera da li su kolone", "Provjera identičnosti kolona: "},
+        {"Formiranje INDEXA", "Provjera indeksa: "},
+        {"Usklađivanje storanih", "Usklađivanje storanih procedura i funkcija... "},
+        {"Formiranje DEFAULTA", "Provjera defaulta: "},
+        {"Formiranje Check", "Provjera CK: "},
+        {"Formiranje TRIGGERA", "Provjera triggera: "},
+        {"Formiranje RELACIJA", "Provjera relacija: "},
+    };
+    const bool brise = sql.startsWith("DROP TABLE") || sql.contains(" DROP COLUMN ");
+    if (faza.startsWith("Provjera koje su ") && brise)
+        return faza.contains("TABLICE") ? "Brisanje suvišnih tablica: " : "Brisanje suvišnih kolona: ";
+    for (const auto& [f, o] : oznake)
+        if (faza.startsWith(QString::fromUtf8(f)))
+            return QString::fromUtf8(o);
+    return {};
+}
+
+QString zaglavlje(const QString& tekst) {
+    const QString crta(tekst.size(), '-');
+    return crta + "\r\n" + tekst + "\r\n" + crta;
+}
+
+// Runs a statement whose failure the run reports and outlives (inside the run's transaction a
+// failing statement is rolled back alone); the error text, empty on success.
+QString probaj(ado::TADOConnection& cilj, const QString& sql) {
+    try {
+        cilj.Execute(sql);
+        return {};
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+// The rows of other tables that point to the chosen modules' tables: a nullable link from
+// another module (its first five letters differ) is set to NULL, every other referencing table
+// emptied. A failing statement is reported and the run goes on.
+void nulirajReference(ado::TADOConnection& cilj, const BrisanjePodataka& b, const QString& baza,
+                      const std::function<void(const QString&)>& zapisi) {
+    zapisi(zaglavlje("Brisanje: Nuliranje podataka u relacijskim tablicama"));
+    zapisi("Brisanje: Formiram SQL za nuliranje podataka u relacijskim tablicama...");
+    const alati::Redovi r = alati::Procitaj(
+        cilj, "SELECT r.relname AS izvTablica, f.conrelid::pg_catalog.regclass::text AS relTablica, "
+              "fr.relname AS relIme, pg_catalog.quote_ident(a.attname) AS relKolona, (NOT a.attnotnull)::int "
+              "AS nul "
+              "FROM pg_catalog.pg_constraint f JOIN pg_catalog.pg_class r ON r.oid = f.confrelid "
+              "JOIN pg_catalog.pg_class fr ON fr.oid = f.conrelid "
+              "JOIN pg_catalog.pg_attribute a ON a.attrelid = f.conrelid AND a.attnum = f.conkey[1] "
+              "WHERE f.contype = 'f' AND " +
+                  FilterModula(b.prefiksi, "r.relname") + "ORDER BY relIme, nul DESC, a.attname, izvTablica");
+    for (const QStringList& red : r.redovi) {
+        const bool drugiModul = red[2].left(5).compare(red[0].left(5), Qt::CaseInsensitive) != 0;
+        const QString sql = red[4] == "1" && drugiModul ? "UPDATE " + red[1] + " SET " + red[3] + " = NULL "
+                                                        : "DELETE FROM " + red[1] + " ";
+        zapisi("Brisanje: " + sql);
+        const QString greska = probaj(cilj, sql);
+        if (!greska.isEmpty())
+            zapisi("*--- GREŠKA: " + sql + " / " + greska);
+    }
+    zapisi(zaglavlje("*--- NULIRANI PODACI U RELACIJSKIM TABLICAMA [" + baza + "]"));
+}
+
+// The rows of every table the login owns, or of the chosen modules' tables. The foreign keys
+// that did not differ are still in force, so a table still referenced is tried again after the
+// others; what stays referenced at the end fails the run with the server's text.
+void obrisiPodatke(ado::TADOConnection& cilj, const BrisanjePodataka& b,
+                   const std::function<void(const QString&)>& zapisi) {
+    QStringList ostale;
+    for (const QStringList& red :
+         alati::Procitaj(
+             cilj, "SELECT c.oid::pg_catalog.regclass::text FROM pg_catalog.pg_class c "
+                   "WHERE c.relkind IN ('r', 'p') AND NOT c.relispartition AND c.relpersistence = 'p' "
+                   "AND c.relowner = (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = current_user) " +
+                       (b.sve ? QString() : "AND " + FilterModula(b.prefiksi, "c.relname")) +
+                       "ORDER BY c.relname")
+             .redovi)
+        ostale << red[0];
+    QString greska;
+    for (qsizetype prije = -1; !ostale.isEmpty() && prije != ostale.size();) {
+        prije = ostale.size();
+        for (auto t = ostale.begin(); t != ostale.end();) {
+            const QString sql = "DELETE FROM " + *t + " ";
+            const QString g = probaj(cilj, sql);
+            if (g.isEmpty()) {
+                zapisi(sql);
+                t = ostale.erase(t);
+            } else {
+                greska = g;
+                ++t;
+            }
+        }
+    }
+    if (!ostale.isEmpty())
+        throw std::runtime_error(greska.toStdString());
+}
+
 } // namespace
 
+const QList<ModulBrisanja>& ModuliBrisanja() {
+    static const QList<ModulBrisanja> m{
+        {"cbBrisiPodatkeBlagajna", "Blagajna", {"Blagajna"}},
+        {"cbBrisiPodatkeFakturiranje", "Prodaja", {"Fakturiranje"}},
+        {"cbBrisiPodatkeFinancijsko", "Financijsko", {"Financijsko", "KontniPlan"}},
+        {"cbBrisiPodatkeKadrovska", "Kadrovska", {"Kadrovska"}},
+        {"cbBrisiPodatkeKamate", "Kamate", {"Kamate"}},
+        {"cbBrisiPodatkeNalozi", "Nalozi za plaćanje", {"Nalozi"}},
+        {"cbBrisiPodatkeNeprofitno", "Neprofitno", {"Neprofitno"}},
+        {"cbBrisiPodatkeObrtnici", "Obrtnici", {"Obrtnici"}},
+        {"cbBrisiPodatkeOsnovna", "Osnovna sredstva", {"Osnovna"}},
+        {"cbBrisiPodatkePlace", "Plaće / drugi dohoci", {"Placa", "DrugiDohoci"}},
+        {"cbBrisiPodatkeUredsko", "Uredsko", {"Uredsko"}},
+        {"cbBrisiPodatkeNabava", "Nabava", {"Nabava"}},
+        {"cbBrisiPodatkeSkladisno", "Skladisno", {"Skladisno"}},
+        {"cbBrisiPodatkeProizvodnja", "Proizvodnja", {"Proizvodnja"}},
+        {"cbBrisiPodatkePreraspodjele", "Preraspodjele", {"Preraspodjele"}},
+    };
+    return m;
+}
+
+QString FilterModula(const QStringList& prefiksi, const QString& kolona) {
+    QString f = "( (1=0) ";
+    for (const QString& p : prefiksi)
+        f += "OR (" + kolona + " ILIKE " + rtl::QuotedStr(p + "%") + ") ";
+    return f + " ) ";
+}
+
+bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza,
+                             const std::function<void(const QString&)>& zapisi) {
+    if (posluzitelj
+            .ExecuteScalar("SELECT count(*) FROM pg_catalog.pg_database WHERE datname = " +
+                           rtl::QuotedStr(baza))
+            .toInt() > 0)
+        return false;
+    // PostgreSQL keeps a database's files itself: there are no data and log files to name.
+    const QString sql = "CREATE DATABASE " + alati::Ime(baza);
+    zapisi(sql);
+    posluzitelj.Execute(sql);
+    return true;
+}
+
+QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak) {
+    QString t = QLocale::system().toString(trenutak, QLocale::ShortFormat);
+    for (const QChar c : {'.', ':', '/', '-'})
+        t.remove(c);
+    return baza + "_" + t.replace(' ', '_') + ".bak";
+}
+
 RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,
-                                           const Opcije& opcije, const QString& sqlPrije,
-                                           const QString& sqlNakon,
-                                           const std::function<void(const QString&)>& zapisi) {
+                                           const Opcije& opcije, const BrisanjePodataka& brisanje,
+                                           const QString& sqlPrije, const QString& sqlNakon,
+                                           const std::function<void(const QString&)>& zapisi,
+                                           const std::function<void(const QString&)>& napredak) {
     RezultatNadogradnje rez;
     const Shema ref = ProcitajShemu(referentna);
+    const QString baza = cilj.ExecuteScalar("SELECT current_database()").toString();
     QString faza;
     QString sql;
+    int dio = 0;
+    // What runs when the run enters a part: the references before the drops, the data after.
+    const auto udi = [&](int novi) {
+        for (; dio < novi; ++dio) {
+            if (dio == 0 && brisanje.brisiPodatke && !brisanje.sve)
+                nulirajReference(cilj, brisanje, baza, zapisi);
+            if (dio == 1 && brisanje.brisiTemp) {
+                zapisi("Brisanje podataka iz TEMP tablica...");
+                probaj(cilj, "DO $$ BEGIN IF to_regclass('osnovnaobracunamortizacije') IS NOT NULL THEN "
+                             "DELETE FROM OsnovnaObracunAmortizacije; END IF; END $$");
+            }
+            if (dio == 1 && brisanje.brisiPodatke) {
+                faza = "Brisanje PODATAKA IZ BAZE ZA NADOGRADNJU";
+                zapisi(zaglavlje(faza));
+                zapisi("Brisanje podataka iz tablica baze za nadogradnju...");
+                sql.clear();
+                obrisiPodatke(cilj, brisanje, zapisi);
+                zapisi(zaglavlje("*--- OBRISANI PODACI IZ TABLICA BAZE ZA NADOGRADNJU [" + baza + "]"));
+            }
+        }
+    };
     try {
         cilj.BeginTrans();
-        if (!sqlPrije.trimmed().isEmpty()) {
-            faza = "izvršenje upisanog SQL-a prije nadogradnje";
-            zapisi("Izvršenje upisanog SQL-a prije nadogradnje: " + sqlPrije);
-            cilj.Execute(sql = sqlPrije);
-        }
+        // The administrator's SQL before and after: a failure is reported and the run goes on.
+        const auto upisani = [&](const QString& tekst, const QString& kada) {
+            if (tekst.trimmed().isEmpty())
+                return;
+            zapisi("Izvršenje upisanog SQL-a " + kada + ": " + tekst);
+            const QString g = probaj(cilj, tekst);
+            if (!g.isEmpty())
+                zapisi("*--- GREŠKA (izvršenje upisanog SQL-a " + kada + "): " + g);
+        };
+        upisani(sqlPrije, "prije nadogradnje");
         // The target is compared as the SQL before the upgrade has left it.
         const QList<Korak> koraci =
             NaredbeNadogradnje(ref, ProcitajShemu(cilj), opcije, MjereVeze(cilj), rez.brojaci);
         for (const Korak& k : koraci) {
+            udi(dioRada(k.faza));
             if (k.faza != faza) {
                 faza = k.faza;
-                const QString crta(faza.size(), '-');
-                zapisi(crta + "\r\n" + faza + "\r\n" + crta);
+                zapisi(zaglavlje(faza));
             }
             if (k.sql.isEmpty()) {
                 zapisi(k.poruka);
                 continue;
             }
             zapisi(sql = k.sql);
+            if (napredak)
+                napredak(oznakaNapretka(k.faza, k.sql) + k.sql.section('\n', 0, 0).left(100));
             cilj.Execute(k.sql);
         }
-        if (!sqlNakon.trimmed().isEmpty()) {
-            faza = "izvršenje upisanog SQL-a nakon nadogradnje";
-            zapisi("Izvršenje upisanog SQL-a nakon nadogradnje: " + sqlNakon);
-            cilj.Execute(sql = sqlNakon);
-        }
+        udi(2);
+        upisani(sqlNakon, "nakon nadogradnje");
         cilj.CommitTrans();
         rez.uspjelo = true;
     } catch (const std::exception& e) {
@@ -69,7 +264,8 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
             cilj.RollbackTrans();
         rez.naslovGreske = naslov(faza);
         rez.greska = QString::fromUtf8(e.what());
-        zapisi("*--- GREŠKA (" + faza + "): " + rez.greska + "\r\n     SQL: " + sql);
+        // "Greška (formiranje indexa)" gives the info line "*--- GREŠKA (formiranje indexa): ".
+        zapisi("*--- GREŠKA " + rez.naslovGreske.mid(7) + ": " + rez.greska + "\r\n     SQL: " + sql);
         return rez;
     }
     rez.sazetak = Sazetak(rez.brojaci, opcije);
@@ -85,6 +281,77 @@ QStringList PopisLogina(ado::TADOConnection& veza) {
     for (int i = 0; i < r.redovi.size(); ++i)
         popis << QString::number(i + 1) + ". " + r.redovi[i][0];
     return popis;
+}
+
+namespace {
+
+// The logins of the connected database's users' group, as "oid. name", optionally of one name.
+QStringList korisniciBaze(ado::TADOConnection& veza, const QString& ime = {}) {
+    QStringList popis;
+    for (const QStringList& red :
+         alati::Procitaj(veza, "SELECT r.oid::text || '. ' || r.rolname FROM pg_catalog.pg_roles r "
+                               "JOIN pg_catalog.pg_auth_members m ON m.member = r.oid "
+                               "JOIN pg_catalog.pg_roles g ON g.oid = m.roleid "
+                               "WHERE r.rolcanlogin AND g.rolname = 'welmo_baza_' || (SELECT d.oid "
+                               "FROM pg_catalog.pg_database d WHERE d.datname = current_database()) " +
+                                   (ime.isEmpty() ? QString() : "AND r.rolname = " + rtl::QuotedStr(ime)) +
+                                   " ORDER BY r.oid")
+             .redovi)
+        popis << red[0];
+    return popis;
+}
+
+bool postojiLogin(ado::TADOConnection& veza, const QString& ime) {
+    return veza.ExecuteScalar("SELECT count(*) FROM pg_catalog.pg_roles WHERE rolname = " +
+                              rtl::QuotedStr(ime))
+               .toInt() > 0;
+}
+
+QString greska(const QString& uvod, const std::exception& e) {
+    return uvod + "\n\nGREŠKA: \n" + QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+QStringList PopisKorisnikaBaze(ado::TADOConnection& veza) {
+    return korisniciBaze(veza);
+}
+
+QString DodajLogin(ado::TADOConnection& veza, const QString& ime, const QString& lozinka) {
+    if (postojiLogin(veza, ime))
+        return "Već postoji takav login [" + ime + "] na serveru.";
+    // A login is made as the program makes its users: a program user of this database.
+    try {
+        veza.Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(ime) + ", " + rtl::QuotedStr(lozinka) + ")");
+        return "LOGIN NA SERVER JE USPJEŠNO FORMIRAN.";
+    } catch (const std::exception& e) {
+        return greska("LOGIN NA SERVER NIJE FORMIRAN.", e);
+    }
+}
+
+QString ObrisiLogin(const std::function<std::unique_ptr<ado::TADOConnection>()>& spoji, const QString& ime) {
+    if (ime == "sa")
+        return "Ne možete brisati 'sa' login.";
+    auto veza = spoji();
+    if (!postojiLogin(*veza, ime))
+        return "Ne postoji login [" + ime + "] na serveru.";
+    try {
+        veza->Execute("SELECT welmo_uprava.obrisikorisnika(" + rtl::QuotedStr(ime) + ")");
+        return "LOGIN NA SERVER JE USPJEŠNO UKLONJEN.";
+    } catch (const std::exception& e) {
+        return greska("LOGIN NA SERVER NIJE UKLONJEN.", e);
+    }
+}
+
+QString DodajKorisnikaBaze(ado::TADOConnection& veza, const QString& ime) {
+    if (!korisniciBaze(veza, ime).isEmpty())
+        return "Već postoji korisnik [" + ime + "] na bazi.";
+    try {
+        veza.Execute("SELECT welmo_uprava.prikljucikorisnika(" + rtl::QuotedStr(ime) + ")");
+        return "USER NA BAZU JE USPJEŠNO DODAN.";
+    } catch (const std::exception& e) {
+        return greska("USER NA BAZU NIJE DODAN.", e);
+    }
 }
 
 QString SkriptaZaTransferLogina(ado::TADOConnection& veza) {

@@ -2,6 +2,7 @@
 
 #include "tools/schemalift/UsporedbaShema.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -15,19 +16,62 @@ struct RezultatNadogradnje {
     QString sazetak;
 };
 
+// A module of the data deletion: its box, caption and the table-name prefixes it covers.
+struct ModulBrisanja {
+    const char* ime;
+    const char* naslov;
+    QStringList prefiksi;
+};
+const QList<ModulBrisanja>& ModuliBrisanja();
+
+// The filter of the chosen modules' tables over a name column: "( (1=0) OR (col ILIKE
+// 'Blagajna%') ... ) "; with no prefix it selects nothing. Catalogue names are folded to lower
+// case, hence ILIKE.
+QString FilterModula(const QStringList& prefiksi, const QString& kolona);
+
+// The data deletion of a run: every table's rows, or those of the chosen modules' tables (whose
+// references from other tables are cleared first, while the foreign keys still hold), and the
+// rows of the temporary depreciation table.
+struct BrisanjePodataka {
+    bool brisiPodatke = false;
+    bool sve = false;
+    QStringList prefiksi; // of the ticked modules
+    bool brisiTemp = true;
+};
+
+// Makes the database on the server (the connection is to its maintenance database) when there
+// is none of that name; true when it was made. Raises with the server's text.
+bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza,
+                             const std::function<void(const QString&)>& zapisi);
+
+// The file of the backup taken before an upgrade: the database, "_" and the moment as the
+// machine writes it, without ".", ":", "/" and "-", blanks as "_", ending in ".bak".
+QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak);
+
 // Brings the target's schema to the reference's in one transaction of the target: the SQL
 // before (when not empty), every step of NaredbeNadogradnje written to `zapisi` before it
-// runs, the SQL after; the first failing statement rolls the whole run back, so the target is
-// either upgraded or as it was.
+// runs (the chosen data deleted on the way; `napredak` told of each), the SQL after; the first failing
+// statement rolls the whole run back, so the target is either upgraded or as it was.
 RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,
-                                           const Opcije& opcije, const QString& sqlPrije,
-                                           const QString& sqlNakon,
-                                           const std::function<void(const QString&)>& zapisi);
+                                           const Opcije& opcije, const BrisanjePodataka& brisanje,
+                                           const QString& sqlPrije, const QString& sqlNakon,
+                                           const std::function<void(const QString&)>& zapisi,
+                                           const std::function<void(const QString&)>& napredak = {});
 
-// The logins of the server other than superusers, each as "n. name"; the roles of the database
-// (members of its program users' group), and the script that makes the server's program
-// logins on another server: roles and memberships, never a superuser, never a password.
+// The logins of the server other than superusers, each as "n. name"; the users of the connected
+// database (the logins of its users' group) as "oid. name"; and the script that makes the
+// server's program logins on another server: roles and memberships, never a superuser, never a
+// password.
 QStringList PopisLogina(ado::TADOConnection& veza);
+QStringList PopisKorisnikaBaze(ado::TADOConnection& veza);
+
+// The login actions of page "Korisnici", each giving its message: a program login made (after
+// "Već postoji takav login [x] na serveru." when there is one), dropped ("sa" refused before any
+// connection, an unknown name named), and a login of the server taken back into the database's
+// users. Only the database's routines change roles.
+QString DodajLogin(ado::TADOConnection& veza, const QString& ime, const QString& lozinka);
+QString ObrisiLogin(const std::function<std::unique_ptr<ado::TADOConnection>()>& spoji, const QString& ime);
+QString DodajKorisnikaBaze(ado::TADOConnection& veza, const QString& ime);
 QString SkriptaZaTransferLogina(ado::TADOConnection& veza);
 
 } // namespace schemalift

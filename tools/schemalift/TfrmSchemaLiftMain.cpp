@@ -1,5 +1,6 @@
 #include "tools/schemalift/TfrmSchemaLiftMain.h"
 
+#include "admin/SigurnosnaKopija.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -151,6 +153,12 @@ QWidget* TfrmSchemaLiftMain::strana(Strana& s, bool ciljna) {
     f->addRow("Pass:", s.pass);
     f->addRow("Baza:", red);
     if (ciljna) {
+        // A database that is not there yet is typed in and made at the start of the run.
+        cbKreiraj = new QCheckBox("Ako baza ne postoji kreiraj je i spoji");
+        cbKreiraj->setObjectName("cbKreiraj");
+        f->addRow(cbKreiraj);
+        framework::On(cbKreiraj, &QCheckBox::toggled, this,
+                      [this] { stara.baza->setEditable(cbKreiraj->isChecked()); });
         edtStaraCommandTimeout = new QLineEdit("120");
         edtStaraCommandTimeout->setObjectName("edtStaraCommandTimeout");
         auto* t = new QHBoxLayout;
@@ -207,9 +215,37 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     priprema->setObjectName("tsPriprema");
     pcMain->addTab(priprema, "Priprema");
 
-    // "Brisanje": only the temporary tables' rows here; the data of the modules stays.
+    // "Brisanje": the data deleted from the target, its backup and the temporary tables' rows.
     auto* brisanje = new QWidget;
     auto* lbr = new QVBoxLayout(brisanje);
+    cbBrisiPodatke = new QCheckBox("UKLJUČI BRISANJE PODATAKA IZ BAZE ZA NADOGRADNJU");
+    cbBrisiPodatke->setObjectName("cbBrisiPodatke");
+    lbr->addWidget(cbBrisiPodatke);
+    gbBrisanje = new QGroupBox;
+    gbBrisanje->setObjectName("gbBrisanje");
+    gbBrisanje->setEnabled(false);
+    auto* lg = new QVBoxLayout(gbBrisanje);
+    rbBrisiPodatkeSve = new QRadioButton("Obriši sve podatke iz svih tablica");
+    rbBrisiPodatkeSve->setObjectName("rbBrisiPodatkeSve");
+    auto* rbModula = new QRadioButton("Obriši podatke iz pojedinih modula:");
+    rbModula->setObjectName("rbBrisiPodatkeModula");
+    rbModula->setChecked(true);
+    lg->addWidget(rbBrisiPodatkeSve);
+    lg->addWidget(rbModula);
+    pnlModuli = new QWidget;
+    auto* lm = new QGridLayout(pnlModuli);
+    for (const ModulBrisanja& m : ModuliBrisanja()) {
+        auto* cb = new QCheckBox(QString::fromUtf8(m.naslov));
+        cb->setObjectName(m.ime);
+        lm->addWidget(cb, static_cast<int>(moduliBrisanja.size()) / 3,
+                      static_cast<int>(moduliBrisanja.size()) % 3);
+        moduliBrisanja << cb;
+    }
+    lg->addWidget(pnlModuli);
+    lbr->addWidget(gbBrisanje);
+    cbBackup = new QCheckBox("Napravi BACKUP baze za nadogradnju:");
+    cbBackup->setObjectName("cbBackup");
+    lbr->addWidget(cbBackup);
     lbr->addWidget(new QLabel("Obriši podatke iz TEMP tablica baze za nadogradnju:"));
     cbBrisiTempOsnovnaObracunAmortizacije = new QCheckBox("OsnovnaObracunAmortizacije");
     cbBrisiTempOsnovnaObracunAmortizacije->setObjectName("cbBrisiTempOsnovnaObracunAmortizacije");
@@ -300,35 +336,66 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     servis->setObjectName("tsServis");
     pcMain->addTab(servis, "Servis");
 
-    // "Korisnici": the logins of both servers and the transfer script.
+    // "Korisnici": the logins of both servers, the users of both databases, the transfer script.
     auto* korisnici = new QWidget;
-    auto* lk = new QVBoxLayout(korisnici);
-    auto* loginiRed = new QHBoxLayout;
-    for (auto [lista, naslov] :
-         {std::pair{&lbKorisniciServerNadogradnjaPopis, "LOGIN NA NADOGRAĐENOM (NOVOM) SERVERU:"},
-          std::pair{&lbKorisniciServerReferentniPopis, "LOGIN NA REFERENTNOM (STAROM) SERVERU:"}}) {
-        auto* g = new QGroupBox(naslov);
-        auto* l = new QVBoxLayout(g);
-        *lista = new QListWidget;
-        l->addWidget(*lista);
-        loginiRed->addWidget(g);
+    auto* lk = new QGridLayout(korisnici);
+    struct OpisGrupe {
+        GrupaKorisnika* g;
+        const char* naslov;
+        const char* popis;
+        const char* baza; // the users' groups: the database's field; the logins': the server lines
+    };
+    const OpisGrupe grupe[] = {
+        {&loginiNadogradnja, "LOGIN NA NADOGRAĐENOM (NOVOM) SERVERU:", "lbKorisniciServerNadogradnjaPopis",
+         nullptr},
+        {&loginiReferentni, "LOGIN NA REFERENTNOM (STAROM) SERVERU:", "lbKorisniciServerReferentniPopis",
+         nullptr},
+        {&korisniciNadogradnja, "KORISNICI NADOGRAĐENE (NOVE) BAZE:", "lbKorisniciBazaNadogradnjaPopis",
+         "edtKorisniciBazaNadogradnja"},
+        {&korisniciReferentni, "KORISNICI REFERENTNE (STARE) BAZE:", "lbKorisniciBazaReferentnaPopis",
+         "edtKorisniciBazaReferentna"},
+    };
+    int mjesto = 0;
+    for (const OpisGrupe& o : grupe) {
+        auto* box = new QGroupBox(QString::fromUtf8(o.naslov));
+        auto* l = new QVBoxLayout(box);
+        if (o.g == &loginiNadogradnja || o.g == &loginiReferentni) {
+            l->addWidget(o.g->serveri = new QListWidget);
+            o.g->serveri->setObjectName(o.baza);
+            o.g->serveri->setMaximumHeight(48);
+            o.g->serveri->setFont(QFont("Monospace"));
+        } else {
+            auto* b = new QHBoxLayout;
+            b->addWidget(new QLabel("Baza:"));
+            b->addWidget(o.g->baza = new QLineEdit);
+            o.g->baza->setReadOnly(true);
+            o.g->baza->setObjectName(o.baza);
+            l->addLayout(b);
+        }
+        l->addWidget(o.g->popis = new QListWidget);
+        o.g->popis->setObjectName(o.popis);
+        auto* red = new QHBoxLayout;
+        red->addWidget(new QLabel("Na:"));
+        red->addWidget(o.g->na = new QLineEdit);
+        red->addWidget(new QLabel("Pw:"));
+        red->addWidget(o.g->pw = new QLineEdit);
+        o.g->pw->setEchoMode(QLineEdit::Password);
+        o.g->dodaj = gumb(red, "Dodaj");
+        o.g->obrisi = gumb(red, "Obriši");
+        l->addLayout(red);
+        lk->addWidget(box, mjesto / 2, mjesto % 2);
+        ++mjesto;
     }
-    lbKorisniciServerNadogradnjaPopis->setObjectName("lbKorisniciServerNadogradnjaPopis");
-    lbKorisniciServerReferentniPopis->setObjectName("lbKorisniciServerReferentniPopis");
-    lk->addLayout(loginiRed);
-    auto* novi = new QHBoxLayout;
-    novi->addWidget(new QLabel("Na:"));
-    novi->addWidget(edtKorisniciLoginNa = new QLineEdit);
-    novi->addWidget(new QLabel("Pw:"));
-    novi->addWidget(edtKorisniciLoginPw = new QLineEdit);
-    edtKorisniciLoginPw->setEchoMode(QLineEdit::Password);
-    auto* dodaj = gumb(novi, "Dodaj");
-    lk->addLayout(novi);
+    // A database user is a login of the server taken into the database's users; taking one out
+    // is the users screen's work in the program.
+    korisniciNadogradnja.obrisi->setEnabled(false);
+    korisniciReferentni.obrisi->setEnabled(false);
     auto* gbTransfer = new QGroupBox("Transfer logina na server:");
     auto* lt = new QHBoxLayout(gbTransfer);
     auto* generiraj = gumb(lt, "&Generiraj SQL za transfer");
+    auto* pomoc = gumb(lt, "?");
     auto* osvjezi = gumb(lt, "&Osvježi podatke");
-    lk->addWidget(gbTransfer);
+    lk->addWidget(gbTransfer, 2, 0, 1, 2);
     korisnici->setObjectName("tsKorisnici");
     pcMain->addTab(korisnici, "Korisnici");
 
@@ -370,6 +437,15 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
                 opcije["cbBrisiSuvisneTablice"]->setChecked(false);
             }
         });
+    for (QCheckBox* cb : {cbBrisiPodatke, cbBackup})
+        framework::On(cb, &QCheckBox::clicked, this, [this] { cbBrisiPodatkeClick(); });
+    framework::On(rbBrisiPodatkeSve, &QRadioButton::toggled, this, [this] {
+        const bool sve = rbBrisiPodatkeSve->isChecked();
+        if (sve)
+            for (QCheckBox* cb : moduliBrisanja)
+                cb->setChecked(false);
+        pnlModuli->setEnabled(!sve);
+    });
     framework::On(btnDalje, &QPushButton::clicked, this, [this] { btnDaljeClick(); });
     framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
@@ -398,10 +474,17 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     });
     framework::On(sazimanje, &QPushButton::clicked, this,
                   [this] { IzvrsiServisnuNaredbu("VACUUM FULL", "Sažimanje baze:", true); });
-    framework::On(dodaj, &QPushButton::clicked, this, [this] { DodajLogin(); });
+    for (bool ciljna : {true, false}) {
+        GrupaKorisnika& l = ciljna ? loginiNadogradnja : loginiReferentni;
+        framework::On(l.dodaj, &QPushButton::clicked, this, [this, ciljna] { btnLoginDodajClick(ciljna); });
+        framework::On(l.obrisi, &QPushButton::clicked, this, [this, ciljna] { btnLoginObrisiClick(ciljna); });
+        framework::On((ciljna ? korisniciNadogradnja : korisniciReferentni).dodaj, &QPushButton::clicked,
+                      this, [this, ciljna] { btnKorisnikBazeDodajClick(ciljna); });
+    }
     framework::On(generiraj, &QPushButton::clicked, this,
                   [this] { btnKorisniciGenerirajSQLZaTransferClick(); });
     framework::On(osvjezi, &QPushButton::clicked, this, [this] { PrikaziKorisnike(); });
+    framework::On(pomoc, &QPushButton::clicked, this, [this] { btnHelpTransferLoginaClick(); });
 
     // Start-up: the servers offered, "(local)" chosen last on both sides.
     QStringList serveri;
@@ -461,7 +544,7 @@ void TfrmSchemaLiftMain::btnDaljeClick() {
         stara.pass->setFocus();
         return;
     }
-    if (stranica == 0 &&
+    if (stranica == 0 && !bazaJosNePostoji() &&
         spoji(stara)->ExecuteScalar("SELECT (to_regclass('postavkeopce') IS NOT NULL)::int").toInt() == 1) {
         // An installation that switched the craftsmen's unique key off has it removed from the
         // reference before the upgrade, so that the upgrade does not bring it back.
@@ -483,6 +566,38 @@ void TfrmSchemaLiftMain::btnDaljeClick() {
         }
     }
     pcMain->setCurrentIndex(stranica + 1);
+}
+
+bool TfrmSchemaLiftMain::bazaJosNePostoji() {
+    if (!cbKreiraj->isChecked())
+        return false;
+    auto v = std::make_unique<ado::TADOConnection>();
+    v->Open(alati::ParametriVeze(stara.server->currentText(), "postgres", stara.login->text(),
+                                 stara.pass->text()));
+    return v->ExecuteScalar("SELECT count(*) FROM pg_catalog.pg_database WHERE datname = " +
+                            rtl::QuotedStr(stara.baza->currentText()))
+               .toInt() == 0;
+}
+
+void TfrmSchemaLiftMain::cbBrisiPodatkeClick() {
+    QCheckBox* nakon = opcije["cbNadogradnjaIzvrsiSQLNakon"];
+    if (cbBrisiPodatke->isChecked() && nakon->isChecked()) {
+        nakon->setChecked(false);
+        framework::ShowMessage("Pošto ste izabrali brisanje podataka, isključeno je izvršenje SQL upita.");
+    }
+    nakon->setEnabled(!cbBrisiPodatke->isChecked());
+    gbBrisanje->setEnabled(cbBrisiPodatke->isChecked());
+}
+
+BrisanjePodataka TfrmSchemaLiftMain::brisanjeRada() const {
+    BrisanjePodataka b;
+    b.brisiPodatke = cbBrisiPodatke->isChecked();
+    b.sve = rbBrisiPodatkeSve->isChecked();
+    for (int i = 0; i < moduliBrisanja.size(); ++i)
+        if (moduliBrisanja[i]->isChecked())
+            b.prefiksi << ModuliBrisanja()[i].prefiksi;
+    b.brisiTemp = cbBrisiTempOsnovnaObracunAmortizacije->isChecked();
+    return b;
 }
 
 void TfrmSchemaLiftMain::btnPovratakClick() {
@@ -542,37 +657,70 @@ void TfrmSchemaLiftMain::Pokreni() {
         framework::WarningBox("Datoteku SchemaLift.log nije moguće otvoriti u mapi " + QDir::currentPath() +
                               ".");
     QTextStream zapis(&log);
+    const auto zapisi = [&](const QString& linija) {
+        if (log.isOpen())
+            zapis << linija << "\r\n";
+        if (info)
+            info->memoInfoGreske->appendPlainText(linija);
+    };
+    // A stage that stops the run: its caption over the server's text, the info line.
+    const auto prekini = [&](const QString& naslovGreske, const QString& infoLinija,
+                             const std::exception& e) {
+        if (!infoLinija.isEmpty())
+            zapisi(infoLinija + QString::fromUtf8(e.what()));
+        log.close();
+        labProgress->clear();
+        framework::WarningBox(QString::fromUtf8(e.what()), naslovGreske);
+    };
+    const QString baza = stara.baza->currentText();
+    if (cbKreiraj->isChecked()) {
+        try {
+            ado::TADOConnection posluzitelj;
+            posluzitelj.Open(alati::ParametriVeze(stara.server->currentText(), "postgres",
+                                                  stara.login->text(), stara.pass->text()));
+            KreirajBazuAkoNePostoji(posluzitelj, baza, zapisi);
+        } catch (const std::exception& e) {
+            prekini("Greška (formiranje nove baze)", "*--- GREŠKA (formiranje nove baze): ", e);
+            return;
+        }
+    }
     auto cilj = spoji(stara, true);
     auto ref = spoji(nova);
     if (cbPripremaReferentnaBaza->isChecked() && !memoPriprema->toPlainText().trimmed().isEmpty()) {
+        zapisi("Izvršenje upisanog SQL-a nad referentnom bazom: " + memoPriprema->toPlainText());
         try {
             ref->Execute(memoPriprema->toPlainText());
         } catch (const std::exception& e) {
-            const QString t = "*--- GREŠKA (izvršenje upisanog SQL-a nad referentnom bazom): " +
-                              QString::fromUtf8(e.what());
-            if (info)
-                info->memoInfoGreske->appendPlainText(t);
+            zapisi("*--- GREŠKA (izvršenje upisanog SQL-a nad referentnom bazom): " +
+                   QString::fromUtf8(e.what()));
         }
+    }
+    if (cbBackup->isChecked()) {
+        zapisi("Backup baze za nadogradnju [" + baza + "]...");
+        const QString putanja =
+            QDir::current().filePath(NazivKopijeZaNadogradnju(baza, QDateTime::currentDateTime()));
+        try {
+            admin::SigurnosnaKopija kopija(alati::ParametriVeze(stara.server->currentText(), baza,
+                                                                stara.login->text(), stara.pass->text()));
+            kopija.TimeoutSekundi = edtStaraCommandTimeout->text().toInt();
+            kopija.IzradiKopiju(baza, putanja);
+        } catch (const std::exception& e) {
+            prekini("Greška (backup baze za nadogradnju)", "*--- GREŠKA (backup baze za nadogradnju): ", e);
+            return;
+        }
+        const QString crta(18, '-');
+        zapisi(crta + "\r\n*--- BACKUP BAZE ZA NADOGRADNJU OBAVLJEN U MAPU: " + putanja + "\r\n" + crta);
     }
     const RezultatNadogradnje r = IzvrsiNadogradnjuSheme(
-        *cilj, *ref, opcijeRada(),
+        *cilj, *ref, opcijeRada(), brisanjeRada(),
         opcije["cbNadogradnjaIzvrsiSQLPrije"]->isChecked() ? memoNadogradnjaPrije->toPlainText() : QString(),
         opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked() ? memoNadogradnjaNakon->toPlainText() : QString(),
-        [&](const QString& linija) {
-            if (log.isOpen())
-                zapis << linija << "\r\n";
-            if (info)
-                info->memoInfoGreske->appendPlainText(linija);
-            labProgress->setText(linija.section('\n', 0, 0).left(120));
+        zapisi, [this](const QString& oznaka) {
+            labProgress->setText(oznaka);
+            labProgress->repaint();
         });
+    log.close();
     labProgress->clear();
-    if (cbBrisiTempOsnovnaObracunAmortizacije->isChecked() && r.uspjelo) {
-        try {
-            cilj->Execute("DO $$ BEGIN IF to_regclass('osnovnaobracunamortizacije') IS NOT NULL THEN "
-                          "DELETE FROM OsnovnaObracunAmortizacije; END IF; END $$");
-        } catch (const std::exception&) {
-        }
-    }
     if (!r.uspjelo) {
         framework::WarningBox(r.greska, r.naslovGreske);
         return;
@@ -652,38 +800,95 @@ void TfrmSchemaLiftMain::btnStoraneProvjeriClick() {
 }
 
 void TfrmSchemaLiftMain::PrikaziKorisnike() {
-    for (auto [s, lista] : {std::pair{&stara, lbKorisniciServerNadogradnjaPopis},
-                            std::pair{&nova, lbKorisniciServerReferentniPopis}}) {
-        lista->clear();
-        if (s->baza->currentText().isEmpty())
+    for (bool ciljna : {true, false}) {
+        Strana& s = ciljna ? stara : nova;
+        GrupaKorisnika& loginI = ciljna ? loginiNadogradnja : loginiReferentni;
+        GrupaKorisnika& korisnici = ciljna ? korisniciNadogradnja : korisniciReferentni;
+        loginI.popis->clear();
+        korisnici.popis->clear();
+        // The server's version and name, as page "Baze" read them.
+        loginI.serveri->clear();
+        for (int i : {0, 6})
+            if (i < s.verzija->count())
+                loginI.serveri->addItem(s.verzija->item(i)->text());
+        korisnici.baza->setText(s.baza->currentText());
+        if (s.server->currentText().trimmed().isEmpty() || s.login->text().trimmed().isEmpty() ||
+            s.baza->currentText().isEmpty())
             continue;
+        // The lists stay empty when the server cannot be read.
         try {
-            lista->addItems(PopisLogina(*spoji(*s)));
+            auto v = spoji(s);
+            korisnici.popis->addItems(PopisKorisnikaBaze(*v));
+            loginI.popis->addItems(PopisLogina(*v));
         } catch (const std::exception&) {
         }
     }
 }
 
-void TfrmSchemaLiftMain::DodajLogin() {
-    const QString ime = edtKorisniciLoginNa->text().trimmed();
-    if (ime.isEmpty()) {
-        framework::WarningBox("Upišite naziv logina.");
+void TfrmSchemaLiftMain::btnLoginDodajClick(bool ciljna) {
+    Strana& s = ciljna ? stara : nova;
+    GrupaKorisnika& g = ciljna ? loginiNadogradnja : loginiReferentni;
+    if (g.serveri->count() == 0) {
+        framework::WarningBox(ciljna ? "Izaberite server nadogradnje." : "Izaberite referentni server.");
         return;
     }
-    if (edtKorisniciLoginPw->text().isEmpty()) {
-        framework::WarningBox("Upišite lozinku za login.");
+    for (auto [polje, poruka] :
+         {std::pair{g.na, "Upišite naziv logina."}, std::pair{g.pw, "Upišite lozinku za login."}})
+        if (polje->text().trimmed().isEmpty()) {
+            framework::WarningBox(poruka);
+            polje->setFocus();
+            return;
+        }
+    if (s.baza->currentText().isEmpty()) {
+        framework::WarningBox(ciljna ? "Izaberite bazu za nadogradnju." : "Izaberite referentnu bazu.");
         return;
     }
-    // A login of the new server is made as the program makes its users.
-    try {
-        spoji(stara)->Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(ime) + ", " +
-                              rtl::QuotedStr(edtKorisniciLoginPw->text()) + ")");
-        framework::ShowMessage("LOGIN NA SERVER JE USPJEŠNO FORMIRAN.");
-    } catch (const std::exception& e) {
-        framework::WarningBox("LOGIN NA SERVER NIJE FORMIRAN.\n\nGREŠKA: \n" + QString::fromUtf8(e.what()));
-    }
-    edtKorisniciLoginPw->clear();
+    const QString poruka = DodajLogin(*spoji(s), g.na->text().trimmed(), g.pw->text());
+    g.pw->clear();
     PrikaziKorisnike();
+    framework::ShowMessage(poruka);
+}
+
+void TfrmSchemaLiftMain::btnLoginObrisiClick(bool ciljna) {
+    GrupaKorisnika& g = ciljna ? loginiNadogradnja : loginiReferentni;
+    if (!g.popis->currentItem())
+        return;
+    const QString ime = g.popis->currentItem()->text().section(". ", 1);
+    const QString poruka = ObrisiLogin([this, ciljna] { return spoji(ciljna ? stara : nova); }, ime);
+    PrikaziKorisnike();
+    framework::ShowMessage(poruka);
+}
+
+void TfrmSchemaLiftMain::btnKorisnikBazeDodajClick(bool ciljna) {
+    GrupaKorisnika& g = ciljna ? korisniciNadogradnja : korisniciReferentni;
+    QString prigovor;
+    if (g.popis->count() == 0)
+        prigovor = ciljna ? "Izaberite server nadogradnje." : "Izaberite referentni server.";
+    else if (g.na->text().trimmed().isEmpty())
+        prigovor = "Upišite naziv usera.";
+    else if (g.pw->text().isEmpty())
+        prigovor = "Upišite lozinku za usera.";
+    else if (g.baza->text().isEmpty())
+        prigovor = ciljna ? "Izaberite bazu nadogradnje." : "Izaberite referentnu bazu.";
+    if (!prigovor.isEmpty()) {
+        framework::WarningBox(prigovor);
+        return;
+    }
+    // The password is asked for, as for a login, but a database user has none of its own.
+    const QString poruka = DodajKorisnikaBaze(*spoji(ciljna ? stara : nova), g.na->text().trimmed());
+    g.pw->clear();
+    PrikaziKorisnike();
+    framework::ShowMessage(poruka);
+}
+
+void TfrmSchemaLiftMain::btnHelpTransferLoginaClick() {
+    framework::ShowMessage(
+        "POSTUPAK ZA TRANSFER LOGINA S JEDNOG NA DRUGI SERVER\r\n\r\n"
+        "1. U sekciji \"Baze\" pod \"Referentna baza\" izaberite staru bazu.\r\n\r\n"
+        "2. Pod \"Transfer logina na server\" kliknite na dugme \"Generiraj SQL za transfer\".\r\n\r\n"
+        "3. Na novom serveru napravite restore baze pod istim imenom,\r\n"
+        "   a zatim pokrenite dobivenu skriptu.\r\n\r\n"
+        "4. Na kraju na novom serveru za svaki login upišite novu lozinku.");
 }
 
 void TfrmSchemaLiftMain::btnKorisniciGenerirajSQLZaTransferClick() {

@@ -40,6 +40,7 @@ public:
         QListWidget* verzija;
     };
     Strana stara, nova; // the target ("baza za nadogradnju") and the reference
+    QCheckBox* cbKreiraj;
     QLineEdit* edtStaraCommandTimeout;
     QTabWidget* pcMain;
     QPushButton* btnPovratak;
@@ -49,6 +50,12 @@ public:
     QCheckBox* cbPripremaReferentnaBaza;
     QPlainTextEdit* memoPriprema;
     QCheckBox* cbBrisiTempOsnovnaObracunAmortizacije;
+    QCheckBox* cbBrisiPodatke;
+    QCheckBox* cbBackup;
+    QWidget* gbBrisanje;
+    QRadioButton* rbBrisiPodatkeSve;
+    QWidget* pnlModuli;
+    QList<QCheckBox*> moduliBrisanja; // in the order of ModuliBrisanja()
     QMap<QString, QCheckBox*> opcije; // the run options of page "Nadogradnja" by name
     QPlainTextEdit* memoNadogradnjaPrije;
     QPlainTextEdit* memoNadogradnjaNakon;
@@ -62,14 +69,22 @@ public:
     QListWidget* lbStoraneSP;
     QListWidget* lbStoraneFN;
     QRadioButton* rbStoraneRazlicite;
-    QListWidget* lbKorisniciServerNadogradnjaPopis;
-    QListWidget* lbKorisniciServerReferentniPopis;
-    QLineEdit* edtKorisniciLoginNa;
-    QLineEdit* edtKorisniciLoginPw;
+    // A group of page "Korisnici": the logins of a side's server or the users of its database.
+    struct GrupaKorisnika {
+        QListWidget* popis;
+        QLineEdit* na;
+        QLineEdit* pw;
+        QPushButton* dodaj;
+        QPushButton* obrisi;
+        QLineEdit* baza = nullptr;      // the database's name, in the users' groups
+        QListWidget* serveri = nullptr; // the server's lines, in the logins' groups
+    };
+    GrupaKorisnika loginiNadogradnja, loginiReferentni, korisniciNadogradnja, korisniciReferentni;
     QPointer<TfrmSchemaLiftInfoGreske> info; // the newest information window
 
     void PodesiNaziveKontrola(int stranica);
     bool ProvjeriIzborBaza();
+    bool bazaJosNePostoji(); // the target is to be made and is not there yet
     void btnDaljeClick();
     void btnPovratakClick();
     void cmbBazaEnter(Strana& s);
@@ -79,9 +94,14 @@ public:
     void IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov, bool izvanTransakcije);
     void btnStoraneProvjeriClick();
     void PrikaziKorisnike();
-    void DodajLogin();
+    void btnLoginDodajClick(bool ciljna);
+    void btnLoginObrisiClick(bool ciljna);
+    void btnKorisnikBazeDodajClick(bool ciljna);
+    void cbBrisiPodatkeClick();
     void btnKorisniciGenerirajSQLZaTransferClick();
+    void btnHelpTransferLoginaClick();
     Opcije opcijeRada() const;
+    BrisanjePodataka brisanjeRada() const;
     std::unique_ptr<ado::TADOConnection> spoji(const Strana& s, bool sTimeoutom = false);
 
 private:

@@ -12,9 +12,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -181,6 +185,24 @@ TEST_F(SchemaLiftTest, ComparesTheTargetAsTheSqlBeforeLeftIt) {
                                                        : (koraci[0].sql + koraci[0].poruka).toStdString());
 }
 
+// A failing SQL before the upgrade is reported and the run goes on to the end.
+TEST_F(SchemaLiftTest, AFailingSqlBeforeIsReportedAndTheRunGoesOn) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.opcije["cbBrisiSuvisneKolone"]->setChecked(true);
+    w.opcije["cbNadogradnjaIzvrsiSQLPrije"]->setChecked(true);
+    w.memoNadogradnjaPrije->setPlainText("ALTER TABLE Nepostojeca ADD COLUMN x int");
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains(
+        "*--- GREŠKA (izvršenje upisanog SQL-a prije nadogradnje): "));
+    QList<Korak> koraci;
+    usporedi(ref, cilj, koraci);
+    EXPECT_TRUE(koraci.isEmpty());
+}
+
 // The database choice's refusals.
 TEST_F(SchemaLiftTest, RefusesTheSameOrAnUnnamedDatabase) {
     dialogs.answer(QMessageBox::Ok, "- Nije izabrana baza za nadogradnju.\n- Nije izabrana referentna baza.");
@@ -237,4 +259,230 @@ TEST_F(SchemaLiftTest, LoginTransferScriptKeepsAStrangeNameOneName) {
         cilj.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + rtl::QuotedStr(ime)).toInt(),
         1);
     cilj.Execute("DROP ROLE IF EXISTS " + ident);
+}
+
+namespace {
+
+// Two modules' tables and their links: a till line of the till's own module, an invoice of
+// another module with a nullable link to the till, a stock card with a required one, and the
+// chart of accounts beside a ledger line.
+const char* const kModuli =
+    "CREATE TABLE BlagajnaZaglavlja (ID int PRIMARY KEY); "
+    "CREATE TABLE BlagajnaStavke (ID int PRIMARY KEY, ZaglavljeID int NOT NULL REFERENCES "
+    "BlagajnaZaglavlja); "
+    "CREATE TABLE FakturiranjeZaglavlja (ID int PRIMARY KEY, BlagajnaID int REFERENCES BlagajnaZaglavlja); "
+    "CREATE TABLE SkladisnoKartice (ID int PRIMARY KEY, BlagajnaID int NOT NULL REFERENCES "
+    "BlagajnaZaglavlja); "
+    "CREATE TABLE KontniPlan (Konto varchar(10) PRIMARY KEY); "
+    "CREATE TABLE FinancijskoStavke (ID int PRIMARY KEY, Konto varchar(10) REFERENCES KontniPlan); ";
+const char* const kModuliPodaci =
+    "INSERT INTO BlagajnaZaglavlja VALUES (1), (2); INSERT INTO BlagajnaStavke VALUES (1, 1), (2, 2); "
+    "INSERT INTO FakturiranjeZaglavlja VALUES (1, 1), (2, NULL); INSERT INTO SkladisnoKartice VALUES (1, 2); "
+    "INSERT INTO KontniPlan VALUES ('1000'); INSERT INTO FinancijskoStavke VALUES (1, '1000');";
+const char* const kBrojeviRedova =
+    "SELECT (SELECT count(*) FROM BlagajnaZaglavlja) || ',' || (SELECT count(*) FROM BlagajnaStavke) || ',' "
+    "|| "
+    "(SELECT count(*) FROM FakturiranjeZaglavlja) || '/' || (SELECT count(BlagajnaID) FROM "
+    "FakturiranjeZaglavlja) "
+    "|| ',' || (SELECT count(*) FROM SkladisnoKartice) || ',' || (SELECT count(*) FROM KontniPlan) || ',' || "
+    "(SELECT count(*) FROM FinancijskoStavke)";
+
+} // namespace
+
+// The data deletion of a run, by hand: rows per table as "till headers, till lines, invoices /
+// their till links, stock cards, accounts, ledger lines" (before: 2,2,2/1,1,1,1). The till's
+// own lines go with their headers, the invoice only loses its link, the stock card (a required
+// link) is emptied; "Financijsko" takes the chart of accounts too; no module ticked deletes nothing.
+TEST_F(SchemaLiftTest, DeletesTheChosenModulesDataAndClearsTheirReferences) {
+    struct Slucaj {
+        bool sve;
+        QStringList moduli;
+        const char* redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {false, {"cbBrisiPodatkeBlagajna"}, "0,0,2/0,0,1,1"},
+        {false, {"cbBrisiPodatkeFinancijsko"}, "2,2,2/1,1,0,0"},
+        {false, {}, "2,2,2/1,1,1,1"},
+        {true, {}, "0,0,0/0,0,0,0"},
+    };
+    const QString ref = baza("refmoduli", QString(kModuli) + "SELECT 1;");
+    // One target for all cases: each run leaves its schema as the reference's, the rows are put back.
+    const QString cilj = baza("stara", QString(kModuli) + kModuliPodaci);
+    for (const Slucaj& s : slucajevi) {
+        veza(cilj)->Execute(
+            "DELETE FROM FinancijskoStavke; DELETE FROM KontniPlan; DELETE FROM SkladisnoKartice; "
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM BlagajnaStavke; "
+            "DELETE FROM BlagajnaZaglavlja; " +
+            QString(kModuliPodaci));
+        izaberi(cilj, ref);
+        w.pcMain->setCurrentIndex(2);
+        // Data deletion and the SQL after the upgrade never run together.
+        w.opcije["cbNadogradnjaIzvrsiSQLNakon"]->setChecked(true);
+        dialogs.answer(QMessageBox::Ok,
+                       "Pošto ste izabrali brisanje podataka, isključeno je izvršenje SQL upita.");
+        w.cbBrisiPodatke->click();
+        EXPECT_FALSE(w.opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked());
+        EXPECT_FALSE(w.opcije["cbNadogradnjaIzvrsiSQLNakon"]->isEnabled());
+        EXPECT_TRUE(w.gbBrisanje->isEnabled());
+        (s.sve ? w.rbBrisiPodatkeSve : w.findChild<QRadioButton*>("rbBrisiPodatkeModula"))->click();
+        for (QCheckBox* cb : w.moduliBrisanja)
+            cb->setChecked(false);
+        for (const QString& m : s.moduli)
+            w.findChild<QCheckBox*>(m)->setChecked(true);
+        w.pcMain->setCurrentIndex(4);
+        w.btnDalje->click();
+        EXPECT_EQ(w.pcMain->currentIndex(), 5) << s.redovi << dialogs.lastText().toStdString();
+        EXPECT_EQ(veza(cilj)->ExecuteScalar(kBrojeviRedova).toString(), s.redovi);
+        const QString info = w.info->memoInfoGreske->toPlainText();
+        EXPECT_TRUE(info.contains("*--- OBRISANI PODACI IZ TABLICA BAZE ZA NADOGRADNJU [" + cilj + "]"))
+            << s.redovi;
+        EXPECT_EQ(info.contains("*--- NULIRANI PODACI U RELACIJSKIM TABLICAMA"), !s.sve) << s.redovi;
+        // The keys came back: the target still compares equal to the reference.
+        QList<Korak> koraci;
+        usporedi(ref, cilj, koraci);
+        EXPECT_TRUE(koraci.isEmpty()) << s.redovi;
+        w.cbBrisiPodatke->click();
+        EXPECT_TRUE(w.opcije["cbNadogradnjaIzvrsiSQLNakon"]->isEnabled());
+    }
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// The backup before the upgrade: a file of the target in the program's folder, or, when the
+// target cannot be read whole, a stop before any change.
+TEST_F(SchemaLiftTest, BacksTheTargetUpFirstAndStopsWhenTheBackupFails) {
+    const QString ref = baza("ref", kReferentna);
+    // The target first holds a table of the superuser's, then no more.
+    const QString cilj = baza("stara", kStara);
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams(cilj));
+    su.Execute("CREATE TABLE tudja (x int)");
+    for (bool citljiva : {false, true}) {
+        if (citljiva)
+            su.Execute("DROP TABLE tudja");
+        izaberi(cilj, ref);
+        w.cbBackup->setChecked(true);
+        w.pcMain->setCurrentIndex(4);
+        if (!citljiva)
+            dialogs.answer(QMessageBox::Ok, "tudja");
+        w.btnDalje->click();
+        const QStringList kopije = QDir(mapa.path()).entryList({cilj + "_*.bak"});
+        if (citljiva) {
+            EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+            ASSERT_EQ(kopije.size(), 1);
+            EXPECT_FALSE(kopije[0].mid(cilj.size() + 1).chopped(4).contains(QRegularExpression("[.:/ -]")));
+            EXPECT_GT(QFileInfo(mapa.filePath(kopije[0])).size(), 0);
+            EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains(
+                "*--- BACKUP BAZE ZA NADOGRADNJU OBAVLJEN U MAPU: " + mapa.filePath(kopije[0])));
+            QFile::remove(mapa.filePath(kopije[0]));
+        } else {
+            EXPECT_EQ(w.pcMain->currentIndex(), 4);
+            EXPECT_EQ(dialogs.shown().last().request.title, "Greška (backup baze za nadogradnju)");
+            EXPECT_TRUE(kopije.isEmpty());
+            EXPECT_EQ(
+                veza(cilj)->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'grupe'").toInt(),
+                0);
+        }
+    }
+}
+
+// A target that is not there yet is made by a login that may make databases and then brought to
+// the reference; the database owner may not, and the run stops before anything else.
+TEST_F(SchemaLiftTest, MakesAMissingTargetWhenTheLoginMayMakeDatabases) {
+    const QString ref = baza("ref", kReferentna);
+    const QString nova = testsupport::suiteDatabaseName() + "_kreirana";
+    const QString kreator = "t176_kreator";
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + nova);
+    if (su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + rtl::QuotedStr(kreator)).toInt() >
+        0)
+        su.Execute("DROP OWNED BY " + kreator);
+    su.Execute("DROP ROLE IF EXISTS " + kreator);
+    testsupport::createLoginRole(kreator, "Kreator.176");
+    su.Execute("ALTER ROLE " + kreator + " CREATEDB");
+    izaberi(ref, ref);
+    w.cbKreiraj->setChecked(true);
+    for (bool smije : {false, true}) {
+        w.stara.login->setText(smije ? kreator : QString(testsupport::kOwnerName));
+        w.stara.pass->setText(smije ? "Kreator.176" : testsupport::kOwnerPassword);
+        w.stara.baza->setEditText(nova);
+        w.pcMain->setCurrentIndex(4);
+        if (!smije)
+            dialogs.answer(QMessageBox::Ok, "permission denied");
+        w.btnDalje->click();
+        const int ima =
+            su.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + rtl::QuotedStr(nova))
+                .toInt();
+        EXPECT_EQ(ima, smije ? 1 : 0);
+        EXPECT_EQ(w.pcMain->currentIndex(), smije ? 5 : 4) << dialogs.lastText().toStdString();
+        if (!smije)
+            EXPECT_EQ(dialogs.shown().last().request.title, "Greška (formiranje nove baze)");
+    }
+    QList<Korak> koraci;
+    usporedi(ref, nova, koraci);
+    EXPECT_TRUE(koraci.isEmpty());
+    su.Execute("DROP DATABASE IF EXISTS " + nova);
+    su.Execute("DROP OWNED BY " + kreator);
+    su.Execute("DROP ROLE IF EXISTS " + kreator);
+}
+
+// Page "Korisnici" on an installation's database: a login made (a quote in its name), refused
+// when it exists, taken back into the database's users, dropped; "sa" refused before any
+// connection; a login that is not this database's program user stays.
+TEST_F(SchemaLiftTest, LoginsPageAddsAndDropsLoginsAndDatabaseUsers) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = testsupport::suiteDatabaseName();
+    const QString ime = "t176_lo'gin";
+    izaberi(cilj, ref);
+    auto& l = w.loginiNadogradnja;
+    auto& k = w.korisniciNadogradnja;
+    EXPECT_EQ(k.baza->text(), cilj);
+    const auto redovi = [](QListWidget* p) {
+        QStringList t;
+        for (int i = 0; i < p->count(); ++i)
+            t << p->item(i)->text().section(". ", 1);
+        return t;
+    };
+    const auto klikni = [&](QPushButton* b, const QString& poruka) {
+        dialogs.answer(QMessageBox::Ok, poruka);
+        b->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0)
+            << poruka.toStdString() << " / " << dialogs.lastText().toStdString();
+    };
+    l.na->setText(ime);
+    klikni(l.dodaj, "Upišite lozinku za login.");
+    l.pw->setText("Lozinka.176");
+    klikni(l.dodaj, "LOGIN NA SERVER JE USPJEŠNO FORMIRAN.");
+    EXPECT_TRUE(redovi(l.popis).contains(ime));
+    EXPECT_TRUE(redovi(k.popis).contains(ime));
+    EXPECT_NO_THROW(testsupport::vezaNovogKorisnika(ime, "Lozinka.176"));
+    l.pw->setText("Druga.176");
+    klikni(l.dodaj, "Već postoji takav login [" + ime + "] na serveru.");
+
+    veza(cilj)->Execute("SELECT welmo_uprava.odvojikorisnika(" + rtl::QuotedStr(ime) + ")");
+    w.PrikaziKorisnike();
+    EXPECT_FALSE(redovi(k.popis).contains(ime));
+    k.na->setText(ime);
+    klikni(k.dodaj, "Upišite lozinku za usera.");
+    k.pw->setText("x");
+    klikni(k.dodaj, "USER NA BAZU JE USPJEŠNO DODAN.");
+    EXPECT_TRUE(redovi(k.popis).contains(ime));
+    k.pw->setText("x");
+    klikni(k.dodaj, "Već postoji korisnik [" + ime + "] na bazi.");
+
+    l.popis->setCurrentRow(static_cast<int>(redovi(l.popis).indexOf(testsupport::kOwnerName)));
+    klikni(l.obrisi, "LOGIN NA SERVER NIJE UKLONJEN.\n\nGREŠKA: \n");
+    l.popis->setCurrentRow(static_cast<int>(redovi(l.popis).indexOf(ime)));
+    klikni(l.obrisi, "LOGIN NA SERVER JE USPJEŠNO UKLONJEN.");
+    EXPECT_FALSE(redovi(l.popis).contains(ime));
+    EXPECT_TRUE(redovi(l.popis).contains(testsupport::kOwnerName));
+    EXPECT_EQ(veza(cilj)
+                  ->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + rtl::QuotedStr(ime))
+                  .toInt(),
+              0);
+
+    l.popis->addItem("99. sa");
+    l.popis->setCurrentRow(l.popis->count() - 1);
+    w.stara.server->setEditText("127.0.0.1,1");
+    klikni(l.obrisi, "Ne možete brisati 'sa' login.");
 }
