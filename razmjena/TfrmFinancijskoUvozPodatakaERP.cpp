@@ -189,7 +189,7 @@ void TfrmFinancijskoUvozPodatakaERP::btnPrikaziClick() {
     for (const TDatotekeZaUvozRec& d : datoteke)
         putevi << d.FileLocation;
     UvozERPPodataka uvoz(conn_, ro_, postavke);
-    const RezultatUvozaERP r = uvoz.Uvezi(putevi, cbKnjizenjeDnevnihPrometa->isChecked());
+    const RezultatUvozaERP r = uvoz.UveziERPPodatke(putevi, cbKnjizenjeDnevnihPrometa->isChecked());
     if (r.neutvrdeni > 0 && !postavke.NeutvrdeniPoslovniPartnerID.isEmpty()) {
         ado::TADOQuery q;
         q.SetConnection(&conn_);

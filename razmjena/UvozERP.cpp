@@ -239,7 +239,7 @@ UvozERPPodataka::UvozERPPodataka(ado::TADOConnection& conn, const QString& radna
                                  const PostavkeERP& postavke)
     : conn_(conn), ro_(funkcije::KljucLiteral(radnaOrganizacijaID)), p_(postavke) {}
 
-bool UvozERPPodataka::registrirana(const QString& oznaka, const QString& ime) {
+bool UvozERPPodataka::provjeraDatotekeUvoza(const QString& oznaka, const QString& ime) {
     return framework::Skalar(conn_,
                              "SELECT 1 FROM FinancijskoDatotekeUvoza WHERE RadnaOrganizacijaID = " + ro_ +
                                  " AND OznakaDokumenta = " + rtl::QuotedStr(oznaka) +
@@ -247,7 +247,8 @@ bool UvozERPPodataka::registrirana(const QString& oznaka, const QString& ime) {
         .isValid();
 }
 
-QString UvozERPPodataka::zaglavlje(const QDate& d, const QString& dokument, const QString& oznaka) {
+QString UvozERPPodataka::DohvatiTemeljnicuZaglavlja_ID(const QDate& d, const QString& dokument,
+                                                       const QString& oznaka) {
     if (!oznaka.isEmpty() && !dokument.trimmed().isEmpty()) {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
@@ -260,20 +261,51 @@ QString UvozERPPodataka::zaglavlje(const QDate& d, const QString& dokument, cons
         if (q.RecordCount() == 1)
             return q.Fields(0).AsString();
     }
-    // The next number of the document in the year; the lock keeps two imports from taking one.
-    conn_.Execute("SELECT pg_advisory_xact_lock(hashtext('FinancijskoZaglavlja.Broj'))");
     const QString kraj = datum(QDate(d.year(), d.month(), 1).addMonths(1).addDays(-1));
+    const int broj = DohvatiBrojZaglavlja(d, dokument);
     return conn_
         .ExecuteScalar(
             "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
-            "Broj, OznakaUvoza) SELECT " +
+            "Broj, OznakaUvoza) VALUES (" +
             ro_ + ", " + funkcije::KljucLiteral(dokument) + ", " + kraj + "::timestamp, " +
-            QString::number(d.year()) + ", COALESCE(max(Broj), 0) + 1, " +
-            (oznaka.isEmpty() ? "NULL" : rtl::QuotedStr(oznaka)) +
-            " FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + ro_ +
-            " AND DokumentKnjizenjaID = " + funkcije::KljucLiteral(dokument) +
-            " AND extract(year FROM Datum) = " + QString::number(d.year()) + " RETURNING ID")
+            QString::number(d.year()) + ", " + QString::number(broj) + ", " +
+            (oznaka.isEmpty() ? "NULL" : rtl::QuotedStr(oznaka)) + ") RETURNING ID")
         .toString();
+}
+
+int UvozERPPodataka::DohvatiBrojZaglavlja(const QDate& d, const QString& dokument) {
+    // The next number of the document in the year; the lock keeps two imports from taking one.
+    conn_.Execute("SELECT pg_advisory_xact_lock(hashtext('FinancijskoZaglavlja.Broj'))");
+    return conn_
+        .ExecuteScalar(
+            "SELECT COALESCE(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + ro_ +
+            " AND DokumentKnjizenjaID = " + funkcije::KljucLiteral(dokument) +
+            " AND extract(year FROM Datum) = " + QString::number(d.year()))
+        .toInt();
+}
+
+QString UvozERPPodataka::DohvatiERPKonto_ID(const QString& stupac, const QString& partnerID) {
+    return partnerID.isEmpty()
+               ? QString()
+               : framework::Skalar(conn_, "SELECT " + stupac + " FROM PoslovniPartneri WHERE ID = " +
+                                              funkcije::KljucLiteral(partnerID))
+                     .toString();
+}
+
+QString UvozERPPodataka::DohvatiKonto(const QString& id) {
+    return id.isEmpty() ? QString()
+                        : framework::Skalar(conn_, "SELECT Konto FROM KontniPlan WHERE ID = " +
+                                                       funkcije::KljucLiteral(id))
+                              .toString()
+                              .trimmed();
+}
+
+QString UvozERPPodataka::DohvatiMjestoTroska_ID(const QString& pj) {
+    return pj.trimmed().isEmpty()
+               ? QString()
+               : framework::Skalar(conn_, "SELECT ID FROM MjestaTroska WHERE Oznaka::text = " +
+                                              rtl::QuotedStr(pj) + " ORDER BY ID LIMIT 1")
+                     .toString();
 }
 
 QString UvozERPPodataka::stavka(const QString& z, const QList<std::pair<QString, QString>>& v) {
@@ -291,7 +323,8 @@ QString UvozERPPodataka::stavka(const QString& z, const QList<std::pair<QString,
         .toString();
 }
 
-QString UvozERPPodataka::partner(const QString& naziv, const QString& oib, int& neutvrdeni) {
+QString UvozERPPodataka::DohvatiPoslovnogPartnera_ID(const QString& naziv, const QString& oib,
+                                                     int& neutvrdeni) {
     const QString porezni = oib.trimmed();
     QString id;
     if (!porezni.isEmpty()) {
@@ -314,18 +347,8 @@ QString UvozERPPodataka::partner(const QString& naziv, const QString& oib, int& 
 void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QString& ime, bool dnevniPrometi,
                                     int& neutvrdeni) {
     const QString pj = ime.right(3).trimmed();
-    const QString mjesto =
-        pj.isEmpty() ? QString()
-                     : framework::Skalar(conn_, "SELECT ID FROM MjestaTroska WHERE Oznaka::text = " +
-                                                    rtl::QuotedStr(pj) + " ORDER BY ID LIMIT 1")
-                           .toString();
-    const auto konto = [&](const QString& id) {
-        return id.isEmpty() ? QString()
-                            : framework::Skalar(conn_, "SELECT Konto FROM KontniPlan WHERE ID = " +
-                                                           funkcije::KljucLiteral(id))
-                                  .toString()
-                                  .trimmed();
-    };
+    const QString mjesto = DohvatiMjestoTroska_ID(pj);
+    const auto konto = [&](const QString& id) { return DohvatiKonto(id); };
     const auto oznaka = [&](const QString& k, const QString& sufiks) {
         return pj.isEmpty() || k.isEmpty() ? QString() : pj + "-" + k + "-" + sufiks;
     };
@@ -366,19 +389,16 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
         const QStringList p = DohvatiPodatkeZaRedDeskriptora(red);
         if (jePromet(p))
             continue;
-        const QString partnerID =
-            p.size() > 14 && !p[14].isEmpty() ? partner(p[2], p[14], neutvrdeni) : QString();
-        QString kontoID = partnerID.isEmpty() ? QString()
-                                              : framework::Skalar(conn_, "SELECT UvozERPIraKontoID FROM "
-                                                                         "PoslovniPartneri WHERE ID = " +
-                                                                             kljuc(partnerID))
-                                                    .toString();
+        const QString partnerID = p.size() > 14 && !p[14].isEmpty()
+                                      ? DohvatiPoslovnogPartnera_ID(p[2], p[14], neutvrdeni)
+                                      : QString();
+        QString kontoID = DohvatiERPKonto_ID(QStringLiteral("UvozERPIraKontoID"), partnerID);
         if (kontoID.isEmpty())
             kontoID = p_.DefKontoID_IRA;
         if (podatak(p, 1).isEmpty())
             continue;
-        const QString z =
-            zaglavlje(DatumERP(p[1]), p_.DefDokumentKnjizenjaID_IRA, oznaka(konto(kontoID), "0"));
+        const QString z = DohvatiTemeljnicuZaglavlja_ID(DatumERP(p[1]), p_.DefDokumentKnjizenjaID_IRA,
+                                                        oznaka(konto(kontoID), "0"));
         QList<std::pair<QString, QString>> v = mjestoStavke();
         v << std::pair<QString, QString>{"KontoID", kljuc(kontoID)};
         if (!partnerID.isEmpty())
@@ -414,20 +434,17 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
     // Received invoices: the supplier's payable and its URA book row.
     for (const QString& red : DohvatiRedDeskriptora(lista, 13)) {
         const QStringList p = DohvatiPodatkeZaRedDeskriptora(red);
-        const QString partnerID =
-            p.size() > 34 && !p[34].isEmpty() ? partner(p.value(19), p[34], neutvrdeni) : QString();
-        QString kontoID = partnerID.isEmpty() ? QString()
-                                              : framework::Skalar(conn_, "SELECT UvozERPUraKontoID FROM "
-                                                                         "PoslovniPartneri WHERE ID = " +
-                                                                             kljuc(partnerID))
-                                                    .toString();
+        const QString partnerID = p.size() > 34 && !p[34].isEmpty()
+                                      ? DohvatiPoslovnogPartnera_ID(p.value(19), p[34], neutvrdeni)
+                                      : QString();
+        QString kontoID = DohvatiERPKonto_ID(QStringLiteral("UvozERPUraKontoID"), partnerID);
         if (kontoID.isEmpty())
             kontoID = p_.DefKontoID_URA;
         const QString k = konto(kontoID);
         const QString mark = pj.isEmpty() || k.isEmpty() ? QString() : oznaka(k, podatak(p, 18).trimmed());
         if (podatak(p, 1).isEmpty())
             continue;
-        const QString z = zaglavlje(DatumERP(p[1]), p_.DefDokumentKnjizenjaID_URA, mark);
+        const QString z = DohvatiTemeljnicuZaglavlja_ID(DatumERP(p[1]), p_.DefDokumentKnjizenjaID_URA, mark);
         QList<std::pair<QString, QString>> v = mjestoStavke();
         v << std::pair<QString, QString>{"KontoID", kljuc(kontoID)};
         if (!partnerID.isEmpty())
@@ -473,8 +490,9 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
         if (!jePromet(p) || podatak(p, 1).isEmpty())
             continue;
         const QDate dan = DatumERP(p[1]);
-        const QString z = zaglavlje(dan, p_.DefDokumentKnjizenjaID_DnevniPrometi,
-                                    oznaka(konto(p_.DefKontoPrometaID_DnevniPrometi), "0"));
+        const QString z =
+            DohvatiTemeljnicuZaglavlja_ID(dan, p_.DefDokumentKnjizenjaID_DnevniPrometi,
+                                          oznaka(konto(p_.DefKontoPrometaID_DnevniPrometi), "0"));
         double gotovina = 0, ostalo = 0, kartice = 0, naknada = 0;
         for (const QString& r25 : placanja) {
             const QStringList q = DohvatiPodatkeZaRedDeskriptora(r25);
@@ -550,7 +568,7 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
     }
 }
 
-RezultatUvozaERP UvozERPPodataka::Uvezi(const QStringList& datoteke, bool dnevniPrometi) {
+RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, bool dnevniPrometi) {
     const auto napredak = [&](const QString& t, int pozicija) {
         if (Napredak)
             Napredak(t, pozicija);
@@ -574,7 +592,7 @@ RezultatUvozaERP UvozERPPodataka::Uvezi(const QStringList& datoteke, bool dnevni
         QString poruke;
         if (!QFileInfo(put).isFile())
             poruke += QString::fromUtf8("\r\n- Na izabranoj lokaciji uvoza ne postoji datoteka: ") + put;
-        if (registrirana("IRA", ime) || registrirana("URA", ime))
+        if (provjeraDatotekeUvoza("IRA", ime) || provjeraDatotekeUvoza("URA", ime))
             poruke += QString::fromUtf8("\r\n- Datoteka ") + ime + QString::fromUtf8(" je već uvezena.");
         if (!poruke.trimmed().isEmpty()) {
             sazetak += "\r\n" + poruke;

@@ -71,17 +71,23 @@ public:
 
     // Imports the files in order; a failure ends the run with "Greška: " and its text in the
     // summary, the failed file neither registered nor moved.
-    RezultatUvozaERP Uvezi(const QStringList& datoteke, bool dnevniPrometi);
+    RezultatUvozaERP UveziERPPodatke(const QStringList& datoteke, bool dnevniPrometi);
 
     std::function<void(const QString&, int)> Napredak; // message, position of 12
 
 private:
     void uveziDatoteku(const TMyDeskriptorRecList& lista, const QString& ime, bool dnevniPrometi,
                        int& neutvrdeni);
-    QString zaglavlje(const QDate& datum, const QString& dokument, const QString& oznaka);
+    QString DohvatiTemeljnicuZaglavlja_ID(const QDate& Datum, const QString& DokumentKnjizenja,
+                                          const QString& Oznaka);
+    int DohvatiBrojZaglavlja(const QDate& Datum, const QString& DokumentKnjizenja);
     QString stavka(const QString& zaglavlje, const QList<std::pair<QString, QString>>& vrijednosti);
-    QString partner(const QString& naziv, const QString& oib, int& neutvrdeni);
-    bool registrirana(const QString& oznaka, const QString& ime);
+    QString DohvatiPoslovnogPartnera_ID(const QString& NazivPoslovnogPartnera, const QString& MaticniBroj,
+                                        int& BrNeutvrdenihPoslovnihPartnera);
+    QString DohvatiERPKonto_ID(const QString& stupac, const QString& poslovniPartner_ID);
+    QString DohvatiKonto(const QString& konto_ID);
+    QString DohvatiMjestoTroska_ID(const QString& PJ);
+    bool provjeraDatotekeUvoza(const QString& DokumentOznaka, const QString& DatotekaIme);
 
     ado::TADOConnection& conn_;
     QString ro_;

@@ -299,7 +299,8 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
     // Brought back and imported again: refused, nothing written twice.
     ASSERT_TRUE(QFile::copy(uvozna->path() + "/Temp/ERP_03_001", put));
     razmjena::UvozERPPodataka ponovo(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
-    EXPECT_EQ(ponovo.Uvezi({put}, true).sazetak, QString::fromUtf8("- Datoteka ERP_03_001 je već uvezena."));
+    EXPECT_EQ(ponovo.UveziERPPodatke({put}, true).sazetak,
+              QString::fromUtf8("- Datoteka ERP_03_001 je već uvezena."));
     EXPECT_EQ(knjizenja().size(), ocekivano.size());
 }
 
@@ -311,7 +312,7 @@ TEST_F(UvozERP, AnAmountThatDoesNotConvertEndsTheRunWithNothingOfTheFileWritten)
     zapisi(sljedeca, {"12:0:", redERP(12, ira, 30)});
     const int prije = static_cast<int>(knjizenja().size());
     razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
-    const razmjena::RezultatUvozaERP r = uvoz.Uvezi({los, sljedeca}, true);
+    const razmjena::RezultatUvozaERP r = uvoz.UveziERPPodatke({los, sljedeca}, true);
     EXPECT_EQ(r.sazetak, QString::fromUtf8("Greška: 'abc' nije ispravan iznos."));
     EXPECT_EQ(knjizenja().size(), prije);
     EXPECT_TRUE(QFile::exists(los));
