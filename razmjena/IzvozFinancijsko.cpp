@@ -282,6 +282,7 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
 }
 
 QString IzvozFinancijskoPodataka::Izvezi() {
+    const VrijemeUpitaPaketa vrijeme(conn_);
     if (!framework::Skalar(conn_, QStringLiteral("SELECT Naziv FROM PostavkeServer LIMIT 1")).isValid())
         throw EPaket(QString::fromUtf8("Za izvoz podataka mora biti ažuriran naziv SQL servera\r\nu sekciji "
                                        "Program -> Matični podaci -> Postavke SQL servera"));
@@ -313,6 +314,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
     {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
+        q.CommandTimeout = VrijemeUpita(conn_);
         q.SQL.SetText(
             "SELECT p.Naziv1 AS PPNaziv1, p.PorezniBroj AS PPPorezniBroj FROM FinancijskoStavke s JOIN "
             "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN FinancijskoZaglavlja z ON z.ID = "
@@ -341,6 +343,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
         if (!x.kljucevi.isEmpty()) {
             ado::TADOQuery q;
             q.SetConnection(&conn_);
+            q.CommandTimeout = VrijemeUpita(conn_);
             q.SQL.SetText(x.sql);
             q.Open();
             for (const Upit::Kljuc& k : x.kljucevi)

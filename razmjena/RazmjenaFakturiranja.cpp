@@ -225,6 +225,7 @@ QString IzveziFakturiranje(ado::TADOConnection& c, const OpcijeIzvozaFakturiranj
         if (labela)
             labela(t);
     };
+    const VrijemeUpitaPaketa vrijeme(c);
     if (!framework::Skalar(c, QStringLiteral("SELECT Naziv FROM PostavkeServer LIMIT 1")).isValid())
         throw EPaket(QString::fromUtf8("Za izvoz podataka mora biti ažuriran naziv SQL servera\r\nu sekciji "
                                        "Program -> Matični podaci -> Postavke SQL servera"));
@@ -252,6 +253,7 @@ QString IzveziFakturiranje(ado::TADOConnection& c, const OpcijeIzvozaFakturiranj
         if (!x.kljucevi.isEmpty()) {
             ado::TADOQuery q;
             q.SetConnection(&c);
+            q.CommandTimeout = VrijemeUpita(c);
             q.SQL.SetText(x.sql);
             q.Open();
             for (const Upit::Kljuc& k : x.kljucevi)
@@ -419,6 +421,7 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
         if (labela)
             labela(t);
     };
+    const VrijemeUpitaPaketa vrijeme(c);
     const QString format = RijecFormata(o.xml);
     if (o.mapa.isEmpty() || !QFileInfo(o.mapa).isDir())
         throw EPaket(QString::fromUtf8("Niste izabrali lokalnu mapu za uvoz podataka."));

@@ -274,6 +274,7 @@ void UvozFinancijskoPodataka::provjeriJedinstveno(const QString& tablica, const 
 }
 
 RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
+    const VrijemeUpitaPaketa vrijeme(conn_);
     format_ = RijecFormata(o_.xml);
     if (o_.mapa.isEmpty() || !QFileInfo(o_.mapa).isDir())
         throw EPaket(QString::fromUtf8("Niste izabrali lokalnu mapu za uvoz podataka."));
