@@ -66,6 +66,18 @@ int VrijemeUpita(const ado::TADOConnection& conn) {
     return conn.CommandTimeout == 0 ? 0 : std::max(conn.CommandTimeout, kVrijemeUpitaPaketa);
 }
 
+void PrekiniUvoz(ado::TADOConnection& conn, const std::exception& e) {
+    try {
+        if (conn.InTransaction())
+            conn.RollbackTrans();
+    } catch (const std::exception&) {
+        // A lost connection's transaction ends on the server.
+    }
+    const EPaket* p = dynamic_cast<const EPaket*>(&e);
+    throw EPaket((p ? p->poruka() : ado::messageOf(e)) +
+                 QString::fromUtf8("\r\n\r\nNiti jedan podatak paketa nije uvezen."));
+}
+
 bool JeCistoIme(const QString& ime) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,99}$"));
     return re.match(ime).hasMatch();

@@ -110,6 +110,10 @@ private:
 // The limit of a working query over the connection: that of the connection while a run lasts.
 int VrijemeUpita(const ado::TADOConnection& conn);
 
+// Ends a failed import: its transaction rolled back, the user's message (or the database's)
+// with "Niti jedan podatak paketa nije uvezen.".
+[[noreturn]] void PrekiniUvoz(ado::TADOConnection& conn, const std::exception& e);
+
 // The largest package a reader takes.
 inline constexpr qint64 kNajveciPaket = 1024LL * 1024 * 1024;
 

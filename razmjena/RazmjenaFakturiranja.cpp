@@ -623,16 +623,8 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
         c.Execute(QStringLiteral("SELECT set_context_info(''::bytea)"));
         c.CommitTrans();
     } catch (const std::exception& e) {
-        try {
-            if (c.InTransaction())
-                c.RollbackTrans();
-            c.Execute(QStringLiteral("SELECT set_context_info(''::bytea)"));
-        } catch (const std::exception&) {
-            // A lost connection's transaction ends on the server.
-        }
-        const EPaket* p = dynamic_cast<const EPaket*>(&e);
-        throw EPaket((p ? p->poruka() : ado::messageOf(e)) +
-                     QString::fromUtf8("\r\n\r\nNiti jedan podatak paketa nije uvezen."));
+        // The rollback takes the session's mark back with the rows.
+        PrekiniUvoz(c, e);
     }
     return r;
 }

@@ -585,15 +585,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                        "RETURNING 1) SELECT count(*) FROM x");
         conn_.CommitTrans();
     } catch (const std::exception& e) {
-        try {
-            if (conn_.InTransaction())
-                conn_.RollbackTrans();
-        } catch (const std::exception&) {
-            // A lost connection's transaction ends on the server.
-        }
-        const EPaket* p = dynamic_cast<const EPaket*>(&e);
-        throw EPaket((p ? p->poruka() : ado::messageOf(e)) +
-                     QString::fromUtf8("\r\n\r\nNiti jedan podatak paketa nije uvezen."));
+        PrekiniUvoz(conn_, e);
     }
     return r;
 }
