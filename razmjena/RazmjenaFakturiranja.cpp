@@ -121,11 +121,11 @@ QList<Upit> upitiIzvoza(ado::TADOConnection& c, const OpcijeIzvozaFakturiranje& 
             const QString tablicaIzvora = izvor.section(' ', 3, 3);
             for (const QString& kolona : kolone)
                 if (postoji(c, tablicaIzvora, kolona))
-                    dijelovi << "t.ID IN (" + izvor.arg(kolona) + ")";
+                    dijelovi << izvor.arg(kolona);
         }
         u.append({t,
                   "SELECT " + CitljiveKolone(c, t, "t") + dodatno + " FROM " + t + " t WHERE " +
-                      (dijelovi.isEmpty() ? "false" : dijelovi.join(" OR ")),
+                      (dijelovi.isEmpty() ? "false" : "t.ID IN (" + dijelovi.join(" UNION ") + ")"),
                   k});
     };
     lista("Poste", {{E, {"PostaID"}}, {P, {"PostaID", "DostavaPostaID"}}}, {{"Broj", "Naziv", "broj"}});
