@@ -136,11 +136,11 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
             const QString tablicaIzvora = izvor.section(' ', 3, 3);
             for (const QString& kolona : kolone)
                 if (postoji(tablicaIzvora, kolona))
-                    dijelovi << "ID IN (" + izvor.arg(kolona) + ")";
+                    dijelovi << izvor.arg(kolona);
         }
         u.append({t,
                   "SELECT " + CitljiveKolone(conn_, t) + " FROM " + t + " WHERE " +
-                      (dijelovi.isEmpty() ? "false" : dijelovi.join(" OR ")),
+                      (dijelovi.isEmpty() ? "false" : "ID IN (" + dijelovi.join(" UNION ") + ")"),
                   k});
     };
 
@@ -195,26 +195,27 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
               ro + " ORDER BY m.RadnaOrganizacijaID, m.Oznaka",
           {{"Oznaka", "Naziv", "oznaka"}, {"Naziv", "Oznaka", "naziv"}});
     {
-        QStringList uvjeti = {
-            "p.ID IN (SELECT z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " + filter + ")",
-            "p.ID IN (SELECT s.PoslovniPartnerID FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (" +
-                temeljnice + "))"};
+        // One IN over the union of the sources: the planner joins it once, where an OR of
+        // several IN lists would probe a year of items for every partner.
+        QStringList izvori = {"SELECT z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " + filter,
+                              "SELECT s.PoslovniPartnerID FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (" +
+                                  temeljnice + ")"};
         for (const QString& k : {QStringLiteral("RobnoGenDokUlazaDefPoslPartID"),
                                  QStringLiteral("RobnoGenDokIzlazaDefPoslPartID")})
             if (postoji("RadneOrganizacije", k))
-                uvjeti << "p.ID IN (SELECT r." + k +
+                izvori << "SELECT r." + k +
                               " FROM RadneOrganizacije r WHERE EXISTS (SELECT 1 FROM FinancijskoZaglavlja z "
-                              "WHERE "
-                              "z.RadnaOrganizacijaID = r.ID AND " +
-                              filter + "))";
+                              "WHERE z.RadnaOrganizacijaID = r.ID AND " +
+                              filter + ")";
         if (postoji("PoslovniPartneri", "KnjizenjeIRANaKupcaID"))
-            uvjeti << "p.ID IN (SELECT q.KnjizenjeIRANaKupcaID FROM PoslovniPartneri q WHERE q.ID IN (SELECT "
+            izvori << "SELECT q.KnjizenjeIRANaKupcaID FROM PoslovniPartneri q WHERE q.ID IN (SELECT "
                       "z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " +
-                          filter + "))";
+                          filter + ")";
         dodaj("PoslovniPartneri",
               "SELECT " + CitljiveKolone(conn_, "PoslovniPartneri", "p") +
-                  " FROM PoslovniPartneri p WHERE p.PorezniBroj IS NOT NULL AND p.Naziv1 IS NOT NULL AND (" +
-                  uvjeti.join(" OR ") + ")",
+                  " FROM PoslovniPartneri p WHERE p.PorezniBroj IS NOT NULL AND p.Naziv1 IS NOT NULL AND "
+                  "p.ID IN (" +
+                  izvori.join(" UNION ") + ")",
               {{"PorezniBroj", "Naziv1", "OIB"}});
     }
     dodaj("RadneOrganizacije",
@@ -282,6 +283,7 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
 }
 
 QString IzvozFinancijskoPodataka::Izvezi() {
+    const VrijemeUpitaPaketa vrijeme(conn_);
     if (!framework::Skalar(conn_, QStringLiteral("SELECT Naziv FROM PostavkeServer LIMIT 1")).isValid())
         throw EPaket(QString::fromUtf8("Za izvoz podataka mora biti ažuriran naziv SQL servera\r\nu sekciji "
                                        "Program -> Matični podaci -> Postavke SQL servera"));
@@ -313,6 +315,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
     {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
+        q.CommandTimeout = VrijemeUpita(conn_);
         q.SQL.SetText(
             "SELECT p.Naziv1 AS PPNaziv1, p.PorezniBroj AS PPPorezniBroj FROM FinancijskoStavke s JOIN "
             "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN FinancijskoZaglavlja z ON z.ID = "
@@ -341,6 +344,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
         if (!x.kljucevi.isEmpty()) {
             ado::TADOQuery q;
             q.SetConnection(&conn_);
+            q.CommandTimeout = VrijemeUpita(conn_);
             q.SQL.SetText(x.sql);
             q.Open();
             for (const Upit::Kljuc& k : x.kljucevi)

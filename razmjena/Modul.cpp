@@ -2,6 +2,7 @@
 
 #include "razmjena/TfrmFinancijskoIzvozPodataka.h"
 #include "razmjena/TfrmFinancijskoUvozPodataka.h"
+#include "razmjena/TfrmFinancijskoUvozPodatakaERP.h"
 #include "razmjena/TfrmPOSIzvozPodataka.h"
 #include "razmjena/TfrmPostavkeWebAPI.h"
 #include "razmjena/TfrmRacuni.h"
@@ -102,6 +103,29 @@ void registriraj(framework::FormRegistry& registar) {
         "TfrmFinancijskoUvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f = new TfrmFinancijskoUvozPodataka(owner, *framework::shellHooks().connMain,
                                                       trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmFakturiranjeIzvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f =
+                new TfrmFakturiranjeIzvozPodataka(owner, *framework::shellHooks().connMain,
+                                                  trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmFakturiranjeUvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmFakturiranjeUvozPodataka(owner, *framework::shellHooks().connMain,
+                                                       trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmFinancijskoUvozPodatakaERP", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f =
+                new TfrmFinancijskoUvozPodatakaERP(owner, *framework::shellHooks().connMain,
+                                                   trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
             f->RunCreate();
             return f;
         });

@@ -53,6 +53,31 @@ QString CitljiveKolone(ado::TADOConnection& conn, const QString& tablica, const 
     return k.isEmpty() ? QStringLiteral("NULL AS ID") : k.join(QStringLiteral(", "));
 }
 
+VrijemeUpitaPaketa::VrijemeUpitaPaketa(ado::TADOConnection& conn) : conn_(conn), prije_(conn.CommandTimeout) {
+    if (prije_ != 0 && prije_ < kVrijemeUpitaPaketa)
+        conn_.CommandTimeout = kVrijemeUpitaPaketa;
+}
+
+VrijemeUpitaPaketa::~VrijemeUpitaPaketa() {
+    conn_.CommandTimeout = prije_;
+}
+
+int VrijemeUpita(const ado::TADOConnection& conn) {
+    return conn.CommandTimeout == 0 ? 0 : std::max(conn.CommandTimeout, kVrijemeUpitaPaketa);
+}
+
+void PrekiniUvoz(ado::TADOConnection& conn, const std::exception& e) {
+    try {
+        if (conn.InTransaction())
+            conn.RollbackTrans();
+    } catch (const std::exception&) {
+        // A lost connection's transaction ends on the server.
+    }
+    const EPaket* p = dynamic_cast<const EPaket*>(&e);
+    throw EPaket((p ? p->poruka() : ado::messageOf(e)) +
+                 QString::fromUtf8("\r\n\r\nNiti jedan podatak paketa nije uvezen."));
+}
+
 bool JeCistoIme(const QString& ime) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,99}$"));
     return re.match(ime).hasMatch();
@@ -248,6 +273,7 @@ void IzveziTablicu(ado::TADOConnection& conn, const QString& sql, const QString&
     QFile::remove(datoteka);
     ado::TADOQuery q;
     q.SetConnection(&conn);
+    q.CommandTimeout = VrijemeUpita(conn);
     q.SQL.SetText(sql);
     try {
         q.Open();
@@ -270,6 +296,7 @@ void ZapisiListuTablica(ado::TADOConnection& conn, const ListaTablica& lista, co
     QFile::remove(datoteka);
     ado::TADOQuery q;
     q.SetConnection(&conn);
+    q.CommandTimeout = VrijemeUpita(conn);
     q.SQL.SetText(lista.SqlListe());
     try {
         q.Open();

@@ -93,6 +93,27 @@ void PripremiRadnuMapu(const QString& mapa, const QString& format, const QString
 // Packs every file of the format in the folder into the package (bare names) and deletes them.
 bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip);
 
+// The working statements of an export or an import wait up to 600 s (a year of items); a
+// connection without a limit keeps none. The guard sets the connection's limit for one run.
+inline constexpr int kVrijemeUpitaPaketa = 600;
+class VrijemeUpitaPaketa {
+public:
+    explicit VrijemeUpitaPaketa(ado::TADOConnection& conn);
+    ~VrijemeUpitaPaketa();
+    VrijemeUpitaPaketa(const VrijemeUpitaPaketa&) = delete;
+    VrijemeUpitaPaketa& operator=(const VrijemeUpitaPaketa&) = delete;
+
+private:
+    ado::TADOConnection& conn_;
+    int prije_;
+};
+// The limit of a working query over the connection: that of the connection while a run lasts.
+int VrijemeUpita(const ado::TADOConnection& conn);
+
+// Ends a failed import: its transaction rolled back, the user's message (or the database's)
+// with "Niti jedan podatak paketa nije uvezen.".
+[[noreturn]] void PrekiniUvoz(ado::TADOConnection& conn, const std::exception& e);
+
 // The largest package a reader takes.
 inline constexpr qint64 kNajveciPaket = 1024LL * 1024 * 1024;
 

@@ -3,11 +3,15 @@
 #include "razmjena/IzvozFinancijsko.h"
 #include "razmjena/PaketPodataka.h"
 #include "razmjena/Prijenos.h"
+#include "razmjena/RazmjenaFakturiranja.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOQuery.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -26,9 +30,10 @@ namespace razmjena {
 
 TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
                                                            const QString& radnaOrganizacijaID,
-                                                           const QString& programskaMapa)
-    : framework::TfrmInheritForm(owner), conn_(conn), ro_(radnaOrganizacijaID), program_(programskaMapa) {
-    SetCaption(QStringLiteral("Financijsko - Izvoz podataka"));
+                                                           const QString& programskaMapa, bool prodaja)
+    : framework::TfrmInheritForm(owner), prodaja_(prodaja), conn_(conn), ro_(radnaOrganizacijaID),
+      program_(programskaMapa) {
+    SetCaption(prodaja ? QStringLiteral("Izvoz podataka") : QStringLiteral("Financijsko - Izvoz podataka"));
     auto* l = new QVBoxLayout(this);
     auto* stranice = new QTabWidget(this);
     auto* osnovno = new QWidget(stranice);
@@ -76,6 +81,22 @@ TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::
     gl->addWidget(btnUcitajUSB, 0, 3);
     gl->addWidget(rbMjestoFTP, 1, 0);
     lo->addWidget(gLokacija);
+    if (prodaja_) {
+        auto* gJedinica =
+            new QGroupBox(QStringLiteral("Poslovna jedinica za koju se obavlja izvoz:"), osnovno);
+        auto* gj = new QHBoxLayout(gJedinica);
+        rbPoslovnaJedinicaSve = new QRadioButton(QStringLiteral("Sve"), gJedinica);
+        rbPoslovnaJedinicaJedna = new QRadioButton(gJedinica);
+        cbPoslovnaJedinica = new QComboBox(gJedinica);
+        cbPoslovnaJedinica->setObjectName("cbPoslovnaJedinica");
+        rbPoslovnaJedinicaJedna->setObjectName("rbPoslovnaJedinicaJedna");
+        gj->addWidget(rbPoslovnaJedinicaSve);
+        gj->addWidget(rbPoslovnaJedinicaJedna);
+        gj->addWidget(cbPoslovnaJedinica, 1);
+        lo->addWidget(gJedinica);
+        framework::On(cbPoslovnaJedinica, &QComboBox::activated, this,
+                      [this] { rbPoslovnaJedinicaJedna->setChecked(true); });
+    }
     lo->addStretch();
 
     labStanje = new QLabel(this);
@@ -129,6 +150,28 @@ void TfrmFinancijskoIzvozPodataka::FormShow() {
     rbMjestoFTP->setChecked(true);
     QDate od, do_;
     ProsliMjesec(QDate::currentDate(), od, do_);
+    if (prodaja_) {
+        // The sales package's default period is the current year.
+        od = QDate(QDate::currentDate().year(), 1, 1);
+        do_ = QDate(QDate::currentDate().year(), 12, 31);
+        rbPoslovnaJedinicaSve->setChecked(true);
+        cbPoslovnaJedinica->clear();
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT ID, Oznaka, Naziv, COALESCE(OznakaDatotekeIzvoza, '') AS OznakaDatotekeIzvoza FROM "
+            "FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+            funkcije::KljucLiteral(ro_) + " ORDER BY Naziv");
+        try {
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                cbPoslovnaJedinica->addItem(q.FieldByName("Oznaka").AsString() + " - " +
+                                                q.FieldByName("Naziv").AsString(),
+                                            q.FieldByName("ID").AsString());
+        } catch (const std::exception&) {
+            // An unreadable list leaves the choice "Sve".
+        }
+    }
     dtpOdDatuma->setDate(od);
     dtpDoDatuma->setDate(do_);
     utisano_ = true;
@@ -153,21 +196,32 @@ void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
         }
         edtMjestoUSB->setText(disk);
     }
-    OpcijeIzvozaFinancijsko o;
+    if (!rbSviDatumi->isChecked() && (!dtpOdDatuma->date().isValid() || !dtpDoDatuma->date().isValid())) {
+        framework::ShowMessage(QString::fromUtf8("Upišite datume ili izaberite izvoz za sve datume."));
+        return;
+    }
+    OpcijeIzvozaFakturiranje o;
     o.radnaOrganizacijaID = ro_;
+    if (prodaja_ && rbPoslovnaJedinicaJedna->isChecked())
+        o.poslovnaJedinicaID = cbPoslovnaJedinica->currentData().toString();
     o.sviDatumi = rbSviDatumi->isChecked();
     o.odDatuma = dtpOdDatuma->date();
     o.doDatuma = dtpDoDatuma->date();
     o.xml = rbFormatXML->isChecked();
     o.radnaMapa = QDir(program_).filePath(QStringLiteral("izvjestaji"));
     QString zip;
+    const auto labela = [this](const QString& t) {
+        labStanje->setText(t);
+        labStanje->repaint();
+    };
     try {
-        IzvozFinancijskoPodataka izvoz(conn_, o);
-        izvoz.Labela = [this](const QString& t) {
-            labStanje->setText(t);
-            labStanje->repaint();
-        };
-        zip = izvoz.Izvezi();
+        if (prodaja_) {
+            zip = IzveziFakturiranje(conn_, o, labela);
+        } else {
+            IzvozFinancijskoPodataka izvoz(conn_, o);
+            izvoz.Labela = labela;
+            zip = izvoz.Izvezi();
+        }
     } catch (const EPaket& e) {
         framework::ShowMessage(e.poruka());
         if (e.poruka() == QLatin1String("Nema podataka za izvoz."))
@@ -175,12 +229,11 @@ void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
         return;
     }
     const QStringList datoteke = {QFileInfo(zip).fileName()};
+    const QString modul = prodaja_ ? QStringLiteral("Prodaja") : QStringLiteral("Financijsko knjigovodstvo");
     if (rbMjestoUSB->isChecked())
-        PosaljiNaDisk(o.radnaMapa, datoteke, disk, QStringLiteral("Financijsko knjigovodstvo"),
-                      QStringLiteral("Izvoz podataka"));
+        PosaljiNaDisk(o.radnaMapa, datoteke, disk, modul, QStringLiteral("Izvoz podataka"));
     else
-        PosaljiFTP(this, o.radnaMapa, datoteke, QStringLiteral("Financijsko knjigovodstvo"),
-                   QStringLiteral("Izvoz podataka"));
+        PosaljiFTP(this, o.radnaMapa, datoteke, modul, QStringLiteral("Izvoz podataka"));
     close();
 }
 

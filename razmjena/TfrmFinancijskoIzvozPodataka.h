@@ -7,6 +7,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QDateEdit;
+class QComboBox;
 
 namespace ado {
 class TADOConnection;
@@ -15,12 +16,14 @@ class TADOConnection;
 namespace razmjena {
 
 // "Financijsko - Izvoz podataka": the period, the format and the location of the general-ledger
-// package; the export itself is IzvozFinancijskoPodataka.
+// package; the export itself is IzvozFinancijskoPodataka. With `prodaja` the same dialog writes
+// the sales data package ("Izvoz podataka", IzveziFakturiranje) and chooses the business unit.
 class TfrmFinancijskoIzvozPodataka : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
     TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
-                                 const QString& radnaOrganizacijaID, const QString& programskaMapa);
+                                 const QString& radnaOrganizacijaID, const QString& programskaMapa,
+                                 bool prodaja = false);
 
     void FormShow() override;
     void btnPrikaziClick();
@@ -41,11 +44,24 @@ public:
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;
     QLabel* labStanje;
+    QRadioButton* rbPoslovnaJedinicaSve = nullptr;
+    QRadioButton* rbPoslovnaJedinicaJedna = nullptr;
+    QComboBox* cbPoslovnaJedinica = nullptr;
 
 private:
+    bool prodaja_;
     ado::TADOConnection& conn_;
     QString ro_, program_;
     bool utisano_ = false;
+};
+
+// "Izvoz podataka" of the sales ribbon: the sales data package.
+class TfrmFakturiranjeIzvozPodataka : public TfrmFinancijskoIzvozPodataka {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
+                                  const QString& radnaOrganizacijaID, const QString& programskaMapa)
+        : TfrmFinancijskoIzvozPodataka(owner, conn, radnaOrganizacijaID, programskaMapa, true) {}
 };
 
 } // namespace razmjena

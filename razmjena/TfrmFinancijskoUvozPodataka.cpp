@@ -2,6 +2,7 @@
 
 #include "razmjena/PaketPodataka.h"
 #include "razmjena/Prijenos.h"
+#include "razmjena/RazmjenaFakturiranja.h"
 #include "razmjena/UvozFinancijsko.h"
 
 #include "framework/Guard.h"
@@ -44,9 +45,10 @@ const char* const kPomocMapa =
 
 TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TADOConnection& conn,
                                                          const QString& radnaOrganizacijaID,
-                                                         const QString& programskaMapa)
-    : framework::TfrmInheritForm(owner), conn_(conn), ro_(radnaOrganizacijaID), program_(programskaMapa) {
-    SetCaption(QStringLiteral("Financijsko - Uvoz podataka"));
+                                                         const QString& programskaMapa, bool prodaja)
+    : framework::TfrmInheritForm(owner), prodaja_(prodaja), conn_(conn), ro_(radnaOrganizacijaID),
+      program_(programskaMapa) {
+    SetCaption(prodaja ? QStringLiteral("Uvoz podataka") : QStringLiteral("Financijsko - Uvoz podataka"));
     resize(1000, 700);
     auto* l = new QVBoxLayout(this);
     auto* stranice = new QTabWidget(this);
@@ -135,6 +137,10 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
     });
 }
 
+QString TfrmFinancijskoUvozPodataka::prefiks() const {
+    return prodaja_ ? QStringLiteral("Fakturiranje_") : QStringLiteral("Financijsko_");
+}
+
 QString TfrmFinancijskoUvozPodataka::oib() const {
     return framework::Skalar(conn_, "SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " +
                                         funkcije::KljucLiteral(ro_))
@@ -150,7 +156,7 @@ void TfrmFinancijskoUvozPodataka::rbMjestoUSBClick() {
 }
 
 void TfrmFinancijskoUvozPodataka::Label1Click() {
-    framework::ShowMessage(QString::fromUtf8(kPomocZip));
+    framework::ShowMessage(QString::fromUtf8(kPomocZip).replace(QStringLiteral("Financijsko_"), prefiks()));
 }
 
 void TfrmFinancijskoUvozPodataka::Label2Click() {
@@ -170,7 +176,7 @@ void TfrmFinancijskoUvozPodataka::FormShow() {
     const QString putanja =
         framework::Skalar(conn_, QStringLiteral("SELECT IzvozUvozPutanja FROM PostavkeOpce LIMIT 1"))
             .toString();
-    const QString zip = putanja + QStringLiteral("Financijsko_") + oib() + QStringLiteral(".zip");
+    const QString zip = putanja + prefiks() + oib() + QStringLiteral(".zip");
     if (!putanja.isEmpty() && QFileInfo(zip).isFile())
         edtZipDatoteka->setText(zip);
     const QString izvjestaji = QDir(program_).filePath(QStringLiteral("izvjestaji"));
@@ -192,7 +198,7 @@ void TfrmFinancijskoUvozPodataka::btnPrikaziClick() {
         // program's reports, which is then the unpack folder.
         o.mapa = QDir(program_).filePath(QStringLiteral("izvjestaji/uvoz"));
         QDir().mkpath(o.mapa);
-        const QString ime = QStringLiteral("Financijsko_") + oib() + QStringLiteral(".zip");
+        const QString ime = prefiks() + oib() + QStringLiteral(".zip");
         const QString dolazni = QDir(program_).filePath(QStringLiteral("izvjestaji"));
         QDir().mkpath(dolazni);
         if (!PreuzmiFTP(this, dolazni, ime)) {
@@ -201,12 +207,22 @@ void TfrmFinancijskoUvozPodataka::btnPrikaziClick() {
         }
         o.zip = QDir(dolazni).filePath(ime);
     }
-    UvozFinancijskoPodataka uvoz(conn_, o);
-    uvoz.Labela = [this](const QString& s) {
+    const auto labela = [this](const QString& s) {
         ProgressLabela->setText(s);
         ProgressLabela->repaint();
     };
+    UvozFinancijskoPodataka uvoz(conn_, o);
+    uvoz.Labela = labela;
     try {
+        if (prodaja_) {
+            // The sales import closes without a message; the activity log records it.
+            const RezultatUvozaFakturiranje r = UveziFakturiranje(conn_, o, labela);
+            framework::UpisiAktivnost(
+                QStringLiteral("Prodaja"), QStringLiteral("Uvoz podataka"), QStringLiteral("Uvoz obavljen"),
+                QString::fromUtf8("Dokumenata: %1, stavaka: %2").arg(r.zaglavlja).arg(r.stavke));
+            close();
+            return;
+        }
         const RezultatUvozaFinancijsko r = uvoz.Uvezi();
         framework::UpisiAktivnost(QStringLiteral("Financijsko knjigovodstvo"),
                                   QStringLiteral("Uvoz podataka"), QStringLiteral("Uvoz obavljen"),

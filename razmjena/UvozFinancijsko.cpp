@@ -274,6 +274,7 @@ void UvozFinancijskoPodataka::provjeriJedinstveno(const QString& tablica, const 
 }
 
 RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
+    const VrijemeUpitaPaketa vrijeme(conn_);
     format_ = RijecFormata(o_.xml);
     if (o_.mapa.isEmpty() || !QFileInfo(o_.mapa).isDir())
         throw EPaket(QString::fromUtf8("Niste izabrali lokalnu mapu za uvoz podataka."));
@@ -584,15 +585,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                        "RETURNING 1) SELECT count(*) FROM x");
         conn_.CommitTrans();
     } catch (const std::exception& e) {
-        try {
-            if (conn_.InTransaction())
-                conn_.RollbackTrans();
-        } catch (const std::exception&) {
-            // A lost connection's transaction ends on the server.
-        }
-        const EPaket* p = dynamic_cast<const EPaket*>(&e);
-        throw EPaket((p ? p->poruka() : ado::messageOf(e)) +
-                     QString::fromUtf8("\r\n\r\nNiti jedan podatak paketa nije uvezen."));
+        PrekiniUvoz(conn_, e);
     }
     return r;
 }

@@ -1,0 +1,276 @@
+// The sales data of a year exported from one installation and merged into another through the
+// two dialogs: headers and items come out as the source holds them (a hand-written table), a
+// second import adds nothing, a header whose key is missing stops the export, and a package of
+// another entity or without its headers is refused with nothing written.
+#include "razmjena/RazmjenaFakturiranja.h"
+#include "razmjena/PaketPodataka.h"
+#include "razmjena/TfrmFinancijskoIzvozPodataka.h"
+#include "razmjena/TfrmFinancijskoUvozPodataka.h"
+
+#include "razmjena/tests/FiksturaRazmjene.h"
+
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace razmjenatest;
+
+namespace {
+
+const QString kOIBTrgovine = QStringLiteral("53056966535");
+
+class RazmjenaFakturiranja : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<Instalacija> a, b;
+    static inline QString roA, roB;
+
+    static QString id(ado::TADOConnection& c, const QString& s) {
+        return c.ExecuteScalar(s + " RETURNING ID").toString();
+    }
+
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        a = izvor("prodaja_a_" + pid);
+        b = odrediste("prodaja_b_" + pid);
+        a->owner().Execute(
+            "INSERT INTO PostavkeServer (Naziv) SELECT 'Centrala' WHERE NOT EXISTS (SELECT 1 FROM "
+            "PostavkeServer)");
+        roA = id(a->owner(), "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Trgovina', "
+                             "'Trgovina d.o.o.', " +
+                                 sql(kOIBTrgovine) + ")");
+        roB = id(b->owner(), "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Trgovina', "
+                             "'Trgovina d.o.o.', " +
+                                 sql(kOIBTrgovine) + ")");
+        // The destination knows the buyer by name only, and the goods under an old name.
+        b->owner().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Kupac d.o.o.', 'Osijek')");
+        b->owner().Execute("INSERT INTO FakturiranjeRoba (Oznaka, Naziv) VALUES ('A-100', 'Stari naziv')");
+        // The source's sales as the sales clerk saves them.
+        ado::TADOConnection& c = *a->knjigovoda;
+        const QString pj =
+            id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                      sql(roA) + ", 'PJ1', 'Prodavaonica Centar')");
+        const QString dok =
+            id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv) VALUES ('R1', 'Račun R1')");
+        const QString kupac =
+            id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj) VALUES ('Kupac "
+                  "d.o.o.', 'Osijek', '33392005961')");
+        const QString jm =
+            id(c, "INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('KOM', 'komad')");
+        const QString kl =
+            id(c, "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('ALAT', 'Alati')");
+        const QString pdv =
+            id(c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', "
+                  "'PDV 25 %')");
+        const auto roba = [&](const QString& oznaka, const QString& naziv, const QString& cijena) {
+            return id(c,
+                      "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, Cijena, JedinicaMjereID, KlasifikatorID, "
+                      "PorezNaDodanuVrijednostID) VALUES (" +
+                          sql(oznaka) + ", " + sql(naziv) + ", " + cijena + ", " + sql(jm) + ", " + sql(kl) +
+                          ", " + sql(pdv) + ")");
+        };
+        const QString cekic = roba("A-100", "Čekić 500 g", "8.00"),
+                      klijesta = roba("A-200", "Kliješta", "12.50");
+        const auto racun = [&](int broj, const QString& datum, const QString& opis) {
+            return id(c, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Godina, Broj, Datum, PoslovniPartnerID, Opis) VALUES (" +
+                             sql(roA) + ", " + sql(pj) + ", " + sql(dok) + ", " + datum.left(4) + ", " +
+                             QString::number(broj) + ", " + sql(datum) + ", " + sql(kupac) + ", " +
+                             sql(opis) + ")");
+        };
+        const auto stavka = [&](const QString& z, int rb, const QString& r, const QString& kol,
+                                const QString& cij) {
+            c.Execute(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, Opis, IzlaznaKolicina, "
+                "IzlaznaCijena, IzlazniIznos) VALUES (" +
+                sql(z) + ", " + QString::number(rb) + ", " + sql(r) + ", 'stavka', " + kol + ", " + cij +
+                ", " + kol + " * " + cij + ")");
+        };
+        const QString r1 = racun(1, "2026-02-10", "Veljača"), r2 = racun(2, "2026-03-05", "Ožujak"),
+                      r0 = racun(9, "2025-12-30", "Prošla godina");
+        stavka(r1, 1, cekic, "3", "8.00");
+        stavka(r1, 2, klijesta, "1", "12.50");
+        stavka(r2, 1, klijesta, "2", "12.50");
+        stavka(r0, 1, cekic, "1", "8.00");
+    }
+    static void TearDownTestSuite() {
+        if (a)
+            ukloni(*a);
+        if (b)
+            ukloni(*b);
+        a.reset();
+        b.reset();
+    }
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        testsupport::postaviNeutralneKuke();
+    }
+
+    // The destination's documents of the entity, one line each, in key order.
+    static QStringList dokumenti(ado::TADOConnection& c) {
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText(
+            "SELECT pj.Oznaka || ' ' || d.Oznaka || ' ' || z.Godina || '/' || z.Broj || ' ' || "
+            "to_char(z.Datum, 'YYYY-MM-DD') || ' ' || z.Opis || ' ' || COALESCE(p.PorezniBroj, '-') || ' #' "
+            "|| s.RedniBroj || ' ' || g.Oznaka || ' ' || g.Naziv || ' ' || s.IzlaznaKolicina::numeric(9,2) "
+            "|| ' x ' || s.IzlaznaCijena::numeric(9,2) || ' = ' || s.IzlazniIznos::numeric(9,2) AS r FROM "
+            "FakturiranjeZaglavlja z JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+            "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID LEFT JOIN PoslovniPartneri p ON "
+            "p.ID = z.PoslovniPartnerID JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID JOIN "
+            "FakturiranjeRoba g ON g.ID = s.RobaID WHERE z.RadnaOrganizacijaID = " +
+            sql(c.Params().Database == a->baza ? roA : roB) + " ORDER BY z.Godina, z.Broj, s.RedniBroj");
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << q.Fields(0).AsString();
+        return r;
+    }
+};
+
+TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqualTwice) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    QTemporaryDir program, usb, lokalna;
+    QPointer<razmjena::TfrmFakturiranjeIzvozPodataka> pi =
+        new razmjena::TfrmFakturiranjeIzvozPodataka(nullptr, *a->knjigovoda, roA, program.path());
+    pi->RunCreate();
+    pi->show();
+    // The dialog opens on the current year, XML, the transfer server and every business unit.
+    EXPECT_EQ(pi->windowTitle(), QStringLiteral("Izvoz podataka"));
+    EXPECT_EQ(pi->dtpOdDatuma->date(), QDate(QDate::currentDate().year(), 1, 1));
+    EXPECT_EQ(pi->dtpDoDatuma->date(), QDate(QDate::currentDate().year(), 12, 31));
+    EXPECT_TRUE(pi->rbFormatXML->isChecked());
+    EXPECT_TRUE(pi->rbMjestoFTP->isChecked());
+    EXPECT_TRUE(pi->rbPoslovnaJedinicaSve->isChecked());
+    EXPECT_EQ(pi->cbPoslovnaJedinica->itemText(0), QStringLiteral("PJ1 - Prodavaonica Centar"));
+    pi->dtpOdDatuma->setDate(QDate(2026, 1, 1));
+    pi->dtpDoDatuma->setDate(QDate(2026, 12, 31));
+    pi->edtMjestoUSB->setText(usb.path());
+    pi->btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Prijenos podataka na zadanu lokaciju je obavljen."));
+    const QString zip = usb.path() + "/Fakturiranje_" + kOIBTrgovine + ".zip";
+    ASSERT_TRUE(QFile::exists(zip));
+    const QString kopija = usb.path() + "/kopija/Fakturiranje_" + kOIBTrgovine + ".zip";
+    QDir().mkpath(usb.path() + "/kopija");
+    ASSERT_TRUE(QFile::copy(zip, kopija));
+
+    // Hand-worked: the two invoices of 2026 with their items; the goods take the package's name,
+    // the buyer found by both names takes its tax number.
+    const QStringList ocekivano = {
+        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #1 A-100 Čekić 500 g 3.00 x 8.00 = 24.00",
+        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #2 A-200 Kliješta 1.00 x 12.50 = 12.50",
+        "PJ1 R1 2026/2 2026-03-05 Ožujak 33392005961 #1 A-200 Kliješta 2.00 x 12.50 = 25.00"};
+    for (const QString& paket : {zip, kopija}) {
+        QPointer<razmjena::TfrmFakturiranjeUvozPodataka> pu =
+            new razmjena::TfrmFakturiranjeUvozPodataka(nullptr, *b->knjigovoda, roB, program.path());
+        pu->RunCreate();
+        pu->show();
+        EXPECT_EQ(pu->windowTitle(), QStringLiteral("Uvoz podataka"));
+        pu->rbMjestoUSB->setChecked(true);
+        pu->edtZipDatoteka->setText(paket);
+        pu->edtMapaLokalna->setText(lokalna.path());
+        const qsizetype prije = dijalozi.shown().size();
+        pu->btnPrikazi->click();
+        // The import closes without a message.
+        EXPECT_EQ(dijalozi.shown().size(), prije) << dijalozi.lastText().toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(pu.isNull());
+        EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), ocekivano.join("\n").toStdString());
+    }
+    EXPECT_EQ(
+        b->knjigovoda->ExecuteScalar("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = 'Kupac d.o.o.'")
+            .toInt(),
+        1);
+    // The goods found their unit, classifier and VAT rate by code.
+    EXPECT_EQ(b->knjigovoda
+                  ->ExecuteScalar(
+                      "SELECT j.Oznaka || ' ' || k.Oznaka || ' ' || v.Oznaka FROM FakturiranjeRoba g JOIN "
+                      "FakturiranjeJediniceMjere j ON j.ID = g.JedinicaMjereID JOIN "
+                      "FakturiranjeKlasifikatori k ON k.ID = g.KlasifikatorID JOIN "
+                      "PoreziNaDodanuVrijednostZaglavlja v ON v.ID = g.PorezNaDodanuVrijednostID WHERE "
+                      "g.Oznaka = 'A-200'")
+                  .toString(),
+              QStringLiteral("KOM ALAT PDV25"));
+}
+
+TEST_F(RazmjenaFakturiranja, AUnitWithoutItsCodeStopsTheExportNamedOnce) {
+    a->knjigovoda->Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET Oznaka = NULL WHERE Naziv = 'Prodavaonica Centar'");
+    QTemporaryDir radna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2026, 1, 1);
+    o.doDatuma = QDate(2026, 12, 31);
+    o.radnaMapa = radna.path();
+    try {
+        razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+        ADD_FAILURE() << "exported headers without their unit's code";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_EQ(e.poruka(), QString::fromUtf8("Izvoz nije uspio.\r\n") + QString(57, '-') +
+                                  QString::fromUtf8("\r\n\r\n- Nedostaje oznaka za: Prodavaonica Centar"));
+    }
+    EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip"}, QDir::Files).isEmpty());
+    a->knjigovoda->Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET Oznaka = 'PJ1' WHERE Naziv = 'Prodavaonica Centar'");
+}
+
+TEST_F(RazmjenaFakturiranja, AForeignOrIncompletePackageIsRefusedWithNothingWritten) {
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    // The same package without its headers.
+    QTemporaryDir rasp;
+    const QStringList tablice = razmjena::RaspakirajPaket(zip, rasp.path() + "/", "XML");
+    QList<std::pair<QString, QByteArray>> bez;
+    for (const QString& t : QDir(rasp.path()).entryList(QDir::Files))
+        if (t != QLatin1String("FakturiranjeZaglavlja.XML"))
+            bez.append({t, procitaj(rasp.path() + "/" + t)});
+    const QString nepotpun = radna.path() + "/n/Fakturiranje_" + kOIBTrgovine + ".zip";
+    QDir().mkpath(radna.path() + "/n");
+    zapakiraj(nepotpun, bez);
+    const QString tudi = radna.path() + "/t/Fakturiranje_12345678903.zip";
+    QDir().mkpath(radna.path() + "/t");
+    QFile::copy(zip, tudi);
+    const int prije = b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt();
+    const struct {
+        const char* slucaj;
+        QString paket, poruka;
+    } slucajevi[] = {
+        {"another entity's package", tudi,
+         QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju.")},
+        {"a listed table without its file", nepotpun, QString::fromUtf8("FakturiranjeZaglavlja")},
+    };
+    for (const auto& s : slucajevi) {
+        razmjena::OpcijeUvozaFinancijsko u;
+        u.radnaOrganizacijaID = roB;
+        u.zip = s.paket;
+        u.mapa = lokalna.path();
+        try {
+            razmjena::UveziFakturiranje(*b->knjigovoda, u);
+            ADD_FAILURE() << s.slucaj << ": imported";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_TRUE(e.poruka().contains(s.poruka)) << s.slucaj << ": " << e.poruka().toStdString();
+        }
+    }
+    EXPECT_EQ(b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(), prije);
+}
+
+} // namespace

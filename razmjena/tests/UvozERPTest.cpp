@@ -1,0 +1,326 @@
+// The outside ERP system's export files read into descriptor records (the format's edge cases
+// as a table), and a file of issued and received invoices and a day's turnover posted through
+// the import window into vouchers, items and VAT-book rows equal to a hand-worked table; a file
+// is imported once, and a file whose amount does not convert leaves nothing behind.
+#include "razmjena/UvozERP.h"
+#include "razmjena/TfrmFinancijskoUvozPodatakaERP.h"
+
+#include "razmjena/tests/FiksturaRazmjene.h"
+
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace razmjenatest;
+
+namespace {
+
+TEST(UvozERPFormat, RowsAreSplitIntoEntriesAsTheFormatSays) {
+    const QString duga51 = QString(51, 'x'), duga50 = QString(50, 'y');
+    const struct {
+        QString red;
+        QStringList podaci;
+    } slucajevi[] = {
+        {"12:1:A:B", {"1", "A", ""}},
+        {"12:1:A:B:", {"1", "A", "B", ""}},
+        {"12:1:" + duga51 + ":", {"1", QString(49, 'x'), ""}},
+        {"12:1:" + duga50 + ":", {"1", duga50, ""}},
+        {"12:1: a :", {"1", " a ", ""}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(razmjena::DohvatiPodatkeZaRedDeskriptora(s.red), s.podaci) << s.red.toStdString();
+}
+
+TEST(UvozERPFormat, LinesAreGroupedIntoDescriptorRecordsByTheirNumbers) {
+    const struct {
+        const char* slucaj;
+        QStringList linije;
+        QList<std::pair<int, int>> zapisi; // number, rows
+    } slucajevi[] = {
+        {"kinds 0, 1, 1", {"12:0:", "12:1:a:", "12:1:b:"}, {{12, 2}}},
+        {"kinds 1, 1, 1", {"12:1:a:", "12:1:b:", "12:1:c:"}, {{12, 2}}},
+        {"a blank kind is no data row", {"12:0:", "12: 1:a:", "12:1x:"}, {{12, 1}}},
+        {"empty lines are skipped", {"12:0:", "", "12:1:a:"}, {{12, 1}}},
+        {"two records 12 around a 13",
+         {"12:0:", "12:1:a:", "13:0:", "13:1:b:", "12:1:c:", "12:1:d:"},
+         {{12, 1}, {13, 1}, {12, 1}}},
+        {"blank and letter numbers open a record each", {" :1:a:", "xy:1:b:"}, {{0, 0}, {0, 0}}},
+        {"0 after 0 is a data row", {"0:0:", "0:1:a:"}, {{0, 1}}},
+    };
+    for (const auto& s : slucajevi) {
+        const razmjena::TMyDeskriptorRecList l = razmjena::ProcitajDeskriptore(s.linije);
+        QList<std::pair<int, int>> dobiveno;
+        for (const razmjena::TDeskriptorRec& r : l)
+            dobiveno.append({r.BrDeskriptora, static_cast<int>(r.Podaci.size())});
+        EXPECT_EQ(dobiveno, s.zapisi) << s.slucaj;
+    }
+    EXPECT_EQ(razmjena::DohvatiRedDeskriptora(
+                  razmjena::ProcitajDeskriptore({"12:0:", "12:1:a:", "13:0:", "12:0:", "12:1:c:"}), 12),
+              QStringList({"12:1:a:", "12:1:c:"}));
+}
+
+// A row of the descriptor with the given entries and the highest entry `zadnji`.
+QString redERP(int deskriptor, const QMap<int, QString>& polja, int zadnji) {
+    QStringList p = {QString::number(deskriptor), "1"};
+    for (int i = 1; i <= zadnji; ++i)
+        p << polja.value(i, "0");
+    return p.join(':') + ':';
+}
+
+TEST(UvozERPFormat, TheColumnCheckNamesEveryEmptyRequiredEntry) {
+    QMap<int, QString> ura;
+    for (int i = 1; i <= 37; ++i)
+        ura[i] = "1";
+    ura[35] = " ";
+    const QString kratki = redERP(13, ura, 35); // entries 0 to 36: not checked
+    const QString dugi = redERP(13, ura, 37);
+    QMap<int, QString> promet = {{2, "DNEVNI PROMET"}, {3, ""}};
+    EXPECT_EQ(razmjena::ProvjeriKoloneUDeskriptorima(razmjena::ProcitajDeskriptore({"13:0:", kratki})),
+              QString());
+    EXPECT_EQ(razmjena::ProvjeriKoloneUDeskriptorima(razmjena::ProcitajDeskriptore({"13:0:", dugi})),
+              QStringLiteral("- Nedostaje podatak za uvoz URA (deskriptor 13 podatak broj 35)."));
+    EXPECT_EQ(razmjena::ProvjeriKoloneUDeskriptorima(
+                  razmjena::ProcitajDeskriptore({"12:0:", redERP(12, promet, 30)})),
+              QString());
+    promet[2] = "dnevni promet";
+    EXPECT_EQ(razmjena::ProvjeriKoloneUDeskriptorima(
+                  razmjena::ProcitajDeskriptore({"12:0:", redERP(12, promet, 30)})),
+              QStringLiteral("- Nedostaje podatak za uvoz IRA (deskriptor 12 - podatak broj 3)."));
+    EXPECT_EQ(razmjena::ProvjeriKoloneUDeskriptorima(
+                  razmjena::ProcitajDeskriptore({"25:0:", "25:1:x:y:16.3.2026::0:0:"})),
+              QStringLiteral("- Nedostaje podatak za uvoz dnevnih prometa (deskriptor 25 podatak broj 4)."));
+}
+
+TEST(UvozERPFormat, MissingSettingsAreListedLastCheckFirst) {
+    EXPECT_EQ(razmjena::ProvjeriUpisanePodatke(razmjena::PostavkeERP{}, 0),
+              QString::fromUtf8(
+                  "- Niste upisali putanju i naziv datoteke za uvoz podataka.\r\n- Niste upisali dokument "
+                  "ulaznog računa.\r\n- Niste upisali konto ulaznog računa.\r\n- Niste upisali knjigu "
+                  "ulaznog računa.\r\n- Niste upisali dokument izlaznog računa.\r\n- Niste upisali konto "
+                  "izlaznog računa.\r\n- Niste upisali knjigu izlaznog računa.\r\n- Niste upisali "
+                  "dokument dnevnog prometa.\r\n- Niste upisali knjigu IRA - dnevni prometi."));
+}
+
+class UvozERP : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<Instalacija> a;
+    static inline QString ro;
+    static inline QTemporaryDir* uvozna = nullptr;
+
+    static QString id(ado::TADOConnection& c, const QString& s) {
+        return c.ExecuteScalar(s + " RETURNING ID").toString();
+    }
+
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        a = izvor("erp_" + QString::number(QCoreApplication::applicationPid()));
+        uvozna = new QTemporaryDir;
+        ado::TADOConnection& v = a->owner();
+        ro = id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Ljekarna', 'Ljekarna "
+                   "d.o.o.', "
+                   "'76023745044')");
+        const auto opis = [&](const QString& t, const QString& n) {
+            return id(v, "INSERT INTO " + t + " (Naziv) VALUES (" + sql(n) + ")");
+        };
+        const QString oIra = opis("OpisiDokumenataKnjizenja", "IRA"),
+                      oUra = opis("OpisiDokumenataKnjizenja", "URA"),
+                      okIra = opis("OpisiPoreznihKnjiga", "IRA"), okUra = opis("OpisiPoreznihKnjiga", "URA");
+        ado::TADOConnection& c = *a->knjigovoda;
+        const auto dokument = [&](const QString& naziv, const QString& o) {
+            return id(
+                c, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv, OpisDokumentaKnjizenjaID) "
+                   "VALUES (" +
+                       sql(naziv) + ", " + sql(naziv) + ", " + (o.isEmpty() ? "NULL" : sql(o)) + ")");
+        };
+        const auto konto = [&](const QString& k) {
+            return id(c, "INSERT INTO KontniPlan (Konto, Naziv) VALUES (" + sql(k) + ", 'Konto " + k + "')");
+        };
+        const auto knjiga = [&](const QString& naziv, const QString& o) {
+            return id(v, "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES (" + sql(naziv) +
+                             ", " + sql(o) + ")");
+        };
+        c.Execute("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(ro) +
+                  ", '001', 'Ljekarna Centar')");
+        const QString neutvrdeni = id(c, "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES "
+                                         "('Neutvrđeni partner', '99999999994')");
+        QStringList stupci, vrijednosti;
+        const auto postavi = [&](const QString& s, const QString& vr) {
+            stupci << s;
+            vrijednosti << sql(vr);
+        };
+        postavi("DefDokumentKnjizenjaID_IRA", dokument("IRA ERP", oIra));
+        postavi("DefDokumentKnjizenjaID_URA", dokument("URA ERP", oUra));
+        postavi("DefDokumentKnjizenjaID_DnevniPrometi", dokument("Dnevni promet ERP", {}));
+        postavi("DefKontoID_IRA", konto("1200"));
+        postavi("DefKontoID_URA", konto("2200"));
+        postavi("DefKnjigaID_IRA", knjiga("Knjiga IRA", okIra));
+        postavi("DefKnjigaIRAID_DnevniPrometi", vrijednosti.last().mid(1, 36));
+        postavi("DefKnjigaID_URA", knjiga("Knjiga URA", okUra));
+        const std::pair<const char*, const char*> konta[] = {
+            {"DefKontoPrometaID_DnevniPrometi", "1000"}, {"DefKontoGotovineID_DnevniPrometi", "1020"},
+            {"DefKontoKarticeID_DnevniPrometi", "1025"}, {"DefKontoOstaloID_DnevniPrometi", "1029"},
+            {"DefKontoPDV25ID_DnevniPrometi", "2400"},   {"DefKontoPDV13ID_DnevniPrometi", "2401"},
+            {"DefKontoPDV5ID_DnevniPrometi", "2402"},    {"DefKontoSudjelovanjaID_DnevniPrometi", "7600"},
+            {"DefKontoPrihodaID_DnevniPrometi", "7500"}, {"DefKontoPovratneNaknadeID_DnevniPrometi", "7700"}};
+        for (const auto& [s, k] : konta)
+            postavi(s, konto(k));
+        postavi("NeutvrdeniPoslovniPartnerID", neutvrdeni);
+        postavi("DefPutanjaZaUvoz", uvozna->path());
+        v.Execute("DELETE FROM PostavkeOpceERP");
+        v.Execute("INSERT INTO PostavkeOpceERP (" + stupci.join(", ") + ") VALUES (" +
+                  vrijednosti.join(", ") + ")");
+    }
+    static void TearDownTestSuite() {
+        if (a)
+            ukloni(*a);
+        a.reset();
+        delete uvozna;
+        uvozna = nullptr;
+    }
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        testsupport::postaviNeutralneKuke();
+    }
+
+    static void zapisi(const QString& put, const QStringList& linije) {
+        QFile f(put);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(linije.join("\r\n").toLatin1() + "\r\n");
+    }
+
+    // The entity's vouchers with their items and book rows, one line per item.
+    static QStringList knjizenja() {
+        ado::TADOQuery q;
+        q.SetConnection(a->knjigovoda.get());
+        q.SQL.SetText(
+            "SELECT d.Naziv || ' ' || z.Godina || '/' || z.Broj || ' ' || to_char(z.Datum, 'YYYY-MM-DD') || "
+            "' "
+            "' || COALESCE(z.OznakaUvoza, '-') || ' #' || s.RedniBroj || ' ' || k.Konto || ' ' || "
+            "COALESCE(p.Naziv1, '-') || ' ' || s.Dugovni::numeric(9,2) || '/' || s.Potrazni::numeric(9,2) || "
+            "' ' || s.DugovniOtvoren::numeric(9,2) || '/' || s.PotrazniOtvoren::numeric(9,2) || COALESCE(' "
+            "IRA ' || i.BrojIzlaznogRacuna || ' ' || i.UkupanIznos::numeric(9,2) || ' ' || "
+            "i.Osnovica25::numeric(9,2) || ' ' || i.Porez25::numeric(9,2), '') || COALESCE(' URA ' || "
+            "u.BrojUlaznogRacuna || ' ' || u.UkupniIznos::numeric(9,2) || ' ' || u.Osnovica25::numeric(9,2) "
+            "|| ' ' || u.Pretporez25MSO::numeric(9,2), '') FROM FinancijskoZaglavlja z JOIN "
+            "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN FinancijskoStavke s ON "
+            "s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN PoslovniPartneri p ON p.ID "
+            "= s.PoslovniPartnerID LEFT JOIN FinancijskoIRA i ON i.StavkaID = s.ID LEFT JOIN FinancijskoURA "
+            "u ON u.StavkaID = s.ID WHERE z.RadnaOrganizacijaID = " +
+            sql(ro) + " ORDER BY d.Naziv, z.Broj, s.RedniBroj");
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << q.Fields(0).AsString();
+        return r;
+    }
+};
+
+TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const QString put = uvozna->path() + "/ERP_03_001";
+    QMap<int, QString> ira1 = {{1, "15.03.2026"},  {2, "Kupac d.o.o."}, {3, "125.00"}, {14, "33392005961"},
+                               {17, "30.03.2026"}, {24, "100,00"},      {25, "25.00"}, {28, "R-15"}};
+    QMap<int, QString> ira2 = ira1;
+    ira2[1] = "2.4.2026";
+    ira2[3] = "50";
+    ira2[24] = "40";
+    ira2[25] = "10";
+    ira2[28] = "R-16";
+    ira2[2] = "";
+    QMap<int, QString> ura = {{1, "20.03.2026"}, {3, "U-7"}, {4, "05.04.2026"}, {6, "62.50"},       {18, "A"},
+                              {19, ""},          {28, "50"}, {29, "12.50"},     {34, "11111111117"}};
+    QMap<int, QString> dan = {{1, "16.03.2026"}, {2, "DNEVNI PROMET 16.03."},
+                              {3, "100"},        {17, "16.03.2026"},
+                              {24, "80"},        {25, "20"}};
+    zapisi(put, {"1:0:zaglavlje:", "12:0:", redERP(12, ira1, 30), redERP(12, ira2, 30), redERP(12, dan, 30),
+                 "13:0:", redERP(13, ura, 37),
+                 "25:0:", "25:1:x:y:16.03.2026:100:0:0:", "25:1:x:y:17.03.2026:999:0:0:"});
+
+    QPointer<razmjena::TfrmFinancijskoUvozPodatakaERP> f =
+        new razmjena::TfrmFinancijskoUvozPodatakaERP(nullptr, *a->knjigovoda, ro, uvozna->path());
+    f->bezIzboraPriOtvaranju = true;
+    f->RunCreate();
+    f->show();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Financijsko - uvoz podataka iz ERP sustava"));
+    EXPECT_EQ(f->findChild<QComboBox*>("DefDokumentKnjizenjaID_IRA")->currentText(),
+              QStringLiteral("IRA ERP"));
+    EXPECT_EQ(f->findChild<QComboBox*>("DefKontoPDV25ID_DnevniPrometi")->currentText(),
+              QStringLiteral("2400 Konto 2400"));
+    f->DodajDatoteke({put});
+    f->cbKnjizenjeDnevnihPrometa->setChecked(true);
+    f->btnPrikazi->click();
+    ASSERT_GE(dijalozi.shown().size(), 2);
+    EXPECT_TRUE(dijalozi.shown()[dijalozi.shown().size() - 2].text.contains(QString::fromUtf8(
+        "Broj neutvrđenih poslovnih partnera: 1\r\nNeutvrđene poslovne partnere zamjenjuje: "
+        "Neutvrđeni partner")));
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Završen uvoz podataka. "));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+
+    // Hand-worked: a voucher per pass and month, dated the month's last day; only the receivable
+    // and payable sides of the invoices; the day as turnover, cash, VAT and revenue.
+    const QStringList ocekivano = {
+        "Dnevni promet ERP 2026/1 2026-03-31 001-1000-0 #1 1000 - 100.00/100.00 0.00/0.00 IRA DNEVNI PROMET "
+        "16.03. "
+        "100.00 80.00 20.00",
+        "Dnevni promet ERP 2026/1 2026-03-31 001-1000-0 #2 1020 - 100.00/0.00 0.00/0.00",
+        "Dnevni promet ERP 2026/1 2026-03-31 001-1000-0 #3 2400 - 0.00/20.00 0.00/0.00",
+        "Dnevni promet ERP 2026/1 2026-03-31 001-1000-0 #4 7500 - 0.00/80.00 0.00/0.00",
+        "IRA ERP 2026/1 2026-03-31 001-1200-0 #1 1200 Kupac d.o.o. 125.00/0.00 125.00/0.00 IRA R-15 125.00 "
+        "100.00 "
+        "25.00",
+        "IRA ERP 2026/2 2026-04-30 001-1200-0 #1 1200 Kupac d.o.o. 50.00/0.00 50.00/0.00 IRA R-16 50.00 "
+        "40.00 10.00",
+        "URA ERP 2026/1 2026-03-31 001-2200-A #1 2200 Neutvrđeni partner 0.00/62.50 0.00/62.50 URA U-7 62.50 "
+        "50.00 "
+        "12.50"};
+    EXPECT_EQ(knjizenja().join("\n").toStdString(), ocekivano.join("\n").toStdString());
+    EXPECT_EQ(a->knjigovoda
+                  ->ExecuteScalar("SELECT string_agg(OznakaDokumenta, ',' ORDER BY OznakaDokumenta) FROM "
+                                  "FinancijskoDatotekeUvoza WHERE OznakaDatotekeUvoza = 'ERP_03_001'")
+                  .toString(),
+              QStringLiteral("DnPrometi,IRA,URA"));
+    EXPECT_FALSE(QFile::exists(put));
+    EXPECT_TRUE(QFile::exists(uvozna->path() + "/Temp/ERP_03_001"));
+
+    // Brought back and imported again: refused, nothing written twice.
+    ASSERT_TRUE(QFile::copy(uvozna->path() + "/Temp/ERP_03_001", put));
+    razmjena::UvozERPPodataka ponovo(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+    EXPECT_EQ(ponovo.UveziERPPodatke({put}, true).sazetak,
+              QString::fromUtf8("- Datoteka ERP_03_001 je već uvezena."));
+    EXPECT_EQ(knjizenja().size(), ocekivano.size());
+}
+
+TEST_F(UvozERP, AnAmountThatDoesNotConvertEndsTheRunWithNothingOfTheFileWritten) {
+    const QString los = uvozna->path() + "/ERP_LOS_001", sljedeca = uvozna->path() + "/ERP_ZADNJA_001";
+    QMap<int, QString> ira = {{1, "10.05.2026"}, {3, "10"}, {17, "10.05.2026"}, {28, "R-20"}};
+    QMap<int, QString> dan = {{1, "11.05.2026"}, {2, "PROMET"}, {3, "10"}, {17, "11.05.2026"}};
+    zapisi(los, {"12:0:", redERP(12, ira, 30), redERP(12, dan, 30), "25:0:", "25:1:x:y:11.05.2026:abc:0:0:"});
+    zapisi(sljedeca, {"12:0:", redERP(12, ira, 30)});
+    const int prije = static_cast<int>(knjizenja().size());
+    razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+    const razmjena::RezultatUvozaERP r = uvoz.UveziERPPodatke({los, sljedeca}, true);
+    EXPECT_EQ(r.sazetak, QString::fromUtf8("Greška: 'abc' nije ispravan iznos."));
+    EXPECT_EQ(knjizenja().size(), prije);
+    EXPECT_TRUE(QFile::exists(los));
+    EXPECT_TRUE(QFile::exists(sljedeca));
+    EXPECT_FALSE(a->knjigovoda
+                     ->ExecuteScalar("SELECT 1 FROM FinancijskoDatotekeUvoza WHERE OznakaDatotekeUvoza "
+                                     "IN ('ERP_LOS_001', 'ERP_ZADNJA_001')")
+                     .isValid());
+}
+
+} // namespace
