@@ -621,7 +621,10 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
     btnKopirajDatoteku->setEnabled(xml);
     // The name the user typed, kept inside the e-filing folder.
     const QString naziv = QFileInfo(edtDatotekaNaziv->text()).fileName() + "." + edtDatotekaEXT->text();
-    NazivXmlDatoteke() = PutanjaDoXmlDatoteke() + naziv;
+    const QString putanja = PutanjaDoXmlDatoteke() + naziv;
+    // The monthly return holds the full path while it prints; the annual one keeps the bare
+    // name, so a print that ends early still leaves "Kopiraj datoteku" the last file written.
+    NazivXmlDatoteke() = Godisnji(izgled) ? naziv : putanja;
     if (knjigovodstvo == Knjigovodstvo::Obrtnici && !Ok)
         framework::ShowMessage(QStringLiteral("Niste upisali period i potvrdili."));
     const bool sivi = sivaTijekomIspisa();
@@ -640,7 +643,7 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
         s.obveznik = DohvatiMaticnePodatkePDV(veza(), framework::reportEntityId());
         const QString nedostaci = ProvjeriObveznika(s.obveznik);
         QString greska;
-        QString poruka = XmlObrasca(s, MetapodaciObrasca(izgled)).Spremi(NazivXmlDatoteke(), &greska)
+        QString poruka = XmlObrasca(s, MetapodaciObrasca(izgled)).Spremi(putanja, &greska)
                              ? QStringLiteral("XML datoteka je formirana.")
                              : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         if (!nedostaci.isEmpty()) {
@@ -650,7 +653,7 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
                       QStringLiteral("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n") +
                       nedostaci;
         }
-        poruka += QStringLiteral("\r\nLokacija: ") + NazivXmlDatoteke();
+        poruka += QStringLiteral("\r\nLokacija: ") + putanja;
         framework::ShowMessage(poruka);
     }
     NazivXmlDatoteke() = naziv;

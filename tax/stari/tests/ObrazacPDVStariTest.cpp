@@ -914,3 +914,34 @@ TEST_F(ObrazacPDVStari, TheGeneralLedgersReturnOf2009HasItsOwnRowsResetsPartSeve
     EXPECT_FALSE(s.contains("KONTAKT"));
     EXPECT_FALSE(s.contains("&nbsp;&nbsp;</td>"));
 }
+
+TEST_F(ObrazacPDVStari, AnAnnualPrintEndedByAnImpossiblePeriodLeavesTheFileNameSoTheWrittenFileIsCopied) {
+    auto* f = prozor("TfrmFinancijskoIspisObrazacPDVK_v201301");
+    godina(f, 2013);
+    f->Button1->click();
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana.")) << dialogs.lastText().toStdString();
+    // 32 December: the next print ends with the conversion error before its file is written.
+    f->edtDoDana->setText("32");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_FALSE(dialogs.lastText().startsWith("XML datoteka")) << dialogs.lastText().toStdString();
+    EXPECT_EQ(f->NazivXmlDatoteke(), "ObrazacPDVK.xml");
+    // "Kopiraj datoteku" still copies the file of the last print that wrote one.
+    const QString cilj = program.filePath("PDV-K-2013.xml");
+    dialogs.clear();
+    dialogs.onDialog([&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(cilj);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    f->btnKopirajDatoteku->click();
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Datoteka je uspješno kopirana!"));
+    QFile izvor(f->PutanjaDoXmlDatoteke() + "ObrazacPDVK.xml"), kopija(cilj);
+    ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), izvor.readAll());
+}
