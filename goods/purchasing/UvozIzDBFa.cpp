@@ -722,36 +722,6 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
 
 } // namespace
 
-void UvozIzDBFa::DodijeliFiskalneBrojeve(const QString& ro, const QDateTime& sada) {
-    // Per counter (kind and unit) of the new headers: its lock and last number, then the
-    // headers numbered on from it in the order of their dates and numbers.
-    ado::TADOQuery brojaci(nullptr, "brojaci");
-    brojaci.SetConnection(&conn_);
-    brojaci.SQL.SetText(QStringLiteral(
-        "SELECT DISTINCT z.DokumentFakturiranjaID, z.PoslovnaJedinicaID FROM FakturiranjeZaglavlja z JOIN "
-        "uvoz_nova_zaglavlja n ON n.ID = z.ID WHERE z.DokumentFakturiranjaID IS NOT NULL AND "
-        "z.PoslovnaJedinicaID IS NOT NULL"));
-    brojaci.Open();
-    for (brojaci.First(); !brojaci.Eof(); brojaci.Next()) {
-        const QString dok = brojaci.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(),
-                      pj = brojaci.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
-        const int zadnji =
-            fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(conn_, ro, dok, pj, false, sada.date());
-        IzvrsiSParametrima(
-            conn_,
-            QStringLiteral(
-                "UPDATE FakturiranjeZaglavlja z SET DatumIzdavanja = CAST(:sada AS timestamp), "
-                "FiskalniBroj = CAST(:zadnji AS integer) + b.rb FROM (SELECT z.ID, row_number() OVER "
-                "(ORDER BY z.Datum, z.Broj, z.ID) AS rb FROM FakturiranjeZaglavlja z JOIN "
-                "uvoz_nova_zaglavlja n ON n.ID = z.ID WHERE z.DokumentFakturiranjaID = CAST(:dok AS "
-                "uuid) AND z.PoslovnaJedinicaID = CAST(:pj AS uuid)) b WHERE z.ID = b.ID"),
-            {{QStringLiteral("sada"), sada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-             {QStringLiteral("zadnji"), zadnji},
-             {QStringLiteral("dok"), dok},
-             {QStringLiteral("pj"), pj}});
-    }
-}
-
 void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(const QString&)>& memo) {
     const int varijanta = p.Ugostitelji ? 2 : 1;
     const bool ulazi = p.Podaci.contains(QStringLiteral("FKnjizenjaUlazi")),
@@ -917,7 +887,7 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
             memo(k.naslov + QStringLiteral(" .. OK"));
         }
         if (fiskalnoBrojenje)
-            DodijeliFiskalneBrojeve(p.RadnaOrganizacijaID, sada);
+            DodijeliFiskalneBrojeve(conn_, p.RadnaOrganizacijaID, sada);
     });
     memo(QStringLiteral("Uvoz podataka je završen u ") +
          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
