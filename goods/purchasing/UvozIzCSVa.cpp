@@ -78,6 +78,8 @@ const QList<KorakCSV>& koraciCSV() {
                                           csvBroj("DOKUMENT_BROJ"),
                                           csvTekst("DOKUMENT_DATUM")};
     const auto zaglavlja = [](const char* t) {
+        // A unit code is looked up in every entity, the current entity's unit first (units of
+        // several entities often share a code such as "VP").
         // From the changeover on a new header is written without its issue time and fiscal
         // number and listed in uvoz_nova_zaglavlja, which the run numbers in its counter.
         return QStringLiteral(
@@ -96,8 +98,8 @@ const QList<KorakCSV>& koraciCSV() {
                    "trim(c.dokument_datum) "
                    "<> '' AND COALESCE(c.dokument_broj, '') <> '' AND trim(c.roba_oznaka) <> '') x JOIN "
                    "LATERAL (SELECT ID "
-                   "FROM FakturiranjePoslovneJedinice WHERE Oznaka = trim(x.poslovna_jedinica) ORDER BY ID "
-                   "LIMIT 1) pj ON "
+                   "FROM FakturiranjePoslovneJedinice WHERE Oznaka = trim(x.poslovna_jedinica) ORDER BY "
+                   "RadnaOrganizacijaID IS DISTINCT FROM CAST(:ro AS uuid), ID LIMIT 1) pj ON "
                    "true JOIN LATERAL (SELECT ID FROM FakturiranjeDokumenti WHERE trim(Oznaka) = "
                    "trim(x.dokument_oznaka) "
                    "ORDER BY ID LIMIT 1) d ON true WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeZaglavlja z "
@@ -127,7 +129,8 @@ const QList<KorakCSV>& koraciCSV() {
                    "COALESCE(c.dokument_broj, '') <> "
                    "'' AND trim(c.roba_oznaka) <> '') x JOIN LATERAL (SELECT ID FROM "
                    "FakturiranjePoslovneJedinice WHERE "
-                   "Oznaka = trim(x.poslovna_jedinica) ORDER BY ID LIMIT 1) pj ON true JOIN LATERAL (SELECT "
+                   "Oznaka = trim(x.poslovna_jedinica) ORDER BY RadnaOrganizacijaID IS DISTINCT FROM "
+                   "CAST(:ro AS uuid), ID LIMIT 1) pj ON true JOIN LATERAL (SELECT "
                    "ID FROM "
                    "FakturiranjeDokumenti WHERE trim(Oznaka) = trim(x.dokument_oznaka) ORDER BY ID LIMIT 1) "
                    "d ON true JOIN "
@@ -266,7 +269,8 @@ const QList<KorakCSV>& koraciCSV() {
                          "CAST(:danas AS date), pj.ID, "
                          "CAST(:valuta AS uuid), 1 FROM csv_cjenik c JOIN LATERAL (SELECT ID FROM "
                          "FakturiranjePoslovneJedinice WHERE "
-                         "Oznaka = ltrim(c.poslovna_jedinica) ORDER BY ID LIMIT 1) pj ON true WHERE NOT "
+                         "Oznaka = ltrim(c.poslovna_jedinica) ORDER BY RadnaOrganizacijaID IS DISTINCT FROM "
+                         "CAST(:ro AS uuid), ID LIMIT 1) pj ON true WHERE NOT "
                          "EXISTS (SELECT 1 FROM "
                          "FakturiranjeProdajniCjenikZaglavlja z WHERE z.PoslovnaJedinicaID = pj.ID AND "
                          "z.Vazeci = 1 AND z.ValutaID "
@@ -282,7 +286,8 @@ const QList<KorakCSV>& koraciCSV() {
               "numeric), 2), round(CAST(c.cijena_spdv AS numeric), 2), round(CAST(c.nabavna_cijena AS "
               "numeric), 2) FROM "
               "csv_cjenik c JOIN LATERAL (SELECT ID FROM FakturiranjePoslovneJedinice WHERE Oznaka = "
-              "ltrim(c.poslovna_jedinica) ORDER BY ID LIMIT 1) pj ON true JOIN LATERAL (SELECT z.ID FROM "
+              "ltrim(c.poslovna_jedinica) ORDER BY RadnaOrganizacijaID IS DISTINCT FROM "
+              "CAST(:ro AS uuid), ID LIMIT 1) pj ON true JOIN LATERAL (SELECT z.ID FROM "
               "FakturiranjeProdajniCjenikZaglavlja z WHERE z.PoslovnaJedinicaID = pj.ID AND z.Vazeci = 1 AND "
               "z.ValutaID "
               "IS NOT DISTINCT FROM CAST(:valuta AS uuid) ORDER BY z.Oznaka, z.ID LIMIT 1) z ON true JOIN "
