@@ -1,5 +1,6 @@
 #include "goods/purchasing/PrijedlogNarudzbe.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/RadneTablice.h"
 #include "goods/purchasing/UvozDatoteka.h"
@@ -147,6 +148,14 @@ QString PrijedlogNarudzbe::GenerirajNarudzbenicu(const QString& naziv, const QSt
         framework::Zakljucaj(conn_, QStringLiteral("Narudzbenica#") + DokumentID + PoslovnaJedinicaID);
         // A number typed by hand that is not the next free one gives way to it.
         broj = SljedeciBroj(RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentID, datum);
+        // The order is numbered in its counter like every document saved open: from the
+        // changeover on the counter's next number and the time of saving.
+        fiskal::TFiskalnoZaglavlje fz;
+        fz.PoslovnaJedinicaID = PoslovnaJedinicaID;
+        fz.DokumentFakturiranjaID = DokumentID;
+        fz.Datum = datum;
+        fz.Broj = broj;
+        fiskal::ZakljuciDokumentFiskalnimBrojem(conn_, RadnaOrganizacijaID, &fz, false);
         id = framework::Skalar(
                  conn_,
                  QStringLiteral(
@@ -154,8 +163,9 @@ QString PrijedlogNarudzbe::GenerirajNarudzbenicu(const QString& naziv, const QSt
                      "DokumentFakturiranjaID, PoslovniPartnerID, PoslovniPartner, Datum, Broj, "
                      "DatumIzdavanja, "
                      "FiskalniBroj, Zakljucen) SELECT CAST(:ro AS uuid), CAST(NULLIF(:pj, '') AS uuid), "
-                     "CAST(:d AS uuid), p.ID, p.Naziv1, CAST(:datum AS date), :broj, CAST(:datum AS date), "
-                     ":broj, 0 FROM (SELECT 1) x LEFT JOIN PoslovniPartneri p ON p.ID = CAST(NULLIF(:p, '') "
+                     "CAST(:d AS uuid), p.ID, p.Naziv1, CAST(:datum AS date), :broj, CAST(:izdano AS "
+                     "timestamp), CAST(:fisk AS integer), 0 FROM (SELECT 1) x LEFT JOIN PoslovniPartneri p "
+                     "ON p.ID = CAST(NULLIF(:p, '') "
                      "AS "
                      "uuid) RETURNING ID"),
                  {{QStringLiteral("ro"), RadnaOrganizacijaID},
@@ -163,7 +173,12 @@ QString PrijedlogNarudzbe::GenerirajNarudzbenicu(const QString& naziv, const QSt
                   {QStringLiteral("d"), DokumentID},
                   {QStringLiteral("p"), PoslovniPartnerID},
                   {QStringLiteral("datum"), datum.toString(Qt::ISODate)},
-                  {QStringLiteral("broj"), broj}})
+                  {QStringLiteral("broj"), broj},
+                  {QStringLiteral("izdano"),
+                   fz.DatumIzdavanja.isValid()
+                       ? QVariant(fz.DatumIzdavanja.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                       : QVariant()},
+                  {QStringLiteral("fisk"), fz.FiskalniBroj}})
                  .toString();
         stavki = framework::Izvrsi(
             conn_,

@@ -1,5 +1,6 @@
 #include "goods/purchasing/UvozDatoteka.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -52,6 +53,35 @@ int IzvrsiSParametrima(ado::TADOConnection& conn, const QString& sql, const QVar
         if (ado::TParameter* p = q.Parameters.FindParam(i.key()))
             p->SetValue(i.value());
     return q.ExecSQL();
+}
+
+void DodijeliFiskalneBrojeve(ado::TADOConnection& conn, const QString& ro, const QDateTime& sada) {
+    // Per counter (kind and unit) of the new headers: its lock and last number, then the
+    // headers numbered on from it in the order of their dates and numbers.
+    ado::TADOQuery brojaci(nullptr, "brojaci");
+    brojaci.SetConnection(&conn);
+    brojaci.SQL.SetText(QStringLiteral(
+        "SELECT DISTINCT z.DokumentFakturiranjaID, z.PoslovnaJedinicaID FROM FakturiranjeZaglavlja z JOIN "
+        "uvoz_nova_zaglavlja n ON n.ID = z.ID WHERE z.DokumentFakturiranjaID IS NOT NULL AND "
+        "z.PoslovnaJedinicaID IS NOT NULL"));
+    brojaci.Open();
+    for (brojaci.First(); !brojaci.Eof(); brojaci.Next()) {
+        const QString dok = brojaci.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(),
+                      pj = brojaci.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
+        const int zadnji = fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(conn, ro, dok, pj, false, sada.date());
+        IzvrsiSParametrima(
+            conn,
+            QStringLiteral(
+                "UPDATE FakturiranjeZaglavlja z SET DatumIzdavanja = CAST(:sada AS timestamp), "
+                "FiskalniBroj = CAST(:zadnji AS integer) + b.rb FROM (SELECT z.ID, row_number() OVER "
+                "(ORDER BY z.Datum, z.Broj, z.ID) AS rb FROM FakturiranjeZaglavlja z JOIN "
+                "uvoz_nova_zaglavlja n ON n.ID = z.ID WHERE z.DokumentFakturiranjaID = CAST(:dok AS "
+                "uuid) AND z.PoslovnaJedinicaID = CAST(:pj AS uuid)) b WHERE z.ID = b.ID"),
+            {{QStringLiteral("sada"), sada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+             {QStringLiteral("zadnji"), zadnji},
+             {QStringLiteral("dok"), dok},
+             {QStringLiteral("pj"), pj}});
+    }
 }
 
 } // namespace purchasing

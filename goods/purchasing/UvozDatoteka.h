@@ -2,6 +2,7 @@
 
 #include "goods/purchasing/DatotekaDBF.h"
 
+#include <QDateTime>
 #include <QVariantMap>
 
 namespace ado {
@@ -18,5 +19,12 @@ void UcitajUPrivremenu(ado::TADOConnection& conn, const QString& ime, const Tabl
 // Runs a statement with ":name" parameters, binding those of `vrijednosti` it names; the number
 // of rows it touched.
 int IzvrsiSParametrima(ado::TADOConnection& conn, const QString& sql, const QVariantMap& vrijednosti);
+
+// The headers an import wrote without a fiscal number, listed in the temporary table
+// uvoz_nova_zaglavlja (ID uuid) of the transaction: per counter (kind and unit) its lock and last
+// number, then the headers numbered on from it in the order of their dates and numbers, with
+// `sada` as their issue time.
+void DodijeliFiskalneBrojeve(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                             const QDateTime& sada);
 
 } // namespace purchasing

@@ -1,5 +1,6 @@
 #include "goods/purchasing/UvozIzCSVa.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/UvozDatoteka.h"
@@ -77,12 +78,19 @@ const QList<KorakCSV>& koraciCSV() {
                                           csvBroj("DOKUMENT_BROJ"),
                                           csvTekst("DOKUMENT_DATUM")};
     const auto zaglavlja = [](const char* t) {
+        // A unit code is looked up in every entity, the current entity's unit first (units of
+        // several entities often share a code such as "VP").
+        // From the changeover on a new header is written without its issue time and fiscal
+        // number and listed in uvoz_nova_zaglavlja, which the run numbers in its counter.
         return QStringLiteral(
-                   "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                   "WITH n AS (INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                    "DokumentFakturiranjaID, "
                    "Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) SELECT DISTINCT ON (pj.ID, d.ID, "
                    "EXTRACT(YEAR "
-                   "FROM x.dat), x.broj) CAST(:ro AS uuid), pj.ID, d.ID, x.dat, x.broj, x.dat, x.broj, 0 "
+                   "FROM x.dat), x.broj) CAST(:ro AS uuid), pj.ID, d.ID, x.dat, x.broj, CASE WHEN CAST(:fisk "
+                   "AS "
+                   "integer) = 1 THEN NULL ELSE x.dat END, CASE WHEN CAST(:fisk AS integer) = 1 THEN NULL "
+                   "ELSE x.broj END, 0 "
                    "FROM (SELECT c.*, "
                    "to_date(trim(c.dokument_datum), 'DD.MM.YYYY') AS dat, CAST(c.dokument_broj AS numeric) "
                    "AS broj FROM %1 "
@@ -90,8 +98,8 @@ const QList<KorakCSV>& koraciCSV() {
                    "trim(c.dokument_datum) "
                    "<> '' AND COALESCE(c.dokument_broj, '') <> '' AND trim(c.roba_oznaka) <> '') x JOIN "
                    "LATERAL (SELECT ID "
-                   "FROM FakturiranjePoslovneJedinice WHERE Oznaka = trim(x.poslovna_jedinica) ORDER BY ID "
-                   "LIMIT 1) pj ON "
+                   "FROM FakturiranjePoslovneJedinice WHERE Oznaka = trim(x.poslovna_jedinica) ORDER BY "
+                   "RadnaOrganizacijaID IS DISTINCT FROM CAST(:ro AS uuid), ID LIMIT 1) pj ON "
                    "true JOIN LATERAL (SELECT ID FROM FakturiranjeDokumenti WHERE trim(Oznaka) = "
                    "trim(x.dokument_oznaka) "
                    "ORDER BY ID LIMIT 1) d ON true WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeZaglavlja z "
@@ -99,7 +107,9 @@ const QList<KorakCSV>& koraciCSV() {
                    "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.PoslovnaJedinicaID = pj.ID AND "
                    "z.DokumentFakturiranjaID = d.ID AND EXTRACT(YEAR FROM z.Datum) = EXTRACT(YEAR FROM "
                    "x.dat) AND z.Broj "
-                   "= x.broj) ORDER BY pj.ID, d.ID, EXTRACT(YEAR FROM x.dat), x.broj, x.zapis")
+                   "= x.broj) ORDER BY pj.ID, d.ID, EXTRACT(YEAR FROM x.dat), x.broj, x.zapis RETURNING ID) "
+                   "INSERT "
+                   "INTO uvoz_nova_zaglavlja SELECT ID FROM n")
             .arg(QLatin1String(t));
     };
     const auto stavke = [](const char* t, bool ulazne) {
@@ -119,7 +129,8 @@ const QList<KorakCSV>& koraciCSV() {
                    "COALESCE(c.dokument_broj, '') <> "
                    "'' AND trim(c.roba_oznaka) <> '') x JOIN LATERAL (SELECT ID FROM "
                    "FakturiranjePoslovneJedinice WHERE "
-                   "Oznaka = trim(x.poslovna_jedinica) ORDER BY ID LIMIT 1) pj ON true JOIN LATERAL (SELECT "
+                   "Oznaka = trim(x.poslovna_jedinica) ORDER BY RadnaOrganizacijaID IS DISTINCT FROM "
+                   "CAST(:ro AS uuid), ID LIMIT 1) pj ON true JOIN LATERAL (SELECT "
                    "ID FROM "
                    "FakturiranjeDokumenti WHERE trim(Oznaka) = trim(x.dokument_oznaka) ORDER BY ID LIMIT 1) "
                    "d ON true JOIN "
@@ -258,7 +269,8 @@ const QList<KorakCSV>& koraciCSV() {
                          "CAST(:danas AS date), pj.ID, "
                          "CAST(:valuta AS uuid), 1 FROM csv_cjenik c JOIN LATERAL (SELECT ID FROM "
                          "FakturiranjePoslovneJedinice WHERE "
-                         "Oznaka = ltrim(c.poslovna_jedinica) ORDER BY ID LIMIT 1) pj ON true WHERE NOT "
+                         "Oznaka = ltrim(c.poslovna_jedinica) ORDER BY RadnaOrganizacijaID IS DISTINCT FROM "
+                         "CAST(:ro AS uuid), ID LIMIT 1) pj ON true WHERE NOT "
                          "EXISTS (SELECT 1 FROM "
                          "FakturiranjeProdajniCjenikZaglavlja z WHERE z.PoslovnaJedinicaID = pj.ID AND "
                          "z.Vazeci = 1 AND z.ValutaID "
@@ -274,7 +286,8 @@ const QList<KorakCSV>& koraciCSV() {
               "numeric), 2), round(CAST(c.cijena_spdv AS numeric), 2), round(CAST(c.nabavna_cijena AS "
               "numeric), 2) FROM "
               "csv_cjenik c JOIN LATERAL (SELECT ID FROM FakturiranjePoslovneJedinice WHERE Oznaka = "
-              "ltrim(c.poslovna_jedinica) ORDER BY ID LIMIT 1) pj ON true JOIN LATERAL (SELECT z.ID FROM "
+              "ltrim(c.poslovna_jedinica) ORDER BY RadnaOrganizacijaID IS DISTINCT FROM "
+              "CAST(:ro AS uuid), ID LIMIT 1) pj ON true JOIN LATERAL (SELECT z.ID FROM "
               "FakturiranjeProdajniCjenikZaglavlja z WHERE z.PoslovnaJedinicaID = pj.ID AND z.Vazeci = 1 AND "
               "z.ValutaID "
               "IS NOT DISTINCT FROM CAST(:valuta AS uuid) ORDER BY z.Oznaka, z.ID LIMIT 1) z ON true JOIN "
@@ -409,13 +422,20 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
         conn_, QDateTime(QDate(QDate::currentDate().year(), QDate::currentDate().month(),
                                QDate::currentDate().daysInMonth()),
                          QTime(0, 0)));
+    // From the changeover on (by today's date) the new document headers take the next fiscal
+    // numbers of their counters and the time of the import as their issue time.
+    const QDateTime sada = QDateTime::currentDateTime();
+    const bool fiskalnoBrojenje = sada.date() >= fiskal::kDatumFiskalnogBrojenja;
     const QVariantMap v{{QStringLiteral("ro"), RadnaOrganizacijaID},
                         {QStringLiteral("danas"), QDate::currentDate().toString(Qt::ISODate)},
-                        {QStringLiteral("valuta"), valuta.isEmpty() ? QVariant() : QVariant(valuta)}};
+                        {QStringLiteral("valuta"), valuta.isEmpty() ? QVariant() : QVariant(valuta)},
+                        {QStringLiteral("fisk"), fiskalnoBrojenje ? 1 : 0}};
     framework::UTransakciji(conn_, [&] {
         for (auto i = procitane.begin(); i != procitane.end(); ++i)
             UcitajUPrivremenu(conn_, QStringLiteral("csv_") + QFileInfo(i.key()).baseName().toLower(),
                               i.value());
+        IzvrsiSParametrima(
+            conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         for (const KorakCSV* k : koraci) {
             memo(QString::fromUtf8(k->naslov));
             for (const QString& sql : k->sql) {
@@ -429,6 +449,8 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
             }
             memo(QString::fromUtf8(k->naslov) + QStringLiteral(" .. OK"));
         }
+        if (fiskalnoBrojenje)
+            DodijeliFiskalneBrojeve(conn_, RadnaOrganizacijaID, sada);
     });
     memo(QStringLiteral("Uvoz podataka je završen u ") +
          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <stdexcept>
+#include <utility>
 
 namespace purchasing {
 
@@ -24,6 +25,7 @@ struct OpisTabliceDBF {
     bool obavezna;
     QList<OcekivaniStupac> stupci;
     QList<OcekivaniStupac> ugostitelji;
+    QList<OcekivaniStupac> maloprodaja; // columns the catering edition's files do not have
 };
 
 OcekivaniStupac tekst50DBF(const char* n) {
@@ -54,10 +56,11 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"KLS", true, {tekst50DBF("KLS_X"), tekst50DBF("NAZIV")}, {}},
         {"ROB",
          true,
-         {tekst50DBF("ROB_X"), tekst50DBF("NAZIV"), tekst50DBF("OZNAKA"), tekst50DBF("JM"),
-          tekst50DBF("BAR_KOD"), tekst50DBF("KLS_X"), tekst50DBF("POR_X"), brojDBF("KOEF_JM"),
-          tekst50DBF("JM_OSN"), tekstDBF("LRAZBROJ"), tekstDBF("AMBALAZA")},
-         {tekstDBF("RAZBROJ"), tekstDBF("LPROKUH"), tekst50DBF("TRO_X")}},
+         {tekst50DBF("ROB_X"), tekst50DBF("NAZIV"), tekst50DBF("JM"), tekst50DBF("BAR_KOD"),
+          tekst50DBF("KLS_X"), tekst50DBF("POR_X")},
+         {tekstDBF("RAZBROJ"), tekstDBF("LPROKUH"), tekst50DBF("TRO_X")},
+         {tekst50DBF("OZNAKA"), brojDBF("KOEF_JM"), tekst50DBF("JM_OSN"), tekstDBF("LRAZBROJ"),
+          tekstDBF("AMBALAZA")}},
         {"REP",
          true,
          {tekst50DBF("REP_X"), tekst50DBF("NAZIV"), tekst50DBF("JM"), tekst50DBF("KLS_X"),
@@ -83,8 +86,10 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
          true,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("MMDOK"),
           brojDBF("DDDOK"), brojDBF("STAVKA"), tekst50DBF("ROB_X"), brojDBF("KOLICINA"), brojDBF("CIJENA"),
-          brojDBF("IZNOS"), brojDBF("POR_X"), brojDBF("CJE_AMB")},
-         {}},
+          brojDBF("IZNOS"), brojDBF("POR_X")},
+         {},
+         // the retail item's purchase price and return fee (KAS gives the catering purchase price)
+         {brojDBF("NAB_CIJENA"), brojDBF("CJE_AMB")}},
         {"VAL",
          false,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), tekst50DBF("KDS_X"),
@@ -100,8 +105,9 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"OTP",
          false,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), tekst50DBF("KDS_X"),
-          datumDBF("DAT_VAL"), tekstDBF("OPIS"), tekstDBF("OPIS1")},
-         {}},
+          datumDBF("DAT_VAL"), tekstDBF("OPIS")},
+         {},
+         {tekstDBF("OPIS1")}},
         {"ZPC",
          false,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("STAVKA"),
@@ -121,7 +127,8 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
          false,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("STAVKA"),
           brojDBF("POPUST"), brojDBF("FAK_IZN")},
-         {}},
+         {},
+         {brojDBF("TROSKOVI"), brojDBF("VP_CIJ"), brojDBF("VP_IZN"), brojDBF("MP_CIJ")}},
     };
     return o;
 }
@@ -715,36 +722,6 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
 
 } // namespace
 
-void UvozIzDBFa::DodijeliFiskalneBrojeve(const QString& ro, const QDateTime& sada) {
-    // Per counter (kind and unit) of the new headers: its lock and last number, then the
-    // headers numbered on from it in the order of their dates and numbers.
-    ado::TADOQuery brojaci(nullptr, "brojaci");
-    brojaci.SetConnection(&conn_);
-    brojaci.SQL.SetText(QStringLiteral(
-        "SELECT DISTINCT z.DokumentFakturiranjaID, z.PoslovnaJedinicaID FROM FakturiranjeZaglavlja z JOIN "
-        "uvoz_nova_zaglavlja n ON n.ID = z.ID WHERE z.DokumentFakturiranjaID IS NOT NULL AND "
-        "z.PoslovnaJedinicaID IS NOT NULL"));
-    brojaci.Open();
-    for (brojaci.First(); !brojaci.Eof(); brojaci.Next()) {
-        const QString dok = brojaci.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(),
-                      pj = brojaci.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
-        const int zadnji =
-            fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(conn_, ro, dok, pj, false, sada.date());
-        IzvrsiSParametrima(
-            conn_,
-            QStringLiteral(
-                "UPDATE FakturiranjeZaglavlja z SET DatumIzdavanja = CAST(:sada AS timestamp), "
-                "FiskalniBroj = CAST(:zadnji AS integer) + b.rb FROM (SELECT z.ID, row_number() OVER "
-                "(ORDER BY z.Datum, z.Broj, z.ID) AS rb FROM FakturiranjeZaglavlja z JOIN "
-                "uvoz_nova_zaglavlja n ON n.ID = z.ID WHERE z.DokumentFakturiranjaID = CAST(:dok AS "
-                "uuid) AND z.PoslovnaJedinicaID = CAST(:pj AS uuid)) b WHERE z.ID = b.ID"),
-            {{QStringLiteral("sada"), sada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-             {QStringLiteral("zadnji"), zadnji},
-             {QStringLiteral("dok"), dok},
-             {QStringLiteral("pj"), pj}});
-    }
-}
-
 void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(const QString&)>& memo) {
     const int varijanta = p.Ugostitelji ? 2 : 1;
     const bool ulazi = p.Podaci.contains(QStringLiteral("FKnjizenjaUlazi")),
@@ -781,12 +758,7 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
             continue;
         const QString putanja = TablicaDBF::Putanja(p.Putanja, ime + QStringLiteral(".DBF"));
         QList<OcekivaniStupac> stupci = o.stupci;
-        if (p.Ugostitelji)
-            stupci << o.ugostitelji;
-        else if (ime == QLatin1String("TES"))
-            stupci << brojDBF("NAB_CIJENA"); // the retail item's purchase price (KAS gives the catering one)
-        else if (ime == QLatin1String("KAS"))
-            stupci << brojDBF("TROSKOVI") << brojDBF("VP_CIJ") << brojDBF("VP_IZN") << brojDBF("MP_CIJ");
+        stupci << (p.Ugostitelji ? o.ugostitelji : o.maloprodaja);
         TablicaDatoteke t;
         if (!o.obavezna && !QFile::exists(putanja)) {
             t.Datoteka = ime + QStringLiteral(".DBF");
@@ -889,6 +861,21 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                     // The retail price list has one price only.
                     sql.replace(QLatin1String("#N(c.bodova2)"), QLatin1String("CAST(NULL AS numeric)"));
                     sql.replace(QLatin1String("#N(c.bodova3)"), QLatin1String("CAST(NULL AS numeric)"));
+                } else {
+                    // The catering edition's goods have no catalogue code, unit ratio, base unit,
+                    // decimals or return fee, its items no return fee, and its issues take only the
+                    // buyer and the description of their dispatch data.
+                    for (const auto& [stupac, prazno] : {
+                             std::pair{"#T(i.oznaka)", "CAST(NULL AS text)"},
+                             std::pair{"#N(i.koef_jm)", "CAST(NULL AS numeric)"},
+                             std::pair{"#T(i.jm_osn)", "CAST(NULL AS text)"},
+                             std::pair{"#L(i.lrazbroj)", "false"},
+                             std::pair{"#L(i.ambalaza)", "false"},
+                             std::pair{"COALESCE(#N(s.cje_amb), 0)", "CAST(NULL AS numeric)"},
+                             std::pair{"#T(v.opis1)", "CAST(NULL AS text)"},
+                             std::pair{"#A(v.dat_val)", "CAST(NULL AS date)"},
+                         })
+                        sql.replace(QLatin1String(stupac), QLatin1String(prazno));
                 }
                 try {
                     IzvrsiSParametrima(conn_, prosiriUvozDBF(sql), parametri);
@@ -900,7 +887,7 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
             memo(k.naslov + QStringLiteral(" .. OK"));
         }
         if (fiskalnoBrojenje)
-            DodijeliFiskalneBrojeve(p.RadnaOrganizacijaID, sada);
+            DodijeliFiskalneBrojeve(conn_, p.RadnaOrganizacijaID, sada);
     });
     memo(QStringLiteral("Uvoz podataka je završen u ") +
          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));

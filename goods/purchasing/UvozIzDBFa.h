@@ -38,7 +38,6 @@ public:
     void Pokreni(const PostavkeUvozaDBF& p, const std::function<void(const QString&)>& memo);
 
 private:
-    void DodijeliFiskalneBrojeve(const QString& ro, const QDateTime& sada);
     ado::TADOConnection& conn_;
 };
 

@@ -107,11 +107,13 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
     ASSERT_EQ(f->grid->rowCount(), 1);
     EXPECT_EQ(f->grid->item(0, 0)->text(), "Vijak M8");
     f->grid->item(0, 6)->setText("30");
-    // An order of this kind exists already: number 1 is taken, the dialog proposes 2.
+    // An order of this kind exists already: number 1 is taken, the dialog proposes 2. Its counter
+    // gave it the fiscal number 4 today, so the new order's fiscal number is 5, not its number.
     db().Execute(
         "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
-        "Datum, Broj) VALUES (" +
-        lit(ro) + ", " + lit(pj) + ", " + lit(nd) + ", '" + danas.toString(Qt::ISODate) + "', 1)");
+        "Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(nd) + ", '" + danas.toString(Qt::ISODate) + "', 1, '" +
+        QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + "', 4, 0)");
     int predlozeni = 0;
     seam.onShownDialog([&](QDialog& d) {
         auto* n = qobject_cast<TfrmNabavaGeneriranjeDokumentaNarudzbenice*>(&d);
@@ -129,6 +131,12 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
                "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeStavke s ON "
                "s.ZaglavljeID = z.ID WHERE d.Oznaka = 'ND'"),
         "2|ND|1|Vijak M8|30");
+    EXPECT_EQ(
+        redovi(
+            "SELECT z.FiskalniBroj, (z.DatumIzdavanja::date = current_date)::text, COALESCE(z.Zakljucen, 0) "
+            "FROM FakturiranjeZaglavlja z WHERE z.DokumentFakturiranjaID = " +
+            lit(nd) + " AND z.Broj = 2"),
+        "5|true|0");
     EXPECT_EQ(redovi("SELECT to_regclass('public." + t + "') IS NULL"), "True");
 }
 

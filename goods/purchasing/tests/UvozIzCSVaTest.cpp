@@ -157,6 +157,47 @@ TEST_F(UvozIzCSVa, ADocumentDateThatIsNoDayRefusesTheWholeRun) {
     EXPECT_EQ(stanje(), prije);
 }
 
+// From 2026 on an imported header is numbered in its counter: the unit's receipt 9, numbered
+// today, has the fiscal number 1, so receipts 1 and 2 of the file (in that order) get 2 and 3
+// and today as their issue time; their own numbers stay 1 and 2. Another entity's unit "VP",
+// first by its ID, is not the documents' unit.
+TEST_F(UvozIzCSVa, DocumentHeadersTakeTheNextFiscalNumbersOfTheirCounter) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    const QString godina = QString::number(QDate::currentDate().year());
+    pisi("UlazniDokumenti.csv",
+         ("POSLOVNA_JEDINICA;REDNI_BROJ;ROBA_OZNAKA;NAZIV_1;KOLICINA;CIJENA;IZNOS;DOKUMENT_OZNAKA;"
+          "DOKUMENT_BROJ;DOKUMENT_DATUM;NABAVNA_CIJENA\n"
+          "VP;1;100;Vijak M8;10;1;10;PRI;2;06.01." +
+          godina +
+          ";0,5\n"
+          "VP;1;100;Vijak M8;10;1;10;PRI;1;05.01." +
+          godina + ";0,5\n")
+             .toUtf8()
+             .constData());
+    const QString drugaRO =
+        skladisniId("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Druga d.o.o.', 1)");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
+        "('00000000-0000-0000-0000-000000000001', " +
+        lit(drugaRO) + ", 'Veleprodaja druge', 'VP') ON CONFLICT (ID) DO NOTHING");
+    db().Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                 "DokumentFakturiranjaID, Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) VALUES (" +
+                 lit(ro) + ", " + lit(pj) + ", " + lit(primke) + ", current_date, 9, localtimestamp, 1, 0)");
+    auto f = otvori();
+    f->btnPokreni->click();
+    ASSERT_TRUE(
+        f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
+        << f->StatusForm->memoMain->toPlainText().toStdString();
+    EXPECT_EQ(redovi("SELECT Broj, FiskalniBroj, (DatumIzdavanja::date = current_date)::text, "
+                     "COALESCE(Zakljucen, 0), (PoslovnaJedinicaID = " +
+                     lit(pj) + ")::text FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                     lit(primke) + " ORDER BY FiskalniBroj"),
+              "9|1|true|0|true\n1|2|true|0|true\n2|3|true|0|true");
+    testsupport::vlasnikVeze(db()).Execute(
+        "DELETE FROM FakturiranjePoslovneJedinice WHERE ID = '00000000-0000-0000-0000-000000000001'");
+}
+
 TEST_F(UvozIzCSVa, AnAmountThatIsNoNumberRefusesTheWholeRun) {
     seam.allowUnscriptedNotices(true);
     datoteke();

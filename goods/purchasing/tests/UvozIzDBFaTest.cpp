@@ -553,6 +553,67 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     EXPECT_EQ(stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke"), prije);
 }
 
+// The catering edition's own layouts: ROB without a catalogue code, unit ratio, base unit,
+// decimals or return-fee flag, TES without a purchase price or a return fee, OTP without a
+// remark. Worked by hand: receipt 15 (supplier 7 of PRI, its VAT 10 and total 55) with Kava 3
+// at (50 - 5) / 3 = 15, 45 in all, and no return fee; issue 40 (buyer 12, "Otpremnica 40")
+// with Kava 2 for 8, 4 a piece, no return fee, and neither a remark nor a due date.
+TEST_F(UvozIzDBFa, CateringDocumentsFromTheCateringLayouts) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "RAZBROJ:L", "LPROKUH:L", "BAR_KOD:C:13", "KLS_X:C:6",
+          "POR_X:C:2", "TRO_X:C:2"},
+         {{"    3", "Kava", "kom", "F", "F", "", "0101", "13", " 3"}});
+    pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
+         {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""},
+          {"21", QString::fromUtf8("Otpremnica"), "F", "T", "F", "T", ""}});
+    const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
+    pisi("TEZ", kljuc, {{" 5", "11", "  15", "2010", "03", "05"}, {" 5", "21", "  40", "2010", "03", "10"}});
+    pisi("TES",
+         kljuc + QStringList{"STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2",
+                             "POR_X:C:2", "TRO_X:C:2", "STOPA_OSN:N:6:2", "STOPA_TRO:N:6:2"},
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", " 3", "13", "3"},
+          {" 5", "21", "  40", "2010", "03", "10", "  1", "    3", "2", "4", "8", "13", " 3", "13", "3"}});
+    pisi("PRI",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+          "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"},
+         {{" 5", "11", "  15", "2010", "   7", "R-1", "OT-1", "Kava", "10", "55"}});
+    pisi(
+        "KAS",
+        {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2", "FAK_IZN:N:12:2"},
+        {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
+    pisi("OTP", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "DAT_VAL:D", "OPIS:C:40"},
+         {{" 5", "21", "  40", "2010", "  12", "20100325", "Otpremnica 40"}});
+    auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
+    for (const char* z : {"FKnjizenjaUlazi", "FKnjizenjaIzlazi"})
+        d->Podaci[z]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi("SELECT Oznaka, Naziv, COALESCE(KataloskaOznaka, ''), "
+                     "COALESCE(AmbalazaIznosPovratneNaknade::text, ''), COALESCE(UnosUDecimalama, 0) FROM "
+                     "FakturiranjeRoba WHERE Oznaka = '3'"),
+              "3|Kava|||0");
+    EXPECT_EQ(redovi("SELECT d.Oznaka, z.Broj, COALESCE(p.Oznaka, ''), COALESCE(z.URBroj, ''), "
+                     "COALESCE(z.Opis, ''), COALESCE(z.Napomena, ''), COALESCE(to_char(z.URValuta, "
+                     "'DD.MM.YYYY'), ''), COALESCE(z.URPretporez23MSO::text, ''), "
+                     "COALESCE(z.URUkupniIznos::text, '') FROM FakturiranjeZaglavlja z JOIN "
+                     "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID LEFT JOIN PoslovniPartneri "
+                     "p ON p.ID = z.PoslovniPartnerID WHERE z.RadnaOrganizacijaID = " +
+                     lit(ro) + " ORDER BY d.Oznaka"),
+              "11|15|7|R-1|Kava|||10.0000|55.0000\n"
+              "21|40|12||Otpremnica 40||||");
+    // An empty column is a value not set (0 would read "0").
+    EXPECT_EQ(
+        redovi("SELECT z.Broj, s.UlaznaKolicina, s.UlaznaNabavnaCijena, s.UlaznaNabavnaCijenaIznos, "
+               "s.IzlaznaKolicina, s.IzlaznaCijena, s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos FROM "
+               "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID ORDER BY "
+               "z.Broj"),
+        "15|3|15|45||||\n40||||2|4||");
+}
+
 } // namespace
 
 namespace {
