@@ -600,21 +600,30 @@ bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeI
                              const std::function<void()>& izmjena) {
     greska_.clear();
     upozorenja_.clear();
-    const bool izracunato = UTransakciji(obracunID, zaglavljeID, [&] {
-        if (izmjena)
-            izmjena();
-        if (!zaglavljeID.isEmpty()) {
-            greska_ = PromjenaMaticnihPodataka(zaglavljeID);
-            if (!greska_.isEmpty())
-                return false;
-        }
-        if (obustaveIKrediti)
-            conn_.ExecuteScalar("SELECT PlacaObustaveIKrediti(" + funkcije::GuidLiteral(zaglavljeID) + ")");
-        conn_.ExecuteScalar(
-            "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
-            (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");
-        return true;
-    });
+    bool izracunato = false;
+    // A payroll the database cannot calculate (an amount it cannot hold) refuses the whole run,
+    // rolled back, with the database's reason.
+    try {
+        izracunato = UTransakciji(obracunID, zaglavljeID, [&] {
+            if (izmjena)
+                izmjena();
+            if (!zaglavljeID.isEmpty()) {
+                greska_ = PromjenaMaticnihPodataka(zaglavljeID);
+                if (!greska_.isEmpty())
+                    return false;
+            }
+            if (obustaveIKrediti)
+                conn_.ExecuteScalar("SELECT PlacaObustaveIKrediti(" + funkcije::GuidLiteral(zaglavljeID) +
+                                    ")");
+            conn_.ExecuteScalar(
+                "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
+                (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");
+            return true;
+        });
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = e.message();
+        return false;
+    }
     if (!izracunato)
         return false;
     {

@@ -108,9 +108,10 @@ public:
     QStringList UredivaPoljaStavke(const QString& stavkaID);
 
     // Calculates every payroll of the run, or only the one given: false with Greska() when the
-    // run is closed or another user is calculating it, and for one payroll also when the
-    // employee's master data changed since he was put into the run (the recalculation of the
-    // whole run takes the payrolls as they are).
+    // run is closed or another user is calculating it, when the database cannot calculate one of
+    // its payrolls (nothing is written), and for one payroll also when the employee's master
+    // data changed since he was put into the run (the recalculation of the whole run takes the
+    // payrolls as they are).
     bool Izracunaj(const QString& obracunID, const QString& zaglavljeID = {});
 
     // The message when the employee's master data no longer give what his payroll took from them
