@@ -62,7 +62,8 @@ public:
     // the pay); G is shared over the gross-amount lines that are no allowance by their hours (G / H
     // x hours, H the hours times the coefficient of the lines counted into hours that are no
     // allowance), a line of no hours gets 0 and the message of `bezSati`; the payroll's points
-    // become the amount and it is calculated, in one transaction. False with Greska().
+    // become the amount and it is calculated, in one transaction. False with Greska(), also when
+    // the lines or the payroll cannot hold the amount (nothing is changed).
     bool Preracunaj(const QString& obracunID, const QString& zaglavljeID, double iznos, bool& bezSati);
     // A payroll without lines in a run paid after an advance: for each of the employee's lines of
     // the wage kind "Akontacija" in the advance run, a line of "Akontacija storno" with its hours,
