@@ -468,60 +468,67 @@ bool ObracunPlace::Preracunaj(const QString& obracunID, const QString& zaglavlje
     greska_.clear();
     bezSati = false;
     const QString z = funkcije::GuidLiteral(zaglavljeID);
-    return UTransakciji(obracunID, zaglavljeID, [&] {
-        const QString nacin =
-            conn_
-                .ExecuteScalar("SELECT coalesce(R.PlaceBodoviSuBruto, 0) || '' || "
-                               "coalesce(R.PlaceBodoviSuZaIsplatu, 0) FROM PlacaZaglavlja H JOIN "
-                               "RadneOrganizacije R ON R.ID = H.RadnaOrganizacijaID WHERE H.ID = " +
-                               z)
-                .toString();
-        double bruto = iznos;
-        if (nacin == QLatin1String("01")) {
-            const double naknade =
+    // An amount the lines or the payroll cannot hold is refused with the database's reason.
+    try {
+        return UTransakciji(obracunID, zaglavljeID, [&] {
+            const QString nacin =
                 conn_
-                    .ExecuteScalar("SELECT coalesce(sum(S.NetoPlaca), 0)::float8 FROM PlacaStavke S JOIN "
-                                   "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
-                                   z + " AND V.Naknada = 1")
-                    .toDouble();
-            const double doprinosiIz =
-                conn_
-                    .ExecuteScalar(
-                        "SELECT coalesce(sum(Postotak), 0)::float8 FROM PlacaDoprinosiPrometna WHERE "
-                        "ZaglavljeID = " +
-                        z + " AND IzPlace = 1")
-                    .toDouble();
-            const double neto = NetoIzIsplate(iznos - naknade, PorezZaIsplatu(conn_, zaglavljeID));
-            bruto = std::round(neto / (1 - doprinosiIz / 100) * 100) / 100;
-        } else if (nacin != QLatin1String("10")) {
-            greska_ =
-                QStringLiteral("U radnim organizacijama nije odabrana niti jedna od mogućnosti: broj bodova "
-                               "djelatnika je ukupan bruto, broj bodova djelatnika je iznos za isplatu");
-            return false;
-        }
-        const QString g = IznosSql(QString::number(bruto, 'f', 2));
-        const QString sati =
-            "(SELECT coalesce(sum(X.BrojSati * coalesce(X.Koeficijent, 1)), 0) FROM PlacaStavke X "
-            "JOIN PlacaVrsteZarada XV ON XV.ID = X.VrstaZaradeID WHERE X.ZaglavljeID = " +
-            z + " AND XV.UlaziUSatnicu = 1 AND coalesce(XV.Naknada, 0) = 0)";
-        const QString linije =
-            " FROM PlacaVrsteZarada V JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = "
-            "S.VrstaZaradeID AND J.ObracunUBrutoIznosu = 1 AND coalesce(V.Naknada, 0) = 0";
-        bezSati = conn_
-                      .ExecuteScalar("SELECT count(*) FROM PlacaStavke S WHERE S.ZaglavljeID = " + z +
-                                     " AND EXISTS (SELECT 1" + linije +
-                                     ") AND round(coalesce(S.BrojSati, 0) * " + sati + ", 2) = 0")
-                      .toInt() > 0;
-        conn_.Execute("UPDATE PlacaStavke S SET BrutoOsnovica = CASE WHEN round(coalesce(S.BrojSati, 0) * " +
-                      sati + ", 2) <> 0 THEN round(" + g + " / " + sati +
-                      " * S.BrojSati, 2) ELSE 0 END WHERE S.ZaglavljeID = " + z + " AND EXISTS (SELECT 1" +
-                      linije + ")");
-        conn_.Execute("UPDATE PlacaZaglavlja SET BrojBodova = " + IznosSql(QString::number(iznos, 'f', 2)) +
-                      " WHERE ID = " + z);
-        conn_.ExecuteScalar("SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " + z +
-                            ")");
-        return true;
-    });
+                    .ExecuteScalar("SELECT coalesce(R.PlaceBodoviSuBruto, 0) || '' || "
+                                   "coalesce(R.PlaceBodoviSuZaIsplatu, 0) FROM PlacaZaglavlja H JOIN "
+                                   "RadneOrganizacije R ON R.ID = H.RadnaOrganizacijaID WHERE H.ID = " +
+                                   z)
+                    .toString();
+            double bruto = iznos;
+            if (nacin == QLatin1String("01")) {
+                const double naknade =
+                    conn_
+                        .ExecuteScalar("SELECT coalesce(sum(S.NetoPlaca), 0)::float8 FROM PlacaStavke S JOIN "
+                                       "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
+                                       z + " AND V.Naknada = 1")
+                        .toDouble();
+                const double doprinosiIz =
+                    conn_
+                        .ExecuteScalar(
+                            "SELECT coalesce(sum(Postotak), 0)::float8 FROM PlacaDoprinosiPrometna WHERE "
+                            "ZaglavljeID = " +
+                            z + " AND IzPlace = 1")
+                        .toDouble();
+                const double neto = NetoIzIsplate(iznos - naknade, PorezZaIsplatu(conn_, zaglavljeID));
+                bruto = std::round(neto / (1 - doprinosiIz / 100) * 100) / 100;
+            } else if (nacin != QLatin1String("10")) {
+                greska_ = QStringLiteral(
+                    "U radnim organizacijama nije odabrana niti jedna od mogućnosti: broj bodova "
+                    "djelatnika je ukupan bruto, broj bodova djelatnika je iznos za isplatu");
+                return false;
+            }
+            const QString g = IznosSql(QString::number(bruto, 'f', 2));
+            const QString sati =
+                "(SELECT coalesce(sum(X.BrojSati * coalesce(X.Koeficijent, 1)), 0) FROM PlacaStavke X "
+                "JOIN PlacaVrsteZarada XV ON XV.ID = X.VrstaZaradeID WHERE X.ZaglavljeID = " +
+                z + " AND XV.UlaziUSatnicu = 1 AND coalesce(XV.Naknada, 0) = 0)";
+            const QString linije =
+                " FROM PlacaVrsteZarada V JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = "
+                "S.VrstaZaradeID AND J.ObracunUBrutoIznosu = 1 AND coalesce(V.Naknada, 0) = 0";
+            bezSati = conn_
+                          .ExecuteScalar("SELECT count(*) FROM PlacaStavke S WHERE S.ZaglavljeID = " + z +
+                                         " AND EXISTS (SELECT 1" + linije +
+                                         ") AND round(coalesce(S.BrojSati, 0) * " + sati + ", 2) = 0")
+                          .toInt() > 0;
+            conn_.Execute(
+                "UPDATE PlacaStavke S SET BrutoOsnovica = CASE WHEN round(coalesce(S.BrojSati, 0) * " + sati +
+                ", 2) <> 0 THEN round(" + g + " / " + sati +
+                " * S.BrojSati, 2) ELSE 0 END WHERE S.ZaglavljeID = " + z + " AND EXISTS (SELECT 1" + linije +
+                ")");
+            conn_.Execute("UPDATE PlacaZaglavlja SET BrojBodova = " +
+                          IznosSql(QString::number(iznos, 'f', 2)) + " WHERE ID = " + z);
+            conn_.ExecuteScalar("SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
+                                z + ")");
+            return true;
+        });
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = e.message();
+        return false;
+    }
 }
 
 int ObracunPlace::StornoAkontacije(const QString& zaglavljeID, const QString& akontacijaID) {
@@ -600,21 +607,30 @@ bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeI
                              const std::function<void()>& izmjena) {
     greska_.clear();
     upozorenja_.clear();
-    const bool izracunato = UTransakciji(obracunID, zaglavljeID, [&] {
-        if (izmjena)
-            izmjena();
-        if (!zaglavljeID.isEmpty()) {
-            greska_ = PromjenaMaticnihPodataka(zaglavljeID);
-            if (!greska_.isEmpty())
-                return false;
-        }
-        if (obustaveIKrediti)
-            conn_.ExecuteScalar("SELECT PlacaObustaveIKrediti(" + funkcije::GuidLiteral(zaglavljeID) + ")");
-        conn_.ExecuteScalar(
-            "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
-            (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");
-        return true;
-    });
+    bool izracunato = false;
+    // A payroll the database cannot calculate (an amount it cannot hold) refuses the whole run,
+    // rolled back, with the database's reason.
+    try {
+        izracunato = UTransakciji(obracunID, zaglavljeID, [&] {
+            if (izmjena)
+                izmjena();
+            if (!zaglavljeID.isEmpty()) {
+                greska_ = PromjenaMaticnihPodataka(zaglavljeID);
+                if (!greska_.isEmpty())
+                    return false;
+            }
+            if (obustaveIKrediti)
+                conn_.ExecuteScalar("SELECT PlacaObustaveIKrediti(" + funkcije::GuidLiteral(zaglavljeID) +
+                                    ")");
+            conn_.ExecuteScalar(
+                "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
+                (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");
+            return true;
+        });
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = e.message();
+        return false;
+    }
     if (!izracunato)
         return false;
     {

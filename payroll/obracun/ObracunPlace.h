@@ -62,7 +62,8 @@ public:
     // the pay); G is shared over the gross-amount lines that are no allowance by their hours (G / H
     // x hours, H the hours times the coefficient of the lines counted into hours that are no
     // allowance), a line of no hours gets 0 and the message of `bezSati`; the payroll's points
-    // become the amount and it is calculated, in one transaction. False with Greska().
+    // become the amount and it is calculated, in one transaction. False with Greska(), also when
+    // the lines or the payroll cannot hold the amount (nothing is changed).
     bool Preracunaj(const QString& obracunID, const QString& zaglavljeID, double iznos, bool& bezSati);
     // A payroll without lines in a run paid after an advance: for each of the employee's lines of
     // the wage kind "Akontacija" in the advance run, a line of "Akontacija storno" with its hours,
@@ -108,9 +109,10 @@ public:
     QStringList UredivaPoljaStavke(const QString& stavkaID);
 
     // Calculates every payroll of the run, or only the one given: false with Greska() when the
-    // run is closed or another user is calculating it, and for one payroll also when the
-    // employee's master data changed since he was put into the run (the recalculation of the
-    // whole run takes the payrolls as they are).
+    // run is closed or another user is calculating it, when the database cannot calculate one of
+    // its payrolls (nothing is written), and for one payroll also when the employee's master
+    // data changed since he was put into the run (the recalculation of the whole run takes the
+    // payrolls as they are).
     bool Izracunaj(const QString& obracunID, const QString& zaglavljeID = {});
 
     // The message when the employee's master data no longer give what his payroll took from them

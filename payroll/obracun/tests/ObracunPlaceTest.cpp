@@ -337,6 +337,33 @@ TEST_F(ObracunPlaceTest, JanuaryRunOfEightEmployeesEqualsTheHandTable) {
               z[1]);
 }
 
+// One payroll of the run cannot be calculated (its two lines of 600.000.000.000.000,00 each add
+// up to a gross the payroll cannot hold): the run is refused with the database's reason, and no
+// payroll of it is written, neither the ones before that employee nor the ones after.
+TEST_F(ObracunPlaceTest, ARunWithAnEmployeeWhoseCalculationFailsIsRefusedAndWritesNothing) {
+    const QStringList z = napraviSijecanj();
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    ASSERT_TRUE(calc.PromijeniStavku(stavke[0], "1500.00"));
+    ASSERT_TRUE(calc.PromijeniStavku(stavke[7], "1500.00"));
+    const QString a = calc.DodajStavku(z[3], bruto, "600000000000000.00");
+    const QString b = calc.DodajStavku(z[3], bruto, "600000000000000.00");
+    const QString prije = ostali(QStringLiteral("00000000-0000-0000-0000-000000000000"));
+    EXPECT_FALSE(calc.Izracunaj(run));
+    EXPECT_TRUE(calc.Greska().contains("numeric field overflow")) << calc.Greska().toStdString();
+    EXPECT_EQ(ostali(QStringLiteral("00000000-0000-0000-0000-000000000000")), prije);
+    for (int i = 0; i < z.size(); ++i)
+        provjeri(z[i], kSijecanj2026[i]);
+    // Without the failing lines the same run is calculated, the changed grosses included.
+    ASSERT_TRUE(calc.ObrisiStavku(z[3], a));
+    ASSERT_TRUE(calc.ObrisiStavku(z[3], b));
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    EXPECT_EQ(zaglavlje(z[0], "BrutoUkupno"), "1500.00");
+    EXPECT_EQ(zaglavlje(z[7], "BrutoUkupno"), "1500.00");
+    for (int i = 1; i < z.size() - 1; ++i)
+        provjeri(z[i], kSijecanj2026[i]);
+}
+
 TEST_F(ObracunPlaceTest, AnAgreedNetGivesTheGrossADecimalSearchFinds) {
     run = obracun(2026, 1, "2026-02-10");
     const QString neto = vrstaZarade("Plaća u neto iznosu", "Iznos neto");

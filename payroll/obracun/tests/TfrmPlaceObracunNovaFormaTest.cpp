@@ -1953,6 +1953,22 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
                          Kljuc(s.grdPregled) + "'"),
               "2000.00 2000.00");
     EXPECT_TRUE(s.PreracunPlaceObavljen);
+    // An amount the lines cannot hold is refused with the database's reason, and the payroll
+    // stays as it was.
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<payroll::obracun::TfrmPlaceObracunPreracunPlace&>(d);
+        p.edtIznos->setText("100.000.000.000.000.000,00");
+        p.btnPrikazi->click();
+    });
+    s.btnUnosPreracunPlace->click();
+    EXPECT_TRUE(seam.lastText().contains("numeric field overflow")) << seam.lastText().toStdString();
+    EXPECT_EQ(celija(s.grdUnos, 0, 3), "1.600,00");
+    EXPECT_EQ(celija(s.grdUnos, 1, 3), "400,00");
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT BrojBodova::numeric(19, 2)::text || ' ' || BrutoUkupno::numeric(19, 2)::text "
+                     "FROM PlacaZaglavlja WHERE ID = '" +
+                         Kljuc(s.grdPregled) + "'"),
+              "2000.00 2000.00");
 
     // The last chosen employee done, "Ispravi" of the review marks the run's employees and opens
     // their payrolls again in turn.
