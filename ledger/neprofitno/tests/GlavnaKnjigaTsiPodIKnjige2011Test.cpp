@@ -11,6 +11,7 @@
 //   (800,40 - 120,00 cut); 21 " " | " ".
 // The books of March 2025: A-1 (10.3., 125,00: 25 % base 100,00, VAT 25,00) paid on 20.3.,
 // B-1 (12.3., 250,00: 200,00 and 50,00) unpaid; the supplier's D-1 (15.3., 100,00: 80,00 and 20,00).
+#include "framework/TKWDateEdit.h"
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
