@@ -1106,4 +1106,44 @@ TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLef
                                 "je već obrađen."));
 }
 
+TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCameFrom) {
+    mjesec();
+    // The production record's kind sells its products through the flour store's issue kind.
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
+        ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
+    const QString izvor =
+        tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(zapisnik));
+    const auto pokreni = [&] {
+        auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
+            "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+        ASSERT_TRUE(f);
+        izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+        izaberi(f->leDokumentNaziv, "Predatnica proizvodnje");
+        f->cbFormirajDokumenteZaduzenja->setChecked(false);
+        izaberi(f->lePoslovnaJedinicaNazivRaz, "Veleprodaja");
+        izaberi(f->leDokumentNazivRaz, "Izdatnica repromaterijala");
+        f->btnPrikazi->click();
+    };
+    const QString prodano =
+        "SELECT string_agg(r.Naziv || ' ' || round(s.IzlaznaKolicina::numeric, 2), '; ' ORDER BY "
+        "s.RedniBroj) "
+        "FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID JOIN FakturiranjeVeze v ON "
+        "v.RacunID = s.ZaglavljeID WHERE v.NaTemeljuID = " +
+        lit(izvor);
+    const QString prodaja =
+        "SELECT count(DISTINCT s.ZaglavljeID) FROM FakturiranjeStavke s JOIN "
+        "FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID WHERE h.DokumentFakturiranjaID = " +
+        lit(izdatnicaP) + " AND s.RobaID = " + lit(kruh);
+    // The record's 200 loaves and 500 rolls sold once, the sales document linked to the record.
+    pokreni();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta razduženja je obavljeno. "));
+    EXPECT_EQ(tekst(prodano), "Kruh 200.00; Pecivo 500.00");
+    EXPECT_EQ(tekst(prodaja), "1");
+    // A second run finds the record sold and writes nothing.
+    pokreni();
+    EXPECT_EQ(tekst(prodaja), "1");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(izvor)), "1");
+}
+
 } // namespace
