@@ -1083,6 +1083,108 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
     EXPECT_EQ(u->qMain->FieldByName("Dokument").AsString(), "Predatnica proizvodnje");
 }
 
+// The growth of two calves through the chain, every figure worked by hand:
+//   bought into the stock store on the 2nd: LOT L1, 2 calves of 100 kg at 3.00 a kg
+//   sold out of the stable on the 5th: 2 calves, 300 kg, 1,500.00 with 25 % VAT, cost 3.00 a kg
+//   bills: a calf is fattened in the farm as a calf in fattening, which grows in the store as growth
+// The general settings send the delivery notes to the farm, the feed issues out of the store and
+// the growth issues and receipts to the farm.
+class Prirast : public Analize {
+protected:
+    QString staja, farma, skladiste, prodaja, predatnica, hrana, izdPrirasta, primka;
+
+    void SetUp() override {
+        Analize::SetUp();
+        seam.allowUnscriptedNotices(true);
+        const auto jedinica = [&](const char* naziv, const char* oznaka) {
+            return id(QString("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                              "Proizvodnja, Skladisno) VALUES (%1, '%2', '%3', 1, 1)")
+                          .arg(lit(ro), naziv, oznaka));
+        };
+        const auto vrsta = [&](const char* naziv, const char* oznaka, const char* smjer) {
+            return id(QString::fromUtf8(
+                          "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, %3) VALUES ('%1', '%2', 1)")
+                          .arg(QString::fromUtf8(naziv), oznaka, smjer));
+        };
+        staja = jedinica("Staja", "ST");
+        farma = jedinica("Farma", "FA");
+        skladiste = jedinica("Skladiste stoke", "SS");
+        prodaja = vrsta("Prodaja stoke", "PS", "Izlazni");
+        const QString kupnja = vrsta("Primka stoke", "KS", "Ulazni");
+        predatnica = vrsta("Predatnica prirasta", "PRP", "Ulazni");
+        hrana = vrsta("Izdatnica hrane", "IH", "Izlazni");
+        izdPrirasta = vrsta("Izdatnica prirasta", "IP", "Izlazni");
+        primka = vrsta("Primka prirasta", "PPR", "Ulazni");
+        // The calf sold, the calf fattened (the feed issue's goods) and its growth (the growth issue's).
+        const QString tele = roba("Tele", {}, "NULL", true), junac = roba("Tele u tovu", {}, "NULL", true),
+                      prirast = roba("Prirast teleta", {}, "NULL", true);
+        db().Execute("UPDATE FakturiranjeRoba SET ProizvodPrirast = 1 WHERE ID IN (" + lit(tele) + ", " +
+                     lit(junac) + ", " + lit(prirast) + ")");
+        for (const auto& [u, proizvod, dio] : {std::tuple{farma, tele, junac}, {skladiste, junac, prirast}}) {
+            const QString z =
+                id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                   "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+                   lit(ro) + ", " + lit(u) + ", " + lit(proizvod) + ", '" + QString::number(dan2.year()) +
+                   "-01-01', 1)");
+            db().Execute("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
+                         "VALUES (" +
+                         lit(z) + ", 1, " + lit(dio) + ", 1)");
+        }
+        dokument(skladiste, kupnja, dan2, "UlaznaKolicina", {{tele, 100}});
+        db().Execute("UPDATE FakturiranjeStavke s SET UlazKomada = 2, UlaznaCijena = 3, LOTBroj = 'L1' FROM "
+                     "FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
+                     lit(kupnja));
+        dokument(staja, prodaja, dan5, "IzlaznaKolicina", {{tele, 300}});
+        db().Execute(
+            "UPDATE FakturiranjeStavke s SET IzlazKomada = 2, IzlazniIznos = 1500, UlaznaNabavnaCijena = 3, "
+            "PorezNaDodanuVrijednostPosto = 25, PovratnaNaknadaIznos = 0, LOTBroj = 'L1' FROM "
+            "FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
+            lit(prodaja));
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute(
+            "INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) SELECT 'Otpremnica', 'OT' WHERE NOT "
+            "EXISTS (SELECT 1 FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Otpremnica')");
+        vlasnik.Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'A', 'Automatski generirana temeljnica' "
+            "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'A')");
+        vlasnik.Execute(
+            QString("UPDATE PostavkeOpce SET RobnoPrirastProdajaPoslovnaJedinicaID = %1, "
+                    "RobnoPrirastProdajaDokumentID = %2, RobnoPrirastPredatnicaPoslovnaJedinicaID = %3, "
+                    "RobnoPrirastPredatnicaDokumentID = %4, RobnoPrirastRepromaterijalPoslovnaJedinicaID "
+                    "= %5, RobnoPrirastRepromaterijalDokumentID = %6, RobnoPrirastPoslovnaJedinicaID = %3, "
+                    "RobnoPrirastIzdatnicaDokumentID = %7, RobnoPrirastPrimkaDokumentID = %8")
+                .arg(lit(staja), lit(prodaja), lit(farma), lit(predatnica), lit(skladiste), lit(hrana),
+                     lit(izdPrirasta), lit(primka)));
+    }
+    goods::planiranje::TfrmProizvodnjaObracunPrirasta* obracun() {
+        return forma<goods::planiranje::TfrmProizvodnjaObracunPrirasta>("TfrmProizvodnjaObracunPrirasta");
+    }
+    // The items of a kind's documents, with whether they are in the unit the settings name.
+    QString stavke(const QString& vrstaID, const char* stupci) {
+        return tekst(
+            QString("SELECT string_agg(concat_ws(' ', h.PoslovnaJedinicaID = %1, %2), '; ') FROM "
+                    "FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID WHERE "
+                    "h.DokumentFakturiranjaID = %3")
+                .arg(vrstaID == hrana ? lit(skladiste) : lit(farma), stupci, lit(vrstaID)));
+    }
+};
+
+// The delivery note stage as the form runs it, with the generated status "A" that its check asks
+// for: the note gets its items and then the status.
+TEST_F(Prirast, TheDeliveryNoteStageWritesItsItemsBeforeTheGeneratedStatus) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 1; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(stavke(predatnica, "s.UlaznaKolicina, s.ProdajniIznosBezPDVa, s.UlaznaNabavnaCijenaIznos"),
+              "t 300.0000 1200.0000 900.0000");
+    EXPECT_EQ(tekst("SELECT st.Oznaka FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja st ON st.ID = "
+                    "h.StatusKnjizenjaID WHERE h.DokumentFakturiranjaID = " +
+                    lit(predatnica)),
+              "A");
+}
+
 TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLeft) {
     auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
         "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
