@@ -900,6 +900,24 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
     if (kartice[0].ukljucena->isChecked())
         dokument(0, FazaPrirasta::Predatnice, "RobnoPrirastPredatnicaPoslovnaJedinicaID",
                  "RobnoPrirastPredatnicaDokumentID");
+    // The issue stages of the growth: the delivery notes' feed issues, then the stock issues' growth
+    // issues, each into the unit and kind the general settings name for it.
+    const auto izdatnice = [&](int i, bool izdatnicaPrirasta) {
+        const Kartica& k = kartice[i];
+        proizvodnja::ZahtjevIzdatnica z;
+        z.poslovnaJedinicaID = Kljuc(k.jedinica);
+        z.zaPeriod = true;
+        z.odDatuma = Datum(k.od);
+        z.doDatuma = Datum(k.doDatuma);
+        z.obracunPrirasta = true;
+        z.izdatnicaPrirasta = izdatnicaPrirasta;
+        z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
+        proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), z, false);
+    };
+    if (kartice[1].ukljucena->isChecked())
+        izdatnice(1, false);
+    if (kartice[2].ukljucena->isChecked())
+        izdatnice(2, true);
     if (kartice[3].ukljucena->isChecked())
         dokument(3, FazaPrirasta::PrimkePrirasta, "RobnoPrirastPoslovnaJedinicaID",
                  "RobnoPrirastPrimkaDokumentID");

@@ -1185,6 +1185,44 @@ TEST_F(Prirast, TheDeliveryNoteStageWritesItsItemsBeforeTheGeneratedStatus) {
               "A");
 }
 
+TEST_F(Prirast, TheGrowthOfTwoCalvesGoesThroughDeliveryFeedIssueGrowthIssueAndGrowthReceipt) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->kartice.size(), 5);
+    EXPECT_EQ(f->kartice[1].jedinica->currentText(), "Farma");
+    EXPECT_TRUE(f->kartice[2].jedan->isChecked());
+    f->kartice[4].ukljucena->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Formirani su dokumenti prirasta u proizvodnji"));
+    // The delivery note: 300 kg at 1,500.00, 1,200.00 without VAT (4.00 a kg), cost 3.00 a kg.
+    EXPECT_EQ(stavke(predatnica,
+                     "s.UlaznaKolicina, s.UlazKomada, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaBezPDVa, "
+                     "s.UlaznaNabavnaCijenaIznos, s.LOTBroj"),
+              "t 300.0000 2.0000 1200.0000 4.0000 900.0000 L1");
+    // The feed issue: the 2 calves came in as LOT L1 at 50 kg each, 100 kg at 3.00 out of the store;
+    // it keeps the delivery note's 300 kg and its 1,200.00 without VAT as the value in.
+    EXPECT_EQ(stavke(hrana,
+                     "s.UlaznaKolicina, s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos, "
+                     "s.IzlaznaNabavnaCijenaIznos, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, "
+                     "s.UlaznaNabavnaCijenaIznos, s.LOTBroj"),
+              "t 300.0000 2.0000 100.0000 3.000000 300.0000 300.0000 1500.0000 4.0000 1200.0000 L1");
+    // The growth issue: 300 - 100 = 200 kg gained, worth 1,200.00 - 300.00 = 900.00, 4.50 a kg.
+    EXPECT_EQ(stavke(izdPrirasta, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlazniIznos, s.IzlaznaCijena, "
+                                  "s.IzlaznaNabavnaCijenaIznos, s.IzlaznaNabavnaCijena"),
+              "t 2.0000 200.0000 900.0000 4.500000 900.0000 4.5000");
+    // The growth receipt takes the 200 kg in at the growth issue's 900.00.
+    EXPECT_EQ(stavke(primka, "s.UlaznaKolicina, s.UlazKomada, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, "
+                             "s.UlaznaNabavnaCijenaIznos"),
+              "t 200.0000 2.0000 900.0000 4.5000 900.0000");
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze"), "4");
+    // A second run finds every source turned into its document and writes nothing.
+    f->btnPrikazi->click();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = "
+                    "s.ZaglavljeID WHERE h.DokumentFakturiranjaID IN (" +
+                    lit(predatnica) + ", " + lit(hrana) + ", " + lit(izdPrirasta) + ", " + lit(primka) + ")"),
+              "4");
+}
+
 TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLeft) {
     auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
         "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
