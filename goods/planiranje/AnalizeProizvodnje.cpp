@@ -2,6 +2,7 @@
 
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "documents/Zajednicko.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Sastavnice.h"
@@ -965,18 +966,21 @@ int obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPri
                        "o.Opis END, CASE WHEN ISNULL(d.NeInicijalizirajNapomenu, 0) = 1 THEN NULL ELSE "
                        "o.Napomena "
                        "END, :broj, o.Datum, CAST(:pj AS uuid), d.ID, CAST(o.Broj AS text), o.Datum, "
-                       "CAST(NULLIF(:ud, '') AS uuid), CAST(NULLIF(:st, '') AS uuid) FROM "
+                       "CAST(NULLIF(:ud, '') AS uuid), NULL FROM "
                        "FakturiranjeZaglavlja o, FakturiranjeDokumenti d WHERE o.ID = CAST(:izvor AS uuid) "
                        "AND "
                        "d.ID = CAST(:dok AS uuid) RETURNING CAST(ID AS text)"),
                    {{QStringLiteral("broj"), broj},
                     {QStringLiteral("pj"), z.ciljnaJedinicaID},
                     {QStringLiteral("ud"), otpremnica},
-                    {QStringLiteral("st"), status},
                     {QStringLiteral("izvor"), tx(i, "id")},
                     {QStringLiteral("dok"), z.ciljniDokumentID}})
                 .toString();
         Izvrsi(conn, stavke, {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), tx(i, "id")}});
+        // The generated status after the items: a document of that status keeps its lines.
+        if (!status.isEmpty())
+            framework::StatusiKnjizenja(conn).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), novi,
+                                                            QStringLiteral("A"));
         Izvrsi(
             conn,
             QStringLiteral("INSERT INTO ProizvodnjaZapisniciIzdatniceVeze (ZapisnikID, IzdatnicaID) VALUES "

@@ -17,6 +17,7 @@
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -650,41 +651,41 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Neispravni ulazni podaci:\r\n") + p);
         return;
     }
-    const QList<RedUpita> izvori = Redovi(
-        conn(),
-        QStringLiteral(
-            "SELECT h.ID, h.Datum, h.PoslovniPartnerID, d.Ulazni FROM FakturiranjeZaglavlja h JOIN "
-            "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID WHERE h.PoslovnaJedinicaID = "
-            "CAST(:pj AS uuid) AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND h.Datum >= :od AND "
-            "h.Datum < :do AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE "
-            "v.ZapisnikID = h.ID) ORDER BY h.Datum, h.Broj"),
-        {{QStringLiteral("pj"), Kljuc(lePoslovnaJedinicaNaziv)},
-         {QStringLiteral("dok"), Kljuc(leDokumentNaziv)},
-         {QStringLiteral("od"), Ponoc(Datum(dtpOdDatuma))},
-         {QStringLiteral("do"), Ponoc(Datum(dtpDoDatuma).addDays(1))}});
+    // The sources of one run: the source unit's documents of the source kind in the period that have
+    // no link of that run yet (a charged source has a charge link, a discharged one a sales link).
+    const auto izvoriBez = [&](const char* bezVeze) {
+        return Redovi(
+            conn(),
+            QStringLiteral(
+                "SELECT h.ID, h.Datum, h.PoslovniPartnerID, d.Ulazni FROM FakturiranjeZaglavlja h JOIN "
+                "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID WHERE h.PoslovnaJedinicaID = "
+                "CAST(:pj AS uuid) AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND h.Datum >= :od AND "
+                "h.Datum < :do AND NOT EXISTS (%1) ORDER BY h.Datum, h.Broj")
+                .arg(u8(bezVeze)),
+            {{QStringLiteral("pj"), Kljuc(lePoslovnaJedinicaNaziv)},
+             {QStringLiteral("dok"), Kljuc(leDokumentNaziv)},
+             {QStringLiteral("od"), Ponoc(Datum(dtpOdDatuma))},
+             {QStringLiteral("do"), Ponoc(Datum(dtpDoDatuma).addDays(1))}});
+    };
     const proizvodnja::GeneriranjeZaduzenjaIzSastavnica gen(conn());
-    int n = 0;
-    QString greske;
-    for (const RedUpita& i : izvori) {
-        const QString id = sales::pregled::ID(i.value(QStringLiteral("id")));
-        const QDate dan = i.value(QStringLiteral("datum")).toDateTime().date();
-        if (zad) {
+    if (zad) {
+        const QList<RedUpita> izvori =
+            izvoriBez("SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE v.ZapisnikID = h.ID");
+        int n = 0;
+        QString greske;
+        for (const RedUpita& i : izvori) {
             proizvodnja::ZahtjevZaduzenja z;
-            z.zapisnikID = id;
+            z.zapisnikID = sales::pregled::ID(i.value(QStringLiteral("id")));
             z.zapisnikPJID = z.sastavnicePJID = Kljuc(lePoslovnaJedinicaNaziv);
             z.prodCjenikPJID = z.poslovnaJedinicaID = Kljuc(lePoslovnaJedinicaNazivZad);
             z.ulazni = i.value(QStringLiteral("ulazni")).toInt() == 1;
             z.dokumentID = Kljuc(leDokumentNazivZad);
             z.poslovniPartnerID = sales::pregled::ID(i.value(QStringLiteral("poslovnipartnerid")));
-            z.datum = dan;
+            z.datum = i.value(QStringLiteral("datum")).toDateTime().date();
             const proizvodnja::RezultatZaduzenja r = gen.Generiraj(z);
             n += r.brojDokumenata;
             greske += r.greske;
         }
-        if (raz)
-            gen.GenerirajDokumentIzlaza(id, dan);
-    }
-    if (zad)
         framework::ShowMessage(
             n > 0 ? (greske.isEmpty()
                          ? QStringLiteral("Obrada je završena.\r\n")
@@ -693,6 +694,36 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
                   : QStringLiteral("Nije formiran niti jedan dokument zaduženja.") +
                         (izvori.isEmpty() ? QStringLiteral("\r\nZapisnik ne postoji ili je već obrađen.")
                                           : QStringLiteral("\r\n") + greske));
+    }
+    if (raz) {
+        // Each sales document is written with its link in one transaction, so that a source is sold
+        // once: a sales document whose items failed goes with its link.
+        QString zavrsno;
+        for (const RedUpita& i : izvoriBez("SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = h.ID")) {
+            const QString izvor = sales::pregled::ID(i.value(QStringLiteral("id")));
+            try {
+                framework::UTransakciji(conn(), [&] {
+                    const QString prodaja = gen.GenerirajDokumentIzlaza(
+                        izvor, i.value(QStringLiteral("datum")).toDateTime().date());
+                    if (prodaja.isEmpty())
+                        ado::Abort();
+                    framework::Izvrsi(
+                        conn(),
+                        QStringLiteral("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES "
+                                       "(CAST(:izvor AS uuid), CAST(:prodaja AS uuid))"),
+                        {{QStringLiteral("izvor"), izvor}, {QStringLiteral("prodaja"), prodaja}});
+                });
+                zavrsno = QStringLiteral("Generiranje dokumenta razduženja je obavljeno. ");
+            } catch (const ado::EAbort&) {
+                zavrsno = QStringLiteral("Generiranje dokumenta prodaje NIJE USPJELO.");
+            } catch (const std::exception& e) {
+                framework::ShowMessage(tekstGreske(e));
+                zavrsno = QStringLiteral("Generiranje dokumenta prodaje NIJE USPJELO.");
+            }
+        }
+        if (!zavrsno.isEmpty())
+            framework::ShowMessage(zavrsno);
+    }
     close();
 }
 
@@ -869,6 +900,24 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
     if (kartice[0].ukljucena->isChecked())
         dokument(0, FazaPrirasta::Predatnice, "RobnoPrirastPredatnicaPoslovnaJedinicaID",
                  "RobnoPrirastPredatnicaDokumentID");
+    // The issue stages of the growth: the delivery notes' feed issues, then the stock issues' growth
+    // issues, each into the unit and kind the general settings name for it.
+    const auto izdatnice = [&](int i, bool izdatnicaPrirasta) {
+        const Kartica& k = kartice[i];
+        proizvodnja::ZahtjevIzdatnica z;
+        z.poslovnaJedinicaID = Kljuc(k.jedinica);
+        z.zaPeriod = true;
+        z.odDatuma = Datum(k.od);
+        z.doDatuma = Datum(k.doDatuma);
+        z.obracunPrirasta = true;
+        z.izdatnicaPrirasta = izdatnicaPrirasta;
+        z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
+        proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), z, false);
+    };
+    if (kartice[1].ukljucena->isChecked())
+        izdatnice(1, false);
+    if (kartice[2].ukljucena->isChecked())
+        izdatnice(2, true);
     if (kartice[3].ukljucena->isChecked())
         dokument(3, FazaPrirasta::PrimkePrirasta, "RobnoPrirastPoslovnaJedinicaID",
                  "RobnoPrirastPrimkaDokumentID");

@@ -25,6 +25,14 @@ struct ZahtjevIzdatnica {
     QDate odDatuma, doDatuma;
     // Before each query is opened its text goes to the clipboard, and the user is told so.
     bool prikaziSQL = false;
+    // Livestock growth: the records are the unit's documents of the period holding a growth product
+    // (of kind dokumentID, else of every outgoing kind with izdatnicaPrirasta, every incoming kind
+    // without), and the issue notes go to the growth settings' unit and kind: the growth issue
+    // notes (izdatnicaPrirasta) carry the weight gained, the feed issue notes the weight of the LOT
+    // the animals came in with.
+    bool obracunPrirasta = false;
+    bool izdatnicaPrirasta = false;
+    QString dokumentID;
 };
 
 struct RezultatIzdatnica {
@@ -52,5 +60,6 @@ private:
 bool GenerirajIzdatniceTemeljemSastavnica(ado::TADOConnection& conn, const QString& zapisnikID,
                                           const QString& pjID, bool zaPeriod, const QDate& odDatuma,
                                           const QDate& doDatuma, bool poruka, bool prikaziSQL = false);
+bool GenerirajIzdatniceTemeljemSastavnica(ado::TADOConnection& conn, const ZahtjevIzdatnica& z, bool poruka);
 
 } // namespace goods::proizvodnja

@@ -1083,6 +1083,146 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
     EXPECT_EQ(u->qMain->FieldByName("Dokument").AsString(), "Predatnica proizvodnje");
 }
 
+// The growth of two calves through the chain, every figure worked by hand:
+//   bought into the stock store on the 2nd: LOT L1, 2 calves of 100 kg at 3.00 a kg
+//   sold out of the stable on the 5th: 2 calves, 300 kg, 1,500.00 with 25 % VAT, cost 3.00 a kg
+//   bills: a calf is fattened in the farm as a calf in fattening, which grows in the store as growth
+// The general settings send the delivery notes to the farm, the feed issues out of the store and
+// the growth issues and receipts to the farm.
+class Prirast : public Analize {
+protected:
+    QString staja, farma, skladiste, prodaja, predatnica, hrana, izdPrirasta, primka;
+
+    void SetUp() override {
+        Analize::SetUp();
+        seam.allowUnscriptedNotices(true);
+        const auto jedinica = [&](const char* naziv, const char* oznaka) {
+            return id(QString("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                              "Proizvodnja, Skladisno) VALUES (%1, '%2', '%3', 1, 1)")
+                          .arg(lit(ro), naziv, oznaka));
+        };
+        const auto vrsta = [&](const char* naziv, const char* oznaka, const char* smjer) {
+            return id(QString::fromUtf8(
+                          "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, %3) VALUES ('%1', '%2', 1)")
+                          .arg(QString::fromUtf8(naziv), oznaka, smjer));
+        };
+        staja = jedinica("Staja", "ST");
+        farma = jedinica("Farma", "FA");
+        skladiste = jedinica("Skladiste stoke", "SS");
+        prodaja = vrsta("Prodaja stoke", "PS", "Izlazni");
+        const QString kupnja = vrsta("Primka stoke", "KS", "Ulazni");
+        predatnica = vrsta("Predatnica prirasta", "PRP", "Ulazni");
+        hrana = vrsta("Izdatnica hrane", "IH", "Izlazni");
+        izdPrirasta = vrsta("Izdatnica prirasta", "IP", "Izlazni");
+        primka = vrsta("Primka prirasta", "PPR", "Ulazni");
+        // The calf sold, the calf fattened (the feed issue's goods) and its growth (the growth issue's).
+        const QString tele = roba("Tele", {}, "NULL", true), junac = roba("Tele u tovu", {}, "NULL", true),
+                      prirast = roba("Prirast teleta", {}, "NULL", true);
+        db().Execute("UPDATE FakturiranjeRoba SET ProizvodPrirast = 1 WHERE ID IN (" + lit(tele) + ", " +
+                     lit(junac) + ", " + lit(prirast) + ")");
+        for (const auto& [u, proizvod, dio] : {std::tuple{farma, tele, junac}, {skladiste, junac, prirast}}) {
+            const QString z =
+                id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                   "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+                   lit(ro) + ", " + lit(u) + ", " + lit(proizvod) + ", '" + QString::number(dan2.year()) +
+                   "-01-01', 1)");
+            db().Execute("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
+                         "VALUES (" +
+                         lit(z) + ", 1, " + lit(dio) + ", 1)");
+        }
+        dokument(skladiste, kupnja, dan2, "UlaznaKolicina", {{tele, 100}});
+        db().Execute("UPDATE FakturiranjeStavke s SET UlazKomada = 2, UlaznaCijena = 3, LOTBroj = 'L1' FROM "
+                     "FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
+                     lit(kupnja));
+        dokument(staja, prodaja, dan5, "IzlaznaKolicina", {{tele, 300}});
+        db().Execute(
+            "UPDATE FakturiranjeStavke s SET IzlazKomada = 2, IzlazniIznos = 1500, UlaznaNabavnaCijena = 3, "
+            "PorezNaDodanuVrijednostPosto = 25, PovratnaNaknadaIznos = 0, LOTBroj = 'L1' FROM "
+            "FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
+            lit(prodaja));
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute(
+            "INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) SELECT 'Otpremnica', 'OT' WHERE NOT "
+            "EXISTS (SELECT 1 FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Otpremnica')");
+        vlasnik.Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'A', 'Automatski generirana temeljnica' "
+            "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'A')");
+        vlasnik.Execute(
+            QString("UPDATE PostavkeOpce SET RobnoPrirastProdajaPoslovnaJedinicaID = %1, "
+                    "RobnoPrirastProdajaDokumentID = %2, RobnoPrirastPredatnicaPoslovnaJedinicaID = %3, "
+                    "RobnoPrirastPredatnicaDokumentID = %4, RobnoPrirastRepromaterijalPoslovnaJedinicaID "
+                    "= %5, RobnoPrirastRepromaterijalDokumentID = %6, RobnoPrirastPoslovnaJedinicaID = %3, "
+                    "RobnoPrirastIzdatnicaDokumentID = %7, RobnoPrirastPrimkaDokumentID = %8")
+                .arg(lit(staja), lit(prodaja), lit(farma), lit(predatnica), lit(skladiste), lit(hrana),
+                     lit(izdPrirasta), lit(primka)));
+    }
+    goods::planiranje::TfrmProizvodnjaObracunPrirasta* obracun() {
+        return forma<goods::planiranje::TfrmProizvodnjaObracunPrirasta>("TfrmProizvodnjaObracunPrirasta");
+    }
+    // The items of a kind's documents, with whether they are in the unit the settings name.
+    QString stavke(const QString& vrstaID, const char* stupci) {
+        return tekst(
+            QString("SELECT string_agg(concat_ws(' ', h.PoslovnaJedinicaID = %1, %2), '; ') FROM "
+                    "FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID WHERE "
+                    "h.DokumentFakturiranjaID = %3")
+                .arg(vrstaID == hrana ? lit(skladiste) : lit(farma), stupci, lit(vrstaID)));
+    }
+};
+
+// The delivery note stage as the form runs it, with the generated status "A" that its check asks
+// for: the note gets its items and then the status.
+TEST_F(Prirast, TheDeliveryNoteStageWritesItsItemsBeforeTheGeneratedStatus) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 1; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(stavke(predatnica, "s.UlaznaKolicina, s.ProdajniIznosBezPDVa, s.UlaznaNabavnaCijenaIznos"),
+              "t 300.0000 1200.0000 900.0000");
+    EXPECT_EQ(tekst("SELECT st.Oznaka FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja st ON st.ID = "
+                    "h.StatusKnjizenjaID WHERE h.DokumentFakturiranjaID = " +
+                    lit(predatnica)),
+              "A");
+}
+
+TEST_F(Prirast, TheGrowthOfTwoCalvesGoesThroughDeliveryFeedIssueGrowthIssueAndGrowthReceipt) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->kartice.size(), 5);
+    EXPECT_EQ(f->kartice[1].jedinica->currentText(), "Farma");
+    EXPECT_TRUE(f->kartice[2].jedan->isChecked());
+    f->kartice[4].ukljucena->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Formirani su dokumenti prirasta u proizvodnji"));
+    // The delivery note: 300 kg at 1,500.00, 1,200.00 without VAT (4.00 a kg), cost 3.00 a kg.
+    EXPECT_EQ(stavke(predatnica,
+                     "s.UlaznaKolicina, s.UlazKomada, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaBezPDVa, "
+                     "s.UlaznaNabavnaCijenaIznos, s.LOTBroj"),
+              "t 300.0000 2.0000 1200.0000 4.0000 900.0000 L1");
+    // The feed issue: the 2 calves came in as LOT L1 at 50 kg each, 100 kg at 3.00 out of the store;
+    // it keeps the delivery note's 300 kg and its 1,200.00 without VAT as the value in.
+    EXPECT_EQ(stavke(hrana,
+                     "s.UlaznaKolicina, s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos, "
+                     "s.IzlaznaNabavnaCijenaIznos, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, "
+                     "s.UlaznaNabavnaCijenaIznos, s.LOTBroj"),
+              "t 300.0000 2.0000 100.0000 3.000000 300.0000 300.0000 1500.0000 4.0000 1200.0000 L1");
+    // The growth issue: 300 - 100 = 200 kg gained, worth 1,200.00 - 300.00 = 900.00, 4.50 a kg.
+    EXPECT_EQ(stavke(izdPrirasta, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlazniIznos, s.IzlaznaCijena, "
+                                  "s.IzlaznaNabavnaCijenaIznos, s.IzlaznaNabavnaCijena"),
+              "t 2.0000 200.0000 900.0000 4.500000 900.0000 4.5000");
+    // The growth receipt takes the 200 kg in at the growth issue's 900.00.
+    EXPECT_EQ(stavke(primka, "s.UlaznaKolicina, s.UlazKomada, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, "
+                             "s.UlaznaNabavnaCijenaIznos"),
+              "t 200.0000 2.0000 900.0000 4.5000 900.0000");
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze"), "4");
+    // A second run finds every source turned into its document and writes nothing.
+    f->btnPrikazi->click();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = "
+                    "s.ZaglavljeID WHERE h.DokumentFakturiranjaID IN (" +
+                    lit(predatnica) + ", " + lit(hrana) + ", " + lit(izdPrirasta) + ", " + lit(primka) + ")"),
+              "4");
+}
+
 TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLeft) {
     auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
         "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
@@ -1104,6 +1244,46 @@ TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLef
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Nije formiran niti jedan dokument zaduženja.\r\nZapisnik ne postoji ili "
                                 "je već obrađen."));
+}
+
+TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCameFrom) {
+    mjesec();
+    // The production record's kind sells its products through the flour store's issue kind.
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
+        ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
+    const QString izvor =
+        tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(zapisnik));
+    const auto pokreni = [&] {
+        auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
+            "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+        ASSERT_TRUE(f);
+        izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+        izaberi(f->leDokumentNaziv, "Predatnica proizvodnje");
+        f->cbFormirajDokumenteZaduzenja->setChecked(false);
+        izaberi(f->lePoslovnaJedinicaNazivRaz, "Veleprodaja");
+        izaberi(f->leDokumentNazivRaz, "Izdatnica repromaterijala");
+        f->btnPrikazi->click();
+    };
+    const QString prodano =
+        "SELECT string_agg(r.Naziv || ' ' || round(s.IzlaznaKolicina::numeric, 2), '; ' ORDER BY "
+        "s.RedniBroj) "
+        "FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID JOIN FakturiranjeVeze v ON "
+        "v.RacunID = s.ZaglavljeID WHERE v.NaTemeljuID = " +
+        lit(izvor);
+    const QString prodaja =
+        "SELECT count(DISTINCT s.ZaglavljeID) FROM FakturiranjeStavke s JOIN "
+        "FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID WHERE h.DokumentFakturiranjaID = " +
+        lit(izdatnicaP) + " AND s.RobaID = " + lit(kruh);
+    // The record's 200 loaves and 500 rolls sold once, the sales document linked to the record.
+    pokreni();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta razduženja je obavljeno. "));
+    EXPECT_EQ(tekst(prodano), "Kruh 200.00; Pecivo 500.00");
+    EXPECT_EQ(tekst(prodaja), "1");
+    // A second run finds the record sold and writes nothing.
+    pokreni();
+    EXPECT_EQ(tekst(prodaja), "1");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(izvor)), "1");
 }
 
 } // namespace
