@@ -32,7 +32,7 @@ struct ZahtjevIzdatnica {
     // the animals came in with.
     bool obracunPrirasta = false;
     bool izdatnicaPrirasta = false;
-    QString dokumentID;
+    QString dokumentID = {};
 };
 
 struct RezultatIzdatnica {
