@@ -3,6 +3,7 @@
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
 #include "platform/rtl/SqlLiteral.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "tools/pomocnici/Funkcije.h"
@@ -308,6 +309,12 @@ TEST_F(SchemaLiftTest, DeletesTheChosenModulesDataAndClearsTheirReferences) {
     const QString ref = baza("refmoduli", QString(kModuli) + "SELECT 1;");
     // One target for all cases: each run leaves its schema as the reference's, the rows are put back.
     const QString cilj = baza("stara", QString(kModuli) + kModuliPodaci);
+    // Both hold the schema runner's record of one applied script, as every database of the program.
+    const schema::Script skripta{1, "0001_probna.sql",
+                                 "CREATE TABLE PostavkeOpce (VerzijaSheme int, "
+                                 "NeKoristi_IX_ObrtniciZaglavljaRadnaOrg smallint)"};
+    for (const QString& b : {ref, cilj})
+        ASSERT_EQ(schema::applyScripts(*veza(b), {skripta}, QList<schema::Definition>{}), QStringList{"0001_probna.sql"});
     for (const Slucaj& s : slucajevi) {
         veza(cilj)->Execute(
             "DELETE FROM FinancijskoStavke; DELETE FROM KontniPlan; DELETE FROM SkladisnoKartice; "
@@ -337,6 +344,10 @@ TEST_F(SchemaLiftTest, DeletesTheChosenModulesDataAndClearsTheirReferences) {
         EXPECT_TRUE(info.contains("*--- OBRISANI PODACI IZ TABLICA BAZE ZA NADOGRADNJU [" + cilj + "]"))
             << s.redovi;
         EXPECT_EQ(info.contains("*--- NULIRANI PODACI U RELACIJSKIM TABLICAMA"), !s.sve) << s.redovi;
+        // Even "all data" leaves the record: the program does not run its scripts again.
+        EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT string_agg(Naziv, ',') FROM ShemaSkripte").toString(),
+                  "0001_probna.sql")
+            << s.redovi;
         // The keys came back: the target still compares equal to the reference.
         QList<Korak> koraci;
         usporedi(ref, cilj, koraci);
