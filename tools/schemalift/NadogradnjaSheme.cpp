@@ -195,7 +195,13 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
     QString t = QLocale::system().toString(trenutak, QLocale::ShortFormat);
     for (const QChar c : {'.', ':', '/', '-'})
         t.remove(c);
-    return baza + "_" + t.replace(' ', '_') + ".bak";
+    // A database name may hold "/" (or "\\"): the file must not name another folder, nor be
+    // hidden by a leading ".".
+    QString ime = baza;
+    ime.replace('/', '-').replace('\\', '-');
+    while (ime.startsWith('.'))
+        ime.remove(0, 1);
+    return ime + "_" + t.replace(' ', '_') + ".bak";
 }
 
 RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,

@@ -314,7 +314,8 @@ TEST_F(SchemaLiftTest, DeletesTheChosenModulesDataAndClearsTheirReferences) {
                                  "CREATE TABLE PostavkeOpce (VerzijaSheme int, "
                                  "NeKoristi_IX_ObrtniciZaglavljaRadnaOrg smallint)"};
     for (const QString& b : {ref, cilj})
-        ASSERT_EQ(schema::applyScripts(*veza(b), {skripta}, QList<schema::Definition>{}), QStringList{"0001_probna.sql"});
+        ASSERT_EQ(schema::applyScripts(*veza(b), {skripta}, QList<schema::Definition>{}),
+                  QStringList{"0001_probna.sql"});
     for (const Slucaj& s : slucajevi) {
         veza(cilj)->Execute(
             "DELETE FROM FinancijskoStavke; DELETE FROM KontniPlan; DELETE FROM SkladisnoKartice; "
@@ -394,6 +395,36 @@ TEST_F(SchemaLiftTest, BacksTheTargetUpFirstAndStopsWhenTheBackupFails) {
                 0);
         }
     }
+}
+
+// A database name may hold "/": the copy still goes into the program's folder, under a name that
+// names no other folder.
+TEST_F(SchemaLiftTest, BackupOfADatabaseNamedWithSlashesStaysInTheProgramsFolder) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = "../" + testsupport::suiteDatabaseName() + "_kopija";
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj));
+    su.Execute("CREATE DATABASE " + alati::Ime(cilj) + " OWNER " + testsupport::kOwnerName);
+    veza(cilj)->Execute(kStara);
+    const QDir iznad(mapa.path() + "/..");
+    const QString uzorak = testsupport::suiteDatabaseName() + "_kopija_*.bak";
+    izaberi(cilj, ref);
+    w.cbBackup->setChecked(true);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    const QStringList vani = iznad.entryList({uzorak});
+    for (const QString& f : vani)
+        QFile::remove(iznad.filePath(f));
+    EXPECT_TRUE(vani.isEmpty()) << vani.join(", ").toStdString();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QStringList kopije = QDir(mapa.path()).entryList({"*_kopija_*.bak"});
+    ASSERT_EQ(kopije.size(), 1);
+    // "../x" is written "-x", not hidden.
+    EXPECT_TRUE(kopije[0].startsWith("-" + testsupport::suiteDatabaseName() + "_kopija_"))
+        << kopije[0].toStdString();
+    EXPECT_GT(QFileInfo(mapa.filePath(kopije[0])).size(), 0);
+    su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj) + " WITH (FORCE)");
 }
 
 // A target that is not there yet is made by a login that may make databases and then brought to
