@@ -397,6 +397,34 @@ TEST_F(SchemaLiftTest, BacksTheTargetUpFirstAndStopsWhenTheBackupFails) {
     }
 }
 
+// A copy made within the same minute as an earlier one (a run that deleted data, then another)
+// leaves the earlier one as it was.
+TEST_F(SchemaLiftTest, ABackupOfTheSameMinuteKeepsTheEarlierCopy) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    // The earlier copies of this minute and of the next, should the minute turn during the run.
+    const QDateTime sada = QDateTime::currentDateTime();
+    QStringList ranije;
+    for (const QDateTime& t : {sada, sada.addSecs(60)}) {
+        ranije << mapa.filePath(NazivKopijeZaNadogradnju(cilj, t));
+        QFile f(ranije.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ranija kopija");
+    }
+    izaberi(cilj, ref);
+    w.cbBackup->setChecked(true);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    for (const QString& r : ranije) {
+        QFile f(r);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "ranija kopija");
+    }
+    const QStringList kopije = QDir(mapa.path()).entryList({cilj + "_*.bak"});
+    EXPECT_EQ(kopije.size(), 3) << kopije.join(", ").toStdString();
+}
+
 // A database name may hold "/": the copy still goes into the program's folder, under a name that
 // names no other folder.
 TEST_F(SchemaLiftTest, BackupOfADatabaseNamedWithSlashesStaysInTheProgramsFolder) {
