@@ -455,6 +455,27 @@ TEST_F(SchemaLiftTest, BackupOfADatabaseNamedWithSlashesStaysInTheProgramsFolder
     su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj) + " WITH (FORCE)");
 }
 
+// A database name that reads like connection settings is still the name: the copy is of that
+// database, taken where the target's server is.
+TEST_F(SchemaLiftTest, BackupOfADatabaseNamedLikeConnectionSettings) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = testsupport::suiteDatabaseName() + "_ime port=1";
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj));
+    su.Execute("CREATE DATABASE " + alati::Ime(cilj) + " OWNER " + testsupport::kOwnerName);
+    veza(cilj)->Execute(kStara);
+    izaberi(cilj, ref);
+    w.cbBackup->setChecked(true);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QStringList kopije = QDir(mapa.path()).entryList({"*_ime port=1_*.bak"});
+    ASSERT_EQ(kopije.size(), 1);
+    EXPECT_GT(QFileInfo(mapa.filePath(kopije[0])).size(), 0);
+    su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj) + " WITH (FORCE)");
+}
+
 // A target that is not there yet is made by a login that may make databases and then brought to
 // the reference; the database owner may not, and the run stops before anything else.
 TEST_F(SchemaLiftTest, MakesAMissingTargetWhenTheLoginMayMakeDatabases) {
