@@ -189,8 +189,13 @@ QString NadogradnjaPrograma::ProvjeraNoveVerzijePrograma() {
     return verzijaNaUpdate() < baze ? "preuzmi" : "nadogradi";
 }
 
+QString NadogradnjaPrograma::programNaUpdate() const {
+    const QString raspakirani = mjesta_.mapaUpdate + "Welmo.exe";
+    return QFileInfo::exists(raspakirani) ? raspakirani : mjesta_.mapaUpdate + mjesta_.nazivDatoteke;
+}
+
 QString NadogradnjaPrograma::verzijaNaUpdate() const {
-    const QString f = mjesta_.mapaUpdate + mjesta_.nazivDatoteke;
+    const QString f = programNaUpdate();
     return QFileInfo::exists(f) ? shell::VerzijaDatoteke(f) : kBezVerzijeNaUpdate;
 }
 
@@ -287,7 +292,7 @@ QString NadogradnjaPrograma::nadogradiBaze() {
 
 QString NadogradnjaPrograma::zamijeniProgram() {
     const QString program = mjesta_.programskaMapa + mjesta_.nazivDatoteke;
-    const QString nova = mjesta_.mapaUpdate + "Welmo.exe";
+    const QString nova = programNaUpdate();
     if (!QFileInfo::exists(nova))
         return "Update folder datoteke WELMO-a je nedostupan:\r\n[" + nova +
                "]\r\n - potvrdite punu nadogradnju!";

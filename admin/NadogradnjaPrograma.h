@@ -77,6 +77,9 @@ public:
 
 private:
     QString paket() const { return mjesta_.programskaMapa + "ZadnjiWelmo.zip"; }
+    // The update folder's program: the file the package unpacks ("Welmo.exe"), else the file of
+    // the running program's name. Its version is checked and it is the one put in place.
+    QString programNaUpdate() const;
     void prijaviGresku(const QString& kod);
 
     MjestaNadogradnje mjesta_;

@@ -100,6 +100,14 @@ const char* const kOznakaPrijave = "welmo-kopija:";
 const char* const kOznakaNove = "welmo-obnova:";
 const char* const kOznakaStare = "welmo-staro:";
 
+// A database as pg_dump and pg_restore are told it: a bare name that holds "=" would be read as
+// a connection string (another host or port, where the password would go).
+QString bazaZaAlat(const QString& baza) {
+    QString b = baza;
+    b.replace('\\', "\\\\").replace('\'', "\\'");
+    return "--dbname=dbname='" + b + "'";
+}
+
 // Gives the role or database the mark with this session's number.
 void oznaci(ado::TADOConnection& conn, const char* vrsta, const QString& ime, const char* oznaka) {
     ado::TADOQuery q;
@@ -358,7 +366,7 @@ void SigurnosnaKopija::IzradiKopiju(const QString& baza, const QString& datoteka
         const ado::ConnectionParams kao = vlasnik.parametri();
         pokreni("pg_dump",
                 QStringList{"--format=custom", "--file=" + privremena, "--exclude-schema=welmo_uprava"} +
-                    vlasnik.argumenti() + QStringList{"--dbname=" + baza},
+                    vlasnik.argumenti() + QStringList{bazaZaAlat(baza)},
                 QStringLiteral("Izrada sigurnosne kopije baze ") + baza, &kao);
     } catch (...) {
         QFile::remove(privremena);
@@ -509,7 +517,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
             // Everything the owner restores is his; the set-up gives away what is not (below).
             if (vlasnik.kaoVlasnik())
                 argumenti << "--no-owner";
-            pokreni("pg_restore", argumenti + vlasnik.argumenti() + QStringList{"--dbname=" + nova, datoteka},
+            pokreni("pg_restore", argumenti + vlasnik.argumenti() + QStringList{bazaZaAlat(nova), datoteka},
                     QStringLiteral("Vraćanje sigurnosne kopije"), &kao);
             // The marks that transactions running on the copied server kept (a new header, an
             // open path, a closed till day) name them by that server's transaction numbers: here

@@ -265,6 +265,24 @@ TEST_F(NadogradnjaProgramaT, QuickPathAtStartUpReplacesTheProgramFromTheUpdateFo
     EXPECT_EQ(conn().ExecuteScalar("SELECT (to_regclass('prvaskriptapokrenuta') IS NULL)::int").toInt(), 1);
 }
 
+// The quick path puts in place the very file whose version it checked: here the update folder
+// holds only a program of the running program's name (no "Welmo.exe" unpacked there).
+TEST_F(NadogradnjaProgramaT, QuickPathTakesTheFileWhoseVersionItChecked) {
+    testsupport::ScriptedDialogs dijalozi;
+    webServis(std::nullopt);
+    QDir(program.path()).mkpath("update");
+    ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("update/welmo")));
+    TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta);
+    bool ponovo = false;
+    frm.ponovnoPokreni = [&] { ponovo = true; };
+    dijalozi.answer(QMessageBox::Yes, "Dostupna je nova verzija programa na Update.");
+    dijalozi.answer(QMessageBox::Ok, "s verzije 00.00.00.0000 na verziju 24.12.01.0002.");
+    frm.ProvjeraPriPokretanju();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(ponovo);
+    EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
+}
+
 // Postponing: free before the mandatory moment ("Odgodi"), refused after it, unless F7 was
 // released on a button of the window, which gives the box its close button.
 TEST_F(NadogradnjaProgramaT, PostponedUntilTheMandatoryDateThenOnlyAfterF7) {

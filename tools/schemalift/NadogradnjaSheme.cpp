@@ -111,7 +111,9 @@ void nulirajReference(ado::TADOConnection& cilj, const BrisanjePodataka& b, cons
 
 // The rows of every table the login owns, or of the chosen modules' tables. The foreign keys
 // that did not differ are still in force, so a table still referenced is tried again after the
-// others; what stays referenced at the end fails the run with the server's text.
+// others; what stays referenced at the end fails the run with the server's text. The schema
+// runner's record of the scripts it applied is not data: emptied, the program would run every
+// script again on tables that are there and could not open the database.
 void obrisiPodatke(ado::TADOConnection& cilj, const BrisanjePodataka& b,
                    const std::function<void(const QString&)>& zapisi) {
     QStringList ostale;
@@ -119,7 +121,9 @@ void obrisiPodatke(ado::TADOConnection& cilj, const BrisanjePodataka& b,
          alati::Procitaj(
              cilj, "SELECT c.oid::pg_catalog.regclass::text FROM pg_catalog.pg_class c "
                    "WHERE c.relkind IN ('r', 'p') AND NOT c.relispartition AND c.relpersistence = 'p' "
-                   "AND c.relowner = (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = current_user) " +
+                   "AND c.relowner = (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = current_user) "
+                   "AND c.oid NOT IN (SELECT t FROM (VALUES (to_regclass('shemaskripte')), "
+                   "(to_regclass('shemadefinicije'))) AS z (t) WHERE t IS NOT NULL) " +
                        (b.sve ? QString() : "AND " + FilterModula(b.prefiksi, "c.relname")) +
                        "ORDER BY c.relname")
              .redovi)
@@ -191,7 +195,13 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
     QString t = QLocale::system().toString(trenutak, QLocale::ShortFormat);
     for (const QChar c : {'.', ':', '/', '-'})
         t.remove(c);
-    return baza + "_" + t.replace(' ', '_') + ".bak";
+    // A database name may hold "/" (or "\\"): the file must not name another folder, nor be
+    // hidden by a leading ".".
+    QString ime = baza;
+    ime.replace('/', '-').replace('\\', '-');
+    while (ime.startsWith('.'))
+        ime.remove(0, 1);
+    return ime + "_" + t.replace(' ', '_') + ".bak";
 }
 
 RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,

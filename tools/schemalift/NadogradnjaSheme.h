@@ -44,8 +44,9 @@ struct BrisanjePodataka {
 bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza,
                              const std::function<void(const QString&)>& zapisi);
 
-// The file of the backup taken before an upgrade: the database, "_" and the moment as the
-// machine writes it, without ".", ":", "/" and "-", blanks as "_", ending in ".bak".
+// The file of the backup taken before an upgrade: the database (its "/" and "\\" as "-", no leading "."), "_"
+// and the moment as the machine writes it, without ".", ":", "/" and "-", blanks as "_", ending
+// in ".bak".
 QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak);
 
 // Brings the target's schema to the reference's in one transaction of the target: the SQL

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -697,8 +698,11 @@ void TfrmSchemaLiftMain::Pokreni() {
     }
     if (cbBackup->isChecked()) {
         zapisi("Backup baze za nadogradnju [" + baza + "]...");
-        const QString putanja =
-            QDir::current().filePath(NazivKopijeZaNadogradnju(baza, QDateTime::currentDateTime()));
+        const QString naziv = NazivKopijeZaNadogradnju(baza, QDateTime::currentDateTime());
+        QString putanja = QDir::current().filePath(naziv);
+        // A copy of the same minute (the one taken before an earlier run's deletion) is kept.
+        for (int n = 2; QFileInfo::exists(putanja); ++n)
+            putanja = QDir::current().filePath(naziv.chopped(4) + "_" + QString::number(n) + ".bak");
         try {
             admin::SigurnosnaKopija kopija(alati::ParametriVeze(stara.server->currentText(), baza,
                                                                 stara.login->text(), stara.pass->text()));

@@ -3,6 +3,7 @@
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
 #include "platform/rtl/SqlLiteral.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "tools/pomocnici/Funkcije.h"
@@ -308,6 +309,13 @@ TEST_F(SchemaLiftTest, DeletesTheChosenModulesDataAndClearsTheirReferences) {
     const QString ref = baza("refmoduli", QString(kModuli) + "SELECT 1;");
     // One target for all cases: each run leaves its schema as the reference's, the rows are put back.
     const QString cilj = baza("stara", QString(kModuli) + kModuliPodaci);
+    // Both hold the schema runner's record of one applied script, as every database of the program.
+    const schema::Script skripta{1, "0001_probna.sql",
+                                 "CREATE TABLE PostavkeOpce (VerzijaSheme int, "
+                                 "NeKoristi_IX_ObrtniciZaglavljaRadnaOrg smallint)"};
+    for (const QString& b : {ref, cilj})
+        ASSERT_EQ(schema::applyScripts(*veza(b), {skripta}, QList<schema::Definition>{}),
+                  QStringList{"0001_probna.sql"});
     for (const Slucaj& s : slucajevi) {
         veza(cilj)->Execute(
             "DELETE FROM FinancijskoStavke; DELETE FROM KontniPlan; DELETE FROM SkladisnoKartice; "
@@ -337,6 +345,10 @@ TEST_F(SchemaLiftTest, DeletesTheChosenModulesDataAndClearsTheirReferences) {
         EXPECT_TRUE(info.contains("*--- OBRISANI PODACI IZ TABLICA BAZE ZA NADOGRADNJU [" + cilj + "]"))
             << s.redovi;
         EXPECT_EQ(info.contains("*--- NULIRANI PODACI U RELACIJSKIM TABLICAMA"), !s.sve) << s.redovi;
+        // Even "all data" leaves the record: the program does not run its scripts again.
+        EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT string_agg(Naziv, ',') FROM ShemaSkripte").toString(),
+                  "0001_probna.sql")
+            << s.redovi;
         // The keys came back: the target still compares equal to the reference.
         QList<Korak> koraci;
         usporedi(ref, cilj, koraci);
@@ -383,6 +395,85 @@ TEST_F(SchemaLiftTest, BacksTheTargetUpFirstAndStopsWhenTheBackupFails) {
                 0);
         }
     }
+}
+
+// A copy made within the same minute as an earlier one (a run that deleted data, then another)
+// leaves the earlier one as it was.
+TEST_F(SchemaLiftTest, ABackupOfTheSameMinuteKeepsTheEarlierCopy) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    // The earlier copies of this minute and of the next, should the minute turn during the run.
+    const QDateTime sada = QDateTime::currentDateTime();
+    QStringList ranije;
+    for (const QDateTime& t : {sada, sada.addSecs(60)}) {
+        ranije << mapa.filePath(NazivKopijeZaNadogradnju(cilj, t));
+        QFile f(ranije.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ranija kopija");
+    }
+    izaberi(cilj, ref);
+    w.cbBackup->setChecked(true);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    for (const QString& r : ranije) {
+        QFile f(r);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "ranija kopija");
+    }
+    const QStringList kopije = QDir(mapa.path()).entryList({cilj + "_*.bak"});
+    EXPECT_EQ(kopije.size(), 3) << kopije.join(", ").toStdString();
+}
+
+// A database name may hold "/": the copy still goes into the program's folder, under a name that
+// names no other folder.
+TEST_F(SchemaLiftTest, BackupOfADatabaseNamedWithSlashesStaysInTheProgramsFolder) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = "../" + testsupport::suiteDatabaseName() + "_kopija";
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj));
+    su.Execute("CREATE DATABASE " + alati::Ime(cilj) + " OWNER " + testsupport::kOwnerName);
+    veza(cilj)->Execute(kStara);
+    const QDir iznad(mapa.path() + "/..");
+    const QString uzorak = testsupport::suiteDatabaseName() + "_kopija_*.bak";
+    izaberi(cilj, ref);
+    w.cbBackup->setChecked(true);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    const QStringList vani = iznad.entryList({uzorak});
+    for (const QString& f : vani)
+        QFile::remove(iznad.filePath(f));
+    EXPECT_TRUE(vani.isEmpty()) << vani.join(", ").toStdString();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QStringList kopije = QDir(mapa.path()).entryList({"*_kopija_*.bak"});
+    ASSERT_EQ(kopije.size(), 1);
+    // "../x" is written "-x", not hidden.
+    EXPECT_TRUE(kopije[0].startsWith("-" + testsupport::suiteDatabaseName() + "_kopija_"))
+        << kopije[0].toStdString();
+    EXPECT_GT(QFileInfo(mapa.filePath(kopije[0])).size(), 0);
+    su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj) + " WITH (FORCE)");
+}
+
+// A database name that reads like connection settings is still the name: the copy is of that
+// database, taken where the target's server is.
+TEST_F(SchemaLiftTest, BackupOfADatabaseNamedLikeConnectionSettings) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = testsupport::suiteDatabaseName() + "_ime port=1";
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj));
+    su.Execute("CREATE DATABASE " + alati::Ime(cilj) + " OWNER " + testsupport::kOwnerName);
+    veza(cilj)->Execute(kStara);
+    izaberi(cilj, ref);
+    w.cbBackup->setChecked(true);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QStringList kopije = QDir(mapa.path()).entryList({"*_ime port=1_*.bak"});
+    ASSERT_EQ(kopije.size(), 1);
+    EXPECT_GT(QFileInfo(mapa.filePath(kopije[0])).size(), 0);
+    su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj) + " WITH (FORCE)");
 }
 
 // A target that is not there yet is made by a login that may make databases and then brought to
