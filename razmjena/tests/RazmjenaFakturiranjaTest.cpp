@@ -273,4 +273,43 @@ TEST_F(RazmjenaFakturiranja, AForeignOrIncompletePackageIsRefusedWithNothingWrit
     EXPECT_EQ(b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(), prije);
 }
 
+TEST_F(RazmjenaFakturiranja, APackageOfAnotherEntityGivenThisEntitysNameIsRefusedWhole) {
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    // A second entity of the destination; the package of the first is renamed for it.
+    const QString oibDruge = QStringLiteral("47281950366");
+    const QString roDruga =
+        id(b->owner(), "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga', 'Druga "
+                       "d.o.o.', " +
+                           sql(oibDruge) + ")");
+    b->knjigovoda->Execute("UPDATE FakturiranjeRoba SET Naziv = 'Stari naziv' WHERE Oznaka = 'A-100'");
+    const int jedinice =
+        b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjePoslovneJedinice").toInt();
+    const QString preimenovan = radna.path() + "/d/Fakturiranje_" + oibDruge + ".zip";
+    QDir().mkpath(radna.path() + "/d");
+    ASSERT_TRUE(QFile::copy(zip, preimenovan));
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roDruga;
+    u.zip = preimenovan;
+    u.mapa = lokalna.path();
+    try {
+        razmjena::UveziFakturiranje(*b->knjigovoda, u);
+        ADD_FAILURE() << "imported another entity's package";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_EQ(e.poruka(),
+                  QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju.\r\n\r\n"
+                                    "Niti jedan podatak paketa nije uvezen."));
+    }
+    // Neither the goods nor the business units of the other entity were touched.
+    EXPECT_EQ(
+        b->knjigovoda->ExecuteScalar("SELECT Naziv FROM FakturiranjeRoba WHERE Oznaka = 'A-100'").toString(),
+        QStringLiteral("Stari naziv"));
+    EXPECT_EQ(b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjePoslovneJedinice").toInt(),
+              jedinice);
+}
+
 } // namespace
