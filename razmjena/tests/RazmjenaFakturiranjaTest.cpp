@@ -35,6 +35,7 @@ class RazmjenaFakturiranja : public ::testing::Test {
 protected:
     static inline std::unique_ptr<Instalacija> a, b;
     static inline QString roA, roB;
+    static inline QString prodavac_; // a login made by a test, dropped with the destination
 
     static QString id(ado::TADOConnection& c, const QString& s) {
         return c.ExecuteScalar(s + " RETURNING ID").toString();
@@ -111,6 +112,11 @@ protected:
             ukloni(*a);
         if (b)
             ukloni(*b);
+        if (!prodavac_.isEmpty()) {
+            ado::TADOConnection su;
+            su.Open(testsupport::superuserParams());
+            su.Execute("DROP ROLE IF EXISTS " + ident(prodavac_));
+        }
         a.reset();
         b.reset();
     }
@@ -310,6 +316,49 @@ TEST_F(RazmjenaFakturiranja, APackageOfAnotherEntityGivenThisEntitysNameIsRefuse
         QStringLiteral("Stari naziv"));
     EXPECT_EQ(b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjePoslovneJedinice").toInt(),
               jedinice);
+}
+
+TEST_F(RazmjenaFakturiranja, AClerkWithTheRightsOfSalesAloneImportsThePackage) {
+    // The sales clerk of the destination, made as the users screen makes one, with the sales and
+    // master-data rights only (not those of the general ledger or payroll).
+    const QString login = prodavac_ = "prodavac_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection& v = b->owner();
+    v.Execute("SELECT KreirajKorisnika(" + sql(login) + ", 'Prodaja-26')");
+    for (const char* modul : {"Prodaja", "Matični podaci"})
+        for (const char* op : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            v.Execute("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " +
+                      sql(login) + "), " + sql(QString::fromUtf8(modul)) + ", " + sql(op) + ", true)");
+    ado::ConnectionParams p = b->knjigovoda->Params();
+    p.User = login;
+    p.Password = "Prodaja-26";
+    ado::TADOConnection prodavac;
+    prodavac.Open(p);
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    const QString kopija = radna.path() + "/p/Fakturiranje_" + kOIBTrgovine + ".zip";
+    QDir().mkpath(radna.path() + "/p");
+    ASSERT_TRUE(QFile::copy(zip, kopija));
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roB;
+    u.zip = kopija;
+    u.mapa = lokalna.path();
+    try {
+        razmjena::UveziFakturiranje(prodavac, u);
+    } catch (const razmjena::EPaket& e) {
+        ADD_FAILURE() << e.poruka().toStdString();
+    }
+    // Hand-worked: every date, so last year's invoice too.
+    const QStringList ocekivano = {
+        "PJ1 R1 2025/9 2025-12-30 Prošla godina 33392005961 #1 A-100 Čekić 500 g 1.00 x 8.00 = 8.00",
+        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #1 A-100 Čekić 500 g 3.00 x 8.00 = 24.00",
+        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #2 A-200 Kliješta 1.00 x 12.50 = 12.50",
+        "PJ1 R1 2026/2 2026-03-05 Ožujak 33392005961 #1 A-200 Kliješta 2.00 x 12.50 = 25.00"};
+    EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), ocekivano.join("\n").toStdString());
+    prodavac.Close();
 }
 
 } // namespace
