@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -187,6 +188,11 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
         pu->RunCreate();
         pu->show();
         EXPECT_EQ(pu->windowTitle(), QStringLiteral("Uvoz podataka"));
+        QStringList grupe;
+        for (const QGroupBox* g : pu->findChildren<QGroupBox*>())
+            grupe << g->title();
+        EXPECT_TRUE(grupe.contains(QStringLiteral("Datoteka i oznaka za uvoz na :")))
+            << grupe.join('|').toStdString();
         pu->rbMjestoUSB->setChecked(true);
         pu->edtZipDatoteka->setText(paket);
         pu->edtMapaLokalna->setText(lokalna.path());
