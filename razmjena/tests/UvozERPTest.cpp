@@ -355,4 +355,26 @@ TEST_F(UvozERP, AFileImportedMeanwhileOnAnotherWorkstationIsNotImportedAgain) {
         3);
 }
 
+TEST_F(UvozERP, OpeningTheWindowMovesTheFilesBeginningWithCIntoTemp) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const QString bez = uvozna->path() + "/C0316001", sa = uvozna->path() + "/C0316002.TXT",
+                  ostala = uvozna->path() + "/ERP_07_001";
+    for (const QString& put : {bez, sa, ostala})
+        zapisi(put, {"12:0:"});
+    QPointer<razmjena::TfrmFinancijskoUvozPodatakaERP> f =
+        new razmjena::TfrmFinancijskoUvozPodatakaERP(nullptr, *a->knjigovoda, ro, uvozna->path());
+    f->bezIzboraPriOtvaranju = true;
+    f->RunCreate();
+    f->show();
+    // Files with and without an extension alike; the others stay.
+    EXPECT_TRUE(QFile::exists(uvozna->path() + "/Temp/C0316001"));
+    EXPECT_TRUE(QFile::exists(uvozna->path() + "/Temp/C0316002.TXT"));
+    EXPECT_FALSE(QFile::exists(bez));
+    EXPECT_FALSE(QFile::exists(sa));
+    EXPECT_TRUE(QFile::exists(ostala));
+    f->close();
+    QFile::remove(ostala);
+}
+
 } // namespace
