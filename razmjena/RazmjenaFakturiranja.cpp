@@ -512,14 +512,15 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
         // Triggers tell transferred rows from typed ones by the session's mark.
         c.Execute(QStringLiteral("SELECT set_context_info('\\x011111'::bytea)"));
         // A package holds the business units and headers of one entity: one that names another
-        // entity is not this entity's package, whatever its name, and nothing of it is taken.
+        // entity is not this entity's package, whatever its name, and nothing of it is taken (a
+        // unit of no entity names none).
         for (const QString& t :
              {QStringLiteral("FakturiranjePoslovneJedinice"), QStringLiteral("FakturiranjeZaglavlja")})
             if (tablice.contains(t)) {
                 u.ucitaj(t, {QStringLiteral("PorezniBroj")});
                 if (framework::Skalar(c, "SELECT 1 FROM " + uvoz(t) +
-                                             " WHERE btrim(COALESCE(PorezniBroj, '')) <> " +
-                                             rtl::QuotedStr(oib) + " LIMIT 1")
+                                             " WHERE btrim(PorezniBroj) NOT IN ('', " + rtl::QuotedStr(oib) +
+                                             ") LIMIT 1")
                         .isValid())
                     throw EPaket(
                         QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju."));
