@@ -367,4 +367,69 @@ TEST_F(RazmjenaFakturiranja, AClerkWithTheRightsOfSalesAloneImportsThePackage) {
     prodavac.Close();
 }
 
+TEST_F(RazmjenaFakturiranja, TheDocumentsGoIntoTheUnitOfTheirEntityNotAnotherEntitysOfTheSameCode) {
+    // A second entity of the source with a unit PJ7 and one invoice.
+    const QString oibIzvora = QStringLiteral("81639204754"), oibTude = QStringLiteral("29501847366");
+    ado::TADOConnection& c = *a->knjigovoda;
+    const QString roIzvor =
+        id(a->owner(),
+           "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Jug', 'Jug d.o.o.', " +
+               sql(oibIzvora) + ")");
+    const QString pj =
+        id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                  sql(roIzvor) + ", 'PJ7', 'Prodavaonica Jug')");
+    const QString z = id(
+        c,
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Godina, Broj, Datum, Opis) VALUES (" +
+            sql(roIzvor) + ", " + sql(pj) +
+            ", (SELECT ID FROM FakturiranjeDokumenti WHERE Oznaka = 'R1'), 2026, 1, '2026-04-01', 'Jug')");
+    c.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, Opis, IzlaznaKolicina, "
+              "IzlaznaCijena, IzlazniIznos) VALUES (" +
+              sql(z) +
+              ", 1, (SELECT ID FROM FakturiranjeRoba WHERE Oznaka = 'A-200'), 'stavka', 1, 12.50, 12.50)");
+    // The destination: the same entity without units, and another entity that has a unit PJ7.
+    ado::TADOConnection& v = b->owner();
+    const QString roOdrediste =
+        id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Jug', 'Jug d.o.o.', " +
+                  sql(oibIzvora) + ")");
+    const QString roTuda = id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Tuđa', "
+                                 "'Tuđa d.o.o.', " +
+                                     sql(oibTude) + ")");
+    v.Execute("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+              sql(roTuda) + ", 'PJ7', 'Tuđa jedinica')");
+
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roIzvor;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(c, o);
+    const QString kopija = radna.path() + "/j/Fakturiranje_" + oibIzvora + ".zip";
+    QDir().mkpath(radna.path() + "/j");
+    ASSERT_TRUE(QFile::copy(zip, kopija));
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roOdrediste;
+    u.zip = kopija;
+    u.mapa = lokalna.path();
+    razmjena::UveziFakturiranje(*b->knjigovoda, u);
+
+    // The invoice is in a unit PJ7 of its own entity; the other entity's PJ7 is as it was.
+    EXPECT_EQ(
+        b->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(r.Naziv || ' ' || pj.Oznaka || ' ' || pj.Naziv || ' ' || "
+                            "z.Broj, ',') FROM FakturiranjeZaglavlja z JOIN FakturiranjePoslovneJedinice pj "
+                            "ON pj.ID = z.PoslovnaJedinicaID JOIN RadneOrganizacije r ON r.ID = "
+                            "pj.RadnaOrganizacijaID WHERE z.RadnaOrganizacijaID = " +
+                            sql(roOdrediste))
+            .toString(),
+        QStringLiteral("Jug PJ7 Prodavaonica Jug 1"));
+    EXPECT_EQ(
+        b->knjigovoda
+            ->ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+                            sql(roTuda))
+            .toString(),
+        QString::fromUtf8("Tuđa jedinica"));
+}
+
 } // namespace
