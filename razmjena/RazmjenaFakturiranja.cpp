@@ -284,15 +284,25 @@ struct Sifrarnik {
     QStringList kolone, samoUnos;
     QList<std::pair<QString, QString>> izvedene; // column, expression over the staged row u
     bool izvedeneSamoUnos = false;
+    QString uvjetCilja; // a further condition on the row y of this database the staged row names
 };
 
 QString uvoz(const QString& tablica) {
     return QStringLiteral("pg_temp.uvoz_") + tablica;
 }
 
-QString prviPo(const QString& tablica, const QString& kolona, const QString& vrijednost) {
+QString prviPo(const QString& tablica, const QString& kolona, const QString& vrijednost,
+               const QString& uvjet = {}) {
     return "(SELECT y.ID FROM " + tablica + " y WHERE y." + kolona + "::text = " + vrijednost +
-           " ORDER BY y.ID LIMIT 1)";
+           (uvjet.isEmpty() ? QString() : " AND " + uvjet) + " ORDER BY y.ID LIMIT 1)";
+}
+
+// The business unit of this entity (else one of no entity) with the code: a unit of another
+// entity of this database never takes this entity's documents.
+QString jedinicaPo(const QString& oznaka, const QString& roKljuc) {
+    return "(SELECT y.ID FROM FakturiranjePoslovneJedinice y WHERE y.Oznaka::text = " + oznaka +
+           " AND (y.RadnaOrganizacijaID = " + roKljuc +
+           " OR y.RadnaOrganizacijaID IS NULL) ORDER BY y.RadnaOrganizacijaID IS NULL, y.ID LIMIT 1)";
 }
 
 class Uvoznik {
@@ -378,7 +388,7 @@ public:
         const QString izvor = "(SELECT DISTINCT ON (" + s.kljuc + ") * FROM " + uvoz(s.tablica) + " WHERE " +
                               s.kljuc + " <> '' ORDER BY " + s.kljuc + ")";
         // The row of this database the staged row names: by key, for partners then by both names.
-        QString cilj = prviPo(s.tablica, s.kljuc, "u." + s.kljuc);
+        QString cilj = prviPo(s.tablica, s.kljuc, "u." + s.kljuc, s.uvjetCilja);
         if (s.tablica == QLatin1String("PoslovniPartneri"))
             cilj = "COALESCE(" + cilj +
                    ", (SELECT y.ID FROM PoslovniPartneri y WHERE y.Naziv1::text = u.Naziv1 AND "
@@ -482,7 +492,9 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
          {"Oznaka", "Naziv"},
          {},
          {{"RadnaOrganizacijaID", prviPo("RadneOrganizacije", "PorezniBroj", "u.PorezniBroj")}},
-         true},
+         true,
+         "y.RadnaOrganizacijaID IS NOT DISTINCT FROM " +
+             prviPo("RadneOrganizacije", "PorezniBroj", "u.PorezniBroj")},
         {"PoslovniPartneri",
          "PorezniBroj",
          {"PorezniBroj", "Adresa", "Mjesto", "Telefon", "Telefax"},
@@ -511,6 +523,20 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
         c.BeginTrans();
         // Triggers tell transferred rows from typed ones by the session's mark.
         c.Execute(QStringLiteral("SELECT set_context_info('\\x011111'::bytea)"));
+        // A package holds the business units and headers of one entity: one that names another
+        // entity is not this entity's package, whatever its name, and nothing of it is taken (a
+        // unit of no entity names none).
+        for (const QString& t :
+             {QStringLiteral("FakturiranjePoslovneJedinice"), QStringLiteral("FakturiranjeZaglavlja")})
+            if (tablice.contains(t)) {
+                u.ucitaj(t, {QStringLiteral("PorezniBroj")});
+                if (framework::Skalar(c, "SELECT 1 FROM " + uvoz(t) +
+                                             " WHERE btrim(PorezniBroj) NOT IN ('', " + rtl::QuotedStr(oib) +
+                                             ") LIMIT 1")
+                        .isValid())
+                    throw EPaket(
+                        QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju."));
+            }
         for (const Sifrarnik& s : sifrarnici)
             if (tablice.contains(s.tablica) && postoji(c, s.tablica)) {
                 natpis(QString::fromUtf8("Uvoz tablice ") + s.tablica + "...");
@@ -528,7 +554,7 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
         // document kind, year of its date, and the header of this database it names.
         c.Execute("CREATE TEMP TABLE uvoz_mz AS SELECT u.*, " +
                   prviPo("RadneOrganizacije", "PorezniBroj", "u.PorezniBroj") + " AS ro_, " +
-                  poOznaci("FakturiranjePoslovneJedinice", "u.FPJOznaka") + " AS pj_, " +
+                  jedinicaPo("u.FPJOznaka", roKljuc) + " AS pj_, " +
                   poOznaci("FakturiranjeDokumenti", "u.FDOznaka") +
                   " AS dk_, extract(year FROM NULLIF(u.Datum, '')::timestamp)::integer AS god_ FROM " +
                   uvoz("FakturiranjeZaglavlja") + " u WHERE u.Broj <> ''");
@@ -590,8 +616,7 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
         c.Execute(
             "CREATE TEMP TABLE uvoz_ms AS SELECT u.*, (SELECT z.ID FROM FakturiranjeZaglavlja z WHERE "
             "z.RadnaOrganizacijaID = " +
-            roKljuc +
-            " AND z.PoslovnaJedinicaID = " + poOznaci("FakturiranjePoslovneJedinice", "u.FPJOznaka") +
+            roKljuc + " AND z.PoslovnaJedinicaID = " + jedinicaPo("u.FPJOznaka", roKljuc) +
             " AND z.DokumentFakturiranjaID = " + poOznaci("FakturiranjeDokumenti", "u.FDOznaka") +
             " AND z.Godina = NULLIF(u.Godina, '')::integer AND z.Broj = NULLIF(u.Broj, '')::integer ORDER BY "
             "z.ID LIMIT 1) AS z_, " +

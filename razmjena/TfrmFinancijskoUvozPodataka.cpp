@@ -57,7 +57,9 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
     l->addWidget(stranice);
     auto* lo = new QVBoxLayout(osnovno);
 
-    auto* gDatoteka = new QGroupBox(QStringLiteral("Datoteka i oznaka za uvoz:"), osnovno);
+    auto* gDatoteka = new QGroupBox(prodaja ? QStringLiteral("Datoteka i oznaka za uvoz na :")
+                                            : QStringLiteral("Datoteka i oznaka za uvoz:"),
+                                    osnovno);
     auto* gd = new QGridLayout(gDatoteka);
     // Each caption shows its help when clicked.
     const auto natpis = [&](const QString& tekst) {

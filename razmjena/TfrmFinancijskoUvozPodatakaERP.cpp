@@ -134,13 +134,14 @@ void TfrmFinancijskoUvozPodatakaERP::FormShow() {
             cb->addItem(q.FieldByName("Tekst").AsString(), q.FieldByName("ID").AsString());
         cb->setCurrentIndex(std::max(0, cb->findData(postavke.stupac(stupac))));
     }
-    // The files already imported wait in the import folder's "Temp" (the ERP's "C" files).
+    // The files already imported wait in the import folder's "Temp" (the ERP's "C" files; the
+    // mask "C*.*" of the workstation's file system takes names without an extension too).
     const QString putanja = postavke.DefPutanjaZaUvoz.trimmed();
     if (!putanja.isEmpty() && QFileInfo(putanja).isDir()) {
         const QString temp = QDir(putanja).filePath(QStringLiteral("Temp"));
         QDir().mkpath(temp);
         for (const QString& ime :
-             QDir(putanja).entryList({QStringLiteral("C*.*")}, QDir::Files | QDir::Hidden)) {
+             QDir(putanja).entryList({QStringLiteral("C*")}, QDir::Files | QDir::Hidden)) {
             QFile f(QDir(putanja).filePath(ime));
             QFile::remove(QDir(temp).filePath(ime));
             if (!f.rename(QDir(temp).filePath(ime)))

@@ -605,6 +605,15 @@ RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, b
             if (poruke.isEmpty()) {
                 napredak("Uvoz podataka iz datoteke " + ime.trimmed() + " [IRA]. ", pozicija += 2);
                 conn_.BeginTrans();
+                // Asked again under a lock held to the commit: a run of another workstation may
+                // have registered the file since the check above.
+                conn_.Execute("SELECT pg_advisory_xact_lock(hashtext('FinancijskoDatotekeUvoza'))");
+                if (provjeraDatotekeUvoza("IRA", ime) || provjeraDatotekeUvoza("URA", ime)) {
+                    conn_.RollbackTrans();
+                    sazetak += QString::fromUtf8("\r\n\r\n- Datoteka ") + ime +
+                               QString::fromUtf8(" je već uvezena.");
+                    continue;
+                }
                 uveziDatoteku(lista, ime, dnevniPrometi, neutvrdeni);
                 for (const char* oznaka : {"IRA", "URA", "DnPrometi"})
                     conn_.Execute(

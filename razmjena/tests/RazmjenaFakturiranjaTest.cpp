@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -35,6 +36,7 @@ class RazmjenaFakturiranja : public ::testing::Test {
 protected:
     static inline std::unique_ptr<Instalacija> a, b;
     static inline QString roA, roB;
+    static inline QString prodavac_; // a login made by a test, dropped with the destination
 
     static QString id(ado::TADOConnection& c, const QString& s) {
         return c.ExecuteScalar(s + " RETURNING ID").toString();
@@ -111,6 +113,11 @@ protected:
             ukloni(*a);
         if (b)
             ukloni(*b);
+        if (!prodavac_.isEmpty()) {
+            ado::TADOConnection su;
+            su.Open(testsupport::superuserParams());
+            su.Execute("DROP ROLE IF EXISTS " + ident(prodavac_));
+        }
         a.reset();
         b.reset();
     }
@@ -181,6 +188,11 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
         pu->RunCreate();
         pu->show();
         EXPECT_EQ(pu->windowTitle(), QStringLiteral("Uvoz podataka"));
+        QStringList grupe;
+        for (const QGroupBox* g : pu->findChildren<QGroupBox*>())
+            grupe << g->title();
+        EXPECT_TRUE(grupe.contains(QStringLiteral("Datoteka i oznaka za uvoz na :")))
+            << grupe.join('|').toStdString();
         pu->rbMjestoUSB->setChecked(true);
         pu->edtZipDatoteka->setText(paket);
         pu->edtMapaLokalna->setText(lokalna.path());
@@ -271,6 +283,153 @@ TEST_F(RazmjenaFakturiranja, AForeignOrIncompletePackageIsRefusedWithNothingWrit
         }
     }
     EXPECT_EQ(b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(), prije);
+}
+
+TEST_F(RazmjenaFakturiranja, APackageOfAnotherEntityGivenThisEntitysNameIsRefusedWhole) {
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    // A second entity of the destination; the package of the first is renamed for it.
+    const QString oibDruge = QStringLiteral("47281950366");
+    const QString roDruga =
+        id(b->owner(), "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga', 'Druga "
+                       "d.o.o.', " +
+                           sql(oibDruge) + ")");
+    b->knjigovoda->Execute("UPDATE FakturiranjeRoba SET Naziv = 'Stari naziv' WHERE Oznaka = 'A-100'");
+    const int jedinice =
+        b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjePoslovneJedinice").toInt();
+    const QString preimenovan = radna.path() + "/d/Fakturiranje_" + oibDruge + ".zip";
+    QDir().mkpath(radna.path() + "/d");
+    ASSERT_TRUE(QFile::copy(zip, preimenovan));
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roDruga;
+    u.zip = preimenovan;
+    u.mapa = lokalna.path();
+    try {
+        razmjena::UveziFakturiranje(*b->knjigovoda, u);
+        ADD_FAILURE() << "imported another entity's package";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_EQ(e.poruka(),
+                  QString::fromUtf8("Zadana ZIP datoteka nije za navedenu radnu organizaciju.\r\n\r\n"
+                                    "Niti jedan podatak paketa nije uvezen."));
+    }
+    // Neither the goods nor the business units of the other entity were touched.
+    EXPECT_EQ(
+        b->knjigovoda->ExecuteScalar("SELECT Naziv FROM FakturiranjeRoba WHERE Oznaka = 'A-100'").toString(),
+        QStringLiteral("Stari naziv"));
+    EXPECT_EQ(b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjePoslovneJedinice").toInt(),
+              jedinice);
+}
+
+TEST_F(RazmjenaFakturiranja, AClerkWithTheRightsOfSalesAloneImportsThePackage) {
+    // The sales clerk of the destination, made as the users screen makes one, with the sales and
+    // master-data rights only (not those of the general ledger or payroll).
+    const QString login = prodavac_ = "prodavac_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection& v = b->owner();
+    v.Execute("SELECT KreirajKorisnika(" + sql(login) + ", 'Prodaja-26')");
+    for (const char* modul : {"Prodaja", "Matični podaci"})
+        for (const char* op : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            v.Execute("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " +
+                      sql(login) + "), " + sql(QString::fromUtf8(modul)) + ", " + sql(op) + ", true)");
+    ado::ConnectionParams p = b->knjigovoda->Params();
+    p.User = login;
+    p.Password = "Prodaja-26";
+    ado::TADOConnection prodavac;
+    prodavac.Open(p);
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    const QString kopija = radna.path() + "/p/Fakturiranje_" + kOIBTrgovine + ".zip";
+    QDir().mkpath(radna.path() + "/p");
+    ASSERT_TRUE(QFile::copy(zip, kopija));
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roB;
+    u.zip = kopija;
+    u.mapa = lokalna.path();
+    try {
+        razmjena::UveziFakturiranje(prodavac, u);
+    } catch (const razmjena::EPaket& e) {
+        ADD_FAILURE() << e.poruka().toStdString();
+    }
+    // Hand-worked: every date, so last year's invoice too.
+    const QStringList ocekivano = {
+        "PJ1 R1 2025/9 2025-12-30 Prošla godina 33392005961 #1 A-100 Čekić 500 g 1.00 x 8.00 = 8.00",
+        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #1 A-100 Čekić 500 g 3.00 x 8.00 = 24.00",
+        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #2 A-200 Kliješta 1.00 x 12.50 = 12.50",
+        "PJ1 R1 2026/2 2026-03-05 Ožujak 33392005961 #1 A-200 Kliješta 2.00 x 12.50 = 25.00"};
+    EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), ocekivano.join("\n").toStdString());
+    prodavac.Close();
+}
+
+TEST_F(RazmjenaFakturiranja, TheDocumentsGoIntoTheUnitOfTheirEntityNotAnotherEntitysOfTheSameCode) {
+    // A second entity of the source with a unit PJ7 and one invoice.
+    const QString oibIzvora = QStringLiteral("81639204754"), oibTude = QStringLiteral("29501847366");
+    ado::TADOConnection& c = *a->knjigovoda;
+    const QString roIzvor =
+        id(a->owner(),
+           "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Jug', 'Jug d.o.o.', " +
+               sql(oibIzvora) + ")");
+    const QString pj =
+        id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                  sql(roIzvor) + ", 'PJ7', 'Prodavaonica Jug')");
+    const QString z = id(
+        c,
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Godina, Broj, Datum, Opis) VALUES (" +
+            sql(roIzvor) + ", " + sql(pj) +
+            ", (SELECT ID FROM FakturiranjeDokumenti WHERE Oznaka = 'R1'), 2026, 1, '2026-04-01', 'Jug')");
+    c.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, Opis, IzlaznaKolicina, "
+              "IzlaznaCijena, IzlazniIznos) VALUES (" +
+              sql(z) +
+              ", 1, (SELECT ID FROM FakturiranjeRoba WHERE Oznaka = 'A-200'), 'stavka', 1, 12.50, 12.50)");
+    // The destination: the same entity without units, and another entity that has a unit PJ7.
+    ado::TADOConnection& v = b->owner();
+    const QString roOdrediste =
+        id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Jug', 'Jug d.o.o.', " +
+                  sql(oibIzvora) + ")");
+    const QString roTuda = id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Tuđa', "
+                                 "'Tuđa d.o.o.', " +
+                                     sql(oibTude) + ")");
+    v.Execute("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+              sql(roTuda) + ", 'PJ7', 'Tuđa jedinica')");
+
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roIzvor;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(c, o);
+    const QString kopija = radna.path() + "/j/Fakturiranje_" + oibIzvora + ".zip";
+    QDir().mkpath(radna.path() + "/j");
+    ASSERT_TRUE(QFile::copy(zip, kopija));
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roOdrediste;
+    u.zip = kopija;
+    u.mapa = lokalna.path();
+    razmjena::UveziFakturiranje(*b->knjigovoda, u);
+
+    // The invoice is in a unit PJ7 of its own entity; the other entity's PJ7 is as it was.
+    EXPECT_EQ(
+        b->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(r.Naziv || ' ' || pj.Oznaka || ' ' || pj.Naziv || ' ' || "
+                            "z.Broj, ',') FROM FakturiranjeZaglavlja z JOIN FakturiranjePoslovneJedinice pj "
+                            "ON pj.ID = z.PoslovnaJedinicaID JOIN RadneOrganizacije r ON r.ID = "
+                            "pj.RadnaOrganizacijaID WHERE z.RadnaOrganizacijaID = " +
+                            sql(roOdrediste))
+            .toString(),
+        QStringLiteral("Jug PJ7 Prodavaonica Jug 1"));
+    EXPECT_EQ(
+        b->knjigovoda
+            ->ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+                            sql(roTuda))
+            .toString(),
+        QString::fromUtf8("Tuđa jedinica"));
 }
 
 } // namespace

@@ -323,4 +323,58 @@ TEST_F(UvozERP, AnAmountThatDoesNotConvertEndsTheRunWithNothingOfTheFileWritten)
                      .isValid());
 }
 
+TEST_F(UvozERP, AFileImportedMeanwhileOnAnotherWorkstationIsNotImportedAgain) {
+    const QString put = uvozna->path() + "/ERP_06_001";
+    QMap<int, QString> ira = {{1, "10.06.2026"}, {3, "10"}, {17, "10.06.2026"}, {28, "R-30"}};
+    zapisi(put, {"12:0:", redERP(12, ira, 30)});
+    // The same clerk on a second workstation imports the same file while this run reads it.
+    ado::TADOConnection druga;
+    druga.Open(a->knjigovoda->Params());
+    razmjena::RezultatUvozaERP tamo;
+    razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+    uvoz.Napredak = [&](const QString& t, int) {
+        if (t.endsWith(QStringLiteral("[IRA]. ")))
+            tamo = razmjena::UvozERPPodataka(druga, ro, razmjena::UcitajPostavkeERP(druga))
+                       .UveziERPPodatke({put}, false);
+    };
+    const razmjena::RezultatUvozaERP ovdje = uvoz.UveziERPPodatke({put}, false);
+    EXPECT_EQ(tamo.uvezene, QStringList{"ERP_06_001"});
+    EXPECT_EQ(ovdje.sazetak, QString::fromUtf8("- Datoteka ERP_06_001 je već uvezena."));
+    EXPECT_TRUE(ovdje.uvezene.isEmpty());
+    EXPECT_EQ(a->knjigovoda
+                  ->ExecuteScalar("SELECT count(*) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
+                                  "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                                  sql(ro) + " AND s.Opis = 'IRA R-30'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        a->knjigovoda
+            ->ExecuteScalar(
+                "SELECT count(*) FROM FinancijskoDatotekeUvoza WHERE OznakaDatotekeUvoza = 'ERP_06_001'")
+            .toInt(),
+        3);
+}
+
+TEST_F(UvozERP, OpeningTheWindowMovesTheFilesBeginningWithCIntoTemp) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const QString bez = uvozna->path() + "/C0316001", sa = uvozna->path() + "/C0316002.TXT",
+                  ostala = uvozna->path() + "/ERP_07_001";
+    for (const QString& put : {bez, sa, ostala})
+        zapisi(put, {"12:0:"});
+    QPointer<razmjena::TfrmFinancijskoUvozPodatakaERP> f =
+        new razmjena::TfrmFinancijskoUvozPodatakaERP(nullptr, *a->knjigovoda, ro, uvozna->path());
+    f->bezIzboraPriOtvaranju = true;
+    f->RunCreate();
+    f->show();
+    // Files with and without an extension alike; the others stay.
+    EXPECT_TRUE(QFile::exists(uvozna->path() + "/Temp/C0316001"));
+    EXPECT_TRUE(QFile::exists(uvozna->path() + "/Temp/C0316002.TXT"));
+    EXPECT_FALSE(QFile::exists(bez));
+    EXPECT_FALSE(QFile::exists(sa));
+    EXPECT_TRUE(QFile::exists(ostala));
+    f->close();
+    QFile::remove(ostala);
+}
+
 } // namespace
