@@ -953,11 +953,13 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
         radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeJedna"), QString(), false);
     lePoslovnaJedinicaProizvodnjeNaziv =
         izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnjeNaziv"), QString(), SqlJedinica("Proizvodnja"));
-    cbRazlikaUlazna =
-        kvacica(this, QStringLiteral("cbRazlikaUlazna"),
-                QStringLiteral("Iskaži razliku kod razduženja po sastavnicama u odnosu na proizvedenu/ulaznu "
-                               "količinu"),
-                false);
+    // Between the groups, in the window's own column.
+    cbRazlikaUlazna = new QCheckBox(
+        QStringLiteral(
+            "Iskaži razliku kod razduženja po sastavnicama u odnosu na proizvedenu/ulaznu količinu"),
+        this);
+    cbRazlikaUlazna->setObjectName(QStringLiteral("cbRazlikaUlazna"));
+    glavni->addWidget(cbRazlikaUlazna);
     g = grupa(QStringLiteral("Vrsta robe:"));
     QWidget* r = grupa(QStringLiteral("Repromaterijali:"), g);
     for (const char* n : {"Repromaterijal", "Osnovna roba", "Neoznačeno"})

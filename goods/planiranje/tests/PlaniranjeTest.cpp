@@ -852,6 +852,28 @@ protected:
     }
 };
 
+// Every window of these runs and reports lays its controls out in its one column: a control
+// given a second layout of the window is placed over the others, and Qt says so.
+TEST_F(Analize, EveryWindowLaysOutItsControlsInItsOwnColumn) {
+    static QStringList upozorenja;
+    const QtMessageHandler prije =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& poruka) {
+            if (poruka.contains(QLatin1String("QLayout")))
+                upozorenja << poruka;
+        });
+    for (const char* klasa :
+         {"TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje", "TfrmPrijenosSastavnicaUDruguPJ",
+          "TfrmProizvodnjaPostavke", "TfrmProizvodnjaUvid", "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS",
+          "TfrmProizvodnjaObracunPrirasta", "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala",
+          "TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala", "TfrmProizvodnjaIspisKEUB",
+          "TfrmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna"}) {
+        upozorenja.clear();
+        EXPECT_TRUE(forma<QWidget>(klasa)) << klasa;
+        EXPECT_TRUE(upozorenja.isEmpty()) << klasa << ": " << upozorenja.join("; ").toStdString();
+    }
+    qInstallMessageHandler(prije);
+}
+
 TEST_F(Analize, TheFlourBookAndItsSpecificationOfTheMonthEqualTheHandWorkedTables) {
     mjesec();
     const goods::planiranje::ZahtjevKEUB z{
