@@ -284,7 +284,7 @@ struct Sifrarnik {
     QStringList kolone, samoUnos;
     QList<std::pair<QString, QString>> izvedene; // column, expression over the staged row u
     bool izvedeneSamoUnos = false;
-    QString uvjetCilja; // a further condition on the row y of this database the staged row names
+    QString uvjetCilja = {}; // a further condition on the row y of this database the staged row names
 };
 
 QString uvoz(const QString& tablica) {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cmath>
 
 namespace razmjena {
 
@@ -219,7 +220,9 @@ QString ProvjeriUpisanePodatke(const PostavkeERP& p, int brojDatoteka) {
 
 double IznosERP(const QString& tekst, bool strogo) {
     bool ok = false;
-    const double v = QString(tekst).trimmed().replace(',', '.').toDouble(&ok);
+    double v = QString(tekst).trimmed().replace(',', '.').toDouble(&ok);
+    // "NaN" and "inf" convert, but are no amount.
+    ok = ok && std::isfinite(v);
     if (!ok && strogo)
         throw EPaket("'" + tekst + QString::fromUtf8("' nije ispravan iznos."));
     return ok ? v : 0.0;

@@ -8,6 +8,7 @@
 #include "razmjena/tests/FiksturaRazmjene.h"
 
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -304,23 +306,34 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
     EXPECT_EQ(knjizenja().size(), ocekivano.size());
 }
 
+// A text that is no amount, "NaN" and an infinity alike.
 TEST_F(UvozERP, AnAmountThatDoesNotConvertEndsTheRunWithNothingOfTheFileWritten) {
-    const QString los = uvozna->path() + "/ERP_LOS_001", sljedeca = uvozna->path() + "/ERP_ZADNJA_001";
-    QMap<int, QString> ira = {{1, "10.05.2026"}, {3, "10"}, {17, "10.05.2026"}, {28, "R-20"}};
-    QMap<int, QString> dan = {{1, "11.05.2026"}, {2, "PROMET"}, {3, "10"}, {17, "11.05.2026"}};
-    zapisi(los, {"12:0:", redERP(12, ira, 30), redERP(12, dan, 30), "25:0:", "25:1:x:y:11.05.2026:abc:0:0:"});
-    zapisi(sljedeca, {"12:0:", redERP(12, ira, 30)});
-    const int prije = static_cast<int>(knjizenja().size());
-    razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
-    const razmjena::RezultatUvozaERP r = uvoz.UveziERPPodatke({los, sljedeca}, true);
-    EXPECT_EQ(r.sazetak, QString::fromUtf8("Greška: 'abc' nije ispravan iznos."));
-    EXPECT_EQ(knjizenja().size(), prije);
-    EXPECT_TRUE(QFile::exists(los));
-    EXPECT_TRUE(QFile::exists(sljedeca));
-    EXPECT_FALSE(a->knjigovoda
-                     ->ExecuteScalar("SELECT 1 FROM FinancijskoDatotekeUvoza WHERE OznakaDatotekeUvoza "
-                                     "IN ('ERP_LOS_001', 'ERP_ZADNJA_001')")
-                     .isValid());
+    int n = 0;
+    for (const char* iznos : {"abc", "NaN", "inf"}) {
+        ++n;
+        const QString los = uvozna->path() + QStringLiteral("/ERP_LOS_00%1").arg(n),
+                      sljedeca = uvozna->path() + QStringLiteral("/ERP_ZADNJA_00%1").arg(n);
+        QMap<int, QString> ira = {{1, "10.05.2026"}, {3, "10"}, {17, "10.05.2026"}, {28, "R-20"}};
+        QMap<int, QString> dan = {{1, "11.05.2026"}, {2, "PROMET"}, {3, "10"}, {17, "11.05.2026"}};
+        zapisi(los, {"12:0:", redERP(12, ira, 30), redERP(12, dan, 30),
+                     "25:0:", QStringLiteral("25:1:x:y:11.05.2026:%1:0:0:").arg(QLatin1String(iznos))});
+        zapisi(sljedeca, {"12:0:", redERP(12, ira, 30)});
+        const int prije = static_cast<int>(knjizenja().size());
+        razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+        const razmjena::RezultatUvozaERP r = uvoz.UveziERPPodatke({los, sljedeca}, true);
+        EXPECT_EQ(r.sazetak,
+                  QString::fromUtf8("Greška: '%1' nije ispravan iznos.").arg(QLatin1String(iznos)));
+        EXPECT_EQ(knjizenja().size(), prije) << iznos;
+        EXPECT_TRUE(QFile::exists(los));
+        EXPECT_TRUE(QFile::exists(sljedeca));
+        EXPECT_FALSE(
+            a->knjigovoda
+                ->ExecuteScalar("SELECT 1 FROM FinancijskoDatotekeUvoza WHERE OznakaDatotekeUvoza IN (" +
+                                rtl::QuotedStr(QFileInfo(los).fileName()) + ", " +
+                                rtl::QuotedStr(QFileInfo(sljedeca).fileName()) + ")")
+                .isValid())
+            << iznos;
+    }
 }
 
 TEST_F(UvozERP, AFileImportedMeanwhileOnAnotherWorkstationIsNotImportedAgain) {
