@@ -211,12 +211,15 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
                 period;
         else
             sql = QStringLiteral("SELECT DISTINCT V.ID AS VezaID, S.ID, V.Stavka1ID, V.Stavka2ID, Z.Datum, "
-                                 "D.KratkiNaziv, Z.Broj, coalesce(S.Potrazni, 0) AS Iznos, true AS Priznato "
+                                 "D.KratkiNaziv, Z.Broj, %2 AS Iznos, true AS Priznato "
                                  "FROM %1Veze V JOIN %1Stavke S ON S.ID IN (V.Stavka1ID, "
                                  "V.Stavka2ID) JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
                                  "%1DokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID WHERE "
                                  "Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
-                      .arg(p) +
+                      // The general ledger's share is what the link closes; the non-profit
+                      // ledger's the whole amount of the linked item.
+                      .arg(p, o.financijsko ? QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)")
+                                            : QStringLiteral("coalesce(S.Potrazni, 0)")) +
                   period;
         sql += QStringLiteral(" ORDER BY Datum, Broj");
         ado::TADOQuery q(nullptr, "qPlaceno");
@@ -468,6 +471,14 @@ private:
     // Non-profit: a link to another item of the period, or two links; craftsmen: a recognised
     // payment in the period, or a daily turnover.
     bool Placen(const RedakIRA& r, const std::vector<const PlacanjeIRA*>& pl) const {
+        // The general ledger: paid when the links of the period close the invoice's whole total,
+        // so a partly paid invoice stays unpaid.
+        if (o_.financijsko) {
+            Currency vezano;
+            for (const PlacanjeIRA* p : pl)
+                vezano += p->iznos;
+            return !pl.empty() && vezano == Ukupan(r);
+        }
         if (!o_.obrtnici)
             return po_.value(r.stavka).size() >= 2;
         if (r.dnevniPromet)

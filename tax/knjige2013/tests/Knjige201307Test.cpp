@@ -673,3 +673,42 @@ TEST_F(Knjige201307, AutomatskiRedniBrojBrojiSvakiProcitaniRedak) {
     EXPECT_TRUE(html.contains(">2" + celija)) << html.toStdString();
     EXPECT_FALSE(html.contains("X-1<br>"));
 }
+
+// The general ledger's issued-invoice book of 2013.07 takes a payment's share from the amount its
+// link closes, not from the whole paying item: one collection of 300,00 settles A-1 (100,00) and
+// B-1 (200,00), each paid whole; 20,00 of C-1 (50,00) is 40 % of it. A partly paid invoice stays in
+// the unpaid view; the two paid whole leave it.
+TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigeDioIzIznosaVeze) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, iraNP(), k, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    const QString b = izlazni({2026, 5, 5}, iraNP(), k, "B-1",
+                              {{"Osnovica25", "160"}, {"Porez25", "40"}, {"UkupanIznos", "200"}});
+    const QString c = izlazni({2026, 5, 6}, iraNP(), k, "C-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    const QString s = novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, Potrazni) VALUES (" +
+                           lit(zaglavlje({2026, 5, 20})) + ", 1, 300)");
+    for (const auto& [racun, iznos] : {std::pair{a, "100"}, std::pair{b, "200"}})
+        db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" +
+                     lit(racun) + ", " + lit(s) + ", 0, " + iznos + ", 1)");
+    uplata({2026, 5, 21}, c, "20");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSortPoDatumu->click();
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(redoviSIznosima(html, ">PLAĆENO:</td>"),
+              (QList<QStringList>{{"100,00", "0,00", "0,00", "80,00", "20,00"},
+                                  {"200,00", "0,00", "0,00", "160,00", "40,00"},
+                                  {"20,00", "0,00", "0,00", "16,00", "4,00"}}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              (QStringList{"320,00", "0,00", "0,00", "256,00", "64,00"}));
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_EQ(jedan(html, "C-1<br>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains("A-1<br>"));
+    EXPECT_FALSE(html.contains("B-1<br>"));
+}
