@@ -285,13 +285,27 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
         QString sql =
             QStringLiteral(
                 "SELECT S.ID, I.RbrKnjigeIRA, left(coalesce(D.KratkiNaziv, ''), 10) AS Tem, Z.Broj, "
-                "S.RedniBroj, Z.Datum, left(coalesce(S.Opis, ''), 15) || '<br>' || "
-                "left(coalesce(D.KratkiNaziv, ''), 15) || ' ' || coalesce(Z.Broj::text, '') AS Br, "
-                "coalesce(to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY'), '') || '<br>' || "
-                "coalesce(to_char(I.DatumValute, 'FMDD.FMMM.YYYY'), '') AS Datumi, "
+                "S.RedniBroj, Z.Datum, %1 AS Br, %2 AS Datumi, "
                 "left(coalesce(P.Naziv1, ''), 15) || '<br>' || left(coalesce(PO.Naziv, ''), 15) AS Kupac, "
                 "CASE WHEN coalesce(DR.OznakaVAT, '') NOT IN ('', 'HR') THEN DR.OznakaVAT ELSE '' END "
-                "|| coalesce(P.PorezniBroj, '') AS OIB, (coalesce(OP.Naziv, '') = 'BLA') AS Dnevni, ") +
+                "|| coalesce(P.PorezniBroj, '') AS OIB, coalesce(DR.OznakaVAT, '') NOT IN ('', 'HR') AS "
+                "Strani, (coalesce(OP.Naziv, '') = 'BLA') AS Dnevni, ")
+                // The number cell: the non-profit book's item text, document and voucher; the
+                // craftsmen's 25 characters of the item text; the general ledger's invoice number.
+                .arg(o.financijsko ? QStringLiteral("left(coalesce(I.BrojIzlaznogRacuna, ''), 25)")
+                     : o.obrtnici  ? QStringLiteral("left(coalesce(S.Opis, ''), 25)")
+                                   : QStringLiteral("left(coalesce(S.Opis, ''), 15) || '<br>' || "
+                                                     "left(coalesce(D.KratkiNaziv, ''), 15) || ' ' || "
+                                                     "coalesce(Z.Broj::text, '')"),
+                     // The general ledger's dates with their leading zeros, and "bez valute"
+                     // without a due date.
+                     o.financijsko
+                         ? QStringLiteral("coalesce(to_char(I.DatumDokumenta, 'DD.MM.YYYY') || '<br>' || "
+                                          "coalesce(to_char(I.DatumValute, 'DD.MM.YYYY'), 'bez valute'), "
+                                          "'')")
+                         : QStringLiteral("coalesce(to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY'), '') || "
+                                          "'<br>' || coalesce(to_char(I.DatumValute, "
+                                          "'FMDD.FMMM.YYYY'), '')")) +
             stupci(false, false) + izvor(o) +
             QStringLiteral(
                 " LEFT JOIN PoslovniPartneri P ON P.ID = S.PoslovniPartnerID LEFT JOIN Drzave DR ON "
@@ -320,6 +334,8 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
             RedakIRA r;
             r.stavka = tekst(q, "ID").toLower();
             r.rbrKnjige = q.FieldByName(QStringLiteral("RbrKnjigeIRA")).AsInteger();
+            r.rbrUpisan = !q.FieldByName(QStringLiteral("RbrKnjigeIRA")).IsNull();
+            r.strani = q.FieldByName(QStringLiteral("Strani")).AsBoolean();
             r.tem = tekst(q, "Tem");
             r.broj = tekst(q, "Broj");
             r.redniBroj = tekst(q, "RedniBroj");
@@ -350,8 +366,10 @@ public:
         bool ok = false;
         velicina_ = (o.pejzaz ? o.stavkiPejzaz : o.stavkiPortret).toInt(&ok);
         if (!ok)
-            velicina_ = o.obrtnici ? (o.pejzaz ? 10 : 20) : (o.pejzaz ? 10 : 24);
-        sljedece_ = velicina_ + (o.obrtnici ? 10 : 6);
+            velicina_ = o.obrtnici      ? (o.pejzaz ? 10 : 20)
+                        : o.financijsko ? (o.pejzaz ? 15 : 25)
+                                        : (o.pejzaz ? 10 : 24);
+        sljedece_ = velicina_ + (o.obrtnici ? 10 : o.financijsko ? 8 : 6);
         // The unpaid view's and the optional columns' head lines are taken from both sizes.
         int manje = 0;
         if (o.kriterij == ura::Kriterij::Neplaceni)
@@ -432,9 +450,10 @@ public:
             // A row of the year before the period stands above its payments; its amounts are in "DONOS".
             if (ispis)
                 Redak(r);
-            // The craftsmen's book row takes two lines, also where it is not written.
+            // The craftsmen's and the general ledger's book rows take two lines, the craftsmen's
+            // also where it is not written.
             if (ispis || o_.obrtnici)
-                Linija(o_.obrtnici ? 2 : 1);
+                Linija(Vlastiti() ? 2 : 1);
             // "Svi" lists the rows alone, without payments or daily turnovers.
             if (o_.kriterij == ura::Kriterij::Placeni ||
                 (o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni)) {
@@ -550,11 +569,17 @@ private:
                    (stupaca > 1 ? QStringLiteral(" colspan=\"%1\"").arg(stupaca) : QString()) +
                    QLatin1Char('>') + t + QStringLiteral("</th>");
         };
-        QString prvi = th(QStringLiteral("Rbr"), 3, 1) + th(QStringLiteral("RAČUN"), 1, 2) +
+        // The craftsmen's and the general ledger's books have their own head texts; the document,
+        // voucher and item stand under the tax number there.
+        const bool vlastiti = Vlastiti();
+        QString prvi = th(o_.obrtnici ? QStringLiteral("Rbr.") : QStringLiteral("Rbr"), 3, 1) +
+                       th(QStringLiteral("RAČUN"), 1, 2) +
                        th(QStringLiteral("KUPAC (prim. dobra / usluge)"), 1, 2);
         drugi = th(QStringLiteral("Broj"), 2, 1) + th(QStringLiteral("Datum<br>Valuta"), 2, 1) +
-                th(QStringLiteral("Ime, prezime i sjed.<br>/ preb. ili uob. borav."), 2, 1) +
-                th(QStringLiteral("OIB / VAT No."), 2, 1);
+                th(vlastiti ? QStringLiteral("Ime, prezime i<br>sjed/preb/borav")
+                            : QStringLiteral("Ime, prezime i sjed.<br>/ preb. ili uob. borav."),
+                   2, 1) +
+                th(vlastiti ? QStringLiteral("OIB/VAT No<br>Tem.") : QStringLiteral("OIB / VAT No."), 2, 1);
         for (size_t i = 0; i < s.size(); ++i) {
             if (d_.prikazan[i] && s[i].skupina == 1)
                 ++oslobodjeno;
@@ -565,7 +590,9 @@ private:
         for (size_t i = 0; i < s.size(); ++i) {
             if (!d_.prikazan[i])
                 continue;
-            const QString n = QString::fromUtf8(s[i].naslov);
+            QString n = QString::fromUtf8(s[i].naslov);
+            if (vlastiti && QLatin1String(s[i].naziv) == QLatin1String("VrijednostIsporuke0"))
+                n += QLatin1Char('%');
             if (s[i].skupina == 0 || s[i].skupina == 4) {
                 prvi += th(n, 3, 1);
             } else if (s[i].skupina == 1) {
@@ -580,7 +607,7 @@ private:
                     grupe += QLatin1Char('P');
                 }
                 if (s[i].skupina == 2)
-                    drugi += th(QString::fromUtf8(s[i].stopa), 1, 2);
+                    drugi += th(Stopa(s[i]), 1, 2);
                 treci += th(n, 1, 1);
             }
         }
@@ -616,18 +643,44 @@ private:
         const auto html = [](const QString& t) {
             return t.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
         };
-        const QString rbr = o_.rbrIzKnjizenja ? QString::number(r.rbrKnjige) + QStringLiteral("<br>") +
-                                                    r.tem.toHtmlEscaped() + QLatin1Char('-') + r.broj +
-                                                    QLatin1Char('-') + r.redniBroj
-                                              : QString::number(rb_);
-        izlaz_.Pisi(QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + rbr +
-                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + html(r.br) +
-                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + r.datumi +
-                    QStringLiteral("</td><td class=\"cell\">") + html(r.kupac) +
-                    QStringLiteral("&nbsp;</td><td class=\"cell\" style=\"\">") + r.oib.toHtmlEscaped() +
+        const bool vlastiti = Vlastiti();
+        const QString oznaka =
+            r.tem.toHtmlEscaped() + QLatin1Char('-') + r.broj + QLatin1Char('-') + r.redniBroj;
+        QString rbr = !o_.rbrIzKnjizenja ? QString::number(rb_)
+                      : vlastiti         ? (r.rbrUpisan ? QString::number(r.rbrKnjige) : QString())
+                                         : QString::number(r.rbrKnjige) + QStringLiteral("<br>") + oznaka;
+        QString oib = r.oib.toHtmlEscaped();
+        if (vlastiti && !r.strani)
+            oib += QStringLiteral("<br>") + oznaka;
+        // The general ledger's book frames its rows; the craftsmen's centre the dates.
+        const QString c = o_.financijsko ? QStringLiteral("okvirT") : QStringLiteral("cell");
+        const QString celija = QStringLiteral("<td class=\"") + c + QStringLiteral("\"");
+        izlaz_.Pisi(QStringLiteral("<tr>") + celija + QStringLiteral(" style=\"text-align: right\">") + rbr +
+                    QStringLiteral("</td>") + celija + QStringLiteral(" style=\"text-align: right\">") +
+                    html(r.br) + QStringLiteral("</td>") + celija +
+                    (o_.obrtnici ? QStringLiteral(" style=\"text-align: center\">")
+                                 : QStringLiteral(" style=\"text-align: right\">")) +
+                    r.datumi + QStringLiteral("</td>") + celija + QLatin1Char('>') + html(r.kupac) +
+                    QStringLiteral("&nbsp;</td>") + celija + QStringLiteral(" style=\"\">") + oib +
                     QStringLiteral("&nbsp;</td>") +
-                    Iznosi(r.iznosi, QStringLiteral("cell\" style=\"text-align: right;")) +
+                    Iznosi(r.iznosi, c + QStringLiteral("\" style=\"text-align: right;")) +
                     QStringLiteral("</tr>"));
+    }
+
+    // The craftsmen's and the general ledger's books: their own head texts and first cells.
+    bool Vlastiti() const { return o_.obrtnici || o_.financijsko; }
+
+    // A rate's head: the services' rates as each book names them.
+    QString Stopa(const StupacIRA& s) const {
+        const QString n = QString::fromLatin1(s.naziv);
+        if (!Vlastiti() || !n.endsWith(QLatin1String("_Usluge")))
+            return QString::fromUtf8(s.stopa);
+        const int i = n.startsWith(QLatin1String("Osnovica5_"))    ? 0
+                      : n.startsWith(QLatin1String("Osnovica10_")) ? 1
+                                                                   : 2;
+        static const char* const obrtnici[] = {"5% (usluge)", "10%/13% (usluge)", "23%/25% (usluge)"};
+        static const char* const financijsko[] = {"5% (usl.)", "10/13% (usl.)", "23/25% (usl.)"};
+        return QString::fromUtf8(o_.obrtnici ? obrtnici[i] : financijsko[i]);
     }
 
     // The invoice's whole total, also where the row shows it less the tax on consumption.

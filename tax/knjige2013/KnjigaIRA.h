@@ -70,6 +70,8 @@ struct PlacanjeIRA {
 struct RedakIRA {
     QString stavka, tem, broj, redniBroj, br, datumi, kupac, oib;
     int rbrKnjige = 0;
+    bool rbrUpisan = false; // the book's number is set
+    bool strani = false;    // the customer's country has a VAT prefix other than HR
     QDate datum;
     bool dnevniPromet = false; // a book of kind "BLA"
     IznosiIRA iznosi;

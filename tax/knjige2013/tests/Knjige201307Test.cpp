@@ -302,9 +302,9 @@ TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
     EXPECT_EQ(redoviSIznosima(html, ">PLAĆENO:</td>"),
               QList<QStringList>({{"10,00", "0,00", "0,00", "8,00", "2,00"},
                                   {"125,00", "0,00", "0,00", "100,00", "25,00"}}));
-    EXPECT_TRUE(html.contains("M-1<br>"));
+    EXPECT_TRUE(html.contains(">M-1</td>"));
     // The April invoice paid before the month is no row of May's paid book.
-    EXPECT_FALSE(html.contains("A-1<br>"));
+    EXPECT_FALSE(html.contains(">A-1</td>"));
 }
 
 TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
@@ -321,7 +321,7 @@ TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
     EXPECT_TRUE(html.contains(">Porez<br>na<br>potrošnju</th>"));
     // Total less the tax on consumption, not taxable, 0 % value, 25 % base and VAT, the tax.
     const QStringList promet{"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"};
-    EXPECT_EQ(jedan(html, "E-1<br>"), promet);
+    EXPECT_EQ(jedan(html, ">E-1</td>"), promet);
     EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), promet);
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), promet);
 }
@@ -342,7 +342,7 @@ TEST_F(Knjige201307, PlacanjeRacunaSPorezomNaPotrosnjuDijeliCijeliIznos) {
     f->btnPrikazi->click();
     const QString html = stranica();
     // Total less the tax, not taxable, 0 % value, 25 % base and VAT, the tax on consumption.
-    EXPECT_EQ(jedan(html, "P-1<br>"), QStringList({"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">P-1</td>"), QStringList({"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"}));
     const QStringList pola{"50,00", "0,00", "0,00", "40,00", "10,00", "5,00"};
     EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), pola);
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), pola);
@@ -365,7 +365,7 @@ TEST_F(Knjige201307, DnevniPrometPrijePeriodaUDonosuPlacenih) {
     EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), svibanj);
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), svibanj);
     EXPECT_EQ(jedan(html, ">Ukupno plaćeno:</td>"), QStringList({"75,00", "0,00", "0,00", "60,00", "15,00"}));
-    EXPECT_FALSE(html.contains("D-4<br>"));
+    EXPECT_FALSE(html.contains(">D-4</td>"));
 }
 
 // "Svi" lists the month's invoices alone: no payment rows, no daily-turnover rows.
@@ -382,8 +382,8 @@ TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
     f->rbSvi->click();
     f->btnPrikazi->click();
     const QString html = stranica();
-    EXPECT_EQ(jedan(html, "B-1<br>"), QStringList({"250,00", "0,00", "0,00", "200,00", "50,00"}));
-    EXPECT_EQ(jedan(html, "D-1<br>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">B-1</td>"), QStringList({"250,00", "0,00", "0,00", "200,00", "50,00"}));
+    EXPECT_EQ(jedan(html, ">D-1</td>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
     EXPECT_FALSE(html.contains(">PLAĆENO:</td>"));
     EXPECT_FALSE(html.contains(">DNEVNI PROMET </td>"));
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
@@ -447,12 +447,12 @@ TEST_F(Knjige201307, NeplaceniRacuniObrtnikaSRazlikom) {
     f->btnPrikazi->click();
     const QString html = stranica();
     // Total, not taxable, 0 % value, 25 % base and VAT.
-    EXPECT_EQ(jedan(html, "A-1<br>"), QStringList({"1.250,00", "0,00", "0,00", "1.000,00", "250,00"}));
+    EXPECT_EQ(jedan(html, ">A-1</td>"), QStringList({"1.250,00", "0,00", "0,00", "1.000,00", "250,00"}));
     EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), QStringList({"500,00", "0,00", "0,00", "400,00", "100,00"}));
     EXPECT_EQ(jedan(html, ">RAZLIKA:</td>"), QStringList({"750,00", "0,00", "0,00", "600,00", "150,00"}));
-    EXPECT_EQ(jedan(html, "D-1<br>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
-    EXPECT_FALSE(html.contains("B-1<br>"));
-    EXPECT_FALSE(html.contains("C-1<br>"));
+    EXPECT_EQ(jedan(html, ">D-1</td>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains(">B-1</td>"));
+    EXPECT_FALSE(html.contains(">C-1</td>"));
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"800,00", "0,00", "0,00", "640,00", "160,00"}));
 }
 
@@ -538,7 +538,7 @@ TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
         poruke << p.text;
     EXPECT_EQ(poruke, QStringList({redak, placanje, redak}));
     // Total, not taxable, 0 % value: no 5 % column.
-    EXPECT_EQ(jedan(stranica(), "A-1<br>"), QStringList({"105,00", "0,00", "0,00"}));
+    EXPECT_EQ(jedan(stranica(), ">A-1</td>"), QStringList({"105,00", "0,00", "0,00"}));
 }
 
 // An item's text with markup is printed as text, not as part of the page.
@@ -644,7 +644,7 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigePlacenaIPorezNaPotrosnju) {
     const QList<std::pair<const char*, QStringList>> ocekivano = {
         {">DONOS</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
         {">DONOS PLAĆENI</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
-        {"B-1<br>", {"260,00", "0,00", "0,00", "200,00", "50,00", "10,00"}},
+        {">B-1</td>", {"260,00", "0,00", "0,00", "200,00", "50,00", "10,00"}},
         {">PLAĆENO:</td>", {"130,00", "0,00", "0,00", "100,00", "25,00", "5,00"}},
         {">Plaćeno u periodu:</td>", {"130,00", "0,00", "0,00", "100,00", "25,00", "5,00"}},
         {">Ukupno:</td>", {"385,00", "0,00", "0,00", "300,00", "75,00", "10,00"}},
@@ -708,7 +708,110 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigeDioIzIznosaVeze) {
     f->rbNeplaceni->click();
     f->btnPrikazi->click();
     html = stranica();
-    EXPECT_EQ(jedan(html, "C-1<br>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
-    EXPECT_FALSE(html.contains("A-1<br>"));
-    EXPECT_FALSE(html.contains("B-1<br>"));
+    EXPECT_EQ(jedan(html, ">C-1</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains(">A-1</td>"));
+    EXPECT_FALSE(html.contains(">B-1</td>"));
+}
+
+// The craftsmen's issued-invoice book has its own head texts and first cells: the number cell holds
+// the book's number alone, the document, voucher and item stand under a domestic customer's tax
+// number, the date is centred, and the services' rate of 10 % is headed "10%/13% (usluge)"; a
+// foreign customer's cell is his VAT prefix and number alone.
+TEST_F(Knjige201307, VlastitaGlavaIPrveCelijeKnjigeIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString stranac = partner("Stranac", suite().de, "123");
+    const QString t1 =
+        izlazni({2026, 5, 5}, ira, k, "T-1",
+                {{"Osnovica10_Usluge", "100"}, {"Porez10_Usluge", "13"}, {"UkupanIznos", "113"}});
+    izlazni({2026, 5, 6}, ira, stranac, "T-2",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 1, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->cbGenerirajRedneBrojeve->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 0) << dialogs.lastText().toStdString();
+    const QString html = stranica();
+    const QString tem = tekst("SELECT left(KratkiNaziv, 10) FROM ObrtniciDokumentiKnjizenja WHERE ID = " +
+                              lit(suite().dokumenti["Obrtnici"]));
+    const QString broj = tekst("SELECT Z.Broj::text FROM ObrtniciZaglavlja Z JOIN ObrtniciStavke S ON "
+                               "S.ZaglavljeID = Z.ID WHERE S.ID = " +
+                               lit(t1));
+    for (const char* glava :
+         {">Rbr.</th>", ">Ime, prezime i<br>sjed/preb/borav</th>", ">OIB/VAT No<br>Tem.</th>",
+          ">10%/13% (usluge)</th>", ">Vrijed-<br>nost<br>ispor.<br>0%</th>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(glava))) << glava;
+    EXPECT_TRUE(html.contains("<tr><td class=\"cell\" style=\"text-align: right\">1</td><td class=\"cell\" "
+                              "style=\"text-align: right\">T-1</td><td class=\"cell\" style=\"text-align: "
+                              "center\">5.5.2026<br>20.5.2026</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(
+        html.contains("<td class=\"cell\" style=\"\">69435151530<br>" + tem + "-" + broj + "-1&nbsp;</td>"));
+    EXPECT_TRUE(html.contains(">2</td><td class=\"cell\" style=\"text-align: right\">T-2</td>"));
+    EXPECT_TRUE(html.contains("<td class=\"cell\" style=\"\">DE123&nbsp;</td>"));
+}
+
+// The general ledger's issued-invoice book has its own head texts and framed first cells: an
+// unnumbered row's number cell is empty, the dates keep their leading zeros and a missing due date
+// reads "bez valute", and the services' rate of 25 % is headed "23/25% (usl.)".
+TEST_F(Knjige201307, VlastitaGlavaIPrveCelijeKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString g1 =
+        izlazni({2026, 5, 5}, iraNP(), k, "G-1",
+                {{"Osnovica25_Usluge", "100"}, {"Porez25_Usluge", "25"}, {"UkupanIznos", "125"}});
+    const QString g2 = izlazni({2026, 5, 6}, iraNP(), k, "G-2",
+                               {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    db().Execute("UPDATE FinancijskoIRA SET DatumValute = NULL WHERE StavkaID = " + lit(g2));
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    f->rbSortPoDatumu->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    const QString tem = tekst("SELECT left(KratkiNaziv, 10) FROM FinancijskoDokumentiKnjizenja WHERE ID = " +
+                              lit(suite().dokumenti["Financijsko"]));
+    const QString broj = tekst("SELECT Z.Broj::text FROM FinancijskoZaglavlja Z JOIN FinancijskoStavke S ON "
+                               "S.ZaglavljeID = Z.ID WHERE S.ID = " +
+                               lit(g1));
+    for (const char* glava :
+         {"rowspan=\"3\">Rbr</th>", ">Ime, prezime i<br>sjed/preb/borav</th>", ">OIB/VAT No<br>Tem.</th>",
+          ">23/25% (usl.)</th>", ">Vrijed-<br>nost<br>ispor.<br>0%</th>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(glava))) << glava;
+    EXPECT_TRUE(
+        html.contains("<tr><td class=\"okvirT\" style=\"text-align: right\"></td><td class=\"okvirT\" "
+                      "style=\"text-align: right\">G-1</td><td class=\"okvirT\" style=\"text-align: "
+                      "right\">05.05.2026<br>20.05.2026</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("<td class=\"okvirT\" style=\"\">69435151530<br>" + tem + "-" + broj +
+                              "-1&nbsp;</td>"));
+    EXPECT_TRUE(html.contains(">G-2</td><td class=\"okvirT\" style=\"text-align: right\">06.05.2026<br>bez "
+                              "valute</td>"));
+}
+
+// Pages of the general ledger's issued-invoice book: an invoice takes two lines, a later page 8
+// more than the first; with 10 rows in portrait and every column printed the first "Za prijenos:"
+// follows the 5th invoice and the second the 14th.
+TEST_F(Knjige201307, StraniceKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    for (int i = 1; i <= 15; ++i)
+        izlazni({2026, 5, i}, iraNP(), k, QStringLiteral("R-%1").arg(i, 2, 10, QLatin1Char('0')),
+                {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    f->rbSortPoDatumu->click();
+    f->cbIspisiSamoKoloneSPrometom->setChecked(false);
+    f->edtIspisPortretBrojStavki->setText("10");
+    f->btnPrikazi->click();
+    const QStringList redovi = stranica().split("\r\n");
+    QStringList prije;
+    for (int i = 1; i < redovi.size(); ++i)
+        if (redovi[i].contains(">Za prijenos:</td>")) {
+            static const QRegularExpression racun(">(R-\\d\\d)</td>");
+            prije << racun.match(redovi[i - 1]).captured(1);
+        }
+    EXPECT_EQ(prije, QStringList({"R-05", "R-14"}));
 }
