@@ -210,27 +210,34 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
                     "WHERE O.Naziv IN ('KPI', 'TEM') AND Z.RadnaOrganizacijaID = CAST(:RO AS uuid)") +
                 period;
         else
-            sql = QStringLiteral("SELECT DISTINCT V.ID AS VezaID, S.ID, V.Stavka1ID, V.Stavka2ID, Z.Datum, "
-                                 "D.KratkiNaziv, Z.Broj, %2 AS Iznos, true AS Priznato "
-                                 "FROM %1Veze V JOIN %1Stavke S ON S.ID IN (V.Stavka1ID, "
-                                 "V.Stavka2ID) JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
-                                 "%1DokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID WHERE "
-                                 "Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
-                      // The general ledger's share is what the link closes; the non-profit
-                      // ledger's the whole amount of the linked item.
-                      .arg(p, o.financijsko ? QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)")
-                                            : QStringLiteral("coalesce(S.Potrazni, 0)")) +
-                  period;
+            sql =
+                QStringLiteral("SELECT DISTINCT V.ID AS VezaID, S.ID, V.Stavka1ID, V.Stavka2ID, Z.Datum, "
+                               "D.KratkiNaziv, Z.Broj, %2 AS Iznos, true AS Priznato, %3 AS Storno "
+                               "FROM %1Veze V JOIN %1Stavke S ON S.ID IN (V.Stavka1ID, "
+                               "V.Stavka2ID) JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
+                               "%1DokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID WHERE "
+                               "Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
+                    // The general ledger's share is what the link closes; the non-profit
+                    // ledger's the whole amount of the linked item.
+                    .arg(p,
+                         o.financijsko ? QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)")
+                                       : QStringLiteral("coalesce(S.Potrazni, 0)"),
+                         // The general ledger's cancellations: links of two items of one side.
+                         o.financijsko ? QStringLiteral("coalesce(V.Iks, 1) = 0") : QStringLiteral("false")) +
+                period;
         sql += QStringLiteral(" ORDER BY Datum, Broj");
         ado::TADOQuery q(nullptr, "qPlaceno");
         otvori(q, conn, sql, v, o.obrtnici ? QStringLiteral("qPlacenoKPI") : QStringLiteral("qPlaceno"),
                prije);
-        for (q.First(); !q.Eof(); q.Next())
+        for (q.First(); !q.Eof(); q.Next()) {
             d.placanja.push_back(
                 {tekst(q, "ID").toLower(), tekst(q, "Stavka1ID").toLower(), tekst(q, "Stavka2ID").toLower(),
                  q.FieldByName(QStringLiteral("Datum")).AsDateTime().date(), tekst(q, "KratkiNaziv"),
                  tekst(q, "Broj"), q.FieldByName(QStringLiteral("Iznos")).AsCurrency(),
                  q.FieldByName(QStringLiteral("Priznato")).AsBoolean()});
+            if (!o.obrtnici)
+                d.placanja.back().storno = q.FieldByName(QStringLiteral("Storno")).AsBoolean();
+        }
     }
     // The carry-over: the year's rows before the period.
     {
@@ -362,7 +369,7 @@ public:
     PisacIRA(const PodaciIRA& d, const OpcijeIRA& o, ura::IzlazKnjige& izlaz) : d_(d), o_(o), izlaz_(izlaz) {
         const size_t n = StupciIRA().size();
         ukupno_ = d.donos;
-        placeno_ = nepriznato_ = partner_ = IznosiIRA(n, Currency());
+        placeno_ = nepriznato_ = partner_ = storno_ = IznosiIRA(n, Currency());
         bool ok = false;
         velicina_ = (o.pejzaz ? o.stavkiPejzaz : o.stavkiPortret).toInt(&ok);
         if (!ok)
@@ -495,7 +502,7 @@ private:
         if (o_.financijsko) {
             Currency vezano;
             for (const PlacanjeIRA* p : pl)
-                vezano += p->iznos;
+                vezano += Iznos(r, *p);
             return !pl.empty() && vezano == Ukupan(r);
         }
         if (!o_.obrtnici)
@@ -702,8 +709,25 @@ private:
         return dio;
     }
 
+    // A link's amount; a cancellation's with the invoice's sign, so its share is never negative.
+    Currency Iznos(const RedakIRA& r, const PlacanjeIRA& p) const {
+        const Currency u = Ukupan(r);
+        if (p.storno &&
+            ((p.iznos < Currency() && u > Currency()) || (p.iznos > Currency() && u < Currency())))
+            return Currency() - p.iznos;
+        return p.iznos;
+    }
+
     void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
-        const IznosiIRA dio = Dio(r, p.iznos);
+        const IznosiIRA dio = Dio(r, Iznos(r, p));
+        if (p.storno) {
+            Dodaj(storno_, dio);
+            PodRedak("STORNO:",
+                     p.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("; ") +
+                         p.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") + p.broj,
+                     dio);
+            return;
+        }
         Dodaj(p.priznato ? placeno_ : nepriznato_, dio);
         if (p.priznato)
             Upozori(r, true);
@@ -771,6 +795,8 @@ private:
         Zbroj("U periodu:", uPeriodu, sum);
         if (placeni)
             Zbroj("Plaćeno u periodu:", placeno_, siva);
+        if (placeni && storno_[0] != Currency())
+            Zbroj("Storno u periodu:", storno_, siva);
         if (placeni && o_.obrtnici)
             Zbroj("Nepriznato u periodu:", nepriznato_, siva);
         Zbroj("Ukupno:", ukupno_, sum);
@@ -787,7 +813,7 @@ private:
     const OpcijeIRA& o_;
     ura::IzlazKnjige& izlaz_;
     QHash<QString, QList<int>> po_;
-    IznosiIRA ukupno_, placeno_, nepriznato_, partner_;
+    IznosiIRA ukupno_, placeno_, nepriznato_, partner_, storno_;
     int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
 };
 

@@ -65,6 +65,7 @@ struct PlacanjeIRA {
     QString kratkiNaziv, broj;
     Currency iznos;
     bool priznato = true; // the craftsmen's "TEM" books: false
+    bool storno = false;  // the general ledger's cancellation (a link of two items of one side)
 };
 
 struct RedakIRA {

@@ -815,3 +815,28 @@ TEST_F(Knjige201307, StraniceKnjigeIzlaznihGlavneKnjige) {
         }
     EXPECT_EQ(prije, QStringList({"R-05", "R-14"}));
 }
+
+// The general ledger's cancellation: a credit note of -100,00 closed against the invoice of 100,00
+// (a link of two debit items, marked 0) prints "STORNO:" at 100 % and "Storno u periodu:", and
+// adds nothing to the paid sums.
+TEST_F(Knjige201307, StornoUKnjiziIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, iraNP(), k, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    const QString odobrenje =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, Dugovni) VALUES (" +
+             lit(zaglavlje({2026, 5, 18})) + ", 1, -100)");
+    db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" + lit(a) +
+                 ", " + lit(odobrenje) + ", -100, 0, 0)");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">STORNO:</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_FALSE(html.contains(">PLAĆENO:</td>"));
+    EXPECT_EQ(jedan(html, ">Storno u periodu:</td>"),
+              (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
+}
