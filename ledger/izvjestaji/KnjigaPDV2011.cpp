@@ -314,8 +314,11 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         if (stope_.contains(stopa))
             stope << stopa;
     const auto r = static_cast<int>(stope.size());
-    QString prvi =
-        QStringLiteral("<tr>") + th(QStringLiteral("R. br."), 3) + th(QStringLiteral("RAČUN"), 1, 2);
+    // The general ledger's issued-invoice book has its own shorter head texts.
+    const bool glavnaIzlazna = !ulazna_ && postavke_.knjiga == &Financijsko();
+    QString prvi = QStringLiteral("<tr>") +
+                   th(glavnaIzlazna ? QStringLiteral("Rbr") : QStringLiteral("R. br."), 3) +
+                   th(QStringLiteral("RAČUN"), 1, 2);
     QString drugi = QStringLiteral("<tr>") + th(QStringLiteral("Broj"), 2);
     QString treci = QStringLiteral("<tr>");
     if (ulazna_) {
@@ -340,15 +343,20 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
     } else {
         prvi += th(QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)"), 1, 2) +
                 th(QStringLiteral("Iznos<br>(s porezom)"), 3) +
-                th(QStringLiteral("Ne podliježe<br>oporezivanju"), 3) +
-                th(QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
+                th(glavnaIzlazna ? QStringLiteral("Ne podl<br>oporez.")
+                                 : QStringLiteral("Ne podliježe<br>oporezivanju"),
+                   3) +
+                th(glavnaIzlazna ? QStringLiteral("OSLOBOĐENO") : QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
                 th(QStringLiteral("0%<br><br>Vrijednost<br>isporuke"), 3);
         if (r > 0)
             prvi += th(QStringLiteral("OPOREZIVO"), 1, 2 * r);
-        drugi += th(QStringLiteral("Nadnevak<br>izdavanja"), 2) +
-                 th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
-                 th(QStringLiteral("OIB<br>MB / MBG"), 2) + th(QStringLiteral("Izvoz"), 2) +
-                 th(QStringLiteral("U tuzemstvu"), 2) + th(QStringLiteral("Ostalo"), 2);
+        drugi +=
+            th(QStringLiteral("Nadnevak<br>izdavanja"), 2) +
+            th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
+            th(glavnaIzlazna ? QStringLiteral("OIB<br>MB / MBG)") : QStringLiteral("OIB<br>MB / MBG"), 2) +
+            th(QStringLiteral("Izvoz"), 2) +
+            th(glavnaIzlazna ? QStringLiteral("Tuzem") : QStringLiteral("U tuzemstvu"), 2) +
+            th(QStringLiteral("Ostalo"), 2);
         for (int stopa : stope) {
             drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
             treci += th(QStringLiteral("Osnovica")) + th(QStringLiteral("Porez"));

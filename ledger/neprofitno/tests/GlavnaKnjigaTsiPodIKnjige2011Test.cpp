@@ -194,6 +194,14 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     ira->rbRedniBrojAutomatski->setChecked(true);
     ira->cbIspisKolonaPoreza->setChecked(false);
     ira->btnPrikazi->click();
+    // The general ledger's own head texts of the issued-invoice book.
+    {
+        const QString html = Stranica();
+        for (const char* glava : {"rowspan=\"3\">Rbr</th>", "rowspan=\"3\">Ne podl<br>oporez.</th>",
+                                  "colspan=\"3\">OSLOBOĐENO</th>", "rowspan=\"2\">OIB<br>MB / MBG)</th>",
+                                  "rowspan=\"2\">Tuzem</th>"})
+            EXPECT_TRUE(html.contains(QString::fromUtf8(glava))) << glava;
+    }
     // Columns: total, not taxable, export, domestic, other, 0 %, 10 %, 5 %, 23 %, 25 % (base, VAT).
     const QString nule = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
     QStringList r = redovi(Stranica());
@@ -227,6 +235,9 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     ura->rbSvi->setChecked(true);
     ura->cbIspisKolonaPoreza->setChecked(true);
     ura->btnPrikazi->click();
+    // The received-invoice book keeps its heads.
+    EXPECT_TRUE(Stranica().contains("rowspan=\"3\">R. br.</th>"));
+    EXPECT_TRUE(Stranica().contains("rowspan=\"2\">OIB<br>MB / MBG</th>"));
     r = redovi(Stranica());
     // The number from the posting (voucher 1, item 3); not taxable, 0 %, 25 % base, total, input
     // VAT, deductible and not.
