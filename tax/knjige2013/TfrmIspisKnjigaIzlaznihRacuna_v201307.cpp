@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -546,16 +547,35 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::sqlTekst(const QString& sql, const Q
         {QStringLiteral("provjera prometa"),
          QStringLiteral("SQL.Text je u Clipboardu (provjera prometa za ispis kolona u periodu)...")},
         {QStringLiteral("STAVKE"), QStringLiteral("SQL.Text je u Clipboardu (dohvat stavki)...")}};
-    if (!sqlTextPrikazi || !obrtnici_ || !poruke.contains(oznaka))
+    // The general ledger's form names them its own way; its column read has none.
+    static const QHash<QString, QString> porukeFinancijsko = {
+        {QStringLiteral("qPlaceno"), QStringLiteral("SQL.Text je u Clipboardu (-- qPlaceno)...")},
+        {QStringLiteral("Donos"), QStringLiteral("SQL.Text je u Clipboardu (-- DONOS)...")},
+        {QStringLiteral("DonosPlaceni"), QStringLiteral("SQL.Text je u Clipboardu (-- DONOS PLAĆENI)...")},
+        {QStringLiteral("STAVKE"), QStringLiteral("SQL.Text je u Clipboardu (-- DOHVAT STAVKI)...")}};
+    const QHash<QString, QString>& p = financijsko_ ? porukeFinancijsko : poruke;
+    if (!sqlTextPrikazi || !(obrtnici_ || financijsko_) || !p.contains(oznaka))
         return;
     QApplication::clipboard()->setText(sql);
-    framework::ShowMessage(poruke.value(oznaka));
+    framework::ShowMessage(p.value(oznaka));
 }
 
 bool TfrmIspisKnjigaIzlaznihRacuna_v201307::AzurirajRbrKnjigeIRA() {
+    // The numbering's window: its bar moves on at each of its reads, and it closes in every case.
+    QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(this);
+    napredak->Label1->setText(QStringLiteral("Ažuriranje Rbr. Knjige IRA..."));
+    napredak->Progress->setRange(1, 3);
+    napredak->Progress->setValue(1);
+    napredak->show();
+    const auto zatvori = qScopeGuard([napredak] {
+        if (napredak)
+            napredak->close();
+    });
     const tax::ura::RezultatNumeriranja r = tax::ura::AzurirajRbrKnjige(
         *framework::reportConnection(), prefiks_, true, framework::reportEntityId(), datum(dtpOdDatuma),
-        datum(dtpDoDatuma), [this](const QString& sql, const QString& poruka) {
+        datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
+            if (napredak && napredak->Progress->value() < napredak->Progress->maximum())
+                napredak->Progress->setValue(napredak->Progress->value() + 1);
             if (sqlTextPrikazi) {
                 QApplication::clipboard()->setText(sql);
                 framework::ShowMessage(poruka);
@@ -667,18 +687,34 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         napredak->setWindowTitle(QStringLiteral("Izvješće"));
         const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
         napredak->labPoruka->setText(QStringLiteral("Dohvat podataka [stavke]..."));
+        // The general ledger's window names each read before it runs.
+        static const QHash<QString, QString> koraci = {
+            {QStringLiteral("qPlaceno"), QStringLiteral("Dohvat podataka [plaćeno]...")},
+            {QStringLiteral("Donos"), QStringLiteral("Dohvat podataka [donos]...")},
+            {QStringLiteral("DonosPlaceni"), QStringLiteral("Dohvat podataka [donos plaćeni]...")},
+            {QStringLiteral("provjera prometa"), QStringLiteral("Dohvat podataka [broj kolona]...")},
+            {QStringLiteral("STAVKE"), QStringLiteral("Dohvat podataka [stavke]...")}};
         try {
-            podaci = DohvatiPodatkeIRA(
-                conn, o, [this](const QString& sql, const QString& oznaka) { sqlTekst(sql, oznaka); });
+            podaci = DohvatiPodatkeIRA(conn, o, [this, napredak](const QString& sql, const QString& oznaka) {
+                if (financijsko_ && koraci.contains(oznaka))
+                    napredak->labPoruka->setText(koraci.value(oznaka));
+                sqlTekst(sql, oznaka);
+            });
         } catch (const tax::ura::GreskaDohvata& g) {
             napredak->close();
-            framework::ErrorBox((g.oznaka == QLatin1String("STAVKE")
+            const QString oznaka = financijsko_ && g.oznaka == QLatin1String("provjera prometa")
+                                       ? QStringLiteral("kolonaPorez")
+                                       : g.oznaka;
+            framework::ErrorBox((oznaka == QLatin1String("STAVKE")
                                      ? QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n")
-                                     : QStringLiteral("Došlo je do greške u dohvatu podataka (") + g.oznaka +
+                                     : QStringLiteral("Došlo je do greške u dohvatu podataka (") + oznaka +
                                            QStringLiteral("): \r\n\r\n")) +
                                 g.tekst);
             return;
         }
+        // The general ledger's diagnostics go off by themselves once the rows are read.
+        if (financijsko_)
+            sqlTextPrikazi = false;
     }
     framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
     IzlazIzvjestaja izlaz;

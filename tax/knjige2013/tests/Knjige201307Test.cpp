@@ -6,9 +6,12 @@
 // unrecognised payment, a daily turnover and the paid carry-over of the year.
 #include "tax/ura/tests/KnjigaURAFixture.h"
 
+#include "framework/TfrmProgress.h"
 #include "tax/knjige2013/Knjige_v201307.h"
 #include "testsupport/SlikeProzora.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QXmlStreamReader>
 
 using namespace uratest;
@@ -839,4 +842,64 @@ TEST_F(Knjige201307, StornoUKnjiziIzlaznihGlavneKnjige) {
     EXPECT_EQ(jedan(html, ">Storno u periodu:</td>"),
               (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
+}
+
+namespace {
+
+// The messages of a print with the progress window's text at the moment each is shown.
+class PorukeSNapretkom : public testsupport::ScriptedDialogs {
+public:
+    QStringList poruke;
+    int message(const framework::MessageRequest& m) override {
+        QString korak;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* k = qobject_cast<framework::TfrmProgressKruzni*>(w); k && k->isVisible())
+                korak = k->labPoruka->text();
+            if (auto* p = qobject_cast<framework::TfrmProgress*>(w); p && p->isVisible())
+                korak = p->Label1->text() + " " + QString::number(p->Progress->value());
+        }
+        const int odgovor = ScriptedDialogs::message(m);
+        poruke << korak + " | " + lastText();
+        return odgovor;
+    }
+};
+
+} // namespace
+
+// The general ledger's issued-invoice book with its SQL diagnostics on: the numbering's window
+// "Ažuriranje Rbr. Knjige IRA..." moves on at each read, every data read is named in the progress
+// window before it runs and in the general ledger's own words, the column read has no message, and
+// the diagnostics go off by themselves after the rows are read.
+TEST_F(Knjige201307, DijagnostikaIKoraciKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 1, 5}, iraNP(), k, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 1, 1}, {2026, 1, 31});
+    f->rbSvi->click();
+    f->rbPlaceni->click();
+    PorukeSNapretkom snimac;
+    f->sqlTextPrikazi = true;
+    f->btnPrikazi->click();
+    EXPECT_EQ(
+        snimac.poruke,
+        QStringList({"Dohvat podataka [plaćeno]... | SQL.Text je u Clipboardu (-- qPlaceno)...",
+                     "Dohvat podataka [donos]... | SQL.Text je u Clipboardu (-- DONOS)...",
+                     "Dohvat podataka [donos plaćeni]... | SQL.Text je u Clipboardu (-- DONOS PLAĆENI)...",
+                     "Dohvat podataka [stavke]... | SQL.Text je u Clipboardu (-- DOHVAT STAVKI)..."}));
+    EXPECT_FALSE(f->sqlTextPrikazi);
+
+    // The numbering: its window through its three reads, then the print's reads.
+    f->rbSvi->click();
+    f->cbGenerirajRedneBrojeve->click();
+    snimac.poruke.clear();
+    f->sqlTextPrikazi = true;
+    f->btnPrikazi->click();
+    ASSERT_GE(snimac.poruke.size(), 3);
+    EXPECT_EQ(
+        snimac.poruke.mid(0, 2),
+        QStringList(
+            {"Ažuriranje Rbr. Knjige IRA... 2 | SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeIRA)...",
+             "Ažuriranje Rbr. Knjige IRA... 3 | SQL.Text je u Clipboardu (računi bez RbrKnjigeIra)..."}));
+    EXPECT_EQ(rbrIRA(a), "1");
 }
