@@ -400,7 +400,8 @@ public:
         Glava();
         if (!o_.samoUkupnoZaPP)
             Zbroj("DONOS", d_.donos, kCelija);
-        if (o_.kriterij == ura::Kriterij::Placeni)
+        // The general ledger's book prints no paid carry-over.
+        if (o_.kriterij == ura::Kriterij::Placeni && !o_.financijsko)
             Zbroj("DONOS PLAĆENI", d_.donosPlaceni, kSiva);
         // The craftsmen's unrecognised payments earlier in the year are not carried over: zeros.
         if (o_.obrtnici && o_.kriterij == ura::Kriterij::Placeni)
@@ -462,8 +463,9 @@ public:
             if (ispis || o_.obrtnici)
                 Linija(Vlastiti() ? 2 : 1);
             // "Svi" lists the rows alone, without payments or daily turnovers.
+            // The craftsmen's and the general ledger's unpaid rows show their payments too.
             if (o_.kriterij == ura::Kriterij::Placeni ||
-                (o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni)) {
+                (Vlastiti() && o_.kriterij == ura::Kriterij::Neplaceni)) {
                 for (const PlacanjeIRA* p : pl)
                     Placanje(r, *p);
                 if (r.dnevniPromet && uPeriodu)
@@ -792,16 +794,24 @@ private:
         const char* sum = "sum\" style=\"text-align: left\"";
         const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
         const bool placeni = o_.kriterij == ura::Kriterij::Placeni;
+        // The general ledger's unpaid view also sums the payments of its rows and what is left.
+        const bool neplaceniGK = o_.financijsko && o_.kriterij == ura::Kriterij::Neplaceni;
         Zbroj("U periodu:", uPeriodu, sum);
-        if (placeni)
+        if (placeni || neplaceniGK)
             Zbroj("Plaćeno u periodu:", placeno_, siva);
-        if (placeni && storno_[0] != Currency())
+        if ((placeni || neplaceniGK) && storno_[0] != Currency())
             Zbroj("Storno u periodu:", storno_, siva);
         if (placeni && o_.obrtnici)
             Zbroj("Nepriznato u periodu:", nepriznato_, siva);
         Zbroj("Ukupno:", ukupno_, sum);
-        if (placeni)
+        if (placeni && !o_.financijsko)
             Zbroj("Ukupno plaćeno:", ukupnoPlaceno, siva);
+        if (neplaceniGK) {
+            IznosiIRA ostalo = ukupno_;
+            for (size_t i = 0; i < ostalo.size(); ++i)
+                ostalo[i] -= placeno_[i] + storno_[i];
+            Zbroj("Neplaćeno:", ostalo, sum);
+        }
         if (placeni && o_.obrtnici)
             Zbroj("Ukupno nepriznato:", nepriznato_, siva);
         izlaz_.Pisi(QStringLiteral("</table>"));

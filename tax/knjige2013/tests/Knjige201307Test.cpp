@@ -646,14 +646,15 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigePlacenaIPorezNaPotrosnju) {
     // Total, not taxable, 0 % value, 25 % base and VAT, the tax on consumption; half of B-1 paid.
     const QList<std::pair<const char*, QStringList>> ocekivano = {
         {">DONOS</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
-        {">DONOS PLAĆENI</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
         {">B-1</td>", {"260,00", "0,00", "0,00", "200,00", "50,00", "10,00"}},
         {">PLAĆENO:</td>", {"130,00", "0,00", "0,00", "100,00", "25,00", "5,00"}},
         {">Plaćeno u periodu:</td>", {"130,00", "0,00", "0,00", "100,00", "25,00", "5,00"}},
-        {">Ukupno:</td>", {"385,00", "0,00", "0,00", "300,00", "75,00", "10,00"}},
-        {">Ukupno plaćeno:</td>", {"255,00", "0,00", "0,00", "200,00", "50,00", "5,00"}}};
+        {">Ukupno:</td>", {"385,00", "0,00", "0,00", "300,00", "75,00", "10,00"}}};
     for (const auto& [oznaka, iznosi] : ocekivano)
         EXPECT_EQ(jedan(html, oznaka), iznosi) << oznaka;
+    // This book prints no paid carry-over and no paid total of the year.
+    EXPECT_FALSE(html.contains(">DONOS PLAĆENI</td>"));
+    EXPECT_FALSE(html.contains(">Ukupno plaćeno:</td>"));
 }
 
 // The automatic number counts every row read: in the unpaid view by date the paid invoice of 5 May
@@ -714,6 +715,12 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigeDioIzIznosaVeze) {
     EXPECT_EQ(jedan(html, ">C-1</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
     EXPECT_FALSE(html.contains(">A-1</td>"));
     EXPECT_FALSE(html.contains(">B-1</td>"));
+    // The unpaid row shows its payment, and the closing sums what is paid and what is left.
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), (QStringList{"20,00", "0,00", "0,00", "16,00", "4,00"}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              (QStringList{"20,00", "0,00", "0,00", "16,00", "4,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">Neplaćeno:</td>"), (QStringList{"30,00", "0,00", "0,00", "24,00", "6,00"}));
 }
 
 // The craftsmen's issued-invoice book has its own head texts and first cells: the number cell holds
