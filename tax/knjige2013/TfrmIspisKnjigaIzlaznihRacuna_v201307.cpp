@@ -450,6 +450,8 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     na(rbKnjigaJedna, [this] { leKnjigaNaziv->setFocus(); });
     connect(leKnjigaNaziv, &QLineEdit::textChanged, this, [this] { rbKnjigaJedna->setChecked(true); });
     connect(lbKnjiga, &QPushButton::clicked, this, [this] { rbKnjigaJedna->setChecked(true); });
+    connect(dtpDoDatuma, &framework::TKWDateEdit::exited, this,
+            [this] { PodesiZaObracunPremaNaplacenimNaknadama(); });
 }
 
 void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
@@ -458,8 +460,11 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
     ado::TADOConnection& conn = *framework::reportConnection();
     postavke_ = tax::ura::DohvatiPostavkeURA(conn, prefiks_);
     const QDate danas = QDate::currentDate();
-    const QDate od = postavke_.knjizenjeOd.isValid() ? postavke_.knjizenjeOd : QDate(danas.year(), 1, 1);
-    const QDate kraj = postavke_.knjizenjeDo.isValid() ? postavke_.knjizenjeDo : danas;
+    // The general ledger's book opens on the user's display period, the others on the posting period.
+    const QDate pocetak = financijsko_ ? postavke_.prikazOd : postavke_.knjizenjeOd;
+    const QDate zavrsetak = financijsko_ ? postavke_.prikazDo : postavke_.knjizenjeDo;
+    const QDate od = pocetak.isValid() ? pocetak : QDate(danas.year(), 1, 1);
+    const QDate kraj = zavrsetak.isValid() ? zavrsetak : danas;
     dtpOdDatuma->SetDate(od);
     dtpDoDatuma->SetDate(od <= danas && danas <= kraj ? danas : kraj);
     const QDate valuta = obrtnici_ ? datum(dtpDoDatuma).addDays(1) : datum(dtpDoDatuma);
@@ -480,7 +485,20 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
         // The general ledger's book opens with the total as it is.
         cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja && obrtnici_);
     }
+    PodesiZaObracunPremaNaplacenimNaknadama();
     dtpOdDatuma->setFocus();
+}
+
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::PodesiZaObracunPremaNaplacenimNaknadama() {
+    // The general ledger's book: an entity that does not account VAT by collected fees on the
+    // period's end lists every invoice ("Svi"); one that does keeps the criterion.
+    if (!financijsko_)
+        return;
+    const QDate do_ = datum(dtpDoDatuma);
+    if (do_.isValid() &&
+        !funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(),
+                                                        framework::reportEntityId(), QDateTime(do_, QTime())))
+        odaberi(rbSvi);
 }
 
 QString TfrmIspisKnjigaIzlaznihRacuna_v201307::knjigaID() const {

@@ -65,6 +65,8 @@ public:
     QPushButton *btnPrikazi, *btnZatvori;
 
     void FormShow() override;
+    // The cash-basis rule of the general ledger's book, at show and when "Do datuma:" is left.
+    void PodesiZaObracunPremaNaplacenimNaknadama();
     void btnPrikaziClick();
     bool AzurirajRbrKnjigeIRA();
 

@@ -8,6 +8,7 @@
 
 #include "framework/TfrmProgress.h"
 #include "tax/knjige2013/Knjige_v201307.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QLabel>
@@ -909,4 +910,34 @@ TEST_F(Knjige201307, DijagnostikaIKoraciKnjigeIzlaznihGlavneKnjige) {
             {"Ažuriranje Rbr. Knjige IRA... 2 | SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeIRA)...",
              "Ažuriranje Rbr. Knjige IRA... 3 | SQL.Text je u Clipboardu (računi bez RbrKnjigeIra)..."}));
     EXPECT_EQ(rbrIRA(a), "1");
+}
+
+// The general ledger's issued-invoice book opens on the user's display period (its end, since
+// today lies after it) and, for an entity that does not account VAT by collected fees, on "Svi";
+// an entity that does opens on "Plaćeni", and leaving "Do datuma:" on a date without that regime
+// turns the criterion to "Svi".
+TEST_F(Knjige201307, OtvaranjeKnjigeIzlaznihGlavneKnjige) {
+    testsupport::postaviRazdobljeKnjizenja(korisnik, "2025-01-01", "2025-12-31");
+    testsupport::connOwner().Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = '2024-01-01', "
+                                     "PrikazDoDatuma = '2024-12-31' WHERE UserID = (SELECT uid FROM sysusers "
+                                     "WHERE login = '" +
+                                     imeKnjigovodje() + "' LIMIT 1)");
+    const auto otvori = [this] {
+        auto* f = new TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307(nullptr);
+        prozori.emplace_back(f);
+        f->RunCreate();
+        f->show();
+        return f;
+    };
+    auto* f = otvori();
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2024, 12, 31));
+    EXPECT_TRUE(f->rbSvi->isChecked());
+
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    f = otvori();
+    EXPECT_TRUE(f->rbPlaceni->isChecked());
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
+    emit f->dtpDoDatuma->exited();
+    EXPECT_TRUE(f->rbSvi->isChecked());
 }
