@@ -153,7 +153,7 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
         b->setToolTip(QString::fromUtf8(savjet));
         b->setFocusPolicy(Qt::NoFocus);
         b->setMaximumWidth(28);
-        b->setVisible(obrtnici);
+        b->setVisible(obrtnici || financijsko_);
         gumbi->addWidget(b);
         return b;
     };
@@ -183,7 +183,7 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     lbKnjiga->LookupDataSet = qKnjigeIRA;
     lbKnjiga->LookupResultField = QStringLiteral("Naziv");
     lbKnjiga->Edit1 = leKnjigaNaziv;
-    lbKnjiga->setVisible(obrtnici);
+    lbKnjiga->setVisible(obrtnici || financijsko_);
     gk->addWidget(rbKnjigaSve, 0, 0, 1, 3);
     gk->addWidget(rbKnjigaJedna, 1, 0);
     gk->addWidget(leKnjigaNaziv, 1, 1);
@@ -379,9 +379,12 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     na(btnDatumGodinaTekuca, [period] {
         period(QDate(QDate::currentDate().year(), 1, 1), QDate(QDate::currentDate().year(), 12, 31));
     });
-    na(btnDatumProslaGodina, [period] {
+    na(btnDatumProslaGodina, [this, period] {
         const QDate d = QDate::currentDate();
-        const QDate prosle(d.year() - 1, d.month(), d.month() == 2 && d.day() == 29 ? 28 : d.day());
+        // The general ledger's book takes the whole previous year.
+        const QDate prosle =
+            financijsko_ ? QDate(d.year() - 1, 12, 31)
+                         : QDate(d.year() - 1, d.month(), d.month() == 2 && d.day() == 29 ? 28 : d.day());
         period(QDate(d.year() - 1, 1, 1), prosle);
     });
     na(btnDatumProsliMjesec, [period] {

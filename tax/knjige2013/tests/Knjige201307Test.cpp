@@ -6,6 +6,7 @@
 // unrecognised payment, a daily turnover and the paid carry-over of the year.
 #include "tax/ura/tests/KnjigaURAFixture.h"
 
+#include "framework/TKWLookupButton.h"
 #include "framework/TfrmProgress.h"
 #include "tax/knjige2013/Knjige_v201307.h"
 #include "testsupport/RazdobljeKnjizenja.h"
@@ -940,4 +941,13 @@ TEST_F(Knjige201307, OtvaranjeKnjigeIzlaznihGlavneKnjige) {
     db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
     emit f->dtpDoDatuma->exited();
     EXPECT_TRUE(f->rbSvi->isChecked());
+
+    // The quick dates and the book's lookup button are on the form; "P" is the whole last year.
+    for (QWidget* w : std::initializer_list<QWidget*>{f->btnDatumDanasnji, f->btnDatumProslaGodina,
+                                                      f->btnDatumProsliMjesec, f->lbKnjiga})
+        EXPECT_TRUE(w->isVisibleTo(f)) << w->objectName().toStdString();
+    f->btnDatumProslaGodina->click();
+    const int lani = QDate::currentDate().year() - 1;
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(lani, 1, 1));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(lani, 12, 31));
 }
