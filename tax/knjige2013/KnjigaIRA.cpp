@@ -66,6 +66,10 @@ QString uvjet(const OpcijeIRA& o, Vrijednosti& v) {
     } else {
         s += QStringLiteral(" AND PK.ObrazacIRA = 1");
     }
+    if (!o.dokumentID.isEmpty()) {
+        s += QStringLiteral(" AND Z.DokumentKnjizenjaID = CAST(:Dokument AS uuid)");
+        v.emplace_back(QStringLiteral("Dokument"), o.dokumentID);
+    }
     return s;
 }
 

@@ -38,6 +38,7 @@ struct OpcijeIRA {
     QString ro;
     QDate od, do_;
     QString knjigaID, nazivKnjige; // empty: every regular book of the kind
+    QString dokumentID;            // the general ledger's document kind; empty: every one
     ura::Kriterij kriterij = ura::Kriterij::Placeni;
     ura::RokPlacanja rok = ura::RokPlacanja::Svi;
     QDate doDatumaValute1, odDatumaValute, doDatumaValute;

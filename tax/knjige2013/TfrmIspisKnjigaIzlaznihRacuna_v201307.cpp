@@ -191,6 +191,33 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     rbKnjigaSve->setChecked(true);
     os->addWidget(gKnjiga);
 
+    qDokumentiKnjizenja = AddQuery(QStringLiteral("qDokumentiKnjizenja"));
+    qDokumentiKnjizenja->SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv, KratkiNaziv FROM %1DokumentiKnjizenja").arg(prefiks_));
+    auto* gDokument = new QGroupBox(QStringLiteral("Dokument:"));
+    auto* gd = new QGridLayout(gDokument);
+    auto* grDokument = new QButtonGroup(this);
+    rbDokumentSvi = radio(grDokument, "rbDokumentSvi", "Svi");
+    rbDokumentJedan = radio(grDokument, "rbDokumentJedan", "");
+    leNazivDokumenta = new framework::TKWLookupEdit;
+    leNazivDokumenta->setObjectName(QStringLiteral("leNazivDokumenta"));
+    leNazivDokumenta->LookupDataSet = qDokumentiKnjizenja;
+    leNazivDokumenta->LookupResultField = QStringLiteral("Naziv");
+    lbDokument = new framework::TKWLookupButton;
+    lbDokument->setObjectName(QStringLiteral("lbDokument"));
+    lbDokument->setText(QStringLiteral("..."));
+    lbDokument->setFocusPolicy(Qt::NoFocus);
+    lbDokument->LookupDataSet = qDokumentiKnjizenja;
+    lbDokument->LookupResultField = QStringLiteral("Naziv");
+    lbDokument->Edit1 = leNazivDokumenta;
+    gd->addWidget(rbDokumentSvi, 0, 0, 1, 3);
+    gd->addWidget(rbDokumentJedan, 1, 0);
+    gd->addWidget(leNazivDokumenta, 1, 1);
+    gd->addWidget(lbDokument, 1, 2);
+    rbDokumentSvi->setChecked(true);
+    gDokument->setVisible(financijsko_);
+    os->addWidget(gDokument);
+
     auto* gPoredak = new QGroupBox(QStringLiteral("Poredak:"));
     auto* gpo = new QVBoxLayout(gPoredak);
     auto* grPoredak = new QButtonGroup(this);
@@ -199,7 +226,8 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     rbSortPoRednomBroju = radio(grPoredak, "rbSortPoRednomBroju", "Po rednom broju");
     rbSortPoDatumu =
         radio(grPoredak, "rbSortPoDatumu",
-              obrtnici ? "Po datumu (datum knjiženja, dokument, datum dokumenta, broj)" : "Po datumu");
+              obrtnici || financijsko_ ? "Po datumu (datum knjiženja, dokument, datum dokumenta, broj)"
+                                       : "Po datumu");
     rbSortPoPoslovnomPartneru = radio(grPoredak, "rbSortPoPoslovnomPartneru", "Po poslovnom partneru");
     for (QAbstractButton* b : grPoredak->buttons())
         gpo->addWidget(b);
@@ -453,6 +481,13 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     na(rbKnjigaJedna, [this] { leKnjigaNaziv->setFocus(); });
     connect(leKnjigaNaziv, &QLineEdit::textChanged, this, [this] { rbKnjigaJedna->setChecked(true); });
     connect(lbKnjiga, &QPushButton::clicked, this, [this] { rbKnjigaJedna->setChecked(true); });
+    na(rbDokumentSvi, [this] {
+        leNazivDokumenta->clear();
+        rbDokumentSvi->setChecked(true);
+    });
+    na(rbDokumentJedan, [this] { leNazivDokumenta->setFocus(); });
+    connect(leNazivDokumenta, &QLineEdit::textChanged, this, [this] { rbDokumentJedan->setChecked(true); });
+    connect(lbDokument, &QPushButton::clicked, this, [this] { rbDokumentJedan->setChecked(true); });
     connect(dtpDoDatuma, &framework::TKWDateEdit::exited, this,
             [this] { PodesiZaObracunPremaNaplacenimNaknadama(); });
 }
@@ -476,6 +511,10 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
     dtpOdDatumaValute->SetDate(QDate(valuta.year(), 1, 1));
     qKnjigeIRA->Close();
     qKnjigeIRA->Open();
+    if (financijsko_) {
+        qDokumentiKnjizenja->Close();
+        qDokumentiKnjizenja->Open();
+    }
     if (obrtnici_ || financijsko_) {
         const bool potrosnja =
             framework::Skalar(
@@ -513,6 +552,15 @@ QString TfrmIspisKnjigaIzlaznihRacuna_v201307::knjigaID() const {
     return qKnjigeIRA->IsEmpty() ? QString() : qKnjigeIRA->FieldByName("ID").AsString();
 }
 
+QString TfrmIspisKnjigaIzlaznihRacuna_v201307::dokumentID() const {
+    if (!financijsko_ || !rbDokumentJedan->isChecked())
+        return {};
+    if (!qDokumentiKnjizenja->Active())
+        qDokumentiKnjizenja->Open();
+    qDokumentiKnjizenja->Locate(QStringLiteral("Naziv"), leNazivDokumenta->text(), 0);
+    return qDokumentiKnjizenja->IsEmpty() ? QString() : qDokumentiKnjizenja->FieldByName("ID").AsString();
+}
+
 OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     OpcijeIRA o;
     o.obrtnici = obrtnici_;
@@ -521,6 +569,7 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
     o.knjigaID = knjigaID();
+    o.dokumentID = dokumentID();
     o.nazivKnjige = leKnjigaNaziv->text();
     o.kriterij = rbPlaceni->isChecked()     ? tax::ura::Kriterij::Placeni
                  : rbNeplaceni->isChecked() ? tax::ura::Kriterij::Neplaceni
@@ -646,6 +695,12 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         leKnjigaNaziv->setFocus();
         return;
     }
+    if (financijsko_ && rbDokumentJedan->isChecked() && leNazivDokumenta->text().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste odabrali Dokument."));
+        pcMain->setCurrentWidget(tsOsnovno);
+        leNazivDokumenta->setFocus();
+        return;
+    }
     // A limit typed that is no whole number or amount is refused, not read as 0.
     const QString dodatno = tax::ura::ProvjeriDodatno(
         !obrtnici_ && rbNeplaceniDodatnoBrojNeplacenih->isChecked(), edtBrojNeplacenih->text(),
@@ -668,6 +723,8 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
             nedostaje += QStringLiteral("- u sekciji Kriterij mora biti označeno Svi\r\n");
         if (!rbKnjigaSve->isChecked())
             nedostaje += QStringLiteral("- u sekciji Osnovno mora biti označeno Sve redovne knjige IRA\r\n");
+        if (financijsko_ && !rbDokumentSvi->isChecked())
+            nedostaje += QStringLiteral("- u sekciji Osnovno mora biti označeno Svi dokumenti\r\n");
         if (!rbSortPoRednomBrojuIzKnjigeIRA->isChecked())
             nedostaje +=
                 QStringLiteral("- u sekciji Osnovno mora biti označeno Po rednom broju iz Knjige IRA\r\n");

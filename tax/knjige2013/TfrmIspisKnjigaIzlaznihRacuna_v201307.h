@@ -45,6 +45,11 @@ public:
     QRadioButton *rbKnjigaSve, *rbKnjigaJedna;
     framework::TKWLookupEdit* leKnjigaNaziv;
     framework::TKWLookupButton* lbKnjiga;
+    // The general ledger's book: one document kind or all.
+    ado::TADOQuery* qDokumentiKnjizenja;
+    QRadioButton *rbDokumentSvi, *rbDokumentJedan;
+    framework::TKWLookupEdit* leNazivDokumenta;
+    framework::TKWLookupButton* lbDokument;
     QRadioButton *rbSortPoRednomBrojuIzKnjigeIRA, *rbSortPoRednomBroju, *rbSortPoDatumu,
         *rbSortPoPoslovnomPartneru;
     QRadioButton *rbRedniBrojIzKnjizenja, *rbRedniBrojAutomatski;
@@ -73,6 +78,7 @@ public:
 private:
     OpcijeIRA opcije() const;
     QString knjigaID() const;
+    QString dokumentID() const;
     void sqlTekst(const QString& sql, const QString& oznaka);
 
     bool obrtnici_;

@@ -7,6 +7,7 @@
 #include "tax/ura/tests/KnjigaURAFixture.h"
 
 #include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "tax/knjige2013/Knjige_v201307.h"
 #include "testsupport/RazdobljeKnjizenja.h"
@@ -950,4 +951,42 @@ TEST_F(Knjige201307, OtvaranjeKnjigeIzlaznihGlavneKnjige) {
     const int lani = QDate::currentDate().year() - 1;
     EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(lani, 1, 1));
     EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(lani, 12, 31));
+}
+
+// The general ledger's issued-invoice book limited to one document kind: only the invoices of its
+// vouchers are read, rows and sums; the kind must be named, and the numbering asks for all kinds.
+TEST_F(Knjige201307, JedanDokumentKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString naziv = "Izlazni " + ro.mid(1, 8);
+    const QString dok =
+        novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('" + naziv + "', 'IR')");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 4}, iraNP(), k, "X-1",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    const QString y = izlazni({2026, 5, 5}, iraNP(), k, "Y-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    db().Execute("UPDATE FinancijskoZaglavlja SET DokumentKnjizenjaID = " + lit(dok) +
+                 " WHERE ID = (SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = " + lit(y) + ")");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_TRUE(f->rbDokumentSvi->isChecked());
+    f->rbSvi->click();
+    f->rbDokumentJedan->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "Niste odabrali Dokument.");
+    f->leNazivDokumenta->setText(naziv);
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_FALSE(html.contains(">X-1</td>"));
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">Y-1</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    f->cbGenerirajRedneBrojeve->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.lastText().contains("- u sekciji Osnovno mora biti označeno Svi dokumenti\r\n"))
+        << dialogs.lastText().toStdString();
+    f->rbDokumentSvi->click();
+    EXPECT_TRUE(f->leNazivDokumenta->text().isEmpty());
 }
