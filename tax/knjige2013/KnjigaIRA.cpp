@@ -327,6 +327,8 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
                              std::max(o.do_, QDate(o.od.year(), 12, 31)));
         else
             sql += razdoblje("Od", "Do", v, o.od, o.do_);
+        if (o.odDoKnjizenja)
+            sql += razdoblje("OdKnjizenja", "DoKnjizenja", v, o.odKnjizenja, o.doKnjizenja);
         using P = OpcijeIRA::Poredak;
         sql += QStringLiteral(" ORDER BY ");
         if (o.poredak == P::Partner || o.samoUkupnoZaPP || o.dodatno)
@@ -560,12 +562,20 @@ private:
         param("Do datuma:", o_.do_);
         izlaz_.Parametar(QStringLiteral("<tr><td><b>Valuta:</b></td><td>") + o_.valuta +
                          QStringLiteral("</td></tr>"));
+        if (o_.odDoKnjizenja) {
+            param("Knjiženi od datuma:", o_.odKnjizenja);
+            param("Knjiženi do datuma:", o_.doKnjizenja);
+        }
         if (o_.kriterij == ura::Kriterij::Neplaceni && o_.rok == ura::RokPlacanja::DoDatuma)
             param("Neplaćeni do datuma:", o_.doDatumaValute1);
         if (o_.kriterij == ura::Kriterij::Neplaceni && o_.rok == ura::RokPlacanja::OdDoDatuma) {
-            param("Neplaćeni od datuma:", o_.odDatumaValute);
-            param("Neplaćeni do datuma:", o_.doDatumaValute);
+            param(o_.financijsko ? "Neplaćeni od datuma dospjeća:" : "Neplaćeni od datuma:",
+                  o_.odDatumaValute);
+            param(o_.financijsko ? "Neplaćeni do datuma dospjeća:" : "Neplaćeni do datuma:",
+                  o_.doDatumaValute);
         }
+        if (o_.financijsko && o_.kriterij == ura::Kriterij::Neplaceni)
+            izlaz_.Parametar(QStringLiteral("<tr><td colspan=\"2\"><b>Neplaćeni računi</b></td></tr>"));
         izlaz_.Parametar(QStringLiteral("</table>"));
         izlaz_.Zaglavlje(o_.obrtnici      ? QStringLiteral("Knjigovodstvo obrtnika")
                          : o_.financijsko ? QStringLiteral("Financijsko knjigovodstvo")

@@ -39,6 +39,8 @@ struct OpcijeIRA {
     QDate od, do_;
     QString knjigaID, nazivKnjige; // empty: every regular book of the kind
     QString dokumentID;            // the general ledger's document kind; empty: every one
+    bool odDoKnjizenja = false;    // the general ledger's second range of posting dates
+    QDate odKnjizenja, doKnjizenja;
     ura::Kriterij kriterij = ura::Kriterij::Placeni;
     ura::RokPlacanja rok = ura::RokPlacanja::Svi;
     QDate doDatumaValute1, odDatumaValute, doDatumaValute;

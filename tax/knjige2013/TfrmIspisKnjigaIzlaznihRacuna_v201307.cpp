@@ -291,6 +291,17 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     kr->addWidget(dtpDoDatumaValute, 5, 4);
     kr->addWidget(cbNeplaceniIspisiSamoUkupnoZaPP, 6, 0, 1, 5);
     kr->addWidget(cbNeIspisujNeplacene, 7, 0, 1, 5);
+    cbAnalizaPoSvimKnjigama = kvacica("cbAnalizaPoSvimKnjigama", "Analiza po svim knjigama");
+    cbOdDoDatumaIzdavanja = kvacica("cbOdDoDatumaIzdavanja", "Datumi knjiženja od / do:");
+    dtpOdDatumaIzdavanja = datumsko("dtpOdDatumaIzdavanja");
+    dtpDoDatumaIzdavanja = datumsko("dtpDoDatumaIzdavanja");
+    kr->addWidget(cbAnalizaPoSvimKnjigama, 8, 0, 1, 5);
+    kr->addWidget(cbOdDoDatumaIzdavanja, 9, 0, 1, 2);
+    kr->addWidget(dtpOdDatumaIzdavanja, 9, 2);
+    kr->addWidget(dtpDoDatumaIzdavanja, 9, 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{cbAnalizaPoSvimKnjigama, cbOdDoDatumaIzdavanja,
+                                                      dtpOdDatumaIzdavanja, dtpDoDatumaIzdavanja})
+        w->setVisible(financijsko_);
     kv->addWidget(gKriterij);
     auto* pnlDodatno = new QWidget;
     auto* kd = new QGridLayout(pnlDodatno);
@@ -364,6 +375,11 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju = kvacica("cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju",
                                                         "Prikaži ukupan iznos umanjen za porez na potrošnju");
     cbIspisKolonaPorezNaPotrosnju->setVisible(obrtnici || financijsko_);
+    btnHelp = new QPushButton(QStringLiteral("?"));
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setMaximumWidth(28);
+    btnHelp->setVisible(financijsko_);
+    gi->addWidget(btnHelp, 2, 4);
     cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(obrtnici || financijsko_);
     gi->addWidget(cbIspisiSamoKoloneSPrometom, 4, 0, 1, 4);
     gi->addWidget(cbIspisKolonaPorezNaPotrosnju, 5, 0, 1, 4);
@@ -415,10 +431,23 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
                          : QDate(d.year() - 1, d.month(), d.month() == 2 && d.day() == 29 ? 28 : d.day());
         period(QDate(d.year() - 1, 1, 1), prosle);
     });
-    na(btnDatumProsliMjesec, [period] {
+    na(btnDatumProsliMjesec, [this, period] {
         const QDate d = QDate::currentDate();
         const QDate od = QDate(d.year(), d.month(), 1).addMonths(-1);
         period(od, od.addMonths(1).addDays(-1));
+        // The general ledger's second posting range takes the same month.
+        if (financijsko_) {
+            dtpOdDatumaIzdavanja->SetDate(od);
+            dtpDoDatumaIzdavanja->SetDate(od.addMonths(1).addDays(-1));
+        }
+    });
+    na(btnHelp, [] {
+        framework::ShowMessage(QStringLiteral(
+            "Broj stavki na stranici ovisi o više faktora,\r\nkao što su postavke vašeg preglednika i "
+            "printera.\r\n\r\nAko podaci za prijenos nisu na dnu stranice, smanjite broj stavki.\r\n\r\nAko "
+            "dokument izvozite u PDF, svakako smanjite broj stavki u odnosu na HTML.\r\nNpr. ako je za "
+            "portret "
+            "HTML broj stavki 25, za PDF postavite na 23.\r\n"));
     });
     // The interlocks of the options.
     const auto sviIliPlaceni = [this] {
@@ -468,6 +497,10 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
         }
     };
     na(cbNeplaceniIspisiSamoUkupnoZaPP, rekapitulacija);
+    na(cbAnalizaPoSvimKnjigama, [this] {
+        if (cbAnalizaPoSvimKnjigama->isChecked())
+            odaberi(rbNeplaceni);
+    });
     na(cbNeIspisujNeplacene, rekapitulacija);
     connect(cbZaPrijenos, &QCheckBox::toggled, this, [this](bool da) {
         for (QWidget* w : std::initializer_list<QWidget*>{
@@ -570,6 +603,9 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     o.do_ = datum(dtpDoDatuma);
     o.knjigaID = knjigaID();
     o.dokumentID = dokumentID();
+    o.odDoKnjizenja = financijsko_ && cbOdDoDatumaIzdavanja->isChecked();
+    o.odKnjizenja = datum(dtpOdDatumaIzdavanja);
+    o.doKnjizenja = datum(dtpDoDatumaIzdavanja);
     o.nazivKnjige = leKnjigaNaziv->text();
     o.kriterij = rbPlaceni->isChecked()     ? tax::ura::Kriterij::Placeni
                  : rbNeplaceni->isChecked() ? tax::ura::Kriterij::Neplaceni

@@ -50,6 +50,11 @@ public:
     QRadioButton *rbDokumentSvi, *rbDokumentJedan;
     framework::TKWLookupEdit* leNazivDokumenta;
     framework::TKWLookupButton* lbDokument;
+    // The general ledger's book: the analysis over every book (no change of the rows), a second
+    // range of posting dates, and the help on the rows per page.
+    QCheckBox *cbAnalizaPoSvimKnjigama, *cbOdDoDatumaIzdavanja;
+    framework::TKWDateEdit *dtpOdDatumaIzdavanja, *dtpDoDatumaIzdavanja;
+    QPushButton* btnHelp;
     QRadioButton *rbSortPoRednomBrojuIzKnjigeIRA, *rbSortPoRednomBroju, *rbSortPoDatumu,
         *rbSortPoPoslovnomPartneru;
     QRadioButton *rbRedniBrojIzKnjizenja, *rbRedniBrojAutomatski;

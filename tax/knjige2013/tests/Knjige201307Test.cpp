@@ -990,3 +990,52 @@ TEST_F(Knjige201307, JedanDokumentKnjigeIzlaznihGlavneKnjige) {
     f->rbDokumentSvi->click();
     EXPECT_TRUE(f->leNazivDokumenta->text().isEmpty());
 }
+
+// The general ledger's issued-invoice book: a second range of posting dates narrows the rows and
+// is named in the head; the analysis over every book chooses "Neplaćeni", whose head names the
+// unpaid invoices and the due dates; "?" tells how the rows per page are chosen.
+TEST_F(Knjige201307, KnjizeniOdDoIAnalizaKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 4}, iraNP(), k, "X-1",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    izlazni({2026, 5, 20}, iraNP(), k, "Y-1",
+            {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    // The report header shows the print's parameters; the installation's header is given back after.
+    const QString zaglavlje =
+        tekst("SELECT coalesce(quote_literal(IzvjestajZaglavlje), 'NULL') FROM PostavkeOpce LIMIT 1");
+    const auto vrati = qScopeGuard(
+        [&zaglavlje] { db().Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = " + zaglavlje); });
+    db().Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '# I Param #'");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    f->cbOdDoDatumaIzdavanja->click();
+    f->dtpOdDatumaIzdavanja->SetDate(QDate(2026, 5, 15));
+    f->dtpDoDatumaIzdavanja->SetDate(QDate(2026, 5, 31));
+    f->btnPrikazi->click();
+    QString html = stranica();
+    EXPECT_FALSE(html.contains(">X-1</td>"));
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_TRUE(html.contains("<tr><td><b>Knjiženi od datuma:</b></td><td>15.05.2026</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Knjiženi do datuma:</b></td><td>31.05.2026</td></tr>"));
+
+    f->cbOdDoDatumaIzdavanja->click();
+    f->cbAnalizaPoSvimKnjigama->click();
+    EXPECT_TRUE(f->rbNeplaceni->isChecked());
+    f->rbNeplaceniOdDoDatuma->click();
+    f->dtpOdDatumaValute->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatumaValute->SetDate(QDate(2026, 12, 31));
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains("<tr><td colspan=\"2\"><b>Neplaćeni računi</b></td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Neplaćeni od datuma dospjeća:</b></td><td>01.01.2026</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Neplaćeni do datuma dospjeća:</b></td><td>31.12.2026</td></tr>"));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"150,00", "0,00", "0,00", "120,00", "30,00"}));
+
+    dialogs.clear();
+    f->btnHelp->click();
+    EXPECT_TRUE(dialogs.lastText().endsWith(
+        "Npr. ako je za portret HTML broj stavki 25, za PDF postavite na 23.\r\n"))
+        << dialogs.lastText().toStdString();
+}
