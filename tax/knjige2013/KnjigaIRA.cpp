@@ -271,8 +271,12 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
     // The columns with turnover in the period: an exempt column by its own sum, a rate by its tax.
     {
         Vrijednosti v;
-        const QString sql = QStringLiteral("SELECT ") + stupci(false, true) + izvor(o) + uvjet(o, v) +
-                            razdoblje("Od", "Do", v, o.od, o.do_);
+        // The general ledger's paid book checks the columns over the whole year it reads.
+        const bool godina = o.financijsko && o.kriterij == ura::Kriterij::Placeni;
+        const QString sql =
+            QStringLiteral("SELECT ") + stupci(false, true) + izvor(o) + uvjet(o, v) +
+            (godina ? razdoblje("Od", "Do", v, QDate(o.od.year(), 1, 1), QDate(o.od.year(), 12, 31))
+                    : razdoblje("Od", "Do", v, o.od, o.do_));
         ado::TADOQuery q(nullptr, "qKolone");
         otvori(q, conn, sql, v, QStringLiteral("provjera prometa"), prije);
         const IznosiIRA z = iznosi(q);
@@ -322,7 +326,9 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
                 " LEFT JOIN PoslovniPartneri P ON P.ID = S.PoslovniPartnerID LEFT JOIN Drzave DR ON "
                 "DR.ID = P.DrzavaID LEFT JOIN Poste PO ON PO.ID = P.PostaID") +
             uvjet(o, v);
-        if (o.obrtnici && o.kriterij == ura::Kriterij::Placeni)
+        // The paid books of the craftsmen and of the general ledger read the whole year: a row of
+        // another month is printed when it has a payment in the period.
+        if ((o.obrtnici || o.financijsko) && o.kriterij == ura::Kriterij::Placeni)
             sql += razdoblje("Od", "Do", v, QDate(o.od.year(), 1, 1),
                              std::max(o.do_, QDate(o.od.year(), 12, 31)));
         else

@@ -1039,3 +1039,28 @@ TEST_F(Knjige201307, KnjizeniOdDoIAnalizaKnjigeIzlaznihGlavneKnjige) {
         "Npr. ako je za portret HTML broj stavki 25, za PDF postavite na 23.\r\n"))
         << dialogs.lastText().toStdString();
 }
+
+// The general ledger's paid book reads the whole year: an invoice of March paid in May is printed
+// for May with its payment, and adds nothing to the rows' sums of the period.
+TEST_F(Knjige201307, PlacenaKnjigaIzlaznihGlavneKnjigeCijeleGodine) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString m = izlazni({2026, 3, 10}, iraNP(), k, "M-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 12}, m, "100");
+    izlazni({2026, 6, 2}, iraNP(), k, "J-1",
+            {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">M-1</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_FALSE(html.contains(">J-1</td>"));
+    EXPECT_EQ(jedan(html, ">DONOS</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"), (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+}
