@@ -6,6 +6,7 @@
 #include "tax/ura/IznosiURA.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringList>
 #include <utility>
 
@@ -410,7 +411,8 @@ public:
 
     bool Pisi() {
         Glava();
-        if (!o_.samoUkupnoZaPP)
+        const bool bezStavki = o_.ukupnoZaPP && o_.ukupnoZaPPbezStavki;
+        if (!o_.samoUkupnoZaPP && !bezStavki)
             Zbroj("DONOS", d_.donos, kCelija);
         // The general ledger's book prints no paid carry-over.
         if (o_.kriterij == ura::Kriterij::Placeni && !o_.financijsko)
@@ -437,9 +439,17 @@ public:
         const bool poPartneru = o_.samoUkupnoZaPP || dodatno ||
                                 (!o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni &&
                                  o_.poredak == OpcijeIRA::Poredak::Partner);
-        for (const RedakIRA& r : d_.redovi) {
+        for (size_t indeks = 0; indeks < d_.redovi.size(); ++indeks) {
+            const RedakIRA& r = d_.redovi[indeks];
             if (!izlaz_.Korak())
                 return false;
+            // The general ledger's partner totals: a partner ends after each row, printed or not,
+            // where the next row's partner differs.
+            const auto krajPartnera = qScopeGuard([this, indeks, &r] {
+                if (o_.ukupnoZaPP &&
+                    (indeks + 1 == d_.redovi.size() || d_.redovi[indeks + 1].kupac != r.kupac))
+                    KrajKupca(r.kupac);
+            });
             const std::vector<const PlacanjeIRA*> pl = Placanja(r);
             // The automatic number counts every row read, also one that the view leaves out.
             ++rb_;
@@ -455,6 +465,10 @@ public:
             if (o_.kriterij == ura::Kriterij::Neplaceni && (placen || (dodatno && !doseze(r.kupac))))
                 continue;
             const bool uPeriodu = r.datum >= o_.od && r.datum <= o_.do_;
+            if (o_.ukupnoZaPP && !o_.samoUkupnoZaPP) {
+                kupacRacuni_ += r.iznosi[0];
+                racuni_ += r.iznosi[0];
+            }
             // The craftsmen's paid book: a row of the year before the period only with a payment in it.
             if (!uPeriodu && pl.empty())
                 continue;
@@ -462,10 +476,10 @@ public:
                 Partner(kupac);
             kupac = r.kupac;
             imaPartnera = true;
-            const bool ispis = !o_.samoUkupnoZaPP && !(o_.neIspisujNeplacene && !placen);
-            if (uPeriodu && !djelomicno)
+            const bool ispis = !o_.samoUkupnoZaPP && !bezStavki && !(o_.neIspisujNeplacene && !placen);
+            if (uPeriodu && !djelomicno && !bezStavki)
                 Dodaj(ukupno_, r.iznosi);
-            if (uPeriodu && !djelomicno)
+            if (uPeriodu && !djelomicno && !bezStavki)
                 Dodaj(partner_, r.iznosi);
             // A row of the year before the period stands above its payments; its amounts are in "DONOS".
             if (ispis)
@@ -494,6 +508,35 @@ public:
             Partner(kupac);
         Kraj();
         return true;
+    }
+
+    // The block of a partner's or of all partners' totals: invoices, paid, and what is left.
+    void BlokUkupno(const QString& naslov, const char* prvi, Currency racuni, Currency placeno, bool zadnjiBr,
+                    const QString& tr = {}) {
+        izlaz_.Pisi(tr.isEmpty() ? QStringLiteral("<tr>") : tr);
+        izlaz_.Pisi(QStringLiteral("<td class=\"okvirT\" style=\"text-align: left; white-space: nowrap\" "
+                                   "colspan=\"2\"><b>") +
+                    naslov + QStringLiteral("</b></td>"));
+        izlaz_.Pisi(QStringLiteral(
+            "<td class=\"okvirT\" style=\"text-align: right; white-space: nowrap\" colspan=\"4\">"));
+        izlaz_.Pisi(QString::fromUtf8(prvi) + ura::IznosKnjige(racuni) + QStringLiteral("<br>"));
+        izlaz_.Pisi(QStringLiteral("ukupan iznos plaćenih: ") + ura::IznosKnjige(placeno) +
+                    QStringLiteral("<br>"));
+        izlaz_.Pisi(QStringLiteral("ukupan iznos neplaćenih: ") + ura::IznosKnjige(racuni - placeno) +
+                    (zadnjiBr ? QStringLiteral("<br>") : QString()));
+        izlaz_.Pisi(QStringLiteral("</td>"));
+        izlaz_.Pisi(QStringLiteral("</tr>"));
+    }
+
+    void KrajKupca(const QString& kupac) {
+        if (o_.kriterij != ura::Kriterij::Neplaceni)
+            BlokUkupno(
+                QStringLiteral("UKUPNO ZA<br>") +
+                    kupac.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")),
+                "ukupan iznos računa: ", kupacRacuni_, kupacPlaceno_, false);
+        sviRacuni_ += kupacRacuni_;
+        sviPlaceno_ += kupacPlaceno_;
+        kupacRacuni_ = kupacPlaceno_ = Currency();
     }
 
 private:
@@ -742,6 +785,16 @@ private:
 
     void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
         const IznosiIRA dio = Dio(r, Iznos(r, p));
+        if (o_.ukupnoZaPP && !o_.samoUkupnoZaPP) {
+            kupacPlaceno_ += dio[0];
+            placenoUk_ += dio[0];
+        }
+        // Partner totals without their rows: the payment counts its line but is not written.
+        if (o_.ukupnoZaPP && o_.ukupnoZaPPbezStavki) {
+            Dodaj(p.storno ? storno_ : placeno_, dio);
+            Linija(1);
+            return;
+        }
         if (p.storno) {
             Dodaj(storno_, dio);
             PodRedak("STORNO:",
@@ -798,14 +851,23 @@ private:
         // The paid view's pages carry the paid sums too, the craftsmen's also the unrecognised ones.
         const bool placeni = o_.kriterij == ura::Kriterij::Placeni;
         const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
-        Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"", placeni ? QString() : prijelom);
+        // With the partner totals the block "ZA PRIJENOS" closes the page.
+        const QString kraj = o_.ukupnoZaPP ? QString() : prijelom;
+        Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"", placeni ? QString() : kraj);
         if (placeni)
-            Zbroj("Za prijenos plaćeni:", placeno_, siva, o_.obrtnici ? QString() : prijelom);
+            Zbroj("Za prijenos plaćeni:", placeno_, siva, o_.obrtnici ? QString() : kraj);
         if (placeni && o_.obrtnici)
             Zbroj("Za prijenos nepriznato:", nepriznato_, siva, prijelom);
+        if (o_.ukupnoZaPP)
+            BlokUkupno(QStringLiteral("ZA PRIJENOS"), "ukupan iznos računa: ", racuni_, placenoUk_, true,
+                       prijelom);
     }
 
     void Kraj() {
+        if (o_.ukupnoZaPP && o_.ukupnoZaPPbezStavki) {
+            KrajSvih();
+            return;
+        }
         IznosiIRA uPeriodu = ukupno_, ukupnoPlaceno = placeno_;
         for (size_t i = 0; i < uPeriodu.size(); ++i) {
             uPeriodu[i] -= d_.donos[i];
@@ -832,8 +894,22 @@ private:
                 ostalo[i] -= placeno_[i] + storno_[i];
             Zbroj("Neplaćeno:", ostalo, sum);
         }
+        if (o_.ukupnoZaPP) {
+            KrajSvih();
+            return;
+        }
         if (placeni && o_.obrtnici)
             Zbroj("Ukupno nepriznato:", nepriznato_, siva);
+        izlaz_.Pisi(QStringLiteral("</table>"));
+        izlaz_.Pisi(QStringLiteral("</body>"));
+        izlaz_.Pisi(QStringLiteral("</html>"));
+    }
+
+    // The general ledger's block of all partners, then the page's end.
+    void KrajSvih() {
+        if (o_.kriterij != ura::Kriterij::Neplaceni)
+            BlokUkupno(QStringLiteral("UKUPNO ZA SVE<br>POSLOVNE PARTNERE"),
+                       "ukupan iznos - donos: ", sviRacuni_ - d_.donos[0], sviPlaceno_, true);
         izlaz_.Pisi(QStringLiteral("</table>"));
         izlaz_.Pisi(QStringLiteral("</body>"));
         izlaz_.Pisi(QStringLiteral("</html>"));
@@ -844,6 +920,8 @@ private:
     ura::IzlazKnjige& izlaz_;
     QHash<QString, QList<int>> po_;
     IznosiIRA ukupno_, placeno_, nepriznato_, partner_, storno_;
+    // The general ledger's partner totals: the partner's, the report's and all partners'.
+    Currency kupacRacuni_, kupacPlaceno_, racuni_, placenoUk_, sviRacuni_, sviPlaceno_;
     int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
 };
 

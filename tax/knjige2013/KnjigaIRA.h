@@ -40,6 +40,7 @@ struct OpcijeIRA {
     QString knjigaID, nazivKnjige; // empty: every regular book of the kind
     QString dokumentID;            // the general ledger's document kind; empty: every one
     bool odDoKnjizenja = false;    // the general ledger's second range of posting dates
+    bool ukupnoZaPP = false, ukupnoZaPPbezStavki = false; // the general ledger's partner totals
     QDate odKnjizenja, doKnjizenja;
     ura::Kriterij kriterij = ura::Kriterij::Placeni;
     ura::RokPlacanja rok = ura::RokPlacanja::Svi;

@@ -385,6 +385,20 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     gi->addWidget(cbIspisKolonaPorezNaPotrosnju, 5, 0, 1, 4);
     gi->addWidget(cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju, 6, 0, 1, 4);
     ov->addWidget(gIspis);
+    // The general ledger's partner totals, with or without the rows.
+    auto* gOstalo = new QGroupBox(QStringLiteral("Ostalo:"));
+    auto* go = new QHBoxLayout(gOstalo);
+    cbUkupnoZaPP = kvacica("cbUkupnoZaPP", "Prikaži ukupno za poslovnog partnera");
+    auto* grUkupnoZaPP = new QButtonGroup(this);
+    rbUkupnoZaPPsaStavkama = radio(grUkupnoZaPP, "rbUkupnoZaPPsaStavkama", "sa stavkama");
+    rbUkupnoZaPPbezStavki = radio(grUkupnoZaPP, "rbUkupnoZaPPbezStavki", "bez stavki");
+    rbUkupnoZaPPsaStavkama->setChecked(true);
+    go->addWidget(cbUkupnoZaPP);
+    go->addWidget(rbUkupnoZaPPsaStavkama);
+    go->addWidget(rbUkupnoZaPPbezStavki);
+    go->addStretch();
+    gOstalo->setVisible(financijsko_);
+    ov->addWidget(gOstalo);
     ov->addStretch();
     pcMain->addTab(tsOstalo, QStringLiteral("O&stalo"));
 
@@ -604,6 +618,8 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     o.knjigaID = knjigaID();
     o.dokumentID = dokumentID();
     o.odDoKnjizenja = financijsko_ && cbOdDoDatumaIzdavanja->isChecked();
+    o.ukupnoZaPP = financijsko_ && cbUkupnoZaPP->isChecked();
+    o.ukupnoZaPPbezStavki = o.ukupnoZaPP && rbUkupnoZaPPbezStavki->isChecked();
     o.odKnjizenja = datum(dtpOdDatumaIzdavanja);
     o.doKnjizenja = datum(dtpDoDatumaIzdavanja);
     o.nazivKnjige = leKnjigaNaziv->text();

@@ -55,6 +55,8 @@ public:
     QCheckBox *cbAnalizaPoSvimKnjigama, *cbOdDoDatumaIzdavanja;
     framework::TKWDateEdit *dtpOdDatumaIzdavanja, *dtpDoDatumaIzdavanja;
     QPushButton* btnHelp;
+    QCheckBox* cbUkupnoZaPP;
+    QRadioButton *rbUkupnoZaPPsaStavkama, *rbUkupnoZaPPbezStavki;
     QRadioButton *rbSortPoRednomBrojuIzKnjigeIRA, *rbSortPoRednomBroju, *rbSortPoDatumu,
         *rbSortPoPoslovnomPartneru;
     QRadioButton *rbRedniBrojIzKnjizenja, *rbRedniBrojAutomatski;

@@ -1064,3 +1064,72 @@ TEST_F(Knjige201307, PlacenaKnjigaIzlaznihGlavneKnjigeCijeleGodine) {
               (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
 }
+
+// The general ledger's partner totals in the paid view by partner: K1 has 300,00 of invoices of
+// which 100,00 paid, K2 50,00 of which 20,00; all partners 350,00 less no carry-over, 120,00 paid.
+// Without the rows only the blocks are printed.
+TEST_F(Knjige201307, UkupnoZaPartneraKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k1 = partner("K1", suite().hr, "69435151530");
+    const QString k2 = partner("K2", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, iraNP(), k1, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 14}, a, "100");
+    izlazni({2026, 5, 5}, iraNP(), k1, "B-1",
+            {{"Osnovica25", "160"}, {"Porez25", "40"}, {"UkupanIznos", "200"}});
+    const QString c = izlazni({2026, 5, 6}, iraNP(), k2, "C-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    uplata({2026, 5, 16}, c, "20");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->rbSortPoPoslovnomPartneru->click();
+    f->cbUkupnoZaPP->click();
+    f->btnPrikazi->click();
+    const QString sifra = ro.mid(1, 8);
+    const auto blok = [](const QString& naslov, const char* prvi, const char* racuni, const char* placeno,
+                         const char* ostalo, bool br) {
+        return "colspan=\"2\"><b>" + naslov +
+               "</b></td>\r\n<td class=\"okvirT\" style=\"text-align: right; white-space: nowrap\" "
+               "colspan=\"4\">\r\n" +
+               QString::fromUtf8(prvi) + racuni + "<br>\r\nukupan iznos plaćenih: " + placeno +
+               "<br>\r\nukupan iznos neplaćenih: " + ostalo + (br ? "<br>" : "") + "\r\n</td>\r\n</tr>";
+    };
+    const QString k1Blok = blok("UKUPNO ZA<br>K1 " + sifra + "<br>", "ukupan iznos računa: ", "300,00",
+                                "100,00", "200,00", false);
+    const QString k2Blok =
+        blok("UKUPNO ZA<br>K2 " + sifra + "<br>", "ukupan iznos računa: ", "50,00", "20,00", "30,00", false);
+    const QString sviBlok = blok("UKUPNO ZA SVE<br>POSLOVNE PARTNERE", "ukupan iznos - donos: ", "350,00",
+                                 "120,00", "230,00", true);
+    QString html = stranica();
+    EXPECT_TRUE(html.contains(k1Blok)) << html.toStdString();
+    EXPECT_TRUE(html.contains(k2Blok));
+    EXPECT_TRUE(html.contains(sviBlok));
+    EXPECT_LT(html.indexOf(">B-1</td>"), html.indexOf(k1Blok));
+    EXPECT_LT(html.indexOf(k1Blok), html.indexOf(">C-1</td>"));
+    EXPECT_TRUE(html.contains(">U periodu:</td>"));
+
+    f->rbUkupnoZaPPbezStavki->click();
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains(k1Blok));
+    EXPECT_TRUE(html.contains(k2Blok));
+    EXPECT_TRUE(html.contains(sviBlok));
+    for (const char* bez :
+         {">A-1</td>", ">PLAĆENO:</td>", ">DONOS</td>", ">U periodu:</td>", ">Ukupno:</td>"})
+        EXPECT_FALSE(html.contains(QString::fromUtf8(bez))) << bez;
+
+    // Four lines a page, every column printed: the page breaks after B-1 (2 + 1 + 2 lines) and
+    // closes with "ZA PRIJENOS" over the invoices and payments so far.
+    f->rbUkupnoZaPPsaStavkama->click();
+    f->cbIspisiSamoKoloneSPrometom->setChecked(false);
+    f->edtIspisPortretBrojStavki->setText("4");
+    f->btnPrikazi->click();
+    html = stranica();
+    const QString prijenos =
+        "<tr style=\"page-break-after: always\">\r\n<td class=\"okvirT\" style=\"text-align: "
+        "left; white-space: nowrap\" " +
+        blok("ZA PRIJENOS", "ukupan iznos računa: ", "300,00", "100,00", "200,00", true);
+    EXPECT_TRUE(html.contains(prijenos)) << html.toStdString();
+    EXPECT_LT(html.indexOf(">B-1</td>"), html.indexOf(prijenos));
+    EXPECT_LT(html.indexOf(prijenos), html.indexOf(">C-1</td>"));
+}
