@@ -87,7 +87,14 @@ QString iznosKnjige(rtl::Currency x, const QString& klasa = QStringLiteral("cell
 } // namespace
 
 KnjigaPDV2011::KnjigaPDV2011(ado::TADOConnection& conn, bool ulazna, Postavke postavke)
-    : conn_(conn), ulazna_(ulazna), postavke_(std::move(postavke)), stupci_(stupciKnjige(ulazna)) {}
+    : conn_(conn), ulazna_(ulazna), postavke_(std::move(postavke)), stupci_(stupciKnjige(ulazna)) {
+    // The general ledger's issued invoices carry the tax on consumption as their last column.
+    if (!ulazna_ && postavke_.knjiga == &Financijsko()) {
+        if (postavke_.umanjenoZaPorezNaPotrosnju)
+            stupci_[0].first = QStringLiteral("COALESCE(i.UkupanIznos, 0) - COALESCE(i.PorezNaPotrosnju, 0)");
+        stupci_.append({QStringLiteral("i.PorezNaPotrosnju"), QStringLiteral("Porez na potrošnju")});
+    }
+}
 
 // The book, its entity and the period of its vouchers, with the due-date limit of the unpaid.
 QString KnjigaPDV2011::UvjetKnjige(Upit& u, const QDate& od, const QDate& do_) const {
@@ -350,6 +357,8 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
                 th(QStringLiteral("0%<br><br>Vrijednost<br>isporuke"), 3);
         if (r > 0)
             prvi += th(QStringLiteral("OPOREZIVO"), 1, 2 * r);
+        if (glavnaIzlazna && postavke_.kolonaPorezNaPotrosnju)
+            prvi += th(QStringLiteral("Porez<br>na<br>potrošnju"), 3);
         drugi +=
             th(QStringLiteral("Nadnevak<br>izdavanja"), 2) +
             th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
@@ -386,6 +395,9 @@ void KnjigaPDV2011::Zbroj(const QString& celija, const Iznosi& iznosi, const QSt
 }
 
 bool KnjigaPDV2011::Prikazan(size_t stupac) const {
+    // The general ledger's column of the tax on consumption, after the rates.
+    if (!ulazna_ && stupac >= 14)
+        return postavke_.kolonaPorezNaPotrosnju;
     const int stopa = stopaStupca(ulazna_, stupac);
     return stopa == 0 || stope_.contains(stopa);
 }

@@ -244,3 +244,44 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     EXPECT_EQ(redak("1-3|"), "1-3|D-1|15.03.2025.|Dobavljač GK||0,00|0,00|80,00|100,00|20,00|20,00|0,00");
     EXPECT_EQ(redak("Ukupno:"), "Ukupno:|0,00|0,00|80,00|100,00|20,00|20,00|0,00");
 }
+
+// The general ledger's issued-invoice book of 2011 for an entity liable to the tax on consumption:
+// both options are on at show, the column follows the rates and the total is shown less the tax
+// (135,00 less 10,00).
+TEST_F(GlavnaKnjiga, TheIssuedBookOf2011ShowsTheTaxOnConsumption) {
+    vlasnik().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + kljuc(ro));
+    const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                            "('Gost GK', 0) RETURNING ID");
+    const QStringList a = knjiziGK("Izlazni računi", {2025, 3, 10},
+                                   {{"1200", "135", "0", kupac},
+                                    {"7500", "0", "100", {}},
+                                    {"2400", "0", "25", {}},
+                                    {"2400", "0", "10", {}}});
+    knjigaPDV("FinancijskoIRA", a[0], "Knjiga izlaznih računa", "R-1", {2025, 3, 10},
+              "Osnovica25, Porez25, PorezNaPotrosnju, UkupanIznos", "100, 25, 10, 135");
+    auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(ira);
+    ira->FormShow();
+    EXPECT_TRUE(ira->cbIspisKolonaPorezNaPotrosnju->isChecked());
+    EXPECT_TRUE(ira->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
+    ira->leKnjiga->setCurrentIndex(ira->leKnjiga->findText("Knjiga izlaznih računa"));
+    ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    ira->rbSvi->setChecked(true);
+    ira->cbIspisKolonaPoreza->setChecked(true);
+    ira->btnPrikazi->click();
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains("rowspan=\"3\">Porez<br>na<br>potrošnju</th>"));
+    // Total, not taxable, export, domestic, other, 0 %, 25 % base and VAT, the tax on consumption.
+    QStringList r = redovi(html);
+    auto redak = [&r](const QString& pocetak) {
+        QStringList n;
+        for (const QString& x : r)
+            if (x.startsWith(pocetak))
+                n << x;
+        return n.join('\n');
+    };
+    EXPECT_EQ(redak("1-1|"),
+              "1-1|R-1|10.03.2025.|Gost GK||125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|10,00");
+    EXPECT_EQ(redak("Ukupno:"), "Ukupno:|125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|10,00");
+}
