@@ -319,6 +319,11 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
                          ? QStringLiteral("coalesce(to_char(I.DatumDokumenta, 'DD.MM.YYYY') || '<br>' || "
                                           "coalesce(to_char(I.DatumValute, 'DD.MM.YYYY'), 'bez valute'), "
                                           "'')")
+                     // The craftsmen's: the invoice date alone where either date is missing.
+                     : o.obrtnici
+                         ? QStringLiteral("coalesce(to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY') || '<br>' || "
+                                          "to_char(I.DatumValute, 'FMDD.FMMM.YYYY'), "
+                                          "to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY'), '')")
                          : QStringLiteral("coalesce(to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY'), '') || "
                                           "'<br>' || coalesce(to_char(I.DatumValute, "
                                           "'FMDD.FMMM.YYYY'), '')")) +
@@ -814,7 +819,31 @@ private:
 
     void DnevniPromet(const RedakIRA& r) {
         Dodaj(placeno_, r.iznosi);
-        PodRedak("DNEVNI PROMET ", r.datum.toString(QStringLiteral("d.M.yyyy")), r.iznosi);
+        if (!o_.obrtnici) {
+            PodRedak("DNEVNI PROMET ", r.datum.toString(QStringLiteral("d.M.yyyy")), r.iznosi);
+            return;
+        }
+        // The craftsmen's daily turnover: with the unpaid rows left out, it carries the row's number
+        // and its text, since the book row itself is often not written.
+        const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0");
+        const QString datum = siva + QStringLiteral("; text-align: center\">") +
+                              r.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("</td>");
+        const QString rbr = !o_.rbrIzKnjizenja ? QString::number(rb_)
+                            : r.rbrUpisan      ? QString::number(r.rbrKnjige)
+                                               : QString();
+        const QString oznaka = o_.neIspisujNeplacene
+                                   ? siva + QStringLiteral("; text-align: right\">") + rbr +
+                                         QStringLiteral("</td>") + siva +
+                                         QStringLiteral("\">DNEVNI PROMET </td>") + datum + siva +
+                                         QStringLiteral("; text-align: left\">") + r.br.toHtmlEscaped() +
+                                         QStringLiteral("</td>") + siva + QStringLiteral("\">&nbsp;</td>")
+                                   : siva + QStringLiteral("\" colspan=\"2\">DNEVNI PROMET </td>") + datum +
+                                         siva + QStringLiteral("\" colspan=\"2\">&nbsp;</td>");
+        izlaz_.Pisi(
+            QStringLiteral("<tr>") + oznaka +
+            Iznosi(r.iznosi, QStringLiteral("cell\" style=\"background: #F0F0F0; text-align: right;")) +
+            QStringLiteral("</tr>"));
+        Linija(1);
     }
 
     void PodRedak(const char* oznaka, const QString& opis, const IznosiIRA& x, int linija = 1) {

@@ -1133,3 +1133,37 @@ TEST_F(Knjige201307, UkupnoZaPartneraKnjigeIzlaznihGlavneKnjige) {
     EXPECT_LT(html.indexOf(">B-1</td>"), html.indexOf(prijenos));
     EXPECT_LT(html.indexOf(prijenos), html.indexOf(">C-1</td>"));
 }
+
+// The craftsmen's daily turnover row: its text over two columns, the voucher date centred and an
+// empty cell over two; with the unpaid rows left out it carries the row's number and text instead.
+// A row without a due date shows its invoice date alone.
+TEST_F(Knjige201307, DnevniPrometIDatumKnjigeIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 31}, bla(), k, "D-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString e =
+        izlazni({2026, 5, 7}, ira, k, "E-1", {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    db().Execute("UPDATE ObrtniciIRA SET DatumValute = NULL WHERE StavkaID = " + lit(e));
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->rbSortPoDatumu->click();
+    f->btnPrikazi->click();
+    const QString siva = "<td class=\"cell\" style=\"background: #F0F0F0";
+    QString html = stranica();
+    EXPECT_TRUE(html.contains("<tr>" + siva + "\" colspan=\"2\">DNEVNI PROMET </td>" + siva +
+                              "; text-align: center\">31.5.2026</td>" + siva +
+                              "\" colspan=\"2\">&nbsp;</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(">E-1</td><td class=\"cell\" style=\"text-align: center\">7.5.2026</td>"));
+
+    f->rbRedniBrojAutomatski->click();
+    f->cbNeIspisujNeplacene->click();
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains("<tr>" + siva + "; text-align: right\">2</td>" + siva +
+                              "\">DNEVNI PROMET </td>" + siva + "; text-align: center\">31.5.2026</td>" +
+                              siva + "; text-align: left\">D-1</td>" + siva + "\">&nbsp;</td>"))
+        << html.toStdString();
+}
