@@ -305,7 +305,9 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
                 "left(coalesce(P.Naziv1, ''), 15) || '<br>' || left(coalesce(PO.Naziv, ''), 15) AS Kupac, "
                 "CASE WHEN coalesce(DR.OznakaVAT, '') NOT IN ('', 'HR') THEN DR.OznakaVAT ELSE '' END "
                 "|| coalesce(P.PorezniBroj, '') AS OIB, coalesce(DR.OznakaVAT, '') NOT IN ('', 'HR') AS "
-                "Strani, (coalesce(OP.Naziv, '') = 'BLA') AS Dnevni, ")
+                "Strani, (coalesce(OP.Naziv, '') = 'BLA') AS Dnevni, (coalesce(S.DugovniOtvoren, 0) <> "
+                "coalesce(S.Dugovni, 0) OR coalesce(S.PotrazniOtvoren, 0) <> coalesce(S.Potrazni, 0)) AS "
+                "Zatvaran, ")
                 // The number cell: the non-profit book's item text, document and voucher; the
                 // craftsmen's 25 characters of the item text; the general ledger's invoice number.
                 .arg(o.financijsko ? QStringLiteral("left(coalesce(I.BrojIzlaznogRacuna, ''), 25)")
@@ -361,6 +363,7 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
             r.rbrKnjige = q.FieldByName(QStringLiteral("RbrKnjigeIRA")).AsInteger();
             r.rbrUpisan = !q.FieldByName(QStringLiteral("RbrKnjigeIRA")).IsNull();
             r.strani = q.FieldByName(QStringLiteral("Strani")).AsBoolean();
+            r.zatvaran = q.FieldByName(QStringLiteral("Zatvaran")).AsBoolean();
             r.tem = tekst(q, "Tem");
             r.broj = tekst(q, "Broj");
             r.redniBroj = tekst(q, "RedniBroj");
@@ -481,7 +484,10 @@ public:
                 Partner(kupac);
             kupac = r.kupac;
             imaPartnera = true;
-            const bool ispis = !o_.samoUkupnoZaPP && !bezStavki && !(o_.neIspisujNeplacene && !placen);
+            // The craftsmen's "Ne ispisuj stavke računa koji nisu plaćeni" keeps the rows whose item
+            // is at least partly settled, by any link.
+            const bool ispis = !o_.samoUkupnoZaPP && !bezStavki &&
+                               !(o_.neIspisujNeplacene && !(o_.obrtnici ? r.zatvaran : placen));
             if (uPeriodu && !djelomicno && !bezStavki)
                 Dodaj(ukupno_, r.iznosi);
             if (uPeriodu && !djelomicno && !bezStavki)

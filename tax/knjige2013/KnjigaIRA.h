@@ -77,6 +77,7 @@ struct RedakIRA {
     int rbrKnjige = 0;
     bool rbrUpisan = false; // the book's number is set
     bool strani = false;    // the customer's country has a VAT prefix other than HR
+    bool zatvaran = false;  // the item is at least partly settled (its open amounts differ)
     QDate datum;
     bool dnevniPromet = false; // a book of kind "BLA"
     IznosiIRA iznosi;

@@ -9,6 +9,8 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
 #include "tax/knjige2013/Knjige_v201307.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SlikeProzora.h"
@@ -1166,4 +1168,39 @@ TEST_F(Knjige201307, DnevniPrometIDatumKnjigeIzlaznihObrtnika) {
                               "\">DNEVNI PROMET </td>" + siva + "; text-align: center\">31.5.2026</td>" +
                               siva + "; text-align: left\">D-1</td>" + siva + "\">&nbsp;</td>"))
         << html.toStdString();
+}
+
+// The craftsmen's "Ne ispisuj stavke računa koji nisu plaćeni" keeps the rows whose item is at
+// least partly settled, whatever the date of the payment: F-1 of May, half paid on 10 June through
+// the matching function, is written in May's paid book; G-1, open, is not, but both are summed.
+TEST_F(Knjige201307, NeIspisujNeplaceneKnjigeIzlaznihObrtnikaPoOtvorenomIznosu) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    // F-1's item and its payment carry their amounts open, as the journal posts them on a customer's
+    // account, so that the match lowers their open parts.
+    const QString f1 =
+        novi("INSERT INTO ObrtniciStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, Opis, Dugovni, "
+             "DugovniOtvoren) VALUES (" +
+             lit(zaglavlje({2026, 5, 6})) + ", 1, " + lit(k) + ", 'F-1', 100, 100)");
+    db().Execute(
+        "INSERT INTO ObrtniciIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, DatumValute, "
+        "Osnovica25, Porez25, UkupanIznos) VALUES (" +
+        lit(f1) + ", " + lit(ira) + ", 'F-1', '2026-05-06', '2026-05-21', 80, 20, 100)");
+    izlazni({2026, 5, 8}, ira, k, "G-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    const QString naplata =
+        novi("INSERT INTO ObrtniciStavke (ZaglavljeID, RedniBroj, Potrazni, PotrazniOtvoren) "
+             "VALUES (" +
+             lit(zaglavlje({2026, 6, 10})) + ", 1, 50, 50)");
+    ledger::ZatvoriStavku(db(), ledger::Obrtnici(), f1, naplata, rtl::Currency(), rtl::Currency::fromInt(50));
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->cbNeIspisujNeplacene->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains(">F-1</td>")) << html.toStdString();
+    EXPECT_FALSE(html.contains(">G-1</td>"));
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"150,00", "0,00", "0,00", "120,00", "30,00"}));
 }
