@@ -15,6 +15,7 @@
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SlikeProzora.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QXmlStreamReader>
