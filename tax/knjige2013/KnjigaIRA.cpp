@@ -800,6 +800,9 @@ private:
             kupacPlaceno_ += dio[0];
             placenoUk_ += dio[0];
         }
+        // A page that a payment line fills carries the paid sums in every view.
+        poPlacanju_ = true;
+        const auto natrag = qScopeGuard([this] { poPlacanju_ = false; });
         // Partner totals without their rows: the payment counts its line but is not written.
         if (o_.ukupnoZaPP && o_.ukupnoZaPPbezStavki) {
             Dodaj(p.storno ? storno_ : placeno_, dio);
@@ -884,7 +887,7 @@ private:
         velicina_ = sljedece_;
         const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
         // The paid view's pages carry the paid sums too, the craftsmen's also the unrecognised ones.
-        const bool placeni = o_.kriterij == ura::Kriterij::Placeni;
+        const bool placeni = o_.kriterij == ura::Kriterij::Placeni || (o_.financijsko && poPlacanju_);
         const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
         // With the partner totals the block "ZA PRIJENOS" closes the page.
         const QString kraj = o_.ukupnoZaPP ? QString() : prijelom;
@@ -957,6 +960,7 @@ private:
     IznosiIRA ukupno_, placeno_, nepriznato_, partner_, storno_;
     // The general ledger's partner totals: the partner's, the report's and all partners'.
     Currency kupacRacuni_, kupacPlaceno_, racuni_, placenoUk_, sviRacuni_, sviPlaceno_;
+    bool poPlacanju_ = false; // a payment line is being written
     int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
 };
 

@@ -1205,3 +1205,24 @@ TEST_F(Knjige201307, NeIspisujNeplaceneKnjigeIzlaznihObrtnikaPoOtvorenomIznosu) 
     // Total, not taxable, 0 % value, 25 % base and VAT.
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"150,00", "0,00", "0,00", "120,00", "30,00"}));
 }
+
+// The general ledger's unpaid view: a page that a payment line fills carries "Za prijenos plaćeni:"
+// too. Four rows a page less the unpaid view's line, every column printed: C-1 (2 lines) and its
+// payment of 20,00 (1 line) fill the first page.
+TEST_F(Knjige201307, PrijenosPlacenihNeplacenihKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString c = izlazni({2026, 5, 6}, iraNP(), k, "C-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    uplata({2026, 5, 21}, c, "20");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbNeplaceni->click();
+    f->cbIspisiSamoKoloneSPrometom->setChecked(false);
+    f->edtIspisPortretBrojStavki->setText("4");
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, ">Za prijenos:</td>").mid(0, 1), QStringList{"50,00"});
+    const QStringList placeno = jedan(html, ">Za prijenos plaćeni:</td>");
+    ASSERT_FALSE(placeno.isEmpty());
+    EXPECT_EQ(placeno.front(), "20,00") << placeno.join(' ').toStdString();
+}
