@@ -695,10 +695,11 @@ private:
             }
         }
         izlaz_.Pisi(QStringLiteral("<table class=\"report\" style=\"font-size: 2.8mm; width: 100%\">"));
-        izlaz_.Pisi(QStringLiteral("<thead style=\"display: table-header-group\">\r\n<tr>\r\n") + prvi +
-                    QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + drugi +
-                    QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + treci +
-                    QStringLiteral("\r\n</tr>\r\n</thead>"));
+        glavaTablice_ = QStringLiteral("<thead style=\"display: table-header-group\">\r\n<tr>\r\n") + prvi +
+                        QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + drugi +
+                        QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + treci +
+                        QStringLiteral("\r\n</tr>\r\n</thead>");
+        izlaz_.Pisi(glavaTablice_);
     }
 
     // The craftsmen's book warns of a row with amounts of a rate whose columns the column check
@@ -885,20 +886,22 @@ private:
             return;
         linija_ = 1;
         velicina_ = sljedece_;
-        const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
         // The paid view's pages carry the paid sums too, the craftsmen's also the unrecognised ones.
         const bool placeni = o_.kriterij == ura::Kriterij::Placeni || (o_.financijsko && poPlacanju_);
         const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
-        // With the partner totals the block "ZA PRIJENOS" closes the page.
-        const QString kraj = o_.ukupnoZaPP ? QString() : prijelom;
-        Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"", placeni ? QString() : kraj);
+        Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"");
         if (placeni)
-            Zbroj("Za prijenos plaćeni:", placeno_, siva, o_.obrtnici ? QString() : kraj);
+            Zbroj("Za prijenos plaćeni:", placeno_, siva);
         if (placeni && o_.obrtnici)
-            Zbroj("Za prijenos nepriznato:", nepriznato_, siva, prijelom);
+            Zbroj("Za prijenos nepriznato:", nepriznato_, siva);
+        // With the partner totals the block "ZA PRIJENOS" closes the page.
         if (o_.ukupnoZaPP)
-            BlokUkupno(QStringLiteral("ZA PRIJENOS"), "ukupan iznos računa: ", racuni_, placenoUk_, true,
-                       prijelom);
+            BlokUkupno(QStringLiteral("ZA PRIJENOS"), "ukupan iznos računa: ", racuni_, placenoUk_, true);
+        // The page ends with its table; the next one opens with the column head again.
+        izlaz_.Pisi(QStringLiteral("</table>"));
+        izlaz_.Pisi(QStringLiteral("<div style=\"page-break-after: always\">&nbsp;</div>"));
+        izlaz_.Pisi(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
+        izlaz_.Pisi(glavaTablice_);
     }
 
     void Kraj() {
@@ -961,6 +964,7 @@ private:
     // The general ledger's partner totals: the partner's, the report's and all partners'.
     Currency kupacRacuni_, kupacPlaceno_, racuni_, placenoUk_, sviRacuni_, sviPlaceno_;
     bool poPlacanju_ = false; // a payment line is being written
+    QString glavaTablice_;    // the column head, written again on every page
     int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
 };
 

@@ -830,6 +830,13 @@ TEST_F(Knjige201307, StraniceKnjigeIzlaznihGlavneKnjige) {
             prije << racun.match(redovi[i - 1]).captured(1);
         }
     EXPECT_EQ(prije, QStringList({"R-05", "R-14"}));
+    // Each page's table ends and the next one opens with the column head again.
+    const QString html = stranica();
+    EXPECT_EQ(html.count("<thead"), 3);
+    EXPECT_EQ(html.count("</table>\r\n<div style=\"page-break-after: always\">&nbsp;</div>\r\n<table "
+                         "cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"),
+              2);
+    EXPECT_FALSE(html.contains("<tr style=\"page-break-after"));
 }
 
 // The general ledger's cancellation: a credit note of -100,00 closed against the invoice of 100,00
@@ -1121,17 +1128,19 @@ TEST_F(Knjige201307, UkupnoZaPartneraKnjigeIzlaznihGlavneKnjige) {
          {">A-1</td>", ">PLAĆENO:</td>", ">DONOS</td>", ">U periodu:</td>", ">Ukupno:</td>"})
         EXPECT_FALSE(html.contains(QString::fromUtf8(bez))) << bez;
 
-    // Four lines a page, every column printed: the page breaks after B-1 (2 + 1 + 2 lines) and
-    // closes with "ZA PRIJENOS" over the invoices and payments so far.
+    // Four lines a page, every column printed: the page breaks after B-1 (2 + 1 + 2 lines), closes
+    // with "ZA PRIJENOS" over the invoices and payments so far, and its table ends; the next page's
+    // table opens with the column head again.
     f->rbUkupnoZaPPsaStavkama->click();
     f->cbIspisiSamoKoloneSPrometom->setChecked(false);
     f->edtIspisPortretBrojStavki->setText("4");
     f->btnPrikazi->click();
     html = stranica();
     const QString prijenos =
-        "<tr style=\"page-break-after: always\">\r\n<td class=\"okvirT\" style=\"text-align: "
-        "left; white-space: nowrap\" " +
-        blok("ZA PRIJENOS", "ukupan iznos računa: ", "300,00", "100,00", "200,00", true);
+        "<tr>\r\n<td class=\"okvirT\" style=\"text-align: left; white-space: nowrap\" " +
+        blok("ZA PRIJENOS", "ukupan iznos računa: ", "300,00", "100,00", "200,00", true) +
+        "\r\n</table>\r\n<div style=\"page-break-after: always\">&nbsp;</div>\r\n<table "
+        "cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">\r\n<thead";
     EXPECT_TRUE(html.contains(prijenos)) << html.toStdString();
     EXPECT_LT(html.indexOf(">B-1</td>"), html.indexOf(prijenos));
     EXPECT_LT(html.indexOf(prijenos), html.indexOf(">C-1</td>"));
