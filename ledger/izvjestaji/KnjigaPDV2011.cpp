@@ -87,7 +87,14 @@ QString iznosKnjige(rtl::Currency x, const QString& klasa = QStringLiteral("cell
 } // namespace
 
 KnjigaPDV2011::KnjigaPDV2011(ado::TADOConnection& conn, bool ulazna, Postavke postavke)
-    : conn_(conn), ulazna_(ulazna), postavke_(std::move(postavke)), stupci_(stupciKnjige(ulazna)) {}
+    : conn_(conn), ulazna_(ulazna), postavke_(std::move(postavke)), stupci_(stupciKnjige(ulazna)) {
+    // The general ledger's issued invoices carry the tax on consumption as their last column.
+    if (!ulazna_ && postavke_.knjiga == &Financijsko()) {
+        if (postavke_.umanjenoZaPorezNaPotrosnju)
+            stupci_[0].first = QStringLiteral("COALESCE(i.UkupanIznos, 0) - COALESCE(i.PorezNaPotrosnju, 0)");
+        stupci_.append({QStringLiteral("i.PorezNaPotrosnju"), QStringLiteral("Porez na potrošnju")});
+    }
+}
 
 // The book, its entity and the period of its vouchers, with the due-date limit of the unpaid.
 QString KnjigaPDV2011::UvjetKnjige(Upit& u, const QDate& od, const QDate& do_) const {
@@ -314,8 +321,11 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         if (stope_.contains(stopa))
             stope << stopa;
     const auto r = static_cast<int>(stope.size());
-    QString prvi =
-        QStringLiteral("<tr>") + th(QStringLiteral("R. br."), 3) + th(QStringLiteral("RAČUN"), 1, 2);
+    // The general ledger's issued-invoice book has its own shorter head texts.
+    const bool glavnaIzlazna = !ulazna_ && postavke_.knjiga == &Financijsko();
+    QString prvi = QStringLiteral("<tr>") +
+                   th(glavnaIzlazna ? QStringLiteral("Rbr") : QStringLiteral("R. br."), 3) +
+                   th(QStringLiteral("RAČUN"), 1, 2);
     QString drugi = QStringLiteral("<tr>") + th(QStringLiteral("Broj"), 2);
     QString treci = QStringLiteral("<tr>");
     if (ulazna_) {
@@ -340,15 +350,22 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
     } else {
         prvi += th(QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)"), 1, 2) +
                 th(QStringLiteral("Iznos<br>(s porezom)"), 3) +
-                th(QStringLiteral("Ne podliježe<br>oporezivanju"), 3) +
-                th(QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
+                th(glavnaIzlazna ? QStringLiteral("Ne podl<br>oporez.")
+                                 : QStringLiteral("Ne podliježe<br>oporezivanju"),
+                   3) +
+                th(glavnaIzlazna ? QStringLiteral("OSLOBOĐENO") : QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
                 th(QStringLiteral("0%<br><br>Vrijednost<br>isporuke"), 3);
         if (r > 0)
             prvi += th(QStringLiteral("OPOREZIVO"), 1, 2 * r);
-        drugi += th(QStringLiteral("Nadnevak<br>izdavanja"), 2) +
-                 th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
-                 th(QStringLiteral("OIB<br>MB / MBG"), 2) + th(QStringLiteral("Izvoz"), 2) +
-                 th(QStringLiteral("U tuzemstvu"), 2) + th(QStringLiteral("Ostalo"), 2);
+        if (glavnaIzlazna && postavke_.kolonaPorezNaPotrosnju)
+            prvi += th(QStringLiteral("Porez<br>na<br>potrošnju"), 3);
+        drugi +=
+            th(QStringLiteral("Nadnevak<br>izdavanja"), 2) +
+            th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
+            th(glavnaIzlazna ? QStringLiteral("OIB<br>MB / MBG)") : QStringLiteral("OIB<br>MB / MBG"), 2) +
+            th(QStringLiteral("Izvoz"), 2) +
+            th(glavnaIzlazna ? QStringLiteral("Tuzem") : QStringLiteral("U tuzemstvu"), 2) +
+            th(QStringLiteral("Ostalo"), 2);
         for (int stopa : stope) {
             drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
             treci += th(QStringLiteral("Osnovica")) + th(QStringLiteral("Porez"));
@@ -378,6 +395,9 @@ void KnjigaPDV2011::Zbroj(const QString& celija, const Iznosi& iznosi, const QSt
 }
 
 bool KnjigaPDV2011::Prikazan(size_t stupac) const {
+    // The general ledger's column of the tax on consumption, after the rates.
+    if (!ulazna_ && stupac >= 14)
+        return postavke_.kolonaPorezNaPotrosnju;
     const int stopa = stopaStupca(ulazna_, stupac);
     return stopa == 0 || stope_.contains(stopa);
 }

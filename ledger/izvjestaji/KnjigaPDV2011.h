@@ -50,6 +50,9 @@ public:
         // (of received invoices: base) sums to 0 in the period leaves its columns out.
         bool samoStopeRazliciteOdNule = false;
         bool pejzaz = false; // landscape pages
+        // The general ledger's issued-invoice book: the column of the tax on consumption, and the
+        // invoice total less that tax in every read, row and sum.
+        bool kolonaPorezNaPotrosnju = false, umanjenoZaPorezNaPotrosnju = false;
         // The ledger whose books are read (the craftsmen's books keep the same tables).
         const Knjiga* knjiga = &Neprofitno();
     };
@@ -93,7 +96,7 @@ private:
     ado::TADOConnection& conn_;
     bool ulazna_;
     Postavke postavke_;
-    const Stupci& stupci_;
+    Stupci stupci_;
     int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
     Iznosi donos_, donosPlaceni_, ukupno_, partner_, placeno_, prijenos_, prijenosPlaceni_;
     std::vector<Veza> veze_;

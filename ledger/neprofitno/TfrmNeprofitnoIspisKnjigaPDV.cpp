@@ -6,6 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/izvjestaji/KnjigaPDV2011.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -187,6 +188,18 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     cbIspisKolonaPoreza->setObjectName(QStringLiteral("cbIspisKolonaPoreza"));
     cbIspisKolonaPoreza->setChecked(true);
     li->addWidget(cbIspisKolonaPoreza, 4, 0, 1, 4);
+    // The general ledger's issued invoices: the tax on consumption.
+    cbIspisKolonaPorezNaPotrosnju = new QCheckBox(QStringLiteral("Ispiši kolonu porez na potrošnju"), ispis);
+    cbIspisKolonaPorezNaPotrosnju->setObjectName(QStringLiteral("cbIspisKolonaPorezNaPotrosnju"));
+    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju =
+        new QCheckBox(QStringLiteral("Prikaži ukupan iznos umanjen za porez na potrošnju"), ispis);
+    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setObjectName(
+        QStringLiteral("cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju"));
+    li->addWidget(cbIspisKolonaPorezNaPotrosnju, 5, 0, 1, 4);
+    li->addWidget(cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju, 6, 0, 1, 4);
+    const bool potrosnja = !ulazna && &knjigaForme == &Financijsko();
+    cbIspisKolonaPorezNaPotrosnju->setVisible(potrosnja);
+    cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(potrosnja);
     ls->addWidget(ispis);
     ls->addStretch();
 
@@ -255,6 +268,17 @@ void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     // The due-date limits start at the period's end (the received invoices' a day later), the
     // range at the start of that year; later changes of the period leave them.
     const QDate kraj = dtpDoDatuma->Date().toDate().addDays(ulazna_ ? 1 : 0);
+    // Both options of the tax on consumption follow the entity's liability to it.
+    if (!ulazna_ && &Knjiga_ == &Financijsko()) {
+        const bool potrosnja =
+            framework::Skalar(*framework::shellHooks().connMain,
+                              QStringLiteral("SELECT coalesce(PorezNaPotrosnju, 0) = 1 FROM "
+                                             "RadneOrganizacije WHERE ID = CAST(:RO AS uuid)"),
+                              {{"RO", framework::reportEntityId()}})
+                .toBool();
+        cbIspisKolonaPorezNaPotrosnju->setChecked(potrosnja);
+        cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja);
+    }
     dtpDoDatumaValute1->SetDate(kraj);
     dtpDoDatumaValute->SetDate(kraj);
     dtpOdDatumaValute->SetDate(QDate(kraj.year(), 1, 1));
@@ -358,6 +382,9 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     p.zaPrijenos = cbZaPrijenos->isChecked();
     p.pejzaz = pejzaz;
     p.samoStopeRazliciteOdNule = cbIspisKolonaPoreza->isChecked();
+    const bool potrosnja = !ulazna_ && &Knjiga_ == &Financijsko();
+    p.kolonaPorezNaPotrosnju = potrosnja && cbIspisKolonaPorezNaPotrosnju->isChecked();
+    p.umanjenoZaPorezNaPotrosnju = potrosnja && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     p.knjigaID = leKnjiga->currentData().toString();
     p.nazivKnjige = leKnjiga->currentText();

@@ -39,6 +39,7 @@ public:
     QRadioButton *rbIspisPortret, *rbIspisPejzaz;
     QLineEdit *edtIspisPortretBrojStavki, *edtIspisPejzazBrojStavki;
     QCheckBox* cbIspisKolonaPoreza;
+    QCheckBox *cbIspisKolonaPorezNaPotrosnju, *cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju;
 
     void FormShow() override;
 

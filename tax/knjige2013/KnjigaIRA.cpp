@@ -6,6 +6,7 @@
 #include "tax/ura/IznosiURA.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringList>
 #include <utility>
 
@@ -65,6 +66,10 @@ QString uvjet(const OpcijeIRA& o, Vrijednosti& v) {
                             " AND coalesce(PK.KnjigaTPPO, 0) = 0");
     } else {
         s += QStringLiteral(" AND PK.ObrazacIRA = 1");
+    }
+    if (!o.dokumentID.isEmpty()) {
+        s += QStringLiteral(" AND Z.DokumentKnjizenjaID = CAST(:Dokument AS uuid)");
+        v.emplace_back(QStringLiteral("Dokument"), o.dokumentID);
     }
     return s;
 }
@@ -210,24 +215,34 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
                     "WHERE O.Naziv IN ('KPI', 'TEM') AND Z.RadnaOrganizacijaID = CAST(:RO AS uuid)") +
                 period;
         else
-            sql = QStringLiteral("SELECT DISTINCT V.ID AS VezaID, S.ID, V.Stavka1ID, V.Stavka2ID, Z.Datum, "
-                                 "D.KratkiNaziv, Z.Broj, coalesce(S.Potrazni, 0) AS Iznos, true AS Priznato "
-                                 "FROM %1Veze V JOIN %1Stavke S ON S.ID IN (V.Stavka1ID, "
-                                 "V.Stavka2ID) JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
-                                 "%1DokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID WHERE "
-                                 "Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
-                      .arg(p) +
-                  period;
+            sql =
+                QStringLiteral("SELECT DISTINCT V.ID AS VezaID, S.ID, V.Stavka1ID, V.Stavka2ID, Z.Datum, "
+                               "D.KratkiNaziv, Z.Broj, %2 AS Iznos, true AS Priznato, %3 AS Storno "
+                               "FROM %1Veze V JOIN %1Stavke S ON S.ID IN (V.Stavka1ID, "
+                               "V.Stavka2ID) JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
+                               "%1DokumentiKnjizenja D ON D.ID = Z.DokumentKnjizenjaID WHERE "
+                               "Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
+                    // The general ledger's share is what the link closes; the non-profit
+                    // ledger's the whole amount of the linked item.
+                    .arg(p,
+                         o.financijsko ? QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)")
+                                       : QStringLiteral("coalesce(S.Potrazni, 0)"),
+                         // The general ledger's cancellations: links of two items of one side.
+                         o.financijsko ? QStringLiteral("coalesce(V.Iks, 1) = 0") : QStringLiteral("false")) +
+                period;
         sql += QStringLiteral(" ORDER BY Datum, Broj");
         ado::TADOQuery q(nullptr, "qPlaceno");
         otvori(q, conn, sql, v, o.obrtnici ? QStringLiteral("qPlacenoKPI") : QStringLiteral("qPlaceno"),
                prije);
-        for (q.First(); !q.Eof(); q.Next())
+        for (q.First(); !q.Eof(); q.Next()) {
             d.placanja.push_back(
                 {tekst(q, "ID").toLower(), tekst(q, "Stavka1ID").toLower(), tekst(q, "Stavka2ID").toLower(),
                  q.FieldByName(QStringLiteral("Datum")).AsDateTime().date(), tekst(q, "KratkiNaziv"),
                  tekst(q, "Broj"), q.FieldByName(QStringLiteral("Iznos")).AsCurrency(),
                  q.FieldByName(QStringLiteral("Priznato")).AsBoolean()});
+            if (!o.obrtnici)
+                d.placanja.back().storno = q.FieldByName(QStringLiteral("Storno")).AsBoolean();
+        }
     }
     // The carry-over: the year's rows before the period.
     {
@@ -257,8 +272,12 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
     // The columns with turnover in the period: an exempt column by its own sum, a rate by its tax.
     {
         Vrijednosti v;
-        const QString sql = QStringLiteral("SELECT ") + stupci(false, true) + izvor(o) + uvjet(o, v) +
-                            razdoblje("Od", "Do", v, o.od, o.do_);
+        // The general ledger's paid book checks the columns over the whole year it reads.
+        const bool godina = o.financijsko && o.kriterij == ura::Kriterij::Placeni;
+        const QString sql =
+            QStringLiteral("SELECT ") + stupci(false, true) + izvor(o) + uvjet(o, v) +
+            (godina ? razdoblje("Od", "Do", v, QDate(o.od.year(), 1, 1), QDate(o.od.year(), 12, 31))
+                    : razdoblje("Od", "Do", v, o.od, o.do_));
         ado::TADOQuery q(nullptr, "qKolone");
         otvori(q, conn, sql, v, QStringLiteral("provjera prometa"), prije);
         const IznosiIRA z = iznosi(q);
@@ -282,23 +301,48 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
         QString sql =
             QStringLiteral(
                 "SELECT S.ID, I.RbrKnjigeIRA, left(coalesce(D.KratkiNaziv, ''), 10) AS Tem, Z.Broj, "
-                "S.RedniBroj, Z.Datum, left(coalesce(S.Opis, ''), 15) || '<br>' || "
-                "left(coalesce(D.KratkiNaziv, ''), 15) || ' ' || coalesce(Z.Broj::text, '') AS Br, "
-                "coalesce(to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY'), '') || '<br>' || "
-                "coalesce(to_char(I.DatumValute, 'FMDD.FMMM.YYYY'), '') AS Datumi, "
+                "S.RedniBroj, Z.Datum, %1 AS Br, %2 AS Datumi, "
                 "left(coalesce(P.Naziv1, ''), 15) || '<br>' || left(coalesce(PO.Naziv, ''), 15) AS Kupac, "
                 "CASE WHEN coalesce(DR.OznakaVAT, '') NOT IN ('', 'HR') THEN DR.OznakaVAT ELSE '' END "
-                "|| coalesce(P.PorezniBroj, '') AS OIB, (coalesce(OP.Naziv, '') = 'BLA') AS Dnevni, ") +
+                "|| coalesce(P.PorezniBroj, '') AS OIB, coalesce(DR.OznakaVAT, '') NOT IN ('', 'HR') AS "
+                "Strani, (coalesce(OP.Naziv, '') = 'BLA') AS Dnevni, (coalesce(S.DugovniOtvoren, 0) <> "
+                "coalesce(S.Dugovni, 0) OR coalesce(S.PotrazniOtvoren, 0) <> coalesce(S.Potrazni, 0)) AS "
+                "Zatvaran, ")
+                // The number cell: the non-profit book's item text, document and voucher; the
+                // craftsmen's 25 characters of the item text; the general ledger's invoice number.
+                .arg(o.financijsko ? QStringLiteral("left(coalesce(I.BrojIzlaznogRacuna, ''), 25)")
+                     : o.obrtnici  ? QStringLiteral("left(coalesce(S.Opis, ''), 25)")
+                                   : QStringLiteral("left(coalesce(S.Opis, ''), 15) || '<br>' || "
+                                                     "left(coalesce(D.KratkiNaziv, ''), 15) || ' ' || "
+                                                     "coalesce(Z.Broj::text, '')"),
+                     // The general ledger's dates with their leading zeros, and "bez valute"
+                     // without a due date.
+                     o.financijsko
+                         ? QStringLiteral("coalesce(to_char(I.DatumDokumenta, 'DD.MM.YYYY') || '<br>' || "
+                                          "coalesce(to_char(I.DatumValute, 'DD.MM.YYYY'), 'bez valute'), "
+                                          "'')")
+                     // The craftsmen's: the invoice date alone where either date is missing.
+                     : o.obrtnici
+                         ? QStringLiteral("coalesce(to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY') || '<br>' || "
+                                          "to_char(I.DatumValute, 'FMDD.FMMM.YYYY'), "
+                                          "to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY'), '')")
+                         : QStringLiteral("coalesce(to_char(I.DatumDokumenta, 'FMDD.FMMM.YYYY'), '') || "
+                                          "'<br>' || coalesce(to_char(I.DatumValute, "
+                                          "'FMDD.FMMM.YYYY'), '')")) +
             stupci(false, false) + izvor(o) +
             QStringLiteral(
                 " LEFT JOIN PoslovniPartneri P ON P.ID = S.PoslovniPartnerID LEFT JOIN Drzave DR ON "
                 "DR.ID = P.DrzavaID LEFT JOIN Poste PO ON PO.ID = P.PostaID") +
             uvjet(o, v);
-        if (o.obrtnici && o.kriterij == ura::Kriterij::Placeni)
+        // The paid books of the craftsmen and of the general ledger read the whole year: a row of
+        // another month is printed when it has a payment in the period.
+        if ((o.obrtnici || o.financijsko) && o.kriterij == ura::Kriterij::Placeni)
             sql += razdoblje("Od", "Do", v, QDate(o.od.year(), 1, 1),
                              std::max(o.do_, QDate(o.od.year(), 12, 31)));
         else
             sql += razdoblje("Od", "Do", v, o.od, o.do_);
+        if (o.odDoKnjizenja)
+            sql += razdoblje("OdKnjizenja", "DoKnjizenja", v, o.odKnjizenja, o.doKnjizenja);
         using P = OpcijeIRA::Poredak;
         sql += QStringLiteral(" ORDER BY ");
         if (o.poredak == P::Partner || o.samoUkupnoZaPP || o.dodatno)
@@ -317,6 +361,9 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
             RedakIRA r;
             r.stavka = tekst(q, "ID").toLower();
             r.rbrKnjige = q.FieldByName(QStringLiteral("RbrKnjigeIRA")).AsInteger();
+            r.rbrUpisan = !q.FieldByName(QStringLiteral("RbrKnjigeIRA")).IsNull();
+            r.strani = q.FieldByName(QStringLiteral("Strani")).AsBoolean();
+            r.zatvaran = q.FieldByName(QStringLiteral("Zatvaran")).AsBoolean();
             r.tem = tekst(q, "Tem");
             r.broj = tekst(q, "Broj");
             r.redniBroj = tekst(q, "RedniBroj");
@@ -343,12 +390,14 @@ public:
     PisacIRA(const PodaciIRA& d, const OpcijeIRA& o, ura::IzlazKnjige& izlaz) : d_(d), o_(o), izlaz_(izlaz) {
         const size_t n = StupciIRA().size();
         ukupno_ = d.donos;
-        placeno_ = nepriznato_ = partner_ = IznosiIRA(n, Currency());
+        placeno_ = nepriznato_ = partner_ = storno_ = IznosiIRA(n, Currency());
         bool ok = false;
         velicina_ = (o.pejzaz ? o.stavkiPejzaz : o.stavkiPortret).toInt(&ok);
         if (!ok)
-            velicina_ = o.obrtnici ? (o.pejzaz ? 10 : 20) : (o.pejzaz ? 10 : 24);
-        sljedece_ = velicina_ + (o.obrtnici ? 10 : 6);
+            velicina_ = o.obrtnici      ? (o.pejzaz ? 10 : 20)
+                        : o.financijsko ? (o.pejzaz ? 15 : 25)
+                                        : (o.pejzaz ? 10 : 24);
+        sljedece_ = velicina_ + (o.obrtnici ? 10 : o.financijsko ? 8 : 6);
         // The unpaid view's and the optional columns' head lines are taken from both sizes.
         int manje = 0;
         if (o.kriterij == ura::Kriterij::Neplaceni)
@@ -370,9 +419,11 @@ public:
 
     bool Pisi() {
         Glava();
-        if (!o_.samoUkupnoZaPP)
+        const bool bezStavki = o_.ukupnoZaPP && o_.ukupnoZaPPbezStavki;
+        if (!o_.samoUkupnoZaPP && !bezStavki)
             Zbroj("DONOS", d_.donos, kCelija);
-        if (o_.kriterij == ura::Kriterij::Placeni)
+        // The general ledger's book prints no paid carry-over.
+        if (o_.kriterij == ura::Kriterij::Placeni && !o_.financijsko)
             Zbroj("DONOS PLAĆENI", d_.donosPlaceni, kSiva);
         // The craftsmen's unrecognised payments earlier in the year are not carried over: zeros.
         if (o_.obrtnici && o_.kriterij == ura::Kriterij::Placeni)
@@ -396,9 +447,17 @@ public:
         const bool poPartneru = o_.samoUkupnoZaPP || dodatno ||
                                 (!o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni &&
                                  o_.poredak == OpcijeIRA::Poredak::Partner);
-        for (const RedakIRA& r : d_.redovi) {
+        for (size_t indeks = 0; indeks < d_.redovi.size(); ++indeks) {
+            const RedakIRA& r = d_.redovi[indeks];
             if (!izlaz_.Korak())
                 return false;
+            // The general ledger's partner totals: a partner ends after each row, printed or not,
+            // where the next row's partner differs.
+            const auto krajPartnera = qScopeGuard([this, indeks, &r] {
+                if (o_.ukupnoZaPP &&
+                    (indeks + 1 == d_.redovi.size() || d_.redovi[indeks + 1].kupac != r.kupac))
+                    KrajKupca(r.kupac);
+            });
             const std::vector<const PlacanjeIRA*> pl = Placanja(r);
             // The automatic number counts every row read, also one that the view leaves out.
             ++rb_;
@@ -414,6 +473,10 @@ public:
             if (o_.kriterij == ura::Kriterij::Neplaceni && (placen || (dodatno && !doseze(r.kupac))))
                 continue;
             const bool uPeriodu = r.datum >= o_.od && r.datum <= o_.do_;
+            if (o_.ukupnoZaPP && !o_.samoUkupnoZaPP) {
+                kupacRacuni_ += r.iznosi[0];
+                racuni_ += r.iznosi[0];
+            }
             // The craftsmen's paid book: a row of the year before the period only with a payment in it.
             if (!uPeriodu && pl.empty())
                 continue;
@@ -421,20 +484,25 @@ public:
                 Partner(kupac);
             kupac = r.kupac;
             imaPartnera = true;
-            const bool ispis = !o_.samoUkupnoZaPP && !(o_.neIspisujNeplacene && !placen);
-            if (uPeriodu && !djelomicno)
+            // The craftsmen's "Ne ispisuj stavke računa koji nisu plaćeni" keeps the rows whose item
+            // is at least partly settled, by any link.
+            const bool ispis = !o_.samoUkupnoZaPP && !bezStavki &&
+                               !(o_.neIspisujNeplacene && !(o_.obrtnici ? r.zatvaran : placen));
+            if (uPeriodu && !djelomicno && !bezStavki)
                 Dodaj(ukupno_, r.iznosi);
-            if (uPeriodu && !djelomicno)
+            if (uPeriodu && !djelomicno && !bezStavki)
                 Dodaj(partner_, r.iznosi);
             // A row of the year before the period stands above its payments; its amounts are in "DONOS".
             if (ispis)
                 Redak(r);
-            // The craftsmen's book row takes two lines, also where it is not written.
+            // The craftsmen's and the general ledger's book rows take two lines, the craftsmen's
+            // also where it is not written.
             if (ispis || o_.obrtnici)
-                Linija(o_.obrtnici ? 2 : 1);
+                Linija(Vlastiti() ? 2 : 1);
             // "Svi" lists the rows alone, without payments or daily turnovers.
+            // The craftsmen's and the general ledger's unpaid rows show their payments too.
             if (o_.kriterij == ura::Kriterij::Placeni ||
-                (o_.obrtnici && o_.kriterij == ura::Kriterij::Neplaceni)) {
+                (Vlastiti() && o_.kriterij == ura::Kriterij::Neplaceni)) {
                 for (const PlacanjeIRA* p : pl)
                     Placanje(r, *p);
                 if (r.dnevniPromet && uPeriodu)
@@ -453,6 +521,35 @@ public:
         return true;
     }
 
+    // The block of a partner's or of all partners' totals: invoices, paid, and what is left.
+    void BlokUkupno(const QString& naslov, const char* prvi, Currency racuni, Currency placeno, bool zadnjiBr,
+                    const QString& tr = {}) {
+        izlaz_.Pisi(tr.isEmpty() ? QStringLiteral("<tr>") : tr);
+        izlaz_.Pisi(QStringLiteral("<td class=\"okvirT\" style=\"text-align: left; white-space: nowrap\" "
+                                   "colspan=\"2\"><b>") +
+                    naslov + QStringLiteral("</b></td>"));
+        izlaz_.Pisi(QStringLiteral(
+            "<td class=\"okvirT\" style=\"text-align: right; white-space: nowrap\" colspan=\"4\">"));
+        izlaz_.Pisi(QString::fromUtf8(prvi) + ura::IznosKnjige(racuni) + QStringLiteral("<br>"));
+        izlaz_.Pisi(QStringLiteral("ukupan iznos plaćenih: ") + ura::IznosKnjige(placeno) +
+                    QStringLiteral("<br>"));
+        izlaz_.Pisi(QStringLiteral("ukupan iznos neplaćenih: ") + ura::IznosKnjige(racuni - placeno) +
+                    (zadnjiBr ? QStringLiteral("<br>") : QString()));
+        izlaz_.Pisi(QStringLiteral("</td>"));
+        izlaz_.Pisi(QStringLiteral("</tr>"));
+    }
+
+    void KrajKupca(const QString& kupac) {
+        if (o_.kriterij != ura::Kriterij::Neplaceni)
+            BlokUkupno(
+                QStringLiteral("UKUPNO ZA<br>") +
+                    kupac.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")),
+                "ukupan iznos računa: ", kupacRacuni_, kupacPlaceno_, false);
+        sviRacuni_ += kupacRacuni_;
+        sviPlaceno_ += kupacPlaceno_;
+        kupacRacuni_ = kupacPlaceno_ = Currency();
+    }
+
 private:
     static constexpr const char* kCelija = "cell\"";
     static constexpr const char* kSiva = "cell\" style=\"background: #F0F0F0\"";
@@ -468,6 +565,14 @@ private:
     // Non-profit: a link to another item of the period, or two links; craftsmen: a recognised
     // payment in the period, or a daily turnover.
     bool Placen(const RedakIRA& r, const std::vector<const PlacanjeIRA*>& pl) const {
+        // The general ledger: paid when the links of the period close the invoice's whole total,
+        // so a partly paid invoice stays unpaid.
+        if (o_.financijsko) {
+            Currency vezano;
+            for (const PlacanjeIRA* p : pl)
+                vezano += Iznos(r, *p);
+            return !pl.empty() && vezano == Ukupan(r);
+        }
         if (!o_.obrtnici)
             return po_.value(r.stavka).size() >= 2;
         if (r.dnevniPromet)
@@ -517,12 +622,20 @@ private:
         param("Do datuma:", o_.do_);
         izlaz_.Parametar(QStringLiteral("<tr><td><b>Valuta:</b></td><td>") + o_.valuta +
                          QStringLiteral("</td></tr>"));
+        if (o_.odDoKnjizenja) {
+            param("Knjiženi od datuma:", o_.odKnjizenja);
+            param("Knjiženi do datuma:", o_.doKnjizenja);
+        }
         if (o_.kriterij == ura::Kriterij::Neplaceni && o_.rok == ura::RokPlacanja::DoDatuma)
             param("Neplaćeni do datuma:", o_.doDatumaValute1);
         if (o_.kriterij == ura::Kriterij::Neplaceni && o_.rok == ura::RokPlacanja::OdDoDatuma) {
-            param("Neplaćeni od datuma:", o_.odDatumaValute);
-            param("Neplaćeni do datuma:", o_.doDatumaValute);
+            param(o_.financijsko ? "Neplaćeni od datuma dospjeća:" : "Neplaćeni od datuma:",
+                  o_.odDatumaValute);
+            param(o_.financijsko ? "Neplaćeni do datuma dospjeća:" : "Neplaćeni do datuma:",
+                  o_.doDatumaValute);
         }
+        if (o_.financijsko && o_.kriterij == ura::Kriterij::Neplaceni)
+            izlaz_.Parametar(QStringLiteral("<tr><td colspan=\"2\"><b>Neplaćeni računi</b></td></tr>"));
         izlaz_.Parametar(QStringLiteral("</table>"));
         izlaz_.Zaglavlje(o_.obrtnici      ? QStringLiteral("Knjigovodstvo obrtnika")
                          : o_.financijsko ? QStringLiteral("Financijsko knjigovodstvo")
@@ -539,11 +652,17 @@ private:
                    (stupaca > 1 ? QStringLiteral(" colspan=\"%1\"").arg(stupaca) : QString()) +
                    QLatin1Char('>') + t + QStringLiteral("</th>");
         };
-        QString prvi = th(QStringLiteral("Rbr"), 3, 1) + th(QStringLiteral("RAČUN"), 1, 2) +
+        // The craftsmen's and the general ledger's books have their own head texts; the document,
+        // voucher and item stand under the tax number there.
+        const bool vlastiti = Vlastiti();
+        QString prvi = th(o_.obrtnici ? QStringLiteral("Rbr.") : QStringLiteral("Rbr"), 3, 1) +
+                       th(QStringLiteral("RAČUN"), 1, 2) +
                        th(QStringLiteral("KUPAC (prim. dobra / usluge)"), 1, 2);
         drugi = th(QStringLiteral("Broj"), 2, 1) + th(QStringLiteral("Datum<br>Valuta"), 2, 1) +
-                th(QStringLiteral("Ime, prezime i sjed.<br>/ preb. ili uob. borav."), 2, 1) +
-                th(QStringLiteral("OIB / VAT No."), 2, 1);
+                th(vlastiti ? QStringLiteral("Ime, prezime i<br>sjed/preb/borav")
+                            : QStringLiteral("Ime, prezime i sjed.<br>/ preb. ili uob. borav."),
+                   2, 1) +
+                th(vlastiti ? QStringLiteral("OIB/VAT No<br>Tem.") : QStringLiteral("OIB / VAT No."), 2, 1);
         for (size_t i = 0; i < s.size(); ++i) {
             if (d_.prikazan[i] && s[i].skupina == 1)
                 ++oslobodjeno;
@@ -554,7 +673,9 @@ private:
         for (size_t i = 0; i < s.size(); ++i) {
             if (!d_.prikazan[i])
                 continue;
-            const QString n = QString::fromUtf8(s[i].naslov);
+            QString n = QString::fromUtf8(s[i].naslov);
+            if (vlastiti && QLatin1String(s[i].naziv) == QLatin1String("VrijednostIsporuke0"))
+                n += QLatin1Char('%');
             if (s[i].skupina == 0 || s[i].skupina == 4) {
                 prvi += th(n, 3, 1);
             } else if (s[i].skupina == 1) {
@@ -569,15 +690,16 @@ private:
                     grupe += QLatin1Char('P');
                 }
                 if (s[i].skupina == 2)
-                    drugi += th(QString::fromUtf8(s[i].stopa), 1, 2);
+                    drugi += th(Stopa(s[i]), 1, 2);
                 treci += th(n, 1, 1);
             }
         }
         izlaz_.Pisi(QStringLiteral("<table class=\"report\" style=\"font-size: 2.8mm; width: 100%\">"));
-        izlaz_.Pisi(QStringLiteral("<thead style=\"display: table-header-group\">\r\n<tr>\r\n") + prvi +
-                    QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + drugi +
-                    QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + treci +
-                    QStringLiteral("\r\n</tr>\r\n</thead>"));
+        glavaTablice_ = QStringLiteral("<thead style=\"display: table-header-group\">\r\n<tr>\r\n") + prvi +
+                        QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + drugi +
+                        QStringLiteral("\r\n</tr>\r\n<tr>\r\n") + treci +
+                        QStringLiteral("\r\n</tr>\r\n</thead>");
+        izlaz_.Pisi(glavaTablice_);
     }
 
     // The craftsmen's book warns of a row with amounts of a rate whose columns the column check
@@ -605,18 +727,44 @@ private:
         const auto html = [](const QString& t) {
             return t.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
         };
-        const QString rbr = o_.rbrIzKnjizenja ? QString::number(r.rbrKnjige) + QStringLiteral("<br>") +
-                                                    r.tem.toHtmlEscaped() + QLatin1Char('-') + r.broj +
-                                                    QLatin1Char('-') + r.redniBroj
-                                              : QString::number(rb_);
-        izlaz_.Pisi(QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + rbr +
-                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + html(r.br) +
-                    QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") + r.datumi +
-                    QStringLiteral("</td><td class=\"cell\">") + html(r.kupac) +
-                    QStringLiteral("&nbsp;</td><td class=\"cell\" style=\"\">") + r.oib.toHtmlEscaped() +
+        const bool vlastiti = Vlastiti();
+        const QString oznaka =
+            r.tem.toHtmlEscaped() + QLatin1Char('-') + r.broj + QLatin1Char('-') + r.redniBroj;
+        QString rbr = !o_.rbrIzKnjizenja ? QString::number(rb_)
+                      : vlastiti         ? (r.rbrUpisan ? QString::number(r.rbrKnjige) : QString())
+                                         : QString::number(r.rbrKnjige) + QStringLiteral("<br>") + oznaka;
+        QString oib = r.oib.toHtmlEscaped();
+        if (vlastiti && !r.strani)
+            oib += QStringLiteral("<br>") + oznaka;
+        // The general ledger's book frames its rows; the craftsmen's centre the dates.
+        const QString c = o_.financijsko ? QStringLiteral("okvirT") : QStringLiteral("cell");
+        const QString celija = QStringLiteral("<td class=\"") + c + QStringLiteral("\"");
+        izlaz_.Pisi(QStringLiteral("<tr>") + celija + QStringLiteral(" style=\"text-align: right\">") + rbr +
+                    QStringLiteral("</td>") + celija + QStringLiteral(" style=\"text-align: right\">") +
+                    html(r.br) + QStringLiteral("</td>") + celija +
+                    (o_.obrtnici ? QStringLiteral(" style=\"text-align: center\">")
+                                 : QStringLiteral(" style=\"text-align: right\">")) +
+                    r.datumi + QStringLiteral("</td>") + celija + QLatin1Char('>') + html(r.kupac) +
+                    QStringLiteral("&nbsp;</td>") + celija + QStringLiteral(" style=\"\">") + oib +
                     QStringLiteral("&nbsp;</td>") +
-                    Iznosi(r.iznosi, QStringLiteral("cell\" style=\"text-align: right;")) +
+                    Iznosi(r.iznosi, c + QStringLiteral("\" style=\"text-align: right;")) +
                     QStringLiteral("</tr>"));
+    }
+
+    // The craftsmen's and the general ledger's books: their own head texts and first cells.
+    bool Vlastiti() const { return o_.obrtnici || o_.financijsko; }
+
+    // A rate's head: the services' rates as each book names them.
+    QString Stopa(const StupacIRA& s) const {
+        const QString n = QString::fromLatin1(s.naziv);
+        if (!Vlastiti() || !n.endsWith(QLatin1String("_Usluge")))
+            return QString::fromUtf8(s.stopa);
+        const int i = n.startsWith(QLatin1String("Osnovica5_"))    ? 0
+                      : n.startsWith(QLatin1String("Osnovica10_")) ? 1
+                                                                   : 2;
+        static const char* const obrtnici[] = {"5% (usluge)", "10%/13% (usluge)", "23%/25% (usluge)"};
+        static const char* const financijsko[] = {"5% (usl.)", "10/13% (usl.)", "23/25% (usl.)"};
+        return QString::fromUtf8(o_.obrtnici ? obrtnici[i] : financijsko[i]);
     }
 
     // The invoice's whole total, also where the row shows it less the tax on consumption.
@@ -638,8 +786,38 @@ private:
         return dio;
     }
 
+    // A link's amount; a cancellation's with the invoice's sign, so its share is never negative.
+    Currency Iznos(const RedakIRA& r, const PlacanjeIRA& p) const {
+        const Currency u = Ukupan(r);
+        if (p.storno &&
+            ((p.iznos < Currency() && u > Currency()) || (p.iznos > Currency() && u < Currency())))
+            return Currency() - p.iznos;
+        return p.iznos;
+    }
+
     void Placanje(const RedakIRA& r, const PlacanjeIRA& p) {
-        const IznosiIRA dio = Dio(r, p.iznos);
+        const IznosiIRA dio = Dio(r, Iznos(r, p));
+        if (o_.ukupnoZaPP && !o_.samoUkupnoZaPP) {
+            kupacPlaceno_ += dio[0];
+            placenoUk_ += dio[0];
+        }
+        // A page that a payment line fills carries the paid sums in every view.
+        poPlacanju_ = true;
+        const auto natrag = qScopeGuard([this] { poPlacanju_ = false; });
+        // Partner totals without their rows: the payment counts its line but is not written.
+        if (o_.ukupnoZaPP && o_.ukupnoZaPPbezStavki) {
+            Dodaj(p.storno ? storno_ : placeno_, dio);
+            Linija(1);
+            return;
+        }
+        if (p.storno) {
+            Dodaj(storno_, dio);
+            PodRedak("STORNO:",
+                     p.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("; ") +
+                         p.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") + p.broj,
+                     dio);
+            return;
+        }
         Dodaj(p.priznato ? placeno_ : nepriznato_, dio);
         if (p.priznato)
             Upozori(r, true);
@@ -651,7 +829,31 @@ private:
 
     void DnevniPromet(const RedakIRA& r) {
         Dodaj(placeno_, r.iznosi);
-        PodRedak("DNEVNI PROMET ", r.datum.toString(QStringLiteral("d.M.yyyy")), r.iznosi);
+        if (!o_.obrtnici) {
+            PodRedak("DNEVNI PROMET ", r.datum.toString(QStringLiteral("d.M.yyyy")), r.iznosi);
+            return;
+        }
+        // The craftsmen's daily turnover: with the unpaid rows left out, it carries the row's number
+        // and its text, since the book row itself is often not written.
+        const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0");
+        const QString datum = siva + QStringLiteral("; text-align: center\">") +
+                              r.datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("</td>");
+        const QString rbr = !o_.rbrIzKnjizenja ? QString::number(rb_)
+                            : r.rbrUpisan      ? QString::number(r.rbrKnjige)
+                                               : QString();
+        const QString oznaka = o_.neIspisujNeplacene
+                                   ? siva + QStringLiteral("; text-align: right\">") + rbr +
+                                         QStringLiteral("</td>") + siva +
+                                         QStringLiteral("\">DNEVNI PROMET </td>") + datum + siva +
+                                         QStringLiteral("; text-align: left\">") + r.br.toHtmlEscaped() +
+                                         QStringLiteral("</td>") + siva + QStringLiteral("\">&nbsp;</td>")
+                                   : siva + QStringLiteral("\" colspan=\"2\">DNEVNI PROMET </td>") + datum +
+                                         siva + QStringLiteral("\" colspan=\"2\">&nbsp;</td>");
+        izlaz_.Pisi(
+            QStringLiteral("<tr>") + oznaka +
+            Iznosi(r.iznosi, QStringLiteral("cell\" style=\"background: #F0F0F0; text-align: right;")) +
+            QStringLiteral("</tr>"));
+        Linija(1);
     }
 
     void PodRedak(const char* oznaka, const QString& opis, const IznosiIRA& x, int linija = 1) {
@@ -684,18 +886,29 @@ private:
             return;
         linija_ = 1;
         velicina_ = sljedece_;
-        const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
         // The paid view's pages carry the paid sums too, the craftsmen's also the unrecognised ones.
-        const bool placeni = o_.kriterij == ura::Kriterij::Placeni;
+        const bool placeni = o_.kriterij == ura::Kriterij::Placeni || (o_.financijsko && poPlacanju_);
         const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
-        Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"", placeni ? QString() : prijelom);
+        Zbroj("Za prijenos:", ukupno_, "sum\" style=\"text-align: left\"");
         if (placeni)
-            Zbroj("Za prijenos plaćeni:", placeno_, siva, o_.obrtnici ? QString() : prijelom);
+            Zbroj("Za prijenos plaćeni:", placeno_, siva);
         if (placeni && o_.obrtnici)
-            Zbroj("Za prijenos nepriznato:", nepriznato_, siva, prijelom);
+            Zbroj("Za prijenos nepriznato:", nepriznato_, siva);
+        // With the partner totals the block "ZA PRIJENOS" closes the page.
+        if (o_.ukupnoZaPP)
+            BlokUkupno(QStringLiteral("ZA PRIJENOS"), "ukupan iznos računa: ", racuni_, placenoUk_, true);
+        // The page ends with its table; the next one opens with the column head again.
+        izlaz_.Pisi(QStringLiteral("</table>"));
+        izlaz_.Pisi(QStringLiteral("<div style=\"page-break-after: always\">&nbsp;</div>"));
+        izlaz_.Pisi(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
+        izlaz_.Pisi(glavaTablice_);
     }
 
     void Kraj() {
+        if (o_.ukupnoZaPP && o_.ukupnoZaPPbezStavki) {
+            KrajSvih();
+            return;
+        }
         IznosiIRA uPeriodu = ukupno_, ukupnoPlaceno = placeno_;
         for (size_t i = 0; i < uPeriodu.size(); ++i) {
             uPeriodu[i] -= d_.donos[i];
@@ -704,16 +917,40 @@ private:
         const char* sum = "sum\" style=\"text-align: left\"";
         const char* siva = "sum\" style=\"background: #F0F0F0; text-align: left\"";
         const bool placeni = o_.kriterij == ura::Kriterij::Placeni;
+        // The general ledger's unpaid view also sums the payments of its rows and what is left.
+        const bool neplaceniGK = o_.financijsko && o_.kriterij == ura::Kriterij::Neplaceni;
         Zbroj("U periodu:", uPeriodu, sum);
-        if (placeni)
+        if (placeni || neplaceniGK)
             Zbroj("Plaćeno u periodu:", placeno_, siva);
+        if ((placeni || neplaceniGK) && storno_[0] != Currency())
+            Zbroj("Storno u periodu:", storno_, siva);
         if (placeni && o_.obrtnici)
             Zbroj("Nepriznato u periodu:", nepriznato_, siva);
         Zbroj("Ukupno:", ukupno_, sum);
-        if (placeni)
+        if (placeni && !o_.financijsko)
             Zbroj("Ukupno plaćeno:", ukupnoPlaceno, siva);
+        if (neplaceniGK) {
+            IznosiIRA ostalo = ukupno_;
+            for (size_t i = 0; i < ostalo.size(); ++i)
+                ostalo[i] -= placeno_[i] + storno_[i];
+            Zbroj("Neplaćeno:", ostalo, sum);
+        }
+        if (o_.ukupnoZaPP) {
+            KrajSvih();
+            return;
+        }
         if (placeni && o_.obrtnici)
             Zbroj("Ukupno nepriznato:", nepriznato_, siva);
+        izlaz_.Pisi(QStringLiteral("</table>"));
+        izlaz_.Pisi(QStringLiteral("</body>"));
+        izlaz_.Pisi(QStringLiteral("</html>"));
+    }
+
+    // The general ledger's block of all partners, then the page's end.
+    void KrajSvih() {
+        if (o_.kriterij != ura::Kriterij::Neplaceni)
+            BlokUkupno(QStringLiteral("UKUPNO ZA SVE<br>POSLOVNE PARTNERE"),
+                       "ukupan iznos - donos: ", sviRacuni_ - d_.donos[0], sviPlaceno_, true);
         izlaz_.Pisi(QStringLiteral("</table>"));
         izlaz_.Pisi(QStringLiteral("</body>"));
         izlaz_.Pisi(QStringLiteral("</html>"));
@@ -723,7 +960,11 @@ private:
     const OpcijeIRA& o_;
     ura::IzlazKnjige& izlaz_;
     QHash<QString, QList<int>> po_;
-    IznosiIRA ukupno_, placeno_, nepriznato_, partner_;
+    IznosiIRA ukupno_, placeno_, nepriznato_, partner_, storno_;
+    // The general ledger's partner totals: the partner's, the report's and all partners'.
+    Currency kupacRacuni_, kupacPlaceno_, racuni_, placenoUk_, sviRacuni_, sviPlaceno_;
+    bool poPlacanju_ = false; // a payment line is being written
+    QString glavaTablice_;    // the column head, written again on every page
     int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
 };
 

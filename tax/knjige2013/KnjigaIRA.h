@@ -38,6 +38,10 @@ struct OpcijeIRA {
     QString ro;
     QDate od, do_;
     QString knjigaID, nazivKnjige; // empty: every regular book of the kind
+    QString dokumentID;            // the general ledger's document kind; empty: every one
+    bool odDoKnjizenja = false;    // the general ledger's second range of posting dates
+    bool ukupnoZaPP = false, ukupnoZaPPbezStavki = false; // the general ledger's partner totals
+    QDate odKnjizenja, doKnjizenja;
     ura::Kriterij kriterij = ura::Kriterij::Placeni;
     ura::RokPlacanja rok = ura::RokPlacanja::Svi;
     QDate doDatumaValute1, odDatumaValute, doDatumaValute;
@@ -65,11 +69,15 @@ struct PlacanjeIRA {
     QString kratkiNaziv, broj;
     Currency iznos;
     bool priznato = true; // the craftsmen's "TEM" books: false
+    bool storno = false;  // the general ledger's cancellation (a link of two items of one side)
 };
 
 struct RedakIRA {
     QString stavka, tem, broj, redniBroj, br, datumi, kupac, oib;
     int rbrKnjige = 0;
+    bool rbrUpisan = false; // the book's number is set
+    bool strani = false;    // the customer's country has a VAT prefix other than HR
+    bool zatvaran = false;  // the item is at least partly settled (its open amounts differ)
     QDate datum;
     bool dnevniPromet = false; // a book of kind "BLA"
     IznosiIRA iznosi;

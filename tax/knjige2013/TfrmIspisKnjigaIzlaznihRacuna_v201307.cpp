@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -152,7 +153,7 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
         b->setToolTip(QString::fromUtf8(savjet));
         b->setFocusPolicy(Qt::NoFocus);
         b->setMaximumWidth(28);
-        b->setVisible(obrtnici);
+        b->setVisible(obrtnici || financijsko_);
         gumbi->addWidget(b);
         return b;
     };
@@ -182,13 +183,40 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     lbKnjiga->LookupDataSet = qKnjigeIRA;
     lbKnjiga->LookupResultField = QStringLiteral("Naziv");
     lbKnjiga->Edit1 = leKnjigaNaziv;
-    lbKnjiga->setVisible(obrtnici);
+    lbKnjiga->setVisible(obrtnici || financijsko_);
     gk->addWidget(rbKnjigaSve, 0, 0, 1, 3);
     gk->addWidget(rbKnjigaJedna, 1, 0);
     gk->addWidget(leKnjigaNaziv, 1, 1);
     gk->addWidget(lbKnjiga, 1, 2);
     rbKnjigaSve->setChecked(true);
     os->addWidget(gKnjiga);
+
+    qDokumentiKnjizenja = AddQuery(QStringLiteral("qDokumentiKnjizenja"));
+    qDokumentiKnjizenja->SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv, KratkiNaziv FROM %1DokumentiKnjizenja").arg(prefiks_));
+    auto* gDokument = new QGroupBox(QStringLiteral("Dokument:"));
+    auto* gd = new QGridLayout(gDokument);
+    auto* grDokument = new QButtonGroup(this);
+    rbDokumentSvi = radio(grDokument, "rbDokumentSvi", "Svi");
+    rbDokumentJedan = radio(grDokument, "rbDokumentJedan", "");
+    leNazivDokumenta = new framework::TKWLookupEdit;
+    leNazivDokumenta->setObjectName(QStringLiteral("leNazivDokumenta"));
+    leNazivDokumenta->LookupDataSet = qDokumentiKnjizenja;
+    leNazivDokumenta->LookupResultField = QStringLiteral("Naziv");
+    lbDokument = new framework::TKWLookupButton;
+    lbDokument->setObjectName(QStringLiteral("lbDokument"));
+    lbDokument->setText(QStringLiteral("..."));
+    lbDokument->setFocusPolicy(Qt::NoFocus);
+    lbDokument->LookupDataSet = qDokumentiKnjizenja;
+    lbDokument->LookupResultField = QStringLiteral("Naziv");
+    lbDokument->Edit1 = leNazivDokumenta;
+    gd->addWidget(rbDokumentSvi, 0, 0, 1, 3);
+    gd->addWidget(rbDokumentJedan, 1, 0);
+    gd->addWidget(leNazivDokumenta, 1, 1);
+    gd->addWidget(lbDokument, 1, 2);
+    rbDokumentSvi->setChecked(true);
+    gDokument->setVisible(financijsko_);
+    os->addWidget(gDokument);
 
     auto* gPoredak = new QGroupBox(QStringLiteral("Poredak:"));
     auto* gpo = new QVBoxLayout(gPoredak);
@@ -198,7 +226,8 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     rbSortPoRednomBroju = radio(grPoredak, "rbSortPoRednomBroju", "Po rednom broju");
     rbSortPoDatumu =
         radio(grPoredak, "rbSortPoDatumu",
-              obrtnici ? "Po datumu (datum knjiženja, dokument, datum dokumenta, broj)" : "Po datumu");
+              obrtnici || financijsko_ ? "Po datumu (datum knjiženja, dokument, datum dokumenta, broj)"
+                                       : "Po datumu");
     rbSortPoPoslovnomPartneru = radio(grPoredak, "rbSortPoPoslovnomPartneru", "Po poslovnom partneru");
     for (QAbstractButton* b : grPoredak->buttons())
         gpo->addWidget(b);
@@ -262,6 +291,17 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     kr->addWidget(dtpDoDatumaValute, 5, 4);
     kr->addWidget(cbNeplaceniIspisiSamoUkupnoZaPP, 6, 0, 1, 5);
     kr->addWidget(cbNeIspisujNeplacene, 7, 0, 1, 5);
+    cbAnalizaPoSvimKnjigama = kvacica("cbAnalizaPoSvimKnjigama", "Analiza po svim knjigama");
+    cbOdDoDatumaIzdavanja = kvacica("cbOdDoDatumaIzdavanja", "Datumi knjiženja od / do:");
+    dtpOdDatumaIzdavanja = datumsko("dtpOdDatumaIzdavanja");
+    dtpDoDatumaIzdavanja = datumsko("dtpDoDatumaIzdavanja");
+    kr->addWidget(cbAnalizaPoSvimKnjigama, 8, 0, 1, 5);
+    kr->addWidget(cbOdDoDatumaIzdavanja, 9, 0, 1, 2);
+    kr->addWidget(dtpOdDatumaIzdavanja, 9, 2);
+    kr->addWidget(dtpDoDatumaIzdavanja, 9, 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{cbAnalizaPoSvimKnjigama, cbOdDoDatumaIzdavanja,
+                                                      dtpOdDatumaIzdavanja, dtpDoDatumaIzdavanja})
+        w->setVisible(financijsko_);
     kv->addWidget(gKriterij);
     auto* pnlDodatno = new QWidget;
     auto* kd = new QGridLayout(pnlDodatno);
@@ -335,11 +375,30 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju = kvacica("cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju",
                                                         "Prikaži ukupan iznos umanjen za porez na potrošnju");
     cbIspisKolonaPorezNaPotrosnju->setVisible(obrtnici || financijsko_);
+    btnHelp = new QPushButton(QStringLiteral("?"));
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setMaximumWidth(28);
+    btnHelp->setVisible(financijsko_);
+    gi->addWidget(btnHelp, 2, 4);
     cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(obrtnici || financijsko_);
     gi->addWidget(cbIspisiSamoKoloneSPrometom, 4, 0, 1, 4);
     gi->addWidget(cbIspisKolonaPorezNaPotrosnju, 5, 0, 1, 4);
     gi->addWidget(cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju, 6, 0, 1, 4);
     ov->addWidget(gIspis);
+    // The general ledger's partner totals, with or without the rows.
+    auto* gOstalo = new QGroupBox(QStringLiteral("Ostalo:"));
+    auto* go = new QHBoxLayout(gOstalo);
+    cbUkupnoZaPP = kvacica("cbUkupnoZaPP", "Prikaži ukupno za poslovnog partnera");
+    auto* grUkupnoZaPP = new QButtonGroup(this);
+    rbUkupnoZaPPsaStavkama = radio(grUkupnoZaPP, "rbUkupnoZaPPsaStavkama", "sa stavkama");
+    rbUkupnoZaPPbezStavki = radio(grUkupnoZaPP, "rbUkupnoZaPPbezStavki", "bez stavki");
+    rbUkupnoZaPPsaStavkama->setChecked(true);
+    go->addWidget(cbUkupnoZaPP);
+    go->addWidget(rbUkupnoZaPPsaStavkama);
+    go->addWidget(rbUkupnoZaPPbezStavki);
+    go->addStretch();
+    gOstalo->setVisible(financijsko_);
+    ov->addWidget(gOstalo);
     ov->addStretch();
     pcMain->addTab(tsOstalo, QStringLiteral("O&stalo"));
 
@@ -378,15 +437,31 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     na(btnDatumGodinaTekuca, [period] {
         period(QDate(QDate::currentDate().year(), 1, 1), QDate(QDate::currentDate().year(), 12, 31));
     });
-    na(btnDatumProslaGodina, [period] {
+    na(btnDatumProslaGodina, [this, period] {
         const QDate d = QDate::currentDate();
-        const QDate prosle(d.year() - 1, d.month(), d.month() == 2 && d.day() == 29 ? 28 : d.day());
+        // The general ledger's book takes the whole previous year.
+        const QDate prosle =
+            financijsko_ ? QDate(d.year() - 1, 12, 31)
+                         : QDate(d.year() - 1, d.month(), d.month() == 2 && d.day() == 29 ? 28 : d.day());
         period(QDate(d.year() - 1, 1, 1), prosle);
     });
-    na(btnDatumProsliMjesec, [period] {
+    na(btnDatumProsliMjesec, [this, period] {
         const QDate d = QDate::currentDate();
         const QDate od = QDate(d.year(), d.month(), 1).addMonths(-1);
         period(od, od.addMonths(1).addDays(-1));
+        // The general ledger's second posting range takes the same month.
+        if (financijsko_) {
+            dtpOdDatumaIzdavanja->SetDate(od);
+            dtpDoDatumaIzdavanja->SetDate(od.addMonths(1).addDays(-1));
+        }
+    });
+    na(btnHelp, [] {
+        framework::ShowMessage(QStringLiteral(
+            "Broj stavki na stranici ovisi o više faktora,\r\nkao što su postavke vašeg preglednika i "
+            "printera.\r\n\r\nAko podaci za prijenos nisu na dnu stranice, smanjite broj stavki.\r\n\r\nAko "
+            "dokument izvozite u PDF, svakako smanjite broj stavki u odnosu na HTML.\r\nNpr. ako je za "
+            "portret "
+            "HTML broj stavki 25, za PDF postavite na 23.\r\n"));
     });
     // The interlocks of the options.
     const auto sviIliPlaceni = [this] {
@@ -436,6 +511,10 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
         }
     };
     na(cbNeplaceniIspisiSamoUkupnoZaPP, rekapitulacija);
+    na(cbAnalizaPoSvimKnjigama, [this] {
+        if (cbAnalizaPoSvimKnjigama->isChecked())
+            odaberi(rbNeplaceni);
+    });
     na(cbNeIspisujNeplacene, rekapitulacija);
     connect(cbZaPrijenos, &QCheckBox::toggled, this, [this](bool da) {
         for (QWidget* w : std::initializer_list<QWidget*>{
@@ -449,6 +528,15 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     na(rbKnjigaJedna, [this] { leKnjigaNaziv->setFocus(); });
     connect(leKnjigaNaziv, &QLineEdit::textChanged, this, [this] { rbKnjigaJedna->setChecked(true); });
     connect(lbKnjiga, &QPushButton::clicked, this, [this] { rbKnjigaJedna->setChecked(true); });
+    na(rbDokumentSvi, [this] {
+        leNazivDokumenta->clear();
+        rbDokumentSvi->setChecked(true);
+    });
+    na(rbDokumentJedan, [this] { leNazivDokumenta->setFocus(); });
+    connect(leNazivDokumenta, &QLineEdit::textChanged, this, [this] { rbDokumentJedan->setChecked(true); });
+    connect(lbDokument, &QPushButton::clicked, this, [this] { rbDokumentJedan->setChecked(true); });
+    connect(dtpDoDatuma, &framework::TKWDateEdit::exited, this,
+            [this] { PodesiZaObracunPremaNaplacenimNaknadama(); });
 }
 
 void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
@@ -457,8 +545,11 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
     ado::TADOConnection& conn = *framework::reportConnection();
     postavke_ = tax::ura::DohvatiPostavkeURA(conn, prefiks_);
     const QDate danas = QDate::currentDate();
-    const QDate od = postavke_.knjizenjeOd.isValid() ? postavke_.knjizenjeOd : QDate(danas.year(), 1, 1);
-    const QDate kraj = postavke_.knjizenjeDo.isValid() ? postavke_.knjizenjeDo : danas;
+    // The general ledger's book opens on the user's display period, the others on the posting period.
+    const QDate pocetak = financijsko_ ? postavke_.prikazOd : postavke_.knjizenjeOd;
+    const QDate zavrsetak = financijsko_ ? postavke_.prikazDo : postavke_.knjizenjeDo;
+    const QDate od = pocetak.isValid() ? pocetak : QDate(danas.year(), 1, 1);
+    const QDate kraj = zavrsetak.isValid() ? zavrsetak : danas;
     dtpOdDatuma->SetDate(od);
     dtpDoDatuma->SetDate(od <= danas && danas <= kraj ? danas : kraj);
     const QDate valuta = obrtnici_ ? datum(dtpDoDatuma).addDays(1) : datum(dtpDoDatuma);
@@ -467,6 +558,10 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
     dtpOdDatumaValute->SetDate(QDate(valuta.year(), 1, 1));
     qKnjigeIRA->Close();
     qKnjigeIRA->Open();
+    if (financijsko_) {
+        qDokumentiKnjizenja->Close();
+        qDokumentiKnjizenja->Open();
+    }
     if (obrtnici_ || financijsko_) {
         const bool potrosnja =
             framework::Skalar(
@@ -479,7 +574,20 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
         // The general ledger's book opens with the total as it is.
         cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja && obrtnici_);
     }
+    PodesiZaObracunPremaNaplacenimNaknadama();
     dtpOdDatuma->setFocus();
+}
+
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::PodesiZaObracunPremaNaplacenimNaknadama() {
+    // The general ledger's book: an entity that does not account VAT by collected fees on the
+    // period's end lists every invoice ("Svi"); one that does keeps the criterion.
+    if (!financijsko_)
+        return;
+    const QDate do_ = datum(dtpDoDatuma);
+    if (do_.isValid() &&
+        !funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(),
+                                                        framework::reportEntityId(), QDateTime(do_, QTime())))
+        odaberi(rbSvi);
 }
 
 QString TfrmIspisKnjigaIzlaznihRacuna_v201307::knjigaID() const {
@@ -491,6 +599,15 @@ QString TfrmIspisKnjigaIzlaznihRacuna_v201307::knjigaID() const {
     return qKnjigeIRA->IsEmpty() ? QString() : qKnjigeIRA->FieldByName("ID").AsString();
 }
 
+QString TfrmIspisKnjigaIzlaznihRacuna_v201307::dokumentID() const {
+    if (!financijsko_ || !rbDokumentJedan->isChecked())
+        return {};
+    if (!qDokumentiKnjizenja->Active())
+        qDokumentiKnjizenja->Open();
+    qDokumentiKnjizenja->Locate(QStringLiteral("Naziv"), leNazivDokumenta->text(), 0);
+    return qDokumentiKnjizenja->IsEmpty() ? QString() : qDokumentiKnjizenja->FieldByName("ID").AsString();
+}
+
 OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     OpcijeIRA o;
     o.obrtnici = obrtnici_;
@@ -499,6 +616,12 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
     o.knjigaID = knjigaID();
+    o.dokumentID = dokumentID();
+    o.odDoKnjizenja = financijsko_ && cbOdDoDatumaIzdavanja->isChecked();
+    o.ukupnoZaPP = financijsko_ && cbUkupnoZaPP->isChecked();
+    o.ukupnoZaPPbezStavki = o.ukupnoZaPP && rbUkupnoZaPPbezStavki->isChecked();
+    o.odKnjizenja = datum(dtpOdDatumaIzdavanja);
+    o.doKnjizenja = datum(dtpDoDatumaIzdavanja);
     o.nazivKnjige = leKnjigaNaziv->text();
     o.kriterij = rbPlaceni->isChecked()     ? tax::ura::Kriterij::Placeni
                  : rbNeplaceni->isChecked() ? tax::ura::Kriterij::Neplaceni
@@ -546,16 +669,35 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::sqlTekst(const QString& sql, const Q
         {QStringLiteral("provjera prometa"),
          QStringLiteral("SQL.Text je u Clipboardu (provjera prometa za ispis kolona u periodu)...")},
         {QStringLiteral("STAVKE"), QStringLiteral("SQL.Text je u Clipboardu (dohvat stavki)...")}};
-    if (!sqlTextPrikazi || !obrtnici_ || !poruke.contains(oznaka))
+    // The general ledger's form names them its own way; its column read has none.
+    static const QHash<QString, QString> porukeFinancijsko = {
+        {QStringLiteral("qPlaceno"), QStringLiteral("SQL.Text je u Clipboardu (-- qPlaceno)...")},
+        {QStringLiteral("Donos"), QStringLiteral("SQL.Text je u Clipboardu (-- DONOS)...")},
+        {QStringLiteral("DonosPlaceni"), QStringLiteral("SQL.Text je u Clipboardu (-- DONOS PLAĆENI)...")},
+        {QStringLiteral("STAVKE"), QStringLiteral("SQL.Text je u Clipboardu (-- DOHVAT STAVKI)...")}};
+    const QHash<QString, QString>& p = financijsko_ ? porukeFinancijsko : poruke;
+    if (!sqlTextPrikazi || !(obrtnici_ || financijsko_) || !p.contains(oznaka))
         return;
     QApplication::clipboard()->setText(sql);
-    framework::ShowMessage(poruke.value(oznaka));
+    framework::ShowMessage(p.value(oznaka));
 }
 
 bool TfrmIspisKnjigaIzlaznihRacuna_v201307::AzurirajRbrKnjigeIRA() {
+    // The numbering's window: its bar moves on at each of its reads, and it closes in every case.
+    QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(this);
+    napredak->Label1->setText(QStringLiteral("Ažuriranje Rbr. Knjige IRA..."));
+    napredak->Progress->setRange(1, 3);
+    napredak->Progress->setValue(1);
+    napredak->show();
+    const auto zatvori = qScopeGuard([napredak] {
+        if (napredak)
+            napredak->close();
+    });
     const tax::ura::RezultatNumeriranja r = tax::ura::AzurirajRbrKnjige(
         *framework::reportConnection(), prefiks_, true, framework::reportEntityId(), datum(dtpOdDatuma),
-        datum(dtpDoDatuma), [this](const QString& sql, const QString& poruka) {
+        datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
+            if (napredak && napredak->Progress->value() < napredak->Progress->maximum())
+                napredak->Progress->setValue(napredak->Progress->value() + 1);
             if (sqlTextPrikazi) {
                 QApplication::clipboard()->setText(sql);
                 framework::ShowMessage(poruka);
@@ -605,6 +747,12 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         leKnjigaNaziv->setFocus();
         return;
     }
+    if (financijsko_ && rbDokumentJedan->isChecked() && leNazivDokumenta->text().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste odabrali Dokument."));
+        pcMain->setCurrentWidget(tsOsnovno);
+        leNazivDokumenta->setFocus();
+        return;
+    }
     // A limit typed that is no whole number or amount is refused, not read as 0.
     const QString dodatno = tax::ura::ProvjeriDodatno(
         !obrtnici_ && rbNeplaceniDodatnoBrojNeplacenih->isChecked(), edtBrojNeplacenih->text(),
@@ -627,6 +775,8 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
             nedostaje += QStringLiteral("- u sekciji Kriterij mora biti označeno Svi\r\n");
         if (!rbKnjigaSve->isChecked())
             nedostaje += QStringLiteral("- u sekciji Osnovno mora biti označeno Sve redovne knjige IRA\r\n");
+        if (financijsko_ && !rbDokumentSvi->isChecked())
+            nedostaje += QStringLiteral("- u sekciji Osnovno mora biti označeno Svi dokumenti\r\n");
         if (!rbSortPoRednomBrojuIzKnjigeIRA->isChecked())
             nedostaje +=
                 QStringLiteral("- u sekciji Osnovno mora biti označeno Po rednom broju iz Knjige IRA\r\n");
@@ -667,18 +817,34 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         napredak->setWindowTitle(QStringLiteral("Izvješće"));
         const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
         napredak->labPoruka->setText(QStringLiteral("Dohvat podataka [stavke]..."));
+        // The general ledger's window names each read before it runs.
+        static const QHash<QString, QString> koraci = {
+            {QStringLiteral("qPlaceno"), QStringLiteral("Dohvat podataka [plaćeno]...")},
+            {QStringLiteral("Donos"), QStringLiteral("Dohvat podataka [donos]...")},
+            {QStringLiteral("DonosPlaceni"), QStringLiteral("Dohvat podataka [donos plaćeni]...")},
+            {QStringLiteral("provjera prometa"), QStringLiteral("Dohvat podataka [broj kolona]...")},
+            {QStringLiteral("STAVKE"), QStringLiteral("Dohvat podataka [stavke]...")}};
         try {
-            podaci = DohvatiPodatkeIRA(
-                conn, o, [this](const QString& sql, const QString& oznaka) { sqlTekst(sql, oznaka); });
+            podaci = DohvatiPodatkeIRA(conn, o, [this, napredak](const QString& sql, const QString& oznaka) {
+                if (financijsko_ && koraci.contains(oznaka))
+                    napredak->labPoruka->setText(koraci.value(oznaka));
+                sqlTekst(sql, oznaka);
+            });
         } catch (const tax::ura::GreskaDohvata& g) {
             napredak->close();
-            framework::ErrorBox((g.oznaka == QLatin1String("STAVKE")
+            const QString oznaka = financijsko_ && g.oznaka == QLatin1String("provjera prometa")
+                                       ? QStringLiteral("kolonaPorez")
+                                       : g.oznaka;
+            framework::ErrorBox((oznaka == QLatin1String("STAVKE")
                                      ? QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n")
-                                     : QStringLiteral("Došlo je do greške u dohvatu podataka (") + g.oznaka +
+                                     : QStringLiteral("Došlo je do greške u dohvatu podataka (") + oznaka +
                                            QStringLiteral("): \r\n\r\n")) +
                                 g.tekst);
             return;
         }
+        // The general ledger's diagnostics go off by themselves once the rows are read.
+        if (financijsko_)
+            sqlTextPrikazi = false;
     }
     framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
     IzlazIzvjestaja izlaz;

@@ -45,6 +45,18 @@ public:
     QRadioButton *rbKnjigaSve, *rbKnjigaJedna;
     framework::TKWLookupEdit* leKnjigaNaziv;
     framework::TKWLookupButton* lbKnjiga;
+    // The general ledger's book: one document kind or all.
+    ado::TADOQuery* qDokumentiKnjizenja;
+    QRadioButton *rbDokumentSvi, *rbDokumentJedan;
+    framework::TKWLookupEdit* leNazivDokumenta;
+    framework::TKWLookupButton* lbDokument;
+    // The general ledger's book: the analysis over every book (no change of the rows), a second
+    // range of posting dates, and the help on the rows per page.
+    QCheckBox *cbAnalizaPoSvimKnjigama, *cbOdDoDatumaIzdavanja;
+    framework::TKWDateEdit *dtpOdDatumaIzdavanja, *dtpDoDatumaIzdavanja;
+    QPushButton* btnHelp;
+    QCheckBox* cbUkupnoZaPP;
+    QRadioButton *rbUkupnoZaPPsaStavkama, *rbUkupnoZaPPbezStavki;
     QRadioButton *rbSortPoRednomBrojuIzKnjigeIRA, *rbSortPoRednomBroju, *rbSortPoDatumu,
         *rbSortPoPoslovnomPartneru;
     QRadioButton *rbRedniBrojIzKnjizenja, *rbRedniBrojAutomatski;
@@ -65,12 +77,15 @@ public:
     QPushButton *btnPrikazi, *btnZatvori;
 
     void FormShow() override;
+    // The cash-basis rule of the general ledger's book, at show and when "Do datuma:" is left.
+    void PodesiZaObracunPremaNaplacenimNaknadama();
     void btnPrikaziClick();
     bool AzurirajRbrKnjigeIRA();
 
 private:
     OpcijeIRA opcije() const;
     QString knjigaID() const;
+    QString dokumentID() const;
     void sqlTekst(const QString& sql, const QString& oznaka);
 
     bool obrtnici_;

@@ -55,7 +55,7 @@ TekstoviNumeriranja tekstovi(const QString& prefiks, bool izlazni) {
                 QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n")};
     return {QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeIRA)..."),
             QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeIRA): \r\n"),
-            prefiks == QLatin1String("Neprofitno")
+            prefiks == QLatin1String("Neprofitno") || prefiks == QLatin1String("Financijsko")
                 ? QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeIra)...")
                 : QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeIRA)..."),
             QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("IRA SET RbrKnjigeIRA...\r\n")};

@@ -195,6 +195,14 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     ira->rbRedniBrojAutomatski->setChecked(true);
     ira->cbIspisKolonaPoreza->setChecked(false);
     ira->btnPrikazi->click();
+    // The general ledger's own head texts of the issued-invoice book.
+    {
+        const QString html = Stranica();
+        for (const char* glava : {"rowspan=\"3\">Rbr</th>", "rowspan=\"3\">Ne podl<br>oporez.</th>",
+                                  "colspan=\"3\">OSLOBOĐENO</th>", "rowspan=\"2\">OIB<br>MB / MBG)</th>",
+                                  "rowspan=\"2\">Tuzem</th>"})
+            EXPECT_TRUE(html.contains(QString::fromUtf8(glava))) << glava;
+    }
     // Columns: total, not taxable, export, domestic, other, 0 %, 10 %, 5 %, 23 %, 25 % (base, VAT).
     const QString nule = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
     QStringList r = redovi(Stranica());
@@ -228,9 +236,53 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     ura->rbSvi->setChecked(true);
     ura->cbIspisKolonaPoreza->setChecked(true);
     ura->btnPrikazi->click();
+    // The received-invoice book keeps its heads.
+    EXPECT_TRUE(Stranica().contains("rowspan=\"3\">R. br.</th>"));
+    EXPECT_TRUE(Stranica().contains("rowspan=\"2\">OIB<br>MB / MBG</th>"));
     r = redovi(Stranica());
     // The number from the posting (voucher 1, item 3); not taxable, 0 %, 25 % base, total, input
     // VAT, deductible and not.
     EXPECT_EQ(redak("1-3|"), "1-3|D-1|15.03.2025.|Dobavljač GK||0,00|0,00|80,00|100,00|20,00|20,00|0,00");
     EXPECT_EQ(redak("Ukupno:"), "Ukupno:|0,00|0,00|80,00|100,00|20,00|20,00|0,00");
+}
+
+// The general ledger's issued-invoice book of 2011 for an entity liable to the tax on consumption:
+// both options are on at show, the column follows the rates and the total is shown less the tax
+// (135,00 less 10,00).
+TEST_F(GlavnaKnjiga, TheIssuedBookOf2011ShowsTheTaxOnConsumption) {
+    vlasnik().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + kljuc(ro));
+    const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                            "('Gost GK', 0) RETURNING ID");
+    const QStringList a = knjiziGK("Izlazni računi", {2025, 3, 10},
+                                   {{"1200", "135", "0", kupac},
+                                    {"7500", "0", "100", {}},
+                                    {"2400", "0", "25", {}},
+                                    {"2400", "0", "10", {}}});
+    knjigaPDV("FinancijskoIRA", a[0], "Knjiga izlaznih računa", "R-1", {2025, 3, 10},
+              "Osnovica25, Porez25, PorezNaPotrosnju, UkupanIznos", "100, 25, 10, 135");
+    auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(ira);
+    ira->FormShow();
+    EXPECT_TRUE(ira->cbIspisKolonaPorezNaPotrosnju->isChecked());
+    EXPECT_TRUE(ira->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
+    ira->leKnjiga->setCurrentIndex(ira->leKnjiga->findText("Knjiga izlaznih računa"));
+    ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    ira->rbSvi->setChecked(true);
+    ira->cbIspisKolonaPoreza->setChecked(true);
+    ira->btnPrikazi->click();
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains("rowspan=\"3\">Porez<br>na<br>potrošnju</th>"));
+    // Total, not taxable, export, domestic, other, 0 %, 25 % base and VAT, the tax on consumption.
+    QStringList r = redovi(html);
+    auto redak = [&r](const QString& pocetak) {
+        QStringList n;
+        for (const QString& x : r)
+            if (x.startsWith(pocetak))
+                n << x;
+        return n.join('\n');
+    };
+    EXPECT_EQ(redak("1-1|"),
+              "1-1|R-1|10.03.2025.|Gost GK||125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|10,00");
+    EXPECT_EQ(redak("Ukupno:"), "Ukupno:|125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|10,00");
 }

@@ -6,9 +6,18 @@
 // unrecognised payment, a daily turnover and the paid carry-over of the year.
 #include "tax/ura/tests/KnjigaURAFixture.h"
 
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmProgress.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
 #include "tax/knjige2013/Knjige_v201307.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SlikeProzora.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QXmlStreamReader>
 
 using namespace uratest;
@@ -302,9 +311,9 @@ TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
     EXPECT_EQ(redoviSIznosima(html, ">PLAĆENO:</td>"),
               QList<QStringList>({{"10,00", "0,00", "0,00", "8,00", "2,00"},
                                   {"125,00", "0,00", "0,00", "100,00", "25,00"}}));
-    EXPECT_TRUE(html.contains("M-1<br>"));
+    EXPECT_TRUE(html.contains(">M-1</td>"));
     // The April invoice paid before the month is no row of May's paid book.
-    EXPECT_FALSE(html.contains("A-1<br>"));
+    EXPECT_FALSE(html.contains(">A-1</td>"));
 }
 
 TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
@@ -321,7 +330,7 @@ TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
     EXPECT_TRUE(html.contains(">Porez<br>na<br>potrošnju</th>"));
     // Total less the tax on consumption, not taxable, 0 % value, 25 % base and VAT, the tax.
     const QStringList promet{"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"};
-    EXPECT_EQ(jedan(html, "E-1<br>"), promet);
+    EXPECT_EQ(jedan(html, ">E-1</td>"), promet);
     EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), promet);
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), promet);
 }
@@ -342,7 +351,7 @@ TEST_F(Knjige201307, PlacanjeRacunaSPorezomNaPotrosnjuDijeliCijeliIznos) {
     f->btnPrikazi->click();
     const QString html = stranica();
     // Total less the tax, not taxable, 0 % value, 25 % base and VAT, the tax on consumption.
-    EXPECT_EQ(jedan(html, "P-1<br>"), QStringList({"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">P-1</td>"), QStringList({"100,00", "0,00", "0,00", "80,00", "20,00", "10,00"}));
     const QStringList pola{"50,00", "0,00", "0,00", "40,00", "10,00", "5,00"};
     EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), pola);
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), pola);
@@ -365,7 +374,7 @@ TEST_F(Knjige201307, DnevniPrometPrijePeriodaUDonosuPlacenih) {
     EXPECT_EQ(jedan(html, ">DNEVNI PROMET </td>"), svibanj);
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), svibanj);
     EXPECT_EQ(jedan(html, ">Ukupno plaćeno:</td>"), QStringList({"75,00", "0,00", "0,00", "60,00", "15,00"}));
-    EXPECT_FALSE(html.contains("D-4<br>"));
+    EXPECT_FALSE(html.contains(">D-4</td>"));
 }
 
 // "Svi" lists the month's invoices alone: no payment rows, no daily-turnover rows.
@@ -382,8 +391,8 @@ TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
     f->rbSvi->click();
     f->btnPrikazi->click();
     const QString html = stranica();
-    EXPECT_EQ(jedan(html, "B-1<br>"), QStringList({"250,00", "0,00", "0,00", "200,00", "50,00"}));
-    EXPECT_EQ(jedan(html, "D-1<br>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">B-1</td>"), QStringList({"250,00", "0,00", "0,00", "200,00", "50,00"}));
+    EXPECT_EQ(jedan(html, ">D-1</td>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
     EXPECT_FALSE(html.contains(">PLAĆENO:</td>"));
     EXPECT_FALSE(html.contains(">DNEVNI PROMET </td>"));
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
@@ -447,12 +456,12 @@ TEST_F(Knjige201307, NeplaceniRacuniObrtnikaSRazlikom) {
     f->btnPrikazi->click();
     const QString html = stranica();
     // Total, not taxable, 0 % value, 25 % base and VAT.
-    EXPECT_EQ(jedan(html, "A-1<br>"), QStringList({"1.250,00", "0,00", "0,00", "1.000,00", "250,00"}));
+    EXPECT_EQ(jedan(html, ">A-1</td>"), QStringList({"1.250,00", "0,00", "0,00", "1.000,00", "250,00"}));
     EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), QStringList({"500,00", "0,00", "0,00", "400,00", "100,00"}));
     EXPECT_EQ(jedan(html, ">RAZLIKA:</td>"), QStringList({"750,00", "0,00", "0,00", "600,00", "150,00"}));
-    EXPECT_EQ(jedan(html, "D-1<br>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
-    EXPECT_FALSE(html.contains("B-1<br>"));
-    EXPECT_FALSE(html.contains("C-1<br>"));
+    EXPECT_EQ(jedan(html, ">D-1</td>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains(">B-1</td>"));
+    EXPECT_FALSE(html.contains(">C-1</td>"));
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"800,00", "0,00", "0,00", "640,00", "160,00"}));
 }
 
@@ -538,7 +547,7 @@ TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
         poruke << p.text;
     EXPECT_EQ(poruke, QStringList({redak, placanje, redak}));
     // Total, not taxable, 0 % value: no 5 % column.
-    EXPECT_EQ(jedan(stranica(), "A-1<br>"), QStringList({"105,00", "0,00", "0,00"}));
+    EXPECT_EQ(jedan(stranica(), ">A-1</td>"), QStringList({"105,00", "0,00", "0,00"}));
 }
 
 // An item's text with markup is printed as text, not as part of the page.
@@ -643,14 +652,15 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigePlacenaIPorezNaPotrosnju) {
     // Total, not taxable, 0 % value, 25 % base and VAT, the tax on consumption; half of B-1 paid.
     const QList<std::pair<const char*, QStringList>> ocekivano = {
         {">DONOS</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
-        {">DONOS PLAĆENI</td>", {"125,00", "0,00", "0,00", "100,00", "25,00", "0,00"}},
-        {"B-1<br>", {"260,00", "0,00", "0,00", "200,00", "50,00", "10,00"}},
+        {">B-1</td>", {"260,00", "0,00", "0,00", "200,00", "50,00", "10,00"}},
         {">PLAĆENO:</td>", {"130,00", "0,00", "0,00", "100,00", "25,00", "5,00"}},
         {">Plaćeno u periodu:</td>", {"130,00", "0,00", "0,00", "100,00", "25,00", "5,00"}},
-        {">Ukupno:</td>", {"385,00", "0,00", "0,00", "300,00", "75,00", "10,00"}},
-        {">Ukupno plaćeno:</td>", {"255,00", "0,00", "0,00", "200,00", "50,00", "5,00"}}};
+        {">Ukupno:</td>", {"385,00", "0,00", "0,00", "300,00", "75,00", "10,00"}}};
     for (const auto& [oznaka, iznosi] : ocekivano)
         EXPECT_EQ(jedan(html, oznaka), iznosi) << oznaka;
+    // This book prints no paid carry-over and no paid total of the year.
+    EXPECT_FALSE(html.contains(">DONOS PLAĆENI</td>"));
+    EXPECT_FALSE(html.contains(">Ukupno plaćeno:</td>"));
 }
 
 // The automatic number counts every row read: in the unpaid view by date the paid invoice of 5 May
@@ -672,4 +682,556 @@ TEST_F(Knjige201307, AutomatskiRedniBrojBrojiSvakiProcitaniRedak) {
     const QString celija = QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">Y-1<br>");
     EXPECT_TRUE(html.contains(">2" + celija)) << html.toStdString();
     EXPECT_FALSE(html.contains("X-1<br>"));
+}
+
+// The general ledger's issued-invoice book of 2013.07 takes a payment's share from the amount its
+// link closes, not from the whole paying item: one collection of 300,00 settles A-1 (100,00) and
+// B-1 (200,00), each paid whole; 20,00 of C-1 (50,00) is 40 % of it. A partly paid invoice stays in
+// the unpaid view; the two paid whole leave it.
+TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigeDioIzIznosaVeze) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, iraNP(), k, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    const QString b = izlazni({2026, 5, 5}, iraNP(), k, "B-1",
+                              {{"Osnovica25", "160"}, {"Porez25", "40"}, {"UkupanIznos", "200"}});
+    const QString c = izlazni({2026, 5, 6}, iraNP(), k, "C-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    const QString s = novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, Potrazni) VALUES (" +
+                           lit(zaglavlje({2026, 5, 20})) + ", 1, 300)");
+    for (const auto& [racun, iznos] : {std::pair{a, "100"}, std::pair{b, "200"}})
+        db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" +
+                     lit(racun) + ", " + lit(s) + ", 0, " + iznos + ", 1)");
+    uplata({2026, 5, 21}, c, "20");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSortPoDatumu->click();
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(redoviSIznosima(html, ">PLAĆENO:</td>"),
+              (QList<QStringList>{{"100,00", "0,00", "0,00", "80,00", "20,00"},
+                                  {"200,00", "0,00", "0,00", "160,00", "40,00"},
+                                  {"20,00", "0,00", "0,00", "16,00", "4,00"}}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              (QStringList{"320,00", "0,00", "0,00", "256,00", "64,00"}));
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_EQ(jedan(html, ">C-1</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_FALSE(html.contains(">A-1</td>"));
+    EXPECT_FALSE(html.contains(">B-1</td>"));
+    // The unpaid row shows its payment, and the closing sums what is paid and what is left.
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), (QStringList{"20,00", "0,00", "0,00", "16,00", "4,00"}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              (QStringList{"20,00", "0,00", "0,00", "16,00", "4,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">Neplaćeno:</td>"), (QStringList{"30,00", "0,00", "0,00", "24,00", "6,00"}));
+}
+
+// The craftsmen's issued-invoice book has its own head texts and first cells: the number cell holds
+// the book's number alone, the document, voucher and item stand under a domestic customer's tax
+// number, the date is centred, and the services' rate of 10 % is headed "10%/13% (usluge)"; a
+// foreign customer's cell is his VAT prefix and number alone.
+TEST_F(Knjige201307, VlastitaGlavaIPrveCelijeKnjigeIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString stranac = partner("Stranac", suite().de, "123");
+    const QString t1 =
+        izlazni({2026, 5, 5}, ira, k, "T-1",
+                {{"Osnovica10_Usluge", "100"}, {"Porez10_Usluge", "13"}, {"UkupanIznos", "113"}});
+    izlazni({2026, 5, 6}, ira, stranac, "T-2",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 1, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->cbGenerirajRedneBrojeve->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 0) << dialogs.lastText().toStdString();
+    const QString html = stranica();
+    const QString tem = tekst("SELECT left(KratkiNaziv, 10) FROM ObrtniciDokumentiKnjizenja WHERE ID = " +
+                              lit(suite().dokumenti["Obrtnici"]));
+    const QString broj = tekst("SELECT Z.Broj::text FROM ObrtniciZaglavlja Z JOIN ObrtniciStavke S ON "
+                               "S.ZaglavljeID = Z.ID WHERE S.ID = " +
+                               lit(t1));
+    for (const char* glava :
+         {">Rbr.</th>", ">Ime, prezime i<br>sjed/preb/borav</th>", ">OIB/VAT No<br>Tem.</th>",
+          ">10%/13% (usluge)</th>", ">Vrijed-<br>nost<br>ispor.<br>0%</th>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(glava))) << glava;
+    EXPECT_TRUE(html.contains("<tr><td class=\"cell\" style=\"text-align: right\">1</td><td class=\"cell\" "
+                              "style=\"text-align: right\">T-1</td><td class=\"cell\" style=\"text-align: "
+                              "center\">5.5.2026<br>20.5.2026</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(
+        html.contains("<td class=\"cell\" style=\"\">69435151530<br>" + tem + "-" + broj + "-1&nbsp;</td>"));
+    EXPECT_TRUE(html.contains(">2</td><td class=\"cell\" style=\"text-align: right\">T-2</td>"));
+    EXPECT_TRUE(html.contains("<td class=\"cell\" style=\"\">DE123&nbsp;</td>"));
+}
+
+// The general ledger's issued-invoice book has its own head texts and framed first cells: an
+// unnumbered row's number cell is empty, the dates keep their leading zeros and a missing due date
+// reads "bez valute", and the services' rate of 25 % is headed "23/25% (usl.)".
+TEST_F(Knjige201307, VlastitaGlavaIPrveCelijeKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString g1 =
+        izlazni({2026, 5, 5}, iraNP(), k, "G-1",
+                {{"Osnovica25_Usluge", "100"}, {"Porez25_Usluge", "25"}, {"UkupanIznos", "125"}});
+    const QString g2 = izlazni({2026, 5, 6}, iraNP(), k, "G-2",
+                               {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    db().Execute("UPDATE FinancijskoIRA SET DatumValute = NULL WHERE StavkaID = " + lit(g2));
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    f->rbSortPoDatumu->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    const QString tem = tekst("SELECT left(KratkiNaziv, 10) FROM FinancijskoDokumentiKnjizenja WHERE ID = " +
+                              lit(suite().dokumenti["Financijsko"]));
+    const QString broj = tekst("SELECT Z.Broj::text FROM FinancijskoZaglavlja Z JOIN FinancijskoStavke S ON "
+                               "S.ZaglavljeID = Z.ID WHERE S.ID = " +
+                               lit(g1));
+    for (const char* glava :
+         {"rowspan=\"3\">Rbr</th>", ">Ime, prezime i<br>sjed/preb/borav</th>", ">OIB/VAT No<br>Tem.</th>",
+          ">23/25% (usl.)</th>", ">Vrijed-<br>nost<br>ispor.<br>0%</th>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(glava))) << glava;
+    EXPECT_TRUE(
+        html.contains("<tr><td class=\"okvirT\" style=\"text-align: right\"></td><td class=\"okvirT\" "
+                      "style=\"text-align: right\">G-1</td><td class=\"okvirT\" style=\"text-align: "
+                      "right\">05.05.2026<br>20.05.2026</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("<td class=\"okvirT\" style=\"\">69435151530<br>" + tem + "-" + broj +
+                              "-1&nbsp;</td>"));
+    EXPECT_TRUE(html.contains(">G-2</td><td class=\"okvirT\" style=\"text-align: right\">06.05.2026<br>bez "
+                              "valute</td>"));
+}
+
+// Pages of the general ledger's issued-invoice book: an invoice takes two lines, a later page 8
+// more than the first; with 10 rows in portrait and every column printed the first "Za prijenos:"
+// follows the 5th invoice and the second the 14th.
+TEST_F(Knjige201307, StraniceKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    for (int i = 1; i <= 15; ++i)
+        izlazni({2026, 5, i}, iraNP(), k, QStringLiteral("R-%1").arg(i, 2, 10, QLatin1Char('0')),
+                {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    f->rbSortPoDatumu->click();
+    f->cbIspisiSamoKoloneSPrometom->setChecked(false);
+    f->edtIspisPortretBrojStavki->setText("10");
+    f->btnPrikazi->click();
+    const QStringList redovi = stranica().split("\r\n");
+    QStringList prije;
+    for (int i = 1; i < redovi.size(); ++i)
+        if (redovi[i].contains(">Za prijenos:</td>")) {
+            static const QRegularExpression racun(">(R-\\d\\d)</td>");
+            prije << racun.match(redovi[i - 1]).captured(1);
+        }
+    EXPECT_EQ(prije, QStringList({"R-05", "R-14"}));
+    // Each page's table ends and the next one opens with the column head again.
+    const QString html = stranica();
+    EXPECT_EQ(html.count("<thead"), 3);
+    EXPECT_EQ(html.count("</table>\r\n<div style=\"page-break-after: always\">&nbsp;</div>\r\n<table "
+                         "cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"),
+              2);
+    EXPECT_FALSE(html.contains("<tr style=\"page-break-after"));
+}
+
+// The general ledger's cancellation: a credit note of -100,00 closed against the invoice of 100,00
+// (a link of two debit items, marked 0) prints "STORNO:" at 100 % and "Storno u periodu:", and
+// adds nothing to the paid sums.
+TEST_F(Knjige201307, StornoUKnjiziIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, iraNP(), k, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    const QString odobrenje =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, Dugovni) VALUES (" +
+             lit(zaglavlje({2026, 5, 18})) + ", 1, -100)");
+    db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" + lit(a) +
+                 ", " + lit(odobrenje) + ", -100, 0, 0)");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">STORNO:</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_FALSE(html.contains(">PLAĆENO:</td>"));
+    EXPECT_EQ(jedan(html, ">Storno u periodu:</td>"),
+              (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
+}
+
+namespace {
+
+// The messages of a print with the progress window's text at the moment each is shown.
+class PorukeSNapretkom : public testsupport::ScriptedDialogs {
+public:
+    QStringList poruke;
+    int message(const framework::MessageRequest& m) override {
+        QString korak;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* k = qobject_cast<framework::TfrmProgressKruzni*>(w); k && k->isVisible())
+                korak = k->labPoruka->text();
+            if (auto* p = qobject_cast<framework::TfrmProgress*>(w); p && p->isVisible())
+                korak = p->Label1->text() + " " + QString::number(p->Progress->value());
+        }
+        const int odgovor = ScriptedDialogs::message(m);
+        poruke << korak + " | " + lastText();
+        return odgovor;
+    }
+};
+
+} // namespace
+
+// The general ledger's issued-invoice book with its SQL diagnostics on: the numbering's window
+// "Ažuriranje Rbr. Knjige IRA..." moves on at each read, every data read is named in the progress
+// window before it runs and in the general ledger's own words, the column read has no message, and
+// the diagnostics go off by themselves after the rows are read.
+TEST_F(Knjige201307, DijagnostikaIKoraciKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 1, 5}, iraNP(), k, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 1, 1}, {2026, 1, 31});
+    f->rbSvi->click();
+    f->rbPlaceni->click();
+    PorukeSNapretkom snimac;
+    f->sqlTextPrikazi = true;
+    f->btnPrikazi->click();
+    EXPECT_EQ(
+        snimac.poruke,
+        QStringList({"Dohvat podataka [plaćeno]... | SQL.Text je u Clipboardu (-- qPlaceno)...",
+                     "Dohvat podataka [donos]... | SQL.Text je u Clipboardu (-- DONOS)...",
+                     "Dohvat podataka [donos plaćeni]... | SQL.Text je u Clipboardu (-- DONOS PLAĆENI)...",
+                     "Dohvat podataka [stavke]... | SQL.Text je u Clipboardu (-- DOHVAT STAVKI)..."}));
+    EXPECT_FALSE(f->sqlTextPrikazi);
+
+    // The numbering: its window through its three reads, then the print's reads.
+    f->rbSvi->click();
+    f->cbGenerirajRedneBrojeve->click();
+    snimac.poruke.clear();
+    f->sqlTextPrikazi = true;
+    f->btnPrikazi->click();
+    ASSERT_GE(snimac.poruke.size(), 3);
+    EXPECT_EQ(
+        snimac.poruke.mid(0, 2),
+        QStringList(
+            {"Ažuriranje Rbr. Knjige IRA... 2 | SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeIRA)...",
+             "Ažuriranje Rbr. Knjige IRA... 3 | SQL.Text je u Clipboardu (računi bez RbrKnjigeIra)..."}));
+    EXPECT_EQ(rbrIRA(a), "1");
+}
+
+// The general ledger's issued-invoice book opens on the user's display period (its end, since
+// today lies after it) and, for an entity that does not account VAT by collected fees, on "Svi";
+// an entity that does opens on "Plaćeni", and leaving "Do datuma:" on a date without that regime
+// turns the criterion to "Svi".
+TEST_F(Knjige201307, OtvaranjeKnjigeIzlaznihGlavneKnjige) {
+    testsupport::postaviRazdobljeKnjizenja(korisnik, "2025-01-01", "2025-12-31");
+    testsupport::connOwner().Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = '2024-01-01', "
+                                     "PrikazDoDatuma = '2024-12-31' WHERE UserID = (SELECT uid FROM sysusers "
+                                     "WHERE login = '" +
+                                     imeKnjigovodje() + "' LIMIT 1)");
+    const auto otvori = [this] {
+        auto* f = new TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307(nullptr);
+        prozori.emplace_back(f);
+        f->RunCreate();
+        f->show();
+        return f;
+    };
+    auto* f = otvori();
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2024, 12, 31));
+    EXPECT_TRUE(f->rbSvi->isChecked());
+
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    f = otvori();
+    EXPECT_TRUE(f->rbPlaceni->isChecked());
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
+    emit f->dtpDoDatuma->exited();
+    EXPECT_TRUE(f->rbSvi->isChecked());
+
+    // The quick dates and the book's lookup button are on the form; "P" is the whole last year.
+    for (QWidget* w : std::initializer_list<QWidget*>{f->btnDatumDanasnji, f->btnDatumProslaGodina,
+                                                      f->btnDatumProsliMjesec, f->lbKnjiga})
+        EXPECT_TRUE(w->isVisibleTo(f)) << w->objectName().toStdString();
+    f->btnDatumProslaGodina->click();
+    const int lani = QDate::currentDate().year() - 1;
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(lani, 1, 1));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(lani, 12, 31));
+}
+
+// The general ledger's issued-invoice book limited to one document kind: only the invoices of its
+// vouchers are read, rows and sums; the kind must be named, and the numbering asks for all kinds.
+TEST_F(Knjige201307, JedanDokumentKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString naziv = "Izlazni " + ro.mid(1, 8);
+    const QString dok =
+        novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('" + naziv + "', 'IR')");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 4}, iraNP(), k, "X-1",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    const QString y = izlazni({2026, 5, 5}, iraNP(), k, "Y-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    db().Execute("UPDATE FinancijskoZaglavlja SET DokumentKnjizenjaID = " + lit(dok) +
+                 " WHERE ID = (SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = " + lit(y) + ")");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_TRUE(f->rbDokumentSvi->isChecked());
+    f->rbSvi->click();
+    f->rbDokumentJedan->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "Niste odabrali Dokument.");
+    f->leNazivDokumenta->setText(naziv);
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_FALSE(html.contains(">X-1</td>"));
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">Y-1</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    f->cbGenerirajRedneBrojeve->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.lastText().contains("- u sekciji Osnovno mora biti označeno Svi dokumenti\r\n"))
+        << dialogs.lastText().toStdString();
+    f->rbDokumentSvi->click();
+    EXPECT_TRUE(f->leNazivDokumenta->text().isEmpty());
+}
+
+// The general ledger's issued-invoice book: a second range of posting dates narrows the rows and
+// is named in the head; the analysis over every book chooses "Neplaćeni", whose head names the
+// unpaid invoices and the due dates; "?" tells how the rows per page are chosen.
+TEST_F(Knjige201307, KnjizeniOdDoIAnalizaKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 4}, iraNP(), k, "X-1",
+            {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    izlazni({2026, 5, 20}, iraNP(), k, "Y-1",
+            {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    // The report header shows the print's parameters; the installation's header is given back after.
+    const QString zaglavlje =
+        tekst("SELECT coalesce(quote_literal(IzvjestajZaglavlje), 'NULL') FROM PostavkeOpce LIMIT 1");
+    const auto vrati = qScopeGuard(
+        [&zaglavlje] { db().Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = " + zaglavlje); });
+    db().Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '# I Param #'");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    f->cbOdDoDatumaIzdavanja->click();
+    f->dtpOdDatumaIzdavanja->SetDate(QDate(2026, 5, 15));
+    f->dtpDoDatumaIzdavanja->SetDate(QDate(2026, 5, 31));
+    f->btnPrikazi->click();
+    QString html = stranica();
+    EXPECT_FALSE(html.contains(">X-1</td>"));
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_TRUE(html.contains("<tr><td><b>Knjiženi od datuma:</b></td><td>15.05.2026</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Knjiženi do datuma:</b></td><td>31.05.2026</td></tr>"));
+
+    f->cbOdDoDatumaIzdavanja->click();
+    f->cbAnalizaPoSvimKnjigama->click();
+    EXPECT_TRUE(f->rbNeplaceni->isChecked());
+    f->rbNeplaceniOdDoDatuma->click();
+    f->dtpOdDatumaValute->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatumaValute->SetDate(QDate(2026, 12, 31));
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains("<tr><td colspan=\"2\"><b>Neplaćeni računi</b></td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Neplaćeni od datuma dospjeća:</b></td><td>01.01.2026</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Neplaćeni do datuma dospjeća:</b></td><td>31.12.2026</td></tr>"));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"150,00", "0,00", "0,00", "120,00", "30,00"}));
+
+    dialogs.clear();
+    f->btnHelp->click();
+    EXPECT_TRUE(dialogs.lastText().endsWith(
+        "Npr. ako je za portret HTML broj stavki 25, za PDF postavite na 23.\r\n"))
+        << dialogs.lastText().toStdString();
+}
+
+// The general ledger's paid book reads the whole year: an invoice of March paid in May is printed
+// for May with its payment, and adds nothing to the rows' sums of the period.
+TEST_F(Knjige201307, PlacenaKnjigaIzlaznihGlavneKnjigeCijeleGodine) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString m = izlazni({2026, 3, 10}, iraNP(), k, "M-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 12}, m, "100");
+    izlazni({2026, 6, 2}, iraNP(), k, "J-1",
+            {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">M-1</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_FALSE(html.contains(">J-1</td>"));
+    EXPECT_EQ(jedan(html, ">DONOS</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"), (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"100,00", "0,00", "0,00", "80,00", "20,00"}));
+}
+
+// The general ledger's partner totals in the paid view by partner: K1 has 300,00 of invoices of
+// which 100,00 paid, K2 50,00 of which 20,00; all partners 350,00 less no carry-over, 120,00 paid.
+// Without the rows only the blocks are printed.
+TEST_F(Knjige201307, UkupnoZaPartneraKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k1 = partner("K1", suite().hr, "69435151530");
+    const QString k2 = partner("K2", suite().hr, "69435151530");
+    const QString a = izlazni({2026, 5, 4}, iraNP(), k1, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
+    uplata({2026, 5, 14}, a, "100");
+    izlazni({2026, 5, 5}, iraNP(), k1, "B-1",
+            {{"Osnovica25", "160"}, {"Porez25", "40"}, {"UkupanIznos", "200"}});
+    const QString c = izlazni({2026, 5, 6}, iraNP(), k2, "C-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    uplata({2026, 5, 16}, c, "20");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->rbSortPoPoslovnomPartneru->click();
+    f->cbUkupnoZaPP->click();
+    f->btnPrikazi->click();
+    const QString sifra = ro.mid(1, 8);
+    const auto blok = [](const QString& naslov, const char* prvi, const char* racuni, const char* placeno,
+                         const char* ostalo, bool br) {
+        return "colspan=\"2\"><b>" + naslov +
+               "</b></td>\r\n<td class=\"okvirT\" style=\"text-align: right; white-space: nowrap\" "
+               "colspan=\"4\">\r\n" +
+               QString::fromUtf8(prvi) + racuni + "<br>\r\nukupan iznos plaćenih: " + placeno +
+               "<br>\r\nukupan iznos neplaćenih: " + ostalo + (br ? "<br>" : "") + "\r\n</td>\r\n</tr>";
+    };
+    const QString k1Blok = blok("UKUPNO ZA<br>K1 " + sifra + "<br>", "ukupan iznos računa: ", "300,00",
+                                "100,00", "200,00", false);
+    const QString k2Blok =
+        blok("UKUPNO ZA<br>K2 " + sifra + "<br>", "ukupan iznos računa: ", "50,00", "20,00", "30,00", false);
+    const QString sviBlok = blok("UKUPNO ZA SVE<br>POSLOVNE PARTNERE", "ukupan iznos - donos: ", "350,00",
+                                 "120,00", "230,00", true);
+    QString html = stranica();
+    EXPECT_TRUE(html.contains(k1Blok)) << html.toStdString();
+    EXPECT_TRUE(html.contains(k2Blok));
+    EXPECT_TRUE(html.contains(sviBlok));
+    EXPECT_LT(html.indexOf(">B-1</td>"), html.indexOf(k1Blok));
+    EXPECT_LT(html.indexOf(k1Blok), html.indexOf(">C-1</td>"));
+    EXPECT_TRUE(html.contains(">U periodu:</td>"));
+
+    f->rbUkupnoZaPPbezStavki->click();
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains(k1Blok));
+    EXPECT_TRUE(html.contains(k2Blok));
+    EXPECT_TRUE(html.contains(sviBlok));
+    for (const char* bez :
+         {">A-1</td>", ">PLAĆENO:</td>", ">DONOS</td>", ">U periodu:</td>", ">Ukupno:</td>"})
+        EXPECT_FALSE(html.contains(QString::fromUtf8(bez))) << bez;
+
+    // Four lines a page, every column printed: the page breaks after B-1 (2 + 1 + 2 lines), closes
+    // with "ZA PRIJENOS" over the invoices and payments so far, and its table ends; the next page's
+    // table opens with the column head again.
+    f->rbUkupnoZaPPsaStavkama->click();
+    f->cbIspisiSamoKoloneSPrometom->setChecked(false);
+    f->edtIspisPortretBrojStavki->setText("4");
+    f->btnPrikazi->click();
+    html = stranica();
+    const QString prijenos =
+        "<tr>\r\n<td class=\"okvirT\" style=\"text-align: left; white-space: nowrap\" " +
+        blok("ZA PRIJENOS", "ukupan iznos računa: ", "300,00", "100,00", "200,00", true) +
+        "\r\n</table>\r\n<div style=\"page-break-after: always\">&nbsp;</div>\r\n<table "
+        "cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">\r\n<thead";
+    EXPECT_TRUE(html.contains(prijenos)) << html.toStdString();
+    EXPECT_LT(html.indexOf(">B-1</td>"), html.indexOf(prijenos));
+    EXPECT_LT(html.indexOf(prijenos), html.indexOf(">C-1</td>"));
+}
+
+// The craftsmen's daily turnover row: its text over two columns, the voucher date centred and an
+// empty cell over two; with the unpaid rows left out it carries the row's number and text instead.
+// A row without a due date shows its invoice date alone.
+TEST_F(Knjige201307, DnevniPrometIDatumKnjigeIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 31}, bla(), k, "D-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString e =
+        izlazni({2026, 5, 7}, ira, k, "E-1", {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
+    db().Execute("UPDATE ObrtniciIRA SET DatumValute = NULL WHERE StavkaID = " + lit(e));
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->rbSortPoDatumu->click();
+    f->btnPrikazi->click();
+    const QString siva = "<td class=\"cell\" style=\"background: #F0F0F0";
+    QString html = stranica();
+    EXPECT_TRUE(html.contains("<tr>" + siva + "\" colspan=\"2\">DNEVNI PROMET </td>" + siva +
+                              "; text-align: center\">31.5.2026</td>" + siva +
+                              "\" colspan=\"2\">&nbsp;</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(">E-1</td><td class=\"cell\" style=\"text-align: center\">7.5.2026</td>"));
+
+    f->rbRedniBrojAutomatski->click();
+    f->cbNeIspisujNeplacene->click();
+    f->btnPrikazi->click();
+    html = stranica();
+    EXPECT_TRUE(html.contains("<tr>" + siva + "; text-align: right\">2</td>" + siva +
+                              "\">DNEVNI PROMET </td>" + siva + "; text-align: center\">31.5.2026</td>" +
+                              siva + "; text-align: left\">D-1</td>" + siva + "\">&nbsp;</td>"))
+        << html.toStdString();
+}
+
+// The craftsmen's "Ne ispisuj stavke računa koji nisu plaćeni" keeps the rows whose item is at
+// least partly settled, whatever the date of the payment: F-1 of May, half paid on 10 June through
+// the matching function, is written in May's paid book; G-1, open, is not, but both are summed.
+TEST_F(Knjige201307, NeIspisujNeplaceneKnjigeIzlaznihObrtnikaPoOtvorenomIznosu) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    // F-1's item and its payment carry their amounts open, as the journal posts them on a customer's
+    // account, so that the match lowers their open parts.
+    const QString f1 =
+        novi("INSERT INTO ObrtniciStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, Opis, Dugovni, "
+             "DugovniOtvoren) VALUES (" +
+             lit(zaglavlje({2026, 5, 6})) + ", 1, " + lit(k) + ", 'F-1', 100, 100)");
+    db().Execute(
+        "INSERT INTO ObrtniciIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, DatumValute, "
+        "Osnovica25, Porez25, UkupanIznos) VALUES (" +
+        lit(f1) + ", " + lit(ira) + ", 'F-1', '2026-05-06', '2026-05-21', 80, 20, 100)");
+    izlazni({2026, 5, 8}, ira, k, "G-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    const QString naplata =
+        novi("INSERT INTO ObrtniciStavke (ZaglavljeID, RedniBroj, Potrazni, PotrazniOtvoren) "
+             "VALUES (" +
+             lit(zaglavlje({2026, 6, 10})) + ", 1, 50, 50)");
+    ledger::ZatvoriStavku(db(), ledger::Obrtnici(), f1, naplata, rtl::Currency(), rtl::Currency::fromInt(50));
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbPlaceni->click();
+    f->cbNeIspisujNeplacene->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains(">F-1</td>")) << html.toStdString();
+    EXPECT_FALSE(html.contains(">G-1</td>"));
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), (QStringList{"150,00", "0,00", "0,00", "120,00", "30,00"}));
+}
+
+// The general ledger's unpaid view: a page that a payment line fills carries "Za prijenos plaćeni:"
+// too. Four rows a page less the unpaid view's line, every column printed: C-1 (2 lines) and its
+// payment of 20,00 (1 line) fill the first page.
+TEST_F(Knjige201307, PrijenosPlacenihNeplacenihKnjigeIzlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString c = izlazni({2026, 5, 6}, iraNP(), k, "C-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    uplata({2026, 5, 21}, c, "20");
+    auto* f = forma<TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbNeplaceni->click();
+    f->cbIspisiSamoKoloneSPrometom->setChecked(false);
+    f->edtIspisPortretBrojStavki->setText("4");
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, ">Za prijenos:</td>").mid(0, 1), QStringList{"50,00"});
+    const QStringList placeno = jedan(html, ">Za prijenos plaćeni:</td>");
+    ASSERT_FALSE(placeno.isEmpty());
+    EXPECT_EQ(placeno.front(), "20,00") << placeno.join(' ').toStdString();
 }
