@@ -9,6 +9,7 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -849,7 +850,15 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
     framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
     IzlazIzvjestaja izlaz;
     IspisiKnjiguIRA(podaci, o, izlaz);
-    framework::RepEnd(this, false);
+    framework::TfrmIzvjestaj* v = framework::RepEnd(this, false);
+    // The craftsmen's book prints without the viewer's header and footer, within 10 mm at the
+    // sides and 5 mm at the top and bottom.
+    if (v && obrtnici_) {
+        v->FHeader.clear();
+        v->FFooter.clear();
+        v->FMarginLeft = v->FMarginRight = QStringLiteral("0.39370");
+        v->FMarginTop = v->FMarginBottom = QStringLiteral("0.19685");
+    }
 }
 
 } // namespace tax::knjige2013

@@ -9,6 +9,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "tax/knjige2013/Knjige_v201307.h"
@@ -768,6 +769,17 @@ TEST_F(Knjige201307, VlastitaGlavaIPrveCelijeKnjigeIzlaznihObrtnika) {
         html.contains("<td class=\"cell\" style=\"\">69435151530<br>" + tem + "-" + broj + "-1&nbsp;</td>"));
     EXPECT_TRUE(html.contains(">2</td><td class=\"cell\" style=\"text-align: right\">T-2</td>"));
     EXPECT_TRUE(html.contains("<td class=\"cell\" style=\"\">DE123&nbsp;</td>"));
+    // Its viewer prints with the book's own margins and no header.
+    framework::TfrmIzvjestaj* v = nullptr;
+    for (const auto& w : prozori)
+        if (auto* p = dynamic_cast<framework::TfrmIzvjestaj*>(w.get()))
+            v = p;
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->FMarginLeft, "0.39370");
+    EXPECT_EQ(v->FMarginRight, "0.39370");
+    EXPECT_EQ(v->FMarginTop, "0.19685");
+    EXPECT_EQ(v->FMarginBottom, "0.19685");
+    EXPECT_TRUE(v->FHeader.isEmpty());
 }
 
 // The general ledger's issued-invoice book has its own head texts and framed first cells: an
