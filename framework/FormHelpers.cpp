@@ -305,4 +305,20 @@ QPushButton* DodajPotvrdiZatvori(QDialog* dialog, QBoxLayout* layout, const QStr
     return btnPotvrdi;
 }
 
+std::pair<QPushButton*, QPushButton*> DodajPrikaziZatvori(QWidget* prozor, QBoxLayout* stupac,
+                                                          const QString& potvrdi, const QString& zatvori) {
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    auto* prikazi = new QPushButton(potvrdi, prozor);
+    prikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    prikazi->setDefault(true);
+    auto* zatvoriGumb = new QPushButton(zatvori, prozor);
+    zatvoriGumb->setObjectName(QStringLiteral("btnZatvori"));
+    gumbi->addWidget(prikazi);
+    gumbi->addWidget(zatvoriGumb);
+    stupac->addLayout(gumbi);
+    QObject::connect(zatvoriGumb, &QPushButton::clicked, prozor, [prozor] { prozor->close(); });
+    return {prikazi, zatvoriGumb};
+}
+
 } // namespace framework

@@ -74,6 +74,10 @@ QGroupBox* GrupaIzbora(QWidget* parent, const QString& naslov,
 // Adds a row of "&Potvrdi" and a closing button (caption given, it rejects the dialog) to
 // a dialog's layout; answers "&Potvrdi" for the caller to wire.
 QPushButton* DodajPotvrdiZatvori(QDialog* dialog, QBoxLayout* layout, const QString& zatvori);
+// The bottom row of a window at the right of its column: the default button potvrdi
+// ("btnPrikazi", for the caller to wire) and zatvori ("btnZatvori", which closes the window).
+std::pair<QPushButton*, QPushButton*> DodajPrikaziZatvori(QWidget* prozor, QBoxLayout* stupac,
+                                                          const QString& potvrdi, const QString& zatvori);
 // A document caption with the chosen document kind after a single colon.
 QString NaslovSVrstom(const QString& caption, const QString& naziv);
 

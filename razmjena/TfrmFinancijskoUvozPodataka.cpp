@@ -5,6 +5,7 @@
 #include "razmjena/RazmjenaFakturiranja.h"
 #include "razmjena/UvozFinancijsko.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace razmjena {
 
@@ -107,18 +109,9 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
     lo->addWidget(ProgressLabela);
     lo->addStretch();
 
-    auto* gumbi = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    btnPrikazi->setObjectName("btnPrikazi");
-    btnPrikazi->setDefault(true);
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
-    gumbi->addStretch();
-    gumbi->addWidget(btnPrikazi);
-    gumbi->addWidget(btnZatvori);
-    l->addLayout(gumbi);
-
+    std::tie(btnPrikazi, btnZatvori) =
+        framework::DodajPrikaziZatvori(this, l, QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(rbMjestoUSB, &QRadioButton::toggled, this, [this] {
         if (rbMjestoUSB->isChecked())
             rbMjestoUSBClick();

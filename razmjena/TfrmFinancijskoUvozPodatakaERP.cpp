@@ -1,5 +1,6 @@
 #include "razmjena/TfrmFinancijskoUvozPodatakaERP.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "platform/ado/TADOConnection.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace razmjena {
 
@@ -102,18 +104,9 @@ TfrmFinancijskoUvozPodatakaERP::TfrmFinancijskoUvozPodatakaERP(QWidget* owner, a
     grupa(gPrometi, 6, 18);
     lo->addLayout(postavkeStupac, 1);
 
-    auto* gumbi = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    btnPrikazi->setObjectName("btnPrikazi");
-    btnPrikazi->setDefault(true);
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
-    gumbi->addStretch();
-    gumbi->addWidget(btnPrikazi);
-    gumbi->addWidget(btnZatvori);
-    l->addLayout(gumbi);
-
+    std::tie(btnPrikazi, btnZatvori) =
+        framework::DodajPrikaziZatvori(this, l, QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(btnDodajDatotekuZaUvoz, &QPushButton::clicked, this, [this] { IzborDatoteka(); });
     framework::On(btnUkloniDatotekuZaUvoz, &QPushButton::clicked, this,
                   [this] { btnUkloniDatotekuZaUvozClick(); });

@@ -1,6 +1,7 @@
 #include "goods/planiranje/TfrmAnalizeProizvodnje.h"
 
 #include "documents/Zajednicko.h"
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -35,6 +36,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace goods::planiranje {
 
@@ -168,18 +170,8 @@ QRadioButton* TfrmObradaProizvodnje::radio(QWidget* g, const QString& ime, const
 }
 void TfrmObradaProizvodnje::dodajGumbe(const QString& potvrdi, const QString& zatvori) {
     glavni->addStretch();
-    auto* gumbi = new QHBoxLayout;
-    gumbi->addStretch();
-    btnPrikazi = new QPushButton(potvrdi, this);
-    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
-    btnPrikazi->setDefault(true);
-    btnZatvori = new QPushButton(zatvori, this);
-    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
-    gumbi->addWidget(btnPrikazi);
-    gumbi->addWidget(btnZatvori);
-    glavni->addLayout(gumbi);
+    std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, glavni, potvrdi, zatvori);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 }
 void TfrmObradaProizvodnje::periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma) {
     const QDate o = Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();

@@ -1,5 +1,6 @@
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace goods::planiranje {
 
@@ -145,18 +147,8 @@ QList<QAbstractButton*> TfrmParametriPlaniranja::dodajDane(QWidget* roditelj, co
 
 void TfrmParametriPlaniranja::dodajGumbe(const QString& potvrdi, const QString& odustani) {
     glavni->addStretch();
-    auto* gumbi = new QHBoxLayout;
-    gumbi->addStretch();
-    btnPrikazi = new QPushButton(potvrdi, this);
-    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
-    btnPrikazi->setDefault(true);
-    btnZatvori = new QPushButton(odustani, this);
-    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
-    gumbi->addWidget(btnPrikazi);
-    gumbi->addWidget(btnZatvori);
-    glavni->addLayout(gumbi);
+    std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, glavni, potvrdi, odustani);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 }
 
 int TfrmParametriPlaniranja::OdabraniDan(const QList<QAbstractButton*>& dani) {
