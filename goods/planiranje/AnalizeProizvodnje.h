@@ -2,8 +2,8 @@
 
 // The production analyses and processing: purchase prices of production records from their bills,
 // the copy of a unit's bills into another unit, the raw-material consumption set against the bills'
-// norms and the correction of those norms, the flour consumption book (KEUB) and its specification,
-// and the document stages of the livestock growth. Reports are written through a line writer; the
+// norms and the correction of those norms, the flour consumption book (KEUB) and its breakdown by product
+// group, and the document stages of the livestock growth. Reports are written through a line writer; the
 // forms begin and end the report around them. Work that changes rows is one transaction.
 
 #include <QDate>
@@ -93,11 +93,11 @@ private:
 double IzdanaKolicina(ado::TADOConnection& conn, const QString& ro, const QString& robaID, const QString& pj,
                       const QString& dokumentID, const QDate& od, const QDate& doDatuma);
 
-// ---- Flour consumption book (KEUB) and its specification
+// ---- Flour consumption book (KEUB) and its breakdown by product group
 struct ZahtjevKEUB {
     QString radnaOrganizacijaID, pjProizvodnje, pjRepromaterijala, dokProizvodnje, dokRazduzenja;
     int mjesec = 0, godina = 0; // the book
-    QDate odDatuma, doDatuma;   // the specification
+    QDate odDatuma, doDatuma;   // the breakdown
     QString nazivPogona;        // the production unit's name as the lookup shows it
 };
 // The eighteen codes: eleven kinds of production, seven of consumption.

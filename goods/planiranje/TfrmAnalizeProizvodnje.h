@@ -195,7 +195,7 @@ private:
     bool puni_ = false;
 };
 
-// The flour consumption book of a month and the specification of a period: the same choices.
+// The flour consumption book of a month and its breakdown by product group over a period: the same choices.
 class TfrmProizvodnjaIspisKEUB : public TfrmObradaProizvodnje {
     Q_OBJECT
 public:

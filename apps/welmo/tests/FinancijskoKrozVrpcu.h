@@ -17,12 +17,34 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace shelltest {
 
 class FinancijskoKrozVrpcu : public ::testing::Test {
 protected:
+    // The user's entity, the three ledgers (general, craftsmen's, non-profit) among his modules, and
+    // his access right in each.
+    static void pravaKnjigovodstava(const QString& ime, const QString& ro, bool pristup) {
+        const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
+        QString moduli;
+        QStringList id;
+        for (const auto& [naziv, kratki, redni] : {std::tuple{"Financijsko knjigovodstvo", "Financijsko", 1},
+                                                   std::tuple{"Knjigovodstvo obrtnika", "Obrtnici", 2},
+                                                   std::tuple{"Neprofitno knjigovodstvo", "Neprofitno", 3}}) {
+            QString m = db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = " +
+                                           sql(QString::fromUtf8(naziv)))
+                            .toString();
+            if (m.isEmpty())
+                m = modul(QString::fromUtf8(naziv), QString::fromUtf8(kratki), redni);
+            moduli += m;
+            id << m;
+        }
+        postavke(uid, ro, moduli);
+        for (const QString& m : id)
+            pravoModula(uid, m, pristup, true);
+    }
     static QString knjigovoda() {
         static const QString ime = uloga("fin_knjigovoda");
         return ime;

@@ -14,30 +14,7 @@ namespace {
 
 using GodisnjiObrazac = tax::stari::TfrmIspisObrazacPDVStari;
 
-class GodisnjiObrazacPDVKrozVrpcu : public FinancijskoKrozVrpcu {
-protected:
-    // The user's entity, the three ledgers among his modules, and his access right in each.
-    static void pravaKnjigovodstava(const QString& ime, const QString& ro, bool pristup) {
-        const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
-        QString moduli;
-        QStringList id;
-        for (const auto& [naziv, kratki, redni] :
-             {std::tuple{"Financijsko knjigovodstvo", "Financijsko", 1},
-              std::tuple{"Knjigovodstvo obrtnika", "Obrtnici", 2},
-              std::tuple{"Neprofitno knjigovodstvo", "Neprofitno", 3}}) {
-            QString m = db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = " +
-                                           sql(QString::fromUtf8(naziv)))
-                            .toString();
-            if (m.isEmpty())
-                m = modul(QString::fromUtf8(naziv), QString::fromUtf8(kratki), redni);
-            moduli += m;
-            id << m;
-        }
-        postavke(uid, ro, moduli);
-        for (const QString& m : id)
-            pravoModula(uid, m, pristup, true);
-    }
-};
+using GodisnjiObrazacPDVKrozVrpcu = FinancijskoKrozVrpcu;
 
 } // namespace
 
@@ -100,8 +77,9 @@ TEST_F(GodisnjiObrazacPDVKrozVrpcu, EachLayoutOfTheAnnualReturnOpensFromItsLedge
 
     vrpca = prijava(bezPrava());
     ASSERT_NE(vrpca, nullptr);
-    for (const char* akcija : {"actFinancijskoIspisObrazacPDVK_v200903", "actNeprofitnoiIspisObrazacPDVK_v201001",
-                               "actObrtniciIspisObrazacPDVK_v201301"}) {
+    for (const char* akcija :
+         {"actFinancijskoIspisObrazacPDVK_v200903", "actNeprofitnoiIspisObrazacPDVK_v201001",
+          "actObrtniciIspisObrazacPDVK_v201301"}) {
         SCOPED_TRACE(akcija);
         dialogs.clear();
         const qsizetype n = framework::shellHooks().OtvoreneForme().size();

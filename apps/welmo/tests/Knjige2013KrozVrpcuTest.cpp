@@ -8,30 +8,7 @@ using namespace shelltest;
 
 namespace {
 
-class Knjige2013KrozVrpcu : public FinancijskoKrozVrpcu {
-protected:
-    // The user's entity, the two ledgers among his modules, and his access right in both.
-    static void pravaKnjigovodstava(const QString& ime, const QString& ro, bool pristup) {
-        const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
-        QString moduli;
-        QStringList id;
-        for (const auto& [naziv, kratki, redni] :
-             {std::tuple{"Neprofitno knjigovodstvo", "Neprofitno", 3},
-              std::tuple{"Knjigovodstvo obrtnika", "Obrtnici", 2},
-              std::tuple{"Financijsko knjigovodstvo", "Financijsko", 1}}) {
-            QString m = db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = " +
-                                           sql(QString::fromUtf8(naziv)))
-                            .toString();
-            if (m.isEmpty())
-                m = modul(QString::fromUtf8(naziv), QString::fromUtf8(kratki), redni);
-            moduli += m;
-            id << m;
-        }
-        postavke(uid, ro, moduli);
-        for (const QString& m : id)
-            pravoModula(uid, m, pristup, true);
-    }
-};
+using Knjige2013KrozVrpcu = FinancijskoKrozVrpcu;
 
 } // namespace
 

@@ -874,7 +874,7 @@ TEST_F(Analize, EveryWindowLaysOutItsControlsInItsOwnColumn) {
     qInstallMessageHandler(prije);
 }
 
-TEST_F(Analize, TheFlourBookAndItsSpecificationOfTheMonthEqualTheHandWorkedTables) {
+TEST_F(Analize, TheFlourBookAndItsBreakdownOfTheMonthEqualTheHandWorkedTables) {
     mjesec();
     const goods::planiranje::ZahtjevKEUB z{
         ro, pekara, pj, zapisnik, izdatnicaP, dan5.month(), dan5.year(), dan2.addDays(-1), dan5, "Pekara"};
@@ -906,7 +906,7 @@ TEST_F(Analize, TheFlourBookAndItsSpecificationOfTheMonthEqualTheHandWorkedTable
     EXPECT_TRUE(knjiga.contains(QString::fromUtf8("100,00&nbsp;</td><td>Brašno T-550</td>")));
     EXPECT_EQ(knjiga.count(QString::fromUtf8("Kvasac")), 0);
 
-    // The specification: required flour = produced quantity x the bill's white-flour quantity.
+    // The breakdown: required flour = produced quantity x the bill's white-flour quantity.
     const QList<goods::planiranje::RedSpecifikacije> spec = goods::planiranje::SpecifikacijaKEUB(*veza, z);
     ASSERT_EQ(spec.size(), 2);
     EXPECT_EQ(spec[0].grupa, "Kruh");
