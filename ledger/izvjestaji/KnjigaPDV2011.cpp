@@ -96,11 +96,26 @@ KnjigaPDV2011::KnjigaPDV2011(ado::TADOConnection& conn, bool ulazna, Postavke po
     }
 }
 
+bool KnjigaPDV2011::Obrtnicke() const {
+    return postavke_.knjiga == &Obrtnici();
+}
+
 // The book, its entity and the period of its vouchers, with the due-date limit of the unpaid.
-QString KnjigaPDV2011::UvjetKnjige(Upit& u, const QDate& od, const QDate& do_) const {
-    QString s = QStringLiteral(" AND i.KnjigaID = ") + u.kljuc(postavke_.knjigaID) +
-                QStringLiteral(" AND z.Datum >= ") + u.datum(od) + QStringLiteral(" AND z.Datum < ") +
-                u.datum(do_.addDays(1));
+// The craftsmen's paid book reads the rows of every date (its payments decide), except the book
+// of daily turnover, whose rows are their own payment.
+QString KnjigaPDV2011::UvjetKnjige(Upit& u, const QDate& od, const QDate& do_, bool sviDatumi) const {
+    const QString knjiga = u.kljuc(postavke_.knjigaID);
+    const QString period = QStringLiteral("z.Datum >= ") + u.datum(od) + QStringLiteral(" AND z.Datum < ") +
+                           u.datum(do_.addDays(1));
+    QString s = QStringLiteral(" AND i.KnjigaID = ") + knjiga;
+    if (sviDatumi)
+        s += QStringLiteral(" AND (") + period +
+             QStringLiteral(
+                 " OR NOT EXISTS (SELECT 1 FROM PorezneKnjige pk JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                 "pk.OpisPorezneKnjigeID WHERE pk.ID = ") +
+             knjiga + QStringLiteral(" AND o.Naziv = 'BLA'))");
+    else
+        s += QStringLiteral(" AND ") + period;
     switch (postavke_.dospijece) {
     case Dospijece::DoDatuma:
         s += QStringLiteral(" AND i.DatumValute < ") + u.datum(postavke_.doValute1.addDays(1));
@@ -136,7 +151,7 @@ Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
                          : ulazna_                       ? QStringLiteral("i.BrojUlaznogRacuna")
                                                          : QStringLiteral("i.BrojIzlaznogRacuna");
     u.sql =
-        QStringLiteral("SELECT i.DatumDokumenta, ") + broj +
+        QStringLiteral("SELECT i.DatumDokumenta, i.DatumValute, ") + broj +
         QStringLiteral(" AS BrojRacuna, p.Naziv1 AS Partner, p.PorezniBroj, z.Broj AS BrojTemeljnice, "
                        "s.RedniBroj, s.ID AS StavkaID, left(COALESCE(p.Naziv1, ''), 15) AS KupacNaziv, "
                        "left(COALESCE(ps.Naziv, ''), 15) AS KupacPosta, left(COALESCE(p.Naziv1, ''), 15) || "
@@ -145,8 +160,9 @@ Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
         QStringLiteral(" JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN "
                        "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN Poste ps ON ps.ID = "
                        "p.PostaID WHERE true") +
-        UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do) + QStringLiteral(" ORDER BY ") + poredak +
-        QStringLiteral(", s.RedniBroj, s.ID");
+        UvjetRadneOrganizacije(u, f) +
+        UvjetKnjige(u, f.Od, f.Do, Obrtnicke() && postavke_.kriterij == Kriterij::Placeni) +
+        QStringLiteral(" ORDER BY ") + poredak + QStringLiteral(", s.RedniBroj, s.ID");
     u.sql = SqlKnjige(u.sql);
     return u;
 }
@@ -163,17 +179,29 @@ void KnjigaPDV2011::Parametri(const Filteri&) const {
 }
 
 // The book's sums from the start of the posting period to the day before the period (of the
-// invoices named in a link only, for the paid ones); zeros when the period starts there.
-KnjigaPDV2011::Iznosi KnjigaPDV2011::ZbrojeviDonosa(const Filteri& f, bool placeni) const {
+// invoices named in a link only, for the paid ones; of the craftsmen's books in a link to the book
+// of receipts and expenses, or to the auxiliary records, of any date); zeros when the period
+// starts there.
+KnjigaPDV2011::Iznosi KnjigaPDV2011::ZbrojeviDonosa(const Filteri& f, Placeno placeni) const {
     Iznosi iznosi(stupci_.size(), rtl::Currency());
     if (!postavke_.knjizenjeOd.isValid() || f.Od <= postavke_.knjizenjeOd)
         return iznosi;
     Upit u;
     u.sql =
         QStringLiteral("SELECT ") + stupciUpita(stupci_, true).mid(2) + izvorKnjige(ulazna_) +
-        (placeni ? QStringLiteral(" JOIN (SELECT Stavka1ID AS ID FROM NeprofitnoVeze UNION SELECT Stavka2ID "
-                                  "FROM NeprofitnoVeze) v ON v.ID = s.ID")
-                 : QString()) +
+        (placeni == Placeno::Veze
+             ? QStringLiteral(" JOIN (SELECT Stavka1ID AS ID FROM NeprofitnoVeze UNION SELECT Stavka2ID "
+                              "FROM NeprofitnoVeze) v ON v.ID = s.ID")
+         : placeni == Placeno::Ne
+             ? QString()
+             // Either end of a link whose other end is entered in a book of the kind: the link's
+             // order does not say which end is the payment.
+             : QStringLiteral(" JOIN (SELECT DISTINCT unnest(ARRAY[v.Stavka1ID, v.Stavka2ID]) AS ID FROM "
+                              "NeprofitnoVeze v JOIN NeprofitnoKPI kp ON kp.StavkaID IN (v.Stavka1ID, "
+                              "v.Stavka2ID) JOIN PorezneKnjige pk ON pk.ID = kp.KnjigaID JOIN "
+                              "OpisiPoreznihKnjiga o ON o.ID = pk.OpisPorezneKnjigeID WHERE o.Naziv = '") +
+                   (placeni == Placeno::KPI ? QStringLiteral("KPI") : QStringLiteral("TEM")) +
+                   QStringLiteral("') v ON v.ID = s.ID")) +
         QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) +
         UvjetKnjige(u, postavke_.knjizenjeOd, f.Od.addDays(-1));
     u.sql = SqlKnjige(u.sql);
@@ -193,55 +221,79 @@ QList<const KnjigaPDV2011::Veza*> KnjigaPDV2011::VezeStavke(const QString& stavk
     return l;
 }
 
+// The items of the links whose voucher lies in the period, read once: an invoice is paid
+// when its item and the item matched to it are both among them (or it has two links). In the
+// craftsmen's books the item of a link is the one entered in the book of receipts and expenses
+// (a payment) or in the auxiliary records (a closing not recognised).
+void KnjigaPDV2011::UcitajVeze(const Filteri& f) {
+    veze_.clear();
+    vezePoStavci_.clear();
+    const QString polje = ulazna_ ? QStringLiteral("Dugovni") : QStringLiteral("Potrazni");
+    const bool obrtnicke = Obrtnicke();
+    Upit u;
+    const QString uvjet = UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do);
+    auto dio = [&](const char* strana) {
+        return QStringLiteral("SELECT s.") + polje +
+               QStringLiteral(" AS Iznos, z.Datum, d.KratkiNaziv, z.Broj, v.Stavka1ID, v.Stavka2ID, s.ID") +
+               (obrtnicke ? QStringLiteral(", COALESCE(v.Iznos1, 0) + COALESCE(v.Iznos2, 0) AS IznosVeze, "
+                                           "o.Naziv = 'TEM' AS Nepriznato")
+                          : QString()) +
+               QStringLiteral(" FROM NeprofitnoVeze v JOIN NeprofitnoStavke s ON s.ID = v.") +
+               QString::fromLatin1(strana) +
+               QStringLiteral(" JOIN NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+                              "NeprofitnoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID") +
+               (obrtnicke
+                    ? QStringLiteral(" JOIN NeprofitnoKPI kp ON kp.StavkaID = s.ID JOIN PorezneKnjige pk ON "
+                                     "pk.ID = kp.KnjigaID JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                                     "pk.OpisPorezneKnjigeID AND o.Naziv IN ('KPI', 'TEM')")
+                    : QString()) +
+               QStringLiteral(" WHERE true") + uvjet;
+    };
+    u.sql = SqlKnjige(dio("Stavka1ID") + QStringLiteral(" UNION ") + dio("Stavka2ID"));
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    u.postavi(q);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        auto tekst = [&q](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsString(); };
+        Veza v{Novac(q, QStringLiteral("Iznos")),
+               q.FieldByName(QStringLiteral("Datum")).AsDateTime().date(),
+               tekst("KratkiNaziv"),
+               tekst("Broj"),
+               tekst("Stavka1ID").toLower(),
+               tekst("Stavka2ID").toLower(),
+               tekst("ID").toLower(),
+               {},
+               false};
+        if (obrtnicke) {
+            v.iznosVeze = Novac(q, QStringLiteral("IznosVeze"));
+            v.nepriznato = q.FieldByName(QStringLiteral("Nepriznato")).AsBoolean();
+        }
+        veze_.push_back(v);
+        const int i = static_cast<int>(veze_.size()) - 1;
+        vezePoStavci_[veze_.back().stavka1] << i;
+        if (veze_.back().stavka2 != veze_.back().stavka1)
+            vezePoStavci_[veze_.back().stavka2] << i;
+    }
+}
+
 void KnjigaPDV2011::Pocetak(const Filteri& f) {
     rb_ = linija_ = 0;
     zbrojPartnera_ = false;
     kupac_ = QStringLiteral("*");
-    // The items of the links whose voucher lies in the period, read once: an invoice is paid
-    // when its item and the item matched to it are both among them (or it has two links).
-    veze_.clear();
-    vezePoStavci_.clear();
-    {
-        const QString polje = ulazna_ ? QStringLiteral("Dugovni") : QStringLiteral("Potrazni");
-        Upit u;
-        const QString uvjet = UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do);
-        auto dio = [&](const char* strana) {
-            return QStringLiteral("SELECT s.") + polje +
-                   QStringLiteral(" AS Iznos, z.Datum, d.KratkiNaziv, z.Broj, v.Stavka1ID, v.Stavka2ID, s.ID "
-                                  "FROM NeprofitnoVeze v JOIN NeprofitnoStavke s ON s.ID = v.") +
-                   QString::fromLatin1(strana) +
-                   QStringLiteral(
-                       " JOIN NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
-                       "NeprofitnoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE true") +
-                   uvjet;
-        };
-        u.sql = dio("Stavka1ID") + QStringLiteral(" UNION ") + dio("Stavka2ID");
-        u.sql = SqlKnjige(u.sql);
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        u.postavi(q);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next()) {
-            auto polje = [&q](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsString(); };
-            veze_.push_back({Novac(q, QStringLiteral("Iznos")),
-                             q.FieldByName(QStringLiteral("Datum")).AsDateTime().date(), polje("KratkiNaziv"),
-                             polje("Broj"), polje("Stavka1ID").toLower(), polje("Stavka2ID").toLower(),
-                             polje("ID").toLower()});
-            const int i = static_cast<int>(veze_.size()) - 1;
-            vezePoStavci_[veze_.back().stavka1] << i;
-            if (veze_.back().stavka2 != veze_.back().stavka1)
-                vezePoStavci_[veze_.back().stavka2] << i;
-        }
-    }
-    donos_ = ZbrojeviDonosa(f, false);
-    donosPlaceni_ = postavke_.kriterij == Kriterij::Placeni ? ZbrojeviDonosa(f, true)
-                                                            : Iznosi(stupci_.size(), rtl::Currency());
+    UcitajVeze(f);
+    const bool obrtnicke = Obrtnicke();
+    const bool placeni = postavke_.kriterij == Kriterij::Placeni;
+    const Iznosi nula(stupci_.size(), rtl::Currency());
+    donos_ = ZbrojeviDonosa(f, Placeno::Ne);
+    donosPlaceni_ = !placeni ? nula : ZbrojeviDonosa(f, obrtnicke ? Placeno::KPI : Placeno::Veze);
+    donosNepriznato_ = placeni && obrtnicke ? ZbrojeviDonosa(f, Placeno::TEM) : nula;
     ukupno_ = donos_;
-    partner_ = placeno_ = prijenos_ = prijenosPlaceni_ = Iznosi(stupci_.size(), rtl::Currency());
+    partner_ = placeno_ = nepriznato_ = prijenos_ = prijenosPlaceni_ = prijenosNepriznato_ = nula;
     // The partners of the unpaid book: consecutive rows of one buyer text, each group with its
     // count and sum of unpaid invoices against the limit (at least one unpaid without one).
     kvalificirani_.clear();
-    if (postavke_.kriterij == Kriterij::Neplaceni) {
+    if (postavke_.kriterij == Kriterij::Neplaceni && !obrtnicke) {
         const Upit u = Sastavi(f);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
@@ -285,7 +337,8 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         for (int stopa : {5, 10, 23, 25})
             zbroj += QStringLiteral(", COALESCE(SUM(i.%1%2), 0) AS R%2").arg(stupac).arg(stopa);
         u.sql = QStringLiteral("SELECT ") + zbroj.mid(2) + izvorKnjige(ulazna_) +
-                QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do);
+                QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) +
+                UvjetKnjige(u, f.Od, f.Do, obrtnicke && placeni);
         u.sql = SqlKnjige(u.sql);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
@@ -303,7 +356,7 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
     sljedece_ = velicina_ + 6;
     int manje = 0;
     if (postavke_.kriterij == Kriterij::Neplaceni)
-        manje += postavke_.granica == Granica::Bez ? 1 : 2;
+        manje += postavke_.granica == Granica::Bez && !obrtnicke ? 1 : 2;
     if (postavke_.samoStopeRazliciteOdNule && !stope_.isEmpty())
         manje += postavke_.pejzaz ? 1 : 3;
     velicina_ -= manje;
@@ -379,10 +432,14 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
     const QString desno = QStringLiteral("text-align: right; white-space: nowrap\">");
     Zbroj(QStringLiteral("<td class=\"cell\" colspan=\"5\">DONOS</td>"), donos_,
           QStringLiteral("<td class=\"cell\" style=\"") + desno);
-    if (postavke_.kriterij == Kriterij::Placeni)
+    if (placeni)
         Zbroj(QStringLiteral(
                   "<td class=\"cell\" style=\"background: #F0F0F0\" colspan=\"5\">DONOS PLAĆENI</td>"),
               donosPlaceni_, QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0; ") + desno);
+    if (placeni && obrtnicke)
+        Zbroj(QStringLiteral(
+                  "<td class=\"cell\" style=\"background: #F0F0F0\" colspan=\"5\">DONOS NEPRIZNATO</td>"),
+              donosNepriznato_, QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0; ") + desno);
 }
 
 void KnjigaPDV2011::Zbroj(const QString& celija, const Iznosi& iznosi, const QString& iznosCelija,
@@ -419,14 +476,18 @@ void KnjigaPDV2011::BlokPrijenosa(Prijenos p) {
         QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Za prijenos:</td>");
     const bool placeni =
         p == Prijenos::PoPlacanju || (p == Prijenos::PoRedu && postavke_.kriterij == Kriterij::Placeni);
+    const bool nepriznato = placeni && Obrtnicke();
+    const QString bezRuba =
+        QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: right; white-space: nowrap\">");
     Zbroj(oznaka, prijenos_, desno, placeni ? QString() : prijelom);
     if (placeni)
         Zbroj(QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: left\" colspan=\"5\">Za "
                              "prijenos plaćeni:</td>"),
-              prijenosPlaceni_,
-              QStringLiteral(
-                  "<td class=\"sum\" style=\"border: none; text-align: right; white-space: nowrap\">"),
-              prijelom);
+              prijenosPlaceni_, bezRuba, nepriznato ? QString() : prijelom);
+    if (nepriznato)
+        Zbroj(QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: left\" colspan=\"5\">Za "
+                             "prijenos nepriznato:</td>"),
+              prijenosNepriznato_, bezRuba, prijelom);
     KorakStranice();
 }
 
@@ -443,7 +504,11 @@ void KnjigaPDV2011::ZbrojPartnera() {
         BlokPrijenosa(Prijenos::PoPartneru);
 }
 
-void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri&) {
+void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
+    if (Obrtnicke()) {
+        RedakObrtnika(r, f);
+        return;
+    }
     const QString kupac = r.FieldByName(QStringLiteral("Kupac")).AsString();
     // The previous buyer's subtotal once his rows end.
     if (zbrojPartnera_ && kupac != kupac_)
@@ -528,16 +593,125 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri&) {
     }
 }
 
+void KnjigaPDV2011::RedUdjela(const QString& celije, const Iznosi& x, long double udio, const QString& stil,
+                              Iznosi& zbroj) {
+    QString red = QStringLiteral("<tr>") + celije;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const long double dio = x[i].toDouble() * udio;
+        if (Prikazan(i))
+            red += stil + QStringLiteral("; text-align: right; white-space: nowrap\">") +
+                   Iznos(rtl::Currency::fromDouble(static_cast<double>(dio))) + QStringLiteral("</td>");
+        zbroj[i] += rtl::Currency::fromDouble(static_cast<double>(shell::ZaokruziNa(2, dio)));
+    }
+    Red(red + QStringLiteral("</tr>"));
+}
+
+// A row of the craftsmen's book: paid by what its links to the book of receipts and expenses and
+// to the auxiliary records in the period carry; the unpaid book leaves out an invoice paid in full
+// and takes a partly paid one by its unpaid share.
+void KnjigaPDV2011::RedakObrtnika(const ado::TDataSet& r, const Filteri& f) {
+    ++rb_;
+    const QString stavka = r.FieldByName(QStringLiteral("StavkaID")).AsString().toLower();
+    const bool placeni = postavke_.kriterij == Kriterij::Placeni;
+    const bool neplaceni = postavke_.kriterij == Kriterij::Neplaceni;
+    QList<const Veza*> veze;
+    rtl::Currency placeno;
+    if (placeni || neplaceni) {
+        veze = VezeStavke(stavka);
+        for (const Veza* v : veze)
+            placeno += v->iznos;
+    }
+    Iznosi x(stupci_.size());
+    for (size_t i = 0; i < x.size(); ++i)
+        x[i] = Novac(r, QStringLiteral("S%1").arg(i));
+    const rtl::Currency racun = x[ulazna_ ? 6 : 0];
+    const QDate datum = r.FieldByName(QStringLiteral("DatumDokumenta")).AsDateTime().date();
+    const bool ispis = neplaceni ? racun != placeno
+                       : placeni ? !veze.isEmpty() || (datum >= f.Od && datum <= f.Do)
+                                 : true;
+    if (!ispis)
+        return;
+    const bool djelomicno = neplaceni && placeno != rtl::Currency();
+    auto tekst = [&r](const char* polje) {
+        const QString t = r.FieldByName(QString::fromLatin1(polje)).AsString().trimmed();
+        return QStringLiteral("<td class=\"cell\">") + (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) +
+               QStringLiteral("</td>");
+    };
+    const QString broj = postavke_.redniBrojIzKnjizenja
+                             ? r.FieldByName(QStringLiteral("BrojTemeljnice")).AsString() + QLatin1Char('-') +
+                                   r.FieldByName(QStringLiteral("RedniBroj")).AsString()
+                             : QString::number(rb_);
+    // With "Do datuma valute:" the invoice's date and its due date.
+    QString nadnevak = DatumTekst(datum);
+    if (postavke_.dospijece == Dospijece::DoDatuma) {
+        const QDate valuta = r.FieldByName(QStringLiteral("DatumValute")).AsDateTime().date();
+        nadnevak = datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("<br>") +
+                   (valuta.isValid() ? valuta.toString(QStringLiteral("d.M.yyyy")) : QString());
+    }
+    QString red = QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + broj +
+                  QStringLiteral("</td>") + tekst("BrojRacuna") + QStringLiteral("<td class=\"cell\">") +
+                  nadnevak + QStringLiteral("</td>") + tekst("Partner") + tekst("PorezniBroj");
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (!djelomicno)
+            ukupno_[i] += x[i];
+        if (Prikazan(i))
+            red += iznosKnjige(x[i]);
+    }
+    Red(red + QStringLiteral("</tr>"));
+    // A line that added to a sum counts on the page, and a full page carries its sums over.
+    auto korak = [this](Prijenos p) {
+        if (postavke_.zaPrijenos && KorakStranice())
+            BlokPrijenosa(p);
+    };
+    if (!djelomicno) {
+        prijenos_ = ukupno_;
+        korak(Prijenos::PoRedu);
+    }
+    const auto udioRacuna = [&racun](rtl::Currency iznos) {
+        return racun == rtl::Currency() ? 0.0L
+                                        : static_cast<long double>(iznos.toDouble()) / racun.toDouble();
+    };
+    const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0");
+    for (const bool nepriznato : {false, true})
+        for (const Veza* v : veze) {
+            if (v->nepriznato != nepriznato || v->stavka == stavka)
+                continue;
+            const QString celije =
+                siva + QStringLiteral("\">") +
+                (nepriznato ? QStringLiteral("NEPRIZNATO:") : QStringLiteral("PLAĆENO:")) +
+                QStringLiteral("</td>") + siva + QStringLiteral("\">&nbsp;<br>&nbsp;</td>") + siva +
+                QStringLiteral("\" colspan=\"3\">") + DatumTekst(v->datum) + QStringLiteral("; ") +
+                Html(v->dokument) + QStringLiteral("; ") + v->broj + QStringLiteral("</td>");
+            Iznosi& zbroj = nepriznato ? nepriznato_ : placeno_;
+            RedUdjela(celije, x, udioRacuna(v->iznosVeze), siva, zbroj);
+            (nepriznato ? prijenosNepriznato_ : prijenosPlaceni_) = zbroj;
+            korak(Prijenos::PoPlacanju);
+        }
+    // The unpaid share of a partly paid invoice.
+    if (djelomicno) {
+        const QString rub =
+            QStringLiteral("<td class=\"cell\" style=\"border-top: 1px solid silver; background: "
+                           "#F0F0F0");
+        RedUdjela(rub + QStringLiteral("\" colspan=\"2\">RAZLIKA:</td>") + rub +
+                      QStringLiteral("\" colspan=\"3\">&nbsp;</td>"),
+                  x, racun == rtl::Currency() ? 0.0L : 1.0L - udioRacuna(placeno), rub, ukupno_);
+        prijenos_ = ukupno_;
+        korak(Prijenos::PoRazlici);
+    }
+}
+
 void KnjigaPDV2011::Kraj(const Filteri&) {
     if (zbrojPartnera_)
         ZbrojPartnera();
     zbrojPartnera_ = false;
-    Iznosi uPeriodu = ukupno_, ukupnoPlaceno = placeno_;
+    Iznosi uPeriodu = ukupno_, ukupnoPlaceno = placeno_, ukupnoNepriznato = nepriznato_;
     for (size_t i = 0; i < uPeriodu.size(); ++i) {
         uPeriodu[i] -= donos_[i];
         ukupnoPlaceno[i] += donosPlaceni_[i];
+        ukupnoNepriznato[i] += donosNepriznato_[i];
     }
     const bool placeni = postavke_.kriterij == Kriterij::Placeni;
+    const bool nepriznato = placeni && Obrtnicke();
     const QString desno =
         QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
     const QString sivo = QStringLiteral("<td class=\"sum\" style=\"background: #F0F0F0; text-align: right; "
@@ -552,10 +726,14 @@ void KnjigaPDV2011::Kraj(const Filteri&) {
           uPeriodu, desno);
     if (placeni)
         Zbroj(siva("Plaćeno u periodu:"), placeno_, sivo);
+    if (nepriznato)
+        Zbroj(siva("Nepriznato u periodu:"), nepriznato_, sivo);
     Zbroj(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Ukupno:</td>"), ukupno_,
           desno);
     if (placeni)
         Zbroj(siva("Ukupno plaćeno:"), ukupnoPlaceno, sivo);
+    if (nepriznato)
+        Zbroj(siva("Ukupno nepriznato:"), ukupnoNepriznato, sivo);
 }
 
 } // namespace ledger::izvjestaji

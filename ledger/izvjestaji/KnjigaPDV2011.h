@@ -12,6 +12,10 @@
 // period's sums ("U periodu:") and the totals ("Ukupno:"). The paid ones carry their payments of
 // the period (the links of the items) and the paid sums; the unpaid ones may be limited by due
 // date and to the partners with enough unpaid invoices, then with a subtotal per partner.
+// Over the craftsmen's books the payments are the links to items entered in the book of receipts
+// and expenses ("PLAĆENO:") and the closings through the auxiliary records ("NEPRIZNATO:"), each
+// with its brought-forward, carried and closing sums; a partly paid invoice counts by its unpaid
+// share ("RAZLIKA:") among the unpaid ones, and the paid ones are read from the whole book.
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 
@@ -81,11 +85,25 @@ private:
         rtl::Currency iznos;
         QDate datum;
         QString dokument, broj, stavka1, stavka2, stavka;
+        // The craftsmen's books: the link's own amounts, and whether its item lies in the
+        // auxiliary records (a closing not recognised as a payment).
+        rtl::Currency iznosVeze;
+        bool nepriznato = false;
     };
-    enum class Prijenos { PoRedu, PoPlacanju, PoPartneru };
-    QString UvjetKnjige(Upit& u, const QDate& od, const QDate& do_) const;
+    enum class Prijenos { PoRedu, PoPlacanju, PoPartneru, PoRazlici };
+    // What the paid sums are read by: the non-profit ledger's links, or the craftsmen's links to
+    // the book of receipts and expenses or to the auxiliary records.
+    enum class Placeno { Ne, Veze, KPI, TEM };
+    bool Obrtnicke() const;
+    // sviDatumi: the craftsmen's paid book, which reads the rows of every date.
+    QString UvjetKnjige(Upit& u, const QDate& od, const QDate& do_, bool sviDatumi = false) const;
     QList<const Veza*> VezeStavke(const QString& stavka) const;
-    Iznosi ZbrojeviDonosa(const Filteri& f, bool placeni) const;
+    Iznosi ZbrojeviDonosa(const Filteri& f, Placeno placeni) const;
+    void UcitajVeze(const Filteri& f);
+    void RedakObrtnika(const ado::TDataSet& r, const Filteri& f);
+    // A payment, closing or difference line: the invoice's amounts by the share, added to the sums.
+    void RedUdjela(const QString& celije, const Iznosi& x, long double udio, const QString& stil,
+                   Iznosi& zbroj);
     void Zbroj(const QString& celija, const Iznosi& iznosi, const QString& iznosCelija,
                const QString& tr = {});
     bool KorakStranice();
@@ -98,7 +116,8 @@ private:
     Postavke postavke_;
     Stupci stupci_;
     int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
-    Iznosi donos_, donosPlaceni_, ukupno_, partner_, placeno_, prijenos_, prijenosPlaceni_;
+    Iznosi donos_, donosPlaceni_, donosNepriznato_, ukupno_, partner_, placeno_, nepriznato_, prijenos_,
+        prijenosPlaceni_, prijenosNepriznato_;
     std::vector<Veza> veze_;
     QHash<QString, QList<int>> vezePoStavci_;
     QSet<QString> kvalificirani_;

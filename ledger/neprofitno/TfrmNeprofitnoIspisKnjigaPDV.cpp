@@ -335,7 +335,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     p.kriterij = rbNeplaceni->isChecked() ? K::Kriterij::Neplaceni
                  : rbPlaceni->isChecked() ? K::Kriterij::Placeni
                                           : K::Kriterij::Svi;
-    if (p.kriterij == K::Kriterij::Neplaceni) {
+    // The craftsmen's books keep the due-date choice whatever the criterion.
+    if (p.kriterij == K::Kriterij::Neplaceni || &Knjiga_ == &Obrtnici()) {
         if (rbNeplaceniDoDatuma->isChecked()) {
             p.dospijece = K::Dospijece::DoDatuma;
             p.doValute1 = dtpDoDatumaValute1->Date().toDate();
@@ -344,6 +345,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
             p.odValute = dtpOdDatumaValute->Date().toDate();
             p.doValute = dtpDoDatumaValute->Date().toDate();
         }
+    }
+    if (p.kriterij == K::Kriterij::Neplaceni) {
         // The limits must read as numbers: otherwise the book is not begun.
         if (rbUkupanIznos->isChecked()) {
             const std::optional<rtl::Currency> iznos =

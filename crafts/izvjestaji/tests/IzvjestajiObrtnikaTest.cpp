@@ -200,7 +200,7 @@ protected:
             QString r = m.next().captured(1);
             r.replace(QRegularExpression("</td>\\s*<td[^>]*>"), "|").remove(oznake).replace("&nbsp;", " ");
             const QString oznaka = r.section('|', 0, 0).trimmed();
-            if (oznaka == "DONOS" || oznaka.endsWith(':'))
+            if (oznaka.startsWith("DONOS") || oznaka.endsWith(':'))
                 zbrojevi[oznaka] = "|" + r.section('|', 1) + "|";
         }
         return zbrojevi;
@@ -454,6 +454,146 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011BringsForwardAndKeepsTheR
         EXPECT_TRUE(r.contains(o.ukupno) && r.contains(o.osnovica) && r.contains(o.porez))
             << o.oznaka << ": " << r.toStdString();
     }
+}
+
+// The book of incoming invoices in the layout of 2011 by what was paid, over March. Six invoices
+// of 25 %, saved as the book's screen saves them, paid through the book of receipts and expenses
+// and closed through the auxiliary records as those screens save them (worked by hand; total /
+// base / VAT):
+//   U1 10.2. 125,00 / 100,00 / 25,00  paid 20.3. 125,00
+//   U5 15.2.  40,00 /  32,00 /  8,00  unpaid
+//   U2  5.3. 250,00 / 200,00 / 50,00  paid 15.3. 100,00 (share 0,4), closed 25.3. 50,00 (0,2)
+//   U6  8.3.  80,00 /  64,00 / 16,00  paid 9.3. 80,00
+//   U3 12.3.  62,50 /  50,00 / 12,50  unpaid
+//   U4 20.3. 100,00 /  80,00 / 20,00  paid 4.4. (after the period)
+// "Plaćeni": the whole book is read; U1 (paid in March), U2, U6, U3 and U4 (dated in March) are
+// listed, U5 is not. DONOS U1 + U5; DONOS PLAĆENI U1; U periodu 617,50 / 494,00 / 123,50;
+// Plaćeno u periodu 125 + 100 + 80 = 305,00 / 244,00 / 61,00; Nepriznato u periodu 50,00 / 40,00
+// / 10,00; Ukupno 165 + 617,50 = 782,50; Ukupno plaćeno 305 + 125 = 430,00.
+// "Neplaćeni": March's invoices but U6; U2 by its unpaid share 1 - 150/250 = 0,4 ("RAZLIKA:"
+// 100,00 / 80,00 / 20,00) after its payment and closing; U periodu 100 + 62,50 + 100 = 262,50.
+// With four lines a page, "Za prijenos" falls after U2's payment: 540,00 / 432,00 / 108,00 carried,
+// 225,00 / 180,00 / 45,00 paid, nothing closed yet.
+TEST_F(IzvjestajiObrtnika, TheIncomingInvoiceBookOf2011TellsPaidClosedAndUnpaid) {
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString pomocne = "Pomoćne evidencije obrta " + pid;
+    vlasnik().Execute("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) SELECT '" + pomocne +
+                      "', ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'TEM'");
+    crafts::KnjigeObrtnika ura(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaUlaznihRacuna"),
+                               obrt.ro);
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
+    crafts::KnjigeObrtnika pe(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciMPKnjigePE"), obrt.ro);
+    const auto c = [](const char* x) { return *rtl::Currency::parse(QString::fromLatin1(x)); };
+    QMap<QString, QString> stavke;
+    for (const auto& [oznaka, dan, ukupno, osnovica, porez] :
+         {std::tuple{"U1", QDate(2026, 2, 10), "125", "100", "25"},
+          std::tuple{"U5", QDate(2026, 2, 15), "40", "32", "8"},
+          std::tuple{"U2", QDate(2026, 3, 5), "250", "200", "50"},
+          std::tuple{"U6", QDate(2026, 3, 8), "80", "64", "16"},
+          std::tuple{"U3", QDate(2026, 3, 12), "62.50", "50", "12.50"},
+          std::tuple{"U4", QDate(2026, 3, 20), "100", "80", "20"}}) {
+        crafts::UnosRacuna u;
+        u.KnjigaID = knjiga("Knjiga ulaznih računa");
+        u.DatumKnjizenja = u.DatumDokumenta = dan;
+        u.DatumValute = dan.addDays(15);
+        u.PoslovniPartnerID = obrt.dobavljac;
+        u.BrojRacuna = QString::fromLatin1(oznaka);
+        u.Iznosi = {{"UkupniIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Pretporez25MSO", c(porez)}};
+        const QString redak = ura.SpremiRacun(u);
+        stavke[u.BrojRacuna] =
+            skalar(vlasnik(), "SELECT StavkaID FROM ObrtniciURA WHERE ID = " + kljuc(redak));
+    }
+    for (const auto& [oznaka, dan, iznos, nepriznato] :
+         {std::tuple{"U1", QDate(2026, 3, 20), "125", false},
+          std::tuple{"U2", QDate(2026, 3, 15), "100", false},
+          std::tuple{"U2", QDate(2026, 3, 25), "50", true}, std::tuple{"U6", QDate(2026, 3, 9), "80", false},
+          std::tuple{"U4", QDate(2026, 4, 4), "100", false}}) {
+        crafts::UnosPrimitka u;
+        u.KnjigaID = knjiga(nepriznato ? pomocne : QStringLiteral("Knjiga primitaka i izdataka"));
+        u.DokumentID = odokument(nepriznato ? "Temeljnica ulaza" : "Bankovni izvod");
+        u.KontoID = okonto("2200");
+        u.PoslovniPartnerID = obrt.dobavljac;
+        u.Opis = QStringLiteral("Plaćanje ") + QString::fromLatin1(oznaka);
+        u.Datum = dan;
+        u.Red.KnjigaID = u.KnjigaID;
+        if (nepriznato)
+            u.Duguje = c(iznos);
+        else
+            u.Red.IzdatakZiro = c(iznos);
+        u.RacunID = stavke.value(QString::fromLatin1(oznaka));
+        (nepriznato ? pe : kpi).SpremiPrimitak(u);
+    }
+    const auto knjigaUlaznih = [&](QRadioButton* ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV::*kriterij,
+                                   bool zaPrijenos) {
+        auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
+            "TfrmObrtniciIspisKnjigaUlaznihRacuna_v201101");
+        if (!f)
+            return QString();
+        f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga ulaznih računa")));
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+        (f->*kriterij)->setChecked(true);
+        f->cbIspisKolonaPoreza->setChecked(!zaPrijenos);
+        f->cbZaPrijenos->setChecked(zaPrijenos);
+        f->rbIspisPortret->setChecked(true);
+        f->edtIspisPortretBrojStavki->setText("4");
+        seam.clear();
+        f->btnPrikazi->click();
+        for (const auto& p : seam.shown())
+            ADD_FAILURE() << p.text.toStdString();
+        QFile d(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(d.open(QIODevice::ReadOnly));
+        return framework::fromCp1250(d.readAll());
+    };
+    using F = ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV;
+    struct Zbroj {
+        const char *oznaka, *iznosi; // Neoporezivo | 0 % | 25 % | total | input VAT | deductible | not
+    };
+    const auto provjeri = [](const QString& html, std::initializer_list<Zbroj> ocekivano) {
+        const QMap<QString, QString> z = zbrojeviKnjige(html);
+        for (const Zbroj& o : ocekivano)
+            EXPECT_TRUE(z.value(QString::fromUtf8(o.oznaka)).endsWith(QString::fromLatin1(o.iznosi)))
+                << o.oznaka << ": " << z.value(QString::fromUtf8(o.oznaka)).toStdString();
+    };
+
+    const QString placeni = knjigaUlaznih(&F::rbPlaceni, false);
+    provjeri(placeni, {{"DONOS", "|0,00|0,00|132,00|165,00|33,00|33,00|0,00|"},
+                       {"DONOS PLAĆENI", "|0,00|0,00|100,00|125,00|25,00|25,00|0,00|"},
+                       {"DONOS NEPRIZNATO", "|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"},
+                       {"U periodu:", "|0,00|0,00|494,00|617,50|123,50|123,50|0,00|"},
+                       {"Plaćeno u periodu:", "|0,00|0,00|244,00|305,00|61,00|61,00|0,00|"},
+                       {"Nepriznato u periodu:", "|0,00|0,00|40,00|50,00|10,00|10,00|0,00|"},
+                       {"Ukupno:", "|0,00|0,00|626,00|782,50|156,50|156,50|0,00|"},
+                       {"Ukupno plaćeno:", "|0,00|0,00|344,00|430,00|86,00|86,00|0,00|"},
+                       {"Ukupno nepriznato:", "|0,00|0,00|40,00|50,00|10,00|10,00|0,00|"}});
+    for (const char* oznaka : {">U1<", ">U2<", ">U6<", ">U3<", ">U4<"})
+        EXPECT_TRUE(placeni.contains(QString::fromLatin1(oznaka))) << oznaka;
+    EXPECT_FALSE(placeni.contains(">U5<"));
+    EXPECT_EQ(placeni.count(">PLAĆENO:<"), 3);
+    EXPECT_EQ(placeni.count(">NEPRIZNATO:<"), 1);
+    EXPECT_FALSE(placeni.contains("RAZLIKA:"));
+
+    const QString neplaceni = knjigaUlaznih(&F::rbNeplaceni, false);
+    provjeri(neplaceni, {{"DONOS", "|0,00|0,00|132,00|165,00|33,00|33,00|0,00|"},
+                         {"PLAĆENO:", "|0,00|0,00|80,00|100,00|20,00|20,00|0,00|"},
+                         {"NEPRIZNATO:", "|0,00|0,00|40,00|50,00|10,00|10,00|0,00|"},
+                         {"RAZLIKA:", "|0,00|0,00|80,00|100,00|20,00|20,00|0,00|"},
+                         {"U periodu:", "|0,00|0,00|210,00|262,50|52,50|52,50|0,00|"},
+                         {"Ukupno:", "|0,00|0,00|342,00|427,50|85,50|85,50|0,00|"}});
+    for (const char* oznaka : {">U2<", ">U3<", ">U4<"})
+        EXPECT_TRUE(neplaceni.contains(QString::fromLatin1(oznaka))) << oznaka;
+    for (const char* oznaka : {">U1<", ">U5<", ">U6<", "DONOS PLAĆENI", "Plaćeno u periodu:"})
+        EXPECT_FALSE(neplaceni.contains(QString::fromUtf8(oznaka))) << oznaka;
+
+    const QString prijenos = knjigaUlaznih(&F::rbPlaceni, true);
+    const QMap<QString, QString> z = zbrojeviKnjige(prijenos);
+    EXPECT_TRUE(z.value("Za prijenos:").contains("|432,00|540,00|108,00|"))
+        << z.value("Za prijenos:").toStdString();
+    EXPECT_TRUE(z.value("Za prijenos plaćeni:").contains("|180,00|225,00|45,00|"))
+        << z.value("Za prijenos plaćeni:").toStdString();
+    EXPECT_EQ(z.value("Za prijenos nepriznato:"), "|" + QStringList(16, "0,00").join('|') + "|");
+    EXPECT_EQ(prijenos.count("page-break-after: always"), 1);
 }
 
 // The craftsman's cash books are offered by the 2011 books beside the invoice books: the book of
