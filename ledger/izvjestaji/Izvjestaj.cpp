@@ -124,8 +124,10 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         throw;
     }
     q->Close();
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false))
+    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
         v->FDefaultEmail = izvjestaj.Primatelj();
+        izvjestaj.Preglednik(*v);
+    }
     return Ishod::Prikazan;
 }
 

@@ -18,6 +18,10 @@ class TADOConnection;
 class TDataSet;
 } // namespace ado
 
+namespace framework {
+class TfrmIzvjestaj;
+}
+
 namespace ledger::izvjestaji {
 
 class Izvjestaj {
@@ -55,6 +59,8 @@ public:
     virtual QString Primatelj() const { return {}; }
     // Whether everything after "<body>" is wrapped in the print's page block (div class "page").
     virtual bool OmotanaStranica() const { return false; }
+    // The viewer opened at the end of a run, for a report that sets its page itself.
+    virtual void Preglednik(framework::TfrmIzvjestaj&) const {}
 };
 
 enum class Ishod { Prikazan, Prekinut };

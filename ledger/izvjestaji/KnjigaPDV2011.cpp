@@ -1,6 +1,7 @@
 #include "ledger/izvjestaji/KnjigaPDV2011.h"
 
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "shell/CommonSql.h"
@@ -88,8 +89,9 @@ QString iznosKnjige(rtl::Currency x, const QString& klasa = QStringLiteral("cell
 
 KnjigaPDV2011::KnjigaPDV2011(ado::TADOConnection& conn, bool ulazna, Postavke postavke)
     : conn_(conn), ulazna_(ulazna), postavke_(std::move(postavke)), stupci_(stupciKnjige(ulazna)) {
-    // The general ledger's issued invoices carry the tax on consumption as their last column.
-    if (!ulazna_ && postavke_.knjiga == &Financijsko()) {
+    // The general ledger's and the craftsmen's issued invoices carry the tax on consumption as
+    // their last column.
+    if (!ulazna_ && (postavke_.knjiga == &Financijsko() || Obrtnicke())) {
         if (postavke_.umanjenoZaPorezNaPotrosnju)
             stupci_[0].first = QStringLiteral("COALESCE(i.UkupanIznos, 0) - COALESCE(i.PorezNaPotrosnju, 0)");
         stupci_.append({QStringLiteral("i.PorezNaPotrosnju"), QStringLiteral("Porez na potrošnju")});
@@ -376,8 +378,11 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
     const auto r = static_cast<int>(stope.size());
     // The general ledger's issued-invoice book has its own shorter head texts.
     const bool glavnaIzlazna = !ulazna_ && postavke_.knjiga == &Financijsko();
+    // The craftsmen's issued invoices share the general ledger's shorter head, with their own
+    // buyer's caption.
+    const bool kratkaGlava = glavnaIzlazna || (!ulazna_ && Obrtnicke());
     QString prvi = QStringLiteral("<tr>") +
-                   th(glavnaIzlazna ? QStringLiteral("Rbr") : QStringLiteral("R. br."), 3) +
+                   th(kratkaGlava ? QStringLiteral("Rbr") : QStringLiteral("R. br."), 3) +
                    th(QStringLiteral("RAČUN"), 1, 2);
     QString drugi = QStringLiteral("<tr>") + th(QStringLiteral("Broj"), 2);
     QString treci = QStringLiteral("<tr>");
@@ -401,23 +406,25 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
             treci += th(QStringLiteral("Može se<br>odbiti")) + th(QStringLiteral("Ne može<br>se odbiti"));
         }
     } else {
-        prvi += th(QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)"), 1, 2) +
+        prvi += th(Obrtnicke() ? QStringLiteral("KUPAC (prim. dobra / usluge)")
+                               : QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)"),
+                   1, 2) +
                 th(QStringLiteral("Iznos<br>(s porezom)"), 3) +
-                th(glavnaIzlazna ? QStringLiteral("Ne podl<br>oporez.")
-                                 : QStringLiteral("Ne podliježe<br>oporezivanju"),
+                th(kratkaGlava ? QStringLiteral("Ne podl<br>oporez.")
+                               : QStringLiteral("Ne podliježe<br>oporezivanju"),
                    3) +
-                th(glavnaIzlazna ? QStringLiteral("OSLOBOĐENO") : QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
+                th(kratkaGlava ? QStringLiteral("OSLOBOĐENO") : QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
                 th(QStringLiteral("0%<br><br>Vrijednost<br>isporuke"), 3);
         if (r > 0)
             prvi += th(QStringLiteral("OPOREZIVO"), 1, 2 * r);
-        if (glavnaIzlazna && postavke_.kolonaPorezNaPotrosnju)
+        if (kratkaGlava && postavke_.kolonaPorezNaPotrosnju)
             prvi += th(QStringLiteral("Porez<br>na<br>potrošnju"), 3);
         drugi +=
             th(QStringLiteral("Nadnevak<br>izdavanja"), 2) +
             th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
             th(glavnaIzlazna ? QStringLiteral("OIB<br>MB / MBG)") : QStringLiteral("OIB<br>MB / MBG"), 2) +
             th(QStringLiteral("Izvoz"), 2) +
-            th(glavnaIzlazna ? QStringLiteral("Tuzem") : QStringLiteral("U tuzemstvu"), 2) +
+            th(kratkaGlava ? QStringLiteral("Tuzem") : QStringLiteral("U tuzemstvu"), 2) +
             th(QStringLiteral("Ostalo"), 2);
         for (int stopa : stope) {
             drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
@@ -594,14 +601,16 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
 }
 
 void KnjigaPDV2011::RedUdjela(const QString& celije, const Iznosi& x, long double udio, const QString& stil,
-                              Iznosi& zbroj) {
+                              Iznosi& zbroj, rtl::Currency umanjenjePrvog) {
     QString red = QStringLiteral("<tr>") + celije;
     for (size_t i = 0; i < x.size(); ++i) {
         const long double dio = x[i].toDouble() * udio;
+        const rtl::Currency manje = i == 0 ? umanjenjePrvog : rtl::Currency();
         if (Prikazan(i))
             red += stil + QStringLiteral("; text-align: right; white-space: nowrap\">") +
-                   Iznos(rtl::Currency::fromDouble(static_cast<double>(dio))) + QStringLiteral("</td>");
-        zbroj[i] += rtl::Currency::fromDouble(static_cast<double>(shell::ZaokruziNa(2, dio)));
+                   Iznos(rtl::Currency::fromDouble(static_cast<double>(dio)) - manje) +
+                   QStringLiteral("</td>");
+        zbroj[i] += rtl::Currency::fromDouble(static_cast<double>(shell::ZaokruziNa(2, dio))) - manje;
     }
     Red(red + QStringLiteral("</tr>"));
 }
@@ -624,7 +633,13 @@ void KnjigaPDV2011::RedakObrtnika(const ado::TDataSet& r, const Filteri& f) {
     Iznosi x(stupci_.size());
     for (size_t i = 0; i < x.size(); ++i)
         x[i] = Novac(r, QStringLiteral("S%1").arg(i));
-    const rtl::Currency racun = x[ulazna_ ? 6 : 0];
+    // The invoice's total with its tax on consumption: the shares are of it, and a share's total
+    // shown net of that tax gives up the whole of it.
+    const bool neto = !ulazna_ && postavke_.umanjenoZaPorezNaPotrosnju;
+    const rtl::Currency potrosnja = neto ? x[14] : rtl::Currency();
+    const rtl::Currency racun = ulazna_ ? x[6] : x[0] + potrosnja;
+    Iznosi udjeli = x;
+    udjeli[0] = ulazna_ ? x[0] : racun;
     const QDate datum = r.FieldByName(QStringLiteral("DatumDokumenta")).AsDateTime().date();
     const bool ispis = neplaceni ? racun != placeno
                        : placeni ? !veze.isEmpty() || (datum >= f.Od && datum <= f.Do)
@@ -683,7 +698,7 @@ void KnjigaPDV2011::RedakObrtnika(const ado::TDataSet& r, const Filteri& f) {
                 QStringLiteral("\" colspan=\"3\">") + DatumTekst(v->datum) + QStringLiteral("; ") +
                 Html(v->dokument) + QStringLiteral("; ") + v->broj + QStringLiteral("</td>");
             Iznosi& zbroj = nepriznato ? nepriznato_ : placeno_;
-            RedUdjela(celije, x, udioRacuna(v->iznosVeze), siva, zbroj);
+            RedUdjela(celije, udjeli, udioRacuna(v->iznosVeze), siva, zbroj, potrosnja);
             (nepriznato ? prijenosNepriznato_ : prijenosPlaceni_) = zbroj;
             korak(Prijenos::PoPlacanju);
         }
@@ -694,10 +709,22 @@ void KnjigaPDV2011::RedakObrtnika(const ado::TDataSet& r, const Filteri& f) {
                            "#F0F0F0");
         RedUdjela(rub + QStringLiteral("\" colspan=\"2\">RAZLIKA:</td>") + rub +
                       QStringLiteral("\" colspan=\"3\">&nbsp;</td>"),
-                  x, racun == rtl::Currency() ? 0.0L : 1.0L - udioRacuna(placeno), rub, ukupno_);
+                  udjeli, racun == rtl::Currency() ? 0.0L : 1.0L - udioRacuna(placeno), rub, ukupno_,
+                  potrosnja);
         prijenos_ = ukupno_;
         korak(Prijenos::PoRazlici);
     }
+}
+
+// The craftsmen's books print without the viewer's header and footer, within 10 mm at the sides
+// and 5 mm at the top and bottom.
+void KnjigaPDV2011::Preglednik(framework::TfrmIzvjestaj& v) const {
+    if (!Obrtnicke())
+        return;
+    v.FHeader.clear();
+    v.FFooter.clear();
+    v.FMarginLeft = v.FMarginRight = QStringLiteral("0.39370");
+    v.FMarginTop = v.FMarginBottom = QStringLiteral("0.19685");
 }
 
 void KnjigaPDV2011::Kraj(const Filteri&) {

@@ -71,6 +71,7 @@ public:
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;
+    void Preglednik(framework::TfrmIzvjestaj& v) const override;
 
     // A book's amount columns: the expression over its row "i" and the heading.
     using Stupci = QList<QPair<QString, QString>>;
@@ -103,7 +104,7 @@ private:
     void RedakObrtnika(const ado::TDataSet& r, const Filteri& f);
     // A payment, closing or difference line: the invoice's amounts by the share, added to the sums.
     void RedUdjela(const QString& celije, const Iznosi& x, long double udio, const QString& stil,
-                   Iznosi& zbroj);
+                   Iznosi& zbroj, rtl::Currency umanjenjePrvog = {});
     void Zbroj(const QString& celija, const Iznosi& iznosi, const QString& iznosCelija,
                const QString& tr = {});
     bool KorakStranice();

@@ -45,6 +45,11 @@ void odznaci(QRadioButton* r) {
         g->setExclusive(true);
 }
 
+// The general ledger's and the craftsmen's issued invoices carry the tax on consumption.
+bool sPorezomNaPotrosnju(bool ulazna, const Knjiga& k) {
+    return !ulazna && (&k == &Financijsko() || &k == &Obrtnici());
+}
+
 } // namespace
 
 TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna,
@@ -197,7 +202,7 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
         QStringLiteral("cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju"));
     li->addWidget(cbIspisKolonaPorezNaPotrosnju, 5, 0, 1, 4);
     li->addWidget(cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju, 6, 0, 1, 4);
-    const bool potrosnja = !ulazna && &knjigaForme == &Financijsko();
+    const bool potrosnja = sPorezomNaPotrosnju(ulazna, knjigaForme);
     cbIspisKolonaPorezNaPotrosnju->setVisible(potrosnja);
     cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setVisible(potrosnja);
     ls->addWidget(ispis);
@@ -267,9 +272,10 @@ void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     TfrmNeprofitnoIspis::FormShow();
     // The due-date limits start at the period's end (the received invoices' a day later), the
     // range at the start of that year; later changes of the period leave them.
-    const QDate kraj = dtpDoDatuma->Date().toDate().addDays(ulazna_ ? 1 : 0);
+    const bool obrtnici = &Knjiga_ == &Obrtnici();
+    const QDate kraj = dtpDoDatuma->Date().toDate().addDays(ulazna_ || obrtnici ? 1 : 0);
     // Both options of the tax on consumption follow the entity's liability to it.
-    if (!ulazna_ && &Knjiga_ == &Financijsko()) {
+    if (sPorezomNaPotrosnju(ulazna_, Knjiga_)) {
         const bool potrosnja =
             framework::Skalar(*framework::shellHooks().connMain,
                               QStringLiteral("SELECT coalesce(PorezNaPotrosnju, 0) = 1 FROM "
@@ -294,7 +300,6 @@ void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     q.Parameters.ParamByName(QStringLiteral("opis"))
         .SetValue(ulazna_ ? QStringLiteral("URA") : QStringLiteral("IRA"));
     // The craftsmen's cash books (of cash purchases, of daily turnover) are VAT books too.
-    const bool obrtnici = &Knjiga_ == &Obrtnici();
     q.Parameters.ParamByName(QStringLiteral("gotovinska"))
         .SetValue(!obrtnici ? (ulazna_ ? QStringLiteral("URA") : QStringLiteral("IRA"))
                   : ulazna_ ? QStringLiteral("GOT")
@@ -385,7 +390,7 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     p.zaPrijenos = cbZaPrijenos->isChecked();
     p.pejzaz = pejzaz;
     p.samoStopeRazliciteOdNule = cbIspisKolonaPoreza->isChecked();
-    const bool potrosnja = !ulazna_ && &Knjiga_ == &Financijsko();
+    const bool potrosnja = sPorezomNaPotrosnju(ulazna_, Knjiga_);
     p.kolonaPorezNaPotrosnju = potrosnja && cbIspisKolonaPorezNaPotrosnju->isChecked();
     p.umanjenoZaPorezNaPotrosnju = potrosnja && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;

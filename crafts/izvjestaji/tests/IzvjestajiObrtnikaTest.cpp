@@ -23,6 +23,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
@@ -594,6 +595,83 @@ TEST_F(IzvjestajiObrtnika, TheIncomingInvoiceBookOf2011TellsPaidClosedAndUnpaid)
         << z.value("Za prijenos plaćeni:").toStdString();
     EXPECT_EQ(z.value("Za prijenos nepriznato:"), "|" + QStringList(16, "0,00").join('|') + "|");
     EXPECT_EQ(prijenos.count("page-break-after: always"), 1);
+}
+
+// The book of outgoing invoices in the layout of 2011, the unpaid ones of March (worked by hand):
+//   I1 3.3. 250,00 (200,00 + 50,00) paid 10.3. 125,00 through the book of receipts and expenses
+//   I2 5.3.  62,50 (50,00 + 12,50)  paid 6.3. in full; I3 9.3. 100,00 (80,00 + 20,00) unpaid
+// I1 by half: "PLAĆENO:" 125,00 / 100,00 / 25,00 and "RAZLIKA:" the same; I2 not listed; I3 whole.
+// U periodu 125,00 + 100,00 = 225,00 / 180,00 / 45,00. The craftsmen's own head.
+TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011ListsTheUnpaidShares) {
+    crafts::KnjigeObrtnika ira(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaIzlaznihRacuna"),
+                               obrt.ro);
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
+    const auto c = [](const char* x) { return *rtl::Currency::parse(QString::fromLatin1(x)); };
+    for (const auto& [oznaka, dan, ukupno, osnovica, porez, placeno, uplata] :
+         {std::tuple{"I1", 3, "250", "200", "50", "125", 10},
+          std::tuple{"I2", 5, "62.50", "50", "12.50", "62.50", 6},
+          std::tuple{"I3", 9, "100", "80", "20", "0", 0}}) {
+        crafts::UnosRacuna r;
+        r.KnjigaID = knjiga("Knjiga izlaznih računa");
+        r.DatumKnjizenja = r.DatumDokumenta = QDate(2026, 3, dan);
+        r.DatumValute = r.DatumDokumenta.addDays(15);
+        r.PoslovniPartnerID = obrt.kupac;
+        r.BrojRacuna = QString::fromLatin1(oznaka);
+        r.Iznosi = {{"UkupanIznos", c(ukupno)}, {"Osnovica25", c(osnovica)}, {"Porez25", c(porez)}};
+        const QString redak = ira.SpremiRacun(r);
+        if (uplata == 0)
+            continue;
+        crafts::UnosPrimitka u;
+        u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+        u.DokumentID = odokument("Bankovni izvod");
+        u.KontoID = okonto("1200");
+        u.PoslovniPartnerID = obrt.kupac;
+        u.Opis = QStringLiteral("Uplata ") + QString::fromLatin1(oznaka);
+        u.Datum = QDate(2026, 3, uplata);
+        u.Red.KnjigaID = u.KnjigaID;
+        u.Red.PrimitakZiro = c(placeno);
+        u.RacunID = skalar(vlasnik(), "SELECT StavkaID FROM ObrtniciIRA WHERE ID = " + kljuc(redak));
+        kpi.SpremiPrimitak(u);
+    }
+    auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
+        "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(f);
+    f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->rbNeplaceni->setChecked(true);
+    f->cbIspisKolonaPoreza->setChecked(true);
+    f->cbZaPrijenos->setChecked(false);
+    EXPECT_FALSE(f->cbIspisKolonaPorezNaPotrosnju->isHidden());
+    f->cbIspisKolonaPorezNaPotrosnju->setChecked(false);
+    f->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(false);
+    seam.clear();
+    f->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    const QMap<QString, QString> z = zbrojeviKnjige(html);
+    // Total | not taxed | export | domestic | other | 0 % | 25 % base | VAT
+    for (const auto& [oznaka, iznosi] :
+         {std::pair{"PLAĆENO:", "|125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|"},
+          std::pair{"RAZLIKA:", "|125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|"},
+          std::pair{"U periodu:", "|225,00|0,00|0,00|0,00|0,00|0,00|180,00|45,00|"}})
+        EXPECT_TRUE(z.value(QString::fromUtf8(oznaka)).endsWith(QString::fromLatin1(iznosi)))
+            << oznaka << ": " << z.value(QString::fromUtf8(oznaka)).toStdString();
+    EXPECT_TRUE(html.contains(">I1<") && html.contains(">I3<"));
+    EXPECT_FALSE(html.contains(">I2<"));
+    EXPECT_TRUE(html.contains(">KUPAC (prim. dobra / usluge)</th>"));
+    EXPECT_TRUE(html.contains(">Rbr</th>"));
+    // Its viewer prints with the book's own margins and no header or footer.
+    ASSERT_FALSE(prozori.empty());
+    auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(prozori.back().get());
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->FMarginLeft, "0.39370");
+    EXPECT_EQ(v->FMarginTop, "0.19685");
+    EXPECT_TRUE(v->FHeader.isEmpty() && v->FFooter.isEmpty());
 }
 
 // The craftsman's cash books are offered by the 2011 books beside the invoice books: the book of
