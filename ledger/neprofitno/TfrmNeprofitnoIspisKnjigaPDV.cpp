@@ -108,14 +108,23 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     auto* grupaNeplacenih = new QButtonGroup(neplaceni);
     rbNeplaceniSvi = new QRadioButton(QStringLiteral("Svi"), neplaceni);
     rbNeplaceniSvi->setObjectName(QStringLiteral("rbNeplaceniSvi"));
+    // The non-profit ledger limits its received invoices by the day of payment, the craftsmen's
+    // books both by the due date.
+    const bool poPlacanju = ulazna && &knjigaForme != &Obrtnici();
     rbNeplaceniDoDatuma = new QRadioButton(
-        ulazna ? QStringLiteral("Do datuma plaćanja:") : QStringLiteral("Do datuma valute:"), neplaceni);
+        poPlacanju ? QStringLiteral("Do datuma plaćanja:") : QStringLiteral("Do datuma valute:"), neplaceni);
     rbNeplaceniDoDatuma->setObjectName(QStringLiteral("rbNeplaceniDoDatuma"));
     rbNeplaceniOdDoDatuma = new QRadioButton(
-        ulazna ? QStringLiteral("Od datuma plaćanja:") : QStringLiteral("Od datuma valute:"), neplaceni);
+        poPlacanju ? QStringLiteral("Od datuma plaćanja:") : QStringLiteral("Od datuma valute:"), neplaceni);
     rbNeplaceniOdDoDatuma->setObjectName(QStringLiteral("rbNeplaceniOdDoDatuma"));
     for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
         grupaNeplacenih->addButton(r);
+    // In the craftsmen's books a due-date choice picks the unpaid ones (in the issued book all
+    // but the range, which leaves the criterion as it is).
+    if (&knjigaForme == &Obrtnici())
+        for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
+            if (ulazna || r != rbNeplaceniOdDoDatuma)
+                connect(r, &QRadioButton::clicked, this, [this] { rbNeplaceni->setChecked(true); });
     dtpDoDatumaValute1 = new framework::TKWDateEdit(neplaceni);
     dtpDoDatumaValute1->setObjectName(QStringLiteral("dtpDoDatumaValute1"));
     dtpOdDatumaValute = new framework::TKWDateEdit(neplaceni);
@@ -324,8 +333,9 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     if (rbNeplaceniOdDoDatuma->isChecked()) {
         const QDate od = dtpOdDatumaValute->Date().toDate(), doD = dtpDoDatumaValute->Date().toDate();
         if (!od.isValid() || !doD.isValid() || od > doD) {
-            framework::ShowMessage(ulazna_ ? QStringLiteral("Period datuma plaćanja nije ispravno upisan.")
-                                           : QStringLiteral("Period datuma valute nije ispravno upisan."));
+            framework::ShowMessage(ulazna_ && &Knjiga_ != &Obrtnici()
+                                       ? QStringLiteral("Period datuma plaćanja nije ispravno upisan.")
+                                       : QStringLiteral("Period datuma valute nije ispravno upisan."));
             dtpOdDatumaValute->setFocus();
             return;
         }

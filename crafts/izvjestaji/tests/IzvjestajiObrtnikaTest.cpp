@@ -640,7 +640,11 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011ListsTheUnpaidShares) {
     f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
     f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
-    f->rbNeplaceni->setChecked(true);
+    // A due-date choice picks the unpaid ones.
+    f->rbPlaceni->setChecked(true);
+    f->rbNeplaceniDoDatuma->click();
+    EXPECT_TRUE(f->rbNeplaceni->isChecked());
+    f->rbNeplaceniSvi->click();
     f->cbIspisKolonaPoreza->setChecked(true);
     f->cbZaPrijenos->setChecked(false);
     EXPECT_FALSE(f->cbIspisKolonaPorezNaPotrosnju->isHidden());
