@@ -89,10 +89,19 @@ QList<OpisForme> napravi() {
         {"TfrmFinancijskoIspisKarticaMjestaTroska", "TfrmObrtniciIspisKarticaMjestaTroska",
          "Knjigovodstvo obrtnika - Kartica profitnog centra / mjesta troška"},
     };
-    for (const auto& f : forme)
-        l << ledger::izvjestaji::OpisZaKnjigu(
+    for (const auto& f : forme) {
+        OpisForme o = ledger::izvjestaji::OpisZaKnjigu(
             opcaForma(QString::fromLatin1(f.opca)), QString::fromLatin1(f.klasa),
             QString::fromUtf8(f.naslov).section(QStringLiteral(" - "), 1), ledger::Obrtnici());
+        // The analytic balances offer the contact data alone; the balances by account one book.
+        if (o.klasa == QLatin1String("TfrmObrtniciIspisStanjeAnalitike"))
+            o.opcije = {ledger::izvjestaji::opcija(QStringLiteral("cbKontakt"),
+                                                   QStringLiteral("Podaci o kontakt osobi"),
+                                                   QStringLiteral("&Osnovno"), false)};
+        if (o.klasa == QLatin1String("TfrmObrtniciIspisStanjePoKontima"))
+            o.grupe |= ledger::izvjestaji::gKnjigaKPI;
+        l << o;
+    }
     return l;
 }
 

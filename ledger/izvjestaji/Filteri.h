@@ -49,6 +49,7 @@ struct Filteri {
     QString OdMjestaTroskaNaziv, DoMjestaTroskaNaziv;
     QString PartnerID, PartnerNaziv;
     QString FondID, FondNaziv; // the non-profit ledger's fund
+    QString KnjigaKPIID;       // the craftsmen's book whose entries' items alone count
     QString DokumentID, DokumentNaziv;
     QString ValutaID, ValutaOznaka, ValutaNaziv; // payment currency; empty: home currency
     bool IspisTecaja = false;

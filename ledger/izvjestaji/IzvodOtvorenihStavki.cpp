@@ -1,6 +1,7 @@
 #include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 
 #include "framework/report/ReportWriter.h"
+#include "ledger/Knjige.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "platform/ado/TDataSet.h"
 #include "shell/CommonSql.h"
@@ -27,6 +28,17 @@ QStringList RedoviPartnera(const ado::TDataSet& r) {
             S(r, " Kontakt osoba: ", "KontaktOsoba") + S(r, " Telefon: ", "Telefon") +
                 S(r, " Mobitel: ", "Mobitel") + S(r, " Telefax: ", "Telefax")};
 }
+// The craftsmen's statement: the address line only when the address, the post code and the post
+// office are all there, and one line of the contacts.
+QStringList RedoviPartneraObrtnika(const ado::TDataSet& r) {
+    const QString adresa = PoljeIzvoda(r, "Adresa"), broj = PoljeIzvoda(r, "PostaBroj"),
+                  posta = PoljeIzvoda(r, "PostaNaziv");
+    return {adresa.isEmpty() || broj.isEmpty() || posta.isEmpty()
+                ? QString()
+                : adresa + QStringLiteral(" ") + broj + QStringLiteral(" ") + posta,
+            S(r, " Kontakt osoba: ", "KontaktOsoba") + S(r, "Telefon: ", "Telefon") +
+                S(r, "Mobitel: ", "Mobitel") + S(r, " Telefax: ", "Telefax")};
+}
 } // namespace
 
 Upit IzvodOtvorenihStavki::Sastavi(const Filteri& f) const {
@@ -35,8 +47,11 @@ Upit IzvodOtvorenihStavki::Sastavi(const Filteri& f) const {
 
 void IzvodOtvorenihStavki::PrviRed(const ado::TDataSet* r) {
     prviPartner_.clear();
-    if (r)
+    prviObrtnika_.clear();
+    if (r) {
         prviPartner_ = QStringList{PoljeIzvoda(*r, "Naziv1")} + RedoviPartnera(*r);
+        prviObrtnika_ = QStringList{PoljeIzvoda(*r, "Naziv1")} + RedoviPartneraObrtnika(*r);
+    }
 }
 
 void IzvodOtvorenihStavki::Parametri(const Filteri& f) const {
@@ -44,9 +59,11 @@ void IzvodOtvorenihStavki::Parametri(const Filteri& f) const {
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
     // Without rows the partner's lines stay empty.
-    Parametar(QStringLiteral("Poslovni partner"), prviPartner_.value(0));
-    for (int i = 1; i <= 3; ++i)
-        framework::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + prviPartner_.value(i) +
+    const bool obrtnicki = f.Knjiga_ == &Obrtnici();
+    const QStringList& partner = obrtnicki ? prviObrtnika_ : prviPartner_;
+    Parametar(QStringLiteral("Poslovni partner"), partner.value(0));
+    for (int i = 1; i <= (obrtnicki ? 2 : 3); ++i)
+        framework::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + partner.value(i) +
                              QStringLiteral("</td></tr>"));
 }
 
@@ -92,24 +109,29 @@ void IzvodOtvorenihStavki::ZatvoriPartnera(const Filteri& f) {
          : razlika > nula ? QStringLiteral("&nbsp; U našu korist")
                           : QString()) +
         QStringLiteral("</p>"));
+    // The craftsmen's statement spaces its stamp lines with blanks and asks the disputed sum in
+    // euro.
+    const bool obrtnicki = f.Knjiga_ == &Obrtnici();
+    const QString razmak =
+        obrtnicki ? QStringLiteral("&nbsp; &nbsp; &nbsp;") : QStringLiteral("&nbsp;&nbsp;&nbsp;");
     Red(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
     Red(QStringLiteral("<tr><td>Pošiljatelj izvoda</td><td style=\"width: 25%\">&nbsp;</td><td>Potvrđujemo "
                        "usklađenost stavki</td></tr>"));
     Red(QStringLiteral("<tr><td>&nbsp;</td></tr>"));
-    Red(QStringLiteral(
-        "<tr><td><hr><br>M.P.</td><td>&nbsp;</td><td><hr><br>(Mjesto i datum) &nbsp;&nbsp;&nbsp; "
-        "M.P.</td></tr>"));
+    Red(QStringLiteral("<tr><td><hr><br>M.P.</td><td>&nbsp;</td><td><hr><br>(Mjesto i datum) ") + razmak +
+        QStringLiteral(" M.P.</td></tr>"));
     Red(QStringLiteral("</table>"));
     Red(QStringLiteral("<div><br><br><br></div>"));
     Red(QStringLiteral(
             "<p> &nbsp; Osporavamo iskazano stanje u cijelosti &nbsp; - &nbsp; djelomično za svotu od "
             "&nbsp; ") +
-        Crte(18) + QStringLiteral(" &nbsp; ") + Html(f.DomacaValuta) +
+        Crte(18) + QStringLiteral(" &nbsp; ") + (obrtnicki ? QStringLiteral("EUR") : Html(f.DomacaValuta)) +
         QStringLiteral(" iz ovih razloga &nbsp; ") + Crte(23) + QStringLiteral("<br><br>") + Crte(127) +
         QStringLiteral("</p>"));
     Red(QStringLiteral("<div>&nbsp;</div>"));
     Red(QStringLiteral("<p style=\"text-align: right\">Dužnik: ") + Crte(27) +
-        QStringLiteral(" <br><br>M.P.&nbsp;&nbsp;&nbsp; ") + Crte(34) + QStringLiteral("</p>"));
+        (obrtnicki ? QStringLiteral("<br><br>M.P.") : QStringLiteral(" <br><br>M.P.")) + razmak +
+        QStringLiteral(" ") + Crte(34) + QStringLiteral("</p>"));
     imaPartnera_ = false;
 }
 

@@ -30,7 +30,7 @@ private:
     void ZatvoriPartnera(const Filteri& f);
     QString partner_, konto_, email_;
     // The first row's partner: name, address, tax numbers and contacts, for the parameter block.
-    QStringList prviPartner_;
+    QStringList prviPartner_, prviObrtnika_;
     bool imaPartnera_ = false, imaKonto_ = false, viseKonta_ = false;
     int napisanih_ = 0;
     Zbroj konta_, partnera_;

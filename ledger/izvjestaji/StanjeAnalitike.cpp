@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/StanjeAnalitike.h"
 
+#include "ledger/Knjige.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -9,6 +10,15 @@ const char* const kIzSaldaAnalitike[5] = {"Dugovni", "Potrazni", "SaldoDugovni",
 
 QString PoljeAnalitike(const ado::TDataSet& r, const char* polje) {
     return r.FieldByName(QString::fromLatin1(polje)).AsString();
+}
+
+// The craftsmen's books list the plain analytic accounts and the two balances alone, and their
+// contact line is the contact person, the address and the place, then the telephones.
+bool Obrtnicko(const Filteri& f) {
+    return f.Knjiga_ == &Obrtnici();
+}
+int BrojIznosa(const Filteri& f) {
+    return Obrtnicko(f) ? 4 : 5;
 }
 } // namespace
 
@@ -56,7 +66,8 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
                 "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN VrsteKonta v ON v.ID = "
                 "k.VrstaKontaID WHERE true") +
             UvjetRadneOrganizacije(u, f) + dospijece + partneri +
-            QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')") +
+            (Obrtnicko(f) ? QStringLiteral(" AND v.Naziv = 'Analitički'")
+                          : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
             UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) +
             QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "
                            "b.PoslovniPartnerID JOIN KontniPlan k ON k.ID = b.KontoID") +
@@ -91,8 +102,9 @@ void StanjeAnalitike::Pocetak(const Filteri& f) {
         (f.JedanKonto() ? QString() : c + QStringLiteral("center\" rowspan=\"2\">Konto</th>")) + c +
         QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
         QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
-        QStringLiteral("center\" colspan=\"2\">Saldo</th>") + c +
-        QStringLiteral("right\" rowspan=\"2\">Saldo</th></tr>"));
+        QStringLiteral("center\" colspan=\"2\">Saldo</th>") +
+        (Obrtnicko(f) ? QStringLiteral("</tr>")
+                      : c + QStringLiteral("right\" rowspan=\"2\">Saldo</th></tr>")));
     Red(QStringLiteral("<tr>") + c + QStringLiteral("right\">Dugovni</th>") + c +
         QStringLiteral("right\">Potražni</th></tr>"));
     Red(QStringLiteral("</thead>"));
@@ -106,9 +118,9 @@ void StanjeAnalitike::ZatvoriPartnera(const Filteri& f) {
         QString red = QStringLiteral("<tr><td class=\"cell\" style=\"background-color: ") + boja +
                       QStringLiteral("\"") + (f.JedanKonto() ? QString() : QStringLiteral(" colspan=\"2\"")) +
                       QStringLiteral(">&nbsp;</td>");
-        for (const rtl::Currency& x : p_)
+        for (int i = 0; i < BrojIznosa(f); ++i)
             red += QStringLiteral("<td class=\"sum\" style=\"background-color: ") + boja +
-                   QStringLiteral("\">") + Iznos(x) + QStringLiteral("</td>");
+                   QStringLiteral("\">") + Iznos(p_[i]) + QStringLiteral("</td>");
         Red(red + QStringLiteral("</tr>"));
     }
     for (rtl::Currency& x : p_)
@@ -128,7 +140,16 @@ void StanjeAnalitike::Redak(const ado::TDataSet& r, const Filteri& f) {
     const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
     const QString celija = QStringLiteral("<td class=\"cell\" style=\"background-color: ") + boja;
     QString tekst = Html(PoljeAnalitike(r, "Naziv1"));
-    if (f.Opcija(QStringLiteral("cbKontakt"))) {
+    if (f.Opcija(QStringLiteral("cbKontakt")) && Obrtnicko(f)) {
+        const QString osoba = PoljeAnalitike(r, "KontaktOsoba");
+        tekst += QStringLiteral("<br>") + (osoba.isEmpty() ? QStringLiteral("-") : Html(osoba)) +
+                 QStringLiteral(", ") + Html(PoljeAnalitike(r, "Adresa")) + QStringLiteral(", ") +
+                 Html(PoljeAnalitike(r, "Mjesto"));
+        for (const auto& [oznaka, polje] :
+             {std::pair{", Tel: ", "Telefon"}, std::pair{", Mobitel: ", "Mobitel"}})
+            if (const QString v = PoljeAnalitike(r, polje); !v.isEmpty())
+                tekst += QString::fromLatin1(oznaka) + Html(v);
+    } else if (f.Opcija(QStringLiteral("cbKontakt"))) {
         auto ili = [&r](const char* polje) {
             const QString v = PoljeAnalitike(r, polje);
             return v.isEmpty() ? QStringLiteral("-") : Html(v);
@@ -149,7 +170,7 @@ void StanjeAnalitike::Redak(const ado::TDataSet& r, const Filteri& f) {
         red += celija + QStringLiteral("\">") + (k.isEmpty() ? QStringLiteral("&nbsp;") : Html(k)) +
                QStringLiteral("</td>");
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < BrojIznosa(f); ++i) {
         const rtl::Currency x = Novac(r, QString::fromLatin1(kIzSaldaAnalitike[i]));
         p_[i] += x;
         u_[i] += x;
@@ -166,8 +187,8 @@ void StanjeAnalitike::Kraj(const Filteri& f) {
     QString red = QStringLiteral("<tr>") + rub +
                   (f.JedanKonto() ? QString() : QStringLiteral(" colspan=\"2\"")) +
                   QStringLiteral(">&nbsp;</td>");
-    for (const rtl::Currency& x : u_)
-        red += rub + QStringLiteral(">") + Iznos(x) + QStringLiteral("</td>");
+    for (int i = 0; i < BrojIznosa(f); ++i)
+        red += rub + QStringLiteral(">") + Iznos(u_[i]) + QStringLiteral("</td>");
     Red(red + QStringLiteral("</tr>"));
 }
 

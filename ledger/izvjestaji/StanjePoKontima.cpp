@@ -15,9 +15,14 @@ Upit StanjePoKontima::Sastavi(const Filteri& f) const {
                 "GREATEST(SUM(b.Dugovni) - SUM(b.Potrazni), 0) AS SaldoDugovni, GREATEST(SUM(b.Potrazni) - "
                 "SUM(b.Dugovni), 0) AS SaldoPotrazni FROM (SELECT s.KontoID, COALESCE(SUM(s.Dugovni), 0) AS "
                 "Dugovni, COALESCE(SUM(s.Potrazni), 0) AS Potrazni FROM FinancijskoZaglavlja z JOIN "
-                "FinancijskoStavke s ON s.ZaglavljeID = z.ID WHERE true") +
-            UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) + UvjetDokumenta(u, f) +
-            UvjetFonda(u, f) +
+                "FinancijskoStavke s ON s.ZaglavljeID = z.ID") +
+            // One book's entries: only the items entered in it.
+            (f.KnjigaKPIID.isEmpty()
+                 ? QString()
+                 : QStringLiteral(" JOIN FinancijskoKPI kp ON kp.StavkaID = s.ID AND kp.KnjigaID = ") +
+                       u.kljuc(f.KnjigaKPIID)) +
+            QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) +
+            UvjetDokumenta(u, f) + UvjetFonda(u, f) +
             QStringLiteral(" GROUP BY s.KontoID) b JOIN KontniPlan k ON k.ID = b.KontoID GROUP BY ") + konto +
             QStringLiteral(", k.Naziv ORDER BY ") + konto + QStringLiteral(" NULLS FIRST, k.Naziv");
     return u;

@@ -181,6 +181,8 @@ TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
         IzgradiPartnera(osnovno);
     if (g & gFond)
         IzgradiFond(osnovno);
+    if (g & gKnjigaKPI)
+        IzgradiKnjiguKPI(osnovno);
     if (g & (gMjestoTroska | gRasponMjesta | gJednoMjesto))
         IzgradiMjestaTroska(g & gMjestoTroska ? Stranica(QStringLiteral("&Dodatno")) : osnovno);
     if (g & gStanje)
@@ -492,6 +494,30 @@ void TfrmFinancijskoIspis::IzgradiFond(QWidget* p) {
     On(Fond.edit, &QComboBox::editTextChanged, this, [this] { leFondOznakaChange(); });
 }
 
+void TfrmFinancijskoIspis::IzgradiKnjiguKPI(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("Knjiga:"), p);
+    auto* l = new QHBoxLayout(grupa);
+    rbKnjigaSve = new QRadioButton(QStringLiteral("Sve knjige"), grupa);
+    rbKnjigaSve->setObjectName(QStringLiteral("rbKnjigaSve"));
+    rbKnjigaSve->setChecked(true);
+    rbKnjigaJedna = new QRadioButton(grupa);
+    rbKnjigaJedna->setObjectName(QStringLiteral("rbKnjigaJedna"));
+    KnjigaKPI = {PoljeIzbora(grupa, QStringLiteral("edtKnjigaKPI")), nullptr};
+    QPushButton* gumb = GumbIzbora(grupa, QStringLiteral("btnLookupKnjigaKPI"), KnjigaKPI.edit);
+    l->addWidget(rbKnjigaSve);
+    l->addWidget(rbKnjigaJedna);
+    l->addWidget(KnjigaKPI.edit, 1);
+    l->addWidget(gumb);
+    p->layout()->addWidget(grupa);
+    // "Sve knjige" empties the book; the "..." button picks one; typing leaves the choice.
+    On(rbKnjigaSve, &QRadioButton::clicked, this, [this] {
+        guard_ = true;
+        KnjigaKPI.ocisti();
+        guard_ = false;
+    });
+    On(gumb, &QPushButton::clicked, this, [this] { rbKnjigaJedna->setChecked(true); });
+}
+
 void TfrmFinancijskoIspis::RadioButton1Click() {
     guard_ = true;
     Fond.ocisti();
@@ -711,6 +737,10 @@ void TfrmFinancijskoIspis::FormShow() {
                                      "CAST(:ro AS uuid) AND Oznaka IS NOT NULL ORDER BY Oznaka"));
     if (RadioButton1)
         Fond.napuni(conn, QStringLiteral("SELECT ID, Oznaka, Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"));
+    if (rbKnjigaSve)
+        KnjigaKPI.napuni(conn, QStringLiteral("SELECT k.ID, k.Naziv, o.Naziv FROM PorezneKnjige k JOIN "
+                                              "OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID WHERE "
+                                              "o.Naziv IN ('KPI', 'TEM') ORDER BY k.Naziv"));
     if (rbPoslovniPartnerSvi)
         PoslovniPartner.napuni(
             conn, QStringLiteral("SELECT ID, Naziv1, Mjesto FROM PoslovniPartneri ORDER BY Naziv1"));
@@ -789,6 +819,11 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f, bool bezPerioda) {
         f.OdKontaNaziv = OdKonta.drugi();
         f.DoKonta = DoKonta.tekst();
         f.DoKontaNaziv = DoKonta.drugi();
+    }
+    if (rbKnjigaJedna && rbKnjigaJedna->isChecked()) {
+        if (KnjigaKPI.id().isEmpty())
+            return Stop(KnjigaKPI.edit, QStringLiteral("Niste odabrali Knjigu."));
+        f.KnjigaKPIID = KnjigaKPI.id();
     }
     if (rbJedanFond && rbJedanFond->isChecked()) {
         if (Fond.id().isEmpty())

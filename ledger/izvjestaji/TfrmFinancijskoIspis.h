@@ -50,6 +50,7 @@ enum Grupa : unsigned {
     gJednoMjesto = 1u << 11,       // exactly one cost centre (the cost-centre card)
     gBezProvjereValute = 1u << 12, // no home-currency period check
     gFond = 1u << 13,              // all funds or one (the non-profit ledger's)
+    gKnjigaKPI = 1u << 14,         // all items or those of one receipts-and-expenses book (the craftsmen's)
 };
 
 // A check box of the report, optionally with a date edit beside it.
@@ -164,6 +165,10 @@ public:
     // "Fond:": "Svi" or one fund by its code (with its name beside).
     QRadioButton *RadioButton1 = nullptr, *rbJedanFond = nullptr;
     Izbor Fond;
+    // "Knjiga:": "Sve knjige" or the items entered in one book of receipts and expenses or of the
+    // auxiliary records.
+    QRadioButton *rbKnjigaSve = nullptr, *rbKnjigaJedna = nullptr;
+    Izbor KnjigaKPI;
     QRadioButton *rbSviDokumenti = nullptr, *rbJedanDokument = nullptr;
     Izbor Dokument;
     QCheckBox *cbIspisiValutu = nullptr, *cbIspisTecaja = nullptr;
@@ -241,6 +246,7 @@ private:
     void IzgradiMjestaTroska(QWidget* p);
     void IzgradiPartnera(QWidget* p);
     void IzgradiFond(QWidget* p);
+    void IzgradiKnjiguKPI(QWidget* p);
     void IzgradiDokument(QWidget* p);
     void IzgradiValutu();
     void IzgradiStanje(QWidget* p);

@@ -305,6 +305,88 @@ TEST_F(IzvjestajiObrtnika, TheLedgersReportsReadTheCraftsmansBooks) {
     EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kartica konta");
 }
 
+// The craftsmen's own layouts of the ledger's reports over the quarter: the analytic balances
+// with the contact line (the buyer's contact person, address, place and telephone; "-" for the
+// supplier, who has no contact person) and the two balances alone; the balances by account over
+// one book (a sale of 125,00 entered in the book of receipts and expenses on 31.3. is its only
+// item) or over all (seven accounts, the sale's 7510 among them); the open-items statement of the buyer with
+// its own head and stamp lines.
+TEST_F(IzvjestajiObrtnika, TheCraftsmensBalancesAndStatementKeepTheirOwnLayout) {
+    vlasnik().Execute("UPDATE PoslovniPartneri SET KontaktOsoba = 'Ivo Ivić', Adresa = 'Ilica 1', Mjesto = "
+                      "'Zagreb', Telefon = '01 234 567' WHERE ID = " +
+                      kljuc(obrt.kupac));
+    const QString kupac =
+        skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.kupac));
+    const QString pilana =
+        skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.dobavljac));
+    const QStringList a = redovi(
+        ispis("TfrmObrtniciIspisStanjeAnalitike", {2026, 1, 1}, {2026, 3, 31}, [](TfrmFinancijskoIspis& f) {
+            QCheckBox* k = f.findChild<QCheckBox*>("cbKontakt");
+            ASSERT_TRUE(k);
+            EXPECT_EQ(k->text(), "Podaci o kontakt osobi");
+            EXPECT_FALSE(f.findChild<QCheckBox*>("cbSamoNeaktivni"));
+            k->setChecked(true);
+        }));
+    EXPECT_TRUE(
+        a.contains(kupac + "Ivo Ivić, Ilica 1, Zagreb, Tel: 01 234 567|1200|1.250,00|500,00|750,00|0,00"))
+        << a.join("\n").toStdString();
+    EXPECT_TRUE(a.contains(pilana + "-, ,|2200|0,00|1.000,00|0,00|1.000,00")) << a.join("\n").toStdString();
+
+    crafts::KnjigeObrtnika kpi(knjigovodja(),
+                               *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
+    crafts::UnosPrimitka u;
+    u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
+    u.DokumentID = odokument("Bankovni izvod");
+    u.KontoID = okonto("7510");
+    u.Opis = "Prodaja";
+    u.Datum = QDate(2026, 3, 31);
+    u.Red.KnjigaID = u.KnjigaID;
+    u.Red.PrimitakGotovina = *rtl::Currency::parse("125");
+    kpi.SpremiPrimitak(u);
+    const auto poKontima = [&](bool jedna, const QString& knjigaNaziv) {
+        return redovi(ispis("TfrmObrtniciIspisStanjePoKontima", {2026, 1, 1}, {2026, 3, 31},
+                            [&](TfrmFinancijskoIspis& f) {
+                                ASSERT_TRUE(f.rbKnjigaSve && f.rbKnjigaSve->isChecked());
+                                EXPECT_EQ(f.rbKnjigaSve->text(), "Sve knjige");
+                                if (jedna) {
+                                    f.rbKnjigaJedna->setChecked(true);
+                                    f.KnjigaKPI.edit->setCurrentText(knjigaNaziv);
+                                }
+                            }));
+    };
+    const QStringList jedna = poKontima(true, "Knjiga primitaka i izdataka");
+    EXPECT_EQ(jedna.filter(",").size(), 2) << jedna.join("\n").toStdString();
+    EXPECT_TRUE(jedna.filter(QRegularExpression("^1\\|7510\\|.*\\|0,00\\|125,00\\|0,00\\|125,00$")).size() ==
+                1)
+        << jedna.join("\n").toStdString();
+    // All books: every account with items, the sale's among them.
+    const QStringList sve = poKontima(false, {});
+    EXPECT_EQ(sve.filter(QRegularExpression("^\\d+\\|")).size(), 7) << sve.join("\n").toStdString();
+    EXPECT_EQ(sve.filter(QRegularExpression("^\\d+\\|7510\\|.*\\|0,00\\|125,00\\|0,00\\|125,00$")).size(), 1)
+        << sve.join("\n").toStdString();
+    EXPECT_EQ(
+        sve.filter(QRegularExpression("^\\d+\\|1000\\|.*\\|1.500,00\\|110,00\\|1.390,00\\|0,00$")).size(), 1)
+        << sve.join("\n").toStdString();
+    // One book asked for and none named.
+    auto* f = otvori<TfrmFinancijskoIspis>("TfrmObrtniciIspisStanjePoKontima");
+    ASSERT_TRUE(f);
+    f->rbKnjigaJedna->setChecked(true);
+    seam.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(seam.shown().size(), 1u);
+    EXPECT_EQ(seam.shown()[0].text, "Niste odabrali Knjigu.");
+
+    const QString ios = ispis("TfrmObrtniciIspisIzvodOtvorenihStavki", {2026, 1, 1}, {2026, 3, 31},
+                              [&](TfrmFinancijskoIspis& f) {
+                                  f.rbPoslovniPartnerJedan->setChecked(true);
+                                  f.PoslovniPartner.edit->setCurrentText(kupac);
+                              });
+    for (const char* t : {"<td> Kontakt osoba: Ivo IvićTelefon: 01 234 567</td>",
+                          "(Mjesto i datum) &nbsp; &nbsp; &nbsp; M.P.", "&nbsp; EUR iz ovih razloga",
+                          "<br><br>M.P.&nbsp; &nbsp; &nbsp; __________________________________</p>"})
+        EXPECT_TRUE(ios.contains(QString::fromUtf8(t))) << t << "\n" << ios.toStdString();
+}
+
 // The book of receipts and expenses of March, one entry on the first page: "DONOS:" and the
 // numbering from February's entry, the carry-over of the period's sums after the first page, the
 // period's sums and "Ukupno:"; the VAT of a receipt paying no invoice flagged by its control.
