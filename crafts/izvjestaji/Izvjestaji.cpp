@@ -85,9 +85,9 @@ QList<OpisForme> napravi() {
         {"TfrmFinancijskoIspisKontrolaUparenosti", "TfrmObrtniciIspisKontrolaUparenosti",
          "Knjigovodstvo obrtnika - Kontrola uparenosti"},
         {"TfrmFinancijskoIspisKontrolaPDVa", "TfrmObrtniciIspisKontrolaPDVa",
-         "Knjigovodstvo obrtnika - Kontrola PDV-a"},
+         "Knjigovodstvo obrtnika - Kontrola PDVa"},
         {"TfrmFinancijskoIspisKarticaMjestaTroska", "TfrmObrtniciIspisKarticaMjestaTroska",
-         "Knjigovodstvo obrtnika - Kartica profitnog centra / mjesta troška"},
+         "Knjigovodstvo obrtnika - Kartica profitni centar / mjesta troška"},
     };
     for (const auto& f : forme) {
         OpisForme o = ledger::izvjestaji::OpisZaKnjigu(

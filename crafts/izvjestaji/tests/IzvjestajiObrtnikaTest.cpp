@@ -275,6 +275,10 @@ TEST_F(IzvjestajiObrtnika, TheControlsFlagThePlantedVouchers) {
         if (x.contains(","))
             pdv << x;
     EXPECT_EQ(pdv, QStringList{"10.03.2026.|Izlazni računi|1|250,00|0,00"}) << p.join("\n").toStdString();
+    EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kontrola PDVa");
+    // The cost-centre card's window keeps its own caption.
+    ASSERT_TRUE(otvori<TfrmFinancijskoIspis>("TfrmObrtniciIspisKarticaMjestaTroska"));
+    EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kartica profitni centar / mjesta troška");
 }
 
 // The analytic balances, the open items and the account card read the craftsmen's tables: the
