@@ -5,6 +5,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
@@ -15,8 +16,10 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -517,6 +520,40 @@ TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const Q
                                     "TipKonta FROM NeprofitnoKontniPlan k LEFT JOIN VrsteKonta v ON v.ID = "
                                     "k.VrstaKontaID LEFT JOIN TipoviKonta t ON t.ID = k.TipKontaID ORDER BY "
                                     "k.Konto"));
+    qKontaPoNazivu = Query(QStringLiteral("qKontaPoNazivu"),
+                           opce ? QStringLiteral("SELECT ID, Naziv, Konto FROM KontniPlan WHERE "
+                                                 "COALESCE(NijeOsnovniKonto, 0) = 0 ORDER BY Naziv, Konto")
+                                : QStringLiteral("SELECT ID, Naziv, Konto FROM NeprofitnoKontniPlan ORDER BY "
+                                                 "Naziv, Konto"));
+    // The cost centres of the plan's entity alone.
+    if (auto* mjesta =
+            dynamic_cast<ado::TADOQuery*>(qStavke->FieldByName(QStringLiteral("MjestoTroska")).LookupDataSet))
+        mjesta->SQL.SetText(QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = "
+                                           "CAST(NULLIF(") +
+                            rtl::QuotedStr(ro_) + QStringLiteral(", '') AS uuid) ORDER BY Naziv"));
+    // The items page names the plan's number and year above its grid. It edits the items, not
+    // the plan's row, so it takes the focus while the plan is browsed.
+    if (grdStavke) {
+        QWidget* stranica = grdStavke->parentWidget();
+        stranica->setProperty("neovisnoOZapisu", true);
+        auto* red = new QWidget(stranica);
+        auto* l = new QHBoxLayout(red);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (const auto& [polje, natpis] :
+             {std::pair{"Proracun", "Proračun br:"}, std::pair{"Godina", "Godina:"}}) {
+            l->addWidget(new QLabel(QString::fromUtf8(natpis), red));
+            auto* e = new framework::TDBEdit(red);
+            e->setObjectName(QStringLiteral("edtStavke") + QString::fromLatin1(polje));
+            e->SetDataSource(dsMain);
+            e->SetDataField(QString::fromLatin1(polje));
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            l->addWidget(e);
+        }
+        l->addStretch(1);
+        if (auto* v = qobject_cast<QBoxLayout*>(stranica->layout()))
+            v->insertWidget(0, red);
+    }
     qStavke
         ->AddLookupField(QStringLiteral("NazivKonta"), ado::ftString, QStringLiteral("KontoID"), qKonta,
                          QStringLiteral("ID"), QStringLiteral("Naziv"))
@@ -593,8 +630,18 @@ TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const Q
     };
 }
 
+void TfrmFinancijskoPlanProracun::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    sales::TfrmSifarnik::FormKeyDown(key, shift);
+    if (key != Qt::Key_F8 || !grdStavke || !grdStavke->isVisible())
+        return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus != grdStavke && !grdStavke->isAncestorOf(fokus))
+        grdStavke->setFocus();
+}
+
 void TfrmFinancijskoPlanProracun::FormShow() {
     qKonta->Open();
+    qKontaPoNazivu->Open();
     sales::TfrmSifarnik::FormShow();
     QList<framework::TColumn> stupci;
     if (qStavke->FindField(QStringLiteral("Fond")))
@@ -655,10 +702,12 @@ void TfrmFinancijskoPlanProracun::OdaberiIzPopisa() {
     ado::TDataSet* popis = nullptr;
     QString naslov, kljuc, trazi;
     if (stupac == QLatin1String("Konto") || stupac == QLatin1String("NazivKonta")) {
-        popis = qKonta;
+        // From the name's column the list shows the names before the accounts.
+        const bool poNazivu = stupac == QLatin1String("NazivKonta");
+        popis = poNazivu ? qKontaPoNazivu : qKonta;
         naslov = QStringLiteral("Kontni plan");
         kljuc = QStringLiteral("KontoID");
-        trazi = stupac == QLatin1String("Konto") ? QStringLiteral("Konto") : QStringLiteral("Naziv");
+        trazi = poNazivu ? QStringLiteral("Naziv") : QStringLiteral("Konto");
     } else if (stupac == QLatin1String("MjestoTroska")) {
         popis = qStavke->FieldByName(QStringLiteral("MjestoTroska")).LookupDataSet;
         naslov = QStringLiteral("Profitni centri / mjesta troška");

@@ -118,9 +118,12 @@ public:
 
     QPushButton *btnZaglavljaIspisi, *btnStavkeMenuUnosi;
 
-    ado::TADOQuery* qKonta; // the chart with each account's kind and side type
+    ado::TADOQuery* qKonta;         // the chart with each account's kind and side type
+    ado::TADOQuery* qKontaPoNazivu; // the chart's names before their accounts, for the name's pick list
 
     void FormShow() override;
+    // F8 on the items page puts the focus into the items grid.
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void qMainAfterInsert(ado::TDataSet& d) override;
     void qMainBeforePost(ado::TDataSet& d) override;
     // "Kopiraj dokument u novi": the plan shown copied into a new one, which becomes current.

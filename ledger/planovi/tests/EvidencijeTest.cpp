@@ -8,6 +8,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/InicijalizacijaKredita.h"
@@ -30,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QUuid>
@@ -657,6 +659,73 @@ TEST_F(Evidencije, APlanItemStartsFromTheLastSavedAndTabPassesWhatItsAccountCann
     s.FieldByName("KontoID").SetAsString(k97500);
     EXPECT_EQ(tab("Opis"), "Potrazni");
     s.Cancel();
+}
+
+// The plan's items page: the plan's number and year above the grid; F8 outside the grid puts
+// the focus into it; in the grid F8 on the account's name lists the chart by name
+// before the account, and the cost centres are the plan's entity's alone.
+TEST_F(Evidencije, ThePlanItemsPageNamesItsPlanAndListsByName) {
+    const QString tudje =
+        id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES ((SELECT ID "
+           "FROM RadneOrganizacije WHERE ID <> " +
+           sql(ro) + " LIMIT 1), '98', 'Tuđe mjesto')");
+    ASSERT_FALSE(tudje.isEmpty());
+    TfrmFinancijskoPlanProracun f(nullptr, "Financijsko knjigovodstvo", ro);
+    f.RunCreate();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    unos(f);
+    f.qMain->FieldByName("Naziv").SetAsString("Plan prodaje");
+    f.qMain->FieldByName("OdDatuma").SetValue(QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime()));
+    f.qMain->FieldByName("DoDatuma").SetValue(QDateTime(QDate(QDate::currentDate().year(), 12, 31), QTime()));
+    spremi(f);
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    for (QWidget* w = f.grdStavke; w->parentWidget(); w = w->parentWidget())
+        if (auto* stranice = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+            stranice->setCurrentWidget(w);
+    QCoreApplication::processEvents();
+    auto* broj = f.findChild<QLineEdit*>("edtStavkeProracun");
+    auto* godina = f.findChild<QLineEdit*>("edtStavkeGodina");
+    ASSERT_TRUE(broj && godina);
+    EXPECT_EQ(broj->text(), f.qMain->FieldByName("Proracun").AsString());
+    EXPECT_FALSE(broj->text().isEmpty());
+    EXPECT_EQ(godina->text(), QString::number(QDate::currentDate().year()));
+
+    // The cost centres offered: this entity's, not another's.
+    ado::TDataSet* mjesta = f.qStavke->FieldByName("MjestoTroska").LookupDataSet;
+    ASSERT_TRUE(mjesta);
+    EXPECT_TRUE(mjesta->Locate("ID", ostalo, {}));
+    EXPECT_FALSE(mjesta->Locate("ID", tudje, {}));
+
+    // F8 where the focus stands, outside the grid, puts it into the grid while the plan is
+    // browsed (a release is not sent: in an item being entered it opens the grid's list).
+    f.edtTrazi->setFocus();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus && fokus != f.grdStavke && !f.grdStavke->isAncestorOf(fokus));
+    QTest::keyPress(fokus, Qt::Key_F8);
+    EXPECT_TRUE(f.grdStavke->hasFocus() || f.grdStavke->isAncestorOf(QApplication::focusWidget()));
+    f.qStavke->Append();
+
+    // F8 on the account's name: the list by name, the name's column before the account's.
+    int naziv = -1;
+    for (int c = 0; c < f.grdStavke->ColumnCount(); ++c)
+        if (f.grdStavke->ColumnField(c)->FieldName() == QLatin1String("NazivKonta"))
+            naziv = c;
+    ASSERT_GE(naziv, 0);
+    f.grdStavke->SetSelectedIndex(naziv);
+    QString prvoPolje, naslov;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& l = dynamic_cast<framework::TfrmLookup&>(d);
+        naslov = l.windowTitle();
+        prvoPolje = l.LookupDataSet()->Fields(1).FieldName();
+        EXPECT_TRUE(l.LookupDataSet()->Locate("ID", k94000, {}));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    QTest::keyRelease(f.grdStavke, Qt::Key_F8);
+    EXPECT_EQ(naslov, "Kontni plan");
+    EXPECT_EQ(prvoPolje, "Naziv");
+    EXPECT_EQ(QUuid(f.qStavke->FieldByName("KontoID").AsString()), QUuid(k94000));
+    f.qStavke->Cancel();
 }
 
 // The non-profit twins on a small ledger of their own: a plan of 1.000,00 on the credit side of
