@@ -1,0 +1,148 @@
+#pragma once
+
+// The EU statements of layout 2013.07 (ZP, PDV-S), the reverse-charge statement PPO (2015.04)
+// and the unpaid-invoices statement OPZ-STAT-1 (2015.12) of the three ledgers: their lines read
+// from the VAT books in one query each, their e-filing files and their HTML forms. Plain routines
+// over a connection; the forms of this folder call them.
+
+#include "platform/rtl/Currency.h"
+#include "tax/MaticniPodaciPDV.h"
+#include "tax/XmlEPorezne.h"
+#include "tax/ZbirnaPrijavaZP.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace tax::izjave2013 {
+
+// An amount of an e-filing file: two decimals after a point, no grouping, a leading minus.
+QString XmlIznos(rtl::Currency c);
+// The ledger's chart of accounts: KontniPlan of the general ledger, <prefix>KontniPlan else.
+QString KontniPlanKnjige(const QString& prefiks);
+// The prefix of a ledger's module caption ("Financijsko knjigovodstvo" ...), empty for another.
+QString PrefiksModula(const QString& modul);
+
+// --- The EU statements of layout 2013.07, one form class per ledger ------------------------------
+
+enum class VrstaIzjaveEU { ZP, PDVS };
+
+// What differs between the six forms, as data.
+struct OpisIzjaveEU {
+    VrstaIzjaveEU vrsta;
+    const char* modul;   // "Financijsko knjigovodstvo" ...
+    const char* prefiks; // "Financijsko" ...
+};
+
+// The window caption and the print's title of a form.
+QString NaslovForme(const OpisIzjaveEU& o);
+QString NaslovIspisa(const OpisIzjaveEU& o);
+
+// A PDV-S line: a supplier by country code and VAT number, goods acquired and services received
+// (each column summed and rounded to cents by the database, the rates then added).
+struct RedakPDVS {
+    QString kodDrzave, pdvID;
+    rtl::Currency dobra, usluge;
+};
+struct UpitIzjave {
+    QString prefiks;
+    QString radnaOrganizacijaID;
+    QString knjigaID;
+    QDate od, do_;
+};
+QString TekstUpitaPDVS(const UpitIzjave& u);
+std::vector<RedakPDVS> DohvatiRetkePDVS(ado::TADOConnection& conn, const UpitIzjave& u);
+XmlRedovi XmlObrascaPDVS(const MaticniPodaciPDV& p, const QDate& od, const QDate& do_,
+                         const std::vector<RedakPDVS>& redovi, const Metapodaci& m);
+void UpisiHtmlObrascaPDVS(const QString& naslov, const MaticniPodaciPDV& p, const QDate& do_,
+                          const std::vector<RedakPDVS>& redovi);
+
+// The ZP print of layout 2013.07 over the lines of the ZP engine (tax::DohvatiRetkeZP).
+void UpisiHtmlObrascaZP(const OpisIzjaveEU& o, const MaticniPodaciPDV& p, const QDate& do_,
+                        const std::vector<RedakZP>& redovi);
+
+// The finding lines of the lines themselves, each once: a missing country code, a missing VAT
+// number (in the general ledger's ZP also one above twelve characters).
+QString ProvjeriRetkeIzjave(const OpisIzjaveEU& o, const std::vector<std::pair<QString, QString>>& kodIBroj);
+// The closing message of a written file: the status, the findings under their heading, the path.
+QString PorukaIzjave(const OpisIzjaveEU& o, bool spremljeno, const QString& greska, const QString& nalazi,
+                     const QString& datoteka);
+
+// --- PPO: the quarter's domestic supplies under reverse charge, by buyer and month ----------------
+
+struct RedakPPO {
+    QString oib; // "***" for an item without a partner's tax number
+    rtl::Currency iznos;
+    int mjesec = 0;
+};
+QString TekstUpitaPPO(const UpitIzjave& u);
+std::vector<RedakPPO> DohvatiRetkePPO(ado::TADOConnection& conn, const UpitIzjave& u);
+
+struct ObrazacPPO {
+    QDate od, do_;
+    QString tromjesecje, godina, napomena;
+    std::vector<RedakPPO> redovi;
+};
+// The OIB finding of the listed rows ("" when every listed OIB has eleven characters).
+QString ProvjeriRetkePPO(const ObrazacPPO& o);
+XmlRedovi XmlObrascaPPO(const MaticniPodaciPDV& p, const ObrazacPPO& o, const Metapodaci& m);
+void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const ObrazacPPO& o,
+                         const QString& odTekst, const QString& doTekst);
+
+// --- OPZ-STAT-1: issued invoices due in a window and not paid by a cut-off day --------------------
+
+struct RacunOPZ {
+    int rbr = 0;
+    QString broj;
+    QDate datum, valuta;
+    int danaKasnjenja = 0;
+    rtl::Currency iznos, pdv, ukupno, placeno, neplaceno;
+    QString stavkaID;
+};
+struct KupacOPZ {
+    int rbr = 0;
+    QString oznaka, porezniBroj, naziv;
+    std::vector<RacunOPZ> racuni;
+    rtl::Currency iznos, pdv, ukupno, placeno, neplaceno;
+};
+struct UpitOPZ {
+    QString prefiks;
+    QString radnaOrganizacijaID;
+    QString knjigaID; // empty: every book of the kind
+    bool poKupcima = true;
+    QDate knjizenjeOd, knjizenjeDo, dospjeliOd, dospjeliDo, nenaplaceniDo;
+};
+struct PodaciOPZ {
+    std::vector<KupacOPZ> kupci;
+    rtl::Currency iznos, pdv, placeno, neplaceno;
+    QString upozorenja; // the buyers' findings, each line ended by CR LF
+};
+QString TekstUpitaVezaOPZ(const UpitOPZ& u);
+QString TekstUpitaRacunaOPZ(const UpitOPZ& u);
+// The unpaid invoices by buyer: a link counts when its other item's voucher is dated from the
+// posting start up to the cut-off day; one dated later keeps the invoice as unpaid.
+PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u);
+
+// The date presets of a period choice (the form's radios) for the working year Y and today.
+enum class PeriodOPZ { NaDan_31_03, NaDan_30_06, NaDan_30_09, NaDan_31_12, Godisnji, TekucaGodina, TekuciDatum };
+struct DatumiOPZ {
+    QDate izvjestajOd, izvjestajDo, knjizenjeOd, knjizenjeDo, dospjeliOd, dospjeliDo, nenaplaceniDo;
+};
+DatumiOPZ PodesiDatumeOPZ(PeriodOPZ period, int godina, const QDate& danas);
+// Whether the four dates make one of the schema's periods.
+bool DatumiUSkladuSaShemomOPZ(const DatumiOPZ& d);
+
+struct ZaglavljeOPZ {
+    QDate od, do_, naDan, nisuNaplaceniDo;
+    QString oib, naziv, mjesto, ulica, broj, email, ime, prezime, telefon;
+};
+ZaglavljeOPZ ZaglavljeIzPodataka(const MaticniPodaciPDV& p, const DatumiOPZ& d);
+QString ProvjeriZaglavljeOPZ(const ZaglavljeOPZ& z);
+XmlRedovi XmlObrascaOPZ(const ZaglavljeOPZ& z, const PodaciOPZ& d, const Metapodaci& m);
+void UpisiHtmlObrascaOPZ(const QString& modul, bool poKupcima, const ZaglavljeOPZ& z, const PodaciOPZ& d);
+
+} // namespace tax::izjave2013
