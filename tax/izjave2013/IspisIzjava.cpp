@@ -8,7 +8,8 @@ namespace tax::izjave2013 {
 void UpisiHtmlIzjaveEU(const IspisIzjaveEU& i, const MaticniPodaciPDV& p, const QDate& do_) {
     using framework::HtmlTekst;
     using framework::RepWrite;
-    const QString rub = i.lijeviRub ? QStringLiteral(" style=\"border-left: 1px solid darkgray;\"") : QString();
+    const QString rub =
+        i.lijeviRub ? QStringLiteral(" style=\"border-left: 1px solid darkgray;\"") : QString();
     const QString zastupnik = p.vodiServis ? p.servisOIB : QString();
     const QString adresa =
         p.adresaUlica + (p.adresaBroj.isEmpty() ? QString() : " " + p.adresaBroj) + p.adresaDodatak;
@@ -19,14 +20,17 @@ void UpisiHtmlIzjaveEU(const IspisIzjaveEU& i, const MaticniPodaciPDV& p, const 
     RepWrite(tablica);
     RepWrite("<tr><td class=\"okvirLTRB\"" + rub +
              " width=\"20%\">POREZNA UPRAVA<br>PODRUČNI URED (1)</td><td class=\"okvirTRB\" width=\"20%\">" +
-             HtmlTekst(p.poreznaUprava) + "&nbsp;</td><td width=\"15%\">&nbsp;</td><td class=\"okvirLTRB\"" + rub +
-             ">PDV identifikacijski broj (3)</td><td class=\"okvirTRB\" width=\"5%\">HR</td><td class=\"okvirTRB\" "
+             HtmlTekst(p.poreznaUprava) + "&nbsp;</td><td width=\"15%\">&nbsp;</td><td class=\"okvirLTRB\"" +
+             rub +
+             ">PDV identifikacijski broj (3)</td><td class=\"okvirTRB\" width=\"5%\">HR</td><td "
+             "class=\"okvirTRB\" "
              "width=\"20%\">" +
              HtmlTekst(p.oib) + "</td></tr>");
-    RepWrite("<tr><td class=\"okvirLRB\">ISPOSTAVA (2)</td><td class=\"okvirRB\">" + HtmlTekst(p.ispostavaNaziv) +
-             "&nbsp;</td><td>&nbsp;</td><td class=\"okvirLRB\">Porezni obveznik<br>(naziv/ime i prezime) (4)</td>"
-             "<td class=\"okvirRB\" colspan=\"2\">" +
-             HtmlTekst(p.naziv) + "&nbsp;</td></tr>");
+    RepWrite(
+        "<tr><td class=\"okvirLRB\">ISPOSTAVA (2)</td><td class=\"okvirRB\">" + HtmlTekst(p.ispostavaNaziv) +
+        "&nbsp;</td><td>&nbsp;</td><td class=\"okvirLRB\">Porezni obveznik<br>(naziv/ime i prezime) (4)</td>"
+        "<td class=\"okvirRB\" colspan=\"2\">" +
+        HtmlTekst(p.naziv) + "&nbsp;</td></tr>");
     RepWrite("<tr><td></td><td></td><td></td><td class=\"okvirLRB\">Adresa<br>(mjesto, ulica i broj) (5)</td>"
              "<td class=\"okvirRB\" colspan=\"2\">" +
              HtmlTekst(adresa) + "<br>" + HtmlTekst(p.mjesto) + "&nbsp;</td></tr>");
@@ -44,18 +48,19 @@ void UpisiHtmlIzjaveEU(const IspisIzjaveEU& i, const MaticniPodaciPDV& p, const 
     QString glava = "<thead style=\"display: table-header-group\"><tr><td class=\"okvirLTRB\"" + rub +
                     " align=\"right\">Red. br.<br>(8)</td><td class=\"okvirTRB\">Kod države<br>(9)</td>";
     for (int k = 0; k < i.stupci.size(); ++k)
-        glava += QStringLiteral("<td class=\"okvirTRB\"") + (k > 0 ? " align=\"right\"" : "") + ">" + i.stupci[k] +
-                 "</td>";
+        glava += QStringLiteral("<td class=\"okvirTRB\"") + (k > 0 ? " align=\"right\"" : "") + ">" +
+                 i.stupci[k] + "</td>";
     RepWrite(glava + "</tr></thead>");
     std::vector<rtl::Currency> ukupno(i.ukupno.size());
     int rb = 0;
     for (const RedakIspisaEU& r : i.redovi) {
         framework::RepStep();
         QString red = "<tr><td class=\"okvirLRB\"" + rub + " align=\"right\">" + QString::number(++rb) +
-                      ". </td><td class=\"okvirRB\">" + HtmlTekst(r.kod) + "&nbsp;</td><td class=\"okvirRB\">" +
-                      HtmlTekst(r.broj) + "&nbsp;</td>";
+                      ". </td><td class=\"okvirRB\">" + HtmlTekst(r.kod) +
+                      "&nbsp;</td><td class=\"okvirRB\">" + HtmlTekst(r.broj) + "&nbsp;</td>";
         for (size_t k = 0; k < r.iznosi.size(); ++k) {
-            red += "<td class=\"okvirRB\" align=\"right\">" + shell::FormatirajIznos(r.iznosi[k], 2) + "</td>";
+            red +=
+                "<td class=\"okvirRB\" align=\"right\">" + shell::FormatirajIznos(r.iznosi[k], 2) + "</td>";
             ukupno[k] += r.iznosi[k];
         }
         RepWrite(red + "</tr>");
@@ -72,8 +77,9 @@ void UpisiHtmlIzjaveEU(const IspisIzjaveEU& i, const MaticniPodaciPDV& p, const 
              QString::number(i.potpis[1]) + ")</td><td class=\"okvirLTRB\">&nbsp;</td></tr>");
     RepWrite("<tr><td width=\"25%\">Obračun sastavio<br>(ime i prezime) (" + QString::number(i.potpis[0]) +
              ")</td><td width=\"25%\">" + HtmlTekst(p.kontaktIme + " " + p.kontaktPrezime) +
-             "</td><td width=\"10%\">&nbsp;</td><td>Broj telefona/fax/e-mail (" + QString::number(i.potpis[2]) +
-             ")</td><td>" + HtmlTekst(p.kontaktTelefon) + "</td></tr></table>");
+             "</td><td width=\"10%\">&nbsp;</td><td>Broj telefona/fax/e-mail (" +
+             QString::number(i.potpis[2]) + ")</td><td>" + HtmlTekst(p.kontaktTelefon) +
+             "</td></tr></table>");
     RepWrite("</body>");
     RepWrite("</html>");
 }

@@ -95,19 +95,24 @@ void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const 
 
 // --- OPZ-STAT-1: issued invoices due in a window and not paid by a cut-off day --------------------
 
-struct RacunOPZ {
-    int rbr = 0;
-    QString broj;
-    QDate datum, valuta;
-    int danaKasnjenja = 0;
-    rtl::Currency iznos, pdv, ukupno, placeno, neplaceno;
+// One invoice: its ordinal within the buyer, number, date, due date, days late at the cut-off
+// day, net, VAT, gross, paid by the cut-off day and unpaid; the ledger item it is.
+struct recXmlRacun {
+    int R1_RbrRacuna = 0;
+    QString R2_BrojRacuna;
+    QDate R3_DatumRacuna, R4_ValutaPlacanjaRacuna;
+    int R5_BrojDanaKasnjenja = 0;
+    rtl::Currency R6_IznosRacuna, R7_IznosPDVa, R8_IznosRacunaSPDVom, R9_PlaceniIznos, R10_NeplaceniIznos;
     QString stavkaID;
 };
-struct KupacOPZ {
-    int rbr = 0;
-    QString oznaka, porezniBroj, naziv;
-    std::vector<RacunOPZ> racuni;
-    rtl::Currency iznos, pdv, ukupno, placeno, neplaceno;
+// One buyer: ordinal, kind of tax number ("1" domestic, "2" with a VAT code, "3" without), tax
+// number or a marker text, name, invoices and their sums.
+struct recXmlKupac {
+    int K1_RbrKupca = 0;
+    QString K2_OznakaPoreznogBroja, K3_PorezniBroj, K4_Naziv;
+    std::vector<recXmlRacun> arrXmlRacun;
+    rtl::Currency K5_UkupanIznosRacuna, K6_UkupanIznosPDVa, K7_UkupanIznosRacunaSPDVom, K8_UkupanPlaceniIznos,
+        K9_UkupanNeplaceniIznos;
 };
 struct UpitOPZ {
     QString prefiks;
@@ -117,8 +122,9 @@ struct UpitOPZ {
     QDate knjizenjeOd, knjizenjeDo, dospjeliOd, dospjeliDo, nenaplaceniDo;
 };
 struct PodaciOPZ {
-    std::vector<KupacOPZ> kupci;
-    rtl::Currency iznos, pdv, placeno, neplaceno;
+    std::vector<recXmlKupac> arrXmlKupac;
+    rtl::Currency UkupanIznosRacunaObrasca, UkupanIznosPdvObrasca, UkupniPlaceniIznosRacunaObrasca,
+        NeplaceniIznosRacunaObrasca;
     QString upozorenja; // the buyers' findings, each line ended by CR LF
 };
 QString TekstUpitaVezaOPZ(const UpitOPZ& u);
@@ -128,7 +134,15 @@ QString TekstUpitaRacunaOPZ(const UpitOPZ& u);
 PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u);
 
 // The date presets of a period choice (the form's radios) for the working year Y and today.
-enum class PeriodOPZ { NaDan_31_03, NaDan_30_06, NaDan_30_09, NaDan_31_12, Godisnji, TekucaGodina, TekuciDatum };
+enum class PeriodOPZ {
+    NaDan_31_03,
+    NaDan_30_06,
+    NaDan_30_09,
+    NaDan_31_12,
+    Godisnji,
+    TekucaGodina,
+    TekuciDatum
+};
 struct DatumiOPZ {
     QDate izvjestajOd, izvjestajDo, knjizenjeOd, knjizenjeDo, dospjeliOd, dospjeliDo, nenaplaceniDo;
 };
@@ -136,13 +150,17 @@ DatumiOPZ PodesiDatumeOPZ(PeriodOPZ period, int godina, const QDate& danas);
 // Whether the four dates make one of the schema's periods.
 bool DatumiUSkladuSaShemomOPZ(const DatumiOPZ& d);
 
-struct ZaglavljeOPZ {
+struct MetapodaciIZaglavlje {
     QDate od, do_, naDan, nisuNaplaceniDo;
     QString oib, naziv, mjesto, ulica, broj, email, ime, prezime, telefon;
 };
-ZaglavljeOPZ ZaglavljeIzPodataka(const MaticniPodaciPDV& p, const DatumiOPZ& d);
-QString ProvjeriZaglavljeOPZ(const ZaglavljeOPZ& z);
-XmlRedovi XmlObrascaOPZ(const ZaglavljeOPZ& z, const PodaciOPZ& d, const Metapodaci& m);
-void UpisiHtmlObrascaOPZ(const QString& modul, bool poKupcima, const ZaglavljeOPZ& z, const PodaciOPZ& d);
+MetapodaciIZaglavlje ZaglavljeIzPodataka(const MaticniPodaciPDV& p, const DatumiOPZ& d);
+QString ProvjeriMetapodatkeIZaglavlje(const MetapodaciIZaglavlje& z);
+// The file from its root through the header, and from the body through the end of the root.
+void UpisiXmlMetapodatkeIZaglavlja(XmlRedovi& x, const MetapodaciIZaglavlje& z, const Metapodaci& m);
+void UpisiXmlTijelo(XmlRedovi& x, const PodaciOPZ& d);
+XmlRedovi XmlObrascaOPZ(const MetapodaciIZaglavlje& z, const PodaciOPZ& d, const Metapodaci& m);
+void UpisiHtmlObrascaOPZ(const QString& modul, bool poKupcima, const MetapodaciIZaglavlje& z,
+                         const PodaciOPZ& d);
 
 } // namespace tax::izjave2013

@@ -14,7 +14,8 @@ namespace tax::izjave2013 {
 QString XmlIznos(rtl::Currency c) {
     QString t = c.roundedTo(2).toSqlString();
     const int tocka = t.indexOf(QLatin1Char('.'));
-    return tocka < 0 ? t + QStringLiteral(".00") : t.left(tocka + 3).leftJustified(tocka + 3, QLatin1Char('0'));
+    return tocka < 0 ? t + QStringLiteral(".00")
+                     : t.left(tocka + 3).leftJustified(tocka + 3, QLatin1Char('0'));
 }
 
 QString PrefiksModula(const QString& modul) {
@@ -41,8 +42,9 @@ QString NaslovForme(const OpisIzjaveEU& o) {
 }
 
 QString NaslovIspisa(const OpisIzjaveEU& o) {
-    return o.vrsta == VrstaIzjaveEU::ZP ? NaslovForme(o)
-                                        : QString::fromUtf8(o.modul) + QStringLiteral(" - Obrazac PDV-S (v.2013.07)");
+    return o.vrsta == VrstaIzjaveEU::ZP
+               ? NaslovForme(o)
+               : QString::fromUtf8(o.modul) + QStringLiteral(" - Obrazac PDV-S (v.2013.07)");
 }
 
 QString TekstUpitaPDVS(const UpitIzjave& u) {
@@ -59,20 +61,22 @@ QString TekstUpitaPDVS(const UpitIzjave& u) {
     if (trinaest)
         dobra << QStringLiteral("Osnovica13");
     dobra << QStringLiteral("Osnovica25");
-    return QStringLiteral("SELECT D.OznakaVAT AS KodDrzave, V.Broj AS IdentBrojPrimatelja, (") + zbroj(dobra) +
-           QStringLiteral(")::numeric(19, 4) AS Dobra, (") +
+    return QStringLiteral("SELECT D.OznakaVAT AS KodDrzave, V.Broj AS IdentBrojPrimatelja, (") +
+           zbroj(dobra) + QStringLiteral(")::numeric(19, 4) AS Dobra, (") +
            zbroj({QStringLiteral("Osnovica5_Usluge"), QStringLiteral("Osnovica10_Usluge"),
                   QStringLiteral("Osnovica25_Usluge")}) +
-           QStringLiteral(")::numeric(19, 4) AS Usluge"
-                          " FROM %1Stavke S JOIN %1URA B ON S.ID = B.StavkaID JOIN %2 K ON K.ID = S.KontoID"
-                          " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID"
-                          " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID"
-                          " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID")
+           QStringLiteral(
+               ")::numeric(19, 4) AS Usluge"
+               " FROM %1Stavke S JOIN %1URA B ON S.ID = B.StavkaID JOIN %2 K ON K.ID = S.KontoID"
+               " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID"
+               " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID"
+               " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID")
                .arg(u.prefiks, kp) +
            SpojPoreznogBrojaBezOznake(QStringLiteral("PP"), QStringLiteral("D"), QStringLiteral("V")) +
-           QStringLiteral(" WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo"
-                          " AND B.KnjigaID = :Knjiga AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0"
-                          " GROUP BY D.OznakaVAT, V.Broj ORDER BY D.OznakaVAT NULLS FIRST, V.Broj NULLS FIRST");
+           QStringLiteral(
+               " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo"
+               " AND B.KnjigaID = :Knjiga AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0"
+               " GROUP BY D.OznakaVAT, V.Broj ORDER BY D.OznakaVAT NULLS FIRST, V.Broj NULLS FIRST");
 }
 
 std::vector<RedakPDVS> DohvatiRetkePDVS(ado::TADOConnection& conn, const UpitIzjave& u) {
@@ -106,8 +110,9 @@ QString ProvjeriRetkeIzjave(const OpisIzjaveEU& o, const std::vector<std::pair<Q
     if (losBroj)
         t += duljina ? QStringLiteral("- Postoje stavke s neupisanim ili neispravnim (>12) PDV "
                                       "identifikacijskim brojem primatelja\r\n")
-             : zp    ? QStringLiteral("- Postoje stavke bez upisanog PDV identifikacijskog broja primatelja\r\n")
-                     : QStringLiteral("- Postoje stavke bez upisanog PDV identifikacijskog broja isporučitelja\r\n");
+             : zp ? QStringLiteral("- Postoje stavke bez upisanog PDV identifikacijskog broja primatelja\r\n")
+                  : QStringLiteral(
+                        "- Postoje stavke bez upisanog PDV identifikacijskog broja isporučitelja\r\n");
     return t;
 }
 
@@ -122,8 +127,9 @@ QString PorukaIzjave(const OpisIzjaveEU& o, bool spremljeno, const QString& gres
         // craftsmen's PDV-S puts the findings in place of the status.
         const bool eporezne = (o.vrsta == VrstaIzjaveEU::ZP && prefiks == QLatin1String("Neprofitno")) ||
                               (o.vrsta == VrstaIzjaveEU::PDVS && prefiks == QLatin1String("Obrtnici"));
-        const QString naslov = eporezne ? QStringLiteral("Pronađeni su neispravni podaci za obrazac e-porezne:")
-                                        : QStringLiteral("Pronađeni su neispravni podaci:");
+        const QString naslov = eporezne
+                                   ? QStringLiteral("Pronađeni su neispravni podaci za obrazac e-porezne:")
+                                   : QStringLiteral("Pronađeni su neispravni podaci:");
         if (o.vrsta == VrstaIzjaveEU::PDVS && prefiks == QLatin1String("Obrtnici") && spremljeno)
             t = naslov + QStringLiteral("\r\n\r\n") + nalazi;
         else
@@ -196,7 +202,8 @@ void UpisiHtmlObrascaPDVS(const QString& naslov, const MaticniPodaciPDV& p, cons
     i.naslov = naslov;
     i.oznaka = QStringLiteral("OBRAZAC PDV-S");
     i.prijava = QStringLiteral("PRIJAVA");
-    i.podnaslov = QStringLiteral("za stjecanje dobara i primljene usluge iz drugih država članica Europske unije");
+    i.podnaslov =
+        QStringLiteral("za stjecanje dobara i primljene usluge iz drugih država članica Europske unije");
     i.stupci = {QStringLiteral("PDV identifikacijski broj isporučitelja<br>(bez koda države)<br>(10)"),
                 QStringLiteral("Vrijednost stečenih dobara<br>(u valuti obračuna)<br>(11)"),
                 QStringLiteral("Vrijednost primljenih usluga<br>(u valuti obračuna)<br>(12)")};
@@ -214,12 +221,13 @@ void UpisiHtmlObrascaZP(const OpisIzjaveEU& o, const MaticniPodaciPDV& p, const 
     i.oznaka = QStringLiteral("OBRAZAC ZP");
     i.prijava = QStringLiteral("ZBIRNA PRIJAVA");
     i.podnaslov = QStringLiteral("za isporuke dobara i usluga u druge države članice Europske unije");
-    i.stupci = {QStringLiteral("PDV identifikacijski broj primatelja<br>(bez koda države)<br>(10)"),
-                QStringLiteral("Vrijednost isporuke dobara<br>(u valuti obračuna)<br>(11)"),
-                QStringLiteral("Vrijednost isporuke dobara u postupcima 42 i 63<br>(u valuti obračuna)<br>(12)"),
-                QStringLiteral("Vrijednost isporuke dobara u okviru trostranog posla<br>(u valuti "
-                               "obračuna)<br>(13)"),
-                QStringLiteral("Vrijednost obavljenih usluga<br>(u valuti obračuna)<br>(14)")};
+    i.stupci = {
+        QStringLiteral("PDV identifikacijski broj primatelja<br>(bez koda države)<br>(10)"),
+        QStringLiteral("Vrijednost isporuke dobara<br>(u valuti obračuna)<br>(11)"),
+        QStringLiteral("Vrijednost isporuke dobara u postupcima 42 i 63<br>(u valuti obračuna)<br>(12)"),
+        QStringLiteral("Vrijednost isporuke dobara u okviru trostranog posla<br>(u valuti "
+                       "obračuna)<br>(13)"),
+        QStringLiteral("Vrijednost obavljenih usluga<br>(u valuti obračuna)<br>(14)")};
     i.ukupno = {15, 16, 17, 18};
     i.potpis = {19, 20, 21};
     i.lijeviRub = QLatin1String(o.prefiks) == QLatin1String("Financijsko");

@@ -10,7 +10,8 @@ namespace tax::izjave2013 {
 namespace {
 
 template <class Forma> void forma(framework::FormRegistry& r, const char* klasa) {
-    r.registerForm(QString::fromLatin1(klasa), [](QWidget* o, const framework::FormArgs&) { return new Forma(o); });
+    r.registerForm(QString::fromLatin1(klasa),
+                   [](QWidget* o, const framework::FormArgs&) { return new Forma(o); });
 }
 
 template <class Forma> void zajednicka(framework::FormRegistry& r, const char* klasa) {

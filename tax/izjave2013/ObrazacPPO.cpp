@@ -9,8 +9,8 @@ namespace tax::izjave2013 {
 
 namespace {
 
-const char* const kMjeseci[] = {"Siječanj", "Veljača", "Ožujak",   "Travanj",  "Svibanj", "Lipanj",
-                                "Srpanj",   "Kolovoz", "Rujan",    "Listopad", "Studeni", "Prosinac"};
+const char* const kMjeseci[] = {"Siječanj", "Veljača", "Ožujak", "Travanj",  "Svibanj", "Lipanj",
+                                "Srpanj",   "Kolovoz", "Rujan",  "Listopad", "Studeni", "Prosinac"};
 
 // The months of the period in order, each with its first and last day and its listed rows (a
 // row that sums to nothing is not listed).
@@ -41,7 +41,8 @@ std::vector<MjesecPPO> Mjeseci(const ObrazacPPO& o) {
 QString TekstUpitaPPO(const UpitIzjave& u) {
     return QStringLiteral(
                "SELECT coalesce(nullif(trim(PP.PorezniBroj::text), ''), '***') AS IdentBrojPrimatelja,"
-               " round(SUM(B.TuzemniPrijenosPorezneObveze), 2)::numeric(19, 4) AS TuzemniPrijenosPorezneObveze,"
+               " round(SUM(B.TuzemniPrijenosPorezneObveze), 2)::numeric(19, 4) AS "
+               "TuzemniPrijenosPorezneObveze,"
                " extract(month FROM Z.Datum)::int AS Mjesec"
                " FROM %1Stavke S JOIN %1IRA B ON S.ID = B.StavkaID JOIN %2 K ON K.ID = S.KontoID"
                " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID"
@@ -65,7 +66,8 @@ std::vector<RedakPPO> DohvatiRetkePPO(ado::TADOConnection& conn, const UpitIzjav
     std::vector<RedakPPO> r;
     for (q.First(); !q.Eof(); q.Next())
         r.push_back({q.FieldByName("IdentBrojPrimatelja").AsString(),
-                     q.FieldByName("TuzemniPrijenosPorezneObveze").AsCurrency(), q.FieldByName("Mjesec").AsInteger()});
+                     q.FieldByName("TuzemniPrijenosPorezneObveze").AsCurrency(),
+                     q.FieldByName("Mjesec").AsInteger()});
     return r;
 }
 
@@ -142,18 +144,21 @@ void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const 
     const QString adresa =
         p.adresaUlica + (p.adresaBroj.isEmpty() ? QString() : " " + p.adresaBroj) + p.adresaDodatak;
     framework::RepPocetakHTML(modul + QStringLiteral(" - Obrazac PPO"));
-    RepWrite(tablica +
-             "<tr><td align=\"right\" style=\"font-weight: bold; font-size: 4mm\">OBRAZAC PPO</td></tr></table>");
+    RepWrite(
+        tablica +
+        "<tr><td align=\"right\" style=\"font-weight: bold; font-size: 4mm\">OBRAZAC PPO</td></tr></table>");
     RepWrite(tablica);
     RepWrite("<tr><td class=\"okvirLTRB\" width=\"20%\">POREZNA UPRAVA<br>PODRUČNI URED (1)</td><td "
              "class=\"okvirTRB\" width=\"20%\">" +
              HtmlTekst(p.poreznaUprava) +
-             "&nbsp;</td><td width=\"15%\">&nbsp;</td><td class=\"okvirLTRB\">OIB (3)</td><td class=\"okvirTRB\">" +
+             "&nbsp;</td><td width=\"15%\">&nbsp;</td><td class=\"okvirLTRB\">OIB (3)</td><td "
+             "class=\"okvirTRB\">" +
              HtmlTekst(p.oib) + "</td></tr>");
-    RepWrite("<tr><td class=\"okvirLRB\">ISPOSTAVA (2)</td><td class=\"okvirRB\">" + HtmlTekst(p.ispostavaNaziv) +
-             "&nbsp;</td><td>&nbsp;</td><td class=\"okvirLRB\">Porezni obveznik<br>(naziv/ime i prezime) (4)</td>"
-             "<td class=\"okvirRB\">" +
-             HtmlTekst(p.naziv) + "&nbsp;</td></tr>");
+    RepWrite(
+        "<tr><td class=\"okvirLRB\">ISPOSTAVA (2)</td><td class=\"okvirRB\">" + HtmlTekst(p.ispostavaNaziv) +
+        "&nbsp;</td><td>&nbsp;</td><td class=\"okvirLRB\">Porezni obveznik<br>(naziv/ime i prezime) (4)</td>"
+        "<td class=\"okvirRB\">" +
+        HtmlTekst(p.naziv) + "&nbsp;</td></tr>");
     RepWrite("<tr><td></td><td></td><td></td><td class=\"okvirLRB\">Adresa<br>(mjesto, ulica i broj) (5)</td>"
              "<td class=\"okvirRB\">" +
              HtmlTekst(adresa) + "<br>" + HtmlTekst(p.mjesto) + "&nbsp;</td></tr>");
@@ -162,16 +167,18 @@ void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const 
              HtmlTekst(p.vodiServis ? p.servisOIB : QString()) + "&nbsp;</td></tr>");
     RepWrite("</table>");
     RepWrite("<div>&nbsp;</div>");
-    RepWrite(tablica + "<tr><td align=\"center\" style=\"font-weight: bold; font-size: 4mm\">PREGLED TUZEMNIH "
-                       "ISPORUKA S PRIJENOSOM POREZNE OBVEZE</td></tr><tr><td align=\"center\" style=\"font-weight: "
-                       "bold; font-size: 4mm\">od " +
+    RepWrite(tablica +
+             "<tr><td align=\"center\" style=\"font-weight: bold; font-size: 4mm\">PREGLED TUZEMNIH "
+             "ISPORUKA S PRIJENOSOM POREZNE OBVEZE</td></tr><tr><td align=\"center\" style=\"font-weight: "
+             "bold; font-size: 4mm\">od " +
              HtmlTekst(odTekst) + " do " + HtmlTekst(doTekst) + "</td></tr></table>");
     RepWrite(tablica);
-    RepWrite("<thead style=\"display: table-header-group\"><tr><td class=\"okvirLTRB\">Razdoblje u kojem je "
-             "iskazan<br>prijenos porezne obveze<br>(7)</td><td class=\"okvirTRB\" align=\"right\">Redni "
-             "broj<br>(8)</td><td class=\"okvirTRB\">OIB primatelja isporuke<br>(9)</td><td class=\"okvirTRB\" "
-             "align=\"right\">Vrijednost isporuka<br>(Obrazac PDV - red. br. I.1.)<br>(u valuti "
-             "obračuna)<br>(10)</td></tr></thead>");
+    RepWrite(
+        "<thead style=\"display: table-header-group\"><tr><td class=\"okvirLTRB\">Razdoblje u kojem je "
+        "iskazan<br>prijenos porezne obveze<br>(7)</td><td class=\"okvirTRB\" align=\"right\">Redni "
+        "broj<br>(8)</td><td class=\"okvirTRB\">OIB primatelja isporuke<br>(9)</td><td class=\"okvirTRB\" "
+        "align=\"right\">Vrijednost isporuka<br>(Obrazac PDV - red. br. I.1.)<br>(u valuti "
+        "obračuna)<br>(10)</td></tr></thead>");
     rtl::Currency ukupno;
     int linija = 11;
     for (const MjesecPPO& mj : Mjeseci(o)) {
@@ -180,15 +187,17 @@ void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const 
         for (const RedakPPO* r : mj.redovi)
             RepWrite("<tr><td class=\"okvirLR\">&nbsp;</td><td class=\"okvirR\" align=\"right\">" +
                      QString::number(++rb) + ". </td><td class=\"okvirR\">" + HtmlTekst(r->oib) +
-                     "</td><td class=\"okvirR\" align=\"right\">" + shell::FormatirajIznos(r->iznos, 2) + "</td></tr>");
+                     "</td><td class=\"okvirR\" align=\"right\">" + shell::FormatirajIznos(r->iznos, 2) +
+                     "</td></tr>");
         RepWrite("<tr><td class=\"okvirLTRB\">" + QString::fromUtf8(kMjeseci[mj.mjesec - 1]) +
                  "</td><td class=\"okvirTRB\" align=\"right\">Ukupno (" + QString::number(linija++) +
                  "): </td><td class=\"okvirTRB\">&nbsp;</td><td class=\"okvirTRB\" align=\"right\">" +
                  shell::FormatirajIznos(mj.ukupno, 2) + "</td></tr>");
         ukupno += mj.ukupno;
     }
-    RepWrite("<tr><td class=\"okvirLRB\">UKUPNO (17):</td><td class=\"okvirRB\" colspan=\"3\" align=\"right\">" +
-             shell::FormatirajIznos(ukupno, 2) + "</td></tr>");
+    RepWrite(
+        "<tr><td class=\"okvirLRB\">UKUPNO (17):</td><td class=\"okvirRB\" colspan=\"3\" align=\"right\">" +
+        shell::FormatirajIznos(ukupno, 2) + "</td></tr>");
     RepWrite("<tr><td colspan=\"4\">&nbsp;</td></tr>");
     RepWrite("<tr><td class=\"okvirB\" colspan=\"4\">NAPOMENA:<br>" + HtmlTekst(o.napomena) + "</td></tr>");
     RepWrite("</table>");

@@ -37,9 +37,8 @@ PanelEPorezne::PanelEPorezne(const QString& zadaniNaziv) : QGroupBox(QStringLite
     v->addWidget(pnlDatoteka);
     connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this,
             [this] { pnlDatoteka->setEnabled(cbFormirajXmlDatoteku->isChecked()); });
-    connect(btnKopirajDatoteku, &QPushButton::clicked, this, [this] {
-        framework::Guard([this] { KopirajXmlDatoteku(window(), mapa_, Datoteka()); });
-    });
+    connect(btnKopirajDatoteku, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { KopirajXmlDatoteku(window(), mapa_, Datoteka()); }); });
 }
 
 void PanelEPorezne::Pripremi(const MaticniPodaciPDV& p, const QString& osnova, const QString& bezSufiksa) {

@@ -49,7 +49,8 @@ TfrmIzjavaEU_v201307::TfrmIzjavaEU_v201307(QWidget* owner, const OpisIzjaveEU& o
     dolje->addWidget(btnPrikazi);
     dolje->addWidget(btnZatvori);
     v->addLayout(dolje);
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -60,14 +61,16 @@ QString TfrmIzjavaEU_v201307::DatotekaXml() const {
 void TfrmIzjavaEU_v201307::FormShow() {
     TfrmInheritForm::FormShow();
     ado::TADOConnection& conn = *framework::reportConnection();
-    const QString osnova = Opis.vrsta == VrstaIzjaveEU::ZP ? QStringLiteral("ObrazacZP") : QStringLiteral("ObrazacPDVS");
+    const QString osnova =
+        Opis.vrsta == VrstaIzjaveEU::ZP ? QStringLiteral("ObrazacZP") : QStringLiteral("ObrazacPDVS");
     gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(conn, framework::reportEntityId()), osnova, osnova);
     ado::TADOQuery q(nullptr, Opis.vrsta == VrstaIzjaveEU::ZP ? "qKnjigeIRA" : "qKnjigeURA");
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT PK.ID, PK.Naziv FROM PorezneKnjige PK LEFT JOIN OpisiPoreznihKnjiga OPK "
-                                 "ON OPK.ID = PK.OpisPorezneKnjigeID WHERE PK.KnjigaEU = 1 AND OPK.Naziv = '%1' "
-                                 "ORDER BY PK.Naziv")
-                      .arg(Opis.vrsta == VrstaIzjaveEU::ZP ? QStringLiteral("IRA") : QStringLiteral("URA")));
+    q.SQL.SetText(
+        QStringLiteral("SELECT PK.ID, PK.Naziv FROM PorezneKnjige PK LEFT JOIN OpisiPoreznihKnjiga OPK "
+                       "ON OPK.ID = PK.OpisPorezneKnjigeID WHERE PK.KnjigaEU = 1 AND OPK.Naziv = '%1' "
+                       "ORDER BY PK.Naziv")
+            .arg(Opis.vrsta == VrstaIzjaveEU::ZP ? QStringLiteral("IRA") : QStringLiteral("URA")));
     q.Open();
     leKnjiga->clear();
     for (q.First(); !q.Eof(); q.Next())
@@ -130,8 +133,8 @@ void TfrmIzjavaEU_v201307::btnPrikaziClick() {
                 kodovi.emplace_back(r.kodDrzave, r.pdvID);
         }
     } catch (const ado::EDatabaseError& e) {
-        framework::ErrorBox(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + QString::fromUtf8(e.what()) +
-                            QStringLiteral("\r\n\r\n") + upit);
+        framework::ErrorBox(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") +
+                            QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + upit);
         return;
     }
     if (kodovi.empty()) {
@@ -144,15 +147,17 @@ void TfrmIzjavaEU_v201307::btnPrikaziClick() {
     else
         UpisiHtmlObrascaPDVS(NaslovIspisa(Opis), p, do_, pdvs);
     if (xml) {
-        const QString nalazi = ProvjeriPodatkePodnositelja(PodnositeljZP(p), true) + ProvjeriRetkeIzjave(Opis, kodovi);
-        const XmlRedovi x = Opis.vrsta == VrstaIzjaveEU::ZP
-                                ? XmlObrascaZP(p, od, do_, zp, MetapodaciObrascaZP())
-                                : XmlObrascaPDVS(p, od, do_, pdvs,
-                                                 NoviMetapodaci(QStringLiteral("Prijava za stjecanje dobara i primljene "
-                                                                               "usluge iz drugih država članica "
-                                                                               "Europske unije"),
-                                                                QStringLiteral("Dravik"),
-                                                                QStringLiteral("ObrazacPDVS-v1-0")));
+        const QString nalazi =
+            ProvjeriPodatkePodnositelja(PodnositeljZP(p), true) + ProvjeriRetkeIzjave(Opis, kodovi);
+        const XmlRedovi x =
+            Opis.vrsta == VrstaIzjaveEU::ZP
+                ? XmlObrascaZP(p, od, do_, zp, MetapodaciObrascaZP())
+                : XmlObrascaPDVS(p, od, do_, pdvs,
+                                 NoviMetapodaci(QStringLiteral("Prijava za stjecanje dobara i primljene "
+                                                               "usluge iz drugih država članica "
+                                                               "Europske unije"),
+                                                QStringLiteral("Dravik"),
+                                                QStringLiteral("ObrazacPDVS-v1-0")));
         QString greska;
         const bool spremljeno = x.Spremi(DatotekaXml(), &greska);
         framework::ShowMessage(PorukaIzjave(Opis, spremljeno, greska, nalazi, DatotekaXml()));

@@ -34,10 +34,11 @@ public:
     void btnPrikaziClick();
 };
 
-#define WELMO_IZJAVA_EU(Klasa, vrsta, modul, prefiks)                                                     \
-    class Klasa : public TfrmIzjavaEU_v201307 {                                                            \
-    public:                                                                                                \
-        explicit Klasa(QWidget* owner) : TfrmIzjavaEU_v201307(owner, {VrstaIzjaveEU::vrsta, modul, prefiks}) {} \
+#define WELMO_IZJAVA_EU(Klasa, vrsta, modul, prefiks)                                                        \
+    class Klasa : public TfrmIzjavaEU_v201307 {                                                              \
+    public:                                                                                                  \
+        explicit Klasa(QWidget* owner)                                                                       \
+            : TfrmIzjavaEU_v201307(owner, {VrstaIzjaveEU::vrsta, modul, prefiks}) {}                         \
     };
 WELMO_IZJAVA_EU(TfrmFinancijskoIspisObrazacZP_v201307, ZP, "Financijsko knjigovodstvo", "Financijsko")
 WELMO_IZJAVA_EU(TfrmNeprofitnoIspisObrazacZP_v201307, ZP, "Neprofitno knjigovodstvo", "Neprofitno")

@@ -49,7 +49,8 @@ TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::TfrmZajednickiIspis_ObrazacOPZSTAT1
         u->addWidget(g);
         return gv;
     };
-    grupa(QStringLiteral("Izvještajni period:"), ov, {&rbGodisnjiNaDan_31_12, &rbTekucaGodinaNaDan_31_12, &rbNaTekuciDatum},
+    grupa(QStringLiteral("Izvještajni period:"), ov,
+          {&rbGodisnjiNaDan_31_12, &rbTekucaGodinaNaDan_31_12, &rbNaTekuciDatum},
           {QStringLiteral("valuta na dan 31.12. - neplaćeni do 31.12 - GODIŠNJI obrazac"),
            QStringLiteral("valuta na dan 31.12. - neplaćeni do 31.12 - tekuća godina"),
            QStringLiteral("valuta tekući mjesec - neplaćeni do tekućeg datuma")});
@@ -114,8 +115,10 @@ TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::TfrmZajednickiIspis_ObrazacOPZSTAT1
     connect(rbAnalizaPoSvimKnjigama, &QRadioButton::clicked, this,
             [this] { lePoreznaKnjigaNaziv->setCurrentIndex(-1); });
     connect(rbAnalizaZaKnjigu, &QRadioButton::clicked, this, [this] { lePoreznaKnjigaNaziv->setFocus(); });
-    connect(lePoreznaKnjigaNaziv, &QComboBox::activated, this, [this] { rbAnalizaZaKnjigu->setChecked(true); });
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(lePoreznaKnjigaNaziv, &QComboBox::activated, this,
+            [this] { rbAnalizaZaKnjigu->setChecked(true); });
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -126,9 +129,10 @@ QString TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DatotekaXml() const {
 void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::UcitajPorezneKnjige(const QString& vrsta) {
     ado::TADOQuery q(nullptr, "qPorezneKnjige");
     q.SetConnection(framework::reportConnection());
-    q.SQL.SetText(QStringLiteral("SELECT PK.ID AS ID, PK.Naziv AS Naziv FROM PorezneKnjige PK LEFT JOIN "
-                                 "OpisiPoreznihKnjiga OPK ON PK.OpisPorezneKnjigeID = OPK.ID WHERE OPK.Naziv = :Vrsta "
-                                 "ORDER BY Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT PK.ID AS ID, PK.Naziv AS Naziv FROM PorezneKnjige PK LEFT JOIN "
+                       "OpisiPoreznihKnjiga OPK ON PK.OpisPorezneKnjigeID = OPK.ID WHERE OPK.Naziv = :Vrsta "
+                       "ORDER BY Naziv"));
     q.Parameters.ParamByName("Vrsta").SetValue(vrsta);
     q.Open();
     lePoreznaKnjigaNaziv->clear();
@@ -141,8 +145,9 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::UcitajPorezneKnjige(const QStr
 void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::FormShow() {
     TfrmInheritForm::FormShow();
     UcitajPorezneKnjige(QStringLiteral("IRA"));
-    gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(*framework::reportConnection(), framework::reportEntityId()),
-                         QStringLiteral("ObrazacOPZ"), QStringLiteral("ObrazacOPZ-STAT-1"));
+    gbEPorezna->Pripremi(
+        DohvatiMaticnePodatkePDV(*framework::reportConnection(), framework::reportEntityId()),
+        QStringLiteral("ObrazacOPZ"), QStringLiteral("ObrazacOPZ-STAT-1"));
     rbGodisnjiNaDan_31_12->setChecked(true);
     PodesiDatume();
     dtpIzvjestajOdDatuma->setFocus();
@@ -154,16 +159,17 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::PodesiDatume() {
     if (!FPrefiksTablice.isEmpty()) {
         ado::TADOQuery q(nullptr, "qPostavke");
         q.SetConnection(framework::reportConnection());
-        q.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM %1Postavke p JOIN sysusers u ON u.uid = "
-                                     "p.UserID WHERE u.login = session_user ORDER BY p.ID LIMIT 1")
-                          .arg(FPrefiksTablice));
+        q.SQL.SetText(
+            QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM %1Postavke p JOIN sysusers u ON u.uid = "
+                           "p.UserID WHERE u.login = session_user ORDER BY p.ID LIMIT 1")
+                .arg(FPrefiksTablice));
         q.Open();
         if (!q.Eof() && !q.FieldByName("KnjizenjeOdDatuma").IsNull())
             y = q.FieldByName("KnjizenjeOdDatuma").AsDateTime().date().year();
     }
     const std::pair<QRadioButton*, PeriodOPZ> redom[] = {
-        {rbNaDan_31_03, PeriodOPZ::NaDan_31_03},       {rbNaDan_30_06, PeriodOPZ::NaDan_30_06},
-        {rbNaDan_30_09, PeriodOPZ::NaDan_30_09},       {rbNaDan_31_12, PeriodOPZ::NaDan_31_12},
+        {rbNaDan_31_03, PeriodOPZ::NaDan_31_03},      {rbNaDan_30_06, PeriodOPZ::NaDan_30_06},
+        {rbNaDan_30_09, PeriodOPZ::NaDan_30_09},      {rbNaDan_31_12, PeriodOPZ::NaDan_31_12},
         {rbGodisnjiNaDan_31_12, PeriodOPZ::Godisnji}, {rbTekucaGodinaNaDan_31_12, PeriodOPZ::TekucaGodina},
         {rbNaTekuciDatum, PeriodOPZ::TekuciDatum}};
     for (const auto& [radio, period] : redom)
@@ -182,8 +188,9 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::PodesiDatume() {
 
 DatumiOPZ TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::datumi() const {
     const auto d = [](const framework::TKWDateEdit* e) { return e->Date().toDate(); };
-    return {d(dtpIzvjestajOdDatuma), d(dtpIzvjestajDoDatuma), d(dtpOdDatumaKnjizenja), d(dtpDoDatumaKnjizenja),
-            d(dtpDospjeliOdDatuma),  d(dtpDospjeliDoDatuma),  d(dtpNenaplaceniDoDatuma)};
+    return {d(dtpIzvjestajOdDatuma),  d(dtpIzvjestajDoDatuma), d(dtpOdDatumaKnjizenja),
+            d(dtpDoDatumaKnjizenja),  d(dtpDospjeliOdDatuma),  d(dtpDospjeliDoDatuma),
+            d(dtpNenaplaceniDoDatuma)};
 }
 
 bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::ProvjeriUpisaneDatume() {
@@ -200,9 +207,11 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::ProvjeriUpisaneDatume() {
     };
     par(d.izvjestajOd, d.izvjestajDo, "- Izvještajni period od-do datuma nije ispravno upisan.", true);
     par(d.knjizenjeOd, d.knjizenjeDo, "- Datumi knjiženja u sekciji razdoblje nisu ispravno upisani.", true);
-    par(d.dospjeliOd, d.dospjeliDo, "- Datumi dospjelih računa u sekciji razdoblje nisu ispravno upisani.", false);
+    par(d.dospjeliOd, d.dospjeliDo, "- Datumi dospjelih računa u sekciji razdoblje nisu ispravno upisani.",
+        false);
     if (!DatumiUSkladuSaShemomOPZ(d))
-        r += QStringLiteral("- Datumi nisu u skladu s XML shemom.\r\n   Izvješće možete koristiti samo informativno!\r\n");
+        r += QStringLiteral(
+            "- Datumi nisu u skladu s XML shemom.\r\n   Izvješće možete koristiti samo informativno!\r\n");
     if (r.isEmpty())
         return true;
     framework::ShowMessage(QStringLiteral("Neispravni parametri za ispis:\r\n\r\n") + r);
@@ -210,54 +219,75 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::ProvjeriUpisaneDatume() {
     return false;
 }
 
-void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::btnPrikaziClick() {
-    if (rbAnalizaZaKnjigu->isChecked() && lePoreznaKnjigaNaziv->currentIndex() < 0) {
-        framework::ShowMessage(
-            QStringLiteral("Izabrali ste analizu za poreznu knjigu\r\npa morate izabrati željenu poreznu knjigu."));
-        return;
-    }
-    btnPrikazi->setEnabled(false);
-    const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
-    ProvjeriUpisaneDatume();
-    DatumiOPZ d = datumi();
-    // The statement needs every date; one left empty after the check's message ends the run.
-    for (const QDate& x : {d.knjizenjeOd, d.knjizenjeDo, d.dospjeliOd, d.dospjeliDo, d.nenaplaceniDo})
-        if (!x.isValid())
-            return;
-    ado::TADOConnection& conn = *framework::reportConnection();
-    const ZaglavljeOPZ z =
-        ZaglavljeIzPodataka(DohvatiMaticnePodatkePDV(conn, framework::reportEntityId()), d);
-    const QString nedostaje = ProvjeriZaglavljeOPZ(z);
-    if (!nedostaje.isEmpty())
-        framework::ShowMessage(QStringLiteral("NEDOSTAJU OBVEZNI PODACI:\r\n\r\n") + nedostaje +
-                               QStringLiteral("\r\n\r\nIzvješće možete koristiti samo informativno!"));
-    const bool poKupcima = rbVrstaAnalizePoKupcima->isChecked();
+bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiMetapodatkeIZaglavlje() {
+    Zaglavlje = ZaglavljeIzPodataka(
+        DohvatiMaticnePodatkePDV(*framework::reportConnection(), framework::reportEntityId()), datumi());
+    const QString nedostaje = ProvjeriMetapodatkeIZaglavlje(Zaglavlje);
+    if (nedostaje.isEmpty())
+        return true;
+    framework::ShowMessage(QStringLiteral("NEDOSTAJU OBVEZNI PODACI:\r\n\r\n") + nedostaje +
+                           QStringLiteral("\r\n\r\nIzvješće možete koristiti samo informativno!"));
+    return false;
+}
+
+bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiPodatke() {
+    const DatumiOPZ d = datumi();
     const UpitOPZ u{FPrefiksTablice,
                     framework::reportEntityId(),
-                    rbAnalizaZaKnjigu->isChecked() ? lePoreznaKnjigaNaziv->currentData().toString() : QString(),
-                    poKupcima,
+                    rbAnalizaZaKnjigu->isChecked() ? lePoreznaKnjigaNaziv->currentData().toString()
+                                                   : QString(),
+                    rbVrstaAnalizePoKupcima->isChecked(),
                     d.knjizenjeOd,
                     d.knjizenjeDo,
                     d.dospjeliOd,
                     d.dospjeliDo,
                     d.nenaplaceniDo};
     try {
-        Podaci = DohvatiPodatkeOPZ(conn, u);
+        Podaci = DohvatiPodatkeOPZ(*framework::reportConnection(), u);
     } catch (const std::exception& e) {
+        // The statement is then printed empty rather than from an earlier run's data.
         framework::ErrorBox(QStringLiteral("Došlo je do greške u dohvatu podataka (qRacuni): \r\n") +
                             QString::fromUtf8(e.what()));
         Podaci = {};
+        return false;
     }
-    if (!Podaci.upozorenja.isEmpty())
-        framework::ShowMessage(QStringLiteral("NEDOSTAJU PODACI O KUPCIMA:\r\n\r\n") + Podaci.upozorenja +
-                               QStringLiteral("\r\n\r\nIzvješće možete koristiti samo informativno!"));
-    framework::RepBegin(static_cast<int>(Podaci.kupci.size()), false);
-    UpisiHtmlObrascaOPZ(FModul, poKupcima, z, Podaci);
-    if (poKupcima && gbEPorezna->cbFormirajXmlDatoteku->isChecked()) {
+    if (Podaci.upozorenja.isEmpty())
+        return true;
+    framework::ShowMessage(QStringLiteral("NEDOSTAJU PODACI O KUPCIMA:\r\n\r\n") + Podaci.upozorenja +
+                           QStringLiteral("\r\n\r\nIzvješće možete koristiti samo informativno!"));
+    return false;
+}
+
+void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::FormirajHTML() {
+    framework::RepBegin(static_cast<int>(Podaci.arrXmlKupac.size()), false);
+    UpisiHtmlObrascaOPZ(FModul, rbVrstaAnalizePoKupcima->isChecked(), Zaglavlje, Podaci);
+    framework::RepEnd(this, false);
+}
+
+void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::btnPrikaziClick() {
+    if (rbAnalizaZaKnjigu->isChecked() && lePoreznaKnjigaNaziv->currentIndex() < 0) {
+        framework::ShowMessage(QStringLiteral(
+            "Izabrali ste analizu za poreznu knjigu\r\npa morate izabrati željenu poreznu knjigu."));
+        return;
+    }
+    btnPrikazi->setEnabled(false);
+    const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
+    // Each step has told the user what it found; the statement is produced all the same.
+    ProvjeriUpisaneDatume();
+    const DatumiOPZ d = datumi();
+    // The statement needs every date: one left empty after the check's message ends the run.
+    for (const QDate& x : {d.izvjestajOd, d.izvjestajDo, d.knjizenjeOd, d.knjizenjeDo, d.dospjeliOd,
+                           d.dospjeliDo, d.nenaplaceniDo})
+        if (!x.isValid())
+            return;
+    DohvatiMetapodatkeIZaglavlje();
+    DohvatiPodatke();
+    FormirajHTML();
+    if (rbVrstaAnalizePoKupcima->isChecked() && gbEPorezna->cbFormirajXmlDatoteku->isChecked()) {
         gbEPorezna->Pocetak();
         QString greska;
         const bool spremljeno =
-            XmlObrascaOPZ(z, Podaci,
+            XmlObrascaOPZ(Zaglavlje, Podaci,
                           NoviMetapodaci(QStringLiteral("Obrazac OPZ"), QStringLiteral("Dravik"),
                                          QStringLiteral("ObrazacOPZ-v1-0")))
                 .Spremi(DatotekaXml(), &greska);
@@ -265,7 +295,6 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::btnPrikaziClick() {
                                            : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska) +
                                QStringLiteral("\r\nLokacija: ") + DatotekaXml());
     }
-    framework::RepEnd(this, false);
 }
 
 } // namespace tax::izjave2013

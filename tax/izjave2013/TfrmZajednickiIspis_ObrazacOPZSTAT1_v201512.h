@@ -39,6 +39,7 @@ public:
     QPushButton *btnPrikazi, *btnZatvori;
 
     // What the last "Prikaži" gathered.
+    MetapodaciIZaglavlje Zaglavlje;
     PodaciOPZ Podaci;
     QString DatotekaXml() const;
 
@@ -46,6 +47,9 @@ public:
     void PodesiDatume();
     void UcitajPorezneKnjige(const QString& vrsta);
     bool ProvjeriUpisaneDatume();
+    bool DohvatiMetapodatkeIZaglavlje();
+    bool DohvatiPodatke();
+    void FormirajHTML();
     void btnPrikaziClick();
 
 private:

@@ -31,7 +31,8 @@ const char* const kTromjesecja[] = {"[1]   01.01. - 31.03.", "[2]   01.04. - 30.
                                     "[4]   01.10.- 31.12."};
 }
 
-TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(QWidget* owner, const QString& modul)
+TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(QWidget* owner,
+                                                                               const QString& modul)
     : TfrmInheritForm(owner), FModul(modul), FPrefiksTablice(PrefiksModula(modul)) {
     setObjectName(QStringLiteral("frmZajednickiIspis_ObrazacPPO_v201504"));
     SetCaption(FModul + QStringLiteral(" - Obrazac PPO - v.2015.04"));
@@ -47,9 +48,8 @@ TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(Q
     rf->addRow(QStringLiteral("Godina:"), edtGodina);
     rf->addRow(QStringLiteral("Tromjesečje:"), edtTromjesecje);
     for (int k = 0; k < 4; ++k) {
-        labTromjesecje[k] = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                           .arg(k + 1)
-                                           .arg(QString::fromLatin1(kTromjesecja[k])));
+        labTromjesecje[k] = new QLabel(
+            QStringLiteral("<a href=\"%1\">%2</a>").arg(k + 1).arg(QString::fromLatin1(kTromjesecja[k])));
         connect(labTromjesecje[k], &QLabel::linkActivated, this, [this](const QString& oznaka) {
             framework::Guard([this, oznaka] { PodesiTromjesecje(oznaka); });
         });
@@ -79,7 +79,8 @@ TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(Q
     dolje->addWidget(btnPrikazi);
     dolje->addWidget(btnZatvori);
     v->addLayout(dolje);
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -124,13 +125,14 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::PodesiTromjesecje(const QString& oz
 void TfrmZajednickiIspis_ObrazacPPO_v201504::FormShow() {
     TfrmInheritForm::FormShow();
     ado::TADOConnection& conn = *framework::reportConnection();
-    gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(conn, framework::reportEntityId()), QStringLiteral("ObrazacPPO"),
-                         QStringLiteral("ObrazacPPO"));
+    gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(conn, framework::reportEntityId()),
+                         QStringLiteral("ObrazacPPO"), QStringLiteral("ObrazacPPO"));
     ado::TADOQuery q(nullptr, "qKnjigeIRA");
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT PK.ID, PK.Naziv FROM PorezneKnjige PK LEFT JOIN OpisiPoreznihKnjiga OPK "
-                                 "ON OPK.ID = PK.OpisPorezneKnjigeID WHERE OPK.Naziv = 'IRA' AND PK.KnjigaTPPO = 1 "
-                                 "ORDER BY PK.Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT PK.ID, PK.Naziv FROM PorezneKnjige PK LEFT JOIN OpisiPoreznihKnjiga OPK "
+                       "ON OPK.ID = PK.OpisPorezneKnjigeID WHERE OPK.Naziv = 'IRA' AND PK.KnjigaTPPO = 1 "
+                       "ORDER BY PK.Naziv"));
     q.Open();
     leKnjigaIRA->clear();
     for (q.First(); !q.Eof(); q.Next())
@@ -183,8 +185,9 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::btnPrikaziClick() {
     try {
         o.redovi = DohvatiRetkePPO(conn, u);
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + QString::fromUtf8(e.what()) +
-                            QStringLiteral("\r\n\r\n") + (FPrefiksTablice.isEmpty() ? QString() : TekstUpitaPPO(u)));
+        framework::ErrorBox(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") +
+                            QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") +
+                            (FPrefiksTablice.isEmpty() ? QString() : TekstUpitaPPO(u)));
         return;
     }
     if (o.redovi.empty())
@@ -194,12 +197,13 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::btnPrikaziClick() {
     if (xml) {
         const QString nalazi = ProvjeriPodatkePodnositelja(PodnositeljZP(p), true) + ProvjeriRetkePPO(o);
         QString greska;
-        QString poruka = XmlObrascaPPO(p, o,
-                                       NoviMetapodaci(QStringLiteral("Prijava prijenosa porezne obveze"),
-                                                      QStringLiteral("Dravik"), QStringLiteral("ObrazacPPO-v1-0")))
-                                 .Spremi(DatotekaXml(), &greska)
-                             ? QStringLiteral("XML datoteka je formirana.")
-                             : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+        QString poruka =
+            XmlObrascaPPO(p, o,
+                          NoviMetapodaci(QStringLiteral("Prijava prijenosa porezne obveze"),
+                                         QStringLiteral("Dravik"), QStringLiteral("ObrazacPPO-v1-0")))
+                    .Spremi(DatotekaXml(), &greska)
+                ? QStringLiteral("XML datoteka je formirana.")
+                : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         if (!nalazi.isEmpty())
             poruka += QStringLiteral("\r\nPronađeni su neispravni podaci:\r\n\r\n") + nalazi;
         framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml());

@@ -38,10 +38,12 @@ protected:
     void SetUp() override {
         KnjigePDV::SetUp();
         const QString oznaka = ro.mid(1, 8);
-        knjigaURAEU = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('URA EU " +
-                           oznaka + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA' LIMIT 1), 1)");
-        knjigaTPPO = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaTPPO) VALUES ('IRA PPO " +
-                          oznaka + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'IRA' LIMIT 1), 1)");
+        knjigaURAEU =
+            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('URA EU " +
+                 oznaka + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA' LIMIT 1), 1)");
+        knjigaTPPO =
+            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaTPPO) VALUES ('IRA PPO " +
+                 oznaka + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'IRA' LIMIT 1), 1)");
     }
 
     // The book in a form's list, whose items carry the key as the program shows it.
@@ -51,8 +53,8 @@ protected:
     }
 
     // A statement form of layout 2013.07 as the ribbon opens it, on the period and book given.
-    TfrmIzjavaEU_v201307* euForma(VrstaIzjaveEU vrsta, const QString& prefiks, const QDate& od, const QDate& do_,
-                                  const QString& knjiga) {
+    TfrmIzjavaEU_v201307* euForma(VrstaIzjaveEU vrsta, const QString& prefiks, const QDate& od,
+                                  const QDate& do_, const QString& knjiga) {
         TfrmIzjavaEU_v201307* f = nullptr;
         const bool zp = vrsta == VrstaIzjaveEU::ZP;
         if (prefiks == "Financijsko")
@@ -82,7 +84,8 @@ protected:
     // The file's text with its time of writing and identifier fixed.
     static QString bezVremena(const QByteArray& xml) {
         QString t = QString::fromUtf8(xml);
-        t.replace(QRegularExpression(">\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d</Datum>"), ">2026-04-01T10:00:00</Datum>");
+        t.replace(QRegularExpression(">\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d</Datum>"),
+                  ">2026-04-01T10:00:00</Datum>");
         t.replace(QRegularExpression(">[0-9a-f-]{36}</Identifikator>"),
                   ">00000000-0000-0000-0000-000000000000</Identifikator>");
         return t;
@@ -114,7 +117,10 @@ TEST_F(Izjave2013, PDVSOfEachLedgerSumsBySupplierAndValidates) {
         const QString de = partner(QString("Lieferant ") + s.prefiks, "DE", "123456789");
         const QString at = partner(QString("Dienst ") + s.prefiks, "AT", "U12345678");
         red("URA", {2026, 3, 2}, "31", knjigaURAEU,
-            {{"Osnovica25", "1000"}, {"Osnovica10", "200.004"}, {"Osnovica13", "50"}, {"Osnovica25_Usluge", "400"}},
+            {{"Osnovica25", "1000"},
+             {"Osnovica10", "200.004"},
+             {"Osnovica13", "50"},
+             {"Osnovica25_Usluge", "400"}},
             de);
         red("URA", {2026, 3, 31}, "31", knjigaURAEU, {{"Osnovica25", "300"}}, de);
         red("URA", {2026, 3, 15}, "31", knjigaURAEU, {{"Osnovica5_Usluge", "100"}}, at);
@@ -127,18 +133,20 @@ TEST_F(Izjave2013, PDVSOfEachLedgerSumsBySupplierAndValidates) {
         f->btnPrikazi->click();
         ASSERT_EQ(dialogs.shown().size(), 1);
         EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
-        EXPECT_EQ(greskeSheme(f->DatotekaXml(), izvorProjekta() + "/xsd/pdv-s-v1-0/ObrazacPDVS-v1-0.xsd"), QString());
+        EXPECT_EQ(greskeSheme(f->DatotekaXml(), izvorProjekta() + "/xsd/pdv-s-v1-0/ObrazacPDVS-v1-0.xsd"),
+                  QString());
         const QString xml = QString::fromUtf8(procitaj(f->DatotekaXml()));
         const QString tijelo =
-            QStringLiteral("    <Isporuke>\r\n"
-                           "    <Isporuka>\r\n      <RedBr>1</RedBr>\r\n      <KodDrzave>AT</KodDrzave>\r\n"
-                           "      <PDVID>U12345678</PDVID>\r\n      <I1>0.00</I1>\r\n      <I2>100.00</I2>\r\n"
-                           "    </Isporuka>\r\n"
-                           "    <Isporuka>\r\n      <RedBr>2</RedBr>\r\n      <KodDrzave>DE</KodDrzave>\r\n"
-                           "      <PDVID>123456789</PDVID>\r\n      <I1>%1</I1>\r\n      <I2>400.00</I2>\r\n"
-                           "    </Isporuka>\r\n"
-                           "    </Isporuke>\r\n    <IsporukeUkupno>\r\n      <I1>%1</I1>\r\n"
-                           "      <I2>500.00</I2>\r\n    </IsporukeUkupno>\r\n")
+            QStringLiteral(
+                "    <Isporuke>\r\n"
+                "    <Isporuka>\r\n      <RedBr>1</RedBr>\r\n      <KodDrzave>AT</KodDrzave>\r\n"
+                "      <PDVID>U12345678</PDVID>\r\n      <I1>0.00</I1>\r\n      <I2>100.00</I2>\r\n"
+                "    </Isporuka>\r\n"
+                "    <Isporuka>\r\n      <RedBr>2</RedBr>\r\n      <KodDrzave>DE</KodDrzave>\r\n"
+                "      <PDVID>123456789</PDVID>\r\n      <I1>%1</I1>\r\n      <I2>400.00</I2>\r\n"
+                "    </Isporuka>\r\n"
+                "    </Isporuke>\r\n    <IsporukeUkupno>\r\n      <I1>%1</I1>\r\n"
+                "      <I2>500.00</I2>\r\n    </IsporukeUkupno>\r\n")
                 .arg(QLatin1String(s.dobraDE));
         EXPECT_TRUE(xml.contains(tijelo)) << xml.toStdString();
         EXPECT_TRUE(xml.contains("<Telefon>+38512345678</Telefon>"));
@@ -162,40 +170,46 @@ TEST_F(Izjave2013, ZPOfEachLedgerPrintsThe2013FormAndReportsItsFindings) {
     };
     const Slucaj slucajevi[] = {
         {"Financijsko", "Financijsko knjigovodstvo",
-         "\r\nPronađeni su neispravni podaci:\r\n\r\n- Postoje stavke bez upisane VAT oznake države primatelja\r\n"
+         "\r\nPronađeni su neispravni podaci:\r\n\r\n- Postoje stavke bez upisane VAT oznake države "
+         "primatelja\r\n"
          "- Postoje stavke s neupisanim ili neispravnim (>12) PDV identifikacijskim brojem primatelja\r\n"},
         {"Neprofitno", "Neprofitno knjigovodstvo",
-         "\r\nPronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n- Postoje stavke bez upisane VAT oznake "
+         "\r\nPronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n- Postoje stavke bez upisane VAT "
+         "oznake "
          "države primatelja\r\n"},
         {"Obrtnici", "Knjigovodstvo obrtnika",
-         "\r\nPronađeni su neispravni podaci:\r\n\r\n- Postoje stavke bez upisane VAT oznake države primatelja\r\n"},
+         "\r\nPronađeni su neispravni podaci:\r\n\r\n- Postoje stavke bez upisane VAT oznake države "
+         "primatelja\r\n"},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.prefiks);
         if (prefiks != s.prefiks)
             knjigovodstvo(s.prefiks);
         const QString dugi = partner(QString("Dugi GmbH ") + s.prefiks, "DE", "1234567890123");
-        const QString bez = novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, PorezniBroj) VALUES ('Bez "
-                                 "države " +
-                                 ro.mid(1, 8) + s.prefiks + "', 0, 'X1')");
+        const QString bez =
+            novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, PorezniBroj) VALUES ('Bez "
+                 "države " +
+                 ro.mid(1, 8) + s.prefiks + "', 0, 'X1')");
         red("IRA", {2026, 2, 3}, "103", knjigaEU, {{"IsporukaDobaraUnutarEU", "1234.5"}}, dugi);
         red("IRA", {2026, 2, 4}, "104", knjigaEU, {{"ObavljeneUslugeUnutarEU", "10"}}, bez);
         auto* f = euForma(VrstaIzjaveEU::ZP, s.prefiks, {2026, 2, 1}, {2026, 2, 28}, knjigaEU);
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(s.naslov) + " - Obrazac ZP (v.2013.07)");
         dialogs.clear();
         f->btnPrikazi->click();
-        EXPECT_EQ(dialogs.lastText(),
-                  "XML datoteka je formirana." + QString::fromUtf8(s.nalazi) + "\r\nLokacija: " + f->DatotekaXml());
+        EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana." + QString::fromUtf8(s.nalazi) +
+                                          "\r\nLokacija: " + f->DatotekaXml());
         const QByteArray xml = procitaj(f->DatotekaXml());
-        EXPECT_TRUE(xml.contains("<PDVID>1234567890123</PDVID>\r\n      <I1>1234.50</I1>\r\n      <I2>0.00</I2>\r\n"
-                                 "      <I3>0.00</I3>\r\n      <I4>0.00</I4>"));
+        EXPECT_TRUE(
+            xml.contains("<PDVID>1234567890123</PDVID>\r\n      <I1>1234.50</I1>\r\n      <I2>0.00</I2>\r\n"
+                         "      <I3>0.00</I3>\r\n      <I4>0.00</I4>"));
         const QString html = stranica();
-        for (const char* dio : {"1.234,50<br>(15)", "0,00<br>(16)", "0,00<br>(17)", "10,00<br>(18)",
-                                "Obračun sastavio<br>(ime i prezime) (19)", "Potpis<br>(20)",
-                                "Broj telefona/fax/e-mail (21)"})
+        for (const char* dio :
+             {"1.234,50<br>(15)", "0,00<br>(16)", "0,00<br>(17)", "10,00<br>(18)",
+              "Obračun sastavio<br>(ime i prezime) (19)", "Potpis<br>(20)", "Broj telefona/fax/e-mail (21)"})
             EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
         EXPECT_FALSE(html.contains(QString::fromUtf8("Aranžman")));
-        EXPECT_EQ(html.contains("border-left: 1px solid darkgray;"), QLatin1String(s.prefiks) == "Financijsko");
+        EXPECT_EQ(html.contains("border-left: 1px solid darkgray;"),
+                  QLatin1String(s.prefiks) == "Financijsko");
     }
 }
 
@@ -264,18 +278,19 @@ TEST_F(Izjave2013, PPOOfAQuarterByMonthAndBuyer) {
     f->memoNapomena->setPlainText("Bez napomene");
     dialogs.clear();
     f->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(),
-              "XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\n- Postoje stavke s neupisanim ili "
-              "neispravnim OIB-om primatelja.\r\n\r\nLokacija: " +
-                  f->DatotekaXml());
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\n- "
+                                  "Postoje stavke s neupisanim ili "
+                                  "neispravnim OIB-om primatelja.\r\n\r\nLokacija: " +
+                                      f->DatotekaXml());
     const QByteArray xml = procitaj(f->DatotekaXml());
     ASSERT_TRUE(xml.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(bezVremena(xml).toStdString(), ocekivanaDatoteka("ObrazacPPO-v1-0.xml").toStdString());
     const QString html = stranica();
-    for (const char* dio : {">Siječanj</td><td class=\"okvirTRB\" align=\"right\">Ukupno (11): </td>",
-                            ">Veljača</td><td class=\"okvirTRB\" align=\"right\">Ukupno (12): </td>",
-                            "1.750,00</td>", ">UKUPNO (17):</td>", "1.830,00</td>", "NAPOMENA:<br>Bez napomene",
-                            "<title>\r\nKnjigovodstvo obrtnika - Obrazac PPO\r\n</title>"})
+    for (const char* dio :
+         {">Siječanj</td><td class=\"okvirTRB\" align=\"right\">Ukupno (11): </td>",
+          ">Veljača</td><td class=\"okvirTRB\" align=\"right\">Ukupno (12): </td>", "1.750,00</td>",
+          ">UKUPNO (17):</td>", "1.830,00</td>", "NAPOMENA:<br>Bez napomene",
+          "<title>\r\nKnjigovodstvo obrtnika - Obrazac PPO\r\n</title>"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
 
     // The dates must be the quarter of the mark; a year before 2015 is refused.
@@ -301,12 +316,60 @@ TEST(Izjave2013Datumi, PresetsOfThePeriodChoices) {
     };
     const QDate danas(2027, 1, 15);
     const Slucaj slucajevi[] = {
-        {PeriodOPZ::NaDan_31_03, {2026, 3, 31}, {2026, 4, 30}, {2026, 1, 1}, {2026, 3, 31}, {2026, 1, 1}, {2026, 12, 31}, {2020, 4, 1}, true},
-        {PeriodOPZ::NaDan_30_09, {2026, 9, 30}, {2026, 10, 31}, {2026, 7, 1}, {2026, 9, 30}, {2026, 1, 1}, {2026, 12, 31}, {2020, 10, 1}, true},
-        {PeriodOPZ::NaDan_31_12, {2025, 12, 31}, {2026, 1, 31}, {2025, 10, 1}, {2025, 12, 31}, {2026, 1, 1}, {2026, 12, 31}, {2020, 1, 1}, true},
-        {PeriodOPZ::Godisnji, {2026, 12, 31}, {2026, 12, 31}, {2026, 1, 1}, {2026, 12, 31}, {2026, 1, 1}, {2026, 12, 31}, {2021, 1, 1}, true},
-        {PeriodOPZ::TekucaGodina, {2027, 12, 31}, {2027, 12, 31}, {2027, 1, 1}, {2027, 12, 31}, {2027, 1, 1}, {2027, 12, 31}, {2022, 1, 1}, true},
-        {PeriodOPZ::TekuciDatum, {2027, 1, 15}, {2027, 1, 15}, {2027, 1, 1}, {2027, 1, 15}, {2027, 1, 1}, {2027, 1, 15}, {2021, 1, 16}, false},
+        {PeriodOPZ::NaDan_31_03,
+         {2026, 3, 31},
+         {2026, 4, 30},
+         {2026, 1, 1},
+         {2026, 3, 31},
+         {2026, 1, 1},
+         {2026, 12, 31},
+         {2020, 4, 1},
+         true},
+        {PeriodOPZ::NaDan_30_09,
+         {2026, 9, 30},
+         {2026, 10, 31},
+         {2026, 7, 1},
+         {2026, 9, 30},
+         {2026, 1, 1},
+         {2026, 12, 31},
+         {2020, 10, 1},
+         true},
+        {PeriodOPZ::NaDan_31_12,
+         {2025, 12, 31},
+         {2026, 1, 31},
+         {2025, 10, 1},
+         {2025, 12, 31},
+         {2026, 1, 1},
+         {2026, 12, 31},
+         {2020, 1, 1},
+         true},
+        {PeriodOPZ::Godisnji,
+         {2026, 12, 31},
+         {2026, 12, 31},
+         {2026, 1, 1},
+         {2026, 12, 31},
+         {2026, 1, 1},
+         {2026, 12, 31},
+         {2021, 1, 1},
+         true},
+        {PeriodOPZ::TekucaGodina,
+         {2027, 12, 31},
+         {2027, 12, 31},
+         {2027, 1, 1},
+         {2027, 12, 31},
+         {2027, 1, 1},
+         {2027, 12, 31},
+         {2022, 1, 1},
+         true},
+        {PeriodOPZ::TekuciDatum,
+         {2027, 1, 15},
+         {2027, 1, 15},
+         {2027, 1, 1},
+         {2027, 1, 15},
+         {2027, 1, 1},
+         {2027, 1, 15},
+         {2021, 1, 16},
+         false},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(static_cast<int>(s.period));
@@ -327,32 +390,34 @@ protected:
     QString kupacKonto;
 
     QString kupac(const QString& naziv, const QString& oib) {
-        return novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, StatusNeaktivno, DrzavaID, PorezniBroj) VALUES (" +
-                    lit(naziv) + ", " + lit(ro) + ", 0, (SELECT ID FROM Drzave WHERE OznakaVAT = 'HR' LIMIT 1), '" +
-                    oib + "')");
+        return novi(
+            "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, StatusNeaktivno, DrzavaID, PorezniBroj) VALUES (" +
+            lit(naziv) + ", " + lit(ro) + ", 0, (SELECT ID FROM Drzave WHERE OznakaVAT = 'HR' LIMIT 1), '" +
+            oib + "')");
     }
     // An issued invoice posted on the date: the buyer's receivable (its debit the invoice total,
     // open in full) and its book row; the item.
     QString racun(const QDate& datum, const QString& partner, const QString& broj, const QDate& valuta,
                   const char* ukupno, const char* porez) {
-        const QString s = novi(
-            "INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID, Opis, Dugovni, Potrazni, "
-            "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
-            lit(nalog(datum, temeljnica)) + ", " + lit(kupacKonto) + ", " + lit(partner) + ", '" + broj + "', " +
-            ukupno + ", 0, " + ukupno + ", 0)");
-        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, DatumDokumenta, DatumValute, UkupanIznos, "
-                     "Porez25) VALUES (" +
-                     lit(s) + ", " + lit(knjigaIRA) + ", " + sqlDatum(datum) + ", " + sqlDatum(valuta) + ", " +
-                     ukupno + ", " + porez + ")");
+        const QString s = novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID, "
+                               "Opis, Dugovni, Potrazni, "
+                               "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                               lit(nalog(datum, temeljnica)) + ", " + lit(kupacKonto) + ", " + lit(partner) +
+                               ", '" + broj + "', " + ukupno + ", 0, " + ukupno + ", 0)");
+        db().Execute(
+            "INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, DatumDokumenta, DatumValute, UkupanIznos, "
+            "Porez25) VALUES (" +
+            lit(s) + ", " + lit(knjigaIRA) + ", " + sqlDatum(datum) + ", " + sqlDatum(valuta) + ", " +
+            ukupno + ", " + porez + ")");
         return s;
     }
     // A collection posted on the date and matched with the invoice by the ledger's matching.
     void naplata(const QDate& datum, const QString& racun, const QString& partner, const char* iznos) {
-        const QString s = novi(
-            "INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID, Dugovni, Potrazni, "
-            "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
-            lit(nalog(datum, izvodi)) + ", " + lit(kupacKonto) + ", " + lit(partner) + ", 0, " + iznos + ", 0, " +
-            iznos + ")");
+        const QString s =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID, Dugovni, Potrazni, "
+                 "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                 lit(nalog(datum, izvodi)) + ", " + lit(kupacKonto) + ", " + lit(partner) + ", 0, " + iznos +
+                 ", 0, " + iznos + ")");
         ledger::ZatvoriStavku(db(), ledger::Financijsko(), racun, s, {}, *rtl::Currency::parse(iznos));
     }
 };
@@ -379,9 +444,9 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
     auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
     EXPECT_EQ(f->gbEPorezna->edtDatotekaNaziv->text(), "ObrazacOPZ-STAT-1");
     const std::pair<framework::TKWDateEdit*, QDate> datumi[] = {
-        {f->dtpIzvjestajOdDatuma, {2026, 1, 1}},   {f->dtpIzvjestajDoDatuma, {2026, 12, 31}},
-        {f->dtpOdDatumaKnjizenja, {2026, 1, 1}},   {f->dtpDoDatumaKnjizenja, {2026, 12, 31}},
-        {f->dtpDospjeliOdDatuma, {2021, 1, 1}},    {f->dtpDospjeliDoDatuma, {2026, 12, 31}},
+        {f->dtpIzvjestajOdDatuma, {2026, 1, 1}},    {f->dtpIzvjestajDoDatuma, {2026, 12, 31}},
+        {f->dtpOdDatumaKnjizenja, {2026, 1, 1}},    {f->dtpDoDatumaKnjizenja, {2026, 12, 31}},
+        {f->dtpDospjeliOdDatuma, {2021, 1, 1}},     {f->dtpDospjeliDoDatuma, {2026, 12, 31}},
         {f->dtpNenaplaceniDoDatuma, {2026, 12, 31}}};
     for (const auto& [edit, dan] : datumi)
         edit->SetDate(dan);
@@ -389,10 +454,12 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
     f->btnPrikazi->click();
     const QString beta8 = "Beta   Co KUPAC";
     ASSERT_EQ(dialogs.shown().size(), 2);
-    EXPECT_EQ(dialogs.shown()[0].text,
-              "NEDOSTAJU PODACI O KUPCIMA:\r\n\r\n- neispravan OIB za " + beta8 + "\r\n- za račun rbr. 1. " + beta8 +
-                  "\r\n   zbroj PDV-a je veći od dozvoljenog XML shemom (50,00 * 25%)\r\n\r\n\r\nIzvješće možete "
-                  "koristiti samo informativno!");
+    EXPECT_EQ(
+        dialogs.shown()[0].text,
+        "NEDOSTAJU PODACI O KUPCIMA:\r\n\r\n- neispravan OIB za " + beta8 + "\r\n- za račun rbr. 1. " +
+            beta8 +
+            "\r\n   zbroj PDV-a je veći od dozvoljenog XML shemom (50,00 * 25%)\r\n\r\n\r\nIzvješće možete "
+            "koristiti samo informativno!");
     EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
     EXPECT_EQ(bezVremena(procitaj(f->DatotekaXml())).toStdString(),
               ocekivanaDatoteka("ObrazacOPZ-v1-0.xml").toStdString());
@@ -412,19 +479,21 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
     q.Open();
     QMap<QString, rtl::Currency> otvoreno;
     for (q.First(); !q.Eof(); q.Next())
-        otvoreno[q.FieldByName("StavkaID").AsString()] = q.FieldByName("OtvorenDugovni").AsCurrency().roundedTo(2);
+        otvoreno[q.FieldByName("StavkaID").AsString()] =
+            q.FieldByName("OtvorenDugovni").AsCurrency().roundedTo(2);
     QMap<QString, rtl::Currency> neplaceno;
-    for (const KupacOPZ& k : f->Podaci.kupci)
-        for (const RacunOPZ& r : k.racuni)
-            neplaceno[r.stavkaID] = r.neplaceno;
+    for (const recXmlKupac& k : f->Podaci.arrXmlKupac)
+        for (const recXmlRacun& r : k.arrXmlRacun)
+            neplaceno[r.stavkaID] = r.R10_NeplaceniIznos;
     EXPECT_EQ(neplaceno.size(), 4);
     EXPECT_EQ(neplaceno, otvoreno);
 
     // The print: the buyer with the malformed OIB in red, section III with zeros.
     const QString html = stranica();
-    for (const char* dio : {"style=\"color: red\">NEISPRAVAN OIB</td>", ">1.930,00</td>",
-                            "O DOSPJELIM A NENAPLAĆENIM RAČUNIMA NA DAN 31.12.2026 KOJI NISU NAPLAĆENI DO 31.12.2026",
-                            "III. PODACI O UKUPNO DOSPJELIM", "rowspan=\"4\""})
+    for (const char* dio :
+         {"style=\"color: red\">NEISPRAVAN OIB</td>", ">1.930,00</td>",
+          "O DOSPJELIM A NENAPLAĆENIM RAČUNIMA NA DAN 31.12.2026 KOJI NISU NAPLAĆENI DO 31.12.2026",
+          "III. PODACI O UKUPNO DOSPJELIM", "rowspan=\"4\""})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
 }
 
