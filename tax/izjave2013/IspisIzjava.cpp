@@ -5,39 +5,49 @@
 
 namespace tax::izjave2013 {
 
+void UpisiOkvireObveznika(const MaticniPodaciPDV& p, bool pdvBroj, const QString& rub) {
+    using framework::HtmlTekst;
+    using framework::RepWrite;
+    // The VAT identification numbers carry the country code in a cell of their own; the OIBs none.
+    const QString broj3 =
+        pdvBroj ? QStringLiteral("PDV identifikacijski broj (3)") : QStringLiteral("OIB (3)");
+    const QString broj6 = pdvBroj ? QStringLiteral("PDV identifikacijski broj<br>poreznog zastupnika (6)")
+                                  : QStringLiteral("OIB<br>poreznog zastupnika (6)");
+    const QString hr = pdvBroj ? QStringLiteral("<td class=\"okvirTRB\" width=\"5%\">HR</td>") : QString();
+    const QString hr6 = pdvBroj ? QStringLiteral("<td class=\"okvirRB\">HR</td>") : QString();
+    const QString spoj = pdvBroj ? QStringLiteral(" colspan=\"2\"") : QString();
+    const QString adresa =
+        p.adresaUlica + (p.adresaBroj.isEmpty() ? QString() : " " + p.adresaBroj) + p.adresaDodatak;
+    RepWrite(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"));
+    RepWrite("<tr><td class=\"okvirLTRB\"" + rub +
+             " width=\"20%\">POREZNA UPRAVA<br>PODRUČNI URED (1)</td><td class=\"okvirTRB\" width=\"20%\">" +
+             HtmlTekst(p.poreznaUprava) + "&nbsp;</td><td width=\"15%\">&nbsp;</td><td class=\"okvirLTRB\"" +
+             rub + ">" + broj3 + "</td>" + hr + "<td class=\"okvirTRB\" width=\"20%\">" + HtmlTekst(p.oib) +
+             "</td></tr>");
+    RepWrite(
+        "<tr><td class=\"okvirLRB\">ISPOSTAVA (2)</td><td class=\"okvirRB\">" + HtmlTekst(p.ispostavaNaziv) +
+        "&nbsp;</td><td>&nbsp;</td><td class=\"okvirLRB\">Porezni obveznik<br>(naziv/ime i prezime) (4)</td>"
+        "<td class=\"okvirRB\"" +
+        spoj + ">" + HtmlTekst(p.naziv) + "&nbsp;</td></tr>");
+    RepWrite("<tr><td></td><td></td><td></td><td class=\"okvirLRB\">Adresa<br>(mjesto, ulica i broj) (5)</td>"
+             "<td class=\"okvirRB\"" +
+             spoj + ">" + HtmlTekst(adresa) + "<br>" + HtmlTekst(p.mjesto) + "&nbsp;</td></tr>");
+    RepWrite("<tr><td></td><td></td><td></td><td class=\"okvirLRB\">" + broj6 + "</td>" + hr6 +
+             "<td class=\"okvirRB\">" + HtmlTekst(p.vodiServis ? p.servisOIB : QString()) +
+             "&nbsp;</td></tr>");
+    RepWrite("</table>");
+}
+
 void UpisiHtmlIzjaveEU(const IspisIzjaveEU& i, const MaticniPodaciPDV& p, const QDate& do_) {
     using framework::HtmlTekst;
     using framework::RepWrite;
     const QString rub =
         i.lijeviRub ? QStringLiteral(" style=\"border-left: 1px solid darkgray;\"") : QString();
-    const QString zastupnik = p.vodiServis ? p.servisOIB : QString();
-    const QString adresa =
-        p.adresaUlica + (p.adresaBroj.isEmpty() ? QString() : " " + p.adresaBroj) + p.adresaDodatak;
     const QString tablica = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
     framework::RepPocetakHTML(i.naslov);
     RepWrite(tablica + "<tr><td align=\"right\" style=\"font-weight: bold; font-size: 4mm\">" + i.oznaka +
              "</td></tr></table>");
-    RepWrite(tablica);
-    RepWrite("<tr><td class=\"okvirLTRB\"" + rub +
-             " width=\"20%\">POREZNA UPRAVA<br>PODRUČNI URED (1)</td><td class=\"okvirTRB\" width=\"20%\">" +
-             HtmlTekst(p.poreznaUprava) + "&nbsp;</td><td width=\"15%\">&nbsp;</td><td class=\"okvirLTRB\"" +
-             rub +
-             ">PDV identifikacijski broj (3)</td><td class=\"okvirTRB\" width=\"5%\">HR</td><td "
-             "class=\"okvirTRB\" "
-             "width=\"20%\">" +
-             HtmlTekst(p.oib) + "</td></tr>");
-    RepWrite(
-        "<tr><td class=\"okvirLRB\">ISPOSTAVA (2)</td><td class=\"okvirRB\">" + HtmlTekst(p.ispostavaNaziv) +
-        "&nbsp;</td><td>&nbsp;</td><td class=\"okvirLRB\">Porezni obveznik<br>(naziv/ime i prezime) (4)</td>"
-        "<td class=\"okvirRB\" colspan=\"2\">" +
-        HtmlTekst(p.naziv) + "&nbsp;</td></tr>");
-    RepWrite("<tr><td></td><td></td><td></td><td class=\"okvirLRB\">Adresa<br>(mjesto, ulica i broj) (5)</td>"
-             "<td class=\"okvirRB\" colspan=\"2\">" +
-             HtmlTekst(adresa) + "<br>" + HtmlTekst(p.mjesto) + "&nbsp;</td></tr>");
-    RepWrite("<tr><td></td><td></td><td></td><td class=\"okvirLRB\">PDV identifikacijski broj<br>poreznog "
-             "zastupnika (6)</td><td class=\"okvirRB\">HR</td><td class=\"okvirRB\">" +
-             HtmlTekst(zastupnik) + "&nbsp;</td></tr>");
-    RepWrite("</table>");
+    UpisiOkvireObveznika(p, true, rub);
     RepWrite("<div>&nbsp;</div>");
     RepWrite(tablica + "<tr><td align=\"center\" style=\"font-weight: bold; font-size: 4mm\">" + i.prijava +
              "</td></tr><tr><td align=\"center\" style=\"font-weight: bold; font-size: 3mm\">" + i.podnaslov +

@@ -30,6 +30,9 @@ struct IspisIzjaveEU {
     std::vector<RedakIspisaEU> redovi;
 };
 
+// The table of boxes (1) to (6): tax office, branch, the filer's number, name and address, the
+// tax representative's number; VAT numbers (with the cell "HR") or OIBs.
+void UpisiOkvireObveznika(const MaticniPodaciPDV& p, bool pdvBroj, const QString& rub = {});
 void UpisiHtmlIzjaveEU(const IspisIzjaveEU& i, const MaticniPodaciPDV& p, const QDate& do_);
 
 } // namespace tax::izjave2013

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <stdexcept>
 #include <vector>
 
 namespace ado {
@@ -126,6 +127,12 @@ struct PodaciOPZ {
     rtl::Currency UkupanIznosRacunaObrasca, UkupanIznosPdvObrasca, UkupniPlaceniIznosRacunaObrasca,
         NeplaceniIznosRacunaObrasca;
     QString upozorenja; // the buyers' findings, each line ended by CR LF
+};
+// A query of the statement that could not be opened ("qPlaceno" or "qRacuni") and the database's text.
+struct GreskaDohvataOPZ : std::runtime_error {
+    GreskaDohvataOPZ(const QString& u, const QString& tekst)
+        : std::runtime_error(tekst.toStdString()), upit(u) {}
+    QString upit;
 };
 QString TekstUpitaVezaOPZ(const UpitOPZ& u);
 QString TekstUpitaRacunaOPZ(const UpitOPZ& u);

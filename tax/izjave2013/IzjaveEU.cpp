@@ -140,37 +140,13 @@ QString PorukaIzjave(const OpisIzjaveEU& o, bool spremljeno, const QString& gres
 
 XmlRedovi XmlObrascaPDVS(const MaticniPodaciPDV& p, const QDate& od, const QDate& do_,
                          const std::vector<RedakPDVS>& redovi, const Metapodaci& m) {
-    const PodaciPodnositelja d = PodnositeljZP(p);
     XmlRedovi x;
     x.Otvori(0, "ObrazacPDVS",
              {{"xmlns", QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacPDVS/v1-0")},
               {"verzijaSheme", "1.0"}});
     UpisiMetapodatke(x, m, 2);
-    x.Otvori(2, "Zaglavlje");
-    x.Otvori(4, "Razdoblje");
-    x.Element(6, "DatumOd", od.toString("yyyy-MM-dd"));
-    x.Element(6, "DatumDo", do_.toString("yyyy-MM-dd"));
-    x.Zatvori(4, "Razdoblje");
-    x.Otvori(4, "Obveznik");
-    x.Element(6, "Naziv", d.naziv);
-    x.Element(6, "OIB", d.oib);
-    x.Otvori(6, "Adresa");
-    x.Element(8, "Mjesto", d.mjesto);
-    x.Element(8, "Ulica", d.ulica);
-    x.Element(8, "Broj", d.kucniBroj);
-    x.Zatvori(6, "Adresa");
-    x.Zatvori(4, "Obveznik");
-    x.Otvori(4, "ObracunSastavio");
-    x.Element(6, "Ime", d.ime);
-    x.Element(6, "Prezime", d.prezime);
-    // Optional in the schema: an empty one is left out rather than written as a refused value.
-    if (!d.telefon.isEmpty())
-        x.Element(6, "Telefon", d.telefon);
-    if (!d.email.isEmpty())
-        x.Element(6, "Email", d.email);
-    x.Zatvori(4, "ObracunSastavio");
-    x.Element(4, "Ispostava", d.brojIspostave);
-    x.Zatvori(2, "Zaglavlje");
+    // The same header as ZP's.
+    UpisiZaglavljeZP(x, p, od, do_);
     x.Otvori(2, "Tijelo");
     x.Otvori(4, "Isporuke");
     rtl::Currency dobra, usluge;

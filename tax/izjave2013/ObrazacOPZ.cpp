@@ -115,7 +115,11 @@ PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u) {
         qPlaceno.Parameters.ParamByName(QStringLiteral("RO") + n).SetValue(u.radnaOrganizacijaID);
         qPlaceno.Parameters.ParamByName(QStringLiteral("Od") + n).SetValue(datum(u.knjizenjeOd));
     }
-    qPlaceno.Open();
+    try {
+        qPlaceno.Open();
+    } catch (const std::exception& e) {
+        throw GreskaDohvataOPZ(QStringLiteral("qPlaceno"), QString::fromUtf8(e.what()));
+    }
     // Per item: whether it has a link row at all, and the other sides of its links.
     QHash<QString, std::vector<Veza>> druge;
     QSet<QString> imaVezu;
@@ -139,7 +143,11 @@ PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u) {
     q.Parameters.ParamByName("DospjeliDo").SetValue(datum(u.dospjeliDo));
     if (!u.knjigaID.isEmpty())
         q.Parameters.ParamByName("Knjiga").SetValue(u.knjigaID);
-    q.Open();
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        throw GreskaDohvataOPZ(QStringLiteral("qRacuni"), QString::fromUtf8(e.what()));
+    }
     PodaciOPZ d;
     QString kupacGrupe;
     bool kupacOtvoren = false;

@@ -3,6 +3,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
+#include "tax/izjave2013/IspisIzjava.h"
 #include "tax/izjave2013/Izjave2013.h"
 
 namespace tax::izjave2013 {
@@ -93,15 +94,7 @@ XmlRedovi XmlObrascaPPO(const MaticniPodaciPDV& p, const ObrazacPPO& o, const Me
     x.Element(6, "Tromjesecje", o.tromjesecje);
     x.Element(6, "Godina", o.godina);
     x.Zatvori(4, "Razdoblje");
-    x.Otvori(4, "Obveznik");
-    x.Element(6, "Naziv", d.naziv);
-    x.Element(6, "OIB", d.oib);
-    x.Otvori(6, "Adresa");
-    x.Element(8, "Mjesto", d.mjesto);
-    x.Element(8, "Ulica", d.ulica);
-    x.Element(8, "Broj", d.kucniBroj);
-    x.Zatvori(6, "Adresa");
-    x.Zatvori(4, "Obveznik");
+    UpisiObveznika(x, d);
     x.Otvori(4, "ObracunSastavio");
     x.Element(6, "Ime", d.ime);
     x.Element(6, "Prezime", d.prezime);
@@ -141,31 +134,11 @@ void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const 
     using framework::HtmlTekst;
     using framework::RepWrite;
     const QString tablica = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
-    const QString adresa =
-        p.adresaUlica + (p.adresaBroj.isEmpty() ? QString() : " " + p.adresaBroj) + p.adresaDodatak;
     framework::RepPocetakHTML(modul + QStringLiteral(" - Obrazac PPO"));
     RepWrite(
         tablica +
         "<tr><td align=\"right\" style=\"font-weight: bold; font-size: 4mm\">OBRAZAC PPO</td></tr></table>");
-    RepWrite(tablica);
-    RepWrite("<tr><td class=\"okvirLTRB\" width=\"20%\">POREZNA UPRAVA<br>PODRUČNI URED (1)</td><td "
-             "class=\"okvirTRB\" width=\"20%\">" +
-             HtmlTekst(p.poreznaUprava) +
-             "&nbsp;</td><td width=\"15%\">&nbsp;</td><td class=\"okvirLTRB\">OIB (3)</td><td "
-             "class=\"okvirTRB\">" +
-             HtmlTekst(p.oib) + "</td></tr>");
-    RepWrite(
-        "<tr><td class=\"okvirLRB\">ISPOSTAVA (2)</td><td class=\"okvirRB\">" + HtmlTekst(p.ispostavaNaziv) +
-        "&nbsp;</td><td>&nbsp;</td><td class=\"okvirLRB\">Porezni obveznik<br>(naziv/ime i prezime) (4)</td>"
-        "<td class=\"okvirRB\">" +
-        HtmlTekst(p.naziv) + "&nbsp;</td></tr>");
-    RepWrite("<tr><td></td><td></td><td></td><td class=\"okvirLRB\">Adresa<br>(mjesto, ulica i broj) (5)</td>"
-             "<td class=\"okvirRB\">" +
-             HtmlTekst(adresa) + "<br>" + HtmlTekst(p.mjesto) + "&nbsp;</td></tr>");
-    RepWrite("<tr><td></td><td></td><td></td><td class=\"okvirLRB\">OIB<br>poreznog zastupnika (6)</td><td "
-             "class=\"okvirRB\">" +
-             HtmlTekst(p.vodiServis ? p.servisOIB : QString()) + "&nbsp;</td></tr>");
-    RepWrite("</table>");
+    UpisiOkvireObveznika(p, false);
     RepWrite("<div>&nbsp;</div>");
     RepWrite(tablica +
              "<tr><td align=\"center\" style=\"font-weight: bold; font-size: 4mm\">PREGLED TUZEMNIH "

@@ -1,7 +1,9 @@
 #include "tax/izjave2013/PanelEPorezne.h"
 
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
+#include "platform/ado/EDatabaseError.h"
 #include "tax/KopiranjeXmlDatoteke.h"
 #include "tax/MaticniPodaciPDV.h"
 
@@ -59,6 +61,18 @@ bool PanelEPorezne::Pocetak() {
 void PanelEPorezne::OmoguciKopiranje() const {
     pnlDatoteka->setEnabled(true);
     btnKopirajDatoteku->setEnabled(true);
+}
+
+bool DohvatiPodatkeObveznika(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                             MaticniPodaciPDV& p) {
+    try {
+        p = DohvatiMaticnePodatkePDV(conn, radnaOrganizacijaID);
+        return true;
+    } catch (const ado::EDatabaseError& e) {
+        framework::ErrorBox(QStringLiteral("Dohvat podataka za radnu organizaciju nije uspio!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 } // namespace tax::izjave2013

@@ -11,6 +11,10 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace ado {
+class TADOConnection;
+}
+
 namespace tax {
 struct MaticniPodaciPDV;
 }
@@ -38,5 +42,10 @@ public:
 private:
     QString mapa_, naziv_;
 };
+
+// The entity's data of a run; false after "Dohvat podataka za radnu organizaciju nije uspio!"
+// with the database's text.
+bool DohvatiPodatkeObveznika(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                             MaticniPodaciPDV& p);
 
 } // namespace tax::izjave2013

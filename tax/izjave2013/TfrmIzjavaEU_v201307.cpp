@@ -1,5 +1,6 @@
 #include "tax/izjave2013/TfrmIzjavaEU_v201307.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace tax::izjave2013 {
 
@@ -42,16 +44,10 @@ TfrmIzjavaEU_v201307::TfrmIzjavaEU_v201307(QWidget* owner, const OpisIzjaveEU& o
     v->addWidget(period);
     gbEPorezna = new PanelEPorezne(zp ? QStringLiteral("ObrazacZP") : QStringLiteral("ObrazacPDV-S"));
     v->addWidget(gbEPorezna);
-    auto* dolje = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"));
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"));
-    dolje->addStretch();
-    dolje->addWidget(btnPrikazi);
-    dolje->addWidget(btnZatvori);
-    v->addLayout(dolje);
+    std::tie(btnPrikazi, btnZatvori) =
+        framework::DodajPrikaziZatvori(this, v, QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
 QString TfrmIzjavaEU_v201307::DatotekaXml() const {
@@ -105,13 +101,8 @@ void TfrmIzjavaEU_v201307::btnPrikaziClick() {
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
     const QString ro = framework::reportEntityId();
     MaticniPodaciPDV p;
-    try {
-        p = DohvatiMaticnePodatkePDV(conn, ro);
-    } catch (const ado::EDatabaseError& e) {
-        framework::ErrorBox(QStringLiteral("Dohvat podataka za radnu organizaciju nije uspio!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
+    if (!DohvatiPodatkeObveznika(conn, ro, p))
         return;
-    }
     const QString prefiks = QString::fromLatin1(Opis.prefiks);
     const QString knjiga = leKnjiga->currentData().toString();
     std::vector<RedakZP> zp;

@@ -1,5 +1,6 @@
 #include "tax/izjave2013/TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
@@ -14,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace tax::izjave2013 {
 
@@ -92,13 +95,12 @@ TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::TfrmZajednickiIspis_ObrazacOPZSTAT1
            QStringLiteral("valuta na dan 30.09. - neplaćeni do 30.10 - dostava do 20.11.")});
     dv->addStretch();
     rbVrstaAnalizePoKupcima->setChecked(true);
-    auto* dolje = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"));
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"));
-    dolje->addStretch();
-    dolje->addWidget(btnPrikazi);
-    dolje->addWidget(btnZatvori);
-    v->addLayout(dolje);
+    pnlBottom = new QWidget;
+    pnlBottom->installEventFilter(this);
+    auto* dolje = new QVBoxLayout(pnlBottom);
+    std::tie(btnPrikazi, btnZatvori) =
+        framework::DodajPrikaziZatvori(this, dolje, QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+    v->addWidget(pnlBottom);
     for (QRadioButton* r : {rbNaDan_31_03, rbNaDan_30_06, rbNaDan_30_09, rbNaDan_31_12, rbGodisnjiNaDan_31_12,
                             rbTekucaGodinaNaDan_31_12, rbNaTekuciDatum})
         connect(r, &QRadioButton::clicked, this, [this] {
@@ -119,7 +121,12 @@ TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::TfrmZajednickiIspis_ObrazacOPZSTAT1
             [this] { rbAnalizaZaKnjigu->setChecked(true); });
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::eventFilter(QObject* o, QEvent* e) {
+    if (o == pnlBottom && e->type() == QEvent::MouseButtonDblClick)
+        sqlTextPrikazi = !sqlTextPrikazi;
+    return TfrmInheritForm::eventFilter(o, e);
 }
 
 QString TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DatotekaXml() const {
@@ -242,12 +249,18 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiPodatke() {
                     d.dospjeliOd,
                     d.dospjeliDo,
                     d.nenaplaceniDo};
+    if (sqlTextPrikazi) {
+        sqlTextPrikazi = false;
+        framework::ShowMessage(QStringLiteral("-- qPlaceno:\r\n\r\n") + TekstUpitaVezaOPZ(u) +
+                               QStringLiteral("\r\n\r\n\r\n\r\n-- qRacuni:\r\n\r\n") +
+                               TekstUpitaRacunaOPZ(u) + QStringLiteral("\r\n\r\n"));
+    }
     try {
         Podaci = DohvatiPodatkeOPZ(*framework::reportConnection(), u);
-    } catch (const std::exception& e) {
+    } catch (const GreskaDohvataOPZ& e) {
         // The statement is then printed empty rather than from an earlier run's data.
-        framework::ErrorBox(QStringLiteral("Došlo je do greške u dohvatu podataka (qRacuni): \r\n") +
-                            QString::fromUtf8(e.what()));
+        framework::ErrorBox(QStringLiteral("Došlo je do greške u dohvatu podataka (") + e.upit +
+                            QStringLiteral("): \r\n") + QString::fromUtf8(e.what()));
         Podaci = {};
         return false;
     }

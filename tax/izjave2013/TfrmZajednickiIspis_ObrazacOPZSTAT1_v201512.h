@@ -36,7 +36,10 @@ public:
         *rbAnalizaZaKnjigu;
     QComboBox* lePoreznaKnjigaNaziv;
     PanelEPorezne* gbEPorezna;
+    QWidget* pnlBottom;
     QPushButton *btnPrikazi, *btnZatvori;
+    // A double-click on the bottom panel shows the statements of the next retrieval.
+    bool sqlTextPrikazi = false;
 
     // What the last "Prikaži" gathered.
     MetapodaciIZaglavlje Zaglavlje;
@@ -53,6 +56,7 @@ public:
     void btnPrikaziClick();
 
 private:
+    bool eventFilter(QObject* o, QEvent* e) override;
     DatumiOPZ datumi() const;
 };
 

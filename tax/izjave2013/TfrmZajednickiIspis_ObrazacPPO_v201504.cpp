@@ -1,5 +1,6 @@
 #include "tax/izjave2013/TfrmZajednickiIspis_ObrazacPPO_v201504.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace tax::izjave2013 {
 
@@ -72,16 +74,10 @@ TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(Q
     v->addWidget(napomena);
     gbEPorezna = new PanelEPorezne(QStringLiteral("ObrazacPPO"));
     v->addWidget(gbEPorezna);
-    auto* dolje = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"));
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"));
-    dolje->addStretch();
-    dolje->addWidget(btnPrikazi);
-    dolje->addWidget(btnZatvori);
-    v->addLayout(dolje);
+    std::tie(btnPrikazi, btnZatvori) =
+        framework::DodajPrikaziZatvori(this, v, QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
 QString TfrmZajednickiIspis_ObrazacPPO_v201504::DatotekaXml() const {
@@ -173,13 +169,8 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::btnPrikaziClick() {
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
     const QString ro = framework::reportEntityId();
     MaticniPodaciPDV p;
-    try {
-        p = DohvatiMaticnePodatkePDV(conn, ro);
-    } catch (const ado::EDatabaseError& e) {
-        framework::ErrorBox(QStringLiteral("Dohvat podataka za radnu organizaciju nije uspio!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
+    if (!DohvatiPodatkeObveznika(conn, ro, p))
         return;
-    }
     ObrazacPPO o{od, do_, edtTromjesecje->text(), edtGodina->text(), memoNapomena->toPlainText(), {}};
     const UpitIzjave u{FPrefiksTablice, ro, leKnjigaIRA->currentData().toString(), od, do_};
     try {

@@ -497,18 +497,47 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
 }
 
-// By supplier: the received invoices printed under their own title, no section III and no file.
+// By supplier: the received invoices (VAT of both deductible columns) printed under their own
+// title, no section III and no file; the panel's double-click shows the statements once.
 TEST_F(OPZSTAT1, BySupplierPrintsOnly) {
+    kupacKonto = konto("2200");
+    const QString dobavljac = kupac("Gama DOBAVLJAČ", "94577403194");
+    const QString s =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID, Opis, Dugovni, "
+             "Potrazni) VALUES (" +
+             lit(nalog({2026, 9, 1}, temeljnica)) + ", " + lit(kupacKonto) + ", " + lit(dobavljac) +
+             ", 'U-7', 0, 625)");
+    db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, DatumDokumenta, DatumValute, UkupniIznos, "
+                 "Osnovica25, Pretporez25MSO, Pretporez25NMSO) VALUES (" +
+                 lit(s) + ", " + lit(knjigaURA) + ", '2026-09-01', '2026-10-01', 625, 500, 100, 25)");
     auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
     f->rbVrstaAnalizePoDobavljacima->click();
     f->gbEPorezna->cbFormirajXmlDatoteku->click();
+    for (framework::TKWDateEdit* e : {f->dtpIzvjestajOdDatuma, f->dtpOdDatumaKnjizenja})
+        e->SetDate(QDate(2026, 1, 1));
+    for (framework::TKWDateEdit* e : {f->dtpIzvjestajDoDatuma, f->dtpDoDatumaKnjizenja,
+                                      f->dtpDospjeliDoDatuma, f->dtpNenaplaceniDoDatuma})
+        e->SetDate(QDate(2026, 12, 31));
+    f->dtpDospjeliOdDatuma->SetDate(QDate(2021, 1, 1));
+    f->sqlTextPrikazi = true;
     dialogs.clear();
     f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.lastText().startsWith("-- qPlaceno:\r\n\r\nSELECT "));
+    EXPECT_TRUE(dialogs.lastText().contains("-- qRacuni:\r\n\r\nSELECT "));
+    EXPECT_FALSE(f->sqlTextPrikazi);
     EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
     const QString html = stranica();
     EXPECT_TRUE(html.contains(QString::fromUtf8("STATISTIČKO IZVJEŠĆE PO DOBAVLJAČIMA")));
     EXPECT_FALSE(html.contains("III. PODACI"));
-    EXPECT_TRUE(html.contains(">UKUPNO:</td><td class=\"okvirRB\" align=\"right\">0,00</td>"));
+    // 625 with 125 of VAT: 500 net, 91 days late at the cut-off day, nothing paid.
+    EXPECT_TRUE(
+        html.contains(">UKUPNO:</td><td class=\"okvirRB\" align=\"right\">500,00</td><td class=\"okvirRB\" "
+                      "align=\"right\">125,00</td><td class=\"okvirRB\" align=\"right\">625,00</td><td "
+                      "class=\"okvirRB\" align=\"right\">0,00</td><td class=\"okvirRB\" "
+                      "align=\"right\">625,00</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(">91</td>"));
 }
 
 } // namespace
