@@ -4,7 +4,9 @@
 // files equal to hand-written ones), the unpaid amounts of OPZ-STAT-1 equal to the open items of
 // the open-items report of the same day, and the periods the forms refuse.
 #include "tax/tests/KnjigePDV.h"
+#include "testsupport/SlikeProzora.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/Cp1250.h"
 #include "ledger/Knjige.h"
@@ -12,6 +14,7 @@
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "tax/izjave2013/Modul.h"
 #include "tax/izjave2013/PanelEPorezne.h"
 #include "tax/izjave2013/TfrmIzjavaEU_v201307.h"
 #include "tax/izjave2013/TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512.h"
@@ -129,6 +132,8 @@ TEST_F(Izjave2013, PDVSOfEachLedgerSumsBySupplierAndValidates) {
         auto* f = euForma(VrstaIzjaveEU::PDVS, s.prefiks, {2026, 3, 1}, {2026, 3, 31}, knjigaURAEU);
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(s.naslov) + " - Obrazac PDV-S (v.201307)");
         EXPECT_EQ(f->gbEPorezna->edtDatotekaNaziv->text(), "ObrazacPDVS");
+        if (QLatin1String(s.prefiks) == "Obrtnici")
+            testsupport::SlikaProzora(*f, QStringLiteral("pdvs-v201307-obrtnici.png"), QSize(640, 480));
         dialogs.clear();
         f->btnPrikazi->click();
         ASSERT_EQ(dialogs.shown().size(), 1);
@@ -276,6 +281,7 @@ TEST_F(Izjave2013, PPOOfAQuarterByMonthAndBuyer) {
     EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 3, 31));
     izaberi(f->leKnjigaIRA, knjigaTPPO);
     f->memoNapomena->setPlainText("Bez napomene");
+    testsupport::SlikaProzora(*f, QStringLiteral("ppo-v201504-obrtnici.png"), QSize(640, 640));
     dialogs.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\n- "
@@ -305,6 +311,29 @@ TEST_F(Izjave2013, PPOOfAQuarterByMonthAndBuyer) {
     EXPECT_EQ(dialogs.lastText(), "Godina se upisuje u obliku broja i mora biti 2015 ili veća.");
     EXPECT_EQ(f->edtGodina->text(), QString::number(QDate::currentDate().year()));
     EXPECT_EQ(f->edtTromjesecje->text(), "1");
+}
+
+// The ribbon's actions open the forms by class through the registry: the EU forms by their own
+// class (the ledger fixed by it), PPO and OPZ-STAT-1 by the action's module caption.
+TEST(Izjave2013Registar, TheRibbonsClassesOpenTheirLedgersForms) {
+    framework::FormRegistry r;
+    registriraj(r);
+    const std::pair<const char*, const char*> klase[] = {
+        {"TfrmFinancijskoIspisObrazacZP_v201307", "Financijsko knjigovodstvo - Obrazac ZP (v.2013.07)"},
+        {"TfrmNeprofitnoIspisObrazacZP_v201307", "Neprofitno knjigovodstvo - Obrazac ZP (v.2013.07)"},
+        {"TfrmObrtniciIspisObrazacZP_v201307", "Knjigovodstvo obrtnika - Obrazac ZP (v.2013.07)"},
+        {"TfrmFinancijskoIspisObrazacPDVS_v201307", "Financijsko knjigovodstvo - Obrazac PDV-S (v.201307)"},
+        {"TfrmNeprofitnoIspisObrazacPDVS_v201307", "Neprofitno knjigovodstvo - Obrazac PDV-S (v.201307)"},
+        {"TfrmObrtniciIspisObrazacPDVS_v201307", "Knjigovodstvo obrtnika - Obrazac PDV-S (v.201307)"},
+        {"TfrmZajednickiIspis_ObrazacPPO_v201504", "Neprofitno knjigovodstvo - Obrazac PPO - v.2015.04"},
+        {"TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512",
+         "Neprofitno knjigovodstvo - Obrazac OPZ-STAT-1- v.2015.12"},
+    };
+    for (const auto& [klasa, naslov] : klase) {
+        std::unique_ptr<QWidget> f(r.create(klasa, nullptr, {.Modul = "Neprofitno knjigovodstvo"}));
+        ASSERT_TRUE(f) << klasa;
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(naslov));
+    }
 }
 
 // The presets of the period choices worked by hand for the working year 2026 on 15 January 2027.
@@ -450,6 +479,7 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
         {f->dtpNenaplaceniDoDatuma, {2026, 12, 31}}};
     for (const auto& [edit, dan] : datumi)
         edit->SetDate(dan);
+    testsupport::SlikaProzora(*f, QStringLiteral("opz-stat-1-v201512-financijsko.png"), QSize(700, 760));
     dialogs.clear();
     f->btnPrikazi->click();
     const QString beta8 = "Beta   Co KUPAC";
