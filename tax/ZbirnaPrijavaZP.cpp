@@ -115,17 +115,7 @@ PodaciPodnositelja PodnositeljZP(const MaticniPodaciPDV& p) {
     return d;
 }
 
-XmlRedovi XmlObrascaZP(const MaticniPodaciPDV& p, const QDate& od, const QDate& do_,
-                       const std::vector<RedakZP>& redovi, const Metapodaci& m) {
-    const PodaciPodnositelja d = PodnositeljZP(p);
-    XmlRedovi x;
-    x.Otvori(0, "ObrazacZP", {{"xmlns", ImenskiProstorObrascaZP()}, {"verzijaSheme", "1.0"}});
-    UpisiMetapodatke(x, m, 2);
-    x.Otvori(2, "Zaglavlje");
-    x.Otvori(4, "Razdoblje");
-    x.Element(6, "DatumOd", od.toString("yyyy-MM-dd"));
-    x.Element(6, "DatumDo", do_.toString("yyyy-MM-dd"));
-    x.Zatvori(4, "Razdoblje");
+void UpisiObveznika(XmlRedovi& x, const PodaciPodnositelja& d) {
     x.Otvori(4, "Obveznik");
     x.Element(6, "Naziv", d.naziv);
     x.Element(6, "OIB", d.oib);
@@ -135,6 +125,16 @@ XmlRedovi XmlObrascaZP(const MaticniPodaciPDV& p, const QDate& od, const QDate& 
     x.Element(8, "Broj", d.kucniBroj);
     x.Zatvori(6, "Adresa");
     x.Zatvori(4, "Obveznik");
+}
+
+void UpisiZaglavljeZP(XmlRedovi& x, const MaticniPodaciPDV& p, const QDate& od, const QDate& do_) {
+    const PodaciPodnositelja d = PodnositeljZP(p);
+    x.Otvori(2, "Zaglavlje");
+    x.Otvori(4, "Razdoblje");
+    x.Element(6, "DatumOd", od.toString("yyyy-MM-dd"));
+    x.Element(6, "DatumDo", do_.toString("yyyy-MM-dd"));
+    x.Zatvori(4, "Razdoblje");
+    UpisiObveznika(x, d);
     x.Otvori(4, "ObracunSastavio");
     x.Element(6, "Ime", d.ime);
     x.Element(6, "Prezime", d.prezime);
@@ -147,6 +147,14 @@ XmlRedovi XmlObrascaZP(const MaticniPodaciPDV& p, const QDate& od, const QDate& 
     x.Zatvori(4, "ObracunSastavio");
     x.Element(4, "Ispostava", d.brojIspostave);
     x.Zatvori(2, "Zaglavlje");
+}
+
+XmlRedovi XmlObrascaZP(const MaticniPodaciPDV& p, const QDate& od, const QDate& do_,
+                       const std::vector<RedakZP>& redovi, const Metapodaci& m) {
+    XmlRedovi x;
+    x.Otvori(0, "ObrazacZP", {{"xmlns", ImenskiProstorObrascaZP()}, {"verzijaSheme", "1.0"}});
+    UpisiMetapodatke(x, m, 2);
+    UpisiZaglavljeZP(x, p, od, do_);
     x.Otvori(2, "Tijelo");
     x.Otvori(4, "Isporuke");
     rtl::Currency u1, u2, u3, u4;

@@ -44,6 +44,11 @@ QString ProvjeriRetkeZP(const std::vector<RedakZP>& redovi);
 QString ImenskiProstorObrascaZP();
 Metapodaci MetapodaciObrascaZP();
 
+// The filer's block Obveznik (name, OIB, address) at the indent of four blanks, and the header
+// Zaglavlje of the EU statements (period, filer, compiler, tax office branch) at two.
+void UpisiObveznika(XmlRedovi& x, const PodaciPodnositelja& d);
+void UpisiZaglavljeZP(XmlRedovi& x, const MaticniPodaciPDV& p, const QDate& od, const QDate& do_);
+
 // The file ObrazacZP of the statement.
 XmlRedovi XmlObrascaZP(const MaticniPodaciPDV& p, const QDate& od, const QDate& do_,
                        const std::vector<RedakZP>& redovi, const Metapodaci& m);

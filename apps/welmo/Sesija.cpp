@@ -120,6 +120,7 @@
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
 #include "tax/Modul.h"
+#include "tax/izjave2013/Modul.h"
 #include "tax/knjige2013/Modul.h"
 #include "tax/popartneru/Modul.h"
 #include "tax/stari/Modul.h"
@@ -176,6 +177,7 @@ const framework::Modul kModuli[] = {
     {"tax/ura", &tax::ura::registriraj},
     {"tax/popartneru", &tax::popartneru::registriraj},
     {"tax/knjige2013", &tax::knjige2013::registriraj},
+    {"tax/izjave2013", &tax::izjave2013::registriraj},
     {"tax/stari", &tax::stari::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},
     {"ledger/nalozi", &ledger::nalozi::registriraj},
