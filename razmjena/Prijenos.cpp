@@ -20,9 +20,12 @@ QString ProvjereniDisk(const QString& mapa) {
 }
 
 bool PosaljiNaDisk(const QString& radnaMapa, const QStringList& datoteke, const QString& disk,
-                   const QString& modul, const QString& forma) {
+                   const QString& modul, const QString& forma, const Napredak& napredak) {
+    napredak.Traka(0, 0);
+    napredak.Tekst(QStringLiteral("Prijenos podataka na USB..."));
     const QString cilj = ProvjereniDisk(disk);
     if (cilj.isEmpty()) {
+        napredak.Kraj();
         framework::ShowMessage(
             QString::fromUtf8("Prijenos podataka na zadanu lokaciju nije moguće obaviti\r\njer je "
                               "lokacija ") +
@@ -30,11 +33,15 @@ bool PosaljiNaDisk(const QString& radnaMapa, const QStringList& datoteke, const 
         return false;
     }
     int neuspjeli = 0;
-    for (const QString& d : datoteke) {
-        QFile::remove(cilj + d);
-        if (!QFile::copy(QDir(radnaMapa).filePath(d), cilj + d))
+    // The count shown after a copy is the file's place from 0.
+    for (int i = 0; i < datoteke.size(); ++i) {
+        QFile::remove(cilj + datoteke[i]);
+        if (QFile::copy(QDir(radnaMapa).filePath(datoteke[i]), cilj + datoteke[i]))
+            napredak.Tekst(QStringLiteral("Prijenos podataka na USB... (%1/%2)").arg(i).arg(datoteke.size()));
+        else
             ++neuspjeli;
     }
+    napredak.Kraj();
     if (neuspjeli > 0) {
         framework::ShowMessage(QString::fromUtf8("Prijenos podataka na zadanu lokaciju nije uspio za ") +
                                QString::number(neuspjeli) + '/' + QString::number(datoteke.size()) +
