@@ -25,6 +25,7 @@ Napredak ProzorNapretka::napredak() {
         if (!p_) {
             p_ = new framework::TfrmProgress(owner_);
             p_->setWindowTitle(naslov_);
+            p_->Label1->clear();
             // The run is not stopped half-way: a package is written or taken in whole.
             p_->btnOdustani->hide();
             p_->Progress->hide();

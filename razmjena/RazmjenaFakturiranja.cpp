@@ -324,6 +324,14 @@ public:
         ado::TADOQuery q;
         try {
             q.LoadFromFile(mapa_ + tablica + '.' + format_);
+        } catch (const ado::EDatabaseError& e) {
+            // A quantity or amount that is no number is no value the package may leave out.
+            if (e.sqlState() == QLatin1String("22P02"))
+                throw EPaket(QString::fromUtf8("Tablica ") + tablica +
+                             QString::fromUtf8(" paketa sadrži vrijednost koja nije broj; paket se ne može "
+                                               "uvesti.\r\n") +
+                             e.message());
+            throw EPaket("qUvoz.LoadFromFile: " + e.message());
         } catch (const std::exception& e) {
             throw EPaket("qUvoz.LoadFromFile: " + ado::messageOf(e));
         }

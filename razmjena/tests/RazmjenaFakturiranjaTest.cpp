@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace razmjenatest;
@@ -168,7 +169,20 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
     pi->dtpOdDatuma->setDate(QDate(2026, 1, 1));
     pi->dtpDoDatuma->setDate(QDate(2026, 12, 31));
     pi->edtMjestoUSB->setText(usb.path());
-    pi->btnPrikazi->click();
+    {
+        Napredci n;
+        pi->btnPrikazi->click();
+        // The steps of the export in one window: the list, each table counted on the bar, the
+        // packing, the copy to the stick counted from 0.
+        EXPECT_EQ(n.naslovi, QStringList{"Izvoz podataka"});
+        ASSERT_GE(n.tekstovi.size(), 8);
+        EXPECT_EQ(n.tekstovi.mid(0, 3).join('|').toStdString(),
+                  "Dohvat veznih tablica...|Izvoz podataka...|Izvoz tablice Poste... [1/28]");
+        EXPECT_EQ(n.tekstovi.mid(n.tekstovi.size() - 5).join('|').toStdString(),
+                  "Izvoz tablice FakturiranjeZaglavlja... [27/28]|Izvoz tablice FakturiranjeStavke... "
+                  "[28/28]|Sažimanje podataka|Prijenos podataka na USB...|Prijenos podataka na USB... (0/1)");
+        EXPECT_EQ(n.tekstovi.filter(QRegularExpression("^Izvoz tablice ")).size(), 28);
+    }
     EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Prijenos podataka na zadanu lokaciju je obavljen."));
     const QString zip = usb.path() + "/Fakturiranje_" + kOIBTrgovine + ".zip";
     ASSERT_TRUE(QFile::exists(zip));
@@ -197,7 +211,17 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
         pu->edtZipDatoteka->setText(paket);
         pu->edtMapaLokalna->setText(lokalna.path());
         const qsizetype prije = dijalozi.shown().size();
+        Napredci n;
         pu->btnPrikazi->click();
+        // Unpacked, then each table updated and added to, placed on the bar by its place in the
+        // package's list (the goods after the code lists they name).
+        EXPECT_EQ(n.naslovi, QStringList{"Uvoz podataka"});
+        ASSERT_GE(n.tekstovi.size(), 5);
+        EXPECT_EQ(n.tekstovi.mid(0, 3).join('|').toStdString(),
+                  "Raspakiranje podataka...|Ažuriranje tablice Poste [1/28]|Dodavanje u tablicu Poste [1/28]");
+        EXPECT_TRUE(n.tekstovi.contains("Dodavanje u tablicu FakturiranjeRoba [23/28]"));
+        EXPECT_EQ(n.tekstovi.mid(n.tekstovi.size() - 2).join('|').toStdString(),
+                  "Ažuriranje tablice FakturiranjeStavke [28/28]|Dodavanje u tablicu FakturiranjeStavke [28/28]");
         // The import closes without a message.
         EXPECT_EQ(dijalozi.shown().size(), prije) << dijalozi.lastText().toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -220,25 +244,81 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
               QStringLiteral("KOM ALAT PDV25"));
 }
 
+// A unit without its code stops the export, named once: by its name, or, with no name either,
+// by the word of each check that meets it (the headers' check after the units').
 TEST_F(RazmjenaFakturiranja, AUnitWithoutItsCodeStopsTheExportNamedOnce) {
-    a->knjigovoda->Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET Oznaka = NULL WHERE Naziv = 'Prodavaonica Centar'");
-    QTemporaryDir radna;
+    const struct {
+        const char* naziv;
+        QString izvjestaj;
+    } slucajevi[] = {
+        {"'Prodavaonica Centar'", QString::fromUtf8("\r\n- Nedostaje oznaka za: Prodavaonica Centar")},
+        {"NULL", QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje oznaka. \r\n- Pogreška u "
+                                   "dohvaćanju informacija. Nedostaje oznaka poslovne jedinice. ")},
+    };
+    for (const auto& s : slucajevi) {
+        a->knjigovoda->Execute(QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET Oznaka = NULL, Naziv = ") +
+                               s.naziv + " WHERE Oznaka = 'PJ1'");
+        QTemporaryDir radna;
+        razmjena::OpcijeIzvozaFakturiranje o;
+        o.radnaOrganizacijaID = roA;
+        o.odDatuma = QDate(2026, 1, 1);
+        o.doDatuma = QDate(2026, 12, 31);
+        o.radnaMapa = radna.path();
+        try {
+            razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+            ADD_FAILURE() << "exported headers without their unit's code";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_EQ(e.poruka().toStdString(),
+                      (QString::fromUtf8("Izvoz nije uspio.\r\n") + QString(57, '-') + "\r\n" + s.izvjestaj)
+                          .toStdString());
+        }
+        EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip"}, QDir::Files).isEmpty());
+        a->knjigovoda->Execute("UPDATE FakturiranjePoslovneJedinice SET Oznaka = 'PJ1', Naziv = 'Prodavaonica "
+                               "Centar' WHERE Oznaka IS NULL AND RadnaOrganizacijaID = " +
+                               sql(roA));
+    }
+}
+
+// A quantity of an item that is no number (NaN, an infinity, a word) is no value the package may
+// leave out: the package is refused whole, with nothing written.
+TEST_F(RazmjenaFakturiranja, AnItemQuantityThatIsNoNumberRefusesThePackageWhole) {
+    QTemporaryDir radna, lokalna, rasp;
     razmjena::OpcijeIzvozaFakturiranje o;
     o.radnaOrganizacijaID = roA;
-    o.odDatuma = QDate(2026, 1, 1);
-    o.doDatuma = QDate(2026, 12, 31);
+    o.sviDatumi = true;
     o.radnaMapa = radna.path();
-    try {
-        razmjena::IzveziFakturiranje(*a->knjigovoda, o);
-        ADD_FAILURE() << "exported headers without their unit's code";
-    } catch (const razmjena::EPaket& e) {
-        EXPECT_EQ(e.poruka(), QString::fromUtf8("Izvoz nije uspio.\r\n") + QString(57, '-') +
-                                  QString::fromUtf8("\r\n\r\n- Nedostaje oznaka za: Prodavaonica Centar"));
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    razmjena::RaspakirajPaket(zip, rasp.path() + "/", "XML");
+    const QString stavke = QString::fromUtf8(procitaj(rasp.path() + "/FakturiranjeStavke.XML"));
+    const QStringList prije = dokumenti(*b->knjigovoda);
+    for (const char* los : {"NaN", "Infinity", "tri"}) {
+        QString izmijenjeno = stavke;
+        izmijenjeno.replace(QRegularExpression("(IzlaznaKolicina=')1'", QRegularExpression::CaseInsensitiveOption),
+                            QStringLiteral("\\1%1'").arg(QLatin1String(los)));
+        ASSERT_NE(izmijenjeno, stavke);
+        QList<std::pair<QString, QByteArray>> datoteke;
+        for (const QString& t : QDir(rasp.path()).entryList(QDir::Files))
+            datoteke.append({t, t == QLatin1String("FakturiranjeStavke.XML") ? izmijenjeno.toUtf8()
+                                                                             : procitaj(rasp.path() + "/" + t)});
+        const QString paket = radna.path() + "/" + los + "/Fakturiranje_" + kOIBTrgovine + ".zip";
+        QDir().mkpath(radna.path() + "/" + los);
+        zapakiraj(paket, datoteke);
+        razmjena::OpcijeUvozaFinancijsko u;
+        u.radnaOrganizacijaID = roB;
+        u.zip = paket;
+        u.mapa = lokalna.path();
+        try {
+            razmjena::UveziFakturiranje(*b->knjigovoda, u);
+            ADD_FAILURE() << los << ": imported";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_TRUE(e.poruka().startsWith(QString::fromUtf8(
+                "Tablica FakturiranjeStavke paketa sadrži vrijednost koja nije broj; paket se ne može uvesti.")))
+                << e.poruka().toStdString();
+            EXPECT_TRUE(e.poruka().contains(QStringLiteral("'%1'").arg(QLatin1String(los))));
+            EXPECT_TRUE(e.poruka().endsWith(QString::fromUtf8("Niti jedan podatak paketa nije uvezen.")));
+        }
+        EXPECT_EQ(dokumenti(*b->knjigovoda), prije) << los;
     }
-    EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip"}, QDir::Files).isEmpty());
-    a->knjigovoda->Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET Oznaka = 'PJ1' WHERE Naziv = 'Prodavaonica Centar'");
 }
 
 TEST_F(RazmjenaFakturiranja, AForeignOrIncompletePackageIsRefusedWithNothingWritten) {
