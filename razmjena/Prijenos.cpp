@@ -61,6 +61,7 @@ void PosaljiFTP(QWidget* owner, const QString& radnaMapa, const QStringList& dat
     if (shell::FiskalniObjekt)
         shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), p);
     ftp.IncijalizirajFTP(p);
+    ftp.DodajLokalnuMapu(radnaMapa);
     for (const QString& d : datoteke)
         ftp.DodajUPrijenos(QDir(radnaMapa).filePath(d), d, net::TTipPrijenosa::Upload);
     try {

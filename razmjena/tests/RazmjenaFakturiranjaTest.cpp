@@ -10,7 +10,12 @@
 #include "razmjena/tests/FiksturaRazmjene.h"
 
 #include "platform/ado/TADOQuery.h"
+#include "fiskal/TKWF.h"
+#include "shell/SettingsPassword.h"
+#include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
+#include "testsupport/fakes/FakeFtpServer.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +133,14 @@ protected:
         testsupport::postaviNeutralneKuke();
     }
 
+    // Hand-worked: the two invoices of 2026 with their items; the goods take the package's name,
+    // the buyer found by both names takes its tax number.
+    static QStringList dokumenti2026() {
+        return {"PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #1 A-100 Čekić 500 g 3.00 x 8.00 = 24.00",
+                "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #2 A-200 Kliješta 1.00 x 12.50 = 12.50",
+                "PJ1 R1 2026/2 2026-03-05 Ožujak 33392005961 #1 A-200 Kliješta 2.00 x 12.50 = 25.00"};
+    }
+
     // The destination's documents of the entity, one line each, in key order.
     static QStringList dokumenti(ado::TADOConnection& c) {
         ado::TADOQuery q;
@@ -190,12 +203,7 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
     QDir().mkpath(usb.path() + "/kopija");
     ASSERT_TRUE(QFile::copy(zip, kopija));
 
-    // Hand-worked: the two invoices of 2026 with their items; the goods take the package's name,
-    // the buyer found by both names takes its tax number.
-    const QStringList ocekivano = {
-        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #1 A-100 Čekić 500 g 3.00 x 8.00 = 24.00",
-        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #2 A-200 Kliješta 1.00 x 12.50 = 12.50",
-        "PJ1 R1 2026/2 2026-03-05 Ožujak 33392005961 #1 A-200 Kliješta 2.00 x 12.50 = 25.00"};
+    const QStringList ocekivano = dokumenti2026();
     for (const QString& paket : {zip, kopija}) {
         QPointer<razmjena::TfrmFakturiranjeUvozPodataka> pu =
             new razmjena::TfrmFakturiranjeUvozPodataka(nullptr, *b->knjigovoda, roB, program.path());
@@ -242,6 +250,59 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
                       "g.Oznaka = 'A-200'")
                   .toString(),
               QStringLiteral("KOM ALAT PDV25"));
+}
+
+// The package by the transfer server of the settings file: the source's clerk sends it there,
+// the destination's clerk takes it from there (the destination had lost an item meanwhile).
+TEST_F(RazmjenaFakturiranja, ThePackageGoesByTheTransferServerAndComesBackFromIt) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    testsupport::FakeFtpServer ftp("prijenos", "Prijenos-1");
+    QTemporaryDir izvorna, odredisna;
+    {
+        QFile ini(izvorna.path() + "/postavke.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[FTPPrijenos]\nHost=127.0.0.1\nPort=%1\nUsername=prijenos\nPassword=%2\n"
+                                 "Passive=1\n")
+                      .arg(ftp.port())
+                      .arg(shell::sakrijLozinkuZaPostavke("Prijenos-1"))
+                      .toUtf8());
+    }
+    fiskal::TKWF kwf(QStringList{izvorna.path() + "/welmo"}, izvorna.path() + "/welmo", "postavke.ini");
+    kwf.SakrijLozinku = shell::sakrijLozinkuZaPostavke;
+    kwf.OtkrijLozinku = shell::otkrijLozinkuIzPostavki;
+    fiskal::TKWF* prijasnji = shell::FiskalniObjekt;
+    shell::FiskalniObjekt = &kwf;
+    const auto prenesi = [&] {
+        dijalozi.onShownDialog(
+            [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 10000); });
+    };
+    const QString ime = "Fakturiranje_" + kOIBTrgovine + ".zip";
+
+    QPointer<razmjena::TfrmFakturiranjeIzvozPodataka> pi =
+        new razmjena::TfrmFakturiranjeIzvozPodataka(nullptr, *a->knjigovoda, roA, izvorna.path());
+    pi->RunCreate();
+    pi->show();
+    EXPECT_TRUE(pi->rbMjestoFTP->isChecked());
+    pi->dtpOdDatuma->setDate(QDate(2026, 1, 1));
+    pi->dtpDoDatuma->setDate(QDate(2026, 12, 31));
+    prenesi();
+    pi->btnPrikazi->click();
+    ASSERT_TRUE(QFile::exists(ftp.root.path() + "/" + ime)) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(procitaj(ftp.root.path() + "/" + ime), procitaj(izvorna.path() + "/izvjestaji/" + ime));
+
+    b->owner().Execute("DELETE FROM FakturiranjeStavke WHERE RedniBroj = 2 AND Opis = 'stavka'");
+    QPointer<razmjena::TfrmFakturiranjeUvozPodataka> pu =
+        new razmjena::TfrmFakturiranjeUvozPodataka(nullptr, *b->knjigovoda, roB, odredisna.path());
+    pu->RunCreate();
+    pu->show();
+    EXPECT_TRUE(pu->rbMjestoFTP->isChecked());
+    const qsizetype prije = dijalozi.shown().size();
+    prenesi();
+    pu->btnPrikazi->click();
+    EXPECT_EQ(dijalozi.shown().size(), prije) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), dokumenti2026().join("\n").toStdString());
+    shell::FiskalniObjekt = prijasnji;
 }
 
 // A unit without its code stops the export, named once: by its name, or, with no name either,
