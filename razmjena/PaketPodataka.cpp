@@ -260,8 +260,8 @@ void ProvjeriKljuc(ado::TADOQuery& q, const QString& kljuc, const QString& label
                 continue;
             if (lab.isEmpty()) {
                 if (bezNaziva && !izvjestaj.contains(sto))
-                    izvjestaj += QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje ") + sto +
-                                 QStringLiteral(". ");
+                    izvjestaj += QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje ") +
+                                 sto + QStringLiteral(". ");
                 continue;
             }
             if (izvjestaj.contains(sto) || izvjestaj.contains(lab))

@@ -230,8 +230,9 @@ void TfrmFinancijskoUvozPodatakaERP::btnPrikaziClick() {
     }
     QString fokus;
     if (!ProvjeriUpisanePodatke(postavke, static_cast<int>(putevi.size()), &fokus).isEmpty()) {
-        if (QWidget* w = fokus == QLatin1String("treeDatotekeZaUvoz") ? static_cast<QWidget*>(treeDatotekeZaUvoz)
-                                                                      : findChild<QComboBox*>(fokus))
+        if (QWidget* w = fokus == QLatin1String("treeDatotekeZaUvoz")
+                             ? static_cast<QWidget*>(treeDatotekeZaUvoz)
+                             : findChild<QComboBox*>(fokus))
             w->setFocus();
     }
     if (r.neutvrdeni > 0 && !postavke.NeutvrdeniPoslovniPartnerID.isEmpty()) {

@@ -239,10 +239,12 @@ QString ProvjeriUpisanePodatke(const PostavkeERP& p, int brojDatoteka, QString* 
          "- Niste upisali dokument dnevnog prometa."},
         {"DefKnjigaID_IRA", &p.DefKnjigaID_IRA, "- Niste upisali knjigu izlaznog računa."},
         {"DefKontoID_IRA", &p.DefKontoID_IRA, "- Niste upisali konto izlaznog računa."},
-        {"DefDokumentKnjizenjaID_IRA", &p.DefDokumentKnjizenjaID_IRA, "- Niste upisali dokument izlaznog računa."},
+        {"DefDokumentKnjizenjaID_IRA", &p.DefDokumentKnjizenjaID_IRA,
+         "- Niste upisali dokument izlaznog računa."},
         {"DefKnjigaID_URA", &p.DefKnjigaID_URA, "- Niste upisali knjigu ulaznog računa."},
         {"DefKontoID_URA", &p.DefKontoID_URA, "- Niste upisali konto ulaznog računa."},
-        {"DefDokumentKnjizenjaID_URA", &p.DefDokumentKnjizenjaID_URA, "- Niste upisali dokument ulaznog računa."}};
+        {"DefDokumentKnjizenjaID_URA", &p.DefDokumentKnjizenjaID_URA,
+         "- Niste upisali dokument ulaznog računa."}};
     QString t;
     for (const auto& [stupac, vrijednost, poruka] : provjere)
         if (vrijednost->isEmpty()) {

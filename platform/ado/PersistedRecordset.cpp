@@ -194,7 +194,8 @@ void checkNumberCell(const ColumnInfo& c, const Cell& cell, const QString& fileN
     default:
         return;
     }
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     if (cell && !number.match(QString::fromUtf8(*cell)).hasMatch())
         throw EDatabaseError(QString("The value '%1' of the column %2 in the file %3 is not a number.")
                                  .arg(QString::fromUtf8(cell->left(40)), c.name, fileName),

@@ -9,14 +9,15 @@
 
 #include "razmjena/tests/FiksturaRazmjene.h"
 
-#include "platform/ado/TADOQuery.h"
 #include "fiskal/TKWF.h"
+#include "net/FTPPrijenos.h"
+#include "platform/ado/TADOQuery.h"
 #include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
-#include "testsupport/fakes/FakeFtpServer.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeFtpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -225,11 +226,13 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
         // package's list (the goods after the code lists they name).
         EXPECT_EQ(n.naslovi, QStringList{"Uvoz podataka"});
         ASSERT_GE(n.tekstovi.size(), 5);
-        EXPECT_EQ(n.tekstovi.mid(0, 3).join('|').toStdString(),
-                  "Raspakiranje podataka...|Ažuriranje tablice Poste [1/28]|Dodavanje u tablicu Poste [1/28]");
+        EXPECT_EQ(
+            n.tekstovi.mid(0, 3).join('|').toStdString(),
+            "Raspakiranje podataka...|Ažuriranje tablice Poste [1/28]|Dodavanje u tablicu Poste [1/28]");
         EXPECT_TRUE(n.tekstovi.contains("Dodavanje u tablicu FakturiranjeRoba [23/28]"));
-        EXPECT_EQ(n.tekstovi.mid(n.tekstovi.size() - 2).join('|').toStdString(),
-                  "Ažuriranje tablice FakturiranjeStavke [28/28]|Dodavanje u tablicu FakturiranjeStavke [28/28]");
+        EXPECT_EQ(
+            n.tekstovi.mid(n.tekstovi.size() - 2).join('|').toStdString(),
+            "Ažuriranje tablice FakturiranjeStavke [28/28]|Dodavanje u tablicu FakturiranjeStavke [28/28]");
         // The import closes without a message.
         EXPECT_EQ(dijalozi.shown().size(), prije) << dijalozi.lastText().toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -274,8 +277,18 @@ TEST_F(RazmjenaFakturiranja, ThePackageGoesByTheTransferServerAndComesBackFromIt
     fiskal::TKWF* prijasnji = shell::FiskalniObjekt;
     shell::FiskalniObjekt = &kwf;
     const auto prenesi = [&] {
-        dijalozi.onShownDialog(
-            [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 10000); });
+        // The transfer window closes itself a moment after its end; the clerk does not wait for it.
+        dijalozi.onShownDialog([](QDialog& d) {
+            auto& f = static_cast<net::TfrmFTPPrijenos&>(d);
+            testsupport::posluzujDok(
+                [&f] {
+                    return f.labStanje->text() == QString::fromUtf8("Prijenos je uspješno završen") ||
+                           !f.isVisible();
+                },
+                10000);
+            if (f.isVisible())
+                f.Timer1Timer();
+        });
     };
     const QString ime = "Fakturiranje_" + kOIBTrgovine + ".zip";
 
@@ -313,12 +326,14 @@ TEST_F(RazmjenaFakturiranja, AUnitWithoutItsCodeStopsTheExportNamedOnce) {
         QString izvjestaj;
     } slucajevi[] = {
         {"'Prodavaonica Centar'", QString::fromUtf8("\r\n- Nedostaje oznaka za: Prodavaonica Centar")},
-        {"NULL", QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje oznaka. \r\n- Pogreška u "
-                                   "dohvaćanju informacija. Nedostaje oznaka poslovne jedinice. ")},
+        {"NULL",
+         QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje oznaka. \r\n- Pogreška u "
+                           "dohvaćanju informacija. Nedostaje oznaka poslovne jedinice. ")},
     };
     for (const auto& s : slucajevi) {
-        a->knjigovoda->Execute(QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET Oznaka = NULL, Naziv = ") +
-                               s.naziv + " WHERE Oznaka = 'PJ1'");
+        a->knjigovoda->Execute(
+            QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET Oznaka = NULL, Naziv = ") + s.naziv +
+            " WHERE Oznaka = 'PJ1'");
         QTemporaryDir radna;
         razmjena::OpcijeIzvozaFakturiranje o;
         o.radnaOrganizacijaID = roA;
@@ -334,9 +349,10 @@ TEST_F(RazmjenaFakturiranja, AUnitWithoutItsCodeStopsTheExportNamedOnce) {
                           .toStdString());
         }
         EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip"}, QDir::Files).isEmpty());
-        a->knjigovoda->Execute("UPDATE FakturiranjePoslovneJedinice SET Oznaka = 'PJ1', Naziv = 'Prodavaonica "
-                               "Centar' WHERE Oznaka IS NULL AND RadnaOrganizacijaID = " +
-                               sql(roA));
+        a->knjigovoda->Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET Oznaka = 'PJ1', Naziv = 'Prodavaonica "
+            "Centar' WHERE Oznaka IS NULL AND RadnaOrganizacijaID = " +
+            sql(roA));
     }
 }
 
@@ -354,13 +370,15 @@ TEST_F(RazmjenaFakturiranja, AnItemQuantityThatIsNoNumberRefusesThePackageWhole)
     const QStringList prije = dokumenti(*b->knjigovoda);
     for (const char* los : {"NaN", "Infinity", "tri"}) {
         QString izmijenjeno = stavke;
-        izmijenjeno.replace(QRegularExpression("(IzlaznaKolicina=')1'", QRegularExpression::CaseInsensitiveOption),
-                            QStringLiteral("\\1%1'").arg(QLatin1String(los)));
+        izmijenjeno.replace(
+            QRegularExpression("(IzlaznaKolicina=')1'", QRegularExpression::CaseInsensitiveOption),
+            QStringLiteral("\\1%1'").arg(QLatin1String(los)));
         ASSERT_NE(izmijenjeno, stavke);
         QList<std::pair<QString, QByteArray>> datoteke;
         for (const QString& t : QDir(rasp.path()).entryList(QDir::Files))
-            datoteke.append({t, t == QLatin1String("FakturiranjeStavke.XML") ? izmijenjeno.toUtf8()
-                                                                             : procitaj(rasp.path() + "/" + t)});
+            datoteke.append({t, t == QLatin1String("FakturiranjeStavke.XML")
+                                    ? izmijenjeno.toUtf8()
+                                    : procitaj(rasp.path() + "/" + t)});
         const QString paket = radna.path() + "/" + los + "/Fakturiranje_" + kOIBTrgovine + ".zip";
         QDir().mkpath(radna.path() + "/" + los);
         zapakiraj(paket, datoteke);
@@ -372,8 +390,9 @@ TEST_F(RazmjenaFakturiranja, AnItemQuantityThatIsNoNumberRefusesThePackageWhole)
             razmjena::UveziFakturiranje(*b->knjigovoda, u);
             ADD_FAILURE() << los << ": imported";
         } catch (const razmjena::EPaket& e) {
-            EXPECT_TRUE(e.poruka().startsWith(QString::fromUtf8(
-                "Tablica FakturiranjeStavke paketa sadrži vrijednost koja nije broj; paket se ne može uvesti.")))
+            EXPECT_TRUE(
+                e.poruka().startsWith(QString::fromUtf8("Tablica FakturiranjeStavke paketa sadrži vrijednost "
+                                                        "koja nije broj; paket se ne može uvesti.")))
                 << e.poruka().toStdString();
             EXPECT_TRUE(e.poruka().contains(QStringLiteral("'%1'").arg(QLatin1String(los))));
             EXPECT_TRUE(e.poruka().endsWith(QString::fromUtf8("Niti jedan podatak paketa nije uvezen.")));

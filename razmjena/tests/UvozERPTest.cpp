@@ -17,10 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QListWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -453,10 +453,13 @@ TEST_F(UvozERP, TheFileChoiceAndTheFocusOfWhatIsMissing) {
         const char* poruka;
         const char* fokus;
     } slucajevi[] = {
-        {{"DefKontoID_IRA", "DefKnjigaID_URA"}, false,
-         "- Niste upisali knjigu ulaznog računa.\r\n- Niste upisali konto izlaznog računa.", "DefKnjigaID_URA"},
+        {{"DefKontoID_IRA", "DefKnjigaID_URA"},
+         false,
+         "- Niste upisali knjigu ulaznog računa.\r\n- Niste upisali konto izlaznog računa.",
+         "DefKnjigaID_URA"},
         // The choices of the first case stay empty.
-        {{}, true,
+        {{},
+         true,
          "- Niste upisali putanju i naziv datoteke za uvoz podataka.\r\n- Niste upisali knjigu ulaznog "
          "računa.\r\n- Niste upisali konto izlaznog računa.",
          "treeDatotekeZaUvoz"},
