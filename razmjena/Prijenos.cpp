@@ -8,9 +8,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace razmjena {
+
+QString IzborMape(QWidget* owner, const QString& pocetna, bool& neuspjelo) {
+    neuspjelo = false;
+    try {
+        QFileDialog d(owner, QStringLiteral("Izbor mape"), pocetna);
+        d.setFileMode(QFileDialog::Directory);
+        d.setOption(QFileDialog::ShowDirsOnly);
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        if (framework::ShowModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        const QString m = d.selectedFiles().first();
+        return m.endsWith('/') ? m : m + '/';
+    } catch (const std::exception& e) {
+        neuspjelo = true;
+        framework::ShowMessage(QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") + pocetna +
+                               QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        return {};
+    }
+}
 
 QString ProvjereniDisk(const QString& mapa) {
     QString m = mapa.trimmed();

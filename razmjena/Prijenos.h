@@ -12,6 +12,11 @@ class QWidget;
 
 namespace razmjena {
 
+// The folder-picking dialog "Izbor mape" starting in the folder; the chosen folder with its
+// trailing "/", empty when cancelled. A failure is told ("Izbor putanje nije uspio!" with the
+// folder and the error) and sets `neuspjelo`; the caller then clears its field.
+QString IzborMape(QWidget* owner, const QString& pocetna, bool& neuspjelo);
+
 // The disk folder of the form's field with its trailing "/"; empty when it does not exist.
 QString ProvjereniDisk(const QString& mapa);
 

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,9 +128,12 @@ TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::
             rbMjestoUSB->setChecked(true);
     });
     framework::On(btnMjestoUSB, &QPushButton::clicked, this, [this] {
-        const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), program_);
-        if (!m.isEmpty())
-            edtMjestoUSB->setText(m.endsWith('/') ? m : m + '/');
+        bool neuspjelo = false;
+        const QString m = IzborMape(this, program_, neuspjelo);
+        if (neuspjelo)
+            edtMjestoUSB->clear();
+        else if (!m.isEmpty())
+            edtMjestoUSB->setText(m);
     });
 }
 

@@ -127,9 +127,12 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
             edtZipDatoteka->setText(z);
     });
     framework::On(btnMapaLokalna, &QPushButton::clicked, this, [this] {
-        const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), program_);
-        if (!m.isEmpty())
-            edtMapaLokalna->setText(m.endsWith('/') ? m : m + '/');
+        bool neuspjelo = false;
+        const QString m = IzborMape(this, program_, neuspjelo);
+        if (neuspjelo)
+            edtMapaLokalna->clear();
+        else if (!m.isEmpty())
+            edtMapaLokalna->setText(m);
     });
 }
 

@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -182,6 +183,23 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
     EXPECT_EQ(pi->cbPoslovnaJedinica->itemText(0), QStringLiteral("PJ1 - Prodavaonica Centar"));
     pi->dtpOdDatuma->setDate(QDate(2026, 1, 1));
     pi->dtpDoDatuma->setDate(QDate(2026, 12, 31));
+    // The folder button: the chosen folder with its "/", the location then the disk; a choice that
+    // fails is told with the program folder and clears the field.
+    QString naslov;
+    dijalozi.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        static_cast<QFileDialog&>(d).selectFile(usb.path());
+        return int(QDialog::Accepted);
+    });
+    pi->btnMjestoUSB->click();
+    EXPECT_EQ(naslov, QStringLiteral("Izbor mape"));
+    EXPECT_EQ(pi->edtMjestoUSB->text(), usb.path() + "/");
+    EXPECT_TRUE(pi->rbMjestoUSB->isChecked());
+    dijalozi.onDialog([](QDialog&) -> int { throw std::runtime_error("Mapa nije dostupna."); });
+    pi->btnMjestoUSB->click();
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") +
+                                       program.path() + QStringLiteral("\r\n\r\nMapa nije dostupna."));
+    EXPECT_TRUE(pi->edtMjestoUSB->text().isEmpty());
     pi->edtMjestoUSB->setText(usb.path());
     {
         Napredci n;

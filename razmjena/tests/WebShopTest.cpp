@@ -15,6 +15,8 @@
 #include "shell/PostavkeIni.h"
 #include "shell/UslugePoslovnogSubjekta.h"
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include "fiskal/ProgramLog.h"
 #include "framework/ShellHooks.h"
@@ -566,7 +568,7 @@ TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
     ASSERT_FALSE(poslano.isEmpty()) << dijalozi.lastText().toStdString();
     EXPECT_EQ(poslano, procitaj(mapa.path() + "/KWBazaTest_FTP.xml"));
     QXmlStreamReader r(poslano);
-    QStringList put, brandovi, klasifikacija;
+    QStringList put, brandovi, klasifikacija, oznakeBrandova;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement())
@@ -575,12 +577,21 @@ TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
             put.removeLast();
         if (r.isCharacters() && put.endsWith("Naziv") && put.contains("Brand"))
             brandovi << r.text().toString();
+        if (r.isCharacters() && put.endsWith("Oznaka") && put.contains("Brand"))
+            oznakeBrandova << r.text().toString();
         if (r.isCharacters() && put.size() >= 2 && put[put.size() - 2].endsWith("Klasifikacija") &&
             put.contains("Roba"))
             klasifikacija << r.text().toString();
     }
     ASSERT_FALSE(r.hasError()) << r.errorString().toStdString();
     EXPECT_TRUE(brandovi.contains("Brod & Co <d.o.o.>"));
+    // A key is written as the braced text of its GUID, in capitals.
+    const QString kljucBranda = "{" + QUuid::fromString(brand).toString(QUuid::WithoutBraces).toUpper() + "}";
+    EXPECT_TRUE(oznakeBrandova.contains(kljucBranda)) << oznakeBrandova.join('|').toStdString();
+    for (const QString& o : oznakeBrandova)
+        EXPECT_TRUE(
+            QRegularExpression("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$").match(o).hasMatch())
+            << o.toStdString();
     EXPECT_TRUE(poslano.contains("<Naziv>Brod &amp; Co &lt;d.o.o.&gt;</Naziv>"));
     // A four-character classifier: its first two characters the first level, itself the second.
     EXPECT_EQ(klasifikacija.mid(0, 4), (QStringList{"W1", "Odjeća", "W101", "Majice"}));
