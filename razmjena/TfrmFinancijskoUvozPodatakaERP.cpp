@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -224,9 +225,11 @@ void TfrmFinancijskoUvozPodatakaERP::btnPrikaziClick() {
             prozor->Indikator->setPosition(pozicija);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
+        const auto zatvori = qScopeGuard([&prozor] {
+            if (prozor)
+                prozor->close();
+        });
         r = uvoz.UveziERPPodatke(putevi, cbKnjizenjeDnevnihPrometa->isChecked());
-        if (prozor)
-            prozor->close();
     }
     QString fokus;
     if (!ProvjeriUpisanePodatke(postavke, static_cast<int>(putevi.size()), &fokus).isEmpty()) {
