@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <tuple>
