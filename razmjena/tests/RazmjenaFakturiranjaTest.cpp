@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace razmjenatest;
@@ -294,6 +295,7 @@ TEST_F(RazmjenaFakturiranja, ThePackageGoesByTheTransferServerAndComesBackFromIt
     kwf.OtkrijLozinku = shell::otkrijLozinkuIzPostavki;
     fiskal::TKWF* prijasnji = shell::FiskalniObjekt;
     shell::FiskalniObjekt = &kwf;
+    const auto vrati = qScopeGuard([prijasnji] { shell::FiskalniObjekt = prijasnji; });
     const auto prenesi = [&] {
         // The transfer window closes itself a moment after its end; the clerk does not wait for it.
         dijalozi.onShownDialog([](QDialog& d) {
@@ -333,7 +335,6 @@ TEST_F(RazmjenaFakturiranja, ThePackageGoesByTheTransferServerAndComesBackFromIt
     pu->btnPrikazi->click();
     EXPECT_EQ(dijalozi.shown().size(), prije) << dijalozi.lastText().toStdString();
     EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), dokumenti2026().join("\n").toStdString());
-    shell::FiskalniObjekt = prijasnji;
 }
 
 // A unit without its code stops the export, named once: by its name, or, with no name either,

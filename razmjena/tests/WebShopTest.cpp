@@ -16,6 +16,7 @@
 #include "shell/UslugePoslovnogSubjekta.h"
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include "fiskal/ProgramLog.h"
@@ -680,6 +681,10 @@ TEST_F(WebShop, TheSwitchHelpNamesTheSettingsFileInUse) {
     shell::TParametri p;
     shell::GlobalniParametri = &p;
     shell::PostavkeIniDatoteka = QStringLiteral("trgovina.ini");
+    const auto vrati = qScopeGuard([&] {
+        shell::PostavkeIniDatoteka = datoteka;
+        shell::GlobalniParametri = prijasnji;
+    });
     const struct {
         const char* korisnik;
         const char* pomoc;
@@ -696,8 +701,6 @@ TEST_F(WebShop, TheSwitchHelpNamesTheSettingsFileInUse) {
         QCoreApplication::sendEvent(f.lblInfoZaAPI, &pusten);
         EXPECT_EQ(dijalozi.lastText().toStdString(), c.pomoc);
     }
-    shell::PostavkeIniDatoteka = datoteka;
-    shell::GlobalniParametri = prijasnji;
 }
 
 // Both upload buttons tell every reason they cannot start, in order, and start nothing: the
