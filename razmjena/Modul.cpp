@@ -67,8 +67,11 @@ void registriraj(framework::FormRegistry& registar) {
         });
     // The goods-export timer's run: silent, to the business customers' address, from the last
     // send; not while the settings are being edited, never by FTP, never two at once.
+    shell::uslugePoslovnogSubjekta().PostavkeWebAPIUUredjivanju = [] {
+        return funkcije::UpitUUredjivanjuNaFormi("frmPostavkeWebAPI", "qMain", false);
+    };
     shell::uslugePoslovnogSubjekta().AutomatskiImportRobeNaWeb = [] {
-        if (funkcije::UpitUUredjivanjuNaFormi("frmPostavkeWebAPI", "qMain", false)) {
+        if (shell::uslugePoslovnogSubjekta().PostavkeWebAPIUUredjivanju()) {
             framework::ShowMessage(QStringLiteral("Prvo spremite podatke na formi \"Postavke za web API\""));
             return;
         }

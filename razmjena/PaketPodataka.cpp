@@ -245,7 +245,7 @@ QString FormirajSQLZaCreateTable(ado::TADOConnection& conn, const QString& tabli
 }
 
 void ProvjeriKljuc(ado::TADOQuery& q, const QString& kljuc, const QString& labela, QString& izvjestaj,
-                   const QString& sto) {
+                   const QString& sto, bool bezNaziva) {
     if (sto.isEmpty())
         return;
     const bool bioOtvoren = q.Active();
@@ -256,8 +256,14 @@ void ProvjeriKljuc(ado::TADOQuery& q, const QString& kljuc, const QString& label
     if (k && l) {
         for (q.First(); !q.Eof(); q.Next()) {
             const QString lab = l->AsString();
-            if (!k->AsString().isEmpty() || lab.isEmpty())
+            if (!k->AsString().isEmpty())
                 continue;
+            if (lab.isEmpty()) {
+                if (bezNaziva && !izvjestaj.contains(sto))
+                    izvjestaj += QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje ") +
+                                 sto + QStringLiteral(". ");
+                continue;
+            }
             if (izvjestaj.contains(sto) || izvjestaj.contains(lab))
                 continue;
             izvjestaj += QStringLiteral("\r\n- Nedostaje ") + sto + QStringLiteral(" za: ") + lab;

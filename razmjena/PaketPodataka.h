@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -21,6 +22,26 @@ namespace razmjena {
 // "XML" or "ADTG", the word of the package's format; the extension of its files.
 QString RijecFormata(bool xml);
 ado::TPersistFormat FormatRijeci(const QString& rijec);
+
+// What a long export or import shows while it runs: the text of its step and, where it counts
+// steps, the bar (position and maximum; a maximum of 0 hides the bar).
+struct Napredak {
+    std::function<void(const QString&)> tekst;
+    std::function<void(int pozicija, int najvise)> traka;
+    std::function<void()> kraj; // the window goes before the run's last message
+    void Tekst(const QString& t) const {
+        if (tekst)
+            tekst(t);
+    }
+    void Traka(int pozicija, int najvise) const {
+        if (traka)
+            traka(pozicija, najvise);
+    }
+    void Kraj() const {
+        if (kraj)
+            kraj();
+    }
+};
 
 // A failure of an export or an import that ends it; the text is the user's message.
 class EPaket : public std::runtime_error {
@@ -77,9 +98,10 @@ QString FormirajSQLZaCreateTable(ado::TADOConnection& conn, const QString& tabli
 
 // The key check of an export query: adds "\r\n- Nedostaje " + sto + " za: " + label of the
 // first row whose key is empty and whose label is not, unless the report already names the
-// word or the label.
+// word or the label. With `bezNaziva` a row whose key and label are both empty adds
+// "\r\n- Pogreška u dohvaćanju informacija. Nedostaje " + sto + ". " unless the word is there.
 void ProvjeriKljuc(ado::TADOQuery& q, const QString& kljuc, const QString& labela, QString& izvjestaj,
-                   const QString& sto);
+                   const QString& sto, bool bezNaziva = false);
 
 // Saves the result of the query as the file of the table in the folder (folder + table + "." +
 // format word). Throws EPaket with the Part's message when it cannot be read or saved.

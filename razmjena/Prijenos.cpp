@@ -8,9 +8,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace razmjena {
+
+QString IzborMape(QWidget* owner, const QString& pocetna, bool& neuspjelo) {
+    neuspjelo = false;
+    try {
+        QFileDialog d(owner, QStringLiteral("Izbor mape"), pocetna);
+        d.setFileMode(QFileDialog::Directory);
+        d.setOption(QFileDialog::ShowDirsOnly);
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        if (framework::ShowModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        const QString m = d.selectedFiles().first();
+        return m.endsWith('/') ? m : m + '/';
+    } catch (const std::exception& e) {
+        neuspjelo = true;
+        framework::ShowMessage(QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") + pocetna +
+                               QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        return {};
+    }
+}
 
 QString ProvjereniDisk(const QString& mapa) {
     QString m = mapa.trimmed();
@@ -20,9 +40,12 @@ QString ProvjereniDisk(const QString& mapa) {
 }
 
 bool PosaljiNaDisk(const QString& radnaMapa, const QStringList& datoteke, const QString& disk,
-                   const QString& modul, const QString& forma) {
+                   const QString& modul, const QString& forma, const Napredak& napredak) {
+    napredak.Traka(0, 0);
+    napredak.Tekst(QStringLiteral("Prijenos podataka na USB..."));
     const QString cilj = ProvjereniDisk(disk);
     if (cilj.isEmpty()) {
+        napredak.Kraj();
         framework::ShowMessage(
             QString::fromUtf8("Prijenos podataka na zadanu lokaciju nije moguće obaviti\r\njer je "
                               "lokacija ") +
@@ -30,11 +53,15 @@ bool PosaljiNaDisk(const QString& radnaMapa, const QStringList& datoteke, const 
         return false;
     }
     int neuspjeli = 0;
-    for (const QString& d : datoteke) {
-        QFile::remove(cilj + d);
-        if (!QFile::copy(QDir(radnaMapa).filePath(d), cilj + d))
+    // The count shown after a copy is the file's place from 0.
+    for (int i = 0; i < datoteke.size(); ++i) {
+        QFile::remove(cilj + datoteke[i]);
+        if (QFile::copy(QDir(radnaMapa).filePath(datoteke[i]), cilj + datoteke[i]))
+            napredak.Tekst(QStringLiteral("Prijenos podataka na USB... (%1/%2)").arg(i).arg(datoteke.size()));
+        else
             ++neuspjeli;
     }
+    napredak.Kraj();
     if (neuspjeli > 0) {
         framework::ShowMessage(QString::fromUtf8("Prijenos podataka na zadanu lokaciju nije uspio za ") +
                                QString::number(neuspjeli) + '/' + QString::number(datoteke.size()) +
@@ -54,6 +81,7 @@ void PosaljiFTP(QWidget* owner, const QString& radnaMapa, const QStringList& dat
     if (shell::FiskalniObjekt)
         shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), p);
     ftp.IncijalizirajFTP(p);
+    ftp.DodajLokalnuMapu(radnaMapa);
     for (const QString& d : datoteke)
         ftp.DodajUPrijenos(QDir(radnaMapa).filePath(d), d, net::TTipPrijenosa::Upload);
     try {

@@ -219,12 +219,8 @@ QList<Upit> upitiIzvoza(ado::TADOConnection& c, const OpcijeIzvozaFakturiranje& 
 
 } // namespace
 
-QString IzveziFakturiranje(ado::TADOConnection& c, const OpcijeIzvozaFakturiranje& o,
-                           const std::function<void(const QString&)>& labela) {
-    const auto natpis = [&](const QString& t) {
-        if (labela)
-            labela(t);
-    };
+QString IzveziFakturiranje(ado::TADOConnection& c, const OpcijeIzvozaFakturiranje& o, const Napredak& n) {
+    const auto natpis = [&](const QString& t) { n.Tekst(t); };
     const VrijemeUpitaPaketa vrijeme(c);
     if (!framework::Skalar(c, QStringLiteral("SELECT Naziv FROM PostavkeServer LIMIT 1")).isValid())
         throw EPaket(QString::fromUtf8("Za izvoz podataka mora biti ažuriran naziv SQL servera\r\nu sekciji "
@@ -236,6 +232,7 @@ QString IzveziFakturiranje(ado::TADOConnection& c, const OpcijeIzvozaFakturiranj
                                                  funkcije::KljucLiteral(o.radnaOrganizacijaID))
                             .toString()
                             .trimmed();
+    n.Traka(0, 0);
     natpis(QStringLiteral("Dohvat veznih tablica..."));
     ListaTablica lista(c, QStringLiteral("xTempFakturiranjeIzvoz"), true);
     lista.FormirajTempTablicu();
@@ -247,8 +244,11 @@ QString IzveziFakturiranje(ado::TADOConnection& c, const OpcijeIzvozaFakturiranj
         throw EPaket(QStringLiteral("Nema podataka za izvoz."));
     PripremiRadnuMapu(mapa, format, QStringLiteral("*.zip"));
     natpis(QStringLiteral("Izvoz podataka..."));
+    n.Traka(0, static_cast<int>(svi.size()));
     QString izvjestaj;
+    int pozicija = 0;
     for (const Upit& x : svi) {
+        n.Traka(++pozicija, static_cast<int>(svi.size()));
         natpis(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
         if (!x.kljucevi.isEmpty()) {
             ado::TADOQuery q;
@@ -257,7 +257,7 @@ QString IzveziFakturiranje(ado::TADOConnection& c, const OpcijeIzvozaFakturiranj
             q.SQL.SetText(x.sql);
             q.Open();
             for (const Upit::Kljuc& k : x.kljucevi)
-                ProvjeriKljuc(q, k.kljuc, k.labela, izvjestaj, k.sto);
+                ProvjeriKljuc(q, k.kljuc, k.labela, izvjestaj, k.sto, true);
         }
         IzveziTablicu(c, x.sql, x.tablica, mapa, format);
     }
@@ -267,6 +267,7 @@ QString IzveziFakturiranje(ado::TADOConnection& c, const OpcijeIzvozaFakturiranj
                 "Izvoz nije uspio.\r\n---------------------------------------------------------\r\n") +
             izvjestaj);
     ZapisiListuTablica(c, lista, mapa, format);
+    n.Traka(0, 0);
     natpis(QString::fromUtf8("Sažimanje podataka"));
     const QString zip = mapa + QStringLiteral("Fakturiranje_") + oib + QStringLiteral(".zip");
     if (!Zapakiraj(mapa, format, zip))
@@ -307,8 +308,15 @@ QString jedinicaPo(const QString& oznaka, const QString& roKljuc) {
 
 class Uvoznik {
 public:
-    Uvoznik(ado::TADOConnection& c, const QString& mapa, const QString& format)
-        : c_(c), mapa_(mapa), format_(format) {}
+    Uvoznik(ado::TADOConnection& c, const QString& mapa, const QString& format, const Napredak& n)
+        : c_(c), mapa_(mapa), format_(format), n_(n) {}
+
+    // The step of a table: its place in the package's list on the bar, then what is done to it.
+    void korak(const QString& tablica, const QStringList& lista) {
+        n_.Traka(static_cast<int>(lista.indexOf(tablica)) + 1, static_cast<int>(lista.size()));
+    }
+    void azuriranje(const QString& tablica) { n_.Tekst(QString::fromUtf8("Ažuriranje tablice ") + tablica); }
+    void dodavanje(const QString& tablica) { n_.Tekst(QString::fromUtf8("Dodavanje u tablicu ") + tablica); }
 
     // Loads a table file of the package into a staging table of text columns (the wanted
     // columns, NULL where the file has none); the number of rows.
@@ -316,6 +324,14 @@ public:
         ado::TADOQuery q;
         try {
             q.LoadFromFile(mapa_ + tablica + '.' + format_);
+        } catch (const ado::EDatabaseError& e) {
+            // A quantity or amount that is no number is no value the package may leave out.
+            if (e.sqlState() == QLatin1String("22P02"))
+                throw EPaket(QString::fromUtf8("Tablica ") + tablica +
+                             QString::fromUtf8(" paketa sadrži vrijednost koja nije broj; paket se ne može "
+                                               "uvesti.\r\n") +
+                             e.message());
+            throw EPaket("qUvoz.LoadFromFile: " + e.message());
         } catch (const std::exception& e) {
             throw EPaket("qUvoz.LoadFromFile: " + ado::messageOf(e));
         }
@@ -401,6 +417,7 @@ public:
         for (const auto& [k, izraz] : s.izvedene)
             if (!s.izvedeneSamoUnos && postoji(c_, s.tablica, k))
                 set << k + " = COALESCE(" + izraz + ", t." + k + ")";
+        azuriranje(s.tablica);
         if (!set.isEmpty())
             izvrsi(s.tablica, "WITH x AS (UPDATE " + s.tablica + " t SET " + set.join(", ") + " FROM " +
                                   izvor + " u WHERE t.ID = " + cilj + " RETURNING 1) SELECT count(*) FROM x");
@@ -414,6 +431,7 @@ public:
                 imena << k;
                 izrazi << izraz;
             }
+        dodavanje(s.tablica);
         return izvrsi(s.tablica, "WITH x AS (INSERT INTO " + s.tablica + " (" + imena.join(", ") +
                                      ") SELECT " + izrazi.join(", ") + " FROM " + izvor + " u WHERE " + cilj +
                                      " IS NULL RETURNING 1) SELECT count(*) FROM x");
@@ -421,16 +439,14 @@ public:
 
     ado::TADOConnection& c_;
     QString mapa_, format_;
+    const Napredak& n_;
 };
 
 } // namespace
 
 RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const OpcijeUvozaFinancijsko& o,
-                                            const std::function<void(const QString&)>& labela) {
-    const auto natpis = [&](const QString& t) {
-        if (labela)
-            labela(t);
-    };
+                                            const Napredak& n) {
+    const auto natpis = [&](const QString& t) { n.Tekst(t); };
     const VrijemeUpitaPaketa vrijeme(c);
     const QString format = RijecFormata(o.xml);
     if (o.mapa.isEmpty() || !QFileInfo(o.mapa).isDir())
@@ -518,7 +534,7 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
     };
 
     RezultatUvozaFakturiranje r;
-    Uvoznik u(c, mapa, format);
+    Uvoznik u(c, mapa, format, n);
     try {
         c.BeginTrans();
         // Triggers tell transferred rows from typed ones by the session's mark.
@@ -539,10 +555,10 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
             }
         for (const Sifrarnik& s : sifrarnici)
             if (tablice.contains(s.tablica) && postoji(c, s.tablica)) {
-                natpis(QString::fromUtf8("Uvoz tablice ") + s.tablica + "...");
+                u.korak(s.tablica, tablice);
                 r.sifre += u.sifrarnik(s);
             }
-        natpis(QStringLiteral("Uvoz tablice FakturiranjeZaglavlja..."));
+        u.korak(QStringLiteral("FakturiranjeZaglavlja"), tablice);
         const QStringList pisaneZ =
             u.postojece("FakturiranjeZaglavlja",
                         {"PoslovniPartner", "UlazniDokumentBroj", "UlazniDokumentDatum", "NaTemelju",
@@ -567,6 +583,7 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
         QStringList set;
         for (const QString& k : pisaneZ)
             set << k + " = COALESCE(" + u.vrijednost("FakturiranjeZaglavlja", k) + ", t." + k + ")";
+        u.azuriranje(QStringLiteral("FakturiranjeZaglavlja"));
         if (!set.isEmpty())
             r.azuriranaZaglavlja = u.izvrsi(
                 "FakturiranjeZaglavlja", "WITH x AS (UPDATE FakturiranjeZaglavlja t SET " + set.join(", ") +
@@ -598,6 +615,7 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
             imena << k;
             izrazi << u.vrijednost("FakturiranjeZaglavlja", k);
         }
+        u.dodavanje(QStringLiteral("FakturiranjeZaglavlja"));
         r.zaglavlja = u.izvrsi(
             "FakturiranjeZaglavlja",
             "WITH x AS (INSERT INTO FakturiranjeZaglavlja (" + imena.join(", ") +
@@ -606,7 +624,7 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
                 izrazi.join(", ") + " FROM pg_temp.uvoz_mz u WHERE " + zaglavljeU +
                 " IS NULL ORDER BY u.ro_, u.pj_, u.dk_, u.god_, u.Broj RETURNING 1) SELECT count(*) FROM x");
 
-        natpis(QStringLiteral("Uvoz tablice FakturiranjeStavke..."));
+        u.korak(QStringLiteral("FakturiranjeStavke"), tablice);
         const QStringList pisaneS =
             u.postojece("FakturiranjeStavke",
                         {"Opis", "UlaznaKolicina", "IzlaznaKolicina", "IzlaznaCijena", "IzlazniIznos"});
@@ -636,9 +654,11 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
             imenaS << k;
             izraziS << u.vrijednost("FakturiranjeStavke", k);
         }
+        u.azuriranje(QStringLiteral("FakturiranjeStavke"));
         u.izvrsi("FakturiranjeStavke", "WITH x AS (UPDATE FakturiranjeStavke t SET " + setS.join(", ") +
                                            " FROM pg_temp.uvoz_ms u WHERE t.ID = " + stavkaU +
                                            " RETURNING 1) SELECT count(*) FROM x");
+        u.dodavanje(QStringLiteral("FakturiranjeStavke"));
         r.stavke = u.izvrsi("FakturiranjeStavke",
                             "WITH x AS (INSERT INTO FakturiranjeStavke (" + imenaS.join(", ") +
                                 ") SELECT DISTINCT ON (u.z_, u.RedniBroj) " + izraziS.join(", ") +

@@ -8,6 +8,7 @@
 // updated when found, added with a new ID when not. The import is one transaction.
 
 #include "razmjena/IzvozFinancijsko.h"
+#include "razmjena/PaketPodataka.h"
 #include "razmjena/UvozFinancijsko.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ const QStringList& TabliceProdajnogPaketa();
 // Writes the package into the work folder; the full path of the ZIP. Throws EPaket with the
 // user's message ("Izvoz nije uspio." with the key report, the missing server name ...).
 QString IzveziFakturiranje(ado::TADOConnection& conn, const OpcijeIzvozaFakturiranje& o,
-                           const std::function<void(const QString&)>& labela = {});
+                           const Napredak& napredak = {});
 
 struct RezultatUvozaFakturiranje {
     int zaglavlja = 0, stavke = 0;         // added
@@ -40,6 +41,6 @@ struct RezultatUvozaFakturiranje {
 // Reads a package of the current entity (the options of the ledger import: entity, format, ZIP
 // and the local unpack folder). Throws EPaket with the user's message; nothing is then written.
 RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& conn, const OpcijeUvozaFinancijsko& o,
-                                            const std::function<void(const QString&)>& labela = {});
+                                            const Napredak& napredak = {});
 
 } // namespace razmjena

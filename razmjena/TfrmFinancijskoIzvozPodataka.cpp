@@ -3,6 +3,7 @@
 #include "razmjena/IzvozFinancijsko.h"
 #include "razmjena/PaketPodataka.h"
 #include "razmjena/Prijenos.h"
+#include "razmjena/ProzorNapretka.h"
 #include "razmjena/RazmjenaFakturiranja.h"
 
 #include "framework/Guard.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -128,9 +128,12 @@ TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::
             rbMjestoUSB->setChecked(true);
     });
     framework::On(btnMjestoUSB, &QPushButton::clicked, this, [this] {
-        const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), program_);
-        if (!m.isEmpty())
-            edtMjestoUSB->setText(m.endsWith('/') ? m : m + '/');
+        bool neuspjelo = false;
+        const QString m = IzborMape(this, program_, neuspjelo);
+        if (neuspjelo)
+            edtMjestoUSB->clear();
+        else if (!m.isEmpty())
+            edtMjestoUSB->setText(m);
     });
 }
 
@@ -214,15 +217,22 @@ void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
         labStanje->setText(t);
         labStanje->repaint();
     };
+    ProzorNapretka prozor(this, QStringLiteral("Izvoz podataka"));
+    Napredak napredak;
+    if (prodaja_)
+        napredak = prozor.napredak();
+    else
+        napredak.tekst = labela;
     try {
         if (prodaja_) {
-            zip = IzveziFakturiranje(conn_, o, labela);
+            zip = IzveziFakturiranje(conn_, o, napredak);
         } else {
             IzvozFinancijskoPodataka izvoz(conn_, o);
             izvoz.Labela = labela;
             zip = izvoz.Izvezi();
         }
     } catch (const EPaket& e) {
+        prozor.Zatvori();
         framework::ShowMessage(e.poruka());
         if (e.poruka() == QLatin1String("Nema podataka za izvoz."))
             close();
@@ -230,10 +240,12 @@ void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
     }
     const QStringList datoteke = {QFileInfo(zip).fileName()};
     const QString modul = prodaja_ ? QStringLiteral("Prodaja") : QStringLiteral("Financijsko knjigovodstvo");
-    if (rbMjestoUSB->isChecked())
-        PosaljiNaDisk(o.radnaMapa, datoteke, disk, modul, QStringLiteral("Izvoz podataka"));
-    else
+    if (rbMjestoUSB->isChecked()) {
+        PosaljiNaDisk(o.radnaMapa, datoteke, disk, modul, QStringLiteral("Izvoz podataka"), napredak);
+    } else {
+        prozor.Zatvori();
         PosaljiFTP(this, o.radnaMapa, datoteke, modul, QStringLiteral("Izvoz podataka"));
+    }
     close();
 }
 

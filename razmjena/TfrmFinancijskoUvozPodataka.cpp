@@ -2,6 +2,7 @@
 
 #include "razmjena/PaketPodataka.h"
 #include "razmjena/Prijenos.h"
+#include "razmjena/ProzorNapretka.h"
 #include "razmjena/RazmjenaFakturiranja.h"
 #include "razmjena/UvozFinancijsko.h"
 
@@ -126,9 +127,12 @@ TfrmFinancijskoUvozPodataka::TfrmFinancijskoUvozPodataka(QWidget* owner, ado::TA
             edtZipDatoteka->setText(z);
     });
     framework::On(btnMapaLokalna, &QPushButton::clicked, this, [this] {
-        const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), program_);
-        if (!m.isEmpty())
-            edtMapaLokalna->setText(m.endsWith('/') ? m : m + '/');
+        bool neuspjelo = false;
+        const QString m = IzborMape(this, program_, neuspjelo);
+        if (neuspjelo)
+            edtMapaLokalna->clear();
+        else if (!m.isEmpty())
+            edtMapaLokalna->setText(m);
     });
 }
 
@@ -211,7 +215,9 @@ void TfrmFinancijskoUvozPodataka::btnPrikaziClick() {
     try {
         if (prodaja_) {
             // The sales import closes without a message; the activity log records it.
-            const RezultatUvozaFakturiranje r = UveziFakturiranje(conn_, o, labela);
+            ProzorNapretka prozor(this, QStringLiteral("Uvoz podataka"));
+            const RezultatUvozaFakturiranje r = UveziFakturiranje(conn_, o, prozor.napredak());
+            prozor.Zatvori();
             framework::UpisiAktivnost(
                 QStringLiteral("Prodaja"), QStringLiteral("Uvoz podataka"), QStringLiteral("Uvoz obavljen"),
                 QString::fromUtf8("Dokumenata: %1, stavaka: %2").arg(r.zaglavlja).arg(r.stavke));

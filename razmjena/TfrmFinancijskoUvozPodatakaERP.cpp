@@ -3,19 +3,24 @@
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <tuple>
@@ -107,7 +112,15 @@ TfrmFinancijskoUvozPodatakaERP::TfrmFinancijskoUvozPodatakaERP(QWidget* owner, a
     std::tie(btnPrikazi, btnZatvori) =
         framework::DodajPrikaziZatvori(this, l, QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    framework::On(btnDodajDatotekuZaUvoz, &QPushButton::clicked, this, [this] { IzborDatoteka(); });
+    framework::On(btnDodajDatotekuZaUvoz, &QPushButton::clicked, this, [this] {
+        IzborDatoteka();
+        btnUkloniDatotekuZaUvoz->setEnabled(!datoteke.isEmpty());
+    });
+    // The file choice of the window's opening, out of sight: only showing the window presses it.
+    btnMapaLokalna = new QPushButton(QStringLiteral("..."), gDatoteke);
+    btnMapaLokalna->setObjectName("btnMapaLokalna");
+    btnMapaLokalna->hide();
+    framework::On(btnMapaLokalna, &QPushButton::clicked, this, [this] { IzborDatoteka(); });
     framework::On(btnUkloniDatotekuZaUvoz, &QPushButton::clicked, this,
                   [this] { btnUkloniDatotekuZaUvozClick(); });
 }
@@ -135,15 +148,16 @@ void TfrmFinancijskoUvozPodatakaERP::FormShow() {
         QDir().mkpath(temp);
         for (const QString& ime :
              QDir(putanja).entryList({QStringLiteral("C*")}, QDir::Files | QDir::Hidden)) {
-            QFile f(QDir(putanja).filePath(ime));
-            QFile::remove(QDir(temp).filePath(ime));
-            if (!f.rename(QDir(temp).filePath(ime)))
+            QString greska;
+            if (!PremjestiUTemp(QDir(putanja).filePath(ime), temp, greska))
                 framework::ShowMessage(QString::fromUtf8("Nije moguće premjestiti datoteku: ") + ime +
-                                       QString::fromUtf8("\r\nGreška: ") + f.errorString());
+                                       QString::fromUtf8("\r\nGreška: ") + greska);
         }
     }
+    treeDatotekeZaUvoz->setEnabled(true);
+    btnMapaLokalna->setEnabled(true);
     if (!bezIzboraPriOtvaranju)
-        IzborDatoteka();
+        btnMapaLokalna->click();
 }
 
 void TfrmFinancijskoUvozPodatakaERP::DodajDatoteke(const QStringList& putevi) {
@@ -161,7 +175,18 @@ bool TfrmFinancijskoUvozPodatakaERP::IzborDatoteka() {
         postavke.DefPutanjaZaUvoz.trimmed().isEmpty() ? program_ : postavke.DefPutanjaZaUvoz.trimmed();
     if (!QFileInfo(mapa).isDir())
         mapa.clear();
-    const QStringList izabrane = QFileDialog::getOpenFileNames(this, QStringLiteral("Izbor datoteke"), mapa);
+    QStringList izabrane;
+    try {
+        QFileDialog d(this, QStringLiteral("Izbor datoteke"), mapa);
+        d.setFileMode(QFileDialog::ExistingFiles);
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        if (framework::ShowModal(d) == QDialog::Accepted)
+            izabrane = d.selectedFiles();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") + mapa +
+                               QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
     DodajDatoteke(izabrane);
     return !izabrane.isEmpty();
 }
@@ -183,7 +208,36 @@ void TfrmFinancijskoUvozPodatakaERP::btnPrikaziClick() {
     for (const TDatotekeZaUvozRec& d : datoteke)
         putevi << d.FileLocation;
     UvozERPPodataka uvoz(conn_, ro_, postavke);
-    const RezultatUvozaERP r = uvoz.UveziERPPodatke(putevi, cbKnjizenjeDnevnihPrometa->isChecked());
+    RezultatUvozaERP r;
+    {
+        // The run's twelve steps on the circular indicator, repainted at each; the window takes
+        // no input until the run ends.
+        QPointer<framework::TfrmProgressKruzni> prozor = new framework::TfrmProgressKruzni;
+        prozor->setWindowTitle(QStringLiteral("Uvoz podataka iz ERP sustava"));
+        prozor->labPoruka->setText(QStringLiteral("Uvoz podataka u tijeku..."));
+        prozor->Indikator->setPosition(0);
+        prozor->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        uvoz.Napredak = [prozor](const QString& poruka, int pozicija) {
+            if (!prozor)
+                return;
+            prozor->labPoruka->setText(poruka);
+            prozor->Indikator->setPosition(pozicija);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        const auto zatvori = qScopeGuard([&prozor] {
+            if (prozor)
+                prozor->close();
+        });
+        r = uvoz.UveziERPPodatke(putevi, cbKnjizenjeDnevnihPrometa->isChecked());
+    }
+    QString fokus;
+    if (!ProvjeriUpisanePodatke(postavke, static_cast<int>(putevi.size()), &fokus).isEmpty()) {
+        if (QWidget* w = fokus == QLatin1String("treeDatotekeZaUvoz")
+                             ? static_cast<QWidget*>(treeDatotekeZaUvoz)
+                             : findChild<QComboBox*>(fokus))
+            w->setFocus();
+    }
     if (r.neutvrdeni > 0 && !postavke.NeutvrdeniPoslovniPartnerID.isEmpty()) {
         ado::TADOQuery q;
         q.SetConnection(&conn_);

@@ -40,6 +40,7 @@ public:
     QListWidget* treeDatotekeZaUvoz;
     QPushButton* btnDodajDatotekuZaUvoz;
     QPushButton* btnUkloniDatotekuZaUvoz;
+    QPushButton* btnMapaLokalna;
     QCheckBox* cbKnjizenjeDnevnihPrometa;
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;

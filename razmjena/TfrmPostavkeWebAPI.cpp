@@ -9,11 +9,14 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonRights.h"
+#include "shell/PostavkeIni.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
 #include <QDateEdit>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -190,10 +193,12 @@ bool TfrmPostavkeWebAPI::eventFilter(QObject* o, QEvent* e) {
                                                                              : QLineEdit::Password);
     else if (e->type() == QEvent::MouseButtonRelease && o == lblInfoZaAPI)
         framework::ShowMessage(
-            shell::dmMain && shell::dmMain->connMain.Params().User == QLatin1String("sa")
-                ? QStringLiteral(
-                      "Postavke automatskog importa i exporta podataka\r\nbit će uvažene samo ako u "
-                      "datoteci postavke.ini\r\npostoji sekcija [WebAPI] s parametrom Aktivan=1")
+            shell::GlobalniParametri && shell::GlobalniParametri->User == QLatin1String("sa")
+                ? QString::fromUtf8(
+                      "Postavke automatskog importa i exporta podataka\r\nbit će uvažene samo ako "
+                      "u datoteci ") +
+                      QFileInfo(shell::PostavkeIniDatoteka).fileName() +
+                      QStringLiteral("\r\npostoji sekcija [WebAPI] s parametrom Aktivan=1")
                 : QStringLiteral(
                       "Za omogućavanje i onemogućavanje automatskog\r\nimporta i exporta obratite se "
                       "podršci Dravika."));

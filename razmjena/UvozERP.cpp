@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
+#include <tuple>
 
 namespace razmjena {
 
@@ -38,11 +39,42 @@ TMyDeskriptorRecList ProcitajDeskriptore(const QStringList& linije) {
     return lista;
 }
 
+QString PrevelikaDatotekaERP(const QString& put) {
+    if (QFileInfo(put).size() <= kNajvecaDatotekaERP)
+        return {};
+    return QString::fromUtf8("- Datoteka ") + QFileInfo(put).fileName() +
+           QString::fromUtf8(" je veća od %1 MB i nije uvezena.").arg(kNajvecaDatotekaERP / (1024 * 1024));
+}
+
+bool PremjestiUTemp(const QString& put, const QString& temp, QString& greska) {
+    const QString ime = QFileInfo(put).fileName().trimmed();
+    const QString cilj = QDir(temp).filePath(ime);
+    // A file of that name moved there before is kept under the first free name.
+    if (QFileInfo::exists(cilj)) {
+        int i = 1;
+        while (QFileInfo::exists(cilj + '.' + QString::number(i)))
+            ++i;
+        QFile stari(cilj);
+        if (!stari.rename(cilj + '.' + QString::number(i))) {
+            greska = stari.errorString();
+            return false;
+        }
+    }
+    QFile f(put);
+    if (f.rename(cilj))
+        return true;
+    greska = f.errorString();
+    return false;
+}
+
 QStringList ProcitajDatotekuERP(const QString& put) {
     QFile f(put);
     if (!f.open(QIODevice::ReadOnly))
         throw EPaket(QString::fromUtf8("Nije moguće otvoriti datoteku: ") + put);
-    const QByteArray sadrzaj = f.readAll();
+    // The file may have grown since its size was checked: no more than the bound is read.
+    const QByteArray sadrzaj = f.read(kNajvecaDatotekaERP + 1);
+    if (sadrzaj.size() > kNajvecaDatotekaERP)
+        throw EPaket(PrevelikaDatotekaERP(put).mid(2));
     QStringDecoder dekoder("windows-1250");
     const QString tekst = dekoder.isValid() ? QString(dekoder(sadrzaj)) : QString::fromLatin1(sadrzaj);
     QStringList linije = tekst.split('\n');
@@ -199,22 +231,32 @@ PostavkeERP UcitajPostavkeERP(ado::TADOConnection& conn) {
     return p;
 }
 
-QString ProvjeriUpisanePodatke(const PostavkeERP& p, int brojDatoteka) {
-    const std::pair<const QString*, const char*> provjere[] = {
-        {&p.DefKnjigaIRAID_DnevniPrometi, "- Niste upisali knjigu IRA - dnevni prometi."},
-        {&p.DefDokumentKnjizenjaID_DnevniPrometi, "- Niste upisali dokument dnevnog prometa."},
-        {&p.DefKnjigaID_IRA, "- Niste upisali knjigu izlaznog računa."},
-        {&p.DefKontoID_IRA, "- Niste upisali konto izlaznog računa."},
-        {&p.DefDokumentKnjizenjaID_IRA, "- Niste upisali dokument izlaznog računa."},
-        {&p.DefKnjigaID_URA, "- Niste upisali knjigu ulaznog računa."},
-        {&p.DefKontoID_URA, "- Niste upisali konto ulaznog računa."},
-        {&p.DefDokumentKnjizenjaID_URA, "- Niste upisali dokument ulaznog računa."}};
+QString ProvjeriUpisanePodatke(const PostavkeERP& p, int brojDatoteka, QString* fokus) {
+    const std::tuple<const char*, const QString*, const char*> provjere[] = {
+        {"DefKnjigaIRAID_DnevniPrometi", &p.DefKnjigaIRAID_DnevniPrometi,
+         "- Niste upisali knjigu IRA - dnevni prometi."},
+        {"DefDokumentKnjizenjaID_DnevniPrometi", &p.DefDokumentKnjizenjaID_DnevniPrometi,
+         "- Niste upisali dokument dnevnog prometa."},
+        {"DefKnjigaID_IRA", &p.DefKnjigaID_IRA, "- Niste upisali knjigu izlaznog računa."},
+        {"DefKontoID_IRA", &p.DefKontoID_IRA, "- Niste upisali konto izlaznog računa."},
+        {"DefDokumentKnjizenjaID_IRA", &p.DefDokumentKnjizenjaID_IRA,
+         "- Niste upisali dokument izlaznog računa."},
+        {"DefKnjigaID_URA", &p.DefKnjigaID_URA, "- Niste upisali knjigu ulaznog računa."},
+        {"DefKontoID_URA", &p.DefKontoID_URA, "- Niste upisali konto ulaznog računa."},
+        {"DefDokumentKnjizenjaID_URA", &p.DefDokumentKnjizenjaID_URA,
+         "- Niste upisali dokument ulaznog računa."}};
     QString t;
-    for (const auto& [vrijednost, poruka] : provjere)
-        if (vrijednost->isEmpty())
+    for (const auto& [stupac, vrijednost, poruka] : provjere)
+        if (vrijednost->isEmpty()) {
             t = QString::fromUtf8(poruka) + "\r\n" + t;
-    if (brojDatoteka == 0)
+            if (fokus)
+                *fokus = QLatin1String(stupac);
+        }
+    if (brojDatoteka == 0) {
         t = QString::fromUtf8("- Niste upisali putanju i naziv datoteke za uvoz podataka.\r\n") + t;
+        if (fokus)
+            *fokus = QStringLiteral("treeDatotekeZaUvoz");
+    }
     return t.trimmed();
 }
 
@@ -348,7 +390,7 @@ QString UvozERPPodataka::DohvatiPoslovnogPartnera_ID(const QString& naziv, const
 }
 
 void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QString& ime, bool dnevniPrometi,
-                                    int& neutvrdeni) {
+                                    int& neutvrdeni, const std::function<void(const QString&)>& prolaz) {
     const QString pj = ime.right(3).trimmed();
     const QString mjesto = DohvatiMjestoTroska_ID(pj);
     const auto konto = [&](const QString& id) { return DohvatiKonto(id); };
@@ -435,6 +477,7 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
     }
 
     // Received invoices: the supplier's payable and its URA book row.
+    prolaz(QStringLiteral(" [URA]. "));
     for (const QString& red : DohvatiRedDeskriptora(lista, 13)) {
         const QStringList p = DohvatiPodatkeZaRedDeskriptora(red);
         const QString partnerID = p.size() > 34 && !p[34].isEmpty()
@@ -486,6 +529,7 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
 
     if (!dnevniPrometi)
         return;
+    prolaz(QStringLiteral(" [Dnevni prometi]. "));
     // Daily turnovers: per day the turnover, the payments, VAT, revenue, participation and refund fee.
     const QStringList placanja = DohvatiRedDeskriptora(lista, 25), naknade = DohvatiRedDeskriptora(lista, 4);
     for (const QString& red : DohvatiRedDeskriptora(lista, 12)) {
@@ -597,6 +641,8 @@ RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, b
             poruke += QString::fromUtf8("\r\n- Na izabranoj lokaciji uvoza ne postoji datoteka: ") + put;
         if (provjeraDatotekeUvoza("IRA", ime) || provjeraDatotekeUvoza("URA", ime))
             poruke += QString::fromUtf8("\r\n- Datoteka ") + ime + QString::fromUtf8(" je već uvezena.");
+        if (poruke.isEmpty() && !PrevelikaDatotekaERP(put).isEmpty())
+            poruke += "\r\n" + PrevelikaDatotekaERP(put);
         if (!poruke.trimmed().isEmpty()) {
             sazetak += "\r\n" + poruke;
             continue;
@@ -606,7 +652,10 @@ RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, b
             const TMyDeskriptorRecList lista = ProcitajDeskriptore(ProcitajDatotekuERP(put));
             poruke = ProvjeriKoloneUDeskriptorima(lista);
             if (poruke.isEmpty()) {
-                napredak("Uvoz podataka iz datoteke " + ime.trimmed() + " [IRA]. ", pozicija += 2);
+                const auto prolaz = [&](const QString& oznaka) {
+                    napredak("Uvoz podataka iz datoteke " + ime.trimmed() + oznaka, pozicija += 2);
+                };
+                prolaz(QStringLiteral(" [IRA]. "));
                 conn_.BeginTrans();
                 // Asked again under a lock held to the commit: a run of another workstation may
                 // have registered the file since the check above.
@@ -617,7 +666,7 @@ RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, b
                                QString::fromUtf8(" je već uvezena.");
                     continue;
                 }
-                uveziDatoteku(lista, ime, dnevniPrometi, neutvrdeni);
+                uveziDatoteku(lista, ime, dnevniPrometi, neutvrdeni, prolaz);
                 for (const char* oznaka : {"IRA", "URA", "DnPrometi"})
                     conn_.Execute(
                         "INSERT INTO FinancijskoDatotekeUvoza (RadnaOrganizacijaID, OznakaDokumenta, "
@@ -641,15 +690,14 @@ RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, b
         }
         napredak(QString::fromUtf8("Premještanje datoteke ") + ime.trimmed() + ". ", pozicija += 4);
         if (!temp.isEmpty() && QFileInfo(temp).isDir()) {
-            const QString cilj = QDir(temp).filePath(ime.trimmed());
-            QFile::remove(cilj);
-            if (QFile::rename(put, cilj))
+            QString greska;
+            if (PremjestiUTemp(put, temp, greska))
                 framework::UpisiAktivnost(QStringLiteral("Financijsko knjigovodstvo"),
                                           QStringLiteral("Uvoz podataka iz ERP sustava (Eskulap)"),
                                           QStringLiteral("Uvoz obavljen"), QString());
             else
                 poruke += QString::fromUtf8("\r\n- Nije moguće premjestiti datoteku: ") + ime +
-                          QString::fromUtf8("\r\nGreška: ") + QFile(put).errorString();
+                          QString::fromUtf8("\r\nGreška: ") + greska;
         }
         if (!poruke.trimmed().isEmpty())
             sazetak += "\r\n" + poruke;

@@ -29,8 +29,17 @@ using TMyDeskriptorRecList = QList<TDeskriptorRec>;
 // Reads the lines of a file into descriptor records (a new record wherever the number changes;
 // only rows of kind "1" are kept).
 TMyDeskriptorRecList ProcitajDeskriptore(const QStringList& linije);
-// The file's lines in the workstation's code page (Windows-1250); throws EPaket when unreadable.
+// The largest export file the import reads (a year of a unit's books is a few megabytes).
+inline constexpr qint64 kNajvecaDatotekaERP = 64LL * 1024 * 1024;
+// The file message of a file above the bound; empty when it is within it.
+QString PrevelikaDatotekaERP(const QString& put);
+// The file's lines in the workstation's code page (Windows-1250); throws EPaket when unreadable
+// or above the bound.
 QStringList ProcitajDatotekuERP(const QString& put);
+// Moves the file into the "Temp" folder under its name; a file of that name already there is
+// kept, renamed to the name followed by "." and the first free number. The system's error text
+// in `greska` when a move fails.
+bool PremjestiUTemp(const QString& put, const QString& temp, QString& greska);
 // Every data row of the descriptor, in file order.
 QStringList DohvatiRedDeskriptora(const TMyDeskriptorRecList& lista, int brojDeskriptora);
 // The entries of one row: every ":" opens one, up to the next ":"; longer than 50 cut to 49.
@@ -56,7 +65,9 @@ struct PostavkeERP {
 PostavkeERP UcitajPostavkeERP(ado::TADOConnection& conn);
 
 // The lines of the settings that are missing, the last check first; empty when all are set.
-QString ProvjeriUpisanePodatke(const PostavkeERP& p, int brojDatoteka);
+// `fokus` gets the name of the control of the last failed check (the setting's column, or
+// "treeDatotekeZaUvoz" for the empty file list).
+QString ProvjeriUpisanePodatke(const PostavkeERP& p, int brojDatoteka, QString* fokus = nullptr);
 
 struct RezultatUvozaERP {
     QString sazetak;     // trimmed; empty when every file was imported
@@ -77,7 +88,7 @@ public:
 
 private:
     void uveziDatoteku(const TMyDeskriptorRecList& lista, const QString& ime, bool dnevniPrometi,
-                       int& neutvrdeni);
+                       int& neutvrdeni, const std::function<void(const QString&)>& prolaz);
     QString DohvatiTemeljnicuZaglavlja_ID(const QDate& Datum, const QString& DokumentKnjizenja,
                                           const QString& Oznaka);
     int DohvatiBrojZaglavlja(const QDate& Datum, const QString& DokumentKnjizenja);

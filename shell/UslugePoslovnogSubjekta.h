@@ -21,6 +21,9 @@ struct UslugePoslovnogSubjekta {
         UcitajWebApiParametre{"UslugePoslovnogSubjekta::UcitajWebApiParametre"};
     // A tick of the goods-export timer while it is armed: one silent goods export run.
     rtl::Hook<void()> AutomatskiImportRobeNaWeb{"UslugePoslovnogSubjekta::AutomatskiImportRobeNaWeb"};
+    // Whether the web API settings form is open with its row being edited: a tick of either
+    // web-shop timer then asks for the row to be saved first.
+    rtl::Hook<bool()> PostavkeWebAPIUUredjivanju{"UslugePoslovnogSubjekta::PostavkeWebAPIUUredjivanju"};
 };
 UslugePoslovnogSubjekta& uslugePoslovnogSubjekta();
 

@@ -338,6 +338,11 @@ void TfrmMain::izgradiProzor() {
     framework::On(timerWebApiExportSaWeba, &QTimer::timeout, this, [this] {
         if (!WebApiAutoExportNarudzbeUkljucen)
             return;
+        // The timer keeps running until the settings are saved.
+        if (uslugePoslovnogSubjekta().PostavkeWebAPIUUredjivanju()) {
+            framework::ShowMessage(QStringLiteral("Prvo spremite podatke na formi \"Postavke za web API\""));
+            return;
+        }
         timerWebApiExportSaWeba->stop();
         framework::ShowMessage(QString::fromUtf8("Web API autoexport narudžbi s weba je u fazi izrade..."));
     });

@@ -565,7 +565,16 @@ void TfrmMain::FormShow() {
     kursorSlijeda(false);
     PostaviVidljivostKartica();
 
-    UcitajWebApiParametre();
+    {
+        // The web API switch and timers are read under the start-up progress of their own.
+        QPointer<framework::TfrmProgressKruzni> napredak = new framework::TfrmProgressKruzni(nullptr);
+        napredak->setWindowTitle(QStringLiteral("POKRETANJE KW-ERP WELMO-a"));
+        napredak->labPoruka->setText(QStringLiteral("Inicijalizacija Web API..."));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        UcitajWebApiParametre();
+        if (napredak)
+            napredak->close();
+    }
 
     ucitajSirineQRKoda();
 

@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <cstring>
@@ -178,6 +179,29 @@ QByteArray cellText(TFieldType t, const QString& s) {
     }
 }
 
+// A file is outside input: a cell of a number column holds a finite number in the server's
+// text form, else the file is refused (NaN, an infinity or a word would otherwise read as no
+// value or as 0).
+void checkNumberCell(const ColumnInfo& c, const Cell& cell, const QString& fileName) {
+    switch (c.type) {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftFloat:
+    case ftBCD:
+    case ftCurrency:
+        break;
+    default:
+        return;
+    }
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (cell && !number.match(QString::fromUtf8(*cell)).hasMatch())
+        throw EDatabaseError(QString("The value '%1' of the column %2 in the file %3 is not a number.")
+                                 .arg(QString::fromUtf8(cell->left(40)), c.name, fileName),
+                             "22P02", ErrorCategory::DataSet);
+}
+
 // The binary form: a compact table gram of our own (the exchange is between installations
 // of this system): a magic text, the columns, then every row's cells in the server's text
 // forms.
@@ -247,6 +271,7 @@ std::unique_ptr<TDataSet::Store> loadBinary(QIODevice& f, const QString& fileNam
                 QByteArray b;
                 in >> b;
                 cells[c] = b;
+                checkNumberCell(st->columns[c], cells[c], fileName);
             }
         }
         st->owned.push_back(std::move(cells));
@@ -364,8 +389,10 @@ void TCustomADODataSet::LoadFromFile(const QString& fileName) {
             std::vector<Cell> cells(st->columns.size());
             for (const QXmlStreamAttribute& attr : a) {
                 const auto it = columnOfAttr.find(attr.name().toString());
-                if (it != columnOfAttr.end())
+                if (it != columnOfAttr.end()) {
                     cells[*it] = cellText(st->columns[*it].type, attr.value().toString());
+                    checkNumberCell(st->columns[*it], cells[*it], fileName);
+                }
             }
             st->owned.push_back(std::move(cells));
         }

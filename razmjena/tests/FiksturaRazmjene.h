@@ -8,8 +8,14 @@
 #include "schema/SchemaRunner.h"
 #include "testsupport/TestDatabase.h"
 
+#include "framework/TfrmProgress.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <zip.h>
@@ -38,6 +44,36 @@ inline void zapakiraj(const QString& put, const QList<std::pair<QString, QByteAr
     }
     ASSERT_EQ(zip_close(z), 0);
 }
+
+// What the progress windows show while a run goes: each text once as it comes, with the bar
+// (position/maximum) of the package's window or the position of the circular indicator.
+struct Napredci {
+    QStringList tekstovi, naslovi;
+    QString zadnji;
+    QTimer t;
+    Napredci() {
+        QObject::connect(&t, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                QString kljuc, s;
+                if (auto* p = qobject_cast<framework::TfrmProgress*>(w); p && p->isVisible()) {
+                    kljuc = s = p->Label1->text();
+                    if (p->Progress->isVisible())
+                        s += QStringLiteral(" [%1/%2]").arg(p->Progress->value()).arg(p->Progress->maximum());
+                } else if (auto* k = qobject_cast<framework::TfrmProgressKruzni*>(w); k && k->isVisible()) {
+                    kljuc = s = k->labPoruka->text() + QStringLiteral(" (%1)").arg(k->Indikator->Position());
+                } else {
+                    continue;
+                }
+                if (!naslovi.contains(w->windowTitle()))
+                    naslovi << w->windowTitle();
+                if (!kljuc.isEmpty() && kljuc != zadnji)
+                    tekstovi << s;
+                zadnji = kljuc;
+            }
+        });
+        t.start(0);
+    }
+};
 
 inline QByteArray procitaj(const QString& put) {
     QFile f(put);

@@ -9,9 +9,15 @@
 
 #include "razmjena/tests/FiksturaRazmjene.h"
 
+#include "fiskal/TKWF.h"
+#include "net/FTPPrijenos.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/SettingsPassword.h"
+#include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeFtpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +25,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace razmjenatest;
@@ -127,6 +136,14 @@ protected:
         testsupport::postaviNeutralneKuke();
     }
 
+    // Hand-worked: the two invoices of 2026 with their items; the goods take the package's name,
+    // the buyer found by both names takes its tax number.
+    static QStringList dokumenti2026() {
+        return {"PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #1 A-100 Čekić 500 g 3.00 x 8.00 = 24.00",
+                "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #2 A-200 Kliješta 1.00 x 12.50 = 12.50",
+                "PJ1 R1 2026/2 2026-03-05 Ožujak 33392005961 #1 A-200 Kliješta 2.00 x 12.50 = 25.00"};
+    }
+
     // The destination's documents of the entity, one line each, in key order.
     static QStringList dokumenti(ado::TADOConnection& c) {
         ado::TADOQuery q;
@@ -167,8 +184,38 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
     EXPECT_EQ(pi->cbPoslovnaJedinica->itemText(0), QStringLiteral("PJ1 - Prodavaonica Centar"));
     pi->dtpOdDatuma->setDate(QDate(2026, 1, 1));
     pi->dtpDoDatuma->setDate(QDate(2026, 12, 31));
+    // The folder button: the chosen folder with its "/", the location then the disk; a choice that
+    // fails is told with the program folder and clears the field.
+    QString naslov;
+    dijalozi.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        static_cast<QFileDialog&>(d).selectFile(usb.path());
+        return int(QDialog::Accepted);
+    });
+    pi->btnMjestoUSB->click();
+    EXPECT_EQ(naslov, QStringLiteral("Izbor mape"));
+    EXPECT_EQ(pi->edtMjestoUSB->text(), usb.path() + "/");
+    EXPECT_TRUE(pi->rbMjestoUSB->isChecked());
+    dijalozi.onDialog([](QDialog&) -> int { throw std::runtime_error("Mapa nije dostupna."); });
+    pi->btnMjestoUSB->click();
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") +
+                                       program.path() + QStringLiteral("\r\n\r\nMapa nije dostupna."));
+    EXPECT_TRUE(pi->edtMjestoUSB->text().isEmpty());
     pi->edtMjestoUSB->setText(usb.path());
-    pi->btnPrikazi->click();
+    {
+        Napredci n;
+        pi->btnPrikazi->click();
+        // The steps of the export in one window: the list, each table counted on the bar, the
+        // packing, the copy to the stick counted from 0.
+        EXPECT_EQ(n.naslovi, QStringList{"Izvoz podataka"});
+        ASSERT_GE(n.tekstovi.size(), 8);
+        EXPECT_EQ(n.tekstovi.mid(0, 3).join('|').toStdString(),
+                  "Dohvat veznih tablica...|Izvoz podataka...|Izvoz tablice Poste... [1/28]");
+        EXPECT_EQ(n.tekstovi.mid(n.tekstovi.size() - 5).join('|').toStdString(),
+                  "Izvoz tablice FakturiranjeZaglavlja... [27/28]|Izvoz tablice FakturiranjeStavke... "
+                  "[28/28]|Sažimanje podataka|Prijenos podataka na USB...|Prijenos podataka na USB... (0/1)");
+        EXPECT_EQ(n.tekstovi.filter(QRegularExpression("^Izvoz tablice ")).size(), 28);
+    }
     EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Prijenos podataka na zadanu lokaciju je obavljen."));
     const QString zip = usb.path() + "/Fakturiranje_" + kOIBTrgovine + ".zip";
     ASSERT_TRUE(QFile::exists(zip));
@@ -176,12 +223,7 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
     QDir().mkpath(usb.path() + "/kopija");
     ASSERT_TRUE(QFile::copy(zip, kopija));
 
-    // Hand-worked: the two invoices of 2026 with their items; the goods take the package's name,
-    // the buyer found by both names takes its tax number.
-    const QStringList ocekivano = {
-        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #1 A-100 Čekić 500 g 3.00 x 8.00 = 24.00",
-        "PJ1 R1 2026/1 2026-02-10 Veljača 33392005961 #2 A-200 Kliješta 1.00 x 12.50 = 12.50",
-        "PJ1 R1 2026/2 2026-03-05 Ožujak 33392005961 #1 A-200 Kliješta 2.00 x 12.50 = 25.00"};
+    const QStringList ocekivano = dokumenti2026();
     for (const QString& paket : {zip, kopija}) {
         QPointer<razmjena::TfrmFakturiranjeUvozPodataka> pu =
             new razmjena::TfrmFakturiranjeUvozPodataka(nullptr, *b->knjigovoda, roB, program.path());
@@ -197,7 +239,19 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
         pu->edtZipDatoteka->setText(paket);
         pu->edtMapaLokalna->setText(lokalna.path());
         const qsizetype prije = dijalozi.shown().size();
+        Napredci n;
         pu->btnPrikazi->click();
+        // Unpacked, then each table updated and added to, placed on the bar by its place in the
+        // package's list (the goods after the code lists they name).
+        EXPECT_EQ(n.naslovi, QStringList{"Uvoz podataka"});
+        ASSERT_GE(n.tekstovi.size(), 5);
+        EXPECT_EQ(
+            n.tekstovi.mid(0, 3).join('|').toStdString(),
+            "Raspakiranje podataka...|Ažuriranje tablice Poste [1/28]|Dodavanje u tablicu Poste [1/28]");
+        EXPECT_TRUE(n.tekstovi.contains("Dodavanje u tablicu FakturiranjeRoba [23/28]"));
+        EXPECT_EQ(
+            n.tekstovi.mid(n.tekstovi.size() - 2).join('|').toStdString(),
+            "Ažuriranje tablice FakturiranjeStavke [28/28]|Dodavanje u tablicu FakturiranjeStavke [28/28]");
         // The import closes without a message.
         EXPECT_EQ(dijalozi.shown().size(), prije) << dijalozi.lastText().toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -220,25 +274,150 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
               QStringLiteral("KOM ALAT PDV25"));
 }
 
+// The package by the transfer server of the settings file: the source's clerk sends it there,
+// the destination's clerk takes it from there (the destination had lost an item meanwhile).
+TEST_F(RazmjenaFakturiranja, ThePackageGoesByTheTransferServerAndComesBackFromIt) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    testsupport::FakeFtpServer ftp("prijenos", "Prijenos-1");
+    QTemporaryDir izvorna, odredisna;
+    {
+        QFile ini(izvorna.path() + "/postavke.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[FTPPrijenos]\nHost=127.0.0.1\nPort=%1\nUsername=prijenos\nPassword=%2\n"
+                                 "Passive=1\n")
+                      .arg(ftp.port())
+                      .arg(shell::sakrijLozinkuZaPostavke("Prijenos-1"))
+                      .toUtf8());
+    }
+    fiskal::TKWF kwf(QStringList{izvorna.path() + "/welmo"}, izvorna.path() + "/welmo", "postavke.ini");
+    kwf.SakrijLozinku = shell::sakrijLozinkuZaPostavke;
+    kwf.OtkrijLozinku = shell::otkrijLozinkuIzPostavki;
+    fiskal::TKWF* prijasnji = shell::FiskalniObjekt;
+    shell::FiskalniObjekt = &kwf;
+    const auto vrati = qScopeGuard([prijasnji] { shell::FiskalniObjekt = prijasnji; });
+    const auto prenesi = [&] {
+        // The transfer window closes itself a moment after its end; the clerk does not wait for it.
+        dijalozi.onShownDialog([](QDialog& d) {
+            auto& f = static_cast<net::TfrmFTPPrijenos&>(d);
+            testsupport::posluzujDok(
+                [&f] {
+                    return f.labStanje->text() == QString::fromUtf8("Prijenos je uspješno završen") ||
+                           !f.isVisible();
+                },
+                10000);
+            if (f.isVisible())
+                f.Timer1Timer();
+        });
+    };
+    const QString ime = "Fakturiranje_" + kOIBTrgovine + ".zip";
+
+    QPointer<razmjena::TfrmFakturiranjeIzvozPodataka> pi =
+        new razmjena::TfrmFakturiranjeIzvozPodataka(nullptr, *a->knjigovoda, roA, izvorna.path());
+    pi->RunCreate();
+    pi->show();
+    EXPECT_TRUE(pi->rbMjestoFTP->isChecked());
+    pi->dtpOdDatuma->setDate(QDate(2026, 1, 1));
+    pi->dtpDoDatuma->setDate(QDate(2026, 12, 31));
+    prenesi();
+    pi->btnPrikazi->click();
+    ASSERT_TRUE(QFile::exists(ftp.root.path() + "/" + ime)) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(procitaj(ftp.root.path() + "/" + ime), procitaj(izvorna.path() + "/izvjestaji/" + ime));
+
+    b->owner().Execute("DELETE FROM FakturiranjeStavke WHERE RedniBroj = 2 AND Opis = 'stavka'");
+    QPointer<razmjena::TfrmFakturiranjeUvozPodataka> pu =
+        new razmjena::TfrmFakturiranjeUvozPodataka(nullptr, *b->knjigovoda, roB, odredisna.path());
+    pu->RunCreate();
+    pu->show();
+    EXPECT_TRUE(pu->rbMjestoFTP->isChecked());
+    const qsizetype prije = dijalozi.shown().size();
+    prenesi();
+    pu->btnPrikazi->click();
+    EXPECT_EQ(dijalozi.shown().size(), prije) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), dokumenti2026().join("\n").toStdString());
+}
+
+// A unit without its code stops the export, named once: by its name, or, with no name either,
+// by the word of each check that meets it (the headers' check after the units').
 TEST_F(RazmjenaFakturiranja, AUnitWithoutItsCodeStopsTheExportNamedOnce) {
-    a->knjigovoda->Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET Oznaka = NULL WHERE Naziv = 'Prodavaonica Centar'");
-    QTemporaryDir radna;
+    const struct {
+        const char* naziv;
+        QString izvjestaj;
+    } slucajevi[] = {
+        {"'Prodavaonica Centar'", QString::fromUtf8("\r\n- Nedostaje oznaka za: Prodavaonica Centar")},
+        {"NULL",
+         QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje oznaka. \r\n- Pogreška u "
+                           "dohvaćanju informacija. Nedostaje oznaka poslovne jedinice. ")},
+    };
+    for (const auto& s : slucajevi) {
+        a->knjigovoda->Execute(
+            QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET Oznaka = NULL, Naziv = ") + s.naziv +
+            " WHERE Oznaka = 'PJ1'");
+        QTemporaryDir radna;
+        razmjena::OpcijeIzvozaFakturiranje o;
+        o.radnaOrganizacijaID = roA;
+        o.odDatuma = QDate(2026, 1, 1);
+        o.doDatuma = QDate(2026, 12, 31);
+        o.radnaMapa = radna.path();
+        try {
+            razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+            ADD_FAILURE() << "exported headers without their unit's code";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_EQ(e.poruka().toStdString(),
+                      (QString::fromUtf8("Izvoz nije uspio.\r\n") + QString(57, '-') + "\r\n" + s.izvjestaj)
+                          .toStdString());
+        }
+        EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip"}, QDir::Files).isEmpty());
+        a->knjigovoda->Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET Oznaka = 'PJ1', Naziv = 'Prodavaonica "
+            "Centar' WHERE Oznaka IS NULL AND RadnaOrganizacijaID = " +
+            sql(roA));
+    }
+}
+
+// A quantity of an item that is no number (NaN, an infinity, a word) is no value the package may
+// leave out: the package is refused whole, with nothing written.
+TEST_F(RazmjenaFakturiranja, AnItemQuantityThatIsNoNumberRefusesThePackageWhole) {
+    QTemporaryDir radna, lokalna, rasp;
     razmjena::OpcijeIzvozaFakturiranje o;
     o.radnaOrganizacijaID = roA;
-    o.odDatuma = QDate(2026, 1, 1);
-    o.doDatuma = QDate(2026, 12, 31);
+    o.sviDatumi = true;
     o.radnaMapa = radna.path();
-    try {
-        razmjena::IzveziFakturiranje(*a->knjigovoda, o);
-        ADD_FAILURE() << "exported headers without their unit's code";
-    } catch (const razmjena::EPaket& e) {
-        EXPECT_EQ(e.poruka(), QString::fromUtf8("Izvoz nije uspio.\r\n") + QString(57, '-') +
-                                  QString::fromUtf8("\r\n\r\n- Nedostaje oznaka za: Prodavaonica Centar"));
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    razmjena::RaspakirajPaket(zip, rasp.path() + "/", "XML");
+    const QString stavke = QString::fromUtf8(procitaj(rasp.path() + "/FakturiranjeStavke.XML"));
+    const QStringList prije = dokumenti(*b->knjigovoda);
+    for (const char* los : {"NaN", "Infinity", "tri"}) {
+        QString izmijenjeno = stavke;
+        izmijenjeno.replace(
+            QRegularExpression("(IzlaznaKolicina=')1'", QRegularExpression::CaseInsensitiveOption),
+            QStringLiteral("\\1%1'").arg(QLatin1String(los)));
+        ASSERT_NE(izmijenjeno, stavke);
+        QList<std::pair<QString, QByteArray>> datoteke;
+        for (const QString& t : QDir(rasp.path()).entryList(QDir::Files))
+            datoteke.append({t, t == QLatin1String("FakturiranjeStavke.XML")
+                                    ? izmijenjeno.toUtf8()
+                                    : procitaj(rasp.path() + "/" + t)});
+        const QString paket = radna.path() + "/" + los + "/Fakturiranje_" + kOIBTrgovine + ".zip";
+        QDir().mkpath(radna.path() + "/" + los);
+        zapakiraj(paket, datoteke);
+        razmjena::OpcijeUvozaFinancijsko u;
+        u.radnaOrganizacijaID = roB;
+        u.zip = paket;
+        u.mapa = lokalna.path();
+        try {
+            razmjena::UveziFakturiranje(*b->knjigovoda, u);
+            ADD_FAILURE() << los << ": imported";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_TRUE(
+                e.poruka().startsWith(QString::fromUtf8("Tablica FakturiranjeStavke paketa sadrži vrijednost "
+                                                        "koja nije broj; paket se ne može uvesti.")))
+                << e.poruka().toStdString();
+            EXPECT_TRUE(e.poruka().contains(QStringLiteral("'%1'").arg(QLatin1String(los))));
+            EXPECT_TRUE(e.poruka().endsWith(QString::fromUtf8("Niti jedan podatak paketa nije uvezen.")));
+        }
+        EXPECT_EQ(dokumenti(*b->knjigovoda), prije) << los;
     }
-    EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip"}, QDir::Files).isEmpty());
-    a->knjigovoda->Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET Oznaka = 'PJ1' WHERE Naziv = 'Prodavaonica Centar'");
 }
 
 TEST_F(RazmjenaFakturiranja, AForeignOrIncompletePackageIsRefusedWithNothingWritten) {

@@ -18,7 +18,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -263,7 +265,18 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
               QStringLiteral("2400 Konto 2400"));
     f->DodajDatoteke({put});
     f->cbKnjizenjeDnevnihPrometa->setChecked(true);
-    f->btnPrikazi->click();
+    {
+        Napredci n;
+        f->btnPrikazi->click();
+        // The run's window: its steps with the position of twelve, the file's passes by two, the
+        // move by four.
+        EXPECT_EQ(n.naslovi, QStringList{"Uvoz podataka iz ERP sustava"});
+        EXPECT_EQ(n.tekstovi.join('|').toStdString(),
+                  "Uvoz podataka u tijeku... (0)|Uvoz podataka iz datoteke ERP_03_001 (0)|Uvoz podataka iz "
+                  "datoteke ERP_03_001 [IRA].  (2)|Uvoz podataka iz datoteke ERP_03_001 [URA].  (4)|Uvoz "
+                  "podataka iz datoteke ERP_03_001 [Dnevni prometi].  (6)|Premještanje datoteke ERP_03_001.  "
+                  "(10)");
+    }
     ASSERT_GE(dijalozi.shown().size(), 2);
     EXPECT_TRUE(dijalozi.shown()[dijalozi.shown().size() - 2].text.contains(QString::fromUtf8(
         "Broj neutvrđenih poslovnih partnera: 1\r\nNeutvrđene poslovne partnere zamjenjuje: "
@@ -388,6 +401,103 @@ TEST_F(UvozERP, OpeningTheWindowMovesTheFilesBeginningWithCIntoTemp) {
     EXPECT_TRUE(QFile::exists(ostala));
     f->close();
     QFile::remove(ostala);
+
+    // A file of the same name moved there before is kept under the next free name.
+    zapisi(bez, {"12:0:", "12:1:novi:"});
+    QPointer<razmjena::TfrmFinancijskoUvozPodatakaERP> g =
+        new razmjena::TfrmFinancijskoUvozPodatakaERP(nullptr, *a->knjigovoda, ro, uvozna->path());
+    g->bezIzboraPriOtvaranju = true;
+    g->RunCreate();
+    g->show();
+    EXPECT_EQ(procitaj(uvozna->path() + "/Temp/C0316001"), QByteArray("12:0:\r\n12:1:novi:\r\n"));
+    EXPECT_EQ(procitaj(uvozna->path() + "/Temp/C0316001.1"), QByteArray("12:0:\r\n"));
+    EXPECT_FALSE(QFile::exists(bez));
+    g->close();
+}
+
+// Showing the window opens the file choice in the import folder; a choice that fails is told
+// with its folder and leaves the list as it was; a missing setting takes the focus to its
+// control (the last one checked), the empty list to the list.
+TEST_F(UvozERP, TheFileChoiceAndTheFocusOfWhatIsMissing) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const QString put = uvozna->path() + "/ERP_08_001";
+    zapisi(put, {"12:0:"});
+    QString naslov, mapa;
+    dijalozi.onDialog([&](QDialog& d) {
+        auto& izbor = static_cast<QFileDialog&>(d);
+        naslov = izbor.windowTitle();
+        mapa = izbor.directory().absolutePath();
+        izbor.selectFile(put);
+        return int(QDialog::Accepted);
+    });
+    QPointer<razmjena::TfrmFinancijskoUvozPodatakaERP> f =
+        new razmjena::TfrmFinancijskoUvozPodatakaERP(nullptr, *a->knjigovoda, ro, uvozna->path());
+    f->RunCreate();
+    f->show();
+    EXPECT_EQ(naslov, QStringLiteral("Izbor datoteke"));
+    EXPECT_EQ(mapa, QDir(uvozna->path()).absolutePath());
+    ASSERT_EQ(f->datoteke.size(), 1);
+    EXPECT_EQ(f->datoteke[0].FileLocation, put);
+    EXPECT_EQ(f->treeDatotekeZaUvoz->item(0)->text(), QStringLiteral("ERP_08_001"));
+
+    dijalozi.onDialog([](QDialog&) -> int { throw std::runtime_error("Dijalog nije dostupan."); });
+    f->btnDodajDatotekuZaUvoz->click();
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") +
+                                       uvozna->path() + QStringLiteral("\r\n\r\nDijalog nije dostupan."));
+    EXPECT_EQ(f->datoteke.size(), 1);
+
+    const struct {
+        QStringList prazne;
+        bool bezDatoteka;
+        const char* poruka;
+        const char* fokus;
+    } slucajevi[] = {
+        {{"DefKontoID_IRA", "DefKnjigaID_URA"},
+         false,
+         "- Niste upisali knjigu ulaznog računa.\r\n- Niste upisali konto izlaznog računa.",
+         "DefKnjigaID_URA"},
+        // The choices of the first case stay empty.
+        {{},
+         true,
+         "- Niste upisali putanju i naziv datoteke za uvoz podataka.\r\n- Niste upisali knjigu ulaznog "
+         "računa.\r\n- Niste upisali konto izlaznog računa.",
+         "treeDatotekeZaUvoz"},
+    };
+    for (const auto& s : slucajevi) {
+        for (const QString& stupac : s.prazne)
+            f->findChild<QComboBox*>(stupac)->setCurrentIndex(0);
+        if (s.bezDatoteka)
+            f->btnUkloniDatotekuZaUvozClick();
+        f->btnPrikazi->click();
+        EXPECT_EQ(dijalozi.lastText().toStdString(), s.poruka);
+        ASSERT_NE(f->focusWidget(), nullptr);
+        EXPECT_EQ(f->focusWidget()->objectName(), QLatin1String(s.fokus));
+        EXPECT_TRUE(QFile::exists(put));
+    }
+    f->close();
+    QFile::remove(put);
+}
+
+// A file above the bound is not read: it is told, left where it is and not registered, while
+// the next file of the run is imported.
+TEST_F(UvozERP, AFileAboveTheBoundIsToldAndLeftWhileTheNextIsImported) {
+    const QString velika = uvozna->path() + "/ERP_VELIKA", mala = uvozna->path() + "/ERP_09_001";
+    zapisi(velika, {"12:0:"});
+    QFile f(velika);
+    ASSERT_TRUE(f.resize(razmjena::kNajvecaDatotekaERP + 1));
+    QMap<int, QString> ira = {{1, "10.09.2026"}, {3, "10"}, {17, "10.09.2026"}, {28, "R-90"}};
+    zapisi(mala, {"12:0:", redERP(12, ira, 30)});
+    razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+    const razmjena::RezultatUvozaERP r = uvoz.UveziERPPodatke({velika, mala}, false);
+    EXPECT_EQ(r.sazetak, QString::fromUtf8("- Datoteka ERP_VELIKA je veća od 64 MB i nije uvezena."));
+    EXPECT_EQ(r.uvezene, QStringList{"ERP_09_001"});
+    EXPECT_TRUE(QFile::exists(velika));
+    EXPECT_FALSE(a->knjigovoda
+                     ->ExecuteScalar("SELECT 1 FROM FinancijskoDatotekeUvoza WHERE OznakaDatotekeUvoza = "
+                                     "'ERP_VELIKA'")
+                     .isValid());
+    QFile::remove(velika);
 }
 
 } // namespace

@@ -4,11 +4,20 @@
 // test server, and the settings form's refusals. The clerk is the suite's program user with the
 // sales rights; the administrator keeps the settings with the right to the important data.
 #include "razmjena/WebShop.h"
+#include "framework/FormRegistry.h"
+#include "razmjena/Modul.h"
 #include "razmjena/TfrmPostavkeWebAPI.h"
 #include "razmjena/TfrmWebApiMarkerExport.h"
 #include "razmjena/TfrmWebApiMarkerImport.h"
 #include "razmjena/WebShopIzvoz.h"
 #include "razmjena/WebShopKatalog.h"
+#include "shell/CommonRights.h"
+#include "shell/PostavkeIni.h"
+#include "shell/UslugePoslovnogSubjekta.h"
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QUuid>
 
 #include "fiskal/ProgramLog.h"
 #include "framework/ShellHooks.h"
@@ -560,7 +569,7 @@ TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
     ASSERT_FALSE(poslano.isEmpty()) << dijalozi.lastText().toStdString();
     EXPECT_EQ(poslano, procitaj(mapa.path() + "/KWBazaTest_FTP.xml"));
     QXmlStreamReader r(poslano);
-    QStringList put, brandovi, klasifikacija;
+    QStringList put, brandovi, klasifikacija, oznakeBrandova;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement())
@@ -569,12 +578,21 @@ TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
             put.removeLast();
         if (r.isCharacters() && put.endsWith("Naziv") && put.contains("Brand"))
             brandovi << r.text().toString();
+        if (r.isCharacters() && put.endsWith("Oznaka") && put.contains("Brand"))
+            oznakeBrandova << r.text().toString();
         if (r.isCharacters() && put.size() >= 2 && put[put.size() - 2].endsWith("Klasifikacija") &&
             put.contains("Roba"))
             klasifikacija << r.text().toString();
     }
     ASSERT_FALSE(r.hasError()) << r.errorString().toStdString();
     EXPECT_TRUE(brandovi.contains("Brod & Co <d.o.o.>"));
+    // A key is written as the braced text of its GUID, in capitals.
+    const QString kljucBranda = "{" + QUuid::fromString(brand).toString(QUuid::WithoutBraces).toUpper() + "}";
+    EXPECT_TRUE(oznakeBrandova.contains(kljucBranda)) << oznakeBrandova.join('|').toStdString();
+    for (const QString& o : oznakeBrandova)
+        EXPECT_TRUE(
+            QRegularExpression("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$").match(o).hasMatch())
+            << o.toStdString();
     EXPECT_TRUE(poslano.contains("<Naziv>Brod &amp; Co &lt;d.o.o.&gt;</Naziv>"));
     // A four-character classifier: its first two characters the first level, itself the second.
     EXPECT_EQ(klasifikacija.mid(0, 4), (QStringList{"W1", "Odjeća", "W101", "Majice"}));
@@ -650,6 +668,89 @@ TEST_F(WebShop, TheSettingsFormRefusesIncompleteRowsAndScramblesThePassword) {
     }
     EXPECT_EQ(dijalozi.lastText(), "Za sada je predviđeno spajanje sa samo jednim WEB API-jem.");
     testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
+}
+
+// The help of the automatic work's switch names the settings file the program runs with, for
+// the login "sa"; every other user is sent to the support.
+TEST_F(WebShop, TheSwitchHelpNamesTheSettingsFileInUse) {
+    razmjena::TfrmPostavkeWebAPI f(nullptr, ro);
+    f.RunCreate();
+    f.show();
+    const QString datoteka = shell::PostavkeIniDatoteka;
+    shell::TParametri* prijasnji = shell::GlobalniParametri;
+    shell::TParametri p;
+    shell::GlobalniParametri = &p;
+    shell::PostavkeIniDatoteka = QStringLiteral("trgovina.ini");
+    const auto vrati = qScopeGuard([&] {
+        shell::PostavkeIniDatoteka = datoteka;
+        shell::GlobalniParametri = prijasnji;
+    });
+    const struct {
+        const char* korisnik;
+        const char* pomoc;
+    } slucajevi[] = {
+        {"sa", "Postavke automatskog importa i exporta podataka\r\nbit će uvažene samo ako u datoteci "
+               "trgovina.ini\r\npostoji sekcija [WebAPI] s parametrom Aktivan=1"},
+        {"prodaja", "Za omogućavanje i onemogućavanje automatskog\r\nimporta i exporta obratite se podršci "
+                    "Dravika."},
+    };
+    for (const auto& c : slucajevi) {
+        p.User = QString::fromUtf8(c.korisnik);
+        QMouseEvent pusten(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.lblInfoZaAPI, &pusten);
+        EXPECT_EQ(dijalozi.lastText().toStdString(), c.pomoc);
+    }
+}
+
+// Both upload buttons tell every reason they cannot start, in order, and start nothing: the
+// settings form's row being edited (which the order timer asks about as well), a missing order
+// document of the chosen kind of customers.
+TEST_F(WebShop, TheUploadButtonsTellEveryReasonTheyCannotStart) {
+    razmjena::registriraj(framework::FormRegistry::instance());
+    razmjena::TfrmPostavkeWebAPI postavke(nullptr, ro);
+    postavke.RunCreate();
+    postavke.show();
+    framework::shellHooks().OtvoreneForme = [&] { return QList<QWidget*>{&postavke}; };
+    const QString b2b = testsupport::connOwner()
+                            .ExecuteScalar("SELECT WebNarudzbaB2BDokumentID FROM PostavkeOpceERacuni LIMIT 1")
+                            .toString();
+    testsupport::connOwner().Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaB2BDokumentID = NULL");
+    razmjena::TfrmWebApiMarkerImport f(nullptr, testsupport::connMain(), ro, "KWBazaTest", "Prodaja");
+    f.RunCreate();
+    f.show();
+    const QString prvo = QStringLiteral("\r\n- Prvo spremite podatke na formi \"Postavke za web API\""),
+                  b2bDokument = QString::fromUtf8(
+                      "\r\n- Morate definirati Dokument narudžbe B2B web shopa u Općim postavkama [kartica "
+                      "e-Račun].");
+    const struct {
+        bool uredjuje, zaB2B;
+        QString razlozi;
+    } slucajevi[] = {
+        {true, false, prvo},
+        {false, true, b2bDokument},
+        {true, true, prvo + b2bDokument},
+    };
+    for (const auto& c : slucajevi) {
+        if (c.uredjuje)
+            postavke.qMain->Edit();
+        (c.zaB2B ? f.rbB2B : f.rbB2C)->setChecked(true);
+        EXPECT_EQ(shell::uslugePoslovnogSubjekta().PostavkeWebAPIUUredjivanju(), c.uredjuje);
+        for (QPushButton* gumb : {f.btnIzveziRobuNaWeb, f.btnAzurirajCijeneIStanjeRobeNaWebu}) {
+            dijalozi.clear();
+            gumb->click();
+            EXPECT_EQ(dijalozi.lastText().toStdString(),
+                      (QString::fromUtf8("Ne možete nastaviti iz ovih razloga:") + c.razlozi).toStdString());
+            EXPECT_FALSE(razmjena::ImportNaWebUTijeku());
+        }
+        if (c.uredjuje) {
+            dijalozi.answer(QMessageBox::No, "spremiti");
+            postavke.qMain->Cancel();
+        }
+    }
+    testsupport::connOwner().Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaB2BDokumentID = " +
+                                     (b2b.isEmpty() ? QStringLiteral("NULL") : sql(b2b)));
+    framework::shellHooks().OtvoreneForme = nullptr;
 }
 
 // A Nivago run sends its reference tables first, each an XML recordset named after its table,

@@ -10,6 +10,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/IspisPodataka.h"
 #include "framework/report/PrinterList.h"
 #include "framework/report/ReportEnvironment.h"
@@ -206,16 +207,14 @@ TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
     // Windows of modules this program does not have, and actions without a handler: each bar
     // item says why it is disabled.
-    for (const char* akcija :
-         {"actPomocSadrzaj", "Action8", "actPomocTeamViewer", "actNabavaValute"}) {
+    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actPomocTeamViewer", "actNabavaValute"}) {
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
         const QString razlog = vrpca().razlogNedostupnosti(akcija);
         EXPECT_FALSE(razlog.isEmpty()) << akcija;
         for (QAction* a : vrpca().stavke(akcija))
             EXPECT_EQ(a->statusTip(), "Nedostupno. " + razlog) << akcija;
     }
-    EXPECT_EQ(vrpca().razlogNedostupnosti("actNabavaValute"),
-              "Modul „Nabava“ još nije instaliran.");
+    EXPECT_EQ(vrpca().razlogNedostupnosti("actNabavaValute"), "Modul „Nabava“ još nije instaliran.");
 }
 
 // Every window shows the program's own icon, and Qt's own controls write dates in Croatian.
@@ -744,7 +743,19 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
     Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
     sesija = std::make_unique<welmo::Sesija>(
         QStringList{sWebApijem.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    // The switch and the timers are read under the start-up progress text of their own.
+    QStringList napredak;
+    QTimer pogled;
+    QObject::connect(&pogled, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<framework::TfrmProgressKruzni*>(w);
+                p && p->isVisible() && !napredak.contains(p->labPoruka->text()))
+                napredak << p->labPoruka->text();
+    });
+    pogled.start(0);
     sesija->glavniProzor().FormShow();
+    pogled.stop();
+    EXPECT_TRUE(napredak.contains("Inicijalizacija Web API...")) << napredak.join('|').toStdString();
     shell::TfrmMain& s = sesija->glavniProzor();
     ASSERT_TRUE(s.prijavljen());
     EXPECT_TRUE(s.timerWebApiImportNaWeb->isActive());
