@@ -1,5 +1,6 @@
 #include "tools/schemalift/NadogradnjaSheme.h"
 
+#include "funkcije/Korisnici.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
@@ -332,7 +333,7 @@ QString DodajLogin(ado::TADOConnection& veza, const QString& ime, const QString&
         return "Već postoji takav login [" + ime + "] na serveru.";
     // A login is made as the program makes its users: a program user of this database.
     try {
-        veza.Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(ime) + ", " + rtl::QuotedStr(lozinka) + ")");
+        funkcije::KreirajLogin(veza, ime, lozinka);
         return "LOGIN NA SERVER JE USPJEŠNO FORMIRAN.";
     } catch (const std::exception& e) {
         return greska("LOGIN NA SERVER NIJE FORMIRAN.", e);
