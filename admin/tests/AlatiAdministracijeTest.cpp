@@ -17,6 +17,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
+#include "shell/CommonRights.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/POSProbniRacuni.h"
@@ -666,4 +667,93 @@ TEST_F(AlatiAdministracije, SupportRequestTextDialogAndAuditColumnSwitch) {
     l.cbPrikaz->setChecked(false);
     EXPECT_FALSE(shell::PrikazLogPolja);
     EXPECT_TRUE(aktivnosti.contains("Administriranje/Prikaz log polja/Prikaz uključen"));
+}
+
+// Page 2 shows the workstation's printers and till by their names in the database, the fixed
+// texts where nothing is chosen; page 7 the form scale and the system-date control.
+TEST_F(AlatiAdministracije, InformationScreenShowsPrintersTillScaleAndDateControl) {
+    struct Slucaj {
+        bool postavljeno;
+        int skala;
+        std::vector<std::pair<const char*, const char*>> redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {true,
+         120,
+         {{"racuni/printer", "2  Epson TM-T20"},
+          {"racuni/oznaka", "3  [nije definirana]"},
+          {"kuhinja/printer", "-1  "},
+          {"kuhinja/oznaka", "[?]  [nije definirana]"},
+          {"a4/printer", "0  4  HP LaserJet"},
+          {"blagajna/oznaka", "1"},
+          {"blagajna/jedinica", "Centar"},
+          {"gotovinski/jedinica", "Sjever"},
+          {"gotovinski/dokument", "Gotovinski račun"},
+          // The employee by his Ime, which the fixture's cashier (a Naziv only) lacks.
+          {"ostalo/djelatnik", "(nije definiran)"},
+          {"ostalo/dostava", "uključena"},
+          {"ostalo/minus", "isključena"}}},
+        {false,
+         0,
+         {{"a4/printer", "-1  [?]  "},
+          {"blagajna/oznaka", "(nije definirana)"},
+          {"blagajna/jedinica", "(nije definirana)"},
+          {"gotovinski/dokument", "(nije definiran)"},
+          {"ostalo/djelatnik", "(nije definiran)"},
+          {"ostalo/dostava", "isključena"},
+          {"ostalo/minus", "uključena"}}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        stanjeRadnogMjesta() = {};
+        if (s.postavljeno)
+            stanjeRadnogMjesta() = [] {
+                StanjeRadnogMjesta st;
+                st.racuni = {2, "Epson TM-T20", 3};
+                st.a4 = {0, "HP LaserJet", 4};
+                st.oznakaBlagajne = 1;
+                st.poslovnaJedinicaBlagajneID = f.centar;
+                st.gotovinskaPoslovnaJedinicaID = f.sjever;
+                st.gotovinskiDokumentID = f.gotovinski;
+                st.djelatnikID = f.ana;
+                st.dostava = true;
+                st.kontrolaOdlaskaUMinus = false;
+                return st;
+            };
+        shell::PostotakPrikaza = s.skala;
+        TfrmAdministratorskeInformacije frm(nullptr, conn());
+        for (const auto& [ime, tekst] : s.redovi) {
+            auto* l = frm.pnlPOS->findChild<QLabel*>(ime);
+            ASSERT_TRUE(l) << ime;
+            EXPECT_EQ(l->text(), QString::fromUtf8(tekst)) << ime;
+        }
+        EXPECT_EQ(frm.pcMain->tabText(1), "&POS printer i blagajna");
+        EXPECT_EQ(frm.lblSkaliranje->text(), s.skala ? "ScaledBy(120, 100)" : "Nije postavljeno skaliranje.");
+        EXPECT_EQ(frm.lblKontrolaDatuma->text(), "DA");
+    }
+    shell::PostotakPrikaza = 0;
+    stanjeRadnogMjesta() = {};
+}
+
+// The administrator's export of the logins: a file of the program's backup folder that only its
+// owner reads, naming the users and asking for new passwords, with no password in it.
+TEST_F(AlatiAdministracije, LoginsExportedWithoutPasswordsForTheOwnerAlone) {
+    auto& vlasnik = testsupport::connOwner();
+    TfrmAdministratorskeInformacije frm(nullptr, vlasnik);
+    const QString datoteka = frm.datotekaLogina();
+    EXPECT_EQ(datoteka, shell::PutanjaPrograma() + "backup/_" + vlasnik.Params().Database + "-LOGINI.txt");
+    QFile::remove(datoteka);
+    frm.btnIzvozLoginaClick();
+    EXPECT_EQ(dijalozi.lastText(),
+              "Logini za " + vlasnik.Params().Database + " su izvezeni u datoteku:\r\n" + datoteka);
+    QFile file(datoteka);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString sadrzaj = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(file.permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions{});
+    EXPECT_TRUE(sadrzaj.contains("user: " + conn().Params().User)) << sadrzaj.toStdString();
+    EXPECT_TRUE(sadrzaj.contains("'<nova lozinka>'"));
+    EXPECT_FALSE(sadrzaj.contains(conn().Params().Password));
+    EXPECT_FALSE(sadrzaj.contains("SCRAM-SHA-256"));
+    file.remove();
 }
