@@ -25,11 +25,13 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +42,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -756,4 +759,68 @@ TEST_F(AlatiAdministracije, LoginsExportedWithoutPasswordsForTheOwnerAlone) {
     EXPECT_FALSE(sadrzaj.contains(conn().Params().Password));
     EXPECT_FALSE(sadrzaj.contains("SCRAM-SHA-256"));
     file.remove();
+}
+
+// The OIB fill: only partners with a 7- or 8-character registration number are looked up, each
+// opening the search page with the number on the clipboard; a wrong OIB is refused, an empty
+// one leaves the stored number, a new one is saved.
+TEST_F(AlatiAdministracije, OibFillLooksUpRegistrationNumbersAndSavesCheckedOibs) {
+    struct Slucaj {
+        const char* naziv;
+        const char* maticni;
+        const char* oib;     // stored before
+        const char* upisano; // typed (after a refused one where given)
+        const char* odbijeno;
+        const char* poslije; // stored after
+        bool trazen;
+    };
+    const Slucaj slucajevi[] = {
+        {"!OIB prvi", "1234567", "", "69435151530", "69435151531", "69435151530", true},
+        {"!OIB drugi", "123456789", "", "", "", "", false},
+        {"!OIB treći", "12345678", "94577403194", "", "", "94577403194", true},
+        {"!OIB četvrti", "", "", "", "", "", false},
+    };
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    for (const Slucaj& s : slucajevi)
+        vlasnik.Execute(QString("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj, PorezniBroj) VALUES (%1, "
+                                "NULLIF(%2, ''), NULLIF(%3, ''))")
+                            .arg(lit(QString::fromUtf8(s.naziv)), lit(s.maticni), lit(s.oib)));
+    TfrmAzuriranjeOIBaPoslovnihPartnera frm(nullptr, conn());
+    QStringList trazeni;
+    frm.otvoriStranicu = [&](const QUrl& u) {
+        EXPECT_EQ(u.scheme(), "https");
+        trazeni << QGuiApplication::clipboard()->text();
+        return true;
+    };
+    frm.btnPrikaziClick();
+    EXPECT_FALSE(frm.btnPokreni->isEnabled());
+    while (frm.btnSpremi->isEnabled()) {
+        const Slucaj* s = nullptr;
+        for (const Slucaj& k : slucajevi)
+            if (frm.lblNaziv->text().startsWith(QString::fromUtf8(k.naziv)))
+                s = &k;
+        if (s && *s->odbijeno) {
+            frm.edtOIB->setText(s->odbijeno);
+            frm.btnSpremiClick();
+            EXPECT_TRUE(dijalozi.lastText().startsWith("Neispravan OIB:"))
+                << dijalozi.lastText().toStdString();
+            EXPECT_TRUE(frm.lblNaziv->text().startsWith(QString::fromUtf8(s->naziv)));
+        }
+        frm.edtOIB->setText(s ? s->upisano : "");
+        frm.btnSpremiClick();
+    }
+    EXPECT_EQ(dijalozi.lastText(), "Ažuriranje je završeno.");
+    EXPECT_TRUE(
+        aktivnosti.contains("Robno/Ažuriranje OIB-a poslovnih partnera putem BizNeta/Ažuriranje završeno"));
+    for (const Slucaj& s : slucajevi) {
+        EXPECT_EQ(trazeni.contains(s.maticni), s.trazen) << s.naziv;
+        EXPECT_EQ(
+            conn()
+                .ExecuteScalar("SELECT coalesce(PorezniBroj, '') FROM PoslovniPartneri WHERE Naziv1 = " +
+                               lit(QString::fromUtf8(s.naziv)))
+                .toString(),
+            s.poslije)
+            << s.naziv;
+    }
+    vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE '!OIB %'");
 }
