@@ -824,3 +824,59 @@ TEST_F(AlatiAdministracije, OibFillLooksUpRegistrationNumbersAndSavesCheckedOibs
     }
     vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE '!OIB %'");
 }
+
+// The header update through its window: for the chosen dates the partner's name, the total of
+// the items and an empty payment (never a 0 already there); "Sva zaglavlja" then the rest; dates
+// the wrong way round run nothing, whichever option is chosen.
+TEST_F(AlatiAdministracije, HeaderUpdateRefreshesNamesTotalsAndEmptyPaymentsInThePeriod) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    // The partner's name as it stands (other tests of the suite rename it).
+    const QString ime =
+        conn().ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString();
+    const auto zaglavlje = [&](const char* datum, const char* naziv, const char* uplata, const char* iznos) {
+        const QString id =
+            vlasnik
+                .ExecuteScalar(
+                    QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, "
+                            "PoslovniPartnerID, PoslovniPartner, Uplata, IznosUkupnoPotrazuje) VALUES "
+                            "(%1, '%2', %3, %4, %5, 0) RETURNING ID")
+                        .arg(lit(f.ro), datum, lit(f.alfa), naziv, uplata))
+                .toString();
+        vlasnik.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES (" + lit(id) +
+                        ", " + iznos + ")");
+        return id;
+    };
+    const QString a = zaglavlje("2026-03-10", "'Stari naziv'", "NULL", "100");
+    const QString b = zaglavlje("2026-03-31", "NULL", "0", "50");
+    const QString c = zaglavlje("2026-05-01", "'Stari naziv'", "NULL", "10");
+    const auto stanje = [&](const QString& id) {
+        return conn()
+            .ExecuteScalar(
+                "SELECT concat_ws('|', PoslovniPartner, IznosUkupnoPotrazuje, coalesce(Uplata::text, "
+                "'-')) FROM FakturiranjeZaglavlja WHERE ID = " +
+                lit(id))
+            .toString();
+    };
+    TfrmAzuriranjePoslovnihPartneraUZaglavljima frm(nullptr, conn(), f.ro);
+    frm.rbZaDatum->setChecked(true);
+    frm.dtOd->setDate(QDate(2026, 3, 31));
+    frm.dtDo->setDate(QDate(2026, 3, 1));
+    frm.btnPokreniClick();
+    EXPECT_EQ(stanje(a), "Stari naziv|0.0000|-");
+    frm.dtOd->setDate(QDate(2026, 3, 10));
+    frm.dtDo->setDate(QDate(2026, 3, 31));
+    dijalozi.answer(QMessageBox::Ok, "Ažuriranje je završeno.");
+    frm.btnPokreniClick();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(stanje(a), ime + "|100.0000|100.0000");
+    EXPECT_EQ(stanje(b), ime + "|50.0000|0.0000");
+    EXPECT_EQ(stanje(c), "Stari naziv|0.0000|-");
+    EXPECT_TRUE(aktivnosti.contains("Robno/Ažuriranje poslovnih partnera u zaglavljima/Ažuriranje iznosa "
+                                    "uplate u zaglavljima obavljeno"));
+    frm.rbSvaZaglavlja->setChecked(true);
+    frm.btnPokreniClick();
+    EXPECT_EQ(stanje(c), ime + "|10.0000|10.0000");
+    vlasnik.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + lit(a) + ", " + lit(b) + ", " +
+                    lit(c) + "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + lit(a) + ", " + lit(b) +
+                    ", " + lit(c) + ")");
+}
