@@ -19,6 +19,7 @@
 #include "shell/CommonForms.h"
 #include "shell/CommonRights.h"
 #include "shell/UslugeMreze.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -879,4 +880,109 @@ TEST_F(AlatiAdministracije, HeaderUpdateRefreshesNamesTotalsAndEmptyPaymentsInTh
     vlasnik.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + lit(a) + ", " + lit(b) + ", " +
                     lit(c) + "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + lit(a) + ", " + lit(b) +
                     ", " + lit(c) + ")");
+}
+
+// The partner merge for a period: only the tables with a date take part, only the rows of the
+// period move, and the partner merged away stays (it may not be deleted with dates); a period
+// the wrong way round runs nothing.
+TEST_F(AlatiAdministracije, PartnersMergedForAPeriodMoveOnlyThatPeriodsRows) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString delta =
+        vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Delta') RETURNING ID")
+            .toString();
+    const auto zaglavlje = [&](const char* datum) {
+        return vlasnik
+            .ExecuteScalar(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, "
+                                   "PoslovniPartnerID) VALUES (%1, '%2', %3) RETURNING ID")
+                               .arg(lit(f.ro), datum, lit(delta)))
+            .toString();
+    };
+    const QString ozujak = zaglavlje("2026-03-31"), lipanj = zaglavlje("2026-06-01");
+    vlasnik.Execute("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, Ime) VALUES (" + lit(delta) +
+                    ", 'Kontakt')");
+    TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
+    const QString alfa =
+        conn().ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString();
+    for (const QString& naziv : {alfa, QString("!Delta")}) {
+        frm.lePoslovniPartner->setCurrentIndex(frm.lePoslovniPartner->findText(naziv));
+        frm.btnDodaj->click();
+    }
+    ASSERT_EQ(frm.clbPoslovniPartneri->count(), 2);
+    frm.cbObrisi->setChecked(true);
+    frm.rbDatumOdDo->setChecked(true);
+    EXPECT_FALSE(frm.cbObrisi->isChecked());
+    EXPECT_FALSE(frm.lblPozor->isHidden());
+    frm.cbObrisi->setChecked(true);
+    EXPECT_FALSE(frm.cbObrisi->isChecked());
+    frm.dtOd->setDate(QDate(2026, 3, 1));
+    frm.dtDo->setDate(QDate(2026, 3, 31));
+    frm.clbPoslovniPartneri->setCurrentRow(1);
+    frm.btnProvjeri->click();
+    const QStringList linije = frm.memoInfo->toPlainText().split('\n');
+    EXPECT_TRUE(linije.contains("fakturiranjezaglavlja: 1")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(linije.filter("poslovnipartnerikontakti").isEmpty());
+    EXPECT_EQ(linije.last(), "UKUPNO POJAVLJIVANJA: 1");
+    frm.clbPoslovniPartneri->item(0)->setCheckState(Qt::Checked);
+    const auto partner = [&](const QString& z) {
+        return conn()
+            .ExecuteScalar("SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = " + lit(z))
+            .toString();
+    };
+    frm.dtOd->setDate(QDate(2026, 4, 1));
+    const int prije = static_cast<int>(dijalozi.shown().size());
+    frm.btnPotvrdi->click();
+    EXPECT_EQ(dijalozi.shown().size(), prije);
+    EXPECT_EQ(partner(ozujak), partner(lipanj));
+    frm.dtOd->setDate(QDate(2026, 3, 1));
+    frm.btnPotvrdi->click();
+    EXPECT_EQ(dijalozi.lastText(), "Spajanje je završeno.");
+    EXPECT_EQ(partner(ozujak),
+              conn().ExecuteScalar("SELECT ID FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString());
+    EXPECT_NE(partner(ozujak), partner(lipanj));
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(delta)),
+              1);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(delta)), 1);
+    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + lit(ozujak) + ", " + lit(lipanj) +
+                    "); DELETE FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(delta) +
+                    "; DELETE FROM PoslovniPartneri WHERE ID = " + lit(delta));
+}
+
+// A receipt of the partner being issued at another workstation while the merge starts: the merge
+// waits for it and then refuses, the receipt keeping its partner.
+TEST_F(AlatiAdministracije, MergeWaitsForAReceiptBeingIssuedAndThenRefuses) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString eta =
+        vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Eta') RETURNING ID")
+            .toString();
+    const QString racun = conn()
+                              .ExecuteScalar("SELECT ID FROM POSBlagajnaZaglavlja WHERE FisJIR IS NULL AND "
+                                             "PoslovniPartnerID IS NOT NULL ORDER BY Broj LIMIT 1")
+                              .toString();
+    ASSERT_FALSE(racun.isEmpty());
+    vlasnik.Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = " + lit(eta) +
+                    " WHERE ID = " + lit(racun));
+    ado::TADOConnection blagajna;
+    blagajna.Open(testsupport::ownerParams());
+    blagajna.BeginTrans();
+    blagajna.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2c3', FisJIR = "
+                     "'0b1c2d3e-0000-4000-8000-000000000002' WHERE ID = " +
+                     lit(racun));
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pid = conn().ExecuteScalar("SELECT pg_backend_pid()").toString();
+    QString greska;
+    const int cekali = testsupport::pustiKadCeka(
+        nadzor, "pid = " + pid, [&] { blagajna.CommitTrans(); },
+        [&] {
+            greska = spojiPartnere(conn(), f.alfa, {f.alfa, eta}, true);
+        });
+    EXPECT_EQ(cekali, 1);
+    EXPECT_TRUE(greska.contains("izdanom (fiskaliziranom) dokumentu (posblagajnazaglavlja)"))
+        << greska.toStdString();
+    EXPECT_EQ(
+        conn()
+            .ExecuteScalar("SELECT PoslovniPartnerID FROM POSBlagajnaZaglavlja WHERE ID = " + lit(racun))
+            .toString(),
+        eta);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(eta)), 1);
 }
