@@ -143,6 +143,52 @@ TEST_F(SchemaLiftTest, UpgradesAnOlderSchemaUntilBothCompareEqual) {
     EXPECT_EQ(c->ExecuteScalar("SELECT fn_CijenaSPdv(100)").toString(), "125.00");
 }
 
+// What the tables are made of: a missing extension, domain and composite type are made before
+// the table that uses them, a sequence of another step altered; an enum that lacks a value is
+// told, not rebuilt (its columns hold its values). Afterwards only that report remains.
+TEST_F(SchemaLiftTest, BringsSequencesDomainsTypesAndExtensionsBeforeTheTables) {
+    const char* const referentna =
+        "CREATE EXTENSION IF NOT EXISTS pg_trgm; "
+        "CREATE SEQUENCE BrojRacuna AS integer INCREMENT BY 2 START WITH 100; "
+        "CREATE DOMAIN Postotak AS numeric(5,2) DEFAULT 0 CHECK (VALUE BETWEEN 0 AND 100); "
+        "CREATE TYPE Stanje AS ENUM ('otvoren', 'zatvoren'); CREATE TYPE Adresa AS (Ulica text, Mjesto "
+        "text); "
+        "CREATE TABLE Racuni (ID int PRIMARY KEY DEFAULT nextval('BrojRacuna'), Popust Postotak, Status "
+        "Stanje, "
+        "Dostava Adresa);";
+    const QString ref = baza("ref_tipovi", referentna);
+    const QString cilj = baza("stara_tipovi", "CREATE SEQUENCE BrojRacuna AS integer START WITH 100; "
+                                              "CREATE TYPE Stanje AS ENUM ('otvoren');");
+    QList<Korak> koraci;
+    const Brojaci prije = usporedi(ref, cilj, koraci);
+    QStringList naredbe;
+    for (const Korak& k : koraci)
+        naredbe << (k.sql.isEmpty() ? k.poruka : k.sql);
+    EXPECT_EQ(
+        naredbe.mid(0, 5),
+        QStringList({"CREATE EXTENSION IF NOT EXISTS pg_trgm",
+                     "ALTER SEQUENCE public.brojracuna AS integer INCREMENT BY 2 MINVALUE 1 MAXVALUE "
+                     "2147483647 START WITH 100 CACHE 1 NO CYCLE",
+                     "CREATE DOMAIN public.postotak AS numeric(5,2) DEFAULT 0 CONSTRAINT postotak_check "
+                     "CHECK (((VALUE >= (0)::numeric) AND (VALUE <= (100)::numeric)))",
+                     "CREATE TYPE public.adresa AS (ulica text, mjesto text)",
+                     "*--- PROMIJENITI TIP public.stanje (AS ENUM ('otvoren') -> AS ENUM ('otvoren', "
+                     "'zatvoren'))"}))
+        << naredbe.join('\n').toStdString();
+    EXPECT_EQ(prije.prosirenja + prije.sekvence + prije.domene + prije.tipovi, 4);
+    izaberi(cilj, ref);
+    w.btnDalje->click();
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains(" - Domene: 1"));
+    usporedi(ref, cilj, koraci);
+    ASSERT_EQ(koraci.size(), 1) << (koraci.isEmpty() ? "" : koraci[1].sql.toStdString());
+    EXPECT_TRUE(koraci[0].poruka.startsWith("*--- PROMIJENITI TIP public.stanje"));
+    EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT nextval('BrojRacuna') + nextval('BrojRacuna')").toInt(),
+              100 + 102);
+}
+
 // A unique index that the target's rows break stops the run, and the target keeps its old schema.
 TEST_F(SchemaLiftTest, AFailedRunLeavesTheTargetAsItWas) {
     const QString ref =
