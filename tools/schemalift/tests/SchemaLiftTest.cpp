@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -187,6 +188,80 @@ TEST_F(SchemaLiftTest, BringsSequencesDomainsTypesAndExtensionsBeforeTheTables) 
     EXPECT_TRUE(koraci[0].poruka.startsWith("*--- PROMIJENITI TIP public.stanje"));
     EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT nextval('BrojRacuna') + nextval('BrojRacuna')").toInt(),
               100 + 102);
+}
+
+namespace {
+
+// The reference without its foreign key, and an article of a group that does not exist.
+QString bezRelacije() {
+    return QString(kReferentna)
+               .replace(", CONSTRAINT FK_Artikli_Grupe FOREIGN KEY (GrupaID) REFERENCES Grupe (ID)", "") +
+           " INSERT INTO Grupe VALUES ('00000000-0000-4000-8000-000000000001', 'Alati');"
+           " INSERT INTO Artikli (Sifra, GrupaID) VALUES ('A1', '00000000-0000-4000-8000-000000000001'),"
+           " ('A2', '00000000-0000-4000-8000-000000000002');";
+}
+
+const char* const kUpitZaDohvat =
+    " SELECT grupaid FROM public.artikli WHERE grupaid NOT IN (SELECT id FROM grupe) ";
+
+} // namespace
+
+// A foreign key the target's rows break: the administrator is asked, with the query of those
+// rows; "No" stops the run, the target as it was and the query in the information window; the
+// bar went through the stages and is hidden again.
+TEST_F(SchemaLiftTest, ABrokenForeignKeyAsksAndNoStopsTheRun) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("bez_relacije", bezRelacije());
+    EXPECT_EQ(UpitZaDohvatRelacije("ALTER TABLE public.artikli ADD CONSTRAINT fk_artikli_grupe FOREIGN KEY "
+                                   "(grupaid) REFERENCES grupe(id)"),
+              kUpitZaDohvat);
+    izaberi(cilj, ref);
+    w.btnDalje->click();
+    w.pcMain->setCurrentIndex(4);
+    dialogs.answer(QMessageBox::No, QString("SQL za dohvat:\r\n") + kUpitZaDohvat +
+                                        "\r\n\r\nŽelite nastaviti nakon što ste problem riješili ručno?");
+    dialogs.answer(QMessageBox::Ok);
+    w.btnDalje->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_EQ(dialogs.shown().first().request.title, "Greška (formiranje relacija)");
+    EXPECT_EQ(dialogs.shown().last().request.title, "Greška (formiranje relacija)");
+    EXPECT_EQ(w.pcMain->currentIndex(), 4);
+    EXPECT_TRUE(
+        w.info->memoInfoGreske->toPlainText().contains(QString("     SQL za dohvat:\n") + kUpitZaDohvat));
+    // The foreign keys are the 17th of the run's 18 stages; position 1 is the start.
+    EXPECT_EQ(w.najvecaPozicija, 18);
+    EXPECT_TRUE(w.pbProgress->isHidden());
+    EXPECT_EQ(veza(cilj)
+                  ->ExecuteScalar("SELECT count(*) FROM pg_constraint WHERE conname = 'fk_artikli_grupe'")
+                  .toInt(),
+              0);
+}
+
+// "Yes" after the rows were repaired at another connection makes the foreign key, and the run
+// completes.
+TEST_F(SchemaLiftTest, ABrokenForeignKeyIsMadeOnceTheRowsAreRepaired) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("bez_relacije", bezRelacije());
+    auto c = veza(cilj);
+    auto r = veza(ref);
+    QStringList upiti;
+    QList<int> pozicije;
+    const RezultatNadogradnje rez = IzvrsiNadogradnjuSheme(
+        *c, *r, Opcije{}, BrisanjePodataka{}, {}, {}, [](const QString&) {}, {},
+        [&](int p) { pozicije << p; },
+        [&](const QString& greska, const QString& upit) {
+            upiti << upit;
+            EXPECT_TRUE(greska.contains("FK_Artikli_Grupe")) << greska.toStdString();
+            // The other tool's repair, while the question is open.
+            veza(cilj)->Execute("DELETE FROM Artikli WHERE Sifra = 'A2'");
+            return true;
+        });
+    EXPECT_TRUE(rez.uspjelo) << rez.greska.toStdString();
+    EXPECT_EQ(upiti, QStringList{kUpitZaDohvat});
+    EXPECT_EQ(pozicije, QList<int>({1, 18, 24}));
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT count(*) FROM pg_constraint WHERE conname = 'fk_artikli_grupe'").toInt(), 1);
+    EXPECT_EQ(c->ExecuteScalar("SELECT string_agg(Sifra, ',') FROM Artikli").toString(), "A1");
 }
 
 // A unique index that the target's rows break stops the run, and the target keeps its old schema.
