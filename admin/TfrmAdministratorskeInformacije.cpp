@@ -244,31 +244,40 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     // The session's own connection as the server sees it.
     auto* sql = new QWidget(pcMain);
     auto* sf = new QFormLayout(sql);
+    const auto v = [&](const char* izraz) { return conn.ExecuteScalar(izraz).toString(); };
+    QString transport, klijent, lokalna;
     try {
-        const auto v = [&](const char* izraz) { return conn.ExecuteScalar(izraz).toString(); };
-        const QString klijent = v("SELECT inet_client_addr()::text");
-        sf->addRow("NET transport:", new QLabel(klijent.isEmpty() ? "Unix socket" : "TCP", sql));
-        sf->addRow("Client NET address:", new QLabel(klijent, sql));
-        sf->addRow("Local NET address:", new QLabel(v("SELECT inet_server_addr()::text"), sql));
-        sf->addRow("Naziv baze:", new QLabel(v("SELECT current_database()"), sql));
+        klijent = v("SELECT inet_client_addr()::text");
+        transport = klijent.isEmpty() ? "Unix socket" : "TCP";
+        lokalna = v("SELECT inet_server_addr()::text");
+    } catch (const std::exception&) {
+        transport = klijent = lokalna = "GREŠKA U DOHVATU PROTOKOLA";
+    }
+    sf->addRow("NET transport:", new QLabel(transport, sql));
+    sf->addRow("Client NET address:", new QLabel(klijent, sql));
+    sf->addRow("Local NET address:", new QLabel(lokalna, sql));
+    sf->addRow("Naziv baze:", new QLabel(conn.Params().Database, sql));
+    QString korisnikovRacunalo;
+    try {
         QStringList linije;
         for (const auto& [naziv, izraz] :
              {std::pair{"Version  ", "SELECT current_setting('server_version')"},
               std::pair{"Edition  ", "SELECT version()"},
               std::pair{
                   "Server   ",
-                  "SELECT coalesce(inet_server_addr()::text, current_setting('unix_socket_directories'))"},
+                  "SELECT coalesce(host(inet_server_addr()), 'localhost') || ':' || current_setting('port')"},
               std::pair{"Instance ", "SELECT current_setting('port')"},
               std::pair{"SQL host ", "SELECT coalesce(inet_server_addr()::text, 'localhost')"}})
             linije << QString::fromLatin1(naziv) + ": " + v(izraz);
-        linije << "User host: " + QSysInfo::machineHostName();
-        auto* verzija = new QPlainTextEdit(linije.join('\n'), sql);
-        verzija->setReadOnly(true);
-        sf->addRow(new QLabel("VERZIJA SQL SERVERA:", sql));
-        sf->addRow(verzija);
+        korisnikovRacunalo = QSysInfo::machineHostName();
+        linije << "User host: " + korisnikovRacunalo;
+        lblVerzijaServera = new QPlainTextEdit(linije.join('\n'), sql);
     } catch (const std::exception&) {
-        // What the server would not say stays unshown.
+        lblVerzijaServera = new QPlainTextEdit("Greška u dohvatu podataka o SQL serveru.", sql);
     }
+    lblVerzijaServera->setReadOnly(true);
+    sf->addRow(new QLabel("VERZIJA SQL SERVERA:", sql));
+    sf->addRow(lblVerzijaServera);
     pcMain->addTab(sql, "&SQL konekcija");
 
     auto* korisnik = new QWidget(pcMain);
@@ -276,7 +285,13 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     kf->addRow(new QLabel("Podaci o trenutnom korisniku", korisnik));
     lblKorisnik = new QLabel(conn.ExecuteScalar("SELECT session_user").toString(), korisnik);
     kf->addRow("Name:", lblKorisnik);
+    kf->addRow("Remote desktop klijent:",
+               new QLabel(shell::JeUdaljenaSesija()
+                              ? "[" + shell::NazivRDPKlijenta() + "]"
+                              : QStringLiteral("[konekcija nije preko remote desktopa]"),
+                          korisnik));
     kf->addRow("Parametri.User:", new QLabel(conn.Params().User, korisnik));
+    kf->addRow("User Host Name:", new QLabel(korisnikovRacunalo, korisnik));
     kf->addRow("Naziv baze:", new QLabel(conn.Params().Database, korisnik));
     pcMain->addTab(korisnik, "&Korisnik");
 
@@ -369,6 +384,13 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
                                datotekaLogina());
     });
     gumbi->addWidget(pomocIzvoza);
+    auto* pomocOkidanja = new QPushButton("?", baza);
+    connect(pomocOkidanja, &QPushButton::clicked, this, [] {
+        framework::ShowMessage(
+            "Provjera okidanja trigera za slučaj da je na razini baze ili servera došlo do "
+            "problema koji onemogućuje njihovo okidanje.");
+    });
+    gumbi->insertWidget(3, pomocOkidanja);
     bl->addLayout(gumbi);
     pcMain->addTab(baza, "Provjera baze");
 

@@ -56,6 +56,7 @@ public:
     QList<QPushButton*> prekidaci; // the switches of page 1
     QLabel* lblRegionalnoUpozorenje;
     QLabel* lblMemorija;
+    QPlainTextEdit* lblVerzijaServera; // page 5's server lines, or the failure's one line
     QLabel* lblSkaliranje;
     QLabel* lblKontrolaDatuma;
     QWidget* pnlPOS; // page 2: its labels are named by their lines ("racuni/indeks" ...)

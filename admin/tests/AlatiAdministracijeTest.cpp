@@ -623,6 +623,10 @@ TEST_F(AlatiAdministracije, InformationScreenClearsTheContextInformation) {
     TfrmAdministratorskeInformacije frm(nullptr, conn());
     EXPECT_EQ(frm.lblKorisnik->text(), conn().Params().User);
     EXPECT_EQ(frm.mIskljuceniTrigeri->toPlainText(), "SVI TRIGERI SU UKLJUČENI");
+    // The server's lines under the columns' names, the user's computer last.
+    const QStringList posluzitelj = frm.lblVerzijaServera->toPlainText().split('\n');
+    EXPECT_TRUE(posluzitelj.first().startsWith("Version  : ")) << posluzitelj.first().toStdString();
+    EXPECT_TRUE(posluzitelj.last().startsWith("User host: "));
     conn().Execute("SELECT set_context_info('\\x011111'::bytea)");
     frm.btnPonistiContextInfoClick();
     EXPECT_EQ(dijalozi.lastText(), "CONTEXT_INFO je bio setiran pa je sada poništen.");
