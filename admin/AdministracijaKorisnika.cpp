@@ -131,7 +131,7 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
     }
     if (!login) {
         try {
-            conn_.Execute("SELECT KreirajKorisnika(" + imeLit + ", " + rtl::QuotedStr(lozinka) + ")");
+            funkcije::KreirajLogin(conn_, ime, lozinka);
         } catch (const std::exception& e) {
             throw odbijeno("Neuspjelo formiranje logina na serveru:\r\n\r\nSELECT KreirajKorisnika(" +
                            imeLit + ", '******')\r\n\r\n" +

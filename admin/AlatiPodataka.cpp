@@ -107,12 +107,27 @@ const VrstaSpajanja* vrstaSpajanja(const QString& nazivForme) {
     return nullptr;
 }
 
-QList<MjestoReference> mjestaReferenci(ado::TADOConnection& conn, const QString& forma) {
+// The rows of a place that lie in the period (none: every row).
+QString uRazdoblju(const MjestoReference& m, const RazdobljeSpajanja* razdoblje, const QString& alias) {
+    if (!razdoblje)
+        return {};
+    const QString datum = "Datum >= " + litAlata(razdoblje->od.toString("yyyy-MM-dd")) + " AND Datum < " +
+                          litAlata(razdoblje->do_.addDays(1).toString("yyyy-MM-dd"));
+    if (m.datumZaglavlja.isEmpty())
+        return " AND " + alias + "." + datum;
+    return " AND " + alias + ".ZaglavljeID IN (SELECT ID FROM " + identAlata(m.datumZaglavlja) + " WHERE " +
+           datum + ")";
+}
+
+QList<MjestoReference> mjestaReferenci(ado::TADOConnection& conn, const QString& forma,
+                                       const RazdobljeSpajanja* razdoblje) {
     QList<MjestoReference> r;
     if (forma == "TfrmSpajanjePoslovnihPartnera") {
         for (const MjestoReference& m : tabliceSaStupcem(conn, "PoslovniPartnerID"))
-            if (m.tablica != "poslovnipartneri")
+            if (m.tablica != "poslovnipartneri" && (!razdoblje || imaStupacAlata(conn, m.tablica, "Datum")))
                 r << m;
+        if (razdoblje && imaStupacAlata(conn, "FinancijskoStavke", "PoslovniPartnerID"))
+            r.append({"financijskostavke", "financijskostavke", "PoslovniPartnerID", "FinancijskoZaglavlja"});
     } else if (forma == "TfrmSpajanjeRoba") {
         for (const char* s : {"RobaID", "ProizvodID", "RnProizvodID"})
             r += tabliceSaStupcem(conn, s);
@@ -145,13 +160,15 @@ QList<MjestoReference> mjestaReferenci(ado::TADOConnection& conn, const QString&
     return r;
 }
 
-QStringList pojavljivanja(ado::TADOConnection& conn, const QString& forma, const QString& id) {
+QStringList pojavljivanja(ado::TADOConnection& conn, const QString& forma, const QString& id,
+                          const RazdobljeSpajanja* razdoblje) {
     QStringList linije;
     qlonglong ukupno = 0;
-    for (const MjestoReference& m : mjestaReferenci(conn, forma)) {
-        const qlonglong n = conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(m.tablica) + " WHERE " +
-                                               identAlata(m.stupac) + " = " + litAlata(id))
-                                .toLongLong();
+    for (const MjestoReference& m : mjestaReferenci(conn, forma, razdoblje)) {
+        const qlonglong n =
+            conn.ExecuteScalar("SELECT count(*) FROM " + identAlata(m.tablica) + " r WHERE r." +
+                               identAlata(m.stupac) + " = " + litAlata(id) + uRazdoblju(m, razdoblje, "r"))
+                .toLongLong();
         ukupno += n;
         linije << m.oznaka + ": " + QString::number(n);
     }
@@ -163,7 +180,7 @@ QStringList pojavljivanja(ado::TADOConnection& conn, const QString& forma, const
 }
 
 QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QString& zadrzati,
-                    const QStringList& ostaliSvi, bool obrisi) {
+                    const QStringList& ostaliSvi, bool obrisi, const RazdobljeSpajanja* razdoblje) {
     const VrstaSpajanja* vrsta = vrstaSpajanja(forma);
     if (!vrsta)
         return {};
@@ -171,8 +188,20 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
     ostali.removeAll(zadrzati);
     if (ostali.isEmpty())
         return {};
-    const QList<MjestoReference> mjesta = mjestaReferenci(conn, forma);
+    const QList<MjestoReference> mjesta = mjestaReferenci(conn, forma, razdoblje);
     const QString popis = kljuceviAlata(ostali);
+    conn.BeginTrans();
+    const auto odustani = [&conn](const QString& poruka) {
+        conn.RollbackTrans();
+        return poruka;
+    };
+    try {
+        // The records merged away: no new reference to them until the end.
+        conn.ExecuteScalar("SELECT count(*) FROM (SELECT 1 FROM " + QString::fromUtf8(vrsta->tablica) +
+                           " WHERE ID IN (" + popis + ") FOR UPDATE) x");
+    } catch (const std::exception& e) {
+        return odustani(ado::messageOf(e) + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
+    }
     // A record on an issued document stays as it is: the document was reported with it. The
     // document is the row itself (a header) or, for an item, the header its ZaglavljeID names.
     const auto fiskalni = [&](const QString& t) {
@@ -194,21 +223,33 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
             izvor += " JOIN " + identAlata(zaglavlje) + " d ON d.ID = r.ZaglavljeID";
             dokument = "d";
         }
-        const QString uvjet = " WHERE r." + identAlata(m.stupac) + " IN (" + popis +
-                              ") AND DokumentIzdan(to_jsonb(" + dokument + "))";
-        if (conn.ExecuteScalar("SELECT count(*)" + izvor + uvjet).toInt() > 0) {
+        const QString uvjet =
+            " WHERE r." + identAlata(m.stupac) + " IN (" + popis + ")" + uRazdoblju(m, razdoblje, "r");
+        // The documents are locked first: one being issued now is seen issued.
+        int izdanih = 0;
+        try {
+            conn.ExecuteScalar("SELECT count(*) FROM (SELECT 1" + izvor + uvjet + " FOR UPDATE OF " +
+                               dokument + ") x");
+            // A statement of its own: it reads the documents as they were committed when the lock came.
+            izdanih = conn.ExecuteScalar("SELECT count(*)" + izvor + uvjet + " AND DokumentIzdan(to_jsonb(" +
+                                         dokument + "))")
+                          .toInt();
+        } catch (const std::exception& e) {
+            return odustani(ado::messageOf(e) + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
+        }
+        if (izdanih > 0) {
             const QString naziv =
                 forma == "TfrmSpajanjePoslovnihPartnera"
                     ? conn.ExecuteScalar("SELECT p.Naziv1" + izvor + " JOIN PoslovniPartneri p ON p.ID = r." +
-                                         identAlata(m.stupac) + uvjet + " LIMIT 1")
+                                         identAlata(m.stupac) + uvjet + " AND DokumentIzdan(to_jsonb(" +
+                                         dokument + ")) LIMIT 1")
                           .toString()
                     : QString();
-            return (naziv.isEmpty() ? QString("Zapis") : "Poslovni partner " + naziv) +
-                   " nalazi se na izdanom (fiskaliziranom) dokumentu (" + m.tablica +
-                   ").\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.";
+            return odustani((naziv.isEmpty() ? QString("Zapis") : "Poslovni partner " + naziv) +
+                            " nalazi se na izdanom (fiskaliziranom) dokumentu (" + m.tablica +
+                            ").\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
         }
     }
-    conn.BeginTrans();
     QString greska;
     const auto izvrsi = [&](const QString& sql, const QString& poruka) {
         if (!greska.isEmpty())
@@ -224,10 +265,12 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
         izvrsi("DELETE FROM FinancijskoPredlozakZaglavlja WHERE PoslovniPartnerID IN (" + popis + ")",
                "Brisanje predložaka knjiženja nije uspjelo.");
     for (const MjestoReference& m : mjesta)
-        izvrsi("UPDATE " + identAlata(m.tablica) + " SET " + identAlata(m.stupac) + " = " +
-                   litAlata(zadrzati) + " WHERE " + identAlata(m.stupac) + " IN (" + popis + ")",
+        izvrsi("UPDATE " + identAlata(m.tablica) + " r SET " + identAlata(m.stupac) + " = " +
+                   litAlata(zadrzati) + " WHERE r." + identAlata(m.stupac) + " IN (" + popis + ")" +
+                   uRazdoblju(m, razdoblje, "r"),
                "Zamjena u " + m.oznaka + " nije uspjela.");
-    if (obrisi)
+    // With dates the records stay: their rows of other days still point to them.
+    if (obrisi && !razdoblje)
         izvrsi("DELETE FROM " + QString::fromUtf8(vrsta->tablica) + " WHERE ID IN (" + popis + ")",
                "Brisanje nije uspjelo.");
     if (!greska.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include "platform/ado/TADOConnection.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -49,14 +50,25 @@ const VrstaSpajanja* vrstaSpajanja(const QString& nazivForme);
 
 struct MjestoReference {
     QString oznaka, tablica, stupac;
+    QString datumZaglavlja = {}; // with dates: the header table whose Datum dates the row, else its own
 };
-QList<MjestoReference> mjestaReferenci(ado::TADOConnection& conn, const QString& nazivForme);
+// The partner merge's date criterion ("Za datume od:"), both days inclusive.
+struct RazdobljeSpajanja {
+    QDate od, do_;
+};
+// With dates (partners only) the places are the tables with a Datum column as well, then the
+// ledger's items, dated by their voucher.
+QList<MjestoReference> mjestaReferenci(ado::TADOConnection& conn, const QString& nazivForme,
+                                       const RazdobljeSpajanja* razdoblje = nullptr);
 // The count lines of a record's references, as the merge's "P&rovjeri" shows them.
-QStringList pojavljivanja(ado::TADOConnection& conn, const QString& nazivForme, const QString& id);
-// Points every reference to `ostali` to `zadrzati`, deletes them when asked, in one transaction;
-// refused before anything changes where a record is on an issued (fiscalized) document.
+QStringList pojavljivanja(ado::TADOConnection& conn, const QString& nazivForme, const QString& id,
+                          const RazdobljeSpajanja* razdoblje = nullptr);
+// Points every reference to `ostali` to `zadrzati` (with dates, only the rows of the period),
+// deletes them when asked, in one transaction. The records and every document that references
+// them are locked first, so the refusal where a record is on an issued (fiscalized) document
+// holds until the end: nothing issues such a document meanwhile.
 QString spojiZapise(ado::TADOConnection& conn, const QString& nazivForme, const QString& zadrzati,
-                    const QStringList& ostali, bool obrisi);
+                    const QStringList& ostali, bool obrisi, const RazdobljeSpajanja* razdoblje = nullptr);
 
 // ---- Repair of Croatian letters ----
 

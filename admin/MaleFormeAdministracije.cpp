@@ -5,23 +5,30 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/ProvjeraOIB.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
+#include "shell/PostavkeIni.h"
 #include "shell/UslugeMreze.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -261,6 +268,95 @@ void TfrmRobnoAzuriranjeDatumaUZaglavljima::btnPokreniClick() {
         framework::UpisiAktivnost("Posebne obrade", "Kontrola i ažuriranje neispravnih datuma u robnom",
                                   "Ažuriranje neispravnih datuma", rezultat);
     framework::ShowMessage("Rezultat obrade:\r\n\r\n" + rezultat);
+}
+
+TfrmAzuriranjeOIBaPoslovnihPartnera::TfrmAzuriranjeOIBaPoslovnihPartnera(QWidget* owner,
+                                                                         ado::TADOConnection& conn)
+    : QDialog(owner), conn_(conn) {
+    setWindowTitle("Ažuriranje OIB-a poslovnih partnera putem BizNeta");
+    otvoriStranicu = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+    auto* l = new QVBoxLayout(this);
+    lblPozicija = new QLabel("0/0", this);
+    lblNaziv = new QLabel(this);
+    pbNapredak = new QProgressBar(this);
+    l->addWidget(lblPozicija);
+    l->addWidget(lblNaziv);
+    l->addWidget(pbNapredak);
+    auto* f = new QFormLayout;
+    edtOIB = new QLineEdit(this);
+    edtOIB->setMaxLength(11);
+    f->addRow("OIB:", edtOIB);
+    l->addLayout(f);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    btnPokreni = gumbMaleForme(this, gumbi, "&Pokreni");
+    btnSpremi = gumbMaleForme(this, gumbi, "&Spremi i dalje");
+    btnSpremi->setEnabled(false);
+    connect(btnPokreni, &QPushButton::clicked, this, &TfrmAzuriranjeOIBaPoslovnihPartnera::btnPrikaziClick);
+    connect(btnSpremi, &QPushButton::clicked, this, &TfrmAzuriranjeOIBaPoslovnihPartnera::btnSpremiClick);
+    connect(gumbMaleForme(this, gumbi, "&Zatvori"), &QPushButton::clicked, this, &QWidget::close);
+    l->addLayout(gumbi);
+}
+
+void TfrmAzuriranjeOIBaPoslovnihPartnera::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    framework::UpisiAktivnost("Robno", "Ažuriranje OIB-a poslovnih partnera putem BizNeta", "Pristup", {});
+}
+
+void TfrmAzuriranjeOIBaPoslovnihPartnera::btnPrikaziClick() {
+    btnPokreni->setEnabled(false);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT ID::text AS ID, Naziv1, MaticniBroj, PorezniBroj FROM PoslovniPartneri ORDER BY Naziv1");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        partneri_.append({q.FieldByName("ID").AsString(), q.FieldByName("Naziv1").AsString(),
+                          q.FieldByName("MaticniBroj").AsString(), q.FieldByName("PorezniBroj").AsString()});
+    pbNapredak->setMaximum(static_cast<int>(partneri_.size()));
+    sljedeci();
+}
+
+void TfrmAzuriranjeOIBaPoslovnihPartnera::sljedeci() {
+    edtOIB->clear();
+    while (++tekuci_ < partneri_.size()) {
+        const Partner& p = partneri_[tekuci_];
+        pbNapredak->setValue(tekuci_ + 1);
+        lblPozicija->setText(QString::number(tekuci_ + 1) + "/" + QString::number(partneri_.size()));
+        lblNaziv->setText(p.naziv + " " + p.maticni);
+        if (p.maticni.size() != 7 && p.maticni.size() != 8)
+            continue;
+        btnSpremi->setEnabled(true);
+        QGuiApplication::clipboard()->setText(p.maticni);
+        otvoriStranicu(QUrl(shell::citajPostavku("OIB/Pretrazivanje", "https://oib.oib.hr/").toString()));
+        edtOIB->setFocus();
+        return;
+    }
+    btnSpremi->setEnabled(false);
+    framework::UpisiAktivnost("Robno", "Ažuriranje OIB-a poslovnih partnera putem BizNeta",
+                              "Ažuriranje završeno", {});
+    framework::ShowMessage("Ažuriranje je završeno.");
+}
+
+void TfrmAzuriranjeOIBaPoslovnihPartnera::btnSpremiClick() {
+    if (tekuci_ < 0 || tekuci_ >= partneri_.size())
+        return;
+    const QString oib = edtOIB->text().trimmed();
+    Partner& p = partneri_[tekuci_];
+    if (!oib.isEmpty() && oib != p.oib.trimmed()) {
+        if (!funkcije::ProvjeriOIB(oib, true)) {
+            edtOIB->setFocus();
+            return;
+        }
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("UPDATE PoslovniPartneri SET PorezniBroj = :OIB WHERE ID = :ID::uuid");
+        q.Parameters.ParamByName("OIB").SetValue(oib, ado::ftString);
+        q.Parameters.ParamByName("ID").SetValue(p.id, ado::ftString);
+        q.ExecSQL();
+        p.oib = oib;
+    }
+    sljedeci();
 }
 
 TfrmAzuriranjePoslovnihPartneraUZaglavljima::TfrmAzuriranjePoslovnihPartneraUZaglavljima(

@@ -14,6 +14,8 @@ class QComboBox;
 class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
+class QUrl;
 class QPushButton;
 class QRadioButton;
 
@@ -80,6 +82,39 @@ public:
 private:
     ado::TADOConnection& conn_;
     QString ro_;
+};
+
+// "Ažuriranje OIB-a poslovnih partnera putem BizNeta": the partners whose registration number has
+// 7 or 8 characters, one after the other; for each the tax administration's OIB search opens in
+// the user's browser (the number on the clipboard), and the OIB the user reads there is checked
+// and saved when it differs. An empty OIB never clears a stored one.
+class TfrmAzuriranjeOIBaPoslovnihPartnera : public QDialog {
+    Q_OBJECT
+public:
+    TfrmAzuriranjeOIBaPoslovnihPartnera(QWidget* owner, ado::TADOConnection& conn);
+    void btnPrikaziClick(); // "&Pokreni": the first partner
+    void btnSpremiClick();  // the OIB typed saved, then the next partner
+    // Opens the search page ([OIB] Pretrazivanje, else the tax administration's); tests replace it.
+    std::function<bool(const QUrl&)> otvoriStranicu;
+
+    QLabel* lblPozicija;
+    QLabel* lblNaziv;
+    QProgressBar* pbNapredak;
+    QLineEdit* edtOIB;
+    QPushButton* btnPokreni;
+    QPushButton* btnSpremi;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void sljedeci();
+    struct Partner {
+        QString id, naziv, maticni, oib;
+    };
+    QList<Partner> partneri_;
+    int tekuci_ = -1;
+    ado::TADOConnection& conn_;
 };
 
 // "Ažuriranje zaglavlja u robnom knjigovodstvu": partner names, totals and payments of the headers.

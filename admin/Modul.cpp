@@ -106,6 +106,10 @@ void registriraj(framework::FormRegistry& registar) {
             return new TfrmRobnoAzuriranjeDatumaUZaglavljima(
                 owner, veza(), shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString());
         });
+    registar.registerForm("TfrmAzuriranjeOIBaPoslovnihPartnera",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmAzuriranjeOIBaPoslovnihPartnera(owner, veza());
+                          });
     registar.registerForm("TfrmAzuriranjePoslovnihPartneraUZaglavljima",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmAzuriranjePoslovnihPartneraUZaglavljima(

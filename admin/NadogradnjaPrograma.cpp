@@ -16,7 +16,10 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace admin {
@@ -164,6 +167,7 @@ QString NadogradnjaPrograma::ProvjeraNoveVerzijePrograma() {
     }
     QStringList uBazi;
     QString baze;
+    korak(1, "Provjera verzije u bazi...");
     try {
         uBazi
             << conn_.ExecuteScalar("SELECT trim(ZadnjaVerzijaWelmoaKnjigovodstvo) FROM PostavkeOpce LIMIT 1")
@@ -176,17 +180,23 @@ QString NadogradnjaPrograma::ProvjeraNoveVerzijePrograma() {
     } catch (const std::exception&) {
         return {};
     }
+    korak(3, "Provjera verzije na web servisu...");
     const VerzijeModula web = verzijeNaWebServisu();
     obaveznoOd = web.obaveznoOd;
+    korak(5, "Usporedba verzija...");
     const QString naWebu[3] = {web.knjigovodstvo, web.robno, web.ugostiteljstvo};
     bool modul = false;
     for (int i = 0; i < 3; ++i)
         modul |= preuzmiZaModul[i] = noviji(uBazi[i], naWebu[i]);
+    korak(7, "Provjera verzije exe lokalno...", "[" + mjesta_.programskaMapa + mjesta_.nazivDatoteke + "]");
+    korak(9, "Provjera verzije exe na update...", "[" + programNaUpdate() + "]");
+    const QString naUpdate = verzijaNaUpdate();
+    korak(12, "Provjera verzije baze...");
     if (modul)
         return "preuzmi";
     if (staraVerzija >= baze)
         return {};
-    return verzijaNaUpdate() < baze ? "preuzmi" : "nadogradi";
+    return naUpdate < baze ? "preuzmi" : "nadogradi";
 }
 
 QString NadogradnjaPrograma::programNaUpdate() const {
@@ -199,6 +209,27 @@ QString NadogradnjaPrograma::verzijaNaUpdate() const {
     return QFileInfo::exists(f) ? shell::VerzijaDatoteke(f) : kBezVerzijeNaUpdate;
 }
 
+QString NadogradnjaPrograma::PostaviPutanje() {
+    const std::pair<QString, const char*> mape[] = {
+        {mjesta_.programskaMapa + "old_code/", "backup starog Welmoa"},
+        {mjesta_.programskaMapa + "Nadogradnja/", "backup novog Welmoa"},
+        {mjesta_.mapaUpdate, "Update"},
+    };
+    for (const auto& [mapa, opis] : mape) {
+        if (QFileInfo(mapa).isDir())
+            continue;
+        QString greska;
+        if (::mkdir(QFile::encodeName(mapa).constData(), 0755) != 0)
+            greska = "- Nije moguće formirati mapu za " + QString::fromUtf8(opis) + ": " + mapa + "\r\n* " +
+                     QString::fromLocal8Bit(std::strerror(errno));
+        else if (!QFileInfo(mapa).isDir())
+            greska = "- Nije uspjelo formiranje mape za " + QString::fromUtf8(opis) + ": " + mapa;
+        if (!greska.isEmpty())
+            return "Obustavljena je nadogradnja programa!\r\n\r\nGreška u postavci putanja:\r\n" + greska;
+    }
+    return {};
+}
+
 QString NadogradnjaPrograma::preuzmiPaket() {
     QFile::remove(paket());
     if (!mjesta_.preuzimanja.startsWith("https://", Qt::CaseInsensitive))
@@ -207,7 +238,17 @@ QString NadogradnjaPrograma::preuzmiPaket() {
     QByteArray sadrzaj;
     QByteArray sazetak;
     try {
-        sadrzaj = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "ZadnjiWelmo.zip").tijelo;
+        funkcije::HttpZahtjev zahtjev;
+        zahtjev.url = mjesta_.preuzimanja + "ZadnjiWelmo.zip";
+        zahtjev.napredak = [this](qint64 primljeno, qint64 ukupno) {
+            if (napredakPreuzimanja)
+                napredakPreuzimanja(primljeno, ukupno);
+            return true;
+        };
+        const funkcije::HttpOdgovor o = funkcije::PosaljiHttp(zahtjev);
+        if (!o.odgovoreno || o.kod >= 400)
+            throw std::runtime_error((o.odgovoreno ? o.statusRedak : o.greska).toStdString());
+        sadrzaj = o.tijelo;
         sazetak = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "ZadnjiWelmo.zip.sha256")
                       .tijelo.trimmed()
                       .left(64)
@@ -290,29 +331,66 @@ QString NadogradnjaPrograma::nadogradiBaze() {
     return {};
 }
 
+QString NadogradnjaPrograma::provjeriObjavljeniSazetak(const QString& datoteka) {
+    QByteArray objavljeni;
+    try {
+        if (!mjesta_.preuzimanja.startsWith("https://", Qt::CaseInsensitive))
+            throw std::runtime_error(
+                "Lokacija preuzimanja nije postavljena kao HTTPS adresa ([Update] Preuzimanja).");
+        objavljeni = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "Welmo.exe.sha256")
+                         .tijelo.trimmed()
+                         .left(64)
+                         .toLower();
+    } catch (const std::exception& e) {
+        return "Nije moguće provjeriti datoteku " + datoteka + ":\r\n" + QString::fromUtf8(e.what());
+    }
+    QFile f(datoteka);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (objavljeni.size() != 64 || !f.open(QIODevice::ReadOnly) || !h.addData(&f) ||
+        h.result().toHex() != objavljeni)
+        return "Datoteka " + datoteka +
+               " nije objavljena verzija programa (SHA-256 se ne slaže s objavljenim).\r\nProgram nije "
+               "zamijenjen.";
+    return {};
+}
+
 QString NadogradnjaPrograma::zamijeniProgram() {
+    QString kod = "003";
+    const QString greska = zamijeni(kod);
+    if (!greska.isEmpty() && !kod.isEmpty())
+        prijaviGresku(kod);
+    return greska;
+}
+
+QString NadogradnjaPrograma::zamijeni(QString& kod) {
     const QString program = mjesta_.programskaMapa + mjesta_.nazivDatoteke;
     const QString nova = programNaUpdate();
-    if (!QFileInfo::exists(nova))
+    if (!QFileInfo::exists(nova)) {
+        kod.clear();
         return "Update folder datoteke WELMO-a je nedostupan:\r\n[" + nova +
                "]\r\n - potvrdite punu nadogradnju!";
+    }
     novaVerzija = shell::VerzijaDatoteke(nova);
+    if (const QString r = provjeriObjavljeniSazetak(nova); !r.isEmpty())
+        return r;
+    korak(2, "Nadogradnja programa u tijeku...");
     const QString kopija = mjesta_.programskaMapa + "_" + mjesta_.nazivDatoteke;
     try {
         shell::KopirajDatoteku(program, kopija);
     } catch (const std::exception&) {
         return "Greška pri kopiranju " + program + " u " + kopija;
     }
+    korak(4, "Nadogradnja programa u tijeku...");
     const QString stari = mjesta_.programskaMapa + "old_code/";
-    QDir().mkpath(stari);
     const QString arhiva =
         stari + "WELMO_" + QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm") + ".zip";
     if (!shell::KomprimirajDatoteke(program, arhiva, false))
         return "Greška u arhiviranju " + program + " u " + arhiva;
     if (!QFileInfo::exists(kopija)) {
-        prijaviGresku("002");
+        kod = "002";
         return "Nije stvorena kopija Welmoa " + kopija;
     }
+    korak(6, "Nadogradnja programa u tijeku...");
     // The new file is written beside the old one and renamed over it: the program's name always
     // names a whole file, the old one or the new one.
     const QString privremena = program + ".novi";
@@ -324,15 +402,15 @@ QString NadogradnjaPrograma::zamijeniProgram() {
     }
     QFile::setPermissions(privremena,
                           QFile::permissions(program) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    korak(8, "Nadogradnja programa u tijeku...");
     if (std::rename(QFile::encodeName(privremena).constData(), QFile::encodeName(program).constData()) != 0) {
         QFile::remove(privremena);
-        prijaviGresku("003");
         return "Ne mogu kopirati " + nova + " u aktivnu radnu datoteku " + program;
     }
     QFile::remove(mjesta_.programskaMapa + "_Welmo.Zip");
     QFile::remove(kopija);
+    korak(10, "Nadogradnja programa u tijeku...");
     const QString mapaPaketa = mjesta_.programskaMapa + "Nadogradnja/";
-    QDir().mkpath(mapaPaketa);
     QFile::remove(mapaPaketa + "ZadnjiWelmo.zip");
     if (QFile::copy(paket(), mapaPaketa + "ZadnjiWelmo.zip"))
         QFile::remove(paket());
@@ -341,6 +419,7 @@ QString NadogradnjaPrograma::zamijeniProgram() {
     } catch (const std::exception&) {
         // The recorded version is a note for the other workstations; the program is replaced.
     }
+    korak(12, "Nadogradnja programa u tijeku...");
     return {};
 }
 
@@ -355,9 +434,16 @@ void NadogradnjaPrograma::prijaviGresku(const QString& kod) {
 }
 
 bool NadogradnjaPrograma::pokreni(QString& poruka) {
-    for (auto korak : {&NadogradnjaPrograma::preuzmiPaket, &NadogradnjaPrograma::raspakirajPaket,
-                       &NadogradnjaPrograma::nadogradiBaze}) {
-        poruka = (this->*korak)();
+    poruka = PostaviPutanje();
+    if (!poruka.isEmpty())
+        return false;
+    for (auto k : {&NadogradnjaPrograma::preuzmiPaket, &NadogradnjaPrograma::raspakirajPaket,
+                   &NadogradnjaPrograma::nadogradiBaze}) {
+        poruka = (this->*k)();
+        // A failed download (also a package that fails its digest) may be tried again.
+        while (k == &NadogradnjaPrograma::preuzmiPaket && !poruka.isEmpty() && ponoviPreuzimanje &&
+               ponoviPreuzimanje(poruka))
+            poruka = preuzmiPaket();
         if (!poruka.isEmpty()) {
             QFile::remove(paket());
             prijaviGresku("001");
@@ -370,6 +456,9 @@ bool NadogradnjaPrograma::pokreni(QString& poruka) {
 }
 
 bool NadogradnjaPrograma::nadogradiProgram(QString& poruka) {
+    poruka = PostaviPutanje();
+    if (!poruka.isEmpty())
+        return false;
     const QString greska = zamijeniProgram();
     if (!greska.isEmpty()) {
         poruka = "Obustavljena je nadogradnja programa na verziju " + verzijaNaUpdate() + "\r\nGreška:\r\n" +

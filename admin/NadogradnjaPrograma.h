@@ -6,7 +6,10 @@
 // that fails is deleted before anything is unpacked. Its upgrade scripts then run on every
 // database of the installation (each in one transaction), the new program file is unpacked into
 // the update folder and put in place of the running one by a rename, which the file system does
-// at once, and the new version is recorded in PostavkeOpce.VerzijaWelmoa.
+// at once, and the new version is recorded in PostavkeOpce.VerzijaWelmoa. The update folder is
+// shared by the workstations and whoever may write it could leave any file there: a program
+// file is put in place only when its SHA-256 equals the digest the download location publishes
+// for the program of the published version ("Welmo.exe.sha256"), on the quick path as on the full.
 
 #include "platform/ado/TADOConnection.h"
 
@@ -56,6 +59,18 @@ public:
     bool preuzmiZaModul[3] = {false, false, false};
     QDateTime obaveznoOd; // from the last check
 
+    // The steps of the version check and of the swap as the progress window shows them: the
+    // position (1 to 12), the message and its second line.
+    std::function<void(int pozicija, const QString& poruka, const QString& redak2)> napredak;
+    // The download's received and total bytes (total 0 while unknown).
+    std::function<void(qint64 primljeno, qint64 ukupno)> napredakPreuzimanja;
+    // Asked after a failed download with its reason; true tries again. Unset: no retry.
+    std::function<bool(const QString& greska)> ponoviPreuzimanje;
+
+    // Makes the archive, package and update folders; empty on success, else the whole message
+    // ("Obustavljena je nadogradnja programa!" with the folder that failed).
+    QString PostaviPutanje();
+
     // Each step returns empty on success, else the message to show.
     QString preuzmiPaket();
     QString raspakirajPaket();
@@ -81,6 +96,14 @@ private:
     // the running program's name. Its version is checked and it is the one put in place.
     QString programNaUpdate() const;
     void prijaviGresku(const QString& kod);
+    void korak(int pozicija, const QString& poruka, const QString& redak2 = {}) const {
+        if (napredak)
+            napredak(pozicija, poruka, redak2);
+    }
+    // The swap's steps; `kod` is the failure report to post ("" for none).
+    QString zamijeni(QString& kod);
+    // Empty when the file's SHA-256 is the one published for the program, else the reason.
+    QString provjeriObjavljeniSazetak(const QString& datoteka);
 
     MjestaNadogradnje mjesta_;
     ado::TADOConnection& conn_;

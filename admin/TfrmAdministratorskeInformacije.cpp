@@ -2,13 +2,18 @@
 
 #include "framework/Poruke.h"
 #include "funkcije/IntegritetBaze.h"
+#include "funkcije/Korisnici.h"
 #include "funkcije/Preuzimanje.h"
+#include "funkcije/Tablice.h"
 #include "funkcije/Trigeri.h"
+#include "shell/CommonForms.h"
+#include "shell/CommonRights.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -24,6 +29,7 @@
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace admin {
 
@@ -103,7 +109,82 @@ QString lokalnaIPAdresa() {
     return {};
 }
 
+QString PodatakIli(ado::TADOConnection& conn, const char* tablica, const char* kolona, const char* kljuc,
+                   const QString& vrijednost, const char* inace) {
+    const QString p =
+        vrijednost.trimmed().isEmpty()
+            ? QString()
+            : funkcije::DohvatiPodatakKolone(conn, QString::fromLatin1(tablica), QString::fromLatin1(kolona),
+                                             QString::fromLatin1(kljuc), vrijednost)
+                  .trimmed();
+    return p.isEmpty() ? QString::fromUtf8(inace) : p;
+}
+
+// Page 2: the printers and the till in force, each value a label named by its line.
+QWidget* stranicaPOS(QWidget* roditelj, ado::TADOConnection& conn) {
+    const StanjeRadnogMjesta s = stanjeRadnogMjesta() ? stanjeRadnogMjesta()() : StanjeRadnogMjesta{};
+    auto* w = new QWidget(roditelj);
+    auto* l = new QVBoxLayout(w);
+    const auto grupa = [&](const char* naslov) {
+        auto* g = new QGroupBox(QString::fromUtf8(naslov), w);
+        l->addWidget(g);
+        return new QFormLayout(g);
+    };
+    const auto red = [&](QFormLayout* f, const char* natpis, const QString& ime, const QString& tekst) {
+        auto* v = new QLabel(tekst, w);
+        v->setObjectName(ime);
+        f->addRow(QString::fromUtf8(natpis), v);
+    };
+    const auto oznaka = [](int o) { return o > 0 ? QString::number(o) : QStringLiteral("[?]"); };
+    const std::tuple<const char*, const char*, const StanjeRadnogMjesta::Printer&> posPrinteri[] = {
+        {"POS printer za račune", "racuni", s.racuni},
+        {"POS printer za narudžbe kuhinji", "kuhinja", s.kuhinja},
+        {"POS printer za narudžbe šanku", "sank", s.sank},
+    };
+    for (const auto& [naslov, ime, p] : posPrinteri) {
+        QFormLayout* f = grupa(naslov);
+        red(f, "- Indeks i naziv printera:", QString::fromLatin1(ime) + "/printer",
+            QString::number(p.indeks) + "  " + p.naziv);
+        red(f, "- Oznaka i kodna stranica:", QString::fromLatin1(ime) + "/oznaka",
+            oznaka(p.oznaka) + "  " +
+                PodatakIli(conn, "POSPrinteri", "KodnaStranica", "Oznaka",
+                           p.oznaka > 0 ? QString::number(p.oznaka) : QString(), "[nije definirana]"));
+    }
+    red(grupa("A4 printer"), "- Indeks, oznaka i naziv pr.:", "a4/printer",
+        QString::number(s.a4.indeks) + "  " + oznaka(s.a4.oznaka) + "  " + s.a4.naziv);
+    QFormLayout* blagajna = grupa("POS blagajna");
+    red(blagajna, "- Oznaka POS blagajne:", "blagajna/oznaka",
+        s.oznakaBlagajne > 0 ? QString::number(s.oznakaBlagajne) : QStringLiteral("(nije definirana)"));
+    red(blagajna, "- Poslovna jedinica:", "blagajna/jedinica",
+        PodatakIli(conn, "FakturiranjePoslovneJedinice", "Naziv", "ID", s.poslovnaJedinicaBlagajneID,
+                   "(nije definirana)"));
+    QFormLayout* gotovinski = grupa("Gotovinski računi");
+    red(gotovinski, "- Poslovna jedinica:", "gotovinski/jedinica",
+        PodatakIli(conn, "FakturiranjePoslovneJedinice", "Naziv", "ID", s.gotovinskaPoslovnaJedinicaID,
+                   "(nije definirana)"));
+    red(gotovinski, "- Dokument fakturiranja:", "gotovinski/dokument",
+        PodatakIli(conn, "FakturiranjeDokumenti", "Naziv", "ID", s.gotovinskiDokumentID, "(nije definiran)"));
+    QFormLayout* ostalo = grupa("Ostalo");
+    red(ostalo, "- Djelatnik:", "ostalo/djelatnik",
+        PodatakIli(conn, "FakturiranjeDjelatnici", "Ime", "ID", s.djelatnikID, "(nije definiran)"));
+    const auto ukljucena = [](bool b) {
+        return b ? QStringLiteral("uključena") : QStringLiteral("isključena");
+    };
+    red(ostalo, "- Dostava:", "ostalo/dostava", ukljucena(s.dostava));
+    red(ostalo, "- Kontrola odlaska u minus:", "ostalo/minus", ukljucena(s.kontrolaOdlaskaUMinus));
+    l->addWidget(new QLabel("Ako je indeks printera = -1 tada se ispisuje na defaultni printer postavljen u "
+                            "Windowsima",
+                            w));
+    l->addStretch();
+    return w;
+}
+
 } // namespace
+
+std::function<StanjeRadnogMjesta()>& stanjeRadnogMjesta() {
+    static std::function<StanjeRadnogMjesta()> f;
+    return f;
+}
 
 TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner, ado::TADOConnection& conn)
     : QDialog(owner), conn_(conn) {
@@ -140,6 +221,8 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     pl->addWidget(new QLabel("POMOĆ: Klik na oznaku parametra istu sprema u Clipboard", parametri));
     pl->addStretch();
     pcMain->addTab(parametri, "Parametri za poziv &WELMO-a");
+    pnlPOS = stranicaPOS(pcMain, conn);
+    pcMain->addTab(pnlPOS, "&POS printer i blagajna");
 
     // The locale the program formats with: Croatian numbers and dates need Croatian settings.
     auto* regionalne = new QWidget(pcMain);
@@ -161,31 +244,40 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     // The session's own connection as the server sees it.
     auto* sql = new QWidget(pcMain);
     auto* sf = new QFormLayout(sql);
+    const auto v = [&](const char* izraz) { return conn.ExecuteScalar(izraz).toString(); };
+    QString transport, klijent, lokalna;
     try {
-        const auto v = [&](const char* izraz) { return conn.ExecuteScalar(izraz).toString(); };
-        const QString klijent = v("SELECT inet_client_addr()::text");
-        sf->addRow("NET transport:", new QLabel(klijent.isEmpty() ? "Unix socket" : "TCP", sql));
-        sf->addRow("Client NET address:", new QLabel(klijent, sql));
-        sf->addRow("Local NET address:", new QLabel(v("SELECT inet_server_addr()::text"), sql));
-        sf->addRow("Naziv baze:", new QLabel(v("SELECT current_database()"), sql));
+        klijent = v("SELECT inet_client_addr()::text");
+        transport = klijent.isEmpty() ? "Unix socket" : "TCP";
+        lokalna = v("SELECT inet_server_addr()::text");
+    } catch (const std::exception&) {
+        transport = klijent = lokalna = "GREŠKA U DOHVATU PROTOKOLA";
+    }
+    sf->addRow("NET transport:", new QLabel(transport, sql));
+    sf->addRow("Client NET address:", new QLabel(klijent, sql));
+    sf->addRow("Local NET address:", new QLabel(lokalna, sql));
+    sf->addRow("Naziv baze:", new QLabel(conn.Params().Database, sql));
+    QString korisnikovRacunalo;
+    try {
         QStringList linije;
         for (const auto& [naziv, izraz] :
              {std::pair{"Version  ", "SELECT current_setting('server_version')"},
               std::pair{"Edition  ", "SELECT version()"},
               std::pair{
                   "Server   ",
-                  "SELECT coalesce(inet_server_addr()::text, current_setting('unix_socket_directories'))"},
+                  "SELECT coalesce(host(inet_server_addr()), 'localhost') || ':' || current_setting('port')"},
               std::pair{"Instance ", "SELECT current_setting('port')"},
               std::pair{"SQL host ", "SELECT coalesce(inet_server_addr()::text, 'localhost')"}})
             linije << QString::fromLatin1(naziv) + ": " + v(izraz);
-        linije << "User host: " + QSysInfo::machineHostName();
-        auto* verzija = new QPlainTextEdit(linije.join('\n'), sql);
-        verzija->setReadOnly(true);
-        sf->addRow(new QLabel("VERZIJA SQL SERVERA:", sql));
-        sf->addRow(verzija);
+        korisnikovRacunalo = QSysInfo::machineHostName();
+        linije << "User host: " + korisnikovRacunalo;
+        lblVerzijaServera = new QPlainTextEdit(linije.join('\n'), sql);
     } catch (const std::exception&) {
-        // What the server would not say stays unshown.
+        lblVerzijaServera = new QPlainTextEdit("Greška u dohvatu podataka o SQL serveru.", sql);
     }
+    lblVerzijaServera->setReadOnly(true);
+    sf->addRow(new QLabel("VERZIJA SQL SERVERA:", sql));
+    sf->addRow(lblVerzijaServera);
     pcMain->addTab(sql, "&SQL konekcija");
 
     auto* korisnik = new QWidget(pcMain);
@@ -193,12 +285,48 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     kf->addRow(new QLabel("Podaci o trenutnom korisniku", korisnik));
     lblKorisnik = new QLabel(conn.ExecuteScalar("SELECT session_user").toString(), korisnik);
     kf->addRow("Name:", lblKorisnik);
+    kf->addRow("Remote desktop klijent:",
+               new QLabel(shell::JeUdaljenaSesija()
+                              ? "[" + shell::NazivRDPKlijenta() + "]"
+                              : QStringLiteral("[konekcija nije preko remote desktopa]"),
+                          korisnik));
     kf->addRow("Parametri.User:", new QLabel(conn.Params().User, korisnik));
+    kf->addRow("User Host Name:", new QLabel(korisnikovRacunalo, korisnik));
     kf->addRow("Naziv baze:", new QLabel(conn.Params().Database, korisnik));
     pcMain->addTab(korisnik, "&Korisnik");
 
     auto* ostalo = new QWidget(pcMain);
     auto* of = new QFormLayout(ostalo);
+    QString neKontrolira;
+    try {
+        neKontrolira =
+            conn.ExecuteScalar("SELECT coalesce(NeKontrolirajSistemskoVrijeme, 0) FROM PostavkeOpce LIMIT 1")
+                .toString();
+    } catch (const std::exception&) {
+        // Without the settings the control stays on, as the program keeps it.
+    }
+    auto* datum = new QHBoxLayout;
+    lblKontrolaDatuma = new QLabel(neKontrolira == "1" || neKontrolira == "true" ? "NE" : "DA", ostalo);
+    datum->addWidget(lblKontrolaDatuma);
+    auto* pomocDatuma = new QPushButton("?", ostalo);
+    connect(pomocDatuma, &QPushButton::clicked, this, [] {
+        framework::ShowMessage(
+            "Ova informacija može biti korisna kada se pojavi poruka:\r\n\r\nSistemski datum je manji od "
+            "zadnjeg datuma ažuriranja podataka!\r\nProvjerite postavke datuma na "
+            "računalu.\r\n...\r\nProgram "
+            "ne može nastaviti s radom zbog mogućeg problema s hardverom.\r\n\r\n* Ako pod Program -> Opće "
+            "postavke -> Robno knjigovodstvo nije označena opcija Ne kontroliraj sistemski datum i vrijeme "
+            "nećete moći izdavati račune ako je došlo do navedene promjene vremena!");
+    });
+    datum->addWidget(pomocDatuma);
+    datum->addStretch();
+    of->addRow("Uključena kontrola sistem. datuma:", datum);
+    // The form scale of "/SCREEN dpi=" or of the screen layout: the window's font follows it.
+    const int skala = shell::PostotakPrikaza;
+    lblSkaliranje = new QLabel(skala > 0 ? "ScaledBy(" + QString::number(skala) + ", 100)"
+                                         : QStringLiteral("Nije postavljeno skaliranje."),
+                               ostalo);
+    of->addRow("Skaliranje formi:", lblSkaliranje);
     if (QScreen* zaslon = QGuiApplication::primaryScreen())
         of->addRow("DPI zaslona:", new QLabel(QString::number(qRound(zaslon->logicalDotsPerInch())), ostalo));
     auto* gIp = new QGroupBox("IP adrese i memorija:", ostalo);
@@ -243,12 +371,26 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
         {"Uključi isključene trigere", &TfrmAdministratorskeInformacije::btnUkljuciTrigereClick},
         {"Provjeri okidanje trigera", &TfrmAdministratorskeInformacije::btnProvjeriOkidanjeClick},
         {"Poništi CONTEXT_INFO", &TfrmAdministratorskeInformacije::btnPonistiContextInfoClick},
+        {"Izvoz logina u datoteku", &TfrmAdministratorskeInformacije::btnIzvozLoginaClick},
     };
     for (const auto& [natpis, radnja] : radnje) {
         auto* b = new QPushButton(QString::fromUtf8(natpis), baza);
         gumbi->addWidget(b);
         connect(b, &QPushButton::clicked, this, radnja);
     }
+    auto* pomocIzvoza = new QPushButton("?", baza);
+    connect(pomocIzvoza, &QPushButton::clicked, this, [this] {
+        framework::ShowMessage("Izvozi logine baze " + conn_.Params().Database + " u datoteku:\r\n" +
+                               datotekaLogina());
+    });
+    gumbi->addWidget(pomocIzvoza);
+    auto* pomocOkidanja = new QPushButton("?", baza);
+    connect(pomocOkidanja, &QPushButton::clicked, this, [] {
+        framework::ShowMessage(
+            "Provjera okidanja trigera za slučaj da je na razini baze ili servera došlo do "
+            "problema koji onemogućuje njihovo okidanje.");
+    });
+    gumbi->insertWidget(3, pomocOkidanja);
     bl->addLayout(gumbi);
     pcMain->addTab(baza, "Provjera baze");
 
@@ -257,6 +399,35 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     l->addWidget(zatvori, 0, Qt::AlignRight);
     PopuniProvjeruBaze();
     pcMain->setCurrentIndex(0);
+    if (skala > 0) {
+        QFont f = font();
+        f.setPointSizeF(f.pointSizeF() * skala / 100.0);
+        setFont(f);
+    }
+}
+
+QString TfrmAdministratorskeInformacije::datotekaLogina() const {
+    return shell::PutanjaPrograma() + "backup/_" + conn_.Params().Database + "-LOGINI.txt";
+}
+
+void TfrmAdministratorskeInformacije::btnIzvozLoginaClick() {
+    const QString datoteka = datotekaLogina();
+    const QString mapa = QFileInfo(datoteka).absolutePath();
+    if (!QDir().mkpath(mapa)) {
+        framework::ErrorBox("Mapa " + mapa + " ne postoji i nije je moguće formirati.");
+        return;
+    }
+    // Made for its owner alone before anything is written into it.
+    {
+        QFile f(datoteka);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    if (funkcije::IzveziLogine(conn_, datoteka))
+        framework::ShowMessage("Logini za " + conn_.Params().Database + " su izvezeni u datoteku:\r\n" +
+                               datoteka);
+    else
+        framework::ErrorBox("Nije uspio izvoz logina u datoteku:\r\n" + datoteka);
 }
 
 void TfrmAdministratorskeInformacije::PopuniProvjeruBaze() {

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -15,6 +16,22 @@ class QPushButton;
 class QTabWidget;
 
 namespace admin {
+
+// The printers and the till of this workstation as the main window holds them for the run.
+struct StanjeRadnogMjesta {
+    struct Printer {
+        int indeks = -1; // in the system's printer list; -1 the default printer
+        QString naziv;
+        int oznaka = 0; // the POSPrinteri row
+    };
+    Printer racuni, kuhinja, sank, a4;
+    int oznakaBlagajne = 0;
+    QString poslovnaJedinicaBlagajneID, gotovinskaPoslovnaJedinicaID, gotovinskiDokumentID, djelatnikID;
+    bool dostava = false;
+    bool kontrolaOdlaskaUMinus = true;
+};
+// Set by the composition root; unset, page 2 shows a workstation with nothing chosen.
+std::function<StanjeRadnogMjesta()>& stanjeRadnogMjesta();
 
 class TfrmAdministratorskeInformacije : public QDialog {
     Q_OBJECT
@@ -27,6 +44,11 @@ public:
     void btnUkljuciTrigereClick();
     void btnProvjeriOkidanjeClick();
     void btnPonistiContextInfoClick();
+    // The program's logins into "backup/_<database>-LOGINI.txt" of the program folder, readable
+    // by its owner only: names and user ids, never a password (a password's verifier only where
+    // a superuser exports; otherwise the script asks for a new one).
+    void btnIzvozLoginaClick();
+    QString datotekaLogina() const;
 
     QTabWidget* pcMain;
     QLabel* lblKomandnaLinija;
@@ -34,6 +56,10 @@ public:
     QList<QPushButton*> prekidaci; // the switches of page 1
     QLabel* lblRegionalnoUpozorenje;
     QLabel* lblMemorija;
+    QPlainTextEdit* lblVerzijaServera; // page 5's server lines, or the failure's one line
+    QLabel* lblSkaliranje;
+    QLabel* lblKontrolaDatuma;
+    QWidget* pnlPOS; // page 2: its labels are named by their lines ("racuni/indeks" ...)
     QPlainTextEdit* mBezPrimarnogKljuca;
     QPlainTextEdit* mIskljuceneRelacije;
     QPlainTextEdit* mIskljuceniTrigeri;

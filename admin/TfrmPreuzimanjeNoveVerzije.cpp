@@ -2,13 +2,18 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
+#include "funkcije/IntegritetBaze.h"
+#include "shell/UslugeMreze.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <climits>
 
 namespace admin {
 
@@ -26,10 +31,24 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
         n->setAlignment(Qt::AlignCenter);
         l->addWidget(n);
     }
-    // The decision fills the module flags and the mandatory moment.
-    odluka_ = nadogradnja_.ProvjeraNoveVerzijePrograma();
-    QString greska;
-    const QString objavljena = nadogradnja_.objavljenaVerzija(&greska);
+    // The decision fills the module flags and the mandatory moment, under the circular progress
+    // window.
+    QString objavljena;
+    {
+        framework::TfrmProgressKruzni provjera(owner);
+        provjera.setWindowTitle("PROVJERA NOVE VERZIJE");
+        provjera.labPoruka->setText("Provjera nove verzije...");
+        nadogradnja_.napredak = [&provjera](int pozicija, const QString& poruka, const QString& redak2) {
+            provjera.Indikator->setPosition(pozicija);
+            provjera.labPoruka->setText(poruka);
+            provjera.labPoruka2->setText(redak2);
+            provjera.repaint();
+        };
+        odluka_ = nadogradnja_.ProvjeraNoveVerzijePrograma();
+        nadogradnja_.napredak(12, "Provjera verzije na FTP-u...", {});
+        objavljena = nadogradnja_.objavljenaVerzija();
+        nadogradnja_.napredak = nullptr;
+    }
     QString uBazi, baze;
     try {
         uBazi = conn.ExecuteScalar("SELECT trim(VerzijaWelmoa) FROM PostavkeOpce LIMIT 1").toString();
@@ -63,6 +82,28 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
         lblNaslov2->setText("Nema potrebe za nadogradnjom programa.");
         potrebna = false;
     }
+    pnlPreuzimanje = new QWidget(this);
+    auto* lp = new QVBoxLayout(pnlPreuzimanje);
+    lp->addWidget(new QLabel("PREUZIMANJE S FTP-a", pnlPreuzimanje));
+    pbPreuzimanje = new QProgressBar(pnlPreuzimanje);
+    pbPreuzimanje->setTextVisible(false);
+    lp->addWidget(pbPreuzimanje);
+    auto* lv = new QHBoxLayout;
+    lblVelicina = new QLabel("0 KB / 0 KB", pnlPreuzimanje);
+    lblPostotak = new QLabel("0%", pnlPreuzimanje);
+    lv->addWidget(lblVelicina);
+    lv->addStretch();
+    lv->addWidget(lblPostotak);
+    lp->addLayout(lv);
+    pnlPreuzimanje->hide();
+    l->addWidget(pnlPreuzimanje);
+    nadogradnja_.napredakPreuzimanja = [this](qint64 primljeno, qint64 ukupno) {
+        URL_OnDownloadProgress(primljeno, ukupno);
+    };
+    nadogradnja_.ponoviPreuzimanje = [](const QString&) {
+        return framework::AskYesNo("Preuzimanje nije uspjelo.\r\nŽelite pokušati ponovo?") ==
+               QMessageBox::Yes;
+    };
     auto* gumbi = new QHBoxLayout;
     btnPokreni = new QPushButton("&Pokreni nadogradnju", this);
     btnOdgodi = new QPushButton("&Odgodi nadogradnju", this);
@@ -93,6 +134,66 @@ void TfrmPreuzimanjeNoveVerzije::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
+void TfrmPreuzimanjeNoveVerzije::URL_OnDownloadProgress(qint64 primljeno, qint64 ukupno) {
+    const QLocale hr(QLocale::Croatian, QLocale::Croatia);
+    const QString velicina = hr.toString(primljeno / 1024) + " od " + hr.toString(ukupno / 1024) + " KB";
+    if (velicina == lblVelicina->text())
+        return;
+    pbPreuzimanje->setMaximum(static_cast<int>(qMin<qint64>(ukupno / 1024, INT_MAX)));
+    pbPreuzimanje->setValue(static_cast<int>(qMin<qint64>(primljeno / 1024, INT_MAX)));
+    lblVelicina->setText(velicina);
+    if (ukupno > 0)
+        lblPostotak->setText(QString::number(primljeno * 100 / ukupno) + "%");
+    lblVelicina->repaint();
+    lblPostotak->repaint();
+}
+
+void TfrmPreuzimanjeNoveVerzije::done(int r) {
+    try {
+        if (shell::uslugeMreze().WebServisPonudjen()) {
+            QString tekst;
+            if (funkcije::DohvatiObjectIDIndeksa(conn_, "POSBlagajnaZaglavlja",
+                                                 "IX_POSBlagajnaZaglavlja_RO_PJ_BLA_Dok_God_Broj", tekst)
+                    .isEmpty())
+                shell::uslugeMreze().PozoviWebApi(
+                    "welmoobavjesti", "POST",
+                    {{"Obavjest", "Nije dodan constrain "
+                                  "POSBlagajnaZaglavlja.IX_POSBlagajnaZaglavlja_RO_PJ_BLA_Dok_God_Broj."}});
+        }
+    } catch (const std::exception&) {
+        // A notice to the maker only; its failure changes nothing here.
+    }
+    QDialog::done(r);
+}
+
+void TfrmPreuzimanjeNoveVerzije::nadogradi() {
+    if (odluka_ != "nadogradi") {
+        PokreniNadogradnju();
+        return;
+    }
+    QString poruka;
+    bool uspjelo = false;
+    {
+        framework::TfrmProgressKruzni zamjena(this);
+        zamjena.setWindowTitle("Nadogradnja programa");
+        zamjena.labPoruka->setText("Nadogradnja programa u tijeku...");
+        nadogradnja_.napredak = [&zamjena](int pozicija, const QString&, const QString&) {
+            zamjena.Indikator->setPosition(pozicija);
+            zamjena.repaint();
+        };
+        uspjelo = nadogradnja_.nadogradiProgram(poruka);
+        nadogradnja_.napredak = nullptr;
+    }
+    if (!uspjelo) {
+        framework::ErrorBox(poruka);
+        framework::WarningBox("Nadogradnja programa nije uspjela.");
+        return;
+    }
+    framework::ShowMessage(poruka);
+    if (ponovnoPokreni)
+        ponovnoPokreni();
+}
+
 bool TfrmPreuzimanjeNoveVerzije::OdgodiNadogradnju() {
     const QDateTime obavezno = nadogradnja_.obaveznoOd;
     if (!obavezno.isValid())
@@ -108,9 +209,12 @@ bool TfrmPreuzimanjeNoveVerzije::OdgodiNadogradnju() {
         r.buttons = {};
         r.customButtons << "Odgodi";
     }
-    if (framework::dialogSeam().message(r) != framework::kCustomButtonBase)
-        return r.customButtons.size() > 1 || f7;
-    PokreniNadogradnju();
+    const int odgovor = framework::dialogSeam().message(r);
+    // Past the mandatory moment only the close button that F7 gave the box postpones.
+    const bool obavezna = r.customButtons.size() == 1;
+    if (odgovor != framework::kCustomButtonBase && (!obavezna || (f7 && odgovor == QMessageBox::Close)))
+        return true;
+    nadogradi();
     return false;
 }
 
@@ -127,20 +231,16 @@ void TfrmPreuzimanjeNoveVerzije::ProvjeraPriPokretanju() {
         OdgodiNadogradnju();
         return;
     }
-    QString poruka;
-    if (!nadogradnja_.nadogradiProgram(poruka)) {
-        framework::ErrorBox(poruka);
-        return;
-    }
-    framework::ShowMessage(poruka);
-    if (ponovnoPokreni)
-        ponovnoPokreni();
+    nadogradi();
 }
 
 void TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju() {
     btnPokreni->setEnabled(false);
     QString poruka;
-    if (!nadogradnja_.pokreni(poruka)) {
+    pnlPreuzimanje->show();
+    const bool uspjelo = nadogradnja_.pokreni(poruka);
+    pnlPreuzimanje->hide();
+    if (!uspjelo) {
         framework::ErrorBox(poruka);
         framework::WarningBox("Nadogradnja programa nije uspjela.");
         btnPokreni->setEnabled(true);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace admin {
@@ -23,9 +24,12 @@ public:
     // Downloads, upgrades the databases and replaces the program; after success the restart.
     void PokreniNadogradnju();
     // The postponement: free until the mandatory moment the web service publishes, then only
-    // after F7 on a button of the window; true when the user postponed. "Nadogradi" runs the
-    // update instead.
+    // after F7 on a button of the window; true when the user postponed. Otherwise the update
+    // runs ("Nadogradi", or past the moment whatever closed the box): the quick path when the
+    // start-up check found the new program in the update folder, else the full one.
     bool OdgodiNadogradnju();
+    // The download's progress on the download panel.
+    void URL_OnDownloadProgress(qint64 primljeno, qint64 ukupno);
     bool f7 = false; // F7 released on a button since the window was shown
 
     QLabel* lblNaslov1;
@@ -33,13 +37,21 @@ public:
     QLabel* lblVerzije[5];
     QPushButton* btnPokreni;
     QPushButton* btnOdgodi;
+    QWidget* pnlPreuzimanje; // the download panel, shown while the package comes
+    QProgressBar* pbPreuzimanje;
+    QLabel* lblVelicina;
+    QLabel* lblPostotak;
     std::function<void()> ponovnoPokreni;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Closing: a login through the product web service reports a till table without its
+    // numbering index.
+    void done(int r) override;
 
 private:
+    void nadogradi();
     NadogradnjaPrograma nadogradnja_;
     QString odluka_; // of the check made on opening
     ado::TADOConnection& conn_;

@@ -7,11 +7,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <stdexcept>
 
 namespace admin {
@@ -45,6 +49,38 @@ TfrmSpajanjeZapisa::TfrmSpajanjeZapisa(QWidget* owner, ado::TADOConnection& conn
     l->addWidget(btnMakniSve, 4, 2);
     cbObrisi = new QCheckBox(QString::fromUtf8(vrsta_->obrisiNatpis), this);
     l->addWidget(cbObrisi, 6, 0, 1, 3);
+    if (forma_ == "TfrmSpajanjePoslovnihPartnera") {
+        auto* g = new QGroupBox("Kriterij:", this);
+        auto* gl = new QHBoxLayout(g);
+        const int godina = QDate::currentDate().year();
+        rbDatumSvi = new QRadioButton("Za sve datume", g);
+        rbDatumOdDo = new QRadioButton("Za datume od:", g);
+        dtOd = new QDateEdit(QDate(godina, 1, 1), g);
+        dtDo = new QDateEdit(QDate(godina, 12, 31), g);
+        rbDatumSvi->setChecked(true);
+        gl->addWidget(rbDatumSvi);
+        gl->addWidget(rbDatumOdDo);
+        gl->addWidget(dtOd);
+        gl->addWidget(new QLabel("do:", g));
+        gl->addWidget(dtDo);
+        l->addWidget(g, 10, 0, 1, 3);
+        lblPozor =
+            new QLabel("POZOR:  Za spajanje dolaze u obzir samo tablice koje sadrže i kolonu DATUM!", this);
+        lblPozor->setStyleSheet("color: maroon");
+        lblPozor->hide();
+        l->addWidget(lblPozor, 11, 0, 1, 3);
+        connect(rbDatumOdDo, &QRadioButton::toggled, this, [this](bool saDatumima) {
+            if (saDatumima)
+                cbObrisi->setChecked(false);
+            lblPozor->setVisible(saDatumima);
+            memoInfo->clear();
+        });
+        // With dates the records merged away keep their rows of other days: they stay.
+        connect(cbObrisi, &QCheckBox::toggled, this, [this](bool on) {
+            if (on && rbDatumOdDo->isChecked())
+                cbObrisi->setChecked(false);
+        });
+    }
     l->addWidget(new QLabel("Pojavljivanje:", this), 7, 0, 1, 3);
     memoInfo = new QPlainTextEdit(this);
     memoInfo->setReadOnly(true);
@@ -106,12 +142,30 @@ void TfrmSpajanjeZapisa::btnDodajClick() {
     lePoslovniPartner->setFocus();
 }
 
+bool TfrmSpajanjeZapisa::razdoblje(RazdobljeSpajanja& r, bool& saDatumima) {
+    saDatumima = rbDatumOdDo && rbDatumOdDo->isChecked();
+    if (!saDatumima)
+        return true;
+    r = {dtOd->date(), dtDo->date()};
+    if (r.do_ < r.od) {
+        dtOd->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void TfrmSpajanjeZapisa::btnProvjeriClick() {
+    RazdobljeSpajanja r;
+    bool saDatumima = false;
+    if (!razdoblje(r, saDatumima))
+        return;
     QListWidgetItem* it = clbPoslovniPartneri->currentItem();
     if (!it)
         return;
     try {
-        memoInfo->setPlainText(pojavljivanja(conn_, forma_, it->data(kKljucPartnera).toString()).join("\n"));
+        memoInfo->setPlainText(
+            pojavljivanja(conn_, forma_, it->data(kKljucPartnera).toString(), saDatumima ? &r : nullptr)
+                .join("\n"));
     } catch (const std::exception& e) {
         framework::ErrorBox(ado::messageOf(e));
     }
@@ -126,6 +180,10 @@ void TfrmSpajanjeZapisa::btnMakniSveClick() {
 }
 
 void TfrmSpajanjeZapisa::btnPrikaziClick() {
+    RazdobljeSpajanja r;
+    bool saDatumima = false;
+    if (!razdoblje(r, saDatumima))
+        return;
     const int k = oznaceni();
     if (k < 0) {
         framework::ShowMessage(QString::fromUtf8(vrsta_->nijeOznaceno));
@@ -137,7 +195,7 @@ void TfrmSpajanjeZapisa::btnPrikaziClick() {
     QString greska;
     try {
         greska = spojiZapise(conn_, forma_, clbPoslovniPartneri->item(k)->data(kKljucPartnera).toString(),
-                             ostali, cbObrisi->isChecked());
+                             ostali, cbObrisi->isChecked(), saDatumima ? &r : nullptr);
     } catch (const std::exception& e) {
         greska = ado::messageOf(e) + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.";
     }

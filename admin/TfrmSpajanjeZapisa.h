@@ -10,6 +10,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QLabel;
+class QRadioButton;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -17,6 +20,7 @@ class QPushButton;
 namespace admin {
 
 struct VrstaSpajanja;
+struct RazdobljeSpajanja;
 
 class TfrmSpajanjeZapisa : public framework::TfrmInheritForm {
     Q_OBJECT
@@ -39,8 +43,16 @@ public:
     QPushButton* btnDodaj;
     QPushButton* btnProvjeri;
     QPushButton* btnPotvrdi;
+    // The partner merge's criterion (null in the other merges).
+    QRadioButton* rbDatumSvi = nullptr;
+    QRadioButton* rbDatumOdDo = nullptr;
+    QDateEdit* dtOd = nullptr;
+    QDateEdit* dtDo = nullptr;
+    QLabel* lblPozor = nullptr;
 
 private:
+    // False (the wrong date focused) when the dates are chosen and do not make a period.
+    bool razdoblje(RazdobljeSpajanja& r, bool& saDatumima);
     void ucitajPartnere();
     ado::TADOConnection& conn_;
     QString forma_;

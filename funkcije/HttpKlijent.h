@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -22,6 +23,8 @@ struct HttpZahtjev {
     int vrijemeCitanjaMs = 0;               // no byte for this long ends the exchange; 0: no limit
     bool kolacici = false;                  // keep cookies across redirects
     bool preusmjeravanja = false;           // follow redirects
+    // Received and total bytes of the body as they come (total 0 while unknown); false stops.
+    std::function<bool(qint64 primljeno, qint64 ukupno)> napredak;
 };
 
 struct HttpOdgovor {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QStringList>
 #include <exception>
+#include <libpq-fe.h>
+#include <stdexcept>
 
 namespace funkcije {
 
@@ -61,6 +63,24 @@ QString PopisPrijavljenihKorisnika(ado::TADOConnection& conn) {
 bool KorisnikBazePostoji(ado::TADOConnection& conn, const QString& ime) {
     return Postoji(conn, "SELECT 1 FROM sysusers WHERE name = " + rtl::QuotedStr(ime),
                    QString::fromUtf8("Greška u provjeri postojanja usera: ") + ime + ".");
+}
+
+void KreirajLogin(ado::TADOConnection& conn, const QString& ime, const QString& lozinka) {
+    auto* pg = static_cast<PGconn*>(conn.nativeHandle());
+    if (lozinka.isEmpty() || !pg)
+        throw std::runtime_error("Neispravno korisničko ime ili lozinka.");
+    char* v =
+        PQencryptPasswordConn(pg, lozinka.toUtf8().constData(), ime.toUtf8().constData(), "scram-sha-256");
+    if (!v)
+        throw std::runtime_error(PQerrorMessage(pg));
+    const QString verifikator = QString::fromLatin1(v);
+    PQfreemem(v);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT KreirajKorisnika(:Ime, :Lozinka)");
+    q.Parameters.ParamByName("Ime").SetValue(ime, ado::ftString);
+    q.Parameters.ParamByName("Lozinka").SetValue(verifikator, ado::ftString);
+    q.Open();
 }
 
 bool LoginPostoji(ado::TADOConnection& conn, const QString& ime) {

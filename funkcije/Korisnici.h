@@ -20,6 +20,11 @@ namespace funkcije {
 QString PopisPrijavljenihKorisnika(ado::TADOConnection& conn);
 // A user of the current database (sysusers) with that name.
 bool KorisnikBazePostoji(ado::TADOConnection& conn, const QString& ime);
+// Makes the program user's login through KreirajKorisnika with the password's SCRAM-SHA-256
+// verifier, computed here: the password itself never leaves the program, neither in a
+// statement's text nor among its bound values (which a server logging statements records).
+// A refusal of the server reaches the caller.
+void KreirajLogin(ado::TADOConnection& conn, const QString& ime, const QString& lozinka);
 // A login role with that name on the server.
 bool LoginPostoji(ado::TADOConnection& conn, const QString& ime);
 // The login owns another user database or was granted access to one by name.

@@ -102,6 +102,21 @@ TEST_F(Korisnici, NewUserIsAPlainLoginWithAllRowsAndNoRights) {
     EXPECT_EQ(broj(conn(), "SELECT count(*) FROM Prava WHERE UserID = " + u), 1);
 }
 
+// A new user's password never leaves the program: the statements carry its SCRAM verifier only,
+// and the user logs in with the password.
+TEST_F(Korisnici, NewUsersPasswordGoesToTheServerOnlyAsItsVerifier) {
+    QStringList naredbe;
+    conn().OnWillExecute = [&naredbe](const QString& sql) { naredbe << sql; };
+    const int uid = AdministracijaKorisnika(conn()).DodajKorisnika(ime, "Lozinka.1");
+    conn().OnWillExecute = nullptr;
+    ASSERT_GT(uid, 1);
+    EXPECT_FALSE(naredbe.join('\n').contains("Lozinka.1"));
+    const QStringList kreiranje = naredbe.filter("KreirajKorisnika");
+    ASSERT_EQ(kreiranje.size(), 1) << naredbe.join('\n').toStdString();
+    EXPECT_TRUE(kreiranje[0].contains("'SCRAM-SHA-256$4096:")) << kreiranje[0].toStdString();
+    EXPECT_EQ(korisnik().ExecuteScalar("SELECT session_user").toString(), ime);
+}
+
 // A new user enters documents of today at once: each module's settings row he reads with his
 // own login holds the current year as its posting and display period (the cash desk its year).
 TEST_F(Korisnici, NewUsersPeriodInEveryModuleIsTheCurrentYear) {

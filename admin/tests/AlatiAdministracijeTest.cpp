@@ -17,18 +17,22 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
+#include "shell/CommonRights.h"
 #include "shell/UslugeMreze.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +43,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -618,6 +623,10 @@ TEST_F(AlatiAdministracije, InformationScreenClearsTheContextInformation) {
     TfrmAdministratorskeInformacije frm(nullptr, conn());
     EXPECT_EQ(frm.lblKorisnik->text(), conn().Params().User);
     EXPECT_EQ(frm.mIskljuceniTrigeri->toPlainText(), "SVI TRIGERI SU UKLJUČENI");
+    // The server's lines under the columns' names, the user's computer last.
+    const QStringList posluzitelj = frm.lblVerzijaServera->toPlainText().split('\n');
+    EXPECT_TRUE(posluzitelj.first().startsWith("Version  : ")) << posluzitelj.first().toStdString();
+    EXPECT_TRUE(posluzitelj.last().startsWith("User host: "));
     conn().Execute("SELECT set_context_info('\\x011111'::bytea)");
     frm.btnPonistiContextInfoClick();
     EXPECT_EQ(dijalozi.lastText(), "CONTEXT_INFO je bio setiran pa je sada poništen.");
@@ -666,4 +675,318 @@ TEST_F(AlatiAdministracije, SupportRequestTextDialogAndAuditColumnSwitch) {
     l.cbPrikaz->setChecked(false);
     EXPECT_FALSE(shell::PrikazLogPolja);
     EXPECT_TRUE(aktivnosti.contains("Administriranje/Prikaz log polja/Prikaz uključen"));
+}
+
+// Page 2 shows the workstation's printers and till by their names in the database, the fixed
+// texts where nothing is chosen; page 7 the form scale and the system-date control.
+TEST_F(AlatiAdministracije, InformationScreenShowsPrintersTillScaleAndDateControl) {
+    struct Slucaj {
+        bool postavljeno;
+        int skala;
+        std::vector<std::pair<const char*, const char*>> redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {true,
+         120,
+         {{"racuni/printer", "2  Epson TM-T20"},
+          {"racuni/oznaka", "3  [nije definirana]"},
+          {"kuhinja/printer", "-1  "},
+          {"kuhinja/oznaka", "[?]  [nije definirana]"},
+          {"a4/printer", "0  4  HP LaserJet"},
+          {"blagajna/oznaka", "1"},
+          {"blagajna/jedinica", "Centar"},
+          {"gotovinski/jedinica", "Sjever"},
+          {"gotovinski/dokument", "Gotovinski račun"},
+          // The employee by his Ime, which the fixture's cashier (a Naziv only) lacks.
+          {"ostalo/djelatnik", "(nije definiran)"},
+          {"ostalo/dostava", "uključena"},
+          {"ostalo/minus", "isključena"}}},
+        {false,
+         0,
+         {{"a4/printer", "-1  [?]  "},
+          {"blagajna/oznaka", "(nije definirana)"},
+          {"blagajna/jedinica", "(nije definirana)"},
+          {"gotovinski/dokument", "(nije definiran)"},
+          {"ostalo/djelatnik", "(nije definiran)"},
+          {"ostalo/dostava", "isključena"},
+          {"ostalo/minus", "uključena"}}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        stanjeRadnogMjesta() = {};
+        if (s.postavljeno)
+            stanjeRadnogMjesta() = [] {
+                StanjeRadnogMjesta st;
+                st.racuni = {2, "Epson TM-T20", 3};
+                st.a4 = {0, "HP LaserJet", 4};
+                st.oznakaBlagajne = 1;
+                st.poslovnaJedinicaBlagajneID = f.centar;
+                st.gotovinskaPoslovnaJedinicaID = f.sjever;
+                st.gotovinskiDokumentID = f.gotovinski;
+                st.djelatnikID = f.ana;
+                st.dostava = true;
+                st.kontrolaOdlaskaUMinus = false;
+                return st;
+            };
+        shell::PostotakPrikaza = s.skala;
+        TfrmAdministratorskeInformacije frm(nullptr, conn());
+        for (const auto& [ime, tekst] : s.redovi) {
+            auto* l = frm.pnlPOS->findChild<QLabel*>(ime);
+            ASSERT_TRUE(l) << ime;
+            EXPECT_EQ(l->text(), QString::fromUtf8(tekst)) << ime;
+        }
+        EXPECT_EQ(frm.pcMain->tabText(1), "&POS printer i blagajna");
+        EXPECT_EQ(frm.lblSkaliranje->text(), s.skala ? "ScaledBy(120, 100)" : "Nije postavljeno skaliranje.");
+        EXPECT_EQ(frm.lblKontrolaDatuma->text(), "DA");
+    }
+    shell::PostotakPrikaza = 0;
+    stanjeRadnogMjesta() = {};
+}
+
+// The administrator's export of the logins: a file of the program's backup folder that only its
+// owner reads, naming the users and asking for new passwords, with no password in it.
+TEST_F(AlatiAdministracije, LoginsExportedWithoutPasswordsForTheOwnerAlone) {
+    auto& vlasnik = testsupport::connOwner();
+    TfrmAdministratorskeInformacije frm(nullptr, vlasnik);
+    const QString datoteka = frm.datotekaLogina();
+    EXPECT_EQ(datoteka, shell::PutanjaPrograma() + "backup/_" + vlasnik.Params().Database + "-LOGINI.txt");
+    QFile::remove(datoteka);
+    frm.btnIzvozLoginaClick();
+    EXPECT_EQ(dijalozi.lastText(),
+              "Logini za " + vlasnik.Params().Database + " su izvezeni u datoteku:\r\n" + datoteka);
+    QFile file(datoteka);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString sadrzaj = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(file.permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions{});
+    EXPECT_TRUE(sadrzaj.contains("user: " + conn().Params().User)) << sadrzaj.toStdString();
+    EXPECT_TRUE(sadrzaj.contains("'<nova lozinka>'"));
+    EXPECT_FALSE(sadrzaj.contains(conn().Params().Password));
+    EXPECT_FALSE(sadrzaj.contains("SCRAM-SHA-256"));
+    file.remove();
+}
+
+// The OIB fill: only partners with a 7- or 8-character registration number are looked up, each
+// opening the search page with the number on the clipboard; a wrong OIB is refused, an empty
+// one leaves the stored number, a new one is saved.
+TEST_F(AlatiAdministracije, OibFillLooksUpRegistrationNumbersAndSavesCheckedOibs) {
+    struct Slucaj {
+        const char* naziv;
+        const char* maticni;
+        const char* oib;     // stored before
+        const char* upisano; // typed (after a refused one where given)
+        const char* odbijeno;
+        const char* poslije; // stored after
+        bool trazen;
+    };
+    const Slucaj slucajevi[] = {
+        {"!OIB prvi", "1234567", "", "69435151530", "69435151531", "69435151530", true},
+        {"!OIB drugi", "123456789", "", "", "", "", false},
+        {"!OIB treći", "12345678", "94577403194", "", "", "94577403194", true},
+        {"!OIB četvrti", "", "", "", "", "", false},
+    };
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    for (const Slucaj& s : slucajevi)
+        vlasnik.Execute(QString("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj, PorezniBroj) VALUES (%1, "
+                                "NULLIF(%2, ''), NULLIF(%3, ''))")
+                            .arg(lit(QString::fromUtf8(s.naziv)), lit(s.maticni), lit(s.oib)));
+    TfrmAzuriranjeOIBaPoslovnihPartnera frm(nullptr, conn());
+    QStringList trazeni;
+    frm.otvoriStranicu = [&](const QUrl& u) {
+        EXPECT_EQ(u.scheme(), "https");
+        trazeni << QGuiApplication::clipboard()->text();
+        return true;
+    };
+    frm.btnPrikaziClick();
+    EXPECT_FALSE(frm.btnPokreni->isEnabled());
+    while (frm.btnSpremi->isEnabled()) {
+        const Slucaj* s = nullptr;
+        for (const Slucaj& k : slucajevi)
+            if (frm.lblNaziv->text().startsWith(QString::fromUtf8(k.naziv)))
+                s = &k;
+        if (s && *s->odbijeno) {
+            frm.edtOIB->setText(s->odbijeno);
+            frm.btnSpremiClick();
+            EXPECT_TRUE(dijalozi.lastText().startsWith("Neispravan OIB:"))
+                << dijalozi.lastText().toStdString();
+            EXPECT_TRUE(frm.lblNaziv->text().startsWith(QString::fromUtf8(s->naziv)));
+        }
+        frm.edtOIB->setText(s ? s->upisano : "");
+        frm.btnSpremiClick();
+    }
+    EXPECT_EQ(dijalozi.lastText(), "Ažuriranje je završeno.");
+    EXPECT_TRUE(
+        aktivnosti.contains("Robno/Ažuriranje OIB-a poslovnih partnera putem BizNeta/Ažuriranje završeno"));
+    for (const Slucaj& s : slucajevi) {
+        EXPECT_EQ(trazeni.contains(s.maticni), s.trazen) << s.naziv;
+        EXPECT_EQ(
+            conn()
+                .ExecuteScalar("SELECT coalesce(PorezniBroj, '') FROM PoslovniPartneri WHERE Naziv1 = " +
+                               lit(QString::fromUtf8(s.naziv)))
+                .toString(),
+            s.poslije)
+            << s.naziv;
+    }
+    vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE '!OIB %'");
+}
+
+// The header update through its window: for the chosen dates the partner's name, the total of
+// the items and an empty payment (never a 0 already there); "Sva zaglavlja" then the rest; dates
+// the wrong way round run nothing, whichever option is chosen.
+TEST_F(AlatiAdministracije, HeaderUpdateRefreshesNamesTotalsAndEmptyPaymentsInThePeriod) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    // The partner's name as it stands (other tests of the suite rename it).
+    const QString ime =
+        conn().ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString();
+    const auto zaglavlje = [&](const char* datum, const char* naziv, const char* uplata, const char* iznos) {
+        const QString id =
+            vlasnik
+                .ExecuteScalar(
+                    QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, "
+                            "PoslovniPartnerID, PoslovniPartner, Uplata, IznosUkupnoPotrazuje) VALUES "
+                            "(%1, '%2', %3, %4, %5, 0) RETURNING ID")
+                        .arg(lit(f.ro), datum, lit(f.alfa), naziv, uplata))
+                .toString();
+        vlasnik.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES (" + lit(id) +
+                        ", " + iznos + ")");
+        return id;
+    };
+    const QString a = zaglavlje("2026-03-10", "'Stari naziv'", "NULL", "100");
+    const QString b = zaglavlje("2026-03-31", "NULL", "0", "50");
+    const QString c = zaglavlje("2026-05-01", "'Stari naziv'", "NULL", "10");
+    const auto stanje = [&](const QString& id) {
+        return conn()
+            .ExecuteScalar(
+                "SELECT concat_ws('|', PoslovniPartner, IznosUkupnoPotrazuje, coalesce(Uplata::text, "
+                "'-')) FROM FakturiranjeZaglavlja WHERE ID = " +
+                lit(id))
+            .toString();
+    };
+    TfrmAzuriranjePoslovnihPartneraUZaglavljima frm(nullptr, conn(), f.ro);
+    frm.rbZaDatum->setChecked(true);
+    frm.dtOd->setDate(QDate(2026, 3, 31));
+    frm.dtDo->setDate(QDate(2026, 3, 1));
+    frm.btnPokreniClick();
+    EXPECT_EQ(stanje(a), "Stari naziv|0.0000|-");
+    frm.dtOd->setDate(QDate(2026, 3, 10));
+    frm.dtDo->setDate(QDate(2026, 3, 31));
+    dijalozi.answer(QMessageBox::Ok, "Ažuriranje je završeno.");
+    frm.btnPokreniClick();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(stanje(a), ime + "|100.0000|100.0000");
+    EXPECT_EQ(stanje(b), ime + "|50.0000|0.0000");
+    EXPECT_EQ(stanje(c), "Stari naziv|0.0000|-");
+    EXPECT_TRUE(aktivnosti.contains("Robno/Ažuriranje poslovnih partnera u zaglavljima/Ažuriranje iznosa "
+                                    "uplate u zaglavljima obavljeno"));
+    frm.rbSvaZaglavlja->setChecked(true);
+    frm.btnPokreniClick();
+    EXPECT_EQ(stanje(c), ime + "|10.0000|10.0000");
+    vlasnik.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + lit(a) + ", " + lit(b) + ", " +
+                    lit(c) + "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + lit(a) + ", " + lit(b) +
+                    ", " + lit(c) + ")");
+}
+
+// The partner merge for a period: only the tables with a date take part, only the rows of the
+// period move, and the partner merged away stays (it may not be deleted with dates); a period
+// the wrong way round runs nothing.
+TEST_F(AlatiAdministracije, PartnersMergedForAPeriodMoveOnlyThatPeriodsRows) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString delta =
+        vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Delta') RETURNING ID")
+            .toString();
+    const auto zaglavlje = [&](const char* datum) {
+        return vlasnik
+            .ExecuteScalar(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, "
+                                   "PoslovniPartnerID) VALUES (%1, '%2', %3) RETURNING ID")
+                               .arg(lit(f.ro), datum, lit(delta)))
+            .toString();
+    };
+    const QString ozujak = zaglavlje("2026-03-31"), lipanj = zaglavlje("2026-06-01");
+    vlasnik.Execute("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, Ime) VALUES (" + lit(delta) +
+                    ", 'Kontakt')");
+    TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
+    const QString alfa =
+        conn().ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString();
+    for (const QString& naziv : {alfa, QString("!Delta")}) {
+        frm.lePoslovniPartner->setCurrentIndex(frm.lePoslovniPartner->findText(naziv));
+        frm.btnDodaj->click();
+    }
+    ASSERT_EQ(frm.clbPoslovniPartneri->count(), 2);
+    frm.cbObrisi->setChecked(true);
+    frm.rbDatumOdDo->setChecked(true);
+    EXPECT_FALSE(frm.cbObrisi->isChecked());
+    EXPECT_FALSE(frm.lblPozor->isHidden());
+    frm.cbObrisi->setChecked(true);
+    EXPECT_FALSE(frm.cbObrisi->isChecked());
+    frm.dtOd->setDate(QDate(2026, 3, 1));
+    frm.dtDo->setDate(QDate(2026, 3, 31));
+    frm.clbPoslovniPartneri->setCurrentRow(1);
+    frm.btnProvjeri->click();
+    const QStringList linije = frm.memoInfo->toPlainText().split('\n');
+    EXPECT_TRUE(linije.contains("fakturiranjezaglavlja: 1")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(linije.filter("poslovnipartnerikontakti").isEmpty());
+    EXPECT_EQ(linije.last(), "UKUPNO POJAVLJIVANJA: 1");
+    frm.clbPoslovniPartneri->item(0)->setCheckState(Qt::Checked);
+    const auto partner = [&](const QString& z) {
+        return conn()
+            .ExecuteScalar("SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = " + lit(z))
+            .toString();
+    };
+    frm.dtOd->setDate(QDate(2026, 4, 1));
+    const int prije = static_cast<int>(dijalozi.shown().size());
+    frm.btnPotvrdi->click();
+    EXPECT_EQ(dijalozi.shown().size(), prije);
+    EXPECT_EQ(partner(ozujak), partner(lipanj));
+    frm.dtOd->setDate(QDate(2026, 3, 1));
+    frm.btnPotvrdi->click();
+    EXPECT_EQ(dijalozi.lastText(), "Spajanje je završeno.");
+    EXPECT_EQ(partner(ozujak),
+              conn().ExecuteScalar("SELECT ID FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString());
+    EXPECT_NE(partner(ozujak), partner(lipanj));
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(delta)),
+              1);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(delta)), 1);
+    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + lit(ozujak) + ", " + lit(lipanj) +
+                    "); DELETE FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(delta) +
+                    "; DELETE FROM PoslovniPartneri WHERE ID = " + lit(delta));
+}
+
+// A receipt of the partner being issued at another workstation while the merge starts: the merge
+// waits for it and then refuses, the receipt keeping its partner.
+TEST_F(AlatiAdministracije, MergeWaitsForAReceiptBeingIssuedAndThenRefuses) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString eta =
+        vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Eta') RETURNING ID")
+            .toString();
+    const QString racun = conn()
+                              .ExecuteScalar("SELECT ID FROM POSBlagajnaZaglavlja WHERE FisJIR IS NULL AND "
+                                             "PoslovniPartnerID IS NOT NULL ORDER BY Broj LIMIT 1")
+                              .toString();
+    ASSERT_FALSE(racun.isEmpty());
+    vlasnik.Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = " + lit(eta) +
+                    " WHERE ID = " + lit(racun));
+    ado::TADOConnection blagajna;
+    blagajna.Open(testsupport::ownerParams());
+    blagajna.BeginTrans();
+    blagajna.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2c3', FisJIR = "
+                     "'0b1c2d3e-0000-4000-8000-000000000002' WHERE ID = " +
+                     lit(racun));
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pid = conn().ExecuteScalar("SELECT pg_backend_pid()").toString();
+    QString greska;
+    const int cekali = testsupport::pustiKadCeka(
+        nadzor, "pid = " + pid, [&] { blagajna.CommitTrans(); },
+        [&] {
+            greska = spojiPartnere(conn(), f.alfa, {f.alfa, eta}, true);
+        });
+    EXPECT_EQ(cekali, 1);
+    EXPECT_TRUE(greska.contains("izdanom (fiskaliziranom) dokumentu (posblagajnazaglavlja)"))
+        << greska.toStdString();
+    EXPECT_EQ(
+        conn()
+            .ExecuteScalar("SELECT PoslovniPartnerID FROM POSBlagajnaZaglavlja WHERE ID = " + lit(racun))
+            .toString(),
+        eta);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(eta)), 1);
 }

@@ -70,6 +70,13 @@ protected:
             QProcess::execute("objcopy", {"--add-section", ".welmo_version=" + izrada.filePath("verzija"),
                                           "/bin/true", izrada.filePath("Welmo.exe")}),
             0);
+        // The digest of the published program, which every swap checks.
+        server.on("GET", "/preuzimanja/Welmo.exe.sha256", [this](const FakeHttpsServer::Request&) {
+            return reply(
+                QCryptographicHash::hash(procitaj(izrada.filePath("Welmo.exe")), QCryptographicHash::Sha256)
+                    .toHex() +
+                "  Welmo.exe\n");
+        });
         server.on("GET", "/preuzimanja/ZadnjaVerzijaWelmoa.txt",
                   [](const FakeHttpsServer::Request&) { return reply("24.12.01.0002\r\n"); });
         server.on("GET", "/preuzimanja/ZadnjiWelmo.zip",
@@ -300,6 +307,7 @@ TEST_F(NadogradnjaProgramaT, PostponedUntilTheMandatoryDateThenOnlyAfterF7) {
     // Past the date the box has no close button: its one button starts the update.
     dijalozi.answer(framework::kCustomButtonBase,
                     "Zbog zakonskih promjena ili nadogradnje programa ova nadogradnja je obavezna!");
+    dijalozi.answer(QMessageBox::No, "Preuzimanje nije uspjelo.\r\nŽelite pokušati ponovo?");
     EXPECT_FALSE(frm.OdgodiNadogradnju());
     EXPECT_EQ(dijalozi.shown().first().request.buttons, QMessageBox::StandardButtons{});
     // No package was published here, so the update it started ends in its refusal.
@@ -309,5 +317,146 @@ TEST_F(NadogradnjaProgramaT, PostponedUntilTheMandatoryDateThenOnlyAfterF7) {
     dijalozi.answer(QMessageBox::Close, "ova nadogradnja je obavezna!");
     EXPECT_TRUE(frm.OdgodiNadogradnju());
     EXPECT_EQ(dijalozi.shown().last().request.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
+    webServis(std::nullopt);
+}
+
+namespace {
+
+// The product web service recording what the update reports to it.
+QStringList* webServisBiljezi(QStringList& prijave,
+                              const std::optional<QJsonObject>& odgovor = std::nullopt) {
+    shell::uslugeMreze().PozoviWebApi = [&prijave, odgovor](const QString& op, const QString&,
+                                                            const QMap<QString, QString>& p) {
+        if (op != "welmoversion")
+            prijave << op + ":" + p.value("L_CodeGreske", p.value("Obavjest"));
+        return op == "welmoversion" ? odgovor : std::nullopt;
+    };
+    return &prijave;
+}
+
+} // namespace
+
+// The swap refuses before anything is touched: a file in the update folder that is not the
+// published program (another digest), a program folder whose archive folder cannot be made;
+// a safety copy that cannot be written fails after the check. Each failure of the swap itself
+// is reported as "003", the folder set-up is not a swap.
+TEST_F(NadogradnjaProgramaT, SwapRefusesAnUnpublishedFileAndReportsItsFailures) {
+    pisi(izrada.filePath("verzija2"), QByteArray("24.12.01.0002") + '\0');
+    ASSERT_EQ(QProcess::execute("objcopy", {"--add-section", ".welmo_version=" + izrada.filePath("verzija2"),
+                                            "/bin/false", izrada.filePath("Podmetnuti")}),
+              0);
+    struct Slucaj {
+        const char* naUpdate; // the file left in the update folder
+        const char* prepreka; // a plain file where the swap needs a folder
+        const char* poruka;
+        const char* prijava;
+    };
+    const Slucaj slucajevi[] = {
+        {"Podmetnuti", "", "nije objavljena verzija programa (SHA-256 se ne slaže s objavljenim).",
+         "errornadogradnjawelmoa:003"},
+        {"Welmo.exe", "old_code",
+         "Obustavljena je nadogradnja programa!\r\n\r\nGreška u postavci putanja:\r\n- Nije moguće formirati "
+         "mapu "
+         "za backup starog Welmoa: ",
+         ""},
+        {"Welmo.exe", "_welmo/", "Greška pri kopiranju ", "errornadogradnjawelmoa:003"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        QStringList prijave;
+        webServisBiljezi(prijave);
+        QDir(program.path()).mkpath("update");
+        QFile::remove(program.filePath("update/Welmo.exe"));
+        ASSERT_TRUE(QFile::copy(izrada.filePath(s.naUpdate), program.filePath("update/Welmo.exe")));
+        QDir(program.filePath("old_code")).removeRecursively();
+        QFile::remove(program.filePath("old_code"));
+        const QString prepreka = QString::fromUtf8(s.prepreka);
+        if (prepreka.endsWith('/'))
+            QDir(program.path()).mkpath(prepreka);
+        else if (!prepreka.isEmpty())
+            pisi(program.filePath(prepreka), "datoteka");
+        NadogradnjaPrograma n(mjesta, conn());
+        QString poruka;
+        EXPECT_FALSE(n.nadogradiProgram(poruka)) << s.naUpdate;
+        EXPECT_TRUE(poruka.contains(QString::fromUtf8(s.poruka))) << poruka.toStdString();
+        EXPECT_EQ(prijave.join(','), QString::fromUtf8(s.prijava)) << s.naUpdate << s.prepreka;
+        EXPECT_EQ(procitaj(program.filePath("welmo")), "stari program");
+        EXPECT_TRUE(QDir(program.filePath("old_code")).isEmpty() ||
+                    !QFileInfo(program.filePath("old_code")).isDir());
+        QDir(program.filePath("_welmo")).removeRecursively();
+    }
+    EXPECT_EQ(verzija("VerzijaWelmoa"), "24.11.30.1499");
+    webServis(std::nullopt);
+}
+
+// Past the mandatory moment the start-up question's "No" does not postpone: the box that follows
+// has no way out but its "Nadogradi", which puts in place the update folder's program (the quick
+// path the start-up found), not a download.
+TEST_F(NadogradnjaProgramaT, NoAtStartUpAfterTheMandatoryDateStillUpdates) {
+    testsupport::ScriptedDialogs dijalozi;
+    webServis(QJsonObject{{"DatumObavezneNadogradnje", "2020-01-01"}});
+    QDir(program.path()).mkpath("update");
+    ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("update/Welmo.exe")));
+    TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta);
+    bool ponovo = false;
+    frm.ponovnoPokreni = [&] { ponovo = true; };
+    dijalozi.answer(QMessageBox::No, "Dostupna je nova verzija programa na Update.");
+    dijalozi.answer(framework::kCustomButtonBase, "ova nadogradnja je obavezna!");
+    dijalozi.answer(QMessageBox::Ok, "s verzije 00.00.00.0000 na verziju 24.12.01.0002.");
+    frm.ProvjeraPriPokretanju();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(ponovo);
+    EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
+    webServis(std::nullopt);
+}
+
+// A download that fails is offered again; the second try brings the package and the update
+// completes, its progress on the window's download panel. The check before shows its steps in
+// order; closing the window after a login through the web service reports the till table's
+// missing numbering index.
+TEST_F(NadogradnjaProgramaT, DownloadRetriedProgressShownAndTheTillIndexNoticePosted) {
+    napraviPaket(kUspjesnaSkripta);
+    int pokusaji = 0;
+    server.on("GET", "/preuzimanja/ZadnjiWelmo.zip", [this, &pokusaji](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r = reply(paket);
+        if (++pokusaji == 1)
+            r.status = 503;
+        return r;
+    });
+    testsupport::ScriptedDialogs dijalozi;
+    QStringList prijave;
+    webServisBiljezi(prijave);
+    QStringList koraci;
+    {
+        NadogradnjaPrograma n(mjesta, conn());
+        n.napredak = [&](int pozicija, const QString& poruka, const QString&) {
+            koraci << QString::number(pozicija) + " " + poruka;
+        };
+        n.ProvjeraNoveVerzijePrograma();
+    }
+    EXPECT_EQ(koraci, QStringList({"1 Provjera verzije u bazi...", "3 Provjera verzije na web servisu...",
+                                   "5 Usporedba verzija...", "7 Provjera verzije exe lokalno...",
+                                   "9 Provjera verzije exe na update...", "12 Provjera verzije baze..."}));
+    TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta);
+    bool ponovo = false;
+    frm.ponovnoPokreni = [&] { ponovo = true; };
+    dijalozi.answer(QMessageBox::Yes, "Preuzimanje nije uspjelo.\r\nŽelite pokušati ponovo?");
+    dijalozi.answer(QMessageBox::Ok, "Nadogradnja programa je uspješno obavljena");
+    shell::uslugeMreze().WebServisPonudjen = [] { return true; };
+    frm.PokreniNadogradnju();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(pokusaji, 2);
+    EXPECT_TRUE(ponovo);
+    EXPECT_TRUE(imaStupac());
+    EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
+    // The panel's last line: the whole package in kilobytes, and 100%.
+    const QString kb = QLocale(QLocale::Croatian, QLocale::Croatia).toString(paket.size() / 1024);
+    EXPECT_EQ(frm.lblVelicina->text(), kb + " od " + kb + " KB");
+    EXPECT_EQ(frm.lblPostotak->text(), "100%");
+    EXPECT_EQ(prijave, QStringList{"welmoobavjesti:Nije dodan constrain "
+                                   "POSBlagajnaZaglavlja.IX_POSBlagajnaZaglavlja_RO_PJ_BLA_Dok_God_Broj."});
+    shell::uslugeMreze().WebServisPonudjen = [] { return false; };
+    TfrmPreuzimanjeNoveVerzije drugi(nullptr, conn(), mjesta);
+    drugi.reject();
+    EXPECT_EQ(prijave.size(), 1);
     webServis(std::nullopt);
 }

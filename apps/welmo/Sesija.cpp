@@ -2,6 +2,7 @@
 
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
+#include "admin/TfrmAdministratorskeInformacije.h"
 #include "assets/Modul.h"
 #include "crafts/Modul.h"
 #include "crafts/izvjestaji/Modul.h"
@@ -551,6 +552,22 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
         postaviZastituPodataka(*main_);
     });
     admin::postaviPonovnoPokretanje([] { shell::PonovoPokreniProgram(); });
+    admin::stanjeRadnogMjesta() = [main = main_.get()] {
+        admin::StanjeRadnogMjesta s;
+        s.racuni = {main->IndexPosPrintera, main->NazivPosPrintera, main->OznakaPosPrintera};
+        s.kuhinja = {main->IndexPosPrinteraKuhinje, main->NazivPosPrinteraKuhinje,
+                     main->OznakaPosPrinteraKuhinje};
+        s.sank = {main->IndexPosPrinteraSanka, main->NazivPosPrinteraSanka, main->OznakaPosPrinteraSanka};
+        s.a4 = {main->IndexA4Printera, main->NazivA4Printera, main->OznakaA4Printera};
+        s.oznakaBlagajne = main->DefaultPOSBlagajna;
+        s.poslovnaJedinicaBlagajneID = main->DefaultPOSPoslovnaJedinicaID;
+        s.gotovinskaPoslovnaJedinicaID = main->DefaultGOTPoslovnaJedinicaID;
+        s.gotovinskiDokumentID = main->DefaultGOTDokumentFakturiranjaID;
+        s.djelatnikID = main->DefaultFakturiraDjelatnikID;
+        s.dostava = main->DefaultDostava;
+        s.kontrolaOdlaskaUMinus = main->KontrolaOdlaskaUMinus;
+        return s;
+    };
     main_->BackupPriIzlasku = [main = main_.get()] {
         admin::NapraviBackupPriIzlasku(main, shell::dmMain->connMain);
     };

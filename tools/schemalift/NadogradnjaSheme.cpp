@@ -1,10 +1,13 @@
 #include "tools/schemalift/NadogradnjaSheme.h"
 
+#include "funkcije/Korisnici.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
 
 namespace schemalift {
@@ -63,6 +66,34 @@ QString oznakaNapretka(const QString& faza, const QString& sql) {
         if (faza.startsWith(QString::fromUtf8(f)))
             return QString::fromUtf8(o);
     return {};
+}
+
+// The bar's position of a stage: its place in the run's order after the start (1); 24 is the end.
+int pozicijaFaze(const QString& faza) {
+    static const char* const faze[] = {
+        "Provjera proširenja, sekvenci, domena i tipova",
+        "Provjera koje TABLICE nedostaju",
+        "Provjera koje KOLONE nedostaju",
+        "Brisanje RELACIJA",
+        "Brisanje INDEKSA",
+        "Brisanje DEFAULTA",
+        "Brisanje TRIGERA",
+        "Brisanje POGLEDA",
+        "Brisanje PODATAKA",
+        "Provjera koje su TABLICE",
+        "Provjera koje su KOLONE",
+        "Provjera da li su kolone",
+        "Formiranje INDEXA",
+        "Usklađivanje storanih",
+        "Formiranje Check",
+        "Formiranje TRIGGERA",
+        "Formiranje RELACIJA",
+        "Formiranje POGLEDA",
+    };
+    for (int i = 0; i < static_cast<int>(std::size(faze)); ++i)
+        if (faza.startsWith(QString::fromUtf8(faze[i])))
+            return i + 2;
+    return 1;
 }
 
 QString zaglavlje(const QString& tekst) {
@@ -204,17 +235,35 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
     return ime + "_" + t.replace(' ', '_') + ".bak";
 }
 
-RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,
-                                           const Opcije& opcije, const BrisanjePodataka& brisanje,
-                                           const QString& sqlPrije, const QString& sqlNakon,
-                                           const std::function<void(const QString&)>& zapisi,
-                                           const std::function<void(const QString&)>& napredak) {
+QString UpitZaDohvatRelacije(const QString& sql) {
+    static const QRegularExpression re("^ALTER TABLE (\\S+) ADD CONSTRAINT \\S+ FOREIGN KEY \\(([^)]*)\\) "
+                                       "REFERENCES ([^\\s(]+)\\s*\\(([^)]*)\\)");
+    const auto m = re.match(sql);
+    if (!m.hasMatch())
+        return {};
+    const QString stupci = m.captured(2);
+    const QString lijevo = stupci.contains(',') ? "(" + stupci + ")" : stupci;
+    return " SELECT " + stupci + " FROM " + m.captured(1) + " WHERE " + lijevo + " NOT IN (SELECT " +
+           m.captured(4) + " FROM " + m.captured(3) + ") ";
+}
+
+RezultatNadogradnje IzvrsiNadogradnjuSheme(
+    ado::TADOConnection& cilj, ado::TADOConnection& referentna, const Opcije& opcije,
+    const BrisanjePodataka& brisanje, const QString& sqlPrije, const QString& sqlNakon,
+    const std::function<void(const QString&)>& zapisi, const std::function<void(const QString&)>& napredak,
+    const std::function<void(int)>& pozicija,
+    const std::function<bool(const QString& greska, const QString& upit)>& ponoviRelaciju) {
     RezultatNadogradnje rez;
     const Shema ref = ProcitajShemu(referentna);
     const QString baza = cilj.ExecuteScalar("SELECT current_database()").toString();
     QString faza;
     QString sql;
     int dio = 0;
+    const auto pomakni = [&pozicija](int p) {
+        if (pozicija)
+            pozicija(p);
+    };
+    pomakni(1);
     // What runs when the run enters a part: the references before the drops, the data after.
     const auto udi = [&](int novi) {
         for (; dio < novi; ++dio) {
@@ -255,6 +304,7 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
             if (k.faza != faza) {
                 faza = k.faza;
                 zapisi(zaglavlje(faza));
+                pomakni(pozicijaFaze(faza));
             }
             if (k.sql.isEmpty()) {
                 zapisi(k.poruka);
@@ -263,12 +313,26 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
             zapisi(sql = k.sql);
             if (napredak)
                 napredak(oznakaNapretka(k.faza, k.sql) + k.sql.section('\n', 0, 0).left(100));
-            cilj.Execute(k.sql);
+            for (;;) {
+                try {
+                    cilj.Execute(k.sql);
+                    break;
+                } catch (const std::exception& e) {
+                    // A foreign key broken by the target's rows waits for their repair when asked to.
+                    const QString upit = UpitZaDohvatRelacije(k.sql);
+                    if (upit.isEmpty() || !ponoviRelaciju ||
+                        !ponoviRelaciju(QString::fromUtf8(e.what()), upit)) {
+                        rez.upitZaDohvat = upit;
+                        throw;
+                    }
+                }
+            }
         }
         udi(2);
         upisani(sqlNakon, "nakon nadogradnje");
         cilj.CommitTrans();
         rez.uspjelo = true;
+        pomakni(24);
     } catch (const std::exception& e) {
         if (cilj.InTransaction())
             cilj.RollbackTrans();
@@ -276,6 +340,8 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOC
         rez.greska = QString::fromUtf8(e.what());
         // "Greška (formiranje indexa)" gives the info line "*--- GREŠKA (formiranje indexa): ".
         zapisi("*--- GREŠKA " + rez.naslovGreske.mid(7) + ": " + rez.greska + "\r\n     SQL: " + sql);
+        if (!rez.upitZaDohvat.isEmpty())
+            zapisi("     SQL za dohvat:\r\n" + rez.upitZaDohvat);
         return rez;
     }
     rez.sazetak = Sazetak(rez.brojaci, opcije);
@@ -332,7 +398,7 @@ QString DodajLogin(ado::TADOConnection& veza, const QString& ime, const QString&
         return "Već postoji takav login [" + ime + "] na serveru.";
     // A login is made as the program makes its users: a program user of this database.
     try {
-        veza.Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(ime) + ", " + rtl::QuotedStr(lozinka) + ")");
+        funkcije::KreirajLogin(veza, ime, lozinka);
         return "LOGIN NA SERVER JE USPJEŠNO FORMIRAN.";
     } catch (const std::exception& e) {
         return greska("LOGIN NA SERVER NIJE FORMIRAN.", e);

@@ -12,6 +12,7 @@ struct RezultatNadogradnje {
     bool uspjelo = false;
     QString naslovGreske; // the message box's caption of a failed run, e.g. "Greška (formiranje indexa)"
     QString greska;       // the server's text
+    QString upitZaDohvat; // a foreign key that could not be made: the rows that break it
     Brojaci brojaci;
     QString sazetak;
 };
@@ -51,13 +52,20 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
 
 // Brings the target's schema to the reference's in one transaction of the target: the SQL
 // before (when not empty), every step of NaredbeNadogradnje written to `zapisi` before it
-// runs (the chosen data deleted on the way; `napredak` told of each), the SQL after; the first failing
-// statement rolls the whole run back, so the target is either upgraded or as it was.
-RezultatNadogradnje IzvrsiNadogradnjuSheme(ado::TADOConnection& cilj, ado::TADOConnection& referentna,
-                                           const Opcije& opcije, const BrisanjePodataka& brisanje,
-                                           const QString& sqlPrije, const QString& sqlNakon,
-                                           const std::function<void(const QString&)>& zapisi,
-                                           const std::function<void(const QString&)>& napredak = {});
+// runs (the chosen data deleted on the way; `napredak` told of each, `pozicija` of each stage
+// entered, 1 to 24), the SQL after; the first failing statement rolls the whole run back, so the
+// target is either upgraded or as it was. A foreign key the target's rows break is first offered
+// to `ponoviRelaciju` with the server's text and the query of those rows: true (the rows repaired
+// meanwhile) tries it again, false stops the run.
+RezultatNadogradnje IzvrsiNadogradnjuSheme(
+    ado::TADOConnection& cilj, ado::TADOConnection& referentna, const Opcije& opcije,
+    const BrisanjePodataka& brisanje, const QString& sqlPrije, const QString& sqlNakon,
+    const std::function<void(const QString&)>& zapisi,
+    const std::function<void(const QString&)>& napredak = {}, const std::function<void(int)>& pozicija = {},
+    const std::function<bool(const QString& greska, const QString& upit)>& ponoviRelaciju = {});
+// The rows of the referencing table that a foreign key's statement ("ALTER TABLE t ADD CONSTRAINT
+// k FOREIGN KEY (c) REFERENCES r(x)") finds without their referenced row; empty for another text.
+QString UpitZaDohvatRelacije(const QString& sql);
 
 // The logins of the server other than superusers, each as "n. name"; the users of the connected
 // database (the logins of its users' group) as "oid. name"; and the script that makes the

@@ -21,11 +21,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace schemalift {
 
@@ -418,6 +420,10 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     auto* dno = new QHBoxLayout;
     labProgress = new QLabel;
     dno->addWidget(labProgress, 1);
+    pbProgress = new QProgressBar;
+    pbProgress->setRange(0, 24);
+    pbProgress->hide();
+    dno->addWidget(pbProgress);
     btnPovratak = gumb(dno, "&Povratak");
     btnDalje = gumb(dno, "&Dalje");
     btnKrajRada = gumb(dno, "&Kraj rada");
@@ -715,14 +721,31 @@ void TfrmSchemaLiftMain::Pokreni() {
         const QString crta(18, '-');
         zapisi(crta + "\r\n*--- BACKUP BAZE ZA NADOGRADNJU OBAVLJEN U MAPU: " + putanja + "\r\n" + crta);
     }
+    najvecaPozicija = 0;
+    pbProgress->setValue(0);
+    pbProgress->show();
     const RezultatNadogradnje r = IzvrsiNadogradnjuSheme(
         *cilj, *ref, opcijeRada(), brisanjeRada(),
         opcije["cbNadogradnjaIzvrsiSQLPrije"]->isChecked() ? memoNadogradnjaPrije->toPlainText() : QString(),
         opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked() ? memoNadogradnjaNakon->toPlainText() : QString(),
-        zapisi, [this](const QString& oznaka) {
+        zapisi,
+        [this](const QString& oznaka) {
             labProgress->setText(oznaka);
             labProgress->repaint();
+        },
+        [this](int pozicija) {
+            pbProgress->setValue(pozicija);
+            najvecaPozicija = std::max(najvecaPozicija, pozicija);
+            pbProgress->repaint();
+        },
+        [](const QString& greska, const QString& upit) {
+            return framework::AskYesNo(greska + "\r\n\r\nSQL za dohvat:\r\n" + upit +
+                                           "\r\n\r\nŽelite nastaviti nakon što ste problem riješili ručno?",
+                                       framework::MessageKind::Warning,
+                                       "Greška (formiranje relacija)") == QMessageBox::Yes;
         });
+    pbProgress->setValue(0);
+    pbProgress->hide();
     log.close();
     labProgress->clear();
     if (!r.uspjelo) {

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -47,6 +48,8 @@ public:
     QPushButton* btnDalje;
     QPushButton* btnKrajRada;
     QLabel* labProgress;
+    QProgressBar* pbProgress; // the run's stages, shown while it runs
+    int najvecaPozicija = 0;  // the bar's furthest position of the last run
     QCheckBox* cbPripremaReferentnaBaza;
     QPlainTextEdit* memoPriprema;
     QCheckBox* cbBrisiTempOsnovnaObracunAmortizacije;

@@ -103,6 +103,48 @@ Shema ProcitajShemu(ado::TADOConnection& veza) {
                      "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
                      "WHERE p.prokind IN ('f', 'p') AND " +
                          kSheme + bezProsirenja("p.oid"));
+    s.prosirenja =
+        parovi(veza, "SELECT pg_catalog.quote_ident(extname), extversion FROM pg_catalog.pg_extension "
+                     "WHERE extname <> 'plpgsql'");
+    // Sequences other than those of identity columns, as the clauses CREATE and ALTER SEQUENCE share.
+    s.sekvence = parovi(
+        veza,
+        "SELECT " + kTablica +
+            ", 'AS ' || pg_catalog.format_type(q.seqtypid, NULL) || ' INCREMENT BY ' || q.seqincrement || "
+            "' MINVALUE ' || q.seqmin || ' MAXVALUE ' || q.seqmax || ' START WITH ' || q.seqstart || "
+            "' CACHE ' || q.seqcache || CASE WHEN q.seqcycle THEN ' CYCLE' ELSE ' NO CYCLE' END "
+            "FROM pg_catalog.pg_sequence q JOIN pg_catalog.pg_class c ON c.oid = q.seqrelid "
+            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE " +
+            kSheme + bezProsirenja("c.oid") +
+            " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend i WHERE i.objid = c.oid AND i.deptype = "
+            "'i')");
+    const QString tip =
+        "SELECT pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(t.typname), ";
+    const QString izTipa =
+        " FROM pg_catalog.pg_type t JOIN pg_catalog.pg_namespace n ON n.oid = t.typnamespace "
+        "WHERE " +
+        kSheme + bezProsirenja("t.oid");
+    s.domene = parovi(
+        veza, tip +
+                  "'AS ' || pg_catalog.format_type(t.typbasetype, t.typtypmod) || "
+                  "coalesce(' DEFAULT ' || t.typdefault, '') || "
+                  "CASE WHEN t.typnotnull THEN ' NOT NULL' ELSE '' END || "
+                  "coalesce((SELECT pg_catalog.string_agg(' CONSTRAINT ' || "
+                  "pg_catalog.quote_ident(k.conname) || ' ' || pg_catalog.pg_get_constraintdef(k.oid), "
+                  "'' ORDER BY k.conname) FROM pg_catalog.pg_constraint k WHERE k.contypid = t.oid), '')" +
+                  izTipa + " AND t.typtype = 'd'");
+    s.tipovi =
+        parovi(veza, tip +
+                         "CASE t.typtype WHEN 'e' THEN 'AS ENUM (' || (SELECT pg_catalog.string_agg("
+                         "pg_catalog.quote_literal(e.enumlabel), ', ' ORDER BY e.enumsortorder) FROM "
+                         "pg_catalog.pg_enum e WHERE e.enumtypid = t.oid) || ')' ELSE 'AS (' || (SELECT "
+                         "pg_catalog.string_agg(pg_catalog.quote_ident(a.attname) || ' ' || "
+                         "pg_catalog.format_type(a.atttypid, a.atttypmod), ', ' ORDER BY a.attnum) FROM "
+                         "pg_catalog.pg_attribute a WHERE a.attrelid = t.typrelid AND a.attnum > 0 AND NOT "
+                         "a.attisdropped) || ')' END" +
+                         izTipa +
+                         " AND (t.typtype = 'e' OR (t.typtype = 'c' AND (SELECT r.relkind FROM "
+                         "pg_catalog.pg_class r WHERE r.oid = t.typrelid) = 'c'))");
     s.pogledi = parovi(
         veza, "SELECT " + kTablica +
                   ", pg_catalog.pg_get_viewdef(c.oid, true) FROM pg_catalog.pg_class c "
@@ -148,6 +190,38 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
             t += " NOT NULL";
         return t;
     };
+
+    // What the tables are made of comes first: a missing one is made, a different one is told
+    // (a sequence is altered), one only the target has stays.
+    faza = "Provjera proširenja, sekvenci, domena i tipova";
+    const struct {
+        const QMap<QString, QString>& r;
+        const QMap<QString, QString>& c;
+        const char* naredba;
+        const char* vrsta;
+        int& broj;
+    } dijelovi[] = {
+        {ref.prosirenja, cilj.prosirenja, "CREATE EXTENSION IF NOT EXISTS ", "PROŠIRENJE", b.prosirenja},
+        {ref.sekvence, cilj.sekvence, "CREATE SEQUENCE ", "SEKVENCU", b.sekvence},
+        {ref.domene, cilj.domene, "CREATE DOMAIN ", "DOMENU", b.domene},
+        {ref.tipovi, cilj.tipovi, "CREATE TYPE ", "TIP", b.tipovi},
+    };
+    for (const auto& d : dijelovi)
+        for (auto k = d.r.begin(); k != d.r.end(); ++k) {
+            const bool prosirenje = &d.r == &ref.prosirenja;
+            if (!d.c.contains(k.key())) {
+                naredba(QString::fromUtf8(d.naredba) + k.key() + (prosirenje ? QString() : " " + k.value()));
+                ++d.broj;
+            } else if (d.c[k.key()] == k.value()) {
+                continue;
+            } else if (&d.r == &ref.sekvence) {
+                naredba("ALTER SEQUENCE " + k.key() + " " + k.value());
+                ++d.broj;
+            } else {
+                izvjesce("*--- PROMIJENITI " + QString::fromUtf8(d.vrsta) + " " + k.key() + " (" +
+                         d.c[k.key()] + " -> " + k.value() + ")");
+            }
+        }
 
     faza = "Provjera koje TABLICE nedostaju";
     for (auto t = ref.tablice.begin(); t != ref.tablice.end(); ++t)
@@ -384,6 +458,10 @@ QString Sazetak(const Brojaci& b, const Opcije& o) {
                   " - Check constraint: " + n(b.provjere),
                   " - Triggeri: " + n(b.okidaci),
                   " - Relacije: " + n(b.relacije),
+                  " - Proširenja: " + n(b.prosirenja),
+                  " - Sekvence: " + n(b.sekvence),
+                  " - Domene: " + n(b.domene),
+                  " - Tipovi: " + n(b.tipovi),
                   crta,
                   " - Podesiti Identity: " + n(b.identity),
                   crta,

@@ -35,6 +35,13 @@ struct Shema {
     QMap<QString, QString> okidaci;  // CREATE TRIGGER text
     QMap<QString, QString> funkcije; // CREATE OR REPLACE FUNCTION text
     QMap<QString, QString> pogledi;  // the view's query
+    // Objects the tables are made of, made before them: extensions by name (their version),
+    // sequences, domains and types (enums, composites) by schema-qualified name, each with the
+    // text that follows "CREATE SEQUENCE name", "CREATE DOMAIN name" or "CREATE TYPE name".
+    QMap<QString, QString> prosirenja;
+    QMap<QString, QString> sekvence;
+    QMap<QString, QString> domene;
+    QMap<QString, QString> tipovi;
 };
 
 // The schema of the connected database: every schema but the system's, without what
@@ -54,7 +61,7 @@ struct Brojaci {
     int noveTablice = 0, noveKolone = 0, tabliceSNovimKolonama = 0, primarniKljucevi = 0, unique = 0,
         indeksi = 0, defaulti = 0, provjere = 0, okidaci = 0, relacije = 0, identity = 0, nul = 0,
         duljina = 0, tip = 0, suvisnaPolja = 0, suvisneTablice = 0, redosljed = 0, obrisanoFunkcija = 0,
-        dodanoFunkcija = 0, pogledi = 0, problemi = 0;
+        dodanoFunkcija = 0, pogledi = 0, problemi = 0, prosirenja = 0, sekvence = 0, domene = 0, tipovi = 0;
 };
 
 // One step of the upgrade: a statement to run (with the header of its stage), or a report

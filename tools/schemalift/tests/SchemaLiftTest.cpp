@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -141,6 +142,126 @@ TEST_F(SchemaLiftTest, UpgradesAnOlderSchemaUntilBothCompareEqual) {
                   .toString(),
               "A1=0.0000,A2=0.0000");
     EXPECT_EQ(c->ExecuteScalar("SELECT fn_CijenaSPdv(100)").toString(), "125.00");
+}
+
+// What the tables are made of: a missing extension, domain and composite type are made before
+// the table that uses them, a sequence of another step altered; an enum that lacks a value is
+// told, not rebuilt (its columns hold its values). Afterwards only that report remains.
+TEST_F(SchemaLiftTest, BringsSequencesDomainsTypesAndExtensionsBeforeTheTables) {
+    const char* const referentna =
+        "CREATE EXTENSION IF NOT EXISTS pg_trgm; "
+        "CREATE SEQUENCE BrojRacuna AS integer INCREMENT BY 2 START WITH 100; "
+        "CREATE DOMAIN Postotak AS numeric(5,2) DEFAULT 0 CHECK (VALUE BETWEEN 0 AND 100); "
+        "CREATE TYPE Stanje AS ENUM ('otvoren', 'zatvoren'); CREATE TYPE Adresa AS (Ulica text, Mjesto "
+        "text); "
+        "CREATE TABLE Racuni (ID int PRIMARY KEY DEFAULT nextval('BrojRacuna'), Popust Postotak, Status "
+        "Stanje, "
+        "Dostava Adresa);";
+    const QString ref = baza("ref_tipovi", referentna);
+    const QString cilj = baza("stara_tipovi", "CREATE SEQUENCE BrojRacuna AS integer START WITH 100; "
+                                              "CREATE TYPE Stanje AS ENUM ('otvoren');");
+    QList<Korak> koraci;
+    const Brojaci prije = usporedi(ref, cilj, koraci);
+    QStringList naredbe;
+    for (const Korak& k : koraci)
+        naredbe << (k.sql.isEmpty() ? k.poruka : k.sql);
+    EXPECT_EQ(
+        naredbe.mid(0, 5),
+        QStringList({"CREATE EXTENSION IF NOT EXISTS pg_trgm",
+                     "ALTER SEQUENCE public.brojracuna AS integer INCREMENT BY 2 MINVALUE 1 MAXVALUE "
+                     "2147483647 START WITH 100 CACHE 1 NO CYCLE",
+                     "CREATE DOMAIN public.postotak AS numeric(5,2) DEFAULT 0 CONSTRAINT postotak_check "
+                     "CHECK (((VALUE >= (0)::numeric) AND (VALUE <= (100)::numeric)))",
+                     "CREATE TYPE public.adresa AS (ulica text, mjesto text)",
+                     "*--- PROMIJENITI TIP public.stanje (AS ENUM ('otvoren') -> AS ENUM ('otvoren', "
+                     "'zatvoren'))"}))
+        << naredbe.join('\n').toStdString();
+    EXPECT_EQ(prije.prosirenja + prije.sekvence + prije.domene + prije.tipovi, 4);
+    izaberi(cilj, ref);
+    w.btnDalje->click();
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains(" - Domene: 1"));
+    usporedi(ref, cilj, koraci);
+    ASSERT_EQ(koraci.size(), 1) << (koraci.isEmpty() ? "" : koraci[1].sql.toStdString());
+    EXPECT_TRUE(koraci[0].poruka.startsWith("*--- PROMIJENITI TIP public.stanje"));
+    EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT nextval('BrojRacuna') + nextval('BrojRacuna')").toInt(),
+              100 + 102);
+}
+
+namespace {
+
+// The reference without its foreign key, and an article of a group that does not exist.
+QString bezRelacije() {
+    return QString(kReferentna)
+               .replace(", CONSTRAINT FK_Artikli_Grupe FOREIGN KEY (GrupaID) REFERENCES Grupe (ID)", "") +
+           " INSERT INTO Grupe VALUES ('00000000-0000-4000-8000-000000000001', 'Alati');"
+           " INSERT INTO Artikli (Sifra, GrupaID) VALUES ('A1', '00000000-0000-4000-8000-000000000001'),"
+           " ('A2', '00000000-0000-4000-8000-000000000002');";
+}
+
+const char* const kUpitZaDohvat =
+    " SELECT grupaid FROM public.artikli WHERE grupaid NOT IN (SELECT id FROM grupe) ";
+
+} // namespace
+
+// A foreign key the target's rows break: the administrator is asked, with the query of those
+// rows; "No" stops the run, the target as it was and the query in the information window; the
+// bar went through the stages and is hidden again.
+TEST_F(SchemaLiftTest, ABrokenForeignKeyAsksAndNoStopsTheRun) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("bez_relacije", bezRelacije());
+    EXPECT_EQ(UpitZaDohvatRelacije("ALTER TABLE public.artikli ADD CONSTRAINT fk_artikli_grupe FOREIGN KEY "
+                                   "(grupaid) REFERENCES grupe(id)"),
+              kUpitZaDohvat);
+    izaberi(cilj, ref);
+    w.btnDalje->click();
+    w.pcMain->setCurrentIndex(4);
+    dialogs.answer(QMessageBox::No, QString("SQL za dohvat:\r\n") + kUpitZaDohvat +
+                                        "\r\n\r\nŽelite nastaviti nakon što ste problem riješili ručno?");
+    dialogs.answer(QMessageBox::Ok);
+    w.btnDalje->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_EQ(dialogs.shown().first().request.title, "Greška (formiranje relacija)");
+    EXPECT_EQ(dialogs.shown().last().request.title, "Greška (formiranje relacija)");
+    EXPECT_EQ(w.pcMain->currentIndex(), 4);
+    EXPECT_TRUE(
+        w.info->memoInfoGreske->toPlainText().contains(QString("     SQL za dohvat:\n") + kUpitZaDohvat));
+    // The foreign keys are the 17th of the run's 18 stages; position 1 is the start.
+    EXPECT_EQ(w.najvecaPozicija, 18);
+    EXPECT_TRUE(w.pbProgress->isHidden());
+    EXPECT_EQ(veza(cilj)
+                  ->ExecuteScalar("SELECT count(*) FROM pg_constraint WHERE conname = 'fk_artikli_grupe'")
+                  .toInt(),
+              0);
+}
+
+// "Yes" after the rows were repaired at another connection makes the foreign key, and the run
+// completes.
+TEST_F(SchemaLiftTest, ABrokenForeignKeyIsMadeOnceTheRowsAreRepaired) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("bez_relacije", bezRelacije());
+    auto c = veza(cilj);
+    auto r = veza(ref);
+    QStringList upiti;
+    QList<int> pozicije;
+    const RezultatNadogradnje rez = IzvrsiNadogradnjuSheme(
+        *c, *r, Opcije{}, BrisanjePodataka{}, {}, {}, [](const QString&) {}, {},
+        [&](int p) { pozicije << p; },
+        [&](const QString& greska, const QString& upit) {
+            upiti << upit;
+            EXPECT_TRUE(greska.contains("FK_Artikli_Grupe")) << greska.toStdString();
+            // The other tool's repair, while the question is open.
+            veza(cilj)->Execute("DELETE FROM Artikli WHERE Sifra = 'A2'");
+            return true;
+        });
+    EXPECT_TRUE(rez.uspjelo) << rez.greska.toStdString();
+    EXPECT_EQ(upiti, QStringList{kUpitZaDohvat});
+    EXPECT_EQ(pozicije, QList<int>({1, 18, 24}));
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT count(*) FROM pg_constraint WHERE conname = 'fk_artikli_grupe'").toInt(), 1);
+    EXPECT_EQ(c->ExecuteScalar("SELECT string_agg(Sifra, ',') FROM Artikli").toString(), "A1");
 }
 
 // A unique index that the target's rows break stops the run, and the target keeps its old schema.
