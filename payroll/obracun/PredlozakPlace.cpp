@@ -6,6 +6,10 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QDate>
+#include <QStringList>
 
 namespace payroll::obracun {
 
@@ -62,6 +66,52 @@ QString PredlozakPlace::DodajStavku(const QString& obracunID, const StavkaPredlo
 bool PredlozakPlace::ObrisiStavku(const QString& stavkaID) {
     return conn_.Execute("DELETE FROM PlacaPredlosci WHERE ID = " + funkcije::GuidLiteral(stavkaID) +
                          " AND RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_)) == 1;
+}
+
+bool PredlozakPlace::PromijeniPolje(const QString& stavkaID, const QString& polje,
+                                    const QString& vrijednost) {
+    greska_.clear();
+    static const QStringList iznosi = {"Koeficijent",        "BrojSati",  "BrojDana",
+                                       "IsplataNaRukeIznos", "NetoPlaca", "BrutoPlaca"};
+    QString postavi;
+    QString izvor;
+    if (iznosi.contains(polje)) {
+        const QString broj =
+            IznosSql(vrijednost.trimmed().isEmpty() ? QStringLiteral("0") : vrijednost.trimmed());
+        if (broj == QLatin1String("NULL")) {
+            greska_ = QStringLiteral("Iznos nije ispravno upisan.");
+            return false;
+        }
+        postavi = polje + " = " + (iznosi.indexOf(polje) >= 3 ? "round(" + broj + ", 2)" : broj);
+    } else if (polje == QLatin1String("OdDatuma") || polje == QLatin1String("DoDatuma")) {
+        const QDate d = QDate::fromString(vrijednost.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        if (!d.isValid() || d.year() < 1900) {
+            greska_ = QStringLiteral("Krivo uneseni datum.");
+            return false;
+        }
+        const auto dan = [](const QDate& x) {
+            return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp";
+        };
+        postavi = polje + " = " + dan(d);
+        if (polje == QLatin1String("OdDatuma"))
+            postavi += ", DoDatuma = " + dan(QDate(d.year(), d.month(), d.daysInMonth()));
+    } else if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") ||
+               polje == QLatin1String("NacinIsplateID")) {
+        postavi = polje + " = " +
+                  (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
+    } else if (polje == QLatin1String("VrstaZaradeID") && !vrijednost.isEmpty()) {
+        postavi = QStringLiteral("VrstaZaradeID = V.ID, NacinObracunaID = V.NacinObracunaID, Koeficijent = "
+                                 "coalesce(V.KoeficijentVrsteZarada, 1), OznakaMjesecaUOsiguranjuID = "
+                                 "V.OznakaMjesecaUOsiguranjuID, NacinIsplateID = V.NacinIsplateID");
+        izvor = " FROM PlacaVrsteZarada V WHERE V.ID = " + funkcije::GuidLiteral(vrijednost) + " AND";
+    } else {
+        greska_ = QStringLiteral("To se polje stavke ne unosi.");
+        return false;
+    }
+    return conn_.Execute("UPDATE PlacaPredlosci SET " + postavi +
+                         (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
+                         " PlacaPredlosci.ID = " + funkcije::GuidLiteral(stavkaID) +
+                         " AND PlacaPredlosci.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_)) == 1;
 }
 
 void PredlozakPlace::UMjesecObracuna(const QString& obracunID) {
