@@ -159,6 +159,27 @@ double NetoIzIsplate(double isplata, const PorezIsplate& p) {
     return std::round(n * 100) / 100;
 }
 
+QString PostaviPeriodIliOznaku(const QString& polje, const QString& vrijednost, QString& greska) {
+    if (polje == QLatin1String("OdDatuma") || polje == QLatin1String("DoDatuma")) {
+        const QDate d = QDate::fromString(vrijednost.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        if (!d.isValid() || d.year() < 1900) {
+            greska = QStringLiteral("Krivo uneseni datum.");
+            return {};
+        }
+        const auto dan = [](const QDate& x) {
+            return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp";
+        };
+        QString postavi = polje + " = " + dan(d);
+        if (polje == QLatin1String("OdDatuma"))
+            postavi += ", DoDatuma = " + dan(QDate(d.year(), d.month(), d.daysInMonth()));
+        return postavi;
+    }
+    if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") || polje == QLatin1String("NacinIsplateID"))
+        return polje + " = " +
+               (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
+    return {};
+}
+
 QString IznosSql(const QString& iznos) {
     static const QRegularExpression broj(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     const QString t = iznos.trimmed();
@@ -359,22 +380,10 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
                        IznosSql(QString::number(NetoIzIsplate(std::round(vrijednost.toDouble() * 100) / 100,
                                                               PorezZaIsplatu(conn_, zaglavljeID)),
                                                 'f', 2));
-    } else if (polje == QLatin1String("OdDatuma") || polje == QLatin1String("DoDatuma")) {
-        const QDate d = QDate::fromString(vrijednost.trimmed(), QStringLiteral("dd.MM.yyyy"));
-        if (!d.isValid() || d.year() < 1900) {
-            greska_ = QStringLiteral("Krivo uneseni datum.");
+    } else if (postavi = PostaviPeriodIliOznaku(polje, vrijednost, greska_);
+               !postavi.isEmpty() || !greska_.isEmpty()) {
+        if (!greska_.isEmpty())
             return false;
-        }
-        const auto dan = [](const QDate& x) {
-            return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp";
-        };
-        postavi = polje + " = " + dan(d);
-        if (polje == QLatin1String("OdDatuma"))
-            postavi += ", DoDatuma = " + dan(QDate(d.year(), d.month(), d.daysInMonth()));
-    } else if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") ||
-               polje == QLatin1String("NacinIsplateID")) {
-        postavi = polje + " = " +
-                  (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
     } else if (polje == QLatin1String("VrstaZaradeID") && !vrijednost.isEmpty()) {
         // The kind's coefficient, flags, method and marks; what was typed for the old kind goes.
         postavi = QStringLiteral(

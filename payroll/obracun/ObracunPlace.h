@@ -165,6 +165,11 @@ struct JedinicaStavke {
 // hours and days on every line; a stimulation kind its percentage.
 QStringList UredivaPolja(const JedinicaStavke& j, bool koeficijentSeNeUnosi, bool samostalni);
 
+// The SET of a line's period or JOPPD mark as typed (a column of PlacaStavke or PlacaPredlosci): a
+// date from 1900 (a new start date ending on its month's last day too), a mark's key or none.
+// Empty with `greska` set for a wrong date; empty for another column.
+QString PostaviPeriodIliOznaku(const QString& polje, const QString& vrijednost, QString& greska);
+
 // A decimal text ("1234.56", "-3") as a numeric literal; NULL when it is no decimal.
 QString IznosSql(const QString& iznos);
 

@@ -6,9 +6,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "platform/rtl/SqlLiteral.h"
 
-#include <QDate>
 #include <QStringList>
 
 namespace payroll::obracun {
@@ -83,22 +81,10 @@ bool PredlozakPlace::PromijeniPolje(const QString& stavkaID, const QString& polj
             return false;
         }
         postavi = polje + " = " + (iznosi.indexOf(polje) >= 3 ? "round(" + broj + ", 2)" : broj);
-    } else if (polje == QLatin1String("OdDatuma") || polje == QLatin1String("DoDatuma")) {
-        const QDate d = QDate::fromString(vrijednost.trimmed(), QStringLiteral("dd.MM.yyyy"));
-        if (!d.isValid() || d.year() < 1900) {
-            greska_ = QStringLiteral("Krivo uneseni datum.");
+    } else if (postavi = PostaviPeriodIliOznaku(polje, vrijednost, greska_);
+               !postavi.isEmpty() || !greska_.isEmpty()) {
+        if (!greska_.isEmpty())
             return false;
-        }
-        const auto dan = [](const QDate& x) {
-            return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp";
-        };
-        postavi = polje + " = " + dan(d);
-        if (polje == QLatin1String("OdDatuma"))
-            postavi += ", DoDatuma = " + dan(QDate(d.year(), d.month(), d.daysInMonth()));
-    } else if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") ||
-               polje == QLatin1String("NacinIsplateID")) {
-        postavi = polje + " = " +
-                  (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
     } else if (polje == QLatin1String("VrstaZaradeID") && !vrijednost.isEmpty()) {
         postavi = QStringLiteral("VrstaZaradeID = V.ID, NacinObracunaID = V.NacinObracunaID, Koeficijent = "
                                  "coalesce(V.KoeficijentVrsteZarada, 1), OznakaMjesecaUOsiguranjuID = "

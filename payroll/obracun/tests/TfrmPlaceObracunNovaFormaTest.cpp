@@ -135,6 +135,15 @@ void oznake(TfrmPlaceObracunNovaForma& f, const char* mjesec, const char* nacin)
     f.cmbNacinIsplate->setCurrentIndex(f.cmbNacinIsplate->findText(QString::fromLatin1(nacin)));
 }
 
+// The activity log written as "module|form|action|data" lines.
+void biljezi(QStringList& aktivnosti) {
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& forma, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + "|" + forma + "|" + akcija + "|" + podatak;
+    };
+}
+
 QString celija(QTableWidget* g, int r, int c) {
     return g->item(r, c) ? g->item(r, c)->text() : QString();
 }
@@ -786,11 +795,7 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
 
     // The older window logs each change before it is made.
     QStringList aktivnosti;
-    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
-                                                           const QString& forma, const QString& akcija,
-                                                           const QString& podatak) {
-        aktivnosti << modul + "|" + forma + "|" + akcija + "|" + podatak;
-    };
+    biljezi(aktivnosti);
     payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
     s.TfrmPlaceObracunNovaForma::Predlozak();
     ASSERT_EQ(s.grdPredlozak->rowCount(), 1);
@@ -1840,11 +1845,7 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     const QStringList novi = pregled(n);
 
     QStringList aktivnosti;
-    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
-                                                           const QString& forma, const QString& akcija,
-                                                           const QString& podatak) {
-        aktivnosti << modul + "|" + forma + "|" + akcija + "|" + podatak;
-    };
+    biljezi(aktivnosti);
     payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", stara);
     s.show();
     EXPECT_EQ(s.windowTitle(), "Plaće - Obračun");
