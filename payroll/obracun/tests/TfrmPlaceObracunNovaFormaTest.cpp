@@ -745,6 +745,7 @@ TEST_F(PlaceTest, TheEntryTotalsItsLinesAndAsksOfAChangedKindAndOfMethodZero) {
     upisi(12, "100,00");
     EXPECT_EQ(f.labSumaSati->text(), "100,00");
     EXPECT_EQ(seam.pendingAnswers(), 0);
+    testsupport::SlikaProzora(f, "place-obracun-unos-ukupno.png", QSize(1300, 500));
 }
 
 TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
@@ -785,6 +786,7 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
                                     "20,00", "0,00", "1.000,00", "2.000,00"}));
     // The totals follow: the hours and net of the kind counted into hours and taxed.
     EXPECT_EQ(f.labPredlozakUkupno->text(), "Ukupno:   Sati: 160,00   Neto: 1.000,00   Bruto: 2.000,00");
+    testsupport::SlikaProzora(f, "place-obracun-predlozak-uredjivanje.png", QSize(1300, 400));
     // A wrong date or number is refused and the line shown as saved.
     upisi(f.grdPredlozak, 2, "32.12.2025");
     EXPECT_EQ(seam.lastText(), "Krivo uneseni datum.");
