@@ -60,6 +60,30 @@ PorezIsplate PorezZaIsplatu(ado::TADOConnection& conn, const QString& zaglavljeI
     return p;
 }
 
+// The tax of a payroll paid before 2024 as the older window's recalculation reads it: the tax
+// row's four rates and three limits (no third limit: the third band has no end) and the payroll's
+// surtax; the new bands of a payroll paid later.
+PorezIsplate PorezZaIsplatuPrije2024(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    PorezIsplate p = PorezZaIsplatu(conn, zaglavljeID);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT coalesce(T.PrvaPoreznaStopa, 0)::float8, coalesce(T.DrugaPoreznaStopa, 0)::float8, "
+        "coalesce(T.PrvaPoreznaGranica, 0)::float8, coalesce(T.DrugaPoreznaGranica, 0)::float8, "
+        "coalesce(T.TrecaPoreznaStopa, 0)::float8, coalesce(T.CetvrtaPoreznaStopa, 0)::float8, "
+        "coalesce(nullif(T.TrecaPoreznaGranica, 0), 9999999)::float8, "
+        "coalesce(H.PrirezPostotak, 0)::float8 FROM PlacaZaglavlja H JOIN PlacaObracunParametri O ON "
+        "O.ID = H.ObracunID LEFT JOIN PlacaPorezi T ON T.ID = H.PoreziID WHERE O.DatumIsplate < "
+        "'2024-01-01' AND H.ID = " +
+        funkcije::GuidLiteral(zaglavljeID));
+    q.Open();
+    if (!q.Eof())
+        p = {p.neoporezivo,         q.Fields(0).AsFloat(), q.Fields(1).AsFloat(),
+             q.Fields(2).AsFloat(), q.Fields(3).AsFloat(), q.Fields(4).AsFloat(),
+             q.Fields(5).AsFloat(), q.Fields(6).AsFloat(), q.Fields(7).AsFloat()};
+    return p;
+}
+
 // The columns and values a line's amount sets: a payout also sets the net it gives.
 QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stupac,
                const QString& iznos) {
@@ -115,9 +139,10 @@ QStringList UredivaPolja(const JedinicaStavke& j, bool koeficijentSeNeUnosi, boo
 }
 
 double NetoIzIsplate(double isplata, const PorezIsplate& p) {
-    const double k = 1.0; // no surtax
-    const double r1 = p.prvaStopa / 100, r2 = p.drugaStopa / 100, r3 = 0, r4 = 0;
-    const double g1 = p.prvaGranica, g2 = p.drugaGranica, g3 = 9999999;
+    const double k = 1 + p.prirez / 100;
+    const double r1 = p.prvaStopa / 100, r2 = p.drugaStopa / 100, r3 = p.trecaStopa / 100,
+                 r4 = p.cetvrtaStopa / 100;
+    const double g1 = p.prvaGranica, g2 = p.drugaGranica, g3 = p.trecaGranica;
     const double a = p.neoporezivo;
     const double p1 = a + g1 - k * r1 * g1;
     const double p2 = a + g2 - k * (r1 * g1 + r2 * (g2 - g1));
@@ -132,6 +157,27 @@ double NetoIzIsplate(double isplata, const PorezIsplate& p) {
     if (isplata > p3)
         n = a + g3 + (isplata - p3) / (1 - k * r4);
     return std::round(n * 100) / 100;
+}
+
+QString PostaviPeriodIliOznaku(const QString& polje, const QString& vrijednost, QString& greska) {
+    if (polje == QLatin1String("OdDatuma") || polje == QLatin1String("DoDatuma")) {
+        const QDate d = QDate::fromString(vrijednost.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        if (!d.isValid() || d.year() < 1900) {
+            greska = QStringLiteral("Krivo uneseni datum.");
+            return {};
+        }
+        const auto dan = [](const QDate& x) {
+            return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp";
+        };
+        QString postavi = polje + " = " + dan(d);
+        if (polje == QLatin1String("OdDatuma"))
+            postavi += ", DoDatuma = " + dan(QDate(d.year(), d.month(), d.daysInMonth()));
+        return postavi;
+    }
+    if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") || polje == QLatin1String("NacinIsplateID"))
+        return polje + " = " +
+               (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
+    return {};
 }
 
 QString IznosSql(const QString& iznos) {
@@ -334,22 +380,10 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
                        IznosSql(QString::number(NetoIzIsplate(std::round(vrijednost.toDouble() * 100) / 100,
                                                               PorezZaIsplatu(conn_, zaglavljeID)),
                                                 'f', 2));
-    } else if (polje == QLatin1String("OdDatuma") || polje == QLatin1String("DoDatuma")) {
-        const QDate d = QDate::fromString(vrijednost.trimmed(), QStringLiteral("dd.MM.yyyy"));
-        if (!d.isValid() || d.year() < 1900) {
-            greska_ = QStringLiteral("Krivo uneseni datum.");
+    } else if (postavi = PostaviPeriodIliOznaku(polje, vrijednost, greska_);
+               !postavi.isEmpty() || !greska_.isEmpty()) {
+        if (!greska_.isEmpty())
             return false;
-        }
-        const auto dan = [](const QDate& x) {
-            return rtl::QuotedStr(x.toString(Qt::ISODate)) + "::timestamp";
-        };
-        postavi = polje + " = " + dan(d);
-        if (polje == QLatin1String("OdDatuma"))
-            postavi += ", DoDatuma = " + dan(QDate(d.year(), d.month(), d.daysInMonth()));
-    } else if (polje == QLatin1String("OznakaMjesecaUOsiguranjuID") ||
-               polje == QLatin1String("NacinIsplateID")) {
-        postavi = polje + " = " +
-                  (vrijednost.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(vrijednost));
     } else if (polje == QLatin1String("VrstaZaradeID") && !vrijednost.isEmpty()) {
         // The kind's coefficient, flags, method and marks; what was typed for the old kind goes.
         postavi = QStringLiteral(
@@ -493,7 +527,8 @@ bool ObracunPlace::Preracunaj(const QString& obracunID, const QString& zaglavlje
                             "ZaglavljeID = " +
                             z + " AND IzPlace = 1")
                         .toDouble();
-                const double neto = NetoIzIsplate(iznos - naknade, PorezZaIsplatu(conn_, zaglavljeID));
+                const double neto =
+                    NetoIzIsplate(iznos - naknade, PorezZaIsplatuPrije2024(conn_, zaglavljeID));
                 bruto = std::round(neto / (1 - doprinosiIz / 100) * 100) / 100;
             } else if (nacin != QLatin1String("10")) {
                 greska_ = QStringLiteral(

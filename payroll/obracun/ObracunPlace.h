@@ -62,7 +62,9 @@ public:
     // the pay); G is shared over the gross-amount lines that are no allowance by their hours (G / H
     // x hours, H the hours times the coefficient of the lines counted into hours that are no
     // allowance), a line of no hours gets 0 and the message of `bezSati`; the payroll's points
-    // become the amount and it is calculated, in one transaction. False with Greska(), also when
+    // become the amount and it is calculated, in one transaction. A payout of a run paid before
+    // 2024 is turned into the net by the tax row's four rates and three limits and the payroll's
+    // surtax. False with Greska(), also when
     // the lines or the payroll cannot hold the amount (nothing is changed).
     bool Preracunaj(const QString& obracunID, const QString& zaglavljeID, double iznos, bool& bezSati);
     // A payroll without lines in a run paid after an advance: for each of the employee's lines of
@@ -163,23 +165,32 @@ struct JedinicaStavke {
 // hours and days on every line; a stimulation kind its percentage.
 QStringList UredivaPolja(const JedinicaStavke& j, bool koeficijentSeNeUnosi, bool samostalni);
 
+// The SET of a line's period or JOPPD mark as typed (a column of PlacaStavke or PlacaPredlosci): a
+// date from 1900 (a new start date ending on its month's last day too), a mark's key or none.
+// Empty with `greska` set for a wrong date; empty for another column.
+QString PostaviPeriodIliOznaku(const QString& polje, const QString& vrijednost, QString& greska);
+
 // A decimal text ("1234.56", "-3") as a numeric literal; NULL when it is no decimal.
 QString IznosSql(const QString& iznos);
 
 // The employee's tax as the conversion of a payout into a net reads it (as the calculation does:
 // his own rates, else his tax row's): the tax-free amount and
-// the first two rates (per cent) with their limits of the taxed part.
+// the first two rates (per cent) with their limits of the taxed part; for a payment before 2024
+// the tax row's third and fourth rates, its third limit and the surtax (per cent of the tax).
 struct PorezIsplate {
     double neoporezivo = 0;
     double prvaStopa = 0;
     double drugaStopa = 0;
     double prvaGranica = 0;
     double drugaGranica = 0;
+    double trecaStopa = 0;
+    double cetvrtaStopa = 0;
+    double trecaGranica = 9999999;
+    double prirez = 0;
 };
 
-// The net before income tax whose payout after the tax equals `isplata`, to the cent: the tax
-// by the bands above the tax-free amount (a third band up to 9999999 and beyond it untaxed, no
-// surtax).
+// The net before income tax whose payout after the tax and its surtax equals `isplata`, to the
+// cent: the tax by the bands above the tax-free amount.
 double NetoIzIsplate(double isplata, const PorezIsplate& p);
 
 // The messages of a refused calculation.

@@ -7,6 +7,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QStringList>
+
 namespace payroll::obracun {
 
 namespace {
@@ -62,6 +64,40 @@ QString PredlozakPlace::DodajStavku(const QString& obracunID, const StavkaPredlo
 bool PredlozakPlace::ObrisiStavku(const QString& stavkaID) {
     return conn_.Execute("DELETE FROM PlacaPredlosci WHERE ID = " + funkcije::GuidLiteral(stavkaID) +
                          " AND RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_)) == 1;
+}
+
+bool PredlozakPlace::PromijeniPolje(const QString& stavkaID, const QString& polje,
+                                    const QString& vrijednost) {
+    greska_.clear();
+    static const QStringList iznosi = {"Koeficijent",        "BrojSati",  "BrojDana",
+                                       "IsplataNaRukeIznos", "NetoPlaca", "BrutoPlaca"};
+    QString postavi;
+    QString izvor;
+    if (iznosi.contains(polje)) {
+        const QString broj =
+            IznosSql(vrijednost.trimmed().isEmpty() ? QStringLiteral("0") : vrijednost.trimmed());
+        if (broj == QLatin1String("NULL")) {
+            greska_ = QStringLiteral("Iznos nije ispravno upisan.");
+            return false;
+        }
+        postavi = polje + " = " + (iznosi.indexOf(polje) >= 3 ? "round(" + broj + ", 2)" : broj);
+    } else if (postavi = PostaviPeriodIliOznaku(polje, vrijednost, greska_);
+               !postavi.isEmpty() || !greska_.isEmpty()) {
+        if (!greska_.isEmpty())
+            return false;
+    } else if (polje == QLatin1String("VrstaZaradeID") && !vrijednost.isEmpty()) {
+        postavi = QStringLiteral("VrstaZaradeID = V.ID, NacinObracunaID = V.NacinObracunaID, Koeficijent = "
+                                 "coalesce(V.KoeficijentVrsteZarada, 1), OznakaMjesecaUOsiguranjuID = "
+                                 "V.OznakaMjesecaUOsiguranjuID, NacinIsplateID = V.NacinIsplateID");
+        izvor = " FROM PlacaVrsteZarada V WHERE V.ID = " + funkcije::GuidLiteral(vrijednost) + " AND";
+    } else {
+        greska_ = QStringLiteral("To se polje stavke ne unosi.");
+        return false;
+    }
+    return conn_.Execute("UPDATE PlacaPredlosci SET " + postavi +
+                         (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
+                         " PlacaPredlosci.ID = " + funkcije::GuidLiteral(stavkaID) +
+                         " AND PlacaPredlosci.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_)) == 1;
 }
 
 void PredlozakPlace::UMjesecObracuna(const QString& obracunID) {

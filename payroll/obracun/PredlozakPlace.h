@@ -42,6 +42,11 @@ public:
     // has no wage kind: "Niste upisali vrstu zarade.", or is wholly empty, which is not saved).
     QString DodajStavku(const QString& obracunID, const StavkaPredloska& s);
     bool ObrisiStavku(const QString& stavkaID);
+    // Changes one column of a template line: every input whatever the wage kind (amounts to the
+    // cent), the period (a new start date sets the end to the last day of its month), the JOPPD
+    // marks, or the wage kind, which brings its method, coefficient and marks. False with
+    // Greska() when the value is no date or number.
+    bool PromijeniPolje(const QString& stavkaID, const QString& polje, const QString& vrijednost);
     // Brings every line into the month that counts for its wage kind in the run.
     void UMjesecObracuna(const QString& obracunID);
     UkupnoPredloska Ukupno();

@@ -91,6 +91,11 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     aktivnost(btnObrisiStavku, "Brisanje unosa", [this] { return AktivnoZaglavljeID(); });
     aktivnost(btnPredlozakDodaj, "Dodavanje predloška", {});
     aktivnost(btnPredlozakObrisi, "Brisanje predloška", [this] { return Kljuc(grdPredlozak); });
+    uredjivacPredloska_->PrijeIzmjene = [this](const QString& stavka) {
+        framework::UpisiAktivnost(windowTitle().section(QStringLiteral(" - "), 0, 0),
+                                  windowTitle().section(QStringLiteral(" - "), 1),
+                                  QStringLiteral("Ažuriranje predloška"), QStringLiteral("ID: ") + stavka);
+    };
     connect(btnPregledDodaj, &QPushButton::clicked, this, [this] { qPregledBeforeInsert(); });
     connect(btnPregledIspravi, &QPushButton::clicked, this, [this] { qPregledBeforeEdit(); });
     connect(pnlObracuniUnos->dtpDatumIsplate, &QLineEdit::editingFinished, this,

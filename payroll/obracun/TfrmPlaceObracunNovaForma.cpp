@@ -10,6 +10,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
@@ -162,6 +163,21 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
+    auto* ukupno = new QHBoxLayout;
+    ukupno->addWidget(new QLabel(QStringLiteral("Ukupno:"), tsUnos));
+    const auto suma = [&](const QString& naslov, const char* ime) {
+        ukupno->addWidget(new QLabel(naslov, tsUnos));
+        auto* l = new QLabel(QStringLiteral("0,00"), tsUnos);
+        l->setObjectName(QString::fromLatin1(ime));
+        ukupno->addWidget(l);
+        return l;
+    };
+    labSumaSati = suma(QStringLiteral("Sati:"), "labSumaSati");
+    labSumaNeto = suma(QStringLiteral("Neto:"), "labSumaNeto");
+    labSumaBrutoOsnovica = suma(QStringLiteral("Bruto osnovica:"), "labSumaBrutoOsnovica");
+    labSumaBruto = suma(QStringLiteral("Bruto:"), "labSumaBruto");
+    ukupno->addStretch();
+    lu->addLayout(ukupno);
     auto* oznakePlace = new QHBoxLayout;
     const auto oznaka = [&](const QString& tekst, const char* ime) {
         auto* l = new QLabel(tekst, tsUnos);
@@ -412,7 +428,48 @@ void TfrmPlaceObracunNovaForma::keyReleaseEvent(QKeyEvent* e) {
                 return OtvoriObracune();
         }
     }
+    if (pcMain->currentIndex() == 2 && e->key() == Qt::Key_F8)
+        return grdUnosKeyUp(e->key());
     QWidget::keyReleaseEvent(e);
+}
+
+void TfrmPlaceObracunNovaForma::grdUnosKeyUp(int key) {
+    const int r = grdUnos->currentRow();
+    const int c = grdUnos->currentColumn();
+    auto* k = r >= 0 ? qobject_cast<QComboBox*>(grdUnos->cellWidget(r, c)) : nullptr;
+    if (key != Qt::Key_F8 || !k)
+        return;
+    // The list the column is chosen from: the wage kinds by name, the JOPPD marks by code.
+    const bool vrsta = c == 2;
+    ado::TADOQuery lista;
+    lista.SetConnection(&Veza());
+    lista.SQL.SetText(vrsta ? "SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
+                                  funkcije::GuidLiteral(vrstaDohotka_) + " ORDER BY Naziv"
+                      : c == 8 ? QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM "
+                                                "PlacaOznakeMjesecaUOsiguranju ORDER BY Oznaka")
+                               : QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM PlacaNaciniIsplate "
+                                                "ORDER BY Oznaka"));
+    lista.Open();
+    // Opened on the first row beginning with the cell's text.
+    const QString trazi = k->currentText();
+    for (; !lista.Eof(); lista.Next())
+        if (lista.Fields(1).AsString().startsWith(trazi, Qt::CaseInsensitive))
+            break;
+    if (lista.Eof())
+        lista.First();
+    framework::LookupModul.clear();
+    framework::TfrmLookup dijalog(this);
+    dijalog.setWindowTitle(vrsta    ? QStringLiteral("Vrste zarada")
+                           : c == 8 ? QStringLiteral("Oznake mjeseca u osiguranju")
+                                    : QStringLiteral("Načini isplate"));
+    dijalog.SetLookupDataSet(&lista);
+    if (framework::ShowModal(dijalog) != QDialog::Accepted || lista.IsEmpty())
+        return;
+    const int i = k->findData(lista.Fields(0).AsString());
+    if (i >= 0 && i != k->currentIndex())
+        k->setCurrentIndex(i);
+    if (c + 1 < grdUnos->columnCount())
+        grdUnos->setCurrentCell(r, c + 1);
 }
 
 QString TfrmPlaceObracunNovaForma::AktivniObracunID() const {
@@ -656,6 +713,23 @@ void TfrmPlaceObracunNovaForma::Unos() {
     edtOdDatuma->setText(period.section(' ', 0, 0));
     edtDoDatuma->setText(period.section(' ', 1, 1));
     VrstaZaradeChange();
+    ZbrojiUkupno();
+}
+
+void TfrmPlaceObracunNovaForma::ZbrojiUkupno() {
+    const QString z = AktivnoZaglavljeID();
+    const QString s =
+        z.isEmpty() ? QString()
+                    : funkcije::TekstIliPrazno(
+                          Veza(), "SELECT concat_ws(' ', coalesce(sum(CASE WHEN V.UlaziUSatnicu = 1 THEN "
+                                  "S.BrojSati END), 0)::numeric(19, 2), round(coalesce(sum(S.NetoPlaca), 0), "
+                                  "2), round(coalesce(sum(S.BrutoOsnovica), 0), 2), "
+                                  "round(coalesce(sum(S.BrutoPlaca), 0), 2)) FROM PlacaStavke S LEFT JOIN "
+                                  "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
+                                      funkcije::GuidLiteral(z));
+    int i = 0;
+    for (QLabel* l : {labSumaSati, labSumaNeto, labSumaBrutoOsnovica, labSumaBruto})
+        l->setText(s.isEmpty() ? QStringLiteral("0,00") : Iznos(s.section(' ', i, i))), ++i;
 }
 
 void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
@@ -686,13 +760,33 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
     const auto procitaj = [&](const QString& sql) {
         return funkcije::TekstIliPrazno(Veza(), sql + funkcije::GuidLiteral(stavka));
     };
-    if (polje == QLatin1String("VrstaZaradeID") &&
-        procitaj("SELECT VrstaZaradeID::text FROM PlacaStavke WHERE ID = ") != v)
+    // Another wage kind: the line's dates offered to be set to the month that counts for it.
+    const bool novaVrsta = polje == QLatin1String("VrstaZaradeID") &&
+                           procitaj("SELECT VrstaZaradeID::text FROM PlacaStavke WHERE ID = ") != v;
+    const QDate mjesec =
+        novaVrsta ? MjesecVrsteZarade(
+                        v,
+                        QDate::fromString(
+                            procitaj("SELECT to_char(OdDatuma, 'DD.MM.YYYY') FROM PlacaStavke WHERE ID = "),
+                            QStringLiteral("dd.MM.yyyy")),
+                        QDate::fromString(
+                            procitaj("SELECT to_char(DoDatuma, 'DD.MM.YYYY') FROM PlacaStavke WHERE ID = "),
+                            QStringLiteral("dd.MM.yyyy")))
+                  : QDate();
+    if (novaVrsta)
         framework::ShowMessage(QStringLiteral(
             "UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!\r\n\r\nPotrebno je ponoviti unos "
             "sati, "
             "neto ili bruto iznosa i\r\npotvrditi ili ući u novi red da bi se napravio ponovni izračun!"));
-    if (polje == QLatin1String("NacinIsplateID") && calc_.NemaIsplate(v) &&
+    // Every save of a line paid by method "0" (nothing paid) is confirmed: the method typed, the
+    // new wage kind's, or the line's own.
+    const QString nacin = polje == QLatin1String("NacinIsplateID") ? v
+                          : novaVrsta
+                              ? funkcije::TekstIliPrazno(
+                                    Veza(), "SELECT NacinIsplateID::text FROM PlacaVrsteZarada WHERE ID = " +
+                                                funkcije::GuidLiteral(v))
+                              : procitaj("SELECT NacinIsplateID::text FROM PlacaStavke WHERE ID = ");
+    if (calc_.NemaIsplate(nacin) &&
         !framework::AskedYes(QStringLiteral("Upozoravamo vas da unosite način isplate za JOPPD - nema "
                                             "isplate!\r\n\r\nDa li želite nastaviti?")))
         return;
@@ -711,7 +805,9 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
         framework::ShowMessage(
             QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
                            "poznati slučajevi da je to dopušteno!"));
-    if (!calc_.PromijeniPolje(AktivniObracunID(), z, stavka, polje, v)) {
+    if (!calc_.PromijeniPolje(AktivniObracunID(), z, stavka, polje, v) ||
+        (mjesec.isValid() && !calc_.PromijeniPolje(AktivniObracunID(), z, stavka, QStringLiteral("OdDatuma"),
+                                                   mjesec.toString(QStringLiteral("dd.MM.yyyy"))))) {
         framework::ShowMessage(calc_.Greska());
         return;
     }
@@ -991,25 +1087,11 @@ void TfrmPlaceObracunNovaForma::VrstaZaradeChange(bool odabrana) {
         "SELECT coalesce(OznakaMjesecaUOsiguranjuID::text, '') || ' ' || coalesce(NacinIsplateID::text, '') "
         "FROM PlacaVrsteZarada WHERE ID = " +
             funkcije::GuidLiteral(v));
-    if (odabrana && !AktivniObracunID().isEmpty()) {
-        // The month that counts: the payment day's for a kind dated in it, the run's otherwise.
-        const QString mjesec = funkcije::TekstIliPrazno(
-            Veza(),
-            "SELECT CASE WHEN V.InitDatumaUMjesecuIsplate = 1 THEN 'I' ELSE 'O' END || to_char(CASE WHEN "
-            "V.InitDatumaUMjesecuIsplate = 1 THEN date_trunc('month', O.DatumIsplate)::date ELSE "
-            "make_date(O.GodinaObracuna, O.MjesecObracuna, 1) END, 'YYYY-MM-DD') FROM PlacaVrsteZarada V, "
-            "PlacaObracunParametri O WHERE V.ID = " +
-                funkcije::GuidLiteral(v) + " AND O.ID = " + funkcije::GuidLiteral(AktivniObracunID()));
-        const QDate prvi = QDate::fromString(mjesec.mid(1), Qt::ISODate);
-        const QDate od = QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy"));
-        const QDate d = QDate::fromString(edtDoDatuma->text(), QStringLiteral("dd.MM.yyyy"));
-        if (prvi.isValid() && (od.month() != prvi.month() || d.month() != prvi.month()) &&
-            framework::AskedYes(
-                mjesec.startsWith('I')
-                    ? QStringLiteral("Datumi nisu inicijalizirani sa mjesecom isplate, da li želite "
-                                     "to ispraviti?")
-                    : QStringLiteral("Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite "
-                                     "to ispraviti?"))) {
+    if (odabrana) {
+        const QDate prvi =
+            MjesecVrsteZarade(v, QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy")),
+                              QDate::fromString(edtDoDatuma->text(), QStringLiteral("dd.MM.yyyy")));
+        if (prvi.isValid()) {
             edtOdDatuma->setText(prvi.toString(QStringLiteral("dd.MM.yyyy")));
             edtDoDatuma->setText(prvi.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
         }
@@ -1017,6 +1099,29 @@ void TfrmPlaceObracunNovaForma::VrstaZaradeChange(bool odabrana) {
     cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
         std::max(0, cmbOznakaMjesecaUOsiguranju->findData(oznake.section(' ', 0, 0))));
     cmbNacinIsplate->setCurrentIndex(std::max(0, cmbNacinIsplate->findData(oznake.section(' ', 1, 1))));
+}
+
+QDate TfrmPlaceObracunNovaForma::MjesecVrsteZarade(const QString& vrstaZaradeID, const QDate& od,
+                                                   const QDate& doDatuma) {
+    if (AktivniObracunID().isEmpty())
+        return {};
+    // The month that counts: the payment day's for a kind dated in it, the run's otherwise.
+    const QString mjesec = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT CASE WHEN V.InitDatumaUMjesecuIsplate = 1 THEN 'I' ELSE 'O' END || to_char(CASE WHEN "
+        "V.InitDatumaUMjesecuIsplate = 1 THEN date_trunc('month', O.DatumIsplate)::date ELSE "
+        "make_date(O.GodinaObracuna, O.MjesecObracuna, 1) END, 'YYYY-MM-DD') FROM PlacaVrsteZarada V, "
+        "PlacaObracunParametri O WHERE V.ID = " +
+            funkcije::GuidLiteral(vrstaZaradeID) +
+            " AND O.ID = " + funkcije::GuidLiteral(AktivniObracunID()));
+    const QDate prvi = QDate::fromString(mjesec.mid(1), Qt::ISODate);
+    if (!prvi.isValid() || (od.month() == prvi.month() && doDatuma.month() == prvi.month()))
+        return {};
+    const bool da = framework::AskedYes(
+        mjesec.startsWith('I')
+            ? QStringLiteral("Datumi nisu inicijalizirani sa mjesecom isplate, da li želite to ispraviti?")
+            : QStringLiteral("Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite to ispraviti?"));
+    return da ? prvi : QDate();
 }
 
 bool TfrmPlaceObracunNovaForma::ProvjeraObracunZakljucen(const char* pravo) {

@@ -109,6 +109,13 @@ public:
     // period outside the month that counts for the kind (the payment month or the run's) is
     // offered to be set to that month.
     void VrstaZaradeChange(bool odabrana = false);
+    // The totals row under the lines: the hours of the kinds counted into hours, the net, the
+    // gross basis and the gross of the current payroll.
+    void ZbrojiUkupno();
+    // F8 on a line's wage kind or JOPPD mark: the list ("Vrste zarada", "Oznake mjeseca u
+    // osiguranju", "Načini isplate") opened on the first row beginning with the cell's text; the
+    // row chosen is the line's new value.
+    void grdUnosKeyUp(int key);
     // The template brought into the current run's month, its lines and totals.
     void Predlozak();
     // "Predložak" opened for the current run before employees are put in with the template;
@@ -153,6 +160,10 @@ public:
     QPushButton* btnUnosPrethodni = nullptr;
     QPushButton* btnUnosIduci = nullptr;
     QPushButton* btnUnosOdustani = nullptr;
+    QLabel* labSumaSati = nullptr;
+    QLabel* labSumaNeto = nullptr;
+    QLabel* labSumaBrutoOsnovica = nullptr;
+    QLabel* labSumaBruto = nullptr;
     QLabel* labStaz = nullptr;
     QLabel* labNeoporeziviDio = nullptr;
     QTableWidget* sbDoprinosiIz = nullptr;
@@ -192,6 +203,10 @@ protected:
     // deductions and loan instalments are made when it has none yet.
     void PripremiUnos();
     void Obracunata(int vrijednost);
+    // The first day of the month a line of the wage kind counts in (the payment month or the
+    // run's) when the line's dates lie outside it and the user lets them be set to it; invalid
+    // otherwise.
+    QDate MjesecVrsteZarade(const QString& vrstaZaradeID, const QDate& od, const QDate& doDatuma);
     // Before a line's input is changed in the grid (the older window writes it to its log).
     virtual void PrijeIzmjeneUnosa() {}
 

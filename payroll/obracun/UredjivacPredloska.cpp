@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace payroll::obracun {
@@ -66,6 +68,21 @@ UredjivacPredloska::UredjivacPredloska(QWidget* roditelj, const QString& radnaOr
     for (; !q.Eof(); q.Next())
         cmbPredlozakVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
 
+    for (const auto& [tablica, lista] : {std::pair{"PlacaOznakeMjesecaUOsiguranju", &oznakeMjeseca_},
+                                         std::pair{"PlacaNaciniIsplate", &naciniIsplate_}}) {
+        ado::TADOQuery o;
+        o.SetConnection(&Veza());
+        o.SQL.SetText(
+            QStringLiteral("SELECT ID::text, Oznaka FROM %1 ORDER BY Oznaka").arg(QLatin1String(tablica)));
+        o.Open();
+        lista->append({QString(), QString()});
+        for (; !o.Eof(); o.Next())
+            lista->append({o.Fields(1).AsString(), o.Fields(0).AsString()});
+    }
+    grdPredlozak->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    connect(grdPredlozak, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* it) { grdPredlozakPoljeChange(it->row(), it->column(), it->text()); });
     connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
     connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
 }
@@ -73,10 +90,17 @@ UredjivacPredloska::UredjivacPredloska(QWidget* roditelj, const QString& radnaOr
 void UredjivacPredloska::Osvjezi() {
     if (!obracunID_.isEmpty())
         predlozak_.UMjesecObracuna(obracunID_);
+    Prikazi();
+}
+
+void UredjivacPredloska::Prikazi() {
+    const QSignalBlocker tiho(grdPredlozak);
+    const int red = grdPredlozak->currentRow();
     Napuni(grdPredlozak,
            "SELECT P.ID::text, to_char(P.OdDatuma, 'DD.MM.YYYY'), to_char(P.DoDatuma, 'DD.MM.YYYY'), "
            "V.Naziv, M.Oznaka, N.Oznaka, P.Koeficijent::numeric(19, 2)::text, P.BrojSati::numeric(19, "
-           "2)::text, P.BrojDana::numeric(19, 2)::text, P.IsplataNaRukeIznos, P.NetoPlaca, P.BrutoPlaca FROM "
+           "2)::text, P.BrojDana::numeric(19, 2)::text, P.IsplataNaRukeIznos, P.NetoPlaca, P.BrutoPlaca, "
+           "P.VrstaZaradeID::text, P.OznakaMjesecaUOsiguranjuID::text, P.NacinIsplateID::text FROM "
            "PlacaPredlosci P LEFT JOIN PlacaVrsteZarada V ON V.ID = P.VrstaZaradeID LEFT JOIN "
            "PlacaOznakeMjesecaUOsiguranju M ON M.ID = P.OznakaMjesecaUOsiguranjuID LEFT JOIN "
            "PlacaNaciniIsplate N ON N.ID = P.NacinIsplateID WHERE P.RadnaOrganizacijaID = " +
@@ -84,8 +108,31 @@ void UredjivacPredloska::Osvjezi() {
            {QString(), QStringLiteral("Od datuma"), QStringLiteral("Do datuma"),
             QStringLiteral("Vrsta zarade"), QStringLiteral("Mj"), QStringLiteral("NI"),
             QStringLiteral("Koeficijent"), QStringLiteral("Broj sati"), QStringLiteral("Broj dana"),
-            QStringLiteral("Isplata na ruke"), QStringLiteral("Neto plaća"), QStringLiteral("Bruto plaća")},
+            QStringLiteral("Isplata na ruke"), QStringLiteral("Neto plaća"), QStringLiteral("Bruto plaća"),
+            QString(), QString(), QString()},
            {6, 7, 8, 9, 10, 11});
+    for (int c = 12; c < 15; ++c)
+        grdPredlozak->setColumnHidden(c, true);
+    // Every input of a line is typed in its cell whatever the wage kind; the kind and the JOPPD
+    // marks are chosen from their lists.
+    QList<std::pair<QString, QString>> vrste;
+    for (int i = 0; i < cmbPredlozakVrstaZarade->count(); ++i)
+        vrste.append({cmbPredlozakVrstaZarade->itemText(i), cmbPredlozakVrstaZarade->itemData(i).toString()});
+    for (int r = 0; r < grdPredlozak->rowCount(); ++r) {
+        grdPredlozak->item(r, 0)->setFlags(grdPredlozak->item(r, 0)->flags() & ~Qt::ItemIsEditable);
+        for (const auto& [c, lista] : {std::pair{3, &vrste}, {4, &oznakeMjeseca_}, {5, &naciniIsplate_}}) {
+            auto* k = new QComboBox(grdPredlozak);
+            for (const auto& [tekst, kljuc] : *lista)
+                k->addItem(tekst, kljuc);
+            k->setCurrentIndex(k->findData(grdPredlozak->item(r, c + 9)->text()));
+            grdPredlozak->setCellWidget(r, c, k);
+            connect(k, &QComboBox::currentIndexChanged, this, [this, r, stupac = c, k] {
+                grdPredlozakPoljeChange(r, stupac, k->currentData().toString());
+            });
+        }
+    }
+    if (red >= 0 && red < grdPredlozak->rowCount())
+        grdPredlozak->setCurrentCell(red, 1);
     const UkupnoPredloska u = predlozak_.Ukupno();
     labPredlozakUkupno->setText(QStringLiteral("Ukupno:   Sati: %1   Neto: %2   Bruto: %3")
                                     .arg(Iznos(u.sati), Iznos(u.neto), Iznos(u.bruto)));
@@ -117,6 +164,29 @@ void UredjivacPredloska::btnPredlozakObrisiClick() {
         return;
     predlozak_.ObrisiStavku(id);
     Osvjezi();
+}
+
+void UredjivacPredloska::grdPredlozakPoljeChange(int red, int stupac, const QString& vrijednost) {
+    static const char* const polja[] = {
+        "OdDatuma",           "DoDatuma",    "VrstaZaradeID", "OznakaMjesecaUOsiguranjuID",
+        "NacinIsplateID",     "Koeficijent", "BrojSati",      "BrojDana",
+        "IsplataNaRukeIznos", "NetoPlaca",   "BrutoPlaca"};
+    if (red < 0 || red >= grdPredlozak->rowCount() || stupac < 1 || stupac > 11)
+        return;
+    const QString id = grdPredlozak->item(red, 0)->text();
+    // The lines shown again as saved, also when the change is refused.
+    const auto ponovo = qScopeGuard([this] { QTimer::singleShot(0, this, [this] { Prikazi(); }); });
+    if (PrijeIzmjene)
+        PrijeIzmjene(id);
+    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"), QStringLiteral("Izmjena"),
+                                                     true))
+        return;
+    QString v = vrijednost.trimmed();
+    if (stupac >= 6)
+        v = v.remove('.').replace(',', '.');
+    if (!predlozak_.PromijeniPolje(id, QString::fromLatin1(polja[stupac - 1]), v) &&
+        !predlozak_.Greska().isEmpty())
+        framework::ShowMessage(predlozak_.Greska());
 }
 
 } // namespace payroll::obracun

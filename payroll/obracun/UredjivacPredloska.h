@@ -7,7 +7,10 @@
 
 #include "payroll/obracun/PredlozakPlace.h"
 
+#include <QList>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -26,6 +29,13 @@ public:
     void PostaviObracun(const QString& obracunID) { obracunID_ = obracunID; }
     // The lines brought into the run's month, shown with the totals.
     void Osvjezi();
+    // The lines and totals as saved.
+    void Prikazi();
+    // A cell of a line changed (the right "Izmjena"): the column saved (PredlozakPlace::
+    // PromijeniPolje), the lines and totals shown again, a refusal with its message.
+    void grdPredlozakPoljeChange(int red, int stupac, const QString& vrijednost);
+    // Called with the line's key before a cell's change is checked and saved.
+    std::function<void(const QString& stavkaID)> PrijeIzmjene;
     // A line of the chosen wage kind and inputs (the right "Dodavanje").
     void btnPredlozakDodajClick();
     // The current line deleted (the right "Brisanje").
@@ -46,6 +56,8 @@ private:
     QString ro_;
     QString obracunID_;
     PredlozakPlace predlozak_;
+    QList<std::pair<QString, QString>> oznakeMjeseca_;
+    QList<std::pair<QString, QString>> naciniIsplate_;
 };
 
 } // namespace payroll::obracun

@@ -9,6 +9,7 @@
 #include "payroll/parametri/tests/Place.h"
 
 #include <QDateEdit>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -452,6 +453,41 @@ TEST_F(ObracunPlaceTest, ARunOf2024ComputesWithThe2024Rows) {
                  "4508.00"});
 }
 
+// The older window's recalculation of a payroll paid in 2023 from its payout: the tax row of
+// 2023 (530,00 free, 20 %) and the municipality's surtax (12 %), not the bands of 2024 on.
+TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurtax) {
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 1 WHERE ID = '" +
+                                     entitet() +
+                                     "'; UPDATE Opcine SET PrirezPostotak = 12 WHERE Naziv = 'Bjelovar'");
+    const auto vrati = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 0 WHERE ID = '" + entitet() +
+            "'; UPDATE Opcine SET PrirezPostotak = 0 WHERE Naziv = 'Bjelovar'");
+    });
+    run = obracun(2023, 6, "2023-07-10");
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"Bjelovar2023", "Bjelovar", false, kOpci, "0"}));
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    const QString stavka = calc.DodajStavku(
+        h, vrstaZarade("Bruto po satima", "Iznos bruto", {{"UlaziUSatnicu", true}}), "1000.00",
+        {{},
+         {},
+         id("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'"),
+         id("PlacaNaciniIsplate", "Oznaka = '1'")});
+    ASSERT_TRUE(calc.PromijeniPolje(run, h, stavka, "BrojSati", "160")) << calc.Greska().toStdString();
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT PrirezPostotak::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ID = '" + h + "'"),
+              "12.00");
+    // By hand: 1.500,00 paid is 530,00 + 970,00 / (1 - 1,12 x 0,20) = 1.780,00 net (tax 250,00,
+    // surtax 30,00); the code tables hold no contributions of 2023, so that is the gross of the
+    // one line. The bands of 2024 on would give 530,00 + 970,00 / 0,8 = 1.742,50.
+    bool bezSati = true;
+    ASSERT_TRUE(calc.Preracunaj(run, h, 1500, bezSati)) << calc.Greska().toStdString();
+    EXPECT_FALSE(bezSati);
+    EXPECT_EQ(skalar(referent(), "SELECT BrutoOsnovica::numeric(19, 2)::text FROM PlacaStavke WHERE ID = '" +
+                                     stavka + "'"),
+              "1780.00");
+}
+
 // Deductions: a percentage of the net, and instalments of a deduction with a balance (the first
 // instalment, then the rest of the balance when it is below the instalment); the payout on hand
 // is not reduced by them, their sum is the payroll's deductions.
@@ -831,6 +867,24 @@ TEST(NetoIzIsplate, EachBandByHand) {
         EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(s.isplata, samobor), s.neto) << s.isplata;
     // Without a tax-free amount, 800,00 paid is 1.000,00 net.
     EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(800, {0, 20, 30, 5000, 1000000}), 1000);
+    // The four rates, three limits and surtax of a payment before 2024.
+    const payroll::obracun::PorezIsplate zagreb2023{530, 20, 30, 3981.69, 1000000, 30, 0, 2000000, 18};
+    const payroll::obracun::PorezIsplate cetiri{0, 10, 20, 1000, 2000, 30, 40, 3000, 0};
+    const struct {
+        double isplata;
+        const payroll::obracun::PorezIsplate& porez;
+        double neto;
+    } stari[] = {
+        // 530 + 970 / (1 - 1,18 x 0,2)
+        {1500, zagreb2023, 1799.63},
+        // the second band from P1 = 4.511,69 - 1,18 x 796,338 = 3.572,01: 4.511,69 + 427,99 / 0,646
+        {4000, zagreb2023, 5174.21},
+        // P2 = 2.000 - 300 = 1.700, P3 = 3.000 - 600 = 2.400: 2.000 + 500 / 0,7, 3.000 + 100 / 0,6
+        {2200, cetiri, 2714.29},
+        {2500, cetiri, 3166.67},
+    };
+    for (const auto& s : stari)
+        EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(s.isplata, s.porez), s.neto) << s.isplata;
 }
 
 // The inputs a line lets the user type, by its wage unit (a later unit of the list wins), the

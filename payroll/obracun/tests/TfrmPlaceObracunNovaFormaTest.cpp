@@ -6,6 +6,7 @@
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
@@ -92,6 +93,18 @@ void vrstaBruto() {
             vrstaPlaca() + "', ID, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
 }
 
+// An hours kind, taxed and counted into the hours total, with its JOPPD marks "3" and "1".
+void vrstaSati() {
+    if (id("PlacaVrsteZarada", "Naziv = 'Rad u satima'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, KoeficijentVrsteZarada, UlaziUSatnicu, OznakaMjesecaUOsiguranjuID, "
+            "NacinIsplateID) SELECT 'Rad u satima', '" +
+            vrstaPlaca() +
+            "', J.ID, 1, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
+            "PlacaNaciniIsplate N WHERE J.Naziv = 'Sat' AND M.Oznaka = '3' AND N.Oznaka = '1'");
+}
+
 // The clerk also keeps the HR records (the employees he pays).
 void pravaKadrovske() {
     for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
@@ -120,6 +133,15 @@ void oznake(TfrmPlaceObracunNovaForma& f, const char* mjesec, const char* nacin)
     f.cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
         f.cmbOznakaMjesecaUOsiguranju->findText(QString::fromLatin1(mjesec)));
     f.cmbNacinIsplate->setCurrentIndex(f.cmbNacinIsplate->findText(QString::fromLatin1(nacin)));
+}
+
+// The activity log written as "module|form|action|data" lines.
+void biljezi(QStringList& aktivnosti) {
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& forma, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + "|" + forma + "|" + akcija + "|" + podatak;
+    };
 }
 
 QString celija(QTableWidget* g, int r, int c) {
@@ -588,6 +610,8 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
         k->setCurrentIndex(k->findText("Plaća u neto iznosu"));
         QCoreApplication::processEvents();
     };
+    // The end in February is offered to be set to the run's month; left as it is.
+    seam.answer(QMessageBox::No, "Datumi nisu inicijalizirani sa mjesecom obračuna");
     vrsta();
     EXPECT_TRUE(seam.lastText().startsWith("Prema pravilima za popunjavanje JOPPD-a"));
     EXPECT_EQ(celija(f.grdUnos, 0, 2), "Plaća u bruto iznosu");
@@ -639,6 +663,151 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
     EXPECT_EQ(koeficijent(), "2.00");
     EXPECT_EQ(celija(f.grdUnos, 1, 11), "2,00");
+}
+
+TEST_F(PlaceTest, TheEntryTotalsItsLinesAndAsksOfAChangedKindAndOfMethodZero) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Zbroj unosa d.o.o.", "Ilica 7", "47318529618");
+    zaposli(ro, "Kovač");
+    vrstaBruto();
+    vrstaSati();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    const auto ukupno = [&] {
+        return QStringList{f.labSumaSati->text(), f.labSumaNeto->text(), f.labSumaBrutoOsnovica->text(),
+                           f.labSumaBruto->text()};
+    };
+    const auto upisi = [&](int c, const char* tekst) {
+        f.grdUnos->item(0, c)->setText(QString::fromUtf8(tekst));
+        QCoreApplication::processEvents();
+    };
+    EXPECT_EQ(ukupno(), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("2.500,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    // By hand: the gross 2.500,00 less 20 % contributions from it is the net 2.000,00; the hours of
+    // a kind not counted into hours are not in the total.
+    upisi(12, "100,00");
+    EXPECT_EQ(ukupno(), (QStringList{"0,00", "2.000,00", "2.500,00", "2.500,00"}));
+
+    // F8 on the method: its list, cancelled, changes nothing.
+    f.grdUnos->setCurrentCell(0, 9);
+    QString naslov;
+    seam.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    QTest::keyClick(f.grdUnos, Qt::Key_F8);
+    EXPECT_EQ(naslov, "Načini isplate");
+    EXPECT_EQ(celija(f.grdUnos, 0, 9), "1");
+    // The line moved to December; F8 on its kind opens on the kind it has, another chosen: the
+    // dates are offered to be set to the run's month, the change warned of, the amounts cleared.
+    upisi(6, "01.12.2025");
+    EXPECT_EQ(celija(f.grdUnos, 0, 7), "31.12.2025");
+    f.grdUnos->setCurrentCell(0, 2);
+    QString naPocetku;
+    seam.onDialog([&](QDialog& d) {
+        auto& l = dynamic_cast<framework::TfrmLookup&>(d);
+        naslov = l.windowTitle();
+        naPocetku = l.LookupDataSet()->FieldByName("Naziv").AsString();
+        EXPECT_TRUE(l.LookupDataSet()->Locate("Naziv", "Rad u satima", {}));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    seam.answer(QMessageBox::Yes,
+                "Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite to ispraviti?");
+    QTest::keyClick(f.grdUnos, Qt::Key_F8);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naslov, "Vrste zarada");
+    EXPECT_EQ(naPocetku, "Plaća u bruto iznosu");
+    EXPECT_TRUE(seam.lastText().startsWith("UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!"));
+    EXPECT_EQ(celija(f.grdUnos, 0, 2), "Rad u satima");
+    EXPECT_EQ(celija(f.grdUnos, 0, 6), "01.01.2026");
+    EXPECT_EQ(celija(f.grdUnos, 0, 7), "31.01.2026");
+    EXPECT_EQ(ukupno(), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
+
+    // Method "0" is confirmed when chosen and at every later save of the line: not confirmed,
+    // the hours are not saved.
+    const QString jop = "Upozoravamo vas da unosite način isplate za JOPPD - nema isplate!";
+    seam.answer(QMessageBox::Yes, jop);
+    auto* ni = qobject_cast<QComboBox*>(f.grdUnos->cellWidget(0, 9));
+    ASSERT_NE(ni, nullptr);
+    ni->setCurrentIndex(ni->findText("0"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(celija(f.grdUnos, 0, 9), "0");
+    seam.answer(QMessageBox::No, jop);
+    upisi(12, "100,00");
+    EXPECT_EQ(f.labSumaSati->text(), "0,00");
+    seam.answer(QMessageBox::Yes, jop);
+    upisi(12, "100,00");
+    EXPECT_EQ(f.labSumaSati->text(), "100,00");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    testsupport::SlikaProzora(f, "place-obracun-unos-ukupno.png", QSize(1300, 500));
+}
+
+TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
+    const QString ro = tvrtka("Uređeni predložak d.o.o.", "Savska 9", "21846372901");
+    vrstaBruto();
+    vrstaSati();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    f.pcMain->setCurrentIndex(3);
+    f.cmbPredlozakVrstaZarade->setCurrentIndex(f.cmbPredlozakVrstaZarade->findText("Plaća u bruto iznosu"));
+    f.edtPredlozakBruto->setText("1.500,00");
+    f.btnPredlozakDodaj->click();
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 1);
+    const auto upisi = [&](QTableWidget* g, int c, const char* tekst) {
+        g->item(0, c)->setText(QString::fromUtf8(tekst));
+        QCoreApplication::processEvents();
+    };
+    const auto redak = [&] {
+        QStringList r;
+        for (int c = 1; c < 12; ++c)
+            r << celija(f.grdPredlozak, 0, c);
+        return r;
+    };
+    // Every input is typed whatever the kind, money to the cent; another kind brings its
+    // coefficient and marks and keeps the inputs; a new start date ends on its month's last day.
+    upisi(f.grdPredlozak, 11, "2.000,004");
+    upisi(f.grdPredlozak, 6, "1,25");
+    auto* vrsta = qobject_cast<QComboBox*>(f.grdPredlozak->cellWidget(0, 3));
+    ASSERT_NE(vrsta, nullptr);
+    vrsta->setCurrentIndex(vrsta->findText("Rad u satima"));
+    QCoreApplication::processEvents();
+    upisi(f.grdPredlozak, 7, "160");
+    upisi(f.grdPredlozak, 8, "20");
+    upisi(f.grdPredlozak, 10, "1.000,00");
+    upisi(f.grdPredlozak, 1, "01.12.2025");
+    EXPECT_EQ(redak(), (QStringList{"01.12.2025", "31.12.2025", "Rad u satima", "3", "1", "1,00", "160,00",
+                                    "20,00", "0,00", "1.000,00", "2.000,00"}));
+    // The totals follow: the hours and net of the kind counted into hours and taxed.
+    EXPECT_EQ(f.labPredlozakUkupno->text(), "Ukupno:   Sati: 160,00   Neto: 1.000,00   Bruto: 2.000,00");
+    testsupport::SlikaProzora(f, "place-obracun-predlozak-uredjivanje.png", QSize(1300, 400));
+    // A wrong date or number is refused and the line shown as saved.
+    upisi(f.grdPredlozak, 2, "32.12.2025");
+    EXPECT_EQ(seam.lastText(), "Krivo uneseni datum.");
+    upisi(f.grdPredlozak, 7, "sto");
+    EXPECT_EQ(seam.lastText(), "Iznos nije ispravno upisan.");
+    EXPECT_EQ(redak().mid(1, 1), QStringList{"31.12.2025"});
+    EXPECT_EQ(redak().mid(6, 1), QStringList{"160,00"});
+
+    // The older window logs each change before it is made.
+    QStringList aktivnosti;
+    biljezi(aktivnosti);
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.TfrmPlaceObracunNovaForma::Predlozak();
+    ASSERT_EQ(s.grdPredlozak->rowCount(), 1);
+    s.grdPredlozak->setCurrentCell(0, 1);
+    const QString kljuc = Kljuc(s.grdPredlozak);
+    upisi(s.grdPredlozak, 8, "21");
+    EXPECT_EQ(aktivnosti, QStringList{"Plaće|Obračun|Ažuriranje predloška|ID: " + kljuc});
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT BrojDana::numeric(9, 2)::text FROM PlacaPredlosci WHERE ID = '" + kljuc + "'"),
+              "21.00");
 }
 
 TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
@@ -1678,11 +1847,7 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     const QStringList novi = pregled(n);
 
     QStringList aktivnosti;
-    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
-                                                           const QString& forma, const QString& akcija,
-                                                           const QString& podatak) {
-        aktivnosti << modul + "|" + forma + "|" + akcija + "|" + podatak;
-    };
+    biljezi(aktivnosti);
     payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", stara);
     s.show();
     EXPECT_EQ(s.windowTitle(), "Plaće - Obračun");

@@ -67,6 +67,8 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
     } slucajevi[] = {
         {"Porez na dohodak", {2024, 12, 31}, 560.00, 20.0, 4200.00, 30.0},
         {"Porez na dohodak", {2025, 1, 1}, 600.00, 20.0, 5000.00, 30.0},
+        {"Porez na dohodak", {2023, 1, 1}, 530.00, 20.0, 3981.69, 30.0},
+        {"Porez na dohodak", {2023, 12, 31}, 530.00, 20.0, 3981.69, 30.0},
         {"Porez na dohodak", {2024, 1, 1}, 560.00, 20.0, 4200.00, 30.0},
         {"Mladi do 25 godina - oslobođenje 100 %", {2024, 12, 31}, 560.00, 0.0, 4200.00, 0.0},
         {"Mladi do 25 godina - oslobođenje 100 %", {2025, 1, 1}, 600.00, 0.0, 5000.00, 0.0},
@@ -84,7 +86,7 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
         EXPECT_DOUBLE_EQ(broj(z, "drugaporeznastopa"), s.drugaStopa);
     }
     // Before the first row nothing holds.
-    EXPECT_TRUE(naDan(c, "PlacaPorezNaDan", grupaPoreza("Porez na dohodak"), {2023, 12, 31}).isEmpty());
+    EXPECT_TRUE(naDan(c, "PlacaPorezNaDan", grupaPoreza("Porez na dohodak"), {2022, 12, 31}).isEmpty());
 }
 
 TEST(ParametriNaDan, ContributionsOfBothGroupsOnTheDaysOfTheChange) {

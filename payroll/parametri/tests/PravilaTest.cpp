@@ -134,7 +134,7 @@ TEST_F(Pravila, TaxRowChecksOfTheEdgeCases) {
     zatvori();
     auto* f = otvori<TfrmPlaceRegistar>("TfrmKadrovskaPorezi");
     f->cmbFilter->setCurrentIndex(f->cmbFilter->findText("Mladi do 25 godina - oslobođenje 100 %"));
-    ASSERT_EQ(forma->qMain->RecordCount(), 2);
+    ASSERT_EQ(forma->qMain->RecordCount(), 3); // the shipped rows of 2023, 2024 and 2025
     forma->qMain->First();
     EXPECT_EQ(forma->qMain->FieldByName("VaziOdDatuma").AsDateTime().date(), QDate(2025, 1, 1));
     novi();
