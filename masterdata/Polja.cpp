@@ -83,10 +83,14 @@ public:
         link_.SetDataField(QString::fromLatin1(polje));
         connect(this, &QLineEdit::textEdited, this, [this] {
             framework::Guard([this] {
-                const QString upisano = text();
-                if (!link_.Editing() && !link_.Edit())
-                    return;
-                setText(upisano);
+                if (!link_.Editing()) {
+                    const QString upisano = text();
+                    const int kursor = cursorPosition();
+                    if (!link_.Edit())
+                        return;
+                    setText(upisano);
+                    setCursorPosition(kursor);
+                }
                 izmijenjen_ = true;
             });
         });
@@ -99,21 +103,26 @@ private:
             return;
         ado::TField* f = link_.Field();
         setText(!f || f->IsNull() ? QString() : f->AsDateTime().time().toString(QStringLiteral("hh:mm")));
+        // Typing starts at the hours, not after the mask's end.
+        setCursorPosition(0);
     }
     void upisi() {
         ado::TField* f = link_.Field();
         if (!izmijenjen_ || !f || !ado::InEditModes(f->DataSet()->State()))
             return;
-        izmijenjen_ = false;
         const QString t = text().trimmed();
-        if (t.isEmpty() || t == QLatin1String(":")) {
-            f->Clear();
-            return;
-        }
+        const bool prazno = t.isEmpty() || t == QLatin1String(":");
         const QTime v = QTime::fromString(t, QStringLiteral("hh:mm"));
-        if (!v.isValid())
+        izmijenjen_ = false;
+        // A time that is no time is refused: the box shows again what the column holds.
+        if (!prazno && !v.isValid()) {
+            prikazi();
             throw std::runtime_error(("Vrijeme '" + t + "' nije ispravno.").toStdString());
-        f->SetAsDateTime(QDateTime(QDate(1900, 1, 1), v));
+        }
+        if (prazno)
+            f->Clear();
+        else
+            f->SetAsDateTime(QDateTime(QDate(1900, 1, 1), v));
     }
     bool izmijenjen_ = false;
     framework::FieldLink link_;

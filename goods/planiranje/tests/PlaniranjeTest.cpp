@@ -12,6 +12,7 @@
 #include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "masterdata/Sifarnici.h"
 
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -1306,6 +1308,111 @@ TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCa
     pokreni();
     EXPECT_EQ(tekst(prodaja), "1");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(izvor)), "1");
+}
+
+} // namespace
+
+namespace {
+
+// Types a text into a control key by key, as the user does.
+void upisi(QWidget* w, const QString& t) {
+    w->setFocus();
+    QTest::keyClicks(w, t);
+}
+
+// A delivery period's control window typed on its registry form is kept as a time of day and shown
+// back as typed; the work periods shipped with their times show them; a time that is no time is
+// refused, its box shows the column again and the row stays unsaved.
+TEST_F(Planiranje, TheControlTimesOfThePeriodsAreTypedAndShownAsHoursAndMinutes) {
+    seam.allowUnscriptedNotices(true);
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    auto* rada = qobject_cast<sales::TfrmSifarnik*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPeriodiRada", nullptr, args));
+    ASSERT_TRUE(rada);
+    rada->show();
+    ASSERT_TRUE(rada->qMain->Locate("Oznaka", "2."));
+    EXPECT_EQ(rada->findChild<QLineEdit*>("edtKontrolnoVrijemeOd")->text(), "14:00");
+    EXPECT_EQ(rada->findChild<QLineEdit*>("edtKontrolnoVrijemeDo")->text(), "22:00");
+    EXPECT_EQ(rada->qMain->FieldByName("KontrolnoVrijemeOd").DisplayText(), "14:00");
+    delete rada;
+
+    auto* f = qobject_cast<sales::TfrmSifarnik*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPeriodiDostave", nullptr, args));
+    ASSERT_TRUE(f);
+    f->show();
+    auto* od = f->findChild<QLineEdit*>("edtKontrolnoVrijemeOd");
+    auto* doV = f->findChild<QLineEdit*>("edtKontrolnoVrijemeDo");
+    ASSERT_TRUE(od && doV);
+    const struct {
+        const char *od, *doV, *spremljeno;
+    } slucajevi[] = {{"0530", "0745", "05:30-07:45"}, {"2315", "", "23:15-"}, {"2599", "", ""}};
+    for (const auto& c : slucajevi) {
+        db().Execute("DELETE FROM ProizvodnjaPeriodiDostave");
+        f->qMain->Requery();
+        f->qMain->Insert();
+        f->qMain->FieldByName("Oznaka").SetValue("J");
+        f->qMain->FieldByName("Naziv").SetValue("Jutro");
+        if (*c.doV)
+            upisi(doV, c.doV);
+        upisi(od, c.od);
+        seam.answer(*c.spremljeno ? QMessageBox::Yes : QMessageBox::Ok,
+                    *c.spremljeno ? "spremiti promjene" : "Vrijeme '25:99' nije ispravno.");
+        framework::Guard([&] { f->qMain->Post(); });
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        if (ado::InEditModes(f->qMain->State())) {
+            EXPECT_EQ(od->text(), ":");
+            seam.answer(QMessageBox::No, "spremiti promjene");
+            f->qMain->Cancel();
+        }
+        EXPECT_EQ(tekst("SELECT string_agg(concat(to_char(KontrolnoVrijemeOd, 'HH24:MI'), '-', "
+                        "to_char(KontrolnoVrijemeDo, 'HH24:MI')), ',') FROM ProizvodnjaPeriodiDostave"),
+                  c.spremljeno)
+            << c.od;
+    }
+    delete f;
+}
+
+// The work plan of Monday's orders: the pastries given to the second shift at a quarter past four
+// through the plan's edits, then listed by the shift's code typed into the filter.
+//   Monday's Kifla lines: Dućan Ana 20, Market Bor 30; the other four lines keep no shift.
+TEST_F(Planiranje, TheWorkPlanGivesItemsAShiftAndATimeAndListsThemByTheShiftsCode) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaPlanRada>("TfrmProizvodnjaPlanRada");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->lePeriodRadaOznaka && f->leRadnoMjestoOznaka);
+    upisi(f->leDokument, "Naru");
+    f->lstDan->setCurrentIndex(1);
+    f->btnPrikazi->click();
+    EXPECT_EQ(f->qLista->RecordCount(), 6);
+    auto* vrijeme = f->findChild<QLineEdit*>("edtRadnoVrijeme");
+    ASSERT_TRUE(vrijeme);
+    for (f->qLista->First(); !f->qLista->Eof(); f->qLista->Next()) {
+        if (f->qLista->FieldByName("Roba").AsString() != "Kifla")
+            continue;
+        f->qLista->Edit();
+        f->qLista->FieldByName("PeriodRadaID")
+            .SetValue(tekst("SELECT ID FROM ProizvodnjaPeriodiRada WHERE Oznaka = '2.'"));
+        upisi(vrijeme, "0415");
+        f->qLista->Post();
+    }
+    upisi(f->lePeriodRadaOznaka, "2");
+    EXPECT_EQ(f->lePeriodRadaNaziv->text(), "2. smjena");
+    f->btnPrikazi->click();
+    QStringList redovi;
+    for (f->qLista->First(); !f->qLista->Eof(); f->qLista->Next())
+        redovi << f->qLista->FieldByName("Kupac").AsString() + " " + f->qLista->FieldByName("Roba").AsString() +
+                      " " + QString::number(f->qLista->FieldByName("Kolicina").AsFloat()) + " " +
+                      f->qLista->FieldByName("PeriodRadaOznaka").AsString() + " " + vrijeme->text();
+    redovi.sort();
+    EXPECT_EQ(redovi, (QStringList{QString::fromUtf8("Dućan Ana Kifla 20 2. 04:15"),
+                                   QString::fromUtf8("Market Bor Kifla 30 2. 04:15")}));
+    EXPECT_EQ(tekst("SELECT string_agg(DISTINCT to_char(RadnoVrijeme, 'HH24:MI'), ',') FROM FakturiranjeStavke "
+                    "WHERE PeriodRadaID IS NOT NULL"),
+              "04:15");
+    delete f;
 }
 
 } // namespace
