@@ -15,10 +15,14 @@
 #include "masterdata/Sifarnici.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/TKWLookupEdit.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1412,6 +1416,144 @@ TEST_F(Planiranje, TheWorkPlanGivesItemsAShiftAndATimeAndListsThemByTheShiftsCod
     EXPECT_EQ(tekst("SELECT string_agg(DISTINCT to_char(RadnoVrijeme, 'HH24:MI'), ',') FROM FakturiranjeStavke "
                     "WHERE PeriodRadaID IS NOT NULL"),
               "04:15");
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// Monday's four dispatch notes (Ana 1, Bor 2, Dinko 3, the own shop 4, none in a delivery period),
+// printed by partner and by number: what each choice prints, by hand.
+TEST_F(Planiranje, TheDispatchNotesPrintChoosesItsNotesByUnitPartnerAndNumber) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dostavnice(ponedjeljak);
+    using goods::planiranje::TfrmProizvodnjaIspisDostavniceOtpremnice;
+    auto* f = otvoriDijalog<TfrmProizvodnjaIspisDostavniceOtpremnice>("TfrmProizvodnjaIspisDostavniceOtpremnice");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    // The entity's production unit is put in and chosen; "Sve" clears it and means every unit.
+    EXPECT_TRUE(f->rbPoslovnaJedinicaJedna->isChecked());
+    EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text(), "PK");
+    EXPECT_TRUE(f->rbPoslovniPartnerSvi->isChecked() && f->rbBrojSvi->isChecked());
+    f->rbPoslovnaJedinicaSve->click();
+    EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text() + f->lePoslovnaJedinicaNaziv->text(), "");
+    const QString datoteka = framework::reportEnvironment().reportFile(true);
+    const auto ispis = [&] {
+        QFile::remove(datoteka);
+        f->btnPrikazi->click();
+        QStringList naslovi;
+        for (const QString& red : izvjestaj().split('\n'))
+            if (red.contains(" broj: "))
+                naslovi << red.mid(red.indexOf("broj: ") + 6).section('\x1b', 0, 0).trimmed();
+        return naslovi.join(", ");
+    };
+    f->rbBrojOdDo->click();
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "1-4");
+    EXPECT_EQ(ispis(), "1--1/4, 2--2/4, 3--3/4, 4--4/4");
+    // One partner typed in: chosen by itself, its numbers and its note alone (one in its run).
+    upisi(f->lePoslovniPartner, "Market");
+    EXPECT_TRUE(f->rbPoslovniPartnerJedan->isChecked());
+    f->rbBrojOdDo->click();
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "2-2");
+    EXPECT_EQ(ispis(), "2--1/1");
+    // All partners, the numbers from 3 to 4.
+    f->rbPoslovniPartnerSvi->click();
+    EXPECT_EQ(f->lePoslovniPartner->text(), "");
+    f->edtOdBroja->setText("3");
+    f->edtDoBroja->setText("4");
+    EXPECT_EQ(ispis(), "3--1/2, 4--2/2");
+    // Refused without printing: one partner chosen but none named, a range from 4 down to 3,
+    // one unit chosen but none named.
+    const struct {
+        QAbstractButton* izbor;
+        const char *od, *doBroja;
+    } odbijeni[] = {{f->rbPoslovniPartnerJedan, "3", "4"}, {f->rbPoslovniPartnerSvi, "4", "3"},
+                    {f->rbPoslovnaJedinicaJedna, "3", "4"}};
+    for (const auto& c : odbijeni) {
+        c.izbor->click();
+        f->edtOdBroja->setText(c.od);
+        f->edtDoBroja->setText(c.doBroja);
+        EXPECT_EQ(ispis(), "") << c.od;
+    }
+    // "Svi" of the numbers clears them.
+    f->rbBrojSvi->click();
+    EXPECT_EQ(f->edtOdBroja->text() + f->edtDoBroja->text(), "");
+    delete f;
+}
+
+// The documents print of the posting period: the highest number follows the kind chosen in its list
+// (Monday's four dispatch notes, none of the returns).
+TEST_F(Planiranje, TheDocumentsPrintTakesTheHighestNumberOfTheKindChosen) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dostavnice(ponedjeljak);
+    const QString povrati =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) SELECT 'Povratnice', 'PV', KlasaID, "
+           "1 FROM FakturiranjeDokumenti WHERE ID = " +
+           lit(otpremnice));
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaIspisDokumenata>("TfrmProizvodnjaIspisDokumenata");
+    ASSERT_TRUE(f);
+    f->rbPoslovnaJedinicaSve->click();
+    upisi(f->leDokument, "Otp");
+    EXPECT_EQ(f->leDokument->text(), "Otpremnice");
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "1-4");
+    // A sales kind without documents in the period, then the notes again.
+    EXPECT_TRUE(f->leDokument->LookupDataSet->Locate("ID", povrati));
+    EXPECT_EQ(f->edtDoBroja->text(), "0");
+    EXPECT_TRUE(f->leDokument->LookupDataSet->Locate("ID", otpremnice));
+    EXPECT_EQ(f->edtDoBroja->text(), "4");
+    delete f;
+}
+
+// The delivery-note run tells its stages in its progress window, and with the bottom panel's query
+// display on puts its source statement on the clipboard; a kind chosen on "Dodatno" itself proposes
+// the dates of its latest documents.
+TEST_F(Planiranje, TheDeliveryNoteRunShowsItsStagesAndItsStatementAndDodatnoFollowsItsKind) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dnevneNarudzbe(ponedjeljak.addDays(1));
+    struct Faze : QObject {
+        QStringList faze;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::WindowTitleChange)
+                if (auto* p = qobject_cast<framework::TfrmProgress*>(o))
+                    faze << p->windowTitle() + "|" + p->Label1->text();
+            return false;
+        }
+    } faze;
+    qApp->installEventFilter(&faze);
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    f->dtpDatum->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    QTest::mouseClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.answer(QMessageBox::Yes, "za sve periode dostave");
+    f->btnPrikazi->click();
+    qApp->removeEventFilter(&faze);
+    delete f;
+    EXPECT_EQ(faze.faze, (QStringList{"Dohvat podataka|Dohvat podataka u tijeku...",
+                                      "Obrada podataka|Obrada podataka u tijeku..."}));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("FROM FakturiranjeZaglavlja o JOIN PoslovniPartneri"));
+    EXPECT_TRUE(seam.shown().size() >= 2);
+    EXPECT_EQ(seam.shown()[seam.shown().size() - 2].text, "SQL.Text je u Clipboardu...");
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
+
+    f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->leDokumentZaBrisanje->text(), "Otpremnice");
+    EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak);
+    // The daily orders' kind: their latest day in the bakery is Tuesday.
+    upisi(f->leDokumentZaBrisanje, "Naru");
+    EXPECT_EQ(f->leDokumentZaBrisanje->text(), QString::fromUtf8("Narudžbenica proizvodnji"));
+    EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak.addDays(1));
+    EXPECT_EQ(f->dtpDoDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak.addDays(1));
     delete f;
 }
 
