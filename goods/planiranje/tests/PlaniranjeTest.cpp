@@ -1318,9 +1318,11 @@ TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCa
 
 namespace {
 
-// Types a text into a control key by key, as the user does.
+// Types a text over a control's text key by key, as the user does.
 void upisi(QWidget* w, const QString& t) {
     w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
     QTest::keyClicks(w, t);
 }
 
@@ -1521,7 +1523,7 @@ TEST_F(Planiranje, TheDeliveryNoteRunShowsItsStagesAndItsStatementAndDodatnoFoll
         QStringList faze;
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::WindowTitleChange)
-                if (auto* p = qobject_cast<framework::TfrmProgress*>(o))
+                if (auto* p = qobject_cast<framework::TfrmProgress*>(o); p && p->isVisible())
                     faze << p->windowTitle() + "|" + p->Label1->text();
             return false;
         }
