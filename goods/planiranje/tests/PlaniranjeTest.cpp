@@ -14,6 +14,7 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Sifarnici.h"
 
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/TKWLookupEdit.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -1557,6 +1559,93 @@ TEST_F(Planiranje, TheDeliveryNoteRunShowsItsStagesAndItsStatementAndDodatnoFoll
     EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak.addDays(1));
     EXPECT_EQ(f->dtpDoDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak.addDays(1));
     delete f;
+}
+
+} // namespace
+
+namespace {
+
+// The stages the progress windows of a run show, as "title|text", while it runs.
+struct ZapisNapretka : QObject {
+    QStringList faze;
+    ZapisNapretka() { qApp->installEventFilter(this); }
+    ~ZapisNapretka() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowTitleChange)
+            if (auto* p = qobject_cast<framework::TfrmProgress*>(o); p && p->isVisible())
+                faze << p->windowTitle() + "|" + p->Label1->text();
+        return false;
+    }
+    static bool otvoren() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<framework::TfrmProgress*>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+};
+
+// The purchase-price run and the copy of the bills show their progress windows while they work and
+// close them before their closing message.
+TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
+    mjesec();
+    ZapisNapretka cijene;
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    f->btnPrikazi->click();
+    EXPECT_EQ(cijene.faze,
+              QStringList{"Inicijalizacija nabavne cijene na dokumentima proizvodnje|Dohvat podataka..."});
+    EXPECT_FALSE(ZapisNapretka::otvoren());
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
+       lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    ZapisNapretka prijenos;
+    auto* p = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(p);
+    izaberi(p->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(p->leNovaPoslovnaJedinicaNaziv, "Pekara Centar");
+    p->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
+    EXPECT_EQ(prijenos.faze, QStringList{"Obrada podataka|"});
+    EXPECT_FALSE(ZapisNapretka::otvoren());
+}
+
+// The overview marks every listed document or none, and opens a return of raw material in the open
+// production documents' window, whose kinds it narrows to the incoming ones.
+TEST_F(Analize, TheOverviewMarksAllRowsAndOpensAReturnAmongTheIncomingKinds) {
+    mjesec();
+    // A return of raw material into the store: an incoming kind of the issues' class.
+    const QString povrat =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) SELECT 'Povrat repromaterijala', "
+           "'PR', KlasaID, 1 FROM FakturiranjeDokumenti WHERE ID = " +
+           lit(izdatnicaP));
+    dokument(pj, povrat, dan5, "UlaznaKolicina", {{brasno, 10}});
+    framework::FormArgs a;
+    a.Modul = "Proizvodnja";
+    a.VrijednostFiltera = "Predatnica proizvodnje";
+    auto* k = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, a));
+    ASSERT_TRUE(k);
+    SkladisniDokumentFixture::forma = k;
+    k->show();
+    auto* u = forma<goods::planiranje::TfrmProizvodnjaUvid>("TfrmProizvodnjaUvid");
+    ASSERT_TRUE(u);
+    u->btnPrikazi->click();
+    // The record, the issue note and the return of the 5th (the store's receipt is no production
+    // document).
+    ASSERT_EQ(u->qMain->RecordCount(), 3);
+    u->btnSelecAll->click();
+    EXPECT_EQ(u->grdMain->selectionModel()->selectedRows().size(), 3);
+    u->btnUnselectAll->click();
+    EXPECT_EQ(u->grdMain->selectionModel()->selectedRows().size(), 0);
+    // The window shows the issues; the return switches it to the incoming kinds of the class.
+    EXPECT_EQ(k->qFilter->FieldByName("Naziv").AsString(), "Izdatnica repromaterijala");
+    ASSERT_TRUE(u->qMain->Locate("DokumentFakturiranjaID", povrat));
+    u->btnOtvoriDokument->click();
+    QStringList vrste;
+    for (int i = 0; i < k->cmbFilter->count(); ++i)
+        vrste << k->cmbFilter->itemText(i);
+    EXPECT_EQ(vrste, QStringList{"Povrat repromaterijala"});
+    EXPECT_EQ(k->qFilter->FieldByName("Naziv").AsString(), "Povrat repromaterijala");
 }
 
 } // namespace
