@@ -269,7 +269,7 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
         {
             ProzorNapretka prozor(QStringLiteral("Inicijalizacija nabavne cijene na dokumentima proizvodnje"),
                                   QStringLiteral("Dohvat podataka..."));
-            poruka = ObradiNabavneCijene(conn(), z).poruka;
+            poruka = ObradiNabavneCijene(conn(), z, [&prozor](const QString& t) { prozor.Faza({}, t); }).poruka;
         }
         framework::ShowMessage(poruka);
     } catch (const std::exception& e) {
@@ -563,7 +563,8 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
     const QString klasa = qMain->FieldByName(QStringLiteral("Klasa")).AsString();
     const QString vrsta = qMain->FieldByName(QStringLiteral("Dokument")).AsString();
     const QString zaglavlje = qMain->FieldByName(QStringLiteral("ID")).AsString();
-    const bool ulazni = qMain->FieldByName(QStringLiteral("Ulazni")).AsInteger() == 1;
+    const bool ulazni = !qMain->FieldByName(QStringLiteral("Ulazni")).IsNull() &&
+                        qMain->FieldByName(QStringLiteral("Ulazni")).AsBoolean();
     const QString cilj =
         klasa == QLatin1String("Primke proizvodnje") ? QStringLiteral("TfrmProizvodnjaPredatnice")
         : klasa == u8(kKlasaDnevnih)    ? QStringLiteral("TfrmProizvodnjaNarudzbeniceProizvodnji")
@@ -580,10 +581,10 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
         f->raise();
         if (f->qFilter->FieldByName(QStringLiteral("Naziv")).AsString() != vrsta) {
             // The production documents' window lists the kinds of the document's direction.
-            QString uvjet = QStringLiteral("Klasa = ") + rtl::QuotedStr(klasa);
-            if (cilj == QLatin1String("TfrmProizvodnjaKnjizenje"))
-                uvjet += ulazni ? QStringLiteral(" AND Ulazni = 1") : QStringLiteral(" AND Izlazni = 1");
-            f->postaviVrstuDokumenta(uvjet, vrsta, {});
+            f->postaviVrstuDokumenta(cilj == QLatin1String("TfrmProizvodnjaKnjizenje")
+                                         ? (ulazni ? QStringLiteral("Ulazni = 1") : QStringLiteral("Izlazni = 1"))
+                                         : QStringLiteral("Klasa = ") + rtl::QuotedStr(klasa),
+                                     vrsta, {});
         }
         f->qZaglavlja->Locate(QStringLiteral("ID"), zaglavlje);
         nadjen = true;

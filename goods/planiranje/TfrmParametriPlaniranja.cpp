@@ -8,12 +8,12 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QFormLayout>
@@ -71,7 +71,6 @@ void ProzorNapretka::Faza(const QString& naslov, const QString& tekst) {
     w_->Label1->setText(tekst);
     if (!naslov.isEmpty())
         w_->setWindowTitle(naslov);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 std::function<void(const QString&, const QString&)> ProzorNapretka::napredak() {
@@ -293,6 +292,22 @@ void TfrmParametriPlaniranja::FormShow() {
             lePoslovnaJedinicaOznaka->PrikaziPolje();
             if (rbPoslovnaJedinicaJedna)
                 rbPoslovnaJedinicaJedna->setChecked(true);
+        }
+        // A remote workstation bound to one unit lists that unit alone and cannot choose all.
+        ado::TDataSet& jedinice = *lePoslovnaJedinicaNaziv->LookupDataSet;
+        if (!jedinice.Active())
+            jedinice.Open();
+        if (funkcije::FiltrirajPoPoslovnojJedinici(funkcije::PravilaOveRadneStanice(conn, RadnaOrganizacijaID()),
+                                                   jedinice)) {
+            if (rbPoslovnaJedinicaSve) {
+                rbPoslovnaJedinicaSve->setEnabled(false);
+                rbPoslovnaJedinicaJedna->setChecked(true);
+            }
+            jedinice.First();
+            qParametri->FieldByName(QStringLiteral("PoslovnaJedinicaID"))
+                .SetValue(jedinice.IsEmpty() ? QVariant() : jedinice.FieldByName(QStringLiteral("ID")).Value());
+            lePoslovnaJedinicaNaziv->PrikaziPolje();
+            lePoslovnaJedinicaOznaka->PrikaziPolje();
         }
     }
     if (leDokument && !zadanaVrsta_.isEmpty()) {

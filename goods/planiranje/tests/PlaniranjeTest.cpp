@@ -1565,14 +1565,17 @@ TEST_F(Planiranje, TheDeliveryNoteRunShowsItsStagesAndItsStatementAndDodatnoFoll
 
 namespace {
 
-// The stages the progress windows of a run show, as "title|text", while it runs.
+// The stages the progress windows of a run show, as "title|text": each new title, and the text the
+// window shows when it goes.
 struct ZapisNapretka : QObject {
     QStringList faze;
     ZapisNapretka() { qApp->installEventFilter(this); }
     ~ZapisNapretka() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowTitleChange)
-            if (auto* p = qobject_cast<framework::TfrmProgress*>(o); p && p->isVisible())
+        // A new title, and the last text when the window goes.
+        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Hide)
+            if (auto* p = qobject_cast<framework::TfrmProgress*>(o);
+                p && (p->isVisible() || e->type() == QEvent::Hide))
                 faze << p->windowTitle() + "|" + p->Label1->text();
         return false;
     }
@@ -1593,8 +1596,11 @@ TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
         "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
     ASSERT_TRUE(f);
     f->btnPrikazi->click();
+    // Two items, Kruh priced before Pecivo's step: the last step is "1 priced, the 2nd of 2".
     EXPECT_EQ(cijene.faze,
-              QStringList{"Inicijalizacija nabavne cijene na dokumentima proizvodnje|Dohvat podataka..."});
+              (QStringList{"Inicijalizacija nabavne cijene na dokumentima proizvodnje|Dohvat podataka...",
+                           "Inicijalizacija nabavne cijene na dokumentima proizvodnje|Inicijalizacija u "
+                           "tijeku... (1/2/2)"}));
     EXPECT_FALSE(ZapisNapretka::otvoren());
     id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
        lit(ro) + ", 'Pekara Centar', 'PC', 1)");
@@ -1605,7 +1611,7 @@ TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
     izaberi(p->leNovaPoslovnaJedinicaNaziv, "Pekara Centar");
     p->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
-    EXPECT_EQ(prijenos.faze, QStringList{"Obrada podataka|"});
+    EXPECT_EQ(prijenos.faze, (QStringList{"Obrada podataka|", "Obrada podataka|"}));
     EXPECT_FALSE(ZapisNapretka::otvoren());
 }
 
@@ -1646,6 +1652,83 @@ TEST_F(Analize, TheOverviewMarksAllRowsAndOpensAReturnAmongTheIncomingKinds) {
         vrste << k->cmbFilter->itemText(i);
     EXPECT_EQ(vrste, QStringList{"Povrat repromaterijala"});
     EXPECT_EQ(k->qFilter->FieldByName("Naziv").AsString(), "Povrat repromaterijala");
+}
+
+} // namespace
+
+namespace {
+
+// Monday's raw-material issue preparation from the bakery's bills (per piece: Kruh 0,6 kg of flour,
+// Kifla 0,05 kg of flour and 0,01 kg of salt), by hand:
+//   Kruh 10 + 5 + 8 = 23 pieces: flour 23 x 0,6 = 13,8; Kifla 20 + 30 = 50: flour 2,5, salt 0,5;
+//   Pecivo has no bill and needs nothing.
+TEST_F(Planiranje, TheRawMaterialIssueOfTheDayComesFromTheBillsOfItsOrders) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    const QString brasno = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Brašno T-550', 'BR')");
+    const QString sol = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Sol', 'SO')");
+    for (const auto& [proizvod, dijelovi] :
+         {std::pair{"Kruh", QList<std::pair<QString, double>>{{brasno, 0.6}}},
+          std::pair{"Kifla", QList<std::pair<QString, double>>{{brasno, 0.05}, {sol, 0.01}}}}) {
+        const QString z = id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                             "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+                             lit(ro) + ", " + lit(pekara) + ", " + lit(r[proizvod]) + ", '2020-01-01', 1)");
+        int rb = 0;
+        for (const auto& [roba, kolicina] : dijelovi)
+            db().Execute(QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, "
+                                 "Kolicina) VALUES (%1, %2, %3, %4)")
+                             .arg(lit(z))
+                             .arg(++rb)
+                             .arg(lit(roba))
+                             .arg(kolicina));
+    }
+    auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>(
+        "TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    f->btnPrikazi->click();
+    delete f;
+    const QString ispis = izvjestaj();
+    EXPECT_TRUE(ispis.contains("IZDATNICA za " + ponedjeljak.toString("dd.MM.yyyy"))) << ispis.toStdString();
+    for (const auto& [oznaka, proizvod, kolicina] :
+         {std::tuple{"BR", "Kifla", "2,500"}, std::tuple{"BR", "Kruh", "13,800"},
+          std::tuple{"SO", "Kifla", "0,500"}})
+        EXPECT_TRUE(ispis.contains("!" + QString(oznaka).leftJustified(5) + "! " +
+                                   QString(proizvod).leftJustified(30) + "!   !" +
+                                   QString(kolicina).rightJustified(10) + "!__________!__________!"))
+            << oznaka << " " << proizvod << "\n"
+            << ispis.toStdString();
+    EXPECT_FALSE(ispis.contains("Pecivo"));
+}
+
+} // namespace
+
+namespace {
+
+// A remote workstation bound to the second bakery prints for that unit alone: "Sve" cannot be chosen
+// and the unit is put in, over the entity's default unit.
+TEST_F(Planiranje, ARemoteWorkstationBoundToAUnitPrintsForThatUnitAlone) {
+    seam.allowUnscriptedNotices(true);
+    const QString druga =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
+           lit(ro) + ", 'Pekara 2', 'P2', 1)");
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID) "
+                    "VALUES ('KASA-2', " +
+                    lit(ro) + ", " + lit(druga) + ")");
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA-2");
+    auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>("TfrmProizvodnjaIspisNarudzbenice");
+    qunsetenv("XRDP_SESSION");
+    qunsetenv("CLIENTNAME");
+    vlasnik.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv = 'KASA-2'");
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->rbPoslovnaJedinicaSve->isEnabled());
+    EXPECT_TRUE(f->rbPoslovnaJedinicaJedna->isChecked());
+    EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text() + " " + f->lePoslovnaJedinicaNaziv->text(), "P2 Pekara 2");
+    EXPECT_EQ(f->PoslovnaJedinicaID(), druga);
+    delete f;
 }
 
 } // namespace
