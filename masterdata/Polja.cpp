@@ -7,9 +7,9 @@
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTabWidget>

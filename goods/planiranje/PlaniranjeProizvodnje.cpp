@@ -435,8 +435,8 @@ const char* const kKlasifikator = "JOIN FakturiranjeKlasifikatori kl ON kl.ID = 
 } // namespace
 
 IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDostavnica& z,
-                                   const Pitanje& pitaj, const Obavijest& obavijesti, const Napredak& napredak,
-                                   const Obavijest& upit) {
+                                   const Pitanje& pitaj, const Obavijest& obavijesti,
+                                   const Napredak& napredak, const Obavijest& upit) {
     IshodRada ishod;
     const QString dostavnica = tekstID(Skalar(
         conn,
@@ -498,23 +498,22 @@ IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDosta
         if (napredak)
             napredak(QStringLiteral("Dohvat podataka"), QStringLiteral("Dohvat podataka u tijeku..."));
         const QString izvor = QStringLiteral(
-                "SELECT o.ID, o.Broj, ISNULL(NULLIF(o.PoslovniPartner, ''), p.Naziv1) AS Partner, "
-                "ISNULL(p.InternaOrganizacijskaJedinica, 0) AS Interna, p.GenUlazaPoslovnaJedinicaID, "
-                "p.GenUlazaProfitniCentarID FROM FakturiranjeZaglavlja o JOIN PoslovniPartneri p ON p.ID "
-                "= o.PoslovniPartnerID WHERE o.PoslovnaJedinicaID = CAST(:pj AS uuid) AND "
-                "o.DokumentFakturiranjaID = CAST(:dok AS uuid) AND CAST(o.Datum AS date) = CAST(:datum "
-                "AS date) AND (CAST(:period AS uuid) IS NULL OR o.PeriodDostaveID = CAST(:period AS "
-                "uuid)) AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = "
-                "s.RobaID JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE "
-                "s.ZaglavljeID = o.ID) ORDER BY o.Broj, o.ID");
+            "SELECT o.ID, o.Broj, ISNULL(NULLIF(o.PoslovniPartner, ''), p.Naziv1) AS Partner, "
+            "ISNULL(p.InternaOrganizacijskaJedinica, 0) AS Interna, p.GenUlazaPoslovnaJedinicaID, "
+            "p.GenUlazaProfitniCentarID FROM FakturiranjeZaglavlja o JOIN PoslovniPartneri p ON p.ID "
+            "= o.PoslovniPartnerID WHERE o.PoslovnaJedinicaID = CAST(:pj AS uuid) AND "
+            "o.DokumentFakturiranjaID = CAST(:dok AS uuid) AND CAST(o.Datum AS date) = CAST(:datum "
+            "AS date) AND (CAST(:period AS uuid) IS NULL OR o.PeriodDostaveID = CAST(:period AS "
+            "uuid)) AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = "
+            "s.RobaID JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE "
+            "s.ZaglavljeID = o.ID) ORDER BY o.Broj, o.ID");
         if (upit)
             upit(izvor);
-        const auto narudzbe = Redovi(
-            conn, izvor,
-            {{QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
-             {QStringLiteral("dok"), GuidParametar(z.narudzbenicaID)},
-             {QStringLiteral("datum"), Ponoc(z.datum)},
-             {QStringLiteral("period"), GuidParametar(z.periodDostaveID)}});
+        const auto narudzbe = Redovi(conn, izvor,
+                                     {{QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
+                                      {QStringLiteral("dok"), GuidParametar(z.narudzbenicaID)},
+                                      {QStringLiteral("datum"), Ponoc(z.datum)},
+                                      {QStringLiteral("period"), GuidParametar(z.periodDostaveID)}});
         if (napredak)
             napredak(QStringLiteral("Obrada podataka"), QStringLiteral("Obrada podataka u tijeku..."));
         const sales::PravilaZaglavljaProdaje pravila(conn);

@@ -8,8 +8,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmProgress.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -269,7 +269,8 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
         {
             ProzorNapretka prozor(QStringLiteral("Inicijalizacija nabavne cijene na dokumentima proizvodnje"),
                                   QStringLiteral("Dohvat podataka..."));
-            poruka = ObradiNabavneCijene(conn(), z, [&prozor](const QString& t) { prozor.Faza({}, t); }).poruka;
+            poruka =
+                ObradiNabavneCijene(conn(), z, [&prozor](const QString& t) { prozor.Faza({}, t); }).poruka;
         }
         framework::ShowMessage(poruka);
     } catch (const std::exception& e) {
@@ -581,10 +582,11 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
         f->raise();
         if (f->qFilter->FieldByName(QStringLiteral("Naziv")).AsString() != vrsta) {
             // The production documents' window lists the kinds of the document's direction.
-            f->postaviVrstuDokumenta(cilj == QLatin1String("TfrmProizvodnjaKnjizenje")
-                                         ? (ulazni ? QStringLiteral("Ulazni = 1") : QStringLiteral("Izlazni = 1"))
-                                         : QStringLiteral("Klasa = ") + rtl::QuotedStr(klasa),
-                                     vrsta, {});
+            f->postaviVrstuDokumenta(
+                cilj == QLatin1String("TfrmProizvodnjaKnjizenje")
+                    ? (ulazni ? QStringLiteral("Ulazni = 1") : QStringLiteral("Izlazni = 1"))
+                    : QStringLiteral("Klasa = ") + rtl::QuotedStr(klasa),
+                vrsta, {});
         }
         f->qZaglavlja->Locate(QStringLiteral("ID"), zaglavlje);
         nadjen = true;
@@ -927,8 +929,9 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         try {
             const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
                                         QStringLiteral("Obrada ") +
-                                            (faza == FazaPrirasta::Predatnice ? QStringLiteral("predatnice")
-                                                                              : QStringLiteral("primke prirasta")) +
+                                            (faza == FazaPrirasta::Predatnice
+                                                 ? QStringLiteral("predatnice")
+                                                 : QStringLiteral("primke prirasta")) +
                                             QStringLiteral(" - dohvat podataka..."));
             if (ObradiDokumentPrirasta(conn(), faza,
                                        {RadnaOrganizacijaID(), Kljuc(k.jedinica),

@@ -210,7 +210,8 @@ void TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave::btnPrikaziClick() {
 TfrmProizvodnjaIspisDostavniceOtpremnice::TfrmProizvodnjaIspisDostavniceOtpremnice(QWidget* owner)
     : TfrmIspisPlaniranja(owner, QStringLiteral("frmProizvodnjaIspisDostavniceOtpremnice"),
                           QStringLiteral("Proizvodnja - Ispis dostavnice / otpremnice")) {
-    qParametri->SQL.SetText(qParametri->SQL.Text() + QStringLiteral(", CAST(NULL AS uuid) AS PoslovniPartnerID"));
+    qParametri->SQL.SetText(qParametri->SQL.Text() +
+                            QStringLiteral(", CAST(NULL AS uuid) AS PoslovniPartnerID"));
     auto* g = new QGroupBox(QStringLiteral("Datum i dan:"), this);
     new QVBoxLayout(g);
     glavni->addWidget(g);
@@ -335,7 +336,8 @@ void TfrmProizvodnjaIspisDostavniceOtpremnice::btnPrikaziClick() {
         DokumentID().isEmpty())
         return;
     // A chosen "one" needs its choice.
-    if (jedinicaNijeOdabrana() || (rbPoslovniPartnerJedan->isChecked() && lePoslovniPartner->text().trimmed().isEmpty()) ||
+    if (jedinicaNijeOdabrana() ||
+        (rbPoslovniPartnerJedan->isChecked() && lePoslovniPartner->text().trimmed().isEmpty()) ||
         (rbPeriodDostaveJedan->isChecked() && lePeriodDostaveNaziv->text().trimmed().isEmpty()))
         return;
     const int od = rbBrojOdDo->isChecked() ? edtOdBroja->text().trimmed().toInt() : 0;

@@ -4,9 +4,9 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmProgress.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
@@ -14,12 +14,12 @@
 #include "platform/ado/TDataSource.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QProgressBar>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -111,7 +111,7 @@ QString TfrmParametriPlaniranja::PeriodDostaveID() const {
 }
 
 framework::TKWLookupEdit* TfrmParametriPlaniranja::dodajOznaku(framework::TKWLookupEdit* naziv,
-                                                              const QString& polje, const QString& ime) {
+                                                               const QString& polje, const QString& ime) {
     QWidget* panel = naziv->parentWidget();
     auto* e = new framework::TKWLookupEdit(panel);
     e->setObjectName(ime);
@@ -168,12 +168,12 @@ QWidget* TfrmParametriPlaniranja::dodajJedinicu(QWidget* roditelj, bool sveJedin
          QStringLiteral("Naziv"), QStringLiteral("Oznaka")});
     lePoslovnaJedinicaNaziv->setObjectName(QStringLiteral("lePoslovnaJedinicaNaziv"));
     veziNaRadnuOrganizaciju(lePoslovnaJedinicaNaziv);
-    lePoslovnaJedinicaOznaka =
-        dodajOznaku(lePoslovnaJedinicaNaziv, QStringLiteral("PoslovnaJedinicaID"),
-                    QStringLiteral("lePoslovnaJedinicaOznaka"));
+    lePoslovnaJedinicaOznaka = dodajOznaku(lePoslovnaJedinicaNaziv, QStringLiteral("PoslovnaJedinicaID"),
+                                           QStringLiteral("lePoslovnaJedinicaOznaka"));
     if (izbor)
         IzborJednog(rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna,
-                    {lePoslovnaJedinicaOznaka, lePoslovnaJedinicaNaziv}, QStringLiteral("PoslovnaJedinicaID"));
+                    {lePoslovnaJedinicaOznaka, lePoslovnaJedinicaNaziv},
+                    QStringLiteral("PoslovnaJedinicaID"));
     return panel;
 }
 
@@ -297,15 +297,16 @@ void TfrmParametriPlaniranja::FormShow() {
         ado::TDataSet& jedinice = *lePoslovnaJedinicaNaziv->LookupDataSet;
         if (!jedinice.Active())
             jedinice.Open();
-        if (funkcije::FiltrirajPoPoslovnojJedinici(funkcije::PravilaOveRadneStanice(conn, RadnaOrganizacijaID()),
-                                                   jedinice)) {
+        if (funkcije::FiltrirajPoPoslovnojJedinici(
+                funkcije::PravilaOveRadneStanice(conn, RadnaOrganizacijaID()), jedinice)) {
             if (rbPoslovnaJedinicaSve) {
                 rbPoslovnaJedinicaSve->setEnabled(false);
                 rbPoslovnaJedinicaJedna->setChecked(true);
             }
             jedinice.First();
             qParametri->FieldByName(QStringLiteral("PoslovnaJedinicaID"))
-                .SetValue(jedinice.IsEmpty() ? QVariant() : jedinice.FieldByName(QStringLiteral("ID")).Value());
+                .SetValue(jedinice.IsEmpty() ? QVariant()
+                                             : jedinice.FieldByName(QStringLiteral("ID")).Value());
             lePoslovnaJedinicaNaziv->PrikaziPolje();
             lePoslovnaJedinicaOznaka->PrikaziPolje();
         }

@@ -124,7 +124,8 @@ TfrmPlanProizvodnje::TfrmPlanProizvodnje(QWidget* owner, const OpisPlana& opis)
                {QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Naziv"),
                 QStringLiteral("Oznaka")});
         qobject_cast<QFormLayout*>(unos->layout())
-            ->addRow(QStringLiteral("Dostavno vrijeme"), sales::VrijemeUPolju(unos, dsLista, "DostavnoVrijeme"));
+            ->addRow(QStringLiteral("Dostavno vrijeme"),
+                     sales::VrijemeUPolju(unos, dsLista, "DostavnoVrijeme"));
         Edit(unos, dsLista, QStringLiteral("RedniBrojDostave"), QStringLiteral("R. br. dostave"));
     }
     qLista->BeforeInsert = [](ado::TDataSet&) { throw ado::EAbort(); };

@@ -16,16 +16,16 @@
 
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmProgress.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmProgress.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -1411,15 +1411,17 @@ TEST_F(Planiranje, TheWorkPlanGivesItemsAShiftAndATimeAndListsThemByTheShiftsCod
     f->btnPrikazi->click();
     QStringList redovi;
     for (f->qLista->First(); !f->qLista->Eof(); f->qLista->Next())
-        redovi << f->qLista->FieldByName("Kupac").AsString() + " " + f->qLista->FieldByName("Roba").AsString() +
-                      " " + QString::number(f->qLista->FieldByName("Kolicina").AsFloat()) + " " +
+        redovi << f->qLista->FieldByName("Kupac").AsString() + " " +
+                      f->qLista->FieldByName("Roba").AsString() + " " +
+                      QString::number(f->qLista->FieldByName("Kolicina").AsFloat()) + " " +
                       f->qLista->FieldByName("PeriodRadaOznaka").AsString() + " " + vrijeme->text();
     redovi.sort();
     EXPECT_EQ(redovi, (QStringList{QString::fromUtf8("Dućan Ana Kifla 20 2. 04:15"),
                                    QString::fromUtf8("Market Bor Kifla 30 2. 04:15")}));
-    EXPECT_EQ(tekst("SELECT string_agg(DISTINCT to_char(RadnoVrijeme, 'HH24:MI'), ',') FROM FakturiranjeStavke "
-                    "WHERE PeriodRadaID IS NOT NULL"),
-              "04:15");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(DISTINCT to_char(RadnoVrijeme, 'HH24:MI'), ',') FROM FakturiranjeStavke "
+              "WHERE PeriodRadaID IS NOT NULL"),
+        "04:15");
     delete f;
 }
 
@@ -1435,7 +1437,8 @@ TEST_F(Planiranje, TheDispatchNotesPrintChoosesItsNotesByUnitPartnerAndNumber) {
     dnevneNarudzbe(ponedjeljak);
     dostavnice(ponedjeljak);
     using goods::planiranje::TfrmProizvodnjaIspisDostavniceOtpremnice;
-    auto* f = otvoriDijalog<TfrmProizvodnjaIspisDostavniceOtpremnice>("TfrmProizvodnjaIspisDostavniceOtpremnice");
+    auto* f =
+        otvoriDijalog<TfrmProizvodnjaIspisDostavniceOtpremnice>("TfrmProizvodnjaIspisDostavniceOtpremnice");
     ASSERT_TRUE(f);
     f->dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
     // The entity's production unit is put in and chosen; "Sve" clears it and means every unit.
@@ -1474,7 +1477,8 @@ TEST_F(Planiranje, TheDispatchNotesPrintChoosesItsNotesByUnitPartnerAndNumber) {
     const struct {
         QAbstractButton* izbor;
         const char *od, *doBroja;
-    } odbijeni[] = {{f->rbPoslovniPartnerJedan, "3", "4"}, {f->rbPoslovniPartnerSvi, "4", "3"},
+    } odbijeni[] = {{f->rbPoslovniPartnerJedan, "3", "4"},
+                    {f->rbPoslovniPartnerSvi, "4", "3"},
                     {f->rbPoslovnaJedinicaJedna, "3", "4"}};
     for (const auto& c : odbijeni) {
         c.izbor->click();
@@ -1495,11 +1499,12 @@ TEST_F(Planiranje, TheDocumentsPrintTakesTheHighestNumberOfTheKindChosen) {
     tjedan();
     dnevneNarudzbe(ponedjeljak);
     dostavnice(ponedjeljak);
-    const QString povrati =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) SELECT 'Povratnice', 'PV', KlasaID, "
-           "1 FROM FakturiranjeDokumenti WHERE ID = " +
-           lit(otpremnice));
-    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaIspisDokumenata>("TfrmProizvodnjaIspisDokumenata");
+    const QString povrati = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) SELECT "
+                               "'Povratnice', 'PV', KlasaID, "
+                               "1 FROM FakturiranjeDokumenti WHERE ID = " +
+                               lit(otpremnice));
+    auto* f =
+        otvoriDijalog<goods::planiranje::TfrmProizvodnjaIspisDokumenata>("TfrmProizvodnjaIspisDokumenata");
     ASSERT_TRUE(f);
     f->rbPoslovnaJedinicaSve->click();
     upisi(f->leDokument, "Otp");
@@ -1543,7 +1548,8 @@ TEST_F(Planiranje, TheDeliveryNoteRunShowsItsStagesAndItsStatementAndDodatnoFoll
     delete f;
     EXPECT_EQ(faze.faze, (QStringList{"Dohvat podataka|Dohvat podataka u tijeku...",
                                       "Obrada podataka|Obrada podataka u tijeku..."}));
-    EXPECT_TRUE(QApplication::clipboard()->text().contains("FROM FakturiranjeZaglavlja o JOIN PoslovniPartneri"));
+    EXPECT_TRUE(
+        QApplication::clipboard()->text().contains("FROM FakturiranjeZaglavlja o JOIN PoslovniPartneri"));
     EXPECT_TRUE(seam.shown().size() >= 2);
     EXPECT_EQ(seam.shown()[seam.shown().size() - 2].text, "SQL.Text je u Clipboardu...");
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
@@ -1620,10 +1626,10 @@ TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
 TEST_F(Analize, TheOverviewMarksAllRowsAndOpensAReturnAmongTheIncomingKinds) {
     mjesec();
     // A return of raw material into the store: an incoming kind of the issues' class.
-    const QString povrat =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) SELECT 'Povrat repromaterijala', "
-           "'PR', KlasaID, 1 FROM FakturiranjeDokumenti WHERE ID = " +
-           lit(izdatnicaP));
+    const QString povrat = id(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) SELECT 'Povrat repromaterijala', "
+        "'PR', KlasaID, 1 FROM FakturiranjeDokumenti WHERE ID = " +
+        lit(izdatnicaP));
     dokument(pj, povrat, dan5, "UlaznaKolicina", {{brasno, 10}});
     framework::FormArgs a;
     a.Modul = "Proizvodnja";
@@ -1671,9 +1677,10 @@ TEST_F(Planiranje, TheRawMaterialIssueOfTheDayComesFromTheBillsOfItsOrders) {
     for (const auto& [proizvod, dijelovi] :
          {std::pair{"Kruh", QList<std::pair<QString, double>>{{brasno, 0.6}}},
           std::pair{"Kifla", QList<std::pair<QString, double>>{{brasno, 0.05}, {sol, 0.01}}}}) {
-        const QString z = id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                             "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-                             lit(ro) + ", " + lit(pekara) + ", " + lit(r[proizvod]) + ", '2020-01-01', 1)");
+        const QString z =
+            id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+               lit(ro) + ", " + lit(pekara) + ", " + lit(r[proizvod]) + ", '2020-01-01', 1)");
         int rb = 0;
         for (const auto& [roba, kolicina] : dijelovi)
             db().Execute(QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, "
@@ -1710,9 +1717,9 @@ namespace {
 // and the unit is put in, over the entity's default unit.
 TEST_F(Planiranje, ARemoteWorkstationBoundToAUnitPrintsForThatUnitAlone) {
     seam.allowUnscriptedNotices(true);
-    const QString druga =
-        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
-           lit(ro) + ", 'Pekara 2', 'P2', 1)");
+    const QString druga = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                             "Proizvodnja) VALUES (" +
+                             lit(ro) + ", 'Pekara 2', 'P2', 1)");
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
     vlasnik.Execute("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID) "
                     "VALUES ('KASA-2', " +
