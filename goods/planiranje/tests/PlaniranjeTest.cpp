@@ -1343,6 +1343,7 @@ TEST_F(Planiranje, TheControlTimesOfThePeriodsAreTypedAndShownAsHoursAndMinutes)
     EXPECT_EQ(rada->findChild<QLineEdit*>("edtKontrolnoVrijemeOd")->text(), "14:00");
     EXPECT_EQ(rada->findChild<QLineEdit*>("edtKontrolnoVrijemeDo")->text(), "22:00");
     EXPECT_EQ(rada->qMain->FieldByName("KontrolnoVrijemeOd").DisplayText(), "14:00");
+    slika(*rada, "planiranje-periodi-rada-kontrolno-vrijeme.png");
     delete rada;
 
     auto* f = qobject_cast<sales::TfrmSifarnik*>(
@@ -1486,6 +1487,7 @@ TEST_F(Planiranje, TheDispatchNotesPrintChoosesItsNotesByUnitPartnerAndNumber) {
         f->edtDoBroja->setText(c.doBroja);
         EXPECT_EQ(ispis(), "") << c.od;
     }
+    slika(*f, "planiranje-ispis-otpremnica-izbor.png");
     // "Svi" of the numbers clears them.
     f->rbBrojSvi->click();
     EXPECT_EQ(f->edtOdBroja->text() + f->edtDoBroja->text(), "");
