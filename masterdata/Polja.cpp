@@ -1,15 +1,20 @@
 #include "masterdata/Polja.h"
 
+#include "framework/FieldLink.h"
+#include "framework/Guard.h"
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QWidget>
+#include <stdexcept>
 
 namespace sales {
 
@@ -53,6 +58,75 @@ QWidget* Stranice::Grupa(const QString& mjesto) {
 }
 
 namespace {
+
+// A time of day bound to a date-time column, typed through the mask "99:99" and kept on 1 January
+// 1900 (the zero date would read as no date); an empty box clears the column.
+class VrijemeEdit : public QLineEdit {
+public:
+    VrijemeEdit(QWidget* roditelj, ado::TDataSource* ds, const char* polje)
+        : QLineEdit(roditelj), link_({.refresh = [this] { prikazi(); },
+                                      .recordMoved =
+                                          [this] {
+                                              izmijenjen_ = false;
+                                              prikazi();
+                                          },
+                                      .stateChanged =
+                                          [this] {
+                                              if (!link_.Editing())
+                                                  izmijenjen_ = false;
+                                              prikazi();
+                                          },
+                                      .updateRecord = [this] { upisi(); }}) {
+        setObjectName(QStringLiteral("edt") + QLatin1String(polje));
+        setInputMask(QStringLiteral("99:99;_"));
+        link_.SetDataSource(ds);
+        link_.SetDataField(QString::fromLatin1(polje));
+        connect(this, &QLineEdit::textEdited, this, [this] {
+            framework::Guard([this] {
+                if (!link_.Editing()) {
+                    const QString upisano = text();
+                    const int kursor = cursorPosition();
+                    if (!link_.Edit())
+                        return;
+                    setText(upisano);
+                    setCursorPosition(kursor);
+                }
+                izmijenjen_ = true;
+            });
+        });
+        connect(this, &QLineEdit::editingFinished, this, [this] { framework::Guard([this] { upisi(); }); });
+    }
+
+private:
+    void prikazi() {
+        if (izmijenjen_)
+            return;
+        ado::TField* f = link_.Field();
+        setText(!f || f->IsNull() ? QString() : f->AsDateTime().time().toString(QStringLiteral("hh:mm")));
+        // Typing starts at the hours, not after the mask's end.
+        setCursorPosition(0);
+    }
+    void upisi() {
+        ado::TField* f = link_.Field();
+        if (!izmijenjen_ || !f || !ado::InEditModes(f->DataSet()->State()))
+            return;
+        const QString t = text().trimmed();
+        const bool prazno = t.isEmpty() || t == QLatin1String(":");
+        const QTime v = QTime::fromString(t, QStringLiteral("hh:mm"));
+        izmijenjen_ = false;
+        // A time that is no time is refused: the box shows again what the column holds.
+        if (!prazno && !v.isValid()) {
+            prikazi();
+            throw std::runtime_error(("Vrijeme '" + t + "' nije ispravno.").toStdString());
+        }
+        if (prazno)
+            f->Clear();
+        else
+            f->SetAsDateTime(QDateTime(QDate(1900, 1, 1), v));
+    }
+    bool izmijenjen_ = false;
+    framework::FieldLink link_;
+};
 
 // The last row of a form layout moves beside the control of the row above it, under that row's
 // caption.
@@ -106,9 +180,17 @@ void Stranice::Vezi(ado::TDataSource* ds, const Polje& p) {
     case Vrsta::Boja:
         forma_->ColorBox(s, ds, p.polje, natpis);
         break;
+    case Vrsta::Vrijeme:
+        if (auto* l = qobject_cast<QFormLayout*>(s->layout()))
+            l->addRow(natpis, new VrijemeEdit(s, ds, p.polje));
+        break;
     }
     if (natpis.isEmpty())
         uzPrethodni(s);
+}
+
+QWidget* VrijemeUPolju(QWidget* roditelj, ado::TDataSource* ds, const char* polje) {
+    return new VrijemeEdit(roditelj, ds, polje);
 }
 
 void Stranice::Prikazi(const QString& naziv) {

@@ -24,9 +24,10 @@ class TfrmInheritForm;
 
 namespace sales {
 
-enum class Vrsta { Tekst, Datum, Lookup, Zastavica, Boja };
+enum class Vrsta { Tekst, Datum, Lookup, Zastavica, Boja, Vrijeme };
 
-// A field of a register (Boja: a colour kept as text, chosen with a colour picker): stranica is
+// A field of a register (Boja: a colour kept as text, chosen with a colour picker; Vrijeme: a
+// time of day typed as "hh:nn", shown so in the list too): stranica is
 // the page caption, or "page|group" for a group box on the
 // page; an empty caption puts the control beside the one above it, under that row's caption.
 struct Polje {
@@ -76,6 +77,9 @@ private:
     QTabWidget* kartice_;
     QHash<QString, QWidget*> stranice_;
 };
+
+// A time-of-day box ("hh:nn") bound to a date-time column of the data source, named "edt" + column.
+QWidget* VrijemeUPolju(QWidget* roditelj, ado::TDataSource* ds, const char* polje);
 
 // The row's columns as text ("1"/"0" for Boolean fields, empty for NULL).
 Zapis Procitaj(ado::TDataSet& d, std::initializer_list<const char*> stupci);

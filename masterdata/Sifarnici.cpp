@@ -907,6 +907,9 @@ void TfrmSifarnik::FormShow() {
     for (ado::TADOQuery* lista : lookupListe_)
         lista->Open();
     TfrmInheritAzuriranje::FormShow();
+    for (const Polje& p : Opis.polja)
+        if (p.vrsta == Vrsta::Vrijeme && qMain->Active())
+            qMain->FieldByName(p.polje).SetDisplayFormat(QStringLiteral("hh:nn"));
     if (qStavke) {
         qStavke->Open();
         qStavke->FieldByName("ID").SetVisible(false);

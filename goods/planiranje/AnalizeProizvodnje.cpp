@@ -91,7 +91,8 @@ const char* kKupnja =
 
 } // namespace
 
-IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const ZahtjevNabavnihCijena& z) {
+IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const ZahtjevNabavnihCijena& z,
+                                        const Redak& napredak) {
     IshodNabavnihCijena r;
     QString uvjet = akoJe(QStringLiteral("pj"), QStringLiteral("h.PoslovnaJedinicaID")) +
                     akoJe(QStringLiteral("dok"), QStringLiteral("h.DokumentFakturiranjaID"));
@@ -150,7 +151,13 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
             "x WHERE x.ProizvodID = sz.ProizvodID AND x.OdDatuma <= :dan) ORDER BY ss.RedniBroj");
     conn.BeginTrans();
     try {
+        int tekuca = 0;
         for (const RedUpita& st : stavke) {
+            if (napredak)
+                napredak(QStringLiteral("Inicijalizacija u tijeku... (%1/%2/%3)")
+                             .arg(r.obracunatih)
+                             .arg(++tekuca)
+                             .arg(r.ukupno));
             const QDateTime dan = st.value(QStringLiteral("datum")).toDateTime();
             const QString rpj = tx(st, "rpj");
             QList<RedUpita> bom;

@@ -32,7 +32,9 @@ struct IshodNabavnihCijena {
     QString izvjestaj; // the components without a price, each "\r\n- za proizvod ..."
     QString poruka;    // "Inicijalizirano je ..." or why nothing was done
 };
-IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const ZahtjevNabavnihCijena& z);
+// Each item's step is told to napredak: "Inicijalizacija u tijeku... (priced/current/total)".
+IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const ZahtjevNabavnihCijena& z,
+                                        const Redak& napredak = {});
 
 // ---- Copy of bills of materials; the headers copied.
 int PrenesiSastavnice(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& izPJ,

@@ -435,7 +435,8 @@ const char* const kKlasifikator = "JOIN FakturiranjeKlasifikatori kl ON kl.ID = 
 } // namespace
 
 IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDostavnica& z,
-                                   const Pitanje& pitaj, const Obavijest& obavijesti) {
+                                   const Pitanje& pitaj, const Obavijest& obavijesti,
+                                   const Napredak& napredak, const Obavijest& upit) {
     IshodRada ishod;
     const QString dostavnica = tekstID(Skalar(
         conn,
@@ -494,22 +495,27 @@ IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDosta
                   QStringLiteral("DELETE ") + ranije})
                 Izvrsi(conn, obrisi, uvjeti);
         }
-        const auto narudzbe = Redovi(
-            conn,
-            QStringLiteral(
-                "SELECT o.ID, o.Broj, ISNULL(NULLIF(o.PoslovniPartner, ''), p.Naziv1) AS Partner, "
-                "ISNULL(p.InternaOrganizacijskaJedinica, 0) AS Interna, p.GenUlazaPoslovnaJedinicaID, "
-                "p.GenUlazaProfitniCentarID FROM FakturiranjeZaglavlja o JOIN PoslovniPartneri p ON p.ID "
-                "= o.PoslovniPartnerID WHERE o.PoslovnaJedinicaID = CAST(:pj AS uuid) AND "
-                "o.DokumentFakturiranjaID = CAST(:dok AS uuid) AND CAST(o.Datum AS date) = CAST(:datum "
-                "AS date) AND (CAST(:period AS uuid) IS NULL OR o.PeriodDostaveID = CAST(:period AS "
-                "uuid)) AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = "
-                "s.RobaID JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE "
-                "s.ZaglavljeID = o.ID) ORDER BY o.Broj, o.ID"),
-            {{QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
-             {QStringLiteral("dok"), GuidParametar(z.narudzbenicaID)},
-             {QStringLiteral("datum"), Ponoc(z.datum)},
-             {QStringLiteral("period"), GuidParametar(z.periodDostaveID)}});
+        if (napredak)
+            napredak(QStringLiteral("Dohvat podataka"), QStringLiteral("Dohvat podataka u tijeku..."));
+        const QString izvor = QStringLiteral(
+            "SELECT o.ID, o.Broj, ISNULL(NULLIF(o.PoslovniPartner, ''), p.Naziv1) AS Partner, "
+            "ISNULL(p.InternaOrganizacijskaJedinica, 0) AS Interna, p.GenUlazaPoslovnaJedinicaID, "
+            "p.GenUlazaProfitniCentarID FROM FakturiranjeZaglavlja o JOIN PoslovniPartneri p ON p.ID "
+            "= o.PoslovniPartnerID WHERE o.PoslovnaJedinicaID = CAST(:pj AS uuid) AND "
+            "o.DokumentFakturiranjaID = CAST(:dok AS uuid) AND CAST(o.Datum AS date) = CAST(:datum "
+            "AS date) AND (CAST(:period AS uuid) IS NULL OR o.PeriodDostaveID = CAST(:period AS "
+            "uuid)) AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = "
+            "s.RobaID JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE "
+            "s.ZaglavljeID = o.ID) ORDER BY o.Broj, o.ID");
+        if (upit)
+            upit(izvor);
+        const auto narudzbe = Redovi(conn, izvor,
+                                     {{QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
+                                      {QStringLiteral("dok"), GuidParametar(z.narudzbenicaID)},
+                                      {QStringLiteral("datum"), Ponoc(z.datum)},
+                                      {QStringLiteral("period"), GuidParametar(z.periodDostaveID)}});
+        if (napredak)
+            napredak(QStringLiteral("Obrada podataka"), QStringLiteral("Obrada podataka u tijeku..."));
         const sales::PravilaZaglavljaProdaje pravila(conn);
         for (const auto& n : narudzbe) {
             const QString izvorID = tekstID(n.value(QStringLiteral("id")));

@@ -102,8 +102,10 @@ struct ZahtjevDostavnica {
     QDate datum;
     QDate danas = QDate::currentDate();
 };
+// The stages are told to napredak, and the source statement to upit before it runs.
 IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDostavnica& z,
-                                   const Pitanje& pitaj, const Obavijest& obavijesti);
+                                   const Pitanje& pitaj, const Obavijest& obavijesti,
+                                   const Napredak& napredak = {}, const Obavijest& upit = {});
 // "Obriši dokument": the headers of a unit and kind between two dates, with their items.
 IshodRada ObrisiDokumente(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
                           const QString& dokumentID, const QString& nazivDokumenta, const QDate& od,

@@ -9,12 +9,14 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/planiranje/TfrmParametriPlaniranja.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
@@ -31,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -262,7 +265,14 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
                             Datum(dtpOdDatuma),
                             Datum(dtpDoDatuma)};
     try {
-        framework::ShowMessage(ObradiNabavneCijene(conn(), z).poruka);
+        QString poruka;
+        {
+            ProzorNapretka prozor(QStringLiteral("Inicijalizacija nabavne cijene na dokumentima proizvodnje"),
+                                  QStringLiteral("Dohvat podataka..."));
+            poruka =
+                ObradiNabavneCijene(conn(), z, [&prozor](const QString& t) { prozor.Faza({}, t); }).poruka;
+        }
+        framework::ShowMessage(poruka);
     } catch (const std::exception& e) {
         framework::ShowMessage(
             QStringLiteral("Update ulazne nabavne cijene u FakturiranjeStavke nije uspjelo!\r\n\r\n") +
@@ -296,6 +306,7 @@ void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
     }
     int n = 0;
     try {
+        const ProzorNapretka prozor(QStringLiteral("Obrada podataka"));
         n = PrenesiSastavnice(conn(), RadnaOrganizacijaID(), iz, u);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Insert zaglavlja nije uspio.\r\n\r\n") + tekstGreske(e));
@@ -438,6 +449,23 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     auto* panel = new QWidget(this);
     glavni->addWidget(panel, 1);
     grdMain = Grid(panel, ds, QStringLiteral("grdMain"));
+    grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Under the grid: mark or unmark every row, beside the hint of Ctrl + click.
+    auto* oznake = new QWidget(panel);
+    auto* ho = new QHBoxLayout(oznake);
+    ho->setContentsMargins(0, 0, 0, 0);
+    btnSelecAll = new QPushButton(QStringLiteral("Označi sve"), oznake);
+    btnSelecAll->setObjectName(QStringLiteral("btnSelecAll"));
+    btnUnselectAll = new QPushButton(QStringLiteral("Odznači sve"), oznake);
+    btnUnselectAll->setObjectName(QStringLiteral("btnUnselectAll"));
+    ho->addWidget(btnSelecAll);
+    ho->addWidget(btnUnselectAll);
+    ho->addWidget(new QLabel(QStringLiteral("Ctrl + Klik - označuje / odoznačuje"), oznake));
+    ho->addStretch();
+    Row(panel, oznake);
+    framework::On(btnSelecAll, &QPushButton::clicked, this, [this] { btnSelecAllClick(); });
+    framework::On(btnUnselectAll, &QPushButton::clicked, this, [this] { btnUnselectAllClick(); });
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
     btnOtvoriDokument = new QPushButton(QStringLiteral("&Otvori dokument"), this);
     btnOtvoriDokument->setObjectName(QStringLiteral("btnOtvoriDokument"));
@@ -520,12 +548,24 @@ void TfrmProizvodnjaUvid::btnPrikaziClick() {
                     {QStringLiteral("PoslovnaJedinicaID"), QString()}});
 }
 
+void TfrmProizvodnjaUvid::btnSelecAllClick() {
+    if (qMain->Active() && !qMain->IsEmpty())
+        grdMain->selectAll();
+}
+
+void TfrmProizvodnjaUvid::btnUnselectAllClick() {
+    if (qMain->Active() && !qMain->IsEmpty())
+        grdMain->clearSelection();
+}
+
 void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
     if (!qMain->Active() || qMain->IsEmpty() || qMain->FieldByName(QStringLiteral("ID")).IsNull())
         return;
     const QString klasa = qMain->FieldByName(QStringLiteral("Klasa")).AsString();
     const QString vrsta = qMain->FieldByName(QStringLiteral("Dokument")).AsString();
     const QString zaglavlje = qMain->FieldByName(QStringLiteral("ID")).AsString();
+    const bool ulazni = !qMain->FieldByName(QStringLiteral("Ulazni")).IsNull() &&
+                        qMain->FieldByName(QStringLiteral("Ulazni")).AsBoolean();
     const QString cilj =
         klasa == QLatin1String("Primke proizvodnje") ? QStringLiteral("TfrmProizvodnjaPredatnice")
         : klasa == u8(kKlasaDnevnih)    ? QStringLiteral("TfrmProizvodnjaNarudzbeniceProizvodnji")
@@ -540,8 +580,14 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
             continue;
         f->activateWindow();
         f->raise();
-        if (f->qFilter->FieldByName(QStringLiteral("Naziv")).AsString() != vrsta)
-            f->postaviVrstuDokumenta(QStringLiteral("Klasa = ") + rtl::QuotedStr(klasa), vrsta, {});
+        if (f->qFilter->FieldByName(QStringLiteral("Naziv")).AsString() != vrsta) {
+            // The production documents' window lists the kinds of the document's direction.
+            f->postaviVrstuDokumenta(
+                cilj == QLatin1String("TfrmProizvodnjaKnjizenje")
+                    ? (ulazni ? QStringLiteral("Ulazni = 1") : QStringLiteral("Izlazni = 1"))
+                    : QStringLiteral("Klasa = ") + rtl::QuotedStr(klasa),
+                vrsta, {});
+        }
         f->qZaglavlja->Locate(QStringLiteral("ID"), zaglavlje);
         nadjen = true;
     }
@@ -690,6 +736,8 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
     if (raz) {
         // Each sales document is written with its link in one transaction, so that a source is sold
         // once: a sales document whose items failed goes with its link.
+        ProzorNapretka prozor(QStringLiteral("Generiranje dokumenta izlaza."),
+                              QStringLiteral("Inicijalizacija ..."));
         QString zavrsno;
         for (const RedUpita& i : izvoriBez("SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = h.ID")) {
             const QString izvor = sales::pregled::ID(i.value(QStringLiteral("id")));
@@ -713,6 +761,7 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
                 zavrsno = QStringLiteral("Generiranje dokumenta prodaje NIJE USPJELO.");
             }
         }
+        prozor.Zatvori();
         if (!zavrsno.isEmpty())
             framework::ShowMessage(zavrsno);
     }
@@ -878,6 +927,12 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
     const auto dokument = [&](int i, FazaPrirasta faza, const char* jedinica, const char* vrsta) {
         const Kartica& k = kartice[i];
         try {
+            const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                                        QStringLiteral("Obrada ") +
+                                            (faza == FazaPrirasta::Predatnice
+                                                 ? QStringLiteral("predatnice")
+                                                 : QStringLiteral("primke prirasta")) +
+                                            QStringLiteral(" - dohvat podataka..."));
             if (ObradiDokumentPrirasta(conn(), faza,
                                        {RadnaOrganizacijaID(), Kljuc(k.jedinica),
                                         k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od),
@@ -904,6 +959,9 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         z.obracunPrirasta = true;
         z.izdatnicaPrirasta = izdatnicaPrirasta;
         z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
+        const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                                    izdatnicaPrirasta ? QStringLiteral("Obrada izdatnice prirasta...")
+                                                      : QStringLiteral("Obrada izdatnice..."));
         proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), z, false);
     };
     if (kartice[1].ukljucena->isChecked())
@@ -913,10 +971,13 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
     if (kartice[3].ukljucena->isChecked())
         dokument(3, FazaPrirasta::PrimkePrirasta, "RobnoPrirastPoslovnaJedinicaID",
                  "RobnoPrirastPrimkaDokumentID");
-    if (kartice[4].ukljucena->isChecked())
+    if (kartice[4].ukljucena->isChecked()) {
+        const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                                    QStringLiteral("Obrada izdatnice repromaterijala..."));
         proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), QString(), Kljuc(kartice[4].jedinica), true,
                                                           Datum(kartice[4].od), Datum(kartice[4].doDatuma),
                                                           false);
+    }
     framework::ShowMessage(QStringLiteral("Formirani su dokumenti prirasta u proizvodnji"));
 }
 
@@ -1028,6 +1089,8 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
         z.dokumenti[i] = dokumenti[i]->isChecked();
     QList<RedAnalize> redovi;
     try {
+        const ProzorNapretka prozor(QStringLiteral("Analiza razduženja repromaterijala"),
+                                    QStringLiteral("Dohvat podataka..."));
         redovi = AnalizaRazduzenja(conn(), z);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
@@ -1035,6 +1098,10 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
         return;
     }
     framework::RepBegin(static_cast<int>(redovi.size()), false);
+    if (framework::frmProgress) {
+        framework::frmProgress->setWindowTitle(QStringLiteral("Analiza razduženja repromaterijala"));
+        framework::frmProgress->Label1->setText(QStringLiteral("Generiranje izvješća..."));
+    }
     framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Analiza razduženja repromaterijala"));
     QString par =
         QStringLiteral(

@@ -122,9 +122,14 @@ public:
     ado::TADOQuery* qMain;
     framework::TDBGrid* grdMain;
     QPushButton* btnOtvoriDokument;
+    QPushButton* btnSelecAll;
+    QPushButton* btnUnselectAll;
     void FormShow() override;
     void btnPrikaziClick() override;
     void btnOtvoriDokumentClick();
+    // Every row of the list marked, or none; the current row stays.
+    void btnSelecAllClick();
+    void btnUnselectAllClick();
 };
 
 class TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS : public TfrmObradaProizvodnje {

@@ -1,7 +1,9 @@
 #include "goods/planiranje/TfrmGeneratoriPlaniranja.h"
 
+#include "documents/Zajednicko.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaRadioButton.h"
@@ -45,28 +47,6 @@ QDate datum(framework::TKWDateEdit* e) {
 void postaviDatum(framework::TKWDateEdit* e, const QDate& d) {
     e->SetDate(QDateTime(d, QTime(0, 0)));
 }
-
-// The run's progress window, its title and text set by each stage; it closes when the run ends.
-struct ProzorNapretka {
-    QPointer<framework::TfrmProgress> w = new framework::TfrmProgress(nullptr);
-    ProzorNapretka() {
-        w->Progress->setVisible(false);
-        w->show();
-    }
-    ~ProzorNapretka() {
-        if (w)
-            w->close();
-    }
-    Napredak napredak() {
-        return [this](const QString& naslov, const QString& tekst) {
-            if (!w)
-                return;
-            if (!naslov.isEmpty())
-                w->setWindowTitle(naslov);
-            w->Label1->setText(tekst);
-        };
-    }
-};
 
 QWidget* stranica(QWidget* roditelj) {
     auto* w = new QWidget(roditelj);
@@ -237,7 +217,13 @@ TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::TfrmProizvodnjaInicijaliz
             if (qParametri->Active())
                 InicijalizirajDokumentZaBrisanje();
         });
+    // A kind chosen on this page itself proposes its own dates.
+    leDokumentZaBrisanje->LookupDataSet->AfterScroll = [this](ado::TDataSet& d) {
+        if (qParametri->Active() && d.Active() && !d.IsEmpty())
+            PodesiDatumeBrisanja(d.FieldByName(QStringLiteral("ID")).AsString());
+    };
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Odustani"));
+    prikazUpita = new framework::PrikazUpita(pnlBottom, false);
     // The deletion row needs its own key beside the run's.
     qParametri->SQL.SetText(qParametri->SQL.Text() +
                             QStringLiteral(", CAST(NULL AS uuid) AS DokumentZaBrisanjeID"));
@@ -264,10 +250,19 @@ void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::InicijalizirajDokume
         {{QStringLiteral("id"), DokumentID()}});
     if (dostavnica.isNull())
         return;
-    qParametri->FieldByName(QStringLiteral("DokumentZaBrisanjeID")).SetValue(dostavnica);
-    leDokumentZaBrisanje->PrikaziPolje();
     edtPJOznaka->setText(lePoslovnaJedinicaOznaka->text());
     edtPJNaziv->setText(lePoslovnaJedinicaNaziv->text());
+    qParametri->FieldByName(QStringLiteral("DokumentZaBrisanjeID")).SetValue(dostavnica);
+    leDokumentZaBrisanje->PrikaziPolje();
+    PodesiDatumeBrisanja(sales::pregled::ID(dostavnica));
+}
+
+void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::PodesiDatumeBrisanja(const QString& dostavnica) {
+    postaviDatum(dtpOdDatumaZaBrisanje, QDate::currentDate());
+    postaviDatum(dtpDoDatumaZaBrisanje, QDate::currentDate());
+    if (PoslovnaJedinicaID().isEmpty() || dostavnica.isEmpty())
+        return;
+    ado::TADOConnection& conn = *qParametri->Connection();
     QVariant zadnji;
     try {
         zadnji = framework::Skalar(
@@ -310,12 +305,17 @@ void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::btnPrikaziClick() {
                            "dan ") +
             dtpDatum->text() + QStringLiteral(". za sve periode dostave.")))
         return;
-    const IshodRada ishod = InicijalizirajDostavnice(
-        *qParametri->Connection(),
-        {RadnaOrganizacijaID(), PoslovnaJedinicaID(), DokumentID(),
-         rbPeriodDostaveJedan->isChecked() ? PeriodDostaveID() : QString(), datum(dtpDatum)},
-        [](const QString& pitanje) { return framework::AskedYes(pitanje); },
-        [](const QString& tekst) { framework::ShowMessage(tekst); });
+    IshodRada ishod;
+    {
+        ProzorNapretka prozor;
+        ishod = InicijalizirajDostavnice(
+            *qParametri->Connection(),
+            {RadnaOrganizacijaID(), PoslovnaJedinicaID(), DokumentID(),
+             rbPeriodDostaveJedan->isChecked() ? PeriodDostaveID() : QString(), datum(dtpDatum)},
+            [](const QString& pitanje) { return framework::AskedYes(pitanje); },
+            [](const QString& tekst) { framework::ShowMessage(tekst); }, prozor.napredak(),
+            [this](const QString& sql) { prikazUpita->Prikazi(sql); });
+    }
     if (!ishod.poruka.isEmpty())
         framework::ShowMessage(ishod.poruka);
     if (!ishod.prekinut)
@@ -403,8 +403,7 @@ void TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja::btnPrikaziClick() {
         leDokument->setFocus();
         return;
     }
-    ProzorNapretka prozor;
-    prozor.w->setWindowTitle(QStringLiteral("Obrada"));
+    ProzorNapretka prozor(QStringLiteral("Obrada"));
     const IshodZaduzenja ishod = InicijalizirajZaduzenja(
         *qParametri->Connection(),
         {RadnaOrganizacijaID(), PoslovnaJedinicaID(), rbDokumentJedan->isChecked() ? DokumentID() : QString(),
@@ -421,8 +420,7 @@ void TfrmProizvodnjaInicijalizacijaDokumenataZaduzenja::btnPrikaziClick() {
             return d.rbIzbor2->isChecked() ? PostojecaZaduzenja::Obrisi : PostojecaZaduzenja::Zadrzi;
         },
         prozor.napredak(), [](const QString& tekst) { framework::ShowMessage(tekst); });
-    if (prozor.w)
-        prozor.w->close();
+    prozor.Zatvori();
     if (ishod.odustao && ishod.poruka.isEmpty())
         return;
     framework::ShowMessage(ishod.poruka);

@@ -9,6 +9,10 @@ class QRadioButton;
 class QTabWidget;
 class QLineEdit;
 
+namespace framework {
+class PrikazUpita;
+}
+
 namespace goods::planiranje {
 
 // "Proizvodnja - Generiranje generalnih narudžbenica": general orders of one kind of day copied
@@ -58,6 +62,10 @@ public:
     void btnObrisiClick();
     // The delivery-note kind of the chosen order kind and the unit, proposed for deletion.
     void InicijalizirajDokumentZaBrisanje();
+    // The deletion dates: today, or the latest date of the kind in the unit when that is later.
+    void PodesiDatumeBrisanja(const QString& dostavnica);
+    // The bottom panel's query display: the source statement of the next run on the clipboard.
+    framework::PrikazUpita* prikazUpita = nullptr;
 };
 
 // "Proizvodnja - Inicijalizacija dokumenata zaduženja za vlastite proizvode".

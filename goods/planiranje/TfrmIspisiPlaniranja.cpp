@@ -22,6 +22,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace goods::planiranje {
@@ -72,6 +73,11 @@ void TfrmIspisPlaniranja::dodajIzbore(const QStringList& natpisi) {
     }
 }
 
+bool TfrmIspisPlaniranja::jedinicaNijeOdabrana() const {
+    return rbPoslovnaJedinicaJedna && rbPoslovnaJedinicaJedna->isChecked() &&
+           lePoslovnaJedinicaNaziv->text().trimmed().isEmpty();
+}
+
 bool TfrmIspisPlaniranja::oznacen(int i) const {
     return izbori[i]->isChecked();
 }
@@ -92,7 +98,7 @@ TfrmProizvodnjaIspisNarudzbenice::TfrmProizvodnjaIspisNarudzbenice(QWidget* owne
     dtpOdDatuma = dodajDatum(this, QStringLiteral("Za datum:"), QStringLiteral("dtpZaDatum"));
     dodajDokument(this, QStringLiteral("Dokument:"),
                   vrste({QString::fromUtf8(kKlasaDnevnih), QString::fromUtf8(kKlasaGeneralnih)}));
-    dodajJedinicu(this);
+    dodajJedinicu(this, false, true);
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }
 
@@ -104,7 +110,7 @@ void TfrmProizvodnjaIspisNarudzbenice::FormShow() {
 
 void TfrmProizvodnjaIspisNarudzbenice::btnPrikaziClick() {
     if (!shell::ProvjeriDatumKontrole(dtpOdDatuma) || !datumIspisa(dtpOdDatuma).isValid() ||
-        DokumentID().isEmpty())
+        DokumentID().isEmpty() || jedinicaNijeOdabrana())
         return;
     framework::RepBegin(1, true);
     try {
@@ -204,6 +210,8 @@ void TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave::btnPrikaziClick() {
 TfrmProizvodnjaIspisDostavniceOtpremnice::TfrmProizvodnjaIspisDostavniceOtpremnice(QWidget* owner)
     : TfrmIspisPlaniranja(owner, QStringLiteral("frmProizvodnjaIspisDostavniceOtpremnice"),
                           QStringLiteral("Proizvodnja - Ispis dostavnice / otpremnice")) {
+    qParametri->SQL.SetText(qParametri->SQL.Text() +
+                            QStringLiteral(", CAST(NULL AS uuid) AS PoslovniPartnerID"));
     auto* g = new QGroupBox(QStringLiteral("Datum i dan:"), this);
     new QVBoxLayout(g);
     glavni->addWidget(g);
@@ -218,15 +226,60 @@ TfrmProizvodnjaIspisDostavniceOtpremnice::TfrmProizvodnjaIspisDostavniceOtpremni
     dodajDokument(this, QStringLiteral("Dokument:"),
                   QStringLiteral("SELECT ID, Naziv, Ulazni, Izlazni, TekstZaglavlja, TekstPodnozja FROM "
                                  "FakturiranjeDokumenti WHERE Naziv = 'Otpremnice' ORDER BY Naziv"));
-    dodajJedinicu(this);
-    dodajPeriodDostave(this, QStringLiteral("Period dostave:"));
+    dodajJedinicu(this, false, true);
+    // The delivery period and the partner: all, or the one chosen.
+    const auto grupa = [this](const QString& naslov, QRadioButton*& svi, QRadioButton*& jedan,
+                              const char* imeSvi, const char* imeJedan) {
+        auto* gr = new QGroupBox(naslov, this);
+        new QVBoxLayout(gr);
+        glavni->addWidget(gr);
+        svi = new QRadioButton(QStringLiteral("Svi"), gr);
+        svi->setObjectName(QString::fromLatin1(imeSvi));
+        jedan = new QRadioButton(gr);
+        jedan->setObjectName(QString::fromLatin1(imeJedan));
+        svi->setChecked(true);
+        gr->layout()->addWidget(svi);
+        gr->layout()->addWidget(jedan);
+        return gr;
+    };
+    QGroupBox* gp = grupa(QStringLiteral("Period dostave:"), rbPeriodDostaveSvi, rbPeriodDostaveJedan,
+                          "rbPeriodDostaveSvi", "rbPeriodDostaveJedan");
+    dodajPeriodDostave(gp, {});
+    IzborJednog(rbPeriodDostaveSvi, rbPeriodDostaveJedan, {lePeriodDostaveOznaka, lePeriodDostaveNaziv},
+                QStringLiteral("PeriodDostaveID"));
+    QGroupBox* gk = grupa(QStringLiteral("Poslovni partner:"), rbPoslovniPartnerSvi, rbPoslovniPartnerJedan,
+                          "rbPoslovniPartnerSvi", "rbPoslovniPartnerJedan");
+    auto* pp = new QWidget(gk);
+    gk->layout()->addWidget(pp);
+    lePoslovniPartner = Lookup(
+        pp, dsParametri, QStringLiteral("PoslovniPartnerID"), {},
+        {QStringLiteral("SELECT ID, Naziv1, Naziv2, PorezniBroj, MaticniBroj, Mjesto, Adresa, Telefon, "
+                        "KontaktOsoba, InternaOrganizacijskaJedinica FROM PoslovniPartneri ORDER BY Naziv1"),
+         QStringLiteral("Naziv1")});
+    lePoslovniPartner->setObjectName(QStringLiteral("lePoslovniPartner"));
+    IzborJednog(rbPoslovniPartnerSvi, rbPoslovniPartnerJedan, {lePoslovniPartner},
+                QStringLiteral("PoslovniPartnerID"));
     auto* brojevi = new QGroupBox(QStringLiteral("Broj dokumenta:"), this);
     auto* fb = new QFormLayout(brojevi);
     glavni->addWidget(brojevi);
+    rbBrojSvi = new QRadioButton(QStringLiteral("Svi"), brojevi);
+    rbBrojSvi->setObjectName(QStringLiteral("rbBrojSvi"));
+    rbBrojOdDo = new QRadioButton(QStringLiteral("Od broja:"), brojevi);
+    rbBrojOdDo->setObjectName(QStringLiteral("rbBrojOdDo"));
+    rbBrojSvi->setChecked(true);
     edtOdBroja = new QLineEdit(brojevi);
     edtDoBroja = new QLineEdit(brojevi);
-    fb->addRow(QStringLiteral("Od broja:"), edtOdBroja);
+    fb->addRow(rbBrojSvi);
+    fb->addRow(rbBrojOdDo, edtOdBroja);
     fb->addRow(QStringLiteral("Do broja:"), edtDoBroja);
+    framework::On(rbBrojSvi, &QRadioButton::clicked, this, [this] {
+        edtOdBroja->clear();
+        edtDoBroja->clear();
+    });
+    framework::On(rbBrojOdDo, &QRadioButton::clicked, this, [this] {
+        DohvatiMaxBroj();
+        edtOdBroja->setFocus();
+    });
     // Leaving the date chooses the weekday of the day after it.
     framework::On(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] {
         const QDate d = datumIspisa(dtpOdDatuma);
@@ -243,24 +296,58 @@ void TfrmProizvodnjaIspisDostavniceOtpremnice::FormShow() {
     postaviVrstu(leDokument, qParametri, QStringLiteral("Otpremnice"));
 }
 
+QString TfrmProizvodnjaIspisDostavniceOtpremnice::PeriodDostave() const {
+    return rbPeriodDostaveJedan->isChecked() ? PeriodDostaveID() : QString();
+}
+
+QString TfrmProizvodnjaIspisDostavniceOtpremnice::PoslovniPartner() const {
+    if (!rbPoslovniPartnerJedan->isChecked() || lePoslovniPartner->text().trimmed().isEmpty() ||
+        !qParametri->Active())
+        return {};
+    const ado::TField& p = qParametri->FieldByName(QStringLiteral("PoslovniPartnerID"));
+    return p.IsNull() ? QString() : p.AsString();
+}
+
+void TfrmProizvodnjaIspisDostavniceOtpremnice::DohvatiMaxBroj() {
+    if (!rbBrojOdDo->isChecked() || !qParametri->Active())
+        return;
+    const QDate d = datumIspisa(dtpOdDatuma);
+    const auto kljuc = [](const QString& id) { return id.isEmpty() ? QVariant() : QVariant(id); };
+    const auto r = Redovi(
+        *qParametri->Connection(),
+        QStringLiteral(
+            "SELECT ISNULL(min(z.Broj), 0) AS Od, ISNULL(max(z.Broj), 0) AS Do FROM FakturiranjeZaglavlja z "
+            "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.DokumentFakturiranjaID = CAST(:dok AS "
+            "uuid) AND CAST(z.Datum AS date) = CAST(:datum AS date) AND (CAST(:pj AS uuid) IS NULL OR "
+            "z.PoslovnaJedinicaID = CAST(:pj AS uuid)) AND (CAST(:pd AS uuid) IS NULL OR z.PeriodDostaveID = "
+            "CAST(:pd AS uuid)) AND (CAST(:pp AS uuid) IS NULL OR z.PoslovniPartnerID = CAST(:pp AS uuid))"),
+        {{QStringLiteral("ro"), RadnaOrganizacijaID()},
+         {QStringLiteral("dok"), kljuc(DokumentID())},
+         {QStringLiteral("datum"), d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant()},
+         {QStringLiteral("pj"), kljuc(PoslovnaJedinicaID())},
+         {QStringLiteral("pd"), kljuc(PeriodDostave())},
+         {QStringLiteral("pp"), kljuc(PoslovniPartner())}});
+    edtOdBroja->setText(r.isEmpty() ? QStringLiteral("0") : r[0].value(QStringLiteral("od")).toString());
+    edtDoBroja->setText(r.isEmpty() ? QStringLiteral("0") : r[0].value(QStringLiteral("do")).toString());
+}
+
 void TfrmProizvodnjaIspisDostavniceOtpremnice::btnPrikaziClick() {
     if (!shell::ProvjeriDatumKontrole(dtpOdDatuma) || !datumIspisa(dtpOdDatuma).isValid() ||
         DokumentID().isEmpty())
         return;
-    const int od = edtOdBroja->text().trimmed().toInt(), doBroja = edtDoBroja->text().trimmed().toInt();
-    if (!edtOdBroja->text().trimmed().isEmpty() && (od <= 0 || doBroja < od))
+    // A chosen "one" needs its choice.
+    if (jedinicaNijeOdabrana() ||
+        (rbPoslovniPartnerJedan->isChecked() && lePoslovniPartner->text().trimmed().isEmpty()) ||
+        (rbPeriodDostaveJedan->isChecked() && lePeriodDostaveNaziv->text().trimmed().isEmpty()))
+        return;
+    const int od = rbBrojOdDo->isChecked() ? edtOdBroja->text().trimmed().toInt() : 0;
+    const int doBroja = rbBrojOdDo->isChecked() ? edtDoBroja->text().trimmed().toInt() : 0;
+    if (rbBrojOdDo->isChecked() && (od <= 0 || doBroja < od))
         return;
     framework::RepBegin(1, true);
     IspisiDostavnice(*qParametri->Connection(),
-                     {RadnaOrganizacijaID(),
-                      DokumentID(),
-                      leDokument->text(),
-                      PoslovnaJedinicaID(),
-                      PeriodDostaveID(),
-                      {},
-                      datumIspisa(dtpOdDatuma),
-                      od,
-                      od > 0 ? doBroja : 0,
+                     {RadnaOrganizacijaID(), DokumentID(), leDokument->text(), PoslovnaJedinicaID(),
+                      PeriodDostave(), PoslovniPartner(), datumIspisa(dtpOdDatuma), od, doBroja,
                       cbDan->currentIndex()},
                      uIzvjestaj());
     zavrsi(true);
@@ -272,7 +359,7 @@ TfrmProizvodnjaIspisDokumenata::TfrmProizvodnjaIspisDokumenata(QWidget* owner)
     dodajDokument(this, QStringLiteral("Dokument:"),
                   vrste({QStringLiteral("Primke proizvodnje"), QStringLiteral("Izdatnice proizvodnje"),
                          QStringLiteral("Prodaja"), QStringLiteral("Računi")}));
-    dodajJedinicu(this, true);
+    dodajJedinicu(this, true, true);
     auto* g = new QGroupBox(QStringLiteral("Datum knjiženja:"), this);
     new QVBoxLayout(g);
     glavni->addWidget(g);
@@ -286,6 +373,17 @@ TfrmProizvodnjaIspisDokumenata::TfrmProizvodnjaIspisDokumenata(QWidget* owner)
     fb->addRow(QStringLiteral("Od broja:"), edtOdBroja);
     fb->addRow(QStringLiteral("Do broja:"), edtDoBroja);
     framework::On(leDokument, &QLineEdit::textChanged, this, [this] { PodesiMaxBroj(); });
+    // Another kind chosen in the list: "Do broja:" takes that kind's highest number.
+    leDokument->LookupDataSet->AfterScroll = [this](ado::TDataSet& d) {
+        if (!qParametri->Active() || !d.Active())
+            return;
+        const QString naziv = d.FieldByName(QStringLiteral("Naziv")).AsString();
+        QString max = QStringLiteral("0");
+        for (const RedUpita& r : MaxBrojevi())
+            if (r.value(QStringLiteral("naziv")).toString() == naziv)
+                max = r.value(QStringLiteral("broj")).toString();
+        edtDoBroja->setText(max);
+    };
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }
 
@@ -307,23 +405,29 @@ void TfrmProizvodnjaIspisDokumenata::FormShow() {
     PodesiMaxBroj();
 }
 
-void TfrmProizvodnjaIspisDokumenata::PodesiMaxBroj() {
-    if (!qParametri->Active())
-        return;
-    const QVariant max = framework::Skalar(
+QList<RedUpita> TfrmProizvodnjaIspisDokumenata::MaxBrojevi(bool samoVrsta) const {
+    const bool vrsta = samoVrsta && !leDokument->text().trimmed().isEmpty() && !DokumentID().isEmpty();
+    return Redovi(
         *qParametri->Connection(),
         QStringLiteral(
-            "SELECT max(z.Broj) FROM FakturiranjeZaglavlja z WHERE z.RadnaOrganizacijaID = :ro AND "
-            "CAST(z.Datum AS date) BETWEEN CAST(:od AS date) AND CAST(:do AS date) AND (CAST(:pj AS uuid) "
-            "IS NULL OR z.PoslovnaJedinicaID = CAST(:pj AS uuid)) AND (CAST(:dok AS uuid) IS NULL OR "
-            "z.DokumentFakturiranjaID = CAST(:dok AS uuid))"),
+            "SELECT d.Naziv, max(z.Broj) AS Broj FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d "
+            "ON d.ID = z.DokumentFakturiranjaID WHERE z.RadnaOrganizacijaID = :ro AND CAST(z.Datum AS date) "
+            "BETWEEN CAST(:od AS date) AND CAST(:do AS date) AND (CAST(:pj AS uuid) IS NULL OR "
+            "z.PoslovnaJedinicaID = CAST(:pj AS uuid)) AND (CAST(:dok AS uuid) IS NULL OR "
+            "z.DokumentFakturiranjaID = CAST(:dok AS uuid)) GROUP BY d.Naziv ORDER BY d.Naziv"),
         {{QStringLiteral("ro"), RadnaOrganizacijaID()},
          {QStringLiteral("od"), dtpOdDatuma->Date()},
          {QStringLiteral("do"), dtpDoDatuma->Date()},
          {QStringLiteral("pj"), PoslovnaJedinicaID().isEmpty() ? QVariant() : QVariant(PoslovnaJedinicaID())},
-         {QStringLiteral("dok"), DokumentID().isEmpty() ? QVariant() : QVariant(DokumentID())}});
-    edtOdBroja->setText(max.isNull() ? QStringLiteral("0") : QStringLiteral("1"));
-    edtDoBroja->setText(max.isNull() ? QStringLiteral("0") : max.toString());
+         {QStringLiteral("dok"), vrsta ? QVariant(DokumentID()) : QVariant()}});
+}
+
+void TfrmProizvodnjaIspisDokumenata::PodesiMaxBroj() {
+    if (!qParametri->Active())
+        return;
+    const QList<RedUpita> r = MaxBrojevi(true);
+    edtOdBroja->setText(r.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    edtDoBroja->setText(r.isEmpty() ? QStringLiteral("0") : r[0].value(QStringLiteral("broj")).toString());
 }
 
 void TfrmProizvodnjaIspisDokumenata::btnPrikaziClick() {
@@ -333,7 +437,7 @@ void TfrmProizvodnjaIspisDokumenata::btnPrikaziClick() {
     if (!funkcije::RazdobljeUKunama(*qParametri->Connection(),
                                     QDateTime(datumIspisa(dtpOdDatuma), QTime(0, 0)),
                                     QDateTime(datumIspisa(dtpDoDatuma), QTime(0, 0))) ||
-        DokumentID().isEmpty())
+        jedinicaNijeOdabrana() || DokumentID().isEmpty())
         return;
     const int od = edtOdBroja->text().trimmed().toInt(), doBroja = edtDoBroja->text().trimmed().toInt();
     edtOdBroja->setText(QString::number(od));

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
 
 namespace goods::planiranje {
 
@@ -24,6 +25,8 @@ protected:
     // A group "Ispis:" of check boxes (captions; the ticked ones start ticked, marked by a leading "+").
     void dodajIzbore(const QStringList& natpisi);
     bool oznacen(int i) const;
+    // "One unit" chosen with no unit in its edits.
+    bool jedinicaNijeOdabrana() const;
     // The viewer over what was written (text or HTML).
     void zavrsi(bool tekst);
 };
@@ -70,10 +73,24 @@ class TfrmProizvodnjaIspisDostavniceOtpremnice : public TfrmIspisPlaniranja {
 public:
     explicit TfrmProizvodnjaIspisDostavniceOtpremnice(QWidget* owner);
     QComboBox* cbDan;
+    QRadioButton* rbPeriodDostaveSvi;
+    QRadioButton* rbPeriodDostaveJedan;
+    QRadioButton* rbPoslovniPartnerSvi;
+    QRadioButton* rbPoslovniPartnerJedan;
+    framework::TKWLookupEdit* lePoslovniPartner;
+    QRadioButton* rbBrojSvi;
+    QRadioButton* rbBrojOdDo;
     QLineEdit* edtOdBroja;
     QLineEdit* edtDoBroja;
     void FormShow() override;
     void btnPrikaziClick() override;
+    // With "Od broja:" the lowest and highest number of the day's notes of the kind, narrowed by
+    // each group's "one" choice (0 when there is none).
+    void DohvatiMaxBroj();
+
+private:
+    QString PeriodDostave() const;
+    QString PoslovniPartner() const;
 };
 
 // "Proizvodnja - Ispis dokumenata": a range of documents of one kind in one HTML report.
@@ -86,6 +103,10 @@ public:
     void FormShow() override;
     void btnPrikaziClick() override;
     void PodesiMaxBroj();
+
+private:
+    // The highest number per kind name in the dates and unit (and the chosen kind with samoVrsta).
+    QList<QMap<QString, QVariant>> MaxBrojevi(bool samoVrsta = false) const;
 };
 
 } // namespace goods::planiranje

@@ -6,7 +6,9 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -16,8 +18,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -43,6 +48,35 @@ void veziNaRadnuOrganizaciju(framework::TKWLookupEdit* e) {
 
 } // namespace
 
+ProzorNapretka::ProzorNapretka(const QString& naslov, const QString& tekst)
+    : w_(new framework::TfrmProgress(nullptr)) {
+    w_->Progress->setVisible(false);
+    w_->show();
+    if (!naslov.isEmpty() || !tekst.isEmpty())
+        Faza(naslov, tekst);
+}
+
+ProzorNapretka::~ProzorNapretka() {
+    Zatvori();
+}
+
+void ProzorNapretka::Zatvori() {
+    if (w_)
+        w_->close();
+}
+
+void ProzorNapretka::Faza(const QString& naslov, const QString& tekst) {
+    if (!w_)
+        return;
+    w_->Label1->setText(tekst);
+    if (!naslov.isEmpty())
+        w_->setWindowTitle(naslov);
+}
+
+std::function<void(const QString&, const QString&)> ProzorNapretka::napredak() {
+    return [this](const QString& naslov, const QString& tekst) { Faza(naslov, tekst); };
+}
+
 TfrmParametriPlaniranja::TfrmParametriPlaniranja(QWidget* owner, const QString& objekt, const QString& naslov)
     : TfrmInheritForm(owner) {
     setObjectName(objekt);
@@ -60,6 +94,8 @@ QString TfrmParametriPlaniranja::RadnaOrganizacijaID() {
 }
 
 QString TfrmParametriPlaniranja::PoslovnaJedinicaID() const {
+    if (rbPoslovnaJedinicaSve && rbPoslovnaJedinicaSve->isChecked())
+        return {};
     return lePoslovnaJedinicaNaziv && !lePoslovnaJedinicaNaziv->text().trimmed().isEmpty()
                ? kljuc(qParametri, "PoslovnaJedinicaID")
                : QString();
@@ -74,11 +110,57 @@ QString TfrmParametriPlaniranja::PeriodDostaveID() const {
                : QString();
 }
 
-QWidget* TfrmParametriPlaniranja::dodajJedinicu(QWidget* roditelj, bool sveJedinice) {
+framework::TKWLookupEdit* TfrmParametriPlaniranja::dodajOznaku(framework::TKWLookupEdit* naziv,
+                                                               const QString& polje, const QString& ime) {
+    QWidget* panel = naziv->parentWidget();
+    auto* e = new framework::TKWLookupEdit(panel);
+    e->setObjectName(ime);
+    e->LookupDataSet = naziv->LookupDataSet;
+    e->LookupResultField = QStringLiteral("Oznaka");
+    e->LookupResultField2 = QStringLiteral("Naziv");
+    e->SetDataSet(qParametri);
+    e->SetFieldName(polje);
+    // The code before the name, in the name's row under its caption.
+    if (auto* l = qobject_cast<QFormLayout*>(panel->layout())) {
+        int red = 0;
+        QFormLayout::ItemRole uloga;
+        l->getWidgetPosition(naziv, &red, &uloga);
+        l->removeWidget(naziv);
+        auto* par = new QWidget(panel);
+        auto* h = new QHBoxLayout(par);
+        h->setContentsMargins(0, 0, 0, 0);
+        e->setMaximumWidth(90);
+        h->addWidget(e);
+        h->addWidget(naziv, 1);
+        l->setWidget(red, QFormLayout::FieldRole, par);
+    }
+    return e;
+}
+
+QWidget* TfrmParametriPlaniranja::dodajJedinicu(QWidget* roditelj, bool sveJedinice, bool izbor) {
     auto* panel = new QWidget(roditelj);
     roditelj->layout()->addWidget(panel);
+    QWidget* mjesto = panel;
+    if (izbor) {
+        // "Sve" or one unit: choosing a unit selects the one, "Sve" clears the edits.
+        auto* g = new QGroupBox(QStringLiteral("Poslovna jedinica:"), panel);
+        auto* v = new QVBoxLayout(panel);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(g);
+        auto* gv = new QVBoxLayout(g);
+        rbPoslovnaJedinicaSve = new QRadioButton(QStringLiteral("Sve"), g);
+        rbPoslovnaJedinicaSve->setObjectName(QStringLiteral("rbPoslovnaJedinicaSve"));
+        rbPoslovnaJedinicaJedna = new QRadioButton(g);
+        rbPoslovnaJedinicaJedna->setObjectName(QStringLiteral("rbPoslovnaJedinicaJedna"));
+        rbPoslovnaJedinicaSve->setChecked(true);
+        gv->addWidget(rbPoslovnaJedinicaSve);
+        gv->addWidget(rbPoslovnaJedinicaJedna);
+        mjesto = new QWidget(g);
+        gv->addWidget(mjesto);
+    }
     lePoslovnaJedinicaNaziv = Lookup(
-        panel, dsParametri, QStringLiteral("PoslovnaJedinicaID"), QStringLiteral("Poslovna jedinica:"),
+        mjesto, dsParametri, QStringLiteral("PoslovnaJedinicaID"),
+        izbor ? QString() : QStringLiteral("Poslovna jedinica:"),
         {QStringLiteral(
              "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro") +
              (sveJedinice ? QString() : QStringLiteral(" AND Proizvodnja = 1")) +
@@ -86,16 +168,34 @@ QWidget* TfrmParametriPlaniranja::dodajJedinicu(QWidget* roditelj, bool sveJedin
          QStringLiteral("Naziv"), QStringLiteral("Oznaka")});
     lePoslovnaJedinicaNaziv->setObjectName(QStringLiteral("lePoslovnaJedinicaNaziv"));
     veziNaRadnuOrganizaciju(lePoslovnaJedinicaNaziv);
-    lePoslovnaJedinicaOznaka = new framework::TKWLookupEdit(panel);
-    lePoslovnaJedinicaOznaka->setObjectName(QStringLiteral("lePoslovnaJedinicaOznaka"));
-    lePoslovnaJedinicaOznaka->LookupDataSet = lePoslovnaJedinicaNaziv->LookupDataSet;
-    lePoslovnaJedinicaOznaka->LookupResultField = QStringLiteral("Oznaka");
-    lePoslovnaJedinicaOznaka->LookupResultField2 = QStringLiteral("Naziv");
-    lePoslovnaJedinicaOznaka->SetDataSet(qParametri);
-    lePoslovnaJedinicaOznaka->SetFieldName(QStringLiteral("PoslovnaJedinicaID"));
-    qobject_cast<QFormLayout*>(panel->layout())
-        ->insertRow(0, QStringLiteral("Oznaka:"), lePoslovnaJedinicaOznaka);
+    lePoslovnaJedinicaOznaka = dodajOznaku(lePoslovnaJedinicaNaziv, QStringLiteral("PoslovnaJedinicaID"),
+                                           QStringLiteral("lePoslovnaJedinicaOznaka"));
+    if (izbor)
+        IzborJednog(rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna,
+                    {lePoslovnaJedinicaOznaka, lePoslovnaJedinicaNaziv},
+                    QStringLiteral("PoslovnaJedinicaID"));
     return panel;
+}
+
+void TfrmParametriPlaniranja::IzborJednog(QRadioButton* svi, QRadioButton* jedan,
+                                          const QList<framework::TKWLookupEdit*>& edits,
+                                          const QString& polje) {
+    for (framework::TKWLookupEdit* e : edits)
+        framework::On(e, &QLineEdit::textChanged, this, [e, jedan] {
+            if (!e->text().trimmed().isEmpty()) {
+                const QSignalBlocker b(jedan);
+                jedan->setChecked(true);
+            }
+        });
+    framework::On(svi, &QRadioButton::clicked, this, [this, edits, polje] {
+        for (framework::TKWLookupEdit* e : edits) {
+            const QSignalBlocker b(e);
+            e->clear();
+        }
+        if (qParametri->Active() && ado::InEditModes(qParametri->State()))
+            qParametri->FieldByName(polje).Clear();
+    });
+    framework::On(jedan, &QRadioButton::clicked, this, [edits] { edits.first()->setFocus(); });
 }
 
 void TfrmParametriPlaniranja::dodajDokument(QWidget* roditelj, const QString& oznaka, const QString& izvor,
@@ -114,6 +214,8 @@ void TfrmParametriPlaniranja::dodajPeriodDostave(QWidget* roditelj, const QStrin
         Lookup(panel, dsParametri, QStringLiteral("PeriodDostaveID"), oznaka,
                {QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Naziv")});
     lePeriodDostaveNaziv->setObjectName(QStringLiteral("lePeriodDostaveNaziv"));
+    lePeriodDostaveOznaka = dodajOznaku(lePeriodDostaveNaziv, QStringLiteral("PeriodDostaveID"),
+                                        QStringLiteral("lePeriodDostaveOznaka"));
 }
 
 framework::TKWDateEdit* TfrmParametriPlaniranja::dodajDatum(QWidget* roditelj, const QString& oznaka,
@@ -147,7 +249,12 @@ QList<QAbstractButton*> TfrmParametriPlaniranja::dodajDane(QWidget* roditelj, co
 
 void TfrmParametriPlaniranja::dodajGumbe(const QString& potvrdi, const QString& odustani) {
     glavni->addStretch();
-    std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, glavni, potvrdi, odustani);
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* dno = new QVBoxLayout(pnlBottom);
+    dno->setContentsMargins(0, 0, 0, 0);
+    glavni->addWidget(pnlBottom);
+    std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, dno, potvrdi, odustani);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
 }
 
@@ -181,6 +288,25 @@ void TfrmParametriPlaniranja::FormShow() {
             {{QStringLiteral("ro"), RadnaOrganizacijaID()}});
         if (!pj.isNull()) {
             qParametri->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(pj);
+            lePoslovnaJedinicaNaziv->PrikaziPolje();
+            lePoslovnaJedinicaOznaka->PrikaziPolje();
+            if (rbPoslovnaJedinicaJedna)
+                rbPoslovnaJedinicaJedna->setChecked(true);
+        }
+        // A remote workstation bound to one unit lists that unit alone and cannot choose all.
+        ado::TDataSet& jedinice = *lePoslovnaJedinicaNaziv->LookupDataSet;
+        if (!jedinice.Active())
+            jedinice.Open();
+        if (funkcije::FiltrirajPoPoslovnojJedinici(
+                funkcije::PravilaOveRadneStanice(conn, RadnaOrganizacijaID()), jedinice)) {
+            if (rbPoslovnaJedinicaSve) {
+                rbPoslovnaJedinicaSve->setEnabled(false);
+                rbPoslovnaJedinicaJedna->setChecked(true);
+            }
+            jedinice.First();
+            qParametri->FieldByName(QStringLiteral("PoslovnaJedinicaID"))
+                .SetValue(jedinice.IsEmpty() ? QVariant()
+                                             : jedinice.FieldByName(QStringLiteral("ID")).Value());
             lePoslovnaJedinicaNaziv->PrikaziPolje();
             lePoslovnaJedinicaOznaka->PrikaziPolje();
         }

@@ -4,9 +4,12 @@
 
 #include <QDate>
 #include <QList>
+#include <QPointer>
+#include <functional>
 
 class QAbstractButton;
 class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 
 namespace ado {
@@ -15,11 +18,29 @@ class TDataSource;
 } // namespace ado
 
 namespace framework {
+class TfrmProgress;
 class TKWDateEdit;
 class TKWLookupEdit;
 } // namespace framework
 
 namespace goods::planiranje {
+
+// The progress window of a planning run or analysis while the object lives: each stage sets its
+// text and, when given, its title; without a bar. It closes when the run ends, however it ends.
+class ProzorNapretka {
+public:
+    explicit ProzorNapretka(const QString& naslov = {}, const QString& tekst = {});
+    ~ProzorNapretka();
+    ProzorNapretka(const ProzorNapretka&) = delete;
+    ProzorNapretka& operator=(const ProzorNapretka&) = delete;
+    void Faza(const QString& naslov, const QString& tekst);
+    void Zatvori();
+    // The stage callback the runs take.
+    std::function<void(const QString& naslov, const QString& tekst)> napredak();
+
+private:
+    QPointer<framework::TfrmProgress> w_;
+};
 
 // The frame of the planning runs and prints: a parameter row (the chosen unit, document kind,
 // delivery period and partner as keys), their code and name lookups, date edits, the ten kinds of
@@ -35,9 +56,15 @@ public:
     framework::TKWLookupEdit* lePoslovnaJedinicaOznaka = nullptr;
     framework::TKWLookupEdit* lePoslovnaJedinicaNaziv = nullptr;
     framework::TKWLookupEdit* leDokument = nullptr;
+    framework::TKWLookupEdit* lePeriodDostaveOznaka = nullptr;
     framework::TKWLookupEdit* lePeriodDostaveNaziv = nullptr;
+    // "Sve" and one unit, where the window offers all units.
+    QRadioButton* rbPoslovnaJedinicaSve = nullptr;
+    QRadioButton* rbPoslovnaJedinicaJedna = nullptr;
     QPushButton* btnPrikazi = nullptr;
     QPushButton* btnZatvori = nullptr;
+    // The bottom panel of the two buttons.
+    QWidget* pnlBottom = nullptr;
 
     void FormShow() override;
     // The button that runs.
@@ -50,8 +77,17 @@ public:
 
 protected:
     QVBoxLayout* glavni;
-    // "Poslovna jedinica:" over the entity's production units (all units with sveJedinice).
-    QWidget* dodajJedinicu(QWidget* roditelj, bool sveJedinice = false);
+    // "Poslovna jedinica:" over the entity's production units (all units with sveJedinice), with
+    // izbor the radios "Sve" and one unit before the edits.
+    QWidget* dodajJedinicu(QWidget* roditelj, bool sveJedinice = false, bool izbor = false);
+    // The code edit beside a name lookup of the parameter row's key `polje`, over the same list.
+    framework::TKWLookupEdit* dodajOznaku(framework::TKWLookupEdit* naziv, const QString& polje,
+                                          const QString& ime);
+    // A group's "all" and "one" radios: a choice typed into its edits selects "one" (without its
+    // click), "all" clears the edits and the key (without their change handlers), "one" focuses
+    // the first edit.
+    void IzborJednog(QRadioButton* svi, QRadioButton* jedan, const QList<framework::TKWLookupEdit*>& edits,
+                     const QString& polje);
     // A document kind lookup over `izvor` (a statement giving ID, Naziv ...), the user's default from
     // the production settings' column `zadana` when it names one of them.
     void dodajDokument(QWidget* roditelj, const QString& oznaka, const QString& izvor,

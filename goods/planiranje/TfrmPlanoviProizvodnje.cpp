@@ -12,6 +12,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "masterdata/Polja.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -76,6 +77,12 @@ TfrmPlanProizvodnje::TfrmPlanProizvodnje(QWidget* owner, const OpisPlana& opis)
         leRadnoMjestoNaziv =
             Lookup(panel, dsParametri, QStringLiteral("RadnoMjestoID"), QStringLiteral("Radno mjesto:"),
                    {QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaRadnaMjesta ORDER BY Naziv")});
+        lePeriodRadaNaziv->setObjectName(QStringLiteral("lePeriodRadaNaziv"));
+        leRadnoMjestoNaziv->setObjectName(QStringLiteral("leRadnoMjestoNaziv"));
+        lePeriodRadaOznaka = dodajOznaku(lePeriodRadaNaziv, QStringLiteral("PeriodRadaID"),
+                                         QStringLiteral("lePeriodRadaOznaka"));
+        leRadnoMjestoOznaka = dodajOznaku(leRadnoMjestoNaziv, QStringLiteral("RadnoMjestoID"),
+                                          QStringLiteral("leRadnoMjestoOznaka"));
     } else {
         dodajPeriodDostave(filteri, QStringLiteral("Period dostave:"));
     }
@@ -110,17 +117,22 @@ TfrmPlanProizvodnje::TfrmPlanProizvodnje(QWidget* owner, const OpisPlana& opis)
         Lookup(unos, dsLista, QStringLiteral("RadnoMjestoID"), QStringLiteral("Radno mjesto"),
                {QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaRadnaMjesta ORDER BY Naziv"),
                 QStringLiteral("Oznaka")});
+        qobject_cast<QFormLayout*>(unos->layout())
+            ->addRow(QStringLiteral("Radno vrijeme"), sales::VrijemeUPolju(unos, dsLista, "RadnoVrijeme"));
     } else {
         Lookup(unos, dsLista, QStringLiteral("PeriodDostaveID"), QStringLiteral("Period dostave"),
                {QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Naziv"),
                 QStringLiteral("Oznaka")});
+        qobject_cast<QFormLayout*>(unos->layout())
+            ->addRow(QStringLiteral("Dostavno vrijeme"),
+                     sales::VrijemeUPolju(unos, dsLista, "DostavnoVrijeme"));
         Edit(unos, dsLista, QStringLiteral("RedniBrojDostave"), QStringLiteral("R. br. dostave"));
     }
     qLista->BeforeInsert = [](ado::TDataSet&) { throw ado::EAbort(); };
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
     btnOtvoriDokument = new QPushButton(QStringLiteral("&Otvori dokument"), this);
     btnOtvoriDokument->setObjectName(QStringLiteral("btnOtvoriDokument"));
-    glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnOtvoriDokument);
+    pnlBottom->layout()->itemAt(0)->layout()->addWidget(btnOtvoriDokument);
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     framework::On(grdMain, &QAbstractItemView::doubleClicked, this, [this] { btnOtvoriDokumentClick(); });
 }

@@ -34,7 +34,9 @@ public:
     ado::TDataSource* dsLista;
     framework::TDBGrid* grdMain;
     framework::TKWLookupEdit* lePoslovniPartner;
+    framework::TKWLookupEdit* lePeriodRadaOznaka = nullptr;
     framework::TKWLookupEdit* lePeriodRadaNaziv = nullptr;
+    framework::TKWLookupEdit* leRadnoMjestoOznaka = nullptr;
     framework::TKWLookupEdit* leRadnoMjestoNaziv = nullptr;
     framework::TKWDateEdit* dtpDatum;
     QComboBox* lstDan;

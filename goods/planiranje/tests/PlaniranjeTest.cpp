@@ -12,16 +12,24 @@
 #include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "masterdata/Sifarnici.h"
 
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmProgress.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -1306,6 +1314,430 @@ TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCa
     pokreni();
     EXPECT_EQ(tekst(prodaja), "1");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(izvor)), "1");
+}
+
+} // namespace
+
+namespace {
+
+// Types a text over a control's text key by key, as the user does.
+void upisi(QWidget* w, const QString& t) {
+    w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    QTest::keyClicks(w, t);
+}
+
+// A delivery period's control window typed on its registry form is kept as a time of day and shown
+// back as typed; the work periods shipped with their times show them; a time that is no time is
+// refused, its box shows the column again and the row stays unsaved.
+TEST_F(Planiranje, TheControlTimesOfThePeriodsAreTypedAndShownAsHoursAndMinutes) {
+    seam.allowUnscriptedNotices(true);
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    auto* rada = qobject_cast<sales::TfrmSifarnik*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPeriodiRada", nullptr, args));
+    ASSERT_TRUE(rada);
+    rada->show();
+    ASSERT_TRUE(rada->qMain->Locate("Oznaka", "2."));
+    EXPECT_EQ(rada->findChild<QLineEdit*>("edtKontrolnoVrijemeOd")->text(), "14:00");
+    EXPECT_EQ(rada->findChild<QLineEdit*>("edtKontrolnoVrijemeDo")->text(), "22:00");
+    EXPECT_EQ(rada->qMain->FieldByName("KontrolnoVrijemeOd").DisplayText(), "14:00");
+    slika(*rada, "planiranje-periodi-rada-kontrolno-vrijeme.png");
+    delete rada;
+
+    auto* f = qobject_cast<sales::TfrmSifarnik*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPeriodiDostave", nullptr, args));
+    ASSERT_TRUE(f);
+    f->show();
+    auto* od = f->findChild<QLineEdit*>("edtKontrolnoVrijemeOd");
+    auto* doV = f->findChild<QLineEdit*>("edtKontrolnoVrijemeDo");
+    ASSERT_TRUE(od && doV);
+    const struct {
+        const char *od, *doV, *spremljeno;
+    } slucajevi[] = {{"0530", "0745", "05:30-07:45"}, {"2315", "", "23:15-"}, {"2599", "", ""}};
+    for (const auto& c : slucajevi) {
+        db().Execute("DELETE FROM ProizvodnjaPeriodiDostave");
+        f->qMain->Requery();
+        f->qMain->Insert();
+        f->qMain->FieldByName("Oznaka").SetValue("J");
+        f->qMain->FieldByName("Naziv").SetValue("Jutro");
+        if (*c.doV)
+            upisi(doV, c.doV);
+        upisi(od, c.od);
+        seam.answer(*c.spremljeno ? QMessageBox::Yes : QMessageBox::Ok,
+                    *c.spremljeno ? "spremiti promjene" : "Vrijeme '25:99' nije ispravno.");
+        framework::Guard([&] { f->qMain->Post(); });
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        if (ado::InEditModes(f->qMain->State())) {
+            EXPECT_EQ(od->text(), ":");
+            seam.answer(QMessageBox::No, "spremiti promjene");
+            f->qMain->Cancel();
+        }
+        EXPECT_EQ(tekst("SELECT string_agg(concat(to_char(KontrolnoVrijemeOd, 'HH24:MI'), '-', "
+                        "to_char(KontrolnoVrijemeDo, 'HH24:MI')), ',') FROM ProizvodnjaPeriodiDostave"),
+                  c.spremljeno)
+            << c.od;
+    }
+    delete f;
+}
+
+// The work plan of Monday's orders: the pastries given to the second shift at a quarter past four
+// through the plan's edits, then listed by the shift's code typed into the filter.
+//   Monday's Kifla lines: Dućan Ana 20, Market Bor 30; the other four lines keep no shift.
+TEST_F(Planiranje, TheWorkPlanGivesItemsAShiftAndATimeAndListsThemByTheShiftsCode) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaPlanRada>("TfrmProizvodnjaPlanRada");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->lePeriodRadaOznaka && f->leRadnoMjestoOznaka);
+    upisi(f->leDokument, "Naru");
+    f->lstDan->setCurrentIndex(1);
+    f->btnPrikazi->click();
+    EXPECT_EQ(f->qLista->RecordCount(), 6);
+    auto* vrijeme = f->findChild<QLineEdit*>("edtRadnoVrijeme");
+    ASSERT_TRUE(vrijeme);
+    for (f->qLista->First(); !f->qLista->Eof(); f->qLista->Next()) {
+        if (f->qLista->FieldByName("Roba").AsString() != "Kifla")
+            continue;
+        f->qLista->Edit();
+        f->qLista->FieldByName("PeriodRadaID")
+            .SetValue(tekst("SELECT ID FROM ProizvodnjaPeriodiRada WHERE Oznaka = '2.'"));
+        upisi(vrijeme, "0415");
+        f->qLista->Post();
+    }
+    upisi(f->lePeriodRadaOznaka, "2");
+    EXPECT_EQ(f->lePeriodRadaNaziv->text(), "2. smjena");
+    f->btnPrikazi->click();
+    QStringList redovi;
+    for (f->qLista->First(); !f->qLista->Eof(); f->qLista->Next())
+        redovi << f->qLista->FieldByName("Kupac").AsString() + " " +
+                      f->qLista->FieldByName("Roba").AsString() + " " +
+                      QString::number(f->qLista->FieldByName("Kolicina").AsFloat()) + " " +
+                      f->qLista->FieldByName("PeriodRadaOznaka").AsString() + " " + vrijeme->text();
+    redovi.sort();
+    EXPECT_EQ(redovi, (QStringList{QString::fromUtf8("Dućan Ana Kifla 20 2. 04:15"),
+                                   QString::fromUtf8("Market Bor Kifla 30 2. 04:15")}));
+    EXPECT_EQ(
+        tekst("SELECT string_agg(DISTINCT to_char(RadnoVrijeme, 'HH24:MI'), ',') FROM FakturiranjeStavke "
+              "WHERE PeriodRadaID IS NOT NULL"),
+        "04:15");
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// Monday's four dispatch notes (Ana 1, Bor 2, Dinko 3, the own shop 4, none in a delivery period),
+// printed by partner and by number: what each choice prints, by hand.
+TEST_F(Planiranje, TheDispatchNotesPrintChoosesItsNotesByUnitPartnerAndNumber) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dostavnice(ponedjeljak);
+    using goods::planiranje::TfrmProizvodnjaIspisDostavniceOtpremnice;
+    auto* f =
+        otvoriDijalog<TfrmProizvodnjaIspisDostavniceOtpremnice>("TfrmProizvodnjaIspisDostavniceOtpremnice");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    // The entity's production unit is put in and chosen; "Sve" clears it and means every unit.
+    EXPECT_TRUE(f->rbPoslovnaJedinicaJedna->isChecked());
+    EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text(), "PK");
+    EXPECT_TRUE(f->rbPoslovniPartnerSvi->isChecked() && f->rbBrojSvi->isChecked());
+    f->rbPoslovnaJedinicaSve->click();
+    EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text() + f->lePoslovnaJedinicaNaziv->text(), "");
+    const QString datoteka = framework::reportEnvironment().reportFile(true);
+    const auto ispis = [&] {
+        QFile::remove(datoteka);
+        f->btnPrikazi->click();
+        QStringList naslovi;
+        for (const QString& red : izvjestaj().split('\n'))
+            if (red.contains(" broj: "))
+                naslovi << red.mid(red.indexOf("broj: ") + 6).section('\x1b', 0, 0).trimmed();
+        return naslovi.join(", ");
+    };
+    f->rbBrojOdDo->click();
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "1-4");
+    EXPECT_EQ(ispis(), "1--1/4, 2--2/4, 3--3/4, 4--4/4");
+    // One partner typed in: chosen by itself, its numbers and its note alone (one in its run).
+    upisi(f->lePoslovniPartner, "Market");
+    EXPECT_TRUE(f->rbPoslovniPartnerJedan->isChecked());
+    f->rbBrojOdDo->click();
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "2-2");
+    EXPECT_EQ(ispis(), "2--1/1");
+    // All partners, the numbers from 3 to 4.
+    f->rbPoslovniPartnerSvi->click();
+    EXPECT_EQ(f->lePoslovniPartner->text(), "");
+    f->edtOdBroja->setText("3");
+    f->edtDoBroja->setText("4");
+    EXPECT_EQ(ispis(), "3--1/2, 4--2/2");
+    // Refused without printing: one partner chosen but none named, a range from 4 down to 3,
+    // one unit chosen but none named.
+    const struct {
+        QAbstractButton* izbor;
+        const char *od, *doBroja;
+    } odbijeni[] = {{f->rbPoslovniPartnerJedan, "3", "4"},
+                    {f->rbPoslovniPartnerSvi, "4", "3"},
+                    {f->rbPoslovnaJedinicaJedna, "3", "4"}};
+    for (const auto& c : odbijeni) {
+        c.izbor->click();
+        f->edtOdBroja->setText(c.od);
+        f->edtDoBroja->setText(c.doBroja);
+        EXPECT_EQ(ispis(), "") << c.od;
+    }
+    slika(*f, "planiranje-ispis-otpremnica-izbor.png");
+    // "Svi" of the numbers clears them.
+    f->rbBrojSvi->click();
+    EXPECT_EQ(f->edtOdBroja->text() + f->edtDoBroja->text(), "");
+    delete f;
+}
+
+// The documents print of the posting period: the highest number follows the kind chosen in its list
+// (Monday's four dispatch notes, none of the returns).
+TEST_F(Planiranje, TheDocumentsPrintTakesTheHighestNumberOfTheKindChosen) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dostavnice(ponedjeljak);
+    const QString povrati = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) SELECT "
+                               "'Povratnice', 'PV', KlasaID, "
+                               "1 FROM FakturiranjeDokumenti WHERE ID = " +
+                               lit(otpremnice));
+    auto* f =
+        otvoriDijalog<goods::planiranje::TfrmProizvodnjaIspisDokumenata>("TfrmProizvodnjaIspisDokumenata");
+    ASSERT_TRUE(f);
+    f->rbPoslovnaJedinicaSve->click();
+    upisi(f->leDokument, "Otp");
+    EXPECT_EQ(f->leDokument->text(), "Otpremnice");
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "1-4");
+    // A sales kind without documents in the period, then the notes again.
+    EXPECT_TRUE(f->leDokument->LookupDataSet->Locate("ID", povrati));
+    EXPECT_EQ(f->edtDoBroja->text(), "0");
+    EXPECT_TRUE(f->leDokument->LookupDataSet->Locate("ID", otpremnice));
+    EXPECT_EQ(f->edtDoBroja->text(), "4");
+    delete f;
+}
+
+// The delivery-note run tells its stages in its progress window, and with the bottom panel's query
+// display on puts its source statement on the clipboard; a kind chosen on "Dodatno" itself proposes
+// the dates of its latest documents.
+TEST_F(Planiranje, TheDeliveryNoteRunShowsItsStagesAndItsStatementAndDodatnoFollowsItsKind) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    dnevneNarudzbe(ponedjeljak.addDays(1));
+    struct Faze : QObject {
+        QStringList faze;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::WindowTitleChange)
+                if (auto* p = qobject_cast<framework::TfrmProgress*>(o); p && p->isVisible())
+                    faze << p->windowTitle() + "|" + p->Label1->text();
+            return false;
+        }
+    } faze;
+    qApp->installEventFilter(&faze);
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    f->dtpDatum->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    QTest::mouseClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.answer(QMessageBox::Yes, "za sve periode dostave");
+    f->btnPrikazi->click();
+    qApp->removeEventFilter(&faze);
+    delete f;
+    EXPECT_EQ(faze.faze, (QStringList{"Dohvat podataka|Dohvat podataka u tijeku...",
+                                      "Obrada podataka|Obrada podataka u tijeku..."}));
+    EXPECT_TRUE(
+        QApplication::clipboard()->text().contains("FROM FakturiranjeZaglavlja o JOIN PoslovniPartneri"));
+    EXPECT_TRUE(seam.shown().size() >= 2);
+    EXPECT_EQ(seam.shown()[seam.shown().size() - 2].text, "SQL.Text je u Clipboardu...");
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
+
+    f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->leDokumentZaBrisanje->text(), "Otpremnice");
+    EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak);
+    // The daily orders' kind: their latest day in the bakery is Tuesday.
+    upisi(f->leDokumentZaBrisanje, "Naru");
+    EXPECT_EQ(f->leDokumentZaBrisanje->text(), QString::fromUtf8("Narudžbenica proizvodnji"));
+    EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak.addDays(1));
+    EXPECT_EQ(f->dtpDoDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak.addDays(1));
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// The stages the progress windows of a run show, as "title|text": each new title, and the text the
+// window shows when it goes.
+struct ZapisNapretka : QObject {
+    QStringList faze;
+    ZapisNapretka() { qApp->installEventFilter(this); }
+    ~ZapisNapretka() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A new title, and the last text when the window goes.
+        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Hide)
+            if (auto* p = qobject_cast<framework::TfrmProgress*>(o);
+                p && (p->isVisible() || e->type() == QEvent::Hide))
+                faze << p->windowTitle() + "|" + p->Label1->text();
+        return false;
+    }
+    static bool otvoren() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<framework::TfrmProgress*>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+};
+
+// The purchase-price run and the copy of the bills show their progress windows while they work and
+// close them before their closing message.
+TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
+    mjesec();
+    ZapisNapretka cijene;
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    f->btnPrikazi->click();
+    // Two items, Kruh priced before Pecivo's step: the last step is "1 priced, the 2nd of 2".
+    EXPECT_EQ(cijene.faze,
+              (QStringList{"Inicijalizacija nabavne cijene na dokumentima proizvodnje|Dohvat podataka...",
+                           "Inicijalizacija nabavne cijene na dokumentima proizvodnje|Inicijalizacija u "
+                           "tijeku... (1/2/2)"}));
+    EXPECT_FALSE(ZapisNapretka::otvoren());
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
+       lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    ZapisNapretka prijenos;
+    auto* p = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(p);
+    izaberi(p->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(p->leNovaPoslovnaJedinicaNaziv, "Pekara Centar");
+    p->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
+    EXPECT_EQ(prijenos.faze, (QStringList{"Obrada podataka|", "Obrada podataka|"}));
+    EXPECT_FALSE(ZapisNapretka::otvoren());
+}
+
+// The overview marks every listed document or none, and opens a return of raw material in the open
+// production documents' window, whose kinds it narrows to the incoming ones.
+TEST_F(Analize, TheOverviewMarksAllRowsAndOpensAReturnAmongTheIncomingKinds) {
+    mjesec();
+    // A return of raw material into the store: an incoming kind of the issues' class.
+    const QString povrat = id(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) SELECT 'Povrat repromaterijala', "
+        "'PR', KlasaID, 1 FROM FakturiranjeDokumenti WHERE ID = " +
+        lit(izdatnicaP));
+    dokument(pj, povrat, dan5, "UlaznaKolicina", {{brasno, 10}});
+    framework::FormArgs a;
+    a.Modul = "Proizvodnja";
+    a.VrijednostFiltera = "Predatnica proizvodnje";
+    auto* k = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, a));
+    ASSERT_TRUE(k);
+    SkladisniDokumentFixture::forma = k;
+    k->show();
+    auto* u = forma<goods::planiranje::TfrmProizvodnjaUvid>("TfrmProizvodnjaUvid");
+    ASSERT_TRUE(u);
+    u->btnPrikazi->click();
+    // The record, the issue note and the return of the 5th (the store's receipt is no production
+    // document).
+    ASSERT_EQ(u->qMain->RecordCount(), 3);
+    u->btnSelecAll->click();
+    EXPECT_EQ(u->grdMain->selectionModel()->selectedRows().size(), 3);
+    u->btnUnselectAll->click();
+    EXPECT_EQ(u->grdMain->selectionModel()->selectedRows().size(), 0);
+    // The window shows the issues; the return switches it to the incoming kinds of the class.
+    EXPECT_EQ(k->qFilter->FieldByName("Naziv").AsString(), "Izdatnica repromaterijala");
+    ASSERT_TRUE(u->qMain->Locate("DokumentFakturiranjaID", povrat));
+    u->btnOtvoriDokument->click();
+    QStringList vrste;
+    for (int i = 0; i < k->cmbFilter->count(); ++i)
+        vrste << k->cmbFilter->itemText(i);
+    EXPECT_EQ(vrste, QStringList{"Povrat repromaterijala"});
+    EXPECT_EQ(k->qFilter->FieldByName("Naziv").AsString(), "Povrat repromaterijala");
+}
+
+} // namespace
+
+namespace {
+
+// Monday's raw-material issue preparation from the bakery's bills (per piece: Kruh 0,6 kg of flour,
+// Kifla 0,05 kg of flour and 0,01 kg of salt), by hand:
+//   Kruh 10 + 5 + 8 = 23 pieces: flour 23 x 0,6 = 13,8; Kifla 20 + 30 = 50: flour 2,5, salt 0,5;
+//   Pecivo has no bill and needs nothing.
+TEST_F(Planiranje, TheRawMaterialIssueOfTheDayComesFromTheBillsOfItsOrders) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    const QString brasno = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Brašno T-550', 'BR')");
+    const QString sol = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Sol', 'SO')");
+    for (const auto& [proizvod, dijelovi] :
+         {std::pair{"Kruh", QList<std::pair<QString, double>>{{brasno, 0.6}}},
+          std::pair{"Kifla", QList<std::pair<QString, double>>{{brasno, 0.05}, {sol, 0.01}}}}) {
+        const QString z =
+            id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+               lit(ro) + ", " + lit(pekara) + ", " + lit(r[proizvod]) + ", '2020-01-01', 1)");
+        int rb = 0;
+        for (const auto& [roba, kolicina] : dijelovi)
+            db().Execute(QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, "
+                                 "Kolicina) VALUES (%1, %2, %3, %4)")
+                             .arg(lit(z))
+                             .arg(++rb)
+                             .arg(lit(roba))
+                             .arg(kolicina));
+    }
+    auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>(
+        "TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    f->btnPrikazi->click();
+    delete f;
+    const QString ispis = izvjestaj();
+    EXPECT_TRUE(ispis.contains("IZDATNICA za " + ponedjeljak.toString("dd.MM.yyyy"))) << ispis.toStdString();
+    for (const auto& [oznaka, proizvod, kolicina] :
+         {std::tuple{"BR", "Kifla", "2,500"}, std::tuple{"BR", "Kruh", "13,800"},
+          std::tuple{"SO", "Kifla", "0,500"}})
+        EXPECT_TRUE(ispis.contains("!" + QString(oznaka).leftJustified(5) + "! " +
+                                   QString(proizvod).leftJustified(30) + "!   !" +
+                                   QString(kolicina).rightJustified(10) + "!__________!__________!"))
+            << oznaka << " " << proizvod << "\n"
+            << ispis.toStdString();
+    EXPECT_FALSE(ispis.contains("Pecivo"));
+}
+
+} // namespace
+
+namespace {
+
+// A remote workstation bound to the second bakery prints for that unit alone: "Sve" cannot be chosen
+// and the unit is put in, over the entity's default unit.
+TEST_F(Planiranje, ARemoteWorkstationBoundToAUnitPrintsForThatUnitAlone) {
+    seam.allowUnscriptedNotices(true);
+    const QString druga = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                             "Proizvodnja) VALUES (" +
+                             lit(ro) + ", 'Pekara 2', 'P2', 1)");
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID) "
+                    "VALUES ('KASA-2', " +
+                    lit(ro) + ", " + lit(druga) + ")");
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA-2");
+    auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>("TfrmProizvodnjaIspisNarudzbenice");
+    qunsetenv("XRDP_SESSION");
+    qunsetenv("CLIENTNAME");
+    vlasnik.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv = 'KASA-2'");
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->rbPoslovnaJedinicaSve->isEnabled());
+    EXPECT_TRUE(f->rbPoslovnaJedinicaJedna->isChecked());
+    EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text() + " " + f->lePoslovnaJedinicaNaziv->text(), "P2 Pekara 2");
+    EXPECT_EQ(f->PoslovnaJedinicaID(), druga);
+    delete f;
 }
 
 } // namespace
