@@ -14,7 +14,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -258,4 +260,142 @@ TEST_F(ZajednickiObrazacPDV, TheDoubleEntryLedgersFillEachLayoutByInvoicesAndWri
                                             OznakaVerzije(f->izgled) + ")");
         }
     }
+}
+
+namespace {
+
+// March 2015 of the general ledger under cash accounting: H (25 %, booked in February, 500,00 of
+// 1.250,00 paid in March), I (booked in March, its link not a closing), J (a daily-turnover
+// voucher at 13 % with 30,00 at 0 %), K (an exemption booked in February, half paid), an EU
+// supply and an EU acquisition by booking date, T (13 % input tax booked in February, paid).
+const Polja kNaplaceno = {
+    {"edt103osn", "500,00"},        {"edt108osn", "100,00"},        {"edt110osn", "30,00"},
+    {"edt100osn", "630,00"},        {"edt202osnDisable", "100,00"}, {"edt202osn", "100,00"},
+    {"edt202pdv", "13,00"},         {"edt203osnDisable", "400,00"}, {"edt203osn", "400,00"},
+    {"edt203pdv", "100,00"},        {"edt207osnDisable", "200,00"}, {"edt207osn", "200,00"},
+    {"edt207pdv", "50,00"},         {"edt200osnDisable", "700,00"}, {"edt200osn", "700,00"},
+    {"edt200pdv", "163,00"},        {"edt000osn", "1.330,00"},      {"edt302osnDisable", "100,00"},
+    {"edt302osn", "100,00"},        {"edt302pdv", "13,00"},         {"edt307osnDisable", "200,00"},
+    {"edt307osn", "200,00"},        {"edt307pdv", "50,00"},         {"edt300osnDisable", "300,00"},
+    {"edt300osn", "300,00"},        {"edt300pdv", "63,00"},         {"edt400pdv", "100,00"}};
+// The same books by invoices: I and J in line 202, J's 30,00 in line 110, nothing of February.
+const Polja kIstoPoRacunima = {
+    {"edt103osn", "500,00"},        {"edt110osn", "30,00"},         {"edt100osn", "530,00"},
+    {"edt202osnDisable", "200,00"}, {"edt202osn", "200,00"},        {"edt202pdv", "23,00"},
+    {"edt207osnDisable", "200,00"}, {"edt207osn", "200,00"},        {"edt207pdv", "50,00"},
+    {"edt200osnDisable", "400,00"}, {"edt200osn", "400,00"},        {"edt200pdv", "73,00"},
+    {"edt000osn", "930,00"},        {"edt307osnDisable", "200,00"}, {"edt307osn", "200,00"},
+    {"edt307pdv", "50,00"},         {"edt300osnDisable", "200,00"}, {"edt300osn", "200,00"},
+    {"edt300pdv", "50,00"},         {"edt400pdv", "23,00"}};
+
+// The craftsmen's March 2015: P (25 %, booked in February, half paid through the receipts
+// book), Q (paid through a "TEM" book), S (a "BLA" book's invoice at 5 % with 40,00 at 0 %),
+// T (25 % input tax of February, half paid), U (an EU acquisition of March).
+const Polja kObrtnici2015 = {
+    {"edt110osn", "40,00"},         {"edt100osn", "40,00"},         {"edt201osnDisable", "100,00"},
+    {"edt201osn", "100,00"},        {"edt201pdv", "5,00"},          {"edt203osnDisable", "500,00"},
+    {"edt203osn", "500,00"},        {"edt203pdv", "125,00"},        {"edt207osnDisable", "200,00"},
+    {"edt207osn", "200,00"},        {"edt207pdv", "50,00"},         {"edt200osnDisable", "800,00"},
+    {"edt200osn", "800,00"},        {"edt200pdv", "180,00"},        {"edt000osn", "840,00"},
+    {"edt303osnDisable", "200,00"}, {"edt303osn", "200,00"},        {"edt303pdv", "50,00"},
+    {"edt307osnDisable", "200,00"}, {"edt307osn", "200,00"},        {"edt307pdv", "50,00"},
+    {"edt300osnDisable", "400,00"}, {"edt300osn", "400,00"},        {"edt300pdv", "100,00"},
+    {"edt400pdv", "80,00"}};
+// The same books in September 2013 (2013.07): everything by the payments but the "BLA" book,
+// whose 0 % does not reach line 110; T on its 301 account in line 301; U unpaid.
+const Polja kObrtnici2013 = {
+    {"edt201osnDisable", "100,00"}, {"edt201osn", "100,00"},        {"edt201pdv", "5,00"},
+    {"edt203osnDisable", "500,00"}, {"edt203osn", "500,00"},        {"edt203pdv", "125,00"},
+    {"edt200osnDisable", "600,00"}, {"edt200osn", "600,00"},        {"edt200pdv", "130,00"},
+    {"edt000osn", "600,00"},        {"edt301osnDisable", "200,00"}, {"edt301osn", "200,00"},
+    {"edt301pdv", "50,00"},         {"edt300osnDisable", "200,00"}, {"edt300osn", "200,00"},
+    {"edt300pdv", "50,00"},         {"edt400pdv", "80,00"}};
+
+} // namespace
+
+TEST_F(ZajednickiObrazacPDV, UnderCashAccountingTheGeneralLedgerCountsWhatWasPaidAndLine870ChoosesTheWay) {
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    const QDate veljaca(2015, 2, 10), d(2015, 3, 10);
+    placanje(QDate(2015, 3, 15),
+             knjizi("IRA", veljaca, "203", knjigaIRA,
+                    {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}),
+             "500");
+    placanje(QDate(2015, 3, 20),
+             knjizi("IRA", d, "201", knjigaIRA, {{"UkupanIznos", "110"}, {"Osnovica10", "100"}, {"Porez10", "10"}}),
+             "110", 0);
+    knjizi("IRA", d, "201", knjigaIRA, {{"Osnovica13", "100"}, {"Porez13", "13"}, {"VrijednostIsporuke0", "30"}},
+           blagajna);
+    placanje(QDate(2015, 3, 5),
+             knjizi("IRA", veljaca, "108", knjigaIRA, {{"UkupanIznos", "200"}, {"OslobodjenoTuzemstvo", "200"}}),
+             "100", 1, true);
+    knjizi("IRA", d, "103", knjigaIRA, {{"IsporukaDobaraUnutarEU", "500"}});
+    knjizi("URA", d, "305", knjigaURA, {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}});
+    placanje(QDate(2015, 3, 25),
+             knjizi("URA", veljaca, "302", knjigaURA,
+                    {{"UkupniIznos", "113"}, {"Osnovica13", "100"}, {"Pretporez13MSO", "13"}}),
+             "113");
+
+    auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
+    ASSERT_TRUE(f->cb870);
+    EXPECT_TRUE(f->cb870->isChecked()) << "the entity pays VAT by collected fees";
+    razdoblje(f, kOzujak2015, QDate(2015, 3, 31));
+    f->btnPopuniObrazac->click();
+    provjeri(f, kNaplaceno, "po naplati");
+    // Clearing line 870 asks and fills again by invoices.
+    dialogs.answer(QMessageBox::Yes, "Želite popuniti obrazac?");
+    f->cb870->click();
+    provjeri(f, kIstoPoRacunima, "po računima");
+    // The file and the print say how the VAT was counted.
+    f->cb870->setChecked(true);
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(datoteka(f).contains("<Podatak870>true</Podatak870>"));
+    EXPECT_TRUE(stranica().contains("padding-right: 20mm\">DA</td>"));
+}
+
+TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportByInvoices) {
+    knjigovodstvo("Obrtnici");
+    const QString kpi = knjiga("KPI " + ro.mid(1, 6), "KPI"), tem = knjiga("TEM " + ro.mid(1, 6), "TEM"),
+                  bla = knjiga("BLA " + ro.mid(1, 6), "BLA");
+    const auto plati = [this](const QDate& datum, const QString& racun, const QString& iznos, const QString& k) {
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(placanje(datum, racun, iznos)) +
+                     ", " + lit(k) + ")");
+    };
+    for (const QDate& m : {kOzujak2015, kRujan2013}) {
+        const QDate prije = m.addDays(-20), d = m.addDays(14);
+        plati(d,
+              knjizi("IRA", prije, "203", knjigaIRA,
+                     {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}),
+              "625", kpi);
+        plati(d, knjizi("IRA", prije, "201", knjigaIRA, {{"UkupanIznos", "100"}, {"Osnovica25", "80"}, {"Porez25", "20"}}),
+              "100", tem);
+        knjizi("IRA", d, "", bla, {{"Osnovica5", "100"}, {"Porez5", "5"}, {"VrijednostIsporuke0", "40"}});
+        plati(d,
+              knjizi("URA", prije, "301", knjigaURA,
+                     {{"UkupniIznos", "500"}, {"Osnovica25", "400"}, {"Pretporez25MSO", "100"}}),
+              "250", kpi);
+        knjizi("URA", d, "305", knjigaURA, {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}});
+    }
+    // The craftsman reports by invoices from 2016 on; the setting is put back afterwards.
+    const QString prije = tekst("SELECT coalesce(ObrtniciDatumPDVPoIzdanimPrimljenimRacunima::text, '') FROM PostavkeOpce");
+    db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = '2016-01-01'");
+    const auto vrati = qScopeGuard([&] {
+        db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = " +
+                     (prije.isEmpty() ? QString("NULL") : lit(prije)));
+    });
+    auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
+    razdoblje(f, kOzujak2015, QDate(2015, 3, 31));
+    f->btnPopuniObrazac->click();
+    provjeri(f, kObrtnici2015, "2015.01");
+    auto* g = prozor("TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307");
+    razdoblje(g, kRujan2013, QDate(2013, 9, 30));
+    g->btnPopuniObrazac->click();
+    provjeri(g, kObrtnici2013, "2013.07");
+    // From the date on, the same month is taken from the books of invoices by booking date.
+    db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = '2015-01-01'");
+    f->btnPopuniObrazac->click();
+    EXPECT_EQ(f->Polje("edt203pdv")->text(), "0,00");
+    EXPECT_EQ(f->Polje("edt307pdv")->text(), "50,00");
+    EXPECT_EQ(f->Polje("edt207pdv")->text(), "50,00");
+    EXPECT_EQ(f->Polje("edt400pdv")->text(), "0,00");
 }
