@@ -399,3 +399,80 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
     EXPECT_EQ(f->Polje("edt207pdv")->text(), "50,00");
     EXPECT_EQ(f->Polje("edt400pdv")->text(), "0,00");
 }
+
+TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows) {
+    mjesec(kOzujak2015);
+    auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
+    // 2015.01 refuses a period before 2015 and fills nothing.
+    razdoblje(f, QDate(2014, 12, 1), QDate(2014, 12, 31));
+    dialogs.clear();
+    f->btnPopuniObrazac->click();
+    EXPECT_EQ(dialogs.lastText(), "Ovu verziju Obrasca PDV ne možete koristiti za periode prije 1.1.2015.\r\n"
+                                  "Za prethodne periode koristite neku od prethodnih verzija obrasca.");
+    EXPECT_EQ(f->Polje("edt203pdv")->text(), "");
+
+    razdoblje(f, kOzujak2015, QDate(2015, 3, 31));
+    f->Polje("edt831Broj")->setText("2,6");
+    f->Polje("edt831")->setText("12.5");
+    f->btnPopuniObrazac->click();
+    EXPECT_EQ(f->Polje("edt831Broj")->text(), "3");
+    EXPECT_EQ(f->Polje("edt830")->text(), "125,00");
+    EXPECT_EQ(f->Polje("edt811")->text(), "0,00");
+    // A typed amount enters the totals on leaving it and marks the print.
+    f->Polje("edt201osn")->setText("1.234,56");
+    emit f->Polje("edt201osn")->editingFinished();
+    EXPECT_EQ(f->Polje("edt200osn")->text(), "2.774,58");
+    EXPECT_EQ(f->Polje("edt000osn")->text(), "3.659,58");
+    // A telephone of eight characters is reported; the file is written but not to be handed on.
+    f->edtKontakt_Telefon->setText("01234567");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\n"
+                                  "Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n"
+                                  "- Telefon kontakt osobe za knjigovodstvo\r\n\r\nLokacija: " +
+                                      f->PutanjaDoXmlDatoteke() + f->NazivXmlDatoteke());
+    EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
+    const QString d = datoteka(f);
+    EXPECT_TRUE(d.contains("<Podatak201>\r\n      <Vrijednost>1234.56</Vrijednost>\r\n      <Porez>5.00</Porez>"));
+    EXPECT_TRUE(d.contains("<Vrijednost>125.00</Vrijednost>\r\n      <Broj>3</Broj>"));
+    EXPECT_FALSE(d.contains("01234567"));
+    const QString s = stranica();
+    EXPECT_TRUE(s.contains("<title>Financijsko knjigovodstvo - Obrazac PDV (v.2015.01)</title>"));
+    EXPECT_TRUE(s.contains("OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)"));
+    EXPECT_TRUE(s.contains("broj nekretnina: 3"));
+    EXPECT_TRUE(s.contains("padding-right: 20mm\">NE</td>"));
+    EXPECT_TRUE(s.contains("page-break-before: always"));
+    // A zero prints blank: line 101 has no amount.
+    EXPECT_TRUE(s.contains("(tuzemni prijenos porezne obveze)</td><td class=\"br\" style=\"text-align: right; "
+                           "padding-right: 20mm\">&nbsp;</td>"));
+    // A new fill clears the mark; without the box no file is written and no message shown.
+    f->btnPopuniObrazac->click();
+    f->cbFormirajXmlDatoteku->click();
+    QFile::remove(f->PutanjaDoXmlDatoteke() + f->NazivXmlDatoteke());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(f->PutanjaDoXmlDatoteke() + f->NazivXmlDatoteke()));
+    EXPECT_TRUE(stranica().contains("OBRAČUN SASTAVIO<br>(ime, prezime i potpis)"));
+
+    // The monthly return of 2014.01 prints one page; 2013.07 puts the street under the place and
+    // reports the header without the second heading.
+    auto* g = prozor("TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401");
+    EXPECT_FALSE(g->pnlPDVK->isVisibleTo(g));
+    razdoblje(g, kOzujak2014, QDate(2014, 3, 31));
+    g->btnPrikazi->click();
+    EXPECT_FALSE(stranica().contains("page-break-before"));
+    auto* h = prozor("TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307", "PDV-K");
+    EXPECT_TRUE(h->pnlPDVK->isVisibleTo(h));
+    razdoblje(h, QDate(2013, 1, 1), QDate(2013, 12, 31));
+    h->edtKontakt_Telefon->setText("01234567");
+    dialogs.clear();
+    h->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nPronađeni su neispravni podaci za obrazac "
+                                  "e-porezne:\r\n\r\n- Telefon kontakt osobe za knjigovodstvo\r\n\r\nLokacija: " +
+                                      h->PutanjaDoXmlDatoteke() + h->NazivXmlDatoteke());
+    const QString k = stranica();
+    EXPECT_TRUE(k.contains("Trgovina Lipa &amp; Hrast d.o.o.<br>Zagreb<br>Ilica 12"));
+    EXPECT_TRUE(k.contains("td.b  { padding-top: 0.5mm; padding-bottom: 0.5mm; border-bottom: 1px solid black }"));
+    EXPECT_TRUE(k.contains("<title>Financijsko knjigovodstvo - Obrazac PDV-K (v.2013.07)</title>"));
+}
