@@ -314,8 +314,8 @@ void upisiPovratZajednickog(const SadrzajObrasca& s) {
           std::pair{"edtUstupOznaka", "edtUstupIznos"}})
         red += celija("style=\"text-align: center\"",
                       "<span style=\"width: 5mm; border: 1px solid black\">" + t(oznaka) +
-                          "&nbsp;</span><span style=\"width: 20mm; border-bottom: 1px solid black\">" + t(iznosPolja) +
-                          "&nbsp;kn</span>");
+                          "&nbsp;</span><span style=\"width: 20mm; border-bottom: 1px solid black\">" +
+                          t(iznosPolja) + "&nbsp;kn</span>");
     RepWrite("<tr>" + red + "</tr>");
     const QString n = QStringLiteral("style=\"font-size: 2mm; text-align: center\"");
     RepWrite("<tr>" + celija(n, "POVRAT") + celija(n, "PREDUJAM") + celija(n, "USTUP POVRATA") + "</tr>");
@@ -347,22 +347,24 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
     RepWrite("</head>");
     RepWrite("<body style=\"font: 2.5mm Arial\">");
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: none;\">");
-    RepWrite("<tr><td style=\"font-size: 3mm; font-weight: bold; text-align: right\">" + obrazac + "</td></tr>");
+    RepWrite("<tr><td style=\"font-size: 3mm; font-weight: bold; text-align: right\">" + obrazac +
+             "</td></tr>");
     RepWrite("</table>");
     RepWrite(kTablica);
     const QString naslov = QStringLiteral("font-weight: bold; text-align: center");
-    RepWrite("<tr>" +
-             celija("class=\"br\" style=\"" + naslov + "; width: 35%\"",
-                    "POREZNI OBVEZNIK<br>(naziv / ime i prezime i adresa)") +
-             celija("class=\"br\" style=\"" + naslov + "; width: 35%\"",
-                    "POREZNI ZASTUPNIK<br>(naziv / ime i prezime i adresa)") +
-             celija("class=\"b\" style=\"" + naslov + "; width: 30%\"", "NADLEŽNA ISPOSTAVA<br>POREZNE UPRAVE") +
-             "</tr>");
+    RepWrite(
+        "<tr>" +
+        celija("class=\"br\" style=\"" + naslov + "; width: 35%\"",
+               "POREZNI OBVEZNIK<br>(naziv / ime i prezime i adresa)") +
+        celija("class=\"br\" style=\"" + naslov + "; width: 35%\"",
+               "POREZNI ZASTUPNIK<br>(naziv / ime i prezime i adresa)") +
+        celija("class=\"b\" style=\"" + naslov + "; width: 30%\"", "NADLEŽNA ISPOSTAVA<br>POREZNE UPRAVE") +
+        "</tr>");
     const QString ulica = t("edtPorObveznik_Ulica") + " " + t("edtPorObveznik_KucniBroj");
     RepWrite("<tr>" +
-             celija("class=\"br\" style=\"text-align: center\"",
-                    t("edtPorObveznik_Naziv") + "<br>" + t("edtPorObveznik_Mjesto") + (v2013 ? "<br>" : ", ") +
-                        ulica) +
+             celija("class=\"br\" style=\"text-align: center\"", t("edtPorObveznik_Naziv") + "<br>" +
+                                                                     t("edtPorObveznik_Mjesto") +
+                                                                     (v2013 ? "<br>" : ", ") + ulica) +
              celija("class=\"br\" style=\"text-align: center\"",
                     t("edtPorZastupnik_Naziv") + "<br>" + t("edtPorZastupnik_Mjesto") + "<br>" +
                         t("edtPorZastupnik_Ulica") + " " + t("edtPorZastupnik_KucniBroj")) +
@@ -370,8 +372,10 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
                     t("edtPorIspostavaBroj") + " -  " + t("edtPorIspostavaNaziv") + "&nbsp;") +
              "</tr>");
     RepWrite("<tr>" +
-             celija("class=\"br\" style=\"" + naslov + "\"", "PDV IDENTIFIKACIJSKI BROJ / OIB<br>POREZNOG OBVEZNIKA") +
-             celija("class=\"br\" style=\"" + naslov + "\"", "PDV IDENTIFIKACIJSKI BROJ / OIB<br>POREZNOG ZASTUPNIKA") +
+             celija("class=\"br\" style=\"" + naslov + "\"",
+                    "PDV IDENTIFIKACIJSKI BROJ / OIB<br>POREZNOG OBVEZNIKA") +
+             celija("class=\"br\" style=\"" + naslov + "\"",
+                    "PDV IDENTIFIKACIJSKI BROJ / OIB<br>POREZNOG ZASTUPNIKA") +
              celija("style=\"font-size: 3.5mm; " + naslov + "\"", "PRIJAVA PDV-a<br>ZA RAZDOBLJE") + "</tr>");
     RepWrite("<tr>" + celija("class=\"r\" style=\"text-align: center\"", t("edtPorObveznik_OIB") + "&nbsp;") +
              celija("class=\"r\" style=\"text-align: center\"", t("edtPorZastupnik_OIB") + "&nbsp;") +
@@ -386,14 +390,17 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
     const QString x = QString::fromLatin1(kX), prazno = QStringLiteral("&nbsp;");
     const QString glava = QStringLiteral("font-weight: bold; text-align: center; font-size: 2.5mm; width: ");
     RepWrite(kTablica);
-    RepWrite("<tr>" + celija("class=\"br\" style=\"" + glava + "50%\"", "OPIS") +
-             celija("class=\"br\" style=\"" + glava + "25%\"", "POREZNA OSNOVICA<br>(iznos u valuti obračuna)") +
-             celija("class=\"b\" style=\"" + glava + "25%\"", "IZNOS POREZA<br>(iznos u valuti obračuna)") + "</tr>");
+    RepWrite(
+        "<tr>" + celija("class=\"br\" style=\"" + glava + "50%\"", "OPIS") +
+        celija("class=\"br\" style=\"" + glava + "25%\"", "POREZNA OSNOVICA<br>(iznos u valuti obračuna)") +
+        celija("class=\"b\" style=\"" + glava + "25%\"", "IZNOS POREZA<br>(iznos u valuti obračuna)") +
+        "</tr>");
     for (const RedObrasca& r : RedoviObrasca(s.izgled)) {
         const QString natpis = OznakaIspisa(r, s.izgled);
-        QString red = r.vrsta == VrstaRetka::Ukupno
-                          ? celija("class=\"br\" style=\"font-weight: bold; font-size: 2mm\"", "<b>" + natpis + "</b>")
-                          : celija("class=\"br\" style=\"font-size: 2mm; padding-left: 5mm\"", natpis);
+        QString red =
+            r.vrsta == VrstaRetka::Ukupno
+                ? celija("class=\"br\" style=\"font-weight: bold; font-size: 2mm\"", "<b>" + natpis + "</b>")
+                : celija("class=\"br\" style=\"font-size: 2mm; padding-left: 5mm\"", natpis);
         if (r.imena == Imena::Golo)
             red += osnova(iznos(r.vrijednost())) + porez(prazno);
         else if (r.stupci == Stupci::Vrijednost)
@@ -424,7 +431,8 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
             QString red;
             switch (r.vrsta) {
             case VrstaRetkaVII::Naslov:
-                red = celija("class=\"br\" style=\"font-weight: bold; padding-left: 2mm; font-size: 2mm\"", natpis) +
+                red = celija("class=\"br\" style=\"font-weight: bold; padding-left: 2mm; font-size: 2mm\"",
+                             natpis) +
                       osnova(prazno) + porez(prazno);
                 break;
             case VrstaRetkaVII::Podstavka:
@@ -435,16 +443,16 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
                                                                  : prazno);
                 break;
             default: {
-                const QString sadrzaj =
-                    r.vrsta == VrstaRetkaVII::Kvacica
-                        ? QString()
-                        : r.vrsta == VrstaRetkaVII::Tekst ? framework::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
-                                                          : iznos(r.polje()) + "&nbsp;";
-                red = celija("class=\"br\" style=\"font-weight: bold; padding-left: 5mm; font-size: 2mm\"", natpis) +
-                      (r.vrsta == VrstaRetkaVII::Kvacica
-                           ? celija("class=\"br\" style=\"font-weight: bold; text-align: right; padding-right: 20mm\"",
-                                    s.naplaceneNaknade ? "DA" : "NE")
-                           : osnova(sadrzaj)) +
+                const QString sadrzaj = r.vrsta == VrstaRetkaVII::Kvacica ? QString()
+                                        : r.vrsta == VrstaRetkaVII::Tekst
+                                            ? framework::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
+                                            : iznos(r.polje()) + "&nbsp;";
+                red = celija("class=\"br\" style=\"font-weight: bold; padding-left: 5mm; font-size: 2mm\"",
+                             natpis) +
+                      (r.vrsta == VrstaRetkaVII::Kvacica ? celija("class=\"br\" style=\"font-weight: bold; "
+                                                                  "text-align: right; padding-right: 20mm\"",
+                                                                  s.naplaceneNaknade ? "DA" : "NE")
+                                                         : osnova(sadrzaj)) +
                       porez(prazno);
             }
             }
@@ -457,15 +465,17 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
     const QString crta = QStringLiteral("font-size: 2mm; width: 45mm; border-bottom: 1px solid black");
     const QString odmak = celija("style=\"width: 15mm\"", "&nbsp;");
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\">");
-    RepWrite("<tr>" +
-             natpis(s.rucnoMijenjano ? "OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)"
-                                     : "OBRAČUN SASTAVIO<br>(ime, prezime i potpis)") +
-             celija("style=\"font-size: 2mm; vertical-align:text-top; width: 45mm; border-bottom: 1px solid black\"",
-                    t("edtKontakt_Ime") + " " + t("edtKontakt_Prezime") + "&nbsp;<br><br>") +
-             odmak + natpis("KONTAKT<br>(tel./fax/mail)") +
-             celija("style=\"" + crta + "\"", t("edtKontakt_Telefon") + "&nbsp;") + odmak + natpis("POTPIS") +
-             celija("style=\"border-bottom: 1px solid black; width: 45mm; text-align: center\"", QString()) + odmak +
-             "</tr>");
+    RepWrite(
+        "<tr>" +
+        natpis(s.rucnoMijenjano ? "OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)"
+                                : "OBRAČUN SASTAVIO<br>(ime, prezime i potpis)") +
+        celija(
+            "style=\"font-size: 2mm; vertical-align:text-top; width: 45mm; border-bottom: 1px solid black\"",
+            t("edtKontakt_Ime") + " " + t("edtKontakt_Prezime") + "&nbsp;<br><br>") +
+        odmak + natpis("KONTAKT<br>(tel./fax/mail)") +
+        celija("style=\"" + crta + "\"", t("edtKontakt_Telefon") + "&nbsp;") + odmak + natpis("POTPIS") +
+        celija("style=\"border-bottom: 1px solid black; width: 45mm; text-align: center\"", QString()) +
+        odmak + "</tr>");
     RepWrite("</table>");
     RepWrite("</body>");
     RepWrite("</html>");

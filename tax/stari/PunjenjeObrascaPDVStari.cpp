@@ -1,9 +1,9 @@
 #include "tax/stari/PunjenjeObrascaPDVStari.h"
 
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "platform/ado/EDatabaseError.h"
 #include "shell/CommonSql.h"
 #include "tax/PunjenjePDV.h"
 
@@ -196,7 +196,7 @@ QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigo
 }
 
 QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
-                                              NacinPunjenja n, const RazdobljePunjenja& r) {
+                                               NacinPunjenja n, const RazdobljePunjenja& r) {
     const std::vector<Doprinos>& doprinosi = DoprinosiPunjenja(i, n);
     // One query per source over every position its lines take.
     QMap<IzvorIznosa, QStringList> pozicije;
@@ -212,11 +212,13 @@ QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled
         tax::UpitSuma u;
         u.prefiks = PrefiksTablica(k);
         u.knjiga = it.key() == IzvorIznosa::URA || it.key() == IzvorIznosa::URAPlaceno ? tax::KnjigaPDV::URA
-                                                                             : tax::KnjigaPDV::IRA;
+                                                                                       : tax::KnjigaPDV::IRA;
         if (it.key() == IzvorIznosa::IRAPlaceno || it.key() == IzvorIznosa::URAPlaceno)
-            u.nacin = obrtnici ? tax::NacinObracuna::NaplacenoObrtnici : tax::NacinObracuna::NaplacenoFinancijsko;
+            u.nacin =
+                obrtnici ? tax::NacinObracuna::NaplacenoObrtnici : tax::NacinObracuna::NaplacenoFinancijsko;
         if (it.key() == IzvorIznosa::Blagajna) {
-            u.odabir = obrtnici ? tax::OdabirRedova::DnevniPrometKnjige : tax::OdabirRedova::DnevniPrometDokumenti;
+            u.odabir =
+                obrtnici ? tax::OdabirRedova::DnevniPrometKnjige : tax::OdabirRedova::DnevniPrometDokumenti;
             u.nazivUpita = QStringLiteral("qTempKDP");
         } else
             u.pozicije = it.value();
@@ -245,7 +247,7 @@ QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled
         const RedObrasca& red = *redovi.value(QLatin1String(d.redak));
         const QMap<QString, tax::SumePozicije>& s = sume.value(d.izvor);
         const QStringList poz = d.izvor == IzvorIznosa::Blagajna ? QStringList{QStringLiteral("BLA")}
-                                                           : QString::fromLatin1(d.pozicije).split(',');
+                                                                 : QString::fromLatin1(d.pozicije).split(',');
         if (d.stupci) {
             // Section I: each column rounded on its own, over the pool or per position.
             for (const QString& stupac : QString::fromLatin1(d.stupci).split(',')) {

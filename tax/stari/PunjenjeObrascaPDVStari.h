@@ -39,6 +39,6 @@ QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigo
 // counting, as the edits' texts. A query the database refuses ends the fill with
 // tax::GreskaDohvataPDV ("Greška u dohvatu podataka.", the error and the query's text).
 QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
-                                              NacinPunjenja n, const RazdobljePunjenja& r);
+                                               NacinPunjenja n, const RazdobljePunjenja& r);
 
 } // namespace tax::stari

@@ -17,7 +17,19 @@ namespace tax::stari {
 // and the general ledger's annual return of 2009.03, which has rows of its own and no file;
 // then the shared return of the three ledgers of 2013.07, 2014.01 and 2015.01 (lines numbered
 // 000 to 870, period by dates) with its annual PDV-K of 2013.07 and 2014.01.
-enum class Izgled { v201001, v201203, v201301, K201001, K201301, K200903, v201307, v201401, v201501, K201307, K201401 };
+enum class Izgled {
+    v201001,
+    v201203,
+    v201301,
+    K201001,
+    K201301,
+    K200903,
+    v201307,
+    v201401,
+    v201501,
+    K201307,
+    K201401
+};
 enum class Knjigovodstvo { Financijsko, Neprofitno, Obrtnici };
 
 enum class VrstaRetka {
@@ -136,11 +148,11 @@ std::vector<QString> BrojeviVIII(Izgled i);
 // The fills of the shared return. A line takes, per source, the rounded sums of the rate
 // columns of a set (booked base, base from tax, tax) or of section I columns, over positions.
 enum class IzvorIznosa {
-    IRA,       // issued invoices booked in the period
-    URA,       // received invoices booked in the period
+    IRA,        // issued invoices booked in the period
+    URA,        // received invoices booked in the period
     IRAPlaceno, // issued invoices by the part paid in the period
     URAPlaceno,
-    Blagajna   // the daily turnover ("BLA"), in full
+    Blagajna // the daily turnover ("BLA"), in full
 };
 enum class NacinPunjenja { PoRacunima, NaplaceneNaknade, Obrtnici };
 struct Doprinos {

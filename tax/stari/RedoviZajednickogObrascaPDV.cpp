@@ -32,11 +32,13 @@ const Linija kLinije[] = {
      "I. Transakcije koje ne podliježu oporezivanju i oslobođene - UKUPNO (I.1. do I.10.)"},
     {"101", VR::Stavka, SC::Vrijednost, false, KN::IRA,
      "1. Isporuke u RH za koje PDV obračunava primatelj (tuzemni prijenos porezne obveze)"},
-    {"102", VR::Stavka, SC::Vrijednost, false, KN::IRA, "2. Isporuke dobara obavljene u drugim državama članicama"},
+    {"102", VR::Stavka, SC::Vrijednost, false, KN::IRA,
+     "2. Isporuke dobara obavljene u drugim državama članicama"},
     {"103", VR::Stavka, SC::Vrijednost, false, KN::IRA, "3. Isporuke dobara unutar EU"},
     {"104", VR::Stavka, SC::Vrijednost, false, KN::IRA, "4. Obavljene usluge unutar EU"},
     {"105", VR::Stavka, SC::Vrijednost, false, KN::IRA, "5. Obavljene usluge osobama bez sjedišta u RH"},
-    {"106", VR::Stavka, SC::Vrijednost, false, KN::IRA, "6. Sastavljanje i postavljanje dobara u drugoj državi članici EU"},
+    {"106", VR::Stavka, SC::Vrijednost, false, KN::IRA,
+     "6. Sastavljanje i postavljanje dobara u drugoj državi članici EU"},
     {"107", VR::Stavka, SC::Vrijednost, false, KN::IRA, "7. Isporuke novih prijevoznih sredstava u EU"},
     {"108", VR::Stavka, SC::Vrijednost, false, KN::IRA, "8. Tuzemne isporuke"},
     {"109", VR::Stavka, SC::Vrijednost, false, KN::IRA, "9. Izvozne isporuke"},
@@ -59,12 +61,16 @@ const Linija kLinije[] = {
      "12. Primljene isporuke dobara i usluga od poreznih obveznika bez sjedišta u RH po stopi 13%"},
     {"213", VR::Stavka, SC::Tri, false, KN::IRA,
      "13. Primljene isporuke dobara i usluga od poreznih obveznika bez sjedišta u RH po stopi 25%"},
-    {"214", VR::Stavka, SC::Tri, false, KN::IRA, "14. Naknadno oslobođenje izvoza u okviru osobnog putničkog prometa"},
+    {"214", VR::Stavka, SC::Tri, false, KN::IRA,
+     "14. Naknadno oslobođenje izvoza u okviru osobnog putničkog prometa"},
     {"215", VR::Stavka, SC::Tri, false, KN::IRA, "15. Obračunani PDV pri uvozu"},
     {"300", VR::Ukupno, SC::Tri, true, KN::Nijedna, "III. Obračunani pretporez - UKUPNO (III.1. do III.15.)"},
-    {"301", VR::Stavka, SC::Tri, false, KN::URA, "1. Pretporez od primljenih isporuka u tuzemstvu po stopi 5%"},
-    {"302", VR::Stavka, SC::Tri, false, KN::URA, "2. Pretporez od primljenih isporuka u tuzemstvu po stopi 13%"},
-    {"303", VR::Stavka, SC::Tri, false, KN::URA, "3. Pretporez od primljenih isporuka u tuzemstvu po stopi 25%"},
+    {"301", VR::Stavka, SC::Tri, false, KN::URA,
+     "1. Pretporez od primljenih isporuka u tuzemstvu po stopi 5%"},
+    {"302", VR::Stavka, SC::Tri, false, KN::URA,
+     "2. Pretporez od primljenih isporuka u tuzemstvu po stopi 13%"},
+    {"303", VR::Stavka, SC::Tri, false, KN::URA,
+     "3. Pretporez od primljenih isporuka u tuzemstvu po stopi 25%"},
     {"304", VR::Stavka, SC::Tri, false, KN::URA,
      "4. Pretporez od primljenih isporuka u RH za koje PDV obračunava primatelj       (tuzemni prijenos "
      "porezne obveze)"},
@@ -88,7 +94,8 @@ const Linija kLinije[] = {
      "V.     Po prethodnom obračunu: Neuplaćeni PDV do dana podnošenja ove prijave - više uplaćeno - porezni "
      "kredit"},
     {"600", VR::Ukupno, SC::Porez, false, KN::Nijedna, "VI.   Ukupno razlika: za uplatu / za povrat"},
-    {"700", VR::Ukupno, SC::Vrijednost, false, KN::Nijedna, "VII. Iznos godišnjeg razmjernog odbitka pretporeza (%)"},
+    {"700", VR::Ukupno, SC::Vrijednost, false, KN::Nijedna,
+     "VII. Iznos godišnjeg razmjernog odbitka pretporeza (%)"},
 };
 
 // Sections II and III of 2013.07: fourteen and seven lines, the rates 5, 10 and 25.
@@ -109,7 +116,8 @@ const Linija kLinije201307[] = {
      "11. Primljene isporuke dobara i usluga od poreznih obveznika bez sjedišta u RH po stopi 10%"},
     {"212", VR::Stavka, SC::Tri, false, KN::IRA,
      "12. Primljene isporuke dobara i usluga od poreznih obveznika bez sjedišta u RH po stopi 25%"},
-    {"213", VR::Stavka, SC::Tri, false, KN::IRA, "13. Naknadno oslobođenje izvoza u okviru osobnog putničkog prometa"},
+    {"213", VR::Stavka, SC::Tri, false, KN::IRA,
+     "13. Naknadno oslobođenje izvoza u okviru osobnog putničkog prometa"},
     {"214", VR::Stavka, SC::Tri, false, KN::IRA, "14. Obračunani PDV pri uvozu"},
     {"300", VR::Ukupno, SC::Tri, true, KN::Nijedna, "III. Obračunani pretporez - UKUPNO (III.1. do III.7.)"},
     {"301", VR::Stavka, SC::Tri, false, KN::URA, "1. Pretporez od primljenih isporuka u tuzemstvu"},
@@ -199,7 +207,8 @@ const std::vector<RedObrascaVII>& VIIIZajednicki(Izgled i) {
         {"815", W::Podstavka, false, "Podatak815", "1.5. Prodaja ostale dugotrajne imovine"},
         {"820", W::Stavka, false, "Podatak820", "2. Otuđenje/stjecanje gospodarske cjeline ili pogona"},
         {"830", W::Stavka, true, "Podatak830", "3. Isporuka nekretnina"},
-        {"831", W::Nekretnine, false, "Podatak831", "3.1. Isporuka iz članka 40. stavka 1. točke j) i k) Zakona"},
+        {"831", W::Nekretnine, false, "Podatak831",
+         "3.1. Isporuka iz članka 40. stavka 1. točke j) i k) Zakona"},
         {"832", W::Nekretnine, false, "Podatak832", "3.2. Isporuka iz članka 40. stavka 4. Zakona"},
         {"833", W::Nekretnine, false, "Podatak833", "3.3. Isporuka nekretnina koje su oporezive PDV-om"},
         {"840", W::Stavka, false, "Podatak840",
@@ -212,7 +221,8 @@ const std::vector<RedObrascaVII>& VIIIZajednicki(Izgled i) {
     static const std::vector<RedObrascaVII> v2014 = {
         {"800", W::Naslov, false, nullptr, "VIII.   OSTALI PODACI"},
         {"810", W::Stavka, true, "Podatak810", "1. Za ispravak pretporeza - UKUPNO (1.1. do 1.6.)"},
-        {"811", W::Podstavka, false, "Podatak811", "1.1. Nabava nekretnina - isporučitelj (prodavatelj) nekretnina"},
+        {"811", W::Podstavka, false, "Podatak811",
+         "1.1. Nabava nekretnina - isporučitelj (prodavatelj) nekretnina"},
         {"812", W::Podstavka, false, "Podatak812", "1.2. Prodaja nekretnina - primatelj (kupac) nekretnina"},
         {"813", W::Podstavka, false, "Podatak813",
          "1.3. Nabava osobnih automobila i drugih sredstava za osobni prijevoz"},
@@ -315,7 +325,8 @@ const std::vector<Doprinos>& DoprinosiPunjenja(Izgled i, NacinPunjenja n) {
                                            "IsporukeNPSuEU",
                                            "OslobodjenoTuzemstvo",
                                            "OslobodjenoIzvoz"};
-    static const char* const kRedak[] = {"101", "102", "103", "104", "105", "106", "107", "108", "109", "110"};
+    static const char* const kRedak[] = {"101", "102", "103", "104", "105",
+                                         "106", "107", "108", "109", "110"};
     const char* const v0oo = "VrijednostIsporuke0,OslobodjenoOstalo";
     const char* const npo = "NePodlijezeOporezivanju,VrijednostIsporuke0,OslobodjenoOstalo";
     const auto skup = [&d](const char* redak, I izvor, const char* poz, Z s) {

@@ -71,8 +71,8 @@ public:
     framework::TKWEdit *edtPorZastupnik_Naziv = nullptr, *edtPorZastupnik_Mjesto = nullptr,
                        *edtPorZastupnik_Ulica = nullptr, *edtPorZastupnik_KucniBroj = nullptr,
                        *edtPorZastupnik_OIB = nullptr;
-    framework::TKWEdit *edtKontakt_Ime = nullptr, *edtKontakt_Prezime = nullptr, *edtKontakt_Telefon = nullptr,
-                       *edtKontakt_Email = nullptr;
+    framework::TKWEdit *edtKontakt_Ime = nullptr, *edtKontakt_Prezime = nullptr,
+                       *edtKontakt_Telefon = nullptr, *edtKontakt_Email = nullptr;
     QCheckBox* cb870 = nullptr;
     QPushButton *btnPopuniObrazac = nullptr, *btnPomoc = nullptr;
     QWidget* pnlPDVK = nullptr;

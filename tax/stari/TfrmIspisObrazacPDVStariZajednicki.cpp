@@ -82,11 +82,12 @@ Knjigovodstvo KnjigovodstvoModula(const QString& modul) {
     throw std::invalid_argument("the VAT return serves no module " + modul.toStdString());
 }
 
-#define WELMO_ZAJEDNICKI_OBRAZAC(Klasa, mjesecni, obrazacZadani)                                              \
+#define WELMO_ZAJEDNICKI_OBRAZAC(Klasa, mjesecni, obrazacZadani)                                             \
     Klasa::Klasa(QWidget* owner, const QString& modul, const QString& obrazac)                               \
-        : TfrmIspisObrazacPDVStari(owner, KnjigovodstvoModula(modul), izgledObrasca(mjesecni, obrazacZadani), \
-                                   #Klasa, naslov(modul, obrazacZadani, mjesecni).toUtf8().constData()) {    \
-        FObrazac = obrazacZadani;                                                                             \
+        : TfrmIspisObrazacPDVStari(owner, KnjigovodstvoModula(modul),                                        \
+                                   izgledObrasca(mjesecni, obrazacZadani), #Klasa,                           \
+                                   naslov(modul, obrazacZadani, mjesecni).toUtf8().constData()) {            \
+        FObrazac = obrazacZadani;                                                                            \
     }
 
 WELMO_ZAJEDNICKI_OBRAZAC(TfrmZajednickiIspis_ObrazacPDV_v201501, Izgled::v201501, QStringLiteral("PDV"))
@@ -110,8 +111,9 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiZaglavljeZajednickog() {
     const char* const redovi[] = {"Naziv:", "Mjesto:", "Ulica:", "Kućni br.:", "OIB:"};
     const char* const obveznik[] = {"edtPorObveznik_Naziv", "edtPorObveznik_Mjesto", "edtPorObveznik_Ulica",
                                     "edtPorObveznik_KucniBroj", "edtPorObveznik_OIB"};
-    const char* const zastupnik[] = {"edtPorZastupnik_Naziv", "edtPorZastupnik_Mjesto", "edtPorZastupnik_Ulica",
-                                     "edtPorZastupnik_KucniBroj", "edtPorZastupnik_OIB"};
+    const char* const zastupnik[] = {"edtPorZastupnik_Naziv", "edtPorZastupnik_Mjesto",
+                                     "edtPorZastupnik_Ulica", "edtPorZastupnik_KucniBroj",
+                                     "edtPorZastupnik_OIB"};
     framework::TKWEdit** o[] = {&edtPorObveznik_Naziv, &edtPorObveznik_Mjesto, &edtPorObveznik_Ulica,
                                 &edtPorObveznik_KucniBroj, &edtPorObveznik_OIB};
     framework::TKWEdit** z[] = {&edtPorZastupnik_Naziv, &edtPorZastupnik_Mjesto, &edtPorZastupnik_Ulica,
@@ -197,7 +199,8 @@ void TfrmIspisObrazacPDVStari::DohvatiMaticnePodatke() {
     // The previous month, in January December of the previous year; the annual return the
     // previous year.
     const QDate danas = QDate::currentDate();
-    QDate od = danas.month() == 1 ? QDate(danas.year() - 1, 12, 1) : QDate(danas.year(), danas.month() - 1, 1);
+    QDate od =
+        danas.month() == 1 ? QDate(danas.year() - 1, 12, 1) : QDate(danas.year(), danas.month() - 1, 1);
     QDate do_ = od.addMonths(1).addDays(-1);
     if (Godisnji(izgled)) {
         od = QDate(danas.year() - 1, 1, 1);
@@ -235,8 +238,9 @@ void TfrmIspisObrazacPDVStari::PodesiZaObracunPremaNaplacenimNaknadama() {
         return;
     const QDate do_ = dtpDatumDo->Date().toDate();
     const QSignalBlocker blok(cb870);
-    cb870->setChecked(do_.isValid() && funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
-                                           vezaZajednickog(), framework::reportEntityId(), QDateTime(do_, QTime())));
+    cb870->setChecked(do_.isValid() &&
+                      funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+                          vezaZajednickog(), framework::reportEntityId(), QDateTime(do_, QTime())));
 }
 
 void TfrmIspisObrazacPDVStari::dtpDatumDoExit() {
@@ -258,8 +262,8 @@ void TfrmIspisObrazacPDVStari::btnPopuniObrazacClick() {
     // 2015.01 first warns of bank statements dated before the one numbered before them.
     const QDate od = dtpDatumOd->Date().toDate();
     if (izgled == Izgled::v201501 && od.isValid()) {
-        const QString izvodi =
-            ProvjeriBankovneIzvode(vezaZajednickog(), PrefiksTablica(knjigovodstvo), framework::reportEntityId(), od.year());
+        const QString izvodi = ProvjeriBankovneIzvode(vezaZajednickog(), PrefiksTablica(knjigovodstvo),
+                                                      framework::reportEntityId(), od.year());
         if (!izvodi.isEmpty())
             framework::ShowMessage(izvodi);
     }
@@ -288,11 +292,12 @@ void TfrmIspisObrazacPDVStari::DohvatiIznoseIzBaze() {
         else {
             ado::TADOQuery q(nullptr, QStringLiteral("qPostavkeOpce"));
             q.SetConnection(&vezaZajednickog());
-            q.SQL.SetText(QStringLiteral("SELECT ObrtniciDatumPDVPoIzdanimPrimljenimRacunima FROM PostavkeOpce"));
+            q.SQL.SetText(
+                QStringLiteral("SELECT ObrtniciDatumPDVPoIzdanimPrimljenimRacunima FROM PostavkeOpce"));
             q.Open();
-            const QDate od2 = q.Eof() ? QDate() : q.FieldByName("ObrtniciDatumPDVPoIzdanimPrimljenimRacunima")
-                                                      .AsDateTime()
-                                                      .date();
+            const QDate od2 =
+                q.Eof() ? QDate()
+                        : q.FieldByName("ObrtniciDatumPDVPoIzdanimPrimljenimRacunima").AsDateTime().date();
             if (od2.isValid() && od < od2)
                 nacin = NacinPunjenja::Obrtnici;
         }
@@ -300,7 +305,7 @@ void TfrmIspisObrazacPDVStari::DohvatiIznoseIzBaze() {
     auto* napredak = new framework::TfrmProgress(nullptr);
     napredak->setAttribute(Qt::WA_DeleteOnClose);
     napredak->setWindowTitle(nacin == NacinPunjenja::PoRacunima ? "Obrazac " + FObrazac
-                                                                 : QStringLiteral("PDV obrazac"));
+                                                                : QStringLiteral("PDV obrazac"));
     napredak->Label1->setText(QStringLiteral("Dohvat podataka..."));
     napredak->btnOdustani->hide();
     napredak->show();
@@ -333,16 +338,19 @@ void TfrmIspisObrazacPDVStari::DohvatiIznoseIzBaze() {
 }
 
 void TfrmIspisObrazacPDVStari::btnPomocClick() {
-    QString t = FObrazac == QLatin1String("PDV")
-                    ? QStringLiteral("OBRAZAC PDV\r\n---------------------\r\nDostavlja se mjesečno i kvartalno, do "
-                                     "20. u mjesecu za prethodni mjesec.\r\nKvartalna dostava za periode:\r\n- 01.01. - "
-                                     "31.03.\r\n- 01.04. - 30.06.\r\n- 01.07. - 30.09.\r\n- 01.10. - 31.12.")
-                    : QStringLiteral("OBRAZAC PDV-K\r\n\r\n---------------------\r\nDostavlja se godišnje za period "
-                                     "1.1. do 31.12.\r\nDostavlja se do kraja veljače za prethodnu godinu.");
-    t += QStringLiteral("\r\n\r\nPOZOR: od 1.1.2015 godine nema PDV-K već je PDV kombinacija oba.\r\n\r\nZa dohvat "
-                        "podataka i popunjavanje obrasca iznosima\r\nkliknite na dugme \"Popuni obrazac\".\r\n\r\n"
-                        "Svakim klikom na to dugme poništavate postojeći upis\r\ni ponovo učitavate podatke.\r\n\r\n"
-                        "Za izračun suma prikazanih iznosa kliknite na \"Izračunaj sume\".");
+    QString t =
+        FObrazac == QLatin1String("PDV")
+            ? QStringLiteral(
+                  "OBRAZAC PDV\r\n---------------------\r\nDostavlja se mjesečno i kvartalno, do "
+                  "20. u mjesecu za prethodni mjesec.\r\nKvartalna dostava za periode:\r\n- 01.01. - "
+                  "31.03.\r\n- 01.04. - 30.06.\r\n- 01.07. - 30.09.\r\n- 01.10. - 31.12.")
+            : QStringLiteral("OBRAZAC PDV-K\r\n\r\n---------------------\r\nDostavlja se godišnje za period "
+                             "1.1. do 31.12.\r\nDostavlja se do kraja veljače za prethodnu godinu.");
+    t += QStringLiteral(
+        "\r\n\r\nPOZOR: od 1.1.2015 godine nema PDV-K već je PDV kombinacija oba.\r\n\r\nZa dohvat "
+        "podataka i popunjavanje obrasca iznosima\r\nkliknite na dugme \"Popuni obrazac\".\r\n\r\n"
+        "Svakim klikom na to dugme poništavate postojeći upis\r\ni ponovo učitavate podatke.\r\n\r\n"
+        "Za izračun suma prikazanih iznosa kliknite na \"Izračunaj sume\".");
     framework::ShowMessage(t);
 }
 

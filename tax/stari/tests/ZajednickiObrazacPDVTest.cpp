@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <algorithm>
@@ -33,10 +33,10 @@ protected:
     QString kontoObje(const QString& pozicija) {
         const QString kljuc = "Z" + prefiks + pozicija;
         if (!konta.contains(kljuc))
-            konta[kljuc] = novi("INSERT INTO " + kontniPlan() +
-                                " (Konto, Naziv, PDVPozicija_v201401, PDVPozicija_v201307) VALUES ('Z" + pozicija +
-                                ro.mid(1, 6) + "', 'Konto " + pozicija + "', '" + pozicija + "', '" + pozicija +
-                                "')");
+            konta[kljuc] =
+                novi("INSERT INTO " + kontniPlan() +
+                     " (Konto, Naziv, PDVPozicija_v201401, PDVPozicija_v201307) VALUES ('Z" + pozicija +
+                     ro.mid(1, 6) + "', 'Konto " + pozicija + "', '" + pozicija + "', '" + pozicija + "')");
         return konta[kljuc];
     }
     // A VAT-book row on an item of a voucher of the date and kind; gives the item.
@@ -156,42 +156,70 @@ protected:
 };
 
 // March 2015 and March 2014 of the double-entry books by invoices, worked by hand row by row.
-const Polja kPoRacunima = {
-    {"edt103osn", "500,00"},        {"edt109osn", "300,00"},         {"edt110osn", "85,00"},
-    {"edt100osn", "885,00"},        {"edt201osnDisable", "100,00"},  {"edt201osn", "100,00"},
-    {"edt201pdv", "5,00"},          {"edt202osnDisable", "200,00"},  {"edt202osn", "200,00"},
-    {"edt202pdv", "26,00"},         {"edt203osnDisable", "1.040,00"}, {"edt203osn", "1.040,02"},
-    {"edt203pdv", "260,00"},        {"edt204osnDisable", "80,00"},   {"edt204osn", "80,00"},
-    {"edt204pdv", "20,00"},         {"edt207osnDisable", "200,00"},  {"edt207osn", "200,00"},
-    {"edt207pdv", "50,00"},         {"edt208osnDisable", "20,00"},   {"edt208osn", "20,00"},
-    {"edt208pdv", "1,00"},          {"edt200osnDisable", "1.640,00"}, {"edt200osn", "1.640,02"},
-    {"edt200pdv", "362,00"},        {"edt000osn", "2.525,02"},       {"edt303osnDisable", "400,00"},
-    {"edt303osn", "400,00"},        {"edt303pdv", "100,00"},         {"edt304osnDisable", "80,00"},
-    {"edt304osn", "80,00"},         {"edt304pdv", "20,00"},          {"edt307osnDisable", "200,00"},
-    {"edt307osn", "200,00"},        {"edt307pdv", "50,00"},          {"edt308osnDisable", "20,00"},
-    {"edt308osn", "20,00"},         {"edt308pdv", "1,00"},           {"edt315pdv", "-10,00"},
-    {"edt300osnDisable", "700,00"}, {"edt300osn", "700,00"},         {"edt300pdv", "161,00"},
-    {"edt400pdv", "201,00"}};
+const Polja kPoRacunima = {{"edt103osn", "500,00"},
+                           {"edt109osn", "300,00"},
+                           {"edt110osn", "85,00"},
+                           {"edt100osn", "885,00"},
+                           {"edt201osnDisable", "100,00"},
+                           {"edt201osn", "100,00"},
+                           {"edt201pdv", "5,00"},
+                           {"edt202osnDisable", "200,00"},
+                           {"edt202osn", "200,00"},
+                           {"edt202pdv", "26,00"},
+                           {"edt203osnDisable", "1.040,00"},
+                           {"edt203osn", "1.040,02"},
+                           {"edt203pdv", "260,00"},
+                           {"edt204osnDisable", "80,00"},
+                           {"edt204osn", "80,00"},
+                           {"edt204pdv", "20,00"},
+                           {"edt207osnDisable", "200,00"},
+                           {"edt207osn", "200,00"},
+                           {"edt207pdv", "50,00"},
+                           {"edt208osnDisable", "20,00"},
+                           {"edt208osn", "20,00"},
+                           {"edt208pdv", "1,00"},
+                           {"edt200osnDisable", "1.640,00"},
+                           {"edt200osn", "1.640,02"},
+                           {"edt200pdv", "362,00"},
+                           {"edt000osn", "2.525,02"},
+                           {"edt303osnDisable", "400,00"},
+                           {"edt303osn", "400,00"},
+                           {"edt303pdv", "100,00"},
+                           {"edt304osnDisable", "80,00"},
+                           {"edt304osn", "80,00"},
+                           {"edt304pdv", "20,00"},
+                           {"edt307osnDisable", "200,00"},
+                           {"edt307osn", "200,00"},
+                           {"edt307pdv", "50,00"},
+                           {"edt308osnDisable", "20,00"},
+                           {"edt308osn", "20,00"},
+                           {"edt308pdv", "1,00"},
+                           {"edt315pdv", "-10,00"},
+                           {"edt300osnDisable", "700,00"},
+                           {"edt300osn", "700,00"},
+                           {"edt300pdv", "161,00"},
+                           {"edt400pdv", "201,00"}};
 // September 2013 in the layout of 2013.07: no 13 %, lines 303 and 304 feed 205 to 210, line 305
 // takes all rates and there is no line 315.
 const Polja kPoRacunima2013 = {
-    {"edt103osn", "500,00"},         {"edt109osn", "300,00"},        {"edt110osn", "85,00"},
-    {"edt100osn", "885,00"},         {"edt201osnDisable", "100,00"}, {"edt201osn", "100,00"},
-    {"edt201pdv", "5,00"},           {"edt203osnDisable", "1.040,00"}, {"edt203osn", "1.040,02"},
-    {"edt203pdv", "260,00"},         {"edt207osnDisable", "80,00"},  {"edt207osn", "80,00"},
-    {"edt207pdv", "20,00"},          {"edt200osnDisable", "1.220,00"}, {"edt200osn", "1.220,02"},
-    {"edt200pdv", "285,00"},         {"edt000osn", "2.105,02"},      {"edt301osnDisable", "400,00"},
-    {"edt301osn", "400,00"},         {"edt301pdv", "100,00"},        {"edt303osnDisable", "80,00"},
-    {"edt303osn", "80,00"},          {"edt303pdv", "20,00"},         {"edt305osnDisable", "220,00"},
-    {"edt305osn", "220,00"},         {"edt305pdv", "51,00"},         {"edt300osnDisable", "700,00"},
-    {"edt300osn", "700,00"},         {"edt300pdv", "171,00"},        {"edt400pdv", "114,00"}};
+    {"edt103osn", "500,00"}, {"edt109osn", "300,00"},          {"edt110osn", "85,00"},
+    {"edt100osn", "885,00"}, {"edt201osnDisable", "100,00"},   {"edt201osn", "100,00"},
+    {"edt201pdv", "5,00"},   {"edt203osnDisable", "1.040,00"}, {"edt203osn", "1.040,02"},
+    {"edt203pdv", "260,00"}, {"edt207osnDisable", "80,00"},    {"edt207osn", "80,00"},
+    {"edt207pdv", "20,00"},  {"edt200osnDisable", "1.220,00"}, {"edt200osn", "1.220,02"},
+    {"edt200pdv", "285,00"}, {"edt000osn", "2.105,02"},        {"edt301osnDisable", "400,00"},
+    {"edt301osn", "400,00"}, {"edt301pdv", "100,00"},          {"edt303osnDisable", "80,00"},
+    {"edt303osn", "80,00"},  {"edt303pdv", "20,00"},           {"edt305osnDisable", "220,00"},
+    {"edt305osn", "220,00"}, {"edt305pdv", "51,00"},           {"edt300osnDisable", "700,00"},
+    {"edt300osn", "700,00"}, {"edt300pdv", "171,00"},          {"edt400pdv", "114,00"}};
 
 // The year: the month above and the next month's sale on a 201 account at 25 % (396,00 and 99,00).
 Polja uz(const Polja& osnovni, const Polja& izmjene) {
     Polja p = izmjene;
     for (const auto& par : osnovni)
-        if (std::none_of(izmjene.begin(), izmjene.end(),
-                         [&par](const auto& i) { return QLatin1String(i.first) == QLatin1String(par.first); }))
+        if (std::none_of(izmjene.begin(), izmjene.end(), [&par](const auto& i) {
+                return QLatin1String(i.first) == QLatin1String(par.first);
+            }))
             p.push_back(par);
     return p;
 }
@@ -229,8 +257,8 @@ TEST_F(ZajednickiObrazacPDV, TheDoubleEntryLedgersFillEachLayoutByInvoicesAndWri
          "ObrazacPDV-v8-0.xml"},
         {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", "PDV-K", QDate(2014, 1, 1), QDate(2014, 12, 31),
          kGodina2014, "ObrazacPDVK-v7-0.xml"},
-        {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307", "PDV", kRujan2013, QDate(2013, 9, 30), kPoRacunima2013,
-         "ObrazacPDV-v7-0.xml"},
+        {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307", "PDV", kRujan2013, QDate(2013, 9, 30),
+         kPoRacunima2013, "ObrazacPDV-v7-0.xml"},
         {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307", "PDV-K", QDate(2013, 1, 1), QDate(2013, 12, 31),
          kGodina2013, "ObrazacPDVK-v6-0.xml"},
     };
@@ -256,8 +284,8 @@ TEST_F(ZajednickiObrazacPDV, TheDoubleEntryLedgersFillEachLayoutByInvoicesAndWri
                 << dialogs.lastText().toStdString();
             // The ledgers write the same document for the same books.
             EXPECT_EQ(datoteka(f), ocekivanaDatoteka(c.xml)) << slucaj;
-            EXPECT_EQ(f->windowTitle(), ModulKnjigovodstva(f->knjigovodstvo) + " - Obrazac " + c.obrazac + " (" +
-                                            OznakaVerzije(f->izgled) + ")");
+            EXPECT_EQ(f->windowTitle(), ModulKnjigovodstva(f->knjigovodstvo) + " - Obrazac " + c.obrazac +
+                                            " (" + OznakaVerzije(f->izgled) + ")");
         }
     }
 }
@@ -269,15 +297,15 @@ namespace {
 // voucher at 13 % with 30,00 at 0 %), K (an exemption booked in February, half paid), an EU
 // supply and an EU acquisition by booking date, T (13 % input tax booked in February, paid).
 const Polja kNaplaceno = {
-    {"edt103osn", "500,00"},        {"edt108osn", "100,00"},        {"edt110osn", "30,00"},
-    {"edt100osn", "630,00"},        {"edt202osnDisable", "100,00"}, {"edt202osn", "100,00"},
-    {"edt202pdv", "13,00"},         {"edt203osnDisable", "400,00"}, {"edt203osn", "400,00"},
-    {"edt203pdv", "100,00"},        {"edt207osnDisable", "200,00"}, {"edt207osn", "200,00"},
-    {"edt207pdv", "50,00"},         {"edt200osnDisable", "700,00"}, {"edt200osn", "700,00"},
-    {"edt200pdv", "163,00"},        {"edt000osn", "1.330,00"},      {"edt302osnDisable", "100,00"},
-    {"edt302osn", "100,00"},        {"edt302pdv", "13,00"},         {"edt307osnDisable", "200,00"},
-    {"edt307osn", "200,00"},        {"edt307pdv", "50,00"},         {"edt300osnDisable", "300,00"},
-    {"edt300osn", "300,00"},        {"edt300pdv", "63,00"},         {"edt400pdv", "100,00"}};
+    {"edt103osn", "500,00"}, {"edt108osn", "100,00"},        {"edt110osn", "30,00"},
+    {"edt100osn", "630,00"}, {"edt202osnDisable", "100,00"}, {"edt202osn", "100,00"},
+    {"edt202pdv", "13,00"},  {"edt203osnDisable", "400,00"}, {"edt203osn", "400,00"},
+    {"edt203pdv", "100,00"}, {"edt207osnDisable", "200,00"}, {"edt207osn", "200,00"},
+    {"edt207pdv", "50,00"},  {"edt200osnDisable", "700,00"}, {"edt200osn", "700,00"},
+    {"edt200pdv", "163,00"}, {"edt000osn", "1.330,00"},      {"edt302osnDisable", "100,00"},
+    {"edt302osn", "100,00"}, {"edt302pdv", "13,00"},         {"edt307osnDisable", "200,00"},
+    {"edt307osn", "200,00"}, {"edt307pdv", "50,00"},         {"edt300osnDisable", "300,00"},
+    {"edt300osn", "300,00"}, {"edt300pdv", "63,00"},         {"edt400pdv", "100,00"}};
 // The same books by invoices: I and J in line 202, J's 30,00 in line 110, nothing of February.
 const Polja kIstoPoRacunima = {
     {"edt103osn", "500,00"},        {"edt110osn", "30,00"},         {"edt100osn", "530,00"},
@@ -292,14 +320,14 @@ const Polja kIstoPoRacunima = {
 // book), Q (paid through a "TEM" book), S (a "BLA" book's invoice at 5 % with 40,00 at 0 %),
 // T (25 % input tax of February, half paid), U (an EU acquisition of March).
 const Polja kObrtnici2015 = {
-    {"edt110osn", "40,00"},         {"edt100osn", "40,00"},         {"edt201osnDisable", "100,00"},
-    {"edt201osn", "100,00"},        {"edt201pdv", "5,00"},          {"edt203osnDisable", "500,00"},
-    {"edt203osn", "500,00"},        {"edt203pdv", "125,00"},        {"edt207osnDisable", "200,00"},
-    {"edt207osn", "200,00"},        {"edt207pdv", "50,00"},         {"edt200osnDisable", "800,00"},
-    {"edt200osn", "800,00"},        {"edt200pdv", "180,00"},        {"edt000osn", "840,00"},
-    {"edt303osnDisable", "200,00"}, {"edt303osn", "200,00"},        {"edt303pdv", "50,00"},
-    {"edt307osnDisable", "200,00"}, {"edt307osn", "200,00"},        {"edt307pdv", "50,00"},
-    {"edt300osnDisable", "400,00"}, {"edt300osn", "400,00"},        {"edt300pdv", "100,00"},
+    {"edt110osn", "40,00"},         {"edt100osn", "40,00"},  {"edt201osnDisable", "100,00"},
+    {"edt201osn", "100,00"},        {"edt201pdv", "5,00"},   {"edt203osnDisable", "500,00"},
+    {"edt203osn", "500,00"},        {"edt203pdv", "125,00"}, {"edt207osnDisable", "200,00"},
+    {"edt207osn", "200,00"},        {"edt207pdv", "50,00"},  {"edt200osnDisable", "800,00"},
+    {"edt200osn", "800,00"},        {"edt200pdv", "180,00"}, {"edt000osn", "840,00"},
+    {"edt303osnDisable", "200,00"}, {"edt303osn", "200,00"}, {"edt303pdv", "50,00"},
+    {"edt307osnDisable", "200,00"}, {"edt307osn", "200,00"}, {"edt307pdv", "50,00"},
+    {"edt300osnDisable", "400,00"}, {"edt300osn", "400,00"}, {"edt300pdv", "100,00"},
     {"edt400pdv", "80,00"}};
 // The same books in September 2013 (2013.07): everything by the payments but the "BLA" book,
 // whose 0 % does not reach line 110; T on its 301 account in line 301; U unpaid.
@@ -321,13 +349,15 @@ TEST_F(ZajednickiObrazacPDV, UnderCashAccountingTheGeneralLedgerCountsWhatWasPai
                     {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}),
              "500");
     placanje(QDate(2015, 3, 20),
-             knjizi("IRA", d, "201", knjigaIRA, {{"UkupanIznos", "110"}, {"Osnovica10", "100"}, {"Porez10", "10"}}),
+             knjizi("IRA", d, "201", knjigaIRA,
+                    {{"UkupanIznos", "110"}, {"Osnovica10", "100"}, {"Porez10", "10"}}),
              "110", 0);
-    knjizi("IRA", d, "201", knjigaIRA, {{"Osnovica13", "100"}, {"Porez13", "13"}, {"VrijednostIsporuke0", "30"}},
-           blagajna);
-    placanje(QDate(2015, 3, 5),
-             knjizi("IRA", veljaca, "108", knjigaIRA, {{"UkupanIznos", "200"}, {"OslobodjenoTuzemstvo", "200"}}),
-             "100", 1, true);
+    knjizi("IRA", d, "201", knjigaIRA,
+           {{"Osnovica13", "100"}, {"Porez13", "13"}, {"VrijednostIsporuke0", "30"}}, blagajna);
+    placanje(
+        QDate(2015, 3, 5),
+        knjizi("IRA", veljaca, "108", knjigaIRA, {{"UkupanIznos", "200"}, {"OslobodjenoTuzemstvo", "200"}}),
+        "100", 1, true);
     knjizi("IRA", d, "103", knjigaIRA, {{"IsporukaDobaraUnutarEU", "500"}});
     knjizi("URA", d, "305", knjigaURA, {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}});
     placanje(QDate(2015, 3, 25),
@@ -357,9 +387,10 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
     knjigovodstvo("Obrtnici");
     const QString kpi = knjiga("KPI " + ro.mid(1, 6), "KPI"), tem = knjiga("TEM " + ro.mid(1, 6), "TEM"),
                   bla = knjiga("BLA " + ro.mid(1, 6), "BLA");
-    const auto plati = [this](const QDate& datum, const QString& racun, const QString& iznos, const QString& k) {
-        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(placanje(datum, racun, iznos)) +
-                     ", " + lit(k) + ")");
+    const auto plati = [this](const QDate& datum, const QString& racun, const QString& iznos,
+                              const QString& k) {
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" +
+                     lit(placanje(datum, racun, iznos)) + ", " + lit(k) + ")");
     };
     for (const QDate& m : {kOzujak2015, kRujan2013}) {
         const QDate prije = m.addDays(-20), d = m.addDays(14);
@@ -367,7 +398,9 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
               knjizi("IRA", prije, "203", knjigaIRA,
                      {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}),
               "625", kpi);
-        plati(d, knjizi("IRA", prije, "201", knjigaIRA, {{"UkupanIznos", "100"}, {"Osnovica25", "80"}, {"Porez25", "20"}}),
+        plati(d,
+              knjizi("IRA", prije, "201", knjigaIRA,
+                     {{"UkupanIznos", "100"}, {"Osnovica25", "80"}, {"Porez25", "20"}}),
               "100", tem);
         knjizi("IRA", d, "", bla, {{"Osnovica5", "100"}, {"Porez5", "5"}, {"VrijednostIsporuke0", "40"}});
         plati(d,
@@ -377,7 +410,8 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
         knjizi("URA", d, "305", knjigaURA, {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}});
     }
     // The craftsman reports by invoices from 2016 on; the setting is put back afterwards.
-    const QString prije = tekst("SELECT coalesce(ObrtniciDatumPDVPoIzdanimPrimljenimRacunima::text, '') FROM PostavkeOpce");
+    const QString prije =
+        tekst("SELECT coalesce(ObrtniciDatumPDVPoIzdanimPrimljenimRacunima::text, '') FROM PostavkeOpce");
     db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = '2016-01-01'");
     const auto vrati = qScopeGuard([&] {
         db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = " +
@@ -433,7 +467,8 @@ TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows
                                       f->PutanjaDoXmlDatoteke() + f->NazivXmlDatoteke());
     EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
     const QString d = datoteka(f);
-    EXPECT_TRUE(d.contains("<Podatak201>\r\n      <Vrijednost>1234.56</Vrijednost>\r\n      <Porez>5.00</Porez>"));
+    EXPECT_TRUE(
+        d.contains("<Podatak201>\r\n      <Vrijednost>1234.56</Vrijednost>\r\n      <Porez>5.00</Porez>"));
     EXPECT_TRUE(d.contains("<Vrijednost>125.00</Vrijednost>\r\n      <Broj>3</Broj>"));
     EXPECT_FALSE(d.contains("01234567"));
     const QString s = stranica();
@@ -443,8 +478,9 @@ TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows
     EXPECT_TRUE(s.contains("padding-right: 20mm\">NE</td>"));
     EXPECT_TRUE(s.contains("page-break-before: always"));
     // A zero prints blank: line 101 has no amount.
-    EXPECT_TRUE(s.contains("(tuzemni prijenos porezne obveze)</td><td class=\"br\" style=\"text-align: right; "
-                           "padding-right: 20mm\">&nbsp;</td>"));
+    EXPECT_TRUE(
+        s.contains("(tuzemni prijenos porezne obveze)</td><td class=\"br\" style=\"text-align: right; "
+                   "padding-right: 20mm\">&nbsp;</td>"));
     // A new fill clears the mark; without the box no file is written and no message shown.
     f->btnPopuniObrazac->click();
     f->cbFormirajXmlDatoteku->click();
@@ -468,11 +504,13 @@ TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows
     h->edtKontakt_Telefon->setText("01234567");
     dialogs.clear();
     h->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nPronađeni su neispravni podaci za obrazac "
-                                  "e-porezne:\r\n\r\n- Telefon kontakt osobe za knjigovodstvo\r\n\r\nLokacija: " +
-                                      h->PutanjaDoXmlDatoteke() + h->NazivXmlDatoteke());
+    EXPECT_EQ(dialogs.lastText(),
+              "XML datoteka je formirana.\r\nPronađeni su neispravni podaci za obrazac "
+              "e-porezne:\r\n\r\n- Telefon kontakt osobe za knjigovodstvo\r\n\r\nLokacija: " +
+                  h->PutanjaDoXmlDatoteke() + h->NazivXmlDatoteke());
     const QString k = stranica();
     EXPECT_TRUE(k.contains("Trgovina Lipa &amp; Hrast d.o.o.<br>Zagreb<br>Ilica 12"));
-    EXPECT_TRUE(k.contains("td.b  { padding-top: 0.5mm; padding-bottom: 0.5mm; border-bottom: 1px solid black }"));
+    EXPECT_TRUE(
+        k.contains("td.b  { padding-top: 0.5mm; padding-bottom: 0.5mm; border-bottom: 1px solid black }"));
     EXPECT_TRUE(k.contains("<title>Financijsko knjigovodstvo - Obrazac PDV-K (v.2013.07)</title>"));
 }
