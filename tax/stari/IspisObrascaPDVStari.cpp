@@ -352,14 +352,14 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
     RepWrite("</table>");
     RepWrite(kTablica);
     const QString naslov = QStringLiteral("font-weight: bold; text-align: center");
-    RepWrite(
-        "<tr>" +
-        celija("class=\"br\" style=\"" + naslov + "; width: 35%\"",
-               "POREZNI OBVEZNIK<br>(naziv / ime i prezime i adresa)") +
-        celija("class=\"br\" style=\"" + naslov + "; width: 35%\"",
-               "POREZNI ZASTUPNIK<br>(naziv / ime i prezime i adresa)") +
-        celija("class=\"b\" style=\"" + naslov + "; width: 30%\"", "NADLEŽNA ISPOSTAVA<br>POREZNE UPRAVE") +
-        "</tr>");
+    RepWrite("<tr>" +
+             celija("class=\"br\" style=\"font-weight: bold; text-align: center; width: 35%\"",
+                    "POREZNI OBVEZNIK<br>(naziv / ime i prezime i adresa)") +
+             celija("class=\"br\" style=\"font-weight: bold; text-align: center; width: 35%\"",
+                    "POREZNI ZASTUPNIK<br>(naziv / ime i prezime i adresa)") +
+             celija("class=\"b\" style=\"font-weight: bold; text-align: center; width: 30%\"",
+                    "NADLEŽNA ISPOSTAVA<br>POREZNE UPRAVE") +
+             "</tr>");
     const QString ulica = t("edtPorObveznik_Ulica") + " " + t("edtPorObveznik_KucniBroj");
     RepWrite("<tr>" +
              celija("class=\"br\" style=\"text-align: center\"", t("edtPorObveznik_Naziv") + "<br>" +
@@ -376,7 +376,9 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
                     "PDV IDENTIFIKACIJSKI BROJ / OIB<br>POREZNOG OBVEZNIKA") +
              celija("class=\"br\" style=\"" + naslov + "\"",
                     "PDV IDENTIFIKACIJSKI BROJ / OIB<br>POREZNOG ZASTUPNIKA") +
-             celija("style=\"font-size: 3.5mm; " + naslov + "\"", "PRIJAVA PDV-a<br>ZA RAZDOBLJE") + "</tr>");
+             celija("style=\"font-size: 3.5mm; font-weight: bold; text-align: center\"",
+                    "PRIJAVA PDV-a<br>ZA RAZDOBLJE") +
+             "</tr>");
     RepWrite("<tr>" + celija("class=\"r\" style=\"text-align: center\"", t("edtPorObveznik_OIB") + "&nbsp;") +
              celija("class=\"r\" style=\"text-align: center\"", t("edtPorZastupnik_OIB") + "&nbsp;") +
              celija("style=\"text-align: center\"",

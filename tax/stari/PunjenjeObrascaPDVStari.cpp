@@ -195,8 +195,40 @@ QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigo
     return iznosi;
 }
 
+namespace {
+
+// The progress line of a source's query, as the layouts word their stages.
+QString tekstNapretka(Izgled i, Knjigovodstvo k, IzvorIznosa izvor) {
+    const bool v2013 = MjesecniIzgled(i) == Izgled::v201307;
+    const char* t = "";
+    switch (izvor) {
+    case IzvorIznosa::IRA:
+        t = "IRA (101-110)";
+        break;
+    case IzvorIznosa::URA:
+        t = v2013 ? "URA (301-307)" : "URA (301-315)";
+        break;
+    case IzvorIznosa::IRAPlaceno:
+        t = v2013 ? "IRA (101-110)" : "IRA (108-110)";
+        break;
+    case IzvorIznosa::URAPlaceno:
+        t = v2013 ? "URA (301-307)" : "URA (301-303)";
+        break;
+    case IzvorIznosa::Blagajna:
+        t = k != Knjigovodstvo::Obrtnici || MjesecniIzgled(i) == Izgled::v201501
+                ? "Knjiga dnevnih prometa (201-203)"
+            : v2013 ? "Knjiga dnevnih prometa (101-110 i 201-214)"
+                    : "Knjiga dnevnih prometa (101-110 i 201-215)";
+        break;
+    }
+    return QStringLiteral("Dohvat podataka... ") + QLatin1String(t);
+}
+
+} // namespace
+
 QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
-                                               NacinPunjenja n, const RazdobljePunjenja& r) {
+                                               NacinPunjenja n, const RazdobljePunjenja& r,
+                                               const std::function<void(const QString&)>& napredak) {
     const std::vector<Doprinos>& doprinosi = DoprinosiPunjenja(i, n);
     // One query per source over every position its lines take.
     QMap<IzvorIznosa, QStringList> pozicije;
@@ -229,6 +261,8 @@ QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled
         u.radnaOrganizacijaID = r.radnaOrganizacijaID;
         u.od = r.od;
         u.do_ = r.do_;
+        if (napredak)
+            napredak(tekstNapretka(i, k, it.key()));
         try {
             sume[it.key()] = tax::DohvatiSume(conn, u);
         } catch (const ado::EDatabaseError& e) {

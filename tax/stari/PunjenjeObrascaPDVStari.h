@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 namespace ado {
 class TADOConnection;

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -181,13 +182,34 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiPodnozjeZajednickog() {
     edtKontakt_Prezime = edit("edtKontakt_Prezime");
     edtKontakt_Telefon = edit("edtKontakt_Telefon");
     edtKontakt_Email = edit("edtKontakt_Email");
-    g->addWidget(natpis(QStringLiteral("Obračun sastavio:   - Ime:")), 1, 0);
+    // The underlined captions explain where the contact comes from.
+    const auto pomoc = [this](const QString& tekst, const QString& poruka) {
+        auto* l = new QLabel("<a href=\"#\">" + tekst + "</a>");
+        connect(l, &QLabel::linkActivated, this, [poruka] { framework::ShowMessage(poruka); });
+        return l;
+    };
+    g->addWidget(
+        pomoc(QStringLiteral("Obračun sastavio:"),
+              QStringLiteral("OBRAČUN SASTAVIO\r\n-----------------------------\r\nIme i prezime kontakt "
+                             "osobe za knjigovodstvo.\r\n\r\nAžurirati u Poslovni subjekti -> Kontakt "
+                             "osobe.\r\n\r\nPOZOR:\r\nAko su iznosi popunjavani ručnim upisom\r\nna "
+                             "obrascu će pisati: OBRAČUN SASTAVIO [ručni upis]")),
+        0, 3);
+    g->addWidget(natpis(QStringLiteral("- Ime:")), 1, 0);
     g->addWidget(edtKontakt_Ime, 1, 1);
     g->addWidget(natpis(QStringLiteral("- Prezime:")), 2, 0);
     g->addWidget(edtKontakt_Prezime, 2, 1);
-    g->addWidget(natpis(QStringLiteral("Kontakt telefon:")), 3, 0);
+    g->addWidget(
+        pomoc(QStringLiteral("Kontakt telefon:"),
+              QStringLiteral("KONTAKT TELEFON\r\n-----------------------------\r\nKontakt telefon osobe za "
+                             "knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt osobe]")),
+        3, 0);
     g->addWidget(edtKontakt_Telefon, 3, 1);
-    g->addWidget(natpis(QStringLiteral("Kontakt e-mail:")), 4, 0);
+    g->addWidget(
+        pomoc(QStringLiteral("Kontakt e-mail:"),
+              QStringLiteral("KONTAKT E-MAIL\r\n-----------------------------\r\nKontakt e-mail osobe za "
+                             "knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt osobe]")),
+        4, 0);
     g->addWidget(edtKontakt_Email, 4, 1);
     g->addWidget(izgradiEPoreznu(), 1, 2, 4, 1);
     cbFormirajXmlDatoteku->setChecked(true);
@@ -314,8 +336,14 @@ void TfrmIspisObrazacPDVStari::DohvatiIznoseIzBaze() {
     {
         const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
         try {
-            iznosi = NapuniZajednickiObrazac(vezaZajednickog(), izgled, knjigovodstvo, nacin,
-                                             {framework::reportEntityId(), od, do_});
+            napredak->Progress->setRange(1, 25);
+            iznosi = NapuniZajednickiObrazac(
+                vezaZajednickog(), izgled, knjigovodstvo, nacin, {framework::reportEntityId(), od, do_},
+                [napredak](const QString& tekst) {
+                    napredak->Label1->setText(tekst);
+                    napredak->Progress->setValue(napredak->Progress->value() + 1);
+                    napredak->repaint();
+                });
         } catch (const GreskaDohvataPDV& e) {
             greska = e.poruka;
         }
