@@ -448,6 +448,9 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiEPoreznu() {
 
 void TfrmIspisObrazacPDVStari::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyUp(key, shift);
+    // The shared return's period is two date edits: no focus moves.
+    if (!edtOdDana)
+        return;
     const QWidget* w = focusWidget();
     if (w == edtOdDana)
         edtOdDanaKeyUp(key);

@@ -41,23 +41,26 @@ public:
     // Craftsmen's windows: false until the first fill has started.
     bool Ok = false;
 
-    QPlainTextEdit *memoPorezniObveznik, *memoPoreznaUprava;
+    // The old layouts' header and footer edits (null in the shared return).
+    QPlainTextEdit *memoPorezniObveznik = nullptr, *memoPoreznaUprava = nullptr;
     // edtMB (the registration number) only in 2009.03, which also has no e-filing group, no
     // telephone, no tax representative and no second fill or totals button: those stay null.
     framework::TKWEdit* edtMB = nullptr;
-    framework::TKWEdit *edtSifraDjelatnosti, *edtOIB, *edtOdDana, *edtOdMjeseca, *edtDoDana, *edtDoMjeseca,
-        *edtGodina;
+    framework::TKWEdit *edtSifraDjelatnosti = nullptr, *edtOIB = nullptr, *edtOdDana = nullptr,
+                       *edtOdMjeseca = nullptr, *edtDoDana = nullptr, *edtDoMjeseca = nullptr,
+                       *edtGodina = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnUcitaj = nullptr;
-    framework::TKWEdit *edtPovratA, *edtPovrat, *edtPredujamA, *edtPredujam, *edtUstupA, *edtUstup,
-        *edtSastavio, *edtNadnevak;
+    framework::TKWEdit *edtPovratA = nullptr, *edtPovrat = nullptr, *edtPredujamA = nullptr,
+                       *edtPredujam = nullptr, *edtUstupA = nullptr, *edtUstup = nullptr,
+                       *edtSastavio = nullptr, *edtNadnevak = nullptr;
     framework::TKWEdit *edtTelefon = nullptr, *edtPorezniZastupnik = nullptr;
     QGroupBox* gbEPorezna = nullptr;
     QCheckBox* cbFormirajXmlDatoteku = nullptr;
     QWidget* pnlDatoteka = nullptr;
     QLineEdit *edtDatotekaNaziv = nullptr, *edtDatotekaEXT = nullptr;
     QPushButton *btnKopirajDatoteku = nullptr, *Button1 = nullptr, *btnPreracunaj = nullptr;
-    QPushButton *btnPrikazi, *btnZatvori;
+    QPushButton *btnPrikazi = nullptr, *btnZatvori = nullptr;
 
     // The shared return of 2013.07 to 2015.01 (the others leave these null): the form kind
     // "PDV" or "PDV-K", the period by dates, the header edits filled from the entity, the

@@ -437,6 +437,10 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
 TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows) {
     mjesec(kOzujak2015);
     auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
+    // A key released in the window has no period edits of the old layouts to move between.
+    f->dtpDatumOd->setFocus();
+    int tipka = Qt::Key_1;
+    f->FormKeyUp(tipka, Qt::NoModifier);
     // 2015.01 refuses a period before 2015 and fills nothing.
     razdoblje(f, QDate(2014, 12, 1), QDate(2014, 12, 31));
     dialogs.clear();
