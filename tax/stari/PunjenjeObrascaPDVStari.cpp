@@ -200,28 +200,25 @@ namespace {
 // The progress line of a source's query, as the layouts word their stages.
 QString tekstNapretka(Izgled i, Knjigovodstvo k, IzvorIznosa izvor) {
     const bool v2013 = MjesecniIzgled(i) == Izgled::v201307;
-    const char* t = "";
     switch (izvor) {
     case IzvorIznosa::IRA:
-        t = "IRA (101-110)";
-        break;
+        return QStringLiteral("Dohvat podataka... IRA (101-110)");
     case IzvorIznosa::URA:
-        t = v2013 ? "URA (301-307)" : "URA (301-315)";
-        break;
+        return v2013 ? QStringLiteral("Dohvat podataka... URA (301-307)")
+                     : QStringLiteral("Dohvat podataka... URA (301-315)");
     case IzvorIznosa::IRAPlaceno:
-        t = v2013 ? "IRA (101-110)" : "IRA (108-110)";
-        break;
+        return v2013 ? QStringLiteral("Dohvat podataka... IRA (101-110)")
+                     : QStringLiteral("Dohvat podataka... IRA (108-110)");
     case IzvorIznosa::URAPlaceno:
-        t = v2013 ? "URA (301-307)" : "URA (301-303)";
-        break;
+        return v2013 ? QStringLiteral("Dohvat podataka... URA (301-307)")
+                     : QStringLiteral("Dohvat podataka... URA (301-303)");
     case IzvorIznosa::Blagajna:
-        t = k != Knjigovodstvo::Obrtnici || MjesecniIzgled(i) == Izgled::v201501
-                ? "Knjiga dnevnih prometa (201-203)"
-            : v2013 ? "Knjiga dnevnih prometa (101-110 i 201-214)"
-                    : "Knjiga dnevnih prometa (101-110 i 201-215)";
         break;
     }
-    return QStringLiteral("Dohvat podataka... ") + QLatin1String(t);
+    if (k != Knjigovodstvo::Obrtnici || MjesecniIzgled(i) == Izgled::v201501)
+        return QStringLiteral("Dohvat podataka... Knjiga dnevnih prometa (201-203)");
+    return v2013 ? QStringLiteral("Dohvat podataka... Knjiga dnevnih prometa (101-110 i 201-214)")
+                 : QStringLiteral("Dohvat podataka... Knjiga dnevnih prometa (101-110 i 201-215)");
 }
 
 } // namespace
