@@ -179,8 +179,11 @@ QString TekstUpitaSuma(const UpitSuma& u) {
         uvjeti += QStringLiteral(" AND coalesce(%1, 0) <> 0").arg(ukupno);
     } else {
         spojevi += QStringLiteral(" JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID").arg(p);
-        uvjeti +=
-            QStringLiteral(" AND Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo");
+        const QString datum = u.poDatumuDokumenta && u.odabir == OdabirRedova::DnevniPrometKnjige
+                                  ? QStringLiteral("B.DatumDokumenta")
+                                  : QStringLiteral("Z.Datum");
+        uvjeti += QStringLiteral(" AND Z.RadnaOrganizacijaID = :RO AND %1 >= :Od AND %1 < :DoIskljucivo")
+                      .arg(datum);
     }
     // The book's own flag keeps its rows out of every return, the paid shares included (the
     // craftsmen's paid shares also leave out payments booked in such a receipts book).

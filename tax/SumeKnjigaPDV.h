@@ -52,6 +52,8 @@ struct UpitSuma {
     // The chart's column of the positions; the layouts before 2014 have their own and no 13 %.
     QString stupacPozicije = QStringLiteral("PDVPozicija_v201401");
     bool bezStope13 = false;
+    // The daily-turnover books by the invoice's own date (DatumDokumenta) instead of the voucher's.
+    bool poDatumuDokumenta = false;
 };
 
 struct SumePozicije {

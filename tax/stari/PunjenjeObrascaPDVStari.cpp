@@ -249,6 +249,8 @@ QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled
             u.odabir =
                 obrtnici ? tax::OdabirRedova::DnevniPrometKnjige : tax::OdabirRedova::DnevniPrometDokumenti;
             u.nazivUpita = QStringLiteral("qTempKDP");
+            // The craftsmen's daily book of 2013.07 and 2014.01 goes by the invoices' dates.
+            u.poDatumuDokumenta = MjesecniIzgled(i) != Izgled::v201501;
         } else
             u.pozicije = it.value();
         if (MjesecniIzgled(i) == Izgled::v201307) {

@@ -402,7 +402,13 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
               knjizi("IRA", prije, "201", knjigaIRA,
                      {{"UkupanIznos", "100"}, {"Osnovica25", "80"}, {"Porez25", "20"}}),
               "100", tem);
-        knjizi("IRA", d, "", bla, {{"Osnovica5", "100"}, {"Porez5", "5"}, {"VrijednostIsporuke0", "40"}});
+        // The "BLA" book's invoice of the month: 2013.07 takes it by its own date, 2015.01 by the
+        // voucher's, so the 2013 voucher is dated in the month before.
+        knjizi("IRA", m == kRujan2013 ? prije : d, "", bla,
+               {{"Osnovica5", "100"},
+                {"Porez5", "5"},
+                {"VrijednostIsporuke0", "40"},
+                {"DatumDokumenta", taxtest::sqlDatum(d)}});
         plati(d,
               knjizi("URA", prije, "301", knjigaURA,
                      {{"UkupniIznos", "500"}, {"Osnovica25", "400"}, {"Pretporez25MSO", "100"}}),
