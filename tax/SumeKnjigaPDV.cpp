@@ -52,7 +52,14 @@ const OpisSkupa kSkupovi[] = {
     {Skup::U25, "U25", [](const StupacStope& s) { return s.grupa == 25 && s.usluge; }},
     {Skup::R, "R", [](const StupacStope& s) { return !s.usluge; }},
     {Skup::S, "S", [](const StupacStope&) { return true; }},
+    {Skup::U, "U", [](const StupacStope& s) { return s.usluge; }},
 };
+
+// The issued-invoice columns the fills take besides the rate columns.
+const QStringList& stupciIRA() {
+    static const QStringList s = QStringList(StupciOdjeljkaI()) << QStringLiteral("NePodlijezeOporezivanju");
+    return s;
+}
 
 const char* porez(const StupacStope& s, KnjigaPDV k) {
     return k == KnjigaPDV::IRA ? s.porezIRA : s.porezURA;
@@ -88,8 +95,8 @@ QString placeniDio(const UpitSuma& u, const QString& knjiga, const QString& kont
         pozicijeRacuna.isEmpty()
             ? QString()
             : QStringLiteral(" JOIN %1Stavke RS ON RS.ID = R.StavkaID JOIN %2 RK ON RK.ID = RS.KontoID"
-                             " AND RK.PDVPozicija_v201401 IN (%3)")
-                  .arg(p, kontniPlan, pozicijeRacuna);
+                             " AND RK.%4 IN (%3)")
+                  .arg(p, kontniPlan, pozicijeRacuna, u.stupacPozicije);
     const auto smjer = [&](const char* placanje, const char* racun) {
         return QStringLiteral(
                    "SELECT R.ID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Iznos"
@@ -137,7 +144,7 @@ QString TekstUpitaSuma(const UpitSuma& u) {
     for (const StupacStope& s : kStupciStopa)
         stupci << QLatin1String(s.osnovica) << QLatin1String(porez(s, u.knjiga));
     if (u.knjiga == KnjigaPDV::IRA)
-        stupci << StupciOdjeljkaI();
+        stupci << stupciIRA();
 
     QStringList unutarnji;
     for (const QString& c : stupci)
@@ -157,9 +164,12 @@ QString TekstUpitaSuma(const UpitSuma& u) {
         if (lista.isEmpty())
             throw std::invalid_argument("VAT return: no positions");
         listaPozicija = lista.join(", ");
-        kljuc = QStringLiteral("K.PDVPozicija_v201401::text");
+        if (u.stupacPozicije != QLatin1String("PDVPozicija_v201401") &&
+            u.stupacPozicije != QLatin1String("PDVPozicija_v201307"))
+            throw std::invalid_argument("VAT return: bad position column");
+        kljuc = QStringLiteral("K.%1::text").arg(u.stupacPozicije);
         spojevi += QStringLiteral(" JOIN %1 K ON K.ID = S.KontoID").arg(kontniPlan);
-        uvjeti += QStringLiteral(" AND K.PDVPozicija_v201401 IN (%1)").arg(lista.join(", "));
+        uvjeti += QStringLiteral(" AND K.%1 IN (%2)").arg(u.stupacPozicije, lista.join(", "));
     }
     if (placeno) {
         spojevi += QStringLiteral(" JOIN %1 KPI ON KPI.ID = B.ID")
@@ -169,8 +179,11 @@ QString TekstUpitaSuma(const UpitSuma& u) {
         uvjeti += QStringLiteral(" AND coalesce(%1, 0) <> 0").arg(ukupno);
     } else {
         spojevi += QStringLiteral(" JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID").arg(p);
-        uvjeti +=
-            QStringLiteral(" AND Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo");
+        const QString datum = u.poDatumuDokumenta && u.odabir == OdabirRedova::DnevniPrometKnjige
+                                  ? QStringLiteral("B.DatumDokumenta")
+                                  : QStringLiteral("Z.Datum");
+        uvjeti += QStringLiteral(" AND Z.RadnaOrganizacijaID = :RO AND %1 >= :Od AND %1 < :DoIskljucivo")
+                      .arg(datum);
     }
     // The book's own flag keeps its rows out of every return, the paid shares included (the
     // craftsmen's paid shares also leave out payments booked in such a receipts book).
@@ -189,7 +202,7 @@ QString TekstUpitaSuma(const UpitSuma& u) {
     for (const OpisSkupa& o : kSkupovi) {
         QStringList osnovice, izPoreza, porezi;
         for (const StupacStope& s : kStupciStopa) {
-            if (!o.sadrzi(s))
+            if (!o.sadrzi(s) || (u.bezStope13 && QLatin1String(s.stopa) == QLatin1String("0.13")))
                 continue;
             osnovice << QStringLiteral("T.%1").arg(QLatin1String(s.osnovica));
             izPoreza
@@ -201,7 +214,7 @@ QString TekstUpitaSuma(const UpitSuma& u) {
                 << QStringLiteral("round(%1, 2)::numeric(19, 4) AS %2_p").arg(porezi.join(" + "), o.naziv);
     }
     if (u.knjiga == KnjigaPDV::IRA)
-        for (const QString& c : StupciOdjeljkaI())
+        for (const QString& c : stupciIRA())
             vanjski << QStringLiteral("T.%1::numeric(19, 4) AS %1").arg(c)
                     << QStringLiteral("round(T.%1, 2)::numeric(19, 4) AS %1_z").arg(c);
 
@@ -227,7 +240,7 @@ QMap<QString, SumePozicije> DohvatiSume(ado::TADOConnection& conn, const UpitSum
                            q.FieldByName(n + "_p").AsCurrency()};
         }
         if (u.knjiga == KnjigaPDV::IRA)
-            for (const QString& c : StupciOdjeljkaI()) {
+            for (const QString& c : stupciIRA()) {
                 s.tocno[c] = q.FieldByName(c).AsCurrency();
                 s.zaokruzeno[c] = q.FieldByName(c + "_z").AsCurrency();
             }

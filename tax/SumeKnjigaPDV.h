@@ -22,8 +22,8 @@ namespace tax {
 
 // The column sets of the nine rate columns (goods 5, 10, 13, 22, 23, 25 and services 5, 10,
 // 25 per cent): G by rate group, goods and services together; R goods of a group; U services
-// of a group; "R" all goods; "S" all nine.
-enum class Skup { G5, G13, G25, R5, R13, R25, U5, U13, U25, R, S };
+// of a group; "R" all goods; "U" all services; "S" all nine.
+enum class Skup { G5, G13, G25, R5, R13, R25, U5, U13, U25, R, S, U };
 
 // The eleven section I columns of the issued-invoice book, in the order of lines I.1 to I.11.
 const QStringList& StupciOdjeljkaI();
@@ -49,12 +49,18 @@ struct UpitSuma {
     QString radnaOrganizacijaID;
     QDate od, do_;                                // both days included
     QString nazivUpita = QStringLiteral("qTemp"); // the query's name (qTempKDP for the daily turnover)
+    // The chart's column of the positions; the layouts before 2014 have their own and no 13 %.
+    QString stupacPozicije = QStringLiteral("PDVPozicija_v201401");
+    bool bezStope13 = false;
+    // The daily-turnover books by the invoice's own date (DatumDokumenta) instead of the voucher's.
+    bool poDatumuDokumenta = false;
 };
 
 struct SumePozicije {
     QMap<Skup, IznosRetka> skupovi;
     QMap<QString, rtl::Currency> tocno;      // section I column: exact sum (booked rows only)
     QMap<QString, rtl::Currency> zaokruzeno; // section I column: rounded to cents
+    // NePodlijezeOporezivanju (of the layouts before 2014) is in both maps too.
     IznosRetka skup(Skup s) const { return skupovi.value(s); }
 };
 

@@ -5,6 +5,7 @@
 #include "shell/CommonSql.h"
 #include "shell/CommonText.h"
 #include "tax/ObrazacPDVXml.h"
+#include "tax/ZbrojeviPDV.h"
 
 #include <QStringList>
 #include <utility>
@@ -292,6 +293,196 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
     RepWrite("</html>");
 }
 
+QString kucniBrojZaglavlja(const SadrzajObrasca& s) {
+    const QString b = s.polje("edtPorObveznik_KucniBroj");
+    return b.isEmpty() ? QStringLiteral("bb") : b;
+}
+
+// A count of section VIII as the file and the print write it: a whole number.
+QString brojNekretnina(const SadrzajObrasca& s, const RedObrascaVII& r) {
+    return shell::FormatirajIznos2(DajBroj(s.polje(r.broj())), 0);
+}
+
+// The refund choices of the shared return: mark and amount of the refund, the advance and the
+// assignment of the refund.
+void upisiPovratZajednickog(const SadrzajObrasca& s) {
+    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">");
+    QString red;
+    for (const auto& [oznaka, iznosPolja] :
+         {std::pair{"edtPovratOznaka", "edtPovratIznos"}, std::pair{"edtPredujamOznaka", "edtPredujamIznos"},
+          std::pair{"edtUstupOznaka", "edtUstupIznos"}})
+        red += celija("style=\"text-align: center\"",
+                      "<span style=\"width: 5mm; border: 1px solid black\">" + t(oznaka) +
+                          "&nbsp;</span><span style=\"width: 20mm; border-bottom: 1px solid black\">" +
+                          t(iznosPolja) + "&nbsp;kn</span>");
+    RepWrite("<tr>" + red + "</tr>");
+    const QString n = QStringLiteral("style=\"font-size: 2mm; text-align: center\"");
+    RepWrite("<tr>" + celija(n, "POVRAT") + celija(n, "PREDUJAM") + celija(n, "USTUP POVRATA") + "</tr>");
+    RepWrite("</table>");
+}
+
+// The printed shared return: the header box, lines 000 to 700, the refund choices and, where
+// the layout has it, section VIII on a second sheet, then the signatures.
+void upisiZajednickuStranicu(const SadrzajObrasca& s) {
+    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    const auto iznos = [&s](const QString& polje) { return shell::FormatirajTekstIznosa(s.polje(polje)); };
+    const bool v2013 = MjesecniIzgled(s.izgled) == Izgled::v201307;
+    const QString obrazac = "Obrazac " + QString(Godisnji(s.izgled) ? "PDV-K" : "PDV");
+    const QString razmak = v2013 ? QStringLiteral("0.5mm") : QStringLiteral("0.2mm");
+    const QString padding = "padding-top: " + razmak + "; padding-bottom: " + razmak + ";";
+    RepWrite("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+             "\"http://www.w3.org/TR/html4/loose.dtd\">");
+    RepWrite("<html>");
+    RepWrite("<head>");
+    RepWrite("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
+    RepWrite("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">");
+    RepWrite("<title>" + ModulKnjigovodstva(s.knjigovodstvo) + " - " + obrazac + " (" +
+             OznakaVerzije(s.izgled) + ")</title>");
+    RepWrite("<style type=\"text/css\">");
+    RepWrite("td.b  { " + padding + " border-bottom: 1px solid black }");
+    RepWrite("td.r  { " + padding + " border-right:  1px solid black; white-space: nowrap }");
+    RepWrite("td.br { " + padding + " border-bottom: 1px solid black; border-right: 1px solid black }");
+    RepWrite("</style>");
+    RepWrite("</head>");
+    RepWrite("<body style=\"font: 2.5mm Arial\">");
+    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: none;\">");
+    RepWrite("<tr><td style=\"font-size: 3mm; font-weight: bold; text-align: right\">" + obrazac +
+             "</td></tr>");
+    RepWrite("</table>");
+    RepWrite(kTablica);
+    const QString naslov = QStringLiteral("font-weight: bold; text-align: center");
+    RepWrite("<tr>" +
+             celija("class=\"br\" style=\"font-weight: bold; text-align: center; width: 35%\"",
+                    "POREZNI OBVEZNIK<br>(naziv / ime i prezime i adresa)") +
+             celija("class=\"br\" style=\"font-weight: bold; text-align: center; width: 35%\"",
+                    "POREZNI ZASTUPNIK<br>(naziv / ime i prezime i adresa)") +
+             celija("class=\"b\" style=\"font-weight: bold; text-align: center; width: 30%\"",
+                    "NADLEŽNA ISPOSTAVA<br>POREZNE UPRAVE") +
+             "</tr>");
+    const QString ulica = t("edtPorObveznik_Ulica") + " " + t("edtPorObveznik_KucniBroj");
+    RepWrite("<tr>" +
+             celija("class=\"br\" style=\"text-align: center\"", t("edtPorObveznik_Naziv") + "<br>" +
+                                                                     t("edtPorObveznik_Mjesto") +
+                                                                     (v2013 ? "<br>" : ", ") + ulica) +
+             celija("class=\"br\" style=\"text-align: center\"",
+                    t("edtPorZastupnik_Naziv") + "<br>" + t("edtPorZastupnik_Mjesto") + "<br>" +
+                        t("edtPorZastupnik_Ulica") + " " + t("edtPorZastupnik_KucniBroj")) +
+             celija("class=\"b\" style=\"text-align: center\"",
+                    t("edtPorIspostavaBroj") + " -  " + t("edtPorIspostavaNaziv") + "&nbsp;") +
+             "</tr>");
+    RepWrite("<tr>" +
+             celija("class=\"br\" style=\"" + naslov + "\"",
+                    "PDV IDENTIFIKACIJSKI BROJ / OIB<br>POREZNOG OBVEZNIKA") +
+             celija("class=\"br\" style=\"" + naslov + "\"",
+                    "PDV IDENTIFIKACIJSKI BROJ / OIB<br>POREZNOG ZASTUPNIKA") +
+             celija("style=\"font-size: 3.5mm; font-weight: bold; text-align: center\"",
+                    "PRIJAVA PDV-a<br>ZA RAZDOBLJE") +
+             "</tr>");
+    RepWrite("<tr>" + celija("class=\"r\" style=\"text-align: center\"", t("edtPorObveznik_OIB") + "&nbsp;") +
+             celija("class=\"r\" style=\"text-align: center\"", t("edtPorZastupnik_OIB") + "&nbsp;") +
+             celija("style=\"text-align: center\"",
+                    "OD <b>" + t("dtpDatumOd") + "</b> DO <b>" + t("dtpDatumDo") + "</b>") +
+             "</tr>");
+    RepWrite("</table>");
+
+    const QString desno = QStringLiteral(" style=\"text-align: right; padding-right: 20mm\"");
+    const auto osnova = [&desno](const QString& sadrzaj) { return celija("class=\"br\"" + desno, sadrzaj); };
+    const auto porez = [&desno](const QString& sadrzaj) { return celija("class=\"b\"" + desno, sadrzaj); };
+    const QString x = QString::fromLatin1(kX), prazno = QStringLiteral("&nbsp;");
+    const QString glava = QStringLiteral("font-weight: bold; text-align: center; font-size: 2.5mm; width: ");
+    RepWrite(kTablica);
+    RepWrite(
+        "<tr>" + celija("class=\"br\" style=\"" + glava + "50%\"", "OPIS") +
+        celija("class=\"br\" style=\"" + glava + "25%\"", "POREZNA OSNOVICA<br>(iznos u valuti obračuna)") +
+        celija("class=\"b\" style=\"" + glava + "25%\"", "IZNOS POREZA<br>(iznos u valuti obračuna)") +
+        "</tr>");
+    for (const RedObrasca& r : RedoviObrasca(s.izgled)) {
+        const QString natpis = OznakaIspisa(r, s.izgled);
+        QString red =
+            r.vrsta == VrstaRetka::Ukupno
+                ? celija("class=\"br\" style=\"font-weight: bold; font-size: 2mm\"", "<b>" + natpis + "</b>")
+                : celija("class=\"br\" style=\"font-size: 2mm; padding-left: 5mm\"", natpis);
+        if (r.imena == Imena::Golo)
+            red += osnova(iznos(r.vrijednost())) + porez(prazno);
+        else if (r.stupci == Stupci::Vrijednost)
+            red += osnova(iznos(r.vrijednost())) + porez(x);
+        else if (r.stupci == Stupci::Tri)
+            red += osnova(iznos(r.izPoreza())) + porez(iznos(r.porez()));
+        else
+            red += osnova(x) + porez(iznos(r.porez()));
+        RepWrite("<tr>" + red + "</tr>");
+    }
+    RepWrite("</table>");
+    RepWrite("<div>&nbsp;</div>");
+    upisiPovratZajednickog(s);
+    RepWrite("<div>&nbsp;</div>");
+
+    if (ImaOdjeljakVIII(s.izgled)) {
+        RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: 0px; "
+                 "page-break-before: always\">");
+        RepWrite("<tr><td style=\"font-weight: bold; text-align: right\">" + obrazac + "</td></tr>");
+        RepWrite("</table>");
+        RepWrite(kTablica);
+        RepWrite("<tr>" + celija("class=\"br\" style=\"" + glava + "50%\"", "OPIS") +
+                 celija("class=\"br\" style=\"" + glava + "25%\"",
+                        "VRIJEDNOST ISPORUKE<br>(iznos u valuti obračuna)") +
+                 celija("class=\"b\" style=\"" + glava + "25%\"", "&nbsp;") + "</tr>");
+        for (const RedObrascaVII& r : RedoviObrascaVII(s.izgled)) {
+            const QString natpis = QString::fromUtf8(r.natpis);
+            QString red;
+            switch (r.vrsta) {
+            case VrstaRetkaVII::Naslov:
+                red = celija("class=\"br\" style=\"font-weight: bold; padding-left: 2mm; font-size: 2mm\"",
+                             natpis) +
+                      osnova(prazno) + porez(prazno);
+                break;
+            case VrstaRetkaVII::Podstavka:
+            case VrstaRetkaVII::Nekretnine:
+                red = celija("class=\"br\" style=\"font-size: 2mm; padding-left: 8mm\"", natpis) +
+                      osnova(iznos(r.polje()) + "&nbsp;") +
+                      porez(r.vrsta == VrstaRetkaVII::Nekretnine ? "broj nekretnina: " + brojNekretnina(s, r)
+                                                                 : prazno);
+                break;
+            default: {
+                const QString sadrzaj = r.vrsta == VrstaRetkaVII::Kvacica ? QString()
+                                        : r.vrsta == VrstaRetkaVII::Tekst
+                                            ? framework::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
+                                            : iznos(r.polje()) + "&nbsp;";
+                red = celija("class=\"br\" style=\"font-weight: bold; padding-left: 5mm; font-size: 2mm\"",
+                             natpis) +
+                      (r.vrsta == VrstaRetkaVII::Kvacica ? celija("class=\"br\" style=\"font-weight: bold; "
+                                                                  "text-align: right; padding-right: 20mm\"",
+                                                                  s.naplaceneNaknade ? "DA" : "NE")
+                                                         : osnova(sadrzaj)) +
+                      porez(prazno);
+            }
+            }
+            RepWrite("<tr>" + red + "</tr>");
+        }
+        RepWrite("</table>");
+        RepWrite("<div><br><br><br></div>");
+    }
+    const auto natpis = [](const QString& n) { return celija("style=\"font-size: 2mm\"", n); };
+    const QString crta = QStringLiteral("font-size: 2mm; width: 45mm; border-bottom: 1px solid black");
+    const QString odmak = celija("style=\"width: 15mm\"", "&nbsp;");
+    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\">");
+    RepWrite(
+        "<tr>" +
+        natpis(s.rucnoMijenjano ? "OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)"
+                                : "OBRAČUN SASTAVIO<br>(ime, prezime i potpis)") +
+        celija(
+            "style=\"font-size: 2mm; vertical-align:text-top; width: 45mm; border-bottom: 1px solid black\"",
+            t("edtKontakt_Ime") + " " + t("edtKontakt_Prezime") + "&nbsp;<br><br>") +
+        odmak + natpis("KONTAKT<br>(tel./fax/mail)") +
+        celija("style=\"" + crta + "\"", t("edtKontakt_Telefon") + "&nbsp;") + odmak + natpis("POTPIS") +
+        celija("style=\"border-bottom: 1px solid black; width: 45mm; text-align: center\"", QString()) +
+        odmak + "</tr>");
+    RepWrite("</table>");
+    RepWrite("</body>");
+    RepWrite("</html>");
+}
+
 } // namespace
 
 QString KucniBroj(const MaticniPodaciPDV& p) {
@@ -315,9 +506,17 @@ QString ProvjeriObveznika(const MaticniPodaciPDV& p) {
     return ProvjeriPodatkePodnositelja(d, true);
 }
 
-Metapodaci MetapodaciObrasca(Izgled i) {
+QString VerzijaDatoteke(Izgled i) {
     QString v = VerzijaSheme(i);
     v.replace(QLatin1Char('.'), QLatin1Char('-'));
+    return v;
+}
+
+Metapodaci MetapodaciObrasca(Izgled i) {
+    const QString v = VerzijaDatoteke(i);
+    if (Zajednicki(i))
+        return NoviMetapodaci(QStringLiteral("Prijava poreza na dodanu vrijednost"), QStringLiteral("Dravik"),
+                              KorijenDatoteke(i) + "-v" + v);
     Metapodaci m = MetapodaciObrascaPDV(v);
     m.uskladjenost = KorijenDatoteke(i) + "-v" + v;
     return m;
@@ -384,7 +583,85 @@ XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
     return x;
 }
 
+QString ProvjeriZaglavljeZajednickog(const SadrzajObrasca& s) {
+    PodaciPodnositelja p;
+    p.naziv = s.polje("edtPorObveznik_Naziv");
+    p.oib = s.polje("edtPorObveznik_OIB");
+    p.mjesto = s.polje("edtPorObveznik_Mjesto");
+    p.ulica = s.polje("edtPorObveznik_Ulica");
+    p.kucniBroj = kucniBrojZaglavlja(s);
+    p.brojIspostave = s.polje("edtPorIspostavaBroj");
+    p.ime = s.polje("edtKontakt_Ime");
+    p.prezime = s.polje("edtKontakt_Prezime");
+    p.telefon = s.polje("edtKontakt_Telefon");
+    p.email = s.polje("edtKontakt_Email");
+    return ProvjeriPodatkePodnositelja(p, false);
+}
+
+XmlRedovi XmlZajednickogObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
+    XmlRedovi x;
+    const QString korijen = KorijenDatoteke(s.izgled);
+    QString prostor = ImenskiProstorObrascaPDV(VerzijaDatoteke(s.izgled));
+    prostor.replace(QStringLiteral("/ObrazacPDV/"), "/" + korijen + "/");
+    x.Otvori(0, korijen, {{"xmlns", prostor}, {"verzijaSheme", VerzijaSheme(s.izgled)}});
+    UpisiMetapodatke(x, m, 2);
+    x.Otvori(2, "Zaglavlje");
+    x.Otvori(4, "Razdoblje");
+    x.Element(6, "DatumOd", s.od.toString("yyyy-MM-dd"));
+    x.Element(6, "DatumDo", s.do_.toString("yyyy-MM-dd"));
+    x.Zatvori(4, "Razdoblje");
+    x.Otvori(4, "Obveznik");
+    x.Element(6, "Naziv", s.polje("edtPorObveznik_Naziv"));
+    x.Element(6, "OIB", s.polje("edtPorObveznik_OIB"));
+    x.Otvori(6, "Adresa");
+    x.Element(8, "Mjesto", s.polje("edtPorObveznik_Mjesto"));
+    x.Element(8, "Ulica", s.polje("edtPorObveznik_Ulica"));
+    x.Element(8, "Broj", kucniBrojZaglavlja(s));
+    x.Zatvori(6, "Adresa");
+    x.Zatvori(4, "Obveznik");
+    x.Otvori(4, "ObracunSastavio");
+    x.Element(6, "Ime", s.polje("edtKontakt_Ime"));
+    x.Element(6, "Prezime", s.polje("edtKontakt_Prezime"));
+    x.Zatvori(4, "ObracunSastavio");
+    x.Element(4, "Ispostava", s.polje("edtPorIspostavaBroj"));
+    x.Zatvori(2, "Zaglavlje");
+    x.Otvori(2, "Tijelo");
+    for (const RedObrasca& r : RedoviObrasca(s.izgled)) {
+        const QString e = QLatin1String(r.xml);
+        if (r.stupci != Stupci::Tri) {
+            x.Element(4, e, xmlIznos(s, r.stupci == Stupci::Porez ? r.porez() : r.vrijednost()));
+            continue;
+        }
+        x.Otvori(4, e);
+        x.Element(6, "Vrijednost", xmlIznos(s, r.izPoreza()));
+        x.Element(6, "Porez", xmlIznos(s, r.porez()));
+        x.Zatvori(4, e);
+    }
+    if (ImaOdjeljakVIII(s.izgled))
+        for (const RedObrascaVII& r : RedoviObrascaVII(s.izgled)) {
+            if (!r.xml)
+                continue;
+            const QString e = QLatin1String(r.xml);
+            if (r.vrsta == VrstaRetkaVII::Kvacica)
+                x.Element(4, e, s.naplaceneNaknade ? QStringLiteral("true") : QStringLiteral("false"));
+            else if (r.vrsta == VrstaRetkaVII::Nekretnine) {
+                x.Otvori(4, e);
+                x.Element(6, "Vrijednost", xmlIznos(s, r.polje()));
+                x.Element(6, "Broj", brojNekretnina(s, r));
+                x.Zatvori(4, e);
+            } else
+                x.Element(4, e, xmlIznos(s, r.polje()));
+        }
+    x.Zatvori(2, "Tijelo");
+    x.Zatvori(0, korijen);
+    return x;
+}
+
 void UpisiHtmlObrasca(const SadrzajObrasca& s) {
+    if (Zajednicki(s.izgled)) {
+        upisiZajednickuStranicu(s);
+        return;
+    }
     if (Godisnji(s.izgled)) {
         upisiGodisnjuStranicu(s);
         return;

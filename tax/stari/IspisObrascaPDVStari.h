@@ -22,6 +22,8 @@ struct SadrzajObrasca {
     QMap<QString, QString> polja;
     QDate od, do_;
     MaticniPodaciPDV obveznik;
+    // The shared return: line 870 ticked, amounts changed by hand since the last fill.
+    bool naplaceneNaknade = false, rucnoMijenjano = false;
     QString polje(const QString& naziv) const { return polja.value(naziv); }
 };
 
@@ -32,6 +34,14 @@ QString KucniBroj(const MaticniPodaciPDV& p);
 QString ProvjeriObveznika(const MaticniPodaciPDV& p);
 
 XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m);
+
+// The shared return of 2013.07 to 2015.01: the header as its edits show it (the period by
+// dates), lines 000 to 700 and, where the layout files it, section VIII.
+XmlRedovi XmlZajednickogObrasca(const SadrzajObrasca& s, const Metapodaci& m);
+// The defect lines of the shared return's header edits (house number "bb" when empty).
+QString ProvjeriZaglavljeZajednickog(const SadrzajObrasca& s);
+// The file's words: "ObrazacPDV" or "ObrazacPDVK", the schema version "9-0".
+QString VerzijaDatoteke(Izgled i);
 Metapodaci MetapodaciObrasca(Izgled i);
 
 // Writes the page line by line through the report writer (RepWrite).

@@ -11,6 +11,16 @@ template <class F> void forma(framework::FormRegistry& r, const char* klasa) {
     r.registerForm(klasa, [](QWidget* o, const framework::FormArgs&) { return new F(o); });
 }
 
+// The shared return: the ledger by the action's module, the form kind by its mode word.
+template <class F> void zajednicki(framework::FormRegistry& r, const char* klasa) {
+    r.registerForm(klasa, [](QWidget* o, const framework::FormArgs& a) {
+        const QString obrazac = a.nazivNacina == QLatin1String("Obrazac") && !a.vrijednostNacina.isEmpty()
+                                    ? a.vrijednostNacina
+                                    : QStringLiteral("PDV");
+        return new F(o, a.Modul, obrazac);
+    });
+}
+
 } // namespace
 
 void registriraj(framework::FormRegistry& r) {
@@ -30,6 +40,9 @@ void registriraj(framework::FormRegistry& r) {
     forma<TfrmNeprofitnoIspisObrazacPDVK_v201301>(r, "TfrmNeprofitnoIspisObrazacPDVK_v201301");
     forma<TfrmObrtniciIspisObrazacPDVK_v201001>(r, "TfrmObrtniciIspisObrazacPDVK_v201001");
     forma<TfrmObrtniciIspisObrazacPDVK_v201301>(r, "TfrmObrtniciIspisObrazacPDVK_v201301");
+    zajednicki<TfrmZajednickiIspis_ObrazacPDV_v201501>(r, "TfrmZajednickiIspis_ObrazacPDV_v201501");
+    zajednicki<TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401>(r, "TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401");
+    zajednicki<TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307>(r, "TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307");
 }
 
 } // namespace tax::stari

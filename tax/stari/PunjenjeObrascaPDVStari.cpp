@@ -1,9 +1,11 @@
 #include "tax/stari/PunjenjeObrascaPDVStari.h"
 
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
+#include "tax/PunjenjePDV.h"
 
 #include <QStringList>
 #include <functional>
@@ -191,6 +193,117 @@ QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigo
             if (r.vrsta != VrstaRetkaVII::Naslov)
                 iznosi.insert(r.polje(), shell::FormatirajIznos(rtl::Currency(), 2));
     return iznosi;
+}
+
+namespace {
+
+// The progress line of a source's query, as the layouts word their stages.
+QString tekstNapretka(Izgled i, Knjigovodstvo k, IzvorIznosa izvor) {
+    const bool v2013 = MjesecniIzgled(i) == Izgled::v201307;
+    switch (izvor) {
+    case IzvorIznosa::IRA:
+        return QStringLiteral("Dohvat podataka... IRA (101-110)");
+    case IzvorIznosa::URA:
+        return v2013 ? QStringLiteral("Dohvat podataka... URA (301-307)")
+                     : QStringLiteral("Dohvat podataka... URA (301-315)");
+    case IzvorIznosa::IRAPlaceno:
+        return v2013 ? QStringLiteral("Dohvat podataka... IRA (101-110)")
+                     : QStringLiteral("Dohvat podataka... IRA (108-110)");
+    case IzvorIznosa::URAPlaceno:
+        return v2013 ? QStringLiteral("Dohvat podataka... URA (301-307)")
+                     : QStringLiteral("Dohvat podataka... URA (301-303)");
+    case IzvorIznosa::Blagajna:
+        break;
+    }
+    if (k != Knjigovodstvo::Obrtnici || MjesecniIzgled(i) == Izgled::v201501)
+        return QStringLiteral("Dohvat podataka... Knjiga dnevnih prometa (201-203)");
+    return v2013 ? QStringLiteral("Dohvat podataka... Knjiga dnevnih prometa (101-110 i 201-214)")
+                 : QStringLiteral("Dohvat podataka... Knjiga dnevnih prometa (101-110 i 201-215)");
+}
+
+} // namespace
+
+QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
+                                               NacinPunjenja n, const RazdobljePunjenja& r,
+                                               const std::function<void(const QString&)>& napredak) {
+    const std::vector<Doprinos>& doprinosi = DoprinosiPunjenja(i, n);
+    // One query per source over every position its lines take.
+    QMap<IzvorIznosa, QStringList> pozicije;
+    for (const Doprinos& d : doprinosi) {
+        QStringList& l = pozicije[d.izvor];
+        for (const QString& p : QString::fromLatin1(d.pozicije).split(',', Qt::SkipEmptyParts))
+            if (!l.contains(p))
+                l << p;
+    }
+    const bool obrtnici = k == Knjigovodstvo::Obrtnici;
+    QMap<IzvorIznosa, QMap<QString, tax::SumePozicije>> sume;
+    for (auto it = pozicije.cbegin(); it != pozicije.cend(); ++it) {
+        tax::UpitSuma u;
+        u.prefiks = PrefiksTablica(k);
+        u.knjiga = it.key() == IzvorIznosa::URA || it.key() == IzvorIznosa::URAPlaceno ? tax::KnjigaPDV::URA
+                                                                                       : tax::KnjigaPDV::IRA;
+        if (it.key() == IzvorIznosa::IRAPlaceno || it.key() == IzvorIznosa::URAPlaceno)
+            u.nacin =
+                obrtnici ? tax::NacinObracuna::NaplacenoObrtnici : tax::NacinObracuna::NaplacenoFinancijsko;
+        if (it.key() == IzvorIznosa::Blagajna) {
+            u.odabir =
+                obrtnici ? tax::OdabirRedova::DnevniPrometKnjige : tax::OdabirRedova::DnevniPrometDokumenti;
+            u.nazivUpita = QStringLiteral("qTempKDP");
+            // The craftsmen's daily book of 2013.07 and 2014.01 goes by the invoices' dates.
+            u.poDatumuDokumenta = MjesecniIzgled(i) != Izgled::v201501;
+        } else
+            u.pozicije = it.value();
+        if (MjesecniIzgled(i) == Izgled::v201307) {
+            u.stupacPozicije = QStringLiteral("PDVPozicija_v201307");
+            u.bezStope13 = true;
+        }
+        u.radnaOrganizacijaID = r.radnaOrganizacijaID;
+        u.od = r.od;
+        u.do_ = r.do_;
+        if (napredak)
+            napredak(tekstNapretka(i, k, it.key()));
+        try {
+            sume[it.key()] = tax::DohvatiSume(conn, u);
+        } catch (const ado::EDatabaseError& e) {
+            throw tax::GreskaDohvataPDV(QStringLiteral("Greška u dohvatu podataka.\r\n\r\n") + e.message() +
+                                        QStringLiteral("\r\n\r\n") + tax::TekstUpitaSuma(u));
+        }
+    }
+
+    QMap<QString, rtl::Currency> celije;
+    for (const QString& p : PoljaPunjenja(i))
+        celije.insert(p, rtl::Currency());
+    QMap<QString, const RedObrasca*> redovi;
+    for (const RedObrasca& red : RedoviObrasca(i))
+        redovi.insert(QLatin1String(red.kod), &red);
+    for (const Doprinos& d : doprinosi) {
+        const RedObrasca& red = *redovi.value(QLatin1String(d.redak));
+        const QMap<QString, tax::SumePozicije>& s = sume.value(d.izvor);
+        const QStringList poz = d.izvor == IzvorIznosa::Blagajna ? QStringList{QStringLiteral("BLA")}
+                                                                 : QString::fromLatin1(d.pozicije).split(',');
+        if (d.stupci) {
+            // Section I: each column rounded on its own, over the pool or per position.
+            for (const QString& stupac : QString::fromLatin1(d.stupci).split(',')) {
+                rtl::Currency zbroj;
+                for (const QString& p : poz)
+                    zbroj += d.zajedno ? s.value(p).tocno.value(stupac) : s.value(p).zaokruzeno.value(stupac);
+                celije[red.vrijednost()] += d.zajedno ? zbroj.roundedTo(2) : zbroj;
+            }
+            continue;
+        }
+        for (const QString& p : poz) {
+            const tax::IznosRetka x = s.value(p).skup(d.skup);
+            if (red.stupci == Stupci::Tri) {
+                celije[red.osnovica()] += x.osnDisable;
+                celije[red.izPoreza()] += x.osn;
+            }
+            celije[red.porez()] += x.pdv;
+        }
+    }
+    QMap<QString, QString> tekstovi;
+    for (auto it = celije.cbegin(); it != celije.cend(); ++it)
+        tekstovi.insert(it.key(), shell::FormatirajIznos(it.value(), 2));
+    return tekstovi;
 }
 
 } // namespace tax::stari

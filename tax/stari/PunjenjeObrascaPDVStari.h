@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -33,5 +34,12 @@ QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r);
 // with part VII set to zero; the query may run for the seconds given.
 QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
                                      const RazdobljePunjenja& r, int vrijemeDohvata = 30);
+
+// The shared return of 2013.07 to 2015.01: the cells of lines 101 to 315 (the store), zeroed
+// and refilled from the sums of the ledger's books by the layout's sources for the way of
+// counting, as the edits' texts. A query the database refuses ends the fill with
+// tax::GreskaDohvataPDV ("Greška u dohvatu podataka.", the error and the query's text).
+QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
+                                               NacinPunjenja n, const RazdobljePunjenja& r);
 
 } // namespace tax::stari

@@ -311,17 +311,30 @@ const std::map<QString, StopeReda> kStope = {
 } // namespace
 
 const std::vector<RedObrasca>& RedoviObrasca(Izgled i) {
+    if (Zajednicki(i))
+        return detail::RedoviZajednicki(i);
     return i == Izgled::K200903 ? kRedovi200903 : kRedovi;
 }
 
 bool Godisnji(Izgled i) {
-    return i == Izgled::K201001 || i == Izgled::K201301 || i == Izgled::K200903;
+    return i == Izgled::K201001 || i == Izgled::K201301 || i == Izgled::K200903 || i == Izgled::K201307 ||
+           i == Izgled::K201401;
 }
 
 Izgled MjesecniIzgled(Izgled i) {
-    return i == Izgled::K201001 || i == Izgled::K200903 ? Izgled::v201001
-           : i == Izgled::K201301                       ? Izgled::v201203
-                                                        : i;
+    switch (i) {
+    case Izgled::K201001:
+    case Izgled::K200903:
+        return Izgled::v201001;
+    case Izgled::K201301:
+        return Izgled::v201203;
+    case Izgled::K201307:
+        return Izgled::v201307;
+    case Izgled::K201401:
+        return Izgled::v201401;
+    default:
+        return i;
+    }
 }
 
 bool PunjenjeBrisePodatkeVII(Izgled i) {
@@ -354,6 +367,8 @@ const std::vector<RedObrascaVII>& RedoviObrascaVII(Izgled i) {
     };
     if (i == Izgled::K200903)
         return r200903;
+    if (Zajednicki(i))
+        return detail::VIIIZajednicki(i);
     static const std::vector<RedObrascaVII> r = {
         {"7", W::Naslov, false, nullptr, "VII. OSTALI PODACI"},
         {"71", W::Stavka, true, "Podatak710",
@@ -384,10 +399,14 @@ const std::vector<RedObrascaVII>& RedoviObrascaVII(Izgled i) {
 }
 
 QString NatpisRetka(const RedObrasca& r, Izgled i) {
+    if (Zajednicki(i))
+        return detail::NatpisZajednicki(r, i);
     return tekst(kNatpisi, kNatpisiRazlike, r, i);
 }
 
 QString OznakaIspisa(const RedObrasca& r, Izgled i) {
+    if (Zajednicki(i))
+        return detail::NatpisZajednicki(r, i);
     if (i == Izgled::K200903)
         return kOznake200903.at(QLatin1String(r.kod));
     return tekst(kOznake, kOznakeRazlike, r, i);
@@ -425,6 +444,28 @@ const std::vector<QString>& UnosnaPolja(Izgled i) {
     if (!nov)
         return it->second;
     std::vector<QString>& p = it->second;
+    if (Zajednicki(i)) {
+        // Every typed amount of lines 101 to 600 and of section VIII; not line 700.
+        for (const RedObrasca& r : RedoviObrasca(i)) {
+            if (r.racuna || r.imena == Imena::Golo)
+                continue;
+            if (r.stupci == Stupci::Vrijednost)
+                p.push_back(r.vrijednost());
+            else if (r.stupci == Stupci::Tri) {
+                p.push_back(r.izPoreza());
+                p.push_back(r.porez());
+            } else
+                p.push_back(r.porez());
+        }
+        for (const RedObrascaVII& r : RedoviObrascaVII(i))
+            if (!r.racuna && r.vrsta != VrstaRetkaVII::Naslov && r.vrsta != VrstaRetkaVII::Kvacica &&
+                r.vrsta != VrstaRetkaVII::Tekst) {
+                p.push_back(r.polje());
+                if (r.vrsta == VrstaRetkaVII::Nekretnine)
+                    p.push_back(r.broj());
+            }
+        return p;
+    }
     for (const RedObrasca& r : RedoviObrasca(i)) {
         // 2009.03 recomputes the totals on leaving V and VI too.
         const bool prethodni = i == Izgled::K200903 && !r.racuna && r.knjiga == Knjiga::Nijedna;
@@ -450,7 +491,7 @@ const std::vector<QString>& PoljaPunjenja(Izgled i) {
         return it->second;
     std::vector<QString>& p = it->second;
     for (const RedObrasca& r : RedoviObrasca(i)) {
-        if (QLatin1String(r.kod) == QLatin1String("I2"))
+        if (QLatin1String(r.kod) == QLatin1String("I2") && !Zajednicki(i))
             p.push_back(r.vrijednost());
         if (r.racuna || r.knjiga == Knjiga::Nijedna)
             continue;
@@ -501,6 +542,13 @@ const std::vector<Zbroj>& ZbrojeviObrasca(Izgled i) {
         z[8],
         {"edtIVb", {"edtIIb", "-edtIIIb"}, false, true},
     };
+    if (Zajednicki(i)) {
+        static std::map<Izgled, std::vector<Zbroj>> zajednicki;
+        auto [it, nov] = zajednicki.try_emplace(MjesecniIzgled(i));
+        if (nov)
+            it->second = detail::ZbrojeviZajednicki(MjesecniIzgled(i));
+        return it->second;
+    }
     return i == Izgled::K200903 ? s : Godisnji(i) ? k : z;
 }
 
@@ -510,9 +558,12 @@ struct PodaciIzgleda {
     const char* verzija;
     const char* shema;
 };
-// By Izgled: v201001, v201203, v201301, K201001, K201301, K200903.
+// By Izgled: v201001, v201203, v201301, K201001, K201301, K200903, v201307, v201401, v201501,
+// K201307, K201401.
 const PodaciIzgleda kIzgledi[] = {{"2010.01", "4.0"}, {"2012.03", "5.0"}, {"2013.01", "6.0"},
-                                  {"2010.01", "3.0"}, {"2013.01", "4.0"}, {"2009.03", ""}};
+                                  {"2010.01", "3.0"}, {"2013.01", "4.0"}, {"2009.03", ""},
+                                  {"2013.07", "7.0"}, {"2014.01", "8.0"}, {"2015.01", "9.0"},
+                                  {"2013.07", "6.0"}, {"2014.01", "7.0"}};
 
 struct PodaciKnjigovodstva {
     const char* modul;

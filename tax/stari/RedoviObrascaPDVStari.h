@@ -6,14 +6,30 @@
 // totals. The window, the fills, the file and the print read this one table, so a layout
 // is described here and nowhere else.
 
+#include "tax/SumeKnjigaPDV.h"
+
 #include <QString>
 #include <vector>
 
 namespace tax::stari {
 
 // The monthly return's layouts, then the annual return "Obrazac PDV-K" of 2010.01 and 2013.01,
-// and the general ledger's annual return of 2009.03, which has rows of its own and no file.
-enum class Izgled { v201001, v201203, v201301, K201001, K201301, K200903 };
+// and the general ledger's annual return of 2009.03, which has rows of its own and no file;
+// then the shared return of the three ledgers of 2013.07, 2014.01 and 2015.01 (lines numbered
+// 000 to 870, period by dates) with its annual PDV-K of 2013.07 and 2014.01.
+enum class Izgled {
+    v201001,
+    v201203,
+    v201301,
+    K201001,
+    K201301,
+    K200903,
+    v201307,
+    v201401,
+    v201501,
+    K201307,
+    K201401
+};
 enum class Knjigovodstvo { Financijsko, Neprofitno, Obrtnici };
 
 enum class VrstaRetka {
@@ -29,6 +45,10 @@ enum class Stupci { Vrijednost, Tri, Porez };
 // Which book a row is filled from.
 enum class Knjiga { Nijedna, IRA, URA };
 
+// How a row's edits are named: the old layouts' stem + "a", "aI", "b"; the shared return's
+// line + "osnDisable" (booked base), "osn" (base) and "pdv" (tax); or the bare line (edt700).
+enum class Imena { Stara, Crte, Golo };
+
 struct RedObrasca {
     const char* kod; // "IplusII", "I1", "II1", "III8", "IVb" ... the edits' stem
     VrstaRetka vrsta;
@@ -38,11 +58,15 @@ struct RedObrasca {
     Knjiga knjiga;
     const char* pozicije;     // the VAT-return positions whose book rows feed it, comma-separated
     const char* stupacKnjige; // part I: the book's column ("NePodlijezeOporezivanju")
+    Imena imena = Imena::Stara;
 
-    QString vrijednost() const { return QStringLiteral("edt") + QLatin1String(kod); }
-    QString osnovica() const { return vrijednost() + QLatin1Char('a'); }
-    QString izPoreza() const { return vrijednost() + QStringLiteral("aI"); }
-    QString porez() const { return vrijednost() + QLatin1Char('b'); }
+    QString edt() const { return QStringLiteral("edt") + QLatin1String(kod); }
+    QString vrijednost() const { return imena == Imena::Crte ? edt() + QStringLiteral("osn") : edt(); }
+    QString osnovica() const {
+        return imena == Imena::Crte ? edt() + QStringLiteral("osnDisable") : edt() + QLatin1Char('a');
+    }
+    QString izPoreza() const { return imena == Imena::Crte ? edt() + QStringLiteral("osn") : edt() + "aI"; }
+    QString porez() const { return imena == Imena::Crte ? edt() + QStringLiteral("pdv") : edt() + 'b'; }
     // The value cell of the print and the file: the base from tax, or the row's one value.
     QString celijaVrijednosti() const { return stupci == Stupci::Tri ? izPoreza() : vrijednost(); }
 };
@@ -55,7 +79,9 @@ const std::vector<RedObrasca>& RedoviObrasca(Izgled i);
 bool Godisnji(Izgled i);
 Izgled MjesecniIzgled(Izgled i);
 
-enum class VrstaRetkaVII { Naslov, Stavka, Podstavka, Tekst };
+// Nekretnine: an amount with the count of properties beside it (edt831, edt831Broj);
+// Kvacica: the check box of the shared return's line 870 (cb870).
+enum class VrstaRetkaVII { Naslov, Stavka, Podstavka, Tekst, Nekretnine, Kvacica };
 struct RedObrascaVII {
     const char* kod; // "71": the edit edt71 and the label lab71
     VrstaRetkaVII vrsta;
@@ -63,6 +89,7 @@ struct RedObrascaVII {
     const char* xml; // the body element, or nullptr when the file has none
     const char* natpis;
     QString polje() const { return QStringLiteral("edt") + QLatin1String(kod); }
+    QString broj() const { return polje() + QStringLiteral("Broj"); }
     QString oznaka() const { return QStringLiteral("lab") + QLatin1String(kod); }
 };
 const std::vector<RedObrascaVII>& RedoviObrascaVII(Izgled i);
@@ -105,5 +132,45 @@ QString NaslovStranice(Knjigovodstvo k, Izgled i);
 QString NazivObrasca(Izgled i);
 QString KorijenDatoteke(Izgled i);
 QString PrefiksTablica(Knjigovodstvo k);
+
+// The shared return of 2013.07 to 2015.01: its header (tax office, taxpayer, representative,
+// the period by dates), section VIII in place of part VII, the file's header without the
+// activity code; its PDV-K writes and prints section VIII, its PDV does not (2015.01 always).
+bool Zajednicki(Izgled i);
+bool ImaOdjeljakVIII(Izgled i);
+// The version mark "v.2015.01" and the schema version of the file: "9-0", "8-0" ... "6-0".
+QString OznakaVerzije(Izgled i);
+// The edits of section VIII that a fill re-formats (811 ... in the order of the form).
+std::vector<QString> PoljaVIII(Izgled i);
+// The counts of section VIII (2015.01: edt831Broj ... edt833Broj).
+std::vector<QString> BrojeviVIII(Izgled i);
+
+// The fills of the shared return. A line takes, per source, the rounded sums of the rate
+// columns of a set (booked base, base from tax, tax) or of section I columns, over positions.
+enum class IzvorIznosa {
+    IRA,        // issued invoices booked in the period
+    URA,        // received invoices booked in the period
+    IRAPlaceno, // issued invoices by the part paid in the period
+    URAPlaceno,
+    Blagajna // the daily turnover ("BLA"), in full
+};
+enum class NacinPunjenja { PoRacunima, NaplaceneNaknade, Obrtnici };
+struct Doprinos {
+    const char* redak; // the line, "201"; its cells by its row of the table
+    IzvorIznosa izvor;
+    const char* pozicije; // comma-separated positions; empty for the daily turnover
+    tax::Skup skup;       // the rate columns summed (when stupci is null)
+    const char* stupci;   // section I: the book's columns, each rounded on its own
+    bool zajedno = false; // section I: one sum over all positions, rounded once
+};
+const std::vector<Doprinos>& DoprinosiPunjenja(Izgled i, NacinPunjenja n);
+
+namespace detail {
+// The shared return's tables, which the general functions above return for its layouts.
+const std::vector<RedObrasca>& RedoviZajednicki(Izgled i);
+QString NatpisZajednicki(const RedObrasca& r, Izgled i);
+const std::vector<RedObrascaVII>& VIIIZajednicki(Izgled i);
+std::vector<Zbroj> ZbrojeviZajednicki(Izgled i);
+} // namespace detail
 
 } // namespace tax::stari

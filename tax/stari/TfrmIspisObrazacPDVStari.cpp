@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TCalcEdit.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -110,17 +111,30 @@ void TfrmIspisObrazacPDVStari::izgradi() {
     podrucje->setWidgetResizable(true);
     auto* sadrzaj = new QWidget;
     auto* v = new QVBoxLayout(sadrzaj);
-    v->addWidget(izgradiZaglavlje());
+    const bool zajednicki = Zajednicki(izgled);
+    v->addWidget(zajednicki ? izgradiZaglavljeZajednickog() : izgradiZaglavlje());
     v->addWidget(izgradiRetke());
-    if (Godisnji(izgled))
-        v->addWidget(izgradiRetkeVII());
-    v->addWidget(izgradiPodnozje());
+    if (Godisnji(izgled) || zajednicki) {
+        // The shared return's section VIII is shown where the layout files it.
+        pnlPDVK = izgradiRetkeVII();
+        pnlPDVK->setVisible(!zajednicki || ImaOdjeljakVIII(izgled));
+        v->addWidget(pnlPDVK);
+    }
+    v->addWidget(zajednicki ? izgradiPodnozjeZajednickog() : izgradiPodnozje());
     podrucje->setWidget(sadrzaj);
     glavni->addWidget(podrucje, 1);
 
     const bool datoteka = ImaDatoteku(izgled);
     auto* dolje = new QHBoxLayout;
-    if (datoteka) {
+    if (zajednicki) {
+        btnPopuniObrazac = new QPushButton(QStringLiteral("&Popuni obrazac"));
+        btnPopuniObrazac->setObjectName(QStringLiteral("btnPopuniObrazac"));
+        btnPreracunaj = new QPushButton(QStringLiteral("&Izračunaj sume"));
+        btnPomoc = new QPushButton(QStringLiteral("Po&moć"));
+        dolje->addWidget(btnPopuniObrazac);
+        dolje->addWidget(btnPreracunaj);
+        dolje->addWidget(btnPomoc);
+    } else if (datoteka) {
         Button1 = new QPushButton(QStringLiteral("&Popuni obrazac"));
         btnPreracunaj = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
                                         QStringLiteral("&Izračunaj sume"));
@@ -140,10 +154,32 @@ void TfrmIspisObrazacPDVStari::izgradi() {
     const auto veza = [this](QPushButton* b, void (TfrmIspisObrazacPDVStari::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { framework::Guard([this, f] { (this->*f)(); }); });
     };
-    veza(gumbPunjenja(), &TfrmIspisObrazacPDVStari::btnOkClick);
     veza(btnPrikazi, &TfrmIspisObrazacPDVStari::btnPrikaziClick);
     veza(btnZatvori, &TfrmIspisObrazacPDVStari::btnZatvoriClick);
-    if (datoteka) {
+    if (zajednicki) {
+        veza(btnPopuniObrazac, &TfrmIspisObrazacPDVStari::btnPopuniObrazacClick);
+        veza(btnPreracunaj, &TfrmIspisObrazacPDVStari::btnPreracunajClick);
+        veza(btnPomoc, &TfrmIspisObrazacPDVStari::btnPomocClick);
+        veza(btnKopirajDatoteku, &TfrmIspisObrazacPDVStari::btnKopirajDatotekuClick);
+        connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this,
+                [this] { framework::Guard([this] { cbFormirajXmlDatotekuClick(); }); });
+        connect(dtpDatumDo, &framework::TKWDateEdit::exited, this,
+                [this] { framework::Guard([this] { dtpDatumDoExit(); }); });
+        if (cb870)
+            connect(cb870, &QCheckBox::clicked, this, [this] { framework::Guard([this] { cb870Click(); }); });
+        // 2015.01 marks a typed amount of lines 101 to 315 for the print.
+        if (izgled == Izgled::v201501)
+            for (const RedObrasca& r : RedoviObrasca(izgled))
+                if (!r.racuna && r.knjiga != Knjiga::Nijedna)
+                    for (const QString& n : {r.izPoreza(), r.porez()})
+                        if (polja_.contains(n))
+                            connect(polja_.value(n), &QLineEdit::textChanged, this, [this] {
+                                if (!upisIzBaze)
+                                    rucnoMijenjano = true;
+                            });
+    } else
+        veza(gumbPunjenja(), &TfrmIspisObrazacPDVStari::btnOkClick);
+    if (datoteka && !zajednicki) {
         veza(Button1, &TfrmIspisObrazacPDVStari::btnOkClick);
         veza(btnPreracunaj, &TfrmIspisObrazacPDVStari::btnPreracunajClick);
         veza(btnKopirajDatoteku, &TfrmIspisObrazacPDVStari::btnKopirajDatotekuClick);
@@ -239,8 +275,14 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiRetke() {
     auto* g = new QGridLayout(pnl);
     g->setSpacing(1);
     g->addWidget(labela(QStringLiteral("OPIS"), true), 0, 0);
-    g->addWidget(labela(QStringLiteral("VRIJEDNOST ISPORUKE (iznos u kunama i lipama)"), true), 0, 1, 1, 2);
-    g->addWidget(labela(NaslovStupcaPoreza(izgled), true), 0, 3);
+    if (Zajednicki(izgled)) {
+        g->addWidget(labela(QStringLiteral("POREZNA OSNOVICA\n(u kunama i lipama)"), true), 0, 1, 1, 2);
+        g->addWidget(labela(QStringLiteral("IZNOS PDV-a\n(u kunama i lipama)"), true), 0, 3);
+    } else {
+        g->addWidget(labela(QStringLiteral("VRIJEDNOST ISPORUKE (iznos u kunama i lipama)"), true), 0, 1, 1,
+                     2);
+        g->addWidget(labela(NaslovStupcaPoreza(izgled), true), 0, 3);
+    }
     int red = 1;
     for (const RedObrasca& r : RedoviObrasca(izgled)) {
         const bool unos = !r.racuna;
@@ -287,10 +329,24 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiRetkeVII() {
         if (r.vrsta == VrstaRetkaVII::Podstavka)
             natpis->setContentsMargins(20, 0, 0, 0);
         g->addWidget(natpis, red, 0);
-        if (naslov)
+        if (naslov && !Zajednicki(izgled))
             g->addWidget(labela(QStringLiteral("VRIJEDNOST ISPORUKE (iznos u kunama i lipama)"), true), red,
                          1);
-        else {
+        else if (r.vrsta == VrstaRetkaVII::Kvacica) {
+            cb870 = new QCheckBox;
+            cb870->setObjectName(QStringLiteral("cb870"));
+            g->addWidget(cb870, red, 1);
+        } else if (r.vrsta == VrstaRetkaVII::Nekretnine) {
+            framework::TKWEdit* e = iznos(r.polje(), true);
+            framework::TKWEdit* b = iznos(r.broj(), true);
+            polja_.insert(r.polje(), e);
+            polja_.insert(r.broj(), b);
+            auto* h = new QHBoxLayout;
+            h->addWidget(e);
+            h->addWidget(labela(QStringLiteral("broj nekretnina:")));
+            h->addWidget(b);
+            g->addLayout(h, red, 1);
+        } else if (!naslov) {
             framework::TKWEdit* e = iznos(r.polje(), !r.racuna);
             if (r.vrsta == VrstaRetkaVII::Tekst)
                 e->SetAlignment(Qt::AlignLeft);
@@ -358,6 +414,11 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiPodnozje() {
     g->addWidget(labela(QStringLiteral("Nadnevak primitka:")), 5, 0);
     g->addWidget(edtNadnevak, 5, 1);
 
+    g->addWidget(izgradiEPoreznu(), 2, 2, 4, 1);
+    return pnl;
+}
+
+QWidget* TfrmIspisObrazacPDVStari::izgradiEPoreznu() {
     gbEPorezna = new QGroupBox(QStringLiteral("e-Porezna"));
     gbEPorezna->setObjectName(QStringLiteral("gbEPorezna"));
     auto* e = new QVBoxLayout(gbEPorezna);
@@ -382,12 +443,14 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiPodnozje() {
     d->addWidget(edtDatotekaEXT);
     d->addWidget(btnKopirajDatoteku);
     e->addWidget(pnlDatoteka);
-    g->addWidget(gbEPorezna, 2, 2, 4, 1);
-    return pnl;
+    return gbEPorezna;
 }
 
 void TfrmIspisObrazacPDVStari::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyUp(key, shift);
+    // The shared return's period is two date edits: no focus moves.
+    if (!edtOdDana)
+        return;
     const QWidget* w = focusWidget();
     if (w == edtOdDana)
         edtOdDanaKeyUp(key);
@@ -428,6 +491,10 @@ void TfrmIspisObrazacPDVStari::edtDoMjesecaKeyUp(int key) {
 
 void TfrmIspisObrazacPDVStari::FormShow() {
     TfrmInheritForm::FormShow();
+    if (Zajednicki(izgled)) {
+        DohvatiMaticnePodatke();
+        return;
+    }
     const QString ro = framework::reportEntityId();
     if (ImaDatoteku(izgled)) {
         pnlDatoteka->setEnabled(false);
@@ -598,6 +665,10 @@ SadrzajObrasca TfrmIspisObrazacPDVStari::Sadrzaj() const {
     for (const auto* e : findChildren<QLineEdit*>())
         if (!e->objectName().isEmpty() && !s.polja.contains(e->objectName()))
             s.polja.insert(e->objectName(), e->text());
+    s.naplaceneNaknade = cb870 && cb870->isChecked();
+    s.rucnoMijenjano = rucnoMijenjano;
+    if (Zajednicki(izgled))
+        return s;
     // A memo's lines end in CR LF, as the print takes them.
     for (const QPlainTextEdit* m : {memoPorezniObveznik, memoPoreznaUprava})
         s.polja.insert(m->objectName(), m->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
@@ -605,6 +676,10 @@ SadrzajObrasca TfrmIspisObrazacPDVStari::Sadrzaj() const {
 }
 
 void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
+    if (Zajednicki(izgled)) {
+        prikaziZajednicki();
+        return;
+    }
     if (!ImaDatoteku(izgled)) {
         // 2009.03 has no e-filing: the totals and the page only.
         DajZbrojeve();

@@ -23,7 +23,8 @@ class QLineEdit;
 
 namespace framework {
 class TKWEdit;
-}
+class TKWDateEdit;
+} // namespace framework
 
 namespace tax::stari {
 
@@ -40,23 +41,54 @@ public:
     // Craftsmen's windows: false until the first fill has started.
     bool Ok = false;
 
-    QPlainTextEdit *memoPorezniObveznik, *memoPoreznaUprava;
+    // The old layouts' header and footer edits (null in the shared return).
+    QPlainTextEdit *memoPorezniObveznik = nullptr, *memoPoreznaUprava = nullptr;
     // edtMB (the registration number) only in 2009.03, which also has no e-filing group, no
     // telephone, no tax representative and no second fill or totals button: those stay null.
     framework::TKWEdit* edtMB = nullptr;
-    framework::TKWEdit *edtSifraDjelatnosti, *edtOIB, *edtOdDana, *edtOdMjeseca, *edtDoDana, *edtDoMjeseca,
-        *edtGodina;
+    framework::TKWEdit *edtSifraDjelatnosti = nullptr, *edtOIB = nullptr, *edtOdDana = nullptr,
+                       *edtOdMjeseca = nullptr, *edtDoDana = nullptr, *edtDoMjeseca = nullptr,
+                       *edtGodina = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnUcitaj = nullptr;
-    framework::TKWEdit *edtPovratA, *edtPovrat, *edtPredujamA, *edtPredujam, *edtUstupA, *edtUstup,
-        *edtSastavio, *edtNadnevak;
+    framework::TKWEdit *edtPovratA = nullptr, *edtPovrat = nullptr, *edtPredujamA = nullptr,
+                       *edtPredujam = nullptr, *edtUstupA = nullptr, *edtUstup = nullptr,
+                       *edtSastavio = nullptr, *edtNadnevak = nullptr;
     framework::TKWEdit *edtTelefon = nullptr, *edtPorezniZastupnik = nullptr;
     QGroupBox* gbEPorezna = nullptr;
     QCheckBox* cbFormirajXmlDatoteku = nullptr;
     QWidget* pnlDatoteka = nullptr;
     QLineEdit *edtDatotekaNaziv = nullptr, *edtDatotekaEXT = nullptr;
     QPushButton *btnKopirajDatoteku = nullptr, *Button1 = nullptr, *btnPreracunaj = nullptr;
-    QPushButton *btnPrikazi, *btnZatvori;
+    QPushButton *btnPrikazi = nullptr, *btnZatvori = nullptr;
+
+    // The shared return of 2013.07 to 2015.01 (the others leave these null): the form kind
+    // "PDV" or "PDV-K", the period by dates, the header edits filled from the entity, the
+    // footer's refund pairs and contact, line 870 (2015.01) and the help button.
+    QString FObrazac = QStringLiteral("PDV");
+    framework::TKWDateEdit *dtpDatumOd = nullptr, *dtpDatumDo = nullptr;
+    framework::TKWEdit *edtPorIspostavaNaziv = nullptr, *edtPorIspostavaBroj = nullptr;
+    framework::TKWEdit *edtPorObveznik_Naziv = nullptr, *edtPorObveznik_Mjesto = nullptr,
+                       *edtPorObveznik_Ulica = nullptr, *edtPorObveznik_KucniBroj = nullptr,
+                       *edtPorObveznik_OIB = nullptr;
+    framework::TKWEdit *edtPorZastupnik_Naziv = nullptr, *edtPorZastupnik_Mjesto = nullptr,
+                       *edtPorZastupnik_Ulica = nullptr, *edtPorZastupnik_KucniBroj = nullptr,
+                       *edtPorZastupnik_OIB = nullptr;
+    framework::TKWEdit *edtKontakt_Ime = nullptr, *edtKontakt_Prezime = nullptr,
+                       *edtKontakt_Telefon = nullptr, *edtKontakt_Email = nullptr;
+    QCheckBox* cb870 = nullptr;
+    QPushButton *btnPopuniObrazac = nullptr, *btnPomoc = nullptr;
+    QWidget* pnlPDVK = nullptr;
+    // A fill is writing the edits; an amount of lines 101 to 315 was typed since the last fill.
+    bool upisIzBaze = false, rucnoMijenjano = false;
+
+    // The shared return's fill: the way of counting its ledger, layout and line 870 choose.
+    void DohvatiIznoseIzBaze();
+    void btnPopuniObrazacClick();
+    void dtpDatumDoExit();
+    void cb870Click();
+    void btnPomocClick();
+    void PodesiZaObracunPremaNaplacenimNaknadama();
 
     // An amount edit of the rows by name (edtI1, edtII1aI, edtIVb ...).
     framework::TKWEdit* Polje(const QString& naziv) const;
@@ -96,6 +128,11 @@ private:
     QWidget* izgradiRetke();
     QWidget* izgradiPodnozje();
     QWidget* izgradiRetkeVII();
+    QWidget* izgradiZaglavljeZajednickog();
+    QWidget* izgradiPodnozjeZajednickog();
+    QWidget* izgradiEPoreznu();
+    void DohvatiMaticnePodatke();
+    void prikaziZajednicki();
     // The windows that grey "&Prikaži" while they print; in the annual return the same
     // windows name their fill button btnUcitaj.
     bool sivaTijekomIspisa() const;
@@ -150,5 +187,22 @@ WELMO_OBRAZAC_PDV_STARI(TfrmObrtniciIspisObrazacPDVK_v201301, Knjigovodstvo::Obr
                         "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2013.01)")
 
 #undef WELMO_OBRAZAC_PDV_STARI
+
+// The shared return of the three ledgers: the ledger by the module caption the opener gives,
+// "PDV" or (2013.07, 2014.01) "PDV-K" by the form kind.
+Knjigovodstvo KnjigovodstvoModula(const QString& modul);
+
+class TfrmZajednickiIspis_ObrazacPDV_v201501 : public TfrmIspisObrazacPDVStari {
+public:
+    TfrmZajednickiIspis_ObrazacPDV_v201501(QWidget* owner, const QString& modul, const QString& obrazac);
+};
+class TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401 : public TfrmIspisObrazacPDVStari {
+public:
+    TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401(QWidget* owner, const QString& modul, const QString& obrazac);
+};
+class TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307 : public TfrmIspisObrazacPDVStari {
+public:
+    TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307(QWidget* owner, const QString& modul, const QString& obrazac);
+};
 
 } // namespace tax::stari

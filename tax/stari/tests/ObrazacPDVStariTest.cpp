@@ -922,7 +922,8 @@ TEST_F(ObrazacPDVStari, AnAnnualPrintEndedByAnImpossiblePeriodLeavesTheFileNameS
     f->cbFormirajXmlDatoteku->click();
     dialogs.clear();
     f->btnPrikazi->click();
-    ASSERT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana.")) << dialogs.lastText().toStdString();
+    ASSERT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+        << dialogs.lastText().toStdString();
     // 32 December: the next print ends with the conversion error before its file is written.
     f->edtDoDana->setText("32");
     dialogs.clear();
