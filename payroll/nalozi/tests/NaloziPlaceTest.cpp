@@ -1008,3 +1008,30 @@ TEST_F(Nalozi, TheNetPayOrdersCarryThePaymentCodeOfEachEmployee) {
                         "HR3523600003101234561|||100 Plaća",
                         "HR7823600003101234563|||120 Dio plaće koji nije izuzet od ovrhe (redovni račun)"}));
 }
+
+// The registry of garnishment kinds opens on the payment orders' "Pristup" with the initial
+// kinds by code, and the clerk with that module's rights adds and deletes a kind.
+TEST_F(Nalozi, TheGarnishmentKindsAreKeptInTheirRegistry) {
+    seam.clear();
+    EXPECT_EQ(registar.create("TfrmNaloziVrsteUstega", nullptr, {}), nullptr) << "without the module's right";
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Nalozi za plaćanje"), QString::fromLatin1(o));
+    auto* r = otvori("TfrmNaloziVrsteUstega", "Nalozi za plaćanje");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->windowTitle(), "Vrste ustega");
+    QStringList vrste;
+    for (r->qMain->First(); !r->qMain->Eof(); r->qMain->Next())
+        vrste << r->qMain->FieldByName("Oznaka").AsString() + " " + r->qMain->FieldByName("Naziv").AsString();
+    EXPECT_EQ(vrste,
+              QStringList({"01 Ovrha na plaći", "02 Administrativna zabrana", "03 Zakonsko uzdržavanje"}));
+    novi();
+    polje("Oznaka", "04");
+    polje("Naziv", "Zabrana raspolaganja");
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(referent(), "SELECT Naziv FROM NaloziVrsteUstega WHERE Oznaka = '04'"),
+              "Zabrana raspolaganja");
+    obrisi();
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM NaloziVrsteUstega"), "3");
+}
