@@ -12,6 +12,7 @@
 // The books of March 2025: A-1 (10.3., 125,00: 25 % base 100,00, VAT 25,00) paid on 20.3.,
 // B-1 (12.3., 250,00: 200,00 and 50,00) unpaid; the supplier's D-1 (15.3., 100,00: 80,00 and 20,00).
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
@@ -188,7 +189,12 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     ASSERT_TRUE(ira);
     ira->FormShow();
     EXPECT_EQ(ira->windowTitle(), "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2011.01)");
-    ira->leKnjiga->setCurrentIndex(ira->leKnjiga->findText("Knjiga izlaznih računa"));
+    // A typed name of no book chooses none.
+    ira->leKnjiga->setText("Knjiga nepostojeća");
+    seam.clear();
+    ira->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali knjigu IRA.");
+    ira->leKnjiga->setText("Knjiga izlaznih računa");
     ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     ira->rbSvi->setChecked(true);
@@ -230,7 +236,22 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     ASSERT_TRUE(ura);
     ura->FormShow();
     EXPECT_EQ(ura->windowTitle(), "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2011.01)");
-    ura->leKnjiga->setCurrentIndex(ura->leKnjiga->findText("Knjiga ulaznih računa"));
+    // The book is picked from the list of received-invoice books by its button.
+    EXPECT_EQ(ura->lbKnjiga->objectName(), "lbKnjigaURA");
+    QStringList knjige;
+    for (ura->qKnjige->First(); !ura->qKnjige->Eof(); ura->qKnjige->Next())
+        knjige << ura->qKnjige->FieldByName("Naziv").AsString();
+    EXPECT_TRUE(knjige.contains("Knjiga ulaznih računa"));
+    EXPECT_FALSE(knjige.contains("Knjiga izlaznih računa"));
+    ura->leKnjiga->clear();
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        dlg.PostaviFilter(QString());
+        ASSERT_TRUE(ura->qKnjige->Locate("Naziv", "Knjiga ulaznih računa", 0));
+        dlg.btnPrikazi->click();
+    });
+    ura->lbKnjiga->click();
+    EXPECT_EQ(ura->leKnjiga->text(), "Knjiga ulaznih računa");
     ura->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     ura->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     ura->rbSvi->setChecked(true);
@@ -265,7 +286,7 @@ TEST_F(GlavnaKnjiga, TheIssuedBookOf2011ShowsTheTaxOnConsumption) {
     ira->FormShow();
     EXPECT_TRUE(ira->cbIspisKolonaPorezNaPotrosnju->isChecked());
     EXPECT_TRUE(ira->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
-    ira->leKnjiga->setCurrentIndex(ira->leKnjiga->findText("Knjiga izlaznih računa"));
+    ira->leKnjiga->setText("Knjiga izlaznih računa");
     ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     ira->rbSvi->setChecked(true);
