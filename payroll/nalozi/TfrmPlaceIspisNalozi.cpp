@@ -330,11 +330,11 @@ QWidget* PodaciNetoPlace::GradiOznake(QWidget* roditelj) {
     cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja->setObjectName(
         QStringLiteral("cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja"));
     l->addWidget(cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja);
-    const auto grupa = [&](const QString& naslov, const QString& kod, QRadioButton*& fiksna,
-                           QRadioButton*& izVrste) {
+    const auto grupa = [&](const QString& naslov, const QString& kod, const QString& natpis,
+                           QRadioButton*& fiksna, QRadioButton*& izVrste) {
         auto* g = new QGroupBox(naslov, w);
         auto* lg = new QVBoxLayout(g);
-        fiksna = new QRadioButton("Šifra vrste osobnog primanja " + kod, g);
+        fiksna = new QRadioButton(natpis, g);
         fiksna->setObjectName("rbPlaceVrstaOsobnogPrimanja" + kod);
         fiksna->setChecked(true);
         izVrste = new QRadioButton(QStringLiteral("Uzmi šifru iz vrste osobnih primanja"), g);
@@ -343,10 +343,12 @@ QWidget* PodaciNetoPlace::GradiOznake(QWidget* roditelj) {
         lg->addWidget(izVrste);
         l->addWidget(g);
     };
-    grupa(QStringLiteral("Isplata na zaštićeni račun"), QStringLiteral("110"), rbPlaceVrstaOsobnogPrimanja110,
+    grupa(QStringLiteral("Isplata na zaštićeni račun"), QStringLiteral("110"),
+          QStringLiteral("Šifra vrste osobnog primanja 110"), rbPlaceVrstaOsobnogPrimanja110,
           rbPlaceVrstaOsobnogPrimanja110IzVrste);
     grupa(QStringLiteral("Isplata na redovan račun kod zaštićenog računa"), QStringLiteral("120"),
-          rbPlaceVrstaOsobnogPrimanja120, rbPlaceVrstaOsobnogPrimanja120IzVrste);
+          QStringLiteral("Šifra vrste osobnog primanja 120"), rbPlaceVrstaOsobnogPrimanja120,
+          rbPlaceVrstaOsobnogPrimanja120IzVrste);
     return w;
 }
 
