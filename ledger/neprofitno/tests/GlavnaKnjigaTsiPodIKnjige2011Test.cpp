@@ -22,9 +22,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace neprofitnotest;
 using namespace ledger::neprofitno;
@@ -120,10 +122,25 @@ TEST_F(GlavnaKnjiga, TsiPodIsFilledFromThePostedYearOverTheGeneralChart) {
                                 "AND Konto = '7500'"),
               "0");
 
+    // The entity's street and place without a post office.
+    vlasnik().Execute("UPDATE RadneOrganizacije SET Adresa = 'Vukovarska', Adresa_KucniBroj = '12', "
+                      "Adresa_DodatakKucnomBroju = NULL, Mjesto = 'Split', PostaID = NULL WHERE ID = " +
+                      kljuc(ro));
     auto f = Forma<TfrmNeprofitnoIspisObrazac>("TfrmFinancijskoIspisObrazacTSIPOD");
     ASSERT_TRUE(f);
     f->FormShow();
     EXPECT_EQ(f->windowTitle(), "Financijsko knjigovodstvo - Obrazac TSI-POD");
+    EXPECT_EQ(f->Edit("edtAdresa")->text(), "Vukovarska 12, Split") << "no comma for the missing post office";
+    // Every position's name is shown whole: a long one wraps in a row tall enough for it.
+    int omotano = 0;
+    for (QLabel* l : f->findChildren<QLabel*>(QRegularExpression("^labAOP"))) {
+        const QRect potrebno = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000),
+                                                             l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+        EXPECT_LE(potrebno.width(), l->width()) << l->text().toStdString();
+        EXPECT_LE(potrebno.height(), l->height()) << l->text().toStdString();
+        omotano += potrebno.height() > l->fontMetrics().height();
+    }
+    EXPECT_GE(omotano, 2) << "the names of the own products' use and of the business lease";
     f->edtGodina->setText(QStringLiteral("2025"));
     f->edtDatumDoGodina->setText(QStringLiteral("2025"));
     f->cbRazdoblje->setCurrentIndex(0);
