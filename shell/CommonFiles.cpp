@@ -153,6 +153,12 @@ void PopisDatotekaUMapi(const QString& mapa, QStringList& popis) {
             popis.append(fi.fileName());
 }
 
+QString FilterDijaloga(const QString& filter) {
+    const QStringList dijelovi = filter.split(QLatin1Char('|'));
+    return dijelovi.size() == 2 ? dijelovi[0] + QStringLiteral(" (") + dijelovi[1] + QLatin1Char(')')
+                                : filter;
+}
+
 QString DodajZavrsnuKosuCrtu(const QString& mapa) {
     return mapa.endsWith('/') ? mapa : mapa + '/';
 }

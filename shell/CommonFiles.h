@@ -16,6 +16,9 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj);
 // Appends the names of the folder's entries that are not folders.
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis);
 QString DodajZavrsnuKosuCrtu(const QString& mapa);
+// A file dialog's filter written as "name|pattern" ("XML datoteke|*.xml") in the form the dialog
+// reads it ("XML datoteke (*.xml)"); any other text as it is.
+QString FilterDijaloga(const QString& filter);
 // Size in bytes; -1 (VelicinaDatoteke32: 0) when the file is not found.
 int64_t VelicinaDatoteke(const QString& datoteka);
 int64_t VelicinaDatoteke2(const QString& datoteka);

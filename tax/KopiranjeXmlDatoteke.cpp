@@ -10,7 +10,7 @@ namespace tax {
 
 void KopirajXmlDatoteku(QWidget* owner, const QString& mapa, const QString& datoteka) {
     QFileDialog dlg(owner, QStringLiteral("Kopiranje XML datoteke"), mapa,
-                    QStringLiteral("XML datoteke (*.xml)"));
+                    shell::FilterDijaloga(QStringLiteral("XML datoteke|*.xml")));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("xml"));

@@ -4,6 +4,8 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
@@ -11,6 +13,7 @@
 #include "ledger/izvjestaji/KnjigaPDV2011.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -71,9 +74,33 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     auto* lo = new QVBoxLayout(osnovno);
     auto* knjiga = new QGroupBox(QStringLiteral("&Knjiga:"), osnovno);
     auto* l = new QFormLayout(knjiga);
-    leKnjiga = new QComboBox(knjiga);
+    qKnjige = AddQuery(QStringLiteral("qKnjige"));
+    // The kind's books; the craftsmen's cash books (of cash purchases, of daily turnover) are VAT
+    // books too.
+    const QString opis = ulazna ? QStringLiteral("URA") : QStringLiteral("IRA");
+    qKnjige->SQL.SetText(
+        "SELECT k.ID::text AS ID, k.Naziv FROM PorezneKnjige k LEFT JOIN OpisiPoreznihKnjiga o ON o.ID = "
+        "k.OpisPorezneKnjigeID WHERE o.Naziv IN (" +
+        rtl::QuotedStr(opis) + ", " +
+        rtl::QuotedStr(&knjigaForme != &Obrtnici() ? opis
+                       : ulazna                    ? QStringLiteral("GOT")
+                                                   : QStringLiteral("BLA")) +
+        ") ORDER BY k.Naziv");
+    leKnjiga = new framework::TKWLookupEdit(knjiga);
     leKnjiga->setObjectName(ulazna ? QStringLiteral("leKnjigaURA") : QStringLiteral("leKnjigaIRA"));
-    l->addRow(QStringLiteral("Naziv:"), leKnjiga);
+    leKnjiga->LookupDataSet = qKnjige;
+    leKnjiga->LookupResultField = QStringLiteral("Naziv");
+    lbKnjiga = new framework::TKWLookupButton(knjiga);
+    lbKnjiga->setObjectName(ulazna ? QStringLiteral("lbKnjigaURA") : QStringLiteral("lbKnjigaIRA"));
+    lbKnjiga->setText(QStringLiteral("..."));
+    lbKnjiga->setFocusPolicy(Qt::NoFocus);
+    lbKnjiga->LookupDataSet = qKnjige;
+    lbKnjiga->LookupResultField = QStringLiteral("Naziv");
+    lbKnjiga->Edit1 = leKnjiga;
+    auto* red = new QHBoxLayout;
+    red->addWidget(leKnjiga, 1);
+    red->addWidget(lbKnjiga);
+    l->addRow(QStringLiteral("Naziv:"), red);
     lo->addWidget(knjiga);
     auto* poredak = new QGroupBox(QStringLiteral("Poredak:"), osnovno);
     auto* lp = new QVBoxLayout(poredak);
@@ -300,27 +327,16 @@ void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(conn, Knjiga_);
     const QString zadana = ulazna_ ? postavke.DefKnjigaURAID : postavke.DefKnjigaIRAID;
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(
-        QStringLiteral("SELECT k.ID::text AS ID, k.Naziv FROM PorezneKnjige k LEFT JOIN OpisiPoreznihKnjiga "
-                       "o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv IN (:opis, :gotovinska) ORDER BY "
-                       "k.Naziv"));
-    q.Parameters.ParamByName(QStringLiteral("opis"))
-        .SetValue(ulazna_ ? QStringLiteral("URA") : QStringLiteral("IRA"));
-    // The craftsmen's cash books (of cash purchases, of daily turnover) are VAT books too.
-    q.Parameters.ParamByName(QStringLiteral("gotovinska"))
-        .SetValue(!obrtnici ? (ulazna_ ? QStringLiteral("URA") : QStringLiteral("IRA"))
-                  : ulazna_ ? QStringLiteral("GOT")
-                            : QStringLiteral("BLA"));
-    q.Open();
+    // The user's default book, else the first by name; no book leaves the edit empty.
+    qKnjige->Close();
+    qKnjige->SetConnection(&conn);
+    qKnjige->Open();
     leKnjiga->clear();
-    for (q.First(); !q.Eof(); q.Next())
-        leKnjiga->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(),
-                          q.FieldByName(QStringLiteral("ID")).AsString());
-    const int i = leKnjiga->findData(zadana);
-    if (i >= 0)
-        leKnjiga->setCurrentIndex(i);
+    if (!qKnjige->IsEmpty()) {
+        if (zadana.isEmpty() || !qKnjige->Locate(QStringLiteral("ID"), zadana, 0))
+            qKnjige->First();
+        leKnjiga->setText(qKnjige->FieldByName(QStringLiteral("Naziv")).AsString());
+    }
     pcMain->setCurrentIndex(0);
     dtpOdDatuma->setFocus();
 }
@@ -340,7 +356,9 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
             return;
         }
     }
-    if (leKnjiga->currentIndex() < 0) {
+    // Only a name of one of the listed books chooses it.
+    if (leKnjiga->text().trimmed().isEmpty() ||
+        !qKnjige->Locate(QStringLiteral("Naziv"), leKnjiga->text().trimmed(), ado::loCaseInsensitive)) {
         // The book of received invoices ends without a word.
         if (!ulazna_)
             framework::ShowMessage(QStringLiteral("Niste odabrali knjigu IRA."));
@@ -404,8 +422,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     p.kolonaPorezNaPotrosnju = potrosnja && cbIspisKolonaPorezNaPotrosnju->isChecked();
     p.umanjenoZaPorezNaPotrosnju = potrosnja && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    p.knjigaID = leKnjiga->currentData().toString();
-    p.nazivKnjige = leKnjiga->currentText();
+    p.knjigaID = qKnjige->FieldByName(QStringLiteral("ID")).AsString();
+    p.nazivKnjige = qKnjige->FieldByName(QStringLiteral("Naziv")).AsString();
     p.knjizenjeOd = knjizenje::UcitajPostavke(conn, Knjiga_).KnjizenjeOdDatuma;
     p.knjiga = &Knjiga_;
     const izvjestaji::Filteri f = FilteriPerioda();

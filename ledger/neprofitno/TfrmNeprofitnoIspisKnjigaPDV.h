@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspis.h"
+#include "platform/ado/TADOQuery.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +29,10 @@ public:
     TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna, const Knjiga& knjiga = Neprofitno());
 
     QTabWidget* pcMain;
-    QComboBox* leKnjiga;
+    // The book by name, typed or picked from the list of the kind's books (qKnjige).
+    framework::TKWLookupEdit* leKnjiga;
+    framework::TKWLookupButton* lbKnjiga;
+    ado::TADOQuery* qKnjige;
     QRadioButton *rbPoRednomBroju, *rbPoDatumu, *rbPoPoslovnomPartneru;
     QRadioButton *rbRedniBrojIzKnjige, *rbRedniBrojAutomatski;
     QRadioButton *rbSvi, *rbPlaceni, *rbNeplaceni;

@@ -36,6 +36,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace ledger::neprofitno {
@@ -293,10 +294,15 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiSlovnePozicije() {
         svijetli = !svijetli;
         auto* naziv = new QLabel(QString::fromUtf8(p.naziv), panel);
         naziv->setObjectName("labAOP" + broj);
-        naziv->setGeometry(4, 2, lijevo - 50, 22);
         naziv->setToolTip(naziv->text());
         if (p.vrsta == VrstaPozicije::Zbroj)
             naziv->setStyleSheet(QStringLiteral("font-weight: bold"));
+        // A name longer than its column wraps, and its row grows to show it whole.
+        naziv->setWordWrap(true);
+        naziv->ensurePolished();
+        const int visina = std::max(22, naziv->heightForWidth(lijevo - 50));
+        naziv->setGeometry(4, 2, lijevo - 50, visina);
+        panel->setFixedHeight(visina + 4);
         auto* oznaka = new QLineEdit(broj, panel);
         oznaka->setObjectName("edtAOP" + broj);
         oznaka->setGeometry(lijevo - 42, 2, 38, 22);
@@ -492,11 +498,13 @@ void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
             if (!t("KucniBroj").isEmpty())
                 v += QLatin1Char(' ') + t("KucniBroj");
             v += t("Dodatak");
+            // The street, the place and the post office, each only when the entity has it: no
+            // comma before or after a part that is missing.
+            QStringList dijelovi{v.trimmed(), t("Mjesto").trimmed()};
             if (izvor == QLatin1String("AdresaPosta"))
-                v += QStringLiteral(", ") + t("Mjesto") + QStringLiteral(", ") + t("PostaBroj") +
-                     QLatin1Char(' ') + t("PostaNaziv");
-            else if (!t("Mjesto").isEmpty())
-                v += QStringLiteral(", ") + t("Mjesto");
+                dijelovi << (t("PostaBroj") + QLatin1Char(' ') + t("PostaNaziv")).trimmed();
+            dijelovi.removeAll(QString());
+            v = dijelovi.join(QStringLiteral(", "));
         } else if (izvor == QLatin1String("MjestoSubjekta"))
             v = t("Mjesto");
         else if (izvor.isEmpty())

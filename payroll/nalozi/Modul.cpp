@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "masterdata/Sifarnici.h"
 #include "payroll/hr/Modul.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
@@ -17,6 +18,19 @@ void Nalozi(framework::FormRegistry& registar, const char* klasa, const QString&
             return nullptr;
         return new TfrmPlaceIspisNalozi(o, modul, hr::TrenutnaRadnaOrganizacija(), vrsta);
     });
+}
+
+// The kinds of garnishment a garnishment run's net-pay orders name, shared by every entity.
+const sales::Sifarnik& vrsteUstega() {
+    static const sales::Sifarnik s{.klasa = "TfrmNaloziVrsteUstega",
+                                   .naslov = "Vrste ustega",
+                                   .tablica = "NaloziVrsteUstega",
+                                   .redoslijed = "Oznaka",
+                                   .polja = {{"Vrsta ustege:", "Oznaka", "Oznaka:", sales::Vrsta::Tekst},
+                                             {"Vrsta ustege:", "Naziv", "Naziv:", sales::Vrsta::Tekst}},
+                                   .obavezna = {{"Oznaka", "Niste upisali oznaku."}},
+                                   .stupciGrida = {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}}};
+    return s;
 }
 
 } // namespace
@@ -50,6 +64,14 @@ void registriraj(framework::FormRegistry& registar) {
                 return nullptr;
             return new TfrmPlaceIspisNaloziZajednicki(o, place, hr::TrenutnaRadnaOrganizacija());
         });
+    registar.registerForm("TfrmNaloziVrsteUstega", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+        const QString nalozi = QStringLiteral("Nalozi za plaćanje");
+        if (!framework::shellHooks().ProvjeriPravoModula(nalozi, QStringLiteral("Pristup"), true))
+            return nullptr;
+        auto* f = new sales::TfrmSifarnik(o, nalozi, vrsteUstega());
+        f->RunCreate();
+        return f;
+    });
     registar.registerForm(
         "TfrmPlaceIspisPoTekRacunima", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
             const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;

@@ -1,5 +1,6 @@
 #include "payroll/nalozi/NaloziPlaca.h"
 
+#include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -7,6 +8,9 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace payroll::nalozi {
 
@@ -38,6 +42,27 @@ QString ModelXML(const QString& model, const QString& poziv) {
         return model.trimmed();
     return poziv.isEmpty() ? QStringLiteral("HR99") : QStringLiteral("HR00");
 }
+
+// A payment code of personal receipts: its name and the purpose code its transfers carry.
+struct VrstaPrimanja {
+    QString naziv, sifra;
+};
+
+QHash<QString, VrstaPrimanja> VrsteOsobnihPrimanja(ado::TADOConnection& c) {
+    QHash<QString, VrstaPrimanja> r;
+    ado::TADOQuery q;
+    q.SetConnection(&c);
+    q.SQL.SetText(
+        "SELECT trim(coalesce(Oznaka::text, '')) AS Oznaka, trim(coalesce(Naziv::text, '')) AS Naziv, "
+        "trim(coalesce(SifraOpisaPlacanja::text, '')) AS Sifra FROM NaloziVrsteOsobnihPrimanja");
+    for (q.Open(); !q.Eof(); q.Next())
+        r.insert(T(q, "Oznaka"), {T(q, "Naziv"), T(q, "Sifra")});
+    return r;
+}
+
+// The receipts paid without the payer's reference (HR99 and no reference of the payer).
+const QSet<QString> kBezPozivaPlatitelja = {"180", "190", "200", "210", "220", "240", "250", "260", "270",
+                                            "280", "290", "300", "310", "320", "399", "500", "510", "599"};
 
 struct Obracun {
     int mjesec = 0, godina = 0, brojUGodini = 0;
@@ -660,7 +685,9 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             "Model::text, '') AS Model, coalesce(DJ." + pr +
             "PozivNaBroj::text, '') AS PozivNaBroj, coalesce(DJ." + pr +
             "BrojTekucegRacuna::text, '') AS Racun, coalesce(R.Mjesto::text, '') AS Mjesto, "
-            "coalesce(R.Adresa::text, '') AS Adresa FROM KadrovskaDjelatnici DJ JOIN Banke B ON B.ID = DJ." +
+            "coalesce(R.Adresa::text, '') AS Adresa, min(Z.ID::text) AS ZaglavljeID FROM KadrovskaDjelatnici "
+            "DJ "
+            "JOIN Banke B ON B.ID = DJ." +
             pr + "BankaID AND B.ID NOT IN (" + u +
             ") JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = "
             "Z.ObracunID "
@@ -675,7 +702,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             "VirmanSifraOpisaPlacanja::text, ''), coalesce(B." + pr +
             "VirmanPrimateljModel::text, ''), coalesce(B." + pr +
             "VirmanPrimateljPozivNaBroj::text, ''), coalesce(B." + pr +
-            "VirmanBrojRacunaPrimatelja::text, ''), '', '' FROM Banke B JOIN (SELECT DJ." + pr +
+            "VirmanBrojRacunaPrimatelja::text, ''), '', '', NULL FROM Banke B JOIN (SELECT DJ." + pr +
             "BankaID AS ID, sum(" + iznos +
             ") AS Iznos FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici DJ ON DJ.ID = Z.DjelatnikID JOIN "
             "PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
@@ -684,23 +711,36 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
         q.Open();
         if (prazno())
             return r;
+        const QHash<QString, VrstaPrimanja> vrste =
+            o.netoPoDjelatniku ? VrsteOsobnihPrimanja(conn_) : QHash<QString, VrstaPrimanja>();
+        const QString ustega = (o.ustegaOznaka.trimmed() + " " + o.ustegaNaziv.trimmed()).trimmed();
         for (; !q.Eof(); q.Next()) {
             const rtl::Currency iznos = C(q, "Iznos");
             if (!oznacen(T(q, "ID")) || iznos.raw() == 0 || (o.netoPoDjelatniku && iznos.raw() < 0))
                 continue;
-            const auto napuni = [&](rtl::Currency i) {
+            // One order: to the regular or the protected account, with the payment code kod (net pay
+            // per employee); a part of a split pay names its code, never the garnishment.
+            const auto napuni = [&](rtl::Currency i, bool zasticeni, const QString& kod, bool dio) {
                 Nalog n = novi(o, i, p);
-                if (!ob.identifikator.isEmpty()) {
+                n.zasticeni = zasticeni;
+                const VrstaPrimanja vrsta = vrste.value(kod);
+                const QString opisKoda = (kod + " " + vrsta.naziv).trimmed();
+                if (o.netoPoDjelatniku && kBezPozivaPlatitelja.contains(kod)) {
+                    n.slip.PlatiteljModel = QStringLiteral("HR99");
+                } else if (!ob.identifikator.isEmpty()) {
                     n.slip.PlatiteljModel = T(q, "ModelZaduzenja");
                     n.slip.PlatiteljPozivNaBroj = p.OIB + "-" + ob.oznaka + "-" + ob.identifikator;
-                    n.xml.PlatiteljModel = n.slip.PlatiteljModel;
-                    n.xml.PlatiteljPozivNaBroj = n.slip.PlatiteljPozivNaBroj;
                 }
+                n.xml.PlatiteljModel = n.slip.PlatiteljModel;
+                n.xml.PlatiteljPozivNaBroj = n.slip.PlatiteljPozivNaBroj;
                 n.slip.Primatelj1 = T(q, "Banka");
                 n.slip.Primatelj2 = T(q, "Djelatnik");
-                n.slip.PrimateljModel = T(q, "Model");
-                n.slip.PrimateljPozivNaBroj = T(q, "PozivNaBroj");
-                n.slip.PrimateljRacun = T(q, "Racun");
+                const QString racun = T(q, zasticeni ? "ZasticeniRacun" : "Racun"),
+                              model = T(q, zasticeni ? "ZasticeniModel" : "Model"),
+                              poziv = T(q, zasticeni ? "ZasticeniPoziv" : "PozivNaBroj");
+                n.slip.PrimateljRacun = racun;
+                n.slip.PrimateljModel = model;
+                n.slip.PrimateljPozivNaBroj = poziv;
                 n.slip.PrimateljSifra = T(q, "SifraOpisa");
                 n.slip.PrimateljOpis =
                     o.opisVrstaZarade     ? ob.vrstaZarade
@@ -711,50 +751,68 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                               .arg(ob.mjesec)
                               .arg(ob.godina)
                         : QStringLiteral("%1 %2/%3").arg(o.opisPlace).arg(ob.mjesec).arg(ob.godina);
+                n.xml.PrimateljIme = T(q, "Ime");
+                n.xml.PrimateljAdresa = T(q, "Adresa");
+                n.xml.PrimateljMjesto = T(q, "Mjesto");
+                n.xml.PrimateljRacun = racun;
+                n.xml.PrimateljModel = ModelXML(model, poziv);
+                n.xml.PrimateljPozivNaBroj = poziv;
+                n.xml.CtgyPurp_CD = o.sifraNamjene ? o.kodNamjene.trimmed() : QString();
+                if (o.netoPoDjelatniku) {
+                    // The payment code decides the payee's reference suffix, the purpose code and
+                    // the description; a garnishment run names its kind in the file instead.
+                    const bool poUstezi = o.ustega && !dio;
+                    n.slip.PrimateljModel = ModelXML(model, poziv);
+                    if (!poziv.isEmpty()) {
+                        n.slip.PrimateljPozivNaBroj = poziv + "-" + kod;
+                        n.xml.PrimateljPozivNaBroj =
+                            poziv + "-" + (poUstezi ? o.ustegaOznaka.trimmed() : kod);
+                    }
+                    n.slip.PrimateljSifra = vrsta.sifra;
+                    if (o.opisIzVrste)
+                        n.slip.PrimateljOpis = o.ustega ? ustega : opisKoda;
+                    n.xml.PrimateljIme = n.xml.PrimateljIme.remove(',').trimmed();
+                    n.xml.PrimateljOpis = poUstezi ? ustega : opisKoda;
+                    n.xml.CtgyPurp_CD = o.ukupno ? QString() : QStringLiteral("SALA");
+                    n.xml.PrimateljSifra = o.ukupno   ? QString()
+                                           : poUstezi ? QStringLiteral("SALA")
+                                                      : vrsta.sifra;
+                    if (zasticeni && o.ukupno)
+                        n.xml.PrimateljOpis = QStringLiteral("Isplata zaštićenog dijela dohotka za %1/%2")
+                                                  .arg(ob.mjesec)
+                                                  .arg(ob.godina);
+                } else {
+                    n.xml.PrimateljOpis = n.slip.PrimateljOpis;
+                    if (o.izgled2016) {
+                        n.xml.CtgyPurp_CD = o.ukupno ? QString() : QStringLiteral("SALA");
+                        n.xml.PrimateljSifra = o.ukupno ? QString() : n.slip.PrimateljSifra;
+                    }
+                }
                 if (!n.slip.Datum.isValid() && place_)
                     n.slip.Datum = QDate::currentDate();
                 if (place_ && n.slip.PrimateljRacun.isEmpty()) {
                     n.slip.PrimateljRacun = n.slip.PrimateljPozivNaBroj;
                     n.slip.PrimateljPozivNaBroj.clear();
                 }
-                n.xml.PrimateljIme = T(q, "Ime");
-                n.xml.PrimateljAdresa = T(q, "Adresa");
-                n.xml.PrimateljMjesto = T(q, "Mjesto");
+                if (!o.netoPoDjelatniku)
+                    n.xml.PrimateljRacun = n.slip.PrimateljRacun;
                 return n;
             };
-            const auto xml = [&](Nalog& n) {
-                n.xml.PrimateljRacun = n.slip.PrimateljRacun;
-                n.xml.PrimateljModel = ModelXML(n.slip.PrimateljModel, n.slip.PrimateljPozivNaBroj);
-                n.xml.PrimateljPozivNaBroj = n.slip.PrimateljPozivNaBroj;
-                n.xml.PrimateljOpis = n.slip.PrimateljOpis;
-                n.xml.CtgyPurp_CD = o.sifraNamjene ? o.kodNamjene.trimmed() : QString();
-                if (o.izgled2016) {
-                    n.xml.CtgyPurp_CD = o.ukupno ? QString() : QStringLiteral("SALA");
-                    n.xml.PrimateljSifra = o.ukupno ? QString() : n.slip.PrimateljSifra;
-                }
+            const auto kodDjelatnika = [&] {
+                return o.netoPoDjelatniku ? funkcije::DajOznakuVrsteOsobnogPrimanja(
+                                                conn_, T(q, "ZaglavljeID"), o.oznakaPrimanja)
+                                                .trimmed()
+                                          : QString();
             };
             const rtl::Currency zasticeno = C(q, "ZasticeniIznos");
             if (q.FieldByName("Zasticeni").AsBoolean() && q.FieldByName("ZasticeniPostotak").AsFloat() != 0) {
-                Nalog n = napuni(iznos - zasticeno);
-                xml(n);
-                r << n;
-                if (zasticeno.raw() != 0) {
-                    Nalog z = napuni(zasticeno);
-                    z.zasticeni = true;
-                    z.slip.PrimateljRacun = T(q, "ZasticeniRacun");
-                    z.slip.PrimateljModel = T(q, "ZasticeniModel");
-                    z.slip.PrimateljPozivNaBroj = T(q, "ZasticeniPoziv");
-                    xml(z);
-                    if (o.izgled2016 && o.ukupno)
-                        z.xml.PrimateljOpis = QStringLiteral("Isplata zaštićenog dijela dohotka za %1/%2")
-                                                  .arg(ob.mjesec)
-                                                  .arg(ob.godina);
-                    r << z;
-                }
+                const QString kod = kodDjelatnika();
+                if (!o.netoPoDjelatniku || (iznos - zasticeno).raw() > 0)
+                    r << napuni(iznos - zasticeno, false, o.sifra120 ? QStringLiteral("120") : kod, true);
+                if (zasticeno.raw() != 0)
+                    r << napuni(zasticeno, true, o.sifra110 ? QStringLiteral("110") : kod, true);
             } else {
-                Nalog n = napuni(iznos);
-                xml(n);
-                r << n;
+                r << napuni(iznos, false, kodDjelatnika(), false);
             }
         }
         return r;

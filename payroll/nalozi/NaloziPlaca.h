@@ -69,6 +69,12 @@ struct OpcijeNaloga {
     // Net pay per employee of the combined and the 2016 forms: payroll's net is also less what is
     // not paid out, and an employee whose net is 0 or less gets no order.
     bool netoPoDjelatniku = false;
+    // Net pay per employee: the payment code when the payroll's items do not decide it, the fixed
+    // codes of the two parts of a pay split by a protected account (else the items' code), the
+    // printed description from the code; a garnishment run names its kind in the file.
+    QString oznakaPrimanja = QStringLiteral("100");
+    bool sifra110 = true, sifra120 = true, opisIzVrste = false, ustega = false;
+    QString ustegaOznaka, ustegaNaziv;
 };
 
 class NaloziPlaca {

@@ -3,6 +3,8 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -14,6 +16,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/TextClean.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -37,6 +40,8 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace payroll::nalozi {
 
@@ -290,6 +295,149 @@ const struct {
 
 } // namespace
 
+namespace {
+
+// A label whose click explains what its edit holds.
+QLabel* NatpisPomoci(const QString& ime, const QString& natpis, const QString& pomoc, QWidget* roditelj) {
+    auto* l = new QLabel("<a href=\"#\">" + natpis.toHtmlEscaped() + "</a>", roditelj);
+    l->setObjectName(ime);
+    framework::On(l, &QLabel::linkActivated, l, [pomoc] { framework::ShowMessage(pomoc); });
+    return l;
+}
+
+} // namespace
+
+QWidget* PodaciNetoPlace::GradiOznake(QWidget* roditelj) {
+    auto* w = new QWidget(roditelj);
+    auto* l = new QVBoxLayout(w);
+    auto* f = new QFormLayout;
+    edtPlaceOznakaOsobnihPrimanja = new QLineEdit(QStringLiteral("100"), w);
+    edtPlaceOznakaOsobnihPrimanja->setObjectName(QStringLiteral("edtPlaceOznakaOsobnihPrimanja"));
+    edtPlaceOznakaOsobnihPrimanja->setMaxLength(21);
+    f->addRow(NatpisPomoci(
+                  QStringLiteral("labPlaceInicOznakaVrsteOsobnihPrimanja"),
+                  QStringLiteral("Inicijalna oznaka vrste osobnih primanja:"),
+                  QStringLiteral("Oznaka vrste osobnog primanja:\n\n"
+                                 "- ako je među stavkama plaće oznaka 100, uzima se oznaka upisana ovdje,\n"
+                                 "- ako je među stavkama oznaka 110, uzima se 110,\n"
+                                 "- jedna stavka ili stavke iste oznake daju tu oznaku,\n"
+                                 "- stavke različitih oznaka daju oznaku upisanu ovdje."),
+                  w),
+              edtPlaceOznakaOsobnihPrimanja);
+    l->addLayout(f);
+    cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja =
+        new QCheckBox(QStringLiteral("Opis plaćanja iz vrste osobnih primanja"), w);
+    cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja->setObjectName(
+        QStringLiteral("cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja"));
+    l->addWidget(cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja);
+    const auto grupa = [&](const QString& naslov, const QString& kod, const QString& natpis,
+                           QRadioButton*& fiksna, QRadioButton*& izVrste) {
+        auto* g = new QGroupBox(naslov, w);
+        auto* lg = new QVBoxLayout(g);
+        fiksna = new QRadioButton(natpis, g);
+        fiksna->setObjectName("rbPlaceVrstaOsobnogPrimanja" + kod);
+        fiksna->setChecked(true);
+        izVrste = new QRadioButton(QStringLiteral("Uzmi šifru iz vrste osobnih primanja"), g);
+        izVrste->setObjectName("rbPlaceVrstaOsobnogPrimanja" + kod + "IzVrste");
+        lg->addWidget(fiksna);
+        lg->addWidget(izVrste);
+        l->addWidget(g);
+    };
+    grupa(QStringLiteral("Isplata na zaštićeni račun"), QStringLiteral("110"),
+          QStringLiteral("Šifra vrste osobnog primanja 110"), rbPlaceVrstaOsobnogPrimanja110,
+          rbPlaceVrstaOsobnogPrimanja110IzVrste);
+    grupa(QStringLiteral("Isplata na redovan račun kod zaštićenog računa"), QStringLiteral("120"),
+          QStringLiteral("Šifra vrste osobnog primanja 120"), rbPlaceVrstaOsobnogPrimanja120,
+          rbPlaceVrstaOsobnogPrimanja120IzVrste);
+    return w;
+}
+
+QWidget* PodaciNetoPlace::GradiUstege(QWidget* roditelj) {
+    auto* g = new QGroupBox(QStringLiteral("Podaci za ustege"), roditelj);
+    g->setObjectName(QStringLiteral("gbPodaciZaUstege"));
+    auto* f = new QFormLayout(g);
+    cbPlaceUstega = new QCheckBox(QStringLiteral("Izabrani obračun predstavlja ustegu"), g);
+    cbPlaceUstega->setObjectName(QStringLiteral("cbPlaceUstega"));
+    f->addRow(cbPlaceUstega);
+    qPlaceNaloziVrsteUstega = std::make_shared<ado::TADOQuery>();
+    qPlaceNaloziVrsteUstega->SetConnection(&Veza());
+    qPlaceNaloziVrsteUstega->SQL.SetText(
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM NaloziVrsteUstega ORDER BY Oznaka"));
+    lePlaceNaloziVrsteUstegaOznaka = new framework::TKWLookupEdit(g);
+    lePlaceNaloziVrsteUstegaNaziv = new framework::TKWLookupEdit(g);
+    lbPlaceNaloziVrsteUstega = new framework::TKWLookupButton(g);
+    lePlaceNaloziVrsteUstegaOznaka->setObjectName(QStringLiteral("lePlaceNaloziVrsteUstegaOznaka"));
+    lePlaceNaloziVrsteUstegaNaziv->setObjectName(QStringLiteral("lePlaceNaloziVrsteUstegaNaziv"));
+    lbPlaceNaloziVrsteUstega->setObjectName(QStringLiteral("lbPlaceNaloziVrsteUstega"));
+    lbPlaceNaloziVrsteUstega->setText(QStringLiteral("..."));
+    for (const auto& [e, polje, drugo, par] :
+         {std::tuple{lePlaceNaloziVrsteUstegaOznaka, "Oznaka", "Naziv", lePlaceNaloziVrsteUstegaNaziv},
+          std::tuple{lePlaceNaloziVrsteUstegaNaziv, "Naziv", "Oznaka", lePlaceNaloziVrsteUstegaOznaka}}) {
+        e->LookupDataSet = qPlaceNaloziVrsteUstega.get();
+        e->LookupResultField = QString::fromLatin1(polje);
+        e->LookupResultField2 = QString::fromLatin1(drugo);
+        e->Pair = par;
+    }
+    lePlaceNaloziVrsteUstegaOznaka->setMaxLength(3);
+    lbPlaceNaloziVrsteUstega->LookupDataSet = qPlaceNaloziVrsteUstega.get();
+    lbPlaceNaloziVrsteUstega->LookupResultField = QStringLiteral("Oznaka");
+    lbPlaceNaloziVrsteUstega->LookupResultField2 = QStringLiteral("Naziv");
+    lbPlaceNaloziVrsteUstega->Edit1 = lePlaceNaloziVrsteUstegaOznaka;
+    lbPlaceNaloziVrsteUstega->Edit2 = lePlaceNaloziVrsteUstegaNaziv;
+    auto* red = new QHBoxLayout;
+    red->addWidget(lePlaceNaloziVrsteUstegaOznaka, 1);
+    red->addWidget(lePlaceNaloziVrsteUstegaNaziv, 4);
+    red->addWidget(lbPlaceNaloziVrsteUstega);
+    f->addRow(
+        NatpisPomoci(QStringLiteral("labPlaceVrstaUstege"), QStringLiteral("Vrsta ustege:"),
+                     QStringLiteral("OZNAKA VRSTE USTEGE:\n\nUpisuje se samo za vrstu naloga 5 (ustege). "
+                                    "Zasad se zajednički nalog za ustegu može formirati samo kada je "
+                                    "ustega obračunata zasebno za jednog djelatnika, a OIB stvarnog "
+                                    "platitelja ustege (fizičke osobe) mora biti upisan."),
+                     g),
+        red);
+    edtPlaceOibStvarnogUplatitelja = new QLineEdit(g);
+    edtPlaceOibStvarnogUplatitelja->setObjectName(QStringLiteral("edtPlaceOibStvarnogUplatitelja"));
+    edtPlaceOibStvarnogUplatitelja->setMaxLength(11);
+    f->addRow(QStringLiteral("OIB stvarnog platitelja ustege:"), edtPlaceOibStvarnogUplatitelja);
+    return g;
+}
+
+void PodaciNetoPlace::Otvori() {
+    edtPlaceOznakaOsobnihPrimanja->setText(QStringLiteral("100"));
+    if (qPlaceNaloziVrsteUstega) {
+        qPlaceNaloziVrsteUstega->Close();
+        qPlaceNaloziVrsteUstega->Open();
+    }
+}
+
+void PodaciNetoPlace::Provjeri(const std::function<void(const QString&)>& razlog) {
+    if (!cbPlaceUstega->isChecked()) {
+        edtPlaceOibStvarnogUplatitelja->clear();
+        lePlaceNaloziVrsteUstegaOznaka->clear();
+        lePlaceNaloziVrsteUstegaNaziv->clear();
+        return;
+    }
+    if (edtPlaceOibStvarnogUplatitelja->text().trimmed().size() != 11)
+        razlog(QStringLiteral("- Označena je ustega! Provjerite OIB uplatitelja ustege."));
+    if (lePlaceNaloziVrsteUstegaOznaka->text().trimmed().isEmpty())
+        razlog(QStringLiteral("- Označena je ustega! Izaberite vrstu ustege."));
+}
+
+void PodaciNetoPlace::Opcije(OpcijeNaloga& o) const {
+    o.oznakaPrimanja = edtPlaceOznakaOsobnihPrimanja->text().trimmed();
+    o.opisIzVrste = cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja->isChecked();
+    o.sifra110 = rbPlaceVrstaOsobnogPrimanja110->isChecked();
+    o.sifra120 = rbPlaceVrstaOsobnogPrimanja120->isChecked();
+    o.ustega = cbPlaceUstega->isChecked();
+    o.ustegaOznaka = lePlaceNaloziVrsteUstegaOznaka->text().trimmed();
+    o.ustegaNaziv = lePlaceNaloziVrsteUstegaNaziv->text().trimmed();
+}
+
+QString PodaciNetoPlace::StvarniUplatitelj() const {
+    return cbPlaceUstega->isChecked() ? edtPlaceOibStvarnogUplatitelja->text().trimmed() : QString();
+}
+
 TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& ro,
                                            VrstaNaloga vrsta)
     : TfrmPlaceIspisDijalog(owner, modul, Naslov(vrsta), ro,
@@ -434,6 +582,19 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         rbNacinTerecenjaUkupnoXML->setObjectName(QStringLiteral("rbNacinTerecenjaUkupnoXML"));
         lx->addRow(QStringLiteral("Način terećenja računa platitelja"), rbNacinTerecenjaPojedinacnoXML);
         lx->addRow(QString(), rbNacinTerecenjaUkupnoXML);
+        if (vrsta == VrstaNaloga::NetoPlaca && Pravila.Place()) {
+            gbUstege_ = Neto.GradiUstege(xml);
+            lx->addRow(gbUstege_);
+            tsDodatno_ = new QWidget(tabovi);
+            auto* ld = new QFormLayout(tsDodatno_);
+            edtPlaceOpisPrimatelja = new QLineEdit(QStringLiteral("Placa za"), tsDodatno_);
+            edtPlaceOpisPrimatelja->setObjectName(QStringLiteral("edtPlaceOpisPrimatelja"));
+            edtPlaceOpisPrimatelja->setMaxLength(21);
+            ld->addRow(QStringLiteral("Inicijalni opis primatelja:"), edtPlaceOpisPrimatelja);
+            ld->addRow(Neto.GradiOznake(tsDodatno_));
+            tabovi_ = tabovi;
+            tabovi->addTab(tsDodatno_, QStringLiteral("Dodatno"));
+        }
         lx->addRow(new QLabel(QStringLiteral("Naziv XML datoteke"), xml));
         seRedniBrojDatotekeXML = new QSpinBox(xml);
         seRedniBrojDatotekeXML->setObjectName(QStringLiteral("seRedniBrojDatotekeXML"));
@@ -558,6 +719,13 @@ void TfrmPlaceIspisNalozi::FormShow() {
             funkcije::OznakaDomaceValute(Veza(), QDateTime(Dan(dtpDatumIzvrsenja), QTime())));
     PostaviIspisKorisnika(rbHUB3, rbHUB3_1plus1, rbHUB3A, cbFormirajPDF, cbFormirajPdfSaMaskom,
                           cbIspisi2DBarkod);
+    if (tabovi_) {
+        // The payment codes and garnishments belong to the 2016 layout's orders per employee.
+        tabovi_->setTabVisible(tabovi_->indexOf(tsDodatno_), Izgled2016);
+        gbUstege_->setVisible(Izgled2016);
+        edtPlaceOpisPrimatelja->setText(QStringLiteral("Placa za"));
+        Neto.Otvori();
+    }
     NazivDatotekeXML();
 }
 
@@ -683,6 +851,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
         if (cbUpisiSifruNamjene && cbUpisiSifruNamjene->isChecked() && edtSifraNamjene &&
             edtSifraNamjene->text().trimmed().size() > 4)
             razlog(QStringLiteral("- Šifra namjene može imati najviše 4 znaka."));
+        if (Izgled2016 && tabovi_)
+            Neto.Provjeri(razlog);
     }
     if (!razlozi.isEmpty()) {
         framework::ShowMessage("Ne možete nastaviti iz ovih razloga:\n" + razlozi);
@@ -700,6 +870,10 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     o.izgled2016 = Izgled2016;
     o.netoPoDjelatniku = Izgled2016;
     o.ukupno = rbNacinTerecenjaUkupnoXML && rbNacinTerecenjaUkupnoXML->isChecked();
+    if (Izgled2016 && tabovi_) {
+        Neto.Opcije(o);
+        o.opisPlace = edtPlaceOpisPrimatelja->text().trimmed();
+    }
     QString poruka;
     if (Izgled2016) {
         // Employees without a bank only warn: their orders are not valid.
@@ -908,9 +1082,13 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
     d.bic = racun.value(1);
     d.valuta = edtValutaPlacanjaXml->text();
     if (Izgled2016) {
-        d.pmtInfId =
-            Pravila.Place() ? QStringLiteral("isplata place") : QStringLiteral("isplata drugog dohotka");
+        d.pmtInfId = !Pravila.Place() ? QStringLiteral("isplata drugog dohotka")
+                     : !edtPlaceOpisPrimatelja || edtPlaceOpisPrimatelja->text() == QStringLiteral("Placa za")
+                         ? QStringLiteral("isplata place")
+                         : rtl::UkloniDijakritike(edtPlaceOpisPrimatelja->text());
         d.ctgyPurp = QStringLiteral("SALA");
+        if (tabovi_)
+            d.ultmtDbtr = Neto.StvarniUplatitelj();
     }
     ZadnjaDatoteka = PisiSepaDatoteku(p, Nalozi, d);
     if (ZadnjaDatoteka.isEmpty())

@@ -12,9 +12,19 @@
 #include "payroll/nalozi/ZbrojniNalog.h"
 
 #include <functional>
+#include <memory>
 
 class QListWidget;
+class QWidget;
+namespace ado {
+class TADOQuery;
+}
+namespace framework {
+class TKWLookupButton;
+class TKWLookupEdit;
+} // namespace framework
 class QSpinBox;
+class QTabWidget;
 
 namespace payroll::nalozi {
 
@@ -47,6 +57,33 @@ void ProvjeriDatotekuXML(const Platitelj& p, const QString& naziv, const QDate& 
 // source), its number put into the spin edit; also the message identifier.
 QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* redni);
 
+// The net pay's payment codes and garnishment data of the forms that pay each employee: the
+// initial code, the printed description from the code, the codes of a pay split by a protected
+// account, and the garnishment a run may stand for (its kind and the OIB of its actual payer).
+struct PodaciNetoPlace {
+    QLineEdit* edtPlaceOznakaOsobnihPrimanja = nullptr;
+    QCheckBox* cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja = nullptr;
+    QRadioButton *rbPlaceVrstaOsobnogPrimanja110 = nullptr, *rbPlaceVrstaOsobnogPrimanja110IzVrste = nullptr,
+                 *rbPlaceVrstaOsobnogPrimanja120 = nullptr, *rbPlaceVrstaOsobnogPrimanja120IzVrste = nullptr;
+    QCheckBox* cbPlaceUstega = nullptr;
+    framework::TKWLookupEdit *lePlaceNaloziVrsteUstegaOznaka = nullptr,
+                             *lePlaceNaloziVrsteUstegaNaziv = nullptr;
+    framework::TKWLookupButton* lbPlaceNaloziVrsteUstega = nullptr;
+    QLineEdit* edtPlaceOibStvarnogUplatitelja = nullptr;
+    std::shared_ptr<ado::TADOQuery> qPlaceNaloziVrsteUstega;
+
+    // The codes' controls and the group "Podaci za ustege", each on its own widget.
+    QWidget* GradiOznake(QWidget* roditelj);
+    QWidget* GradiUstege(QWidget* roditelj);
+    // On show: the defaults and the garnishment kinds.
+    void Otvori();
+    // Before a SEPA file: a garnishment needs its payer's OIB and its kind; without one both are
+    // emptied.
+    void Provjeri(const std::function<void(const QString&)>& razlog);
+    void Opcije(OpcijeNaloga& o) const;
+    QString StvarniUplatitelj() const;
+};
+
 class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
@@ -58,6 +95,9 @@ public:
     // The net-pay form of the 2016 layout: one total may be debited, every transfer of individual
     // debits carries the category purpose SALA.
     bool Izgled2016 = false;
+    // The net pay of payroll: its codes (page "Dodatno") and garnishment data, used by the 2016 layout.
+    PodaciNetoPlace Neto;
+    QLineEdit* edtPlaceOpisPrimatelja = nullptr;
     // Other income's net pay: the printed description from the run's wage kind, the payment type
     // of the wage kind (the rule's own), or "Drugi dohodak za" and the month.
     QRadioButton *rbOpisPlacanjaVrstaZarade = nullptr, *rbOpisPlacanjaVrstaOsobnogPrimanja = nullptr,
@@ -106,6 +146,8 @@ private:
     QStringList oznaceni() const;
     bool pisiXml(const Platitelj& p);
     QString msgId_;
+    QTabWidget* tabovi_ = nullptr;
+    QWidget *tsDodatno_ = nullptr, *gbUstege_ = nullptr;
     bool popunjavajListe_ = true;
 };
 

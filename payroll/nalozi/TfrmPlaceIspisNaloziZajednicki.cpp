@@ -274,6 +274,8 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
             edtPlaceOpisPrimatelja->setMaxLength(21);
             f->addRow(QStringLiteral("Inicijalni opis primatelja:"), edtPlaceOpisPrimatelja);
             ls->addLayout(f);
+            ls->addWidget(Neto.GradiOznake(s));
+            ls->addWidget(Neto.GradiUstege(s));
             break;
         }
         case VrstaNaloga::Doprinosi:
@@ -354,6 +356,8 @@ void TfrmPlaceIspisNaloziZajednicki::FormShow() {
     edtOIBPlatiteljaXml->setText(p.OIB);
     edtValutaPlacanjaXml->setText(
         funkcije::OznakaDomaceValute(VezaZajednickih(), QDateTime(DatumPolja(dtpDatumIzvrsenja), QTime())));
+    edtPlaceOpisPrimatelja->setText(QStringLiteral("Placa za"));
+    Neto.Otvori();
     PodesiNazivDatotekeXML();
 }
 
@@ -427,9 +431,13 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
     if (leRacunPlatitelja->currentText().trimmed().isEmpty())
         linija(QStringLiteral("- Niste odabrali račun platitelja."));
     const QDate izvrsenje = DatumPolja(dtpDatumIzvrsenja);
-    if (xml)
+    if (xml) {
         ProvjeriDatotekuXML(p, edtDatotekaNazivXML->text(), izvrsenje, racun, edtValutaPlacanjaXml->text(),
                             linija);
+        // A garnishment's file names its kind and actual payer: refused without them.
+        if (cbVrste[0]->isChecked())
+            Neto.Provjeri(linija);
+    }
     if (!linije.isEmpty()) {
         framework::ShowMessage("Ne možete nastaviti iz ovih razloga:\n" + linije);
         return;
@@ -477,6 +485,7 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         o.odvojeniPorezi = cbOdvojeniNaloziZaPorezIPrirez->isChecked();
         o.opisPlace = edtPlaceOpisPrimatelja->text().trimmed();
         o.netoPoDjelatniku = true;
+        Neto.Opcije(o);
         switch (kVrste[i]) {
         case VrstaNaloga::Krediti:
             o.sifraNamjene = cbUpisiSifruNamjeneKrediti->isChecked();
@@ -517,6 +526,7 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         d.iban = racun.value(0);
         d.bic = racun.value(1);
         d.valuta = edtValutaPlacanjaXml->text();
+        d.ultmtDbtr = Neto.StvarniUplatitelj();
         // Net pay has its own check of each order, the other kinds the common one.
         int redni = 0;
         d.provjera = [&redni, brojNeto](const Nalog& n) {

@@ -8,6 +8,7 @@
 #include "ledger/nalozi/IspisNaloga.h"
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
 #include "payroll/nalozi/NaloziPlaca.h"
+#include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 
 #include <array>
 
@@ -40,6 +41,8 @@ public:
     // The bank filter of the employees: every bank, or one.
     QRadioButton *rbPlaceBankeSve, *rbPlaceBankeJedna;
     QComboBox* lePlaceBanke;
+    // The net pay's payment codes and garnishment data.
+    PodaciNetoPlace Neto;
     QRadioButton *rbHUB3, *rbHUB3_1plus1, *rbHUB3A;
     QCheckBox *cbFormirajPDF, *cbFormirajPdfSaMaskom, *cbIspisi2DBarkod;
     QCheckBox* cbFormirajXmlDatoteku;

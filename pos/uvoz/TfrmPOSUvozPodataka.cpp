@@ -55,12 +55,6 @@ const QString kPomocLokalnaMapa = QStringLiteral(
     "uvoz.\r\n- Mora biti različita od mape ZIP datoteke za raspakiranje.\r\n- Ne koristite mapu na USB "
     "sticku zbog usporenja uvoza.");
 
-// A filter written as "name|pattern" in the form a file dialog reads it.
-QString filterDijaloga(const QString& filter) {
-    const QStringList dijelovi = filter.split(QLatin1Char('|'));
-    return dijelovi.size() == 2 ? dijelovi[0] + QStringLiteral(" (") + dijelovi[1] + ')' : filter;
-}
-
 QString postavkaOpca(ado::TADOConnection& conn, const char* kolona) {
     return conn
         .ExecuteScalar(QStringLiteral("SELECT ") + QString::fromLatin1(kolona) +
@@ -442,7 +436,7 @@ void TfrmPOSUvozPodataka::btnMapaLokalnaClick() {
 
 void TfrmPOSUvozPodataka::btnZipDatotekaClick() {
     QFileDialog d(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"), shell::PutanjaPrograma(),
-                  filterDijaloga(QStringLiteral("ZIP datoteke|*.zip")));
+                  shell::FilterDijaloga(QStringLiteral("ZIP datoteke|*.zip")));
     d.setDefaultSuffix(QStringLiteral("ZIP"));
     d.setFileMode(QFileDialog::ExistingFile);
     if (framework::ShowModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())

@@ -1010,6 +1010,13 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
             podaci =
                 DohvatiPodatkeURA(conn, opcije(), [this, korak](const QString& sql, const QString& oznaka) {
                     const KorakDohvata& k = KorakDohvataURA(oznaka);
+                    // The book of 2013 passes the paid carry-forward's steps, which it does not
+                    // read, before the columns' turnover.
+                    if (oznaka == QLatin1String("provjera prometa") && &izdanje_ == &Izdanje201307()) {
+                        if (k_.vrsta != VrstaKnjigovodstva::Neprofitno)
+                            korak(KorakDohvataURA(QStringLiteral("DonosPlaceni")));
+                        korak({{}, 7, QStringLiteral("Dohvat podataka [broj plaćenih donosa]..."), {}, {}});
+                    }
                     korak(k);
                     sqlTekst(sql, k.porukaSql);
                 });

@@ -43,6 +43,8 @@ QString odbijanje(const QString& prefiks, bool izlazni, const QDate& od) {
 }
 
 // The texts of each book's steps: the SQL-text switch's and the failure's.
+// The unnumbered rows are read and numbered by one statement in the numbering's transaction, so a
+// failure numbers none of them and is told as the failed read of those rows.
 struct TekstoviNumeriranja {
     QString zadnjiSql, zadnjiGreska, bezSql, azuriranje;
 };
@@ -52,13 +54,13 @@ TekstoviNumeriranja tekstovi(const QString& prefiks, bool izlazni) {
         return {QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeURA)..."),
                 QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeURA): \r\n"),
                 QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeUra)..."),
-                QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n")};
+                QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - RbrKnjigeURA IS NULL): \r\n")};
     return {QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeIRA)..."),
             QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeIRA): \r\n"),
             prefiks == QLatin1String("Neprofitno") || prefiks == QLatin1String("Financijsko")
                 ? QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeIra)...")
                 : QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeIRA)..."),
-            QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("IRA SET RbrKnjigeIRA...\r\n")};
+            QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - RbrKnjigeIRA IS NULL): \r\n")};
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 // access right gets each book's form; a user without it is refused.
 #include "apps/welmo/tests/FinancijskoKrozVrpcu.h"
 
+#include <QAction>
+#include <QMenu>
+
 using namespace shelltest;
 
 namespace {
@@ -60,5 +63,42 @@ TEST_F(Knjige2013KrozVrpcu, EveryBookOfLayout201307OpensForTheBookkeeper) {
         QApplication::processEvents();
         EXPECT_EQ(framework::shellHooks().OtvoreneForme().size(), prije) << akcija;
         EXPECT_EQ(dialogs.lastText(), "Niste ovlašteni.") << akcija;
+    }
+}
+
+// The issued-invoice book of 2013.07 is the ledgers' current one: the menu "Knjige URA/IRA/PDV"
+// names it "Knjiga izlaznih računa" in each tab (the books of past periods, among them the received
+// invoices' 2013.07, are in its sub-menu), and that menu item opens it for the bookkeeper.
+TEST_F(Knjige2013KrozVrpcu, TheIssuedBookOf201307IsTheCurrentBookOfItsMenu) {
+    const QString ro = subjekt("Knjige 2013 izbornik", "Ostalo");
+    pravaKnjigovodstava(knjigovoda(), ro, true);
+    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    ASSERT_NE(vrpca, nullptr);
+    const struct {
+        const char *akcija, *izbornik, *stavka, *naslov;
+    } knjige[] = {
+        {"actFinancijskoIzvjestajKnjigaIzlaznihRacuna_v201307", "Kn&jige URA/IRA/PDV",
+         "Knj&iga izlaznih računa", "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"},
+        {"actNeprofitnoIzvjestajKnjigaIzlaznihRacuna_v201307", "K&njige URA/IRA/PDV",
+         "K&njiga izlaznih računa", "Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"},
+        {"actFinancijskoIzvjestajKnjigaUlaznihRacuna_v201307", "K&njige i obrasci iz prošlih perioda",
+         "Kn&jiga ulaznih računa (v.2013.07)",
+         "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2013.07)"},
+    };
+    for (const auto& k : knjige) {
+        SCOPED_TRACE(k.akcija);
+        QAction* stavka = nullptr;
+        for (QAction* a : vrpca->stavke(k.akcija))
+            for (QObject* o : a->associatedObjects())
+                if (auto* m = qobject_cast<QMenu*>(o); m && m->title() == QString::fromUtf8(k.izbornik))
+                    stavka = a;
+        ASSERT_NE(stavka, nullptr) << "no item in its menu";
+        EXPECT_EQ(stavka->text(), QString::fromUtf8(k.stavka));
+        const qsizetype prije = framework::shellHooks().OtvoreneForme().size();
+        stavka->trigger();
+        QApplication::processEvents();
+        const QList<QWidget*> otvorene = framework::shellHooks().OtvoreneForme();
+        ASSERT_EQ(otvorene.size(), prije + 1) << dialogs.lastText().toStdString();
+        EXPECT_EQ(otvorene.back()->windowTitle(), QString::fromUtf8(k.naslov));
     }
 }

@@ -1829,7 +1829,7 @@ void MjesecTrgovine::placa() {
                {"Primitak_ObvezaDoprinosaID", idU("PlacaPrimici_ObvezeDoprinosa", "Oznaka = '0001'")},
                {"NacinIsplateID", idU("PlacaNaciniIsplate", "Oznaka = '1'")},
                {"OznakaMjesecaUOSiguranjuID", idU("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'")},
-               {"NaloziVrstaOsobnogPrimanjaID", idU("NaloziVrsteOsobnihPrimanja", "Oznaka = 'SALA'")}}));
+               {"NaloziVrstaOsobnogPrimanjaID", idU("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'")}}));
     const QString bruto = idU("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'");
     ASSERT_FALSE(bruto.isEmpty());
     const QDate zadnji = zadnjiDan();

@@ -473,7 +473,7 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
         "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga izlaznih računa (v.2011.01)");
-    f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
+    f->leKnjiga->setText("Knjiga izlaznih računa");
     f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
     f->rbSvi->setChecked(true);
@@ -511,7 +511,7 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011BringsForwardAndKeepsTheR
     auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
         "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(f);
-    f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
+    f->leKnjiga->setText("Knjiga izlaznih računa");
     f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
     f->rbSvi->setChecked(true);
@@ -617,7 +617,7 @@ TEST_F(IzvjestajiObrtnika, TheIncomingInvoiceBookOf2011TellsPaidClosedAndUnpaid)
             "TfrmObrtniciIspisKnjigaUlaznihRacuna_v201101");
         if (!f)
             return QString();
-        f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga ulaznih računa")));
+        f->leKnjiga->setText("Knjiga ulaznih računa");
         f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
         f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
         (f->*kriterij)->setChecked(true);
@@ -723,7 +723,7 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011ListsTheUnpaidShares) {
     auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
         "TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(f);
-    f->leKnjiga->setCurrentIndex(f->leKnjiga->findData(knjiga("Knjiga izlaznih računa")));
+    f->leKnjiga->setText("Knjiga izlaznih računa");
     f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
     // A due-date choice picks the unpaid ones.
@@ -782,8 +782,8 @@ TEST_F(IzvjestajiObrtnika, TheInvoiceBooksOf2011OfferTheCashBooks) {
     for (const auto& o : forme) {
         auto* f = otvori<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(o.klasa);
         ASSERT_TRUE(f);
-        EXPECT_GE(f->leKnjiga->findText(o.nudi), 0) << o.klasa;
-        EXPECT_LT(f->leKnjiga->findText(o.nenudi), 0) << o.klasa;
+        EXPECT_TRUE(f->qKnjige->Locate("Naziv", o.nudi, 0)) << o.klasa;
+        EXPECT_FALSE(f->qKnjige->Locate("Naziv", o.nenudi, 0)) << o.klasa;
     }
 }
 

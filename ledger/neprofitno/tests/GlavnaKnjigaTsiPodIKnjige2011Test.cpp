@@ -12,6 +12,7 @@
 // The books of March 2025: A-1 (10.3., 125,00: 25 % base 100,00, VAT 25,00) paid on 20.3.,
 // B-1 (12.3., 250,00: 200,00 and 50,00) unpaid; the supplier's D-1 (15.3., 100,00: 80,00 and 20,00).
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
@@ -21,9 +22,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace neprofitnotest;
 using namespace ledger::neprofitno;
@@ -119,10 +122,25 @@ TEST_F(GlavnaKnjiga, TsiPodIsFilledFromThePostedYearOverTheGeneralChart) {
                                 "AND Konto = '7500'"),
               "0");
 
+    // The entity's street and place without a post office.
+    vlasnik().Execute("UPDATE RadneOrganizacije SET Adresa = 'Vukovarska', Adresa_KucniBroj = '12', "
+                      "Adresa_DodatakKucnomBroju = NULL, Mjesto = 'Split', PostaID = NULL WHERE ID = " +
+                      kljuc(ro));
     auto f = Forma<TfrmNeprofitnoIspisObrazac>("TfrmFinancijskoIspisObrazacTSIPOD");
     ASSERT_TRUE(f);
     f->FormShow();
     EXPECT_EQ(f->windowTitle(), "Financijsko knjigovodstvo - Obrazac TSI-POD");
+    EXPECT_EQ(f->Edit("edtAdresa")->text(), "Vukovarska 12, Split") << "no comma for the missing post office";
+    // Every position's name is shown whole: a long one wraps in a row tall enough for it.
+    int omotano = 0;
+    for (QLabel* l : f->findChildren<QLabel*>(QRegularExpression("^labAOP"))) {
+        const QRect potrebno = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000),
+                                                             l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+        EXPECT_LE(potrebno.width(), l->width()) << l->text().toStdString();
+        EXPECT_LE(potrebno.height(), l->height()) << l->text().toStdString();
+        omotano += potrebno.height() > l->fontMetrics().height();
+    }
+    EXPECT_GE(omotano, 2) << "the names of the own products' use and of the business lease";
     f->edtGodina->setText(QStringLiteral("2025"));
     f->edtDatumDoGodina->setText(QStringLiteral("2025"));
     f->cbRazdoblje->setCurrentIndex(0);
@@ -188,7 +206,12 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     ASSERT_TRUE(ira);
     ira->FormShow();
     EXPECT_EQ(ira->windowTitle(), "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2011.01)");
-    ira->leKnjiga->setCurrentIndex(ira->leKnjiga->findText("Knjiga izlaznih računa"));
+    // A typed name of no book chooses none.
+    ira->leKnjiga->setText("Knjiga nepostojeća");
+    seam.clear();
+    ira->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali knjigu IRA.");
+    ira->leKnjiga->setText("Knjiga izlaznih računa");
     ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     ira->rbSvi->setChecked(true);
@@ -230,7 +253,22 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     ASSERT_TRUE(ura);
     ura->FormShow();
     EXPECT_EQ(ura->windowTitle(), "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2011.01)");
-    ura->leKnjiga->setCurrentIndex(ura->leKnjiga->findText("Knjiga ulaznih računa"));
+    // The book is picked from the list of received-invoice books by its button.
+    EXPECT_EQ(ura->lbKnjiga->objectName(), "lbKnjigaURA");
+    QStringList knjige;
+    for (ura->qKnjige->First(); !ura->qKnjige->Eof(); ura->qKnjige->Next())
+        knjige << ura->qKnjige->FieldByName("Naziv").AsString();
+    EXPECT_TRUE(knjige.contains("Knjiga ulaznih računa"));
+    EXPECT_FALSE(knjige.contains("Knjiga izlaznih računa"));
+    ura->leKnjiga->clear();
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        dlg.PostaviFilter(QString());
+        ASSERT_TRUE(ura->qKnjige->Locate("Naziv", "Knjiga ulaznih računa", 0));
+        dlg.btnPrikazi->click();
+    });
+    ura->lbKnjiga->click();
+    EXPECT_EQ(ura->leKnjiga->text(), "Knjiga ulaznih računa");
     ura->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     ura->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     ura->rbSvi->setChecked(true);
@@ -265,7 +303,7 @@ TEST_F(GlavnaKnjiga, TheIssuedBookOf2011ShowsTheTaxOnConsumption) {
     ira->FormShow();
     EXPECT_TRUE(ira->cbIspisKolonaPorezNaPotrosnju->isChecked());
     EXPECT_TRUE(ira->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked());
-    ira->leKnjiga->setCurrentIndex(ira->leKnjiga->findText("Knjiga izlaznih računa"));
+    ira->leKnjiga->setText("Knjiga izlaznih računa");
     ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     ira->rbSvi->setChecked(true);

@@ -336,7 +336,7 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
         "TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(forma);
     EXPECT_EQ(forma->windowTitle(), "Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2011.01)");
-    forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga izlaznih računa"));
+    forma->leKnjiga->setText("Knjiga izlaznih računa");
     forma->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     forma->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     forma->edtIspisPortretBrojStavki->setText("1");
@@ -412,7 +412,7 @@ protected:
         forma = Forma<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
             "TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101");
         ASSERT_TRUE(forma);
-        forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga izlaznih računa"));
+        forma->leKnjiga->setText("Knjiga izlaznih računa");
         forma->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
         forma->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
         // Every rate's columns (the columns of rates without VAT are the case of their own).
@@ -594,7 +594,7 @@ TEST_F(KnjigaIRAKriterij, OnlyTheRatesWithVATKeepTheirColumns) {
 }
 
 TEST_F(KnjigaIRAKriterij, WithoutABookTheBookOfIssuedInvoicesSaysSo) {
-    forma->leKnjiga->setCurrentIndex(-1);
+    forma->leKnjiga->clear();
     seam.clear();
     forma->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Niste odabrali knjigu IRA.");

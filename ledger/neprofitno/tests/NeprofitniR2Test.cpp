@@ -189,7 +189,7 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
         "TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201101");
     ASSERT_TRUE(forma);
     EXPECT_EQ(forma->windowTitle(), "Neprofitno knjigovodstvo - Knjiga ulaznih računa (v.2011.01)");
-    forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga ulaznih računa"));
+    forma->leKnjiga->setText("Knjiga ulaznih računa");
     forma->dtpOdDatuma->SetDate(QDate(2025, 4, 1));
     forma->dtpDoDatuma->SetDate(QDate(2025, 4, 30));
     forma->rbSvi->setChecked(true);

@@ -216,7 +216,8 @@ TEST_F(ObrasciPoduzetnika, GfiPodIsFilledWithItsDecimalsAndNetAssetsAndPrintedWh
                         {181, "25", "25", nullptr},
                         {3, "0", "0", "0"},
                         {164, "", "", nullptr}});
-    EXPECT_EQ(f->Edit("edtAdresa")->text(), ", Zagreb,  ");
+    // Without a street and a post office the address is the place alone, no comma left over.
+    EXPECT_EQ(f->Edit("edtAdresa")->text(), "Zagreb");
 
     // The print: the data missing listed, the registration number given its leading zero, every
     // amount cut to its whole part and summed again.

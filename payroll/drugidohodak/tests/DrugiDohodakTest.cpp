@@ -469,7 +469,7 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     // The printed description: the run's wage kind (the default), its payment type, or the month.
     EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, "Ugovor o djelu");
     const std::pair<QRadioButton*, const char*> opisi[] = {
-        {f->rbOpisPlacanjaVrstaOsobnogPrimanja, "OTHR Ostala primanja"},
+        {f->rbOpisPlacanjaVrstaOsobnogPrimanja, "130 Drugi dohodak"},
         {f->rbOpisPlacanjaDefaultTekst, "Drugi dohodak za 1/2026"}};
     for (const auto& [izbor, opis] : opisi) {
         izbor->setChecked(true);

@@ -4,6 +4,7 @@
 // loan, the deduction and net pay per bank against the table; their SEPA files against the
 // official schema; the HUB 3A slips' codes read back; the banks' aggregate-order file against a
 // hand-written file; and the refusals of orders that cannot move money.
+#include "framework/TKWLookupEdit.h"
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+
+#include <functional>
 
 using namespace izvjestajitest;
 using payroll::nalozi::TfrmPlaceIspisNalozi;
@@ -108,6 +111,11 @@ public:
                "('Kreditna banka', 'Zagreb', '" +
                    posta + "', '" + ziroKreditora + "', 'LOAR') RETURNING ID::text");
         const QString bruto = vrstaZarade();
+        // The wage kind pays the receipt code of pay, as its registry sets it.
+        testsupport::connOwner().Execute("UPDATE PlacaVrsteZarada SET NaloziVrstaOsobnogPrimanjaID = (SELECT "
+                                         "ID FROM NaloziVrsteOsobnihPrimanja "
+                                         "WHERE Oznaka = '100') WHERE ID = '" +
+                                         bruto + "'");
         for (const Red& r : kRedovi) {
             const QString d = djelatnik(r.osoba);
             const QString prezime = QString::fromUtf8(r.osoba.prezime);
@@ -706,9 +714,9 @@ TEST_F(Nalozi, TheCombinedFormMakesEveryOrderOfTheRunOnce) {
     int procitano = 0;
     for (int i = 0; i < f->Nalozi.size(); ++i) {
         const auto& n = f->Nalozi[i].slip;
-        // A slip without the payer's model (net pay, the bank keeps none) or a purpose code (the union
-        // fee) carries no code.
-        if (n.PlatiteljModel.isEmpty() || n.PrimateljSifra.isEmpty()) {
+        // A slip without a purpose code (the union fee) carries no code; the net pays carry the
+        // purpose of their payment code.
+        if (n.PrimateljSifra.isEmpty()) {
             EXPECT_FALSE(f->Ispis.greske.value(i).isEmpty());
             continue;
         }
@@ -722,7 +730,7 @@ TEST_F(Nalozi, TheCombinedFormMakesEveryOrderOfTheRunOnce) {
         EXPECT_EQ(polja[2], QString::number(n.Iznos.roundedTo(2).raw() / 100).rightJustified(15, '0'));
         EXPECT_EQ(polja[9], n.PrimateljRacun);
     }
-    EXPECT_EQ(procitano, 3) << "the tax of two municipalities and the loan";
+    EXPECT_EQ(procitano, 6) << "the three net pays, the tax of two municipalities and the loan";
     // No kind ticked.
     for (QCheckBox* c : f->cbVrste)
         c->setChecked(false);
@@ -773,7 +781,9 @@ TEST_F(Nalozi, TheNetPayFormOf2016DebitsOneTotal) {
     QFile d2(drugi);
     ASSERT_TRUE(d2.open(QIODevice::ReadOnly));
     const QString t2 = QString::fromUtf8(d2.readAll());
-    EXPECT_EQ(t2.count("<Cd>SALA</Cd>"), 3);
+    // SALA as each transfer's category purpose and as the purpose of its payment code 100.
+    EXPECT_EQ(t2.count("<CtgyPurp>"), 3);
+    EXPECT_EQ(t2.count(QRegularExpression("<Purp>\\s*<Cd>SALA</Cd>")), 3);
     EXPECT_TRUE(t2.contains("<BtchBookg>false</BtchBookg>"));
     EXPECT_EQ(XmllintNaloga(drugi), QString());
     // No employee ticked: the form's own line.
@@ -854,4 +864,174 @@ TEST_F(Nalozi, TheCombinedFormFiltersByBankAndStopsOnAnEmployeeWithoutOne) {
     EXPECT_EQ(seam.lastText(), "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana "
                                "banka:\n\n- Test Zagreb970\n");
     EXPECT_TRUE(f->Nalozi.isEmpty());
+}
+
+// The payment codes of the net pay per employee (the wage kind pays code 100): the payee's
+// reference gets the code, the transfer the code's purpose and its code and name; a pay split by
+// a protected account (Zagreb970 at 50 %: 754,58 as 377,29 + 377,29) pays its regular part with
+// 120 and its protected part with 110, or with the items' code when so chosen; the initial code
+// stands for 100; a garnishment run names its kind and actual payer in the file, refused
+// without them; the 2016 layout with one total debited describes the protected part.
+TEST_F(Nalozi, TheNetPayOrdersCarryThePaymentCodeOfEachEmployee) {
+    sijecanjSObustavama();
+    ado::TADOConnection& c = referent();
+    const auto djelatnici = [&](const QString& set) {
+        c.Execute("UPDATE KadrovskaDjelatnici SET " + set + " WHERE Prezime = 'Zagreb970'");
+    };
+    djelatnici("PlaceZasticeniRacunJeAktivan = 1, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, "
+               "PlaceBrojZasticenogRacuna = 'HR1423600003201234567', PlaceModelZaZasticeniRacun = 'HR69', "
+               "PlacePozivNaBrojZaZasticeniRacun = '777'");
+    c.Execute(
+        "UPDATE KadrovskaDjelatnici SET PlaceModel = 'HR69', PlacePozivNaBroj = '12345' WHERE Prezime = "
+        "'Samobor1500'");
+    struct Vracanje {
+        std::function<void()> f;
+        ~Vracanje() { f(); }
+    } vracanje{[&] {
+        djelatnici("PlaceZasticeniRacunJeAktivan = 0, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 0");
+        c.Execute("UPDATE KadrovskaDjelatnici SET PlaceModel = NULL, PlacePozivNaBroj = NULL WHERE Prezime = "
+                  "'Samobor1500'");
+    }};
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+
+    auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    for (int i = 1; i < 5; ++i)
+        f->cbVrste[i]->setChecked(false);
+    f->cbFormirajXmlDatoteku->setChecked(true);
+    const QString zajednicki110 = "110 Dio plaće izuzet od ovrhe (zaštićeni račun)";
+    // Each order: account, amount, printed reference, file reference, purpose code, file text.
+    const auto nalozi = [&f] {
+        QStringList r;
+        for (const auto& n : f->Nalozi)
+            r << QStringList{n.xml.PrimateljRacun,        payroll::nalozi::IznosXML(n.xml.Iznos),
+                             n.slip.PrimateljPozivNaBroj, n.xml.PrimateljPozivNaBroj,
+                             n.xml.PrimateljSifra,        n.xml.PrimateljOpis}
+                     .join('|');
+        r.sort();
+        return r;
+    };
+    const struct {
+        const char *opis, *pocetna;
+        bool sifra120;
+        QStringList ocekivano;
+    } slucajevi[] = {
+        {"the codes of the form",
+         "100",
+         true,
+         {"HR0823600003101234562|4250.00|||SALA|100 Plaća",
+          "HR1423600003201234567|377.29|777-110|777-110|SALA|" + zajednicki110,
+          "HR3523600003101234561|960.00|12345-100|12345-100|SALA|100 Plaća",
+          "HR7823600003101234563|377.29|||SALA|120 Dio plaće koji nije izuzet od ovrhe (redovni račun)"}},
+        {"the initial code for 100, the regular part from the items",
+         "130",
+         false,
+         {"HR0823600003101234562|4250.00|||OTHR|130 Drugi dohodak",
+          "HR1423600003201234567|377.29|777-110|777-110|SALA|" + zajednicki110,
+          "HR3523600003101234561|960.00|12345-130|12345-130|OTHR|130 Drugi dohodak",
+          "HR7823600003101234563|377.29|||OTHR|130 Drugi dohodak"}},
+    };
+    for (const auto& s : slucajevi) {
+        f->Neto.edtPlaceOznakaOsobnihPrimanja->setText(QString::fromLatin1(s.pocetna));
+        (s.sifra120 ? f->Neto.rbPlaceVrstaOsobnogPrimanja120 : f->Neto.rbPlaceVrstaOsobnogPrimanja120IzVrste)
+            ->setChecked(true);
+        seam.clear();
+        f->findChild<QPushButton*>("btnPrikazi")->click();
+        ASSERT_FALSE(f->ZadnjaDatoteka.isEmpty()) << s.opis << ": " << seam.lastText().toStdString();
+        EXPECT_EQ(nalozi(), s.ocekivano) << s.opis;
+        EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString()) << s.opis;
+        EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis.left(9), "Placa za ") << s.opis;
+    }
+    f->Neto.edtPlaceOznakaOsobnihPrimanja->setText("100");
+    f->Neto.cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja->setChecked(true);
+
+    // A garnishment of Samobor1500 alone: refused without the payer's OIB and the kind; with them
+    // the file's reference and text name the kind, the slip keeps the code.
+    for (int i = 0; i < f->chklb[0]->count(); ++i)
+        if (!f->chklb[0]->item(i)->text().startsWith("Samobor1500"))
+            f->chklb[0]->item(i)->setCheckState(Qt::Unchecked);
+    f->Neto.cbPlaceUstega->setChecked(true);
+    f->Neto.edtPlaceOibStvarnogUplatitelja->setText("1234567890");
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Ne možete nastaviti iz ovih razloga:\n\n- Označena je ustega! Provjerite OIB "
+                               "uplatitelja ustege.\n- Označena je ustega! Izaberite vrstu ustege.");
+    EXPECT_TRUE(f->ZadnjaDatoteka.isEmpty());
+    ASSERT_EQ(f->Neto.qPlaceNaloziVrsteUstega->RecordCount(), 3) << "the initial garnishment kinds";
+    ASSERT_TRUE(f->Neto.qPlaceNaloziVrsteUstega->Locate("Oznaka", "01"));
+    f->Neto.lePlaceNaloziVrsteUstegaOznaka->setText(
+        f->Neto.qPlaceNaloziVrsteUstega->FieldByName("Oznaka").AsString());
+    f->Neto.lePlaceNaloziVrsteUstegaNaziv->setText(
+        f->Neto.qPlaceNaloziVrsteUstega->FieldByName("Naziv").AsString());
+    f->Neto.edtPlaceOibStvarnogUplatitelja->setText("12345678903");
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_FALSE(f->ZadnjaDatoteka.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(nalozi(),
+              QStringList{"HR3523600003101234561|960.00|12345-100|12345-01|SALA|01 Ovrha na plaći"});
+    EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, "01 Ovrha na plaći");
+    EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
+    QFile d(f->ZadnjaDatoteka);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(d.readAll())
+                    .contains(QRegularExpression(
+                        "<UltmtDbtr>\\s*<Id>\\s*<OrgId>\\s*<Othr>\\s*<Id>12345678903</Id>")));
+    // Unticked, the garnishment data are emptied before the file.
+    f->Neto.cbPlaceUstega->setChecked(false);
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_TRUE(f->Neto.edtPlaceOibStvarnogUplatitelja->text().isEmpty());
+    EXPECT_TRUE(f->Neto.lePlaceNaloziVrsteUstegaOznaka->text().isEmpty());
+    EXPECT_EQ(f->Nalozi[0].xml.PrimateljOpis, "100 Plaća");
+
+    // The 2016 layout, one total debited: no purpose codes, the protected part described.
+    auto g = std::make_unique<TfrmPlaceIspisNalozi>(nullptr, "Plaće", entitet(), VrstaNaloga::NetoPlaca);
+    g->Izgled2016 = true;
+    g->show();
+    for (int r = 0; r < g->grdObracun->rowCount(); ++r)
+        if (g->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            g->grdObracun->selectRow(r);
+    g->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    g->rbNacinTerecenjaUkupnoXML->setChecked(true);
+    ASSERT_FALSE(xml(*g).isEmpty()) << seam.lastText().toStdString();
+    QStringList r;
+    for (const auto& n : g->Nalozi)
+        r << n.xml.PrimateljRacun + "|" + n.xml.PrimateljSifra + "|" + n.xml.CtgyPurp_CD + "|" +
+                 n.xml.PrimateljOpis;
+    r.sort();
+    EXPECT_EQ(
+        r, QStringList({"HR0823600003101234562|||100 Plaća",
+                        "HR1423600003201234567|||Isplata zaštićenog dijela dohotka za 1/2026",
+                        "HR3523600003101234561|||100 Plaća",
+                        "HR7823600003101234563|||120 Dio plaće koji nije izuzet od ovrhe (redovni račun)"}));
+}
+
+// The registry of garnishment kinds opens on the payment orders' "Pristup" with the initial
+// kinds by code, and the clerk with that module's rights adds and deletes a kind.
+TEST_F(Nalozi, TheGarnishmentKindsAreKeptInTheirRegistry) {
+    seam.clear();
+    EXPECT_EQ(registar.create("TfrmNaloziVrsteUstega", nullptr, {}), nullptr) << "without the module's right";
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Nalozi za plaćanje"), QString::fromLatin1(o));
+    auto* r = otvori("TfrmNaloziVrsteUstega", "Nalozi za plaćanje");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->windowTitle(), "Vrste ustega");
+    QStringList vrste;
+    for (r->qMain->First(); !r->qMain->Eof(); r->qMain->Next())
+        vrste << r->qMain->FieldByName("Oznaka").AsString() + " " + r->qMain->FieldByName("Naziv").AsString();
+    EXPECT_EQ(vrste,
+              QStringList({"01 Ovrha na plaći", "02 Administrativna zabrana", "03 Zakonsko uzdržavanje"}));
+    novi();
+    polje("Oznaka", "04");
+    polje("Naziv", "Zabrana raspolaganja");
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(referent(), "SELECT Naziv FROM NaloziVrsteUstega WHERE Oznaka = '04'"),
+              "Zabrana raspolaganja");
+    obrisi();
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM NaloziVrsteUstega"), "3");
 }

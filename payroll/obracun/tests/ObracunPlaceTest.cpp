@@ -232,7 +232,7 @@ public:
         novi();
         polje("Naziv", naziv);
         polje("JMZaradaID", id("PlacaJMZarada", "Naziv = '" + jedinica + "'"));
-        polje("NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = 'SALA'"));
+        polje("NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'"));
         polje("RedovanRad", true);
         polje("ObracunDoprinosa", true);
         polje("ObracunPoreza", true);

@@ -156,7 +156,7 @@ TEST_F(Pravila, ACreditorsAccountMustBeAValidIban) {
 }
 
 TEST_F(Pravila, WageKindRulesInOneMessage) {
-    const QString sala = id("NaloziVrsteOsobnihPrimanja", "Oznaka = 'SALA'");
+    const QString sala = id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'");
     otvori("TfrmPlaceVrsteZarada");
     novi();
     polje("Naziv", "Proba pravila");

@@ -25,7 +25,7 @@ struct Slucaj {
 
 QList<Slucaj> slucajevi() {
     const QString sat = id("PlacaJMZarada", "Naziv = 'Sat'");
-    const QString sala = id("NaloziVrsteOsobnihPrimanja", "Oznaka = 'SALA'");
+    const QString sala = id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'");
     return {
         {"TfrmKadrovskaGrupeDoprinosa",
          "PlacaGrupaDoprinosa",

@@ -1247,3 +1247,67 @@ TEST_F(Knjige201307, PrijenosPlacenihNeplacenihKnjigeIzlaznihGlavneKnjige) {
     ASSERT_FALSE(placeno.isEmpty());
     EXPECT_EQ(placeno.front(), "20,00") << placeno.join(' ').toStdString();
 }
+
+namespace {
+
+// The texts the circular progress window shows, each time it is drawn.
+class NatpisiNapretka : public QObject {
+public:
+    NatpisiNapretka() { qApp->installEventFilter(this); }
+    ~NatpisiNapretka() override { qApp->removeEventFilter(this); }
+    QStringList natpisi;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (auto* w = qobject_cast<framework::TfrmProgressKruzni*>(o);
+            w && (e->type() == QEvent::UpdateRequest || e->type() == QEvent::Paint))
+            if (natpisi.isEmpty() || natpisi.last() != w->labPoruka->text())
+                natpisi << w->labPoruka->text();
+        return false;
+    }
+};
+
+} // namespace
+
+// The general ledger's received-invoice book of 2013.07 names every step of its reads, the paid
+// carry-forward's two it does not read among them; a numbering the database refuses numbers no
+// row and is told as the failed read of the unnumbered rows.
+TEST_F(Knjige201307, KoraciIGreskaNumeriranjaKnjigeUlaznihGlavneKnjige) {
+    knjigovodstvo = "Financijsko";
+    const PodaciSuite& s = suite();
+    const QString p = partnerTocno("Dobavljač koraka", s.hr, "69435151530");
+    racun({2026, 5, 10}, s.uraHR, p, "K-1",
+          {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->rbSvi->click();
+    {
+        NatpisiNapretka snimac;
+        f->btnPrikazi->click();
+        EXPECT_EQ(
+            snimac.natpisi,
+            QStringList({"Dohvat podataka [plaćeno]...", "Dohvat podataka [donos]...",
+                         "Dohvat podataka [donos plaćeni]...", "Dohvat podataka [broj plaćenih donosa]...",
+                         "Dohvat podataka [broj kolona]...", "Dohvat podataka [stavke]..."}));
+    }
+    ado::TADOConnection& v = testsupport::connOwner();
+    v.Execute(
+        "ALTER TABLE FinancijskoURA ADD CONSTRAINT bez_rbr_knjige CHECK (RbrKnjigeURA IS NULL) NOT VALID");
+    const auto vrati =
+        qScopeGuard([&v] { v.Execute("ALTER TABLE FinancijskoURA DROP CONSTRAINT bez_rbr_knjige"); });
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QString poruka;
+    for (const auto& d : dialogs.shown())
+        if (d.text.startsWith("Došlo je do greške"))
+            poruka = d.text;
+    EXPECT_TRUE(
+        poruka.startsWith("Došlo je do greške u dohvatu podataka (qTemp - RbrKnjigeURA IS NULL): \r\n"))
+        << dialogs.lastText().toStdString();
+    EXPECT_TRUE(poruka.contains("bez_rbr_knjige")) << poruka.toStdString();
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT count(*) FROM FinancijskoURA WHERE RbrKnjigeURA IS NOT NULL AND "
+                                 "BrojUlaznogRacuna = 'K-1'")
+                  .toInt(),
+              0);
+}

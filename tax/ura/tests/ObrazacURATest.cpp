@@ -165,6 +165,7 @@ TEST_F(ObrazacURA, KopirajDatotekuCopiesTheLastFileAndNeverOntoItself) {
             auto& dlg = dynamic_cast<QFileDialog&>(d);
             naslov = dlg.windowTitle();
             predlozeno = dlg.selectedFiles().value(0);
+            EXPECT_EQ(dlg.nameFilters(), QStringList{"XML datoteke (*.xml)"});
             if (s.cilj.isEmpty())
                 return int(QDialog::Rejected);
             dlg.selectFile(s.cilj);
