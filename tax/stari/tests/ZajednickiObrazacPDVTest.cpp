@@ -23,7 +23,7 @@ namespace {
 
 using namespace tax::stari;
 using taxtest::Polja;
-using Knjizenje = taxtest::Stupci;
+using StupciKnjige = taxtest::Stupci;
 
 const QDate kOzujak2015(2015, 3, 1), kOzujak2014(2014, 3, 1), kRujan2013(2013, 9, 1);
 
@@ -41,7 +41,7 @@ protected:
     }
     // A VAT-book row on an item of a voucher of the date and kind; gives the item.
     QString knjizi(const char* tablica, const QDate& datum, const QString& pozicija, const QString& knjiga,
-                   const Knjizenje& stupci, const QString& dok = {}) {
+                   const StupciKnjige& stupci, const QString& dok = {}) {
         const QString s = stavka(nalog(datum, dok.isEmpty() ? temeljnica : dok), kontoObje(pozicija));
         QStringList imena{"StavkaID", "KnjigaID"}, vrijednosti{lit(s), lit(knjiga)};
         for (auto i = stupci.cbegin(); i != stupci.cend(); ++i) {
