@@ -612,4 +612,48 @@ TEST_F(Izjave2013, PDVSRoundsEachRateAndKeepsACreditNegative) {
     EXPECT_TRUE(html.contains("-20,50<br>(14)"));
 }
 
+// An invoice posted on the last posting day at a time of that day is the day's invoice: it is
+// listed, with the open item the open-items report shows for it.
+TEST_F(OPZSTAT1, AnInvoicePostedDuringTheLastDayIsListed) {
+    kupacKonto = konto("1200");
+    const QString alfa = kupac("Alfa KUPAC", "69435151530");
+    const QString r = racun({2026, 12, 31}, alfa, "R-31", {2026, 12, 31}, "125", "25");
+    db().Execute("UPDATE FinancijskoZaglavlja SET Datum = '2026-12-31 10:30' WHERE ID = (SELECT ZaglavljeID "
+                 "FROM FinancijskoStavke WHERE ID = " +
+                 lit(r) + ")");
+    auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
+    f->gbEPorezna->cbFormirajXmlDatoteku->click();
+    for (framework::TKWDateEdit* e : {f->dtpIzvjestajOdDatuma, f->dtpOdDatumaKnjizenja})
+        e->SetDate(QDate(2026, 1, 1));
+    for (framework::TKWDateEdit* e : {f->dtpIzvjestajDoDatuma, f->dtpDoDatumaKnjizenja,
+                                      f->dtpDospjeliDoDatuma, f->dtpNenaplaceniDoDatuma})
+        e->SetDate(QDate(2026, 12, 31));
+    f->dtpDospjeliOdDatuma->SetDate(QDate(2021, 1, 1));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    ASSERT_EQ(f->Podaci.arrXmlKupac.size(), 1u);
+    ASSERT_EQ(f->Podaci.arrXmlKupac[0].arrXmlRacun.size(), 1u);
+    const recXmlRacun& racun = f->Podaci.arrXmlKupac[0].arrXmlRacun[0];
+    EXPECT_EQ(racun.R2_BrojRacuna, "R-31");
+    EXPECT_EQ(racun.R10_NeplaceniIznos, *rtl::Currency::parse("125"));
+
+    // The open-items report of the same day lists the same item open by the same amount.
+    ledger::izvjestaji::Filteri filteri;
+    filteri.RadnaOrganizacijaID = ro;
+    filteri.Od = QDate(2026, 1, 1);
+    filteri.Do = QDate(2026, 12, 31);
+    filteri.Opcije["cbAnalizaDoDatumaValute"] = true;
+    filteri.Datumi["dtpDatumValute"] = QDate(2026, 12, 31);
+    ledger::izvjestaji::Upit upit = ledger::izvjestaji::UpitOtvorenihStavki(filteri);
+    ado::TADOQuery q(nullptr, "qOtvorene");
+    q.SetConnection(korisnik.get());
+    q.SQL.SetText(upit.sql);
+    upit.postavi(q);
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("StavkaID").AsString(), racun.stavkaID);
+    EXPECT_EQ(q.FieldByName("OtvorenDugovni").AsCurrency().roundedTo(2), racun.R10_NeplaceniIznos);
+}
+
 } // namespace
