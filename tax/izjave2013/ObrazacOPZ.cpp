@@ -98,7 +98,8 @@ QString TekstUpitaRacunaOPZ(const UpitOPZ& u) {
             " JOIN %1DokumentiKnjizenja DK ON Z.DokumentKnjizenjaID = DK.ID"
             " LEFT JOIN PoslovniPartneri PP ON S.PoslovniPartnerID = PP.ID"
             " LEFT JOIN Drzave D ON PP.DrzavaID = D.ID"
-            " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :KnjizenjeOd AND Z.Datum <= :KnjizenjeDo"
+            " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :KnjizenjeOd"
+            " AND Z.Datum < :KnjizenjeDoIskljucivo"
             " AND S.PoslovniPartnerID IS NOT NULL AND B.DatumValute <= :DospjeliDo"
             " AND B.DatumValute >= :DospjeliOd AND %3 > 0");
     if (!u.knjigaID.isEmpty())
@@ -138,7 +139,8 @@ PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u) {
     q.Parameters.ParamByName("Nenaplaceni").SetValue(datum(u.nenaplaceniDo));
     q.Parameters.ParamByName("RO").SetValue(u.radnaOrganizacijaID);
     q.Parameters.ParamByName("KnjizenjeOd").SetValue(datum(u.knjizenjeOd));
-    q.Parameters.ParamByName("KnjizenjeDo").SetValue(datum(u.knjizenjeDo));
+    // The whole last posting day, whatever time of it a voucher carries.
+    q.Parameters.ParamByName("KnjizenjeDoIskljucivo").SetValue(datum(u.knjizenjeDo.addDays(1)));
     q.Parameters.ParamByName("DospjeliOd").SetValue(datum(u.dospjeliOd));
     q.Parameters.ParamByName("DospjeliDo").SetValue(datum(u.dospjeliDo));
     if (!u.knjigaID.isEmpty())

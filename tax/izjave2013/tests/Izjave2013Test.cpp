@@ -4,6 +4,7 @@
 // files equal to hand-written ones), the unpaid amounts of OPZ-STAT-1 equal to the open items of
 // the open-items report of the same day, and the periods the forms refuse.
 #include "tax/tests/KnjigePDV.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SlikeProzora.h"
 
 #include "framework/FormRegistry.h"
@@ -568,6 +569,91 @@ TEST_F(OPZSTAT1, BySupplierPrintsOnly) {
                       "align=\"right\">625,00</td>"))
         << html.toStdString();
     EXPECT_TRUE(html.contains(">91</td>"));
+}
+
+// The working year of the presets is that of the bookkeeper's own posting period in the ledger.
+TEST_F(OPZSTAT1, PresetsFollowTheBookkeepersPostingYear) {
+    testsupport::postaviRazdobljeKnjizenja(*korisnik, "2024-01-01", "2024-12-31");
+    dialogs.clear();
+    auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    f->rbNaDan_31_03->click();
+    EXPECT_EQ(f->dtpDospjeliDoDatuma->Date().toDate(), QDate(2024, 3, 31));
+    EXPECT_EQ(f->dtpNenaplaceniDoDatuma->Date().toDate(), QDate(2024, 4, 30));
+    EXPECT_EQ(f->dtpOdDatumaKnjizenja->Date().toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(f->dtpDoDatumaKnjizenja->Date().toDate(), QDate(2024, 12, 31));
+    EXPECT_EQ(f->dtpDospjeliOdDatuma->Date().toDate(), QDate(2018, 4, 1));
+}
+
+// Each rate's column is rounded to cents on its own before the rates are added (three half cents
+// and a sub-cent amount make two cents, not one); a credit note gives a negative line; the file
+// still validates.
+TEST_F(Izjave2013, PDVSRoundsEachRateAndKeepsACreditNegative) {
+    const QString de = partner("Centi GmbH", "DE", "987654321");
+    const QString fr = partner("Avoir SARL", "FR", "12345678901");
+    red("URA", {2026, 5, 4}, "31", knjigaURAEU, {{"Osnovica10", "0.005"}, {"Osnovica25", "0.005"}}, de);
+    red("URA", {2026, 5, 5}, "31", knjigaURAEU, {{"Osnovica5", "0.004"}}, de);
+    red("URA", {2026, 5, 6}, "31", knjigaURAEU, {{"Osnovica25", "-100"}, {"Osnovica25_Usluge", "-20.5"}}, fr);
+    auto* f = euForma(VrstaIzjaveEU::PDVS, "Financijsko", {2026, 5, 1}, {2026, 5, 31}, knjigaURAEU);
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(greskeSheme(f->DatotekaXml(), izvorProjekta() + "/xsd/pdv-s-v1-0/ObrazacPDVS-v1-0.xsd"),
+              QString());
+    const QString xml = QString::fromUtf8(procitaj(f->DatotekaXml()));
+    EXPECT_TRUE(xml.contains("<KodDrzave>DE</KodDrzave>\r\n      <PDVID>987654321</PDVID>\r\n"
+                             "      <I1>0.02</I1>\r\n      <I2>0.00</I2>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<KodDrzave>FR</KodDrzave>\r\n      <PDVID>12345678901</PDVID>\r\n"
+                             "      <I1>-100.00</I1>\r\n      <I2>-20.50</I2>"));
+    EXPECT_TRUE(xml.contains("<IsporukeUkupno>\r\n      <I1>-99.98</I1>\r\n      <I2>-20.50</I2>"));
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains("-99,98<br>(13)")) << html.toStdString();
+    EXPECT_TRUE(html.contains("-20,50<br>(14)"));
+}
+
+// An invoice posted on the last posting day at a time of that day is the day's invoice: it is
+// listed, with the open item the open-items report shows for it.
+TEST_F(OPZSTAT1, AnInvoicePostedDuringTheLastDayIsListed) {
+    kupacKonto = konto("1200");
+    const QString alfa = kupac("Alfa KUPAC", "69435151530");
+    const QString r = racun({2026, 12, 31}, alfa, "R-31", {2026, 12, 31}, "125", "25");
+    db().Execute("UPDATE FinancijskoZaglavlja SET Datum = '2026-12-31 10:30' WHERE ID = (SELECT ZaglavljeID "
+                 "FROM FinancijskoStavke WHERE ID = " +
+                 lit(r) + ")");
+    auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
+    f->gbEPorezna->cbFormirajXmlDatoteku->click();
+    for (framework::TKWDateEdit* e : {f->dtpIzvjestajOdDatuma, f->dtpOdDatumaKnjizenja})
+        e->SetDate(QDate(2026, 1, 1));
+    for (framework::TKWDateEdit* e : {f->dtpIzvjestajDoDatuma, f->dtpDoDatumaKnjizenja,
+                                      f->dtpDospjeliDoDatuma, f->dtpNenaplaceniDoDatuma})
+        e->SetDate(QDate(2026, 12, 31));
+    f->dtpDospjeliOdDatuma->SetDate(QDate(2021, 1, 1));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    ASSERT_EQ(f->Podaci.arrXmlKupac.size(), 1u);
+    ASSERT_EQ(f->Podaci.arrXmlKupac[0].arrXmlRacun.size(), 1u);
+    const recXmlRacun& racun = f->Podaci.arrXmlKupac[0].arrXmlRacun[0];
+    EXPECT_EQ(racun.R2_BrojRacuna, "R-31");
+    EXPECT_EQ(racun.R10_NeplaceniIznos, *rtl::Currency::parse("125"));
+
+    // The open-items report of the same day lists the same item open by the same amount.
+    ledger::izvjestaji::Filteri filteri;
+    filteri.RadnaOrganizacijaID = ro;
+    filteri.Od = QDate(2026, 1, 1);
+    filteri.Do = QDate(2026, 12, 31);
+    filteri.Opcije["cbAnalizaDoDatumaValute"] = true;
+    filteri.Datumi["dtpDatumValute"] = QDate(2026, 12, 31);
+    ledger::izvjestaji::Upit upit = ledger::izvjestaji::UpitOtvorenihStavki(filteri);
+    ado::TADOQuery q(nullptr, "qOtvorene");
+    q.SetConnection(korisnik.get());
+    q.SQL.SetText(upit.sql);
+    upit.postavi(q);
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("StavkaID").AsString(), racun.stavkaID);
+    EXPECT_EQ(q.FieldByName("OtvorenDugovni").AsCurrency().roundedTo(2), racun.R10_NeplaceniIznos);
 }
 
 } // namespace
