@@ -36,7 +36,7 @@ QList<RedKnjigeGostiju> RedoviKnjigeGostiju(ado::TADOConnection& conn, const QDa
         "SELECT k.Prezime, k.Ime, k.DatumRodjenja, k.MjestoRodjenja, dr.Naziv AS DrzavaRodjenja, dz.Naziv AS "
         "Drzavljanstvo, v.Naziv AS VrstaIsprave, k.BrojOsobnogDokumenta, k.MjestoPrebivalista, "
         "k.AdresaPrebivalista, k.BoravakOdDatuma, k.BoravakDoDatuma, r.Naziv AS Usluga, k.Napomena "
-        "FROM PoslovniPartneriKontakti k LEFT JOIN VrsteOsobnihDokumenata v ON v.ID = "
+        "FROM RecepcijaGosti k LEFT JOIN VrsteOsobnihDokumenata v ON v.ID = "
         "k.VrstaOsobnogDokumentaID "
         "LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID LEFT JOIN Drzave dr ON dr.ID = "
         "k.DrzavaRodjenjaID "

@@ -328,7 +328,7 @@ std::optional<RedPrijave> UcitajPrijavu(ado::TADOConnection& conn, const QString
                        ? QStringLiteral("CAST(%1 AS text) AS %1").arg(s[i].first)
                        : s[i].first);
     q.SQL.SetText(QStringLiteral("SELECT CAST(ID AS text) AS ID, ") + izrazi.join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"));
+                  QStringLiteral(" FROM RecepcijaGosti WHERE ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id.trimmed());
     q.Open();
     if (q.IsEmpty())
@@ -459,7 +459,7 @@ void upisi(ado::TADOConnection& conn, const QString& id, const RedPrijave& r, bo
                        s[i].second + QLatin1Char(')'));
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("UPDATE PoslovniPartneriKontakti SET ") +
+    q.SQL.SetText(QStringLiteral("UPDATE RecepcijaGosti SET ") +
                   dodjele.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = CAST(:ID AS uuid)"));
     for (int i = 0; i < n; ++i)
         q.Parameters.ParamByName(s[i].first).SetValue(parametar(r.value(s[i].first), s[i].second));

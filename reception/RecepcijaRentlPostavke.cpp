@@ -159,7 +159,7 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 // stays, as do the others, and they are named.
                 const int obrisano = framework::Izvrsi(
                     conn,
-                    QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni +
+                    QStringLiteral("DELETE FROM RecepcijaGosti WHERE") + otvoreni +
                         QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1'"),
                     {{QStringLiteral("r"), r.id}});
                 const int ostalo =
@@ -234,7 +234,7 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 osobeRezervacije << o.id;
             framework::Izvrsi(
                 conn,
-                QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni +
+                QStringLiteral("DELETE FROM RecepcijaGosti WHERE") + otvoreni +
                     QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1' AND NOT "
                                    "(KontaktWebOznakaGosta = ANY (string_to_array(:g, chr(31))))"),
                 {{QStringLiteral("r"), r.id}, {QStringLiteral("g"), osobeRezervacije.join(QChar(31))}});
@@ -255,7 +255,7 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 ado::TADOQuery q;
                 q.SetConnection(&conn);
                 q.SQL.SetText(QStringLiteral(
-                    "INSERT INTO PoslovniPartneriKontakti (KontaktWebOznaka, KontaktWebOznakaGosta, "
+                    "INSERT INTO RecepcijaGosti (KontaktWebOznaka, KontaktWebOznakaGosta, "
                     "PoslovniPartnerID,"
                     " PoslovnaJedinicaID, VrstaUslugeID, Rezervacija, ImeIPrezime, OrganizacijskaJedinica, "
                     "Ime, Prezime,"

@@ -27,7 +27,7 @@ const sales::Sifarnik& OpisKnjigeGostiju() {
     static const sales::Sifarnik s = {
         .klasa = "TfrmRecepcijaKnjigaGostiju",
         .naslov = "Knjiga gostiju",
-        .tablica = "PoslovniPartneriKontakti",
+        .tablica = "RecepcijaGosti",
         .redoslijed =
             "EXTRACT(YEAR FROM KnjigaGostijuDatum) DESC, KnjigaGostijuRedniBroj DESC, Rezervacija DESC",
         .polja = {{"Osnovno|Knjiga gostiju: ", "KnjigaGostijuDatum", "Datum: ", D},
@@ -200,7 +200,16 @@ void TfrmRecepcijaKnjigaGostiju::qMainBeforePost(ado::TDataSet& d) {
     for (const char* s : {"SmjestajOdDatuma", "SmjestajDoDatuma", "BoravakOdDatuma", "BoravakDoDatuma"})
         if (!d.FieldByName(QString::fromLatin1(s)).IsNull())
             k[QString::fromLatin1(s)] = d.FieldByName(QString::fromLatin1(s)).AsDateTime();
-    if (const OdbijenaPrijava o = ProvjeriKnjiguGostiju(k)) {
+    OdbijenaPrijava o = ProvjeriKnjiguGostiju(k);
+    // A checked-in guest's row needs what his check-in needs, the identity data among them.
+    if (!o && d.FieldByName(QStringLiteral("Prijavljen")).AsInteger() == 1) {
+        RedPrijave p;
+        for (const QString& s : StupciPrijave())
+            if (const ado::TField* f = d.FindField(s); f && !f->IsNull())
+                p[s] = f->Value();
+        o = ProvjeriPrijavu(p);
+    }
+    if (o) {
         framework::ShowMessage(o.poruka);
         FokusNaPolje(o.polje);
         framework::Abort();

@@ -6,6 +6,8 @@
 
 #include "reception/Rezervacije.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaKnjigaGostiju.h"
+#include "reception/Prijave.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
 #include "reception/TfrmRecepcijaUvidTecaj.h"
 #include "reception/Modul.h"
@@ -18,6 +20,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TDBNavigator.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -239,6 +242,65 @@ TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
         EXPECT_NE(f, nullptr);
     }
     testsupport::postaviNeutralneKuke();
+}
+
+// The guest-book window saves a checked-in guest only with what his check-in needs, the identity
+// data among them; a reservation's row without them. The personal data go to the guests' table.
+TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
+    const QString hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1").isEmpty()
+                                 ? novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')")
+                                 : tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    TfrmRecepcijaKnjigaGostiju f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner);
+    f.RunCreate();
+    f.show();
+    ado::TDataSet& d = *f.qMain;
+    const auto novi_ = [&](const char* prezime, bool prijavljen) {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        d.FieldByName("Ime").SetAsString("Ana");
+        d.FieldByName("Prezime").SetAsString(QString::fromUtf8(prezime));
+        d.FieldByName("PoslovniPartnerID").SetAsString(h.soba102);
+        d.FieldByName("VrstaUslugeID").SetAsString(h.nocenje);
+        d.FieldByName("Cijena").SetValue(90.0);
+        d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime()));
+        d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 5, 4), QTime()));
+        if (prijavljen) {
+            d.FieldByName("BoravakOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime(14, 0)));
+            d.FieldByName("Prijavljen").SetValue(1);
+        }
+    };
+    const auto spremi = [&] { f.dbnPC->Button(framework::nbPost)->click(); };
+    // Checked in without a birth date, then without the document number: refused each time.
+    novi_("Kovač", true);
+    spremi();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Unesite datum rođenja."));
+    ASSERT_NE(d.State(), ado::dsBrowse);
+    d.FieldByName("DatumRodjenja").SetValue(QDateTime(QDate(1985, 3, 9), QTime()));
+    d.FieldByName("DrzavljanstvoID").SetAsString(hrvatska);
+    d.FieldByName("DrzavaPrebivalistaID").SetAsString(hrvatska);
+    d.FieldByName("VrstaOsobnogDokumentaID")
+        .SetAsString(IDPoNazivu(*h.recepcioner, "VrsteOsobnihDokumenata", "Naziv", "Osobna iskaznica (domaća)"));
+    d.FieldByName("MjestoPrebivalista").SetAsString("Osijek");
+    spremi();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Unesite broj osobnog dokumenta."));
+    ASSERT_NE(d.State(), ado::dsBrowse);
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Prezime = 'Kovač' AND PoslovniPartnerID = " +
+                    lit(h.soba102)),
+              "0");
+    d.FieldByName("BrojOsobnogDokumenta").SetAsString("118000222");
+    spremi();
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT o.BrojOsobnogDokumenta || ' ' || o.MjestoPrebivalista FROM PoslovniPartneriKontakti k "
+                    "JOIN RecepcijaOsobniPodaciGostiju o ON o.KontaktID = k.ID WHERE k.Prezime = 'Kovač' AND "
+                    "k.PoslovniPartnerID = " +
+                    lit(h.soba102)),
+              "118000222 Osijek");
+    // A reservation's row, not checked in, needs none of them.
+    novi_("Horvat", false);
+    spremi();
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Prezime = 'Horvat' AND PoslovniPartnerID = " +
+                    lit(h.soba102)),
+              "1");
 }
 
 TEST(SlikaStatusaTest, APictureIsTakenIntoTheIconFolderUnlessItsNameHasDiacritics) {

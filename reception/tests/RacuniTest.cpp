@@ -432,7 +432,10 @@ TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
         {"unit price", QDate(2026, 9, 5), QDate(2026, 9, 8), 1, "40", "108", "10", "100", false, 3, 40,
          108.00, false},
         {"day rest", QDate(2026, 9, 9), QDate(2026, 9, 9), 2, "15", "30", "0", "100", true, 2, 15, 30.00,
-         false}};
+         false},
+        // Unit price 40 shared in halves: 3 nights at 20,00 = 60,00, as stored.
+        {"unit price shared", QDate(2026, 9, 10), QDate(2026, 9, 13), 1, "40", "60", "0", "50", false, 3, 20,
+         60.00, false}};
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         const QString rez = rezervacija(h.soba201, s.od, s.do_, s.osoba, s.jedinicna, s.cijena, s.popust, "0",
@@ -449,6 +452,26 @@ TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
         if (s.razlika)
             EXPECT_TRUE(
                 b.razlike[0].startsWith(QStringLiteral("Izlazni iznos [45,00] izračunat prema formuli")));
+    }
+}
+
+TEST_F(Racuni, ARoomSharedInHalvesBillsEachGuestHalfTheListsPrice) {
+    // Two guests share room 101 for the nights 29., 30.6. (list 80,00) and 1.7. (list 120,00), each
+    // paying 50 %: each bill 2 x 40,00 + 1 x 60,00 = 140,00, not the room's 280,00 twice.
+    const QString prvi = rezervacija(h.soba101, QDate(2026, 6, 29), QDate(2026, 7, 2), 2, "0", "140", "0", "0", "50");
+    const QString drugi = rezervacija(h.soba101, QDate(2026, 6, 29), QDate(2026, 7, 2), 2, "0", "140", "0", "0", "50");
+    for (const QString& gost : {prvi, drugi}) {
+        ZahtjevRacuna z = zahtjev(h.soba101, gost);
+        z.smjestaji = {gost};
+        const QList<Redak> l = retci(NapraviRacun(r(), z).id);
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_DOUBLE_EQ(l[0].q, 2);
+        EXPECT_DOUBLE_EQ(l[0].c, 40);
+        EXPECT_DOUBLE_EQ(l[0].i, 80.00);
+        EXPECT_DOUBLE_EQ(l[1].q, 1);
+        EXPECT_DOUBLE_EQ(l[1].c, 60);
+        EXPECT_DOUBLE_EQ(l[1].i, 60.00);
+        EXPECT_TRUE(l[0].opis.endsWith(QStringLiteral("plaća %: 50"))) << l[0].opis.toStdString();
     }
 }
 
