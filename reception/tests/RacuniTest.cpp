@@ -6,6 +6,7 @@
 #include "reception/tests/Recepcija.h"
 
 #include "documents/PravilaZaglavljaProdaje.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,6 +16,7 @@
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/ispis/IspisDokumenata.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -347,6 +349,26 @@ TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
     EXPECT_EQ(tekst("SELECT Zakljucen || ' ' || (FiskalniBroj > 0) FROM FakturiranjeZaglavlja WHERE ID = " +
                     lit(b.id)),
               "1 true");
+    // Closed ("Z") as the window's "Zaključi" closes it, then printed by the sales print with its
+    // lines and total.
+    ASSERT_TRUE(framework::StatusiKnjizenja(r()).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), b.id,
+                                                               QStringLiteral("Z")));
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(b.id)),
+              "Z");
+    sales::ispis::FilterDokumenata filter{h.ro, racuni, QDate(2026, 7, 3), QDate(2026, 7, 3), 1, 1, h.jedinica};
+    int ispisano = 0;
+    const QString ispis = sales::ispis::FormirajIspisDokumenata(r(), filter, true, false, &ispisano);
+    EXPECT_EQ(ispisano, 1);
+    for (const char* dio : {"366,75", "Ivan Horvat, 28.06.2026 - 01.07.2026", "Povrat plaćenog predujma.",
+                            "Mia Horvat, 28.06.2026 - 03.07.2026"})
+        EXPECT_TRUE(ispis.contains(QString::fromUtf8(dio))) << dio;
+    // A closed bill's lines are the database's to keep.
+    EXPECT_THROW(framework::Izvrsi(r(), "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = "
+                                        "CAST(:z AS uuid)",
+                                   {{"z", b.id}}),
+                 std::exception);
 
     // The guest book lists each guest of the stay once, with the statutory columns.
     const QList<RedKnjigeGostiju> knjiga =
