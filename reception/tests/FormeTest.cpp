@@ -6,6 +6,8 @@
 
 #include "reception/Rezervacije.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
+#include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
 #include "reception/TfrmRecepcijaKnjigaGostiju.h"
 #include "reception/Prijave.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
@@ -26,7 +28,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -228,7 +233,8 @@ TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
         pitano << modul + "/" + pravo;
         return ima;
     };
-    for (const char* forma : {"TfrmRecepcijaIspisKnjigaGostiju", "TfrmRecepcijaIspisPregledSmjestaja"}) {
+    for (const char* forma : {"TfrmRecepcijaIspisKnjigaGostiju", "TfrmRecepcijaIspisPregledSmjestaja",
+                              "TfrmRecepcijaIspisPregledKnjigeGostiju", "TfrmRecepcijaIspisStatusiSmjestajnihJedinica"}) {
         SCOPED_TRACE(forma);
         pitano.clear();
         ima = false;
@@ -325,4 +331,37 @@ TEST(SlikaStatusaTest, APictureIsTakenIntoTheIconFolderUnlessItsNameHasDiacritic
     EXPECT_EQ(PreuzmiSlikuStatusa(izvor.path() + "/drugi/zauzeto.png", ikone).naziv,
               QStringLiteral("zauzeto.png"));
     EXPECT_EQ(QImage(ikone + "zauzeto.png").pixelColor(0, 0), QColor(Qt::red));
+}
+
+// The two report dialogs refuse what cannot be reported, with the user's message.
+TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
+    TfrmRecepcijaIspisPregledKnjigeGostiju pregled(nullptr, *h.recepcioner);
+    pregled.RunCreate();
+    pregled.rbSmjestajnaJedinicaOdDo->setChecked(true);
+    pregled.rbUslugaJedna->setChecked(true);
+    pregled.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n\r\n- Nije "
+                                                  "izabrana smještajna jedinica.\r\n- Nije izabrana usluga."));
+    // Choosing a room selects the range; "Sve smještajne jedinice" empties it again.
+    pregled.rbSmjestajnaJedinicaSve->click();
+    EXPECT_EQ(pregled.leSmjestajnaJedinicaOd->currentIndex(), 0);
+
+    TfrmRecepcijaIspisStatusiSmjestajnihJedinica statusi(nullptr, *h.recepcioner);
+    statusi.RunCreate();
+    EXPECT_TRUE(statusi.cbStatusZaCiscenje->isChecked());
+    statusi.rbStatusiJedan->setChecked(true);
+    statusi.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nije izabran status. "));
+    // No room ticked while none is to be cleaned under a clean status: nothing to report.
+    db().Execute("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje) VALUES ('C" + oznaka +
+                 "', 'Čista " + oznaka + "', 0)");
+    TfrmRecepcijaIspisStatusiSmjestajnihJedinica druga(nullptr, *h.recepcioner);
+    druga.RunCreate();
+    druga.lePoslovniPartneriStatusiNaziv->setCurrentIndex(
+        druga.lePoslovniPartneriStatusiNaziv->findText(QStringLiteral("Čista ") + oznaka));
+    druga.rbStatusiJedan->setChecked(true);
+    druga.NapuniSobe();
+    EXPECT_EQ(druga.chklbStatusiSmjestajnihJedinica->count(), 0);
+    druga.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
 }

@@ -19,6 +19,7 @@
 #include "sales/ispis/IspisDokumenata.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <tuple>
 
 using namespace reception;
@@ -569,4 +570,112 @@ TEST_F(Racuni, TheGuestBookPrintsOnlyStaysWhollyInThePeriod) {
     EXPECT_EQ(html.filter(QStringLiteral("Ukupno radnih dana:  3<")).size(), 1);
     EXPECT_EQ(html.filter(QStringLiteral("lightblue\">Horvat Ivan<")).size(), 1);
     EXPECT_EQ(html.filter(QStringLiteral("lightblue")).first().count(QStringLiteral("lightblue")), 2);
+}
+
+TEST_F(Racuni, TheGuestBookOverviewFiltersByDaysRoomsAndStates) {
+    // Room 102 is named with an apostrophe and an ampersand, which the range and the page keep.
+    db().Execute("UPDATE PoslovniPartneri SET Naziv1 = 'Soba 102 ''Mala'' & Co " + h.ro.left(6) +
+                 "' WHERE ID = " + lit(h.soba102));
+    const QString s101 = h.naziv(h.soba101), s102 = h.naziv(h.soba102), a201 = h.naziv(h.soba201);
+    // A reservation in 101 (1.-4.3.), a guest checked in in 102 (2.-5.3.), a reservation in 201
+    // arriving on 10.3.
+    rezervacija(h.soba101, QDate(2038, 3, 1), QDate(2038, 3, 4), 2, "50", "150", "0", "0");
+    const QString rez102 = rezervacija(h.soba102, QDate(2038, 3, 2), QDate(2038, 3, 5), 1, "60", "180", "0", "0");
+    RedPrijave p = *UcitajPrijavu(r(), rez102);
+    PripremiPrijavu(r(), p, QDateTime(QDate(2038, 3, 2), QTime(14, 0)));
+    osobniPodaci(p, kObitelj[1], QDate(2038, 3, 2));
+    SpremiPrijavu(r(), p);
+    rezervacija(h.soba201, QDate(2038, 3, 10), QDate(2038, 3, 12), 3, "70", "140", "0", "0");
+
+    struct Slucaj {
+        const char* opis;
+        std::function<void(UvjetiPregledaKnjige&)> uvjeti;
+        QStringList sobe;
+    };
+    const auto dolazak = [](UvjetiPregledaKnjige& u) {
+        u.dolazakOd = QDate(2038, 3, 1);
+        u.dolazakDo = QDate(2038, 3, 5);
+    };
+    const Slucaj slucajevi[] = {
+        {"arrivals 1.-5.3.", dolazak, {s101, s102}},
+        {"checked in", [&](auto& u) { dolazak(u); u.prijavljen = true; }, {s102}},
+        {"not checked in", [&](auto& u) { dolazak(u); u.nijePrijavljen = true; }, {s101}},
+        {"both: nothing", [&](auto& u) { dolazak(u); u.prijavljen = u.nijePrijavljen = true; }, {}},
+        {"not at eVisitor", [&](auto& u) { dolazak(u); u.eVisitorNijePrijavljen = true; }, {s101, s102}},
+        {"at eVisitor", [&](auto& u) { dolazak(u); u.eVisitorPrijavljen = true; }, {}},
+        {"one room, no last one", [&](auto& u) { dolazak(u); u.rasponSoba = true; u.odSobe = s102; }, {s102}},
+        {"departures 10.-12.3.",
+         [](auto& u) {
+             u.poDolasku = false;
+             u.poOdlasku = true;
+             u.odlazakOd = QDate(2038, 3, 10);
+             u.odlazakDo = QDate(2038, 3, 12);
+         },
+         {a201}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        UvjetiPregledaKnjige u;
+        s.uvjeti(u);
+        EXPECT_TRUE(ProvjeriPregledKnjige(u).isEmpty());
+        QStringList sobe;
+        for (const RedPregledaKnjige& red : RedoviPregledaKnjige(r(), u))
+            if (red.Soba == s101 || red.Soba == s102 || red.Soba == a201)
+                sobe << red.Soba;
+        EXPECT_EQ(sobe, s.sobe);
+    }
+    UvjetiPregledaKnjige u;
+    dolazak(u);
+    u.rasponSoba = true;
+    u.odSobe = s102;
+    const QList<RedPregledaKnjige> redovi = RedoviPregledaKnjige(r(), u);
+    ASSERT_EQ(redovi.size(), 1);
+    EXPECT_EQ(QStringList({redovi[0].NazivGosta, redovi[0].SmjestajOd, redovi[0].SmjestajDo, redovi[0].BrojOsoba}),
+              QStringList({"Ana Horvat", "02.03.2038", "05.03.2038", "1"}));
+    const QStringList html = HtmlPregledaKnjige(redovi);
+    EXPECT_EQ(html.filter(QStringLiteral("<th ")).size(), 9);
+    EXPECT_EQ(html.filter(QStringLiteral("&#39;Mala&#39; &amp; Co")).size() + html.filter("'Mala' &amp; Co").size(), 1);
+    EXPECT_TRUE(html.filter(QStringLiteral("& Co")).isEmpty());
+
+    // The refusals, every reason on its line.
+    UvjetiPregledaKnjige los;
+    los.rasponSoba = los.jednaUsluga = los.poOdlasku = true;
+    EXPECT_EQ(ProvjeriPregledKnjige(los),
+              QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n\r\n- Nije izabrana smještajna "
+                             "jedinica.\r\n- Nije izabrana usluga.\r\n- Neispravno upisani datumi dolaska.\r\n- "
+                             "Neispravno upisani datumi odlaska."));
+}
+
+TEST_F(Racuni, TheRoomStatusesListTheCleaningStatusesOfTheTickedRooms) {
+    const auto status = [&](const char* naziv, int ciscenje, const char* opis) {
+        return novi(QStringLiteral("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, "
+                                   "OpisStatusaZaCiscenje) VALUES ('%1', '%2', %3, '%4')")
+                        .arg(QString::fromUtf8(naziv).left(1) + h.ro.left(5), QString::fromUtf8(naziv) + " " + h.ro.left(6))
+                        .arg(ciscenje)
+                        .arg(QString::fromUtf8(opis)));
+    };
+    const QString prljava = status("Prljava", 1, "Usisati & prebrisati");
+    const QString cista = status("Čista", 0, "");
+    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(prljava) + " WHERE ID IN (" +
+                 lit(h.soba101) + ", " + lit(h.soba201) + ")");
+    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(cista) + " WHERE ID = " +
+                 lit(h.soba102));
+    const QStringList nase{h.soba101, h.soba102, h.soba201};
+    const auto sobe = [](const QList<StatusSmjestajneJedinice>& l) {
+        QStringList s;
+        for (const StatusSmjestajneJedinice& r : l)
+            s << r.Soba + "|" + r.Ciscenje;
+        return s;
+    };
+    const QString s101 = h.naziv(h.soba101), s102 = h.naziv(h.soba102), a201 = h.naziv(h.soba201);
+    // The cleaning list: the two rooms to clean, by name ("Apartman" first).
+    const QList<StatusSmjestajneJedinice> ciscenje = StatusiSmjestajnihJedinica(r(), {}, true, nase);
+    EXPECT_EQ(sobe(ciscenje), QStringList({a201 + "|Usisati & prebrisati", s101 + "|Usisati & prebrisati"}));
+    EXPECT_EQ(sobe(StatusiSmjestajnihJedinica(r(), {}, false, nase)).size(), 3);
+    EXPECT_EQ(sobe(StatusiSmjestajnihJedinica(r(), cista, false, nase)), QStringList({s102 + "|"}));
+    EXPECT_TRUE(StatusiSmjestajnihJedinica(r(), cista, true, nase).isEmpty());
+    const QStringList html = HtmlStatusaSmjestajnihJedinica(ciscenje, true);
+    EXPECT_EQ(html.filter(QStringLiteral("<th ")).size(), 3);
+    EXPECT_EQ(html.filter(QStringLiteral("Usisati &amp; prebrisati&nbsp;")).size(), 2);
+    EXPECT_EQ(HtmlStatusaSmjestajnihJedinica(ciscenje, false).filter(QStringLiteral("<th ")).size(), 2);
 }
