@@ -86,14 +86,18 @@ PorezINaknada PorezINaknadaUsluge(ado::TADOConnection& conn, const QString& roba
     PorezINaknada p;
     if (robaID.trimmed().isEmpty() || !datum.isValid())
         return p;
-    p.porezPosto = std::max(0.0, funkcije::DajStopuPorezaRobe(conn, QStringLiteral("PDV"), robaID, datum.startOfDay()));
+    p.porezPosto =
+        std::max(0.0, funkcije::DajStopuPorezaRobe(conn, QStringLiteral("PDV"), robaID, datum.startOfDay()));
     const bool kune = funkcije::OznakaDomaceValute(conn, datum.startOfDay()) == QLatin1String("HRK");
-    p.naknada = framework::Skalar(conn,
-                                  QStringLiteral("SELECT CAST(ISNULL(CASE WHEN :kune THEN AmbalazaIznosPovratneNaknade "
-                                                 "ELSE AmbalazaIznosPovratneNaknadeEUR END, 0) AS double precision) "
-                                                 "FROM FakturiranjeRoba WHERE ID = CAST(:id AS uuid)"),
-                                  {{QStringLiteral("kune"), kune}, {QStringLiteral("id"), robaID.trimmed()}})
-                    .toDouble();
+    p.naknada =
+        framework::Skalar(
+            conn,
+            QStringLiteral(
+                "SELECT CAST(ISNULL(CASE WHEN CAST(:kune AS integer) = 1 THEN AmbalazaIznosPovratneNaknade "
+                "ELSE AmbalazaIznosPovratneNaknadeEUR END, 0) AS double precision) "
+                "FROM FakturiranjeRoba WHERE ID = CAST(:id AS uuid)"),
+            {{QStringLiteral("kune"), kune}, {QStringLiteral("id"), robaID.trimmed()}})
+            .toDouble();
     return p;
 }
 

@@ -194,7 +194,9 @@ QStringList HtmlPopunjenosti(const Popunjenost& p) {
 
 QString ProvjeriPregledKnjige(const UvjetiPregledaKnjige& u) {
     QString razlozi;
-    const auto dodaj = [&razlozi](const char* r) { razlozi += QStringLiteral("\r\n") + QString::fromUtf8(r); };
+    const auto dodaj = [&razlozi](const char* r) {
+        razlozi += QStringLiteral("\r\n") + QString::fromUtf8(r);
+    };
     if (u.rasponSoba && u.odSobe.trimmed().isEmpty())
         dodaj("- Nije izabrana smještajna jedinica.");
     if (u.jednaUsluga && u.uslugaID.trimmed().isEmpty())
@@ -229,12 +231,13 @@ QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const U
         uvjeti << QStringLiteral("k.eVisitorID IS NULL");
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT p.Naziv1 AS Soba, k.ImeIPrezime AS NazivGosta, k.Rezervacija, "
-                                 "k.SmjestajOdDatuma, k.SmjestajDoDatuma, k.eVisitorDatumVrijemePrijave, "
-                                 "k.eVisitorDatumVrijemeOdjave, ISNULL(k.BrojOsoba, 0) AS BrojOsoba, r.Naziv AS "
-                                 "RobaNaziv FROM PoslovniPartneriKontakti k JOIN PoslovniPartneri p ON p.ID = "
-                                 "k.PoslovniPartnerID LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID WHERE ") +
-                  uvjeti.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY p.Naziv1, k.SmjestajOdDatuma"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT p.Naziv1 AS Soba, k.ImeIPrezime AS NazivGosta, k.Rezervacija, "
+                       "k.SmjestajOdDatuma, k.SmjestajDoDatuma, k.eVisitorDatumVrijemePrijave, "
+                       "k.eVisitorDatumVrijemeOdjave, ISNULL(k.BrojOsoba, 0) AS BrojOsoba, r.Naziv AS "
+                       "RobaNaziv FROM PoslovniPartneriKontakti k JOIN PoslovniPartneri p ON p.ID = "
+                       "k.PoslovniPartnerID LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID WHERE ") +
+        uvjeti.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY p.Naziv1, k.SmjestajOdDatuma"));
     auto& p = q.Parameters;
     const QString doSobe = u.doSobe.trimmed().isEmpty() ? u.odSobe.trimmed() : u.doSobe.trimmed();
     if (u.rasponSoba) {
@@ -254,7 +257,9 @@ QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const U
     q.Open();
     QList<RedPregledaKnjige> l;
     const auto s = [&q](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsString(); };
-    const auto d = [&q](const char* ime) { return dan(q.FieldByName(QString::fromLatin1(ime)).AsDateTime()); };
+    const auto d = [&q](const char* ime) {
+        return dan(q.FieldByName(QString::fromLatin1(ime)).AsDateTime());
+    };
     for (q.First(); !q.Eof(); q.Next())
         l << RedPregledaKnjige{s("Soba"),
                                s("NazivGosta"),
@@ -282,7 +287,8 @@ QStringList HtmlPregledaKnjige(const QList<RedPregledaKnjige>& redovi) {
     for (const RedPregledaKnjige& r : redovi)
         h << QStringLiteral("<tr>") + celija(r.Soba) + celija(r.NazivGosta) + celija(r.Rezervacija) +
                  celija(r.SmjestajOd) + celija(r.SmjestajDo) + celija(r.EVisitorPrijava) +
-                 celija(r.EVisitorOdjava) + celija(r.BrojOsoba, true) + celija(r.Usluga) + QStringLiteral("</tr>");
+                 celija(r.EVisitorOdjava) + celija(r.BrojOsoba, true) + celija(r.Usluga) +
+                 QStringLiteral("</tr>");
     h << QStringLiteral("</table>");
     return h;
 }
@@ -293,7 +299,8 @@ QList<StatusSmjestajneJedinice> StatusiSmjestajnihJedinica(ado::TADOConnection& 
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
         "SELECT CAST(p.ID AS text) AS ID, ISNULL(p.Naziv1, '') AS Soba, ISNULL(s.Naziv, '') AS Status, "
-        "ISNULL(s.OpisStatusaZaCiscenje, '') AS Ciscenje FROM PoslovniPartneri p JOIN PoslovniPartneriStatusi s "
+        "ISNULL(s.OpisStatusaZaCiscenje, '') AS Ciscenje FROM PoslovniPartneri p JOIN "
+        "PoslovniPartneriStatusi s "
         "ON s.ID = p.PoslovniPartneriStatusiID WHERE p.SmjestajnaJedinica = 1 AND s.Naziv IS NOT NULL "
         "AND (CAST(:status AS uuid) IS NULL OR s.ID = CAST(:status AS uuid)) "
         "AND (NOT CAST(:ciscenje AS boolean) OR s.StatusZaCiscenje = 1) "

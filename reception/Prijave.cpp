@@ -459,8 +459,8 @@ void upisi(ado::TADOConnection& conn, const QString& id, const RedPrijave& r, bo
                        s[i].second + QLatin1Char(')'));
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("UPDATE RecepcijaGosti SET ") +
-                  dodjele.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = CAST(:ID AS uuid)"));
+    q.SQL.SetText(QStringLiteral("UPDATE RecepcijaGosti SET ") + dodjele.join(QStringLiteral(", ")) +
+                  QStringLiteral(" WHERE ID = CAST(:ID AS uuid)"));
     for (int i = 0; i < n; ++i)
         q.Parameters.ParamByName(s[i].first).SetValue(parametar(r.value(s[i].first), s[i].second));
     q.Parameters.ParamByName(QStringLiteral("ID")).SetValue(id);

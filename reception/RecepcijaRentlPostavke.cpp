@@ -157,11 +157,11 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 // Cancelled at Rentl: its open rows that still hold the import's placeholder identity
                 // (document "1") go; a guest whose identity data the desk entered at his check-in
                 // stays, as do the others, and they are named.
-                const int obrisano = framework::Izvrsi(
-                    conn,
-                    QStringLiteral("DELETE FROM RecepcijaGosti WHERE") + otvoreni +
-                        QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1'"),
-                    {{QStringLiteral("r"), r.id}});
+                const int obrisano =
+                    framework::Izvrsi(conn,
+                                      QStringLiteral("DELETE FROM RecepcijaGosti WHERE") + otvoreni +
+                                          QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1'"),
+                                      {{QStringLiteral("r"), r.id}});
                 const int ostalo =
                     framework::Skalar(conn,
                                       QStringLiteral("SELECT count(*) FROM PoslovniPartneriKontakti WHERE "

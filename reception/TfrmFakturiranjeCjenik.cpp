@@ -93,17 +93,23 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
             const double v = f.AsFloat();
             try {
                 if (uSPDV)
-                    qStavke->FieldByName(QStringLiteral("CijenaSPDV")).SetValue(CijenaSPDV(v, p.porezPosto, p.naknada));
+                    qStavke->FieldByName(QStringLiteral("CijenaSPDV"))
+                        .SetValue(CijenaSPDV(v, p.porezPosto, p.naknada));
                 else
-                    qStavke->FieldByName(QStringLiteral("Cijena")).SetValue(CijenaBezPDV(v, p.porezPosto, p.naknada));
+                    qStavke->FieldByName(QStringLiteral("Cijena"))
+                        .SetValue(CijenaBezPDV(v, p.porezPosto, p.naknada));
             } catch (...) {
                 preracun_ = false;
                 throw;
             }
             preracun_ = false;
         };
-        d.FieldByName(QStringLiteral("Cijena")).OnChange = [preracunaj](ado::TField& f) { preracunaj(f, true); };
-        d.FieldByName(QStringLiteral("CijenaSPDV")).OnChange = [preracunaj](ado::TField& f) { preracunaj(f, false); };
+        d.FieldByName(QStringLiteral("Cijena")).OnChange = [preracunaj](ado::TField& f) {
+            preracunaj(f, true);
+        };
+        d.FieldByName(QStringLiteral("CijenaSPDV")).OnChange = [preracunaj](ado::TField& f) {
+            preracunaj(f, false);
+        };
     };
     btnZaglavljaKloniranje = new QPushButton(QStringLiteral("Kopiraj u novi cjenik"), tsOpcenito);
     btnZaglavljaKloniranje->setToolTip(QStringLiteral("Inicijalizacija cjenika na osnovu izabranog cjenika"));

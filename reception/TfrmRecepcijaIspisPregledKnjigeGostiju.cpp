@@ -8,6 +8,7 @@
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -61,22 +62,31 @@ TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(Q
     leSmjestajnaJedinicaDo = new QComboBox(this);
     for (QComboBox* cb : {leSmjestajnaJedinicaOd, leSmjestajnaJedinicaDo})
         napuni(cb, conn_,
-               QStringLiteral("SELECT CAST(ID AS text), Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1 "
-                              "ORDER BY Naziv1"));
+               QStringLiteral(
+                   "SELECT CAST(ID AS text), Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1 "
+                   "ORDER BY Naziv1"));
     f->addRow(rbSmjestajnaJedinicaSve);
     f->addRow(rbSmjestajnaJedinicaOdDo, leSmjestajnaJedinicaOd);
     f->addRow(QStringLiteral("Do:"), leSmjestajnaJedinicaDo);
     rbUslugaSve = new QRadioButton(QStringLiteral("Sve usluge"), this);
     rbUslugaJedna = new QRadioButton(QStringLiteral("Usluga:"), this);
     rbUslugaSve->setChecked(true);
+    auto* sobe = new QButtonGroup(this);
+    sobe->addButton(rbSmjestajnaJedinicaSve);
+    sobe->addButton(rbSmjestajnaJedinicaOdDo);
+    auto* usluge = new QButtonGroup(this);
+    usluge->addButton(rbUslugaSve);
+    usluge->addButton(rbUslugaJedna);
     leUsluga = new QComboBox(this);
     napuni(leUsluga, conn_,
-           QStringLiteral("SELECT CAST(ID AS text), Naziv FROM FakturiranjeRoba WHERE Usluga = 1 ORDER BY Naziv"));
+           QStringLiteral(
+               "SELECT CAST(ID AS text), Naziv FROM FakturiranjeRoba WHERE Usluga = 1 ORDER BY Naziv"));
     f->addRow(rbUslugaSve);
     f->addRow(rbUslugaJedna, leUsluga);
     // A room or service chosen selects its choice; "Sve" empties the edits.
     for (QComboBox* cb : {leSmjestajnaJedinicaOd, leSmjestajnaJedinicaDo})
-        framework::On(cb, &QComboBox::activated, this, [this] { rbSmjestajnaJedinicaOdDo->setChecked(true); });
+        framework::On(cb, &QComboBox::activated, this,
+                      [this] { rbSmjestajnaJedinicaOdDo->setChecked(true); });
     framework::On(leUsluga, &QComboBox::activated, this, [this] { rbUslugaJedna->setChecked(true); });
     framework::On(rbSmjestajnaJedinicaSve, &QRadioButton::clicked, this, [this] {
         leSmjestajnaJedinicaOd->setCurrentIndex(0);
@@ -149,7 +159,8 @@ void TfrmRecepcijaIspisPregledKnjigeGostiju::btnPrikaziClick() {
                              framework::HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
     };
     const auto raspon = [](const QDate& a, const QDate& b) {
-        return a.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" do ") + b.toString(QStringLiteral("dd.MM.yyyy"));
+        return a.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" do ") +
+               b.toString(QStringLiteral("dd.MM.yyyy"));
     };
     framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
     if (u.poDolasku)

@@ -32,7 +32,8 @@ TfrmRecepcijaIspisStatusiSmjestajnihJedinica::TfrmRecepcijaIspisStatusiSmjestajn
     lePoslovniPartneriStatusiNaziv->addItem(QString());
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT CAST(ID AS text), Naziv FROM PoslovniPartneriStatusi ORDER BY Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT CAST(ID AS text), Naziv FROM PoslovniPartneriStatusi ORDER BY Naziv"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         lePoslovniPartneriStatusiNaziv->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
@@ -61,7 +62,8 @@ TfrmRecepcijaIspisStatusiSmjestajnihJedinica::TfrmRecepcijaIspisStatusiSmjestajn
             chklbStatusiSmjestajnihJedinica->item(i)->setCheckState(s);
     };
     framework::On(btnStatusiOznaciSveStatuse, &QPushButton::clicked, this, [oznaci] { oznaci(Qt::Checked); });
-    framework::On(btnStatusiOdznaciSveStatuse, &QPushButton::clicked, this, [oznaci] { oznaci(Qt::Unchecked); });
+    framework::On(btnStatusiOdznaciSveStatuse, &QPushButton::clicked, this,
+                  [oznaci] { oznaci(Qt::Unchecked); });
     framework::On(cbStatusZaCiscenje, &QCheckBox::clicked, this, [this] { NapuniSobe(); });
     framework::On(lePoslovniPartneriStatusiNaziv, &QComboBox::activated, this, [this] {
         rbStatusiJedan->setChecked(true);
@@ -107,9 +109,11 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
         if (chklbStatusiSmjestajnihJedinica->item(i)->checkState() == Qt::Checked)
             sobe << chklbStatusiSmjestajnihJedinica->item(i)->data(Qt::UserRole).toString();
     const bool ciscenje = cbStatusZaCiscenje->isChecked();
-    const QList<StatusSmjestajneJedinice> redovi = StatusiSmjestajnihJedinica(conn_, odabraniStatus(), ciscenje, sobe);
+    const QList<StatusSmjestajneJedinice> redovi =
+        StatusiSmjestajnihJedinica(conn_, odabraniStatus(), ciscenje, sobe);
     if (redovi.isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
+        framework::ShowMessage(
+            QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
         return;
     }
     btnPrikazi->setEnabled(false);
@@ -122,8 +126,9 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
                              framework::HtmlTekst(lePoslovniPartneriStatusiNaziv->currentText()) +
                              QStringLiteral("</td></tr>"));
     framework::RepAppend(QStringLiteral("</table><br>"));
-    framework::RepHeader(QStringLiteral("Recepcija"), ciscenje ? QStringLiteral("SOBE ZA ČIŠĆENJE")
-                                                               : QStringLiteral("Statusi smještajnih jedinica"));
+    framework::RepHeader(QStringLiteral("Recepcija"), ciscenje
+                                                          ? QStringLiteral("SOBE ZA ČIŠĆENJE")
+                                                          : QStringLiteral("Statusi smještajnih jedinica"));
     for (const QString& red : HtmlStatusaSmjestajnihJedinica(redovi, ciscenje))
         framework::RepWrite(red);
     framework::RepWrite(QStringLiteral("</body>"));

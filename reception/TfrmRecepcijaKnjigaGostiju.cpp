@@ -176,9 +176,10 @@ void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
     };
     d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
         const QDate od = qMain->FieldByName(QStringLiteral("SmjestajOdDatuma")).AsDateTime().date();
+        // The billing flag is not among the window's columns: the save sets it as a check-in does.
         if (qMain->State() == ado::dsInsert)
-            qMain->FieldByName(QStringLiteral("RacunZaSmjestaj"))
-                .SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
+            if (ado::TField* r = qMain->FindField(QStringLiteral("RacunZaSmjestaj")))
+                r->SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
         if (PreklapanjeDatumaSmjestaja(conn_, f.AsString(), od))
             framework::ShowMessage(QStringLiteral("Datumi smještaja se preklapaju! "));
     };
@@ -206,7 +207,9 @@ void TfrmRecepcijaKnjigaGostiju::qMainBeforePost(ado::TDataSet& d) {
         RedPrijave p;
         for (const QString& s : StupciPrijave())
             if (const ado::TField* f = d.FindField(s); f && !f->IsNull())
-                p[s] = f->Value();
+                p[s] = f->DataType() == ado::ftBCD || f->DataType() == ado::ftCurrency
+                           ? QVariant(f->AsFloat())
+                           : f->Value();
         o = ProvjeriPrijavu(p);
     }
     if (o) {

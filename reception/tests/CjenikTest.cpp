@@ -3,11 +3,11 @@
 // VAT, and the copy of a list.
 #include "reception/tests/Recepcija.h"
 
-#include "reception/Cjenik.h"
-#include "reception/TfrmFakturiranjeCjenik.h"
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reception/Cjenik.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
 
 #include <gtest/gtest.h>
 
@@ -110,18 +110,20 @@ TEST_F(Cjenik, OnePricePerRoomAndServiceAndTheCopyOfAList) {
 // packaging fee on the list's first day: 13 % for the night, 25 % and 0,10 for the minibar water.
 TEST_F(Cjenik, TheItemsPricesFollowEachOtherInTheForm) {
     const auto pdv = [&](const char* stopa) {
-        const QString z = novi(QStringLiteral("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
-                                              "('%1', 'PDV %1')")
-                                   .arg(QLatin1String(stopa)));
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(z) +
-                     ", '2013-01-01', " + stopa + ")");
+        const QString z =
+            novi(QStringLiteral("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
+                                "('%1', 'PDV %1')")
+                     .arg(QLatin1String(stopa)));
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(z) + ", '2013-01-01', " + stopa + ")");
         return z;
     };
-    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv("13")) + " WHERE ID = " +
-                 lit(h.nocenje));
-    const QString voda = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, PorezNaDodanuVrijednostID, "
-                              "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Voda " +
-                              h.ro.left(6) + "', 'V" + h.ro.left(6) + "', 0, " + lit(pdv("25")) + ", 0.10)");
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv("13")) +
+                 " WHERE ID = " + lit(h.nocenje));
+    const QString voda =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, PorezNaDodanuVrijednostID, "
+             "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Voda " +
+             h.ro.left(6) + "', 'V" + h.ro.left(6) + "', 0, " + lit(pdv("25")) + ", 0.10)");
     framework::shellHooks().connMain = h.recepcioner;
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();

@@ -16,10 +16,11 @@
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <tuple>
 
 using namespace reception;
@@ -358,7 +359,12 @@ TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(b.id)),
               "Z");
-    sales::ispis::FilterDokumenata filter{h.ro, racuni, QDate(2026, 7, 3), QDate(2026, 7, 3), 1, 1, h.jedinica};
+    sales::ispis::FilterDokumenata filter;
+    filter.RadnaOrganizacijaID = h.ro;
+    filter.DokumentID = racuni;
+    filter.OdDatuma = filter.DoDatuma = QDate(2026, 7, 3);
+    filter.OdBroja = filter.DoBroja = 1;
+    sales::ispis::okruzenjeIspisa().RadnaOrganizacijaID = [this] { return h.ro; };
     int ispisano = 0;
     const QString ispis = sales::ispis::FormirajIspisDokumenata(r(), filter, true, false, &ispisano);
     EXPECT_EQ(ispisano, 1);
@@ -366,8 +372,9 @@ TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
                             "Mia Horvat, 28.06.2026 - 03.07.2026"})
         EXPECT_TRUE(ispis.contains(QString::fromUtf8(dio))) << dio;
     // A closed bill's lines are the database's to keep.
-    EXPECT_THROW(framework::Izvrsi(r(), "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = "
-                                        "CAST(:z AS uuid)",
+    EXPECT_THROW(framework::Izvrsi(r(),
+                                   "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = "
+                                   "CAST(:z AS uuid)",
                                    {{"z", b.id}}),
                  std::exception);
 
@@ -481,9 +488,17 @@ TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
 TEST_F(Racuni, ARoomSharedInHalvesBillsEachGuestHalfTheListsPrice) {
     // Two guests share room 101 for the nights 29., 30.6. (list 80,00) and 1.7. (list 120,00), each
     // paying 50 %: each bill 2 x 40,00 + 1 x 60,00 = 140,00, not the room's 280,00 twice.
-    const QString prvi = rezervacija(h.soba101, QDate(2026, 6, 29), QDate(2026, 7, 2), 2, "0", "140", "0", "0", "50");
-    const QString drugi = rezervacija(h.soba101, QDate(2026, 6, 29), QDate(2026, 7, 2), 2, "0", "140", "0", "0", "50");
+    const QString prvi =
+        rezervacija(h.soba101, QDate(2026, 6, 29), QDate(2026, 7, 2), 2, "0", "140", "0", "0", "50");
+    RedPrijave p = *DaljnjaPrijava(r(), prvi);
+    p[QStringLiteral("BoravakOdDatuma")] = p[QStringLiteral("KnjigaGostijuDatum")] =
+        QDateTime(QDate(2026, 6, 29), QTime(15, 0));
+    p[QStringLiteral("KnjigaGostijuRedniBroj")] = SljedeciRedniBrojKnjige(r(), 2026);
+    p[QStringLiteral("PostotakZaCjenuSmjestaja")] = 50;
+    osobniPodaci(p, kObitelj[1], QDate(2026, 6, 29));
+    const QString drugi = SpremiPrijavu(r(), p);
     for (const QString& gost : {prvi, drugi}) {
+        SCOPED_TRACE(gost.toStdString());
         ZahtjevRacuna z = zahtjev(h.soba101, gost);
         z.smjestaji = {gost};
         const QList<Redak> l = retci(NapraviRacun(r(), z).id);
@@ -580,7 +595,8 @@ TEST_F(Racuni, TheGuestBookOverviewFiltersByDaysRoomsAndStates) {
     // A reservation in 101 (1.-4.3.), a guest checked in in 102 (2.-5.3.), a reservation in 201
     // arriving on 10.3.
     rezervacija(h.soba101, QDate(2038, 3, 1), QDate(2038, 3, 4), 2, "50", "150", "0", "0");
-    const QString rez102 = rezervacija(h.soba102, QDate(2038, 3, 2), QDate(2038, 3, 5), 1, "60", "180", "0", "0");
+    const QString rez102 =
+        rezervacija(h.soba102, QDate(2038, 3, 2), QDate(2038, 3, 5), 1, "60", "180", "0", "0");
     RedPrijave p = *UcitajPrijavu(r(), rez102);
     PripremiPrijavu(r(), p, QDateTime(QDate(2038, 3, 2), QTime(14, 0)));
     osobniPodaci(p, kObitelj[1], QDate(2038, 3, 2));
@@ -598,12 +614,43 @@ TEST_F(Racuni, TheGuestBookOverviewFiltersByDaysRoomsAndStates) {
     };
     const Slucaj slucajevi[] = {
         {"arrivals 1.-5.3.", dolazak, {s101, s102}},
-        {"checked in", [&](auto& u) { dolazak(u); u.prijavljen = true; }, {s102}},
-        {"not checked in", [&](auto& u) { dolazak(u); u.nijePrijavljen = true; }, {s101}},
-        {"both: nothing", [&](auto& u) { dolazak(u); u.prijavljen = u.nijePrijavljen = true; }, {}},
-        {"not at eVisitor", [&](auto& u) { dolazak(u); u.eVisitorNijePrijavljen = true; }, {s101, s102}},
-        {"at eVisitor", [&](auto& u) { dolazak(u); u.eVisitorPrijavljen = true; }, {}},
-        {"one room, no last one", [&](auto& u) { dolazak(u); u.rasponSoba = true; u.odSobe = s102; }, {s102}},
+        {"checked in",
+         [&](auto& u) {
+             dolazak(u);
+             u.prijavljen = true;
+         },
+         {s102}},
+        {"not checked in",
+         [&](auto& u) {
+             dolazak(u);
+             u.nijePrijavljen = true;
+         },
+         {s101}},
+        {"both: nothing",
+         [&](auto& u) {
+             dolazak(u);
+             u.prijavljen = u.nijePrijavljen = true;
+         },
+         {}},
+        {"not at eVisitor",
+         [&](auto& u) {
+             dolazak(u);
+             u.eVisitorNijePrijavljen = true;
+         },
+         {s101, s102}},
+        {"at eVisitor",
+         [&](auto& u) {
+             dolazak(u);
+             u.eVisitorPrijavljen = true;
+         },
+         {}},
+        {"one room, no last one",
+         [&](auto& u) {
+             dolazak(u);
+             u.rasponSoba = true;
+             u.odSobe = s102;
+         },
+         {s102}},
         {"departures 10.-12.3.",
          [](auto& u) {
              u.poDolasku = false;
@@ -630,36 +677,41 @@ TEST_F(Racuni, TheGuestBookOverviewFiltersByDaysRoomsAndStates) {
     u.odSobe = s102;
     const QList<RedPregledaKnjige> redovi = RedoviPregledaKnjige(r(), u);
     ASSERT_EQ(redovi.size(), 1);
-    EXPECT_EQ(QStringList({redovi[0].NazivGosta, redovi[0].SmjestajOd, redovi[0].SmjestajDo, redovi[0].BrojOsoba}),
-              QStringList({"Ana Horvat", "02.03.2038", "05.03.2038", "1"}));
+    EXPECT_EQ(
+        QStringList({redovi[0].NazivGosta, redovi[0].SmjestajOd, redovi[0].SmjestajDo, redovi[0].BrojOsoba}),
+        QStringList({"Ana Horvat", "02.03.2038", "05.03.2038", "1"}));
     const QStringList html = HtmlPregledaKnjige(redovi);
     EXPECT_EQ(html.filter(QStringLiteral("<th ")).size(), 9);
-    EXPECT_EQ(html.filter(QStringLiteral("&#39;Mala&#39; &amp; Co")).size() + html.filter("'Mala' &amp; Co").size(), 1);
+    EXPECT_EQ(html.filter(QStringLiteral("&#39;Mala&#39; &amp; Co")).size() +
+                  html.filter("'Mala' &amp; Co").size(),
+              1);
     EXPECT_TRUE(html.filter(QStringLiteral("& Co")).isEmpty());
 
     // The refusals, every reason on its line.
     UvjetiPregledaKnjige los;
     los.rasponSoba = los.jednaUsluga = los.poOdlasku = true;
-    EXPECT_EQ(ProvjeriPregledKnjige(los),
-              QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n\r\n- Nije izabrana smještajna "
-                             "jedinica.\r\n- Nije izabrana usluga.\r\n- Neispravno upisani datumi dolaska.\r\n- "
-                             "Neispravno upisani datumi odlaska."));
+    EXPECT_EQ(
+        ProvjeriPregledKnjige(los),
+        QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n\r\n- Nije izabrana smještajna "
+                       "jedinica.\r\n- Nije izabrana usluga.\r\n- Neispravno upisani datumi dolaska.\r\n- "
+                       "Neispravno upisani datumi odlaska."));
 }
 
 TEST_F(Racuni, TheRoomStatusesListTheCleaningStatusesOfTheTickedRooms) {
     const auto status = [&](const char* naziv, int ciscenje, const char* opis) {
         return novi(QStringLiteral("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, "
                                    "OpisStatusaZaCiscenje) VALUES ('%1', '%2', %3, '%4')")
-                        .arg(QString::fromUtf8(naziv).left(1) + h.ro.left(5), QString::fromUtf8(naziv) + " " + h.ro.left(6))
+                        .arg(QString::fromUtf8(naziv).left(1) + h.ro.left(5),
+                             QString::fromUtf8(naziv) + " " + h.ro.left(6))
                         .arg(ciscenje)
                         .arg(QString::fromUtf8(opis)));
     };
     const QString prljava = status("Prljava", 1, "Usisati & prebrisati");
     const QString cista = status("Čista", 0, "");
-    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(prljava) + " WHERE ID IN (" +
-                 lit(h.soba101) + ", " + lit(h.soba201) + ")");
-    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(cista) + " WHERE ID = " +
-                 lit(h.soba102));
+    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(prljava) +
+                 " WHERE ID IN (" + lit(h.soba101) + ", " + lit(h.soba201) + ")");
+    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(cista) +
+                 " WHERE ID = " + lit(h.soba102));
     const QStringList nase{h.soba101, h.soba102, h.soba201};
     const auto sobe = [](const QList<StatusSmjestajneJedinice>& l) {
         QStringList s;
