@@ -450,6 +450,72 @@ bool PreklapanjeDatumaSmjestaja(ado::TADOConnection& conn, const QString& sobaID
 
 namespace {
 
+const char* const kPodaciRanijegGosta[] = {"Ime",
+                                           "Prezime",
+                                           "SrednjeIme",
+                                           "OrganizacijskaJedinica",
+                                           "ImeIPrezime",
+                                           "DatumRodjenja",
+                                           "MjestoRodjenja",
+                                           "DrzavaRodjenjaID",
+                                           "DrzavljanstvoID",
+                                           "DrzavaPrebivalistaID",
+                                           "DatumUlaskaUEU",
+                                           "VrstaOsobnogDokumentaID",
+                                           "BrojOsobnogDokumenta",
+                                           "AdresaPrebivalista",
+                                           "MjestoPrebivalista",
+                                           "Telefon",
+                                           "EMail",
+                                           "Napomena",
+                                           "SmjestajPlacaAgencija",
+                                           "Spol",
+                                           "GranicniPrijelazID",
+                                           "OrganizacijaDolaskaID",
+                                           "KategorijaBoravisnePristojbeID",
+                                           "TuristickaAgencijaID"};
+
+} // namespace
+
+QList<RedPrijave> RanijiGosti(ado::TADOConnection& conn) {
+    QStringList izrazi;
+    for (const char* s : kPodaciRanijegGosta) {
+        const QString c = QString::fromLatin1(s);
+        izrazi << (c.endsWith(QLatin1String("ID")) ? QStringLiteral("CAST(%1 AS text) AS %1").arg(c) : c);
+    }
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT * FROM (SELECT DISTINCT ON (OrganizacijskaJedinica, MjestoPrebivalista, "
+                       "DatumRodjenja) ") +
+        izrazi.join(QStringLiteral(", ")) +
+        QStringLiteral(" FROM RecepcijaGosti WHERE OrganizacijskaJedinica IS NOT NULL ORDER BY "
+                       "OrganizacijskaJedinica, MjestoPrebivalista, DatumRodjenja, UpdateTime DESC "
+                       "NULLS LAST, InsertTime DESC) g ORDER BY OrganizacijskaJedinica"));
+    q.Open();
+    QList<RedPrijave> l;
+    for (q.First(); !q.Eof(); q.Next()) {
+        RedPrijave r;
+        for (const char* s : kPodaciRanijegGosta)
+            if (const QVariant v = q.FieldByName(QString::fromLatin1(s)).Value(); !v.isNull())
+                r[QString::fromLatin1(s)] = v;
+        l << r;
+    }
+    return l;
+}
+
+void PreuzmiRanijegGosta(RedPrijave& r, const RedPrijave& raniji) {
+    for (const char* s : kPodaciRanijegGosta) {
+        const QString c = QString::fromLatin1(s);
+        if (raniji.contains(c))
+            r[c] = raniji.value(c);
+        else
+            r.remove(c);
+    }
+}
+
+namespace {
+
 void upisi(ado::TADOConnection& conn, const QString& id, const RedPrijave& r, bool nova) {
     int n = 0;
     const auto* s = stupci(n);

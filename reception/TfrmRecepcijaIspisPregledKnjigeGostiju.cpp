@@ -52,8 +52,10 @@ TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(Q
         red->addWidget(do_);
         f->addRow(cb, red);
     };
-    datumi(cbSmjestajOdDoDatumaDolaska, "Smještaj od-do datuma dolaska", dtpDolazakOd, dtpDolazakDo);
-    datumi(cbSmjestajOdDoDatumaOdlaska, "Smještaj od-do datuma odlaska", dtpOdlazakOd, dtpOdlazakDo);
+    datumi(cbSmjestajOdDoDatumaDolaska, "Smještaj od-do datuma dolaska",
+           dtpSmjestajOdDoDatumaDolaska_OdDatuma, dtpSmjestajOdDoDatumaDolaska_DoDatuma);
+    datumi(cbSmjestajOdDoDatumaOdlaska, "Smještaj od-do datuma odlaska",
+           dtpSmjestajOdDoDatumaOdlaska_OdDatuma, dtpSmjestajOdDoDatumaOdlaska_DoDatuma);
     cbSmjestajOdDoDatumaDolaska->setChecked(true);
     rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve smještajne jedinice"), this);
     rbSmjestajnaJedinicaOdDo = new QRadioButton(QStringLiteral("Od:"), this);
@@ -116,7 +118,7 @@ TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(Q
     glavni->addStretch();
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    dtpDolazakOd->setFocus();
+    dtpSmjestajOdDoDatumaDolaska_OdDatuma->setFocus();
 }
 
 UvjetiPregledaKnjige TfrmRecepcijaIspisPregledKnjigeGostiju::Uvjeti() const {
@@ -126,10 +128,10 @@ UvjetiPregledaKnjige TfrmRecepcijaIspisPregledKnjigeGostiju::Uvjeti() const {
     };
     u.poDolasku = cbSmjestajOdDoDatumaDolaska->isChecked();
     u.poOdlasku = cbSmjestajOdDoDatumaOdlaska->isChecked();
-    u.dolazakOd = dan(dtpDolazakOd);
-    u.dolazakDo = dan(dtpDolazakDo);
-    u.odlazakOd = dan(dtpOdlazakOd);
-    u.odlazakDo = dan(dtpOdlazakDo);
+    u.dolazakOd = dan(dtpSmjestajOdDoDatumaDolaska_OdDatuma);
+    u.dolazakDo = dan(dtpSmjestajOdDoDatumaDolaska_DoDatuma);
+    u.odlazakOd = dan(dtpSmjestajOdDoDatumaOdlaska_OdDatuma);
+    u.odlazakDo = dan(dtpSmjestajOdDoDatumaOdlaska_DoDatuma);
     u.rasponSoba = rbSmjestajnaJedinicaOdDo->isChecked();
     u.odSobe = leSmjestajnaJedinicaOd->currentText();
     u.doSobe = leSmjestajnaJedinicaDo->currentText();

@@ -27,7 +27,8 @@ public:
     TfrmRecepcijaIspisPregledKnjigeGostiju(QWidget* owner, ado::TADOConnection& conn);
 
     QCheckBox *cbSmjestajOdDoDatumaDolaska, *cbSmjestajOdDoDatumaOdlaska;
-    framework::TKWDateEdit *dtpDolazakOd, *dtpDolazakDo, *dtpOdlazakOd, *dtpOdlazakDo;
+    framework::TKWDateEdit *dtpSmjestajOdDoDatumaDolaska_OdDatuma, *dtpSmjestajOdDoDatumaDolaska_DoDatuma,
+        *dtpSmjestajOdDoDatumaOdlaska_OdDatuma, *dtpSmjestajOdDoDatumaOdlaska_DoDatuma;
     QRadioButton *rbSmjestajnaJedinicaSve, *rbSmjestajnaJedinicaOdDo, *rbUslugaSve, *rbUslugaJedna;
     QComboBox *leSmjestajnaJedinicaOd, *leSmjestajnaJedinicaDo, *leUsluga;
     QCheckBox *cbStatusPrijavljen, *cbStatusOdjavljen, *cbStatusNijePrijavljen, *cbEVisitor_Prijavljen,

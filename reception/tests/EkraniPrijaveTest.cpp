@@ -13,6 +13,7 @@
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
+#include "reception/TfrmFilterGrid.h"
 #include "reception/TfrmRecepcijaUvid.h"
 #include "reception/TfrmRecepcijaUvidNapraviRacun.h"
 #include "reception/TfrmRecepcijaUvidOdjava.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -256,4 +258,57 @@ TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
     EXPECT_EQ(racuna(), "0");
     s.DohvatiDokumentZaStatusKupca = nullptr;
     s.OdaberiStatusKupca = nullptr;
+}
+
+// "..." beside the names: "Traži" lists each earlier guest once (his latest stay), keeps the
+// names beginning with what is typed, and the chosen one's personal data fill the check-in.
+TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
+    const QString hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    const QString ime = QStringLiteral("Zrinka") + h.soba101.left(4);
+    const auto boravak = [&](const QDate& dan, const char* dokument) {
+        RedPrijave r = NovaPrijava(*h.recepcioner, h.jedinica, QDateTime(dan, QTime(12, 0)));
+        r[QStringLiteral("Ime")] = ime;
+        r[QStringLiteral("Prezime")] = QStringLiteral("Ranić");
+        PostaviNazive(r);
+        r[QStringLiteral("PoslovniPartnerID")] = h.soba101;
+        r[QStringLiteral("VrstaUslugeID")] = h.nocenje;
+        r[QStringLiteral("SmjestajOdDatuma")] = dan;
+        r[QStringLiteral("SmjestajDoDatuma")] = dan.addDays(2);
+        r[QStringLiteral("Cijena")] = 100;
+        r[QStringLiteral("DatumRodjenja")] = QDate(1979, 11, 23);
+        r[QStringLiteral("DrzavljanstvoID")] = r[QStringLiteral("DrzavaPrebivalistaID")] = hrvatska;
+        r[QStringLiteral("VrstaOsobnogDokumentaID")] =
+            IDPoNazivu(*h.recepcioner, QStringLiteral("VrsteOsobnihDokumenata"), QStringLiteral("Naziv"),
+                       QStringLiteral("Osobna iskaznica (domaća)"));
+        r[QStringLiteral("BrojOsobnogDokumenta")] = QString::fromLatin1(dokument);
+        r[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Zadar");
+        SpremiPrijavu(*h.recepcioner, r);
+    };
+    // Two stays of one guest: the one changed last gives his data (a new identity card).
+    boravak(QDate(2031, 4, 1), "117000501");
+    boravak(QDate(2031, 9, 1), "117000502");
+    TfrmRecepcijaUvidPrijave d(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), {},
+                               QStringLiteral("Nova prijava"), 1, h.soba102);
+    dijalozi.onShownDialog([&](QDialog& dlg) {
+        auto& t = dynamic_cast<TfrmFilterGrid&>(dlg);
+        EXPECT_EQ(t.windowTitle(), QStringLiteral("Traži"));
+        int nasi = 0;
+        for (int r = 0; r < t.grdMain->rowCount(); ++r)
+            nasi += t.grdMain->item(r, 0)->text() == QStringLiteral("Ranić ") + ime;
+        EXPECT_EQ(nasi, 1);
+        t.edtPretrazivanje->setText(QStringLiteral("rANIĆ ") + ime.left(8));
+        emit t.edtPretrazivanje->textEdited(t.edtPretrazivanje->text());
+        for (int r = 0; r < t.grdMain->rowCount(); ++r)
+            if (!t.grdMain->isRowHidden(r))
+                EXPECT_TRUE(t.grdMain->item(r, 0)->text().startsWith(QStringLiteral("Ranić ") + ime.left(8)));
+        ASSERT_GE(t.OdabraniRed(), 0);
+        EXPECT_EQ(t.grdMain->item(t.OdabraniRed(), 2)->text(), QStringLiteral("23.11.1979"));
+        t.btnPotvrdi->click();
+    });
+    d.btnRanijiGost->click();
+    const RedPrijave r = d.Red();
+    EXPECT_EQ(r.value(QStringLiteral("BrojOsobnogDokumenta")).toString(), QStringLiteral("117000502"));
+    EXPECT_EQ(r.value(QStringLiteral("MjestoPrebivalista")).toString(), QStringLiteral("Zadar"));
+    EXPECT_EQ(r.value(QStringLiteral("Ime")).toString(), ime);
+    EXPECT_EQ(r.value(QStringLiteral("DatumRodjenja")).toDate(), QDate(1979, 11, 23));
 }
