@@ -170,7 +170,7 @@ QString EVisitorUpitGostiju(const QStringList& kljucevi) {
                " coalesce(kb.Oznaka, '') AS KategorijeBoravisnePristojbeOznaka,"
                " coalesce(pj.NazivEVisitorUsluge, '') AS VrstaPruzaneUsluge, coalesce(v.Oznaka, '') AS "
                "TipDokumenta"
-               " FROM PoslovniPartneriKontakti k"
+               " FROM RecepcijaGosti k"
                " LEFT JOIN TuristOrganizacijaDolaska o ON o.ID = k.OrganizacijaDolaskaID"
                " LEFT JOIN TuristickeAgencije a ON a.ID = k.TuristickaAgencijaID"
                " LEFT JOIN VrsteOsobnihDokumenata v ON v.ID = k.VrstaOsobnogDokumentaID"

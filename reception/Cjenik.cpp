@@ -1,8 +1,11 @@
 #include "reception/Cjenik.h"
 
 #include "framework/Upit.h"
+#include "funkcije/Cijene.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "reception/Rezervacije.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reception {
@@ -77,6 +80,25 @@ double CijenaSPDV(double cijena, double porezPosto, double naknada) {
 
 double CijenaBezPDV(double cijenaSPDV, double porezPosto, double naknada) {
     return (cijenaSPDV - naknada) / (1 + porezPosto / 100);
+}
+
+PorezINaknada PorezINaknadaUsluge(ado::TADOConnection& conn, const QString& robaID, const QDate& datum) {
+    PorezINaknada p;
+    if (robaID.trimmed().isEmpty() || !datum.isValid())
+        return p;
+    p.porezPosto =
+        std::max(0.0, funkcije::DajStopuPorezaRobe(conn, QStringLiteral("PDV"), robaID, datum.startOfDay()));
+    const bool kune = funkcije::OznakaDomaceValute(conn, datum.startOfDay()) == QLatin1String("HRK");
+    p.naknada =
+        framework::Skalar(
+            conn,
+            QStringLiteral(
+                "SELECT CAST(ISNULL(CASE WHEN CAST(:kune AS integer) = 1 THEN AmbalazaIznosPovratneNaknade "
+                "ELSE AmbalazaIznosPovratneNaknadeEUR END, 0) AS double precision) "
+                "FROM FakturiranjeRoba WHERE ID = CAST(:id AS uuid)"),
+            {{QStringLiteral("kune"), kune}, {QStringLiteral("id"), robaID.trimmed()}})
+            .toDouble();
+    return p;
 }
 
 int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {

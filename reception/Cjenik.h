@@ -30,6 +30,12 @@ QString ProvjeriStavkuCjenika(ado::TADOConnection& conn, const QString& id, cons
 double CijenaSPDV(double cijena, double porezPosto, double naknada);
 // The price without VAT of a price with it (four decimals are kept by the column).
 double CijenaBezPDV(double cijenaSPDV, double porezPosto, double naknada);
+// The VAT rate (percent) of a service on a day and its packaging fee in the day's home currency,
+// which the two prices of an item are computed with; a rate of 0 when the service has none.
+struct PorezINaknada {
+    double porezPosto = 0, naknada = 0;
+};
+PorezINaknada PorezINaknadaUsluge(ado::TADOConnection& conn, const QString& robaID, const QDate& datum);
 // Copies the prices of one list into another, numbered as they were; the number copied.
 int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID);
 

@@ -36,7 +36,7 @@ QList<RedKnjigeGostiju> RedoviKnjigeGostiju(ado::TADOConnection& conn, const QDa
         "SELECT k.Prezime, k.Ime, k.DatumRodjenja, k.MjestoRodjenja, dr.Naziv AS DrzavaRodjenja, dz.Naziv AS "
         "Drzavljanstvo, v.Naziv AS VrstaIsprave, k.BrojOsobnogDokumenta, k.MjestoPrebivalista, "
         "k.AdresaPrebivalista, k.BoravakOdDatuma, k.BoravakDoDatuma, r.Naziv AS Usluga, k.Napomena "
-        "FROM PoslovniPartneriKontakti k LEFT JOIN VrsteOsobnihDokumenata v ON v.ID = "
+        "FROM RecepcijaGosti k LEFT JOIN VrsteOsobnihDokumenata v ON v.ID = "
         "k.VrstaOsobnogDokumentaID "
         "LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID LEFT JOIN Drzave dr ON dr.ID = "
         "k.DrzavaRodjenjaID "
@@ -189,6 +189,159 @@ QStringList HtmlPopunjenosti(const Popunjenost& p) {
              .arg(p.radnihDana)
       << QStringLiteral("</table>") << QStringLiteral("<div>&nbsp;</div><div>&nbsp;</div>")
       << QStringLiteral("<div style=\"page-break-after:always\"></div>");
+    return h;
+}
+
+QString ProvjeriPregledKnjige(const UvjetiPregledaKnjige& u) {
+    QString razlozi;
+    const auto dodaj = [&razlozi](const char* r) {
+        razlozi += QStringLiteral("\r\n") + QString::fromUtf8(r);
+    };
+    if (u.rasponSoba && u.odSobe.trimmed().isEmpty())
+        dodaj("- Nije izabrana smještajna jedinica.");
+    if (u.jednaUsluga && u.uslugaID.trimmed().isEmpty())
+        dodaj("- Nije izabrana usluga.");
+    if (u.poDolasku && (!u.dolazakOd.isValid() || !u.dolazakDo.isValid()))
+        dodaj("- Neispravno upisani datumi dolaska.");
+    if (u.poOdlasku && (!u.odlazakOd.isValid() || !u.odlazakDo.isValid()))
+        dodaj("- Neispravno upisani datumi odlaska.");
+    return razlozi.isEmpty() ? QString()
+                             : QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n") + razlozi;
+}
+
+QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const UvjetiPregledaKnjige& u) {
+    QStringList uvjeti{QStringLiteral("p.SmjestajnaJedinica = 1")};
+    if (u.rasponSoba)
+        uvjeti << QStringLiteral("p.Naziv1 >= :odSobe AND p.Naziv1 <= :doSobe");
+    if (u.poDolasku)
+        uvjeti << QStringLiteral("k.SmjestajOdDatuma >= :dolazakOd AND k.SmjestajOdDatuma <= :dolazakDo");
+    if (u.poOdlasku)
+        uvjeti << QStringLiteral("k.SmjestajDoDatuma >= :odlazakOd AND k.SmjestajDoDatuma <= :odlazakDo");
+    if (u.jednaUsluga)
+        uvjeti << QStringLiteral("k.VrstaUslugeID = CAST(:usluga AS uuid)");
+    if (u.prijavljen)
+        uvjeti << QStringLiteral("k.Prijavljen = 1");
+    if (u.odjavljen)
+        uvjeti << QStringLiteral("k.Odjavljen = 1");
+    if (u.nijePrijavljen)
+        uvjeti << QStringLiteral("k.Prijavljen IS NULL");
+    if (u.eVisitorPrijavljen)
+        uvjeti << QStringLiteral("k.eVisitorID IS NOT NULL");
+    if (u.eVisitorNijePrijavljen)
+        uvjeti << QStringLiteral("k.eVisitorID IS NULL");
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT p.Naziv1 AS Soba, k.ImeIPrezime AS NazivGosta, k.Rezervacija, "
+                       "k.SmjestajOdDatuma, k.SmjestajDoDatuma, k.eVisitorDatumVrijemePrijave, "
+                       "k.eVisitorDatumVrijemeOdjave, ISNULL(k.BrojOsoba, 0) AS BrojOsoba, r.Naziv AS "
+                       "RobaNaziv FROM PoslovniPartneriKontakti k JOIN PoslovniPartneri p ON p.ID = "
+                       "k.PoslovniPartnerID LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID WHERE ") +
+        uvjeti.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY p.Naziv1, k.SmjestajOdDatuma"));
+    auto& p = q.Parameters;
+    const QString doSobe = u.doSobe.trimmed().isEmpty() ? u.odSobe.trimmed() : u.doSobe.trimmed();
+    if (u.rasponSoba) {
+        p.ParamByName(QStringLiteral("odSobe")).SetValue(u.odSobe.trimmed());
+        p.ParamByName(QStringLiteral("doSobe")).SetValue(doSobe);
+    }
+    if (u.poDolasku) {
+        p.ParamByName(QStringLiteral("dolazakOd")).SetValue(u.dolazakOd.startOfDay());
+        p.ParamByName(QStringLiteral("dolazakDo")).SetValue(u.dolazakDo.startOfDay());
+    }
+    if (u.poOdlasku) {
+        p.ParamByName(QStringLiteral("odlazakOd")).SetValue(u.odlazakOd.startOfDay());
+        p.ParamByName(QStringLiteral("odlazakDo")).SetValue(u.odlazakDo.startOfDay());
+    }
+    if (u.jednaUsluga)
+        p.ParamByName(QStringLiteral("usluga")).SetValue(u.uslugaID.trimmed());
+    q.Open();
+    QList<RedPregledaKnjige> l;
+    const auto s = [&q](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsString(); };
+    const auto d = [&q](const char* ime) {
+        return dan(q.FieldByName(QString::fromLatin1(ime)).AsDateTime());
+    };
+    for (q.First(); !q.Eof(); q.Next())
+        l << RedPregledaKnjige{s("Soba"),
+                               s("NazivGosta"),
+                               s("Rezervacija"),
+                               d("SmjestajOdDatuma"),
+                               d("SmjestajDoDatuma"),
+                               d("eVisitorDatumVrijemePrijave"),
+                               d("eVisitorDatumVrijemeOdjave"),
+                               QString::number(q.FieldByName(QStringLiteral("BrojOsoba")).AsInteger()),
+                               s("RobaNaziv")};
+    return l;
+}
+
+QStringList HtmlPregledaKnjige(const QList<RedPregledaKnjige>& redovi) {
+    QStringList h{QStringLiteral("<div>&nbsp;</div>"),
+                  QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"),
+                  QStringLiteral("<thead style=\"display: table-header-group\"><tr>")};
+    const char* stupci[] = {"Soba",     "Naziv gosta", "Rezervacija", "Smještaj od", "Smještaj do",
+                            "eVisitor", "eV-odjava",   "Broj osoba",  "Usluga"};
+    for (const char* s : stupci)
+        h << QStringLiteral("<th class=\"okvirTB\" style=\"border: 3px black; text-align: %1;\">%2</th>")
+                 .arg(qstrcmp(s, "Broj osoba") == 0 ? QStringLiteral("right") : QStringLiteral("left"),
+                      QString::fromUtf8(s));
+    h << QStringLiteral("</tr></thead>");
+    for (const RedPregledaKnjige& r : redovi)
+        h << QStringLiteral("<tr>") + celija(r.Soba) + celija(r.NazivGosta) + celija(r.Rezervacija) +
+                 celija(r.SmjestajOd) + celija(r.SmjestajDo) + celija(r.EVisitorPrijava) +
+                 celija(r.EVisitorOdjava) + celija(r.BrojOsoba, true) + celija(r.Usluga) +
+                 QStringLiteral("</tr>");
+    h << QStringLiteral("</table>");
+    return h;
+}
+
+QList<StatusSmjestajneJedinice> StatusiSmjestajnihJedinica(ado::TADOConnection& conn, const QString& statusID,
+                                                           bool zaCiscenje, const QStringList& sobe) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT CAST(p.ID AS text) AS ID, ISNULL(p.Naziv1, '') AS Soba, ISNULL(s.Naziv, '') AS Status, "
+        "ISNULL(s.OpisStatusaZaCiscenje, '') AS Ciscenje FROM PoslovniPartneri p JOIN "
+        "PoslovniPartneriStatusi s "
+        "ON s.ID = p.PoslovniPartneriStatusiID WHERE p.SmjestajnaJedinica = 1 AND s.Naziv IS NOT NULL "
+        "AND (CAST(:status AS uuid) IS NULL OR s.ID = CAST(:status AS uuid)) "
+        "AND (NOT CAST(:ciscenje AS boolean) OR s.StatusZaCiscenje = 1) "
+        "AND (:sobe = '' OR CAST(p.ID AS text) = ANY (string_to_array(:sobe, ','))) "
+        "ORDER BY p.Naziv1, s.Naziv"));
+    q.Parameters.ParamByName(QStringLiteral("status"))
+        .SetValue(statusID.trimmed().isEmpty() ? QVariant() : QVariant(statusID.trimmed()));
+    q.Parameters.ParamByName(QStringLiteral("ciscenje")).SetValue(zaCiscenje);
+    q.Parameters.ParamByName(QStringLiteral("sobe")).SetValue(sobe.join(QLatin1Char(',')));
+    q.Open();
+    QList<StatusSmjestajneJedinice> l;
+    for (q.First(); !q.Eof(); q.Next())
+        l << StatusSmjestajneJedinice{q.FieldByName(QStringLiteral("ID")).AsString(),
+                                      q.FieldByName(QStringLiteral("Soba")).AsString(),
+                                      q.FieldByName(QStringLiteral("Status")).AsString(),
+                                      q.FieldByName(QStringLiteral("Ciscenje")).AsString()};
+    return l;
+}
+
+QStringList HtmlStatusaSmjestajnihJedinica(const QList<StatusSmjestajneJedinice>& redovi, bool zaCiscenje) {
+    QStringList h{QStringLiteral("<div>&nbsp;</div>"),
+                  QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"),
+                  QStringLiteral("<thead style=\"display: table-header-group\"><tr>")};
+    const auto naslov = [&h](const char* tekst, int sirina) {
+        h << QStringLiteral("<th class=\"bojaSiva okvirB\" style=\"text-align: left; width: %1%\">%2</th>")
+                 .arg(sirina)
+                 .arg(QString::fromUtf8(tekst));
+    };
+    naslov("Smještajna jedinica", zaCiscenje ? 40 : 45);
+    naslov("Status", zaCiscenje ? 30 : 55);
+    if (zaCiscenje)
+        naslov("Status za čišćenje", 30);
+    h << QStringLiteral("</tr></thead>");
+    const auto c = [](const QString& v) {
+        return QStringLiteral("<td style=\"text-align: left\">") + framework::HtmlTekst(v) +
+               QStringLiteral("&nbsp;</td>");
+    };
+    for (const StatusSmjestajneJedinice& r : redovi)
+        h << QStringLiteral("<tr>") + c(r.Soba) + c(r.Status) + (zaCiscenje ? c(r.Ciscenje) : QString()) +
+                 QStringLiteral("</tr>");
+    h << QStringLiteral("</table>");
     return h;
 }
 

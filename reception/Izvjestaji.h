@@ -50,4 +50,40 @@ Popunjenost PopunjenostSmjestaja(ado::TADOConnection& conn, const QDate& od, con
 // totals.
 QStringList HtmlPopunjenosti(const Popunjenost& p);
 
+// The guest-book overview's conditions: the stay's first day and last day in a range when their
+// check is on, a range of room names (empty: all rooms), one service, and the check-in and
+// eVisitor states, every ticked one a further condition.
+struct UvjetiPregledaKnjige {
+    bool poDolasku = true, poOdlasku = false;
+    QDate dolazakOd, dolazakDo, odlazakOd, odlazakDo;
+    bool rasponSoba = false, jednaUsluga = false;
+    QString odSobe, doSobe, uslugaID;
+    bool prijavljen = false, odjavljen = false, nijePrijavljen = false;
+    bool eVisitorPrijavljen = false, eVisitorNijePrijavljen = false;
+};
+// The reasons the overview is refused ("Ne možete generirati izvješće iz ovih razloga:" and a line
+// each); empty when it may run.
+QString ProvjeriPregledKnjige(const UvjetiPregledaKnjige& u);
+// One stay of the overview, each value as it is printed.
+struct RedPregledaKnjige {
+    QString Soba, NazivGosta, Rezervacija, SmjestajOd, SmjestajDo, EVisitorPrijava, EVisitorOdjava, BrojOsoba,
+        Usluga;
+};
+// The stays of rooms under the conditions, by room name and first day; a range without its last
+// room is that one room.
+QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const UvjetiPregledaKnjige& u);
+// Its table of 9 columns, values escaped.
+QStringList HtmlPregledaKnjige(const QList<RedPregledaKnjige>& redovi);
+
+// A room with its status (and the status's cleaning text in the cleaning list).
+struct StatusSmjestajneJedinice {
+    QString ID, Soba, Status, Ciscenje;
+};
+// The rooms that have a status, of one status when given, of a cleaning status only with
+// zaCiscenje, of the listed rooms only when some are listed, by room name and status.
+QList<StatusSmjestajneJedinice> StatusiSmjestajnihJedinica(ado::TADOConnection& conn, const QString& statusID,
+                                                           bool zaCiscenje, const QStringList& sobe = {});
+// Its table: room and status, with the cleaning text as a third column in the cleaning list.
+QStringList HtmlStatusaSmjestajnihJedinica(const QList<StatusSmjestajneJedinice>& redovi, bool zaCiscenje);
+
 } // namespace reception

@@ -328,7 +328,7 @@ std::optional<RedPrijave> UcitajPrijavu(ado::TADOConnection& conn, const QString
                        ? QStringLiteral("CAST(%1 AS text) AS %1").arg(s[i].first)
                        : s[i].first);
     q.SQL.SetText(QStringLiteral("SELECT CAST(ID AS text) AS ID, ") + izrazi.join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"));
+                  QStringLiteral(" FROM RecepcijaGosti WHERE ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id.trimmed());
     q.Open();
     if (q.IsEmpty())
@@ -450,6 +450,72 @@ bool PreklapanjeDatumaSmjestaja(ado::TADOConnection& conn, const QString& sobaID
 
 namespace {
 
+const char* const kPodaciRanijegGosta[] = {"Ime",
+                                           "Prezime",
+                                           "SrednjeIme",
+                                           "OrganizacijskaJedinica",
+                                           "ImeIPrezime",
+                                           "DatumRodjenja",
+                                           "MjestoRodjenja",
+                                           "DrzavaRodjenjaID",
+                                           "DrzavljanstvoID",
+                                           "DrzavaPrebivalistaID",
+                                           "DatumUlaskaUEU",
+                                           "VrstaOsobnogDokumentaID",
+                                           "BrojOsobnogDokumenta",
+                                           "AdresaPrebivalista",
+                                           "MjestoPrebivalista",
+                                           "Telefon",
+                                           "EMail",
+                                           "Napomena",
+                                           "SmjestajPlacaAgencija",
+                                           "Spol",
+                                           "GranicniPrijelazID",
+                                           "OrganizacijaDolaskaID",
+                                           "KategorijaBoravisnePristojbeID",
+                                           "TuristickaAgencijaID"};
+
+} // namespace
+
+QList<RedPrijave> RanijiGosti(ado::TADOConnection& conn) {
+    QStringList izrazi;
+    for (const char* s : kPodaciRanijegGosta) {
+        const QString c = QString::fromLatin1(s);
+        izrazi << (c.endsWith(QLatin1String("ID")) ? QStringLiteral("CAST(%1 AS text) AS %1").arg(c) : c);
+    }
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT * FROM (SELECT DISTINCT ON (OrganizacijskaJedinica, MjestoPrebivalista, "
+                       "DatumRodjenja) ") +
+        izrazi.join(QStringLiteral(", ")) +
+        QStringLiteral(" FROM RecepcijaGosti WHERE OrganizacijskaJedinica IS NOT NULL ORDER BY "
+                       "OrganizacijskaJedinica, MjestoPrebivalista, DatumRodjenja, UpdateTime DESC "
+                       "NULLS LAST, InsertTime DESC) g ORDER BY OrganizacijskaJedinica"));
+    q.Open();
+    QList<RedPrijave> l;
+    for (q.First(); !q.Eof(); q.Next()) {
+        RedPrijave r;
+        for (const char* s : kPodaciRanijegGosta)
+            if (const QVariant v = q.FieldByName(QString::fromLatin1(s)).Value(); !v.isNull())
+                r[QString::fromLatin1(s)] = v;
+        l << r;
+    }
+    return l;
+}
+
+void PreuzmiRanijegGosta(RedPrijave& r, const RedPrijave& raniji) {
+    for (const char* s : kPodaciRanijegGosta) {
+        const QString c = QString::fromLatin1(s);
+        if (raniji.contains(c))
+            r[c] = raniji.value(c);
+        else
+            r.remove(c);
+    }
+}
+
+namespace {
+
 void upisi(ado::TADOConnection& conn, const QString& id, const RedPrijave& r, bool nova) {
     int n = 0;
     const auto* s = stupci(n);
@@ -459,8 +525,8 @@ void upisi(ado::TADOConnection& conn, const QString& id, const RedPrijave& r, bo
                        s[i].second + QLatin1Char(')'));
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("UPDATE PoslovniPartneriKontakti SET ") +
-                  dodjele.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = CAST(:ID AS uuid)"));
+    q.SQL.SetText(QStringLiteral("UPDATE RecepcijaGosti SET ") + dodjele.join(QStringLiteral(", ")) +
+                  QStringLiteral(" WHERE ID = CAST(:ID AS uuid)"));
     for (int i = 0; i < n; ++i)
         q.Parameters.ParamByName(s[i].first).SetValue(parametar(r.value(s[i].first), s[i].second));
     q.Parameters.ParamByName(QStringLiteral("ID")).SetValue(id);

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -92,6 +93,14 @@ int BrojPrijavaKojeNedostaju(ado::TADOConnection& conn, const QString& rezervaci
 bool RacunZaSmjestaj(ado::TADOConnection& conn, const QString& sobaID, const QDate& od);
 // Whether billed stays of the room end after the day ("Datumi smještaja se preklapaju! ").
 bool PreklapanjeDatumaSmjestaja(ado::TADOConnection& conn, const QString& sobaID, const QDate& od);
+
+// The guests who stayed before, for the check-in's search: for each name, place of residence and
+// birth date the stay changed last, ordered by name, with what PreuzmiRanijegGosta takes over.
+QList<RedPrijave> RanijiGosti(ado::TADOConnection& conn);
+// Takes an earlier guest's personal and travel data into a stay: names, birth, countries,
+// document, residence, contact, remark, entry into the Union and border crossing, arrival
+// organisation, agency and its payment, tourist-tax category.
+void PreuzmiRanijegGosta(RedPrijave& r, const RedPrijave& raniji);
 
 // Saves a check-in (a new row when it has no ID) after its confirmation, in one transaction;
 // a new row's number is checked once more ("Već postoji redni broj u navedenoj godini.");

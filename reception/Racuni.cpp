@@ -423,19 +423,24 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                 stavke << stavka(conn, usluga, oporezivo, nacin, true, q, c, popust, opis(a, b));
                 veze << Veza{id, QStringLiteral("RacunSmjestajStavkaID")};
             };
+            // A guest sharing the room pays his share of the night's price (a stay without a share
+            // pays it whole).
+            const long double dio = udio > 0 ? udio / 100 : 1;
             if (poCjeniku) {
                 // Each run at its list's price; nights no list holds at the stay's unit price.
                 for (const Niz& x : nizovi)
                     redak(x.noci,
-                          x.cijena.isNull() ? jedinicna : static_cast<long double>(x.cijena.toDouble()), x.od,
-                          x.do_);
+                          zaokruzi2((x.cijena.isNull() ? jedinicna
+                                                       : static_cast<long double>(x.cijena.toDouble())) *
+                                    dio),
+                          x.od, x.do_);
             } else if (jedinicna != 0) {
                 const bool dnevni =
                     k.FieldByName(QStringLiteral("UslugaNaziv")).AsString().left(5).trimmed() ==
                     QLatin1String("Dnevn");
                 redak(nocenja == 0 && dnevni ? k.FieldByName(QStringLiteral("BrojOsoba")).AsInteger()
                                              : nocenja,
-                      jedinicna, od, do_);
+                      zaokruzi2(jedinicna * dio), od, do_);
             } else {
                 redak(1, zaokruzi2(cijena / 100 * udio), od, do_);
             }

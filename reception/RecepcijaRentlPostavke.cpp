@@ -157,11 +157,11 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 // Cancelled at Rentl: its open rows that still hold the import's placeholder identity
                 // (document "1") go; a guest whose identity data the desk entered at his check-in
                 // stays, as do the others, and they are named.
-                const int obrisano = framework::Izvrsi(
-                    conn,
-                    QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni +
-                        QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1'"),
-                    {{QStringLiteral("r"), r.id}});
+                const int obrisano =
+                    framework::Izvrsi(conn,
+                                      QStringLiteral("DELETE FROM RecepcijaGosti WHERE") + otvoreni +
+                                          QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1'"),
+                                      {{QStringLiteral("r"), r.id}});
                 const int ostalo =
                     framework::Skalar(conn,
                                       QStringLiteral("SELECT count(*) FROM PoslovniPartneriKontakti WHERE "
@@ -234,7 +234,7 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 osobeRezervacije << o.id;
             framework::Izvrsi(
                 conn,
-                QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE") + otvoreni +
+                QStringLiteral("DELETE FROM RecepcijaGosti WHERE") + otvoreni +
                     QStringLiteral(" AND coalesce(BrojOsobnogDokumenta, '1') = '1' AND NOT "
                                    "(KontaktWebOznakaGosta = ANY (string_to_array(:g, chr(31))))"),
                 {{QStringLiteral("r"), r.id}, {QStringLiteral("g"), osobeRezervacije.join(QChar(31))}});
@@ -255,7 +255,7 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 ado::TADOQuery q;
                 q.SetConnection(&conn);
                 q.SQL.SetText(QStringLiteral(
-                    "INSERT INTO PoslovniPartneriKontakti (KontaktWebOznaka, KontaktWebOznakaGosta, "
+                    "INSERT INTO RecepcijaGosti (KontaktWebOznaka, KontaktWebOznakaGosta, "
                     "PoslovniPartnerID,"
                     " PoslovnaJedinicaID, VrstaUslugeID, Rezervacija, ImeIPrezime, OrganizacijskaJedinica, "
                     "Ime, Prezime,"

@@ -239,7 +239,7 @@ std::optional<PodaciRezervacije> UcitajRezervaciju(ado::TADOConnection& conn, co
         return std::nullopt;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT * FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"));
+    q.SQL.SetText(QStringLiteral("SELECT * FROM RecepcijaGosti WHERE ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id.trimmed());
     q.Open();
     if (q.IsEmpty())
@@ -290,7 +290,7 @@ QString SpremiRezervaciju(ado::TADOConnection& conn, const PodaciRezervacije& r)
              : r.ID.trimmed();
     // A new row is made with its key first and given its values by the same update, in one
     // transaction.
-    q.SQL.SetText(QStringLiteral("UPDATE PoslovniPartneriKontakti SET ") + kStupciUpisa +
+    q.SQL.SetText(QStringLiteral("UPDATE RecepcijaGosti SET ") + kStupciUpisa +
                   QStringLiteral(" WHERE ID = CAST(:ID AS uuid)"));
     postaviParametre(q, r, r.SmjestajOdDatuma, r.SmjestajDoDatuma, r.PoslovniPartnerID);
     q.Parameters.ParamByName(QStringLiteral("ID")).SetValue(id);
@@ -340,7 +340,7 @@ int SpremiGrupnuRezervaciju(ado::TADOConnection& conn, const PodaciRezervacije& 
                         .toString();
                 ado::TADOQuery q;
                 q.SetConnection(&conn);
-                q.SQL.SetText(QStringLiteral("UPDATE PoslovniPartneriKontakti SET ") + kStupciUpisa +
+                q.SQL.SetText(QStringLiteral("UPDATE RecepcijaGosti SET ") + kStupciUpisa +
                               QStringLiteral(" WHERE ID = CAST(:ID AS uuid)"));
                 postaviParametre(q, r, e.SmjestajOdDatuma, e.SmjestajDoDatuma, sobaID);
                 q.Parameters.ParamByName(QStringLiteral("ID")).SetValue(id);

@@ -80,6 +80,37 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
         if (!ro_.isEmpty())
             d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetValue(ro_);
     };
+    // The two prices of an item follow each other by the service's VAT rate and packaging fee on
+    // the list's first day.
+    qStavke->AfterOpen = [this](ado::TDataSet& d) {
+        const auto preracunaj = [this](ado::TField& f, bool uSPDV) {
+            if (preracun_)
+                return;
+            preracun_ = true;
+            const PorezINaknada p =
+                PorezINaknadaUsluge(conn_, qStavke->FieldByName(QStringLiteral("RobaID")).AsString(),
+                                    qMain->FieldByName(QStringLiteral("DatumOd")).AsDateTime().date());
+            const double v = f.AsFloat();
+            try {
+                if (uSPDV)
+                    qStavke->FieldByName(QStringLiteral("CijenaSPDV"))
+                        .SetValue(CijenaSPDV(v, p.porezPosto, p.naknada));
+                else
+                    qStavke->FieldByName(QStringLiteral("Cijena"))
+                        .SetValue(CijenaBezPDV(v, p.porezPosto, p.naknada));
+            } catch (...) {
+                preracun_ = false;
+                throw;
+            }
+            preracun_ = false;
+        };
+        d.FieldByName(QStringLiteral("Cijena")).OnChange = [preracunaj](ado::TField& f) {
+            preracunaj(f, true);
+        };
+        d.FieldByName(QStringLiteral("CijenaSPDV")).OnChange = [preracunaj](ado::TField& f) {
+            preracunaj(f, false);
+        };
+    };
     btnZaglavljaKloniranje = new QPushButton(QStringLiteral("Kopiraj u novi cjenik"), tsOpcenito);
     btnZaglavljaKloniranje->setToolTip(QStringLiteral("Inicijalizacija cjenika na osnovu izabranog cjenika"));
     if (tsOpcenito->layout())

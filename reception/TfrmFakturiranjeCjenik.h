@@ -29,6 +29,7 @@ private:
     ado::TADOConnection& conn_;
     QString ro_;
     QString kopijaIz_;
+    bool preracun_ = false;
 };
 
 } // namespace reception

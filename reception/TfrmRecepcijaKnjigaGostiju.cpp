@@ -27,7 +27,7 @@ const sales::Sifarnik& OpisKnjigeGostiju() {
     static const sales::Sifarnik s = {
         .klasa = "TfrmRecepcijaKnjigaGostiju",
         .naslov = "Knjiga gostiju",
-        .tablica = "PoslovniPartneriKontakti",
+        .tablica = "RecepcijaGosti",
         .redoslijed =
             "EXTRACT(YEAR FROM KnjigaGostijuDatum) DESC, KnjigaGostijuRedniBroj DESC, Rezervacija DESC",
         .polja = {{"Osnovno|Knjiga gostiju: ", "KnjigaGostijuDatum", "Datum: ", D},
@@ -176,9 +176,10 @@ void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
     };
     d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
         const QDate od = qMain->FieldByName(QStringLiteral("SmjestajOdDatuma")).AsDateTime().date();
+        // The billing flag is not among the window's columns: the save sets it as a check-in does.
         if (qMain->State() == ado::dsInsert)
-            qMain->FieldByName(QStringLiteral("RacunZaSmjestaj"))
-                .SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
+            if (ado::TField* r = qMain->FindField(QStringLiteral("RacunZaSmjestaj")))
+                r->SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
         if (PreklapanjeDatumaSmjestaja(conn_, f.AsString(), od))
             framework::ShowMessage(QStringLiteral("Datumi smještaja se preklapaju! "));
     };
@@ -200,7 +201,18 @@ void TfrmRecepcijaKnjigaGostiju::qMainBeforePost(ado::TDataSet& d) {
     for (const char* s : {"SmjestajOdDatuma", "SmjestajDoDatuma", "BoravakOdDatuma", "BoravakDoDatuma"})
         if (!d.FieldByName(QString::fromLatin1(s)).IsNull())
             k[QString::fromLatin1(s)] = d.FieldByName(QString::fromLatin1(s)).AsDateTime();
-    if (const OdbijenaPrijava o = ProvjeriKnjiguGostiju(k)) {
+    OdbijenaPrijava o = ProvjeriKnjiguGostiju(k);
+    // A checked-in guest's row needs what his check-in needs, the identity data among them.
+    if (!o && d.FieldByName(QStringLiteral("Prijavljen")).AsInteger() == 1) {
+        RedPrijave p;
+        for (const QString& s : StupciPrijave())
+            if (const ado::TField* f = d.FindField(s); f && !f->IsNull())
+                p[s] = f->DataType() == ado::ftBCD || f->DataType() == ado::ftCurrency
+                           ? QVariant(f->AsFloat())
+                           : f->Value();
+        o = ProvjeriPrijavu(p);
+    }
+    if (o) {
         framework::ShowMessage(o.poruka);
         FokusNaPolje(o.polje);
         framework::Abort();

@@ -8,6 +8,7 @@
 #include "reception/RecepcijaRentlPostavke.h"
 #include "reception/Rezervacije.h"
 
+#include "fiskal/StatusKupcaUsluge.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -724,6 +725,21 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         framework::ShowMessage(QStringLiteral("Nema označenih stavki ili je račun napravljen."));
         return;
     }
+    // The buyer's status and the payment kind, as every sales document made from another asks
+    // them; a cancelled choice ends the run.
+    fiskal::OdabirKupca kupac;
+    try {
+        ado::TADOQuery* racuni = Upit(tsRacuni);
+        const QString racun = racuni && racuni->Active() && !racuni->IsEmpty()
+                                  ? racuni->FieldByName(QStringLiteral("ID")).AsString()
+                                  : QString();
+        kupac = fiskal::OdaberiStatusKupcaZaGeneriranje(racun, z.ponuda);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("[Način plaćanja] Greška: ") + ado::messageOf(e));
+        return;
+    }
+    if (kupac.vrsta.trimmed().isEmpty())
+        return;
     try {
         // A check-out without its moment is checked out now, whatever is answered below.
         OdjaviNeodjavljene(conn_, z.odjave);
@@ -768,11 +784,15 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
                 conn_,
                 QStringLiteral(
                     "SELECT CAST(COALESCE(CASE WHEN :ponuda = 1 THEN (SELECT ID FROM "
-                    "FakturiranjeDokumenti WHERE Naziv = 'Ponude' LIMIT 1) END, CASE WHEN :ponuda = 0 THEN "
+                    "FakturiranjeDokumenti WHERE Naziv = 'Ponude' LIMIT 1) END, CASE WHEN :ponuda = 0 AND "
+                    ":transakcijski = 1 THEN (SELECT DefDokumentTransakcijskiID FROM PostavkeOpce LIMIT 1) "
+                    "END, "
+                    "CASE WHEN :ponuda = 0 THEN "
                     "(SELECT DefDokumentGotRacunaID FROM PostavkeOpce LIMIT 1) END, CASE WHEN :ponuda = 0 "
                     "THEN (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1) END) AS "
                     "text)"),
-                {{QStringLiteral("ponuda"), z.ponuda ? 1 : 0}})
+                {{QStringLiteral("ponuda"), z.ponuda ? 1 : 0},
+                 {QStringLiteral("transakcijski"), kupac.vrsta == QLatin1String("Transakcijski") ? 1 : 0}})
                 .toString();
         QString jedinica;
         try {

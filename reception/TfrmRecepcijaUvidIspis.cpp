@@ -51,7 +51,7 @@ QStringList RedoviIspisaRezervacija(ado::TADOConnection& conn, const QStringList
         " SmjestajPlacaAgencija, k.CijenaUValuti, k.CijenaTecajIznos, v.Oznaka AS CijenaValuta,"
         " r.Naziv AS Usluga, r.Naziv2 AS Usluga2, p.Naziv1 AS Soba, d.Naziv AS NazivDrzave,"
         " a.Naziv AS TuristickaAgencijaNaziv, pj.Naziv AS PoslovnaJedinicaNaziv"
-        " FROM PoslovniPartneriKontakti k LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID"
+        " FROM RecepcijaGosti k LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID"
         " LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID"
         " LEFT JOIN Drzave d ON d.ID = k.DrzavaPrebivalistaID"
         " LEFT JOIN TuristickeAgencije a ON a.ID = k.TuristickaAgencijaID"

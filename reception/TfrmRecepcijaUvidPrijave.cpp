@@ -6,12 +6,15 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "reception/TfrmFilterGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimeEdit>
 
 namespace reception {
@@ -50,6 +53,10 @@ TfrmRecepcijaUvidPrijave::TfrmRecepcijaUvidPrijave(QWidget* owner, ado::TADOConn
     Tekst(g, QStringLiteral("Srednje ime: "), QStringLiteral("SrednjeIme"));
     Tekst(g, QStringLiteral("Naziv:"), QStringLiteral("OrganizacijskaJedinica"));
     Tekst(g, QStringLiteral("Naziv 2:"), QStringLiteral("ImeIPrezime"));
+    btnRanijiGost = new QPushButton(QStringLiteral("..."), this);
+    btnRanijiGost->setToolTip(QStringLiteral("Traži"));
+    g->addRow(QString(), btnRanijiGost);
+    framework::On(btnRanijiGost, &QPushButton::clicked, this, [this] { btnRanijiGostClick(); });
     g = Grupa(osnovno, QStringLiteral("Rezervacija: "));
     Tekst(g, QStringLiteral("Rezervacija:"), QStringLiteral("Rezervacija"));
     Datum(g, QStringLiteral("Datum rezervacije:"), QStringLiteral("DatumRezervacije"));
@@ -254,6 +261,31 @@ void TfrmRecepcijaUvidPrijave::btnPotvrdiClick() {
         }
     }
     done(framework::mrOk);
+}
+
+void TfrmRecepcijaUvidPrijave::btnRanijiGostClick() {
+    QList<RedPrijave> gosti;
+    try {
+        gosti = RanijiGosti(conn_);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška.\r\n") + ado::messageOf(e));
+        return;
+    }
+    QList<QStringList> redovi;
+    for (const RedPrijave& g : gosti)
+        redovi << QStringList{
+            g.value(QStringLiteral("OrganizacijskaJedinica")).toString(),
+            g.value(QStringLiteral("MjestoPrebivalista")).toString(),
+            g.value(QStringLiteral("DatumRodjenja")).toDate().toString(QStringLiteral("dd.MM.yyyy"))};
+    TfrmFilterGrid trazi(
+        this,
+        {QStringLiteral("Naziv"), QStringLiteral("Mjesto prebivalista"), QStringLiteral("Datum rođenja")},
+        redovi);
+    if (framework::ShowModal(trazi) != framework::mrOk || trazi.OdabraniRed() < 0)
+        return;
+    RedPrijave r = Red();
+    PreuzmiRanijegGosta(r, gosti[trazi.OdabraniRed()]);
+    PrikaziRed(r);
 }
 
 } // namespace reception

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+class QPushButton;
+
 namespace reception {
 
 class TfrmRecepcijaUvidPrijave : public TDijalogBoravka {
@@ -31,6 +33,9 @@ public:
     // The guest's names and category after an edit of the names or the birth date.
     void PromjenaImena();
     void PromjenaDatumaRodjenja();
+    // "...": an earlier guest chosen in "Traži" gives the stay his personal data.
+    QPushButton* btnRanijiGost = nullptr;
+    void btnRanijiGostClick();
 
 private:
     void novaPrijava();

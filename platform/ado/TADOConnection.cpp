@@ -635,7 +635,10 @@ void ConnectionCore::loadTables(const std::vector<Oid>& oids) {
     st.sql = "SELECT a.attrelid, a.attnum, a.attname, a.atttypid, a.atttypmod, a.attnotnull, a.atthasdef, "
              "a.attidentity <> '' OR a.attgenerated <> '', "
              "EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = a.attrelid AND i.indisprimary "
-             "AND a.attnum = ANY (i.indkey)), a.attrelid::regclass::text, c.relname "
+             "AND a.attnum = ANY (i.indkey)) "
+             // A view written through its own triggers is keyed by its ID column.
+             "OR (c.relkind = 'v' AND a.attname = 'id' AND EXISTS (SELECT 1 FROM pg_trigger t "
+             "WHERE t.tgrelid = c.oid)), a.attrelid::regclass::text, c.relname "
              "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
              "WHERE a.attrelid = ANY ($1::oid[]) AND a.attnum > 0 AND NOT a.attisdropped";
     st.values = {list};

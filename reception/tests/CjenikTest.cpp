@@ -3,7 +3,11 @@
 // VAT, and the copy of a list.
 #include "reception/tests/Recepcija.h"
 
+#include "framework/ShellHooks.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "reception/Cjenik.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +104,48 @@ TEST_F(Cjenik, OnePricePerRoomAndServiceAndTheCopyOfAList) {
                     "ZaglavljeID = " +
                     lit(jesen)),
               "1 120.00");
+}
+
+// An item's two prices follow each other in the form by the service's VAT rate and its
+// packaging fee on the list's first day: 13 % for the night, 25 % and 0,10 for the minibar water.
+TEST_F(Cjenik, TheItemsPricesFollowEachOtherInTheForm) {
+    const auto pdv = [&](const char* stopa) {
+        const QString z =
+            novi(QStringLiteral("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
+                                "('%1', 'PDV %1')")
+                     .arg(QLatin1String(stopa)));
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(z) + ", '2013-01-01', " + stopa + ")");
+        return z;
+    };
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv("13")) +
+                 " WHERE ID = " + lit(h.nocenje));
+    const QString voda =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, PorezNaDodanuVrijednostID, "
+             "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Voda " +
+             h.ro.left(6) + "', 'V" + h.ro.left(6) + "', 0, " + lit(pdv("25")) + ", 0.10)");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    struct Slucaj {
+        QString roba;
+        const char* stupac;
+        double unos;
+        const char* drugi;
+        double ocekivano;
+    };
+    const Slucaj slucajevi[] = {{h.nocenje, "Cijena", 106.1947, "CijenaSPDV", 120.00},
+                                {h.nocenje, "CijenaSPDV", 10.00, "Cijena", 8.849557},
+                                {voda, "Cijena", 8.00, "CijenaSPDV", 10.10},
+                                {voda, "CijenaSPDV", 10.10, "Cijena", 8.00}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.stupac);
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetAsString(s.roba);
+        f.qStavke->FieldByName(QString::fromLatin1(s.stupac)).SetValue(s.unos);
+        EXPECT_NEAR(f.qStavke->FieldByName(QString::fromLatin1(s.drugi)).AsFloat(), s.ocekivano, 5e-5);
+        f.qStavke->Cancel();
+    }
 }

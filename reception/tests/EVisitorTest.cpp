@@ -459,7 +459,7 @@ TEST_F(EVisitor, AGuestTheServiceAlreadyHoldsIsAdoptedNotRegisteredTwice) {
                     lit(drugi)),
               "2026-05-10");
     // A change of a registered check-in is sent with its stored identifier.
-    db().Execute("UPDATE PoslovniPartneriKontakti SET MjestoPrebivalista = 'Rijeka' WHERE ID = " + lit(prvi));
+    h.recepcioner->Execute("UPDATE RecepcijaGosti SET MjestoPrebivalista = 'Rijeka' WHERE ID = " + lit(prvi));
     EXPECT_EQ(IzvrsiEVisitorOperaciju(*h.recepcioner, "IzmjenaPrijaveTurista", "Izmjena", {prvi}), "");
     EXPECT_EQ(servis.broj("Rest/Htz/CheckInTourist/"), 3);
     EXPECT_EQ(nlohmann::json::parse(servis.tijela.value(postojeci).toStdString())["CityOfResidence"],
@@ -477,8 +477,8 @@ TEST_F(EVisitor, IncompleteGuestsAreRefusedBeforeSendingAndTheOthersStillGo) {
     // Karl's country written with two letters, no gender, and a stay booked to end on his arrival day.
     const QString dvoslovna = novi("INSERT INTO Drzave (Naziv, OznakaTroslovna) VALUES ('Testna zemlja " +
                                    h.jedinica.left(8) + "', 'DE')");
-    db().Execute("UPDATE PoslovniPartneriKontakti SET DrzavljanstvoID = " + lit(dvoslovna) +
-                 ", Spol = NULL, SmjestajDoDatuma = BoravakOdDatuma WHERE ID = " + lit(los));
+    h.recepcioner->Execute("UPDATE RecepcijaGosti SET DrzavljanstvoID = " + lit(dvoslovna) +
+                           ", Spol = NULL, SmjestajDoDatuma = BoravakOdDatuma WHERE ID = " + lit(los));
     const QString odgovor =
         IzvrsiEVisitorOperaciju(*h.recepcioner, "PrijavaTurista", "Prijava turista", {dobar, los});
     const QString crte(64, '-');

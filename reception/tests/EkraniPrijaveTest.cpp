@@ -3,24 +3,33 @@
 // further guest, the check-out, and the bill's header confirmed in its dialog.
 #include "reception/tests/Recepcija.h"
 
+#include "fiskal/StatusKupcaUsluge.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
+#include "reception/TfrmFilterGrid.h"
+#include "reception/TfrmRecepcijaUvid.h"
 #include "reception/TfrmRecepcijaUvidNapraviRacun.h"
 #include "reception/TfrmRecepcijaUvidOdjava.h"
 #include "reception/TfrmRecepcijaUvidPrijave.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -182,4 +191,124 @@ TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
     EXPECT_EQ(tekst("SELECT CAST(PoslovniPartnerKontaktID AS text) FROM FakturiranjeZaglavlja WHERE ID = " +
                     lit(b.id)),
               rez);
+}
+
+// "Napravi račun" asks the buyer's status before anything else: a failing choice shows its error,
+// a cancelled one ends the run, a chosen one goes on to the confirmation.
+TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba201;
+    p.VrstaUslugeID = h.nocenje;
+    p.Rezervacija = QStringLiteral("S-") + h.soba201.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Babić Ivo");
+    p.ImeIPrezime = QStringLiteral("Ivo Babić");
+    p.SmjestajOdDatuma = QDate(2026, 6, 3);
+    p.SmjestajDoDatuma = QDate(2026, 6, 5);
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("120"));
+    const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbSviDatumi->setChecked(true);
+    u.btnPrikazi->click();
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+    ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
+    const int id = q->FieldByName("ID").Index();
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->ValueAt(r, id).toString().compare(rez, Qt::CaseInsensitive) == 0)
+            u.Grid(TfrmRecepcijaUvid::tsSmjestaj)
+                ->selectionModel()
+                ->select(u.Grid(TfrmRecepcijaUvid::tsSmjestaj)->model()->index(r, 0),
+                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const auto racuna = [&] {
+        return tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " +
+                     lit(rez));
+    };
+    auto& s = fiskal::statusKupcaUsluge();
+    s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Gotovinski račun"); };
+    s.OdaberiStatusKupca = [](bool, const QString&, const QString&) -> fiskal::OdabirKupca {
+        throw std::runtime_error("Partner nije pronađen.");
+    };
+    u.btnNapraviRacun->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("[Način plaćanja] Greška: Partner nije pronađen."));
+    // Cancelled: nothing further is asked.
+    bool samoTransakcijski = true;
+    QString predlozeno;
+    s.OdaberiStatusKupca = [&](bool t, const QString& v, const QString&) {
+        samoTransakcijski = t;
+        predlozeno = v;
+        return fiskal::OdabirKupca{};
+    };
+    const qsizetype prije = dijalozi.shown().size();
+    u.btnNapraviRacun->click();
+    EXPECT_EQ(dijalozi.shown().size(), prije);
+    EXPECT_FALSE(samoTransakcijski);
+    EXPECT_EQ(predlozeno, QStringLiteral("Gotovinski račun"));
+    // Chosen: the run goes on to its confirmation, here declined.
+    s.OdaberiStatusKupca = [](bool, const QString&, const QString&) {
+        return fiskal::OdabirKupca{QStringLiteral("Transakcijski"), true};
+    };
+    dijalozi.answer(QMessageBox::No, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
+    u.btnNapraviRacun->click();
+    EXPECT_TRUE(dijalozi.lastText().startsWith(QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:")))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(racuna(), "0");
+    s.DohvatiDokumentZaStatusKupca = nullptr;
+    s.OdaberiStatusKupca = nullptr;
+}
+
+// "..." beside the names: "Traži" lists each earlier guest once (his latest stay), keeps the
+// names beginning with what is typed, and the chosen one's personal data fill the check-in.
+TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
+    const QString hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    const QString ime = QStringLiteral("Zrinka") + h.soba101.left(4);
+    const auto boravak = [&](const QDate& dan, const char* dokument) {
+        RedPrijave r = NovaPrijava(*h.recepcioner, h.jedinica, QDateTime(dan, QTime(12, 0)));
+        r[QStringLiteral("Ime")] = ime;
+        r[QStringLiteral("Prezime")] = QStringLiteral("Ranić");
+        PostaviNazive(r);
+        r[QStringLiteral("PoslovniPartnerID")] = h.soba101;
+        r[QStringLiteral("VrstaUslugeID")] = h.nocenje;
+        r[QStringLiteral("SmjestajOdDatuma")] = dan;
+        r[QStringLiteral("SmjestajDoDatuma")] = dan.addDays(2);
+        r[QStringLiteral("Cijena")] = 100;
+        r[QStringLiteral("DatumRodjenja")] = QDate(1979, 11, 23);
+        r[QStringLiteral("DrzavljanstvoID")] = r[QStringLiteral("DrzavaPrebivalistaID")] = hrvatska;
+        r[QStringLiteral("VrstaOsobnogDokumentaID")] =
+            IDPoNazivu(*h.recepcioner, QStringLiteral("VrsteOsobnihDokumenata"), QStringLiteral("Naziv"),
+                       QStringLiteral("Osobna iskaznica (domaća)"));
+        r[QStringLiteral("BrojOsobnogDokumenta")] = QString::fromLatin1(dokument);
+        r[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Zadar");
+        SpremiPrijavu(*h.recepcioner, r);
+    };
+    // Two stays of one guest: the one changed last gives his data (a new identity card).
+    boravak(QDate(2031, 4, 1), "117000501");
+    boravak(QDate(2031, 9, 1), "117000502");
+    TfrmRecepcijaUvidPrijave d(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), {},
+                               QStringLiteral("Nova prijava"), 1, h.soba102);
+    dijalozi.onShownDialog([&](QDialog& dlg) {
+        auto& t = dynamic_cast<TfrmFilterGrid&>(dlg);
+        EXPECT_EQ(t.windowTitle(), QStringLiteral("Traži"));
+        int nasi = 0;
+        for (int r = 0; r < t.grdMain->rowCount(); ++r)
+            nasi += t.grdMain->item(r, 0)->text() == QStringLiteral("Ranić ") + ime;
+        EXPECT_EQ(nasi, 1);
+        t.edtPretrazivanje->setText(QStringLiteral("rANIĆ ") + ime.left(8));
+        emit t.edtPretrazivanje->textEdited(t.edtPretrazivanje->text());
+        for (int r = 0; r < t.grdMain->rowCount(); ++r)
+            if (!t.grdMain->isRowHidden(r))
+                EXPECT_TRUE(t.grdMain->item(r, 0)->text().startsWith(QStringLiteral("Ranić ") + ime.left(8)));
+        ASSERT_GE(t.OdabraniRed(), 0);
+        EXPECT_EQ(t.grdMain->item(t.OdabraniRed(), 2)->text(), QStringLiteral("23.11.1979"));
+        t.btnPotvrdi->click();
+    });
+    d.btnRanijiGost->click();
+    const RedPrijave r = d.Red();
+    EXPECT_EQ(r.value(QStringLiteral("BrojOsobnogDokumenta")).toString(), QStringLiteral("117000502"));
+    EXPECT_EQ(r.value(QStringLiteral("MjestoPrebivalista")).toString(), QStringLiteral("Zadar"));
+    EXPECT_EQ(r.value(QStringLiteral("Ime")).toString(), ime);
+    EXPECT_EQ(r.value(QStringLiteral("DatumRodjenja")).toDate(), QDate(1979, 11, 23));
 }

@@ -4,27 +4,35 @@
 // existing reservation, the amount at a rate, and the status picture taken into the icon folder.
 #include "reception/tests/Recepcija.h"
 
+#include "reception/Modul.h"
+#include "reception/Prijave.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
+#include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
+#include "reception/TfrmRecepcijaKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
 #include "reception/TfrmRecepcijaUvidTecaj.h"
-#include "reception/Modul.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
-#include "framework/TKWDateEdit.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -146,9 +154,11 @@ TEST_F(Forme, CancelWritesNothingAndAChangeKeepsTheNumber) {
                           r.btnPotvrdi->click();
                       }),
               framework::mrOk);
-    EXPECT_EQ(tekst("SELECT Rezervacija || '|' || MjestoPrebivalista || '|' || SmjestajDoDatuma::date::text"
-                    " FROM PoslovniPartneriKontakti WHERE ID = " +
-                    lit(id)),
+    EXPECT_EQ(h.recepcioner
+                  ->ExecuteScalar("SELECT Rezervacija || '|' || MjestoPrebivalista || '|' || "
+                                  "SmjestajDoDatuma::date::text FROM RecepcijaGosti WHERE ID = " +
+                                  lit(id))
+                  .toString(),
               oznaka + "-2026-7|Split|2026-12-04");
 }
 
@@ -225,7 +235,9 @@ TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
         pitano << modul + "/" + pravo;
         return ima;
     };
-    for (const char* forma : {"TfrmRecepcijaIspisKnjigaGostiju", "TfrmRecepcijaIspisPregledSmjestaja"}) {
+    for (const char* forma :
+         {"TfrmRecepcijaIspisKnjigaGostiju", "TfrmRecepcijaIspisPregledSmjestaja",
+          "TfrmRecepcijaIspisPregledKnjigeGostiju", "TfrmRecepcijaIspisStatusiSmjestajnihJedinica"}) {
         SCOPED_TRACE(forma);
         pitano.clear();
         ima = false;
@@ -234,10 +246,80 @@ TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
                   nullptr);
         EXPECT_EQ(pitano, QStringList{"Recepcija/Pristup"});
         ima = true;
-        std::unique_ptr<QWidget> f(registar.create(QString::fromLatin1(forma), nullptr,
-                                                   framework::FormArgs{.Modul = QStringLiteral("Recepcija")}));
+        std::unique_ptr<QWidget> f(registar.create(
+            QString::fromLatin1(forma), nullptr, framework::FormArgs{.Modul = QStringLiteral("Recepcija")}));
         EXPECT_NE(f, nullptr);
     }
+    testsupport::postaviNeutralneKuke();
+}
+
+// The guest-book window saves a checked-in guest only with what his check-in needs, the identity
+// data among them; a reservation's row without them. The personal data go to the guests' table.
+TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
+    const QString hrvatska =
+        tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1").isEmpty()
+            ? novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')")
+            : tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmRecepcijaKnjigaGostiju f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner);
+    f.RunCreate();
+    f.show();
+    ado::TDataSet& d = *f.qMain;
+    ASSERT_TRUE(d.Active()) << dijalozi.lastText().toStdString();
+    const auto novi_ = [&](const char* prezime, bool prijavljen) {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        d.FieldByName("Ime").SetAsString("Ana");
+        d.FieldByName("Prezime").SetAsString(QString::fromUtf8(prezime));
+        d.FieldByName("PoslovniPartnerID").SetAsString(h.soba102);
+        d.FieldByName("VrstaUslugeID").SetAsString(h.nocenje);
+        d.FieldByName("Cijena").SetValue(90.0);
+        d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime()));
+        d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 5, 4), QTime()));
+        if (prijavljen) {
+            d.FieldByName("BoravakOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime(14, 0)));
+            d.FieldByName("Prijavljen").SetValue(1);
+        }
+    };
+    const auto spremi = [&] { f.dbnPC->Button(framework::nbPost)->click(); };
+    // Checked in without a birth date, then without the document number: refused each time.
+    novi_("Kovač", true);
+    spremi();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Unesite datum rođenja."));
+    ASSERT_NE(d.State(), ado::dsBrowse);
+    d.FieldByName("DatumRodjenja").SetValue(QDateTime(QDate(1985, 3, 9), QTime()));
+    d.FieldByName("DrzavljanstvoID").SetAsString(hrvatska);
+    d.FieldByName("DrzavaPrebivalistaID").SetAsString(hrvatska);
+    d.FieldByName("VrstaOsobnogDokumentaID")
+        .SetAsString(
+            IDPoNazivu(*h.recepcioner, "VrsteOsobnihDokumenata", "Naziv", "Osobna iskaznica (domaća)"));
+    d.FieldByName("MjestoPrebivalista").SetAsString("Osijek");
+    spremi();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Unesite broj osobnog dokumenta."));
+    ASSERT_NE(d.State(), ado::dsBrowse);
+    EXPECT_EQ(
+        tekst(
+            "SELECT count(*) FROM PoslovniPartneriKontakti WHERE Prezime = 'Kovač' AND PoslovniPartnerID = " +
+            lit(h.soba102)),
+        "0");
+    d.FieldByName("BrojOsobnogDokumenta").SetAsString("118000222");
+    spremi();
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(
+        h.recepcioner
+            ->ExecuteScalar("SELECT o.BrojOsobnogDokumenta || ' ' || o.MjestoPrebivalista FROM "
+                            "PoslovniPartneriKontakti k JOIN RecepcijaOsobniPodaciGostiju o ON o.KontaktID = "
+                            "k.ID WHERE k.Prezime = 'Kovač' AND k.PoslovniPartnerID = " +
+                            lit(h.soba102))
+            .toString(),
+        QStringLiteral("118000222 Osijek"));
+    // A reservation's row, not checked in, needs none of them.
+    novi_("Horvat", false);
+    spremi();
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Prezime = 'Horvat' AND "
+                    "PoslovniPartnerID = " +
+                    lit(h.soba102)),
+              "1");
     testsupport::postaviNeutralneKuke();
 }
 
@@ -263,4 +345,40 @@ TEST(SlikaStatusaTest, APictureIsTakenIntoTheIconFolderUnlessItsNameHasDiacritic
     EXPECT_EQ(PreuzmiSlikuStatusa(izvor.path() + "/drugi/zauzeto.png", ikone).naziv,
               QStringLiteral("zauzeto.png"));
     EXPECT_EQ(QImage(ikone + "zauzeto.png").pixelColor(0, 0), QColor(Qt::red));
+}
+
+// The two report dialogs refuse what cannot be reported, with the user's message.
+TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
+    TfrmRecepcijaIspisPregledKnjigeGostiju pregled(nullptr, *h.recepcioner);
+    pregled.RunCreate();
+    pregled.rbSmjestajnaJedinicaOdDo->setChecked(true);
+    pregled.rbUslugaJedna->setChecked(true);
+    pregled.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText().toStdString(),
+              QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n\r\n- Nije "
+                             "izabrana smještajna jedinica.\r\n- Nije izabrana usluga.")
+                  .toStdString());
+    // Choosing a room selects the range; "Sve smještajne jedinice" empties it again.
+    pregled.rbSmjestajnaJedinicaSve->click();
+    EXPECT_EQ(pregled.leSmjestajnaJedinicaOd->currentIndex(), 0);
+
+    TfrmRecepcijaIspisStatusiSmjestajnihJedinica statusi(nullptr, *h.recepcioner);
+    statusi.RunCreate();
+    EXPECT_TRUE(statusi.cbStatusZaCiscenje->isChecked());
+    statusi.rbStatusiJedan->setChecked(true);
+    statusi.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nije izabran status. "));
+    // No room ticked while none is to be cleaned under a clean status: nothing to report.
+    db().Execute("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje) VALUES ('C" + oznaka +
+                 "', 'Čista " + oznaka + "', 0)");
+    TfrmRecepcijaIspisStatusiSmjestajnihJedinica druga(nullptr, *h.recepcioner);
+    druga.RunCreate();
+    druga.lePoslovniPartneriStatusiNaziv->setCurrentIndex(
+        druga.lePoslovniPartneriStatusiNaziv->findText(QStringLiteral("Čista ") + oznaka));
+    druga.rbStatusiJedan->setChecked(true);
+    druga.NapuniSobe();
+    EXPECT_EQ(druga.chklbStatusiSmjestajnihJedinica->count(), 0);
+    druga.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(),
+              QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
 }

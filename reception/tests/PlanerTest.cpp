@@ -350,8 +350,8 @@ TEST_F(Planer, ThePrintoutShowsTheReservationAndItsAmounts) {
     const QString usd = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('U" + oznaka +
                              "', 'Dolar " + oznaka + "')");
     const QString a = spremi(h.soba101, QDate(2026, 7, 1), QDate(2026, 7, 4), oznaka + "-2026-1");
-    db().Execute(
-        "UPDATE PoslovniPartneriKontakti SET AdresaPrebivalista = 'Ilica 1', MjestoPrebivalista = 'Zagreb',"
+    h.recepcioner->Execute(
+        "UPDATE RecepcijaGosti SET AdresaPrebivalista = 'Ilica 1', MjestoPrebivalista = 'Zagreb',"
         " DrzavaPrebivalistaID = " +
         lit(hrvatska) + ", DatumRezervacije = '2026-03-02' WHERE ID = " + lit(a));
     const QString b =

@@ -298,3 +298,71 @@ TEST_F(Prijave, ACheckOutBeforeTheCheckInIsRefused) {
     o[QStringLiteral("BoravakDoDatuma")] = QDateTime(QDate(2036, 7, 9), QTime(10, 0));
     EXPECT_THROW(SpremiOdjavu(r(), o), std::runtime_error);
 }
+
+TEST_F(Prijave, AGuestsPersonalDataAreReadOnlyWithTheReceptionsRights) {
+    RedPrijave p = gost(QDateTime(QDate(2036, 4, 10), QTime(12, 0)));
+    const QString id = SpremiPrijavu(r(), p);
+    // The stay is a contact row of the room; the identity sits in the guests' own table.
+    EXPECT_EQ(framework::Skalar(r(),
+                                "SELECT BrojOsobnogDokumenta || ' ' || MjestoPrebivalista || ' ' || "
+                                "to_char(DatumRodjenja, 'YYYY-MM-DD') FROM RecepcijaOsobniPodaciGostiju "
+                                "WHERE KontaktID = CAST(:id AS uuid)",
+                                {{"id", id}})
+                  .toString(),
+              QStringLiteral("117000111 Split 1990-04-02"));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM information_schema.columns WHERE table_name = "
+              "'poslovnipartnerikontakti' AND column_name IN ('brojosobnogdokumenta', 'datumrodjenja')"),
+        "0");
+    // The receptionist reads them back.
+    const std::optional<RedPrijave> u = UcitajPrijavu(r(), id);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->value(QStringLiteral("BrojOsobnogDokumenta")).toString(), QStringLiteral("117000111"));
+
+    // A cashier of the till and the sales clerk read the stay's name, not the guest's identity, and
+    // cannot write one.
+    static std::unique_ptr<ado::TADOConnection> blagajnik;
+    if (!blagajnik) {
+        blagajnik = testsupport::vezaNovogKorisnika(QStringLiteral("blagajnik_gosti"),
+                                                    QStringLiteral("Blagajna.2026"));
+        for (const char* modul : {"POS blagajna", "Prodaja"})
+            for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(QStringLiteral("blagajnik_gosti"),
+                                                     QString::fromUtf8(modul), QString::fromLatin1(pravo));
+    }
+    ado::TADOConnection& b = *blagajnik;
+    const auto citaj = [&b](const QString& sql, const QString& kljuc) {
+        return framework::Skalar(b, sql, {{QStringLiteral("id"), kljuc}}).toString();
+    };
+    EXPECT_EQ(citaj("SELECT ImeIPrezime FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)", id),
+              QStringLiteral("Marko Babić"));
+    EXPECT_EQ(
+        citaj("SELECT coalesce(BrojOsobnogDokumenta, '-') FROM RecepcijaGosti WHERE ID = CAST(:id AS uuid)",
+              id),
+        QStringLiteral("-"));
+    EXPECT_EQ(
+        citaj("SELECT count(*) FROM RecepcijaOsobniPodaciGostiju WHERE KontaktID = CAST(:id AS uuid)", id),
+        QStringLiteral("0"));
+    const std::optional<RedPrijave> c = UcitajPrijavu(b, id);
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->contains(QStringLiteral("BrojOsobnogDokumenta")));
+    EXPECT_THROW(
+        framework::Izvrsi(b,
+                          "INSERT INTO RecepcijaOsobniPodaciGostiju (KontaktID, BrojOsobnogDokumenta) "
+                          "SELECT ID, 'X1' FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)",
+                          {{"id", id}}),
+        std::exception);
+    // A change is refused or finds no row it may see.
+    int promijenjeno = -1;
+    try {
+        promijenjeno =
+            framework::Izvrsi(b,
+                              "UPDATE RecepcijaOsobniPodaciGostiju SET BrojOsobnogDokumenta = 'X1' "
+                              "WHERE KontaktID = CAST(:id AS uuid)",
+                              {{"id", id}});
+    } catch (const std::exception&) {
+    }
+    EXPECT_LE(promijenjeno, 0);
+    EXPECT_EQ(UcitajPrijavu(r(), id)->value(QStringLiteral("BrojOsobnogDokumenta")).toString(),
+              QStringLiteral("117000111"));
+}

@@ -6,6 +6,7 @@
 #include "reception/tests/Recepcija.h"
 
 #include "documents/PravilaZaglavljaProdaje.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,7 +16,10 @@
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "sales/ispis/IspisDokumenata.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -347,6 +351,32 @@ TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
     EXPECT_EQ(tekst("SELECT Zakljucen || ' ' || (FiskalniBroj > 0) FROM FakturiranjeZaglavlja WHERE ID = " +
                     lit(b.id)),
               "1 true");
+    // Closed ("Z") as the window's "Zaključi" closes it, then printed by the sales print with its
+    // lines and total.
+    ASSERT_TRUE(framework::StatusiKnjizenja(r()).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), b.id,
+                                                               QStringLiteral("Z")));
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(b.id)),
+              "Z");
+    sales::ispis::FilterDokumenata filter;
+    filter.RadnaOrganizacijaID = h.ro;
+    filter.DokumentID = racuni;
+    filter.OdDatuma = filter.DoDatuma = QDate(2026, 7, 3);
+    filter.OdBroja = filter.DoBroja = 1;
+    sales::ispis::okruzenjeIspisa().RadnaOrganizacijaID = [this] { return h.ro; };
+    int ispisano = 0;
+    const QString ispis = sales::ispis::FormirajIspisDokumenata(r(), filter, true, false, &ispisano);
+    EXPECT_EQ(ispisano, 1);
+    for (const char* dio : {"366,75", "Ivan Horvat, 28.06.2026 - 01.07.2026", "Povrat plaćenog predujma.",
+                            "Mia Horvat, 28.06.2026 - 03.07.2026"})
+        EXPECT_TRUE(ispis.contains(QString::fromUtf8(dio))) << dio;
+    // A closed bill's lines are the database's to keep.
+    EXPECT_THROW(framework::Izvrsi(r(),
+                                   "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = "
+                                   "CAST(:z AS uuid)",
+                                   {{"z", b.id}}),
+                 std::exception);
 
     // The guest book lists each guest of the stay once, with the statutory columns.
     const QList<RedKnjigeGostiju> knjiga =
@@ -432,7 +462,10 @@ TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
         {"unit price", QDate(2026, 9, 5), QDate(2026, 9, 8), 1, "40", "108", "10", "100", false, 3, 40,
          108.00, false},
         {"day rest", QDate(2026, 9, 9), QDate(2026, 9, 9), 2, "15", "30", "0", "100", true, 2, 15, 30.00,
-         false}};
+         false},
+        // Unit price 40 shared in halves: 3 nights at 20,00 = 60,00, as stored.
+        {"unit price shared", QDate(2026, 9, 10), QDate(2026, 9, 13), 1, "40", "60", "0", "50", false, 3, 20,
+         60.00, false}};
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         const QString rez = rezervacija(h.soba201, s.od, s.do_, s.osoba, s.jedinicna, s.cijena, s.popust, "0",
@@ -449,6 +482,34 @@ TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
         if (s.razlika)
             EXPECT_TRUE(
                 b.razlike[0].startsWith(QStringLiteral("Izlazni iznos [45,00] izračunat prema formuli")));
+    }
+}
+
+TEST_F(Racuni, ARoomSharedInHalvesBillsEachGuestHalfTheListsPrice) {
+    // Two guests share room 101 for the nights 29., 30.6. (list 80,00) and 1.7. (list 120,00), each
+    // paying 50 %: each bill 2 x 40,00 + 1 x 60,00 = 140,00, not the room's 280,00 twice.
+    const QString prvi =
+        rezervacija(h.soba101, QDate(2026, 6, 29), QDate(2026, 7, 2), 2, "0", "140", "0", "0", "50");
+    RedPrijave p = *DaljnjaPrijava(r(), prvi);
+    p[QStringLiteral("BoravakOdDatuma")] = p[QStringLiteral("KnjigaGostijuDatum")] =
+        QDateTime(QDate(2026, 6, 29), QTime(15, 0));
+    p[QStringLiteral("KnjigaGostijuRedniBroj")] = SljedeciRedniBrojKnjige(r(), 2026);
+    p[QStringLiteral("PostotakZaCjenuSmjestaja")] = 50;
+    osobniPodaci(p, kObitelj[1], QDate(2026, 6, 29));
+    const QString drugi = SpremiPrijavu(r(), p);
+    for (const QString& gost : {prvi, drugi}) {
+        SCOPED_TRACE(gost.toStdString());
+        ZahtjevRacuna z = zahtjev(h.soba101, gost);
+        z.smjestaji = {gost};
+        const QList<Redak> l = retci(NapraviRacun(r(), z).id);
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_DOUBLE_EQ(l[0].q, 2);
+        EXPECT_DOUBLE_EQ(l[0].c, 40);
+        EXPECT_DOUBLE_EQ(l[0].i, 80.00);
+        EXPECT_DOUBLE_EQ(l[1].q, 1);
+        EXPECT_DOUBLE_EQ(l[1].c, 60);
+        EXPECT_DOUBLE_EQ(l[1].i, 60.00);
+        EXPECT_TRUE(l[0].opis.endsWith(QStringLiteral("plaća %: 50"))) << l[0].opis.toStdString();
     }
 }
 
@@ -524,4 +585,149 @@ TEST_F(Racuni, TheGuestBookPrintsOnlyStaysWhollyInThePeriod) {
     EXPECT_EQ(html.filter(QStringLiteral("Ukupno radnih dana:  3<")).size(), 1);
     EXPECT_EQ(html.filter(QStringLiteral("lightblue\">Horvat Ivan<")).size(), 1);
     EXPECT_EQ(html.filter(QStringLiteral("lightblue")).first().count(QStringLiteral("lightblue")), 2);
+}
+
+TEST_F(Racuni, TheGuestBookOverviewFiltersByDaysRoomsAndStates) {
+    // Room 102 is named with an apostrophe and an ampersand, which the range and the page keep.
+    db().Execute("UPDATE PoslovniPartneri SET Naziv1 = 'Soba 102 ''Mala'' & Co " + h.ro.left(6) +
+                 "' WHERE ID = " + lit(h.soba102));
+    const QString s101 = h.naziv(h.soba101), s102 = h.naziv(h.soba102), a201 = h.naziv(h.soba201);
+    // A reservation in 101 (1.-4.3.), a guest checked in in 102 (2.-5.3.), a reservation in 201
+    // arriving on 10.3.
+    rezervacija(h.soba101, QDate(2038, 3, 1), QDate(2038, 3, 4), 2, "50", "150", "0", "0");
+    const QString rez102 =
+        rezervacija(h.soba102, QDate(2038, 3, 2), QDate(2038, 3, 5), 1, "60", "180", "0", "0");
+    RedPrijave p = *UcitajPrijavu(r(), rez102);
+    PripremiPrijavu(r(), p, QDateTime(QDate(2038, 3, 2), QTime(14, 0)));
+    osobniPodaci(p, kObitelj[1], QDate(2038, 3, 2));
+    SpremiPrijavu(r(), p);
+    rezervacija(h.soba201, QDate(2038, 3, 10), QDate(2038, 3, 12), 3, "70", "140", "0", "0");
+
+    struct Slucaj {
+        const char* opis;
+        std::function<void(UvjetiPregledaKnjige&)> uvjeti;
+        QStringList sobe;
+    };
+    const auto dolazak = [](UvjetiPregledaKnjige& u) {
+        u.dolazakOd = QDate(2038, 3, 1);
+        u.dolazakDo = QDate(2038, 3, 5);
+    };
+    const Slucaj slucajevi[] = {
+        {"arrivals 1.-5.3.", dolazak, {s101, s102}},
+        {"checked in",
+         [&](auto& u) {
+             dolazak(u);
+             u.prijavljen = true;
+         },
+         {s102}},
+        {"not checked in",
+         [&](auto& u) {
+             dolazak(u);
+             u.nijePrijavljen = true;
+         },
+         {s101}},
+        {"both: nothing",
+         [&](auto& u) {
+             dolazak(u);
+             u.prijavljen = u.nijePrijavljen = true;
+         },
+         {}},
+        {"not at eVisitor",
+         [&](auto& u) {
+             dolazak(u);
+             u.eVisitorNijePrijavljen = true;
+         },
+         {s101, s102}},
+        {"at eVisitor",
+         [&](auto& u) {
+             dolazak(u);
+             u.eVisitorPrijavljen = true;
+         },
+         {}},
+        {"one room, no last one",
+         [&](auto& u) {
+             dolazak(u);
+             u.rasponSoba = true;
+             u.odSobe = s102;
+         },
+         {s102}},
+        {"departures 10.-12.3.",
+         [](auto& u) {
+             u.poDolasku = false;
+             u.poOdlasku = true;
+             u.odlazakOd = QDate(2038, 3, 10);
+             u.odlazakDo = QDate(2038, 3, 12);
+         },
+         {a201}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        UvjetiPregledaKnjige u;
+        s.uvjeti(u);
+        EXPECT_TRUE(ProvjeriPregledKnjige(u).isEmpty());
+        QStringList sobe;
+        for (const RedPregledaKnjige& red : RedoviPregledaKnjige(r(), u))
+            if (red.Soba == s101 || red.Soba == s102 || red.Soba == a201)
+                sobe << red.Soba;
+        EXPECT_EQ(sobe, s.sobe);
+    }
+    UvjetiPregledaKnjige u;
+    dolazak(u);
+    u.rasponSoba = true;
+    u.odSobe = s102;
+    const QList<RedPregledaKnjige> redovi = RedoviPregledaKnjige(r(), u);
+    ASSERT_EQ(redovi.size(), 1);
+    EXPECT_EQ(
+        QStringList({redovi[0].NazivGosta, redovi[0].SmjestajOd, redovi[0].SmjestajDo, redovi[0].BrojOsoba}),
+        QStringList({"Ana Horvat", "02.03.2038", "05.03.2038", "1"}));
+    const QStringList html = HtmlPregledaKnjige(redovi);
+    EXPECT_EQ(html.filter(QStringLiteral("<th ")).size(), 9);
+    EXPECT_EQ(html.filter(QStringLiteral("&#39;Mala&#39; &amp; Co")).size() +
+                  html.filter("'Mala' &amp; Co").size(),
+              1);
+    EXPECT_TRUE(html.filter(QStringLiteral("& Co")).isEmpty());
+
+    // The refusals, every reason on its line.
+    UvjetiPregledaKnjige los;
+    los.rasponSoba = los.jednaUsluga = los.poOdlasku = true;
+    EXPECT_EQ(
+        ProvjeriPregledKnjige(los),
+        QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n\r\n- Nije izabrana smještajna "
+                       "jedinica.\r\n- Nije izabrana usluga.\r\n- Neispravno upisani datumi dolaska.\r\n- "
+                       "Neispravno upisani datumi odlaska."));
+}
+
+TEST_F(Racuni, TheRoomStatusesListTheCleaningStatusesOfTheTickedRooms) {
+    const auto status = [&](const char* naziv, int ciscenje, const char* opis) {
+        return novi(QStringLiteral("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, "
+                                   "OpisStatusaZaCiscenje) VALUES ('%1', '%2', %3, '%4')")
+                        .arg(QString::fromUtf8(naziv).left(1) + h.ro.left(5),
+                             QString::fromUtf8(naziv) + " " + h.ro.left(6))
+                        .arg(ciscenje)
+                        .arg(QString::fromUtf8(opis)));
+    };
+    const QString prljava = status("Prljava", 1, "Usisati & prebrisati");
+    const QString cista = status("Čista", 0, "");
+    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(prljava) +
+                 " WHERE ID IN (" + lit(h.soba101) + ", " + lit(h.soba201) + ")");
+    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(cista) +
+                 " WHERE ID = " + lit(h.soba102));
+    const QStringList nase{h.soba101, h.soba102, h.soba201};
+    const auto sobe = [](const QList<StatusSmjestajneJedinice>& l) {
+        QStringList s;
+        for (const StatusSmjestajneJedinice& r : l)
+            s << r.Soba + "|" + r.Ciscenje;
+        return s;
+    };
+    const QString s101 = h.naziv(h.soba101), s102 = h.naziv(h.soba102), a201 = h.naziv(h.soba201);
+    // The cleaning list: the two rooms to clean, by name ("Apartman" first).
+    const QList<StatusSmjestajneJedinice> ciscenje = StatusiSmjestajnihJedinica(r(), {}, true, nase);
+    EXPECT_EQ(sobe(ciscenje), QStringList({a201 + "|Usisati & prebrisati", s101 + "|Usisati & prebrisati"}));
+    EXPECT_EQ(sobe(StatusiSmjestajnihJedinica(r(), {}, false, nase)).size(), 3);
+    EXPECT_EQ(sobe(StatusiSmjestajnihJedinica(r(), cista, false, nase)), QStringList({s102 + "|"}));
+    EXPECT_TRUE(StatusiSmjestajnihJedinica(r(), cista, true, nase).isEmpty());
+    const QStringList html = HtmlStatusaSmjestajnihJedinica(ciscenje, true);
+    EXPECT_EQ(html.filter(QStringLiteral("<th ")).size(), 3);
+    EXPECT_EQ(html.filter(QStringLiteral("Usisati &amp; prebrisati&nbsp;")).size(), 2);
+    EXPECT_EQ(HtmlStatusaSmjestajnihJedinica(ciscenje, false).filter(QStringLiteral("<th ")).size(), 2);
 }

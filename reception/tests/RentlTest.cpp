@@ -181,19 +181,23 @@ protected:
         f.btnSelectAll->click();
         f.btnPotvrdi->click();
     }
+    // Read as the receptionist, who sees the guests' personal data.
     QString redovi(const QString& rentlID) {
-        return tekst(
-            "SELECT string_agg(concat_ws(' | ', KontaktWebOznakaGosta, coalesce(Ime, 'null'), Prezime,"
-            " to_char(DatumRodjenja, 'YYYY-MM-DD'), k.Oznaka, PostotakZaCjenuSmjestaja::numeric(5, 0),"
-            " Rezervacija, to_char(SmjestajOdDatuma, 'YYYY-MM-DD HH24:MI'),"
-            " coalesce(to_char(SmjestajDoDatuma, 'YYYY-MM-DD'), '-'), CijenaUValuti, PopustPosto::numeric(5, "
-            "2),"
-            " BrojOsoba, Prijavljen, CAST(p.VrstaUslugeID = " +
-            lit(h.nocenje) +
-            " AS text)), E'\\n' ORDER BY KnjigaGostijuRedniBroj)"
-            " FROM PoslovniPartneriKontakti p LEFT JOIN KategorijeBoravisnePristojbe k ON k.ID ="
-            " p.KategorijaBoravisnePristojbeID WHERE KontaktWebOznaka = " +
-            rtl::QuotedStr(rentlID));
+        return h.recepcioner
+            ->ExecuteScalar(
+                "SELECT string_agg(concat_ws(' | ', KontaktWebOznakaGosta, coalesce(Ime, 'null'), Prezime,"
+                " to_char(DatumRodjenja, 'YYYY-MM-DD'), k.Oznaka, PostotakZaCjenuSmjestaja::numeric(5, 0),"
+                " Rezervacija, to_char(SmjestajOdDatuma, 'YYYY-MM-DD HH24:MI'),"
+                " coalesce(to_char(SmjestajDoDatuma, 'YYYY-MM-DD'), '-'), CijenaUValuti, "
+                "PopustPosto::numeric(5, "
+                "2),"
+                " BrojOsoba, Prijavljen, CAST(p.VrstaUslugeID = " +
+                lit(h.nocenje) +
+                " AS text)), E'\\n' ORDER BY KnjigaGostijuRedniBroj)"
+                " FROM RecepcijaGosti p LEFT JOIN KategorijeBoravisnePristojbe k ON k.ID ="
+                " p.KategorijaBoravisnePristojbeID WHERE KontaktWebOznaka = " +
+                rtl::QuotedStr(rentlID))
+            .toString();
     }
 
     LazniRentl servis;

@@ -1,0 +1,189 @@
+#include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/ReportWriter.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "reception/Izvjestaji.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace reception {
+
+namespace {
+
+void napuni(QComboBox* cb, ado::TADOConnection& conn, const QString& sql) {
+    cb->addItem(QString());
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        cb->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
+}
+
+} // namespace
+
+TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(QWidget* owner,
+                                                                               ado::TADOConnection& conn)
+    : framework::TfrmInheritForm(owner), conn_(conn) {
+    SetCaption(QStringLiteral("Recepcija - Pregled knjige gostiju"));
+    auto* glavni = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    glavni->addLayout(f);
+    const auto datumi = [&](QCheckBox*& cb, const char* naziv, framework::TKWDateEdit*& od,
+                            framework::TKWDateEdit*& do_) {
+        cb = new QCheckBox(QString::fromUtf8(naziv), this);
+        od = new framework::TKWDateEdit(this);
+        do_ = new framework::TKWDateEdit(this);
+        od->SetDate(QDate::currentDate());
+        do_->SetDate(QDate::currentDate());
+        auto* red = new QHBoxLayout;
+        red->addWidget(od);
+        red->addWidget(do_);
+        f->addRow(cb, red);
+    };
+    datumi(cbSmjestajOdDoDatumaDolaska, "Smještaj od-do datuma dolaska",
+           dtpSmjestajOdDoDatumaDolaska_OdDatuma, dtpSmjestajOdDoDatumaDolaska_DoDatuma);
+    datumi(cbSmjestajOdDoDatumaOdlaska, "Smještaj od-do datuma odlaska",
+           dtpSmjestajOdDoDatumaOdlaska_OdDatuma, dtpSmjestajOdDoDatumaOdlaska_DoDatuma);
+    cbSmjestajOdDoDatumaDolaska->setChecked(true);
+    rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve smještajne jedinice"), this);
+    rbSmjestajnaJedinicaOdDo = new QRadioButton(QStringLiteral("Od:"), this);
+    rbSmjestajnaJedinicaSve->setChecked(true);
+    leSmjestajnaJedinicaOd = new QComboBox(this);
+    leSmjestajnaJedinicaDo = new QComboBox(this);
+    for (QComboBox* cb : {leSmjestajnaJedinicaOd, leSmjestajnaJedinicaDo})
+        napuni(cb, conn_,
+               QStringLiteral(
+                   "SELECT CAST(ID AS text), Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1 "
+                   "ORDER BY Naziv1"));
+    f->addRow(rbSmjestajnaJedinicaSve);
+    f->addRow(rbSmjestajnaJedinicaOdDo, leSmjestajnaJedinicaOd);
+    f->addRow(QStringLiteral("Do:"), leSmjestajnaJedinicaDo);
+    rbUslugaSve = new QRadioButton(QStringLiteral("Sve usluge"), this);
+    rbUslugaJedna = new QRadioButton(QStringLiteral("Usluga:"), this);
+    rbUslugaSve->setChecked(true);
+    auto* sobe = new QButtonGroup(this);
+    sobe->addButton(rbSmjestajnaJedinicaSve);
+    sobe->addButton(rbSmjestajnaJedinicaOdDo);
+    auto* usluge = new QButtonGroup(this);
+    usluge->addButton(rbUslugaSve);
+    usluge->addButton(rbUslugaJedna);
+    leUsluga = new QComboBox(this);
+    napuni(leUsluga, conn_,
+           QStringLiteral(
+               "SELECT CAST(ID AS text), Naziv FROM FakturiranjeRoba WHERE Usluga = 1 ORDER BY Naziv"));
+    f->addRow(rbUslugaSve);
+    f->addRow(rbUslugaJedna, leUsluga);
+    // A room or service chosen selects its choice; "Sve" empties the edits.
+    for (QComboBox* cb : {leSmjestajnaJedinicaOd, leSmjestajnaJedinicaDo})
+        framework::On(cb, &QComboBox::activated, this,
+                      [this] { rbSmjestajnaJedinicaOdDo->setChecked(true); });
+    framework::On(leUsluga, &QComboBox::activated, this, [this] { rbUslugaJedna->setChecked(true); });
+    framework::On(rbSmjestajnaJedinicaSve, &QRadioButton::clicked, this, [this] {
+        leSmjestajnaJedinicaOd->setCurrentIndex(0);
+        leSmjestajnaJedinicaDo->setCurrentIndex(0);
+    });
+    framework::On(rbUslugaSve, &QRadioButton::clicked, this, [this] { leUsluga->setCurrentIndex(0); });
+    auto* statusi = new QHBoxLayout;
+    cbStatusPrijavljen = new QCheckBox(QStringLiteral("Prijavljen"), this);
+    cbStatusOdjavljen = new QCheckBox(QStringLiteral("Odjavljen"), this);
+    cbStatusNijePrijavljen = new QCheckBox(QStringLiteral("Nije prijavljen"), this);
+    for (QCheckBox* cb : {cbStatusPrijavljen, cbStatusOdjavljen, cbStatusNijePrijavljen})
+        statusi->addWidget(cb);
+    f->addRow(QStringLiteral("Statusi prijave: "), statusi);
+    auto* evisitor = new QHBoxLayout;
+    cbEVisitor_Prijavljen = new QCheckBox(QStringLiteral("Prijavljen"), this);
+    cbEVisitor_NijePrijavljen = new QCheckBox(QStringLiteral("Nije prijavljen"), this);
+    evisitor->addWidget(cbEVisitor_Prijavljen);
+    evisitor->addWidget(cbEVisitor_NijePrijavljen);
+    f->addRow(QStringLiteral("Statusi eVisitor: "), evisitor);
+    auto* dno = new QHBoxLayout;
+    dno->addStretch();
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    dno->addWidget(btnPrikazi);
+    dno->addWidget(btnZatvori);
+    glavni->addLayout(dno);
+    glavni->addStretch();
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    dtpSmjestajOdDoDatumaDolaska_OdDatuma->setFocus();
+}
+
+UvjetiPregledaKnjige TfrmRecepcijaIspisPregledKnjigeGostiju::Uvjeti() const {
+    UvjetiPregledaKnjige u;
+    const auto dan = [](const framework::TKWDateEdit* e) {
+        return e->DateValid() ? e->Date().toDate() : QDate();
+    };
+    u.poDolasku = cbSmjestajOdDoDatumaDolaska->isChecked();
+    u.poOdlasku = cbSmjestajOdDoDatumaOdlaska->isChecked();
+    u.dolazakOd = dan(dtpSmjestajOdDoDatumaDolaska_OdDatuma);
+    u.dolazakDo = dan(dtpSmjestajOdDoDatumaDolaska_DoDatuma);
+    u.odlazakOd = dan(dtpSmjestajOdDoDatumaOdlaska_OdDatuma);
+    u.odlazakDo = dan(dtpSmjestajOdDoDatumaOdlaska_DoDatuma);
+    u.rasponSoba = rbSmjestajnaJedinicaOdDo->isChecked();
+    u.odSobe = leSmjestajnaJedinicaOd->currentText();
+    u.doSobe = leSmjestajnaJedinicaDo->currentText();
+    u.jednaUsluga = rbUslugaJedna->isChecked();
+    u.uslugaID = leUsluga->currentData().toString();
+    u.prijavljen = cbStatusPrijavljen->isChecked();
+    u.odjavljen = cbStatusOdjavljen->isChecked();
+    u.nijePrijavljen = cbStatusNijePrijavljen->isChecked();
+    u.eVisitorPrijavljen = cbEVisitor_Prijavljen->isChecked();
+    u.eVisitorNijePrijavljen = cbEVisitor_NijePrijavljen->isChecked();
+    return u;
+}
+
+void TfrmRecepcijaIspisPregledKnjigeGostiju::btnPrikaziClick() {
+    const UvjetiPregledaKnjige u = Uvjeti();
+    if (const QString razlozi = ProvjeriPregledKnjige(u); !razlozi.isEmpty()) {
+        framework::ShowMessage(razlozi);
+        return;
+    }
+    btnPrikazi->setEnabled(false);
+    const QList<RedPregledaKnjige> redovi = RedoviPregledaKnjige(conn_, u);
+    framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
+    framework::RepPocetakHTML(QStringLiteral("Recepcija - Pregled knjige gostiju"));
+    framework::RepClear();
+    const auto parametar = [](const QString& naziv, const QString& vrijednost) {
+        framework::RepAppend(QStringLiteral("<tr><td><b>") + naziv + QStringLiteral("</b></td><td>") +
+                             framework::HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
+    };
+    const auto raspon = [](const QDate& a, const QDate& b) {
+        return a.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" do ") +
+               b.toString(QStringLiteral("dd.MM.yyyy"));
+    };
+    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+    if (u.poDolasku)
+        parametar(QStringLiteral("Datum dolaska:"), raspon(u.dolazakOd, u.dolazakDo));
+    if (u.poOdlasku)
+        parametar(QStringLiteral("Datum odlaska:"), raspon(u.odlazakOd, u.odlazakDo));
+    if (u.rasponSoba)
+        parametar(QStringLiteral("Smještajna jedinica:"),
+                  u.odSobe + QStringLiteral(" do ") + (u.doSobe.trimmed().isEmpty() ? u.odSobe : u.doSobe));
+    if (u.jednaUsluga)
+        parametar(QStringLiteral("Vrsta usluge:"), leUsluga->currentText());
+    framework::RepAppend(QStringLiteral("</table><br>"));
+    framework::RepHeader(QStringLiteral("Recepcija"), QStringLiteral("Pregled knjige gostiju"));
+    for (const QString& red : HtmlPregledaKnjige(redovi)) {
+        framework::RepWrite(red);
+        framework::RepStep();
+    }
+    framework::RepWrite(QStringLiteral("</body>"));
+    framework::RepWrite(QStringLiteral("</html>"));
+    framework::RepEnd(this, false);
+    btnPrikazi->setEnabled(true);
+}
+
+} // namespace reception
