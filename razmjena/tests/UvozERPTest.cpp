@@ -267,7 +267,10 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
     f->cbKnjizenjeDnevnihPrometa->setChecked(true);
     {
         Napredci n;
+        TikoviUTransakciji tikovi(*a->knjigovoda);
         f->btnPrikazi->click();
+        // The window repaints; no timer of the program runs inside the file's transaction.
+        EXPECT_EQ(tikovi.uTransakciji, 0);
         // The run's window: its steps with the position of twelve, the file's passes by two, the
         // move by four.
         EXPECT_EQ(n.naslovi, QStringList{"Uvoz podataka iz ERP sustava"});
