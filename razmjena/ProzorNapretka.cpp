@@ -9,6 +9,11 @@
 
 namespace razmjena {
 
+void OsvjeziNapredak() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+}
+
 ProzorNapretka::ProzorNapretka(QWidget* owner, const QString& naslov) : owner_(owner), naslov_(naslov) {}
 
 ProzorNapretka::~ProzorNapretka() {
@@ -33,8 +38,7 @@ Napredak ProzorNapretka::napredak() {
         }
         return *p_;
     };
-    // The window repaints between the steps; the user's input waits for the run's end.
-    const auto osvjezi = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    const auto osvjezi = [] { OsvjeziNapredak(); };
     Napredak n;
     n.tekst = [prozor, osvjezi](const QString& t) {
         prozor().Label1->setText(t);

@@ -15,6 +15,11 @@ class TfrmProgress;
 
 namespace razmjena {
 
+// Repaints the progress windows between a run's steps. The user's input, the timers and the
+// sockets wait for the run's end: their work would otherwise run on the run's connection inside
+// its transaction.
+void OsvjeziNapredak();
+
 class ProzorNapretka {
 public:
     ProzorNapretka(QWidget* owner, const QString& naslov);

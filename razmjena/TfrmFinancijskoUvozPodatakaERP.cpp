@@ -1,5 +1,7 @@
 #include "razmjena/TfrmFinancijskoUvozPodatakaERP.h"
 
+#include "razmjena/ProzorNapretka.h"
+
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -210,20 +212,20 @@ void TfrmFinancijskoUvozPodatakaERP::btnPrikaziClick() {
     UvozERPPodataka uvoz(conn_, ro_, postavke);
     RezultatUvozaERP r;
     {
-        // The run's twelve steps on the circular indicator, repainted at each; the window takes
-        // no input until the run ends.
+        // The run's twelve steps on the circular indicator, repainted at each; nothing else runs
+        // until the run ends.
         QPointer<framework::TfrmProgressKruzni> prozor = new framework::TfrmProgressKruzni;
         prozor->setWindowTitle(QStringLiteral("Uvoz podataka iz ERP sustava"));
         prozor->labPoruka->setText(QStringLiteral("Uvoz podataka u tijeku..."));
         prozor->Indikator->setPosition(0);
         prozor->show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        OsvjeziNapredak();
         uvoz.Napredak = [prozor](const QString& poruka, int pozicija) {
             if (!prozor)
                 return;
             prozor->labPoruka->setText(poruka);
             prozor->Indikator->setPosition(pozicija);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            OsvjeziNapredak();
         };
         const auto zatvori = qScopeGuard([&prozor] {
             if (prozor)

@@ -48,6 +48,11 @@ QString PrevelikaDatotekaERP(const QString& put) {
 
 bool PremjestiUTemp(const QString& put, const QString& temp, QString& greska) {
     const QString ime = QFileInfo(put).fileName().trimmed();
+    // A name that trims to the folder itself or to its parent names no file in "Temp".
+    if (ime.isEmpty() || ime == QLatin1String(".") || ime == QLatin1String("..")) {
+        greska = QString::fromUtf8("Naziv datoteke nije ispravan.");
+        return false;
+    }
     const QString cilj = QDir(temp).filePath(ime);
     // A file of that name moved there before is kept under the first free name.
     if (QFileInfo::exists(cilj)) {
@@ -689,7 +694,7 @@ RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, b
             break;
         }
         napredak(QString::fromUtf8("Premještanje datoteke ") + ime.trimmed() + ". ", pozicija += 4);
-        if (!temp.isEmpty() && QFileInfo(temp).isDir()) {
+        if (!temp.isEmpty() && QFileInfo(temp).isDir() && !ime.trimmed().isEmpty()) {
             QString greska;
             if (PremjestiUTemp(put, temp, greska))
                 framework::UpisiAktivnost(QStringLiteral("Financijsko knjigovodstvo"),

@@ -566,14 +566,17 @@ void TfrmMain::FormShow() {
     PostaviVidljivostKartica();
 
     {
-        // The web API switch and timers are read under the start-up progress of their own.
+        // The web API switch and timers are read under the start-up progress of their own, which
+        // goes whichever way this step ends.
         QPointer<framework::TfrmProgressKruzni> napredak = new framework::TfrmProgressKruzni(nullptr);
         napredak->setWindowTitle(QStringLiteral("POKRETANJE KW-ERP WELMO-a"));
         napredak->labPoruka->setText(QStringLiteral("Inicijalizacija Web API..."));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const auto zatvori = qScopeGuard([&napredak] {
+            if (napredak)
+                napredak->close();
+        });
         UcitajWebApiParametre();
-        if (napredak)
-            napredak->close();
     }
 
     ucitajSirineQRKoda();

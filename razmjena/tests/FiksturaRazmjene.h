@@ -45,31 +45,47 @@ inline void zapakiraj(const QString& put, const QList<std::pair<QString, QByteAr
     ASSERT_EQ(zip_close(z), 0);
 }
 
-// What the progress windows show while a run goes: each text once as it comes, with the bar
-// (position/maximum) of the package's window or the position of the circular indicator.
-struct Napredci {
+// What the progress windows show while a run goes: each text once as it is painted, with the
+// bar (position/maximum) of the package's window or the position of the circular indicator.
+struct Napredci : QObject {
     QStringList tekstovi, naslovi;
     QString zadnji;
+    Napredci() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Napredci() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType())
+            pogledaj(static_cast<QWidget*>(o)->window());
+        return false;
+    }
+    void pogledaj(QWidget* w) {
+        QString kljuc, s;
+        if (auto* p = qobject_cast<framework::TfrmProgress*>(w); p && p->isVisible()) {
+            kljuc = s = p->Label1->text();
+            if (p->Progress->isVisible())
+                s += QStringLiteral(" [%1/%2]").arg(p->Progress->value()).arg(p->Progress->maximum());
+        } else if (auto* k = qobject_cast<framework::TfrmProgressKruzni*>(w); k && k->isVisible()) {
+            kljuc = s = k->labPoruka->text() + QStringLiteral(" (%1)").arg(k->Indikator->Position());
+        } else {
+            return;
+        }
+        if (!naslovi.contains(w->windowTitle()))
+            naslovi << w->windowTitle();
+        if (!kljuc.isEmpty() && kljuc != zadnji)
+            tekstovi << s;
+        zadnji = kljuc;
+    }
+};
+
+// A timer of the program that ticks while a run goes: the ticks that met the connection inside
+// a transaction (a timer's work there would run inside the run's transaction).
+struct TikoviUTransakciji {
+    int tikovi = 0, uTransakciji = 0;
     QTimer t;
-    Napredci() {
-        QObject::connect(&t, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                QString kljuc, s;
-                if (auto* p = qobject_cast<framework::TfrmProgress*>(w); p && p->isVisible()) {
-                    kljuc = s = p->Label1->text();
-                    if (p->Progress->isVisible())
-                        s += QStringLiteral(" [%1/%2]").arg(p->Progress->value()).arg(p->Progress->maximum());
-                } else if (auto* k = qobject_cast<framework::TfrmProgressKruzni*>(w); k && k->isVisible()) {
-                    kljuc = s = k->labPoruka->text() + QStringLiteral(" (%1)").arg(k->Indikator->Position());
-                } else {
-                    continue;
-                }
-                if (!naslovi.contains(w->windowTitle()))
-                    naslovi << w->windowTitle();
-                if (!kljuc.isEmpty() && kljuc != zadnji)
-                    tekstovi << s;
-                zadnji = kljuc;
-            }
+    explicit TikoviUTransakciji(const ado::TADOConnection& c) {
+        QObject::connect(&t, &QTimer::timeout, [this, &c] {
+            ++tikovi;
+            if (c.InTransaction())
+                ++uTransakciji;
         });
         t.start(0);
     }

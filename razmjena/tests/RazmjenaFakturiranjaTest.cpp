@@ -240,7 +240,10 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
         pu->edtMapaLokalna->setText(lokalna.path());
         const qsizetype prije = dijalozi.shown().size();
         Napredci n;
+        TikoviUTransakciji tikovi(*b->knjigovoda);
         pu->btnPrikazi->click();
+        // The window repaints; no timer of the program runs inside the import's transaction.
+        EXPECT_EQ(tikovi.uTransakciji, 0) << paket.toStdString();
         // Unpacked, then each table updated and added to, placed on the bar by its place in the
         // package's list (the goods after the code lists they name).
         EXPECT_EQ(n.naslovi, QStringList{"Uvoz podataka"});

@@ -267,7 +267,10 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
     f->cbKnjizenjeDnevnihPrometa->setChecked(true);
     {
         Napredci n;
+        TikoviUTransakciji tikovi(*a->knjigovoda);
         f->btnPrikazi->click();
+        // The window repaints; no timer of the program runs inside the file's transaction.
+        EXPECT_EQ(tikovi.uTransakciji, 0);
         // The run's window: its steps with the position of twelve, the file's passes by two, the
         // move by four.
         EXPECT_EQ(n.naslovi, QStringList{"Uvoz podataka iz ERP sustava"});
@@ -477,6 +480,31 @@ TEST_F(UvozERP, TheFileChoiceAndTheFocusOfWhatIsMissing) {
     }
     f->close();
     QFile::remove(put);
+}
+
+// A chosen file whose name trims to nothing, or to a dot, has no name to be kept under in
+// "Temp": it is not moved (a dot is told), and "Temp" stays the folder it is.
+TEST_F(UvozERP, AFileNamedWithBlanksOrADotIsNotMovedAndTempStays) {
+    const QString temp = uvozna->path() + "/Temp";
+    const struct {
+        const char* ime;
+        const char* sazetak;
+    } slucajevi[] = {
+        {"   ", ""},
+        {". ", "- Nije moguće premjestiti datoteku: . \r\nGreška: Naziv datoteke nije ispravan."},
+    };
+    for (const auto& c : slucajevi) {
+        const QString put = uvozna->path() + "/" + QLatin1String(c.ime);
+        zapisi(put, {"12:0:"});
+        razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+        EXPECT_EQ(uvoz.UveziERPPodatke({put}, false).sazetak.toStdString(), c.sazetak) << c.ime;
+        EXPECT_TRUE(QFileInfo(temp).isDir()) << c.ime;
+        EXPECT_FALSE(QFileInfo::exists(temp + ".1")) << c.ime;
+        EXPECT_TRUE(QFile::exists(put)) << c.ime;
+        QFile::remove(put);
+        a->owner().Execute("DELETE FROM FinancijskoDatotekeUvoza WHERE OznakaDatotekeUvoza = " +
+                           sql(QLatin1String(c.ime)));
+    }
 }
 
 // A file above the bound is not read: it is told, left where it is and not registered, while

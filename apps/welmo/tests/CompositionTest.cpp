@@ -19,6 +19,7 @@
 #include "funkcije/PregledDokumenta.h"
 #include "net/MrezneUsluge.h"
 #include "platform/ado/EAbort.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "sales/ispis/IspisDokumenata.h"
@@ -27,6 +28,7 @@
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
+#include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/frmOProgramu.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
@@ -768,6 +770,29 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
     ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
     EXPECT_FALSE(s.timerWebApiImportNaWeb->isActive());
     EXPECT_FALSE(s.WebApiAutoImportRobeUkljucen);
+}
+
+// A start-up whose web API settings cannot be read is stopped by the error, and the start-up
+// progress of that step goes with it.
+TEST_F(Composition, AStartUpThatCannotReadTheWebApiSettingsLeavesNoProgressWindow) {
+    sesija.reset();
+    testsupport::postaviNeutralneKuke();
+    rtl::resetHooks();
+    delete shell::GlobalniParametri;
+    shell::GlobalniParametri = nullptr;
+    delete shell::GlobalniDatabaseIpAdresa;
+    shell::GlobalniDatabaseIpAdresa = nullptr;
+    sesija =
+        std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    shell::uslugePoslovnogSubjekta().UcitajWebApiParametre = [](bool, QTimer&, QTimer&, bool&, bool&) {
+        throw ado::EDatabaseError("Veza s bazom podataka je prekinuta.", "08006");
+    };
+    EXPECT_THROW(sesija->glavniProzor().FormShow(), ado::EDatabaseError);
+    QStringList otvoreni;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<framework::TfrmProgressKruzni*>(w); p && p->isVisible())
+            otvoreni << p->labPoruka->text();
+    EXPECT_TRUE(otvoreni.isEmpty()) << otvoreni.join('|').toStdString();
 }
 
 namespace {
