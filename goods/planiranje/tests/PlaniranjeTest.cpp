@@ -850,9 +850,18 @@ protected:
         auto* f = qobject_cast<T*>(framework::FormRegistry::instance().create(klasa, nullptr, {}));
         if (f) {
             f->show();
-            prozori.emplace_back(f);
+            otvorene.emplace_back(f);
         }
         return f;
+    }
+    // A run's form closes and frees itself once events are processed (as a later run's progress
+    // window does): only the forms still alive are deleted here.
+    std::vector<QPointer<QWidget>> otvorene;
+    void TearDown() override {
+        for (const QPointer<QWidget>& f : otvorene)
+            delete f.data();
+        otvorene.clear();
+        SkladisniDokumentFixture::TearDown();
     }
     static void izaberi(QComboBox* c, const QString& tekst) {
         c->setCurrentIndex(c->findText(tekst));
@@ -1738,6 +1747,43 @@ TEST_F(Planiranje, ARemoteWorkstationBoundToAUnitPrintsForThatUnitAlone) {
     EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text() + " " + f->lePoslovnaJedinicaNaziv->text(), "P2 Pekara 2");
     EXPECT_EQ(f->PoslovnaJedinicaID(), druga);
     delete f;
+}
+
+} // namespace
+
+namespace {
+
+// The delivery-note run holds the interface while it works: its progress window is painted with
+// each stage's text as the stage begins, not only after the run, when it is gone.
+TEST_F(Planiranje, TheDeliveryNoteRunsProgressWindowIsPaintedWithEachStage) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    struct Iscrtano : QObject {
+        QStringList tekstovi;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                if (auto* l = qobject_cast<QLabel*>(o))
+                    if (auto* p = qobject_cast<framework::TfrmProgress*>(l->window());
+                        p && l == p->Label1 && tekstovi.value(tekstovi.size() - 1) != l->text())
+                        tekstovi << l->text();
+            return false;
+        }
+    } iscrtano;
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    f->dtpDatum->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    seam.answer(QMessageBox::Yes, "za sve periode dostave");
+    qApp->installEventFilter(&iscrtano);
+    f->btnPrikazi->click();
+    qApp->removeEventFilter(&iscrtano);
+    delete f;
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
+    EXPECT_TRUE(iscrtano.tekstovi.contains("Dohvat podataka u tijeku..."))
+        << iscrtano.tekstovi.join("|").toStdString();
+    EXPECT_TRUE(iscrtano.tekstovi.contains("Obrada podataka u tijeku..."))
+        << iscrtano.tekstovi.join("|").toStdString();
 }
 
 } // namespace
