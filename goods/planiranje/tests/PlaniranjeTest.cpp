@@ -1786,4 +1786,25 @@ TEST_F(Planiranje, TheDeliveryNoteRunsProgressWindowIsPaintedWithEachStage) {
         << iscrtano.tekstovi.join("|").toStdString();
 }
 
+// "Svi" of the delivery-note run's periods clears the period's code edit as well as its name, so
+// no period stays shown while all are chosen; choosing the period again by its code selects one.
+TEST_F(Planiranje, TheDeliveryNoteRunsAllPeriodsClearsThePeriodsCodeAndName) {
+    seam.allowUnscriptedNotices(true);
+    id("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv) VALUES ('J', 'Jutro')");
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    upisi(f->lePeriodDostaveOznaka, "J");
+    EXPECT_EQ(f->lePeriodDostaveNaziv->text(), "Jutro");
+    EXPECT_TRUE(f->rbPeriodDostaveJedan->isChecked());
+    f->rbPeriodDostaveSvi->click();
+    EXPECT_TRUE(f->rbPeriodDostaveSvi->isChecked());
+    EXPECT_EQ(f->lePeriodDostaveOznaka->text() + "|" + f->lePeriodDostaveNaziv->text(), "|");
+    EXPECT_EQ(f->PeriodDostaveID(), "");
+    upisi(f->lePeriodDostaveOznaka, "J");
+    EXPECT_TRUE(f->rbPeriodDostaveJedan->isChecked());
+    EXPECT_EQ(f->lePeriodDostaveNaziv->text(), "Jutro");
+    delete f;
+}
+
 } // namespace
