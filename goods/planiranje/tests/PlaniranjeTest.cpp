@@ -1808,3 +1808,42 @@ TEST_F(Planiranje, TheDeliveryNoteRunsAllPeriodsClearsThePeriodsCodeAndName) {
 }
 
 } // namespace
+
+namespace {
+
+// The delivery-note stage of the growth over days without sales: its progress window has closed
+// when "Nema dokumenata pod zadanim uvjetima." is shown, and nothing is written.
+TEST_F(Prirast, AStageWithoutSourcesClosesItsProgressWindowBeforeSayingSo) {
+    struct Zatvaranja : QObject {
+        const testsupport::ScriptedDialogs& poruke;
+        int prijePoruka = -1;
+        explicit Zatvaranja(const testsupport::ScriptedDialogs& p) : poruke(p) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Hide && qobject_cast<framework::TfrmProgress*>(o) && prijePoruka < 0)
+                prijePoruka = static_cast<int>(poruke.shown().size());
+            return false;
+        }
+    } zatvaranja(seam);
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 1; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    // The stock was bought on the 2nd and sold on the 5th: nothing was sold on the 1st.
+    f->kartice[0].od->SetDate(QDateTime(dan2.addDays(-1), QTime(0, 0)));
+    f->kartice[0].doDatuma->SetDate(QDateTime(dan2.addDays(-1), QTime(0, 0)));
+    qApp->installEventFilter(&zatvaranja);
+    f->btnPrikazi->click();
+    qApp->removeEventFilter(&zatvaranja);
+    int nema = -1;
+    for (int i = 0; i < seam.shown().size(); ++i)
+        if (seam.shown()[i].text == "Nema dokumenata pod zadanim uvjetima.")
+            nema = i;
+    ASSERT_GE(nema, 0) << seam.lastText().toStdString();
+    EXPECT_GE(zatvaranja.prijePoruka, 0);
+    EXPECT_LE(zatvaranja.prijePoruka, nema);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(predatnica)),
+        "0");
+}
+
+} // namespace
