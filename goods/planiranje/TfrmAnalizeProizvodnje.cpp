@@ -927,17 +927,20 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
     const auto dokument = [&](int i, FazaPrirasta faza, const char* jedinica, const char* vrsta) {
         const Kartica& k = kartice[i];
         try {
-            const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
-                                        QStringLiteral("Obrada ") +
-                                            (faza == FazaPrirasta::Predatnice
-                                                 ? QStringLiteral("predatnice")
-                                                 : QStringLiteral("primke prirasta")) +
-                                            QStringLiteral(" - dohvat podataka..."));
-            if (ObradiDokumentPrirasta(conn(), faza,
+            ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                                  QStringLiteral("Obrada ") +
+                                      (faza == FazaPrirasta::Predatnice ? QStringLiteral("predatnice")
+                                                                        : QStringLiteral("primke prirasta")) +
+                                      QStringLiteral(" - dohvat podataka..."));
+            const bool nema =
+                ObradiDokumentPrirasta(conn(), faza,
                                        {RadnaOrganizacijaID(), Kljuc(k.jedinica),
                                         k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od),
                                         Datum(k.doDatuma), opcaPostavka(conn(), jedinica),
-                                        opcaPostavka(conn(), vrsta)}) < 0)
+                                        opcaPostavka(conn(), vrsta)}) < 0;
+            // The window goes before the message.
+            prozor.Zatvori();
+            if (nema)
                 framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
         } catch (const std::exception& e) {
             framework::ShowMessage(QStringLiteral("Neuspio upis zaglavlja dokumenta.\r\n\r\n") +

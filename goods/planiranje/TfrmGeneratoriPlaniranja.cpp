@@ -176,15 +176,9 @@ TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::TfrmProizvodnjaInicijaliz
     gp->layout()->addWidget(rbPeriodDostaveSvi);
     gp->layout()->addWidget(rbPeriodDostaveJedan);
     dodajPeriodDostave(gp, QStringLiteral("Period:"));
-    framework::On(lePeriodDostaveNaziv, &QLineEdit::textChanged, this, [this] {
-        if (!lePeriodDostaveNaziv->text().isEmpty())
-            rbPeriodDostaveJedan->setChecked(true);
-    });
-    framework::On(rbPeriodDostaveSvi, &QRadioButton::clicked, this, [this] {
-        lePeriodDostaveNaziv->blockSignals(true);
-        lePeriodDostaveNaziv->clear();
-        lePeriodDostaveNaziv->blockSignals(false);
-    });
+    // "Svi" clears the code and the name; a period chosen in either selects the one.
+    IzborJednog(rbPeriodDostaveSvi, rbPeriodDostaveJedan, {lePeriodDostaveOznaka, lePeriodDostaveNaziv},
+                QStringLiteral("PeriodDostaveID"));
 
     auto* gb = new QGroupBox(QStringLiteral("Brisanje dokumenta:"), dodatno);
     dodatno->layout()->addWidget(gb);

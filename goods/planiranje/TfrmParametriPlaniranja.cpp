@@ -13,6 +13,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -54,6 +55,8 @@ ProzorNapretka::ProzorNapretka(const QString& naslov, const QString& tekst)
     w_->show();
     if (!naslov.isEmpty() || !tekst.isEmpty())
         Faza(naslov, tekst);
+    else
+        osvjezi();
 }
 
 ProzorNapretka::~ProzorNapretka() {
@@ -71,6 +74,13 @@ void ProzorNapretka::Faza(const QString& naslov, const QString& tekst) {
     w_->Label1->setText(tekst);
     if (!naslov.isEmpty())
         w_->setWindowTitle(naslov);
+    osvjezi();
+}
+
+void ProzorNapretka::osvjezi() {
+    // The runs hold the interface's thread: the window is painted before the stage starts.
+    w_->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 std::function<void(const QString&, const QString&)> ProzorNapretka::napredak() {

@@ -39,6 +39,7 @@ public:
     std::function<void(const QString& naslov, const QString& tekst)> napredak();
 
 private:
+    void osvjezi();
     QPointer<framework::TfrmProgress> w_;
 };
 

@@ -850,9 +850,18 @@ protected:
         auto* f = qobject_cast<T*>(framework::FormRegistry::instance().create(klasa, nullptr, {}));
         if (f) {
             f->show();
-            prozori.emplace_back(f);
+            otvorene.emplace_back(f);
         }
         return f;
+    }
+    // A run's form closes and frees itself once events are processed (as a later run's progress
+    // window does): only the forms still alive are deleted here.
+    std::vector<QPointer<QWidget>> otvorene;
+    void TearDown() override {
+        for (const QPointer<QWidget>& f : otvorene)
+            delete f.data();
+        otvorene.clear();
+        SkladisniDokumentFixture::TearDown();
     }
     static void izaberi(QComboBox* c, const QString& tekst) {
         c->setCurrentIndex(c->findText(tekst));
@@ -1738,6 +1747,103 @@ TEST_F(Planiranje, ARemoteWorkstationBoundToAUnitPrintsForThatUnitAlone) {
     EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text() + " " + f->lePoslovnaJedinicaNaziv->text(), "P2 Pekara 2");
     EXPECT_EQ(f->PoslovnaJedinicaID(), druga);
     delete f;
+}
+
+} // namespace
+
+namespace {
+
+// The delivery-note run holds the interface while it works: its progress window is painted with
+// each stage's text as the stage begins, not only after the run, when it is gone.
+TEST_F(Planiranje, TheDeliveryNoteRunsProgressWindowIsPaintedWithEachStage) {
+    seam.allowUnscriptedNotices(true);
+    tjedan();
+    dnevneNarudzbe(ponedjeljak);
+    struct Iscrtano : QObject {
+        QStringList tekstovi;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                if (auto* l = qobject_cast<QLabel*>(o))
+                    if (auto* p = qobject_cast<framework::TfrmProgress*>(l->window());
+                        p && l == p->Label1 && tekstovi.value(tekstovi.size() - 1) != l->text())
+                        tekstovi << l->text();
+            return false;
+        }
+    } iscrtano;
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    f->dtpDatum->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
+    seam.answer(QMessageBox::Yes, "za sve periode dostave");
+    qApp->installEventFilter(&iscrtano);
+    f->btnPrikazi->click();
+    qApp->removeEventFilter(&iscrtano);
+    delete f;
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Inicijalizacirane su 4 dostavnice/otpremnice."));
+    EXPECT_TRUE(iscrtano.tekstovi.contains("Dohvat podataka u tijeku..."))
+        << iscrtano.tekstovi.join("|").toStdString();
+    EXPECT_TRUE(iscrtano.tekstovi.contains("Obrada podataka u tijeku..."))
+        << iscrtano.tekstovi.join("|").toStdString();
+}
+
+// "Svi" of the delivery-note run's periods clears the period's code edit as well as its name, so
+// no period stays shown while all are chosen; choosing the period again by its code selects one.
+TEST_F(Planiranje, TheDeliveryNoteRunsAllPeriodsClearsThePeriodsCodeAndName) {
+    seam.allowUnscriptedNotices(true);
+    id("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv) VALUES ('J', 'Jutro')");
+    auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
+        "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
+    ASSERT_TRUE(f);
+    upisi(f->lePeriodDostaveOznaka, "J");
+    EXPECT_EQ(f->lePeriodDostaveNaziv->text(), "Jutro");
+    EXPECT_TRUE(f->rbPeriodDostaveJedan->isChecked());
+    f->rbPeriodDostaveSvi->click();
+    EXPECT_TRUE(f->rbPeriodDostaveSvi->isChecked());
+    EXPECT_EQ(f->lePeriodDostaveOznaka->text() + "|" + f->lePeriodDostaveNaziv->text(), "|");
+    EXPECT_EQ(f->PeriodDostaveID(), "");
+    upisi(f->lePeriodDostaveOznaka, "J");
+    EXPECT_TRUE(f->rbPeriodDostaveJedan->isChecked());
+    EXPECT_EQ(f->lePeriodDostaveNaziv->text(), "Jutro");
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// The delivery-note stage of the growth over days without sales: its progress window has closed
+// when "Nema dokumenata pod zadanim uvjetima." is shown, and nothing is written.
+TEST_F(Prirast, AStageWithoutSourcesClosesItsProgressWindowBeforeSayingSo) {
+    struct Zatvaranja : QObject {
+        const testsupport::ScriptedDialogs& poruke;
+        int prijePoruka = -1;
+        explicit Zatvaranja(const testsupport::ScriptedDialogs& p) : poruke(p) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Hide && qobject_cast<framework::TfrmProgress*>(o) && prijePoruka < 0)
+                prijePoruka = static_cast<int>(poruke.shown().size());
+            return false;
+        }
+    } zatvaranja(seam);
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 1; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    // The stock was bought on the 2nd and sold on the 5th: nothing was sold on the 1st.
+    f->kartice[0].od->SetDate(QDateTime(dan2.addDays(-1), QTime(0, 0)));
+    f->kartice[0].doDatuma->SetDate(QDateTime(dan2.addDays(-1), QTime(0, 0)));
+    qApp->installEventFilter(&zatvaranja);
+    f->btnPrikazi->click();
+    qApp->removeEventFilter(&zatvaranja);
+    int nema = -1;
+    for (int i = 0; i < seam.shown().size(); ++i)
+        if (seam.shown()[i].text == "Nema dokumenata pod zadanim uvjetima.")
+            nema = i;
+    ASSERT_GE(nema, 0) << seam.lastText().toStdString();
+    EXPECT_GE(zatvaranja.prijePoruka, 0);
+    EXPECT_LE(zatvaranja.prijePoruka, nema);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(predatnica)),
+        "0");
 }
 
 } // namespace
