@@ -805,9 +805,9 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
         framework::ShowMessage(
             QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
                            "poznati slučajevi da je to dopušteno!"));
-    if (!calc_.PromijeniPolje(AktivniObracunID(), z, stavka, polje, v) ||
-        (mjesec.isValid() && !calc_.PromijeniPolje(AktivniObracunID(), z, stavka, QStringLiteral("OdDatuma"),
-                                                   mjesec.toString(QStringLiteral("dd.MM.yyyy"))))) {
+    // A new kind and the period moved to its month are saved together, so that the line's rules
+    // are checked on both.
+    if (!calc_.PromijeniPolje(AktivniObracunID(), z, stavka, polje, v, mjesec)) {
         framework::ShowMessage(calc_.Greska());
         return;
     }
