@@ -856,6 +856,36 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
               "21.00");
 }
 
+// The review shows the employee's identifier of the IP form and his cost centre, from his record
+// as he was put into the run.
+TEST_F(PlaceTest, TheReviewShowsTheEmployeesIpIdentifierAndCostCentre) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Pregled IP d.o.o.", "Ilica 11", "73051829463");
+    const QString d = zaposli(ro, "Marić");
+    const QString ip = skalar(testsupport::connOwner(), "INSERT INTO PlacaIdentifikatorObrazacIp (Sifra, Naziv) "
+                                                        "VALUES ('7', 'Plaća radnika') RETURNING ID::text");
+    const QString mt = skalar(testsupport::connOwner(),
+                              "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES ('" + ro +
+                                  "', 'MT7', 'Uprava') RETURNING ID::text");
+    referent().Execute("UPDATE KadrovskaDjelatnici SET PlacaIdentifikatorObrazacIpID = '" + ip +
+                       "', MjestoTroskaID = '" + mt + "' WHERE ID = '" + d + "'");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    QStringList stupci;
+    for (int c = 0; c < f.grdPregled->columnCount(); ++c)
+        stupci << (f.grdPregled->horizontalHeaderItem(c) ? f.grdPregled->horizontalHeaderItem(c)->text() : QString());
+    const int sifra = stupci.indexOf("Ident. IP šifra");
+    ASSERT_GE(sifra, 0) << stupci.join('|').toStdString();
+    EXPECT_EQ(stupci.mid(sifra - 1, 5),
+              (QStringList{"Pola r. v.", "Ident. IP šifra", "Ident. IP naziv", "Mj. tr. oznaka", "Mj. tr. naziv"}));
+    QStringList red;
+    for (int c = sifra; c < sifra + 4; ++c)
+        red << celija(f.grdPregled, 0, c);
+    EXPECT_EQ(red, (QStringList{"7", "Plaća radnika", "MT7", "Uprava"}));
+}
+
 TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
     const QString ro = tvrtka("Filtar plaće d.o.o.", "Ilica 7", "12345678903");
     for (const char* run :
