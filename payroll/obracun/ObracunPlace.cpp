@@ -355,7 +355,8 @@ QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
 }
 
 bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zaglavljeID,
-                                  const QString& stavkaID, const QString& polje, const QString& vrijednost) {
+                                  const QString& stavkaID, const QString& polje, const QString& vrijednost,
+                                  const QDate& mjesec) {
     greska_.clear();
     static const QStringList iznosi = {"Koeficijent",         "BrojSati",           "BrojDana",
                                        "StimulacijaPostotak", "IsplataNaRukeIznos", "NetoPlaca",
@@ -396,6 +397,12 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
             "OznakaMjesecaUOsiguranjuID = V.OznakaMjesecaUOsiguranjuID, NacinIsplateID = V.NacinIsplateID, "
             "BrojSati = 0, BrojDana = 0, IsplataNaRukeIznos = 0, NetoPlaca = 0, BrutoOsnovica = 0, "
             "StimulacijaPostotak = CASE WHEN V.Stimulacija = 1 THEN PlacaStavke.StimulacijaPostotak END");
+        if (mjesec.isValid())
+            postavi += ", OdDatuma = " + rtl::QuotedStr(mjesec.toString(Qt::ISODate)) +
+                       "::timestamp, DoDatuma = " +
+                       rtl::QuotedStr(QDate(mjesec.year(), mjesec.month(), mjesec.daysInMonth())
+                                          .toString(Qt::ISODate)) +
+                       "::timestamp";
         izvor = " FROM PlacaVrsteZarada V WHERE V.ID = " + funkcije::GuidLiteral(vrijednost) + " AND";
     } else {
         greska_ = QStringLiteral("To se polje stavke ne unosi.");

@@ -100,12 +100,13 @@ public:
     // one transaction that holds the run: an amount only where the line's wage kind lets it be
     // typed (UredivaPolja), rounded to the cent, a payout also setting the net it gives; a new
     // start date sets the end to the last day of its month; a new wage kind brings its
-    // coefficient, flags, method and marks and clears the hours, days and amounts typed. Nothing
-    // is saved when the line would then break a rule of the entry (dates from 1900, a payout
-    // kind only as the payroll's only line, both JOPPD marks, whole months under mark "3");
-    // Greska() says why.
+    // coefficient, flags, method and marks and clears the hours, days and amounts typed (given
+    // `mjesec`, the first day of a month, the line's period becomes that whole month in the same
+    // save). Nothing is saved when the line would then break a rule of the entry (dates from
+    // 1900, a payout kind only as the payroll's only line, both JOPPD marks, whole months under
+    // mark "3"); Greska() says why.
     bool PromijeniPolje(const QString& obracunID, const QString& zaglavljeID, const QString& stavkaID,
-                        const QString& polje, const QString& vrijednost);
+                        const QString& polje, const QString& vrijednost, const QDate& mjesec = {});
     // The inputs of the saved line that may be typed, as UredivaPolja gives them for its wage kind,
     // the user's setting and the employee's work place.
     QStringList UredivaPoljaStavke(const QString& stavkaID);

@@ -529,9 +529,10 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
         "1), "
         "Z.IskoristenePremijeIznos, OP.Naziv, Z.PrirezPostotak, Z.IznosUmanjenjaPorezaZaHRVI, "
         "Z.IznosUmanjenjaPorezaZaPPDS, CASE WHEN Z.RadNaPolaRadnogVremena = 1 THEN 'Da' ELSE 'Ne' END, "
-        "MT.Oznaka, MT.Naziv, ST.Naziv "
+        "IP.Sifra, IP.Naziv, MT.Oznaka, MT.Naziv, ST.Naziv "
         "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID "
-        "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN MjestaTroska MT ON MT.ID = "
+        "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN PlacaIdentifikatorObrazacIp IP ON IP.ID = "
+        "Z.PlacaIdentifikatorObrazacIPID LEFT JOIN MjestaTroska MT ON MT.ID = "
         "Z.DjelatnikMjestoTroskaID "
         "LEFT JOIN KadrovskaStatusiDjelatnika ST ON ST.ID = Z.StatusDjelatnikaID WHERE Z.ObracunID = " +
             funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime",
@@ -559,6 +560,8 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
          QStringLiteral("Iznos umanj. poreza HRVI"),
          QStringLiteral("Iznos umanj. poreza PPDS"),
          QStringLiteral("Pola r. v."),
+         QStringLiteral("Ident. IP šifra"),
+         QStringLiteral("Ident. IP naziv"),
          QStringLiteral("Mj. tr. oznaka"),
          QStringLiteral("Mj. tr. naziv"),
          QStringLiteral("Status djelatnika")},
@@ -805,9 +808,9 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
         framework::ShowMessage(
             QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
                            "poznati slučajevi da je to dopušteno!"));
-    if (!calc_.PromijeniPolje(AktivniObracunID(), z, stavka, polje, v) ||
-        (mjesec.isValid() && !calc_.PromijeniPolje(AktivniObracunID(), z, stavka, QStringLiteral("OdDatuma"),
-                                                   mjesec.toString(QStringLiteral("dd.MM.yyyy"))))) {
+    // A new kind and the period moved to its month are saved together, so that the line's rules
+    // are checked on both.
+    if (!calc_.PromijeniPolje(AktivniObracunID(), z, stavka, polje, v, mjesec)) {
         framework::ShowMessage(calc_.Greska());
         return;
     }

@@ -454,7 +454,8 @@ TEST_F(ObracunPlaceTest, ARunOf2024ComputesWithThe2024Rows) {
 }
 
 // The older window's recalculation of a payroll paid in 2023 from its payout: the tax row of
-// 2023 (530,00 free, 20 %) and the municipality's surtax (12 %), not the bands of 2024 on.
+// 2023 (530,90 free, 20 %), the municipality's surtax (12 %) and the contributions of 2023 (20 %
+// out of the pay), not the bands of 2024 on; the payroll then pays the amount asked.
 TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurtax) {
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 1 WHERE ID = '" +
                                      entitet() +
@@ -477,15 +478,21 @@ TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurt
     EXPECT_EQ(skalar(referent(),
                      "SELECT PrirezPostotak::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ID = '" + h + "'"),
               "12.00");
-    // By hand: 1.500,00 paid is 530,00 + 970,00 / (1 - 1,12 x 0,20) = 1.780,00 net (tax 250,00,
-    // surtax 30,00); the code tables hold no contributions of 2023, so that is the gross of the
-    // one line. The bands of 2024 on would give 530,00 + 970,00 / 0,8 = 1.742,50.
+    // By hand: 1.500,00 paid is 530,90 + 969,10 / (1 - 1,12 x 0,20) = 1.779,74 net, the gross
+    // 1.779,74 / 0,80 = 2.224,67 (2.224,675 in binary just below the half cent). Back: pension
+    // 333,70 + 111,23, income 1.779,74, tax (1.779,74 - 530,90) x 20 % = 249,77, surtax 12 % of it
+    // 29,97, paid 1.500,00. The bands of 2024 on would give 530,00 + 970,00 / 0,8 = 1.742,50 net.
     bool bezSati = true;
     ASSERT_TRUE(calc.Preracunaj(run, h, 1500, bezSati)) << calc.Greska().toStdString();
     EXPECT_FALSE(bezSati);
     EXPECT_EQ(skalar(referent(), "SELECT BrutoOsnovica::numeric(19, 2)::text FROM PlacaStavke WHERE ID = '" +
                                      stavka + "'"),
-              "1780.00");
+              "2224.67");
+    EXPECT_EQ(skalar(referent(), "SELECT concat_ws(' ', BrutoUkupno::numeric(19, 2), NetoUkupno::numeric(19, 2), "
+                                 "PorezIznos::numeric(19, 2), PrirezIznos::numeric(19, 2), "
+                                 "IznosIsplataNaRuke::numeric(19, 2)) FROM PlacaZaglavlja WHERE ID = '" +
+                                     h + "'"),
+              "2224.67 1779.74 249.77 29.97 1500.00");
 }
 
 // Deductions: a percentage of the net, and instalments of a deduction with a balance (the first

@@ -748,6 +748,52 @@ TEST_F(PlaceTest, TheEntryTotalsItsLinesAndAsksOfAChangedKindAndOfMethodZero) {
     testsupport::SlikaProzora(f, "place-obracun-unos-ukupno.png", QSize(1300, 500));
 }
 
+// A line of part of a month given a kind whose mark "3" wants whole months: the period moved to
+// the run's month when the user lets it, and the kind saved with it.
+TEST_F(PlaceTest, ANewKindOfMarkThreeIsSavedWithThePeriodMovedToTheRunsMonth) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Pomak razdoblja d.o.o.", "Ilica 9", "50417293869");
+    zaposli(ro, "Horvat");
+    vrstaBruto();
+    vrstaSati();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "1", "1");
+    f.edtIznos->setText("2.500,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    const auto upisi = [&](int c, const char* tekst) {
+        f.grdUnos->item(0, c)->setText(QString::fromUtf8(tekst));
+        QCoreApplication::processEvents();
+    };
+    // From the 5th to the end of December: allowed under mark "1".
+    upisi(6, "05.12.2025");
+    ASSERT_EQ(celija(f.grdUnos, 0, 6), "05.12.2025");
+    ASSERT_EQ(celija(f.grdUnos, 0, 7), "31.12.2025");
+    seam.answer(QMessageBox::Yes,
+                "Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite to ispraviti?");
+    auto* k = qobject_cast<QComboBox*>(f.grdUnos->cellWidget(0, 2));
+    ASSERT_NE(k, nullptr);
+    k->setCurrentIndex(k->findText("Rad u satima"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seam.lastText().startsWith("UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT V.Naziv || ' ' || M.Oznaka || ' ' || to_char(S.OdDatuma, 'DD.MM.YYYY') || ' ' || "
+                     "to_char(S.DoDatuma, 'DD.MM.YYYY') FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = "
+                     "S.VrstaZaradeID JOIN PlacaOznakeMjesecaUOsiguranju M ON M.ID = "
+                     "S.OznakaMjesecaUOsiguranjuID WHERE S.ID = '" +
+                         celija(f.grdUnos, 0, 0) + "'"),
+              "Rad u satima 3 01.01.2026 31.01.2026");
+    EXPECT_EQ(celija(f.grdUnos, 0, 2), "Rad u satima");
+    EXPECT_EQ(celija(f.grdUnos, 0, 6), "01.01.2026");
+    EXPECT_EQ(celija(f.grdUnos, 0, 7), "31.01.2026");
+}
+
 TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
     const QString ro = tvrtka("Uređeni predložak d.o.o.", "Savska 9", "21846372901");
     vrstaBruto();
@@ -808,6 +854,36 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
     EXPECT_EQ(skalar(referent(),
                      "SELECT BrojDana::numeric(9, 2)::text FROM PlacaPredlosci WHERE ID = '" + kljuc + "'"),
               "21.00");
+}
+
+// The review shows the employee's identifier of the IP form and his cost centre, from his record
+// as he was put into the run.
+TEST_F(PlaceTest, TheReviewShowsTheEmployeesIpIdentifierAndCostCentre) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Pregled IP d.o.o.", "Ilica 11", "73051829463");
+    const QString d = zaposli(ro, "Marić");
+    const QString ip = skalar(testsupport::connOwner(), "INSERT INTO PlacaIdentifikatorObrazacIp (Sifra, Naziv) "
+                                                        "VALUES ('7', 'Plaća radnika') RETURNING ID::text");
+    const QString mt = skalar(testsupport::connOwner(),
+                              "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES ('" + ro +
+                                  "', 'MT7', 'Uprava') RETURNING ID::text");
+    referent().Execute("UPDATE KadrovskaDjelatnici SET PlacaIdentifikatorObrazacIpID = '" + ip +
+                       "', MjestoTroskaID = '" + mt + "' WHERE ID = '" + d + "'");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(uUnosPrvog(f, seam), 1);
+    QStringList stupci;
+    for (int c = 0; c < f.grdPregled->columnCount(); ++c)
+        stupci << (f.grdPregled->horizontalHeaderItem(c) ? f.grdPregled->horizontalHeaderItem(c)->text() : QString());
+    const int sifra = stupci.indexOf("Ident. IP šifra");
+    ASSERT_GE(sifra, 0) << stupci.join('|').toStdString();
+    EXPECT_EQ(stupci.mid(sifra - 1, 5),
+              (QStringList{"Pola r. v.", "Ident. IP šifra", "Ident. IP naziv", "Mj. tr. oznaka", "Mj. tr. naziv"}));
+    QStringList red;
+    for (int c = sifra; c < sifra + 4; ++c)
+        red << celija(f.grdPregled, 0, c);
+    EXPECT_EQ(red, (QStringList{"7", "Plaća radnika", "MT7", "Uprava"}));
 }
 
 TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {

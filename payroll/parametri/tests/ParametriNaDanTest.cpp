@@ -63,24 +63,28 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
     const struct {
         const char* grupa;
         QDate dan;
-        double odbitak, prvaStopa, prvaGranica, drugaStopa;
+        double odbitak, osnovica, prvaStopa, prvaGranica, drugaStopa;
     } slucajevi[] = {
-        {"Porez na dohodak", {2024, 12, 31}, 560.00, 20.0, 4200.00, 30.0},
-        {"Porez na dohodak", {2025, 1, 1}, 600.00, 20.0, 5000.00, 30.0},
-        {"Porez na dohodak", {2023, 1, 1}, 530.00, 20.0, 3981.69, 30.0},
-        {"Porez na dohodak", {2023, 12, 31}, 530.00, 20.0, 3981.69, 30.0},
-        {"Porez na dohodak", {2024, 1, 1}, 560.00, 20.0, 4200.00, 30.0},
-        {"Mladi do 25 godina - oslobođenje 100 %", {2024, 12, 31}, 560.00, 0.0, 4200.00, 0.0},
-        {"Mladi do 25 godina - oslobođenje 100 %", {2025, 1, 1}, 600.00, 0.0, 5000.00, 0.0},
-        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2024, 12, 31}, 560.00, 10.0, 4200.00, 15.0},
-        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2025, 1, 1}, 600.00, 10.0, 5000.00, 15.0},
+        {"Porez na dohodak", {2024, 12, 31}, 560.00, 560.00, 20.0, 4200.00, 30.0},
+        {"Porez na dohodak", {2025, 1, 1}, 600.00, 600.00, 20.0, 5000.00, 30.0},
+        // 2023: the personal allowance 1,6 x 331,81 (4.000,00 kn), the dependants' factors of
+        // 331,81 (2.500,00 kn), 20 % to 47.780,28 a year (3.981,69 a month).
+        {"Porez na dohodak", {2023, 1, 1}, 530.90, 331.81, 20.0, 3981.69, 30.0},
+        {"Porez na dohodak", {2023, 12, 31}, 530.90, 331.81, 20.0, 3981.69, 30.0},
+        {"Porez na dohodak", {2024, 1, 1}, 560.00, 560.00, 20.0, 4200.00, 30.0},
+        {"Mladi do 25 godina - oslobođenje 100 %", {2023, 12, 31}, 530.90, 331.81, 0.0, 3981.69, 0.0},
+        {"Mladi do 25 godina - oslobođenje 100 %", {2024, 12, 31}, 560.00, 560.00, 0.0, 4200.00, 0.0},
+        {"Mladi do 25 godina - oslobođenje 100 %", {2025, 1, 1}, 600.00, 600.00, 0.0, 5000.00, 0.0},
+        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2023, 12, 31}, 530.90, 331.81, 10.0, 3981.69, 15.0},
+        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2024, 12, 31}, 560.00, 560.00, 10.0, 4200.00, 15.0},
+        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2025, 1, 1}, 600.00, 600.00, 10.0, 5000.00, 15.0},
     };
     for (const auto& s : slucajevi) {
         const Zapis z = prvi(naDan(c, "PlacaPorezNaDan", grupaPoreza(QString::fromUtf8(s.grupa)), s.dan));
         SCOPED_TRACE(std::string(s.grupa) + " " + s.dan.toString(Qt::ISODate).toStdString());
         ASSERT_FALSE(z.isEmpty());
         EXPECT_DOUBLE_EQ(broj(z, "neoporeziviosobniodbitak"), s.odbitak);
-        EXPECT_DOUBLE_EQ(broj(z, "neoporezivaosnovica"), s.odbitak);
+        EXPECT_DOUBLE_EQ(broj(z, "neoporezivaosnovica"), s.osnovica);
         EXPECT_DOUBLE_EQ(broj(z, "prvaporeznastopa"), s.prvaStopa);
         EXPECT_DOUBLE_EQ(broj(z, "prvaporeznagranica"), s.prvaGranica);
         EXPECT_DOUBLE_EQ(broj(z, "drugaporeznastopa"), s.drugaStopa);
@@ -115,6 +119,20 @@ TEST(ParametriNaDan, ContributionsOfBothGroupsOnTheDaysOfTheChange) {
          {15, 5, 16.5},
          {1, 1, 0},
          "2025-01-01"},
+        // 2023: the same rates, from the sets and values of 1.1.2023.
+        {dvaStupa,
+         {2023, 1, 1},
+         {"izMIO1s2_punoRV", "izMIO2_punoRV", "naZDRAVSTVENO"},
+         {15, 5, 16.5},
+         {1, 1, 0},
+         "2023-01-01"},
+        {dvaStupa,
+         {2023, 12, 31},
+         {"izMIO1s2_punoRV", "izMIO2_punoRV", "naZDRAVSTVENO"},
+         {15, 5, 16.5},
+         {1, 1, 0},
+         "2023-01-01"},
+        {prviStup, {2023, 12, 31}, {"izMIO1_punoRV", "naZDRAVSTVENO"}, {20, 16.5}, {1, 0}, "2023-01-01"},
         {prviStup, {2024, 12, 31}, {"izMIO1_punoRV", "naZDRAVSTVENO"}, {20, 16.5}, {1, 0}, "2024-01-01"},
         {prviStup, {2025, 1, 1}, {"izMIO1_punoRV", "naZDRAVSTVENO"}, {20, 16.5}, {1, 0}, "2025-01-01"},
     };
@@ -131,7 +149,14 @@ TEST(ParametriNaDan, ContributionsOfBothGroupsOnTheDaysOfTheChange) {
                 << r[i].value("vazioddatuma").toStdString();
         }
     }
-    EXPECT_TRUE(naDan(c, "PlacaDoprinosiNaDan", dvaStupa, {2023, 12, 31}, kDoprinosi).isEmpty());
+    EXPECT_TRUE(naDan(c, "PlacaDoprinosiNaDan", dvaStupa, {2022, 12, 31}, kDoprinosi).isEmpty());
+    // The pension-base reduction began in 2024: the values of 2023 carry no band.
+    EXPECT_EQ(skalar(c, "SELECT string_agg(O.Sifra || ' ' || coalesce(S.BrutoUmanjenjeFiksniIznos, 0)::numeric(9, "
+                        "2) || ' ' || coalesce(S.BrutoUmanjenjeGornjaGranica, 0)::numeric(9, 2), ', ' ORDER BY "
+                        "O.Sifra) FROM PlacaOsnovniDoprinosiStavke S JOIN PlacaOsnovniDoprinosi O ON O.ID = "
+                        "S.ZaglavljeID WHERE S.VaziOdDatuma = '2023-01-01'"),
+              "izMIO1_punoRV 0.00 0.00, izMIO1s2_punoRV 0.00 0.00, izMIO2_punoRV 0.00 0.00, naZDRAVSTVENO 0.00 "
+              "0.00");
 }
 
 TEST(ParametriNaDan, ZagrebsOwnRatesWithoutSurtax) {

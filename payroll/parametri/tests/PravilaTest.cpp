@@ -284,7 +284,8 @@ TEST_F(Pravila, ContributionValuesAndTheOrderOfASet) {
     // The set of the two-pillar group: "Dolje" swaps the first line with the second.
     auto* d = otvori<TfrmPlaceRegistar>("TfrmKadrovskaDoprinosi");
     d->cmbFilter->setCurrentIndex(d->cmbFilter->findText("Radnik - I. i II. stup mirovinskog osiguranja"));
-    ASSERT_EQ(forma->qMain->RecordCount(), 1);
+    ASSERT_EQ(forma->qMain->RecordCount(), 2); // the shipped sets of 2023 and 2024
+    const QString skup = forma->qMain->FieldByName("ID").AsString();
     ado::TADOQuery& s = *forma->qStavke;
     ASSERT_EQ(s.RecordCount(), 3);
     s.First();
@@ -294,13 +295,10 @@ TEST_F(Pravila, ContributionValuesAndTheOrderOfASet) {
     forma->findChild<QPushButton*>("btnDolje")->click();
     EXPECT_EQ(s.FieldByName("ID").AsString(), prvi);
     EXPECT_EQ(s.FieldByName("RedniBroj").AsInteger(), 2);
-    const QString grupa =
-        id("PlacaGrupaDoprinosa", "Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'");
     EXPECT_EQ(skalar(referent(),
                      "SELECT string_agg(O.Sifra, ',' ORDER BY S.RedniBroj) FROM PlacaDoprinosiStavke S "
-                     "JOIN PlacaOsnovniDoprinosi O ON O.ID = S.OsnovniDoprinosID JOIN PlacaDoprinosi D ON "
-                     "D.ID = S.ZaglavljeID WHERE D.GrupaDoprinosaID = '" +
-                         grupa + "'"),
+                     "JOIN PlacaOsnovniDoprinosi O ON O.ID = S.OsnovniDoprinosID WHERE S.ZaglavljeID = '" +
+                         skup + "'"),
               "izMIO2_punoRV,izMIO1s2_punoRV,naZDRAVSTVENO");
     s.Last();
     forma->findChild<QPushButton*>("btnDolje")->click();
