@@ -12,6 +12,7 @@
 #include "tax/tests/KnjigePDV.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -523,4 +524,55 @@ TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows
     EXPECT_TRUE(
         k.contains("td.b  { padding-top: 0.5mm; padding-bottom: 0.5mm; border-bottom: 1px solid black }"));
     EXPECT_TRUE(k.contains("<title>Financijsko knjigovodstvo - Obrazac PDV-K (v.2013.07)</title>"));
+}
+
+TEST_F(ZajednickiObrazacPDV, EachLayoutTitlesItsFormKindAndHelpsInItsOwnWords) {
+    const QString pdvK = "---------------------\r\nDostavlja se godišnje za period 1.1. do 31.12.\r\n"
+                         "Dostavlja se do kraja veljače za prethodnu godinu.";
+    const QString gumbi =
+        "\r\n\r\nZa dohvat podataka i popunjavanje obrasca iznosima\r\nkliknite na dugme "
+        "\"Popuni obrazac\".\r\n\r\nSvakim klikom na to dugme poništavate postojeći upis\r\n"
+        "i ponovo učitavate podatke.\r\n\r\nZa izračun suma prikazanih iznosa kliknite na "
+        "\"Izračunaj sume\".";
+    const QString pozor = "\r\n\r\nPOZOR: od 1.1.2015 godine nema PDV-K već je PDV kombinacija oba.";
+    const QString pdv =
+        "OBRAZAC PDV\r\n---------------------\r\nDostavlja se mjesečno i kvartalno, do 20. u "
+        "mjesecu za prethodni mjesec.\r\nKvartalna dostava za periode:\r\n- 01.01. - 31.03.\r\n"
+        "- 01.04. - 30.06.\r\n- 01.07. - 30.09.\r\n- 01.10. - 31.12.";
+    const QString sastavio =
+        "OBRAČUN SASTAVIO\r\n-----------------------------\r\nIme i prezime kontakt osobe "
+        "za knjigovodstvo.\r\n\r\n";
+    const struct {
+        const char* klasa;
+        const char* obrazac;
+        QString pomoc, sastavio;
+    } slucajevi[] = {
+        {"TfrmZajednickiIspis_ObrazacPDV_v201501", "PDV", pdv + pozor + gumbi,
+         sastavio + "Ažurirati u Poslovni subjekti -> Kontakt osobe.\r\n\r\nPOZOR:\r\nAko su iznosi "
+                    "popunjavani ručnim upisom\r\nna obrascu će pisati: OBRAČUN SASTAVIO [ručni upis]"},
+        {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", "PDV", pdv + gumbi,
+         sastavio + "[Poslovni subjekti - Kontakt osobe]"},
+        {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", "PDV-K", "OBRAZAC PDV-K\r\n\r\n" + pdvK + gumbi,
+         sastavio + "[Poslovni subjekti - Kontakt osobe]"},
+        {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307", "PDV-K", "OBRAZAC PDV-K\r\n" + pdvK + gumbi,
+         sastavio + "[Poslovni subjekti - Kontakt osobe]"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.klasa) + " " + c.obrazac);
+        auto* f = prozor(c.klasa, c.obrazac);
+        const auto* naslov = f->findChild<QLabel*>("labNazivObrasca");
+        ASSERT_TRUE(naslov);
+        EXPECT_EQ(naslov->text(), QString("Obrazac ") + c.obrazac);
+        EXPECT_EQ(f->edtDatotekaNaziv->text(), QString("Obrazac") + c.obrazac);
+        dialogs.clear();
+        f->btnPomoc->click();
+        EXPECT_EQ(dialogs.lastText(), c.pomoc);
+        auto* oznaka = f->findChild<QLabel*>("labObracunSastavio");
+        EXPECT_TRUE(oznaka);
+        if (!oznaka)
+            continue;
+        dialogs.clear();
+        emit oznaka->linkActivated("#");
+        EXPECT_EQ(dialogs.lastText(), c.sastavio);
+    }
 }
