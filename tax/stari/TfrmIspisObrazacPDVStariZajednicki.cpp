@@ -378,11 +378,11 @@ void TfrmIspisObrazacPDVStari::btnPomocClick() {
                   "OBRAZAC PDV\r\n---------------------\r\nDostavlja se mjesečno i kvartalno, do "
                   "20. u mjesecu za prethodni mjesec.\r\nKvartalna dostava za periode:\r\n- 01.01. - "
                   "31.03.\r\n- 01.04. - 30.06.\r\n- 01.07. - 30.09.\r\n- 01.10. - 31.12.")
-            : QStringLiteral("OBRAZAC PDV-K") +
-                  (MjesecniIzgled(izgled) == Izgled::v201307 ? QStringLiteral("\r\n")
-                                                             : QStringLiteral("\r\n\r\n")) +
-                  QStringLiteral("---------------------\r\nDostavlja se godišnje za period "
-                                 "1.1. do 31.12.\r\nDostavlja se do kraja veljače za prethodnu godinu.");
+        : MjesecniIzgled(izgled) == Izgled::v201307
+            ? QStringLiteral("OBRAZAC PDV-K\r\n---------------------\r\nDostavlja se godišnje za period 1.1. "
+                             "do 31.12.\r\nDostavlja se do kraja veljače za prethodnu godinu.")
+            : QStringLiteral("OBRAZAC PDV-K\r\n\r\n---------------------\r\nDostavlja se godišnje za period "
+                             "1.1. do 31.12.\r\nDostavlja se do kraja veljače za prethodnu godinu.");
     // The layouts before 2015 do not yet say that PDV-K is gone.
     if (izgled == Izgled::v201501)
         t += QStringLiteral("\r\n\r\nPOZOR: od 1.1.2015 godine nema PDV-K već je PDV kombinacija oba.");
