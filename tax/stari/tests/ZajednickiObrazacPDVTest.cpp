@@ -576,3 +576,23 @@ TEST_F(ZajednickiObrazacPDV, EachLayoutTitlesItsFormKindAndHelpsInItsOwnWords) {
         EXPECT_EQ(dialogs.lastText(), c.sastavio);
     }
 }
+
+TEST_F(ZajednickiObrazacPDV, TheLayoutOf2013ReadsTheChartsOwnPositionsOf2013) {
+    // An account whose position of 2013.07 is the export line and that has none of 2014.01.
+    const QString k = novi("INSERT INTO KontniPlan (Konto, Naziv, PDVPozicija_v201401, PDVPozicija_v201307) "
+                           "VALUES ('Y109" +
+                           ro.mid(1, 6) + "', 'Izvoz 2013', NULL, '109')");
+    const QString s = stavka(nalog(QDate(2013, 9, 12), temeljnica), k);
+    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, OslobodjenoIzvoz) VALUES (" + lit(s) +
+                 ", " + lit(knjigaIRA) + ", 300)");
+    for (const auto& [klasa, ocekivano] :
+         {std::pair{"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307", "300,00"},
+          std::pair{"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", "0,00"}}) {
+        SCOPED_TRACE(klasa);
+        auto* f = prozor(klasa);
+        razdoblje(f, kRujan2013, QDate(2013, 9, 30));
+        f->btnPopuniObrazac->click();
+        EXPECT_EQ(f->Polje("edt109osn")->text(), ocekivano);
+        EXPECT_EQ(f->Polje("edt000osn")->text(), ocekivano);
+    }
+}
