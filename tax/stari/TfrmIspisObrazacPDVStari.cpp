@@ -86,6 +86,9 @@ TfrmIspisObrazacPDVStari::TfrmIspisObrazacPDVStari(QWidget* owner, Knjigovodstvo
     : TfrmInheritForm(owner), knjigovodstvo(k), izgled(i), klasa_(QLatin1String(klasa)) {
     setObjectName(klasa_.mid(1));
     SetCaption(QString::fromUtf8(naslov));
+    // The shared return's title and file name name the form kind, which its layout gives.
+    if (Zajednicki(i))
+        FObrazac = Godisnji(i) ? QStringLiteral("PDV-K") : QStringLiteral("PDV");
     izgradi();
 }
 

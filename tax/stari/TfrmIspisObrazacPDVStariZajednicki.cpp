@@ -183,30 +183,36 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiPodnozjeZajednickog() {
     edtKontakt_Telefon = edit("edtKontakt_Telefon");
     edtKontakt_Email = edit("edtKontakt_Email");
     // The underlined captions explain where the contact comes from.
-    const auto pomoc = [this](const QString& tekst, const QString& poruka) {
+    const auto pomoc = [this](const char* naziv, const QString& tekst, const QString& poruka) {
         auto* l = new QLabel("<a href=\"#\">" + tekst + "</a>");
+        l->setObjectName(QLatin1String(naziv));
         connect(l, &QLabel::linkActivated, this, [poruka] { framework::ShowMessage(poruka); });
         return l;
     };
     g->addWidget(
-        pomoc(QStringLiteral("Obračun sastavio:"),
-              QStringLiteral("OBRAČUN SASTAVIO\r\n-----------------------------\r\nIme i prezime kontakt "
-                             "osobe za knjigovodstvo.\r\n\r\nAžurirati u Poslovni subjekti -> Kontakt "
-                             "osobe.\r\n\r\nPOZOR:\r\nAko su iznosi popunjavani ručnim upisom\r\nna "
-                             "obrascu će pisati: OBRAČUN SASTAVIO [ručni upis]")),
+        pomoc("labObracunSastavio", QStringLiteral("Obračun sastavio:"),
+              // Only 2015.01 marks amounts typed by hand.
+              izgled == Izgled::v201501
+                  ? QStringLiteral("OBRAČUN SASTAVIO\r\n-----------------------------\r\nIme i prezime "
+                                   "kontakt osobe za knjigovodstvo.\r\n\r\nAžurirati u Poslovni subjekti -> "
+                                   "Kontakt osobe.\r\n\r\nPOZOR:\r\nAko su iznosi popunjavani ručnim "
+                                   "upisom\r\nna obrascu će pisati: OBRAČUN SASTAVIO [ručni upis]")
+                  : QStringLiteral("OBRAČUN SASTAVIO\r\n-----------------------------\r\nIme i prezime "
+                                   "kontakt osobe za knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt "
+                                   "osobe]")),
         0, 3);
     g->addWidget(natpis(QStringLiteral("- Ime:")), 1, 0);
     g->addWidget(edtKontakt_Ime, 1, 1);
     g->addWidget(natpis(QStringLiteral("- Prezime:")), 2, 0);
     g->addWidget(edtKontakt_Prezime, 2, 1);
     g->addWidget(
-        pomoc(QStringLiteral("Kontakt telefon:"),
+        pomoc("labKontaktTelefon", QStringLiteral("Kontakt telefon:"),
               QStringLiteral("KONTAKT TELEFON\r\n-----------------------------\r\nKontakt telefon osobe za "
                              "knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt osobe]")),
         3, 0);
     g->addWidget(edtKontakt_Telefon, 3, 1);
     g->addWidget(
-        pomoc(QStringLiteral("Kontakt e-mail:"),
+        pomoc("labKontaktEmail", QStringLiteral("Kontakt e-mail:"),
               QStringLiteral("KONTAKT E-MAIL\r\n-----------------------------\r\nKontakt e-mail osobe za "
                              "knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt osobe]")),
         4, 0);
@@ -372,10 +378,16 @@ void TfrmIspisObrazacPDVStari::btnPomocClick() {
                   "OBRAZAC PDV\r\n---------------------\r\nDostavlja se mjesečno i kvartalno, do "
                   "20. u mjesecu za prethodni mjesec.\r\nKvartalna dostava za periode:\r\n- 01.01. - "
                   "31.03.\r\n- 01.04. - 30.06.\r\n- 01.07. - 30.09.\r\n- 01.10. - 31.12.")
+        : MjesecniIzgled(izgled) == Izgled::v201307
+            ? QStringLiteral("OBRAZAC PDV-K\r\n---------------------\r\nDostavlja se godišnje za period 1.1. "
+                             "do 31.12.\r\nDostavlja se do kraja veljače za prethodnu godinu.")
             : QStringLiteral("OBRAZAC PDV-K\r\n\r\n---------------------\r\nDostavlja se godišnje za period "
                              "1.1. do 31.12.\r\nDostavlja se do kraja veljače za prethodnu godinu.");
+    // The layouts before 2015 do not yet say that PDV-K is gone.
+    if (izgled == Izgled::v201501)
+        t += QStringLiteral("\r\n\r\nPOZOR: od 1.1.2015 godine nema PDV-K već je PDV kombinacija oba.");
     t += QStringLiteral(
-        "\r\n\r\nPOZOR: od 1.1.2015 godine nema PDV-K već je PDV kombinacija oba.\r\n\r\nZa dohvat "
+        "\r\n\r\nZa dohvat "
         "podataka i popunjavanje obrasca iznosima\r\nkliknite na dugme \"Popuni obrazac\".\r\n\r\n"
         "Svakim klikom na to dugme poništavate postojeći upis\r\ni ponovo učitavate podatke.\r\n\r\n"
         "Za izračun suma prikazanih iznosa kliknite na \"Izračunaj sume\".");

@@ -12,6 +12,7 @@
 #include "tax/tests/KnjigePDV.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -523,4 +524,75 @@ TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows
     EXPECT_TRUE(
         k.contains("td.b  { padding-top: 0.5mm; padding-bottom: 0.5mm; border-bottom: 1px solid black }"));
     EXPECT_TRUE(k.contains("<title>Financijsko knjigovodstvo - Obrazac PDV-K (v.2013.07)</title>"));
+}
+
+TEST_F(ZajednickiObrazacPDV, EachLayoutTitlesItsFormKindAndHelpsInItsOwnWords) {
+    const QString pdvK = "---------------------\r\nDostavlja se godišnje za period 1.1. do 31.12.\r\n"
+                         "Dostavlja se do kraja veljače za prethodnu godinu.";
+    const QString gumbi =
+        "\r\n\r\nZa dohvat podataka i popunjavanje obrasca iznosima\r\nkliknite na dugme "
+        "\"Popuni obrazac\".\r\n\r\nSvakim klikom na to dugme poništavate postojeći upis\r\n"
+        "i ponovo učitavate podatke.\r\n\r\nZa izračun suma prikazanih iznosa kliknite na "
+        "\"Izračunaj sume\".";
+    const QString pozor = "\r\n\r\nPOZOR: od 1.1.2015 godine nema PDV-K već je PDV kombinacija oba.";
+    const QString pdv =
+        "OBRAZAC PDV\r\n---------------------\r\nDostavlja se mjesečno i kvartalno, do 20. u "
+        "mjesecu za prethodni mjesec.\r\nKvartalna dostava za periode:\r\n- 01.01. - 31.03.\r\n"
+        "- 01.04. - 30.06.\r\n- 01.07. - 30.09.\r\n- 01.10. - 31.12.";
+    const QString sastavio =
+        "OBRAČUN SASTAVIO\r\n-----------------------------\r\nIme i prezime kontakt osobe "
+        "za knjigovodstvo.\r\n\r\n";
+    const struct {
+        const char* klasa;
+        const char* obrazac;
+        QString pomoc, sastavio;
+    } slucajevi[] = {
+        {"TfrmZajednickiIspis_ObrazacPDV_v201501", "PDV", pdv + pozor + gumbi,
+         sastavio + "Ažurirati u Poslovni subjekti -> Kontakt osobe.\r\n\r\nPOZOR:\r\nAko su iznosi "
+                    "popunjavani ručnim upisom\r\nna obrascu će pisati: OBRAČUN SASTAVIO [ručni upis]"},
+        {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", "PDV", pdv + gumbi,
+         sastavio + "[Poslovni subjekti - Kontakt osobe]"},
+        {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", "PDV-K", "OBRAZAC PDV-K\r\n\r\n" + pdvK + gumbi,
+         sastavio + "[Poslovni subjekti - Kontakt osobe]"},
+        {"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307", "PDV-K", "OBRAZAC PDV-K\r\n" + pdvK + gumbi,
+         sastavio + "[Poslovni subjekti - Kontakt osobe]"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.klasa) + " " + c.obrazac);
+        auto* f = prozor(c.klasa, c.obrazac);
+        const auto* naslov = f->findChild<QLabel*>("labNazivObrasca");
+        ASSERT_TRUE(naslov);
+        EXPECT_EQ(naslov->text(), QString("Obrazac ") + c.obrazac);
+        EXPECT_EQ(f->edtDatotekaNaziv->text(), QString("Obrazac") + c.obrazac);
+        dialogs.clear();
+        f->btnPomoc->click();
+        EXPECT_EQ(dialogs.lastText(), c.pomoc);
+        auto* oznaka = f->findChild<QLabel*>("labObracunSastavio");
+        EXPECT_TRUE(oznaka);
+        if (!oznaka)
+            continue;
+        dialogs.clear();
+        emit oznaka->linkActivated("#");
+        EXPECT_EQ(dialogs.lastText(), c.sastavio);
+    }
+}
+
+TEST_F(ZajednickiObrazacPDV, TheLayoutOf2013ReadsTheChartsOwnPositionsOf2013) {
+    // An account whose position of 2013.07 is the export line and that has none of 2014.01.
+    const QString k = novi("INSERT INTO KontniPlan (Konto, Naziv, PDVPozicija_v201401, PDVPozicija_v201307) "
+                           "VALUES ('Y109" +
+                           ro.mid(1, 6) + "', 'Izvoz 2013', NULL, '109')");
+    const QString s = stavka(nalog(QDate(2013, 9, 12), temeljnica), k);
+    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, OslobodjenoIzvoz) VALUES (" + lit(s) +
+                 ", " + lit(knjigaIRA) + ", 300)");
+    for (const auto& [klasa, ocekivano] :
+         {std::pair{"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201307", "300,00"},
+          std::pair{"TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", "0,00"}}) {
+        SCOPED_TRACE(klasa);
+        auto* f = prozor(klasa);
+        razdoblje(f, kRujan2013, QDate(2013, 9, 30));
+        f->btnPopuniObrazac->click();
+        EXPECT_EQ(f->Polje("edt109osn")->text(), ocekivano);
+        EXPECT_EQ(f->Polje("edt000osn")->text(), ocekivano);
+    }
 }
