@@ -719,13 +719,17 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             if (!oznacen(T(q, "ID")) || iznos.raw() == 0 || (o.netoPoDjelatniku && iznos.raw() < 0))
                 continue;
             // One order: to the regular or the protected account, with the payment code kod (net pay
-            // per employee); a part of a split pay names its code, never the garnishment.
-            const auto napuni = [&](rtl::Currency i, bool zasticeni, const QString& kod, bool dio) {
+            // per employee); a part of a split pay names its code, never the garnishment. The printed
+            // slip's purpose, description and the payer's reference keep the payroll's own code
+            // (vlastiti): a split changes only the slip's amount, model and reference.
+            const auto napuni = [&](rtl::Currency i, bool zasticeni, const QString& kod,
+                                    const QString& vlastiti, bool dio) {
                 Nalog n = novi(o, i, p);
                 n.zasticeni = zasticeni;
-                const VrstaPrimanja vrsta = vrste.value(kod);
-                const QString opisKoda = (kod + " " + vrsta.naziv).trimmed();
-                if (o.netoPoDjelatniku && kBezPozivaPlatitelja.contains(kod)) {
+                const VrstaPrimanja vrsta = vrste.value(kod), svoja = vrste.value(vlastiti);
+                const QString opisKoda = (kod + " " + vrsta.naziv).trimmed(),
+                              opisVlastitog = (vlastiti + " " + svoja.naziv).trimmed();
+                if (o.netoPoDjelatniku && kBezPozivaPlatitelja.contains(vlastiti)) {
                     n.slip.PlatiteljModel = QStringLiteral("HR99");
                 } else if (!ob.identifikator.isEmpty()) {
                     n.slip.PlatiteljModel = T(q, "ModelZaduzenja");
@@ -768,9 +772,9 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                         n.xml.PrimateljPozivNaBroj =
                             poziv + "-" + (poUstezi ? o.ustegaOznaka.trimmed() : kod);
                     }
-                    n.slip.PrimateljSifra = vrsta.sifra;
+                    n.slip.PrimateljSifra = svoja.sifra;
                     if (o.opisIzVrste)
-                        n.slip.PrimateljOpis = o.ustega ? ustega : opisKoda;
+                        n.slip.PrimateljOpis = o.ustega ? ustega : opisVlastitog;
                     n.xml.PrimateljIme = n.xml.PrimateljIme.remove(',').trimmed();
                     n.xml.PrimateljOpis = poUstezi ? ustega : opisKoda;
                     n.xml.CtgyPurp_CD = o.ukupno ? QString() : QStringLiteral("SALA");
@@ -808,11 +812,13 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             if (q.FieldByName("Zasticeni").AsBoolean() && q.FieldByName("ZasticeniPostotak").AsFloat() != 0) {
                 const QString kod = kodDjelatnika();
                 if (!o.netoPoDjelatniku || (iznos - zasticeno).raw() > 0)
-                    r << napuni(iznos - zasticeno, false, o.sifra120 ? QStringLiteral("120") : kod, true);
+                    r << napuni(iznos - zasticeno, false, o.sifra120 ? QStringLiteral("120") : kod, kod,
+                                true);
                 if (zasticeno.raw() != 0)
-                    r << napuni(zasticeno, true, o.sifra110 ? QStringLiteral("110") : kod, true);
+                    r << napuni(zasticeno, true, o.sifra110 ? QStringLiteral("110") : kod, kod, true);
             } else {
-                r << napuni(iznos, false, kodDjelatnika(), false);
+                const QString kod = kodDjelatnika();
+                r << napuni(iznos, false, kod, kod, false);
             }
         }
         return r;

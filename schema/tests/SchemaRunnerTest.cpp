@@ -496,3 +496,53 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedBooksTheCraftsmensDocumentAndAcco
               "Knjiga primitaka i izdataka: Bankovni izvod 1000; Knjiga ulaznih računa: Ulazni računi 2200; "
               "Knjiga ulaznih računa - donos: - -; Knjiga ulaznih računa - R2 dobavljači: Ulazni računi 2210");
 }
+
+// A database installed before the receipt codes were three digits, its initial data of that time
+// (the ISO purpose codes as the codes, the wage kinds pointing at them) and with every later
+// script already run, takes the script of the codes alone: its pay and other-income rows keep their
+// IDs under the codes 100 and 130, so the wage kinds keep their links; 110 and 120 are added; a
+// row the script does not rename stays; the garnishment kinds come with their three rows.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheirWageKinds) {
+    QList<schema::Script> bez;
+    for (const schema::Script& s : schema::bundledScripts())
+        if (!s.name.startsWith("5055_"))
+            bez << s;
+    ASSERT_EQ(bez.size() + 1, schema::bundledScripts().size());
+    schema::applyScripts(conn, bez);
+    conn.Execute("INSERT INTO NaloziVrsteOsobnihPrimanja (ID, Oznaka, Naziv, SifraOpisaPlacanja) VALUES "
+                 "('00000000-0000-4000-8000-000000000001', 'SALA', 'Plaća', 'SALA'), "
+                 "('00000000-0000-4000-8000-000000000002', 'PENS', 'Mirovina', 'PENS'), "
+                 "('00000000-0000-4000-8000-000000000003', 'OTHR', 'Ostala primanja', 'OTHR'); "
+                 "INSERT INTO PlacaVrsteZarada (Naziv, NaloziVrstaOsobnogPrimanjaID) VALUES "
+                 "('Plaća', '00000000-0000-4000-8000-000000000001'), "
+                 "('Ugovor o djelu', '00000000-0000-4000-8000-000000000003'), "
+                 "('Mirovina', '00000000-0000-4000-8000-000000000002')");
+    EXPECT_EQ(schema::applyScripts(conn, schema::bundledScripts()),
+              QStringList{"5055_place_nalozi_vrste_primanja_i_ustega.sql"});
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(Oznaka || ' ' || Naziv || ' ' || SifraOpisaPlacanja, '; ' "
+                           "ORDER BY Oznaka) FROM NaloziVrsteOsobnihPrimanja")
+            .toString()
+            .toStdString(),
+        "100 Plaća SALA; 110 Dio plaće izuzet od ovrhe (zaštićeni račun) SALA; "
+        "120 Dio plaće koji nije izuzet od ovrhe (redovni račun) SALA; 130 Drugi dohodak OTHR; "
+        "PENS Mirovina PENS");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(z.Naziv || ' ' || n.ID || ' ' || n.Oznaka, '; ' ORDER BY "
+                           "z.Naziv) FROM PlacaVrsteZarada z JOIN NaloziVrsteOsobnihPrimanja n ON n.ID = "
+                           "z.NaloziVrstaOsobnogPrimanjaID")
+            .toString()
+            .toStdString(),
+        "Mirovina 00000000-0000-4000-8000-000000000002 PENS; "
+        "Plaća 00000000-0000-4000-8000-000000000001 100; "
+        "Ugovor o djelu 00000000-0000-4000-8000-000000000003 130");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Oznaka || ' ' || Naziv, '; ' ORDER BY Oznaka) FROM "
+                                 "NaloziVrsteUstega")
+                  .toString()
+                  .toStdString(),
+              "01 Ovrha na plaći; 02 Administrativna zabrana; 03 Zakonsko uzdržavanje");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT Modul FROM ModuliTablice WHERE Tablica = 'NaloziVrsteUstega'")
+                  .toString()
+                  .toStdString(),
+              "Nalozi za plaćanje");
+}

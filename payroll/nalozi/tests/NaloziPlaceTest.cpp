@@ -1009,6 +1009,59 @@ TEST_F(Nalozi, TheNetPayOrdersCarryThePaymentCodeOfEachEmployee) {
                         "HR7823600003101234563|||120 Dio plaće koji nije izuzet od ovrhe (redovni račun)"}));
 }
 
+// A pay split by a protected account (Zagreb970 at 50 %: 377,29 + 377,29) with the printed
+// description taken from the payment code: the file's transfers name the split's codes 120 and
+// 110, while both printed slips keep the payroll's own code, 100 "Plaća" with its purpose SALA
+// (the split changes only a slip's amount, model and reference).
+TEST_F(Nalozi, TheSlipsOfASplitPayKeepThePayrollsOwnCode) {
+    sijecanjSObustavama();
+    ado::TADOConnection& c = referent();
+    const auto djelatnici = [&](const QString& set) {
+        c.Execute("UPDATE KadrovskaDjelatnici SET " + set + " WHERE Prezime = 'Zagreb970'");
+    };
+    djelatnici("PlaceZasticeniRacunJeAktivan = 1, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, "
+               "PlaceBrojZasticenogRacuna = 'HR1423600003201234567', PlaceModelZaZasticeniRacun = 'HR69', "
+               "PlacePozivNaBrojZaZasticeniRacun = '777'");
+    struct Vracanje {
+        std::function<void()> f;
+        ~Vracanje() { f(); }
+    } vracanje{[&] {
+        djelatnici("PlaceZasticeniRacunJeAktivan = 0, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 0");
+    }};
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+
+    auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    for (int i = 1; i < 5; ++i)
+        f->cbVrste[i]->setChecked(false);
+    for (int i = 0; i < f->chklb[0]->count(); ++i)
+        if (!f->chklb[0]->item(i)->text().startsWith("Zagreb970"))
+            f->chklb[0]->item(i)->setCheckState(Qt::Unchecked);
+    f->cbFormirajXmlDatoteku->setChecked(true);
+    f->Neto.cbPlaceOpisPlacanjaIzVrsteOsobnihPrimanja->setChecked(true);
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_FALSE(f->ZadnjaDatoteka.isEmpty()) << seam.lastText().toStdString();
+    // Each order: account, amount, the slip's reference, purpose and description, the file's text.
+    QStringList r;
+    for (const auto& n : f->Nalozi)
+        r << QStringList{n.slip.PrimateljRacun,       payroll::nalozi::IznosXML(n.xml.Iznos),
+                         n.slip.PrimateljPozivNaBroj, n.slip.PrimateljSifra,
+                         n.slip.PrimateljOpis,        n.xml.PrimateljOpis}
+                 .join('|');
+    r.sort();
+    EXPECT_EQ(r,
+              QStringList({"HR1423600003201234567|377.29|777-110|SALA|100 Plaća|110 Dio plaće izuzet od "
+                           "ovrhe (zaštićeni račun)",
+                           "HR7823600003101234563|377.29||SALA|100 Plaća|120 Dio plaće koji nije izuzet od "
+                           "ovrhe (redovni račun)"}));
+    EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
+}
+
 // The registry of garnishment kinds opens on the payment orders' "Pristup" with the initial
 // kinds by code, and the clerk with that module's rights adds and deletes a kind.
 TEST_F(Nalozi, TheGarnishmentKindsAreKeptInTheirRegistry) {
