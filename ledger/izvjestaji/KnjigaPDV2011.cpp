@@ -155,7 +155,8 @@ Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
     u.sql =
         QStringLiteral("SELECT i.DatumDokumenta, i.DatumValute, ") + broj +
         QStringLiteral(" AS BrojRacuna, p.Naziv1 AS Partner, p.PorezniBroj, z.Broj AS BrojTemeljnice, "
-                       "s.RedniBroj, s.ID AS StavkaID, left(COALESCE(p.Naziv1, ''), 15) AS KupacNaziv, "
+                       "s.RedniBroj, s.ID AS StavkaID, p.MaticniBroj, d.KratkiNaziv AS KratkiNazivDokumenta, "
+                       "left(COALESCE(p.Naziv1, ''), 15) AS KupacNaziv, "
                        "left(COALESCE(ps.Naziv, ''), 15) AS KupacPosta, left(COALESCE(p.Naziv1, ''), 15) || "
                        "'<br>' || left(COALESCE(ps.Naziv, ''), 15) AS Kupac") +
         stupciUpita(stupci_, false) + izvorKnjige(ulazna_) +
@@ -251,7 +252,9 @@ void KnjigaPDV2011::UcitajVeze(const Filteri& f) {
                     : QString()) +
                QStringLiteral(" WHERE true") + uvjet;
     };
-    u.sql = SqlKnjige(dio("Stavka1ID") + QStringLiteral(" UNION ") + dio("Stavka2ID"));
+    // In the order of the payments' vouchers, so that the book reads the same every time.
+    u.sql = SqlKnjige(dio("Stavka1ID") + QStringLiteral(" UNION ") + dio("Stavka2ID") +
+                      QStringLiteral(" ORDER BY 2, 4, 7"));
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     u.postavi(q);
@@ -647,15 +650,17 @@ void KnjigaPDV2011::RedakObrtnika(const ado::TDataSet& r, const Filteri& f) {
     if (!ispis)
         return;
     const bool djelomicno = neplaceni && placeno != rtl::Currency();
-    auto tekst = [&r](const char* polje) {
-        const QString t = r.FieldByName(QString::fromLatin1(polje)).AsString().trimmed();
-        return QStringLiteral("<td class=\"cell\">") + (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) +
-               QStringLiteral("</td>");
+    auto polje = [&r](const char* ime) {
+        return Html(r.FieldByName(QString::fromLatin1(ime)).AsString().trimmed());
     };
-    const QString broj = postavke_.redniBrojIzKnjizenja
-                             ? r.FieldByName(QStringLiteral("BrojTemeljnice")).AsString() + QLatin1Char('-') +
-                                   r.FieldByName(QStringLiteral("RedniBroj")).AsString()
-                             : QString::number(rb_);
+    // The voucher's number (or the rows read so far); the item's text over the document's short
+    // name and the voucher's number; the buyer over his post office; the tax numbers.
+    const QString broj = postavke_.redniBrojIzKnjizenja ? polje("BrojTemeljnice") : QString::number(rb_);
+    const QString opisRacuna =
+        Html(r.FieldByName(QStringLiteral("BrojRacuna")).AsString().left(15)) + QStringLiteral("<br>") +
+        Html(r.FieldByName(QStringLiteral("KratkiNazivDokumenta")).AsString().left(15)) + QLatin1Char(' ') +
+        polje("BrojTemeljnice");
+    const QString desno = QStringLiteral("<td class=\"cell\" style=\"text-align: right\">");
     // With "Do datuma valute:" the invoice's date and its due date.
     QString nadnevak = DatumTekst(datum);
     if (postavke_.dospijece == Dospijece::DoDatuma) {
@@ -663,9 +668,11 @@ void KnjigaPDV2011::RedakObrtnika(const ado::TDataSet& r, const Filteri& f) {
         nadnevak = datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("<br>") +
                    (valuta.isValid() ? valuta.toString(QStringLiteral("d.M.yyyy")) : QString());
     }
-    QString red = QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + broj +
-                  QStringLiteral("</td>") + tekst("BrojRacuna") + QStringLiteral("<td class=\"cell\">") +
-                  nadnevak + QStringLiteral("</td>") + tekst("Partner") + tekst("PorezniBroj");
+    QString red = QStringLiteral("<tr>") + desno + broj + QStringLiteral("</td>") + desno + opisRacuna +
+                  QStringLiteral("</td>") + desno + nadnevak + QStringLiteral("</td><td class=\"cell\">") +
+                  polje("KupacNaziv") + QStringLiteral("<br>") + polje("KupacPosta") +
+                  QStringLiteral("&nbsp;</td><td class=\"cell\">") + polje("PorezniBroj") +
+                  QStringLiteral("&nbsp;<br>") + polje("MaticniBroj") + QStringLiteral("&nbsp;</td>");
     for (size_t i = 0; i < x.size(); ++i) {
         if (!djelomicno)
             ukupno_[i] += x[i];

@@ -752,6 +752,10 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011ListsTheUnpaidShares) {
         EXPECT_TRUE(z.value(QString::fromUtf8(oznaka)).endsWith(QString::fromLatin1(iznosi)))
             << oznaka << ": " << z.value(QString::fromUtf8(oznaka)).toStdString();
     EXPECT_TRUE(html.contains(">I1<") && html.contains(">I3<"));
+    // The invoice's cells: its text over the document's short name and the voucher's number; the
+    // buyer over his post office; the tax numbers (none here) one over the other.
+    EXPECT_TRUE(html.contains(QRegularExpression(">I1<br>\\S+ \\d+</td>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains("&nbsp;<br>&nbsp;</td>"));
     EXPECT_FALSE(html.contains(">I2<"));
     EXPECT_TRUE(html.contains(">KUPAC (prim. dobra / usluge)</th>"));
     EXPECT_TRUE(html.contains(">Rbr</th>"));
