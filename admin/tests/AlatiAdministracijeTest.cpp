@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -828,6 +829,46 @@ TEST_F(AlatiAdministracije, OibFillLooksUpRegistrationNumbersAndSavesCheckedOibs
             << s.naziv;
     }
     vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE '!OIB %'");
+}
+
+// A save the database refuses is shown with the server's text and the partner stays current,
+// its stored OIB unchanged; the next save of that partner goes through.
+TEST_F(AlatiAdministracije, OibFillShowsARefusedSaveAndKeepsThePartner) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    vlasnik.Execute("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj) VALUES ('!OIB odbijen', '7654321')");
+    vlasnik.Execute(
+        "CREATE FUNCTION odbij_oib_t() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'Partner je zaključan za izmjene.'; END $$");
+    vlasnik.Execute("CREATE TRIGGER odbij_oib BEFORE UPDATE OF PorezniBroj ON PoslovniPartneri FOR EACH ROW "
+                    "WHEN (NEW.Naziv1 = '!OIB odbijen') EXECUTE FUNCTION odbij_oib_t()");
+    const auto pospremi = qScopeGuard([&vlasnik] {
+        vlasnik.Execute("DROP TRIGGER IF EXISTS odbij_oib ON PoslovniPartneri");
+        vlasnik.Execute("DROP FUNCTION IF EXISTS odbij_oib_t()");
+        vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = '!OIB odbijen'");
+    });
+    TfrmAzuriranjeOIBaPoslovnihPartnera frm(nullptr, conn());
+    frm.otvoriStranicu = [](const QUrl&) { return true; };
+    frm.btnPrikaziClick();
+    while (frm.btnSpremi->isEnabled() && !frm.lblNaziv->text().startsWith("!OIB odbijen"))
+        frm.btnSpremiClick();
+    ASSERT_TRUE(frm.lblNaziv->text().startsWith("!OIB odbijen")) << frm.lblNaziv->text().toStdString();
+    frm.edtOIB->setText("69435151530");
+    EXPECT_NO_THROW(frm.btnSpremi->click());
+    EXPECT_TRUE(dijalozi.lastText().contains("Partner je zaključan za izmjene.")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(frm.lblNaziv->text().startsWith("!OIB odbijen"));
+    EXPECT_TRUE(frm.btnSpremi->isEnabled());
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT coalesce(PorezniBroj, '') FROM PoslovniPartneri WHERE Naziv1 = "
+                                 "'!OIB odbijen'")
+                  .toString(),
+              "");
+    vlasnik.Execute("DROP TRIGGER odbij_oib ON PoslovniPartneri");
+    frm.btnSpremi->click();
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT coalesce(PorezniBroj, '') FROM PoslovniPartneri WHERE Naziv1 = "
+                                 "'!OIB odbijen'")
+                  .toString(),
+              "69435151530");
 }
 
 // The header update through its window: for the chosen dates the partner's name, the total of
