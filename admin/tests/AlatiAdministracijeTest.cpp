@@ -992,6 +992,44 @@ TEST_F(AlatiAdministracije, PartnersMergedForAPeriodMoveOnlyThatPeriodsRows) {
                     "; DELETE FROM PoslovniPartneri WHERE ID = " + lit(delta));
 }
 
+// A read inside the merge that fails (here the partner's name of an issued row of a table whose
+// partner column is text) ends the merge with its message and leaves no transaction open on the
+// program's connection: what the user does next is committed as usual.
+TEST_F(AlatiAdministracije, MergeFailingInsideItsTransactionLeavesNoneOpen) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString eta =
+        vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Eta tekst') RETURNING ID")
+            .toString();
+    vlasnik.Execute("CREATE TABLE spajanje_tekst (ID serial PRIMARY KEY, PoslovniPartnerID text, FisJIR text)");
+    const auto pospremi = qScopeGuard([&vlasnik, eta] {
+        vlasnik.Execute("DROP TABLE IF EXISTS spajanje_tekst");
+        vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(eta));
+    });
+    vlasnik.Execute("GRANT SELECT, UPDATE ON spajanje_tekst TO welmo_program");
+    TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
+    const QString alfa =
+        conn().ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString();
+    for (const QString& naziv : {alfa, QString("!Eta tekst")}) {
+        frm.lePoslovniPartner->setCurrentIndex(frm.lePoslovniPartner->findText(naziv));
+        frm.btnDodaj->click();
+    }
+    ASSERT_EQ(frm.clbPoslovniPartneri->count(), 2);
+    // The issued row names the partner by the same text the merge is given.
+    const QString kljuc = frm.clbPoslovniPartneri->item(1)->data(Qt::UserRole).toString();
+    vlasnik.Execute("INSERT INTO spajanje_tekst (PoslovniPartnerID, FisJIR) VALUES (" + lit(kljuc) +
+                    ", '0b1c2d3e-0000-4000-8000-000000000003')");
+    frm.clbPoslovniPartneri->item(0)->setCheckState(Qt::Checked);
+    frm.btnPotvrdi->click();
+    EXPECT_TRUE(dijalozi.lastText().endsWith("Spajanje nije obavljeno, podaci nisu promijenjeni."))
+        << dijalozi.lastText().toStdString();
+    const bool otvorena = conn().InTransaction();
+    if (otvorena)
+        conn().RollbackTrans();
+    EXPECT_FALSE(otvorena);
+    EXPECT_EQ(broj("SELECT count(*) FROM spajanje_tekst WHERE PoslovniPartnerID = " + lit(kljuc)), 1);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(eta)), 1);
+}
+
 // A receipt of the partner being issued at another workstation while the merge starts: the merge
 // waits for it and then refuses, the receipt keeping its partner.
 TEST_F(AlatiAdministracije, MergeWaitsForAReceiptBeingIssuedAndThenRefuses) {
