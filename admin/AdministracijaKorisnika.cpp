@@ -2,6 +2,7 @@
 
 #include "funkcije/Korisnici.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <stdexcept>
@@ -267,8 +268,14 @@ void AdministracijaKorisnika::PromijeniLozinku(const QString& ime, const QString
                        "zatim ponovo formirajte.");
     const QString imeLit = rtl::QuotedStr(ime);
     try {
-        conn_.Execute("SELECT welmo_uprava.promijenilozinkukorisnika(" + imeLit + ", " +
-                      rtl::QuotedStr(lozinka) + ")");
+        // The password's verifier as a bound value: the password itself never leaves the program.
+        const QString verifikator = funkcije::VerifikatorLozinke(conn_, ime, lozinka);
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("SELECT welmo_uprava.promijenilozinkukorisnika(:Ime, :Lozinka)");
+        q.Parameters.ParamByName("Ime").SetValue(ime, ado::ftString);
+        q.Parameters.ParamByName("Lozinka").SetValue(verifikator, ado::ftString);
+        q.Open();
     } catch (const std::exception& e) {
         throw odbijeno("Neuspjela promjena lozinke:\r\n\r\nSELECT welmo_uprava.promijenilozinkukorisnika(" +
                        imeLit + ", '******')\r\n\r\n" +

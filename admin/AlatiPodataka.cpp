@@ -9,6 +9,7 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <functional>
 
 namespace admin {
@@ -191,6 +192,15 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
     const QList<MjestoReference> mjesta = mjestaReferenci(conn, forma, razdoblje);
     const QString popis = kljuceviAlata(ostali);
     conn.BeginTrans();
+    // Whatever leaves by an exception leaves no transaction open on the connection behind it.
+    const auto zatvori = qScopeGuard([&conn] {
+        if (conn.InTransaction())
+            try {
+                conn.RollbackTrans();
+            } catch (const std::exception&) {
+                // The connection is gone; so is its transaction.
+            }
+    });
     const auto odustani = [&conn](const QString& poruka) {
         conn.RollbackTrans();
         return poruka;

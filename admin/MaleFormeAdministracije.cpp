@@ -6,6 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ProvjeraOIB.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
@@ -348,12 +349,19 @@ void TfrmAzuriranjeOIBaPoslovnihPartnera::btnSpremiClick() {
             edtOIB->setFocus();
             return;
         }
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText("UPDATE PoslovniPartneri SET PorezniBroj = :OIB WHERE ID = :ID::uuid");
-        q.Parameters.ParamByName("OIB").SetValue(oib, ado::ftString);
-        q.Parameters.ParamByName("ID").SetValue(p.id, ado::ftString);
-        q.ExecSQL();
+        try {
+            ado::TADOQuery q;
+            q.SetConnection(&conn_);
+            q.SQL.SetText("UPDATE PoslovniPartneri SET PorezniBroj = :OIB WHERE ID = :ID::uuid");
+            q.Parameters.ParamByName("OIB").SetValue(oib, ado::ftString);
+            q.Parameters.ParamByName("ID").SetValue(p.id, ado::ftString);
+            q.ExecSQL();
+        } catch (const std::exception& e) {
+            // The database's refusal is shown; the partner stays current for another try.
+            framework::ErrorBox(ado::messageOf(e));
+            edtOIB->setFocus();
+            return;
+        }
         p.oib = oib;
     }
     sljedeci();

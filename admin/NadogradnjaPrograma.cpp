@@ -331,8 +331,24 @@ QString NadogradnjaPrograma::nadogradiBaze() {
     return {};
 }
 
-QString NadogradnjaPrograma::provjeriObjavljeniSazetak(const QString& datoteka) {
-    QByteArray objavljeni;
+namespace {
+
+bool sazetakJe(const QString& datoteka, const QByteArray& objavljeni) {
+    QFile f(datoteka);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    return objavljeni.size() == 64 && f.open(QIODevice::ReadOnly) && h.addData(&f) &&
+           h.result().toHex() == objavljeni;
+}
+
+QString nijeObjavljena(const QString& datoteka) {
+    return "Datoteka " + datoteka +
+           " nije objavljena verzija programa (SHA-256 se ne slaže s objavljenim).\r\nProgram nije "
+           "zamijenjen.";
+}
+
+} // namespace
+
+QString NadogradnjaPrograma::provjeriObjavljeniSazetak(const QString& datoteka, QByteArray& objavljeni) {
     try {
         if (!mjesta_.preuzimanja.startsWith("https://", Qt::CaseInsensitive))
             throw std::runtime_error(
@@ -344,13 +360,8 @@ QString NadogradnjaPrograma::provjeriObjavljeniSazetak(const QString& datoteka) 
     } catch (const std::exception& e) {
         return "Nije moguće provjeriti datoteku " + datoteka + ":\r\n" + QString::fromUtf8(e.what());
     }
-    QFile f(datoteka);
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (objavljeni.size() != 64 || !f.open(QIODevice::ReadOnly) || !h.addData(&f) ||
-        h.result().toHex() != objavljeni)
-        return "Datoteka " + datoteka +
-               " nije objavljena verzija programa (SHA-256 se ne slaže s objavljenim).\r\nProgram nije "
-               "zamijenjen.";
+    if (!sazetakJe(datoteka, objavljeni))
+        return nijeObjavljena(datoteka);
     return {};
 }
 
@@ -371,7 +382,8 @@ QString NadogradnjaPrograma::zamijeni(QString& kod) {
                "]\r\n - potvrdite punu nadogradnju!";
     }
     novaVerzija = shell::VerzijaDatoteke(nova);
-    if (const QString r = provjeriObjavljeniSazetak(nova); !r.isEmpty())
+    QByteArray objavljeni;
+    if (const QString r = provjeriObjavljeniSazetak(nova, objavljeni); !r.isEmpty())
         return r;
     korak(2, "Nadogradnja programa u tijeku...");
     const QString kopija = mjesta_.programskaMapa + "_" + mjesta_.nazivDatoteke;
@@ -399,6 +411,12 @@ QString NadogradnjaPrograma::zamijeni(QString& kod) {
         shell::KopirajDatoteku(nova, privremena);
     } catch (const std::exception&) {
         return "Ne mogu kopirati " + nova + " u aktivnu radnu datoteku " + program;
+    }
+    // The shared update folder may have changed since its file was checked: the digest must be
+    // that of the copy renamed into place.
+    if (!sazetakJe(privremena, objavljeni)) {
+        QFile::remove(privremena);
+        return nijeObjavljena(nova);
     }
     QFile::setPermissions(privremena,
                           QFile::permissions(program) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);

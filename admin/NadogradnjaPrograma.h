@@ -102,8 +102,9 @@ private:
     }
     // The swap's steps; `kod` is the failure report to post ("" for none).
     QString zamijeni(QString& kod);
-    // Empty when the file's SHA-256 is the one published for the program, else the reason.
-    QString provjeriObjavljeniSazetak(const QString& datoteka);
+    // Empty when the file's SHA-256 is the one published for the program (given back in
+    // `objavljeni`), else the reason.
+    QString provjeriObjavljeniSazetak(const QString& datoteka, QByteArray& objavljeni);
 
     MjestaNadogradnje mjesta_;
     ado::TADOConnection& conn_;

@@ -65,7 +65,7 @@ bool KorisnikBazePostoji(ado::TADOConnection& conn, const QString& ime) {
                    QString::fromUtf8("Greška u provjeri postojanja usera: ") + ime + ".");
 }
 
-void KreirajLogin(ado::TADOConnection& conn, const QString& ime, const QString& lozinka) {
+QString VerifikatorLozinke(ado::TADOConnection& conn, const QString& ime, const QString& lozinka) {
     auto* pg = static_cast<PGconn*>(conn.nativeHandle());
     if (lozinka.isEmpty() || !pg)
         throw std::runtime_error("Neispravno korisničko ime ili lozinka.");
@@ -75,6 +75,11 @@ void KreirajLogin(ado::TADOConnection& conn, const QString& ime, const QString& 
         throw std::runtime_error(PQerrorMessage(pg));
     const QString verifikator = QString::fromLatin1(v);
     PQfreemem(v);
+    return verifikator;
+}
+
+void KreirajLogin(ado::TADOConnection& conn, const QString& ime, const QString& lozinka) {
+    const QString verifikator = VerifikatorLozinke(conn, ime, lozinka);
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT KreirajKorisnika(:Ime, :Lozinka)");

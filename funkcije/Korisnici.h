@@ -25,6 +25,8 @@ bool KorisnikBazePostoji(ado::TADOConnection& conn, const QString& ime);
 // statement's text nor among its bound values (which a server logging statements records).
 // A refusal of the server reaches the caller.
 void KreirajLogin(ado::TADOConnection& conn, const QString& ime, const QString& lozinka);
+// The password's SCRAM-SHA-256 verifier, computed here, to be sent in the password's place.
+QString VerifikatorLozinke(ado::TADOConnection& conn, const QString& ime, const QString& lozinka);
 // A login role with that name on the server.
 bool LoginPostoji(ado::TADOConnection& conn, const QString& ime);
 // The login owns another user database or was granted access to one by name.

@@ -117,6 +117,31 @@ TEST_F(Korisnici, NewUsersPasswordGoesToTheServerOnlyAsItsVerifier) {
     EXPECT_EQ(korisnik().ExecuteScalar("SELECT session_user").toString(), ime);
 }
 
+// A changed password goes the same way as a new one: the statements carry its verifier only,
+// and the user then logs in with the new password, no longer with the old.
+TEST_F(Korisnici, ChangedPasswordGoesToTheServerOnlyAsItsVerifier) {
+    AdministracijaKorisnika a(conn());
+    ASSERT_GT(a.DodajKorisnika(ime, "Lozinka.1"), 1);
+    QStringList naredbe;
+    conn().OnWillExecute = [&naredbe](const QString& sql) { naredbe << sql; };
+    a.PromijeniLozinku(ime, "Promijenjena.2");
+    conn().OnWillExecute = nullptr;
+    EXPECT_FALSE(naredbe.join('\n').contains("Promijenjena.2")) << naredbe.join('\n').toStdString();
+    const QStringList promjena = naredbe.filter("promijenilozinkukorisnika");
+    ASSERT_EQ(promjena.size(), 1) << naredbe.join('\n').toStdString();
+    EXPECT_TRUE(promjena[0].contains("'SCRAM-SHA-256$4096:")) << promjena[0].toStdString();
+    const auto prijava = [this](const QString& lozinka) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = ime;
+        p.Password = lozinka;
+        ado::TADOConnection c;
+        c.Open(p);
+        return c.ExecuteScalar("SELECT session_user").toString();
+    };
+    EXPECT_EQ(prijava("Promijenjena.2"), ime);
+    EXPECT_ANY_THROW(prijava("Lozinka.1"));
+}
+
 // A new user enters documents of today at once: each module's settings row he reads with his
 // own login holds the current year as its posting and display period (the cash desk its year).
 TEST_F(Korisnici, NewUsersPeriodInEveryModuleIsTheCurrentYear) {

@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -830,6 +831,46 @@ TEST_F(AlatiAdministracije, OibFillLooksUpRegistrationNumbersAndSavesCheckedOibs
     vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE '!OIB %'");
 }
 
+// A save the database refuses is shown with the server's text and the partner stays current,
+// its stored OIB unchanged; the next save of that partner goes through.
+TEST_F(AlatiAdministracije, OibFillShowsARefusedSaveAndKeepsThePartner) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    vlasnik.Execute("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj) VALUES ('!OIB odbijen', '7654321')");
+    vlasnik.Execute(
+        "CREATE FUNCTION odbij_oib_t() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'Partner je zaključan za izmjene.'; END $$");
+    vlasnik.Execute("CREATE TRIGGER odbij_oib BEFORE UPDATE OF PorezniBroj ON PoslovniPartneri FOR EACH ROW "
+                    "WHEN (NEW.Naziv1 = '!OIB odbijen') EXECUTE FUNCTION odbij_oib_t()");
+    const auto pospremi = qScopeGuard([&vlasnik] {
+        vlasnik.Execute("DROP TRIGGER IF EXISTS odbij_oib ON PoslovniPartneri");
+        vlasnik.Execute("DROP FUNCTION IF EXISTS odbij_oib_t()");
+        vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = '!OIB odbijen'");
+    });
+    TfrmAzuriranjeOIBaPoslovnihPartnera frm(nullptr, conn());
+    frm.otvoriStranicu = [](const QUrl&) { return true; };
+    frm.btnPrikaziClick();
+    while (frm.btnSpremi->isEnabled() && !frm.lblNaziv->text().startsWith("!OIB odbijen"))
+        frm.btnSpremiClick();
+    ASSERT_TRUE(frm.lblNaziv->text().startsWith("!OIB odbijen")) << frm.lblNaziv->text().toStdString();
+    frm.edtOIB->setText("69435151530");
+    EXPECT_NO_THROW(frm.btnSpremi->click());
+    EXPECT_TRUE(dijalozi.lastText().contains("Partner je zaključan za izmjene.")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(frm.lblNaziv->text().startsWith("!OIB odbijen"));
+    EXPECT_TRUE(frm.btnSpremi->isEnabled());
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT coalesce(PorezniBroj, '') FROM PoslovniPartneri WHERE Naziv1 = "
+                                 "'!OIB odbijen'")
+                  .toString(),
+              "");
+    vlasnik.Execute("DROP TRIGGER odbij_oib ON PoslovniPartneri");
+    frm.btnSpremi->click();
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT coalesce(PorezniBroj, '') FROM PoslovniPartneri WHERE Naziv1 = "
+                                 "'!OIB odbijen'")
+                  .toString(),
+              "69435151530");
+}
+
 // The header update through its window: for the chosen dates the partner's name, the total of
 // the items and an empty payment (never a 0 already there); "Sva zaglavlja" then the rest; dates
 // the wrong way round run nothing, whichever option is chosen.
@@ -949,6 +990,44 @@ TEST_F(AlatiAdministracije, PartnersMergedForAPeriodMoveOnlyThatPeriodsRows) {
     vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + lit(ozujak) + ", " + lit(lipanj) +
                     "); DELETE FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(delta) +
                     "; DELETE FROM PoslovniPartneri WHERE ID = " + lit(delta));
+}
+
+// A read inside the merge that fails (here the partner's name of an issued row of a table whose
+// partner column is text) ends the merge with its message and leaves no transaction open on the
+// program's connection: what the user does next is committed as usual.
+TEST_F(AlatiAdministracije, MergeFailingInsideItsTransactionLeavesNoneOpen) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString eta =
+        vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Eta tekst') RETURNING ID")
+            .toString();
+    vlasnik.Execute("CREATE TABLE spajanje_tekst (ID serial PRIMARY KEY, PoslovniPartnerID text, FisJIR text)");
+    const auto pospremi = qScopeGuard([&vlasnik, eta] {
+        vlasnik.Execute("DROP TABLE IF EXISTS spajanje_tekst");
+        vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(eta));
+    });
+    vlasnik.Execute("GRANT SELECT, UPDATE ON spajanje_tekst TO welmo_program");
+    TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
+    const QString alfa =
+        conn().ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString();
+    for (const QString& naziv : {alfa, QString("!Eta tekst")}) {
+        frm.lePoslovniPartner->setCurrentIndex(frm.lePoslovniPartner->findText(naziv));
+        frm.btnDodaj->click();
+    }
+    ASSERT_EQ(frm.clbPoslovniPartneri->count(), 2);
+    // The issued row names the partner by the same text the merge is given.
+    const QString kljuc = frm.clbPoslovniPartneri->item(1)->data(Qt::UserRole).toString();
+    vlasnik.Execute("INSERT INTO spajanje_tekst (PoslovniPartnerID, FisJIR) VALUES (" + lit(kljuc) +
+                    ", '0b1c2d3e-0000-4000-8000-000000000003')");
+    frm.clbPoslovniPartneri->item(0)->setCheckState(Qt::Checked);
+    frm.btnPotvrdi->click();
+    EXPECT_TRUE(dijalozi.lastText().endsWith("Spajanje nije obavljeno, podaci nisu promijenjeni."))
+        << dijalozi.lastText().toStdString();
+    const bool otvorena = conn().InTransaction();
+    if (otvorena)
+        conn().RollbackTrans();
+    EXPECT_FALSE(otvorena);
+    EXPECT_EQ(broj("SELECT count(*) FROM spajanje_tekst WHERE PoslovniPartnerID = " + lit(kljuc)), 1);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(eta)), 1);
 }
 
 // A receipt of the partner being issued at another workstation while the merge starts: the merge

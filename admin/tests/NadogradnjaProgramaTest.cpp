@@ -388,6 +388,39 @@ TEST_F(NadogradnjaProgramaT, SwapRefusesAnUnpublishedFileAndReportsItsFailures) 
     webServis(std::nullopt);
 }
 
+// The shared update folder is written by others: a file changed there after its digest was
+// checked is not the one put in place. The program stays, nothing is recorded.
+TEST_F(NadogradnjaProgramaT, SwapRefusesAFileChangedInTheUpdateFolderAfterItsCheck) {
+    pisi(izrada.filePath("verzija2"), QByteArray("24.12.01.0002") + '\0');
+    ASSERT_EQ(QProcess::execute("objcopy", {"--add-section", ".welmo_version=" + izrada.filePath("verzija2"),
+                                            "/bin/false", izrada.filePath("Podmetnuti")}),
+              0);
+    QStringList prijave;
+    webServisBiljezi(prijave);
+    QDir(program.path()).mkpath("update");
+    ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("update/Welmo.exe")));
+    NadogradnjaPrograma n(mjesta, conn());
+    bool podmetnuto = false;
+    // Another workstation replaces the file once the swap has begun.
+    n.napredak = [&](int pozicija, const QString&, const QString&) {
+        if (pozicija != 2 || podmetnuto)
+            return;
+        podmetnuto = true;
+        QFile::remove(program.filePath("update/Welmo.exe"));
+        pisi(program.filePath("update/Welmo.exe"), procitaj(izrada.filePath("Podmetnuti")));
+    };
+    QString poruka;
+    EXPECT_FALSE(n.nadogradiProgram(poruka));
+    EXPECT_TRUE(podmetnuto);
+    EXPECT_TRUE(poruka.contains("nije objavljena verzija programa (SHA-256 se ne slaže s objavljenim)."))
+        << poruka.toStdString();
+    EXPECT_EQ(procitaj(program.filePath("welmo")), "stari program");
+    EXPECT_FALSE(QFile::exists(program.filePath("welmo.novi")));
+    EXPECT_EQ(prijave.join(','), "errornadogradnjawelmoa:003");
+    EXPECT_EQ(verzija("VerzijaWelmoa"), "24.11.30.1499");
+    webServis(std::nullopt);
+}
+
 // Past the mandatory moment the start-up question's "No" does not postpone: the box that follows
 // has no way out but its "Nadogradi", which puts in place the update folder's program (the quick
 // path the start-up found), not a download.
