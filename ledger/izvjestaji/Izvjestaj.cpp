@@ -17,7 +17,7 @@ using framework::RepWrite;
 
 namespace {
 
-void GlavaStranice(const QString& modul, const QString& naziv, bool omotana) {
+void GlavaStranice(const QString& modul, const QString& naziv, bool omotana, const QString& stil) {
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     RepWrite(QStringLiteral("<html>"));
@@ -28,6 +28,8 @@ void GlavaStranice(const QString& modul, const QString& naziv, bool omotana) {
     RepWrite(QStringLiteral("<title>"));
     RepWrite(Html(modul) + QStringLiteral(" - ") + Html(naziv));
     RepWrite(QStringLiteral("</title>"));
+    if (!stil.isEmpty())
+        RepWrite(stil);
     RepWrite(QStringLiteral("</head>"));
     RepWrite(QStringLiteral("<body>"));
     if (omotana)
@@ -94,7 +96,8 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
     framework::RepBegin(q->RecordCount(), false);
     try {
-        GlavaStranice(modul, izvjestaj.NaslovStranice(), izvjestaj.OmotanaStranica());
+        GlavaStranice(modul, izvjestaj.NaslovStranice(), izvjestaj.OmotanaStranica(),
+                      izvjestaj.StilStranice());
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
@@ -105,7 +108,8 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
             framework::RepHeader(modul, izvjestaj.Naziv());
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         }
-        RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
+        RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"") +
+                 izvjestaj.StilTablice() + QStringLiteral("\">"));
         izvjestaj.Pocetak(f);
         for (; !q->Eof(); q->Next()) {
             QCoreApplication::processEvents();

@@ -59,6 +59,9 @@ public:
     virtual QString Primatelj() const { return {}; }
     // Whether everything after "<body>" is wrapped in the print's page block (div class "page").
     virtual bool OmotanaStranica() const { return false; }
+    // The page's own style rules (written in the head) and its table's style.
+    virtual QString StilStranice() const { return {}; }
+    virtual QString StilTablice() const { return QStringLiteral("width: 100%"); }
     // The viewer opened at the end of a run, for a report that sets its page itself.
     virtual void Preglednik(framework::TfrmIzvjestaj&) const {}
 };

@@ -723,6 +723,22 @@ void KnjigaPDV2011::RedakObrtnika(const ado::TDataSet& r, const Filteri& f) {
     }
 }
 
+// The craftsmen's books pad their cells by a millimetre; the issued book's table is in a small
+// type.
+QString KnjigaPDV2011::StilStranice() const {
+    if (!Obrtnicke())
+        return {};
+    QString s = QStringLiteral("<style type=\"text/css\">\n");
+    for (const char* pravilo : {"th", "td", "th.cell", "td.cell", "th.sum", "td.sum"})
+        s += QString::fromLatin1(pravilo) + QStringLiteral(" { padding: 1mm }\n");
+    return s + QStringLiteral("</style>");
+}
+
+QString KnjigaPDV2011::StilTablice() const {
+    return Obrtnicke() && !ulazna_ ? QStringLiteral("font-size: 2.8mm; width: 100%")
+                                   : Izvjestaj::StilTablice();
+}
+
 // The craftsmen's books print without the viewer's header and footer, within 10 mm at the sides
 // and 5 mm at the top and bottom.
 void KnjigaPDV2011::Preglednik(framework::TfrmIzvjestaj& v) const {

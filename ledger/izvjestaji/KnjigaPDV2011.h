@@ -72,6 +72,8 @@ public:
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;
     void Preglednik(framework::TfrmIzvjestaj& v) const override;
+    QString StilStranice() const override;
+    QString StilTablice() const override;
 
     // A book's amount columns: the expression over its row "i" and the heading.
     using Stupci = QList<QPair<QString, QString>>;

@@ -756,6 +756,10 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011ListsTheUnpaidShares) {
     // buyer over his post office; the tax numbers (none here) one over the other.
     EXPECT_TRUE(html.contains(QRegularExpression(">I1<br>\\S+ \\d+</td>"))) << html.toStdString();
     EXPECT_TRUE(html.contains("&nbsp;<br>&nbsp;</td>"));
+    // Its head pads the cells, its table is in a small type.
+    EXPECT_TRUE(html.contains(QRegularExpression("td\\.sum \\{ padding: 1mm \\}\\s*</style>\\s*</head>")))
+        << html.left(800).toStdString();
+    EXPECT_TRUE(html.contains("style=\"font-size: 2.8mm; width: 100%\">"));
     EXPECT_FALSE(html.contains(">I2<"));
     EXPECT_TRUE(html.contains(">KUPAC (prim. dobra / usluge)</th>"));
     EXPECT_TRUE(html.contains(">Rbr</th>"));
