@@ -779,20 +779,24 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
                                      {{QStringLiteral("id"), z.dodatno.first()}})
                        .toString();
         }
+        const bool gotovinski = kupac.vrsta.trimmed() == QStringLiteral("Gotovinski račun");
         const QString vrsta =
             framework::Skalar(
                 conn_,
                 QStringLiteral(
                     "SELECT CAST(COALESCE(CASE WHEN :ponuda = 1 THEN (SELECT ID FROM "
                     "FakturiranjeDokumenti WHERE Naziv = 'Ponude' LIMIT 1) END, CASE WHEN :ponuda = 0 AND "
-                    ":transakcijski = 1 THEN (SELECT DefDokumentTransakcijskiID FROM PostavkeOpce LIMIT 1) "
-                    "END, "
-                    "CASE WHEN :ponuda = 0 THEN "
+                    ":gotovinski = 0 AND :gradanin = 1 THEN (SELECT DefDokumentTransakcijskiID FROM "
+                    "PostavkeOpce LIMIT 1) END, "
+                    "CASE WHEN :ponuda = 0 AND :gotovinski = 1 THEN "
                     "(SELECT DefDokumentGotRacunaID FROM PostavkeOpce LIMIT 1) END, CASE WHEN :ponuda = 0 "
                     "THEN (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1) END) AS "
                     "text)"),
+                // A bill paid otherwise than in cash is a "Računi" (a private buyer's the settings'
+                // transactional kind when set); the cash-bill kind only for a cash payment.
                 {{QStringLiteral("ponuda"), z.ponuda ? 1 : 0},
-                 {QStringLiteral("transakcijski"), kupac.vrsta == QLatin1String("Transakcijski") ? 1 : 0}})
+                 {QStringLiteral("gotovinski"), gotovinski ? 1 : 0},
+                 {QStringLiteral("gradanin"), kupac.gradanin ? 1 : 0}})
                 .toString();
         QString jedinica;
         try {
@@ -833,6 +837,9 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, vrsta);
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbSoba, soba);
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbGost, gost);
+        if (!gotovinski && !z.ponuda)
+            if (const int i = d.cbNacinPlacanja->findText(QStringLiteral("Transakcijski račun")); i >= 0)
+                d.cbNacinPlacanja->setCurrentIndex(i);
         d.PodesiRokPlacanja();
         d.PodesiPrikazNacinaPlacanja();
         d.InicijalizirajBroj();

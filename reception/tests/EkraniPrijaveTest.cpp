@@ -6,6 +6,7 @@
 #include "fiskal/StatusKupcaUsluge.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOQuery.h"
@@ -256,6 +257,90 @@ TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
     EXPECT_TRUE(dijalozi.lastText().startsWith(QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:")))
         << dijalozi.lastText().toStdString();
     EXPECT_EQ(racuna(), "0");
+    s.DohvatiDokumentZaStatusKupca = nullptr;
+    s.OdaberiStatusKupca = nullptr;
+}
+
+// The kind the bill's dialog proposes follows the buyer's status: a company paying by transfer
+// gets an invoice ("Računi") with the transfer preset, a private buyer paying by transfer the
+// settings' transactional kind, a cash payment the settings' cash-bill kind.
+TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba102;
+    p.VrstaUslugeID = h.nocenje;
+    p.Rezervacija = QStringLiteral("V-") + h.soba102.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Lukić Ema");
+    p.ImeIPrezime = QStringLiteral("Ema Lukić");
+    p.SmjestajOdDatuma = QDate(2026, 8, 3);
+    p.SmjestajDoDatuma = QDate(2026, 8, 5);
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("150"));
+    const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+    const QString k = h.soba102.left(4);
+    const QString gotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Gotovinski "
+                                    "računi sobe " + k + "', 'G" + k + "')");
+    const QString transakcijski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES "
+                                       "('Transakcijski građana " + k + "', 'T" + k + "')");
+    QString racuni = tekst("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1");
+    if (racuni.isEmpty())
+        racuni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Računi', 'R" + k + "')");
+    if (tekst("SELECT count(*) FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Transakcijski račun'") == "0")
+        novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = " + lit(gotovinski) +
+                                     ", DefDokumentTransakcijskiID = " + lit(transakcijski));
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbSviDatumi->setChecked(true);
+    u.btnPrikazi->click();
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+    ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
+    const int id = q->FieldByName("ID").Index();
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->ValueAt(r, id).toString().compare(rez, Qt::CaseInsensitive) == 0)
+            u.Grid(TfrmRecepcijaUvid::tsSmjestaj)
+                ->selectionModel()
+                ->select(u.Grid(TfrmRecepcijaUvid::tsSmjestaj)->model()->index(r, 0),
+                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    auto& s = fiskal::statusKupcaUsluge();
+    s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Transakcijski"); };
+    struct Slucaj {
+        const char* opis;
+        fiskal::OdabirKupca kupac;
+        QString dokument;
+        QString nacin;
+    };
+    const Slucaj slucajevi[] = {
+        {"company by transfer", {QStringLiteral("Transakcijski"), false}, racuni,
+         QStringLiteral("Transakcijski račun")},
+        {"private buyer by transfer", {QStringLiteral("Transakcijski"), true}, transakcijski,
+         QStringLiteral("Transakcijski račun")},
+        {"cash", {QStringLiteral("Gotovinski račun"), true}, gotovinski, QString()},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        s.OdaberiStatusKupca = [&c](bool, const QString&, const QString&) { return c.kupac; };
+        dijalozi.answer(QMessageBox::Yes, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
+        bool prikazan = false;
+        dijalozi.onShownDialog([&](QDialog& dlg) {
+            auto& d = dynamic_cast<TfrmRecepcijaUvidNapraviRacun&>(dlg);
+            prikazan = true;
+            const int izabran = d.cbDokument->currentIndex();
+            EXPECT_GT(izabran, 0);
+            EXPECT_EQ(d.cbNacinPlacanja->currentText(), c.nacin);
+            TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, c.dokument);
+            EXPECT_EQ(izabran, d.cbDokument->currentIndex()) << d.cbDokument->itemText(izabran).toStdString();
+            d.btnOdustani->click();
+        });
+        u.btnNapraviRacun->click();
+        EXPECT_TRUE(prikazan);
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+              "0");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL, DefDokumentTransakcijskiID = NULL");
     s.DohvatiDokumentZaStatusKupca = nullptr;
     s.OdaberiStatusKupca = nullptr;
 }

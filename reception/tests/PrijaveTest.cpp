@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 using namespace reception;
 
@@ -365,4 +368,42 @@ TEST_F(Prijave, AGuestsPersonalDataAreReadOnlyWithTheReceptionsRights) {
     EXPECT_LE(promijenjeno, 0);
     EXPECT_EQ(UcitajPrijavu(r(), id)->value(QStringLiteral("BrojOsobnogDokumenta")).toString(),
               QStringLiteral("117000111"));
+}
+
+// A stay deleted at the second workstation while the first saves a change to it: the save waits
+// for the deletion and then reports that the row is gone, instead of a save that wrote nothing.
+TEST_F(Prijave, ASaveOfAStayDeletedMeanwhileIsReportedNotDone) {
+    RedPrijave p = gost(QDateTime(QDate(2036, 11, 2), QTime(12, 0)));
+    const QString id = SpremiPrijavu(r(), p);
+    RedPrijave izmjena = *UcitajPrijavu(r(), id);
+    izmjena[QStringLiteral("Napomena")] = QStringLiteral("Kasni dolazak");
+
+    std::unique_ptr<ado::TADOConnection> druga = Hotel::drugaVeza();
+    druga->BeginTrans();
+    framework::Izvrsi(*druga, "DELETE FROM RecepcijaGosti WHERE ID = CAST(:id AS uuid)", {{"id", id}});
+    std::atomic<int> ishod{-1}; // 0 saved, 1 refused
+    std::thread prva([&] {
+        std::unique_ptr<ado::TADOConnection> veza = Hotel::drugaVeza();
+        try {
+            SpremiPrijavu(*veza, izmjena);
+            ishod = 0;
+        } catch (const std::exception&) {
+            ishod = 1;
+        }
+    });
+    // The first workstation's save waits on the deleted row.
+    bool ceka = false;
+    for (int i = 0; i < 200 && !ceka; ++i) {
+        ceka = testsupport::connOwner()
+                   .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                  "AND cardinality(pg_blocking_pids(pid)) > 0")
+                   .toInt() > 0;
+        if (!ceka)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    druga->CommitTrans();
+    prva.join();
+    EXPECT_TRUE(ceka);
+    EXPECT_EQ(ishod.load(), 1);
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)), "0");
 }

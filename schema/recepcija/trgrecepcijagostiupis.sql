@@ -1,7 +1,8 @@
 -- The writes of RecepcijaGosti: the stay's columns go to the contact row, the personal data to
 -- the guest's row of RecepcijaOsobniPodaciGostiju, each under the caller's own rights (the
 -- personal data only with the reception's rights). The personal data are written only when
--- they change, so a stay's other columns stay writable by whoever may write the contact.
+-- they change, so a stay's other columns stay writable by whoever may write the contact. A row the
+-- contact table no longer holds (deleted meanwhile by another session) counts as not written.
 CREATE OR REPLACE FUNCTION trgRecepcijaGostiUpis() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -12,9 +13,13 @@ DECLARE
                                     'datumulaskaueu', 'granicniprijelazid'];
     podaci jsonb;
     stari jsonb;
+    zapisano integer;
 BEGIN
     IF TG_OP = 'DELETE' THEN
         DELETE FROM PoslovniPartneriKontakti WHERE ID = OLD.ID;
+        IF NOT FOUND THEN
+            RETURN NULL;
+        END IF;
         RETURN OLD;
     END IF;
     IF TG_OP = 'INSERT' THEN
@@ -35,6 +40,10 @@ BEGIN
     ELSE
         EXECUTE format('UPDATE PoslovniPartneriKontakti SET (%1$s) = (SELECT %1$s FROM jsonb_populate_record('
                        'NULL::PoslovniPartneriKontakti, $1)) WHERE ID = $2', stupci) USING to_jsonb(NEW), OLD.ID;
+    END IF;
+    GET DIAGNOSTICS zapisano = ROW_COUNT;
+    IF zapisano = 0 THEN
+        RETURN NULL;
     END IF;
     SELECT jsonb_object_agg(e.key, e.value) INTO podaci FROM jsonb_each(to_jsonb(NEW)) e WHERE e.key = ANY (osobni);
     IF TG_OP = 'UPDATE' THEN

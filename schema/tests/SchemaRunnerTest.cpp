@@ -546,3 +546,54 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheir
                   .toStdString(),
               "Nalozi za plaćanje");
 }
+
+// A database installed before the guests' identity data had a table of their own keeps them: the
+// stays that held any of them have their row there with every value, a stay that held none gets
+// no row, the contact table no longer has the columns, and the reception's view shows the stay
+// with its data again.
+TEST_F(EmptyDatabase, TheUpgradeMovesTheGuestsIdentityDataWithNothingLost) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 5070 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute("INSERT INTO Drzave (ID, Naziv) VALUES ('d0000000-0000-4000-8000-000000000001', 'Hrvatska')");
+    conn.Execute("INSERT INTO VrsteOsobnihDokumenata (ID, Naziv) VALUES "
+                 "('d0000000-0000-4000-8000-000000000002', 'Putovnica')");
+    conn.Execute("INSERT INTO GranicniPrijelazi (ID, Naziv) VALUES "
+                 "('d0000000-0000-4000-8000-000000000003', 'Bajakovo')");
+    conn.Execute(
+        "INSERT INTO PoslovniPartneriKontakti (ID, ImeIPrezime, Spol, DatumRodjenja, MjestoRodjenja, "
+        "DrzavaRodjenjaID, DrzavljanstvoID, DrzavaPrebivalistaID, MjestoPrebivalista, AdresaPrebivalista, "
+        "BrojOsobnogDokumenta, VrstaOsobnogDokumentaID, DatumUlaskaUEU, GranicniPrijelazID) VALUES "
+        "('c0000000-0000-4000-8000-000000000001', 'Ana Horvat', 'Ž', '1984-02-29', 'Split', "
+        "'d0000000-0000-4000-8000-000000000001', 'd0000000-0000-4000-8000-000000000001', "
+        "'d0000000-0000-4000-8000-000000000001', 'Zadar', 'Obala 1', 'P1234567', "
+        "'d0000000-0000-4000-8000-000000000002', '2026-06-28 10:15', "
+        "'d0000000-0000-4000-8000-000000000003'), "
+        "('c0000000-0000-4000-8000-000000000002', 'Ivo Kos', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+        "NULL, NULL, '2026-07-01', NULL), "
+        "('c0000000-0000-4000-8000-000000000003', 'Prodaja Kontakt', NULL, NULL, NULL, NULL, NULL, NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL)");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(
+        conn.ExecuteScalar(
+                "SELECT string_agg(concat_ws('|', right(KontaktID::text, 1), Spol, DatumRodjenja::date, "
+                "MjestoRodjenja, right(DrzavaRodjenjaID::text, 1), right(DrzavljanstvoID::text, 1), "
+                "right(DrzavaPrebivalistaID::text, 1), MjestoPrebivalista, AdresaPrebivalista, "
+                "BrojOsobnogDokumenta, right(VrstaOsobnogDokumentaID::text, 1), DatumUlaskaUEU, "
+                "right(GranicniPrijelazID::text, 1)), '; ' ORDER BY KontaktID) FROM "
+                "RecepcijaOsobniPodaciGostiju")
+            .toString(),
+        QString::fromUtf8("1|Ž|1984-02-29|Split|1|1|1|Zadar|Obala 1|P1234567|2|2026-06-28 10:15:00|3; "
+                          "2|2026-07-01 00:00:00"));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_name = "
+                                 "'poslovnipartnerikontakti' AND column_name IN ('spol', 'datumrodjenja', "
+                                 "'brojosobnogdokumenta', 'datumulaskaueu', 'granicniprijelazid')")
+                  .toInt(),
+              0);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT ImeIPrezime || ' ' || BrojOsobnogDokumenta || ' ' || MjestoPrebivalista "
+                                 "FROM RecepcijaGosti WHERE ID = 'c0000000-0000-4000-8000-000000000001'")
+                  .toString(),
+              "Ana Horvat P1234567 Zadar");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM RecepcijaGosti").toInt(), 3);
+}

@@ -246,3 +246,28 @@ TEST_F(Posting, DeleteErrorHandlerDecidesAndTheRowStays) {
 }
 
 } // namespace
+
+// A view stays read-only, unless the database writes it through its own triggers: such a view is
+// written by its ID column, and only the row of that ID changes.
+TEST_F(Posting, AViewIsWrittenByItsIDOnlyWhenItsTriggersWriteIt) {
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("CREATE OR REPLACE VIEW PostPogled AS SELECT ID, Opis, Kolicina FROM PostStavke;"
+                 "CREATE OR REPLACE VIEW PostPogledUpis AS SELECT ID, Opis, Kolicina FROM PostStavke;"
+                 "CREATE OR REPLACE FUNCTION PostPogledUpis_upis() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                 "BEGIN UPDATE PostStavke SET Opis = NEW.Opis WHERE ID = OLD.ID; RETURN NEW; END $$;"
+                 "DROP TRIGGER IF EXISTS PostPogledUpis_upis ON PostPogledUpis;"
+                 "CREATE TRIGGER PostPogledUpis_upis INSTEAD OF UPDATE ON PostPogledUpis "
+                 "FOR EACH ROW EXECUTE FUNCTION PostPogledUpis_upis()");
+    auto obican = adotest::query("SELECT ID, Opis FROM PostPogled ORDER BY Kolicina");
+    obican->Open();
+    EXPECT_FALSE(obican->FieldByName("Opis").CanModify()) << "a view without triggers has no key";
+    auto q = adotest::query("SELECT ID, Opis FROM PostPogledUpis ORDER BY Kolicina");
+    q->Open();
+    ASSERT_TRUE(q->FieldByName("Opis").CanModify());
+    q->Next();
+    q->Edit();
+    q->FieldByName("Opis").SetAsString("druga kroz pogled");
+    q->Post();
+    EXPECT_EQ(scalar("SELECT string_agg(Opis, ', ' ORDER BY Kolicina) FROM PostStavke").toString(),
+              "prva, druga kroz pogled");
+}
