@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -551,7 +552,9 @@ TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const Q
             l->addWidget(e);
         }
         l->addStretch(1);
-        if (auto* v = qobject_cast<QBoxLayout*>(stranica->layout()))
+        if (auto* forma = qobject_cast<QFormLayout*>(stranica->layout()))
+            forma->insertRow(0, red);
+        else if (auto* v = qobject_cast<QBoxLayout*>(stranica->layout()))
             v->insertWidget(0, red);
     }
     qStavke

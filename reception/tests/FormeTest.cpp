@@ -23,6 +23,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
 #include <QComboBox>

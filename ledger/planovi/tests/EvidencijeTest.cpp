@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -687,6 +688,11 @@ TEST_F(Evidencije, ThePlanItemsPageNamesItsPlanAndListsByName) {
     auto* broj = f.findChild<QLineEdit*>("edtStavkeProracun");
     auto* godina = f.findChild<QLineEdit*>("edtStavkeGodina");
     ASSERT_TRUE(broj && godina);
+    // A row of the page's layout above the grid, not laid over it.
+    QWidget* redBroja = broj->parentWidget();
+    ASSERT_TRUE(redBroja->parentWidget()->layout());
+    EXPECT_GE(redBroja->parentWidget()->layout()->indexOf(redBroja), 0);
+    EXPECT_LE(redBroja->geometry().bottom(), f.grdStavke->geometry().top());
     EXPECT_EQ(broj->text(), f.qMain->FieldByName("Proracun").AsString());
     EXPECT_FALSE(broj->text().isEmpty());
     EXPECT_EQ(godina->text(), QString::number(QDate::currentDate().year()));
