@@ -244,10 +244,13 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     ls->addWidget(ispis);
     ls->addStretch();
 
-    // The criteria's coupling, as the user sees it: choosing one control sets the others.
+    // The criteria's coupling, as the user sees it: choosing one control sets the others. In the
+    // craftsmen's books the due-date choice stands on its own ("Svi" at first) and holds for
+    // every criterion; its own clicks pick the unpaid ones (above).
+    const bool obrtnicke = &knjigaForme == &Obrtnici();
     for (QRadioButton* r : {rbSvi, rbPlaceni})
-        framework::On(r, &QRadioButton::toggled, this, [this, r] {
-            if (r->isChecked())
+        framework::On(r, &QRadioButton::toggled, this, [this, r, obrtnicke] {
+            if (r->isChecked() && !obrtnicke)
                 OcistiNeplacene();
         });
     framework::On(rbNeplaceni, &QRadioButton::toggled, this, [this] {
@@ -255,8 +258,8 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
             rbNeplaceniClick();
     });
     for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
-        framework::On(r, &QRadioButton::toggled, this, [this, r] {
-            if (r->isChecked() && !guard_)
+        framework::On(r, &QRadioButton::toggled, this, [this, r, obrtnicke] {
+            if (r->isChecked() && !guard_ && !obrtnicke)
                 rbNeplaceni->setChecked(true);
         });
     framework::On(cbDodatno, &QCheckBox::toggled, this, [this] { cbDodatnoClick(); });
@@ -266,6 +269,8 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
                 cbDodatno->setChecked(true);
         });
     framework::On(cbZaPrijenos, &QCheckBox::toggled, this, [this] { cbZaPrijenosClick(); });
+    if (obrtnicke)
+        rbNeplaceniSvi->setChecked(true);
 }
 
 // "Svi" and "Plaćeni" clear the unpaid book's options.

@@ -726,10 +726,15 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011ListsTheUnpaidShares) {
     f->leKnjiga->setText("Knjiga izlaznih računa");
     f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
-    // A due-date choice picks the unpaid ones.
+    // The due-date choice starts at "Svi"; a click on it picks the unpaid ones, and another
+    // criterion keeps it.
+    EXPECT_TRUE(f->rbNeplaceniSvi->isChecked());
     f->rbPlaceni->setChecked(true);
     f->rbNeplaceniDoDatuma->click();
     EXPECT_TRUE(f->rbNeplaceni->isChecked());
+    f->rbSvi->setChecked(true);
+    EXPECT_TRUE(f->rbNeplaceniDoDatuma->isChecked());
+    f->rbNeplaceni->setChecked(true);
     f->rbNeplaceniSvi->click();
     f->cbIspisKolonaPoreza->setChecked(true);
     f->cbZaPrijenos->setChecked(false);
