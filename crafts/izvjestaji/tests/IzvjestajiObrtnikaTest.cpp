@@ -570,7 +570,6 @@ TEST_F(IzvjestajiObrtnika, TheIncomingInvoiceBookOf2011TellsPaidClosedAndUnpaid)
                                obrt.ro);
     crafts::KnjigeObrtnika kpi(knjigovodja(),
                                *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
-    crafts::KnjigeObrtnika pe(knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciMPKnjigePE"), obrt.ro);
     const auto c = [](const char* x) { return *rtl::Currency::parse(QString::fromLatin1(x)); };
     QMap<QString, QString> stavke;
     for (const auto& [oznaka, dan, ukupno, osnovica, porez] :
@@ -609,7 +608,8 @@ TEST_F(IzvjestajiObrtnika, TheIncomingInvoiceBookOf2011TellsPaidClosedAndUnpaid)
         else
             u.Red.IzdatakZiro = c(iznos);
         u.RacunID = stavke.value(QString::fromLatin1(oznaka));
-        (nepriznato ? pe : kpi).SpremiPrimitak(u);
+        // The book of receipts and expenses' screen keeps the auxiliary records too.
+        kpi.SpremiPrimitak(u);
     }
     const auto knjigaUlaznih = [&](QRadioButton* ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV::*kriterij,
                                    bool zaPrijenos) {
