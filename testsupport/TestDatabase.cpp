@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 #include <memory>
 #include <stdexcept>
 
@@ -156,10 +157,35 @@ ado::TADOConnection& connSuperuser() {
     return kept(superConn, superuserParams(suiteDatabaseName()));
 }
 
+namespace {
+
+// A login an earlier suite of the same run made under this name goes first. A session of it
+// that the test has just closed may still be on its way out of the server, its temporary
+// tables not yet dropped, and the server refuses to drop a role that still owns something:
+// the drop waits for such sessions to end, and ends those still there after a few seconds.
+void dropLoginRole(ado::TADOConnection& admin, const QString& name) {
+    for (int pokusaj = 0;; ++pokusaj) {
+        try {
+            admin.Execute(QString("DROP ROLE IF EXISTS %1").arg(sqlIdent(name)));
+            return;
+        } catch (const ado::EDatabaseError& e) {
+            if (e.sqlState() != QLatin1String("2BP01") || pokusaj == 150)
+                throw;
+        }
+        if (pokusaj == 50)
+            admin.Execute(
+                QString("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = %1")
+                    .arg(sqlText(name)));
+        QThread::msleep(100);
+    }
+}
+
+} // namespace
+
 void createLoginRole(const QString& name, const QString& password) {
     ado::TADOConnection admin;
     admin.Open(superuserParams());
-    admin.Execute(QString("DROP ROLE IF EXISTS %1").arg(sqlIdent(name)));
+    dropLoginRole(admin, name);
     admin.Execute(QString("CREATE ROLE %1 LOGIN PASSWORD %2").arg(sqlIdent(name), sqlText(password)));
     suiteRoles.append(name);
     // A login the server's administrator lets into the suite's database, outside the program's users.
@@ -171,7 +197,7 @@ void createLoginRole(const QString& name, const QString& password) {
 void kreirajKorisnikaPrograma(const QString& name, const QString& password) {
     ado::TADOConnection admin;
     admin.Open(superuserParams());
-    admin.Execute(QString("DROP ROLE IF EXISTS %1").arg(sqlIdent(name)));
+    dropLoginRole(admin, name);
     suiteRoles.append(name);
     connOwner().Execute(QString("SELECT KreirajKorisnika(%1, %2)").arg(sqlText(name), sqlText(password)));
 }
