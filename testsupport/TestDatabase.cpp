@@ -173,9 +173,8 @@ void dropLoginRole(ado::TADOConnection& admin, const QString& name) {
                 throw;
         }
         if (pokusaj == 50)
-            admin.Execute(
-                QString("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = %1")
-                    .arg(sqlText(name)));
+            admin.Execute(QString("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = %1")
+                              .arg(sqlText(name)));
         QThread::msleep(100);
     }
 }
