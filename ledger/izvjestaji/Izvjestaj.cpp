@@ -1,8 +1,10 @@
 #include "ledger/izvjestaji/Izvjestaj.h"
 
 #include "framework/Cursor.h"
+#include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -122,6 +124,17 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
             izvjestaj.Redak(*q, f);
         }
         izvjestaj.Kraj(f);
+        KrajStranice(izvjestaj.OmotanaStranica());
+    } catch (const ado::EAbort&) {
+        framework::RepClose(forma, false);
+        throw;
+    } catch (const std::exception& e) {
+        const QString poruka = izvjestaj.PorukaNeuspjeleIzrade();
+        if (poruka.isEmpty()) {
+            framework::RepClose(forma, false);
+            throw;
+        }
+        framework::ShowMessage(poruka + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
         KrajStranice(izvjestaj.OmotanaStranica());
     } catch (...) {
         framework::RepClose(forma, false);

@@ -64,6 +64,9 @@ public:
     virtual QString StilTablice() const { return QStringLiteral("width: 100%"); }
     // The viewer opened at the end of a run, for a report that sets its page itself.
     virtual void Preglednik(framework::TfrmIzvjestaj&) const {}
+    // The text a failure while the page is written shows, after which the viewer opens with
+    // what was written; with none the failure goes back to the caller, as one of the query.
+    virtual QString PorukaNeuspjeleIzrade() const { return {}; }
 };
 
 enum class Ishod { Prikazan, Prekinut };

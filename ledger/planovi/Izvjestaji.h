@@ -25,6 +25,7 @@ public:
     void Pocetak(const Filteri&) override { prethodni_.clear(); }
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri&) override;
+    QString PorukaNeuspjeleIzrade() const override { return QStringLiteral("Izrada izvješća nije uspjela!"); }
 
 private:
     QString ugovor_, prethodni_;
@@ -46,6 +47,7 @@ public:
     void Pocetak(const Filteri&) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;
+    QString PorukaNeuspjeleIzrade() const override { return QStringLiteral("Izrada izvješća nije uspjela!"); }
 
 private:
     void ZatvoriOdjeljak();

@@ -20,6 +20,7 @@
 #include "ledger/planovi/tests/FiksturaBilance.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/EAbort.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
@@ -177,6 +178,21 @@ protected:
     }
     static void unos(sales::TfrmSifarnik& f) { f.dbnCommand->Button(framework::nbInsert)->click(); }
     static void spremi(sales::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
+};
+
+// The recap by customers in detail whose writing fails at the third instalment, as when the
+// connection is lost in the middle of the page.
+class PrekinutaRekapitulacija : public RekapitulacijaKredita {
+public:
+    PrekinutaRekapitulacija() : RekapitulacijaKredita(false, true) {}
+    void Redak(const ado::TDataSet& r, const Filteri& f) override {
+        if (++redaka_ == 3)
+            throw ado::EDatabaseError(QStringLiteral("Veza s poslužiteljem je prekinuta."));
+        RekapitulacijaKredita::Redak(r, f);
+    }
+
+private:
+    int redaka_ = 0;
 };
 
 // A contract: its start a month after its date on the first, its amounts from the total and
@@ -447,6 +463,17 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
     EXPECT_TRUE(poDuznicima.contains("Uprava|12345678903|05.12.2026.|1.000,00|1|01.01.2027.|166,67"))
         << spoji(poDuznicima);
     EXPECT_TRUE(poDuznicima.contains("||||6|01.06.2027.|166,65"));
+
+    // The connection lost while the third instalment is written: the recap says so and the
+    // viewer shows the rows written before it.
+    PrekinutaRekapitulacija prekinuta;
+    dialogs.clear();
+    EXPECT_EQ(ledger::izvjestaji::Pokreni(conn, prekinuta, filteri(), nullptr),
+              ledger::izvjestaji::Ishod::Prikazan);
+    EXPECT_EQ(dialogs.lastText(), "Izrada izvješća nije uspjela!\r\n\r\nVeza s poslužiteljem je prekinuta.");
+    const QStringList dio = redovi(procitaj());
+    EXPECT_TRUE(dio.contains("||||2|01.02.2027.|166,67")) << spoji(dio);
+    EXPECT_FALSE(dio.contains("||||3|01.03.2027.|166,67")) << spoji(dio);
 }
 
 // A period across the change of the home currency (1.1.2023) is refused before any sum is read,
