@@ -546,6 +546,32 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
     EXPECT_TRUE(html.mid(naslovII, glava - naslovII).contains("</table>"));
 }
 
+// A date left empty ends the run with the dates named, whether or not the file is asked for (without
+// it no date check runs), and nothing is printed.
+TEST_F(OPZSTAT1, AnEmptyDateEndsTheRunWithTheDatesNamed) {
+    auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    f->gbEPorezna->cbFormirajXmlDatoteku->click();
+    f->dtpDospjeliOdDatuma->SetDate(QVariant());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("Neispravni parametri za ispis:\r\n\r\n- Datumi dospjelih "
+                                "računa u sekciji razdoblje nisu ispravno upisani.\r\n"));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    // With the file asked for, the check names the due window and the run the cut-off day.
+    f->gbEPorezna->cbFormirajXmlDatoteku->click();
+    f->dtpNenaplaceniDoDatuma->SetDate(QVariant());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QString::fromUtf8("- Datumi dospjelih računa")));
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Neispravni parametri za ispis:\r\n\r\n- Datum do kojeg "
+                                                    "računi nisu naplaćeni nije ispravno upisan.\r\n"));
+    EXPECT_TRUE(stranica().isEmpty());
+}
+
 // By supplier: the received invoices (VAT of both deductible columns) printed under their own
 // title, no section III and no file; the panel's double-click shows the statements once.
 TEST_F(OPZSTAT1, BySupplierPrintsOnly) {
