@@ -110,7 +110,8 @@ QString TekstUpitaRacunaOPZ(const UpitOPZ& u) {
     return (sql + QStringLiteral(" ORDER BY PP.Naziv1, Z.Datum, Z.Broj")).arg(p, k, ukupno);
 }
 
-PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u) {
+PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u,
+                            const std::function<void(int redova, int korak)>& korak) {
     const auto datum = [](const QDate& d) { return QDateTime(d, QTime(0, 0)); };
     ado::TADOQuery qPlaceno(nullptr, "qPlaceno");
     qPlaceno.SetConnection(&conn);
@@ -155,7 +156,13 @@ PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u) {
     QString kupacGrupe;
     bool kupacOtvoren = false;
     const rtl::Currency nula;
+    const int redova = q.RecordCount();
+    int prodeno = 0;
+    if (korak)
+        korak(redova, 0);
     for (q.First(); !q.Eof(); q.Next()) {
+        if (korak)
+            korak(redova, ++prodeno);
         const QString kupacID = q.FieldByName("KupacID").AsString();
         if (kupacID != kupacGrupe) {
             kupacGrupe = kupacID;

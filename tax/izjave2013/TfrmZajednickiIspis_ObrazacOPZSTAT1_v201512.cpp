@@ -19,6 +19,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -262,8 +264,29 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiPodatke() {
                                QStringLiteral("\r\n\r\n\r\n\r\n-- qRacuni:\r\n\r\n") +
                                TekstUpitaRacunaOPZ(u) + QStringLiteral("\r\n\r\n"));
     }
+    // The walk of the invoice rows shows its own progress window, a step per row.
+    QPointer<framework::TfrmProgress> napredak;
+    const auto zatvori = qScopeGuard([&napredak] {
+        if (napredak)
+            napredak->close();
+    });
+    const auto korak = [&napredak](int redova, int n) {
+        if (n == 0) {
+            napredak = new framework::TfrmProgress(nullptr);
+            napredak->setAttribute(Qt::WA_DeleteOnClose);
+            napredak->setWindowTitle(QStringLiteral("Generiranje izvještaja"));
+            napredak->btnOdustani->hide();
+            napredak->Progress->setRange(1, redova + 1);
+            napredak->Progress->setValue(0);
+            napredak->show();
+        } else if (napredak) {
+            napredak->Progress->setValue(n);
+        }
+        if (napredak)
+            napredak->repaint();
+    };
     try {
-        Podaci = DohvatiPodatkeOPZ(*framework::reportConnection(), u);
+        Podaci = DohvatiPodatkeOPZ(*framework::reportConnection(), u, korak);
     } catch (const GreskaDohvataOPZ& e) {
         // The statement is then printed empty rather than from an earlier run's data.
         framework::ErrorBox(QStringLiteral("Došlo je do greške u dohvatu podataka (") + e.upit +

@@ -9,6 +9,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
@@ -21,14 +22,17 @@
 #include "tax/izjave2013/TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512.h"
 #include "tax/izjave2013/TfrmZajednickiIspis_ObrazacPPO_v201504.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUuid>
+#include <algorithm>
 
 using namespace taxtest;
 using namespace tax::izjave2013;
@@ -688,9 +692,22 @@ TEST_F(OPZSTAT1, AnInvoicePostedDuringTheLastDayIsListed) {
     EXPECT_EQ(otvoreno.value(racun.stavkaID), racun.R10_NeplaceniIznos);
 }
 
+// The progress windows shown while a test runs: their captions and the ends of their bars.
+class PrikazaniNapredak : public QObject {
+public:
+    std::vector<std::pair<QString, int>> prozori;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* p = dynamic_cast<framework::TfrmProgress*>(o))
+                prozori.emplace_back(p->windowTitle(), p->Progress->maximum());
+        return false;
+    }
+};
+
 // Collections booked before the posting-from date (an advance of the year before) still pay the
 // invoice: paid in full it is not listed, paid in part it is listed with the rest, as the
-// open-items report of the same day has it.
+// open-items report of the same day has it. The walk of the two invoice rows shows its progress
+// window, its bar ending one past the rows.
 TEST_F(OPZSTAT1, ACollectionBookedBeforeThePostingPeriodPaysTheInvoice) {
     kupacKonto = konto("1200");
     const QString alfa = kupac("Alfa KUPAC", "69435151530");
@@ -707,7 +724,13 @@ TEST_F(OPZSTAT1, ACollectionBookedBeforeThePostingPeriodPaysTheInvoice) {
         e->SetDate(QDate(2026, 12, 31));
     f->dtpDospjeliOdDatuma->SetDate(QDate(2021, 1, 1));
     dialogs.clear();
+    PrikazaniNapredak napredak;
+    qApp->installEventFilter(&napredak);
     f->btnPrikazi->click();
+    qApp->removeEventFilter(&napredak);
+    EXPECT_NE(std::find(napredak.prozori.begin(), napredak.prozori.end(),
+                        std::pair<QString, int>(QString::fromUtf8("Generiranje izvještaja"), 3)),
+              napredak.prozori.end());
     ASSERT_EQ(f->Podaci.arrXmlKupac.size(), 1u);
     ASSERT_EQ(f->Podaci.arrXmlKupac[0].arrXmlRacun.size(), 1u);
     const recXmlRacun& racun = f->Podaci.arrXmlKupac[0].arrXmlRacun[0];
