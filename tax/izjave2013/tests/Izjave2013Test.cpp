@@ -316,6 +316,9 @@ TEST_F(Izjave2013, PPOOfAQuarterByMonthAndBuyer) {
     EXPECT_EQ(dialogs.lastText(), "Godina se upisuje u obliku broja i mora biti 2015 ili veća.");
     EXPECT_EQ(f->edtGodina->text(), QString::number(QDate::currentDate().year()));
     EXPECT_EQ(f->edtTromjesecje->text(), "1");
+    // The remark keeps its first 500 characters.
+    f->memoNapomena->setPlainText(QString(499, QLatin1Char('a')) + "bc");
+    EXPECT_EQ(f->memoNapomena->toPlainText(), QString(499, QLatin1Char('a')) + "b");
 }
 
 // The ribbon's actions open the forms by class through the registry: the EU forms by their own
