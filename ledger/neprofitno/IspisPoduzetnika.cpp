@@ -272,18 +272,14 @@ QString uvlakaTsi(int n, bool drugi) {
     return nb.repeated(3) + " ";
 }
 
-void glavaTsi(const char* stupac3a, const char* stupac3b, const char* stupac4a, const char* stupac4b,
-              bool brojevi) {
+// The heading row of a positions table; the column headings are written as they stand (their
+// line break included).
+void glavaTsi(const QString& stupac3, const QString& stupac4, bool brojevi) {
     const QString siva = QStringLiteral(" class=\"fontNajmanji okvirLTRB bojaSiva\" align=\"center\"");
     RepWrite("<tr>" + td(QStringLiteral("<b>P O Z I C I J A</b>"), " width=\"40%\"" + siva) +
              td(QStringLiteral("<b>AOP<br>oznaka</b>"), " width=\"10%\"" + siva) +
-             td("<b>" + HtmlTekst(u8(stupac3a)) + (*stupac3b ? "<br>" + HtmlTekst(u8(stupac3b)) : QString()) +
-                    "</b>",
-                " colspan=\"12\" width=\"25%\"" + siva) +
-             td("<b>" + HtmlTekst(u8(stupac4a)) + (*stupac4b ? "<br>" + HtmlTekst(u8(stupac4b)) : QString()) +
-                    "</b>",
-                " colspan=\"12\" width=\"25%\"" + siva) +
-             "</tr>");
+             td("<b>" + stupac3 + "</b>", " colspan=\"12\" width=\"25%\"" + siva) +
+             td("<b>" + stupac4 + "</b>", " colspan=\"12\" width=\"25%\"" + siva) + "</tr>");
     if (brojevi)
         RepWrite("<tr>" + td(QStringLiteral("1"), siva) + td(QStringLiteral("2"), siva) +
                  td(QStringLiteral("3"), " colspan=\"12\"" + siva) +
@@ -364,14 +360,15 @@ void UpisiHtmlTSIPOD(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izno
                  "</tr>");
     };
     tablicaIznosa();
-    glavaTsi("ISTO RAZDOBLJE", "PRETHODNE GODINE", "TEKUĆE RAZDOBLJE", "", true);
+    glavaTsi(QStringLiteral("ISTO RAZDOBLJE<br>PRETHODNE GODINE"), QStringLiteral("TEKUĆE RAZDOBLJE"), true);
     redoviTsi(o, i, 1, 20, "I. PODACI O PRIHODIMA I RASHODIMA");
     RepWrite(QStringLiteral("</table>"));
     RepWrite(kPrijelom);
     tablicaIznosa();
-    glavaTsi("STANJE 1.1.", "TEKUĆE GODINE", "STANJE NA KRAJU", "TEKUĆEG RAZDOBLJA", true);
+    glavaTsi(QStringLiteral("STANJE 1.1.<br>TEKUĆE GODINE"),
+             QStringLiteral("STANJE NA KRAJU<br>TEKUĆEG RAZDOBLJA"), true);
     redoviTsi(o, i, 21, 28, "II. NEKI PODACI O STANJU IMOVINE I OBVEZA");
-    glavaTsi("ISTO RAZDOBLJE", "PRETHODNE GODINE", "TEKUĆE RAZDOBLJE", "", false);
+    glavaTsi(QStringLiteral("ISTO RAZDOBLJE<br>PRETHODNE GODINE"), QStringLiteral("TEKUĆE RAZDOBLJE"), false);
     redoviTsi(o, i, 29, 45, "III. DODATNI PODACI");
     RepWrite(QStringLiteral("</table><br>"));
     RepWrite(tablica + "<tr>" +

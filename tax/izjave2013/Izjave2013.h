@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -136,9 +137,11 @@ struct GreskaDohvataOPZ : std::runtime_error {
 };
 QString TekstUpitaVezaOPZ(const UpitOPZ& u);
 QString TekstUpitaRacunaOPZ(const UpitOPZ& u);
-// The unpaid invoices by buyer: a link counts when its other item's voucher is dated from the
-// posting start up to the cut-off day; one dated later keeps the invoice as unpaid.
-PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u);
+// The unpaid invoices by buyer: a link counts when its other item's voucher is dated up to the
+// cut-off day (also before the posting start); one dated later keeps the invoice as unpaid.
+// korak hears the number of invoice rows before the walk (0) and then each row walked (1, 2 ...).
+PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u,
+                            const std::function<void(int redova, int korak)>& korak = {});
 
 // The date presets of a period choice (the form's radios) for the working year Y and today.
 enum class PeriodOPZ {

@@ -62,16 +62,19 @@ struct Veza {
 
 QString TekstUpitaVezaOPZ(const UpitOPZ& u) {
     const QString p = u.prefiks;
-    // Each link once from each side, with the posting date of that side's voucher; the link's key
-    // keeps two equal links of the same pair apart.
+    // Each link once from each side posted from the date on, with the posting date of the other
+    // side's voucher, whenever that was: a collection booked before the date still pays the
+    // invoice. The link's key keeps two equal links of the same pair apart.
     const QString strana = QStringLiteral(
-        "SELECT V.ID AS VezaID, V.Iznos1 + V.Iznos2 AS Potrazni, Z.Datum, V.Stavka1ID, V.Stavka2ID,"
+        "SELECT V.ID AS VezaID, V.Iznos1 + V.Iznos2 AS Potrazni, ZD.Datum, V.Stavka1ID, V.Stavka2ID,"
         " V.Iks, S.ID FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
         " JOIN %1Zaglavlja Z ON S.ZaglavljeID = Z.ID"
         " JOIN %1DokumentiKnjizenja DK ON Z.DokumentKnjizenjaID = DK.ID"
+        " JOIN %1Stavke SD ON V.%4 = SD.ID JOIN %1Zaglavlja ZD ON SD.ZaglavljeID = ZD.ID"
         " WHERE Z.RadnaOrganizacijaID = :RO%3 AND Z.Datum >= :Od%3");
-    return strana.arg(p, QStringLiteral("Stavka1ID"), QStringLiteral("1")) + QStringLiteral(" UNION ALL ") +
-           strana.arg(p, QStringLiteral("Stavka2ID"), QStringLiteral("2"));
+    return strana.arg(p, QStringLiteral("Stavka1ID"), QStringLiteral("1"), QStringLiteral("Stavka2ID")) +
+           QStringLiteral(" UNION ALL ") +
+           strana.arg(p, QStringLiteral("Stavka2ID"), QStringLiteral("2"), QStringLiteral("Stavka1ID"));
 }
 
 QString TekstUpitaRacunaOPZ(const UpitOPZ& u) {
@@ -107,7 +110,8 @@ QString TekstUpitaRacunaOPZ(const UpitOPZ& u) {
     return (sql + QStringLiteral(" ORDER BY PP.Naziv1, Z.Datum, Z.Broj")).arg(p, k, ukupno);
 }
 
-PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u) {
+PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u,
+                            const std::function<void(int redova, int korak)>& korak) {
     const auto datum = [](const QDate& d) { return QDateTime(d, QTime(0, 0)); };
     ado::TADOQuery qPlaceno(nullptr, "qPlaceno");
     qPlaceno.SetConnection(&conn);
@@ -121,17 +125,15 @@ PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u) {
     } catch (const std::exception& e) {
         throw GreskaDohvataOPZ(QStringLiteral("qPlaceno"), QString::fromUtf8(e.what()));
     }
-    // Per item: whether it has a link row at all, and the other sides of its links.
+    // Per item: whether it has a link row at all, and the other sides of its links (their dates).
     QHash<QString, std::vector<Veza>> druge;
     QSet<QString> imaVezu;
     for (qPlaceno.First(); !qPlaceno.Eof(); qPlaceno.Next()) {
-        const QString id = qPlaceno.FieldByName("ID").AsString();
-        const QString s1 = qPlaceno.FieldByName("Stavka1ID").AsString();
-        const QString s2 = qPlaceno.FieldByName("Stavka2ID").AsString();
-        imaVezu << s1 << s2;
-        druge[id == s1 ? s2 : s1].push_back({qPlaceno.FieldByName("Datum").AsDateTime().date(),
-                                             qPlaceno.FieldByName("Potrazni").AsCurrency(),
-                                             qPlaceno.FieldByName("Iks").AsInteger() == 1});
+        imaVezu << qPlaceno.FieldByName("Stavka1ID").AsString()
+                << qPlaceno.FieldByName("Stavka2ID").AsString();
+        druge[qPlaceno.FieldByName("ID").AsString()].push_back(
+            {qPlaceno.FieldByName("Datum").AsDateTime().date(), qPlaceno.FieldByName("Potrazni").AsCurrency(),
+             qPlaceno.FieldByName("Iks").AsInteger() == 1});
     }
     ado::TADOQuery q(nullptr, "qRacuni");
     q.SetConnection(&conn);
@@ -154,7 +156,13 @@ PodaciOPZ DohvatiPodatkeOPZ(ado::TADOConnection& conn, const UpitOPZ& u) {
     QString kupacGrupe;
     bool kupacOtvoren = false;
     const rtl::Currency nula;
+    const int redova = q.RecordCount();
+    int prodeno = 0;
+    if (korak)
+        korak(redova, 0);
     for (q.First(); !q.Eof(); q.Next()) {
+        if (korak)
+            korak(redova, ++prodeno);
         const QString kupacID = q.FieldByName("KupacID").AsString();
         if (kupacID != kupacGrupe) {
             kupacGrupe = kupacID;
@@ -446,10 +454,12 @@ void UpisiHtmlObrascaOPZ(const QString& modul, bool poKupcima, const MetapodaciI
     RepWrite("<tr><td class=\"okvirLRB\">&nbsp;&nbsp;&nbsp;3. ADRESA</td>" +
              celija(HtmlTekst(z.mjesto + ", " + z.ulica + " " + z.broj), true) + "</tr></table>");
     RepWrite("<div>&nbsp;</div>");
+    // The section's title stands in a table of its own: a header group that repeats on each page
+    // is drawn at the top of its table, above any row written before it.
+    RepWrite(tablica +
+             "<tr><td colspan=\"14\" class=\"okvirLTRB\">II. PODACI O DOSPJELIM A NENAPLAĆENIM RAČUNIMA "
+             "KOJI SU IZDANI SUKLADNO ODREDBAMA ZAKONA O PDV-U</td></tr></table>");
     RepWrite(tablica);
-    RepWrite(
-        "<tr><td colspan=\"14\" class=\"okvirLTRB\">II. PODACI O DOSPJELIM A NENAPLAĆENIM RAČUNIMA KOJI SU "
-        "IZDANI SUKLADNO ODREDBAMA ZAKONA O PDV-U</td></tr>");
     static const char* const naslovi[] = {"Rbr.",
                                           "Oznaka<br>poreznog<br>broja",
                                           "Porezni<br>broj",

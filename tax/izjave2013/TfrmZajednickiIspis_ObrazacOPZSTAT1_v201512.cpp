@@ -19,6 +19,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -200,6 +202,14 @@ DatumiOPZ TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::datumi() const {
             d(dtpNenaplaceniDoDatuma)};
 }
 
+namespace {
+
+const char* const kIzvjestajniPeriod = "- Izvještajni period od-do datuma nije ispravno upisan.";
+const char* const kDatumiKnjizenja = "- Datumi knjiženja u sekciji razdoblje nisu ispravno upisani.";
+const char* const kDatumiDospjelih = "- Datumi dospjelih računa u sekciji razdoblje nisu ispravno upisani.";
+
+} // namespace
+
 bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::ProvjeriUpisaneDatume() {
     if (!gbEPorezna->cbFormirajXmlDatoteku->isChecked())
         return true;
@@ -212,10 +222,9 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::ProvjeriUpisaneDatume() {
         else if (valuta && !funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
             throw framework::EAbort();
     };
-    par(d.izvjestajOd, d.izvjestajDo, "- Izvještajni period od-do datuma nije ispravno upisan.", true);
-    par(d.knjizenjeOd, d.knjizenjeDo, "- Datumi knjiženja u sekciji razdoblje nisu ispravno upisani.", true);
-    par(d.dospjeliOd, d.dospjeliDo, "- Datumi dospjelih računa u sekciji razdoblje nisu ispravno upisani.",
-        false);
+    par(d.izvjestajOd, d.izvjestajDo, kIzvjestajniPeriod, true);
+    par(d.knjizenjeOd, d.knjizenjeDo, kDatumiKnjizenja, true);
+    par(d.dospjeliOd, d.dospjeliDo, kDatumiDospjelih, false);
     if (!DatumiUSkladuSaShemomOPZ(d))
         r += QStringLiteral(
             "- Datumi nisu u skladu s XML shemom.\r\n   Izvješće možete koristiti samo informativno!\r\n");
@@ -255,8 +264,29 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiPodatke() {
                                QStringLiteral("\r\n\r\n\r\n\r\n-- qRacuni:\r\n\r\n") +
                                TekstUpitaRacunaOPZ(u) + QStringLiteral("\r\n\r\n"));
     }
+    // The walk of the invoice rows shows its own progress window, a step per row.
+    QPointer<framework::TfrmProgress> napredak;
+    const auto zatvori = qScopeGuard([&napredak] {
+        if (napredak)
+            napredak->close();
+    });
+    const auto korak = [&napredak](int redova, int n) {
+        if (n == 0) {
+            napredak = new framework::TfrmProgress(nullptr);
+            napredak->setAttribute(Qt::WA_DeleteOnClose);
+            napredak->setWindowTitle(QStringLiteral("Generiranje izvještaja"));
+            napredak->btnOdustani->hide();
+            napredak->Progress->setRange(1, redova + 1);
+            napredak->Progress->setValue(0);
+            napredak->show();
+        } else if (napredak) {
+            napredak->Progress->setValue(n);
+        }
+        if (napredak)
+            napredak->repaint();
+    };
     try {
-        Podaci = DohvatiPodatkeOPZ(*framework::reportConnection(), u);
+        Podaci = DohvatiPodatkeOPZ(*framework::reportConnection(), u, korak);
     } catch (const GreskaDohvataOPZ& e) {
         // The statement is then printed empty rather than from an earlier run's data.
         framework::ErrorBox(QStringLiteral("Došlo je do greške u dohvatu podataka (") + e.upit +
@@ -288,11 +318,27 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::btnPrikaziClick() {
     // Each step has told the user what it found; the statement is produced all the same.
     ProvjeriUpisaneDatume();
     const DatumiOPZ d = datumi();
-    // The statement needs every date: one left empty after the check's message ends the run.
+    // The statement needs every date: a run with one left empty ends, naming what the date check
+    // did not name already (everything when the file is not asked for, since no check ran).
+    const bool provjereno = gbEPorezna->cbFormirajXmlDatoteku->isChecked();
+    QString prazni;
+    const auto par = [&](const QDate& od, const QDate& do_, const char* redak) {
+        if (!provjereno && (!od.isValid() || !do_.isValid()))
+            prazni += QString::fromUtf8(redak) + "\r\n";
+    };
+    par(d.izvjestajOd, d.izvjestajDo, kIzvjestajniPeriod);
+    par(d.knjizenjeOd, d.knjizenjeDo, kDatumiKnjizenja);
+    par(d.dospjeliOd, d.dospjeliDo, kDatumiDospjelih);
+    if (!d.nenaplaceniDo.isValid())
+        prazni += QStringLiteral("- Datum do kojeg računi nisu naplaćeni nije ispravno upisan.\r\n");
+    if (!prazni.isEmpty())
+        framework::ShowMessage(QStringLiteral("Neispravni parametri za ispis:\r\n\r\n") + prazni);
     for (const QDate& x : {d.izvjestajOd, d.izvjestajDo, d.knjizenjeOd, d.knjizenjeDo, d.dospjeliOd,
                            d.dospjeliDo, d.nenaplaceniDo})
-        if (!x.isValid())
+        if (!x.isValid()) {
+            dtpIzvjestajOdDatuma->setFocus();
             return;
+        }
     DohvatiMetapodatkeIZaglavlje();
     DohvatiPodatke();
     FormirajHTML();

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -69,6 +70,14 @@ TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(Q
     kf->addRow(QStringLiteral("Naziv:"), leKnjigaIRA);
     v->addWidget(knjiga);
     memoNapomena = new QPlainTextEdit;
+    // The remark takes at most 500 characters: a longer text typed or pasted is cut there.
+    connect(memoNapomena, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = memoNapomena->toPlainText();
+        if (t.size() <= 500)
+            return;
+        memoNapomena->setPlainText(t.left(500));
+        memoNapomena->moveCursor(QTextCursor::End);
+    });
     auto* napomena = new QGroupBox(QStringLiteral("Napomena:"));
     (new QVBoxLayout(napomena))->addWidget(memoNapomena);
     v->addWidget(napomena);

@@ -198,12 +198,16 @@ QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigo
 namespace {
 
 // The progress line of a source's query, as the layouts word their stages.
-QString tekstNapretka(Izgled i, Knjigovodstvo k, IzvorIznosa izvor) {
+QString tekstNapretka(Izgled i, Knjigovodstvo k, NacinPunjenja n, IzvorIznosa izvor) {
     const bool v2013 = MjesecniIzgled(i) == Izgled::v201307;
     switch (izvor) {
     case IzvorIznosa::IRA:
-        return QStringLiteral("Dohvat podataka... IRA (101-110)");
+        // Where the payments fill 108 to 110, the invoices' own dates give only 101 to 107.
+        return n == NacinPunjenja::PoRacunima ? QStringLiteral("Dohvat podataka... IRA (101-110)")
+                                              : QStringLiteral("Dohvat podataka... IRA (101-107)");
     case IzvorIznosa::URA:
+        if (n != NacinPunjenja::PoRacunima)
+            return QStringLiteral("Dohvat podataka... URA (304-315)");
         return v2013 ? QStringLiteral("Dohvat podataka... URA (301-307)")
                      : QStringLiteral("Dohvat podataka... URA (301-315)");
     case IzvorIznosa::IRAPlaceno:
@@ -221,11 +225,33 @@ QString tekstNapretka(Izgled i, Knjigovodstvo k, IzvorIznosa izvor) {
                  : QStringLiteral("Dohvat podataka... Knjiga dnevnih prometa (101-110 i 201-215)");
 }
 
+// The heading of a source's query in the SQL text. One query takes all positions of its source,
+// so the headings of sections I and II (and of III) name the query of both.
+QString naslovUpita(NacinPunjenja n, IzvorIznosa izvor) {
+    const bool placeno = n != NacinPunjenja::PoRacunima;
+    switch (izvor) {
+    case IzvorIznosa::IRA:
+        return placeno ? QStringLiteral("-- Dohvat IRA (102-107):")
+                       : QStringLiteral("-- Dohvat IRA (101-110):");
+    case IzvorIznosa::URA:
+        return placeno ? QStringLiteral("-- Dohvat URA (304 od 304-315):")
+                       : QStringLiteral("-- Dohvat URA (za 301 od 301-315):");
+    case IzvorIznosa::IRAPlaceno:
+        return QStringLiteral("-- Dohvat IRA (108-110:");
+    case IzvorIznosa::URAPlaceno:
+        return QStringLiteral("-- Dohvat URA (301 od 301-303):");
+    case IzvorIznosa::Blagajna:
+        break;
+    }
+    return QStringLiteral("-- Dohvat Knjiga dnevnih prometa (101-110 i 201-215):");
+}
+
 } // namespace
 
 QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
                                                NacinPunjenja n, const RazdobljePunjenja& r,
-                                               const std::function<void(const QString&)>& napredak) {
+                                               const std::function<void(const QString&)>& napredak,
+                                               QString* sqlTekst) {
     const std::vector<Doprinos>& doprinosi = DoprinosiPunjenja(i, n);
     // One query per source over every position its lines take.
     QMap<IzvorIznosa, QStringList> pozicije;
@@ -261,7 +287,10 @@ QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled
         u.od = r.od;
         u.do_ = r.do_;
         if (napredak)
-            napredak(tekstNapretka(i, k, it.key()));
+            napredak(tekstNapretka(i, k, n, it.key()));
+        if (sqlTekst)
+            *sqlTekst += naslovUpita(n, it.key()) + QStringLiteral("\r\n\r\n") + tax::TekstUpitaSuma(u) +
+                         QStringLiteral("\r\n\r\n");
         try {
             sume[it.key()] = tax::DohvatiSume(conn, u);
         } catch (const ado::EDatabaseError& e) {

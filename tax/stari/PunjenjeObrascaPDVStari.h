@@ -39,9 +39,12 @@ QMap<QString, QString> NapuniObrazac(ado::TADOConnection& conn, Izgled i, Knjigo
 // and refilled from the sums of the ledger's books by the layout's sources for the way of
 // counting, as the edits' texts. A query the database refuses ends the fill with
 // tax::GreskaDohvataPDV ("Greška u dohvatu podataka.", the error and the query's text).
-// napredak hears the progress line before each source's query.
+// napredak hears the progress line before each source's query. With sqlTekst given, each
+// source's query is appended to it under its heading ("-- Dohvat IRA (101-110):"), two line
+// breaks, the SQL and two line breaks.
 QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled i, Knjigovodstvo k,
                                                NacinPunjenja n, const RazdobljePunjenja& r,
-                                               const std::function<void(const QString&)>& napredak = {});
+                                               const std::function<void(const QString&)>& napredak = {},
+                                               QString* sqlTekst = nullptr);
 
 } // namespace tax::stari

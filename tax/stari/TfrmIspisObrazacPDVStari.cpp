@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -128,7 +129,12 @@ void TfrmIspisObrazacPDVStari::izgradi() {
     glavni->addWidget(podrucje, 1);
 
     const bool datoteka = ImaDatoteku(izgled);
-    auto* dolje = new QHBoxLayout;
+    pnlDolje = new QWidget;
+    pnlDolje->setObjectName(QStringLiteral("pnlDolje"));
+    auto* dolje = new QHBoxLayout(pnlDolje);
+    dolje->setContentsMargins(0, 0, 0, 0);
+    if (MjesecniIzgled(izgled) == Izgled::v201401)
+        pnlDolje->installEventFilter(this);
     if (zajednicki) {
         btnPopuniObrazac = new QPushButton(QStringLiteral("&Popuni obrazac"));
         btnPopuniObrazac->setObjectName(QStringLiteral("btnPopuniObrazac"));
@@ -152,7 +158,7 @@ void TfrmIspisObrazacPDVStari::izgradi() {
     dolje->addStretch();
     dolje->addWidget(btnPrikazi);
     dolje->addWidget(btnZatvori);
-    glavni->addLayout(dolje);
+    glavni->addWidget(pnlDolje);
 
     const auto veza = [this](QPushButton* b, void (TfrmIspisObrazacPDVStari::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { framework::Guard([this, f] { (this->*f)(); }); });
@@ -302,7 +308,9 @@ QWidget* TfrmIspisObrazacPDVStari::izgradiRetke() {
         switch (r.stupci) {
         case Stupci::Vrijednost:
             dodaj(r.vrijednost(), unos, 1, 2);
-            g->addWidget(labela(QString::fromUtf8(kXX), true), red, 3, Qt::AlignCenter);
+            // Line 700 (a percentage) has no tax column at all: it is left empty, not crossed.
+            if (r.imena != Imena::Golo)
+                g->addWidget(labela(QString::fromUtf8(kXX), true), red, 3, Qt::AlignCenter);
             break;
         case Stupci::Tri:
             dodaj(r.osnovica(), false, 1);
@@ -676,6 +684,25 @@ SadrzajObrasca TfrmIspisObrazacPDVStari::Sadrzaj() const {
     for (const QPlainTextEdit* m : {memoPorezniObveznik, memoPoreznaUprava})
         s.polja.insert(m->objectName(), m->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
     return s;
+}
+
+bool TfrmIspisObrazacPDVStari::eventFilter(QObject* o, QEvent* e) {
+    // 2014.01 only. The form also filters the whole application's events, so the panel's double
+    // click may pass here twice: it turns the switch once.
+    if (o == pnlDolje && e->type() == QEvent::MouseButtonDblClick &&
+        MjesecniIzgled(izgled) == Izgled::v201401) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if ((m != zadnjiDvostrukiKlik_ || m->timestamp() != vrijemeDvostrukogKlika_) &&
+            !pnlDolje->childAt(m->position().toPoint()))
+            pnlDoljeDblClick();
+        zadnjiDvostrukiKlik_ = m;
+        vrijemeDvostrukogKlika_ = m->timestamp();
+    }
+    return framework::TfrmInheritForm::eventFilter(o, e);
+}
+
+void TfrmIspisObrazacPDVStari::pnlDoljeDblClick() {
+    sqlTextPrikazi = !sqlTextPrikazi;
 }
 
 void TfrmIspisObrazacPDVStari::btnPrikaziClick() {

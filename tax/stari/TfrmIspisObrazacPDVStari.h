@@ -79,8 +79,15 @@ public:
     QCheckBox* cb870 = nullptr;
     QPushButton *btnPopuniObrazac = nullptr, *btnPomoc = nullptr;
     QWidget* pnlPDVK = nullptr;
+    // The bottom panel with the buttons.
+    QWidget* pnlDolje = nullptr;
     // A fill is writing the edits; an amount of lines 101 to 315 was typed since the last fill.
     bool upisIzBaze = false, rucnoMijenjano = false;
+    // 2014.01: while the switch is on, every fill adds its queries to the text, which the next
+    // "Prikaži" shows once; a double click on the bottom panel turns it on or off.
+    bool sqlTextPrikazi = false;
+    QString sqlTextSadrzaj;
+    void pnlDoljeDblClick();
 
     // The shared return's fill: the way of counting its ledger, layout and line 870 choose.
     void DohvatiIznoseIzBaze();
@@ -122,7 +129,12 @@ public:
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    const QEvent* zadnjiDvostrukiKlik_ = nullptr;
+    quint64 vrijemeDvostrukogKlika_ = 0;
     void izgradi();
     QWidget* izgradiZaglavlje();
     QWidget* izgradiRetke();

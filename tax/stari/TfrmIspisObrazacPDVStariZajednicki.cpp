@@ -349,7 +349,8 @@ void TfrmIspisObrazacPDVStari::DohvatiIznoseIzBaze() {
                     napredak->Label1->setText(tekst);
                     napredak->Progress->setValue(napredak->Progress->value() + 1);
                     napredak->repaint();
-                });
+                },
+                sqlTextPrikazi ? &sqlTextSadrzaj : nullptr);
         } catch (const GreskaDohvataPDV& e) {
             greska = e.poruka;
         }
@@ -395,6 +396,12 @@ void TfrmIspisObrazacPDVStari::btnPomocClick() {
 }
 
 void TfrmIspisObrazacPDVStari::prikaziZajednicki() {
+    // 2014.01 first shows the queries its fills collected while the switch was on.
+    if (sqlTextPrikazi)
+        framework::ShowMessage(ModulKnjigovodstva(knjigovodstvo) + QStringLiteral("\r\n\r\n") +
+                               sqlTextSadrzaj);
+    sqlTextSadrzaj.clear();
+    sqlTextPrikazi = false;
     const QDate od = dtpDatumOd->Date().toDate();
     if (izgled == Izgled::v201501 && (!od.isValid() || od < QDate(2015, 1, 1))) {
         framework::ShowMessage(QString::fromUtf8(kPrije2015));

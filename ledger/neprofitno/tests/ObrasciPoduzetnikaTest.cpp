@@ -308,6 +308,19 @@ TEST_F(ObrasciPoduzetnika, TsiPodIsFilledFromItsPeriodsOpeningAndInvestments) {
           "II. NEKI PODACI O STANJU IMOVINE I OBVEZA", "(puni broj)", "Pečat Financijske agencije",
           "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; a) nadnice i plaće (neto)"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
+    // The column headings: the year's on the first page, the balances' on the second, and the year's
+    // again over the additional data.
+    const QString godina = QString::fromUtf8("<b>ISTO RAZDOBLJE<br>PRETHODNE GODINE</b>");
+    const QString tekuce = QString::fromUtf8("<b>TEKUĆE RAZDOBLJE</b>");
+    const qsizetype stanje = html.indexOf(QString::fromUtf8("<b>STANJE 1.1.<br>TEKUĆE GODINE</b>"));
+    const qsizetype kraj = html.indexOf(QString::fromUtf8("<b>STANJE NA KRAJU<br>TEKUĆEG RAZDOBLJA</b>"));
+    ASSERT_GT(stanje, 0);
+    EXPECT_EQ(html.count(godina), 2);
+    EXPECT_EQ(html.count(tekuce), 2);
+    EXPECT_LT(html.indexOf(godina), stanje);
+    EXPECT_LT(stanje, kraj);
+    EXPECT_LT(kraj, html.lastIndexOf(godina));
+    EXPECT_LT(html.lastIndexOf(godina), html.indexOf("III. DODATNI PODACI"));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
@@ -21,14 +22,17 @@
 #include "tax/izjave2013/TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512.h"
 #include "tax/izjave2013/TfrmZajednickiIspis_ObrazacPPO_v201504.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUuid>
+#include <algorithm>
 
 using namespace taxtest;
 using namespace tax::izjave2013;
@@ -312,6 +316,9 @@ TEST_F(Izjave2013, PPOOfAQuarterByMonthAndBuyer) {
     EXPECT_EQ(dialogs.lastText(), "Godina se upisuje u obliku broja i mora biti 2015 ili veća.");
     EXPECT_EQ(f->edtGodina->text(), QString::number(QDate::currentDate().year()));
     EXPECT_EQ(f->edtTromjesecje->text(), "1");
+    // The remark keeps its first 500 characters.
+    f->memoNapomena->setPlainText(QString(499, QLatin1Char('a')) + "bc");
+    EXPECT_EQ(f->memoNapomena->toPlainText(), QString(499, QLatin1Char('a')) + "b");
 }
 
 // The ribbon's actions open the forms by class through the registry: the EU forms by their own
@@ -441,6 +448,37 @@ protected:
             ukupno + ", " + porez + ")");
         return s;
     }
+    // The open items at the end of 2026 of the items posted from the date on, by the open-items
+    // report's own statement (which counts the links to items posted from that date): item, open
+    // amount.
+    QMap<QString, rtl::Currency> otvoreneStavke(const QDate& od = QDate(2026, 1, 1)) {
+        ledger::izvjestaji::Filteri filteri;
+        filteri.RadnaOrganizacijaID = ro;
+        filteri.Od = od;
+        filteri.Do = QDate(2026, 12, 31);
+        filteri.Opcije["cbAnalizaDoDatumaValute"] = true;
+        filteri.Datumi["dtpDatumValute"] = QDate(2026, 12, 31);
+        ledger::izvjestaji::Upit upit = ledger::izvjestaji::UpitOtvorenihStavki(filteri);
+        ado::TADOQuery q(nullptr, "qOtvorene");
+        q.SetConnection(korisnik.get());
+        q.SQL.SetText(upit.sql);
+        upit.postavi(q);
+        q.Open();
+        QMap<QString, rtl::Currency> otvoreno;
+        for (q.First(); !q.Eof(); q.Next())
+            otvoreno[q.FieldByName("StavkaID").AsString()] =
+                q.FieldByName("OtvorenDugovni").AsCurrency().roundedTo(2);
+        return otvoreno;
+    }
+    // The statement's unpaid parts: item, unpaid amount.
+    static QMap<QString, rtl::Currency>
+    neplaceniDijelovi(const TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512& f) {
+        QMap<QString, rtl::Currency> neplaceno;
+        for (const recXmlKupac& k : f.Podaci.arrXmlKupac)
+            for (const recXmlRacun& r : k.arrXmlRacun)
+                neplaceno[r.stavkaID] = r.R10_NeplaceniIznos;
+        return neplaceno;
+    }
     // A collection posted on the date and matched with the invoice by the ledger's matching.
     void naplata(const QDate& datum, const QString& racun, const QString& partner, const char* iznos) {
         const QString s =
@@ -496,28 +534,9 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
               ocekivanaDatoteka("ObrazacOPZ-v1-0.xml").toStdString());
 
     // The open-items report of the same day, by its own statement.
-    ledger::izvjestaji::Filteri filteri;
-    filteri.RadnaOrganizacijaID = ro;
-    filteri.Od = QDate(2026, 1, 1);
-    filteri.Do = QDate(2026, 12, 31);
-    filteri.Opcije["cbAnalizaDoDatumaValute"] = true;
-    filteri.Datumi["dtpDatumValute"] = QDate(2026, 12, 31);
-    ledger::izvjestaji::Upit upit = ledger::izvjestaji::UpitOtvorenihStavki(filteri);
-    ado::TADOQuery q(nullptr, "qOtvorene");
-    q.SetConnection(korisnik.get());
-    q.SQL.SetText(upit.sql);
-    upit.postavi(q);
-    q.Open();
-    QMap<QString, rtl::Currency> otvoreno;
-    for (q.First(); !q.Eof(); q.Next())
-        otvoreno[q.FieldByName("StavkaID").AsString()] =
-            q.FieldByName("OtvorenDugovni").AsCurrency().roundedTo(2);
-    QMap<QString, rtl::Currency> neplaceno;
-    for (const recXmlKupac& k : f->Podaci.arrXmlKupac)
-        for (const recXmlRacun& r : k.arrXmlRacun)
-            neplaceno[r.stavkaID] = r.R10_NeplaceniIznos;
+    const QMap<QString, rtl::Currency> neplaceno = neplaceniDijelovi(*f);
     EXPECT_EQ(neplaceno.size(), 4);
-    EXPECT_EQ(neplaceno, otvoreno);
+    EXPECT_EQ(neplaceno, otvoreneStavke());
 
     // The print: the buyer with the malformed OIB in red, section III with zeros.
     const QString html = stranica();
@@ -526,6 +545,38 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
           "O DOSPJELIM A NENAPLAĆENIM RAČUNIMA NA DAN 31.12.2026 KOJI NISU NAPLAĆENI DO 31.12.2026",
           "III. PODACI O UKUPNO DOSPJELIM", "rowspan=\"4\""})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+    // Section II's title closes its own table before the invoice table's repeated head begins.
+    const qsizetype naslovII = html.indexOf(QString::fromUtf8("II. PODACI O DOSPJELIM A NENAPLAĆENIM"));
+    const qsizetype glava = html.indexOf("<thead");
+    ASSERT_GT(naslovII, 0);
+    ASSERT_GT(glava, naslovII);
+    EXPECT_TRUE(html.mid(naslovII, glava - naslovII).contains("</table>"));
+}
+
+// A date left empty ends the run with the dates named, whether or not the file is asked for (without
+// it no date check runs), and nothing is printed.
+TEST_F(OPZSTAT1, AnEmptyDateEndsTheRunWithTheDatesNamed) {
+    auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    f->gbEPorezna->cbFormirajXmlDatoteku->click();
+    f->dtpDospjeliOdDatuma->SetDate(QVariant());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("Neispravni parametri za ispis:\r\n\r\n- Datumi dospjelih "
+                                "računa u sekciji razdoblje nisu ispravno upisani.\r\n"));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    // With the file asked for, the check names the due window and the run the cut-off day.
+    f->gbEPorezna->cbFormirajXmlDatoteku->click();
+    f->dtpNenaplaceniDoDatuma->SetDate(QVariant());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QString::fromUtf8("- Datumi dospjelih računa")));
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Neispravni parametri za ispis:\r\n\r\n- Datum do kojeg "
+                                                    "računi nisu naplaćeni nije ispravno upisan.\r\n"));
+    EXPECT_TRUE(stranica().isEmpty());
 }
 
 // By supplier: the received invoices (VAT of both deductible columns) printed under their own
@@ -639,21 +690,60 @@ TEST_F(OPZSTAT1, AnInvoicePostedDuringTheLastDayIsListed) {
     EXPECT_EQ(racun.R10_NeplaceniIznos, *rtl::Currency::parse("125"));
 
     // The open-items report of the same day lists the same item open by the same amount.
-    ledger::izvjestaji::Filteri filteri;
-    filteri.RadnaOrganizacijaID = ro;
-    filteri.Od = QDate(2026, 1, 1);
-    filteri.Do = QDate(2026, 12, 31);
-    filteri.Opcije["cbAnalizaDoDatumaValute"] = true;
-    filteri.Datumi["dtpDatumValute"] = QDate(2026, 12, 31);
-    ledger::izvjestaji::Upit upit = ledger::izvjestaji::UpitOtvorenihStavki(filteri);
-    ado::TADOQuery q(nullptr, "qOtvorene");
-    q.SetConnection(korisnik.get());
-    q.SQL.SetText(upit.sql);
-    upit.postavi(q);
-    q.Open();
-    ASSERT_FALSE(q.Eof());
-    EXPECT_EQ(q.FieldByName("StavkaID").AsString(), racun.stavkaID);
-    EXPECT_EQ(q.FieldByName("OtvorenDugovni").AsCurrency().roundedTo(2), racun.R10_NeplaceniIznos);
+    const QMap<QString, rtl::Currency> otvoreno = otvoreneStavke();
+    ASSERT_TRUE(otvoreno.contains(racun.stavkaID));
+    EXPECT_EQ(otvoreno.value(racun.stavkaID), racun.R10_NeplaceniIznos);
+}
+
+// The progress windows shown while a test runs: their captions and the ends of their bars.
+class PrikazaniNapredak : public QObject {
+public:
+    std::vector<std::pair<QString, int>> prozori;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* p = dynamic_cast<framework::TfrmProgress*>(o))
+                prozori.emplace_back(p->windowTitle(), p->Progress->maximum());
+        return false;
+    }
+};
+
+// Collections booked before the posting-from date (an advance of the year before) still pay the
+// invoice: paid in full it is not listed, paid in part it is listed with the rest, as the
+// open-items report of the same day has it. The walk of the two invoice rows shows its progress
+// window, its bar ending one past the rows.
+TEST_F(OPZSTAT1, ACollectionBookedBeforeThePostingPeriodPaysTheInvoice) {
+    kupacKonto = konto("1200");
+    const QString alfa = kupac("Alfa KUPAC", "69435151530");
+    const QString r1 = racun({2026, 2, 1}, alfa, "R-41", {2026, 3, 1}, "100", "20");
+    naplata({2025, 12, 20}, r1, alfa, "40");
+    const QString r2 = racun({2026, 2, 2}, alfa, "R-42", {2026, 3, 2}, "250", "50");
+    naplata({2025, 12, 21}, r2, alfa, "250");
+    auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
+    f->gbEPorezna->cbFormirajXmlDatoteku->click();
+    for (framework::TKWDateEdit* e : {f->dtpIzvjestajOdDatuma, f->dtpOdDatumaKnjizenja})
+        e->SetDate(QDate(2026, 1, 1));
+    for (framework::TKWDateEdit* e : {f->dtpIzvjestajDoDatuma, f->dtpDoDatumaKnjizenja,
+                                      f->dtpDospjeliDoDatuma, f->dtpNenaplaceniDoDatuma})
+        e->SetDate(QDate(2026, 12, 31));
+    f->dtpDospjeliOdDatuma->SetDate(QDate(2021, 1, 1));
+    dialogs.clear();
+    PrikazaniNapredak napredak;
+    qApp->installEventFilter(&napredak);
+    f->btnPrikazi->click();
+    qApp->removeEventFilter(&napredak);
+    EXPECT_NE(std::find(napredak.prozori.begin(), napredak.prozori.end(),
+                        std::pair<QString, int>(QString::fromUtf8("Generiranje izvještaja"), 3)),
+              napredak.prozori.end());
+    ASSERT_EQ(f->Podaci.arrXmlKupac.size(), 1u);
+    ASSERT_EQ(f->Podaci.arrXmlKupac[0].arrXmlRacun.size(), 1u);
+    const recXmlRacun& racun = f->Podaci.arrXmlKupac[0].arrXmlRacun[0];
+    EXPECT_EQ(racun.R2_BrojRacuna, "R-41");
+    EXPECT_EQ(racun.R9_PlaceniIznos, *rtl::Currency::parse("40"));
+    EXPECT_EQ(racun.R10_NeplaceniIznos, *rtl::Currency::parse("60"));
+    // The report over the ledger's years (the advances' included) leaves only R-41 open, by 60.
+    QMap<QString, rtl::Currency> otvoreno = otvoreneStavke(QDate(2021, 1, 1));
+    otvoreno.removeIf([](const auto& i) { return i.value() == rtl::Currency(); });
+    EXPECT_EQ(neplaceniDijelovi(*f), otvoreno);
 }
 
 } // namespace

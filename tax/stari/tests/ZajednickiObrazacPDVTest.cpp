@@ -8,13 +8,17 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "tax/stari/Modul.h"
+#include "tax/stari/PunjenjeObrascaPDVStari.h"
 #include "tax/stari/TfrmIspisObrazacPDVStari.h"
 #include "tax/tests/KnjigePDV.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -415,6 +419,12 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
                      {{"UkupniIznos", "500"}, {"Osnovica25", "400"}, {"Pretporez25MSO", "100"}}),
               "250", kpi);
         knjizi("URA", d, "305", knjigaURA, {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}});
+        // A book kept out of the return stays out of every layout, paid or not: its invoice
+        // paid in full in the month adds nothing.
+        plati(d,
+              knjizi("IRA", prije, "203", knjigaIzvan,
+                     {{"UkupanIznos", "500"}, {"Osnovica25", "400"}, {"Porez25", "100"}}),
+              "500", kpi);
     }
     // The craftsman reports by invoices from 2016 on; the setting is put back afterwards.
     const QString prije =
@@ -595,4 +605,129 @@ TEST_F(ZajednickiObrazacPDV, TheLayoutOf2013ReadsTheChartsOwnPositionsOf2013) {
         EXPECT_EQ(f->Polje("edt109osn")->text(), ocekivano);
         EXPECT_EQ(f->Polje("edt000osn")->text(), ocekivano);
     }
+}
+
+// On the screen a line without a base or without a tax shows the cross in that column; line 700,
+// a percentage, has no tax column and shows nothing there (and prints it blank).
+TEST_F(ZajednickiObrazacPDV, OnlyTheLinesWithoutABaseOrATaxShowTheCross) {
+    auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
+    const auto stupac = [f](const char* polje, int s) -> QString {
+        QWidget* e = f->Polje(QString::fromLatin1(polje));
+        auto* g = qobject_cast<QGridLayout*>(e->parentWidget()->layout());
+        if (!g)
+            return QStringLiteral("?");
+        int red = 0, st = 0, visina = 0, sirina = 0;
+        g->getItemPosition(g->indexOf(e), &red, &st, &visina, &sirina);
+        QLayoutItem* i = g->itemAtPosition(red, s);
+        auto* l = i ? qobject_cast<QLabel*>(i->widget()) : nullptr;
+        return l ? l->text() : QString();
+    };
+    const QString x = QStringLiteral("X  X  X  X  X");
+    const struct {
+        const char* polje;
+        int stupac;
+        QString ocekivano;
+    } slucajevi[] = {{"edt110osn", 3, x},
+                     {"edt000osn", 3, x},
+                     {"edt315pdv", 1, x},
+                     {"edt400pdv", 1, x},
+                     {"edt700", 3, QString()}};
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(stupac(c.polje, c.stupac), c.ocekivano) << c.polje;
+
+    razdoblje(f, kOzujak2015, QDate(2015, 3, 31));
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(stranica().contains(QString::fromUtf8(
+        "odbitka pretporeza (%)</b></td><td class=\"br\" style=\"text-align: right; padding-right: "
+        "20mm\">&nbsp;</td><td class=\"b\" style=\"text-align: right; padding-right: 20mm\">&nbsp;</td>")));
+}
+
+// The stages the fill names in its progress window: where the payments decide 108 to 110 and 301
+// to 303, the invoices' own dates give only 101 to 107 and 304 to 315.
+TEST_F(ZajednickiObrazacPDV, TheFillNamesTheLinesEachStageTakes) {
+    const RazdobljePunjenja r{ro, kOzujak2015, QDate(2015, 3, 31)};
+    const struct {
+        Izgled izgled;
+        Knjigovodstvo knjigovodstvo;
+        NacinPunjenja nacin;
+        QStringList ima, nema;
+    } slucajevi[] = {
+        {Izgled::v201501,
+         Knjigovodstvo::Financijsko,
+         NacinPunjenja::PoRacunima,
+         {"IRA (101-110)", "URA (301-315)"},
+         {"IRA (101-107)", "URA (304-315)", "IRA (108-110)"}},
+        {Izgled::v201501,
+         Knjigovodstvo::Financijsko,
+         NacinPunjenja::NaplaceneNaknade,
+         {"IRA (101-107)", "IRA (108-110)", "URA (301-303)", "URA (304-315)",
+          "Knjiga dnevnih prometa (201-203)"},
+         {"IRA (101-110)", "URA (301-315)"}},
+        {Izgled::v201401,
+         Knjigovodstvo::Obrtnici,
+         NacinPunjenja::Obrtnici,
+         {"IRA (101-107)", "IRA (108-110)", "URA (301-303)", "URA (304-315)",
+          "Knjiga dnevnih prometa (101-110 i 201-215)"},
+         {"IRA (101-110)", "URA (301-315)"}},
+        {Izgled::v201307,
+         Knjigovodstvo::Obrtnici,
+         NacinPunjenja::Obrtnici,
+         {"IRA (101-110)", "URA (301-307)", "Knjiga dnevnih prometa (101-110 i 201-214)"},
+         {"IRA (101-107)", "URA (304-315)"}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(static_cast<int>(c.izgled) * 10 + static_cast<int>(c.nacin));
+        QStringList faze;
+        NapuniZajednickiObrazac(*korisnik, c.izgled, c.knjigovodstvo, c.nacin, r,
+                                [&faze](const QString& t) { faze << t; });
+        for (const QString& t : c.ima)
+            EXPECT_TRUE(faze.contains("Dohvat podataka... " + t)) << t.toStdString();
+        for (const QString& t : c.nema)
+            EXPECT_FALSE(faze.contains("Dohvat podataka... " + t)) << t.toStdString();
+    }
+}
+
+// 2014.01 keeps the fill's queries while a double click on the bottom panel has the switch on and
+// shows them once, under the module's name, on the next "Prikaži"; 2015.01 has no such switch.
+TEST_F(ZajednickiObrazacPDV, TheLayoutOf2014ShowsTheQueriesOfItsFillOnce) {
+    mjesec(kOzujak2014);
+    const auto dvostrukiKlik = [](TfrmIspisObrazacPDVStari* f) {
+        // A free spot of the panel, between its buttons.
+        QPoint tocka(-1, f->btnPrikazi->geometry().center().y());
+        for (int x = f->btnPomoc->geometry().right(); x < f->btnPrikazi->geometry().left(); ++x)
+            if (!f->pnlDolje->childAt(x, tocka.y())) {
+                tocka.setX(x);
+                break;
+            }
+        ASSERT_GE(tocka.x(), 0);
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(tocka), f->pnlDolje->mapToGlobal(QPointF(tocka)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->pnlDolje, &e);
+    };
+    auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401");
+    razdoblje(f, kOzujak2014, QDate(2014, 3, 31));
+    f->cbFormirajXmlDatoteku->click();
+    dvostrukiKlik(f);
+    EXPECT_TRUE(f->sqlTextPrikazi);
+    f->btnPopuniObrazac->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const QString trag = dialogs.shown().front().text;
+    EXPECT_TRUE(trag.startsWith("Financijsko knjigovodstvo\r\n\r\n-- Dohvat IRA (101-110):\r\n\r\nSELECT "))
+        << trag.toStdString();
+    EXPECT_TRUE(trag.contains("\r\n\r\n-- Dohvat URA (za 301 od 301-315):\r\n\r\nSELECT "));
+    EXPECT_TRUE(trag.endsWith("\r\n\r\n"));
+    EXPECT_FALSE(f->sqlTextPrikazi);
+    EXPECT_TRUE(f->sqlTextSadrzaj.isEmpty());
+    // Once only: the next fill and show keep nothing.
+    f->btnPopuniObrazac->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    auto* g = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
+    dvostrukiKlik(g);
+    EXPECT_FALSE(g->sqlTextPrikazi);
 }
