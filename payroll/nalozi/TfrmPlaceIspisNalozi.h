@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QFormLayout;
 class QListWidget;
 class QWidget;
 namespace ado {
@@ -84,6 +85,22 @@ struct PodaciNetoPlace {
     QString StvarniUplatitelj() const;
 };
 
+// The bank filter "Banka djelatnika:" of the net-pay forms of payroll: every bank ("Sve") or the
+// one chosen in the list. Choosing a bank picks the second button, "Sve" empties the choice; either
+// refills the employees.
+struct FiltarBanaka {
+    QRadioButton *rbPlaceBankeSve = nullptr, *rbPlaceBankeJedna = nullptr;
+    QComboBox* lePlaceBanke = nullptr;
+
+    QWidget* Gradi(QWidget* roditelj, QObject* vlasnik, const std::function<void()>& promijenjeno);
+    // Every bank, none chosen.
+    void Napuni(const QList<StavkaListe>& banke);
+    // The chosen bank's key; empty with "Sve".
+    QString BankaID() const;
+    // One bank asked for and none chosen.
+    bool BankaNijeOdabrana() const;
+};
+
 class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
@@ -97,6 +114,8 @@ public:
     bool Izgled2016 = false;
     // The net pay of payroll: its codes (page "Dodatno") and garnishment data, used by the 2016 layout.
     PodaciNetoPlace Neto;
+    // The 2016 layout of payroll: the employees of every bank or of one.
+    FiltarBanaka Banke;
     QLineEdit* edtPlaceOpisPrimatelja = nullptr;
     // Other income's net pay: the printed description from the run's wage kind, the payment type
     // of the wage kind (the rule's own), or "Drugi dohodak za" and the month.
@@ -147,7 +166,8 @@ private:
     bool pisiXml(const Platitelj& p);
     QString msgId_;
     QTabWidget* tabovi_ = nullptr;
-    QWidget *tsDodatno_ = nullptr, *gbUstege_ = nullptr;
+    QWidget *tsDodatno_ = nullptr, *gbUstege_ = nullptr, *gbBanke_ = nullptr;
+    QFormLayout* osnovno_ = nullptr;
     bool popunjavajListe_ = true;
 };
 
