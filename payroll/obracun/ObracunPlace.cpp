@@ -86,11 +86,13 @@ PorezIsplate PorezZaIsplatuPrije2024(ado::TADOConnection& conn, const QString& z
 
 // The columns and values a line's amount sets: a payout also sets the net it gives.
 QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stupac,
-               const QString& iznos) {
+               const QString& iznos, bool porezPrije2024) {
     const QString vrijednost = IznosSql(iznos);
     if (stupac != QLatin1String("IsplataNaRukeIznos") || vrijednost == QLatin1String("NULL"))
         return stupac + " = " + vrijednost;
-    const double neto = NetoIzIsplate(iznos.trimmed().toDouble(), PorezZaIsplatu(conn, zaglavljeID));
+    const double neto =
+        NetoIzIsplate(iznos.trimmed().toDouble(), porezPrije2024 ? PorezZaIsplatuPrije2024(conn, zaglavljeID)
+                                                                 : PorezZaIsplatu(conn, zaglavljeID));
     return stupac + " = " + vrijednost + ", NetoPlaca = " + IznosSql(QString::number(neto, 'f', 2));
 }
 
@@ -327,8 +329,8 @@ bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos
     const QString zaglavlje =
         funkcije::TekstIliPrazno(conn_, "SELECT ZaglavljeID::text FROM PlacaStavke WHERE ID = " + s);
     return conn_.Execute("UPDATE PlacaStavke SET " +
-                         Iznosi(conn_, zaglavlje, StupacIznosa(conn_, vrsta), iznos) + " WHERE ID = " + s) ==
-           1;
+                         Iznosi(conn_, zaglavlje, StupacIznosa(conn_, vrsta), iznos, porezPrije2024_) +
+                         " WHERE ID = " + s) == 1;
 }
 
 QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
@@ -378,9 +380,11 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
         postavi = polje + " = " + (novac ? "round(" + broj + ", 2)" : broj);
         if (polje == QLatin1String("IsplataNaRukeIznos"))
             postavi += ", NetoPlaca = " +
-                       IznosSql(QString::number(NetoIzIsplate(std::round(vrijednost.toDouble() * 100) / 100,
-                                                              PorezZaIsplatu(conn_, zaglavljeID)),
-                                                'f', 2));
+                       IznosSql(QString::number(
+                           NetoIzIsplate(std::round(vrijednost.toDouble() * 100) / 100,
+                                         porezPrije2024_ ? PorezZaIsplatuPrije2024(conn_, zaglavljeID)
+                                                         : PorezZaIsplatu(conn_, zaglavljeID)),
+                           'f', 2));
     } else if (postavi = PostaviPeriodIliOznaku(polje, vrijednost, greska_);
                !postavi.isEmpty() || !greska_.isEmpty()) {
         if (!greska_.isEmpty())
@@ -400,8 +404,8 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
         if (mjesec.isValid())
             postavi += ", OdDatuma = " + rtl::QuotedStr(mjesec.toString(Qt::ISODate)) +
                        "::timestamp, DoDatuma = " +
-                       rtl::QuotedStr(QDate(mjesec.year(), mjesec.month(), mjesec.daysInMonth())
-                                          .toString(Qt::ISODate)) +
+                       rtl::QuotedStr(
+                           QDate(mjesec.year(), mjesec.month(), mjesec.daysInMonth()).toString(Qt::ISODate)) +
                        "::timestamp";
         izvor = " FROM PlacaVrsteZarada V WHERE V.ID = " + funkcije::GuidLiteral(vrijednost) + " AND";
     } else {

@@ -35,6 +35,11 @@ class ObracunPlace {
 public:
     explicit ObracunPlace(ado::TADOConnection& conn) : conn_(conn) {}
 
+    // The older window turns a payout typed into a line of a run paid before 2024 into the net by
+    // the tax row's four rates, three limits and the payroll's surtax (as its recalculation does);
+    // the entry's own conversion takes the new bands whatever the date.
+    void PorezIsplatePrije2024(bool da) { porezPrije2024_ = da; }
+
     // Puts the employee into the run and returns his payroll header (the one he has when he is
     // in it already); empty with Greska() set when the run is closed or held by another user.
     QString DodajDjelatnika(const QString& obracunID, const QString& djelatnikID);
@@ -146,6 +151,7 @@ private:
     ado::TADOConnection& conn_;
     QString greska_;
     QStringList upozorenja_;
+    bool porezPrije2024_ = false;
 };
 
 // The unit of a line's wage kind as the entry reads it, and whether the kind is a stimulation.
