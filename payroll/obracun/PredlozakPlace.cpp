@@ -113,6 +113,32 @@ void PredlozakPlace::UMjesecObracuna(const QString& obracunID) {
                  funkcije::GuidLiteral(ro_)));
 }
 
+QDate PredlozakPlace::MjesecVrsteZarade(const QString& obracunID, const QString& stavkaID,
+                                        bool& mjesecIsplate) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT coalesce(V.InitDatumaUMjesecuIsplate, 0) = 1, %1, extract(month FROM "
+                       "P.OdDatuma) IS NOT DISTINCT FROM extract(month FROM %1) AND extract(month "
+                       "FROM P.DoDatuma) IS NOT DISTINCT FROM extract(month FROM %1) FROM "
+                       "PlacaPredlosci P JOIN PlacaVrsteZarada V ON V.ID = P.VrstaZaradeID, "
+                       "PlacaObracunParametri O WHERE O.ID = %2 AND P.ID = %3")
+            .arg(QLatin1String(MjesecKojiVrijedi), funkcije::GuidLiteral(obracunID),
+                 funkcije::GuidLiteral(stavkaID)));
+    q.Open();
+    if (q.Eof() || q.Fields(2).AsBoolean())
+        return {};
+    mjesecIsplate = q.Fields(0).AsBoolean();
+    return q.Fields(1).AsDateTime().date();
+}
+
+QString PitanjeMjesecaVrsteZarade(bool mjesecIsplate) {
+    return mjesecIsplate
+               ? QStringLiteral("Datumi nisu inicijalizirani sa mjesecom isplate, da li želite to ispraviti?")
+               : QStringLiteral(
+                     "Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite to ispraviti?");
+}
+
 UkupnoPredloska PredlozakPlace::Ukupno() {
     ado::TADOQuery q;
     q.SetConnection(&conn_);

@@ -8,6 +8,7 @@
 // its coefficient always and its hours, days, payout, net and gross only where the wage kind's
 // unit lets the user type them (the gross into the gross basis). Amounts as decimal texts.
 
+#include <QDate>
 #include <QString>
 
 namespace ado {
@@ -49,6 +50,9 @@ public:
     bool PromijeniPolje(const QString& stavkaID, const QString& polje, const QString& vrijednost);
     // Brings every line into the month that counts for its wage kind in the run.
     void UMjesecObracuna(const QString& obracunID);
+    // The first day of the month that counts for the line's wage kind in the run (mjesecIsplate:
+    // the payment month) when the line's dates are not both in it; invalid when they are.
+    QDate MjesecVrsteZarade(const QString& obracunID, const QString& stavkaID, bool& mjesecIsplate);
     UkupnoPredloska Ukupno();
     // Copies the template into the payroll when it has no lines; the number of lines added.
     int KopirajUPlacu(const QString& zaglavljeID);
@@ -60,5 +64,9 @@ private:
     QString ro_;
     QString greska_;
 };
+
+// The question whether a line dated outside the month that counts for its wage kind (the payment
+// month or the run's) is brought into it.
+QString PitanjeMjesecaVrsteZarade(bool mjesecIsplate);
 
 } // namespace payroll::obracun

@@ -13,6 +13,7 @@
 #include <utility>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,11 @@ public:
     void grdPredlozakPoljeChange(int red, int stupac, const QString& vrijednost);
     // Called with the line's key before a cell's change is checked and saved.
     std::function<void(const QString& stavkaID)> PrijeIzmjene;
+    // The dialog's grid: F8 on a line's wage kind or JOPPD mark opens its list ("Vrste zarada",
+    // "Oznake mjeseca u osiguranju", "Načini isplate"), and a line given a wage kind whose month
+    // (the payment month or the run's) its dates are not in is offered to be brought into it.
+    bool PopisiIMjesecVrste = false;
+    void grdPredlozakKeyUp(int key);
     // A line of the chosen wage kind and inputs (the right "Dodavanje").
     void btnPredlozakDodajClick();
     // The current line deleted (the right "Brisanje").
@@ -51,6 +57,9 @@ public:
     QPushButton* btnPredlozakObrisi = nullptr;
     QTableWidget* grdPredlozak = nullptr;
     QLabel* labPredlozakUkupno = nullptr;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     QString ro_;
