@@ -172,6 +172,27 @@ QString Pomoc(VrstaNaloga v, bool place) {
     }
 }
 
+} // namespace
+
+QString PomocNaloga(VrstaNaloga v) {
+    const QString spajanje = QStringLiteral("SPAJANJE OBRAČUNA\n") + QString(58, '-') +
+                             QStringLiteral("\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD "
+                                            "obrasca.\n\nZa izbor više obračuna držite tipku [Ctrl] i "
+                                            "kliknite na željene obračune.");
+    if (v != VrstaNaloga::NetoPlaca)
+        return Pomoc(v, true);
+    return spajanje + "\n\nAŽURIRANJE PODATAKA ZA NALOGE\n" + QString(61, '-') +
+           QStringLiteral("\nAžuriranje općih podataka obavljate pod\nMatični podaci -> Djelatnici "
+                          "[Banke/Računi]\ni Matični podaci -> Banke [Plaće]\n\nOZNAKA VRSTE OSOBNOG "
+                          "PRIMANJA\n") +
+           QString(61, '-') +
+           QStringLiteral("\nOznake različite od 100 i 110 koriste se samo kada se drugi dohoci isplaćuju "
+                          "zasebno.\nPrijevoz ili putni troškovi isplaćeni zajedno s plaćom ostaju pod "
+                          "oznakom 100.");
+}
+
+namespace {
+
 const QString kPomocHUB = QStringLiteral("SLANJE NALOGA NA E-MAIL I ISPIS NA DRUGOM MJESTU\n") +
                           QString(61, '-') +
                           QStringLiteral("\nAko HUB 3A naloge prenosite preko e-maila i ispisujete na drugom "
@@ -733,8 +754,11 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
     glavni_->addWidget(btnInfo);
     if (vrsta == VrstaNaloga::KrizniPorez)
         btnInfo->hide();
-    framework::On(btnInfo, &QPushButton::clicked, this,
-                  [this] { framework::ShowMessage(Pomoc(Vrsta, Pravila.Place())); });
+    framework::On(btnInfo, &QPushButton::clicked, this, [this] {
+        // The 2016 layout of payroll shows the net-pay page's box of the combined form.
+        framework::ShowMessage(Izgled2016 && Pravila.Place() ? PomocNaloga(Vrsta)
+                                                             : Pomoc(Vrsta, Pravila.Place()));
+    });
     dodajGumbe();
     framework::On(grdObracun->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                   [this] { oznaciObracune(); });
@@ -781,6 +805,8 @@ void TfrmPlaceIspisNalozi::FormShow() {
             Banke.Napuni(Pravila.Banke());
         }
         if (Izgled2016) {
+            if (auto* info = findChild<QPushButton*>(QStringLiteral("btnInfo")); info && Pravila.Place())
+                info->setObjectName(QStringLiteral("btnInfoPlace"));
             const auto natpis = [this](QWidget* polje, const char* ime, const QString& tekst) {
                 polje->setObjectName(QString::fromLatin1(ime));
                 if (auto* l = qobject_cast<QLabel*>(osnovno_->labelForField(polje)))

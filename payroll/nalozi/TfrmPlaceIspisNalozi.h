@@ -44,6 +44,10 @@ struct ParametriSepaDatoteke {
 // the result (the summary, or what the file lacks) and gives its path (empty: none written).
 QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d);
 
+// The information box of a kind's page ("Korisne informacije ..."): how runs are merged, where the
+// payees' data are kept and, for net pay, which payment codes are used.
+QString PomocNaloga(VrstaNaloga v);
+
 // The user's slip layout of his settings: the last of the three layouts that is set wins; with
 // HUB 3A the PDF and barcode choices.
 void PostaviIspisKorisnika(QRadioButton* rbHUB3, QRadioButton* rbHUB3_1plus1, QRadioButton* rbHUB3A,

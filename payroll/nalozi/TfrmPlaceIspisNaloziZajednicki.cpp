@@ -86,10 +86,6 @@ const char* const kIzvori[] = {
     "502 - nalozi javnih prihoda s posebnim kontrolama",
     "520 - posebna obrada naloga za plaćanje"};
 
-const QString kSpajanje = QStringLiteral(
-    "SPAJANJE OBRAČUNA\n\nObračuni se mogu spajati samo za istu oznaku JOPPD obrasca.\nDržite tipku [Ctrl] i "
-    "mišem kliknite na obračune koje želite spojiti.");
-
 } // namespace
 
 TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, const QString& modul,
@@ -222,7 +218,8 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
         };
         framework::On(sve, &QPushButton::clicked, this, [oznaci] { oznaci(true); });
         framework::On(nista, &QPushButton::clicked, this, [oznaci] { oznaci(false); });
-        framework::On(info, &QPushButton::clicked, this, [] { framework::ShowMessage(kSpajanje); });
+        framework::On(info, &QPushButton::clicked, this,
+                      [v = kVrste[i]] { framework::ShowMessage(PomocNaloga(v)); });
         const auto namjena = [&](const QString& kod) {
             auto* g = new QGroupBox(QStringLiteral("Ostalo:"), s);
             auto* lg = new QHBoxLayout(g);

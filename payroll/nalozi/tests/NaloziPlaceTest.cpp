@@ -882,6 +882,14 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
     ASSERT_TRUE(f->Banke.lePlaceBanke->isVisible());
     EXPECT_EQ(f->findChild<QComboBox*>("leRacunPlatitelja"), f->leRacunPlatitelja);
     ASSERT_EQ(f->chklbStavke->count(), 3);
+    // "Korisne informacije ...": the net-pay page's box of the combined form.
+    seam.clear();
+    f->findChild<QPushButton*>("btnInfoPlace")->click();
+    for (const char* dio : {"SPAJANJE OBRAČUNA",
+                            "Matični podaci -> Djelatnici [Banke/Računi]\ni Matični "
+                            "podaci -> Banke [Plaće]",
+                            "OZNAKA VRSTE OSOBNOG PRIMANJA"})
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(dio))) << seam.lastText().toStdString();
     f->Banke.rbPlaceBankeJedna->click();
     seam.clear();
     f->findChild<QPushButton*>("btnPrikazi")->click();
