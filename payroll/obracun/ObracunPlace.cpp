@@ -333,27 +333,40 @@ bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos
                          " WHERE ID = " + s) == 1;
 }
 
-QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
+QStringList UredivaPoljaVrsteZarade(ado::TADOConnection& conn, const QString& vrstaZaradeID,
+                                    bool samostalni) {
     const QString f = funkcije::TekstIliPrazno(
-        conn_,
+        conn,
         "SELECT concat(coalesce(J.ObracunUSatima, 0), coalesce(J.ObracunUDanima, 0), "
         "coalesce(J.ObracunPrijevoza, 0), coalesce(J.ObracunIsplataNaRuke, 0), "
         "coalesce(J.ObracunUNetoIznosu, "
         "0), coalesce(J.ObracunUBrutoIznosu, 0), coalesce(J.ObracunUProsjeku, 0), coalesce(V.Stimulacija, "
         "0), "
         "coalesce((SELECT P.KoeficijentSeNeUnosi FROM PlacaPostavke P WHERE P.UserID = (SELECT uid FROM "
-        "sysusers WHERE login = session_user::citext) LIMIT 1), 0), coalesce((SELECT M.SamostalniPoduzetnik "
+        "sysusers WHERE login = session_user::citext) LIMIT 1), 0)) FROM PlacaVrsteZarada V LEFT JOIN "
+        "PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
+            funkcije::GuidLiteral(vrstaZaradeID));
+    if (f.size() != 9)
+        return {};
+    const auto da = [&](int i) { return f.at(i) == '1'; };
+    return UredivaPolja({da(0), da(1), da(2), da(3), da(4), da(5), da(6), da(7)}, da(8), samostalni);
+}
+
+QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
+    // The kind of the line and whether the employee works as a sole trader in the entity on the
+    // payment day.
+    const QString f = funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT concat(S.VrstaZaradeID, ' ', coalesce((SELECT M.SamostalniPoduzetnik "
         "FROM KadrovskaDjelatniciRadnaMjesta M WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID "
         "= H.RadnaOrganizacijaID AND M.OdDatuma::date <= O.DatumIsplate::date AND (M.DoDatuma IS NULL OR "
         "M.DoDatuma::date >= O.DatumIsplate::date) ORDER BY M.OdDatuma DESC LIMIT 1), 0)) FROM PlacaStavke S "
         "JOIN PlacaZaglavlja H ON H.ID = S.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = H.ObracunID "
-        "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID "
         "WHERE S.ID = " +
             funkcije::GuidLiteral(stavkaID));
-    if (f.size() != 10)
+    if (f.isEmpty())
         return {};
-    const auto da = [&](int i) { return f.at(i) == '1'; };
-    return UredivaPolja({da(0), da(1), da(2), da(3), da(4), da(5), da(6), da(7)}, da(8), da(9));
+    return UredivaPoljaVrsteZarade(conn_, f.section(' ', 0, 0), f.section(' ', 1, 1) == QLatin1String("1"));
 }
 
 bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zaglavljeID,

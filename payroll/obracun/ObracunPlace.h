@@ -171,6 +171,10 @@ struct JedinicaStavke {
 // winning; the coefficient not when the user's setting skips it; an owner (sole trader) types
 // hours and days on every line; a stimulation kind its percentage.
 QStringList UredivaPolja(const JedinicaStavke& j, bool koeficijentSeNeUnosi, bool samostalni);
+// The inputs a line of the wage kind lets the user type, by its unit and the user's setting
+// (UredivaPolja); none for an unknown kind.
+QStringList UredivaPoljaVrsteZarade(ado::TADOConnection& conn, const QString& vrstaZaradeID,
+                                    bool samostalni = false);
 
 // The SET of a line's period or JOPPD mark as typed (a column of PlacaStavke or PlacaPredlosci): a
 // date from 1900 (a new start date ending on its month's last day too), a mark's key or none.

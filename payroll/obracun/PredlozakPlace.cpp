@@ -74,6 +74,10 @@ bool PredlozakPlace::PromijeniPolje(const QString& stavkaID, const QString& polj
     QString postavi;
     QString izvor;
     if (iznosi.contains(polje)) {
+        if (poVrstiZarade_ && !UredivaPoljaStavke(stavkaID).contains(polje)) {
+            greska_ = QStringLiteral("To se polje stavke ne unosi.");
+            return false;
+        }
         const QString broj =
             IznosSql(vrijednost.trimmed().isEmpty() ? QStringLiteral("0") : vrijednost.trimmed());
         if (broj == QLatin1String("NULL")) {
@@ -111,6 +115,18 @@ void PredlozakPlace::UMjesecObracuna(const QString& obracunID) {
                        "DISTINCT FROM extract(month FROM M.Prvi))")
             .arg(QLatin1String(MjesecKojiVrijedi), funkcije::GuidLiteral(obracunID),
                  funkcije::GuidLiteral(ro_)));
+}
+
+QStringList PredlozakPlace::UredivaPoljaStavke(const QString& stavkaID) {
+    if (!poVrstiZarade_)
+        return {QStringLiteral("Koeficijent"), QStringLiteral("BrojSati"),
+                QStringLiteral("BrojDana"),    QStringLiteral("IsplataNaRukeIznos"),
+                QStringLiteral("NetoPlaca"),   QStringLiteral("BrutoPlaca")};
+    QStringList polja = UredivaPoljaVrsteZarade(
+        conn_, funkcije::TekstIliPrazno(conn_, "SELECT VrstaZaradeID::text FROM PlacaPredlosci WHERE ID = " +
+                                                   funkcije::GuidLiteral(stavkaID)));
+    polja.replaceInStrings(QStringLiteral("BrutoOsnovica"), QStringLiteral("BrutoPlaca"));
+    return polja;
 }
 
 QDate PredlozakPlace::MjesecVrsteZarade(const QString& obracunID, const QString& stavkaID,

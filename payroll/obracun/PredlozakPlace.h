@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace ado {
 class TADOConnection;
@@ -48,6 +49,11 @@ public:
     // marks, or the wage kind, which brings its method, coefficient and marks. False with
     // Greska() when the value is no date or number.
     bool PromijeniPolje(const QString& stavkaID, const QString& polje, const QString& vrijednost);
+    // The older window keeps a template line to the inputs its wage kind lets be typed on an
+    // earnings line (the gross as the gross basis); the dialog's lines take every input.
+    void PoljaPoVrstiZarade(bool da) { poVrstiZarade_ = da; }
+    // The inputs of the line that may be typed (columns of PlacaPredlosci).
+    QStringList UredivaPoljaStavke(const QString& stavkaID);
     // Brings every line into the month that counts for its wage kind in the run.
     void UMjesecObracuna(const QString& obracunID);
     // The first day of the month that counts for the line's wage kind in the run (mjesecIsplate:
@@ -63,6 +69,7 @@ private:
     ado::TADOConnection& conn_;
     QString ro_;
     QString greska_;
+    bool poVrstiZarade_ = false;
 };
 
 // The question whether a line dated outside the month that counts for its wage kind (the payment

@@ -119,8 +119,14 @@ void UredjivacPredloska::Prikazi() {
     QList<std::pair<QString, QString>> vrste;
     for (int i = 0; i < cmbPredlozakVrstaZarade->count(); ++i)
         vrste.append({cmbPredlozakVrstaZarade->itemText(i), cmbPredlozakVrstaZarade->itemData(i).toString()});
+    static const char* const vrijednosti[] = {"Koeficijent",        "BrojSati",  "BrojDana",
+                                              "IsplataNaRukeIznos", "NetoPlaca", "BrutoPlaca"};
     for (int r = 0; r < grdPredlozak->rowCount(); ++r) {
         grdPredlozak->item(r, 0)->setFlags(grdPredlozak->item(r, 0)->flags() & ~Qt::ItemIsEditable);
+        const QStringList uredive = predlozak_.UredivaPoljaStavke(grdPredlozak->item(r, 0)->text());
+        for (int c = 6; c < 12; ++c)
+            if (!uredive.contains(QString::fromLatin1(vrijednosti[c - 6])))
+                grdPredlozak->item(r, c)->setFlags(grdPredlozak->item(r, c)->flags() & ~Qt::ItemIsEditable);
         for (const auto& [c, lista] : {std::pair{3, &vrste}, {4, &oznakeMjeseca_}, {5, &naciniIsplate_}}) {
             auto* k = new QComboBox(grdPredlozak);
             for (const auto& [tekst, kljuc] : *lista)

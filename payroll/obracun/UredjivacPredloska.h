@@ -41,6 +41,9 @@ public:
     // "Oznake mjeseca u osiguranju", "Načini isplate"), and a line given a wage kind whose month
     // (the payment month or the run's) its dates are not in is offered to be brought into it.
     bool PopisiIMjesecVrste = false;
+    // The older window's tab: a line's value cells open only where its wage kind lets them be
+    // typed on an earnings line.
+    void PoljaPoVrstiZarade(bool da) { predlozak_.PoljaPoVrstiZarade(da); }
     void grdPredlozakKeyUp(int key);
     // A line of the chosen wage kind and inputs (the right "Dodavanje").
     void btnPredlozakDodajClick();

@@ -846,7 +846,8 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
     EXPECT_EQ(redak().mid(1, 1), QStringList{"31.12.2025"});
     EXPECT_EQ(redak().mid(6, 1), QStringList{"160,00"});
 
-    // The older window logs each change before it is made.
+    // The older window logs each change before it is made, and keeps a line to the inputs its
+    // wage kind lets be typed: an hours kind takes its coefficient and hours, not its days or amounts.
     QStringList aktivnosti;
     biljezi(aktivnosti);
     payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
@@ -854,11 +855,20 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
     ASSERT_EQ(s.grdPredlozak->rowCount(), 1);
     s.grdPredlozak->setCurrentCell(0, 1);
     const QString kljuc = Kljuc(s.grdPredlozak);
-    upisi(s.grdPredlozak, 8, "21");
+    QString otvorena;
+    for (int c = 6; c < 12; ++c)
+        otvorena += (s.grdPredlozak->item(0, c)->flags() & Qt::ItemIsEditable) ? '1' : '0';
+    EXPECT_EQ(otvorena, "110000");
+    upisi(s.grdPredlozak, 7, "168");
     EXPECT_EQ(aktivnosti, QStringList{"Plaće|Obračun|Ažuriranje predloška|ID: " + kljuc});
-    EXPECT_EQ(skalar(referent(),
-                     "SELECT BrojDana::numeric(9, 2)::text FROM PlacaPredlosci WHERE ID = '" + kljuc + "'"),
-              "21.00");
+    seam.clear();
+    upisi(s.grdPredlozak, 8, "21");
+    EXPECT_EQ(seam.lastText(), "To se polje stavke ne unosi.");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT BrojSati::numeric(9, 2)::text || ' ' || BrojDana::numeric(9, 2)::text "
+                           "FROM PlacaPredlosci WHERE ID = '" +
+                               kljuc + "'"),
+        "168.00 20.00");
 }
 
 // The review shows the employee's identifier of the IP form and his cost centre, from his record
