@@ -1198,8 +1198,12 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
                          ? QStringLiteral("isplata place")
                          : rtl::UkloniDijakritike(edtPlaceOpisPrimatelja->text());
         d.ctgyPurp = QStringLiteral("SALA");
-        if (tabovi_)
+        if (tabovi_) {
             d.ultmtDbtr = Neto.StvarniUplatitelj();
+            // Payroll's net pay is checked as the combined form checks it: where each missing
+            // value is kept, the protected account's order named.
+            d.provjera = [](const Nalog& n) { return ProvjeriNalogXML(n.xml, n.zasticeni); };
+        }
     }
     ZadnjaDatoteka = PisiSepaDatoteku(p, Nalozi, d);
     if (ZadnjaDatoteka.isEmpty())

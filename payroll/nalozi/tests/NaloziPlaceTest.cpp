@@ -934,6 +934,12 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
     for (const auto& n : f->Nalozi)
         if (n.xml.PrimateljRacun == "HR7823600003101234563")
             EXPECT_TRUE(n.slip.Primatelj1.isEmpty()) << n.slip.Primatelj1.toStdString();
+    // Checked as net pay: where the missing debit model is kept (the fixture's banks have none).
+    EXPECT_EQ(seam.lastText(),
+              "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n"
+              "- Test Samobor1500: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n"
+              "- Test Zagreb7000: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n"
+              "- Test Zagreb970: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
     EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
 }
 
