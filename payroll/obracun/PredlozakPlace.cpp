@@ -3,6 +3,7 @@
 #include "payroll/obracun/ObracunPlace.h"
 
 #include "funkcije/Upiti.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -98,10 +99,16 @@ bool PredlozakPlace::PromijeniPolje(const QString& stavkaID, const QString& polj
         greska_ = QStringLiteral("To se polje stavke ne unosi.");
         return false;
     }
-    return conn_.Execute("UPDATE PlacaPredlosci SET " + postavi +
-                         (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
-                         " PlacaPredlosci.ID = " + funkcije::GuidLiteral(stavkaID) +
-                         " AND PlacaPredlosci.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_)) == 1;
+    // A value the database refuses (too large a number, a right it does not grant) is told.
+    try {
+        return conn_.Execute("UPDATE PlacaPredlosci SET " + postavi +
+                             (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
+                             " PlacaPredlosci.ID = " + funkcije::GuidLiteral(stavkaID) +
+                             " AND PlacaPredlosci.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_)) == 1;
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = e.message();
+        return false;
+    }
 }
 
 void PredlozakPlace::UMjesecObracuna(const QString& obracunID) {

@@ -845,6 +845,10 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
     EXPECT_EQ(seam.lastText(), "Iznos nije ispravno upisan.");
     EXPECT_EQ(redak().mid(1, 1), QStringList{"31.12.2025"});
     EXPECT_EQ(redak().mid(6, 1), QStringList{"160,00"});
+    // An amount the database cannot hold is refused with its reason.
+    upisi(f.grdPredlozak, 10, "100.000.000.000.000.000,00");
+    EXPECT_TRUE(seam.lastText().contains("numeric field overflow")) << seam.lastText().toStdString();
+    EXPECT_EQ(redak().mid(9, 1), QStringList{"1.000,00"});
 
     // The older window logs each change before it is made, and keeps a line to the inputs its
     // wage kind lets be typed: an hours kind takes its coefficient and hours, not its days or amounts.
@@ -1829,6 +1833,7 @@ TEST_F(PlaceTest, TheTemplateDialogPicksByF8AndOffersTheRunsMonthForANewKind) {
         QCoreApplication::processEvents();
         EXPECT_EQ(celija(u.grdPredlozak, 0, 3), "Prekovremeni rad");
         EXPECT_EQ(u.grdPredlozak->currentColumn(), 4);
+        testsupport::SlikaProzora(t, "place-obracun-predlozak-f8.png", QSize(1100, 420));
         t.btnPredlozakOdustani->click();
     });
     f.btnDodajDjelatnike->click();
