@@ -814,6 +814,8 @@ void TfrmPlaceIspisNalozi::FormShow() {
             };
             natpis(leRacunPlatitelja, "leRacunPlatitelja", QStringLiteral("Račun platitelja:"));
             natpis(dtpDatumIzvrsenja, "dtpDatumIzvrsenja", QStringLiteral("Datum izvršenja:"));
+            natpis(chklbStavke, Pravila.Place() ? "chklbPlaceDjelatnici" : "chklbDjelatnici",
+                   QStringLiteral("Djelatnici:"));
             cbUkljuciIspisDatumaIzvrsenja->setObjectName(QStringLiteral("cbUkljuciIspisDatumaIzvrsenja"));
             cbUkljuciIspisDatumaIzvrsenja->setText(QStringLiteral("uključi ispis datuma izvršenja"));
         }

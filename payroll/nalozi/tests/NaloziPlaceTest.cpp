@@ -8,6 +8,7 @@
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -881,6 +882,7 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
     EXPECT_FALSE(f->chklbSkupni->isVisible());
     ASSERT_TRUE(f->Banke.lePlaceBanke->isVisible());
     EXPECT_EQ(f->findChild<QComboBox*>("leRacunPlatitelja"), f->leRacunPlatitelja);
+    EXPECT_EQ(f->findChild<QListWidget*>("chklbPlaceDjelatnici"), f->chklbStavke);
     ASSERT_EQ(f->chklbStavke->count(), 3);
     // "Korisne informacije ...": the net-pay page's box of the combined form.
     seam.clear();
@@ -924,6 +926,7 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
     }};
     f->Banke.rbPlaceBankeSve->click();
     ASSERT_EQ(f->chklbStavke->count(), 3) << "the employee without a bank is listed";
+    testsupport::SlikaProzora(*f, "place-nalozi-neto-2016-banke.png", QSize(900, 760));
     ASSERT_FALSE(xml(*f).isEmpty()) << seam.lastText().toStdString();
     ASSERT_FALSE(seam.shown().isEmpty());
     EXPECT_EQ(seam.shown().first().text,
