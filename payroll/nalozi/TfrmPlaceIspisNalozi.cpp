@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -805,8 +806,18 @@ void TfrmPlaceIspisNalozi::FormShow() {
             Banke.Napuni(Pravila.Banke());
         }
         if (Izgled2016) {
-            if (auto* info = findChild<QPushButton*>(QStringLiteral("btnInfo")); info && Pravila.Place())
+            auto* info = findChild<QPushButton*>(QStringLiteral("btnInfo"));
+            if (info && Pravila.Place())
                 info->setObjectName(QStringLiteral("btnInfoPlace"));
+            // Other income tells only how runs are merged, by a "?" beside them.
+            if (info && !Pravila.Place()) {
+                auto* pomoc = new QPushButton(QStringLiteral("?"), grdObracun->parentWidget());
+                pomoc->setObjectName(QStringLiteral("btnHelpObracun"));
+                grdObracun->parentWidget()->layout()->addWidget(pomoc);
+                framework::On(pomoc, &QPushButton::clicked, this,
+                              [this] { framework::ShowMessage(Pomoc(Vrsta, false)); });
+                delete info;
+            }
             const auto natpis = [this](QWidget* polje, const char* ime, const QString& tekst) {
                 polje->setObjectName(QString::fromLatin1(ime));
                 if (auto* l = qobject_cast<QLabel*>(osnovno_->labelForField(polje)))

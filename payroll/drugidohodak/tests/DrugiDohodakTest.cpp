@@ -487,6 +487,15 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     seam.clear();
     f->show();
     EXPECT_EQ(f->windowTitle(), "Drugi dohoci - Ispis naloga za plaćanje  za druge dohotke");
+    // No "Korisne informacije ...": the "?" beside the runs tells how they are merged.
+    EXPECT_EQ(f->findChild<QPushButton*>("btnInfo"), nullptr);
+    auto* pomoc = f->findChild<QPushButton*>("btnHelpObracun");
+    ASSERT_NE(pomoc, nullptr);
+    pomoc->click();
+    EXPECT_EQ(seam.lastText(),
+              "SPAJANJE OBRAČUNA\r\n" + QString(78, '-') +
+                  "\r\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD obrasca.\r\n\r\nZa "
+                  "izbor više obračuna držite tipku [Ctrl] i kliknite na željene obračune.\r\n");
     for (int r = 0; r < f->grdObracun->rowCount(); ++r)
         if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
             f->grdObracun->selectRow(r);
