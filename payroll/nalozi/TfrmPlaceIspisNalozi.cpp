@@ -176,12 +176,12 @@ QString Pomoc(VrstaNaloga v, bool place) {
 } // namespace
 
 QString PomocNaloga(VrstaNaloga v) {
+    if (v != VrstaNaloga::NetoPlaca)
+        return Pomoc(v, true);
     const QString spajanje = QStringLiteral("SPAJANJE OBRAČUNA\n") + QString(58, '-') +
                              QStringLiteral("\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD "
                                             "obrasca.\n\nZa izbor više obračuna držite tipku [Ctrl] i "
                                             "kliknite na željene obračune.");
-    if (v != VrstaNaloga::NetoPlaca)
-        return Pomoc(v, true);
     return spajanje + "\n\nAŽURIRANJE PODATAKA ZA NALOGE\n" + QString(61, '-') +
            QStringLiteral("\nAžuriranje općih podataka obavljate pod\nMatični podaci -> Djelatnici "
                           "[Banke/Računi]\ni Matični podaci -> Banke [Plaće]\n\nOZNAKA VRSTE OSOBNOG "
