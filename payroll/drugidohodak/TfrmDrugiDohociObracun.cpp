@@ -1,6 +1,7 @@
 #include "payroll/drugidohodak/TfrmDrugiDohociObracun.h"
 
 #include "framework/EAbort.h"
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -8,6 +9,7 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookup.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
@@ -16,6 +18,7 @@
 #include "platform/ado/TField.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -115,6 +118,7 @@ TfrmDrugiDohociObracun::TfrmDrugiDohociObracun(QWidget* owner, const QString& mo
         if (!qNacini->Active())
             qNacini->Open();
     };
+    grdStavke->OnKeyUp = [this](QKeyEvent* e) { grdStavkeKeyUp(e->key()); };
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ObracunID", ""},
@@ -614,6 +618,43 @@ void TfrmDrugiDohociObracun::osobaPromijenjena() {
         qStavke->FieldByName(QString::fromLatin1(f)).SetReadOnly(true);
     if (!p.osoba.NacinIsplateID.isEmpty())
         qStavke->FieldByName(QStringLiteral("NacinIsplateID")).SetAsString(p.osoba.NacinIsplateID);
+}
+
+void TfrmDrugiDohociObracun::grdStavkeKeyUp(int key) {
+    if (key != Qt::Key_F8 || !ado::InEditModes(qStavke->State()))
+        return;
+    const ado::TField* stupac = grdStavke->SelectedField();
+    const auto je = [stupac](const char* polje, const char* kljuc) {
+        return stupac && (stupac->FieldName().compare(QLatin1String(polje), Qt::CaseInsensitive) == 0 ||
+                          stupac->KeyFields.compare(QLatin1String(kljuc), Qt::CaseInsensitive) == 0);
+    };
+    const bool osoba = je("Djelatnik", "DjelatnikID");
+    if (!osoba && !je("NacinIsplate", "NacinIsplateID"))
+        return;
+    // A list that cannot be read or a refused choice leaves the item as it is.
+    try {
+        ado::TADOQuery lista;
+        lista.SetConnection(qStavke->Connection());
+        lista.SQL.SetText(
+            osoba ? qOsobe_->SQL.Text()
+                  : QStringLiteral("SELECT ID, Oznaka, Opis FROM PlacaNaciniIsplate ORDER BY Oznaka"));
+        lista.Open();
+        const QString trazi = grdStavke->GridSearch();
+        if (!trazi.isEmpty())
+            lista.Locate(osoba ? QStringLiteral("Djelatnik") : QStringLiteral("Oznaka"), trazi,
+                         ado::TLocateOptions(ado::loCaseInsensitive | ado::loPartialKey));
+        framework::LookupModul.clear();
+        framework::TfrmLookup dijalog(this);
+        dijalog.setWindowTitle(osoba ? QStringLiteral("Djelatnici") : QStringLiteral("Načini isplate"));
+        dijalog.SetLookupDataSet(&lista);
+        if (framework::ShowModal(dijalog) != QDialog::Accepted || lista.IsEmpty())
+            return;
+        qStavke->FieldByName(osoba ? QStringLiteral("DjelatnikID") : QStringLiteral("NacinIsplateID"))
+            .SetAsString(lista.FieldByName(QStringLiteral("ID")).AsString());
+        grdStavke->SetGridSearch(QString());
+        framework::PosaljiTipku(Qt::Key_Tab);
+    } catch (const std::exception&) {
+    }
 }
 
 IznosiStavke TfrmDrugiDohociObracun::iznosiStavke() const {

@@ -45,6 +45,9 @@ public:
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;
 
+    // F8 in an item being edited: the column "Djelatnik" picks from "Djelatnici", "NacinIsplate"
+    // from "Načini isplate", each opened on the first row beginning with the text typed.
+    void grdStavkeKeyUp(int key);
     void btnZakljucajClick() { zakljucaj(true); }
     void btnOtkljucajClick() { zakljucaj(false); }
     void btnZavrsiClick();

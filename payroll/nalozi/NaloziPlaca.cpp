@@ -666,7 +666,11 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                          "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0))) - coalesce(Z.IznosObustava, 0)") +
                          (o.netoPoDjelatniku ? QStringLiteral(" - coalesce(Z.IznosNemaIznosaZaIsplatu, 0)")
                                              : QString())
-                   : QStringLiteral("coalesce(Z.IznosIsplataNaRuke, 0) - coalesce(Z.IznosObustava, 0)");
+            : o.netoPoDjelatniku
+                ? QStringLiteral(
+                      "(coalesce(Z.IznosIsplataNaRuke, 0) - (coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + "
+                      "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0))) - coalesce(Z.IznosObustava, 0)")
+                : QStringLiteral("coalesce(Z.IznosIsplataNaRuke, 0) - coalesce(Z.IznosObustava, 0)");
         const QString zasticeni =
             place_ ? QStringLiteral("coalesce(DJ.PlaceZasticeniRacunJeAktivan, 0)") : QStringLiteral("0");
         q.SQL.SetText(
@@ -686,9 +690,10 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             "PozivNaBroj::text, '') AS PozivNaBroj, coalesce(DJ." + pr +
             "BrojTekucegRacuna::text, '') AS Racun, coalesce(R.Mjesto::text, '') AS Mjesto, "
             "coalesce(R.Adresa::text, '') AS Adresa, min(Z.ID::text) AS ZaglavljeID FROM KadrovskaDjelatnici "
-            "DJ "
-            "JOIN Banke B ON B.ID = DJ." +
-            pr + "BankaID AND B.ID NOT IN (" + u +
+            "DJ " +
+            // Paid to each employee, one without a bank is paid too (the forms have warned).
+            (o.netoPoDjelatniku ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN")) +
+            " Banke B ON B.ID = DJ." + pr + "BankaID AND B.ID NOT IN (" + u +
             ") JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = "
             "Z.ObracunID "
             "LEFT JOIN LATERAL (SELECT P.Mjesto, P.Adresa FROM KadrovskaDjelatniciPrebivalista P WHERE "
@@ -748,7 +753,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 n.slip.PrimateljSifra = T(q, "SifraOpisa");
                 n.slip.PrimateljOpis =
                     o.opisVrstaZarade     ? ob.vrstaZarade
-                    : o.opisVrstaPrimanja ? ob.vrstaPrimanja
+                    : o.opisVrstaPrimanja ? (o.netoPoDjelatniku ? opisVlastitog : ob.vrstaPrimanja)
                     : o.opisPlace.isEmpty()
                         ? QStringLiteral("%1 za %2/%3")
                               .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
@@ -802,11 +807,15 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                     n.xml.PrimateljRacun = n.slip.PrimateljRacun;
                 return n;
             };
+            // Payroll's code decides among its items' codes with the form's initial code; other
+            // income takes the first of its items' codes, with none when an item has none.
             const auto kodDjelatnika = [&] {
-                return o.netoPoDjelatniku ? funkcije::DajOznakuVrsteOsobnogPrimanja(
-                                                conn_, T(q, "ZaglavljeID"), o.oznakaPrimanja)
-                                                .trimmed()
-                                          : QString();
+                if (!o.netoPoDjelatniku)
+                    return QString();
+                return (place_ ? funkcije::DajOznakuVrsteOsobnogPrimanja(conn_, T(q, "ZaglavljeID"),
+                                                                         o.oznakaPrimanja)
+                               : funkcije::DajPrvuOznakuVrsteOsobnogPrimanja(conn_, T(q, "ZaglavljeID")))
+                    .trimmed();
             };
             const rtl::Currency zasticeno = C(q, "ZasticeniIznos");
             if (q.FieldByName("Zasticeni").AsBoolean() && q.FieldByName("ZasticeniPostotak").AsFloat() != 0) {

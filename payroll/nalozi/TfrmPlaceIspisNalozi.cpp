@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -171,6 +172,27 @@ QString Pomoc(VrstaNaloga v, bool place) {
         return {};
     }
 }
+
+} // namespace
+
+QString PomocNaloga(VrstaNaloga v) {
+    if (v != VrstaNaloga::NetoPlaca)
+        return Pomoc(v, true);
+    const QString spajanje = QStringLiteral("SPAJANJE OBRAČUNA\n") + QString(58, '-') +
+                             QStringLiteral("\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD "
+                                            "obrasca.\n\nZa izbor više obračuna držite tipku [Ctrl] i "
+                                            "kliknite na željene obračune.");
+    return spajanje + "\n\nAŽURIRANJE PODATAKA ZA NALOGE\n" + QString(61, '-') +
+           QStringLiteral("\nAžuriranje općih podataka obavljate pod\nMatični podaci -> Djelatnici "
+                          "[Banke/Računi]\ni Matični podaci -> Banke [Plaće]\n\nOZNAKA VRSTE OSOBNOG "
+                          "PRIMANJA\n") +
+           QString(61, '-') +
+           QStringLiteral("\nOznake različite od 100 i 110 koriste se samo kada se drugi dohoci isplaćuju "
+                          "zasebno.\nPrijevoz ili putni troškovi isplaćeni zajedno s plaćom ostaju pod "
+                          "oznakom 100.");
+}
+
+namespace {
 
 const QString kPomocHUB = QStringLiteral("SLANJE NALOGA NA E-MAIL I ISPIS NA DRUGOM MJESTU\n") +
                           QString(61, '-') +
@@ -438,6 +460,54 @@ QString PodaciNetoPlace::StvarniUplatitelj() const {
     return cbPlaceUstega->isChecked() ? edtPlaceOibStvarnogUplatitelja->text().trimmed() : QString();
 }
 
+QWidget* FiltarBanaka::Gradi(QWidget* roditelj, QObject* vlasnik, const std::function<void()>& promijenjeno) {
+    auto* banke = new QGroupBox(QStringLiteral("Banka djelatnika:"), roditelj);
+    banke->setObjectName(QStringLiteral("gbPlaceBanke"));
+    auto* lb = new QHBoxLayout(banke);
+    rbPlaceBankeSve = new QRadioButton(QStringLiteral("Sve"), banke);
+    rbPlaceBankeSve->setObjectName(QStringLiteral("rbPlaceBankeSve"));
+    rbPlaceBankeSve->setChecked(true);
+    rbPlaceBankeJedna = new QRadioButton(banke);
+    rbPlaceBankeJedna->setObjectName(QStringLiteral("rbPlaceBankeJedna"));
+    lePlaceBanke = new QComboBox(banke);
+    lePlaceBanke->setObjectName(QStringLiteral("lePlaceBanke"));
+    lb->addWidget(rbPlaceBankeSve);
+    lb->addWidget(rbPlaceBankeJedna);
+    lb->addWidget(lePlaceBanke, 1);
+    framework::On(rbPlaceBankeSve, &QRadioButton::clicked, vlasnik, [this, promijenjeno] {
+        {
+            const QSignalBlocker b(lePlaceBanke);
+            lePlaceBanke->setCurrentIndex(-1);
+        }
+        promijenjeno();
+    });
+    framework::On(rbPlaceBankeJedna, &QRadioButton::clicked, vlasnik, [this] { lePlaceBanke->setFocus(); });
+    framework::On(lePlaceBanke, &QComboBox::currentIndexChanged, vlasnik, [this, promijenjeno] {
+        {
+            const QSignalBlocker b(rbPlaceBankeJedna);
+            rbPlaceBankeJedna->setChecked(true);
+        }
+        promijenjeno();
+    });
+    return banke;
+}
+
+void FiltarBanaka::Napuni(const QList<StavkaListe>& banke) {
+    const QSignalBlocker b(lePlaceBanke);
+    lePlaceBanke->clear();
+    for (const StavkaListe& s : banke)
+        lePlaceBanke->addItem(s.Naziv, s.ID);
+    lePlaceBanke->setCurrentIndex(-1);
+}
+
+QString FiltarBanaka::BankaID() const {
+    return rbPlaceBankeJedna->isChecked() ? lePlaceBanke->currentData().toString() : QString();
+}
+
+bool FiltarBanaka::BankaNijeOdabrana() const {
+    return rbPlaceBankeJedna->isChecked() && lePlaceBanke->currentText().trimmed().isEmpty();
+}
+
 TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& ro,
                                            VrstaNaloga vrsta)
     : TfrmPlaceIspisDijalog(owner, modul, Naslov(vrsta), ro,
@@ -514,6 +584,11 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
     lo->addRow(gumbiListe);
     if (vrsta == VrstaNaloga::KrizniPorez)
         sve->hide(), nista->hide();
+    osnovno_ = lo;
+    if (vrsta == VrstaNaloga::NetoPlaca && Pravila.Place()) {
+        gbBanke_ = Banke.Gradi(osnovno, this, [this] { popuniListu(); });
+        lo->addRow(gbBanke_);
+    }
     const auto sviOznaci = [this](bool da) {
         for (int i = 0; i < chklbStavke->count(); ++i)
             chklbStavke->item(i)->setCheckState(da ? Qt::Checked : Qt::Unchecked);
@@ -680,8 +755,11 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
     glavni_->addWidget(btnInfo);
     if (vrsta == VrstaNaloga::KrizniPorez)
         btnInfo->hide();
-    framework::On(btnInfo, &QPushButton::clicked, this,
-                  [this] { framework::ShowMessage(Pomoc(Vrsta, Pravila.Place())); });
+    framework::On(btnInfo, &QPushButton::clicked, this, [this] {
+        // The 2016 layout of payroll shows the net-pay page's box of the combined form.
+        framework::ShowMessage(Izgled2016 && Pravila.Place() ? PomocNaloga(Vrsta)
+                                                             : Pomoc(Vrsta, Pravila.Place()));
+    });
     dodajGumbe();
     framework::On(grdObracun->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                   [this] { oznaciObracune(); });
@@ -719,6 +797,41 @@ void TfrmPlaceIspisNalozi::FormShow() {
             funkcije::OznakaDomaceValute(Veza(), QDateTime(Dan(dtpDatumIzvrsenja), QTime())));
     PostaviIspisKorisnika(rbHUB3, rbHUB3_1plus1, rbHUB3A, cbFormirajPDF, cbFormirajPdfSaMaskom,
                           cbIspisi2DBarkod);
+    if (Vrsta == VrstaNaloga::NetoPlaca) {
+        // The 2016 layout pays each employee (no aggregate orders to banks), payroll's of every
+        // bank or of one, from the payer's account on the execution date.
+        osnovno_->setRowVisible(chklbSkupni, !Izgled2016);
+        if (gbBanke_) {
+            osnovno_->setRowVisible(gbBanke_, Izgled2016);
+            Banke.Napuni(Pravila.Banke());
+        }
+        if (Izgled2016) {
+            auto* info = findChild<QPushButton*>(QStringLiteral("btnInfo"));
+            if (info && Pravila.Place())
+                info->setObjectName(QStringLiteral("btnInfoPlace"));
+            // Other income tells only how runs are merged, by a "?" beside them.
+            if (info && !Pravila.Place()) {
+                auto* pomoc = new QPushButton(QStringLiteral("?"), grdObracun->parentWidget());
+                pomoc->setObjectName(QStringLiteral("btnHelpObracun"));
+                grdObracun->parentWidget()->layout()->addWidget(pomoc);
+                framework::On(pomoc, &QPushButton::clicked, this,
+                              [this] { framework::ShowMessage(Pomoc(Vrsta, false)); });
+                delete info;
+            }
+            const auto natpis = [this](QWidget* polje, const char* ime, const QString& tekst) {
+                polje->setObjectName(QString::fromLatin1(ime));
+                if (auto* l = qobject_cast<QLabel*>(osnovno_->labelForField(polje)))
+                    l->setText(tekst);
+            };
+            natpis(leRacunPlatitelja, "leRacunPlatitelja", QStringLiteral("Račun platitelja:"));
+            natpis(dtpDatumIzvrsenja, "dtpDatumIzvrsenja", QStringLiteral("Datum izvršenja:"));
+            natpis(chklbStavke, Pravila.Place() ? "chklbPlaceDjelatnici" : "chklbDjelatnici",
+                   QStringLiteral("Djelatnici:"));
+            cbUkljuciIspisDatumaIzvrsenja->setObjectName(QStringLiteral("cbUkljuciIspisDatumaIzvrsenja"));
+            cbUkljuciIspisDatumaIzvrsenja->setText(QStringLiteral("uključi ispis datuma izvršenja"));
+        }
+        popuniListu();
+    }
     if (tabovi_) {
         // The payment codes and garnishments belong to the 2016 layout's orders per employee.
         tabovi_->setTabVisible(tabovi_->indexOf(tsDodatno_), Izgled2016);
@@ -744,6 +857,12 @@ void TfrmPlaceIspisNalozi::obracunPromijenjen() {
 }
 
 void TfrmPlaceIspisNalozi::popuniListu() {
+    if (Izgled2016 && Vrsta == VrstaNaloga::NetoPlaca) {
+        // Every employee of the run selection, with a bank or not (those without one are warned of
+        // and paid all the same); payroll's by the bank chosen.
+        Napuni(chklbStavke, Pravila.DjelatniciBanke(gbBanke_ ? Banke.BankaID() : QString()));
+        return;
+    }
     if (chklbSkupni && sender() != chklbSkupni)
         Napuni(chklbSkupni, Pravila.SkupneBanke());
     Napuni(chklbStavke,
@@ -816,9 +935,13 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     QString razlozi;
     const auto razlog = [&](const QString& r) { razlozi += "\n" + r; };
     if (TekuciObracun().isEmpty())
-        razlog(QStringLiteral("- Niste odabrali obračun."));
+        razlog(Izgled2016 ? QStringLiteral("- Niste odabrali niti jedan obračun.")
+                          : QStringLiteral("- Niste odabrali obračun."));
     if (leRacunPlatitelja->currentText().trimmed().isEmpty())
-        razlog(QStringLiteral("- Niste odabrali račun."));
+        razlog(Izgled2016 ? QStringLiteral("- Niste odabrali račun platitelja.")
+                          : QStringLiteral("- Niste odabrali račun."));
+    if (Izgled2016 && gbBanke_ && Banke.BankaNijeOdabrana())
+        razlog(QStringLiteral("- Niste odabrali banku za djelatnike."));
     if (Vrsta != VrstaNaloga::KrizniPorez && oznaceni().isEmpty())
         razlog(Izgled2016 && Pravila.Place() ? QStringLiteral("- Niste odabrali niti jednog djelatnika.")
                                              : NaloziPlaca::RazlogBezStavki(Vrsta));
@@ -866,7 +989,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
     o.odvojeniPorezi = cbOdvojeniNaloziZaPorezIPrirez && cbOdvojeniNaloziZaPorezIPrirez->isChecked();
     o.sifraNamjene = cbUpisiSifruNamjene && cbUpisiSifruNamjene->isChecked();
     o.kodNamjene = edtSifraNamjene ? edtSifraNamjene->text() : QString();
-    o.skupneBanke = Oznaceni(chklbSkupni);
+    if (!Izgled2016)
+        o.skupneBanke = Oznaceni(chklbSkupni);
     o.izgled2016 = Izgled2016;
     o.netoPoDjelatniku = Izgled2016;
     o.ukupno = rbNacinTerecenjaUkupnoXML && rbNacinTerecenjaUkupnoXML->isChecked();
@@ -1087,8 +1211,12 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
                          ? QStringLiteral("isplata place")
                          : rtl::UkloniDijakritike(edtPlaceOpisPrimatelja->text());
         d.ctgyPurp = QStringLiteral("SALA");
-        if (tabovi_)
+        if (tabovi_) {
             d.ultmtDbtr = Neto.StvarniUplatitelj();
+            // Payroll's net pay is checked as the combined form checks it: where each missing
+            // value is kept, the protected account's order named.
+            d.provjera = [](const Nalog& n) { return ProvjeriNalogXML(n.xml, n.zasticeni); };
+        }
     }
     ZadnjaDatoteka = PisiSepaDatoteku(p, Nalozi, d);
     if (ZadnjaDatoteka.isEmpty())

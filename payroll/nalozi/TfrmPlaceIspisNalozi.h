@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QFormLayout;
 class QListWidget;
 class QWidget;
 namespace ado {
@@ -42,6 +43,10 @@ struct ParametriSepaDatoteke {
 // Writes the orders as one SEPA file after refusing those that cannot move money, tells the user
 // the result (the summary, or what the file lacks) and gives its path (empty: none written).
 QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d);
+
+// The information box of a kind's page ("Korisne informacije ..."): how runs are merged, where the
+// payees' data are kept and, for net pay, which payment codes are used.
+QString PomocNaloga(VrstaNaloga v);
 
 // The user's slip layout of his settings: the last of the three layouts that is set wins; with
 // HUB 3A the PDF and barcode choices.
@@ -84,6 +89,22 @@ struct PodaciNetoPlace {
     QString StvarniUplatitelj() const;
 };
 
+// The bank filter "Banka djelatnika:" of the net-pay forms of payroll: every bank ("Sve") or the
+// one chosen in the list. Choosing a bank picks the second button, "Sve" empties the choice; either
+// refills the employees.
+struct FiltarBanaka {
+    QRadioButton *rbPlaceBankeSve = nullptr, *rbPlaceBankeJedna = nullptr;
+    QComboBox* lePlaceBanke = nullptr;
+
+    QWidget* Gradi(QWidget* roditelj, QObject* vlasnik, const std::function<void()>& promijenjeno);
+    // Every bank, none chosen.
+    void Napuni(const QList<StavkaListe>& banke);
+    // The chosen bank's key; empty with "Sve".
+    QString BankaID() const;
+    // One bank asked for and none chosen.
+    bool BankaNijeOdabrana() const;
+};
+
 class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
@@ -97,6 +118,8 @@ public:
     bool Izgled2016 = false;
     // The net pay of payroll: its codes (page "Dodatno") and garnishment data, used by the 2016 layout.
     PodaciNetoPlace Neto;
+    // The 2016 layout of payroll: the employees of every bank or of one.
+    FiltarBanaka Banke;
     QLineEdit* edtPlaceOpisPrimatelja = nullptr;
     // Other income's net pay: the printed description from the run's wage kind, the payment type
     // of the wage kind (the rule's own), or "Drugi dohodak za" and the month.
@@ -147,7 +170,8 @@ private:
     bool pisiXml(const Platitelj& p);
     QString msgId_;
     QTabWidget* tabovi_ = nullptr;
-    QWidget *tsDodatno_ = nullptr, *gbUstege_ = nullptr;
+    QWidget *tsDodatno_ = nullptr, *gbUstege_ = nullptr, *gbBanke_ = nullptr;
+    QFormLayout* osnovno_ = nullptr;
     bool popunjavajListe_ = true;
 };
 

@@ -86,10 +86,6 @@ const char* const kIzvori[] = {
     "502 - nalozi javnih prihoda s posebnim kontrolama",
     "520 - posebna obrada naloga za plaćanje"};
 
-const QString kSpajanje = QStringLiteral(
-    "SPAJANJE OBRAČUNA\n\nObračuni se mogu spajati samo za istu oznaku JOPPD obrasca.\nDržite tipku [Ctrl] i "
-    "mišem kliknite na obračune koje želite spojiti.");
-
 } // namespace
 
 TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, const QString& modul,
@@ -222,7 +218,8 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
         };
         framework::On(sve, &QPushButton::clicked, this, [oznaci] { oznaci(true); });
         framework::On(nista, &QPushButton::clicked, this, [oznaci] { oznaci(false); });
-        framework::On(info, &QPushButton::clicked, this, [] { framework::ShowMessage(kSpajanje); });
+        framework::On(info, &QPushButton::clicked, this,
+                      [v = kVrste[i]] { framework::ShowMessage(PomocNaloga(v)); });
         const auto namjena = [&](const QString& kod) {
             auto* g = new QGroupBox(QStringLiteral("Ostalo:"), s);
             auto* lg = new QHBoxLayout(g);
@@ -239,35 +236,10 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
         };
         switch (kVrste[i]) {
         case VrstaNaloga::NetoPlaca: {
-            auto* banke = new QGroupBox(QStringLiteral("Banka djelatnika:"), s);
-            auto* lb = new QHBoxLayout(banke);
-            rbPlaceBankeSve = new QRadioButton(QStringLiteral("Sve"), banke);
-            rbPlaceBankeSve->setObjectName(QStringLiteral("rbPlaceBankeSve"));
-            rbPlaceBankeSve->setChecked(true);
-            rbPlaceBankeJedna = new QRadioButton(banke);
-            rbPlaceBankeJedna->setObjectName(QStringLiteral("rbPlaceBankeJedna"));
-            lePlaceBanke = new QComboBox(banke);
-            lePlaceBanke->setObjectName(QStringLiteral("lePlaceBanke"));
-            lb->addWidget(rbPlaceBankeSve);
-            lb->addWidget(rbPlaceBankeJedna);
-            lb->addWidget(lePlaceBanke);
-            ls->addWidget(banke);
-            framework::On(rbPlaceBankeSve, &QRadioButton::clicked, this, [this] {
-                {
-                    const QSignalBlocker b(lePlaceBanke);
-                    lePlaceBanke->setCurrentIndex(-1);
-                }
-                popuniListe();
-            });
-            framework::On(rbPlaceBankeJedna, &QRadioButton::clicked, this,
-                          [this] { lePlaceBanke->setFocus(); });
-            framework::On(lePlaceBanke, &QComboBox::currentIndexChanged, this, [this] {
-                {
-                    const QSignalBlocker b(rbPlaceBankeJedna);
-                    rbPlaceBankeJedna->setChecked(true);
-                }
-                popuniListe();
-            });
+            ls->addWidget(Banke.Gradi(s, this, [this] { popuniListe(); }));
+            rbPlaceBankeSve = Banke.rbPlaceBankeSve;
+            rbPlaceBankeJedna = Banke.rbPlaceBankeJedna;
+            lePlaceBanke = Banke.lePlaceBanke;
             info->setObjectName(QStringLiteral("btnInfoPlace"));
             auto* f = new QFormLayout;
             edtPlaceOpisPrimatelja = new QLineEdit(QStringLiteral("Placa za"), s);
@@ -343,13 +315,7 @@ void TfrmPlaceIspisNaloziZajednicki::FormShow() {
         leRacunPlatitelja->setCurrentIndex(glavni >= 0 ? glavni : leRacunPlatitelja->count() > 0 ? 0 : -1);
     }
     emit leRacunPlatitelja->currentIndexChanged(leRacunPlatitelja->currentIndex());
-    {
-        const QSignalBlocker b(lePlaceBanke);
-        lePlaceBanke->clear();
-        for (const StavkaListe& b : Pravila.Banke())
-            lePlaceBanke->addItem(b.Naziv, b.ID);
-        lePlaceBanke->setCurrentIndex(-1);
-    }
+    Banke.Napuni(Pravila.Banke());
     cbUkljuciIspisDatumaIzvrsenja->setChecked(p.InicijaliziratiDatume);
     PostaviIspisKorisnika(rbHUB3, rbHUB3_1plus1, rbHUB3A, cbFormirajPDF, cbFormirajPdfSaMaskom,
                           cbIspisi2DBarkod);
@@ -375,9 +341,7 @@ void TfrmPlaceIspisNaloziZajednicki::obracunPromijenjen() {
 }
 
 void TfrmPlaceIspisNaloziZajednicki::popuniListe() {
-    NapuniKontrolnuListu(chklb[0], Pravila.DjelatniciBanke(rbPlaceBankeJedna->isChecked()
-                                                               ? lePlaceBanke->currentData().toString()
-                                                               : QString()));
+    NapuniKontrolnuListu(chklb[0], Pravila.DjelatniciBanke(Banke.BankaID()));
     for (int i = 1; i < 5; ++i)
         NapuniKontrolnuListu(chklb[i],
                              Pravila.Lista(kVrste[i], kVrste[i] == VrstaNaloga::Porezi &&
@@ -448,7 +412,7 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
             continue;
         if (OznaceneStavke(chklb[i]).isEmpty())
             linija(QString::fromUtf8(kKinds[i].razlog));
-        if (i == 0 && rbPlaceBankeJedna->isChecked() && lePlaceBanke->currentText().trimmed().isEmpty())
+        if (i == 0 && Banke.BankaNijeOdabrana())
             linija(QStringLiteral("- Niste odabrali banku za plaće djelatnika."));
     }
     if (!linije.isEmpty() &&

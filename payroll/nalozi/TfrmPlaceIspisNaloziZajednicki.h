@@ -39,6 +39,7 @@ public:
         *cbUpisiSifruNamjeneObustave;
     QLineEdit *edtSifraNamjeneKrediti, *edtSifraNamjeneObustave, *edtPlaceOpisPrimatelja;
     // The bank filter of the employees: every bank, or one.
+    FiltarBanaka Banke;
     QRadioButton *rbPlaceBankeSve, *rbPlaceBankeJedna;
     QComboBox* lePlaceBanke;
     // The net pay's payment codes and garnishment data.

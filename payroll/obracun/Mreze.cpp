@@ -1,10 +1,13 @@
 #include "payroll/obracun/Mreze.h"
 
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmLookup.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
@@ -80,6 +83,29 @@ QPushButton* Gumb(QWidget* roditelj, QLayout* l, const QString& tekst, const cha
     b->setObjectName(QString::fromLatin1(ime));
     l->addWidget(b);
     return b;
+}
+
+bool IzaberiSPopisa(QWidget* vlasnik, QComboBox* k, const QString& naslov, const QString& sql) {
+    ado::TADOQuery lista;
+    lista.SetConnection(&Veza());
+    lista.SQL.SetText(sql);
+    lista.Open();
+    const QString trazi = k->currentText();
+    for (; !lista.Eof(); lista.Next())
+        if (lista.Fields(1).AsString().startsWith(trazi, Qt::CaseInsensitive))
+            break;
+    if (lista.Eof())
+        lista.First();
+    framework::LookupModul.clear();
+    framework::TfrmLookup dijalog(vlasnik);
+    dijalog.setWindowTitle(naslov);
+    dijalog.SetLookupDataSet(&lista);
+    if (framework::ShowModal(dijalog) != QDialog::Accepted || lista.IsEmpty())
+        return false;
+    const int i = k->findData(lista.Fields(0).AsString());
+    if (i >= 0 && i != k->currentIndex())
+        k->setCurrentIndex(i);
+    return true;
 }
 
 } // namespace payroll::obracun

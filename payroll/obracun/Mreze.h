@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QLayout;
 class QPushButton;
 class QTableWidget;
@@ -28,5 +29,9 @@ void Napuni(QTableWidget* g, const QString& sql, const QStringList& naslovi, con
 QString Kljuc(const QTableWidget* g);
 QTableWidget* Mreza(QWidget* roditelj, const char* ime);
 QPushButton* Gumb(QWidget* roditelj, QLayout* l, const QString& tekst, const char* ime);
+// F8 on a cell chosen from a list: the lookup dialog with its caption over the query's rows (the
+// key, then the text looked for), opened on the first row whose text begins with the cell's,
+// ignoring case; OK chooses that row in the cell. False when nothing was chosen.
+bool IzaberiSPopisa(QWidget* vlasnik, QComboBox* k, const QString& naslov, const QString& sql);
 
 } // namespace payroll::obracun

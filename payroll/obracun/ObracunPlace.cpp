@@ -86,11 +86,13 @@ PorezIsplate PorezZaIsplatuPrije2024(ado::TADOConnection& conn, const QString& z
 
 // The columns and values a line's amount sets: a payout also sets the net it gives.
 QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stupac,
-               const QString& iznos) {
+               const QString& iznos, bool porezPrije2024) {
     const QString vrijednost = IznosSql(iznos);
     if (stupac != QLatin1String("IsplataNaRukeIznos") || vrijednost == QLatin1String("NULL"))
         return stupac + " = " + vrijednost;
-    const double neto = NetoIzIsplate(iznos.trimmed().toDouble(), PorezZaIsplatu(conn, zaglavljeID));
+    const double neto =
+        NetoIzIsplate(iznos.trimmed().toDouble(), porezPrije2024 ? PorezZaIsplatuPrije2024(conn, zaglavljeID)
+                                                                 : PorezZaIsplatu(conn, zaglavljeID));
     return stupac + " = " + vrijednost + ", NetoPlaca = " + IznosSql(QString::number(neto, 'f', 2));
 }
 
@@ -327,31 +329,44 @@ bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos
     const QString zaglavlje =
         funkcije::TekstIliPrazno(conn_, "SELECT ZaglavljeID::text FROM PlacaStavke WHERE ID = " + s);
     return conn_.Execute("UPDATE PlacaStavke SET " +
-                         Iznosi(conn_, zaglavlje, StupacIznosa(conn_, vrsta), iznos) + " WHERE ID = " + s) ==
-           1;
+                         Iznosi(conn_, zaglavlje, StupacIznosa(conn_, vrsta), iznos, porezPrije2024_) +
+                         " WHERE ID = " + s) == 1;
 }
 
-QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
+QStringList UredivaPoljaVrsteZarade(ado::TADOConnection& conn, const QString& vrstaZaradeID,
+                                    bool samostalni) {
     const QString f = funkcije::TekstIliPrazno(
-        conn_,
+        conn,
         "SELECT concat(coalesce(J.ObracunUSatima, 0), coalesce(J.ObracunUDanima, 0), "
         "coalesce(J.ObracunPrijevoza, 0), coalesce(J.ObracunIsplataNaRuke, 0), "
         "coalesce(J.ObracunUNetoIznosu, "
         "0), coalesce(J.ObracunUBrutoIznosu, 0), coalesce(J.ObracunUProsjeku, 0), coalesce(V.Stimulacija, "
         "0), "
         "coalesce((SELECT P.KoeficijentSeNeUnosi FROM PlacaPostavke P WHERE P.UserID = (SELECT uid FROM "
-        "sysusers WHERE login = session_user::citext) LIMIT 1), 0), coalesce((SELECT M.SamostalniPoduzetnik "
+        "sysusers WHERE login = session_user::citext) LIMIT 1), 0)) FROM PlacaVrsteZarada V LEFT JOIN "
+        "PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
+            funkcije::GuidLiteral(vrstaZaradeID));
+    if (f.size() != 9)
+        return {};
+    const auto da = [&](int i) { return f.at(i) == '1'; };
+    return UredivaPolja({da(0), da(1), da(2), da(3), da(4), da(5), da(6), da(7)}, da(8), samostalni);
+}
+
+QStringList ObracunPlace::UredivaPoljaStavke(const QString& stavkaID) {
+    // The kind of the line and whether the employee works as a sole trader in the entity on the
+    // payment day.
+    const QString f = funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT concat(S.VrstaZaradeID, ' ', coalesce((SELECT M.SamostalniPoduzetnik "
         "FROM KadrovskaDjelatniciRadnaMjesta M WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID "
         "= H.RadnaOrganizacijaID AND M.OdDatuma::date <= O.DatumIsplate::date AND (M.DoDatuma IS NULL OR "
         "M.DoDatuma::date >= O.DatumIsplate::date) ORDER BY M.OdDatuma DESC LIMIT 1), 0)) FROM PlacaStavke S "
         "JOIN PlacaZaglavlja H ON H.ID = S.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = H.ObracunID "
-        "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID "
         "WHERE S.ID = " +
             funkcije::GuidLiteral(stavkaID));
-    if (f.size() != 10)
+    if (f.isEmpty())
         return {};
-    const auto da = [&](int i) { return f.at(i) == '1'; };
-    return UredivaPolja({da(0), da(1), da(2), da(3), da(4), da(5), da(6), da(7)}, da(8), da(9));
+    return UredivaPoljaVrsteZarade(conn_, f.section(' ', 0, 0), f.section(' ', 1, 1) == QLatin1String("1"));
 }
 
 bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zaglavljeID,
@@ -378,9 +393,11 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
         postavi = polje + " = " + (novac ? "round(" + broj + ", 2)" : broj);
         if (polje == QLatin1String("IsplataNaRukeIznos"))
             postavi += ", NetoPlaca = " +
-                       IznosSql(QString::number(NetoIzIsplate(std::round(vrijednost.toDouble() * 100) / 100,
-                                                              PorezZaIsplatu(conn_, zaglavljeID)),
-                                                'f', 2));
+                       IznosSql(QString::number(
+                           NetoIzIsplate(std::round(vrijednost.toDouble() * 100) / 100,
+                                         porezPrije2024_ ? PorezZaIsplatuPrije2024(conn_, zaglavljeID)
+                                                         : PorezZaIsplatu(conn_, zaglavljeID)),
+                           'f', 2));
     } else if (postavi = PostaviPeriodIliOznaku(polje, vrijednost, greska_);
                !postavi.isEmpty() || !greska_.isEmpty()) {
         if (!greska_.isEmpty())
@@ -400,8 +417,8 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
         if (mjesec.isValid())
             postavi += ", OdDatuma = " + rtl::QuotedStr(mjesec.toString(Qt::ISODate)) +
                        "::timestamp, DoDatuma = " +
-                       rtl::QuotedStr(QDate(mjesec.year(), mjesec.month(), mjesec.daysInMonth())
-                                          .toString(Qt::ISODate)) +
+                       rtl::QuotedStr(
+                           QDate(mjesec.year(), mjesec.month(), mjesec.daysInMonth()).toString(Qt::ISODate)) +
                        "::timestamp";
         izvor = " FROM PlacaVrsteZarada V WHERE V.ID = " + funkcije::GuidLiteral(vrijednost) + " AND";
     } else {

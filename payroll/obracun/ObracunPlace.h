@@ -35,6 +35,11 @@ class ObracunPlace {
 public:
     explicit ObracunPlace(ado::TADOConnection& conn) : conn_(conn) {}
 
+    // The older window turns a payout typed into a line of a run paid before 2024 into the net by
+    // the tax row's four rates, three limits and the payroll's surtax (as its recalculation does);
+    // the entry's own conversion takes the new bands whatever the date.
+    void PorezIsplatePrije2024(bool da) { porezPrije2024_ = da; }
+
     // Puts the employee into the run and returns his payroll header (the one he has when he is
     // in it already); empty with Greska() set when the run is closed or held by another user.
     QString DodajDjelatnika(const QString& obracunID, const QString& djelatnikID);
@@ -146,6 +151,7 @@ private:
     ado::TADOConnection& conn_;
     QString greska_;
     QStringList upozorenja_;
+    bool porezPrije2024_ = false;
 };
 
 // The unit of a line's wage kind as the entry reads it, and whether the kind is a stimulation.
@@ -165,6 +171,10 @@ struct JedinicaStavke {
 // winning; the coefficient not when the user's setting skips it; an owner (sole trader) types
 // hours and days on every line; a stimulation kind its percentage.
 QStringList UredivaPolja(const JedinicaStavke& j, bool koeficijentSeNeUnosi, bool samostalni);
+// The inputs a line of the wage kind lets the user type, by its unit and the user's setting
+// (UredivaPolja); none for an unknown kind.
+QStringList UredivaPoljaVrsteZarade(ado::TADOConnection& conn, const QString& vrstaZaradeID,
+                                    bool samostalni = false);
 
 // The SET of a line's period or JOPPD mark as typed (a column of PlacaStavke or PlacaPredlosci): a
 // date from 1900 (a new start date ending on its month's last day too), a mark's key or none.

@@ -3,6 +3,7 @@
 #include "payroll/obracun/ObracunPlace.h"
 
 #include "funkcije/Upiti.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -74,6 +75,10 @@ bool PredlozakPlace::PromijeniPolje(const QString& stavkaID, const QString& polj
     QString postavi;
     QString izvor;
     if (iznosi.contains(polje)) {
+        if (poVrstiZarade_ && !UredivaPoljaStavke(stavkaID).contains(polje)) {
+            greska_ = QStringLiteral("To se polje stavke ne unosi.");
+            return false;
+        }
         const QString broj =
             IznosSql(vrijednost.trimmed().isEmpty() ? QStringLiteral("0") : vrijednost.trimmed());
         if (broj == QLatin1String("NULL")) {
@@ -94,10 +99,16 @@ bool PredlozakPlace::PromijeniPolje(const QString& stavkaID, const QString& polj
         greska_ = QStringLiteral("To se polje stavke ne unosi.");
         return false;
     }
-    return conn_.Execute("UPDATE PlacaPredlosci SET " + postavi +
-                         (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
-                         " PlacaPredlosci.ID = " + funkcije::GuidLiteral(stavkaID) +
-                         " AND PlacaPredlosci.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_)) == 1;
+    // A value the database refuses (too large a number, a right it does not grant) is told.
+    try {
+        return conn_.Execute("UPDATE PlacaPredlosci SET " + postavi +
+                             (izvor.isEmpty() ? QStringLiteral(" WHERE") : izvor) +
+                             " PlacaPredlosci.ID = " + funkcije::GuidLiteral(stavkaID) +
+                             " AND PlacaPredlosci.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_)) == 1;
+    } catch (const ado::EDatabaseError& e) {
+        greska_ = e.message();
+        return false;
+    }
 }
 
 void PredlozakPlace::UMjesecObracuna(const QString& obracunID) {
@@ -111,6 +122,44 @@ void PredlozakPlace::UMjesecObracuna(const QString& obracunID) {
                        "DISTINCT FROM extract(month FROM M.Prvi))")
             .arg(QLatin1String(MjesecKojiVrijedi), funkcije::GuidLiteral(obracunID),
                  funkcije::GuidLiteral(ro_)));
+}
+
+QStringList PredlozakPlace::UredivaPoljaStavke(const QString& stavkaID) {
+    if (!poVrstiZarade_)
+        return {QStringLiteral("Koeficijent"), QStringLiteral("BrojSati"),
+                QStringLiteral("BrojDana"),    QStringLiteral("IsplataNaRukeIznos"),
+                QStringLiteral("NetoPlaca"),   QStringLiteral("BrutoPlaca")};
+    QStringList polja = UredivaPoljaVrsteZarade(
+        conn_, funkcije::TekstIliPrazno(conn_, "SELECT VrstaZaradeID::text FROM PlacaPredlosci WHERE ID = " +
+                                                   funkcije::GuidLiteral(stavkaID)));
+    polja.replaceInStrings(QStringLiteral("BrutoOsnovica"), QStringLiteral("BrutoPlaca"));
+    return polja;
+}
+
+QDate PredlozakPlace::MjesecVrsteZarade(const QString& obracunID, const QString& stavkaID,
+                                        bool& mjesecIsplate) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT coalesce(V.InitDatumaUMjesecuIsplate, 0) = 1, %1, extract(month FROM "
+                       "P.OdDatuma) IS NOT DISTINCT FROM extract(month FROM %1) AND extract(month "
+                       "FROM P.DoDatuma) IS NOT DISTINCT FROM extract(month FROM %1) FROM "
+                       "PlacaPredlosci P JOIN PlacaVrsteZarada V ON V.ID = P.VrstaZaradeID, "
+                       "PlacaObracunParametri O WHERE O.ID = %2 AND P.ID = %3")
+            .arg(QLatin1String(MjesecKojiVrijedi), funkcije::GuidLiteral(obracunID),
+                 funkcije::GuidLiteral(stavkaID)));
+    q.Open();
+    if (q.Eof() || q.Fields(2).AsBoolean())
+        return {};
+    mjesecIsplate = q.Fields(0).AsBoolean();
+    return q.Fields(1).AsDateTime().date();
+}
+
+QString PitanjeMjesecaVrsteZarade(bool mjesecIsplate) {
+    return mjesecIsplate
+               ? QStringLiteral("Datumi nisu inicijalizirani sa mjesecom isplate, da li želite to ispraviti?")
+               : QStringLiteral(
+                     "Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite to ispraviti?");
 }
 
 UkupnoPredloska PredlozakPlace::Ukupno() {

@@ -8,7 +8,9 @@
 // its coefficient always and its hours, days, payout, net and gross only where the wage kind's
 // unit lets the user type them (the gross into the gross basis). Amounts as decimal texts.
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace ado {
 class TADOConnection;
@@ -47,8 +49,16 @@ public:
     // marks, or the wage kind, which brings its method, coefficient and marks. False with
     // Greska() when the value is no date or number.
     bool PromijeniPolje(const QString& stavkaID, const QString& polje, const QString& vrijednost);
+    // The older window keeps a template line to the inputs its wage kind lets be typed on an
+    // earnings line (the gross as the gross basis); the dialog's lines take every input.
+    void PoljaPoVrstiZarade(bool da) { poVrstiZarade_ = da; }
+    // The inputs of the line that may be typed (columns of PlacaPredlosci).
+    QStringList UredivaPoljaStavke(const QString& stavkaID);
     // Brings every line into the month that counts for its wage kind in the run.
     void UMjesecObracuna(const QString& obracunID);
+    // The first day of the month that counts for the line's wage kind in the run (mjesecIsplate:
+    // the payment month) when the line's dates are not both in it; invalid when they are.
+    QDate MjesecVrsteZarade(const QString& obracunID, const QString& stavkaID, bool& mjesecIsplate);
     UkupnoPredloska Ukupno();
     // Copies the template into the payroll when it has no lines; the number of lines added.
     int KopirajUPlacu(const QString& zaglavljeID);
@@ -59,6 +69,11 @@ private:
     ado::TADOConnection& conn_;
     QString ro_;
     QString greska_;
+    bool poVrstiZarade_ = false;
 };
+
+// The question whether a line dated outside the month that counts for its wage kind (the payment
+// month or the run's) is brought into it.
+QString PitanjeMjesecaVrsteZarade(bool mjesecIsplate);
 
 } // namespace payroll::obracun

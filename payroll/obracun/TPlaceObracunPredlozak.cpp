@@ -91,6 +91,7 @@ TPlaceObracunPredlozak::TPlaceObracunPredlozak(QWidget* owner, const QString& ra
 
     Uredjivac = new UredjivacPredloska(this, radnaOrganizacijaID);
     Uredjivac->PostaviObracun(PlacaObracunParametriID);
+    Uredjivac->PopisiIMjesecVrste = true;
     glavni->addWidget(Uredjivac);
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();

@@ -37,6 +37,8 @@ constexpr int kIzbor = 4;
 TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID)
     : TfrmPlaceObracunNovaForma(owner, modul, radnaOrganizacijaID) {
     setObjectName(QStringLiteral("frmPlaceObracun"));
+    calc_.PorezIsplatePrije2024(true);
+    uredjivacPredloska_->PoljaPoVrstiZarade(true);
     setWindowTitle(modul + QStringLiteral(" - ") + QStringLiteral("Obračun"));
     pcMain->setTabText(kUnos, QStringLiteral("&Unos"));
     // No payment-date window and no picker: the employees are chosen on the form's own tab.

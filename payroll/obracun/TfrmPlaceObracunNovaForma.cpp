@@ -10,7 +10,6 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
@@ -441,33 +440,18 @@ void TfrmPlaceObracunNovaForma::grdUnosKeyUp(int key) {
         return;
     // The list the column is chosen from: the wage kinds by name, the JOPPD marks by code.
     const bool vrsta = c == 2;
-    ado::TADOQuery lista;
-    lista.SetConnection(&Veza());
-    lista.SQL.SetText(vrsta ? "SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
-                                  funkcije::GuidLiteral(vrstaDohotka_) + " ORDER BY Naziv"
-                      : c == 8 ? QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM "
-                                                "PlacaOznakeMjesecaUOsiguranju ORDER BY Oznaka")
-                               : QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM PlacaNaciniIsplate "
-                                                "ORDER BY Oznaka"));
-    lista.Open();
-    // Opened on the first row beginning with the cell's text.
-    const QString trazi = k->currentText();
-    for (; !lista.Eof(); lista.Next())
-        if (lista.Fields(1).AsString().startsWith(trazi, Qt::CaseInsensitive))
-            break;
-    if (lista.Eof())
-        lista.First();
-    framework::LookupModul.clear();
-    framework::TfrmLookup dijalog(this);
-    dijalog.setWindowTitle(vrsta    ? QStringLiteral("Vrste zarada")
-                           : c == 8 ? QStringLiteral("Oznake mjeseca u osiguranju")
-                                    : QStringLiteral("Načini isplate"));
-    dijalog.SetLookupDataSet(&lista);
-    if (framework::ShowModal(dijalog) != QDialog::Accepted || lista.IsEmpty())
+    if (!IzaberiSPopisa(this, k,
+                        vrsta    ? QStringLiteral("Vrste zarada")
+                        : c == 8 ? QStringLiteral("Oznake mjeseca u osiguranju")
+                                 : QStringLiteral("Načini isplate"),
+                        vrsta ? "SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
+                                    funkcije::GuidLiteral(vrstaDohotka_) + " ORDER BY Naziv"
+                        : c == 8
+                            ? QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM "
+                                             "PlacaOznakeMjesecaUOsiguranju ORDER BY Oznaka")
+                            : QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM PlacaNaciniIsplate "
+                                             "ORDER BY Oznaka")))
         return;
-    const int i = k->findData(lista.Fields(0).AsString());
-    if (i >= 0 && i != k->currentIndex())
-        k->setCurrentIndex(i);
     if (c + 1 < grdUnos->columnCount())
         grdUnos->setCurrentCell(r, c + 1);
 }
@@ -1120,10 +1104,7 @@ QDate TfrmPlaceObracunNovaForma::MjesecVrsteZarade(const QString& vrstaZaradeID,
     const QDate prvi = QDate::fromString(mjesec.mid(1), Qt::ISODate);
     if (!prvi.isValid() || (od.month() == prvi.month() && doDatuma.month() == prvi.month()))
         return {};
-    const bool da = framework::AskedYes(
-        mjesec.startsWith('I')
-            ? QStringLiteral("Datumi nisu inicijalizirani sa mjesecom isplate, da li želite to ispraviti?")
-            : QStringLiteral("Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite to ispraviti?"));
+    const bool da = framework::AskedYes(PitanjeMjesecaVrsteZarade(mjesec.startsWith('I')));
     return da ? prvi : QDate();
 }
 

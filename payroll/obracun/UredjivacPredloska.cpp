@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,8 +119,14 @@ void UredjivacPredloska::Prikazi() {
     QList<std::pair<QString, QString>> vrste;
     for (int i = 0; i < cmbPredlozakVrstaZarade->count(); ++i)
         vrste.append({cmbPredlozakVrstaZarade->itemText(i), cmbPredlozakVrstaZarade->itemData(i).toString()});
+    static const char* const vrijednosti[] = {"Koeficijent",        "BrojSati",  "BrojDana",
+                                              "IsplataNaRukeIznos", "NetoPlaca", "BrutoPlaca"};
     for (int r = 0; r < grdPredlozak->rowCount(); ++r) {
         grdPredlozak->item(r, 0)->setFlags(grdPredlozak->item(r, 0)->flags() & ~Qt::ItemIsEditable);
+        const QStringList uredive = predlozak_.UredivaPoljaStavke(grdPredlozak->item(r, 0)->text());
+        for (int c = 6; c < 12; ++c)
+            if (!uredive.contains(QString::fromLatin1(vrijednosti[c - 6])))
+                grdPredlozak->item(r, c)->setFlags(grdPredlozak->item(r, c)->flags() & ~Qt::ItemIsEditable);
         for (const auto& [c, lista] : {std::pair{3, &vrste}, {4, &oznakeMjeseca_}, {5, &naciniIsplate_}}) {
             auto* k = new QComboBox(grdPredlozak);
             for (const auto& [tekst, kljuc] : *lista)
@@ -184,9 +191,50 @@ void UredjivacPredloska::grdPredlozakPoljeChange(int red, int stupac, const QStr
     QString v = vrijednost.trimmed();
     if (stupac >= 6)
         v = v.remove('.').replace(',', '.');
-    if (!predlozak_.PromijeniPolje(id, QString::fromLatin1(polja[stupac - 1]), v) &&
-        !predlozak_.Greska().isEmpty())
-        framework::ShowMessage(predlozak_.Greska());
+    if (!predlozak_.PromijeniPolje(id, QString::fromLatin1(polja[stupac - 1]), v)) {
+        if (!predlozak_.Greska().isEmpty())
+            framework::ShowMessage(predlozak_.Greska());
+        return;
+    }
+    if (PopisiIMjesecVrste && stupac == 3 && !obracunID_.isEmpty()) {
+        bool mjesecIsplate = false;
+        const QDate prvi = predlozak_.MjesecVrsteZarade(obracunID_, id, mjesecIsplate);
+        if (prvi.isValid() && framework::AskedYes(PitanjeMjesecaVrsteZarade(mjesecIsplate)))
+            predlozak_.PromijeniPolje(id, QStringLiteral("OdDatuma"),
+                                      prvi.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+}
+
+void UredjivacPredloska::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F8 && PopisiIMjesecVrste)
+        return grdPredlozakKeyUp(e->key());
+    QWidget::keyReleaseEvent(e);
+}
+
+void UredjivacPredloska::grdPredlozakKeyUp(int key) {
+    const int r = grdPredlozak->currentRow();
+    const int c = grdPredlozak->currentColumn();
+    auto* k = r >= 0 && c >= 3 && c <= 5 ? qobject_cast<QComboBox*>(grdPredlozak->cellWidget(r, c)) : nullptr;
+    if (key != Qt::Key_F8 || !k)
+        return;
+    static const char* const naslovi[] = {"Vrste zarada", "Oznake mjeseca u osiguranju", "Načini isplate"};
+    const QString sql =
+        c == 3 ? QStringLiteral(
+                     "SELECT V.ID::text AS ID, V.Naziv FROM PlacaVrsteZarada V JOIN PlacaVrsteDohotka D "
+                     "ON D.ID = V.VrstaDohotkaID WHERE D.Naziv = 'Plaća' ORDER BY V.Naziv")
+        : c == 4
+            ? QStringLiteral(
+                  "SELECT ID::text AS ID, Oznaka, Opis FROM PlacaOznakeMjesecaUOsiguranju ORDER BY "
+                  "Oznaka")
+            : QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM PlacaNaciniIsplate ORDER BY Oznaka");
+    // The choice is saved by the cell's own change; the next column follows once the lines are
+    // shown again.
+    if (IzaberiSPopisa(this, k, QString::fromUtf8(naslovi[c - 3]), sql) &&
+        c + 1 < grdPredlozak->columnCount())
+        QTimer::singleShot(0, this, [this, r, c] {
+            if (r < grdPredlozak->rowCount())
+                grdPredlozak->setCurrentCell(r, c + 1);
+        });
 }
 
 } // namespace payroll::obracun

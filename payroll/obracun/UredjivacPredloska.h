@@ -13,6 +13,7 @@
 #include <utility>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,14 @@ public:
     void grdPredlozakPoljeChange(int red, int stupac, const QString& vrijednost);
     // Called with the line's key before a cell's change is checked and saved.
     std::function<void(const QString& stavkaID)> PrijeIzmjene;
+    // The dialog's grid: F8 on a line's wage kind or JOPPD mark opens its list ("Vrste zarada",
+    // "Oznake mjeseca u osiguranju", "Načini isplate"), and a line given a wage kind whose month
+    // (the payment month or the run's) its dates are not in is offered to be brought into it.
+    bool PopisiIMjesecVrste = false;
+    // The older window's tab: a line's value cells open only where its wage kind lets them be
+    // typed on an earnings line.
+    void PoljaPoVrstiZarade(bool da) { predlozak_.PoljaPoVrstiZarade(da); }
+    void grdPredlozakKeyUp(int key);
     // A line of the chosen wage kind and inputs (the right "Dodavanje").
     void btnPredlozakDodajClick();
     // The current line deleted (the right "Brisanje").
@@ -51,6 +60,9 @@ public:
     QPushButton* btnPredlozakObrisi = nullptr;
     QTableWidget* grdPredlozak = nullptr;
     QLabel* labPredlozakUkupno = nullptr;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     QString ro_;

@@ -1,10 +1,11 @@
 -- What an employee's payroll header takes from his master data on the run's days: the status of
--- his work place in the entity, the municipality of his residence and its surtax, his tax group's
--- row on the payment day, his contribution group's set on the calculation day, his relief
--- coefficient and personal factor, the municipality's own rates at the share of the general rates
--- his tax group keeps (a young worker's group at half the rates pays half the city's rates, one at
--- none pays none), his contribution settings. Putting him into a run writes these; a payroll
--- whose snapshot no longer equals them has master data changed since.
+-- his work place in the entity, the municipality of his residence and its surtax (the rate of the
+-- municipality's dated row on the payment day, else its own), his tax group's row on the payment
+-- day, his contribution group's set on the calculation day, his relief coefficient and personal
+-- factor, the municipality's own rates at the share of the general rates his tax group keeps (a
+-- young worker's group at half the rates pays half the city's rates, one at none pays none), his
+-- contribution settings. Putting him into a run writes these; a payroll whose snapshot no longer
+-- equals them has master data changed since.
 CREATE OR REPLACE FUNCTION PlacaPodaciDjelatnika(obracun uuid, djelatnik uuid)
 RETURNS TABLE (StatusDjelatnikaID uuid, OpcinaID uuid, PrirezPostotak numeric, PoreziID uuid, DoprinosiID uuid,
                KoeficijentOslobodjenja numeric, FaktorOsobni numeric, PrvaPoreznaStopa numeric,
@@ -57,7 +58,8 @@ BEGIN
                AND M.OdDatuma::date <= obr.DatumIsplate::date
                AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= obr.DatumIsplate::date)
              ORDER BY M.OdDatuma DESC LIMIT 1)::uuid,
-           (SELECT OpcinaID FROM pre)::uuid, coalesce((SELECT Prirez FROM pre), 0)::numeric,
+           (SELECT OpcinaID FROM pre)::uuid,
+           coalesce((SELECT grad.PrirezPostotak FROM grad), (SELECT Prirez FROM pre), 0)::numeric,
            (SELECT ID FROM porez)::uuid, (SELECT ID FROM skup)::uuid,
            coalesce((SELECT KO FROM osl), 0)::numeric, coalesce((SELECT FO FROM osl), 1)::numeric,
            coalesce((SELECT CASE WHEN opce.r1 > 0 THEN grad.PrvaPoreznaStopa * porez.PrvaPoreznaStopa / opce.r1 END

@@ -4,13 +4,17 @@
 // paid grossed up with its one correction; the item rules on the hand-worked cases; the run's
 // defaults, checks and lock; groups of persons filling a new run; "Završi".
 #include "payroll/drugidohodak/tests/DrugiDohodak.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "testsupport/ShemaXML.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -401,6 +405,52 @@ TEST_F(DrugiTest, AnItemWhoseLinesAreRefusedIsNotKept) {
               "0");
 }
 
+// F8 in an item: on the person's column the list "Djelatnici" opens on the first person whose name
+// begins with the text typed and the choice becomes the item's person, with his residence's
+// municipality; on the payment method's column "Načini isplate", cancelled, changes nothing.
+TEST_F(DrugiTest, F8PicksTheItemsPersonAndPaymentMethod) {
+    const QString d = osoba("Odabranić", 52);
+    otvoriObracun();
+    noviObracun("Ugovor o djelu");
+    ado::TADOQuery& s = *obr->qStavke;
+    if (s.State() != ado::dsInsert)
+        obr->dbnStavkeCommand->Button(framework::nbInsert)->click();
+    const auto stupac = [&](const char* polje) {
+        for (int c = 0; c < obr->grdStavke->ColumnCount(); ++c)
+            if (obr->grdStavke->ColumnField(c)->FieldName() == QLatin1String(polje))
+                return c;
+        return -1;
+    };
+    ASSERT_GE(stupac("Djelatnik"), 0);
+    obr->grdStavke->SetSelectedIndex(stupac("Djelatnik"));
+    obr->grdStavke->SetGridSearch("odabr");
+    QStringList naslovi;
+    QString naPocetku;
+    seam.onDialog([&](QDialog& dlg) {
+        auto& l = dynamic_cast<framework::TfrmLookup&>(dlg);
+        naslovi << l.windowTitle();
+        naPocetku = l.LookupDataSet()->FieldByName("Djelatnik").AsString();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    QKeyEvent f8(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(obr->grdStavke, &f8);
+    EXPECT_EQ(naPocetku, "Odabranić, Test");
+    EXPECT_EQ(s.FieldByName("DjelatnikID").AsString().remove('{').remove('}').toLower(), d);
+    EXPECT_EQ(s.FieldByName("OpcinaID").AsString().remove('{').remove('}').toLower(),
+              id("Opcine", "Naziv = 'Zagreb'"));
+    const QString nacin = s.FieldByName("NacinIsplateID").AsString();
+    ASSERT_GE(stupac("NacinIsplate"), 0);
+    obr->grdStavke->SetSelectedIndex(stupac("NacinIsplate"));
+    seam.onDialog([&](QDialog& dlg) {
+        naslovi << dlg.windowTitle();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    QKeyEvent f8n(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(obr->grdStavke, &f8n);
+    EXPECT_EQ(naslovi, (QStringList{"Djelatnici", "Načini isplate"}));
+    EXPECT_EQ(s.FieldByName("NacinIsplateID").AsString(), nacin);
+}
+
 // The other-income bank orders of the 2016 layout: one order per recipient of the run to the
 // account kept for other income (720.00 of the table's contract of work), written as a SEPA file
 // with one total debited ("isplata drugog dohotka", SALA in the block) that validates; printed
@@ -437,6 +487,15 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     seam.clear();
     f->show();
     EXPECT_EQ(f->windowTitle(), "Drugi dohoci - Ispis naloga za plaćanje  za druge dohotke");
+    // No "Korisne informacije ...": the "?" beside the runs tells how they are merged.
+    EXPECT_EQ(f->findChild<QPushButton*>("btnInfo"), nullptr);
+    auto* pomoc = f->findChild<QPushButton*>("btnHelpObracun");
+    ASSERT_NE(pomoc, nullptr);
+    pomoc->click();
+    EXPECT_EQ(seam.lastText(),
+              "SPAJANJE OBRAČUNA\r\n" + QString(78, '-') +
+                  "\r\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD obrasca.\r\n\r\nZa "
+                  "izbor više obračuna držite tipku [Ctrl] i kliknite na željene obračune.\r\n");
     for (int r = 0; r < f->grdObracun->rowCount(); ++r)
         if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
             f->grdObracun->selectRow(r);

@@ -8,6 +8,7 @@
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -864,6 +865,85 @@ TEST_F(Nalozi, TheCombinedFormFiltersByBankAndStopsOnAnEmployeeWithoutOne) {
     EXPECT_EQ(seam.lastText(), "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana "
                                "banka:\n\n- Test Zagreb970\n");
     EXPECT_TRUE(f->Nalozi.isEmpty());
+}
+
+// The net-pay form of the 2016 layout lists every employee of the run, of every bank or of the one
+// chosen (no aggregate orders to banks); one bank asked for and none chosen is refused; an employee
+// without a bank is warned of and paid all the same, his slip without a bank's name.
+TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
+    sijecanjSObustavama();
+    auto f = std::make_unique<TfrmPlaceIspisNalozi>(nullptr, "Plaće", entitet(), VrstaNaloga::NetoPlaca);
+    f->Izgled2016 = true;
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_FALSE(f->chklbSkupni->isVisible());
+    ASSERT_TRUE(f->Banke.lePlaceBanke->isVisible());
+    EXPECT_EQ(f->findChild<QComboBox*>("leRacunPlatitelja"), f->leRacunPlatitelja);
+    EXPECT_EQ(f->findChild<QListWidget*>("chklbPlaceDjelatnici"), f->chklbStavke);
+    ASSERT_EQ(f->chklbStavke->count(), 3);
+    // "Korisne informacije ...": the net-pay page's box of the combined form.
+    seam.clear();
+    f->findChild<QPushButton*>("btnInfoPlace")->click();
+    for (const char* dio : {"SPAJANJE OBRAČUNA",
+                            "Matični podaci -> Djelatnici [Banke/Računi]\ni Matični "
+                            "podaci -> Banke [Plaće]",
+                            "OZNAKA VRSTE OSOBNOG PRIMANJA"})
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(dio))) << seam.lastText().toStdString();
+    f->Banke.rbPlaceBankeJedna->click();
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n\n- Niste odabrali banku za djelatnike.");
+    EXPECT_TRUE(f->Nalozi.isEmpty());
+    const struct {
+        const char* banka;
+        int djelatnika;
+    } banke[] = {{"OTP banka d.d.", 0}, {"Zagrebačka banka d.d.", 3}};
+    for (const auto& b : banke) {
+        f->Banke.lePlaceBanke->setCurrentIndex(f->Banke.lePlaceBanke->findText(QString::fromUtf8(b.banka)));
+        EXPECT_TRUE(f->Banke.rbPlaceBankeJedna->isChecked()) << b.banka;
+        EXPECT_EQ(f->chklbStavke->count(), b.djelatnika) << b.banka;
+    }
+    f->Banke.rbPlaceBankeSve->click();
+    EXPECT_EQ(f->Banke.lePlaceBanke->currentIndex(), -1);
+
+    ado::TADOConnection& v = testsupport::connOwner();
+    const QString zagreb = skalar(v, "SELECT D.ID::text FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON "
+                                     "D.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+                                         run + "' AND D.Prezime = 'Zagreb970'");
+    const QString banka =
+        skalar(v, "SELECT PlaceBankaID::text FROM KadrovskaDjelatnici WHERE ID = '" + zagreb + "'");
+    v.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = '" + zagreb + "'");
+    struct Vracanje {
+        std::function<void()> f;
+        ~Vracanje() { f(); }
+    } vracanje{[&] {
+        v.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" + banka + "' WHERE ID = '" + zagreb +
+                  "'");
+    }};
+    f->Banke.rbPlaceBankeSve->click();
+    ASSERT_EQ(f->chklbStavke->count(), 3) << "the employee without a bank is listed";
+    testsupport::SlikaProzora(*f, "place-nalozi-neto-2016-banke.png", QSize(900, 760));
+    ASSERT_FALSE(xml(*f).isEmpty()) << seam.lastText().toStdString();
+    ASSERT_FALSE(seam.shown().isEmpty());
+    EXPECT_EQ(seam.shown().first().text,
+              "Postoje djelatnici za koje nije ažurirana banka\npa su njihovi nalozi "
+              "za plaćanje nevažeći:\n\n- Test Zagreb970\n");
+    EXPECT_EQ(iznosi(*f), (QStringList{"HR0823600003101234562 4250.00", "HR3523600003101234561 960.00",
+                                       "HR7823600003101234563 754.58"}));
+    for (const auto& n : f->Nalozi)
+        if (n.xml.PrimateljRacun == "HR7823600003101234563")
+            EXPECT_TRUE(n.slip.Primatelj1.isEmpty()) << n.slip.Primatelj1.toStdString();
+    // Checked as net pay: where the missing debit model is kept (the fixture's banks have none).
+    EXPECT_EQ(seam.lastText(),
+              "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n"
+              "- Test Samobor1500: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n"
+              "- Test Zagreb7000: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n"
+              "- Test Zagreb970: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
+    EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
 }
 
 // The payment codes of the net pay per employee (the wage kind pays code 100): the payee's

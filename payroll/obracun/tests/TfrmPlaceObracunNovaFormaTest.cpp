@@ -112,6 +112,19 @@ void pravaKadrovske() {
 }
 
 // A business entity of the tests (as the administrator makes it).
+// The wage kind typed as the payout, with its JOPPD marks "1" and "1".
+void vrstaIsplata() {
+    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u iznosu za isplatu'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, "
+            "KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) SELECT 'Plaća u iznosu za "
+            "isplatu', '" +
+            vrstaPlaca() +
+            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
+            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos za isplatu' AND M.Oznaka = '1' AND N.Oznaka = '1'");
+}
+
 QString tvrtka(const QString& naziv, const QString& adresa, const char* oib) {
     return skalar(testsupport::connOwner(),
                   "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('" + naziv +
@@ -378,16 +391,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     const QString ro = tvrtka("Isplata plaće d.o.o.", "Savska 9", "31415926539");
     zaposli(ro, "Erceg");
     vrstaBruto();
-    // A wage kind typed as the payout, with its JOPPD marks "1" and "1".
-    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u iznosu za isplatu'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, "
-            "KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) SELECT 'Plaća u iznosu za "
-            "isplatu', '" +
-            vrstaPlaca() +
-            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
-            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos za isplatu' AND M.Oznaka = '1' AND N.Oznaka = '1'");
+    vrstaIsplata();
     obracun(ro, "2026, 2, 1, '2026-02-28', '2026-03-10'");
 
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
@@ -782,13 +786,14 @@ TEST_F(PlaceTest, ANewKindOfMarkThreeIsSavedWithThePeriodMovedToTheRunsMonth) {
     EXPECT_TRUE(seam.lastText().startsWith("UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!"))
         << seam.lastText().toStdString();
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    EXPECT_EQ(skalar(referent(),
-                     "SELECT V.Naziv || ' ' || M.Oznaka || ' ' || to_char(S.OdDatuma, 'DD.MM.YYYY') || ' ' || "
-                     "to_char(S.DoDatuma, 'DD.MM.YYYY') FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = "
-                     "S.VrstaZaradeID JOIN PlacaOznakeMjesecaUOsiguranju M ON M.ID = "
-                     "S.OznakaMjesecaUOsiguranjuID WHERE S.ID = '" +
-                         celija(f.grdUnos, 0, 0) + "'"),
-              "Rad u satima 3 01.01.2026 31.01.2026");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT V.Naziv || ' ' || M.Oznaka || ' ' || to_char(S.OdDatuma, 'DD.MM.YYYY') || ' ' || "
+               "to_char(S.DoDatuma, 'DD.MM.YYYY') FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = "
+               "S.VrstaZaradeID JOIN PlacaOznakeMjesecaUOsiguranju M ON M.ID = "
+               "S.OznakaMjesecaUOsiguranjuID WHERE S.ID = '" +
+                   celija(f.grdUnos, 0, 0) + "'"),
+        "Rad u satima 3 01.01.2026 31.01.2026");
     EXPECT_EQ(celija(f.grdUnos, 0, 2), "Rad u satima");
     EXPECT_EQ(celija(f.grdUnos, 0, 6), "01.01.2026");
     EXPECT_EQ(celija(f.grdUnos, 0, 7), "31.01.2026");
@@ -840,8 +845,13 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
     EXPECT_EQ(seam.lastText(), "Iznos nije ispravno upisan.");
     EXPECT_EQ(redak().mid(1, 1), QStringList{"31.12.2025"});
     EXPECT_EQ(redak().mid(6, 1), QStringList{"160,00"});
+    // An amount the database cannot hold is refused with its reason.
+    upisi(f.grdPredlozak, 10, "100.000.000.000.000.000,00");
+    EXPECT_TRUE(seam.lastText().contains("numeric field overflow")) << seam.lastText().toStdString();
+    EXPECT_EQ(redak().mid(9, 1), QStringList{"1.000,00"});
 
-    // The older window logs each change before it is made.
+    // The older window logs each change before it is made, and keeps a line to the inputs its
+    // wage kind lets be typed: an hours kind takes its coefficient and hours, not its days or amounts.
     QStringList aktivnosti;
     biljezi(aktivnosti);
     payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
@@ -849,11 +859,20 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
     ASSERT_EQ(s.grdPredlozak->rowCount(), 1);
     s.grdPredlozak->setCurrentCell(0, 1);
     const QString kljuc = Kljuc(s.grdPredlozak);
-    upisi(s.grdPredlozak, 8, "21");
+    QString otvorena;
+    for (int c = 6; c < 12; ++c)
+        otvorena += (s.grdPredlozak->item(0, c)->flags() & Qt::ItemIsEditable) ? '1' : '0';
+    EXPECT_EQ(otvorena, "110000");
+    upisi(s.grdPredlozak, 7, "168");
     EXPECT_EQ(aktivnosti, QStringList{"Plaće|Obračun|Ažuriranje predloška|ID: " + kljuc});
-    EXPECT_EQ(skalar(referent(),
-                     "SELECT BrojDana::numeric(9, 2)::text FROM PlacaPredlosci WHERE ID = '" + kljuc + "'"),
-              "21.00");
+    seam.clear();
+    upisi(s.grdPredlozak, 8, "21");
+    EXPECT_EQ(seam.lastText(), "To se polje stavke ne unosi.");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT BrojSati::numeric(9, 2)::text || ' ' || BrojDana::numeric(9, 2)::text "
+                           "FROM PlacaPredlosci WHERE ID = '" +
+                               kljuc + "'"),
+        "168.00 20.00");
 }
 
 // The review shows the employee's identifier of the IP form and his cost centre, from his record
@@ -862,8 +881,9 @@ TEST_F(PlaceTest, TheReviewShowsTheEmployeesIpIdentifierAndCostCentre) {
     pravaKadrovske();
     const QString ro = tvrtka("Pregled IP d.o.o.", "Ilica 11", "73051829463");
     const QString d = zaposli(ro, "Marić");
-    const QString ip = skalar(testsupport::connOwner(), "INSERT INTO PlacaIdentifikatorObrazacIp (Sifra, Naziv) "
-                                                        "VALUES ('7', 'Plaća radnika') RETURNING ID::text");
+    const QString ip =
+        skalar(testsupport::connOwner(), "INSERT INTO PlacaIdentifikatorObrazacIp (Sifra, Naziv) "
+                                         "VALUES ('7', 'Plaća radnika') RETURNING ID::text");
     const QString mt = skalar(testsupport::connOwner(),
                               "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES ('" + ro +
                                   "', 'MT7', 'Uprava') RETURNING ID::text");
@@ -875,11 +895,12 @@ TEST_F(PlaceTest, TheReviewShowsTheEmployeesIpIdentifierAndCostCentre) {
     ASSERT_EQ(uUnosPrvog(f, seam), 1);
     QStringList stupci;
     for (int c = 0; c < f.grdPregled->columnCount(); ++c)
-        stupci << (f.grdPregled->horizontalHeaderItem(c) ? f.grdPregled->horizontalHeaderItem(c)->text() : QString());
+        stupci << (f.grdPregled->horizontalHeaderItem(c) ? f.grdPregled->horizontalHeaderItem(c)->text()
+                                                         : QString());
     const int sifra = stupci.indexOf("Ident. IP šifra");
     ASSERT_GE(sifra, 0) << stupci.join('|').toStdString();
-    EXPECT_EQ(stupci.mid(sifra - 1, 5),
-              (QStringList{"Pola r. v.", "Ident. IP šifra", "Ident. IP naziv", "Mj. tr. oznaka", "Mj. tr. naziv"}));
+    EXPECT_EQ(stupci.mid(sifra - 1, 5), (QStringList{"Pola r. v.", "Ident. IP šifra", "Ident. IP naziv",
+                                                     "Mj. tr. oznaka", "Mj. tr. naziv"}));
     QStringList red;
     for (int c = sifra; c < sifra + 4; ++c)
         red << celija(f.grdPregled, 0, c);
@@ -1766,6 +1787,67 @@ TEST_F(PlaceTest, TheTemplateIsConfirmedBeforeTheEmployeesArePutInAndTheEntryOpe
     EXPECT_EQ(celija(f.grdUnos, 0, 3), "1.500,00");
 }
 
+// The template dialog's lists on F8 (a mark's list cancelled changes nothing; the wage kinds opened
+// on the line's own, another chosen), and a line of December given a new kind offered to be brought
+// into the run's month, January.
+TEST_F(PlaceTest, TheTemplateDialogPicksByF8AndOffersTheRunsMonthForANewKind) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Predložak F8 d.o.o.", "Ilica 27", "83726150493");
+    zaposli(ro, "Anić");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    f.cPredlozak->setChecked(true);
+    potvrdiIzbor(seam);
+    QStringList naslovi;
+    QString naPocetku;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& t = dynamic_cast<payroll::obracun::TPlaceObracunPredlozak&>(d);
+        auto& u = *t.Uredjivac;
+        u.cmbPredlozakVrstaZarade->setCurrentIndex(
+            u.cmbPredlozakVrstaZarade->findText("Plaća u bruto iznosu"));
+        u.edtPredlozakBruto->setText("1.500,00");
+        u.btnPredlozakDodaj->click();
+        ASSERT_EQ(u.grdPredlozak->rowCount(), 1);
+        u.grdPredlozak->item(0, 1)->setText("01.12.2025");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(celija(u.grdPredlozak, 0, 2), "31.12.2025");
+        u.grdPredlozak->setCurrentCell(0, 4);
+        seam.onDialog([&](QDialog& l) {
+            naslovi << l.windowTitle();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        QTest::keyClick(u.grdPredlozak, Qt::Key_F8);
+        u.grdPredlozak->setCurrentCell(0, 3);
+        seam.onDialog([&](QDialog& l) {
+            auto& lookup = dynamic_cast<framework::TfrmLookup&>(l);
+            naslovi << lookup.windowTitle();
+            naPocetku = lookup.LookupDataSet()->FieldByName("Naziv").AsString();
+            EXPECT_TRUE(lookup.LookupDataSet()->Locate("Naziv", "Prekovremeni rad", {}));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        seam.answer(QMessageBox::Yes,
+                    "Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite to ispraviti?");
+        QTest::keyClick(u.grdPredlozak, Qt::Key_F8);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(celija(u.grdPredlozak, 0, 3), "Prekovremeni rad");
+        EXPECT_EQ(u.grdPredlozak->currentColumn(), 4);
+        testsupport::SlikaProzora(t, "place-obracun-predlozak-f8.png", QSize(1100, 420));
+        t.btnPredlozakOdustani->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(naslovi, (QStringList{"Oznake mjeseca u osiguranju", "Vrste zarada"}));
+    EXPECT_EQ(naPocetku, "Plaća u bruto iznosu");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(
+        skalar(referent(), "SELECT concat_ws(' ', to_char(P.OdDatuma, 'DD.MM.YYYY'), to_char(P.DoDatuma, "
+                           "'DD.MM.YYYY'), V.Naziv) FROM PlacaPredlosci P JOIN PlacaVrsteZarada V ON V.ID = "
+                           "P.VrstaZaradeID WHERE P.RadnaOrganizacijaID = '" +
+                               ro + "'"),
+        "01.01.2026 31.01.2026 Prekovremeni rad");
+}
+
 // Leaving "Unos" drops the payrolls of an open run without hours, net, gross and allowances and
 // names their employees; a locked run keeps them. Dropping an empty payroll on "Idući" needs the
 // right "Brisanje". The entry shows the non-taxable part of the employee's tax row.
@@ -2119,6 +2201,53 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
                "SELECT NetoPlaca::numeric(9, 2)::text FROM PlacaStavke WHERE ZaglavljeID = '" + h + "'"),
         "445.00");
     EXPECT_EQ(celija(s.grdUnos, 0, 5), "-445,00");
+}
+
+// A payout typed into a line of the older window for a run paid in July 2023: the municipality's
+// surtax on that day (its dated row, 12 %, not its rate of today) goes into the payroll, and the
+// payout is turned into the net by the tax row of 2023 (530,90 free, 20 %) with that surtax. By
+// hand: 530,90 + (1.500,00 - 530,90) / (1 - 1,12 x 0,20) = 530,90 + 969,10 / 0,776 = 1.779,74; the
+// tax (1.779,74 - 530,90) x 20 % = 249,77 and its surtax 29,97 leave 1.500,00 paid. The bands of
+// 2024 on (no surtax) would give 530,90 + 969,10 / 0,8 = 1.742,28.
+TEST_F(PlaceTest, TheOlderWindowTurnsAPayoutOf2023IntoItsNetByThatYearsTaxAndSurtax) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Isplata 2023 d.o.o.", "Ilica 40", "27182818284");
+    zaposli(ro, "Babić");
+    vrstaIsplata();
+    ASSERT_NE(skalar(referent(), "SELECT coalesce(PrirezPostotak, 0)::numeric(9, 2)::text FROM Opcine WHERE "
+                                 "Naziv = 'Samobor'"),
+              "12.00");
+    testsupport::connOwner().Execute(
+        "INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak) SELECT ID, "
+        "'2023-01-01', 12 FROM Opcine WHERE Naziv = 'Samobor'");
+    const auto bezPrireza2023 = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND OpcinaID = "
+            "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    obracun(ro, "2023, 6, 1, '2023-06-30', '2023-07-10'");
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.show();
+    s.pcMain->setCurrentIndex(1);
+    s.btnPregledDodaj->click();
+    s.frmIzbor->btnIzborDjelatnikaPotvrdi->click();
+    ASSERT_EQ(s.pcMain->currentIndex(), 2);
+    const QString z = Kljuc(s.grdPregled);
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT PrirezPostotak::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ID = '" + z + "'"),
+              "12.00");
+    s.cmbVrstaZarade->setCurrentIndex(s.cmbVrstaZarade->findText("Plaća u iznosu za isplatu"));
+    oznake(s, "3", "1");
+    s.edtIznos->setText("1.500,00");
+    s.btnDodajStavku->click();
+    ASSERT_EQ(s.grdUnos->rowCount(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(referent(), "SELECT concat_ws(' ', S.IsplataNaRukeIznos::numeric(19, 2), "
+                           "S.NetoPlaca::numeric(19, 2), Z.PorezIznos::numeric(19, 2), "
+                           "Z.PrirezIznos::numeric(19, 2), Z.IznosIsplataNaRuke::numeric(19, 2)) FROM "
+                           "PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID WHERE Z.ID = '" +
+                               z + "'"),
+        "1500.00 1779.74 249.77 29.97 1500.00");
 }
 
 // "Preračun" of the older window for an entity that counts points as the total gross: the amount
