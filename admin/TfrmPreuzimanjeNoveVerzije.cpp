@@ -100,6 +100,7 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
     nadogradnja_.napredakPreuzimanja = [this](qint64 primljeno, qint64 ukupno) {
         URL_OnDownloadProgress(primljeno, ukupno);
     };
+    nadogradnja_.obavijest = [](const QString& poruka) { framework::ShowMessage(poruka); };
     nadogradnja_.ponoviPreuzimanje = [](const QString&) {
         return framework::AskYesNo("Preuzimanje nije uspjelo.\r\nŽelite pokušati ponovo?") ==
                QMessageBox::Yes;
@@ -189,9 +190,15 @@ void TfrmPreuzimanjeNoveVerzije::nadogradi() {
         framework::WarningBox("Nadogradnja programa nije uspjela.");
         return;
     }
+    upozoriNaTablice();
     framework::ShowMessage(poruka);
     if (ponovnoPokreni)
         ponovnoPokreni();
+}
+
+void TfrmPreuzimanjeNoveVerzije::upozoriNaTablice() {
+    if (!nadogradnja_.tabliceBezKljuca.isEmpty())
+        framework::WarningBox(NadogradnjaPrograma::upozorenjeBezKljuca());
 }
 
 bool TfrmPreuzimanjeNoveVerzije::OdgodiNadogradnju() {
@@ -246,6 +253,7 @@ void TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju() {
         btnPokreni->setEnabled(true);
         return;
     }
+    upozoriNaTablice();
     framework::ShowMessage(poruka);
     accept();
     if (ponovnoPokreni)
