@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/HttpKlijent.h"
+#include "funkcije/HttpPomocne.h"
 #include "funkcije/IntegritetBaze.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
@@ -126,6 +127,21 @@ void NadogradnjaPrograma::zapisi(const QString& linija) const {
         dnevnik(linija);
     else
         fiskal::ProgramLog::add(linija);
+}
+
+std::function<bool()>& NadogradnjaPrograma::internet() {
+    static std::function<bool()> provjera = [] { return funkcije::PostojiInternetVeza(); };
+    return provjera;
+}
+
+QString NadogradnjaPrograma::nedostupnost() const {
+    if (!internet()())
+        return QStringLiteral("jer nemate pristup internetu.");
+    QString status, greska;
+    if (!funkcije::PosaljiHTTPZahtjev(mjesta_.preuzimanja + "ZadnjaVerzijaWelmoa.txt", "GET", {}, {}, 1500,
+                                      status, greska))
+        return QStringLiteral("jer internet lokacija nije dostupna.");
+    return {};
 }
 
 QString NadogradnjaPrograma::upozorenjeBezKljuca() {

@@ -80,6 +80,13 @@ public:
     QString tabliceBezKljuca;
     static QString upozorenjeBezKljuca();
 
+    // Whether the download location can be reached: empty when it answers, else the reason as
+    // the window's second title line ("jer nemate pristup internetu." without a way out of this
+    // computer, "jer internet lokacija nije dostupna." when the location gives no answer in 1.5 s).
+    QString nedostupnost() const;
+    // The test of a way out of this computer (the system's default route unless replaced).
+    static std::function<bool()>& internet();
+
     // Makes the archive, package and update folders; empty on success, else the whole message
     // ("Obustavljena je nadogradnja programa!" with the folder that failed).
     QString PostaviPutanje();

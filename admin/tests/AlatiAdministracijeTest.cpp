@@ -13,12 +13,14 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/Servisi.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
 #include "shell/CommonRights.h"
+#include "shell/RawPrint.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
@@ -742,6 +744,64 @@ TEST_F(AlatiAdministracije, InformationScreenShowsPrintersTillScaleAndDateContro
     }
     shell::PostotakPrikaza = 0;
     stanjeRadnogMjesta() = {};
+}
+
+// Page 3 lists the program's printers by the indices the workstation stores: the receipt printer
+// is found by its index, a missing one is an error, the index is read back, a click copies the
+// name; the QR test prints on the printer a remote session's name stands for.
+TEST_F(AlatiAdministracije, InformationScreenPrintersPageLocatesReadsAndTestsPrinters) {
+    QTemporaryDir program;
+    izvjestajiU(program);
+    const QString hp = program.filePath("hp.prn"), preusmjereni = program.filePath("hp2.prn");
+    shell::PostaviRawPrintere({{"Epson TM-T20", "file:" + program.filePath("epson.prn")},
+                               {"HP LaserJet", "file:" + hp},
+                               {"HP LaserJet (preusmjeren 2)", "file:" + preusmjereni}});
+    const auto bezPrintera = qScopeGuard([] {
+        shell::PostaviRawPrintere({});
+        stanjeRadnogMjesta() = {};
+    });
+    stanjeRadnogMjesta() = [] {
+        StanjeRadnogMjesta st;
+        st.racuni = {1, "HP LaserJet", 0};
+        st.kuhinja = {7, "Kuhinja", 0};
+        return st;
+    };
+    TfrmAdministratorskeInformacije frm(nullptr, conn());
+    EXPECT_EQ(frm.pcMain->tabText(2), "&Dostupni printeri");
+    ASSERT_GE(frm.lbPrinteri->count(), 3);
+    EXPECT_EQ(frm.lbPrinteri->item(0)->text(), "Epson TM-T20");
+    frm.btnLocirajPrinterClick(0);
+    ASSERT_TRUE(frm.lbPrinteri->currentItem());
+    EXPECT_EQ(frm.lbPrinteri->currentItem()->text(), "HP LaserJet");
+    frm.btnOcitajIndeksClick();
+    EXPECT_EQ(dijalozi.lastText(), "Naziv printera: HP LaserJet\r\nIndex printera: 1");
+    frm.btnLocirajPrinterClick(1);
+    EXPECT_EQ(dijalozi.lastText(), "Greška u lociranju printera.\r\nPrinter s indeksom 7 ne postoji.");
+    emit frm.lbPrinteri->itemClicked(frm.lbPrinteri->item(0));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Epson TM-T20");
+    frm.lbPrinteri->setCurrentRow(2);
+    frm.btnTestQRKodaClick();
+    QFile ispis(hp);
+    ASSERT_TRUE(ispis.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ispis.readAll().startsWith("Test QR koda:\r\n"));
+    EXPECT_FALSE(QFile::exists(preusmjereni));
+    for (const auto& [naziv, bez] :
+         {std::pair{"Epson (redirected 3)", "Epson"}, std::pair{"Kuhinja", "Kuhinja"},
+          std::pair{"HP (preusmjeren 12) (redirected 1)", "HP (preusmjeren 12)"}})
+        EXPECT_EQ(TfrmAdministratorskeInformacije::NazivBezPreusmjerenja(naziv), bez);
+}
+
+// The print system's state as the spooler button reads it from the service manager.
+TEST(InformacijePrintera, SpoolerStateFromTheServiceManager) {
+    struct Slucaj {
+        const char* ucitan;
+        const char* aktivan;
+        int stanje;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"not-found", "inactive", 0}, Slucaj{"loaded", "active", 4}, Slucaj{"loaded", "inactive", 1},
+          Slucaj{"loaded", "failed", 1}, Slucaj{"loaded", "activating", -1}})
+        EXPECT_EQ(funkcije::StatusSpoolera(c.ucitan, c.aktivan), c.stanje) << c.ucitan << "/" << c.aktivan;
 }
 
 // The administrator's export of the logins: a file of the program's backup folder that only its

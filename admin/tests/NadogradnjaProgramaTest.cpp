@@ -61,6 +61,8 @@ protected:
         if (!testsupport::haveTestCluster())
             GTEST_SKIP() << "no test cluster";
         netio::HttpClient::setDefaultCaFile(testsupport::TestTlsPki::get().caPem);
+        // The fake location stands for the internet.
+        NadogradnjaPrograma::internet() = [] { return true; };
         mjesta.programskaMapa = program.path() + "/";
         mjesta.nazivDatoteke = "welmo";
         mjesta.mapaUpdate = program.path() + "/update/";
@@ -589,4 +591,39 @@ TEST_F(NadogradnjaProgramaT, QuickPathWithoutAProgramInTheUpdateFolderFallsBackT
     EXPECT_EQ(verzija("VerzijaWelmoa"), "24.12.01.0002");
     EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
     EXPECT_TRUE(poruka.startsWith("Nadogradnja programa je uspješno obavljena")) << poruka.toStdString();
+}
+
+// Without a way out of the computer, or with a location that does not answer, the window says
+// so when it is shown and the update is refused before anything is downloaded.
+TEST_F(NadogradnjaProgramaT, UnreachableLocationShownAndTheUpdateRefused) {
+    napraviPaket(kUspjesnaSkripta);
+    webServis(std::nullopt);
+    struct Slucaj {
+        bool internet;
+        bool lokacija;
+        const char* naslov;
+        const char* upozorenje;
+    };
+    for (const Slucaj& c :
+         {Slucaj{false, true, "jer nemate pristup internetu.", "Nemate pristup internetu."},
+          Slucaj{true, false, "jer internet lokacija nije dostupna.", "Internet lokacija nije dostupna."}}) {
+        SCOPED_TRACE(c.naslov);
+        testsupport::ScriptedDialogs dijalozi;
+        NadogradnjaPrograma::internet() = [&c] { return c.internet; };
+        MjestaNadogradnje m = mjesta;
+        if (!c.lokacija)
+            m.preuzimanja = "https://127.0.0.1:1/preuzimanja/";
+        TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), m);
+        dijalozi.answer(QMessageBox::Ok, "Nije moguće provjeriti novu verziju\r\n" + QString(c.naslov));
+        frm.show();
+        EXPECT_EQ(frm.lblNaslov1->text(), "Nije moguće provjeriti novu verziju");
+        EXPECT_EQ(frm.lblNaslov2->text(), c.naslov);
+        EXPECT_EQ(frm.lblVerzije[0]->text(), "");
+        dijalozi.answer(QMessageBox::Ok, c.upozorenje);
+        frm.PokreniNadogradnju();
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+        frm.hide();
+        nistaPromijenjeno();
+    }
+    NadogradnjaPrograma::internet() = [] { return true; };
 }
