@@ -286,8 +286,13 @@ void AdministracijaKorisnika::PromijeniLozinku(const QString& ime, const QString
 void AdministracijaKorisnika::PostaviIdentifikacijuStatusa(int uid, const QString& lozinka) {
     if (lozinka.size() > 15)
         throw odbijeno("Lozinka za dodatnu identifikaciju može imati najviše 15 znakova.");
-    conn_.Execute("SELECT PostaviIdentifikacijuStatusaKorisnika(" + QString::number(uid) + ", " +
-                  rtl::QuotedStr(lozinka) + ")");
+    // Its digest, bound: the password itself never leaves the program.
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT PostaviIdentifikacijuStatusaKorisnika(:Korisnik, :Sazetak)");
+    q.Parameters.ParamByName("Korisnik").SetValue(uid, ado::ftInteger);
+    q.Parameters.ParamByName("Sazetak").SetValue(funkcije::SazetakIdentifikacije(lozinka), ado::ftString);
+    q.Open();
 }
 
 bool AdministracijaKorisnika::ImaIdentifikacijuStatusa(int uid) {

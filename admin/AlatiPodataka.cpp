@@ -4,12 +4,14 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QChar>
 #include <QDateTime>
 #include <QScopeGuard>
+#include <QThread>
 #include <functional>
 
 namespace admin {
@@ -191,7 +193,50 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
         return {};
     const QList<MjestoReference> mjesta = mjestaReferenci(conn, forma, razdoblje);
     const QString popis = kljuceviAlata(ostali);
-    conn.BeginTrans();
+    // A record on an issued document stays as it is: the document was reported with it. The
+    // document is the row itself (a header) or, for an item, the header its ZaglavljeID names.
+    const auto fiskalni = [&](const QString& t) {
+        return imaStupacAlata(conn, t, "FisJIR") || imaStupacAlata(conn, t, "FisZastitniKodIzdavatelja");
+    };
+    struct Dokumenti {
+        const MjestoReference* mjesto;
+        QString izvor, uvjet, dokument, redovi;
+    };
+    QList<Dokumenti> dokumenti;
+    for (const MjestoReference& m : mjesta) {
+        Dokumenti d{&m, " FROM " + identAlata(m.tablica) + " r",
+                    " WHERE r." + identAlata(m.stupac) + " IN (" + popis + ")" +
+                        uRazdoblju(m, razdoblje, "r"),
+                    "r", "r"};
+        if (!fiskalni(m.tablica)) {
+            const QString zaglavlje =
+                conn.ExecuteScalar(
+                        "SELECT cf.relname FROM pg_constraint c JOIN pg_class cf ON cf.oid = c.confrelid "
+                        "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1] "
+                        "WHERE c.contype = 'f' AND c.conrelid = to_regclass(" +
+                        litAlata(identAlata(m.tablica)) + ") AND a.attname = 'zaglavljeid' LIMIT 1")
+                    .toString();
+            if (zaglavlje.isEmpty() || !fiskalni(zaglavlje)) {
+                d.dokument.clear();
+            } else {
+                d.izvor += " JOIN " + identAlata(zaglavlje) + " d ON d.ID = r.ZaglavljeID";
+                d.dokument = "d";
+                d.redovi = "d, r";
+            }
+        }
+        dokumenti << d;
+    }
+    // The rows that point to the records (and the documents they belong to); NOWAIT: refused at
+    // once where another transaction holds one.
+    const auto zakljucajRedove = [&conn, &dokumenti](const char* bezCekanja) {
+        for (const Dokumenti& d : dokumenti)
+            conn.ExecuteScalar("SELECT count(*) FROM (SELECT 1" + d.izvor + d.uvjet + " FOR UPDATE OF " +
+                               d.redovi + QString::fromLatin1(bezCekanja) + ") x");
+    };
+    const auto odustani = [&conn](const QString& poruka) {
+        conn.RollbackTrans();
+        return poruka;
+    };
     // Whatever leaves by an exception leaves no transaction open on the connection behind it.
     const auto zatvori = qScopeGuard([&conn] {
         if (conn.InTransaction())
@@ -201,48 +246,41 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
                 // The connection is gone; so is its transaction.
             }
     });
-    const auto odustani = [&conn](const QString& poruka) {
-        conn.RollbackTrans();
-        return poruka;
-    };
-    try {
-        // The records merged away: no new reference to them until the end.
-        conn.ExecuteScalar("SELECT count(*) FROM (SELECT 1 FROM " + QString::fromUtf8(vrsta->tablica) +
-                           " WHERE ID IN (" + popis + ") FOR UPDATE) x");
-    } catch (const std::exception& e) {
-        return odustani(ado::messageOf(e) + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
-    }
-    // A record on an issued document stays as it is: the document was reported with it. The
-    // document is the row itself (a header) or, for an item, the header its ZaglavljeID names.
-    const auto fiskalni = [&](const QString& t) {
-        return imaStupacAlata(conn, t, "FisJIR") || imaStupacAlata(conn, t, "FisZastitniKodIzdavatelja");
-    };
-    for (const MjestoReference& m : mjesta) {
-        QString izvor = " FROM " + identAlata(m.tablica) + " r";
-        QString dokument = "r";
-        if (!fiskalni(m.tablica)) {
-            const QString zaglavlje =
-                conn.ExecuteScalar(
-                        "SELECT cf.relname FROM pg_constraint c JOIN pg_class cf ON cf.oid = c.confrelid "
-                        "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1] "
-                        "WHERE c.contype = 'f' AND c.conrelid = to_regclass(" +
-                        litAlata(identAlata(m.tablica)) + ") AND a.attname = 'zaglavljeid' LIMIT 1")
-                    .toString();
-            if (zaglavlje.isEmpty() || !fiskalni(zaglavlje))
-                continue;
-            izvor += " JOIN " + identAlata(zaglavlje) + " d ON d.ID = r.ZaglavljeID";
-            dokument = "d";
+    // Workstations take a document and its partner in either order (a receipt's header and then
+    // its buyer, or the buyer's details and then the receipt given him), so the merge never waits
+    // for one while it holds the other: it waits for the rows that point to the records while it
+    // holds nothing else of theirs, then takes the records and those rows come since without
+    // waiting; where another transaction holds one of them it lets everything go and begins again.
+    constexpr int kPokusaja = 25;
+    for (int pokusaj = 1;; ++pokusaj) {
+        conn.BeginTrans();
+        try {
+            zakljucajRedove("");
+            // The records merged away: no new reference to them until the end.
+            conn.ExecuteScalar("SELECT count(*) FROM (SELECT 1 FROM " + QString::fromUtf8(vrsta->tablica) +
+                               " WHERE ID IN (" + popis + ") FOR UPDATE NOWAIT) x");
+            zakljucajRedove(" NOWAIT");
+            break;
+        } catch (const ado::EDatabaseError& e) {
+            if (e.sqlState() != "55P03")
+                return odustani(e.message() + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
+            conn.RollbackTrans();
+            if (pokusaj == kPokusaja)
+                return "Zapise koje spajate ili dokumente s njima upravo mijenja drugi korisnik.\r\nSpajanje "
+                       "nije obavljeno, podaci nisu promijenjeni. Pokušajte ponovo.";
+            QThread::msleep(200);
+        } catch (const std::exception& e) {
+            return odustani(ado::messageOf(e) + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
         }
-        const QString uvjet =
-            " WHERE r." + identAlata(m.stupac) + " IN (" + popis + ")" + uRazdoblju(m, razdoblje, "r");
-        // The documents are locked first: one being issued now is seen issued.
+    }
+    for (const Dokumenti& d : dokumenti) {
+        if (d.dokument.isEmpty())
+            continue;
+        // A statement of its own: it reads the documents as they were committed when the lock came.
         int izdanih = 0;
         try {
-            conn.ExecuteScalar("SELECT count(*) FROM (SELECT 1" + izvor + uvjet + " FOR UPDATE OF " +
-                               dokument + ") x");
-            // A statement of its own: it reads the documents as they were committed when the lock came.
-            izdanih = conn.ExecuteScalar("SELECT count(*)" + izvor + uvjet + " AND DokumentIzdan(to_jsonb(" +
-                                         dokument + "))")
+            izdanih = conn.ExecuteScalar("SELECT count(*)" + d.izvor + d.uvjet +
+                                         " AND DokumentIzdan(to_jsonb(" + d.dokument + "))")
                           .toInt();
         } catch (const std::exception& e) {
             return odustani(ado::messageOf(e) + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
@@ -250,13 +288,14 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
         if (izdanih > 0) {
             const QString naziv =
                 forma == "TfrmSpajanjePoslovnihPartnera"
-                    ? conn.ExecuteScalar("SELECT p.Naziv1" + izvor + " JOIN PoslovniPartneri p ON p.ID = r." +
-                                         identAlata(m.stupac) + uvjet + " AND DokumentIzdan(to_jsonb(" +
-                                         dokument + ")) LIMIT 1")
+                    ? conn.ExecuteScalar("SELECT p.Naziv1" + d.izvor +
+                                         " JOIN PoslovniPartneri p ON p.ID = r." +
+                                         identAlata(d.mjesto->stupac) + d.uvjet +
+                                         " AND DokumentIzdan(to_jsonb(" + d.dokument + ")) LIMIT 1")
                           .toString()
                     : QString();
             return odustani((naziv.isEmpty() ? QString("Zapis") : "Poslovni partner " + naziv) +
-                            " nalazi se na izdanom (fiskaliziranom) dokumentu (" + m.tablica +
+                            " nalazi se na izdanom (fiskaliziranom) dokumentu (" + d.mjesto->tablica +
                             ").\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
         }
     }

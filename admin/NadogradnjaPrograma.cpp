@@ -1,8 +1,12 @@
 #include "admin/NadogradnjaPrograma.h"
 
 #include "admin/nadogradnja/SkripteNadogradnje.h"
+#include "fiskal/ProgramLog.h"
 #include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/HttpKlijent.h"
+#include "funkcije/HttpPomocne.h"
+#include "funkcije/IntegritetBaze.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/PostavkeIni.h"
@@ -16,6 +20,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -114,6 +119,35 @@ NadogradnjaPrograma::NadogradnjaPrograma(MjestaNadogradnje mjesta, ado::TADOConn
     if (!mjesta_.preuzimanja.isEmpty() && !mjesta_.preuzimanja.endsWith('/'))
         mjesta_.preuzimanja += '/';
     staraVerzija = shell::VerzijaDatoteke(mjesta_.programskaMapa + mjesta_.nazivDatoteke);
+    debug = framework::reportEnvironment().debugMode;
+}
+
+void NadogradnjaPrograma::zapisi(const QString& linija) const {
+    if (dnevnik)
+        dnevnik(linija);
+    else
+        fiskal::ProgramLog::add(linija);
+}
+
+std::function<bool()>& NadogradnjaPrograma::internet() {
+    static std::function<bool()> provjera = [] { return funkcije::PostojiInternetVeza(); };
+    return provjera;
+}
+
+QString NadogradnjaPrograma::nedostupnost() const {
+    if (!internet()())
+        return QStringLiteral("jer nemate pristup internetu.");
+    QString status, greska;
+    if (!funkcije::PosaljiHTTPZahtjev(mjesta_.preuzimanja + "ZadnjaVerzijaWelmoa.txt", "GET", {}, {}, 1500,
+                                      status, greska))
+        return QStringLiteral("jer internet lokacija nije dostupna.");
+    return {};
+}
+
+QString NadogradnjaPrograma::upozorenjeBezKljuca() {
+    return QStringLiteral("POZOR: \r\nPronađeni su mogući problemi s bazom.\r\nU bazi postoje tablice bez "
+                          "Primary Key.\r\n\r\nOvo je samo informativna poruka.\r\nObavijestite o njoj "
+                          "Dravik podršku.");
 }
 
 QString NadogradnjaPrograma::objavljenaVerzija(QString* greska) {
@@ -192,11 +226,18 @@ QString NadogradnjaPrograma::ProvjeraNoveVerzijePrograma() {
     korak(9, "Provjera verzije exe na update...", "[" + programNaUpdate() + "]");
     const QString naUpdate = verzijaNaUpdate();
     korak(12, "Provjera verzije baze...");
-    if (modul)
-        return "preuzmi";
-    if (staraVerzija >= baze)
-        return {};
-    return naUpdate < baze ? "preuzmi" : "nadogradi";
+    const QString odluka = modul                  ? QStringLiteral("preuzmi")
+                           : staraVerzija >= baze ? QString()
+                           : naUpdate < baze      ? QStringLiteral("preuzmi")
+                                                  : QStringLiteral("nadogradi");
+    if (debug) {
+        zapisi("{now}{@15} Referentna verzija: " + naUpdate + " Lokalna verzija: " + staraVerzija);
+        zapisi(odluka.isEmpty() ? QStringLiteral("{now}{@15} Nije potrebna nadogradnja programa")
+               : odluka == "nadogradi"
+                   ? QStringLiteral("{now}{@15} Preporučena nadogradnja programa")
+                   : QStringLiteral("{now}{@15} Preporučeno preuzimanje programa s FTP-a"));
+    }
+    return odluka;
 }
 
 QString NadogradnjaPrograma::programNaUpdate() const {
@@ -366,10 +407,13 @@ QString NadogradnjaPrograma::provjeriObjavljeniSazetak(const QString& datoteka, 
 }
 
 QString NadogradnjaPrograma::zamijeniProgram() {
+    zapisi("{now}{@15} NADOGRADNJA programa s verzije " + staraVerzija + " na verziju " + verzijaNaUpdate());
     QString kod = "003";
     const QString greska = zamijeni(kod);
-    if (!greska.isEmpty() && !kod.isEmpty())
+    if (!greska.isEmpty() && !kod.isEmpty()) {
+        zapisi("{now}{@15}<GREŠKA> • " + greska);
         prijaviGresku(kod);
+    }
     return greska;
 }
 
@@ -387,6 +431,7 @@ QString NadogradnjaPrograma::zamijeni(QString& kod) {
         return r;
     korak(2, "Nadogradnja programa u tijeku...");
     const QString kopija = mjesta_.programskaMapa + "_" + mjesta_.nazivDatoteke;
+    zapisi("{now}{@15} BACKUP: " + program + " -> " + kopija);
     try {
         shell::KopirajDatoteku(program, kopija);
     } catch (const std::exception&) {
@@ -396,6 +441,7 @@ QString NadogradnjaPrograma::zamijeni(QString& kod) {
     const QString stari = mjesta_.programskaMapa + "old_code/";
     const QString arhiva =
         stari + "WELMO_" + QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm") + ".zip";
+    zapisi("{now}{@15} ZIP: " + program + " -> " + arhiva);
     if (!shell::KomprimirajDatoteke(program, arhiva, false))
         return "Greška u arhiviranju " + program + " u " + arhiva;
     if (!QFileInfo::exists(kopija)) {
@@ -407,6 +453,7 @@ QString NadogradnjaPrograma::zamijeni(QString& kod) {
     // names a whole file, the old one or the new one.
     const QString privremena = program + ".novi";
     QFile::remove(privremena);
+    zapisi("{now}{@15} COPY: " + nova + " -> " + privremena);
     try {
         shell::KopirajDatoteku(nova, privremena);
     } catch (const std::exception&) {
@@ -421,6 +468,7 @@ QString NadogradnjaPrograma::zamijeni(QString& kod) {
     QFile::setPermissions(privremena,
                           QFile::permissions(program) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
     korak(8, "Nadogradnja programa u tijeku...");
+    zapisi("{now}{@15} RENAME: " + privremena + " -> " + program);
     if (std::rename(QFile::encodeName(privremena).constData(), QFile::encodeName(program).constData()) != 0) {
         QFile::remove(privremena);
         return "Ne mogu kopirati " + nova + " u aktivnu radnu datoteku " + program;
@@ -452,6 +500,8 @@ void NadogradnjaPrograma::prijaviGresku(const QString& kod) {
 }
 
 bool NadogradnjaPrograma::pokreni(QString& poruka) {
+    uPunojNadogradnji_ = true;
+    const auto kraj = qScopeGuard([this] { uPunojNadogradnji_ = false; });
     poruka = PostaviPutanje();
     if (!poruka.isEmpty())
         return false;
@@ -477,6 +527,14 @@ bool NadogradnjaPrograma::nadogradiProgram(QString& poruka) {
     poruka = PostaviPutanje();
     if (!poruka.isEmpty())
         return false;
+    tabliceBezKljuca.clear();
+    if (!uPunojNadogradnji_ && !QFileInfo::exists(programNaUpdate())) {
+        // Nothing to take in the update folder: the full update brings the program there.
+        if (obavijest)
+            obavijest("Update folder datoteke WELMO-a je nedostupan:\r\n[" + programNaUpdate() +
+                      "]\r\n - potvrdite punu nadogradnju!");
+        return pokreni(poruka);
+    }
     const QString greska = zamijeniProgram();
     if (!greska.isEmpty()) {
         poruka = "Obustavljena je nadogradnja programa na verziju " + verzijaNaUpdate() + "\r\nGreška:\r\n" +
@@ -484,8 +542,17 @@ bool NadogradnjaPrograma::nadogradiProgram(QString& poruka) {
         framework::UpisiAktivnost("WELMO", "", "Nadogradnja programa", "Nadogradnja programa nije uspjela");
         return false;
     }
+    funkcije::DohvatiTabliceBezPrimarnogKljuca(conn_, tabliceBezKljuca);
+    const QString pozor = "POZOR: U bazi postoje tablice bez Primary Key:\r\n" + tabliceBezKljuca;
+    if (debug) {
+        zapisi("{now}{@15} Uspješno odrađena nadogradnja programa.");
+        if (!tabliceBezKljuca.isEmpty())
+            zapisi("{now}{@15} " + pozor);
+    }
     framework::UpisiAktivnost("WELMO", "", "Nadogradnja programa",
                               "Nadogradnja programa je obavljena i program je ponovo učitan.");
+    if (!tabliceBezKljuca.isEmpty())
+        framework::UpisiAktivnost("WELMO", "", "Nadogradnja programa", pozor);
     poruka = "Nadogradnja programa je uspješno obavljena\r\ns verzije " + staraVerzija + " na verziju " +
              novaVerzija +
              ".\r\n\r\nStara verzija programa je arhivirana.\r\n\r\nPotvrdite ponovno pokretanje programa.";

@@ -67,6 +67,26 @@ public:
     // Asked after a failed download with its reason; true tries again. Unset: no retry.
     std::function<bool(const QString& greska)> ponoviPreuzimanje;
 
+    // A line for the program log ("{now}{@15} NADOGRADNJA ...", the swap's steps and its error);
+    // unset: the program log itself. `debug` adds the lines of the debug mode (the start-up
+    // decision, the success and the tables without a primary key); it starts as the session's.
+    std::function<void(const QString& linija)> dnevnik;
+    bool debug = false;
+    // Shown when the quick path finds no program file in the update folder, before it falls
+    // back to the full update. Unset: nothing shown.
+    std::function<void(const QString& poruka)> obavijest;
+    // After a successful swap: the tables without a primary key ("- name" + CR LF each), empty
+    // when there are none; the caller warns of them.
+    QString tabliceBezKljuca;
+    static QString upozorenjeBezKljuca();
+
+    // Whether the download location can be reached: empty when it answers, else the reason as
+    // the window's second title line ("jer nemate pristup internetu." without a way out of this
+    // computer, "jer internet lokacija nije dostupna." when the location gives no answer in 1.5 s).
+    QString nedostupnost() const;
+    // The test of a way out of this computer (the system's default route unless replaced).
+    static std::function<bool()>& internet();
+
     // Makes the archive, package and update folders; empty on success, else the whole message
     // ("Obustavljena je nadogradnja programa!" with the folder that failed).
     QString PostaviPutanje();
@@ -83,6 +103,8 @@ public:
     // closing message (success or the reason of the failure).
     bool pokreni(QString& poruka);
     // The quick path alone: the update folder's program put in place and the outcome recorded.
+    // When the update folder holds no program file it says so (`obavijest`) and gives the full
+    // update's outcome instead (once: not from within the full update).
     bool nadogradiProgram(QString& poruka);
 
     // The file list chosen for the logged-in database (filled by nadogradiBaze).
@@ -106,8 +128,11 @@ private:
     // `objavljeni`), else the reason.
     QString provjeriObjavljeniSazetak(const QString& datoteka, QByteArray& objavljeni);
 
+    void zapisi(const QString& linija) const;
+
     MjestaNadogradnje mjesta_;
     ado::TADOConnection& conn_;
+    bool uPunojNadogradnji_ = false;
 };
 
 } // namespace admin

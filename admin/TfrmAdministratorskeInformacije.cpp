@@ -1,13 +1,17 @@
 #include "admin/TfrmAdministratorskeInformacije.h"
 
 #include "framework/Poruke.h"
+#include "framework/report/PrinterList.h"
 #include "funkcije/IntegritetBaze.h"
 #include "funkcije/Korisnici.h"
 #include "funkcije/Preuzimanje.h"
+#include "funkcije/Servisi.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/Trigeri.h"
 #include "shell/CommonForms.h"
+#include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
+#include "shell/RawPrint.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -19,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QPlainTextEdit>
@@ -28,6 +33,7 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QTabWidget>
+#include <QThread>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -223,6 +229,7 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     pcMain->addTab(parametri, "Parametri za poziv &WELMO-a");
     pnlPOS = stranicaPOS(pcMain, conn);
     pcMain->addTab(pnlPOS, "&POS printer i blagajna");
+    pcMain->addTab(stranicaPrintera(), "&Dostupni printeri");
 
     // The locale the program formats with: Croatian numbers and dates need Croatian settings.
     auto* regionalne = new QWidget(pcMain);
@@ -428,6 +435,110 @@ void TfrmAdministratorskeInformacije::btnIzvozLoginaClick() {
                                datoteka);
     else
         framework::ErrorBox("Nije uspio izvoz logina u datoteku:\r\n" + datoteka);
+}
+
+QWidget* TfrmAdministratorskeInformacije::stranicaPrintera() {
+    auto* stranica = new QWidget(pcMain);
+    auto* l = new QHBoxLayout(stranica);
+    auto* lijevo = new QVBoxLayout;
+    lijevo->addWidget(new QLabel("DOSTUPNI PRINTERI:", stranica));
+    // The program's printer list, the one every printer choice and every stored index refer to.
+    lbPrinteri = new QListWidget(stranica);
+    lbPrinteri->addItems(shell::NaziviPrintera());
+    oznaciPrinter(framework::defaultPrinterName());
+    connect(lbPrinteri, &QListWidget::itemClicked, this,
+            [](QListWidgetItem* p) { QGuiApplication::clipboard()->setText(p->text()); });
+    lijevo->addWidget(lbPrinteri);
+    lijevo->addWidget(
+        new QLabel("Klikom na printer u listi, naziv tog printera spremate u Clipboard", stranica));
+    l->addLayout(lijevo, 1);
+    auto* gumbi = new QVBoxLayout;
+    const std::pair<const char*, std::function<void()>> akcije[] = {
+        {"Lociraj Windows default printer", [this] { btnLocirajPrinterClick(-1); }},
+        {"Očitaj indeks printera", [this] { btnOcitajIndeksClick(); }},
+        {"Lociraj POS printer za račune", [this] { btnLocirajPrinterClick(0); }},
+        {"Lociraj POS printer za narudžbe", [this] { btnLocirajPrinterClick(1); }},
+        {"Otvori upravljačku ploču printera", [] { funkcije::OtvoriUpravljackuPlocu("printers"); }},
+        {"Pokreni Spooler servis", [this] { btnSpoolerClick(); }},
+        {"Testiraj ispis QR koda na POS printeru", [this] { btnTestQRKodaClick(); }},
+    };
+    for (const auto& [naslov, akcija] : akcije) {
+        auto* b = new QPushButton(QString::fromUtf8(naslov), stranica);
+        b->setObjectName(QString::fromUtf8(naslov));
+        connect(b, &QPushButton::clicked, this, akcija);
+        gumbi->addWidget(b);
+    }
+    gumbi->addStretch();
+    l->addLayout(gumbi);
+    return stranica;
+}
+
+bool TfrmAdministratorskeInformacije::oznaciPrinter(const QString& naziv) {
+    const QList<QListWidgetItem*> nadjeni = lbPrinteri->findItems(naziv, Qt::MatchExactly);
+    if (naziv.isEmpty() || nadjeni.isEmpty())
+        return false;
+    lbPrinteri->setCurrentItem(nadjeni.first());
+    return true;
+}
+
+void TfrmAdministratorskeInformacije::btnLocirajPrinterClick(int koji) {
+    const StanjeRadnogMjesta s = stanjeRadnogMjesta() ? stanjeRadnogMjesta()() : StanjeRadnogMjesta{};
+    const int indeks = koji < 0 ? -1 : koji == 0 ? s.racuni.indeks : s.kuhinja.indeks;
+    const QString naziv =
+        indeks < 0 ? framework::defaultPrinterName() : shell::NaziviPrintera().value(indeks);
+    if (!oznaciPrinter(naziv))
+        framework::ErrorBox("Greška u lociranju printera.\r\n" +
+                            (naziv.isEmpty()
+                                 ? "Printer s indeksom " + QString::number(indeks) + " ne postoji."
+                                 : "Printer " + naziv + " nije u listi."));
+}
+
+void TfrmAdministratorskeInformacije::btnOcitajIndeksClick() {
+    if (!lbPrinteri->currentItem())
+        return;
+    const QString naziv = lbPrinteri->currentItem()->text();
+    framework::ShowMessage("Naziv printera: " + naziv + "\r\nIndex printera: " +
+                           QString::number(shell::DohvatiIndeksPOSPrintera(naziv, {}, false)));
+}
+
+QString TfrmAdministratorskeInformacije::NazivBezPreusmjerenja(const QString& naziv) {
+    // A printer brought over from a remote session carries its session after its own name.
+    for (const char* oznaka : {" (redirected", " (preusmjeren"}) {
+        const int i = naziv.indexOf(QLatin1String(oznaka));
+        if (i >= 0)
+            return naziv.left(i);
+    }
+    return naziv;
+}
+
+void TfrmAdministratorskeInformacije::btnTestQRKodaClick() {
+    if (!lbPrinteri->currentItem())
+        return;
+    const int indeks =
+        shell::DohvatiIndeksPOSPrintera(NazivBezPreusmjerenja(lbPrinteri->currentItem()->text()), {}, false);
+    if (indeks >= 0)
+        shell::IspisiTestQRKoda(indeks);
+}
+
+void TfrmAdministratorskeInformacije::btnSpoolerClick() {
+    switch (funkcije::DohvatiStatusSpoolera()) {
+    case 0:
+        framework::ShowMessage("Print Spooler servis ne postoji.");
+        return;
+    case 1:
+        funkcije::PokreniSpoolerServis();
+        QThread::sleep(5);
+        framework::ShowMessage(funkcije::DohvatiStatusSpoolera() == 4
+                                   ? "Print Spooler servis je pokrenut.\r\nMorate ponovo pokrenuti WELMO."
+                                   : "Nije uspjelo pokretanje Print Spooler servisa.\r\nZatvorite WELMO i "
+                                     "pokrenite servis ručno.");
+        return;
+    case 4:
+        framework::ShowMessage("Print Spooler servis je već pokrenut.");
+        return;
+    default:
+        framework::ShowMessage("Status Print Spooler servisa je nepoznat.");
+    }
 }
 
 void TfrmAdministratorskeInformacije::PopuniProvjeruBaze() {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -49,6 +50,14 @@ public:
     // a superuser exports; otherwise the script asks for a new one).
     void btnIzvozLoginaClick();
     QString datotekaLogina() const;
+    // Page 3: the printer list and its actions. `koji` -1 the default printer, 0 the receipt
+    // printer, 1 the kitchen-order printer of this workstation.
+    void btnLocirajPrinterClick(int koji);
+    void btnOcitajIndeksClick();
+    void btnTestQRKodaClick();
+    void btnSpoolerClick();
+    // A printer's name without the remote session's suffix (" (redirected …", " (preusmjeren …").
+    static QString NazivBezPreusmjerenja(const QString& naziv);
 
     QTabWidget* pcMain;
     QLabel* lblKomandnaLinija;
@@ -59,12 +68,16 @@ public:
     QPlainTextEdit* lblVerzijaServera; // page 5's server lines, or the failure's one line
     QLabel* lblSkaliranje;
     QLabel* lblKontrolaDatuma;
+    QListWidget* lbPrinteri;
     QWidget* pnlPOS; // page 2: its labels are named by their lines ("racuni/indeks" ...)
     QPlainTextEdit* mBezPrimarnogKljuca;
     QPlainTextEdit* mIskljuceneRelacije;
     QPlainTextEdit* mIskljuceniTrigeri;
 
 private:
+    QWidget* stranicaPrintera();
+    bool oznaciPrinter(const QString& naziv);
+
     ado::TADOConnection& conn_;
 };
 

@@ -100,6 +100,7 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
     nadogradnja_.napredakPreuzimanja = [this](qint64 primljeno, qint64 ukupno) {
         URL_OnDownloadProgress(primljeno, ukupno);
     };
+    nadogradnja_.obavijest = [](const QString& poruka) { framework::ShowMessage(poruka); };
     nadogradnja_.ponoviPreuzimanje = [](const QString&) {
         return framework::AskYesNo("Preuzimanje nije uspjelo.\r\nŽelite pokušati ponovo?") ==
                QMessageBox::Yes;
@@ -132,6 +133,15 @@ bool TfrmPreuzimanjeNoveVerzije::eventFilter(QObject* o, QEvent* e) {
 void TfrmPreuzimanjeNoveVerzije::showEvent(QShowEvent* e) {
     f7 = false;
     QDialog::showEvent(e);
+    // Asked only when the window is shown: the start-up check that shows nothing asks nothing.
+    const QString nedostupnost = nadogradnja_.nedostupnost();
+    if (nedostupnost.isEmpty())
+        return;
+    lblNaslov1->setText("Nije moguće provjeriti novu verziju");
+    lblNaslov2->setText(nedostupnost);
+    for (QLabel* l : lblVerzije)
+        l->clear();
+    framework::WarningBox("Nije moguće provjeriti novu verziju\r\n" + nedostupnost);
 }
 
 void TfrmPreuzimanjeNoveVerzije::URL_OnDownloadProgress(qint64 primljeno, qint64 ukupno) {
@@ -189,9 +199,15 @@ void TfrmPreuzimanjeNoveVerzije::nadogradi() {
         framework::WarningBox("Nadogradnja programa nije uspjela.");
         return;
     }
+    upozoriNaTablice();
     framework::ShowMessage(poruka);
     if (ponovnoPokreni)
         ponovnoPokreni();
+}
+
+void TfrmPreuzimanjeNoveVerzije::upozoriNaTablice() {
+    if (!nadogradnja_.tabliceBezKljuca.isEmpty())
+        framework::WarningBox(NadogradnjaPrograma::upozorenjeBezKljuca());
 }
 
 bool TfrmPreuzimanjeNoveVerzije::OdgodiNadogradnju() {
@@ -235,6 +251,11 @@ void TfrmPreuzimanjeNoveVerzije::ProvjeraPriPokretanju() {
 }
 
 void TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju() {
+    if (const QString razlog = nadogradnja_.nedostupnost(); !razlog.isEmpty()) {
+        framework::WarningBox(razlog == "jer nemate pristup internetu." ? "Nemate pristup internetu."
+                                                                        : "Internet lokacija nije dostupna.");
+        return;
+    }
     btnPokreni->setEnabled(false);
     QString poruka;
     pnlPreuzimanje->show();
@@ -246,6 +267,7 @@ void TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju() {
         btnPokreni->setEnabled(true);
         return;
     }
+    upozoriNaTablice();
     framework::ShowMessage(poruka);
     accept();
     if (ponovnoPokreni)

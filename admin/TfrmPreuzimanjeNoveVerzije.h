@@ -52,6 +52,8 @@ protected:
 
 private:
     void nadogradi();
+    // After a successful swap: the warning of the tables without a primary key, when there are any.
+    void upozoriNaTablice();
     NadogradnjaPrograma nadogradnja_;
     QString odluka_; // of the check made on opening
     ado::TADOConnection& conn_;

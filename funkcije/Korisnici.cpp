@@ -8,8 +8,10 @@
 
 #include <QFile>
 #include <QStringList>
+#include <crypt.h>
 #include <exception>
 #include <libpq-fe.h>
+#include <memory>
 #include <stdexcept>
 
 namespace funkcije {
@@ -76,6 +78,20 @@ QString VerifikatorLozinke(ado::TADOConnection& conn, const QString& ime, const 
     const QString verifikator = QString::fromLatin1(v);
     PQfreemem(v);
     return verifikator;
+}
+
+QString SazetakIdentifikacije(const QString& lozinka) {
+    if (lozinka.isEmpty())
+        return {};
+    // The server's own bcrypt reads the "$2a$" form; cost 6 as its gen_salt('bf') makes.
+    char sol[CRYPT_GENSALT_OUTPUT_SIZE];
+    if (!crypt_gensalt_rn("$2a$", 6, nullptr, 0, sol, sizeof sol))
+        throw std::runtime_error("Sažetak lozinke nije izračunat.");
+    const auto podaci = std::make_unique<crypt_data>();
+    const char* sazetak = crypt_rn(lozinka.toUtf8().constData(), sol, podaci.get(), sizeof(crypt_data));
+    if (!sazetak || sazetak[0] == '*')
+        throw std::runtime_error("Sažetak lozinke nije izračunat.");
+    return QString::fromLatin1(sazetak);
 }
 
 void KreirajLogin(ado::TADOConnection& conn, const QString& ime, const QString& lozinka) {

@@ -27,6 +27,10 @@ bool KorisnikBazePostoji(ado::TADOConnection& conn, const QString& ime);
 void KreirajLogin(ado::TADOConnection& conn, const QString& ime, const QString& lozinka);
 // The password's SCRAM-SHA-256 verifier, computed here, to be sent in the password's place.
 QString VerifikatorLozinke(ado::TADOConnection& conn, const QString& ime, const QString& lozinka);
+// The salted bcrypt digest ("$2a$…") of an identification password, computed here, to be kept by
+// the server in the password's place (which compares a typed text with it); empty for an empty
+// password.
+QString SazetakIdentifikacije(const QString& lozinka);
 // A login role with that name on the server.
 bool LoginPostoji(ado::TADOConnection& conn, const QString& ime);
 // The login owns another user database or was granted access to one by name.

@@ -43,6 +43,32 @@ bool PokreniSQLServerServis(const QString& naredba, const QString& mapaKlastera,
     return true;
 }
 
+int StatusSpoolera(const QString& ucitan, const QString& aktivan) {
+    if (ucitan == QLatin1String("not-found"))
+        return 0;
+    if (aktivan == QLatin1String("active"))
+        return 4;
+    if (aktivan == QLatin1String("inactive") || aktivan == QLatin1String("failed"))
+        return 1;
+    return -1;
+}
+
+int DohvatiStatusSpoolera() {
+    QProcess p;
+    p.start(QStringLiteral("systemctl"), {QStringLiteral("show"), QStringLiteral("cups"),
+                                          QStringLiteral("--property=LoadState,ActiveState")});
+    if (!p.waitForFinished(5000))
+        return -1;
+    QString ucitan, aktivan;
+    for (const QString& red : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        if (red.startsWith(QLatin1String("LoadState=")))
+            ucitan = red.mid(10).trimmed();
+        else if (red.startsWith(QLatin1String("ActiveState=")))
+            aktivan = red.mid(12).trimmed();
+    }
+    return StatusSpoolera(ucitan, aktivan);
+}
+
 bool PokreniSpoolerServis() {
     QProcess::startDetached(QStringLiteral("pkexec"),
                             {QStringLiteral("systemctl"), QStringLiteral("start"), QStringLiteral("cups")});

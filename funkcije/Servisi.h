@@ -28,6 +28,11 @@ int DohvatiStatusServisa(const ado::ConnectionParams& parametri);
 // else the system service through pkexec (the user is asked for elevation). Always true;
 // callers poll the state afterwards.
 bool PokreniSQLServerServis(const QString& naredba, const QString& mapaKlastera, const QString& nazivServisa);
+// The state of the print system's service (cups) in the same states: 0 no such service, 1
+// stopped, 4 running, -1 any other (starting, stopping, unknown).
+int DohvatiStatusSpoolera();
+// The same from what systemd says of the unit (its LoadState and ActiveState).
+int StatusSpoolera(const QString& ucitan, const QString& aktivan);
 // Starts the print system (cups) through pkexec without waiting. Always true.
 bool PokreniSpoolerServis();
 

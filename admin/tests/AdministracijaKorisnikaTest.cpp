@@ -142,6 +142,44 @@ TEST_F(Korisnici, ChangedPasswordGoesToTheServerOnlyAsItsVerifier) {
     EXPECT_ANY_THROW(prijava("Lozinka.1"));
 }
 
+// The identification of the additional status control leaves the program only as its salted
+// digest, bound; the server keeps that digest and checks the typed text against it; a password
+// sent to the server as it is, the old way, is refused and the identification kept.
+TEST_F(Korisnici, IdentificationGoesToTheServerOnlyAsItsDigest) {
+    AdministracijaKorisnika a(conn());
+    const int uid = a.DodajKorisnika(ime, "Lozinka.1");
+    ASSERT_GT(uid, 1);
+    QStringList naredbe;
+    conn().OnWillExecute = [&naredbe](const QString& sql) { naredbe << sql; };
+    a.PostaviIdentifikacijuStatusa(uid, "Tajna-7");
+    conn().OnWillExecute = nullptr;
+    EXPECT_FALSE(naredbe.join('\n').contains("Tajna-7")) << naredbe.join('\n').toStdString();
+    const QStringList postavljanje = naredbe.filter("PostaviIdentifikacijuStatusaKorisnika");
+    ASSERT_EQ(postavljanje.size(), 1) << naredbe.join('\n').toStdString();
+    EXPECT_TRUE(postavljanje[0].contains("'$2a$06$")) << postavljanje[0].toStdString();
+    const auto prolazi = [this](const QString& tekst) {
+        return korisnik()
+                   .ExecuteScalar("SELECT ProvjeriIdentifikacijuStatusa('" + tekst + "')::int")
+                   .toInt() == 1;
+    };
+    EXPECT_TRUE(prolazi("Tajna-7"));
+    EXPECT_FALSE(prolazi("tajna-7"));
+    try {
+        conn().Execute("SELECT PostaviIdentifikacijuStatusaKorisnika(" + QString::number(uid) +
+                       ", 'Druga-8')");
+        FAIL() << "a password taken as it is";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("Identifikacija se sprema samo kao sažetak lozinke."))
+            << e.message().toStdString();
+    }
+    EXPECT_TRUE(prolazi("Tajna-7"));
+    EXPECT_FALSE(prolazi("Druga-8"));
+    // An empty one removes it.
+    a.PostaviIdentifikacijuStatusa(uid, "");
+    EXPECT_FALSE(a.ImaIdentifikacijuStatusa(uid));
+    EXPECT_FALSE(prolazi("Tajna-7"));
+}
+
 // A new user enters documents of today at once: each module's settings row he reads with his
 // own login holds the current year as its posting and display period (the cash desk its year).
 TEST_F(Korisnici, NewUsersPeriodInEveryModuleIsTheCurrentYear) {

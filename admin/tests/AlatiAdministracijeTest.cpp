@@ -13,11 +13,14 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/Servisi.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
 #include "shell/CommonRights.h"
+#include "shell/RawPrint.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
@@ -743,6 +746,64 @@ TEST_F(AlatiAdministracije, InformationScreenShowsPrintersTillScaleAndDateContro
     stanjeRadnogMjesta() = {};
 }
 
+// Page 3 lists the program's printers by the indices the workstation stores: the receipt printer
+// is found by its index, a missing one is an error, the index is read back, a click copies the
+// name; the QR test prints on the printer a remote session's name stands for.
+TEST_F(AlatiAdministracije, InformationScreenPrintersPageLocatesReadsAndTestsPrinters) {
+    QTemporaryDir program;
+    izvjestajiU(program);
+    const QString hp = program.filePath("hp.prn"), preusmjereni = program.filePath("hp2.prn");
+    shell::PostaviRawPrintere({{"Epson TM-T20", "file:" + program.filePath("epson.prn")},
+                               {"HP LaserJet", "file:" + hp},
+                               {"HP LaserJet (preusmjeren 2)", "file:" + preusmjereni}});
+    const auto bezPrintera = qScopeGuard([] {
+        shell::PostaviRawPrintere({});
+        stanjeRadnogMjesta() = {};
+    });
+    stanjeRadnogMjesta() = [] {
+        StanjeRadnogMjesta st;
+        st.racuni = {1, "HP LaserJet", 0};
+        st.kuhinja = {7, "Kuhinja", 0};
+        return st;
+    };
+    TfrmAdministratorskeInformacije frm(nullptr, conn());
+    EXPECT_EQ(frm.pcMain->tabText(2), "&Dostupni printeri");
+    ASSERT_GE(frm.lbPrinteri->count(), 3);
+    EXPECT_EQ(frm.lbPrinteri->item(0)->text(), "Epson TM-T20");
+    frm.btnLocirajPrinterClick(0);
+    ASSERT_TRUE(frm.lbPrinteri->currentItem());
+    EXPECT_EQ(frm.lbPrinteri->currentItem()->text(), "HP LaserJet");
+    frm.btnOcitajIndeksClick();
+    EXPECT_EQ(dijalozi.lastText(), "Naziv printera: HP LaserJet\r\nIndex printera: 1");
+    frm.btnLocirajPrinterClick(1);
+    EXPECT_EQ(dijalozi.lastText(), "Greška u lociranju printera.\r\nPrinter s indeksom 7 ne postoji.");
+    emit frm.lbPrinteri->itemClicked(frm.lbPrinteri->item(0));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Epson TM-T20");
+    frm.lbPrinteri->setCurrentRow(2);
+    frm.btnTestQRKodaClick();
+    QFile ispis(hp);
+    ASSERT_TRUE(ispis.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ispis.readAll().startsWith("Test QR koda:\r\n"));
+    EXPECT_FALSE(QFile::exists(preusmjereni));
+    for (const auto& [naziv, bez] :
+         {std::pair{"Epson (redirected 3)", "Epson"}, std::pair{"Kuhinja", "Kuhinja"},
+          std::pair{"HP (preusmjeren 12) (redirected 1)", "HP (preusmjeren 12)"}})
+        EXPECT_EQ(TfrmAdministratorskeInformacije::NazivBezPreusmjerenja(naziv), bez);
+}
+
+// The print system's state as the spooler button reads it from the service manager.
+TEST(InformacijePrintera, SpoolerStateFromTheServiceManager) {
+    struct Slucaj {
+        const char* ucitan;
+        const char* aktivan;
+        int stanje;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"not-found", "inactive", 0}, Slucaj{"loaded", "active", 4}, Slucaj{"loaded", "inactive", 1},
+          Slucaj{"loaded", "failed", 1}, Slucaj{"loaded", "activating", -1}})
+        EXPECT_EQ(funkcije::StatusSpoolera(c.ucitan, c.aktivan), c.stanje) << c.ucitan << "/" << c.aktivan;
+}
+
 // The administrator's export of the logins: a file of the program's backup folder that only its
 // owner reads, naming the users and asking for new passwords, with no password in it.
 TEST_F(AlatiAdministracije, LoginsExportedWithoutPasswordsForTheOwnerAlone) {
@@ -836,9 +897,8 @@ TEST_F(AlatiAdministracije, OibFillLooksUpRegistrationNumbersAndSavesCheckedOibs
 TEST_F(AlatiAdministracije, OibFillShowsARefusedSaveAndKeepsThePartner) {
     auto& vlasnik = testsupport::vlasnikVeze(conn());
     vlasnik.Execute("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj) VALUES ('!OIB odbijen', '7654321')");
-    vlasnik.Execute(
-        "CREATE FUNCTION odbij_oib_t() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-        "RAISE EXCEPTION 'Partner je zaključan za izmjene.'; END $$");
+    vlasnik.Execute("CREATE FUNCTION odbij_oib_t() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                    "RAISE EXCEPTION 'Partner je zaključan za izmjene.'; END $$");
     vlasnik.Execute("CREATE TRIGGER odbij_oib BEFORE UPDATE OF PorezniBroj ON PoslovniPartneri FOR EACH ROW "
                     "WHEN (NEW.Naziv1 = '!OIB odbijen') EXECUTE FUNCTION odbij_oib_t()");
     const auto pospremi = qScopeGuard([&vlasnik] {
@@ -854,7 +914,8 @@ TEST_F(AlatiAdministracije, OibFillShowsARefusedSaveAndKeepsThePartner) {
     ASSERT_TRUE(frm.lblNaziv->text().startsWith("!OIB odbijen")) << frm.lblNaziv->text().toStdString();
     frm.edtOIB->setText("69435151530");
     EXPECT_NO_THROW(frm.btnSpremi->click());
-    EXPECT_TRUE(dijalozi.lastText().contains("Partner je zaključan za izmjene.")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dijalozi.lastText().contains("Partner je zaključan za izmjene."))
+        << dijalozi.lastText().toStdString();
     EXPECT_TRUE(frm.lblNaziv->text().startsWith("!OIB odbijen"));
     EXPECT_TRUE(frm.btnSpremi->isEnabled());
     EXPECT_EQ(conn()
@@ -1000,7 +1061,8 @@ TEST_F(AlatiAdministracije, MergeFailingInsideItsTransactionLeavesNoneOpen) {
     const QString eta =
         vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Eta tekst') RETURNING ID")
             .toString();
-    vlasnik.Execute("CREATE TABLE spajanje_tekst (ID serial PRIMARY KEY, PoslovniPartnerID text, FisJIR text)");
+    vlasnik.Execute(
+        "CREATE TABLE spajanje_tekst (ID serial PRIMARY KEY, PoslovniPartnerID text, FisJIR text)");
     const auto pospremi = qScopeGuard([&vlasnik, eta] {
         vlasnik.Execute("DROP TABLE IF EXISTS spajanje_tekst");
         vlasnik.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(eta));
@@ -1068,4 +1130,68 @@ TEST_F(AlatiAdministracije, MergeWaitsForAReceiptBeingIssuedAndThenRefuses) {
             .toString(),
         eta);
     EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(eta)), 1);
+}
+
+// A workstation holds a receipt of the partner being merged away and his record, taking them in
+// either order: the receipt's header and then the buyer's details, or the buyer's details and
+// then the receipt. The merge never holds one while it waits for the other, so both finish, the
+// workstation's change kept and the receipt moved to the survivor.
+TEST_F(AlatiAdministracije, MergeAndAWorkstationHoldingAReceiptAndItsPartnerBothFinish) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    struct Slucaj {
+        const char* naziv;
+        bool zaglavljePrvo; // the receipt's header first, then the partner
+    };
+    for (const Slucaj& c : {Slucaj{"!Teta", true}, Slucaj{"!Jota", false}}) {
+        SCOPED_TRACE(c.naziv);
+        const QString partner = vlasnik
+                                    .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" +
+                                                   lit(c.naziv) + ") RETURNING ID")
+                                    .toString();
+        const QString racun =
+            conn()
+                .ExecuteScalar("SELECT ID FROM POSBlagajnaZaglavlja WHERE FisJIR IS NULL AND "
+                               "PoslovniPartnerID IS NOT NULL ORDER BY Broj DESC LIMIT 1")
+                .toString();
+        ASSERT_FALSE(racun.isEmpty());
+        vlasnik.Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = " + lit(partner) +
+                        " WHERE ID = " + lit(racun));
+        const QString zaglavlje =
+            "UPDATE POSBlagajnaZaglavlja SET BrojPratecegDokumenta = 77 WHERE ID = " + lit(racun);
+        const QString kupac = "UPDATE PoslovniPartneri SET Naziv2 = 'Kupac' WHERE ID = " + lit(partner);
+        ado::TADOConnection blagajna;
+        blagajna.Open(testsupport::suiteParams());
+        blagajna.BeginTrans();
+        blagajna.Execute(c.zaglavljePrvo ? zaglavlje : kupac);
+        ado::TADOConnection nadzor;
+        nadzor.Open(testsupport::superuserParams());
+        const QString pid = conn().ExecuteScalar("SELECT pg_backend_pid()").toString();
+        QString greska, greskaBlagajne;
+        const int cekali = testsupport::pustiKadCeka(
+            nadzor, "pid = " + pid,
+            [&] {
+                try {
+                    blagajna.Execute(c.zaglavljePrvo ? kupac : zaglavlje);
+                    blagajna.CommitTrans();
+                } catch (const std::exception& e) {
+                    greskaBlagajne = ado::messageOf(e);
+                }
+            },
+            [&] {
+                greska = spojiPartnere(conn(), f.alfa, {f.alfa, partner}, true);
+            },
+            1000);
+        // Header first: the merge waits for it; partner first: the merge tries again meanwhile.
+        EXPECT_EQ(cekali, c.zaglavljePrvo ? 1 : 0);
+        EXPECT_EQ(greskaBlagajne.toStdString(), "");
+        EXPECT_EQ(greska.toStdString(), "");
+        EXPECT_EQ(conn()
+                      .ExecuteScalar("SELECT PoslovniPartnerID::text || ' ' || BrojPratecegDokumenta FROM "
+                                     "POSBlagajnaZaglavlja "
+                                     "WHERE ID = " +
+                                     lit(racun))
+                      .toString(),
+                  f.alfa + " 77");
+        EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(partner)), 0);
+    }
 }

@@ -5,6 +5,7 @@
 #include "admin/NadogradnjaPrograma.h"
 #include "admin/TfrmPreuzimanjeNoveVerzije.h"
 #include "framework/DialogSeam.h"
+#include "framework/ShellHooks.h"
 #include "platform/net/HttpClient.h"
 #include "shell/CommonFiles.h"
 #include "shell/UslugeMreze.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,6 +61,8 @@ protected:
         if (!testsupport::haveTestCluster())
             GTEST_SKIP() << "no test cluster";
         netio::HttpClient::setDefaultCaFile(testsupport::TestTlsPki::get().caPem);
+        // The fake location stands for the internet.
+        NadogradnjaPrograma::internet() = [] { return true; };
         mjesta.programskaMapa = program.path() + "/";
         mjesta.nazivDatoteke = "welmo";
         mjesta.mapaUpdate = program.path() + "/update/";
@@ -222,14 +226,26 @@ TEST_F(NadogradnjaProgramaT, StartUpDecisionByVersionsAndModuleFlags) {
         const char* robnoUBazi;
         const char* robnoNaWebu;
         const char* odluka;
+        const char* zapis; // the debug mode's lines
     };
     const Slucaj slucajevi[] = {
-        {false, false, "", "", "preuzmi"},
-        {true, false, "", "", "nadogradi"},
-        {true, false, "25.1.0.6", "25.1.0.7", "preuzmi"},
-        {true, false, "25.1.0.7", "25.1.0.7", "nadogradi"},
-        {true, false, "", "25.1.0.7", "nadogradi"},
-        {true, true, "", "", ""},
+        {false, false, "", "", "preuzmi",
+         "Referentna verzija: 00.00.00.0000 Lokalna verzija: 00.00.00.0000|Preporučeno preuzimanje programa "
+         "s "
+         "FTP-a"},
+        {true, false, "", "", "nadogradi",
+         "Referentna verzija: 24.12.01.0002 Lokalna verzija: 00.00.00.0000|Preporučena nadogradnja programa"},
+        {true, false, "25.1.0.6", "25.1.0.7", "preuzmi",
+         "Referentna verzija: 24.12.01.0002 Lokalna verzija: 00.00.00.0000|Preporučeno preuzimanje programa "
+         "s "
+         "FTP-a"},
+        {true, false, "25.1.0.7", "25.1.0.7", "nadogradi",
+         "Referentna verzija: 24.12.01.0002 Lokalna verzija: 00.00.00.0000|Preporučena nadogradnja programa"},
+        {true, false, "", "25.1.0.7", "nadogradi",
+         "Referentna verzija: 24.12.01.0002 Lokalna verzija: 00.00.00.0000|Preporučena nadogradnja programa"},
+        {true, true, "", "", "",
+         "Referentna verzija: 24.12.01.0002 Lokalna verzija: 24.12.01.0002|Nije potrebna nadogradnja "
+         "programa"},
     };
     QDir(program.path()).mkpath("update");
     for (const Slucaj& s : slucajevi) {
@@ -245,8 +261,12 @@ TEST_F(NadogradnjaProgramaT, StartUpDecisionByVersionsAndModuleFlags) {
                            .arg(QLatin1String(s.robnoUBazi)));
         webServis(QJsonObject{{"ZadnjaVerzijaRobno", QString(s.robnoNaWebu)}});
         NadogradnjaPrograma n(mjesta, conn());
+        QStringList zapis;
+        n.dnevnik = [&zapis](const QString& linija) { zapis << QString(linija).remove("{now}{@15} "); };
+        n.debug = true;
         EXPECT_EQ(n.ProvjeraNoveVerzijePrograma(), s.odluka) << s.robnoUBazi << "/" << s.robnoNaWebu;
         EXPECT_EQ(n.preuzmiZaModul[1], QString(s.robnoUBazi) == "25.1.0.6");
+        EXPECT_EQ(zapis.join('|'), QString::fromUtf8(s.zapis));
     }
     conn().Execute("UPDATE PostavkeOpce SET ZadnjaVerzijaWelmoaRobno = NULL");
     webServis(std::nullopt);
@@ -492,4 +512,118 @@ TEST_F(NadogradnjaProgramaT, DownloadRetriedProgressShownAndTheTillIndexNoticePo
     drugi.reject();
     EXPECT_EQ(prijave.size(), 1);
     webServis(std::nullopt);
+}
+
+// The swap writes its steps into the program log as it takes them; the debug mode adds the
+// success and the tables without a primary key, which also go into the activity log (in any
+// mode) and are warned of once the program is in place.
+TEST_F(NadogradnjaProgramaT, SwapLoggedStepByStepAndTablesWithoutAPrimaryKeyReported) {
+    conn().Execute("CREATE TABLE zzBezKljuca (x int)");
+    const auto ukloni = qScopeGuard([] { conn().Execute("DROP TABLE IF EXISTS zzBezKljuca"); });
+    QDir(program.path()).mkpath("update");
+    ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("update/Welmo.exe")));
+    QStringList aktivnosti;
+    const auto dosadasnja = framework::shellHooks().UpisiAktivnost;
+    framework::shellHooks().UpisiAktivnost =
+        [&aktivnosti](const QString&, const QString& modul, const QString&, const QString& akcija,
+                      const QString& podaci) { aktivnosti << modul + "/" + akcija + "/" + podaci; };
+    const auto vrati = qScopeGuard([&dosadasnja] { framework::shellHooks().UpisiAktivnost = dosadasnja; });
+    const QString p = program.path() + "/";
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        pisi(program.filePath("welmo"), "stari program");
+        aktivnosti.clear();
+        NadogradnjaPrograma n(mjesta, conn());
+        QStringList zapis;
+        n.dnevnik = [&zapis](const QString& linija) { zapis << QString(linija).remove("{now}{@15} "); };
+        n.debug = debug;
+        QString poruka;
+        ASSERT_TRUE(n.nadogradiProgram(poruka)) << poruka.toStdString();
+        ASSERT_GE(zapis.size(), 5) << zapis.join('\n').toStdString();
+        EXPECT_EQ(zapis[0], "NADOGRADNJA programa s verzije 00.00.00.0000 na verziju 24.12.01.0002");
+        EXPECT_EQ(zapis[1], "BACKUP: " + p + "welmo -> " + p + "_welmo");
+        EXPECT_TRUE(zapis[2].startsWith("ZIP: " + p + "welmo -> " + p + "old_code/WELMO_"))
+            << zapis[2].toStdString();
+        EXPECT_EQ(zapis[3], "COPY: " + p + "update/Welmo.exe -> " + p + "welmo.novi");
+        EXPECT_EQ(zapis[4], "RENAME: " + p + "welmo.novi -> " + p + "welmo");
+        EXPECT_TRUE(n.tabliceBezKljuca.contains("- zzbezkljuca\r\n")) << n.tabliceBezKljuca.toStdString();
+        const QString pozor = "POZOR: U bazi postoje tablice bez Primary Key:\r\n" + n.tabliceBezKljuca;
+        if (debug)
+            EXPECT_EQ(zapis.mid(5), (QStringList{"Uspješno odrađena nadogradnja programa.", pozor}));
+        else
+            EXPECT_EQ(zapis.size(), 5) << zapis.join('\n').toStdString();
+        EXPECT_EQ(
+            aktivnosti,
+            (QStringList{"WELMO/Nadogradnja programa/Nadogradnja programa je obavljena i program je ponovo "
+                         "učitan.",
+                         "WELMO/Nadogradnja programa/" + pozor}));
+    }
+    // On the screen: the warning before the closing message.
+    testsupport::ScriptedDialogs dijalozi;
+    webServis(std::nullopt);
+    pisi(program.filePath("welmo"), "stari program");
+    ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("update/welmo")));
+    TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta);
+    frm.ponovnoPokreni = [] {};
+    dijalozi.answer(QMessageBox::Yes, "Dostupna je nova verzija programa na Update.");
+    dijalozi.answer(QMessageBox::Ok,
+                    "POZOR: \r\nPronađeni su mogući problemi s bazom.\r\nU bazi postoje tablice "
+                    "bez Primary Key.\r\n\r\nOvo je samo informativna poruka.\r\nObavijestite o "
+                    "njoj Dravik podršku.");
+    dijalozi.answer(QMessageBox::Ok, "s verzije 00.00.00.0000 na verziju 24.12.01.0002.");
+    frm.ProvjeraPriPokretanju();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+}
+
+// The quick path with no program file in the update folder says so and takes the full path,
+// which brings the program there: the scripts run and the program is replaced.
+TEST_F(NadogradnjaProgramaT, QuickPathWithoutAProgramInTheUpdateFolderFallsBackToTheFullUpdate) {
+    napraviPaket(kUspjesnaSkripta);
+    NadogradnjaPrograma n(mjesta, conn());
+    QStringList obavijesti;
+    n.obavijest = [&obavijesti](const QString& poruka) { obavijesti << poruka; };
+    QString poruka;
+    ASSERT_TRUE(n.nadogradiProgram(poruka)) << poruka.toStdString();
+    EXPECT_EQ(obavijesti, QStringList{"Update folder datoteke WELMO-a je nedostupan:\r\n[" + program.path() +
+                                      "/update/welmo]\r\n - potvrdite punu nadogradnju!"});
+    EXPECT_TRUE(imaStupac());
+    EXPECT_EQ(verzija("VerzijaBaze"), "24.12.01.0002");
+    EXPECT_EQ(verzija("VerzijaWelmoa"), "24.12.01.0002");
+    EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
+    EXPECT_TRUE(poruka.startsWith("Nadogradnja programa je uspješno obavljena")) << poruka.toStdString();
+}
+
+// Without a way out of the computer, or with a location that does not answer, the window says
+// so when it is shown and the update is refused before anything is downloaded.
+TEST_F(NadogradnjaProgramaT, UnreachableLocationShownAndTheUpdateRefused) {
+    napraviPaket(kUspjesnaSkripta);
+    webServis(std::nullopt);
+    struct Slucaj {
+        bool internet;
+        bool lokacija;
+        const char* naslov;
+        const char* upozorenje;
+    };
+    for (const Slucaj& c :
+         {Slucaj{false, true, "jer nemate pristup internetu.", "Nemate pristup internetu."},
+          Slucaj{true, false, "jer internet lokacija nije dostupna.", "Internet lokacija nije dostupna."}}) {
+        SCOPED_TRACE(c.naslov);
+        testsupport::ScriptedDialogs dijalozi;
+        NadogradnjaPrograma::internet() = [&c] { return c.internet; };
+        MjestaNadogradnje m = mjesta;
+        if (!c.lokacija)
+            m.preuzimanja = "https://127.0.0.1:1/preuzimanja/";
+        TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), m);
+        dijalozi.answer(QMessageBox::Ok, "Nije moguće provjeriti novu verziju\r\n" + QString(c.naslov));
+        frm.show();
+        EXPECT_EQ(frm.lblNaslov1->text(), "Nije moguće provjeriti novu verziju");
+        EXPECT_EQ(frm.lblNaslov2->text(), c.naslov);
+        EXPECT_EQ(frm.lblVerzije[0]->text(), "");
+        dijalozi.answer(QMessageBox::Ok, c.upozorenje);
+        frm.PokreniNadogradnju();
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+        frm.hide();
+        nistaPromijenjeno();
+    }
+    NadogradnjaPrograma::internet() = [] { return true; };
 }

@@ -8,6 +8,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "funkcije/IzborDjelatnikaZaFaksimil.h"
+#include "funkcije/Korisnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "masterdata/TfrmFakturiranjeUgovorniCjenik.h"
 #include "masterdata/TfrmFakturiranjeUgovorniRabati.h"
@@ -478,8 +479,10 @@ TEST_F(SalesDocumentForm, TheAdditionalStatusControlClearsTheStatusOnlyForTheUse
     for (const Slucaj& c : {Slucaj{"", "", false}, Slucaj{"", "0", false}, Slucaj{"Tajna-7", "", false},
                             Slucaj{"Tajna-7", "tajna-7", false}, Slucaj{"Tajna-7", "Tajna-7", true}}) {
         SCOPED_TRACE(std::string(c.identifikacija) + " / " + c.odgovor);
-        testsupport::vlasnikVeze(db()).Execute("SELECT PostaviIdentifikacijuStatusaKorisnika(" + uid + ", '" +
-                                               c.identifikacija + "')");
+        // The administrator's screen sends the digest.
+        testsupport::vlasnikVeze(db()).Execute(
+            "SELECT PostaviIdentifikacijuStatusaKorisnika(" + uid + ", '" +
+            funkcije::SazetakIdentifikacije(QString::fromUtf8(c.identifikacija)) + "')");
         QString pitanje;
         seam.onDialog([&](QDialog& d) {
             pitanje = d.windowTitle();
