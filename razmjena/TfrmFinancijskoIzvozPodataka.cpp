@@ -31,8 +31,8 @@ namespace razmjena {
 TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
                                                            const QString& radnaOrganizacijaID,
                                                            const QString& programskaMapa, bool prodaja)
-    : framework::TfrmInheritForm(owner), prodaja_(prodaja), conn_(conn), ro_(radnaOrganizacijaID),
-      program_(programskaMapa) {
+    : framework::TfrmInheritForm(owner), qVezneTablice(this, QStringLiteral("qVezneTablice")),
+      prodaja_(prodaja), conn_(conn), ro_(radnaOrganizacijaID), program_(programskaMapa) {
     SetCaption(prodaja ? QStringLiteral("Izvoz podataka") : QStringLiteral("Financijsko - Izvoz podataka"));
     auto* l = new QVBoxLayout(this);
     auto* stranice = new QTabWidget(this);
@@ -177,6 +177,16 @@ void TfrmFinancijskoIzvozPodataka::FormShow() {
     }
     dtpOdDatuma->setDate(od);
     dtpDoDatuma->setDate(do_);
+    if (prodaja_) {
+        ListaTablica lista(conn_, QStringLiteral("xTempFakturiranjeIzvoz"), true);
+        try {
+            lista.FormirajTempTablicu();
+            lista.OtvoriListu(qVezneTablice);
+        } catch (const EPaket& e) {
+            framework::ShowMessage(e.poruka());
+            return;
+        }
+    }
     utisano_ = true;
     edtMjestoUSB->setText(DajDefOznakuUSBMemorije());
     const QString putanja =

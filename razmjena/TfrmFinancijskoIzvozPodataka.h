@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "platform/ado/TADOQuery.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,10 +9,6 @@ class QPushButton;
 class QRadioButton;
 class QDateEdit;
 class QComboBox;
-
-namespace ado {
-class TADOConnection;
-}
 
 namespace razmjena {
 
@@ -47,6 +44,8 @@ public:
     QRadioButton* rbPoslovnaJedinicaSve = nullptr;
     QRadioButton* rbPoslovnaJedinicaJedna = nullptr;
     QComboBox* cbPoslovnaJedinica = nullptr;
+    // The sales package's table list, formed when the form is shown.
+    ado::TADOQuery qVezneTablice;
 
 private:
     bool prodaja_;
