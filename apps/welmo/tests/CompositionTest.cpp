@@ -22,6 +22,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
+#include "razmjena/TfrmPostavkeWebAPI.h"
 #include "sales/ispis/IspisDokumenata.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
@@ -57,6 +58,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -125,6 +127,18 @@ protected:
             izbor.btnPotvrdi->click();
             return izbor.result();
         };
+    }
+    // Ana's run started again, not yet shown, with another settings file.
+    void ponovoPokreni(const Postavke& postavke) {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+        rtl::resetHooks();
+        delete shell::GlobalniParametri;
+        shell::GlobalniParametri = nullptr;
+        delete shell::GlobalniDatabaseIpAdresa;
+        shell::GlobalniDatabaseIpAdresa = nullptr;
+        sesija = std::make_unique<welmo::Sesija>(
+            QStringList{postavke.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
     }
     ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
     QList<QWidget*> mdi() { return framework::shellHooks().OtvoreneForme(); }
@@ -735,16 +749,8 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
     // Without the settings file's switch nothing runs.
     EXPECT_FALSE(glavni.timerWebApiImportNaWeb->isActive());
 
-    sesija.reset();
-    testsupport::postaviNeutralneKuke();
-    rtl::resetHooks();
-    delete shell::GlobalniParametri;
-    shell::GlobalniParametri = nullptr;
-    delete shell::GlobalniDatabaseIpAdresa;
-    shell::GlobalniDatabaseIpAdresa = nullptr;
     Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
-    sesija = std::make_unique<welmo::Sesija>(
-        QStringList{sWebApijem.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    ponovoPokreni(sWebApijem);
     // The switch and the timers are read under the start-up progress text of their own.
     QStringList napredak;
     QTimer pogled;
@@ -770,6 +776,60 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
     ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
     EXPECT_FALSE(s.timerWebApiImportNaWeb->isActive());
     EXPECT_FALSE(s.WebApiAutoImportRobeUkljucen);
+}
+
+// The order timer downloads no order: a tick while the web API settings are being edited asks
+// that they be saved first and the timer keeps running; the next tick after the save stops it and
+// says the automatic download is not there yet.
+TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
+    db().Execute(
+        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
+        "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
+        "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
+        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 0, 60, 1, 90)");
+    // Ana keeps the important master data, the settings among them.
+    const QString ana = "(SELECT uid FROM sysusers WHERE name = " + sql(seed().ime) + ")";
+    testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) SELECT " + ana +
+                                           " WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = " + ana +
+                                           ")");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE Prava SET VazniMaticniIFiskalniPodaci = 1 WHERE UserID = " + ana);
+    const auto vrati = qScopeGuard([ana] {
+        db().Execute("DELETE FROM WebAPI");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE Prava SET VazniMaticniIFiskalniPodaci = 0 WHERE UserID = " + ana);
+    });
+    Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
+    ponovoPokreni(sWebApijem);
+    sesija->glavniProzor().FormShow();
+    shell::TfrmMain& s = sesija->glavniProzor();
+    ASSERT_TRUE(s.prijavljen());
+    ASSERT_TRUE(s.timerWebApiExportSaWeba->isActive());
+    EXPECT_EQ(s.timerWebApiExportSaWeba->interval(), 90000);
+
+    ASSERT_TRUE(vrpca().izvrsi("actPostavkeWebAPI"));
+    razmjena::TfrmPostavkeWebAPI* postavke = nullptr;
+    for (QWidget* w : mdi())
+        if (auto* f = dynamic_cast<razmjena::TfrmPostavkeWebAPI*>(w))
+            postavke = f;
+    ASSERT_NE(postavke, nullptr) << dialogs.lastText().toStdString();
+    ASSERT_TRUE(postavke->qMain->Active());
+    postavke->qMain->Edit();
+    const qsizetype prije = dialogs.shown().size();
+    for (int tik = 0; tik < 2; ++tik)
+        QMetaObject::invokeMethod(s.timerWebApiExportSaWeba, "timeout");
+    ASSERT_EQ(dialogs.shown().size(), prije + 2);
+    EXPECT_EQ(dialogs.lastText(), "Prvo spremite podatke na formi \"Postavke za web API\"");
+    EXPECT_TRUE(s.timerWebApiExportSaWeba->isActive());
+
+    dialogs.answer(QMessageBox::No, "spremiti");
+    postavke->qMain->Cancel();
+    QMetaObject::invokeMethod(s.timerWebApiExportSaWeba, "timeout");
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("Web API autoexport narudžbi s weba je u fazi izrade..."));
+    EXPECT_FALSE(s.timerWebApiExportSaWeba->isActive());
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM WebAPI WHERE WebApiZadnjiBrojNarudzbe IS NULL").toInt(), 1);
 }
 
 // A start-up whose web API settings cannot be read is stopped by the error, and the start-up
