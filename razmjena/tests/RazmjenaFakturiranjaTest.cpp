@@ -527,6 +527,34 @@ TEST_F(RazmjenaFakturiranja, AForeignOrIncompletePackageIsRefusedWithNothingWrit
     EXPECT_EQ(b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(), prije);
 }
 
+// A business unit kept without an entity names none in the package (no tax number in its row):
+// the package stays the entity's and its documents come in.
+TEST_F(RazmjenaFakturiranja, AUnitOfNoEntityLeavesThePackageTheEntitys) {
+    a->knjigovoda->Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET RadnaOrganizacijaID = NULL WHERE Oznaka = "
+        "'PJ1'");
+    const auto vrati = qScopeGuard([] {
+        a->knjigovoda->Execute("UPDATE FakturiranjePoslovneJedinice SET RadnaOrganizacijaID = " + sql(roA) +
+                               " WHERE Oznaka = 'PJ1'");
+    });
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2026, 1, 1);
+    o.doDatuma = QDate(2026, 12, 31);
+    o.radnaMapa = radna.path();
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roB;
+    u.mapa = lokalna.path();
+    try {
+        u.zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+        razmjena::UveziFakturiranje(*b->knjigovoda, u);
+    } catch (const razmjena::EPaket& e) {
+        ADD_FAILURE() << e.poruka().toStdString();
+    }
+    EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), dokumenti2026().join("\n").toStdString());
+}
+
 TEST_F(RazmjenaFakturiranja, APackageOfAnotherEntityGivenThisEntitysNameIsRefusedWhole) {
     QTemporaryDir radna, lokalna;
     razmjena::OpcijeIzvozaFakturiranje o;
