@@ -123,10 +123,7 @@ TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(btnUcitajUSB, &QPushButton::clicked, this, [this] { btnUcitajUSBClick(); });
-    framework::On(edtMjestoUSB, &QLineEdit::textChanged, this, [this] {
-        if (!utisano_)
-            rbMjestoUSB->setChecked(true);
-    });
+    framework::On(edtMjestoUSB, &QLineEdit::textChanged, this, [this] { edtMjestoUSBChange(); });
     framework::On(btnMjestoUSB, &QPushButton::clicked, this, [this] {
         bool neuspjelo = false;
         const QString m = IzborMape(this, program_, neuspjelo);
@@ -135,6 +132,11 @@ TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::
         else if (!m.isEmpty())
             edtMjestoUSB->setText(m);
     });
+}
+
+void TfrmFinancijskoIzvozPodataka::edtMjestoUSBChange() {
+    if (!utisano_)
+        rbMjestoUSB->setChecked(true);
 }
 
 QString TfrmFinancijskoIzvozPodataka::DajDefOznakuUSBMemorije() const {
@@ -222,6 +224,10 @@ void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
     o.doDatuma = dtpDoDatuma->date();
     o.xml = rbFormatXML->isChecked();
     o.radnaMapa = QDir(program_).filePath(QStringLiteral("izvjestaji"));
+    IzveziPodatke(o, disk);
+}
+
+void TfrmFinancijskoIzvozPodataka::IzveziPodatke(const OpcijeIzvozaFakturiranje& o, const QString& disk) {
     QString zip;
     const auto labela = [this](const QString& t) {
         labStanje->setText(t);

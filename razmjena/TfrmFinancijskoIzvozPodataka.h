@@ -2,6 +2,7 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TADOQuery.h"
+#include "razmjena/RazmjenaFakturiranja.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,12 @@ public:
     void FormShow() override;
     void btnPrikaziClick();
     void btnUcitajUSBClick();
+    // Any change of the folder's text chooses the disk (not while the form presets it).
+    void edtMjestoUSBChange();
+    // Writes the package of the choices and carries it to the disk folder (when given) or the
+    // transfer server; the form closes after it (and when there is nothing to export), a failure
+    // leaves it open.
+    void IzveziPodatke(const OpcijeIzvozaFakturiranje& o, const QString& disk);
     QString DajDefOznakuUSBMemorije() const;
 
     QRadioButton* rbSviDatumi;
