@@ -23,6 +23,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "razmjena/TfrmPostavkeWebAPI.h"
+#include "razmjena/TfrmWebApiMarkerImport.h"
+#include "razmjena/WebShopIzvoz.h"
 #include "sales/ispis/IspisDokumenata.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
@@ -50,6 +52,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QInputDialog>
@@ -59,6 +62,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -830,6 +834,63 @@ TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
     EXPECT_FALSE(s.timerWebApiExportSaWeba->isActive());
     EXPECT_EQ(
         db().ExecuteScalar("SELECT count(*) FROM WebAPI WHERE WebApiZadnjiBrojNarudzbe IS NULL").toInt(), 1);
+}
+
+// While the main window sends the goods by itself, the transfer form's three buttons start
+// nothing: the two uploads list the switch among their reasons, the delete says so in its own words.
+TEST_F(Composition, TheTransferFormsButtonsWaitWhileTheGoodsGoByThemselves) {
+    db().Execute(
+        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
+        "webApiVrstaMarker, WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec) VALUES (" +
+        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 1, 120)");
+    // Ana works in sales, as the users screen lets her.
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' "
+        "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+    const auto pravo = [](bool da) {
+        testsupport::vlasnikVeze(db()).Execute(
+            "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE name = " + sql(seed().ime) +
+            "), 'Prodaja', 'Pristup', " + (da ? "true" : "false") + ")");
+    };
+    pravo(true);
+    const auto vrati = qScopeGuard([&pravo] {
+        db().Execute("DELETE FROM WebAPI");
+        pravo(false);
+    });
+    Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
+    ponovoPokreni(sWebApijem);
+    sesija->glavniProzor().FormShow();
+    shell::TfrmMain& s = sesija->glavniProzor();
+    ASSERT_TRUE(s.prijavljen());
+    ASSERT_TRUE(s.WebApiAutoImportRobeUkljucen);
+
+    ASSERT_TRUE(vrpca().izvrsi("actProdajaWebApiImport"));
+    razmjena::TfrmWebApiMarkerImport* f = nullptr;
+    for (QWidget* w : mdi())
+        if (auto* x = dynamic_cast<razmjena::TfrmWebApiMarkerImport*>(w))
+            f = x;
+    ASSERT_NE(f, nullptr) << dialogs.lastText().toStdString();
+    const QString razlog = QString::fromUtf8(
+        "\r\n- Uključen je automatski prijenos podataka na web.\r\n  Za ručni prijenos podataka na web "
+        "isključite tu opciju.\r\n  [Program -> Matični podaci -> Postavke web API]");
+    for (QPushButton* gumb : {f->btnIzveziRobuNaWeb, f->btnAzurirajCijeneIStanjeRobeNaWebu}) {
+        dialogs.clear();
+        gumb->click();
+        EXPECT_TRUE(
+            dialogs.lastText().startsWith(QString::fromUtf8("Ne možete nastaviti iz ovih razloga:") + razlog))
+            << dialogs.lastText().toStdString();
+    }
+    QMouseEvent dvoklik(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->gbFilterRobe, &dvoklik);
+    ASSERT_TRUE(f->btnObrisiRobuNaWebu->isEnabled());
+    dialogs.clear();
+    f->btnObrisiRobuNaWebu->click();
+    EXPECT_EQ(
+        dialogs.lastText(),
+        QString::fromUtf8("Uključen je automatski prijenos podataka na web.\r\nZa ručni prijenos podataka "
+                          "na web isključite tu opciju.\r\n[Program -> Matični podaci -> Postavke web API]"));
+    EXPECT_FALSE(razmjena::ImportNaWebUTijeku());
 }
 
 // A start-up whose web API settings cannot be read is stopped by the error, and the start-up
