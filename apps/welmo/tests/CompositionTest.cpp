@@ -455,17 +455,9 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     // With the weather on, the start-up builds the widget, starts a refresh (its page does not
     // answer here: "Nema podataka") and the minute timer.
     db().Execute("UPDATE Postavke SET Vrijeme = 1, VrijemeLokacija1 = 'Zagreb'");
-    sesija.reset();
-    testsupport::postaviNeutralneKuke();
-    rtl::resetHooks();
-    delete shell::GlobalniParametri;
-    shell::GlobalniParametri = nullptr;
-    delete shell::GlobalniDatabaseIpAdresa;
-    shell::GlobalniDatabaseIpAdresa = nullptr;
     Postavke sVremenom({{"Vrijeme/Adresa",
                          QString("http://127.0.0.1:%1/croa_n.html").arg(testsupport::unusedLoopbackPort())}});
-    sesija = std::make_unique<welmo::Sesija>(
-        QStringList{sVremenom.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    ponovoPokreni(sVremenom);
     sesija->glavniProzor().FormShow();
     db().Execute("UPDATE Postavke SET Vrijeme = 0");
     ASSERT_TRUE(sesija->glavniProzor().prijavljen());
@@ -629,15 +621,7 @@ TEST_F(Composition, AnEntityWithItsOwnPasswordOpensOnlyWithIt) {
 
     // At start-up a refused default entity (Alfa) is not opened: the entity choice follows.
     lozinkaSubjekta(seed().alfa, "Alfa-3");
-    sesija.reset();
-    testsupport::postaviNeutralneKuke();
-    rtl::resetHooks();
-    delete shell::GlobalniParametri;
-    shell::GlobalniParametri = nullptr;
-    delete shell::GlobalniDatabaseIpAdresa;
-    shell::GlobalniDatabaseIpAdresa = nullptr;
-    sesija =
-        std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    ponovoPokreni(ini);
     dialogs.clear();
     upisi("Alfa-4");
     dialogs.onDialog(odaberiSubjekt(seed().alfa));
@@ -896,15 +880,7 @@ TEST_F(Composition, TheTransferFormsButtonsWaitWhileTheGoodsGoByThemselves) {
 // A start-up whose web API settings cannot be read is stopped by the error, and the start-up
 // progress of that step goes with it.
 TEST_F(Composition, AStartUpThatCannotReadTheWebApiSettingsLeavesNoProgressWindow) {
-    sesija.reset();
-    testsupport::postaviNeutralneKuke();
-    rtl::resetHooks();
-    delete shell::GlobalniParametri;
-    shell::GlobalniParametri = nullptr;
-    delete shell::GlobalniDatabaseIpAdresa;
-    shell::GlobalniDatabaseIpAdresa = nullptr;
-    sesija =
-        std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    ponovoPokreni(ini);
     shell::uslugePoslovnogSubjekta().UcitajWebApiParametre = [](bool, QTimer&, QTimer&, bool&, bool&) {
         throw ado::EDatabaseError("Veza s bazom podataka je prekinuta.", "08006");
     };
