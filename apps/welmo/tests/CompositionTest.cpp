@@ -107,13 +107,7 @@ protected:
 
     // A run as the program makes it, logged in as Ana on Alfa.
     void SetUp() override {
-        rtl::resetHooks();
-        delete shell::GlobalniParametri;
-        shell::GlobalniParametri = nullptr;
-        delete shell::GlobalniDatabaseIpAdresa;
-        shell::GlobalniDatabaseIpAdresa = nullptr;
-        sesija = std::make_unique<welmo::Sesija>(
-            QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+        ponovoPokreni(ini);
         sesija->glavniProzor().FormShow();
         ASSERT_TRUE(sesija->glavniProzor().prijavljen());
     }
