@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,13 @@ bool unutar(const QString& put, const QString& mapa) {
 } // namespace ftpform_detail
 
 using namespace ftpform_detail;
+
+QString VelicinaZaPoruku(qint64 bajtova) {
+    constexpr qint64 mb = 1024 * 1024;
+    if (bajtova >= mb && bajtova % mb == 0)
+        return QString::number(bajtova / mb) + QStringLiteral(" MB");
+    return QString::number(bajtova) + QStringLiteral(" B");
+}
 
 QString SigurnoImeSaPosluzitelja(const QString& ime) {
     if (ime.isEmpty() || ime == "." || ime == ".." || ime.contains('/') || ime.contains('\\'))
@@ -226,9 +234,23 @@ void TfrmFTPPrijenos::prenesiJedan(const TPrijenos& p) {
     } else {
         velicina = IdFTP1.Size(p.datotekaNaServeru);
     }
+    const qint64 najvise = upload ? 0 : NajvecaDatoteka;
+    const QString prevelika = najvise > 0
+                                  ? QStringLiteral("Datoteka ") + p.datotekaNaServeru +
+                                        QStringLiteral(" na poslužitelju veća je od ") +
+                                        VelicinaZaPoruku(najvise) + QStringLiteral(" i nije preuzeta.")
+                                  : QString();
+    if (najvise > 0 && velicina > najvise)
+        throw EPrijenos(prevelika);
+    // A server that does not tell the size is held to the bound as the bytes come.
+    bool preko = false;
     pbFile->setRange(0, 1000);
     pbFile->setValue(0);
-    IdFTP1.OnProgress = [this, velicina](qint64 done, qint64 total) {
+    IdFTP1.OnProgress = [this, velicina, najvise, &preko](qint64 done, qint64 total) {
+        if (najvise > 0 && done > najvise) {
+            preko = true;
+            return false;
+        }
         const qint64 ukupno = velicina > 0 ? velicina : total;
         if (ukupno > 0)
             pbFile->setValue(static_cast<int>(qMin<qint64>(1000, done * 1000 / ukupno)));
@@ -244,6 +266,10 @@ void TfrmFTPPrijenos::prenesiJedan(const TPrijenos& p) {
                 IdFTP1.Get(p.datotekaNaServeru, p.DatotekaLokalno, pokusaj > 1);
             break;
         } catch (const netio::ENetError& e) {
+            if (preko) {
+                QFile::remove(p.DatotekaLokalno);
+                throw EPrijenos(prevelika);
+            }
             // A download the local disk refuses names the file and the system's reason.
             if (!upload && e.kind() == netio::NetErrorKind::LocalFile)
                 throw EPrijenos(QStringLiteral("Preuzetu datoteku nije moguće zapisati: ") + e.detail());
@@ -263,6 +289,7 @@ void TfrmFTPPrijenos::prenesiJedan(const TPrijenos& p) {
 bool TfrmFTPPrijenos::Prenesi() {
     pcStranice->setCurrentWidget(tsPrijenos);
     Preneseno.clear();
+    PreskocenaGreska.clear();
     try {
         IdFTP1Status(QStringLiteral("Spajam se"));
         IdFTP1.Login();
@@ -273,9 +300,12 @@ bool TfrmFTPPrijenos::Prenesi() {
             try {
                 prenesiJedan(p);
                 Preneseno << p.datotekaNaServeru;
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 if (!(fModalnoBezGreske && p.TipPrijenosa == TTipPrijenosa::Download))
                     throw;
+                const auto* r = dynamic_cast<const EPrijenos*>(&e);
+                const auto* n = dynamic_cast<const netio::ENetError*>(&e);
+                PreskocenaGreska = r ? r->poruka : n ? n->message() : QString::fromUtf8(e.what());
             }
             pbUkupno->setValue(pbUkupno->value() + 1);
         }

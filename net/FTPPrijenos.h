@@ -34,6 +34,8 @@ struct TPrijenos {
 // A name from the server as a file name in a local folder: refused (empty) when it is not
 // a plain file name (a path separator, "." or "..", a control character).
 QString SigurnoImeSaPosluzitelja(const QString& ime);
+// A bound of a transfer as the user reads it: "1024 MB" for whole megabytes, else "N B".
+QString VelicinaZaPoruku(qint64 bajtova);
 // The file name at the end of a line of the detailed listing (Unix or DOS style), checked
 // as above; empty when there is none.
 QString ImeIzRetkaListe(const QString& redak);
@@ -62,9 +64,14 @@ public:
     void Timer1Timer();
 
     bool fModalnoBezGreske = false;
+    // The reason of the last download that fModalnoBezGreske passed over in the last run.
+    QString PreskocenaGreska;
     // The server names of the queue's transfers that completed in the last run, in order.
     QStringList Preneseno;
     int BrojPokusaja = 3; // attempts per file when the connection drops
+    // The largest file a download takes (bytes; 0: any). A larger one is refused by the size the
+    // server tells or, when it tells none, as soon as more bytes come; its part is not kept.
+    qint64 NajvecaDatoteka = 0;
 
     QStackedWidget* pcStranice;
     QWidget* tsPrijenos;

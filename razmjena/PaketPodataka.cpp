@@ -206,6 +206,18 @@ QString ListaTablica::SqlListe() const {
            QStringLiteral(" ORDER BY RedniBroj");
 }
 
+void ListaTablica::OtvoriListu(ado::TADOQuery& q) const {
+    q.Close();
+    q.SetConnection(&conn_);
+    q.SQL.SetText(SqlListe());
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        throw EPaket(QStringLiteral("Neuspjelo otvaranje qVezneTablice.\r\n") + ado::messageOf(e));
+    }
+    q.FieldByName(QStringLiteral("NazivVezneTablice")).SetDisplayLabel(QStringLiteral("Vezna tablica"));
+}
+
 QString FormirajSQLZaCreateTable(ado::TADOConnection& conn, const QString& tablica,
                                  const QStringList& listaKolona) {
     ado::TADOQuery q;

@@ -77,6 +77,9 @@ public:
     QStringList Tablice() const;
     // The list query: every row ordered by RedniBroj.
     QString SqlListe() const;
+    // Opens the list query in q (the table's name shown as "Vezna tablica"); throws EPaket
+    // "Neuspjelo otvaranje qVezneTablice." with the reason when it cannot be read.
+    void OtvoriListu(ado::TADOQuery& q) const;
 
     bool samoPredefinirane = false;
     int rbrZaPoredakPlus = 0;

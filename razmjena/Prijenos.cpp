@@ -93,7 +93,7 @@ void PosaljiFTP(QWidget* owner, const QString& radnaMapa, const QStringList& dat
                               QString::fromUtf8("Lokacija izvoza: FTP server"));
 }
 
-bool PreuzmiFTP(QWidget* owner, const QString& mapa, const QString& datoteka) {
+bool PreuzmiFTP(QWidget* owner, const QString& mapa, const QString& datoteka, QString* razlog) {
     net::TfrmFTPPrijenos ftp(owner);
     fiskal::TFTPParametri p;
     if (shell::FiskalniObjekt)
@@ -101,13 +101,17 @@ bool PreuzmiFTP(QWidget* owner, const QString& mapa, const QString& datoteka) {
     ftp.IncijalizirajFTP(p);
     ftp.DodajLokalnuMapu(mapa);
     ftp.DodajUPrijenos(QDir(mapa).filePath(datoteka), datoteka, net::TTipPrijenosa::Download);
+    // No package larger than a reader takes comes onto the disk.
+    ftp.NajvecaDatoteka = kNajveciPaket;
     ftp.fModalnoBezGreske = true;
     try {
         ftp.PrenesiModalno();
     } catch (const std::exception&) {
         return false;
     }
-    return QFileInfo(QDir(mapa).filePath(datoteka)).isFile();
+    if (razlog)
+        *razlog = ftp.PreskocenaGreska;
+    return ftp.PreskocenaGreska.isEmpty() && QFileInfo(QDir(mapa).filePath(datoteka)).isFile();
 }
 
 } // namespace razmjena

@@ -28,7 +28,8 @@ bool PosaljiNaDisk(const QString& radnaMapa, const QStringList& datoteke, const 
 // Uploads the packages to the transfer server and writes the activity row.
 void PosaljiFTP(QWidget* owner, const QString& radnaMapa, const QStringList& datoteke, const QString& modul,
                 const QString& forma);
-// Downloads one package from the transfer server into the folder; false when it did not come.
-bool PreuzmiFTP(QWidget* owner, const QString& mapa, const QString& datoteka);
+// Downloads one package from the transfer server into the folder; false when it did not come,
+// with the transfer's reason when it gave one (a package above kNajveciPaket is not taken).
+bool PreuzmiFTP(QWidget* owner, const QString& mapa, const QString& datoteka, QString* razlog = nullptr);
 
 } // namespace razmjena

@@ -31,8 +31,8 @@ namespace razmjena {
 TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
                                                            const QString& radnaOrganizacijaID,
                                                            const QString& programskaMapa, bool prodaja)
-    : framework::TfrmInheritForm(owner), prodaja_(prodaja), conn_(conn), ro_(radnaOrganizacijaID),
-      program_(programskaMapa) {
+    : framework::TfrmInheritForm(owner), qVezneTablice(this, QStringLiteral("qVezneTablice")),
+      prodaja_(prodaja), conn_(conn), ro_(radnaOrganizacijaID), program_(programskaMapa) {
     SetCaption(prodaja ? QStringLiteral("Izvoz podataka") : QStringLiteral("Financijsko - Izvoz podataka"));
     auto* l = new QVBoxLayout(this);
     auto* stranice = new QTabWidget(this);
@@ -123,10 +123,7 @@ TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(btnUcitajUSB, &QPushButton::clicked, this, [this] { btnUcitajUSBClick(); });
-    framework::On(edtMjestoUSB, &QLineEdit::textChanged, this, [this] {
-        if (!utisano_)
-            rbMjestoUSB->setChecked(true);
-    });
+    framework::On(edtMjestoUSB, &QLineEdit::textChanged, this, [this] { edtMjestoUSBChange(); });
     framework::On(btnMjestoUSB, &QPushButton::clicked, this, [this] {
         bool neuspjelo = false;
         const QString m = IzborMape(this, program_, neuspjelo);
@@ -135,6 +132,11 @@ TfrmFinancijskoIzvozPodataka::TfrmFinancijskoIzvozPodataka(QWidget* owner, ado::
         else if (!m.isEmpty())
             edtMjestoUSB->setText(m);
     });
+}
+
+void TfrmFinancijskoIzvozPodataka::edtMjestoUSBChange() {
+    if (!utisano_)
+        rbMjestoUSB->setChecked(true);
 }
 
 QString TfrmFinancijskoIzvozPodataka::DajDefOznakuUSBMemorije() const {
@@ -177,6 +179,16 @@ void TfrmFinancijskoIzvozPodataka::FormShow() {
     }
     dtpOdDatuma->setDate(od);
     dtpDoDatuma->setDate(do_);
+    if (prodaja_) {
+        ListaTablica lista(conn_, QStringLiteral("xTempFakturiranjeIzvoz"), true);
+        try {
+            lista.FormirajTempTablicu();
+            lista.OtvoriListu(qVezneTablice);
+        } catch (const EPaket& e) {
+            framework::ShowMessage(e.poruka());
+            return;
+        }
+    }
     utisano_ = true;
     edtMjestoUSB->setText(DajDefOznakuUSBMemorije());
     const QString putanja =
@@ -212,6 +224,10 @@ void TfrmFinancijskoIzvozPodataka::btnPrikaziClick() {
     o.doDatuma = dtpDoDatuma->date();
     o.xml = rbFormatXML->isChecked();
     o.radnaMapa = QDir(program_).filePath(QStringLiteral("izvjestaji"));
+    IzveziPodatke(o, disk);
+}
+
+void TfrmFinancijskoIzvozPodataka::IzveziPodatke(const OpcijeIzvozaFakturiranje& o, const QString& disk) {
     QString zip;
     const auto labela = [this](const QString& t) {
         labStanje->setText(t);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "platform/ado/TADOQuery.h"
+#include "razmjena/RazmjenaFakturiranja.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,10 +10,6 @@ class QPushButton;
 class QRadioButton;
 class QDateEdit;
 class QComboBox;
-
-namespace ado {
-class TADOConnection;
-}
 
 namespace razmjena {
 
@@ -28,6 +26,12 @@ public:
     void FormShow() override;
     void btnPrikaziClick();
     void btnUcitajUSBClick();
+    // Any change of the folder's text chooses the disk (not while the form presets it).
+    void edtMjestoUSBChange();
+    // Writes the package of the choices and carries it to the disk folder (when given) or the
+    // transfer server; the form closes after it (and when there is nothing to export), a failure
+    // leaves it open.
+    void IzveziPodatke(const OpcijeIzvozaFakturiranje& o, const QString& disk);
     QString DajDefOznakuUSBMemorije() const;
 
     QRadioButton* rbSviDatumi;
@@ -47,6 +51,8 @@ public:
     QRadioButton* rbPoslovnaJedinicaSve = nullptr;
     QRadioButton* rbPoslovnaJedinicaJedna = nullptr;
     QComboBox* cbPoslovnaJedinica = nullptr;
+    // The sales package's table list, formed when the form is shown.
+    ado::TADOQuery qVezneTablice;
 
 private:
     bool prodaja_;

@@ -200,8 +200,10 @@ void TfrmFinancijskoUvozPodataka::btnPrikaziClick() {
         const QString ime = prefiks() + oib() + QStringLiteral(".zip");
         const QString dolazni = QDir(program_).filePath(QStringLiteral("izvjestaji"));
         QDir().mkpath(dolazni);
-        if (!PreuzmiFTP(this, dolazni, ime)) {
-            framework::ShowMessage(QString::fromUtf8("Nije uspjelo raspakiranje podataka."));
+        QString razlog;
+        if (!PreuzmiFTP(this, dolazni, ime, &razlog)) {
+            framework::ShowMessage(QString::fromUtf8("Nije uspjelo raspakiranje podataka.") +
+                                   (razlog.isEmpty() ? QString() : QStringLiteral("\r\n") + razlog));
             return;
         }
         o.zip = QDir(dolazni).filePath(ime);

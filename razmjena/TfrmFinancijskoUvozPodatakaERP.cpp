@@ -114,10 +114,8 @@ TfrmFinancijskoUvozPodatakaERP::TfrmFinancijskoUvozPodatakaERP(QWidget* owner, a
     std::tie(btnPrikazi, btnZatvori) =
         framework::DodajPrikaziZatvori(this, l, QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    framework::On(btnDodajDatotekuZaUvoz, &QPushButton::clicked, this, [this] {
-        IzborDatoteka();
-        btnUkloniDatotekuZaUvoz->setEnabled(!datoteke.isEmpty());
-    });
+    framework::On(btnDodajDatotekuZaUvoz, &QPushButton::clicked, this,
+                  [this] { btnDodajDatotekuZaUvozClick(); });
     // The file choice of the window's opening, out of sight: only showing the window presses it.
     btnMapaLokalna = new QPushButton(QStringLiteral("..."), gDatoteke);
     btnMapaLokalna->setObjectName("btnMapaLokalna");
@@ -125,6 +123,11 @@ TfrmFinancijskoUvozPodatakaERP::TfrmFinancijskoUvozPodatakaERP(QWidget* owner, a
     framework::On(btnMapaLokalna, &QPushButton::clicked, this, [this] { IzborDatoteka(); });
     framework::On(btnUkloniDatotekuZaUvoz, &QPushButton::clicked, this,
                   [this] { btnUkloniDatotekuZaUvozClick(); });
+}
+
+void TfrmFinancijskoUvozPodatakaERP::btnDodajDatotekuZaUvozClick() {
+    IzborDatoteka();
+    btnUkloniDatotekuZaUvoz->setEnabled(!datoteke.isEmpty());
 }
 
 void TfrmFinancijskoUvozPodatakaERP::FormShow() {

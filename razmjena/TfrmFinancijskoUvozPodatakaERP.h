@@ -34,6 +34,8 @@ public:
     // Appends the chosen files to the list (a file chosen twice is listed twice).
     void DodajDatoteke(const QStringList& putevi);
     bool IzborDatoteka();
+    // "+": the file choice, then "-" enabled while the list has files.
+    void btnDodajDatotekuZaUvozClick();
     void btnUkloniDatotekuZaUvozClick();
     void btnPrikaziClick();
 

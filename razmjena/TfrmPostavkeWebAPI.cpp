@@ -168,10 +168,9 @@ TfrmPostavkeWebAPI::TfrmPostavkeWebAPI(QWidget* owner, const QString& radnaOrgan
                 f.setUnderline(true);
                 l->setFont(f);
                 l->setProperty("pomoc", tekst);
-                l->installEventFilter(this);
             }
-    lblInfoZaAPI->installEventFilter(this);
-    btnPrikaziLozinku->installEventFilter(this);
+    // The clicks on these captions and on "Prikaži" reach eventFilter through the base form's
+    // watch of the whole application; a filter of their own would hand each click over twice.
     connect(rbNacinPrijenosaAPI, &QRadioButton::clicked, this, [this] { PodesiObjekte("API"); });
     connect(rbNacinPrijenosaFTP, &QRadioButton::clicked, this, [this] { PodesiObjekte("FTP"); });
     connect(rbNacinPrijenosaAPI, &QRadioButton::toggled, this,
@@ -209,7 +208,7 @@ bool TfrmPostavkeWebAPI::eventFilter(QObject* o, QEvent* e) {
 
 void TfrmPostavkeWebAPI::FormShow() {
     TfrmInheritAzuriranje::FormShow();
-    edtFtpUpload_Pass->setText(SifrirajLozinkuFtp(qMain->FieldByName("ftpUpload_Pass").AsString()));
+    edtFtpUpload_Pass->setText(DesifrirajLozinkuFtp(qMain->FieldByName("ftpUpload_Pass").AsString()));
 }
 
 void TfrmPostavkeWebAPI::qMainAfterScroll(ado::TDataSet& dataSet) {
@@ -236,7 +235,7 @@ void TfrmPostavkeWebAPI::qMainAfterScroll(ado::TDataSet& dataSet) {
     rbNacinPrijenosaAPI->setChecked(!ftp);
     PodesiObjekte(ftp ? "FTP" : "API");
     if (qMain->Active())
-        edtFtpUpload_Pass->setText(SifrirajLozinkuFtp(qMain->FieldByName("ftpUpload_Pass").AsString()));
+        edtFtpUpload_Pass->setText(DesifrirajLozinkuFtp(qMain->FieldByName("ftpUpload_Pass").AsString()));
 }
 
 void TfrmPostavkeWebAPI::qMainBeforeInsert(ado::TDataSet& dataSet) {

@@ -95,7 +95,7 @@ TfrmWebApiMarkerExport::TfrmWebApiMarkerExport(QWidget* owner, ado::TADOConnecti
     framework::On(btnExportNarudzbe, &QPushButton::clicked, this, [this] { btnExportNarudzbeClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(cbPrikaziMemoOkvir, &QCheckBox::toggled, this, [this] { cbPrikaziMemoOkvirClick(); });
-    dtpUcitajOdDatuma->installEventFilter(this);
+    // The picker's keys reach eventFilter through the base form's watch of the whole application.
 }
 
 void TfrmWebApiMarkerExport::cbPrikaziMemoOkvirClick() {

@@ -68,7 +68,6 @@ TfrmWebApiMarkerImport::TfrmWebApiMarkerImport(QWidget* owner, ado::TADOConnecti
     stranica(tsIzvoz_NIVAGO, qRobaNIVAGO, "tsIzvoz_NIVAGO", QStringLiteral("Izvoz robe na web - NIVAGO"));
     stranica(tsIzvoz_DRAVIK, qRobaDRAVIK, "tsIzvoz_DRAVIK", QStringLiteral("Izvoz robe na web - DRAVIK"));
     gbFilterRobe = new QGroupBox(QStringLiteral("Filter robe:"));
-    gbFilterRobe->installEventFilter(this);
     auto* gf = new QGridLayout(gbFilterRobe);
     rbSlanjeRobeSvaRoba = new QRadioButton(QStringLiteral("Sva roba"));
     rbSlanjeRobeOdDatuma = new QRadioButton(QStringLiteral("Roba ažurirana od datuma:"));
@@ -111,9 +110,9 @@ TfrmWebApiMarkerImport::TfrmWebApiMarkerImport(QWidget* owner, ado::TADOConnecti
     framework::On(rbSlanjeRobeSvaRoba, &QRadioButton::clicked, this, [this] { rbSlanjeRobeSvaRobaClick(); });
     framework::On(rbSlanjeRobeOdDatuma, &QRadioButton::clicked, this,
                   [this] { rbSlanjeRobeOdDatumaClick(); });
-    for (QWidget* w :
-         {static_cast<QWidget*>(dtpZadnjeSlanjeDatum), static_cast<QWidget*>(dtpZadnjeSlanjeVrijeme)})
-        w->installEventFilter(this);
+    // The group's double click and the pickers' keys and exits reach eventFilter through the base
+    // form's watch of the whole application; a filter of their own would hand each over twice (a
+    // double click would switch the delete button on and straight off again).
 }
 
 bool TfrmWebApiMarkerImport::eventFilter(QObject* o, QEvent* e) {

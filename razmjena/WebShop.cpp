@@ -7,6 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/KWFunctions.h"
 
@@ -121,7 +122,22 @@ void UpisiAktivnostWeba(ado::TADOConnection& conn, const WebApiPostavke& p, cons
 QString SifrirajLozinkuFtp(const QString& lozinka) {
     if (lozinka.isEmpty())
         return {};
-    return QString::fromLatin1(shell::SifrirajTekst(lozinka.toLatin1()));
+    return rtl::fromWindows1250(shell::SifrirajTekst(rtl::toWindows1250(lozinka)));
+}
+
+QString DesifrirajLozinkuFtp(const QString& pohranjeno) {
+    if (pohranjeno.isEmpty())
+        return {};
+    // The stored text's bytes in the code page; a character it has no place for is a byte of a
+    // row stored before as Latin-1 text, whose characters up to 0xFF are their own bytes.
+    QByteArray bajtovi;
+    bajtovi.reserve(pohranjeno.size());
+    for (const QChar z : pohranjeno) {
+        const QByteArray b = rtl::toWindows1250(QStringView(&z, 1));
+        bajtovi +=
+            b != "?" || z == u'?' || z.unicode() > 0xFF ? b : QByteArray(1, static_cast<char>(z.unicode()));
+    }
+    return rtl::fromWindows1250(shell::SifrirajTekst(bajtovi));
 }
 
 QString StupciWebApi(ado::TADOConnection& conn) {
@@ -205,7 +221,7 @@ WebApiPostavke UcitajWebApiPostavke(ado::TADOConnection& conn, const QString& ra
         p.WebApiZadnjiPostNaWeb = w.FieldByName("WebApiZadnjiPostNaWeb").AsDateTime();
     p.ftpUpload_URL = s("ftpUpload_URL");
     p.ftpUpload_User = s("ftpUpload_User");
-    p.ftpUpload_Pass = SifrirajLozinkuFtp(w.FieldByName("ftpUpload_Pass").AsString());
+    p.ftpUpload_Pass = DesifrirajLozinkuFtp(w.FieldByName("ftpUpload_Pass").AsString());
     p.ftpUpload_Port = w.FieldByName("ftpUpload_Port").AsInteger();
     p.ftpUpload_Passive = b("ftpUpload_Passive");
     p.ftpUpload_Autologin = b("ftpUpload_Autologin");

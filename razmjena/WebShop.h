@@ -42,8 +42,11 @@ struct WebApiPostavke {
 // The row's columns for a SELECT list, the FTP password only for a user who may read it.
 QString StupciWebApi(ado::TADOConnection& conn);
 WebApiPostavke UcitajWebApiPostavke(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
-// The stored form of the FTP password and back (the same scrambling both ways; empty stays empty).
+// The stored form of the FTP password: its 8-bit text in the code page (windows-1250), scrambled,
+// as text of the code page again; empty stays empty. Back from the stored form likewise; a row
+// stored as Latin-1 text of the scrambled bytes reads the same.
 QString SifrirajLozinkuFtp(const QString& lozinka);
+QString DesifrirajLozinkuFtp(const QString& pohranjeno);
 
 // The request code of a moment: "yyyymmddhhnnsszzz" (17 digits).
 QString KodZahtjeva(const QDateTime& trenutak);

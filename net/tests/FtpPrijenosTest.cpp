@@ -182,6 +182,50 @@ TEST_F(FtpPrijenos, FullQueueAndDownloadsThatMayFail) {
     EXPECT_EQ(citaj(lok("drugi.txt")), "dolje 2");
 }
 
+// A download above the caller's bound is refused, whether the server tells the file's size
+// beforehand or not (then as soon as more bytes come), and none of it stays on the disk; a file
+// of the bound's size comes whole. The bound is 1 MB: 1,048,576 bytes.
+TEST_F(FtpPrijenos, ADownloadAboveTheBoundIsRefusedAndLeavesNoFile) {
+    const QByteArray tocno = nasumicno(1024 * 1024);
+    const QByteArray vise = nasumicno(3 * 1024 * 1024);
+    for (const bool bezVelicine : {false, true}) {
+        SCOPED_TRACE(bezVelicine ? "the server tells no size" : "the server tells the size");
+        testsupport::FakeFtpServer s("prijenos", "Lozinka-1", 0, bezVelicine);
+        ASSERT_GT(s.port(), 0);
+        pisi(s.root.filePath("tocno.bin"), tocno);
+        pisi(s.root.filePath("vise.bin"), vise);
+        QFile::remove(lok("tocno.bin"));
+        QFile::remove(lok("vise.bin"));
+        const auto forma = [&] {
+            auto f = std::make_unique<TfrmFTPPrijenos>();
+            f->IncijalizirajFTP("127.0.0.1", "prijenos", "Lozinka-1", s.port(), true, true);
+            f->DodajLokalnuMapu(lokalno.path());
+            f->NajvecaDatoteka = 1024 * 1024;
+            return f;
+        };
+        auto f = forma();
+        f->DodajUPrijenos(lok("tocno.bin"), "tocno.bin", TTipPrijenosa::Download);
+        ASSERT_TRUE(f->Prenesi()) << f->labGreska->text().toStdString();
+        EXPECT_EQ(citaj(lok("tocno.bin")), tocno);
+
+        f = forma();
+        f->DodajUPrijenos(lok("vise.bin"), "vise.bin", TTipPrijenosa::Download);
+        EXPECT_FALSE(f->Prenesi());
+        EXPECT_EQ(f->labGreska->text(),
+                  QString::fromUtf8("Datoteka vise.bin na poslužitelju veća je od 1 MB i nije preuzeta."));
+        EXPECT_FALSE(QFileInfo::exists(lok("vise.bin")));
+
+        // A caller that passes over failed downloads is told the reason.
+        f = forma();
+        f->fModalnoBezGreske = true;
+        f->DodajUPrijenos(lok("vise.bin"), "vise.bin", TTipPrijenosa::Download);
+        EXPECT_TRUE(f->Prenesi());
+        EXPECT_EQ(f->PreskocenaGreska,
+                  QString::fromUtf8("Datoteka vise.bin na poslužitelju veća je od 1 MB i nije preuzeta."));
+        EXPECT_FALSE(QFileInfo::exists(lok("vise.bin")));
+    }
+}
+
 TEST_F(FtpPrijenos, ModalRunClosesItselfAfterSuccess) {
     testsupport::ScriptedDialogs dialogs;
     dialogs.onShownDialog(

@@ -277,6 +277,49 @@ TEST_F(RazmjenaFakturiranja, TheClerkExportsAYearToADiskAndImportsItElsewhereEqu
               QStringLiteral("KOM ALAT PDV25"));
 }
 
+// Shown, the dialog forms the package's table list in the clerk's session and opens it empty, the
+// table's name shown as "Vezna tablica". A list that cannot be formed stops the showing with the
+// reason (the location is then not preset); one that cannot be read names the list query.
+TEST_F(RazmjenaFakturiranja, TheDialogFormsItsTableListWhenShown) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    QTemporaryDir program;
+    {
+        razmjena::TfrmFakturiranjeIzvozPodataka f(nullptr, *a->knjigovoda, roA, program.path());
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qVezneTablice.Active()) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(f.qVezneTablice.RecordCount(), 0);
+        EXPECT_EQ(f.qVezneTablice.FieldByName("NazivVezneTablice").DisplayLabel(), "Vezna tablica");
+        EXPECT_EQ(f.edtMjestoUSB->text(), "nedostupan");
+    }
+    a->knjigovoda->Execute("DROP TABLE IF EXISTS pg_temp.xTempFakturiranjeIzvoz");
+    a->knjigovoda->Execute("CREATE TEMP VIEW xTempFakturiranjeIzvoz AS SELECT 1 AS x");
+    {
+        dijalozi.clear();
+        razmjena::TfrmFakturiranjeIzvozPodataka f(nullptr, *a->knjigovoda, roA, program.path());
+        f.RunCreate();
+        f.show();
+        EXPECT_TRUE(
+            dijalozi.lastText().startsWith("Neuspjelo formiranje tablice xTempFakturiranjeIzvoz.\r\n"))
+            << dijalozi.lastText().toStdString();
+        EXPECT_GT(dijalozi.lastText().size(),
+                  QString("Neuspjelo formiranje tablice xTempFakturiranjeIzvoz.\r\n").size());
+        EXPECT_FALSE(f.qVezneTablice.Active());
+        EXPECT_EQ(f.edtMjestoUSB->text(), "");
+    }
+    a->knjigovoda->Execute("DROP VIEW pg_temp.xTempFakturiranjeIzvoz");
+    razmjena::ListaTablica lista(*a->knjigovoda, "xTempFakturiranjeIzvoz", true);
+    ado::TADOQuery q;
+    try {
+        lista.OtvoriListu(q);
+        ADD_FAILURE() << "opened a list that is not there";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_TRUE(e.poruka().startsWith("Neuspjelo otvaranje qVezneTablice.\r\n"))
+            << e.poruka().toStdString();
+    }
+}
+
 // The package by the transfer server of the settings file: the source's clerk sends it there,
 // the destination's clerk takes it from there (the destination had lost an item meanwhile).
 TEST_F(RazmjenaFakturiranja, ThePackageGoesByTheTransferServerAndComesBackFromIt) {
@@ -338,6 +381,23 @@ TEST_F(RazmjenaFakturiranja, ThePackageGoesByTheTransferServerAndComesBackFromIt
     pu->btnPrikazi->click();
     EXPECT_EQ(dijalozi.shown().size(), prije) << dijalozi.lastText().toStdString();
     EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), dokumenti2026().join("\n").toStdString());
+
+    // A package on the server above the 1 GB a reader takes (1,073,741,825 bytes, a sparse file)
+    // is not downloaded: the package taken before is not read again in its place.
+    {
+        QFile velik(ftp.root.path() + "/" + ime);
+        ASSERT_TRUE(velik.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(velik.resize(1024LL * 1024 * 1024 + 1));
+    }
+    pu = new razmjena::TfrmFakturiranjeUvozPodataka(nullptr, *b->knjigovoda, roB, odredisna.path());
+    pu->RunCreate();
+    pu->show();
+    prenesi();
+    pu->btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("Nije uspjelo raspakiranje podataka.\r\nDatoteka ") + ime +
+                  QString::fromUtf8(" na poslužitelju veća je od 1024 MB i nije preuzeta."));
+    EXPECT_LT(QFileInfo(odredisna.path() + "/izvjestaji/" + ime).size(), 1024LL * 1024 * 1024);
 }
 
 // A unit without its code stops the export, named once: by its name, or, with no name either,
@@ -465,6 +525,34 @@ TEST_F(RazmjenaFakturiranja, AForeignOrIncompletePackageIsRefusedWithNothingWrit
         }
     }
     EXPECT_EQ(b->knjigovoda->ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(), prije);
+}
+
+// A business unit kept without an entity names none in the package (no tax number in its row):
+// the package stays the entity's and its documents come in.
+TEST_F(RazmjenaFakturiranja, AUnitOfNoEntityLeavesThePackageTheEntitys) {
+    a->knjigovoda->Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET RadnaOrganizacijaID = NULL WHERE Oznaka = "
+        "'PJ1'");
+    const auto vrati = qScopeGuard([] {
+        a->knjigovoda->Execute("UPDATE FakturiranjePoslovneJedinice SET RadnaOrganizacijaID = " + sql(roA) +
+                               " WHERE Oznaka = 'PJ1'");
+    });
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2026, 1, 1);
+    o.doDatuma = QDate(2026, 12, 31);
+    o.radnaMapa = radna.path();
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roB;
+    u.mapa = lokalna.path();
+    try {
+        u.zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+        razmjena::UveziFakturiranje(*b->knjigovoda, u);
+    } catch (const razmjena::EPaket& e) {
+        ADD_FAILURE() << e.poruka().toStdString();
+    }
+    EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), dokumenti2026().join("\n").toStdString());
 }
 
 TEST_F(RazmjenaFakturiranja, APackageOfAnotherEntityGivenThisEntitysNameIsRefusedWhole) {

@@ -14,6 +14,7 @@
 #include "shell/CommonRights.h"
 #include "shell/PostavkeIni.h"
 #include "shell/UslugePoslovnogSubjekta.h"
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -26,7 +27,9 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
+#include "platform/rtl/CodePage.h"
 #include "razmjena/tests/FiksturaRazmjene.h"
+#include "shell/KWFunctions.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -670,6 +673,52 @@ TEST_F(WebShop, TheSettingsFormRefusesIncompleteRowsAndScramblesThePassword) {
     testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
 }
 
+// The FTP password is the 8-bit text of the code page: Croatian letters survive the form, the
+// row and the transfer's settings; a row stored before as Latin-1 text reads the same. The stored
+// forms are worked out from the password's windows-1250 bytes (Š 8A, č E8, ć E6, ž 9E).
+TEST_F(WebShop, TheFtpPasswordKeepsItsCroatianLettersAndReadsOlderRows) {
+    const QString hrvatska = QString::fromUtf8("Šifra-čćž");
+    const QString pohranjenaHrvatska =
+        rtl::fromWindows1250(shell::SifrirajTekst(QByteArray("\x8A"
+                                                             "ifra-\xE8\xE6\x9E")));
+    testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
+    {
+        razmjena::TfrmPostavkeWebAPI f(nullptr, ro);
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active());
+        f.qMain->Insert();
+        f.rbDravik->setChecked(true);
+        f.rbNacinPrijenosaFTP->setChecked(true);
+        f.qMain->FieldByName("ftpUpload_URL").SetAsString("ftp.primjer.hr");
+        f.qMain->FieldByName("ftpUpload_User").SetAsString("web");
+        f.qMain->FieldByName("ftpUpload_Port").SetAsInteger(21);
+        f.edtFtpUpload_Pass->setText(hrvatska);
+        dijalozi.answer(QMessageBox::Yes, "spremiti");
+        f.qMain->Post();
+    }
+    EXPECT_EQ(testsupport::connMain()
+                  .ExecuteScalar("SELECT ftpUpload_Pass FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+                  .toString(),
+              pohranjenaHrvatska);
+    const struct {
+        QString pohranjeno, lozinka;
+    } slucajevi[] = {
+        {pohranjenaHrvatska, hrvatska},
+        {QString::fromLatin1(shell::SifrirajTekst("Ftp-lozinka-1")), "Ftp-lozinka-1"},
+    };
+    for (const auto& c : slucajevi) {
+        testsupport::connOwner().Execute("UPDATE WebAPI SET ftpUpload_Pass = " + sql(c.pohranjeno) +
+                                         " WHERE RadnaOrganizacijaID = " + sql(ro));
+        EXPECT_EQ(razmjena::UcitajWebApiPostavke(testsupport::connMain(), ro).ftpUpload_Pass, c.lozinka);
+        razmjena::TfrmPostavkeWebAPI f(nullptr, ro);
+        f.RunCreate();
+        f.show();
+        EXPECT_EQ(f.edtFtpUpload_Pass->text(), c.lozinka);
+    }
+    testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
+}
+
 // The help of the automatic work's switch names the settings file the program runs with, for
 // the login "sa"; every other user is sent to the support.
 TEST_F(WebShop, TheSwitchHelpNamesTheSettingsFileInUse) {
@@ -698,8 +747,10 @@ TEST_F(WebShop, TheSwitchHelpNamesTheSettingsFileInUse) {
         p.User = QString::fromUtf8(c.korisnik);
         QMouseEvent pusten(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                            Qt::LeftButton, Qt::NoModifier);
+        const qsizetype prije = dijalozi.shown().size();
         QCoreApplication::sendEvent(f.lblInfoZaAPI, &pusten);
         EXPECT_EQ(dijalozi.lastText().toStdString(), c.pomoc);
+        EXPECT_EQ(dijalozi.shown().size(), prije + 1) << "one click, one message";
     }
 }
 
@@ -751,6 +802,37 @@ TEST_F(WebShop, TheUploadButtonsTellEveryReasonTheyCannotStart) {
     testsupport::connOwner().Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaB2BDokumentID = " +
                                      (b2b.isEmpty() ? QStringLiteral("NULL") : sql(b2b)));
     framework::shellHooks().OtvoreneForme = nullptr;
+}
+
+// "Obriši robu na webu" waits for a double click on the group "Filter robe:", a second one locks
+// it again; typing into a picker selects "Roba ažurirana od datuma:" and leaves the list as it is
+// until the picker is left. The shop's two visible goods were changed today, so a list from 2099
+// holds none.
+TEST_F(WebShop, TheDeleteButtonWaitsForADoubleClickAndAPickerReloadsWhenLeft) {
+    razmjena::TfrmWebApiMarkerImport f(nullptr, testsupport::connMain(), ro, "KWBazaTest", "Prodaja");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qRobaMARKER->Active()) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(f.rbSlanjeRobeSvaRoba->isChecked());
+    const QString sve = f.gbFilterRobe->title();
+    EXPECT_NE(sve, "Filter robe: [0]");
+    EXPECT_TRUE(sve.startsWith("Filter robe: [")) << sve.toStdString();
+    EXPECT_FALSE(f.btnObrisiRobuNaWebu->isEnabled());
+    for (const bool omoguceno : {true, false}) {
+        QMouseEvent dvoklik(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.gbFilterRobe, &dvoklik);
+        EXPECT_EQ(f.btnObrisiRobuNaWebu->isEnabled(), omoguceno);
+    }
+    f.dtpZadnjeSlanjeDatum->setDate(QDate(2099, 1, 1));
+    QKeyEvent tipka(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+    QCoreApplication::sendEvent(f.dtpZadnjeSlanjeDatum, &tipka);
+    EXPECT_TRUE(f.rbSlanjeRobeOdDatuma->isChecked());
+    EXPECT_EQ(f.gbFilterRobe->title(), sve);
+    f.dtpZadnjeSlanjeDatum->setDate(QDate(2099, 1, 1));
+    QFocusEvent izlaz(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(f.dtpZadnjeSlanjeDatum, &izlaz);
+    EXPECT_EQ(f.gbFilterRobe->title(), "Filter robe: [0]");
 }
 
 // A Nivago run sends its reference tables first, each an XML recordset named after its table,

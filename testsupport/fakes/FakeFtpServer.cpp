@@ -4,10 +4,14 @@
 
 namespace testsupport {
 
-FakeFtpServer::FakeFtpServer(const QString& korisnik, const QString& lozinka, int prekidNakon) {
+FakeFtpServer::FakeFtpServer(const QString& korisnik, const QString& lozinka, int prekidNakon,
+                             bool bezVelicine) {
     const QString skripta =
         qEnvironmentVariable("WELMO_SOURCE_DIR") + "/testsupport/fakes/ftp_test_server.py";
-    p_.start("/usr/bin/python3", {skripta, root.path(), korisnik, lozinka, QString::number(prekidNakon)});
+    QStringList argumenti = {skripta, root.path(), korisnik, lozinka, QString::number(prekidNakon)};
+    if (bezVelicine)
+        argumenti << QStringLiteral("bez-velicine");
+    p_.start("/usr/bin/python3", argumenti);
     p_.waitForStarted();
     QElapsedTimer t;
     t.start();

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """FTP server of the transfer tests: Debian's pyftpdlib on 127.0.0.1.
 
-Arguments: root folder, user, password, drop-after-bytes (0: never). The first transfer
-of a file whose name starts with "prekid" breaks off after that many bytes, in either
-direction, as a dropped connection would. Prints "READY <port>" when it listens.
+Arguments: root folder, user, password, drop-after-bytes (0: never) and, optionally,
+"bez-velicine". The first transfer of a file whose name starts with "prekid" breaks off
+after that many bytes, in either direction, as a dropped connection would. With
+"bez-velicine" the server does not know SIZE, as some servers do not tell a file's size.
+Prints "READY <port>" when it listens.
 """
 import sys
 
@@ -12,6 +14,7 @@ from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 root, user, password, drop_after = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+no_size = len(sys.argv) > 5 and sys.argv[5] == "bez-velicine"
 dropped = set()
 
 
@@ -63,6 +66,8 @@ authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
 Handler.authorizer = authorizer
 Handler.passive_ports = None
+if no_size:
+    Handler.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k != "SIZE"}
 server = FTPServer(("127.0.0.1", 0), Handler)
 print("READY %d" % server.address[1], flush=True)
 server.serve_forever(handle_exit=True)

@@ -22,6 +22,9 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
+#include "razmjena/TfrmPostavkeWebAPI.h"
+#include "razmjena/TfrmWebApiMarkerImport.h"
+#include "razmjena/WebShopIzvoz.h"
 #include "sales/ispis/IspisDokumenata.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
@@ -49,6 +52,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QInputDialog>
@@ -57,6 +61,8 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -101,13 +107,7 @@ protected:
 
     // A run as the program makes it, logged in as Ana on Alfa.
     void SetUp() override {
-        rtl::resetHooks();
-        delete shell::GlobalniParametri;
-        shell::GlobalniParametri = nullptr;
-        delete shell::GlobalniDatabaseIpAdresa;
-        shell::GlobalniDatabaseIpAdresa = nullptr;
-        sesija = std::make_unique<welmo::Sesija>(
-            QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+        ponovoPokreni(ini);
         sesija->glavniProzor().FormShow();
         ASSERT_TRUE(sesija->glavniProzor().prijavljen());
     }
@@ -125,6 +125,18 @@ protected:
             izbor.btnPotvrdi->click();
             return izbor.result();
         };
+    }
+    // Ana's run started again, not yet shown, with another settings file.
+    void ponovoPokreni(const Postavke& postavke) {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+        rtl::resetHooks();
+        delete shell::GlobalniParametri;
+        shell::GlobalniParametri = nullptr;
+        delete shell::GlobalniDatabaseIpAdresa;
+        shell::GlobalniDatabaseIpAdresa = nullptr;
+        sesija = std::make_unique<welmo::Sesija>(
+            QStringList{postavke.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
     }
     ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
     QList<QWidget*> mdi() { return framework::shellHooks().OtvoreneForme(); }
@@ -437,17 +449,9 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     // With the weather on, the start-up builds the widget, starts a refresh (its page does not
     // answer here: "Nema podataka") and the minute timer.
     db().Execute("UPDATE Postavke SET Vrijeme = 1, VrijemeLokacija1 = 'Zagreb'");
-    sesija.reset();
-    testsupport::postaviNeutralneKuke();
-    rtl::resetHooks();
-    delete shell::GlobalniParametri;
-    shell::GlobalniParametri = nullptr;
-    delete shell::GlobalniDatabaseIpAdresa;
-    shell::GlobalniDatabaseIpAdresa = nullptr;
     Postavke sVremenom({{"Vrijeme/Adresa",
                          QString("http://127.0.0.1:%1/croa_n.html").arg(testsupport::unusedLoopbackPort())}});
-    sesija = std::make_unique<welmo::Sesija>(
-        QStringList{sVremenom.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    ponovoPokreni(sVremenom);
     sesija->glavniProzor().FormShow();
     db().Execute("UPDATE Postavke SET Vrijeme = 0");
     ASSERT_TRUE(sesija->glavniProzor().prijavljen());
@@ -611,15 +615,7 @@ TEST_F(Composition, AnEntityWithItsOwnPasswordOpensOnlyWithIt) {
 
     // At start-up a refused default entity (Alfa) is not opened: the entity choice follows.
     lozinkaSubjekta(seed().alfa, "Alfa-3");
-    sesija.reset();
-    testsupport::postaviNeutralneKuke();
-    rtl::resetHooks();
-    delete shell::GlobalniParametri;
-    shell::GlobalniParametri = nullptr;
-    delete shell::GlobalniDatabaseIpAdresa;
-    shell::GlobalniDatabaseIpAdresa = nullptr;
-    sesija =
-        std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    ponovoPokreni(ini);
     dialogs.clear();
     upisi("Alfa-4");
     dialogs.onDialog(odaberiSubjekt(seed().alfa));
@@ -735,16 +731,8 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
     // Without the settings file's switch nothing runs.
     EXPECT_FALSE(glavni.timerWebApiImportNaWeb->isActive());
 
-    sesija.reset();
-    testsupport::postaviNeutralneKuke();
-    rtl::resetHooks();
-    delete shell::GlobalniParametri;
-    shell::GlobalniParametri = nullptr;
-    delete shell::GlobalniDatabaseIpAdresa;
-    shell::GlobalniDatabaseIpAdresa = nullptr;
     Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
-    sesija = std::make_unique<welmo::Sesija>(
-        QStringList{sWebApijem.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    ponovoPokreni(sWebApijem);
     // The switch and the timers are read under the start-up progress text of their own.
     QStringList napredak;
     QTimer pogled;
@@ -772,18 +760,121 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
     EXPECT_FALSE(s.WebApiAutoImportRobeUkljucen);
 }
 
+// The order timer downloads no order: a tick while the web API settings are being edited asks
+// that they be saved first and the timer keeps running; the next tick after the save stops it and
+// says the automatic download is not there yet.
+TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
+    db().Execute(
+        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
+        "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
+        "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
+        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 0, 60, 1, 90)");
+    // Ana keeps the important master data, the settings among them.
+    const QString ana = "(SELECT uid FROM sysusers WHERE name = " + sql(seed().ime) + ")";
+    testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) SELECT " + ana +
+                                           " WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = " + ana +
+                                           ")");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE Prava SET VazniMaticniIFiskalniPodaci = 1 WHERE UserID = " + ana);
+    const auto vrati = qScopeGuard([ana] {
+        db().Execute("DELETE FROM WebAPI");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE Prava SET VazniMaticniIFiskalniPodaci = 0 WHERE UserID = " + ana);
+    });
+    Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
+    ponovoPokreni(sWebApijem);
+    sesija->glavniProzor().FormShow();
+    shell::TfrmMain& s = sesija->glavniProzor();
+    ASSERT_TRUE(s.prijavljen());
+    ASSERT_TRUE(s.timerWebApiExportSaWeba->isActive());
+    EXPECT_EQ(s.timerWebApiExportSaWeba->interval(), 90000);
+
+    ASSERT_TRUE(vrpca().izvrsi("actPostavkeWebAPI"));
+    razmjena::TfrmPostavkeWebAPI* postavke = nullptr;
+    for (QWidget* w : mdi())
+        if (auto* f = dynamic_cast<razmjena::TfrmPostavkeWebAPI*>(w))
+            postavke = f;
+    ASSERT_NE(postavke, nullptr) << dialogs.lastText().toStdString();
+    ASSERT_TRUE(postavke->qMain->Active());
+    postavke->qMain->Edit();
+    const qsizetype prije = dialogs.shown().size();
+    for (int tik = 0; tik < 2; ++tik)
+        QMetaObject::invokeMethod(s.timerWebApiExportSaWeba, "timeout");
+    ASSERT_EQ(dialogs.shown().size(), prije + 2);
+    EXPECT_EQ(dialogs.lastText(), "Prvo spremite podatke na formi \"Postavke za web API\"");
+    EXPECT_TRUE(s.timerWebApiExportSaWeba->isActive());
+
+    dialogs.answer(QMessageBox::No, "spremiti");
+    postavke->qMain->Cancel();
+    QMetaObject::invokeMethod(s.timerWebApiExportSaWeba, "timeout");
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("Web API autoexport narudžbi s weba je u fazi izrade..."));
+    EXPECT_FALSE(s.timerWebApiExportSaWeba->isActive());
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM WebAPI WHERE WebApiZadnjiBrojNarudzbe IS NULL").toInt(), 1);
+}
+
+// While the main window sends the goods by itself, the transfer form's three buttons start
+// nothing: the two uploads list the switch among their reasons, the delete says so in its own words.
+TEST_F(Composition, TheTransferFormsButtonsWaitWhileTheGoodsGoByThemselves) {
+    db().Execute(
+        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
+        "webApiVrstaMarker, WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec) VALUES (" +
+        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 1, 120)");
+    // Ana works in sales, as the users screen lets her.
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' "
+        "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+    const auto pravo = [](bool da) {
+        testsupport::vlasnikVeze(db()).Execute(
+            "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE name = " + sql(seed().ime) +
+            "), 'Prodaja', 'Pristup', " + (da ? "true" : "false") + ")");
+    };
+    pravo(true);
+    const auto vrati = qScopeGuard([&pravo] {
+        db().Execute("DELETE FROM WebAPI");
+        pravo(false);
+    });
+    Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
+    ponovoPokreni(sWebApijem);
+    sesija->glavniProzor().FormShow();
+    shell::TfrmMain& s = sesija->glavniProzor();
+    ASSERT_TRUE(s.prijavljen());
+    ASSERT_TRUE(s.WebApiAutoImportRobeUkljucen);
+
+    ASSERT_TRUE(vrpca().izvrsi("actProdajaWebApiImport"));
+    razmjena::TfrmWebApiMarkerImport* f = nullptr;
+    for (QWidget* w : mdi())
+        if (auto* x = dynamic_cast<razmjena::TfrmWebApiMarkerImport*>(w))
+            f = x;
+    ASSERT_NE(f, nullptr) << dialogs.lastText().toStdString();
+    const QString razlog = QString::fromUtf8(
+        "\r\n- Uključen je automatski prijenos podataka na web.\r\n  Za ručni prijenos podataka na web "
+        "isključite tu opciju.\r\n  [Program -> Matični podaci -> Postavke web API]");
+    for (QPushButton* gumb : {f->btnIzveziRobuNaWeb, f->btnAzurirajCijeneIStanjeRobeNaWebu}) {
+        dialogs.clear();
+        gumb->click();
+        EXPECT_TRUE(
+            dialogs.lastText().startsWith(QString::fromUtf8("Ne možete nastaviti iz ovih razloga:") + razlog))
+            << dialogs.lastText().toStdString();
+    }
+    QMouseEvent dvoklik(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->gbFilterRobe, &dvoklik);
+    ASSERT_TRUE(f->btnObrisiRobuNaWebu->isEnabled());
+    dialogs.clear();
+    f->btnObrisiRobuNaWebu->click();
+    EXPECT_EQ(
+        dialogs.lastText(),
+        QString::fromUtf8("Uključen je automatski prijenos podataka na web.\r\nZa ručni prijenos podataka "
+                          "na web isključite tu opciju.\r\n[Program -> Matični podaci -> Postavke web API]"));
+    EXPECT_FALSE(razmjena::ImportNaWebUTijeku());
+}
+
 // A start-up whose web API settings cannot be read is stopped by the error, and the start-up
 // progress of that step goes with it.
 TEST_F(Composition, AStartUpThatCannotReadTheWebApiSettingsLeavesNoProgressWindow) {
-    sesija.reset();
-    testsupport::postaviNeutralneKuke();
-    rtl::resetHooks();
-    delete shell::GlobalniParametri;
-    shell::GlobalniParametri = nullptr;
-    delete shell::GlobalniDatabaseIpAdresa;
-    shell::GlobalniDatabaseIpAdresa = nullptr;
-    sesija =
-        std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    ponovoPokreni(ini);
     shell::uslugePoslovnogSubjekta().UcitajWebApiParametre = [](bool, QTimer&, QTimer&, bool&, bool&) {
         throw ado::EDatabaseError("Veza s bazom podataka je prekinuta.", "08006");
     };
