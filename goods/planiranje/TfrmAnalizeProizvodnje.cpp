@@ -264,19 +264,19 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
                             rbDatumSvi->isChecked(),
                             Datum(dtpOdDatuma),
                             Datum(dtpDoDatuma)};
+    // The run's messages name the step that failed.
     try {
-        QString poruka;
+        IshodNabavnihCijena ishod;
         {
             ProzorNapretka prozor(QStringLiteral("Inicijalizacija nabavne cijene na dokumentima proizvodnje"),
                                   QStringLiteral("Dohvat podataka..."));
-            poruka =
-                ObradiNabavneCijene(conn(), z, [&prozor](const QString& t) { prozor.Faza({}, t); }).poruka;
+            ishod = ObradiNabavneCijene(conn(), z, [&prozor](const QString& t) { prozor.Faza({}, t); });
         }
-        framework::ShowMessage(poruka);
+        for (const QString& greska : ishod.greske)
+            framework::ShowMessage(greska);
+        framework::ShowMessage(ishod.poruka);
     } catch (const std::exception& e) {
-        framework::ShowMessage(
-            QStringLiteral("Update ulazne nabavne cijene u FakturiranjeStavke nije uspjelo!\r\n\r\n") +
-            tekstGreske(e));
+        framework::ShowMessage(tekstGreske(e));
     }
 }
 
@@ -309,7 +309,7 @@ void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
         const ProzorNapretka prozor(QStringLiteral("Obrada podataka"));
         n = PrenesiSastavnice(conn(), RadnaOrganizacijaID(), iz, u);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Insert zaglavlja nije uspio.\r\n\r\n") + tekstGreske(e));
+        framework::ShowMessage(tekstGreske(e));
         return;
     }
     if (n == 0) {
@@ -376,6 +376,13 @@ void TfrmProizvodnjaPostavke::FormShow() {
 }
 
 void TfrmProizvodnjaPostavke::btnPrikaziClick() {
+    // A date edit whose text is no date says so itself and keeps the form open with nothing stored.
+    for (framework::TKWDateEdit* e : {meOdDatuma, meDoDatuma})
+        if (!e->DateValid()) {
+            e->Date();
+            e->setFocus();
+            return;
+        }
     QStringList set{QStringLiteral("KnjizenjeOdDatuma = :od"), QStringLiteral("KnjizenjeDoDatuma = :do"),
                     QStringLiteral("DefaultDjelatnikID = CAST(NULLIF(:dj, '') AS uuid)")};
     sales::pregled::Vrijednosti v{
@@ -932,19 +939,20 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
                                       (faza == FazaPrirasta::Predatnice ? QStringLiteral("predatnice")
                                                                         : QStringLiteral("primke prirasta")) +
                                       QStringLiteral(" - dohvat podataka..."));
-            const bool nema =
-                ObradiDokumentPrirasta(conn(), faza,
-                                       {RadnaOrganizacijaID(), Kljuc(k.jedinica),
-                                        k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od),
-                                        Datum(k.doDatuma), opcaPostavka(conn(), jedinica),
-                                        opcaPostavka(conn(), vrsta)}) < 0;
-            // The window goes before the message.
+            const IshodPrirasta ishod = ObradiDokumentPrirasta(
+                conn(), faza,
+                {RadnaOrganizacijaID(), Kljuc(k.jedinica),
+                 k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od), Datum(k.doDatuma),
+                 opcaPostavka(conn(), jedinica), opcaPostavka(conn(), vrsta)});
+            // The window goes before the messages.
             prozor.Zatvori();
-            if (nema)
+            for (const QString& greska : ishod.greske)
+                framework::ShowMessage(greska);
+            if (ishod.broj < 0)
                 framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
         } catch (const std::exception& e) {
-            framework::ShowMessage(QStringLiteral("Neuspio upis zaglavlja dokumenta.\r\n\r\n") +
-                                   tekstGreske(e));
+            // The stage names its own failure; the later stages still run.
+            framework::ShowMessage(tekstGreske(e));
         }
     };
     if (kartice[0].ukljucena->isChecked())
