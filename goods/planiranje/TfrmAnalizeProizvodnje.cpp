@@ -14,6 +14,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -176,6 +178,9 @@ void TfrmObradaProizvodnje::dodajGumbe(const QString& potvrdi, const QString& za
     std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, glavni, potvrdi, zatvori);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
 }
+void TfrmObradaProizvodnje::jedinicaRadneStanice(QComboBox* c, QRadioButton* sve, QRadioButton* jedna) {
+    jediniceRadneStanice_.append({c, sve, jedna});
+}
 void TfrmObradaProizvodnje::periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma) {
     const QDate o = Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();
     const QDate d = Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
@@ -195,6 +200,31 @@ void TfrmObradaProizvodnje::FormShow() {
                         : QList<std::pair<QString, QVariant>>{}))
             c->addItem(r.value(QStringLiteral("naziv")).toString(),
                        sales::pregled::ID(r.value(QStringLiteral("id"))));
+    }
+    if (jediniceRadneStanice_.isEmpty())
+        return;
+    const funkcije::PravilaRadneStanice pravila =
+        funkcije::PravilaOveRadneStanice(conn(), RadnaOrganizacijaID());
+    if (pravila.IUDPoslovnaJedinicaID.isEmpty() || pravila.UvidUOstalePoslovneJedinice)
+        return;
+    const auto kljuc = [](const QVariant& id) { return QUuid::fromString(id.toString()); };
+    const QUuid svoja = kljuc(pravila.IUDPoslovnaJedinicaID);
+    for (const auto& [c, sve, jedna] : jediniceRadneStanice_) {
+        int i = c->count() - 1;
+        while (i >= 0 && kljuc(c->itemData(i)) != svoja)
+            --i;
+        const QString naziv = i >= 0 ? c->itemText(i) : QString();
+        const QVariant id = i >= 0 ? c->itemData(i) : QVariant();
+        c->clear();
+        if (i >= 0)
+            c->addItem(naziv, id);
+        else
+            c->addItem(QString(), QString());
+        c->setCurrentIndex(0);
+        if (sve) {
+            sve->setEnabled(false);
+            jedna->setChecked(true);
+        }
     }
 }
 
@@ -290,6 +320,8 @@ TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
     leNovaPoslovnaJedinicaNaziv =
         izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
               QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica());
+    jedinicaRadneStanice(lePoslovnaJedinicaNaziv);
+    jedinicaRadneStanice(leNovaPoslovnaJedinicaNaziv);
     dodajGumbe(QStringLiteral("&Pokreni"), QStringLiteral("&Zatvori"));
     btnPrikazi->setObjectName(QStringLiteral("btnPokreni"));
 }
@@ -1040,6 +1072,10 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
                           "Interni prijemni list", "Zapisnik o proizvodnji"})
         dokumenti << kvacica(g, QString(), u8(n), dokumenti.isEmpty());
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+    jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv, rbPoslovnaJedinicaRepromaterijalaSve,
+                         rbPoslovnaJedinicaRepromaterijalaJedna);
+    jedinicaRadneStanice(lePoslovnaJedinicaProizvodnjeNaziv, rbPoslovnaJedinicaProizvodnjeSve,
+                         rbPoslovnaJedinicaProizvodnjeJedna);
     framework::On(lePoslovnaJedinicaRepromaterijalaNaziv, &QComboBox::activated, this,
                   [this] { rbPoslovnaJedinicaRepromaterijalaJedna->setChecked(true); });
     framework::On(lePoslovnaJedinicaProizvodnjeNaziv, &QComboBox::activated, this,
@@ -1180,6 +1216,7 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
     lePoslovnaJedinicaRepromaterijalaNaziv =
         izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"),
               QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
+    jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv);
     leDokumentRazduzenja =
         izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Dokument razduženja:"),
               SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
@@ -1401,6 +1438,10 @@ TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifik
                                           QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
     lePoslovnaJedinicaRepromaterijala = izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijala"),
                                               QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
+    if (!specifikacija_) {
+        jedinicaRadneStanice(lePoslovnaJedinicaProizvodnje);
+        jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijala);
+    }
     g = grupa(QStringLiteral("Dokumenti:"));
     leDokumentProizvodnje = izbor(g, QStringLiteral("leDokumentProizvodnje"), QStringLiteral("Proizvodnje:"),
                                   SqlKlase("Primke proizvodnje"));

@@ -1966,3 +1966,68 @@ TEST_F(Prirast, TheDeliveryNoteTakesOverTheSalesHeaderButNotItsFiscalData) {
               lit(predatnica)),
         "Tovljenici|-|7|" + dan5.toString("dd.MM.") + "|t|t|t|-|-|t");
 }
+
+// A remote workstation bound to the second bakery: the unit lists of the bills copy, the consumption
+// analysis, the norm correction and the flour book hold that unit alone (the analysis cannot choose
+// "Sve"); bound to a shop that is neither a production nor a stock unit, those lists are empty.
+TEST_F(Analize, ARemoteWorkstationSeesItsOwnUnitAloneInTheUnitLists) {
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja, "
+       "Skladisno) "
+       "VALUES (" +
+       lit(ro) + ", 'Pekara 2', 'P2', 1, 1)");
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" + lit(ro) +
+       ", 'Prodavaonica', 'PR')");
+    const struct {
+        const char* klasa;
+        QStringList liste;    // the form's unit lists
+        bool jedinicaProdaje; // the lists of all units also hold the shop
+    } forme[] = {
+        {"TfrmPrijenosSastavnicaUDruguPJ", {"lePoslovnaJedinicaNaziv", "leNovaPoslovnaJedinicaNaziv"}, true},
+        {"TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala",
+         {"lePoslovnaJedinicaRepromaterijalaNaziv", "lePoslovnaJedinicaProizvodnjeNaziv"},
+         false},
+        {"TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala",
+         {"lePoslovnaJedinicaRepromaterijalaNaziv"},
+         false},
+        {"TfrmProizvodnjaIspisKEUB",
+         {"lePoslovnaJedinicaProizvodnje", "lePoslovnaJedinicaRepromaterijala"},
+         false},
+    };
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    qputenv("XRDP_SESSION", "1");
+    for (const char* jedinica : {"Pekara 2", "Prodavaonica"}) {
+        vlasnik.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv = 'PEKARA-2'");
+        vlasnik.Execute(
+            QString("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, "
+                    "IUDPoslovnaJedinicaID) SELECT 'PEKARA-2', %1, ID FROM "
+                    "FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = %1 AND Naziv = '%2'")
+                .arg(lit(ro), jedinica));
+        qputenv("CLIENTNAME", "PEKARA-2");
+        for (const auto& f : forme) {
+            QWidget* w = forma<QWidget>(f.klasa);
+            ASSERT_TRUE(w) << f.klasa;
+            for (const QString& ime : f.liste) {
+                auto* c = w->findChild<QComboBox*>(ime);
+                ASSERT_TRUE(c) << f.klasa << " " << ime.toStdString();
+                const QString ocekivano =
+                    QString(jedinica) == "Pekara 2" || f.jedinicaProdaje ? QString(jedinica) : QString();
+                EXPECT_EQ(c->count(), 1) << f.klasa << " " << ime.toStdString() << " " << jedinica;
+                EXPECT_EQ(c->currentText(), ocekivano)
+                    << f.klasa << " " << ime.toStdString() << " " << jedinica;
+            }
+            for (const char* sve :
+                 {"rbPoslovnaJedinicaRepromaterijalaSve", "rbPoslovnaJedinicaProizvodnjeSve"})
+                if (auto* r = w->findChild<QRadioButton*>(sve)) {
+                    EXPECT_FALSE(r->isEnabled()) << sve;
+                    EXPECT_FALSE(r->isChecked()) << sve;
+                }
+        }
+    }
+    qunsetenv("XRDP_SESSION");
+    qunsetenv("CLIENTNAME");
+    vlasnik.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv = 'PEKARA-2'");
+    // On the workstation itself every unit is listed again.
+    auto* p = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->lePoslovnaJedinicaNaziv->count(), 5);
+}
