@@ -936,29 +936,31 @@ void IspisiSpecifikacijuKEUB(const QList<RedSpecifikacije>& redovi, const Redak&
 namespace {
 
 // One growth stage inside the caller's transaction: the sources are locked as they are read.
-IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z) {
+IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
+                            const Redak& upit) {
     IshodPrirasta ishod;
     const auto greska = [&ishod](const QString& naslov, const std::exception& e) {
         ishod.greske.append(naslov + QStringLiteral("\r\n\r\n") + ado::messageOf(e));
     };
+    const QString izvor = QStringLiteral(
+        "SELECT h.ID, h.Broj, h.Datum FROM FakturiranjeZaglavlja h JOIN FakturiranjeDokumenti d "
+        "ON d.ID = h.DokumentFakturiranjaID WHERE h.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+        "h.PoslovnaJedinicaID = CAST(:pj AS uuid) AND h.Datum >= :od AND h.Datum < :do AND (CASE "
+        "WHEN :dok = '' THEN d.Izlazni = 1 ELSE h.DokumentFakturiranjaID = CAST(NULLIF(:dok, '') AS "
+        "uuid) END) AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE "
+        "v.ZapisnikID = h.ID) AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r "
+        "ON r.ID = s.RobaID WHERE s.ZaglavljeID = h.ID AND r.ProizvodPrirast = 1) ORDER BY h.Datum, "
+        "h.Broj FOR UPDATE OF h");
+    if (upit)
+        upit(izvor);
     QList<RedUpita> izvori;
     try {
-        izvori = redovi(
-            conn,
-            QStringLiteral(
-                "SELECT h.ID, h.Broj, h.Datum FROM FakturiranjeZaglavlja h JOIN FakturiranjeDokumenti d "
-                "ON d.ID = h.DokumentFakturiranjaID WHERE h.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-                "h.PoslovnaJedinicaID = CAST(:pj AS uuid) AND h.Datum >= :od AND h.Datum < :do AND (CASE "
-                "WHEN :dok = '' THEN d.Izlazni = 1 ELSE h.DokumentFakturiranjaID = CAST(NULLIF(:dok, '') AS "
-                "uuid) END) AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE "
-                "v.ZapisnikID = h.ID) AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r "
-                "ON r.ID = s.RobaID WHERE s.ZaglavljeID = h.ID AND r.ProizvodPrirast = 1) ORDER BY h.Datum, "
-                "h.Broj FOR UPDATE OF h"),
-            {{QStringLiteral("ro"), z.radnaOrganizacijaID},
-             {QStringLiteral("pj"), z.poslovnaJedinicaID},
-             {QStringLiteral("dok"), z.dokumentID},
-             {QStringLiteral("od"), Ponoc(z.odDatuma)},
-             {QStringLiteral("do"), Ponoc(z.doDatuma.addDays(1))}});
+        izvori = redovi(conn, izvor,
+                        {{QStringLiteral("ro"), z.radnaOrganizacijaID},
+                         {QStringLiteral("pj"), z.poslovnaJedinicaID},
+                         {QStringLiteral("dok"), z.dokumentID},
+                         {QStringLiteral("od"), Ponoc(z.odDatuma)},
+                         {QStringLiteral("do"), Ponoc(z.doDatuma.addDays(1))}});
     } catch (const std::exception& e) {
         throw std::runtime_error(
             (QStringLiteral("Neuspio dohvat zaglavlja za obradu dokumenta.\r\n\r\n") + ado::messageOf(e))
@@ -1125,9 +1127,10 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
 
 } // namespace
 
-IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z) {
+IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
+                                     const Redak& upit) {
     IshodPrirasta ishod;
-    framework::UTransakciji(conn, [&] { ishod = obradiPrirast(conn, faza, z); });
+    framework::UTransakciji(conn, [&] { ishod = obradiPrirast(conn, faza, z, upit); });
     return ishod;
 }
 

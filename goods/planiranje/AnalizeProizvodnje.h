@@ -134,6 +134,8 @@ struct IshodPrirasta {
 };
 // One transaction; a source that fails is told in greske and the others go on. Raises when the
 // sources cannot be read ("Neuspio dohvat zaglavlja za obradu dokumenta.").
-IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z);
+// upit is given the sources' statement before it runs (the query display).
+IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
+                                     const Redak& upit = {});
 
 } // namespace goods::planiranje

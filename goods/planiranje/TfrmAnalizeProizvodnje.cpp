@@ -28,7 +28,9 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -36,6 +38,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -66,6 +69,24 @@ void zavrsiIzvjestaj(QWidget* w, const QString& podnozje) {
         v->FMarginBottom = QStringLiteral("0.19685");
     }
 }
+// A left click on a panel, told once.
+class KlikNaPanel : public QObject {
+public:
+    KlikNaPanel(QWidget* panel, std::function<void()> klik) : QObject(panel), klik_(std::move(klik)) {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            framework::Guard(klik_);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> klik_;
+};
 Redak pisacAnalize() {
     return [](const QString& t) { framework::RepWrite(t); };
 }
@@ -853,6 +874,14 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
     kvacica(grupa(QStringLiteral("Mogućnosti:")), QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
             QStringLiteral("Napravi obradu po FIFO metodi"), false);
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    pnlBottom->setMinimumHeight(8);
+    glavni->addWidget(pnlBottom);
+    new KlikNaPanel(pnlBottom, [this] {
+        prikaziSqlText = true;
+        framework::ShowMessage(QStringLiteral("Prikaz upita aktiviran."));
+    });
 }
 
 namespace {
@@ -975,7 +1004,13 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
                 conn(), faza,
                 {RadnaOrganizacijaID(), Kljuc(k.jedinica),
                  k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od), Datum(k.doDatuma),
-                 opcaPostavka(conn(), jedinica), opcaPostavka(conn(), vrsta)});
+                 opcaPostavka(conn(), jedinica), opcaPostavka(conn(), vrsta)},
+                [this](const QString& sql) {
+                    if (!prikaziSqlText)
+                        return;
+                    QApplication::clipboard()->setText(sql);
+                    framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+                });
             // The window goes before the messages.
             prozor.Zatvori();
             for (const QString& greska : ishod.greske)
@@ -1002,6 +1037,7 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         z.obracunPrirasta = true;
         z.izdatnicaPrirasta = izdatnicaPrirasta;
         z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
+        z.prikaziSQL = prikaziSqlText;
         const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
                                     izdatnicaPrirasta ? QStringLiteral("Obrada izdatnice prirasta...")
                                                       : QStringLiteral("Obrada izdatnice..."));
@@ -1019,9 +1055,10 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
                                     QStringLiteral("Obrada izdatnice repromaterijala..."));
         proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), QString(), Kljuc(kartice[4].jedinica), true,
                                                           Datum(kartice[4].od), Datum(kartice[4].doDatuma),
-                                                          false);
+                                                          false, prikaziSqlText);
     }
     framework::ShowMessage(QStringLiteral("Formirani su dokumenti prirasta u proizvodnji"));
+    prikaziSqlText = false;
 }
 
 // ---- Raw-material consumption analysis

@@ -166,6 +166,10 @@ public:
         framework::TKWDateEdit *od, *doDatuma;
     };
     QList<Kartica> kartice;
+    // A click on the bottom panel switches the query display on for the next run: each statement
+    // a stage builds goes to the clipboard.
+    QWidget* pnlBottom = nullptr;
+    bool prikaziSqlText = false;
     void FormShow() override;
     void btnPrikaziClick() override;
 };

@@ -2031,3 +2031,36 @@ TEST_F(Analize, ARemoteWorkstationSeesItsOwnUnitAloneInTheUnitLists) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->lePoslovnaJedinicaNaziv->count(), 5);
 }
+
+// A click on the growth form's bottom panel switches the query display on for one run: the delivery
+// notes' source statement and the feed issues' statements go to the clipboard, each said so; the
+// next run shows none.
+TEST_F(Prirast, TheBottomPanelPutsTheRunsStatementsOnTheClipboardForOneRun) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    seam.clear();
+    QTest::mouseClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    QApplication::clipboard()->clear();
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    ASSERT_GE(poruke.size(), 4) << poruke.join(" | ").toStdString();
+    EXPECT_EQ(poruke[1], "SQL.Text je u Clipboardu...");
+    EXPECT_TRUE(poruke.contains("qZapisnici.SQL.Text je u Clipboardu..."))
+        << poruke.join(" | ").toStdString();
+    EXPECT_EQ(poruke.last(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(stavke(predatnica, "s.UlaznaKolicina"), "t 300.0000");
+    seam.clear();
+    f->kartice[1].ukljucena->setChecked(false);
+    f->btnPrikazi->click();
+    poruke.clear();
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    EXPECT_EQ(poruke, (QStringList{"Nema dokumenata pod zadanim uvjetima.",
+                                   "Formirani su dokumenti prirasta u proizvodnji"}));
+}
