@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -2063,4 +2064,29 @@ TEST_F(Prirast, TheBottomPanelPutsTheRunsStatementsOnTheClipboardForOneRun) {
         poruke << p.text;
     EXPECT_EQ(poruke, (QStringList{"Nema dokumenata pod zadanim uvjetima.",
                                    "Formirani su dokumenti prirasta u proizvodnji"}));
+}
+
+// The progress window is painted during a run, but a timer that comes due meanwhile (another
+// window's refresh over the same connection) waits until the run is over.
+TEST_F(Analize, ATimerDueDuringARunWaitsForItsEnd) {
+    mjesec();
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    bool tijekomObrade = false, stigao = false;
+    QTimer osvjezavanje;
+    osvjezavanje.setSingleShot(true);
+    QObject::connect(&osvjezavanje, &QTimer::timeout, f, [&] {
+        stigao = true;
+        tijekomObrade = ZapisNapretka::otvoren();
+    });
+    osvjezavanje.start(1);
+    QTest::qSleep(5);
+    ZapisNapretka prozor;
+    f->btnPrikazi->click();
+    EXPECT_EQ(prozor.faze.size(), 2);
+    EXPECT_FALSE(stigao);
+    QTest::qWait(20);
+    EXPECT_TRUE(stigao);
+    EXPECT_FALSE(tijekomObrade);
 }
