@@ -164,9 +164,9 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
         s(kKupnja) +
         QStringLiteral("AND h2.Datum > :dan ORDER BY h2.Datum, h2.Broj LIMIT 1), 0) AS cijena FROM "
                        "ProizvodnjaSastavniceStavke ss WHERE ss.ID = CAST(:sastavnica AS uuid)");
-    const auto otvori = [&](const char* upit, const QString& sql, const Vrijednosti& v) {
+    const auto otvori = [&](const QString& naslov, const QString& sql, const Vrijednosti& v) {
         QList<RedUpita> rez;
-        korak(QStringLiteral("Nije moguće otvoriti %1!\r\n\r\n").arg(s(upit)), [&] {
+        korak(naslov + QStringLiteral("\r\n\r\n"), [&] {
             try {
                 rez = redovi(conn, sql, v);
             } catch (const std::exception& e) {
@@ -188,12 +188,13 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
                              .arg(r.ukupno));
             const QDateTime dan = st.value(QStringLiteral("datum")).toDateTime();
             const QString rpj = tx(st, "rpj");
-            const QList<RedUpita> bom = otvori("qSastavnice", sastavnice,
-                                               {{QStringLiteral("ro"), z.radnaOrganizacijaID},
-                                                {QStringLiteral("pj"), tx(st, "pj")},
-                                                {QStringLiteral("proizvod"), tx(st, "robaid")},
-                                                {QStringLiteral("rpj"), rpj},
-                                                {QStringLiteral("dan"), dan}});
+            const QList<RedUpita> bom =
+                otvori(QStringLiteral("Nije moguće otvoriti qSastavnice!"), sastavnice,
+                       {{QStringLiteral("ro"), z.radnaOrganizacijaID},
+                        {QStringLiteral("pj"), tx(st, "pj")},
+                        {QStringLiteral("proizvod"), tx(st, "robaid")},
+                        {QStringLiteral("rpj"), rpj},
+                        {QStringLiteral("dan"), dan}});
             if (!bom.isEmpty()) {
                 ++r.obracunatih;
                 double zbroj = 0;
@@ -201,7 +202,7 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
                     double p = br(b, "cijena");
                     if (p == 0) {
                         const QList<RedUpita> kasnije =
-                            otvori("qSastavniceDodatno", dodatno,
+                            otvori(QStringLiteral("Nije moguće otvoriti qSastavniceDodatno!"), dodatno,
                                    {{QStringLiteral("sastavnica"), tx(b, "sastavnicaid")},
                                     {QStringLiteral("rpj"), rpj},
                                     {QStringLiteral("dan"), dan}});
@@ -937,7 +938,7 @@ namespace {
 
 // One growth stage inside the caller's transaction: the sources are locked as they are read.
 IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
-                            const Redak& upit) {
+                            const Redak& upit, const Redak& napredak) {
     IshodPrirasta ishod;
     const auto greska = [&ishod](const QString& naslov, const std::exception& e) {
         ishod.greske.append(naslov + QStringLiteral("\r\n\r\n") + ado::messageOf(e));
@@ -969,6 +970,8 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
     if (izvori.isEmpty())
         return ishod;
     ishod.broj = 0;
+    if (napredak)
+        napredak(QStringLiteral("Obrada dokumenta - formiranje dokumenta..."));
     const QString otpremnica =
         Skalar(conn,
                QStringLiteral(
@@ -1128,9 +1131,9 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
 } // namespace
 
 IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
-                                     const Redak& upit) {
+                                     const Redak& upit, const Redak& napredak) {
     IshodPrirasta ishod;
-    framework::UTransakciji(conn, [&] { ishod = obradiPrirast(conn, faza, z, upit); });
+    framework::UTransakciji(conn, [&] { ishod = obradiPrirast(conn, faza, z, upit, napredak); });
     return ishod;
 }
 

@@ -134,8 +134,9 @@ struct IshodPrirasta {
 };
 // One transaction; a source that fails is told in greske and the others go on. Raises when the
 // sources cannot be read ("Neuspio dohvat zaglavlja za obradu dokumenta.").
-// upit is given the sources' statement before it runs (the query display).
+// upit is given the sources' statement before it runs (the query display), napredak the stage
+// once the sources are read ("Obrada dokumenta - formiranje dokumenta...").
 IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
-                                     const Redak& upit = {});
+                                     const Redak& upit = {}, const Redak& napredak = {});
 
 } // namespace goods::planiranje

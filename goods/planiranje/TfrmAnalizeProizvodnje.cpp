@@ -1010,7 +1010,8 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
                         return;
                     QApplication::clipboard()->setText(sql);
                     framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
-                });
+                },
+                [&prozor](const QString& t) { prozor.Faza({}, t); });
             // The window goes before the messages.
             prozor.Zatvori();
             for (const QString& greska : ishod.greske)

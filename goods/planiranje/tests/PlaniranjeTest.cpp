@@ -2090,3 +2090,20 @@ TEST_F(Analize, ATimerDueDuringARunWaitsForItsEnd) {
     EXPECT_TRUE(stigao);
     EXPECT_FALSE(tijekomObrade);
 }
+
+// The growth run's window tells each stage: the delivery notes are fetched, then formed; the feed
+// issues have their own text; the window is gone before the closing message.
+TEST_F(Prirast, TheGrowthWindowTellsTheDeliveryNoteAndFeedIssueStages) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    ZapisNapretka prozor;
+    f->btnPrikazi->click();
+    EXPECT_EQ(prozor.faze,
+              (QStringList{"Obračun prirasta|Obrada predatnice - dohvat podataka...",
+                           "Obračun prirasta|Obrada dokumenta - formiranje dokumenta...",
+                           "Obračun prirasta|Obrada izdatnice...", "Obračun prirasta|Obrada izdatnice..."}));
+    EXPECT_FALSE(ZapisNapretka::otvoren());
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+}
