@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 
 namespace goods::planiranje {
@@ -87,7 +88,7 @@ const char* kKupnja =
     "JOIN FakturiranjeZaglavlja h2 ON h2.ID = s2.ZaglavljeID JOIN FakturiranjeDokumenti d2 ON d2.ID = "
     "h2.DokumentFakturiranjaID WHERE s2.RobaID = ss.RobaID AND d2.Ulazni = 1 AND d2.Dugovni = 1 AND "
     "d2.Naziv NOT IN ('Zapisnik o financijskom izravnanju', 'Zapisnik o odobrenom popustu') AND (:rpj = '' "
-    "OR h2.PoslovnaJedinicaID = CAST(NULLIF(:rpj, '') AS uuid)) AND s2.UlaznaNabavnaCijena <> 0 ";
+    "OR h2.PoslovnaJedinicaID = CAST(NULLIF(:rpj, '') AS uuid)) ";
 
 } // namespace
 
@@ -102,12 +103,22 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
         uvjet += QStringLiteral(" AND d.ZapisnikOProizvodnji = 1");
     if (!z.sviDatumi)
         uvjet += QStringLiteral(" AND h.Datum >= :od AND h.Datum < :do");
-    // Each step's failure names the step, as the clerk reports it.
+    // A failure that stops the run names its step; the items priced before it keep their prices.
     const auto korak = [](const QString& naslov, const std::function<void()>& posao) {
         try {
             posao();
         } catch (const std::exception& e) {
             throw std::runtime_error((naslov + ado::messageOf(e)).toStdString());
+        }
+    };
+    // A failed write is told once and the run goes on with the next item.
+    const auto upis = [&r](const QString& naslov, const std::function<void()>& posao) {
+        try {
+            posao();
+        } catch (const std::exception& e) {
+            const QString t = naslov + ado::messageOf(e);
+            if (!r.greske.contains(t))
+                r.greske.append(t);
         }
     };
     QList<RedUpita> stavke;
@@ -133,23 +144,40 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
         r.poruka = QStringLiteral("Ne postoje dokumenti pod zadanim uvjetima.");
         return r;
     }
+    // The bill in force on the item's date: its rows with each component's last purchase price.
     const QString sastavnice =
-        QStringLiteral("SELECT p.Naziv AS proizvod, k.Naziv AS roba, ss.RobaID, ISNULL(ss.Kolicina, 0) AS "
-                       "kolicina, ISNULL(sz.BaznaKolicina, 1) AS baza, ISNULL((SELECT s2.UlaznaNabavnaCijena "
-                       "FROM FakturiranjeStavke s2 ") +
-        s(kKupnja) +
-        QStringLiteral("AND h2.Datum <= :dan ORDER BY h2.Datum DESC, h2.Broj DESC LIMIT 1), 0) AS natrag, "
+        QStringLiteral("SELECT p.Naziv AS proizvod, k.Naziv AS roba, ss.ID AS sastavnicaid, ss.RobaID, "
+                       "ISNULL(ss.Kolicina, 0) AS kolicina, ISNULL(sz.BaznaKolicina, 1) AS baza, "
                        "ISNULL((SELECT s2.UlaznaNabavnaCijena FROM FakturiranjeStavke s2 ") +
         s(kKupnja) +
         QStringLiteral(
-            "AND h2.Datum > :dan ORDER BY h2.Datum, h2.Broj LIMIT 1), 0) AS naprijed FROM "
+            "AND h2.Datum <= :dan ORDER BY h2.Datum DESC, h2.Broj DESC LIMIT 1), 0) AS cijena FROM "
             "ProizvodnjaSastavniceZaglavlja sz JOIN ProizvodnjaSastavniceStavke ss ON "
             "ss.ZaglavljeID = sz.ID JOIN FakturiranjeRoba p ON p.ID = sz.ProizvodID JOIN "
             "FakturiranjeRoba k ON k.ID = ss.RobaID WHERE sz.RadnaOrganizacijaID = CAST(:ro AS "
             "uuid) AND sz.PoslovnaJedinicaID = CAST(:pj AS uuid) AND sz.ProizvodID = CAST(:proizvod "
             "AS uuid) AND sz.OdDatuma = (SELECT max(x.OdDatuma) FROM ProizvodnjaSastavniceZaglavlja "
             "x WHERE x.ProizvodID = sz.ProizvodID AND x.OdDatuma <= :dan) ORDER BY ss.RedniBroj");
+    // The same row again with the component's first purchase after the item's date.
+    const QString dodatno =
+        QStringLiteral("SELECT ISNULL((SELECT s2.UlaznaNabavnaCijena FROM FakturiranjeStavke s2 ") +
+        s(kKupnja) +
+        QStringLiteral("AND h2.Datum > :dan ORDER BY h2.Datum, h2.Broj LIMIT 1), 0) AS cijena FROM "
+                       "ProizvodnjaSastavniceStavke ss WHERE ss.ID = CAST(:sastavnica AS uuid)");
+    const auto otvori = [&](const QString& naslov, const QString& sql, const Vrijednosti& v) {
+        QList<RedUpita> rez;
+        korak(naslov + QStringLiteral("\r\n\r\n"), [&] {
+            try {
+                rez = redovi(conn, sql, v);
+            } catch (const std::exception& e) {
+                throw std::runtime_error(
+                    (ado::messageOf(e) + QStringLiteral("\r\n\r\n") + sql).toStdString());
+            }
+        });
+        return rez;
+    };
     conn.BeginTrans();
+    std::exception_ptr stop;
     try {
         int tekuca = 0;
         for (const RedUpita& st : stavke) {
@@ -160,22 +188,26 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
                              .arg(r.ukupno));
             const QDateTime dan = st.value(QStringLiteral("datum")).toDateTime();
             const QString rpj = tx(st, "rpj");
-            QList<RedUpita> bom;
-            korak(QStringLiteral("Nije moguće otvoriti qSastavnice!\r\n\r\n"), [&] {
-                bom = redovi(conn, sastavnice,
-                             {{QStringLiteral("ro"), z.radnaOrganizacijaID},
-                              {QStringLiteral("pj"), tx(st, "pj")},
-                              {QStringLiteral("proizvod"), tx(st, "robaid")},
-                              {QStringLiteral("rpj"), rpj},
-                              {QStringLiteral("dan"), dan}});
-            });
+            const QList<RedUpita> bom =
+                otvori(QStringLiteral("Nije moguće otvoriti qSastavnice!"), sastavnice,
+                       {{QStringLiteral("ro"), z.radnaOrganizacijaID},
+                        {QStringLiteral("pj"), tx(st, "pj")},
+                        {QStringLiteral("proizvod"), tx(st, "robaid")},
+                        {QStringLiteral("rpj"), rpj},
+                        {QStringLiteral("dan"), dan}});
             if (!bom.isEmpty()) {
                 ++r.obracunatih;
                 double zbroj = 0;
                 for (const RedUpita& b : bom) {
-                    double p = br(b, "natrag");
-                    if (p == 0)
-                        p = br(b, "naprijed");
+                    double p = br(b, "cijena");
+                    if (p == 0) {
+                        const QList<RedUpita> kasnije =
+                            otvori(QStringLiteral("Nije moguće otvoriti qSastavniceDodatno!"), dodatno,
+                                   {{QStringLiteral("sastavnica"), tx(b, "sastavnicaid")},
+                                    {QStringLiteral("rpj"), rpj},
+                                    {QStringLiteral("dan"), dan}});
+                        p = kasnije.isEmpty() ? 0 : br(kasnije.first(), "cijena");
+                    }
                     if (p == 0 && !rpj.isEmpty())
                         p = funkcije::DajVrijednostIzVazecegCjenika(
                             conn, z.radnaOrganizacijaID, tx(b, "robaid"), rpj,
@@ -188,7 +220,7 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
                     if (baza != 0)
                         zbroj += p * br(b, "kolicina") / baza;
                 }
-                korak(
+                upis(
                     QStringLiteral("Update ulazne nabavne cijene u FakturiranjeStavke nije uspjelo!\r\n\r\n"),
                     [&] {
                         Izvrsi(conn,
@@ -199,25 +231,34 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
                                 {QStringLiteral("id"), tx(st, "id")}});
                     });
             }
-            const double c = funkcije::IzracunajNabavnuCijenuPoSastavnici(
-                conn, z.radnaOrganizacijaID, tx(st, "robaid"), tx(st, "pj"), dan.date());
-            Izvrsi(conn,
-                   QStringLiteral(
-                       "UPDATE FakturiranjeProdajniCjenikStavke pcs SET NabavnaCijena = :c FROM "
-                       "FakturiranjeProdajniCjenikZaglavlja pcz JOIN FakturiranjePoslovneJedinice "
-                       "pj ON pj.ID = pcz.PoslovnaJedinicaID WHERE pcs.ZaglavljeID = pcz.ID AND "
-                       "pcz.Vazeci = 1 AND pcz.PoslovnaJedinicaID = CAST(:pj AS uuid) AND "
-                       "pj.RadnaOrganizacijaID = CAST(:ro AS uuid) AND pcs.RobaID = CAST(:roba AS uuid)"),
-                   {{QStringLiteral("c"), c},
-                    {QStringLiteral("pj"), tx(st, "pj")},
-                    {QStringLiteral("ro"), z.radnaOrganizacijaID},
-                    {QStringLiteral("roba"), tx(st, "robaid")}});
+            upis(QStringLiteral("Ažuriranje nabavne cijene u prodajnom cjeniku nije uspjelo!\r\n"), [&] {
+                const double c = funkcije::IzracunajNabavnuCijenuPoSastavnici(
+                    conn, z.radnaOrganizacijaID, tx(st, "robaid"), tx(st, "pj"), dan.date());
+                Izvrsi(conn,
+                       QStringLiteral(
+                           "UPDATE FakturiranjeProdajniCjenikStavke pcs SET NabavnaCijena = :c FROM "
+                           "FakturiranjeProdajniCjenikZaglavlja pcz JOIN FakturiranjePoslovneJedinice "
+                           "pj ON pj.ID = pcz.PoslovnaJedinicaID WHERE pcs.ZaglavljeID = pcz.ID AND "
+                           "pcz.Vazeci = 1 AND pcz.PoslovnaJedinicaID = CAST(:pj AS uuid) AND "
+                           "pj.RadnaOrganizacijaID = CAST(:ro AS uuid) AND pcs.RobaID = CAST(:roba AS uuid)"),
+                       {{QStringLiteral("c"), c},
+                        {QStringLiteral("pj"), tx(st, "pj")},
+                        {QStringLiteral("ro"), z.radnaOrganizacijaID},
+                        {QStringLiteral("roba"), tx(st, "robaid")}});
+            });
         }
+    } catch (...) {
+        stop = std::current_exception();
+    }
+    // A stop keeps what was priced before it (each failed statement went back to its savepoint).
+    try {
         conn.CommitTrans();
     } catch (...) {
         conn.RollbackTrans();
         throw;
     }
+    if (stop)
+        std::rethrow_exception(stop);
     r.poruka = QStringLiteral("Inicijalizirano je %1 od %2 stavki.\r\n").arg(r.obracunatih).arg(r.ukupno) +
                r.izvjestaj;
     return r;
@@ -238,14 +279,22 @@ int PrenesiSastavnice(ado::TADOConnection& conn, const QString& ro, const QStrin
                            "ProizvodnjaSastavniceZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
                            "PoslovnaJedinicaID = CAST(:iz AS uuid) AND CAST(:u AS uuid) IS NOT NULL"),
             v);
-        Izvrsi(conn,
+        // Each insert's failure names it; the copy is one transaction and leaves nothing half made.
+        const auto umetni = [&conn](const QString& naslov, const QString& sql, const Vrijednosti& w) {
+            try {
+                Izvrsi(conn, sql, w);
+            } catch (const std::exception& e) {
+                throw std::runtime_error((naslov + ado::messageOf(e)).toStdString());
+            }
+        };
+        umetni(QStringLiteral("Insert zaglavlja nije uspio.\r\n\r\n"),
                QStringLiteral(
                    "INSERT INTO ProizvodnjaSastavniceZaglavlja (ID, RadnaOrganizacijaID, "
                    "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) SELECT p.Novo, "
                    "z.RadnaOrganizacijaID, CAST(:u AS uuid), z.ProizvodID, z.OdDatuma, z.BaznaKolicina "
                    "FROM _PrijenosSastavnica p JOIN ProizvodnjaSastavniceZaglavlja z ON z.ID = p.Staro"),
                {{QStringLiteral("u"), uPJ}});
-        Izvrsi(conn,
+        umetni(QStringLiteral("Insert stavki nije uspio.\r\n\r\n"),
                QStringLiteral(
                    "INSERT INTO ProizvodnjaSastavniceStavke (ID, ZaglavljeID, RobaID, RedniBroj, "
                    "Kolicina) SELECT gen_random_uuid(), p.Novo, s.RobaID, s.RedniBroj, s.Kolicina FROM "
@@ -888,25 +937,41 @@ void IspisiSpecifikacijuKEUB(const QList<RedSpecifikacije>& redovi, const Redak&
 namespace {
 
 // One growth stage inside the caller's transaction: the sources are locked as they are read.
-int obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z) {
-    const QList<RedUpita> izvori = redovi(
-        conn,
-        QStringLiteral(
-            "SELECT h.ID, h.Broj, h.Datum FROM FakturiranjeZaglavlja h JOIN FakturiranjeDokumenti d "
-            "ON d.ID = h.DokumentFakturiranjaID WHERE h.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-            "h.PoslovnaJedinicaID = CAST(:pj AS uuid) AND h.Datum >= :od AND h.Datum < :do AND (CASE "
-            "WHEN :dok = '' THEN d.Izlazni = 1 ELSE h.DokumentFakturiranjaID = CAST(NULLIF(:dok, '') AS "
-            "uuid) END) AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE "
-            "v.ZapisnikID = h.ID) AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r "
-            "ON r.ID = s.RobaID WHERE s.ZaglavljeID = h.ID AND r.ProizvodPrirast = 1) ORDER BY h.Datum, "
-            "h.Broj FOR UPDATE OF h"),
-        {{QStringLiteral("ro"), z.radnaOrganizacijaID},
-         {QStringLiteral("pj"), z.poslovnaJedinicaID},
-         {QStringLiteral("dok"), z.dokumentID},
-         {QStringLiteral("od"), Ponoc(z.odDatuma)},
-         {QStringLiteral("do"), Ponoc(z.doDatuma.addDays(1))}});
+IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
+                            const Redak& upit, const Redak& napredak) {
+    IshodPrirasta ishod;
+    const auto greska = [&ishod](const QString& naslov, const std::exception& e) {
+        ishod.greske.append(naslov + QStringLiteral("\r\n\r\n") + ado::messageOf(e));
+    };
+    const QString izvor = QStringLiteral(
+        "SELECT h.ID, h.Broj, h.Datum FROM FakturiranjeZaglavlja h JOIN FakturiranjeDokumenti d "
+        "ON d.ID = h.DokumentFakturiranjaID WHERE h.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+        "h.PoslovnaJedinicaID = CAST(:pj AS uuid) AND h.Datum >= :od AND h.Datum < :do AND (CASE "
+        "WHEN :dok = '' THEN d.Izlazni = 1 ELSE h.DokumentFakturiranjaID = CAST(NULLIF(:dok, '') AS "
+        "uuid) END) AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE "
+        "v.ZapisnikID = h.ID) AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeRoba r "
+        "ON r.ID = s.RobaID WHERE s.ZaglavljeID = h.ID AND r.ProizvodPrirast = 1) ORDER BY h.Datum, "
+        "h.Broj FOR UPDATE OF h");
+    if (upit)
+        upit(izvor);
+    QList<RedUpita> izvori;
+    try {
+        izvori = redovi(conn, izvor,
+                        {{QStringLiteral("ro"), z.radnaOrganizacijaID},
+                         {QStringLiteral("pj"), z.poslovnaJedinicaID},
+                         {QStringLiteral("dok"), z.dokumentID},
+                         {QStringLiteral("od"), Ponoc(z.odDatuma)},
+                         {QStringLiteral("do"), Ponoc(z.doDatuma.addDays(1))}});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            (QStringLiteral("Neuspio dohvat zaglavlja za obradu dokumenta.\r\n\r\n") + ado::messageOf(e))
+                .toStdString());
+    }
     if (izvori.isEmpty())
-        return -1;
+        return ishod;
+    ishod.broj = 0;
+    if (napredak)
+        napredak(QStringLiteral("Obrada dokumenta - formiranje dokumenta..."));
     const QString otpremnica =
         Skalar(conn,
                QStringLiteral(
@@ -918,6 +983,14 @@ int obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPri
         Skalar(conn,
                QStringLiteral("SELECT CAST(ID AS text) FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1"), {})
             .toString();
+    const RedUpita cilj =
+        redovi(conn,
+               QStringLiteral(
+                   "SELECT ISNULL(NeInicijalizirajOpis, 0) AS opis, ISNULL(NeInicijalizirajNapomenu, 0) "
+                   "AS napomena FROM FakturiranjeDokumenti WHERE ID = CAST(:dok AS uuid)"),
+               {{QStringLiteral("dok"), z.ciljniDokumentID}})
+            .value(0);
+    const bool bezOpisa = br(cilj, "opis") != 0, bezNapomene = br(cilj, "napomena") != 0;
     // The item columns of the new document, over the source item `s` and its growth good `r`.
     const QString bezPdv =
         QStringLiteral("ROUND(CAST((ISNULL(s.IzlazniIznos, 0) - ISNULL(s.PovratnaNaknadaIznos, 0)) / "
@@ -954,56 +1027,114 @@ int obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPri
             "ISNULL(r.ProizvodPrirast, 0) = 1")
             .arg(kol, poJedinici.arg(kol, QStringLiteral("ISNULL(s.IzlazniIznos, 0)")), bezPdv,
                  poJedinici.arg(kol, bezPdv), nabavna, nabavniIznos, pdv);
-    int n = 0;
+    // What the new document does not take over: the source's issue and fiscal data, its e-invoice
+    // sending, its audit, the locks held on it and the links other runs find their documents by.
+    QStringList nekopirani;
+    for (const char* stupac : {"Godina",
+                               "GodinaIzdavanja",
+                               "DatumIzdavanja",
+                               "FiskalniBroj",
+                               "Zakljucen",
+                               "StatusKnjizenjaID",
+                               "InsertTime",
+                               "UpdateTime",
+                               "InsertUser",
+                               "UpdateUser",
+                               "InsertServer",
+                               "UpdateServer",
+                               "FisJIR",
+                               "FisZastitniKodIzdavatelja",
+                               "FisZastitniKodJeBezPotpisa",
+                               "FisDatumVrijemeIzdavanja",
+                               "FisDatumVrijemeSlanja",
+                               "FisIznosUkupno",
+                               "FisOznakaParagonRacuna",
+                               "FisOznakaNaknadneDostave",
+                               "FisNagradaDatumVrijemeIzdavanja",
+                               "IzdanUTransakciji",
+                               "eRacunEkstenzije",
+                               "eRacunSentTime",
+                               "eStatusiID",
+                               "ElectronicID",
+                               "DravikElectronicID",
+                               "PosrednikZaSlanjeERacunaID",
+                               "RezerviraoKorisnik",
+                               "PreuzeoPravoVlasnistvaKorisnik",
+                               "DostavnicaOtpremnicaNarudzbenicaID",
+                               "NarudzbenicaPredlozakID",
+                               "ProizvodnjaDokumentZaduzenjaID"})
+        nekopirani << s(stupac);
+    // A source whose document cannot be written whole is told and left for a later run; the
+    // others go on.
+    const auto obrisi = [&conn](const QString& novi) {
+        for (const char* sql : {"DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = CAST(:novi AS uuid)",
+                                "DELETE FROM FakturiranjeZaglavlja WHERE ID = CAST(:novi AS uuid)"})
+            Izvrsi(conn, s(sql), {{QStringLiteral("novi"), novi}});
+    };
     for (const RedUpita& i : izvori) {
         const QDate dan = dt(i, "datum");
-        const int broj = sales::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(
-            {z.ciljniDokumentID, z.radnaOrganizacijaID, z.ciljnaJedinicaID, dan});
-        const QString novi =
-            Skalar(conn,
-                   QStringLiteral(
-                       "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovniPartnerID, "
-                       "PoslovniPartner, FakturiraID, Valuta, Opis, Napomena, Broj, Datum, "
-                       "PoslovnaJedinicaID, "
-                       "DokumentFakturiranjaID, UlazniDokumentBroj, UlazniDokumentDatum, UlazniDokumentID, "
-                       "StatusKnjizenjaID) SELECT o.RadnaOrganizacijaID, o.PoslovniPartnerID, "
-                       "o.PoslovniPartner, "
-                       "o.FakturiraID, o.Valuta, CASE WHEN ISNULL(d.NeInicijalizirajOpis, 0) = 1 THEN NULL "
-                       "ELSE "
-                       "o.Opis END, CASE WHEN ISNULL(d.NeInicijalizirajNapomenu, 0) = 1 THEN NULL ELSE "
-                       "o.Napomena "
-                       "END, :broj, o.Datum, CAST(:pj AS uuid), d.ID, CAST(o.Broj AS text), o.Datum, "
-                       "CAST(NULLIF(:ud, '') AS uuid), NULL FROM "
-                       "FakturiranjeZaglavlja o, FakturiranjeDokumenti d WHERE o.ID = CAST(:izvor AS uuid) "
-                       "AND "
-                       "d.ID = CAST(:dok AS uuid) RETURNING CAST(ID AS text)"),
-                   {{QStringLiteral("broj"), broj},
-                    {QStringLiteral("pj"), z.ciljnaJedinicaID},
-                    {QStringLiteral("ud"), otpremnica},
-                    {QStringLiteral("izvor"), tx(i, "id")},
-                    {QStringLiteral("dok"), z.ciljniDokumentID}})
-                .toString();
-        Izvrsi(conn, stavke, {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), tx(i, "id")}});
-        // The generated status after the items: a document of that status keeps its lines.
-        if (!status.isEmpty())
-            framework::StatusiKnjizenja(conn).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), novi,
-                                                            QStringLiteral("A"));
-        Izvrsi(
-            conn,
-            QStringLiteral("INSERT INTO ProizvodnjaZapisniciIzdatniceVeze (ZapisnikID, IzdatnicaID) VALUES "
-                           "(CAST(:izvor AS uuid), CAST(:novi AS uuid))"),
-            {{QStringLiteral("izvor"), tx(i, "id")}, {QStringLiteral("novi"), novi}});
-        ++n;
+        QString novi;
+        try {
+            const int broj = sales::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(
+                {z.ciljniDokumentID, z.radnaOrganizacijaID, z.ciljnaJedinicaID, dan});
+            // The new header is the source header in the target unit and kind: every column but the
+            // issue data and the audit, then the fiscal-number rule as on saving.
+            Vrijednosti postavi{{QStringLiteral("Broj"), broj},
+                                {QStringLiteral("Datum"), Ponoc(dan)},
+                                {QStringLiteral("PoslovnaJedinicaID"), z.ciljnaJedinicaID},
+                                {QStringLiteral("DokumentFakturiranjaID"), z.ciljniDokumentID},
+                                {QStringLiteral("UlazniDokumentBroj"), tx(i, "broj")},
+                                {QStringLiteral("UlazniDokumentDatum"), Ponoc(dan)},
+                                {QStringLiteral("UlazniDokumentID"),
+                                 otpremnica.isEmpty() ? QVariant() : QVariant(otpremnica)}};
+            if (bezOpisa)
+                postavi.append({QStringLiteral("Opis"), QVariant()});
+            if (bezNapomene)
+                postavi.append({QStringLiteral("Napomena"), QVariant()});
+            novi = sales::pregled::ID(sales::pregled::KopirajRed(
+                conn, QStringLiteral("FakturiranjeZaglavlja"), tx(i, "id"), nekopirani, postavi));
+            sales::pregled::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
+        } catch (const std::exception& e) {
+            greska(QStringLiteral("Neuspio upis zaglavlja dokumenta."), e);
+            if (!novi.isEmpty())
+                obrisi(novi);
+            continue;
+        }
+        try {
+            Izvrsi(conn, stavke, {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), tx(i, "id")}});
+        } catch (const std::exception& e) {
+            greska(QStringLiteral("Neuspio upis stavki dokumenta."), e);
+            obrisi(novi);
+            continue;
+        }
+        // The generated status after the items (a document of that status keeps its lines), then the
+        // link that keeps the source from being taken again; without the link the document goes, so a
+        // later run does not write it twice.
+        try {
+            if (!status.isEmpty())
+                framework::StatusiKnjizenja(conn).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), novi,
+                                                                QStringLiteral("A"));
+            Izvrsi(conn,
+                   QStringLiteral("INSERT INTO ProizvodnjaZapisniciIzdatniceVeze (ZapisnikID, IzdatnicaID) "
+                                  "VALUES (CAST(:izvor AS uuid), CAST(:novi AS uuid))"),
+                   {{QStringLiteral("izvor"), tx(i, "id")}, {QStringLiteral("novi"), novi}});
+        } catch (const std::exception& e) {
+            greska(QStringLiteral("Neuspjelo ažuriranje zapisnika!"), e);
+            obrisi(novi);
+            continue;
+        }
+        ++ishod.broj;
     }
-    return n;
+    return ishod;
 }
 
 } // namespace
 
-int ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z) {
-    int n = -1;
-    framework::UTransakciji(conn, [&] { n = obradiPrirast(conn, faza, z); });
-    return n;
+IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
+                                     const Redak& upit, const Redak& napredak) {
+    IshodPrirasta ishod;
+    framework::UTransakciji(conn, [&] { ishod = obradiPrirast(conn, faza, z, upit, napredak); });
+    return ishod;
 }
 
 } // namespace goods::planiranje

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -29,8 +30,9 @@ struct ZahtjevNabavnihCijena {
 };
 struct IshodNabavnihCijena {
     int obracunatih = 0, ukupno = 0;
-    QString izvjestaj; // the components without a price, each "\r\n- za proizvod ..."
-    QString poruka;    // "Inicijalizirano je ..." or why nothing was done
+    QString izvjestaj;  // the components without a price, each "\r\n- za proizvod ..."
+    QString poruka;     // "Inicijalizirano je ..." or why nothing was done
+    QStringList greske; // the writes that failed, each told once; the run went on without them
 };
 // Each item's step is told to napredak: "Inicijalizacija u tijeku... (priced/current/total)".
 IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const ZahtjevNabavnihCijena& z,
@@ -126,7 +128,15 @@ struct ZahtjevPrirasta {
     QDate odDatuma, doDatuma;
     QString ciljnaJedinicaID, ciljniDokumentID;
 };
-// The documents written; -1 when no source was found.
-int ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z);
+struct IshodPrirasta {
+    int broj = -1;      // the documents written; -1 when no source was found
+    QStringList greske; // each source whose document could not be written, with the step and the error
+};
+// One transaction; a source that fails is told in greske and the others go on. Raises when the
+// sources cannot be read ("Neuspio dohvat zaglavlja za obradu dokumenta.").
+// upit is given the sources' statement before it runs (the query display), napredak the stage
+// once the sources are read ("Obrada dokumenta - formiranje dokumenta...").
+IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
+                                     const Redak& upit = {}, const Redak& napredak = {});
 
 } // namespace goods::planiranje

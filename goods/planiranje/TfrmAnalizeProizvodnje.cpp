@@ -14,6 +14,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
@@ -27,7 +28,9 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -35,9 +38,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -64,6 +69,24 @@ void zavrsiIzvjestaj(QWidget* w, const QString& podnozje) {
         v->FMarginBottom = QStringLiteral("0.19685");
     }
 }
+// A left click on a panel, told once.
+class KlikNaPanel : public QObject {
+public:
+    KlikNaPanel(QWidget* panel, std::function<void()> klik) : QObject(panel), klik_(std::move(klik)) {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            framework::Guard(klik_);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> klik_;
+};
 Redak pisacAnalize() {
     return [](const QString& t) { framework::RepWrite(t); };
 }
@@ -176,6 +199,9 @@ void TfrmObradaProizvodnje::dodajGumbe(const QString& potvrdi, const QString& za
     std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, glavni, potvrdi, zatvori);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
 }
+void TfrmObradaProizvodnje::jedinicaRadneStanice(QComboBox* c, QRadioButton* sve, QRadioButton* jedna) {
+    jediniceRadneStanice_.append({c, sve, jedna});
+}
 void TfrmObradaProizvodnje::periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma) {
     const QDate o = Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();
     const QDate d = Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
@@ -195,6 +221,31 @@ void TfrmObradaProizvodnje::FormShow() {
                         : QList<std::pair<QString, QVariant>>{}))
             c->addItem(r.value(QStringLiteral("naziv")).toString(),
                        sales::pregled::ID(r.value(QStringLiteral("id"))));
+    }
+    if (jediniceRadneStanice_.isEmpty())
+        return;
+    const funkcije::PravilaRadneStanice pravila =
+        funkcije::PravilaOveRadneStanice(conn(), RadnaOrganizacijaID());
+    if (pravila.IUDPoslovnaJedinicaID.isEmpty() || pravila.UvidUOstalePoslovneJedinice)
+        return;
+    const auto kljuc = [](const QVariant& id) { return QUuid::fromString(id.toString()); };
+    const QUuid svoja = kljuc(pravila.IUDPoslovnaJedinicaID);
+    for (const auto& [c, sve, jedna] : jediniceRadneStanice_) {
+        int i = c->count() - 1;
+        while (i >= 0 && kljuc(c->itemData(i)) != svoja)
+            --i;
+        const QString naziv = i >= 0 ? c->itemText(i) : QString();
+        const QVariant id = i >= 0 ? c->itemData(i) : QVariant();
+        c->clear();
+        if (i >= 0)
+            c->addItem(naziv, id);
+        else
+            c->addItem(QString(), QString());
+        c->setCurrentIndex(0);
+        if (sve) {
+            sve->setEnabled(false);
+            jedna->setChecked(true);
+        }
     }
 }
 
@@ -264,19 +315,19 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
                             rbDatumSvi->isChecked(),
                             Datum(dtpOdDatuma),
                             Datum(dtpDoDatuma)};
+    // The run's messages name the step that failed.
     try {
-        QString poruka;
+        IshodNabavnihCijena ishod;
         {
             ProzorNapretka prozor(QStringLiteral("Inicijalizacija nabavne cijene na dokumentima proizvodnje"),
                                   QStringLiteral("Dohvat podataka..."));
-            poruka =
-                ObradiNabavneCijene(conn(), z, [&prozor](const QString& t) { prozor.Faza({}, t); }).poruka;
+            ishod = ObradiNabavneCijene(conn(), z, [&prozor](const QString& t) { prozor.Faza({}, t); });
         }
-        framework::ShowMessage(poruka);
+        for (const QString& greska : ishod.greske)
+            framework::ShowMessage(greska);
+        framework::ShowMessage(ishod.poruka);
     } catch (const std::exception& e) {
-        framework::ShowMessage(
-            QStringLiteral("Update ulazne nabavne cijene u FakturiranjeStavke nije uspjelo!\r\n\r\n") +
-            tekstGreske(e));
+        framework::ShowMessage(tekstGreske(e));
     }
 }
 
@@ -290,6 +341,8 @@ TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
     leNovaPoslovnaJedinicaNaziv =
         izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
               QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica());
+    jedinicaRadneStanice(lePoslovnaJedinicaNaziv);
+    jedinicaRadneStanice(leNovaPoslovnaJedinicaNaziv);
     dodajGumbe(QStringLiteral("&Pokreni"), QStringLiteral("&Zatvori"));
     btnPrikazi->setObjectName(QStringLiteral("btnPokreni"));
 }
@@ -309,7 +362,7 @@ void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
         const ProzorNapretka prozor(QStringLiteral("Obrada podataka"));
         n = PrenesiSastavnice(conn(), RadnaOrganizacijaID(), iz, u);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Insert zaglavlja nije uspio.\r\n\r\n") + tekstGreske(e));
+        framework::ShowMessage(tekstGreske(e));
         return;
     }
     if (n == 0) {
@@ -376,6 +429,13 @@ void TfrmProizvodnjaPostavke::FormShow() {
 }
 
 void TfrmProizvodnjaPostavke::btnPrikaziClick() {
+    // A date edit whose text is no date says so itself and keeps the form open with nothing stored.
+    for (framework::TKWDateEdit* e : {meOdDatuma, meDoDatuma})
+        if (!e->DateValid()) {
+            e->Date();
+            e->setFocus();
+            return;
+        }
     QStringList set{QStringLiteral("KnjizenjeOdDatuma = :od"), QStringLiteral("KnjizenjeDoDatuma = :do"),
                     QStringLiteral("DefaultDjelatnikID = CAST(NULLIF(:dj, '') AS uuid)")};
     sales::pregled::Vrijednosti v{
@@ -814,6 +874,14 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
     kvacica(grupa(QStringLiteral("Mogućnosti:")), QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
             QStringLiteral("Napravi obradu po FIFO metodi"), false);
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    pnlBottom->setMinimumHeight(8);
+    glavni->addWidget(pnlBottom);
+    new KlikNaPanel(pnlBottom, [this] {
+        prikaziSqlText = true;
+        framework::ShowMessage(QStringLiteral("Prikaz upita aktiviran."));
+    });
 }
 
 namespace {
@@ -932,19 +1000,27 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
                                       (faza == FazaPrirasta::Predatnice ? QStringLiteral("predatnice")
                                                                         : QStringLiteral("primke prirasta")) +
                                       QStringLiteral(" - dohvat podataka..."));
-            const bool nema =
-                ObradiDokumentPrirasta(conn(), faza,
-                                       {RadnaOrganizacijaID(), Kljuc(k.jedinica),
-                                        k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od),
-                                        Datum(k.doDatuma), opcaPostavka(conn(), jedinica),
-                                        opcaPostavka(conn(), vrsta)}) < 0;
-            // The window goes before the message.
+            const IshodPrirasta ishod = ObradiDokumentPrirasta(
+                conn(), faza,
+                {RadnaOrganizacijaID(), Kljuc(k.jedinica),
+                 k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od), Datum(k.doDatuma),
+                 opcaPostavka(conn(), jedinica), opcaPostavka(conn(), vrsta)},
+                [this](const QString& sql) {
+                    if (!prikaziSqlText)
+                        return;
+                    QApplication::clipboard()->setText(sql);
+                    framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+                },
+                [&prozor](const QString& t) { prozor.Faza({}, t); });
+            // The window goes before the messages.
             prozor.Zatvori();
-            if (nema)
+            for (const QString& greska : ishod.greske)
+                framework::ShowMessage(greska);
+            if (ishod.broj < 0)
                 framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
         } catch (const std::exception& e) {
-            framework::ShowMessage(QStringLiteral("Neuspio upis zaglavlja dokumenta.\r\n\r\n") +
-                                   tekstGreske(e));
+            // The stage names its own failure; the later stages still run.
+            framework::ShowMessage(tekstGreske(e));
         }
     };
     if (kartice[0].ukljucena->isChecked())
@@ -962,6 +1038,7 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         z.obracunPrirasta = true;
         z.izdatnicaPrirasta = izdatnicaPrirasta;
         z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
+        z.prikaziSQL = prikaziSqlText;
         const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
                                     izdatnicaPrirasta ? QStringLiteral("Obrada izdatnice prirasta...")
                                                       : QStringLiteral("Obrada izdatnice..."));
@@ -979,9 +1056,10 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
                                     QStringLiteral("Obrada izdatnice repromaterijala..."));
         proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), QString(), Kljuc(kartice[4].jedinica), true,
                                                           Datum(kartice[4].od), Datum(kartice[4].doDatuma),
-                                                          false);
+                                                          false, prikaziSqlText);
     }
     framework::ShowMessage(QStringLiteral("Formirani su dokumenti prirasta u proizvodnji"));
+    prikaziSqlText = false;
 }
 
 // ---- Raw-material consumption analysis
@@ -1032,6 +1110,10 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
                           "Interni prijemni list", "Zapisnik o proizvodnji"})
         dokumenti << kvacica(g, QString(), u8(n), dokumenti.isEmpty());
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
+    jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv, rbPoslovnaJedinicaRepromaterijalaSve,
+                         rbPoslovnaJedinicaRepromaterijalaJedna);
+    jedinicaRadneStanice(lePoslovnaJedinicaProizvodnjeNaziv, rbPoslovnaJedinicaProizvodnjeSve,
+                         rbPoslovnaJedinicaProizvodnjeJedna);
     framework::On(lePoslovnaJedinicaRepromaterijalaNaziv, &QComboBox::activated, this,
                   [this] { rbPoslovnaJedinicaRepromaterijalaJedna->setChecked(true); });
     framework::On(lePoslovnaJedinicaProizvodnjeNaziv, &QComboBox::activated, this,
@@ -1172,6 +1254,7 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
     lePoslovnaJedinicaRepromaterijalaNaziv =
         izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"),
               QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
+    jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv);
     leDokumentRazduzenja =
         izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Dokument razduženja:"),
               SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
@@ -1393,6 +1476,10 @@ TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifik
                                           QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
     lePoslovnaJedinicaRepromaterijala = izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijala"),
                                               QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
+    if (!specifikacija_) {
+        jedinicaRadneStanice(lePoslovnaJedinicaProizvodnje);
+        jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijala);
+    }
     g = grupa(QStringLiteral("Dokumenti:"));
     leDokumentProizvodnje = izbor(g, QStringLiteral("leDokumentProizvodnje"), QStringLiteral("Proizvodnje:"),
                                   SqlKlase("Primke proizvodnje"));

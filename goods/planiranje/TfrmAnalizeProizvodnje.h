@@ -63,6 +63,9 @@ protected:
     QCheckBox* kvacica(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
     QRadioButton* radio(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
     void dodajGumbe(const QString& potvrdi, const QString& zatvori);
+    // A unit list that a remote workstation bound to one unit sees as that unit alone (its "Sve"
+    // disabled and its one-unit choice selected); with the unit missing from the list, empty.
+    void jedinicaRadneStanice(QComboBox* c, QRadioButton* sve = nullptr, QRadioButton* jedna = nullptr);
     // The period of the production settings, else the current year.
     void periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma);
     ado::TADOConnection& conn() const;
@@ -70,6 +73,11 @@ protected:
 
 private:
     QList<std::pair<QComboBox*, QString>> izbori_;
+    struct JedinicaRadneStanice {
+        QComboBox* izbor;
+        QRadioButton *sve, *jedna;
+    };
+    QList<JedinicaRadneStanice> jediniceRadneStanice_;
 };
 
 // The units of the entity (all, production or stock ones) and the kinds of a document class.
@@ -158,6 +166,10 @@ public:
         framework::TKWDateEdit *od, *doDatuma;
     };
     QList<Kartica> kartice;
+    // A click on the bottom panel switches the query display on for the next run: each statement
+    // a stage builds goes to the clipboard.
+    QWidget* pnlBottom = nullptr;
+    bool prikaziSqlText = false;
     void FormShow() override;
     void btnPrikaziClick() override;
 };

@@ -78,9 +78,11 @@ void ProzorNapretka::Faza(const QString& naslov, const QString& tekst) {
 }
 
 void ProzorNapretka::osvjezi() {
-    // The runs hold the interface's thread: the window is painted before the stage starts.
+    // The runs hold the interface's thread: the window is painted before the stage starts. Only
+    // the painting: neither the user's input nor a timer (another window's refresh on the same
+    // connection) runs in the middle of a run.
     w_->repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
 std::function<void(const QString&, const QString&)> ProzorNapretka::napredak() {

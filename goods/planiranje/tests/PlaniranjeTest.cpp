@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -1087,7 +1088,8 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
                  lit(tele));
     const goods::planiranje::ZahtjevPrirasta z{ro, pj, {}, dan2, dan5, pekara, zapisnik};
     ASSERT_EQ(
-        goods::planiranje::ObradiDokumentPrirasta(*veza, goods::planiranje::FazaPrirasta::Predatnice, z), 1);
+        goods::planiranje::ObradiDokumentPrirasta(*veza, goods::planiranje::FazaPrirasta::Predatnice, z).broj,
+        1);
     // 250 / 2 = 125 with VAT; 250 / 1.25 = 200 without, 100 each; cost 2 x 80 = 160; margin 40.
     EXPECT_EQ(
         tekst("SELECT string_agg(concat_ws(' ', s.RobaNaziv, s.UlaznaKolicina, s.ProdajnaCijenaSPDVom, "
@@ -1098,7 +1100,8 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
         "Tele 2.0000 125.0000 200.0000 100.0000 160.0000 40.0000 100.0000 " +
             tekst("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)));
     EXPECT_EQ(
-        goods::planiranje::ObradiDokumentPrirasta(*veza, goods::planiranje::FazaPrirasta::Predatnice, z), -1);
+        goods::planiranje::ObradiDokumentPrirasta(*veza, goods::planiranje::FazaPrirasta::Predatnice, z).broj,
+        -1);
 
     // The settings form keeps a new period; the overview lists the production document of it.
     testsupport::vlasnikVeze(db()).Execute("DELETE FROM ProizvodnjaPostavke");
@@ -1847,3 +1850,260 @@ TEST_F(Prirast, AStageWithoutSourcesClosesItsProgressWindowBeforeSayingSo) {
 }
 
 } // namespace
+
+// The yeast's last purchase before the production day came free: that purchase stands, so the yeast
+// takes its first purchase after the day. Kruh: (6 x 0.60 + 0.2 x 3.00) / 10 = 0.42 (0.40 were the
+// earlier purchase of 2.00 taken over the free one).
+TEST_F(Analize, AFreeLastPurchaseOfAComponentGivesWayToItsFirstLaterPurchase) {
+    mjesec();
+    ASSERT_FALSE(dokumentKrozFormu("Primke", "Primke", dan5, {{kvasac, "0,00", 5}}).isEmpty())
+        << seam.lastText().toStdString();
+    ASSERT_FALSE(dokumentKrozFormu("Primke", "Primke", dan5.addDays(3), {{kvasac, "3,00", 5}}).isEmpty())
+        << seam.lastText().toStdString();
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Inicijalizirano je 2 od 2 stavki.\r\n\r\n- za proizvod Pecivo ne "
+                                "postoji nabavna cijena za repromaterijal Sol"));
+    EXPECT_EQ(tekst("SELECT round(s.UlaznaNabavnaCijena::numeric, 4) FROM FakturiranjeStavke s JOIN "
+                    "FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID WHERE s.RobaID = " +
+                    lit(kruh) + " AND h.DokumentFakturiranjaID = " + lit(zapisnik)),
+              "0.4200");
+}
+
+// A production clerk who may not write the sales price lists: the run says so once, under the
+// price list's own message, and still prices every item of the record.
+TEST_F(Analize, APriceListTheClerkMayNotWriteIsToldOnceAndTheItemsAreStillPriced) {
+    mjesec();
+    const QString login = "pekar_" + QString::number(QCoreApplication::applicationPid());
+    // The price list's writes held by its modules' roles alone, as the administrator's rights step
+    // leaves them (for this table only, so the suite's other tests keep their writes).
+    struct Cjenik {
+        Cjenik() {
+            testsupport::connOwner().Execute(
+                "REVOKE UPDATE ON FakturiranjeProdajniCjenikStavke FROM welmo_program");
+        }
+        ~Cjenik() {
+            testsupport::connOwner().Execute(
+                "GRANT UPDATE ON FakturiranjeProdajniCjenikStavke TO welmo_program");
+        }
+    } cjenik;
+    auto pekar = testsupport::vezaNovogKorisnika(login, "Pekar.2026");
+    for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(login, "Proizvodnja", pravo);
+    framework::shellHooks().connMain = pekar.get();
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    seam.clear();
+    f->btnPrikazi->click();
+    framework::shellHooks().connMain = veza.get();
+    ASSERT_EQ(seam.shown().size(), 2);
+    EXPECT_TRUE(seam.shown()[0].text.startsWith(
+        QString::fromUtf8("Ažuriranje nabavne cijene u prodajnom cjeniku nije uspjelo!\r\n")))
+        << seam.shown()[0].text.toStdString();
+    EXPECT_TRUE(seam.shown()[1].text.startsWith("Inicijalizirano je 2 od 2 stavki.\r\n"));
+    EXPECT_EQ(tekst("SELECT string_agg(round(s.UlaznaNabavnaCijena::numeric, 4)::text, '; ' ORDER BY "
+                    "s.RedniBroj) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = "
+                    "s.ZaglavljeID WHERE h.DokumentFakturiranjaID = " +
+                    lit(zapisnik)),
+              "0.4000; 0.0300");
+}
+
+// A mistyped date in the settings is refused by its edit: the form stays open and the period the
+// user kept is not wiped.
+TEST_F(Analize, AMistypedSettingsDateKeepsTheFormOpenAndThePeriod) {
+    auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(p);
+    const QString prije = tekst("SELECT KnjizenjeOdDatuma::date || ' ' || KnjizenjeDoDatuma::date FROM "
+                                "ProizvodnjaPostavke");
+    p->meOdDatuma->SetText(QString("31.02.%1.").arg(dan2.year()));
+    seam.clear();
+    p->btnPrikazi->click();
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_TRUE(seam.lastText().startsWith("Upisani datum je neispravan.")) << seam.lastText().toStdString();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(
+        tekst("SELECT KnjizenjeOdDatuma::date || ' ' || KnjizenjeDoDatuma::date FROM ProizvodnjaPostavke"),
+        prije);
+    // Emptied, the date is no period limit and is stored so.
+    p->meOdDatuma->SetDate(QVariant());
+    p->btnPrikazi->click();
+    EXPECT_EQ(tekst("SELECT (KnjizenjeOdDatuma IS NULL) || ' ' || KnjizenjeDoDatuma::date FROM "
+                    "ProizvodnjaPostavke"),
+              "true " + QDate(dan2.year(), dan2.month(), dan2.daysInMonth()).toString(Qt::ISODate));
+}
+
+// The delivery note is the sale's header in the farm's kind: what the clerk wrote on the sale comes
+// along (the note's kind drops the remark), its fiscal identifiers and issue data do not; the
+// note gets its own number, the sale's number as its accompanying document and the fiscal rule's
+// issue data.
+TEST_F(Prirast, TheDeliveryNoteTakesOverTheSalesHeaderButNotItsFiscalData) {
+    db().Execute("UPDATE FakturiranjeZaglavlja SET Opis = 'Tovljenici', Napomena = 'Isporuka kamionom', "
+                 "BrojPratecegDokumenta = 7, DatumDopreme = '" +
+                 dan5.toString(Qt::ISODate) +
+                 "', FisJIR = 'b5f1c0de-0000-4000-8000-000000000001', FisZastitniKodIzdavatelja = "
+                 "'0123456789abcdef0123456789abcdef', DatumIzdavanja = '" +
+                 dan5.toString(Qt::ISODate) + " 08:00' WHERE DokumentFakturiranjaID = " + lit(prodaja));
+    db().Execute("UPDATE FakturiranjeDokumenti SET NeInicijalizirajNapomenu = 1 WHERE ID = " +
+                 lit(predatnica));
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 1; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', n.Opis, coalesce(n.Napomena, '-'), n.BrojPratecegDokumenta, "
+              "to_char(n.DatumDopreme, 'DD.MM.'), n.PoslovniPartnerID = o.PoslovniPartnerID, "
+              "n.UlazniDokumentBroj = CAST(o.Broj AS text), n.PoslovnaJedinicaID = " +
+              lit(farma) +
+              ", coalesce(n.FisJIR, '-'), coalesce(n.FisZastitniKodIzdavatelja, '-'), "
+              "n.DatumIzdavanja IS DISTINCT FROM o.DatumIzdavanja) FROM FakturiranjeZaglavlja n JOIN "
+              "ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = n.ID JOIN FakturiranjeZaglavlja o ON "
+              "o.ID = v.ZapisnikID WHERE n.DokumentFakturiranjaID = " +
+              lit(predatnica)),
+        "Tovljenici|-|7|" + dan5.toString("dd.MM.") + "|t|t|t|-|-|t");
+}
+
+// A remote workstation bound to the second bakery: the unit lists of the bills copy, the consumption
+// analysis, the norm correction and the flour book hold that unit alone (the analysis cannot choose
+// "Sve"); bound to a shop that is neither a production nor a stock unit, those lists are empty.
+TEST_F(Analize, ARemoteWorkstationSeesItsOwnUnitAloneInTheUnitLists) {
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja, "
+       "Skladisno) "
+       "VALUES (" +
+       lit(ro) + ", 'Pekara 2', 'P2', 1, 1)");
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" + lit(ro) +
+       ", 'Prodavaonica', 'PR')");
+    const struct {
+        const char* klasa;
+        QStringList liste;    // the form's unit lists
+        bool jedinicaProdaje; // the lists of all units also hold the shop
+    } forme[] = {
+        {"TfrmPrijenosSastavnicaUDruguPJ", {"lePoslovnaJedinicaNaziv", "leNovaPoslovnaJedinicaNaziv"}, true},
+        {"TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala",
+         {"lePoslovnaJedinicaRepromaterijalaNaziv", "lePoslovnaJedinicaProizvodnjeNaziv"},
+         false},
+        {"TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala",
+         {"lePoslovnaJedinicaRepromaterijalaNaziv"},
+         false},
+        {"TfrmProizvodnjaIspisKEUB",
+         {"lePoslovnaJedinicaProizvodnje", "lePoslovnaJedinicaRepromaterijala"},
+         false},
+    };
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    qputenv("XRDP_SESSION", "1");
+    for (const char* jedinica : {"Pekara 2", "Prodavaonica"}) {
+        vlasnik.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv = 'PEKARA-2'");
+        vlasnik.Execute(
+            QString("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, "
+                    "IUDPoslovnaJedinicaID) SELECT 'PEKARA-2', %1, ID FROM "
+                    "FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = %1 AND Naziv = '%2'")
+                .arg(lit(ro), jedinica));
+        qputenv("CLIENTNAME", "PEKARA-2");
+        for (const auto& f : forme) {
+            QWidget* w = forma<QWidget>(f.klasa);
+            ASSERT_TRUE(w) << f.klasa;
+            for (const QString& ime : f.liste) {
+                auto* c = w->findChild<QComboBox*>(ime);
+                ASSERT_TRUE(c) << f.klasa << " " << ime.toStdString();
+                const QString ocekivano =
+                    QString(jedinica) == "Pekara 2" || f.jedinicaProdaje ? QString(jedinica) : QString();
+                EXPECT_EQ(c->count(), 1) << f.klasa << " " << ime.toStdString() << " " << jedinica;
+                EXPECT_EQ(c->currentText(), ocekivano)
+                    << f.klasa << " " << ime.toStdString() << " " << jedinica;
+            }
+            for (const char* sve :
+                 {"rbPoslovnaJedinicaRepromaterijalaSve", "rbPoslovnaJedinicaProizvodnjeSve"})
+                if (auto* r = w->findChild<QRadioButton*>(sve)) {
+                    EXPECT_FALSE(r->isEnabled()) << sve;
+                    EXPECT_FALSE(r->isChecked()) << sve;
+                }
+        }
+    }
+    qunsetenv("XRDP_SESSION");
+    qunsetenv("CLIENTNAME");
+    vlasnik.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv = 'PEKARA-2'");
+    // On the workstation itself every unit is listed again.
+    auto* p = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->lePoslovnaJedinicaNaziv->count(), 5);
+}
+
+// A click on the growth form's bottom panel switches the query display on for one run: the delivery
+// notes' source statement and the feed issues' statements go to the clipboard, each said so; the
+// next run shows none.
+TEST_F(Prirast, TheBottomPanelPutsTheRunsStatementsOnTheClipboardForOneRun) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    seam.clear();
+    QTest::mouseClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    QApplication::clipboard()->clear();
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    ASSERT_GE(poruke.size(), 4) << poruke.join(" | ").toStdString();
+    EXPECT_EQ(poruke[1], "SQL.Text je u Clipboardu...");
+    EXPECT_TRUE(poruke.contains("qZapisnici.SQL.Text je u Clipboardu..."))
+        << poruke.join(" | ").toStdString();
+    EXPECT_EQ(poruke.last(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(stavke(predatnica, "s.UlaznaKolicina"), "t 300.0000");
+    seam.clear();
+    f->kartice[1].ukljucena->setChecked(false);
+    f->btnPrikazi->click();
+    poruke.clear();
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    EXPECT_EQ(poruke, (QStringList{"Nema dokumenata pod zadanim uvjetima.",
+                                   "Formirani su dokumenti prirasta u proizvodnji"}));
+}
+
+// The progress window is painted during a run, but a timer that comes due meanwhile (another
+// window's refresh over the same connection) waits until the run is over.
+TEST_F(Analize, ATimerDueDuringARunWaitsForItsEnd) {
+    mjesec();
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    bool tijekomObrade = false, stigao = false;
+    QTimer osvjezavanje;
+    osvjezavanje.setSingleShot(true);
+    QObject::connect(&osvjezavanje, &QTimer::timeout, f, [&] {
+        stigao = true;
+        tijekomObrade = ZapisNapretka::otvoren();
+    });
+    osvjezavanje.start(1);
+    QTest::qSleep(5);
+    ZapisNapretka prozor;
+    f->btnPrikazi->click();
+    EXPECT_EQ(prozor.faze.size(), 2);
+    EXPECT_FALSE(stigao);
+    QTest::qWait(20);
+    EXPECT_TRUE(stigao);
+    EXPECT_FALSE(tijekomObrade);
+}
+
+// The growth run's window tells each stage: the delivery notes are fetched, then formed; the feed
+// issues have their own text; the window is gone before the closing message.
+TEST_F(Prirast, TheGrowthWindowTellsTheDeliveryNoteAndFeedIssueStages) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    ZapisNapretka prozor;
+    f->btnPrikazi->click();
+    EXPECT_EQ(prozor.faze,
+              (QStringList{"Obračun prirasta|Obrada predatnice - dohvat podataka...",
+                           "Obračun prirasta|Obrada dokumenta - formiranje dokumenta...",
+                           "Obračun prirasta|Obrada izdatnice...", "Obračun prirasta|Obrada izdatnice..."}));
+    EXPECT_FALSE(ZapisNapretka::otvoren());
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+}
