@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 namespace tax::izjave2013 {
@@ -70,13 +71,26 @@ TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(Q
     kf->addRow(QStringLiteral("Naziv:"), leKnjigaIRA);
     v->addWidget(knjiga);
     memoNapomena = new QPlainTextEdit;
-    // The remark takes at most 500 characters: a longer text typed or pasted is cut there.
-    connect(memoNapomena, &QPlainTextEdit::textChanged, this, [this] {
+    // The remark takes at most 500 characters: of a text typed or pasted only what still fits goes
+    // in, where it was put; the text around it stays whole.
+    connect(memoNapomena, &QPlainTextEdit::textChanged, this, [this, prije = QString()]() mutable {
         const QString t = memoNapomena->toPlainText();
-        if (t.size() <= 500)
+        if (t.size() <= 500) {
+            prije = t;
             return;
-        memoNapomena->setPlainText(t.left(500));
-        memoNapomena->moveCursor(QTextCursor::End);
+        }
+        // The new text is the old one with a part put in between its common start and end.
+        qsizetype p = 0, k = 0;
+        while (p < prije.size() && p < t.size() && prije[p] == t[p])
+            ++p;
+        while (k < prije.size() - p && k < t.size() - p && prije[prije.size() - 1 - k] == t[t.size() - 1 - k])
+            ++k;
+        const QString umetnuto = t.mid(p, t.size() - p - k).left(std::max<qsizetype>(500 - p - k, 0));
+        const QString novi = (t.left(p) + umetnuto + t.right(k)).left(500);
+        memoNapomena->setPlainText(novi);
+        QTextCursor c = memoNapomena->textCursor();
+        c.setPosition(static_cast<int>(std::min(p + umetnuto.size(), novi.size())));
+        memoNapomena->setTextCursor(c);
     });
     auto* napomena = new QGroupBox(QStringLiteral("Napomena:"));
     (new QVBoxLayout(napomena))->addWidget(memoNapomena);

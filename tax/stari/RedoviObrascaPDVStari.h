@@ -147,11 +147,13 @@ std::vector<QString> BrojeviVIII(Izgled i);
 
 // The fills of the shared return. A line takes, per source, the rounded sums of the rate
 // columns of a set (booked base, base from tax, tax) or of section I columns, over positions.
+// A fill runs one query per source in this order, the order of the layouts' stages: the paid
+// issued invoices before those booked, then the paid received ones, the booked ones, the daily book.
 enum class IzvorIznosa {
-    IRA,        // issued invoices booked in the period
-    URA,        // received invoices booked in the period
     IRAPlaceno, // issued invoices by the part paid in the period
+    IRA,        // issued invoices booked in the period
     URAPlaceno,
+    URA,     // received invoices booked in the period
     Blagajna // the daily turnover ("BLA"), in full
 };
 enum class NacinPunjenja { PoRacunima, NaplaceneNaknade, Obrtnici };

@@ -25,12 +25,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QUuid>
 #include <algorithm>
 
@@ -319,6 +321,24 @@ TEST_F(Izjave2013, PPOOfAQuarterByMonthAndBuyer) {
     // The remark keeps its first 500 characters.
     f->memoNapomena->setPlainText(QString(499, QLatin1Char('a')) + "bc");
     EXPECT_EQ(f->memoNapomena->toPlainText(), QString(499, QLatin1Char('a')) + "b");
+    // A full remark takes no more keys typed within it, and keeps its end.
+    const auto kursor = [f](int polozaj) {
+        QTextCursor c = f->memoNapomena->textCursor();
+        c.setPosition(polozaj);
+        f->memoNapomena->setTextCursor(c);
+    };
+    kursor(10);
+    for (const char* tipka : {"X", "Y"}) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QString::fromLatin1(tipka));
+        QApplication::sendEvent(f->memoNapomena, &e);
+    }
+    EXPECT_EQ(f->memoNapomena->toPlainText(), QString(499, QLatin1Char('a')) + "b");
+    // With room for one character, one of a pasted pair goes in where it was put; the end stays.
+    f->memoNapomena->setPlainText(QString(498, QLatin1Char('a')) + "b");
+    kursor(0);
+    f->memoNapomena->insertPlainText("XY");
+    EXPECT_EQ(f->memoNapomena->toPlainText(), "X" + QString(498, QLatin1Char('a')) + "b");
+    EXPECT_EQ(f->memoNapomena->textCursor().position(), 1);
 }
 
 // The ribbon's actions open the forms by class through the registry: the EU forms by their own

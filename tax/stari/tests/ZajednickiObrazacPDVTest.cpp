@@ -158,6 +158,19 @@ protected:
         QFile html(framework::reportEnvironment().reportFile(false));
         return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
     }
+    // A double click on a free spot of the bottom panel, between its buttons.
+    static void dvostrukiKlikNaDno(TfrmIspisObrazacPDVStari* f) {
+        QPoint tocka(-1, f->btnPrikazi->geometry().center().y());
+        for (int x = f->btnPomoc->geometry().right(); x < f->btnPrikazi->geometry().left(); ++x)
+            if (!f->pnlDolje->childAt(x, tocka.y())) {
+                tocka.setX(x);
+                break;
+            }
+        ASSERT_GE(tocka.x(), 0);
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(tocka), f->pnlDolje->mapToGlobal(QPointF(tocka)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->pnlDolje, &e);
+    }
 };
 
 // March 2015 and March 2014 of the double-entry books by invoices, worked by hand row by row.
@@ -397,7 +410,7 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
         db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" +
                      lit(placanje(datum, racun, iznos)) + ", " + lit(k) + ")");
     };
-    for (const QDate& m : {kOzujak2015, kRujan2013}) {
+    for (const QDate& m : {kOzujak2015, kOzujak2014, kRujan2013}) {
         const QDate prije = m.addDays(-20), d = m.addDays(14);
         plati(d,
               knjizi("IRA", prije, "203", knjigaIRA,
@@ -407,9 +420,9 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
               knjizi("IRA", prije, "201", knjigaIRA,
                      {{"UkupanIznos", "100"}, {"Osnovica25", "80"}, {"Porez25", "20"}}),
               "100", tem);
-        // The "BLA" book's invoice of the month: 2013.07 takes it by its own date, 2015.01 by the
-        // voucher's, so the 2013 voucher is dated in the month before.
-        knjizi("IRA", m == kRujan2013 ? prije : d, "", bla,
+        // The "BLA" book's invoice of the month: 2013.07 and 2014.01 take it by its own date,
+        // 2015.01 by the voucher's, so the older layouts' vouchers are dated in the month before.
+        knjizi("IRA", m != kOzujak2015 ? prije : d, "", bla,
                {{"Osnovica5", "100"},
                 {"Porez5", "5"},
                 {"VrijednostIsporuke0", "40"},
@@ -442,6 +455,28 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
     razdoblje(g, kRujan2013, QDate(2013, 9, 30));
     g->btnPopuniObrazac->click();
     provjeri(g, kObrtnici2013, "2013.07");
+    // 2014.01 fills as 2015.01 does (its daily book by the invoice's own date), and with the bottom
+    // panel's switch on it shows each query under its group's heading, in the groups' order.
+    auto* h = prozor("TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401");
+    razdoblje(h, kOzujak2014, QDate(2014, 3, 31));
+    h->cbFormirajXmlDatoteku->click();
+    dvostrukiKlikNaDno(h);
+    h->btnPopuniObrazac->click();
+    provjeri(h, kObrtnici2015, "2014.01");
+    dialogs.clear();
+    h->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const QString trag = dialogs.shown().front().text;
+    EXPECT_TRUE(trag.startsWith("Knjigovodstvo obrtnika\r\n\r\n-- Dohvat IRA (108-110:\r\n\r\nSELECT "))
+        << trag.toStdString();
+    qsizetype iza = 0;
+    for (const char* naslov :
+         {"-- Dohvat IRA (108-110:", "-- Dohvat IRA (102-107):", "-- Dohvat URA (301 od 301-303):",
+          "-- Dohvat URA (304 od 304-315):", "-- Dohvat Knjiga dnevnih prometa (101-110 i 201-215):"}) {
+        const qsizetype na = trag.indexOf("\r\n" + QString::fromLatin1(naslov) + "\r\n\r\nSELECT ");
+        EXPECT_GE(na, iza) << naslov;
+        iza = std::max(na, iza);
+    }
     // From the date on, the same month is taken from the books of invoices by booking date.
     db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = '2015-01-01'");
     f->btnPopuniObrazac->click();
@@ -692,23 +727,10 @@ TEST_F(ZajednickiObrazacPDV, TheFillNamesTheLinesEachStageTakes) {
 // shows them once, under the module's name, on the next "Prikaži"; 2015.01 has no such switch.
 TEST_F(ZajednickiObrazacPDV, TheLayoutOf2014ShowsTheQueriesOfItsFillOnce) {
     mjesec(kOzujak2014);
-    const auto dvostrukiKlik = [](TfrmIspisObrazacPDVStari* f) {
-        // A free spot of the panel, between its buttons.
-        QPoint tocka(-1, f->btnPrikazi->geometry().center().y());
-        for (int x = f->btnPomoc->geometry().right(); x < f->btnPrikazi->geometry().left(); ++x)
-            if (!f->pnlDolje->childAt(x, tocka.y())) {
-                tocka.setX(x);
-                break;
-            }
-        ASSERT_GE(tocka.x(), 0);
-        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(tocka), f->pnlDolje->mapToGlobal(QPointF(tocka)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f->pnlDolje, &e);
-    };
     auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401");
     razdoblje(f, kOzujak2014, QDate(2014, 3, 31));
     f->cbFormirajXmlDatoteku->click();
-    dvostrukiKlik(f);
+    dvostrukiKlikNaDno(f);
     EXPECT_TRUE(f->sqlTextPrikazi);
     f->btnPopuniObrazac->click();
     dialogs.clear();
@@ -728,6 +750,6 @@ TEST_F(ZajednickiObrazacPDV, TheLayoutOf2014ShowsTheQueriesOfItsFillOnce) {
     EXPECT_TRUE(dialogs.shown().empty());
 
     auto* g = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
-    dvostrukiKlik(g);
+    dvostrukiKlikNaDno(g);
     EXPECT_FALSE(g->sqlTextPrikazi);
 }
