@@ -2250,6 +2250,46 @@ TEST_F(PlaceTest, TheOlderWindowTurnsAPayoutOf2023IntoItsNetByThatYearsTaxAndSur
         "1500.00 1779.74 249.77 29.97 1500.00");
 }
 
+// The picker of a run paid on 10.07.2023 shows the surtax the payroll will take: of Samobor's
+// dated rows (12 % from 1.1.2023, 13 % from the payment day itself, 15 % from the day after) the
+// one of the payment day, 13 %, not the municipality's own rate; the header then holds the same.
+TEST_F(PlaceTest, ThePickerShowsTheSurtaxOfTheMunicipalitysRowOnThePaymentDay) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Prirez na dan d.o.o.", "Ilica 42", "16180339887");
+    zaposli(ro, "Cerić");
+    ASSERT_NE(skalar(referent(), "SELECT coalesce(PrirezPostotak, 0)::numeric(9, 2)::text FROM Opcine WHERE "
+                                 "Naziv = 'Samobor'"),
+              "13.00");
+    testsupport::connOwner().Execute(
+        "INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak) SELECT ID, D, P FROM Opcine, "
+        "(VALUES ('2023-01-01'::timestamp, 12), ('2023-07-10', 13), ('2023-07-11', 15)) V (D, P) WHERE "
+        "Naziv = 'Samobor'");
+    const auto bezRedova = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma IN ('2023-01-01', '2023-07-10', '2023-07-11') AND "
+            "OpcinaID = (SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    obracun(ro, "2023, 6, 1, '2023-06-30', '2023-07-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    QString prirez;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        ASSERT_EQ(d.grdDjelatnici->rowCount(), 1);
+        ASSERT_EQ(d.grdDjelatnici->horizontalHeaderItem(8)->text(), "Prirez %");
+        prirez = d.grdDjelatnici->item(0, 8)->text();
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(prirez, "13,00");
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PrirezPostotak::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ObracunID "
+                           "IN (SELECT ID FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" +
+                               ro + "')"),
+        "13.00");
+}
+
 // "Preračun" of the older window for an entity that counts points as the total gross: the amount
 // asked for ("Preračun plaće", the points proposed, a text that is no number refused) is shared
 // over the gross-amount lines by their hours, and becomes the payroll's points. "Ispravi" of the
