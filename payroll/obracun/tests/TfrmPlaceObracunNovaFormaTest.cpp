@@ -875,6 +875,36 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
         "168.00 20.00");
 }
 
+// The older window's template takes a new line only with the inputs its wage kind lets be typed:
+// an hours kind with days typed is refused and nothing is added; with its hours alone it is added.
+TEST_F(PlaceTest, TheOlderWindowsTemplateAddsALineOnlyWithTheInputsOfItsKind) {
+    const QString ro = tvrtka("Stari predložak d.o.o.", "Savska 11", "21846372902");
+    vrstaSati();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.show();
+    s.TfrmPlaceObracunNovaForma::Predlozak();
+    const auto redovi = [&] {
+        return skalar(referent(), "SELECT count(*) || ' ' || coalesce(string_agg(concat_ws(' ', "
+                                  "BrojSati::numeric(9, 2), BrojDana::numeric(9, 2)), ','), '') FROM "
+                                  "PlacaPredlosci WHERE RadnaOrganizacijaID = '" +
+                                      ro + "'");
+    };
+    s.cmbPredlozakVrstaZarade->setCurrentIndex(s.cmbPredlozakVrstaZarade->findText("Rad u satima"));
+    s.edtPredlozakSati->setText("160");
+    s.edtPredlozakDani->setText("21");
+    seam.clear();
+    s.btnPredlozakDodaj->click();
+    EXPECT_EQ(seam.lastText(), "To se polje stavke ne unosi.");
+    EXPECT_EQ(redovi(), "0 ");
+    EXPECT_EQ(s.grdPredlozak->rowCount(), 0);
+    s.cmbPredlozakVrstaZarade->setCurrentIndex(s.cmbPredlozakVrstaZarade->findText("Rad u satima"));
+    s.edtPredlozakSati->setText("160");
+    s.btnPredlozakDodaj->click();
+    EXPECT_EQ(redovi(), "1 160.00");
+    EXPECT_EQ(s.grdPredlozak->rowCount(), 1);
+}
+
 // The review shows the employee's identifier of the IP form and his cost centre, from his record
 // as he was put into the run.
 TEST_F(PlaceTest, TheReviewShowsTheEmployeesIpIdentifierAndCostCentre) {
