@@ -12,7 +12,8 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
     QList<DjelatnikZaIzbor> lista;
     const QString run = funkcije::GuidLiteral(obracunID);
     // The run's month, its calculation and payment days; the work place is the employee's first
-    // salaried one of the entity that overlaps the month.
+    // salaried one of the entity that overlaps the month; the surtax is that of the municipality's
+    // dated row on the payment day (else its own), as the payroll header takes it.
     const QString sql =
         "WITH R AS (SELECT O.*, make_date(O.GodinaObracuna, O.MjesecObracuna, 1) AS prvi, "
         "(make_date(O.GodinaObracuna, O.MjesecObracuna, 1) + interval '1 month' - interval '1 day')::date AS "
@@ -24,7 +25,8 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
         "SELECT K.ID::text, coalesce(K.Ime, ''), coalesce(K.Prezime, ''), coalesce(K.OIB, ''), "
         "coalesce(K.OznakaRadnika, ''), Z.ID IS NOT NULL, coalesce(SS.KoeficijentStrucneSpreme, 0)::float8, "
         "coalesce(SS.OsnovicaStrucneSpreme, 0)::float8, coalesce(M.BrojBodova, 0)::float8, "
-        "coalesce(M.KoeficijentRada, 0)::float8, coalesce(OP.PrirezPostotak, 0)::float8, "
+        "coalesce(M.KoeficijentRada, 0)::float8, coalesce((SELECT S.PrirezPostotak FROM "
+        "PlacaStopeOpcineNaDan(P.OpcinaID, R.isplata) S), OP.PrirezPostotak, 0)::float8, "
         "coalesce(D.iz, 0)::float8, coalesce(D.na, 0)::float8, "
         "(coalesce(OS.FaktorObitelj, 0) + coalesce(OS.FaktorDjeca, 0) + coalesce(OS.FaktorInvalidnost, "
         "0))::float8, "

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace payroll::obracun {
 
 namespace {
@@ -34,6 +36,21 @@ QString PredlozakPlace::DodajStavku(const QString& obracunID, const StavkaPredlo
         return {};
     if (bezVrste)
         greska_ = QStringLiteral("Niste upisali vrstu zarade.");
+    // The older window's line takes only the inputs its wage kind lets be typed, as its cells do.
+    if (poVrstiZarade_ && !bezVrste) {
+        QStringList uredive = UredivaPoljaVrsteZarade(conn_, s.vrstaZaradeID);
+        uredive.replaceInStrings(QStringLiteral("BrutoOsnovica"), QStringLiteral("BrutoPlaca"));
+        const std::pair<const char*, const QString*> upisano[] = {{"BrojSati", &s.brojSati},
+                                                                  {"BrojDana", &s.brojDana},
+                                                                  {"IsplataNaRukeIznos", &s.isplataNaRuke},
+                                                                  {"NetoPlaca", &s.neto},
+                                                                  {"BrutoPlaca", &s.bruto}};
+        for (const auto& [polje, vrijednost] : upisano)
+            if (!Prazno(*vrijednost) && !uredive.contains(QLatin1String(polje))) {
+                greska_ = QStringLiteral("To se polje stavke ne unosi.");
+                return {};
+            }
+    }
     const QString ro = funkcije::GuidLiteral(ro_);
     // The period of the template's last line, else the run's month.
     const QString zadnja =

@@ -114,8 +114,8 @@ void UredjivacPredloska::Prikazi() {
            {6, 7, 8, 9, 10, 11});
     for (int c = 12; c < 15; ++c)
         grdPredlozak->setColumnHidden(c, true);
-    // Every input of a line is typed in its cell whatever the wage kind; the kind and the JOPPD
-    // marks are chosen from their lists.
+    // Every input of a line is typed in its cell whatever the wage kind (in the older window only
+    // those its wage kind lets be typed); the kind and the JOPPD marks are chosen from their lists.
     QList<std::pair<QString, QString>> vrste;
     for (int i = 0; i < cmbPredlozakVrstaZarade->count(); ++i)
         vrste.append({cmbPredlozakVrstaZarade->itemText(i), cmbPredlozakVrstaZarade->itemData(i).toString()});

@@ -875,6 +875,36 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
         "168.00 20.00");
 }
 
+// The older window's template takes a new line only with the inputs its wage kind lets be typed:
+// an hours kind with days typed is refused and nothing is added; with its hours alone it is added.
+TEST_F(PlaceTest, TheOlderWindowsTemplateAddsALineOnlyWithTheInputsOfItsKind) {
+    const QString ro = tvrtka("Stari predložak d.o.o.", "Savska 11", "21846372902");
+    vrstaSati();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.show();
+    s.TfrmPlaceObracunNovaForma::Predlozak();
+    const auto redovi = [&] {
+        return skalar(referent(), "SELECT count(*) || ' ' || coalesce(string_agg(concat_ws(' ', "
+                                  "BrojSati::numeric(9, 2), BrojDana::numeric(9, 2)), ','), '') FROM "
+                                  "PlacaPredlosci WHERE RadnaOrganizacijaID = '" +
+                                      ro + "'");
+    };
+    s.cmbPredlozakVrstaZarade->setCurrentIndex(s.cmbPredlozakVrstaZarade->findText("Rad u satima"));
+    s.edtPredlozakSati->setText("160");
+    s.edtPredlozakDani->setText("21");
+    seam.clear();
+    s.btnPredlozakDodaj->click();
+    EXPECT_EQ(seam.lastText(), "To se polje stavke ne unosi.");
+    EXPECT_EQ(redovi(), "0 ");
+    EXPECT_EQ(s.grdPredlozak->rowCount(), 0);
+    s.cmbPredlozakVrstaZarade->setCurrentIndex(s.cmbPredlozakVrstaZarade->findText("Rad u satima"));
+    s.edtPredlozakSati->setText("160");
+    s.btnPredlozakDodaj->click();
+    EXPECT_EQ(redovi(), "1 160.00");
+    EXPECT_EQ(s.grdPredlozak->rowCount(), 1);
+}
+
 // The review shows the employee's identifier of the IP form and his cost centre, from his record
 // as he was put into the run.
 TEST_F(PlaceTest, TheReviewShowsTheEmployeesIpIdentifierAndCostCentre) {
@@ -2248,6 +2278,46 @@ TEST_F(PlaceTest, TheOlderWindowTurnsAPayoutOf2023IntoItsNetByThatYearsTaxAndSur
                            "PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID WHERE Z.ID = '" +
                                z + "'"),
         "1500.00 1779.74 249.77 29.97 1500.00");
+}
+
+// The picker of a run paid on 10.07.2023 shows the surtax the payroll will take: of Samobor's
+// dated rows (12 % from 1.1.2023, 13 % from the payment day itself, 15 % from the day after) the
+// one of the payment day, 13 %, not the municipality's own rate; the header then holds the same.
+TEST_F(PlaceTest, ThePickerShowsTheSurtaxOfTheMunicipalitysRowOnThePaymentDay) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Prirez na dan d.o.o.", "Ilica 42", "16180339887");
+    zaposli(ro, "Cerić");
+    ASSERT_NE(skalar(referent(), "SELECT coalesce(PrirezPostotak, 0)::numeric(9, 2)::text FROM Opcine WHERE "
+                                 "Naziv = 'Samobor'"),
+              "13.00");
+    testsupport::connOwner().Execute(
+        "INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak) SELECT ID, D, P FROM Opcine, "
+        "(VALUES ('2023-01-01'::timestamp, 12), ('2023-07-10', 13), ('2023-07-11', 15)) V (D, P) WHERE "
+        "Naziv = 'Samobor'");
+    const auto bezRedova = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma IN ('2023-01-01', '2023-07-10', '2023-07-11') AND "
+            "OpcinaID = (SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
+    });
+    obracun(ro, "2023, 6, 1, '2023-06-30', '2023-07-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    QString prirez;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        ASSERT_EQ(d.grdDjelatnici->rowCount(), 1);
+        ASSERT_EQ(d.grdDjelatnici->horizontalHeaderItem(8)->text(), "Prirez %");
+        prirez = d.grdDjelatnici->item(0, 8)->text();
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(prirez, "13,00");
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PrirezPostotak::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ObracunID "
+                           "IN (SELECT ID FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" +
+                               ro + "')"),
+        "13.00");
 }
 
 // "Preračun" of the older window for an entity that counts points as the total gross: the amount
