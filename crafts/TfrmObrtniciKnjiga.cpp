@@ -8,6 +8,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "ledger/Knjige.h"
@@ -130,6 +131,7 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
     btnPotvrdi = gumb("btnPotvrdi", QStringLiteral("Potvrdi"));
     btnOdustani = gumb("btnOdustani", QStringLiteral("Odustani"));
     btnOsvjezi = gumb("btnOsvjezi", QStringLiteral("Osvježi"));
+    btnStavkeTrazi = gumb("btnStavkeTrazi", QStringLiteral("&Traži"));
     dno->addStretch();
     glavni->addLayout(dno);
     framework::On(btnDodaj, &QPushButton::clicked, this, [this] { Dodaj(); });
@@ -138,6 +140,12 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { Potvrdi(); });
     framework::On(btnOdustani, &QPushButton::clicked, this, [this] { Odustani(); });
     framework::On(btnOsvjezi, &QPushButton::clicked, this, [this] { Osvjezi(); });
+    framework::On(btnStavkeTrazi, &QPushButton::clicked, this, [this] {
+        if (auto d = OtvoriTrazenje()) {
+            framework::ShowModal(*d);
+            NadjenRedak();
+        }
+    });
     framework::On(cmbFilter, &QComboBox::activated, this, [this] { cmbFilterChange(); });
 
     knjige_ = pravila_->Knjige();
@@ -149,6 +157,8 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
     Osvjezi();
     prikaziUnos(false);
 }
+
+TfrmObrtniciKnjiga::~TfrmObrtniciKnjiga() = default;
 
 void TfrmObrtniciKnjiga::izgradiUnos() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
@@ -192,7 +202,16 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     }
     cmbPoslovniPartner = new QComboBox(pnlUnos);
     cmbPoslovniPartner->setObjectName(QStringLiteral("cmbPoslovniPartner"));
-    zaglavlje->addRow(QStringLiteral("Poslovni partner:"), cmbPoslovniPartner);
+    btnNoviPartner = new QPushButton(QStringLiteral("+"), pnlUnos);
+    btnNoviPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
+    btnNoviPartner->setAutoDefault(false);
+    btnNoviPartner->setFocusPolicy(Qt::ClickFocus);
+    auto* partner = new QHBoxLayout;
+    partner->addWidget(cmbPoslovniPartner, 1);
+    partner->addWidget(btnNoviPartner);
+    zaglavlje->addRow(QStringLiteral("Poslovni partner:"), partner);
+    framework::On(btnNoviPartner, &QPushButton::clicked, this, [this] { NoviPartner(); });
     napuniPartnere();
     edtOpis = edit(zaglavlje, "edtOpis",
                    primitak() || dnevni ? QStringLiteral("Opis:") : QStringLiteral("Broj računa:"));
@@ -204,7 +223,14 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     }
     if (dnevni) {
         cmbPoslovniPartner->hide();
-        zaglavlje->labelForField(cmbPoslovniPartner)->hide();
+        btnNoviPartner->hide();
+        zaglavlje->labelForField(partner)->hide();
+    }
+    // Leaving the dates: a new row's invoice takes the posting date, the due date follows the
+    // invoice's date (15 days later; a cash invoice's is the same day).
+    if (!primitak() && !dnevni) {
+        framework::On(edtDatumKnjizenja, &QLineEdit::editingFinished, this, [this] { DatumKnjizenjaNapusten(); });
+        framework::On(edtDatumDokumenta, &QLineEdit::editingFinished, this, [this] { DatumDokumentaNapusten(); });
     }
     if (!primitak() && !dnevni) {
         const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
@@ -219,6 +245,23 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         QLineEdit* e = edit(iznosi, (std::string("edt") + s.polje).c_str(), QString::fromUtf8(s.naslov));
         e->setAlignment(Qt::AlignRight);
         edtIznosi[QString::fromLatin1(s.polje)] = e;
+    }
+    // What an amount typed derives in the others (bases from the total, VAT from a base); an
+    // amount typed and left is what the field holds from then on.
+    for (const auto& [polje, e] : edtIznosi) {
+        framework::On(e, &QLineEdit::textEdited, this, [this, ime = polje] { iznosUpisan(ime); });
+        framework::On(e, &QLineEdit::editingFinished, this, [this, edt = e] {
+            if (!edt->text().trimmed().endsWith(QLatin1Char('%')))
+                zadnji_[edt] = ProcitajIznos(edt);
+        });
+    }
+    if (opis_.eu) {
+        lblUkupnoEU = new QLabel(QStringLiteral("0,00"), pnlUnos);
+        lblUkupnoEU->setObjectName(QStringLiteral("lblUkupnoEU"));
+        QFont f = lblUkupnoEU->font();
+        f.setBold(true);
+        lblUkupnoEU->setFont(f);
+        iznosi->addRow(QString(), lblUkupnoEU);
     }
     // The captions that explain their field when clicked.
     for (const auto& [polje, tekst] :
@@ -263,15 +306,16 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
                 QLineEdit broj;
                 broj.setText(t.left(t.size() - 1));
                 const rtl::Currency p = ProcitajIznos(&broj);
+                // The field being typed over counts with what it held before.
                 std::map<QString, rtl::Currency> v;
                 for (const auto& [ime, edt] : edtIznosi)
-                    v[ime] = edt == e ? rtl::Currency() : ProcitajIznos(edt);
+                    v[ime] = edt == e ? prijeUpisa(edt) : ProcitajIznos(edt);
                 if (s.isEmpty())
                     PostotakNepriznatog(v, p, datum(edtDatumKnjizenja));
                 else
                     PostotakNeodbitnog(v, s, p);
                 for (const auto& [ime, edt] : edtIznosi)
-                    edt->setText(shell::FormatirajIznos(v[ime], 2));
+                    postaviIznos(edt, v[ime]);
             });
         }
         framework::On(qApp, &QApplication::focusChanged, this, [this, postotni] {
@@ -493,7 +537,17 @@ void TfrmObrtniciKnjiga::Dodaj() {
     napuniPartnere();
     cmbPoslovniPartner->setCurrentIndex(0);
     for (auto& [ime, e] : edtIznosi)
-        e->setText(QStringLiteral("0,00"));
+        postaviIznos(e, {});
+    if (opis_.eu) {
+        // A reverse-charge book takes no EU supplies, an EU book no reverse charge.
+        const PravilaUnosa pu = pravilaUnosa();
+        for (auto& [ime, e] : edtIznosi)
+            if (ime == QLatin1String("TuzemniPrijenosPorezneObveze"))
+                e->setEnabled(!pu.knjigaEU);
+            else if (ime.contains(QLatin1String("EU")) || ime.contains(QLatin1String("HR")))
+                e->setEnabled(!pu.knjigaTPPO);
+        prikaziUkupnoEU();
+    }
     if (primitak()) {
         // The books as their register has them now (a document given to a book meanwhile).
         knjige_ = pravila_->Knjige();
@@ -522,6 +576,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
         !framework::ProvjeriPravoModula(modul_, QStringLiteral("Izmjena"), true))
         return;
     const RedakKnjige& red = retci_[static_cast<size_t>(r)];
+    ZapisiAktivnost(QStringLiteral("Ažuriranje zapisa"), QStringLiteral("ID: ") + red.ID);
     urediID_ = red.ID;
     RacunID.clear();
     const auto v = [&](const char* ime) { return red.Vrijednost(QString::fromLatin1(ime)); };
@@ -538,7 +593,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
     napuniPartnere();
     odaberi(cmbPoslovniPartner, v("PoslovniPartnerID").toString());
     for (auto& [ime, e] : edtIznosi)
-        e->setText(shell::FormatirajIznos(red.Iznos(ime.toLatin1().constData()), 2));
+        postaviIznos(e, red.Iznos(ime.toLatin1().constData()));
     if (primitak()) {
         odaberi(cmbKnjiga, red.KnjigaID);
         odaberi(cmbDokument, v("DokumentKnjizenjaID").toString());
@@ -605,8 +660,11 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
             // A total the split does not make up is kept only when the user says so.
             rtl::Currency zbroj;
             const QString ukupnoPolje = QString::fromLatin1(opis_.iznosi.front().polje);
+            // The EU books of incoming invoices are kept net: their self-assessed VAT is not in the total.
+            const bool samoOsnovice = opis_.eu && opis_.vrsta == VrstaRetka::Ulazni;
             for (const auto& [ime, iznos] : u.Iznosi)
-                if (ime != ukupnoPolje && ime != QLatin1String("PoreznoNepriznato"))
+                if (ime != ukupnoPolje && ime != QLatin1String("PoreznoNepriznato") &&
+                    (!samoOsnovice || ime.startsWith(QLatin1String("Osnovica"))))
                     zbroj = zbroj + iznos;
             const rtl::Currency ukupno = u.Iznosi.at(ukupnoPolje);
             if (pravila_->ProvjeriRacun(u).isEmpty() && zbroj != ukupno &&
@@ -618,6 +676,12 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
                               .arg(ukupno.toDouble(), 0, 'f', 2)
                               .arg(zbroj.toDouble(), 0, 'f', 2)))
                 return false;
+            // The same invoice number of the supplier in another voucher of the year.
+            if (const QString isti = pravila_->IstiRacuni(u);
+                !isti.isEmpty() && pravila_->ProvjeriRacun(u).isEmpty() &&
+                !framework::AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") +
+                                     isti + QStringLiteral("\r\nIpak želite spremiti ovu stavku?")))
+                return false;
             id = pravila_->SpremiRacun(u);
         }
     } catch (const std::exception& e) {
@@ -627,8 +691,19 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
         framework::ShowMessage(greska);
         return false;
     }
+    if (urediID_.isEmpty())
+        ZapisiAktivnost(QStringLiteral("Dodavanje zapisa"), QStringLiteral("ID: ") + id);
     prikaziUnos(false);
     RacunID.clear();
+    // A row moved to another book is followed there.
+    if (primitak()) {
+        const QString knjiga = kljucOdabranog(cmbKnjiga);
+        const int k = cmbFilter->findData(knjiga, Qt::UserRole, Qt::MatchFixedString);
+        if (!knjiga.isEmpty() && k >= 0 && k != cmbFilter->currentIndex()) {
+            cmbFilter->setCurrentIndex(k);
+            postaviNaslov();
+        }
+    }
     Osvjezi();
     for (int r = 0; r < static_cast<int>(retci_.size()); ++r)
         if (Kljuc(retci_[static_cast<size_t>(r)].ID) == Kljuc(id))
@@ -668,6 +743,7 @@ void TfrmObrtniciKnjiga::Obrisi() {
         pitanje = QStringLiteral("Stavka je zatvorena! \r\nŽelite nastaviti?");
     if (!framework::AskedYes(pitanje))
         return;
+    ZapisiAktivnost(QStringLiteral("Brisanje zapisa"), QStringLiteral("ID: ") + red.ID);
     try {
         const QString upozorenje = pravila_->Obrisi(red.ID);
         if (!upozorenje.isEmpty())
@@ -677,6 +753,131 @@ void TfrmObrtniciKnjiga::Obrisi() {
         return;
     }
     Osvjezi();
+}
+
+void TfrmObrtniciKnjiga::DatumKnjizenjaNapusten() {
+    const QDate d = datum(edtDatumKnjizenja);
+    if (!unos_ || !d.isValid())
+        return;
+    const bool gotovinski = opis_.vrsta == VrstaRetka::Gotovinski;
+    if (urediID_.isEmpty() || gotovinski || opis_.vrsta == VrstaRetka::Izlazni)
+        edtDatumDokumenta->setText(d.toString(kDatum));
+    if (urediID_.isEmpty() || gotovinski)
+        edtDatumValute->setText(d.addDays(gotovinski ? 0 : 15).toString(kDatum));
+    // On the first day of a year the invoice may be of the year before.
+    (d.month() == 1 && d.day() == 1 ? edtDatumDokumenta : edtDatumValute)->setFocus();
+}
+
+void TfrmObrtniciKnjiga::DatumDokumentaNapusten() {
+    const QDate d = datum(edtDatumDokumenta);
+    if (!unos_ || !d.isValid())
+        return;
+    edtDatumValute->setText(d.addDays(opis_.vrsta == VrstaRetka::Gotovinski ? 0 : 15).toString(kDatum));
+}
+
+void TfrmObrtniciKnjiga::NoviPartner() {
+    std::unique_ptr<QWidget> w;
+    try {
+        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj"),
+                                                           this, {}));
+        if (!w || !qobject_cast<QDialog*>(w.get()))
+            throw std::runtime_error("TfrmMaticniPoslovniPartneriDodaj nije ugrađen u program");
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
+        return;
+    }
+    auto* d = qobject_cast<QDialog*>(w.get());
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (framework::ShowModal(*d) != framework::mrOk)
+        return;
+    const QString id = w->property("ppID").toString();
+    if (id.isEmpty())
+        return;
+    napuniPartnere();
+    odaberi(cmbPoslovniPartner, id);
+    cmbPoslovniPartner->setFocus();
+}
+
+std::unique_ptr<framework::TfrmTrazenje> TfrmObrtniciKnjiga::OtvoriTrazenje() {
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    const ledger::knjizenje::PostavkeKnjizenja p =
+        ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
+    qTrazi_ = std::make_unique<ado::TADOQuery>(nullptr, QStringLiteral("qMain"));
+    qTrazi_->SetConnection(&conn);
+    pravila_->OtvoriRetke(*qTrazi_, OdabranaKnjiga(), p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma);
+    const int r = grdMain->currentRow();
+    if (r >= 0 && r < static_cast<int>(retci_.size()))
+        qTrazi_->Locate(QStringLiteral("ID"), retci_[static_cast<size_t>(r)].ID, {});
+    auto d = std::make_unique<framework::TfrmTrazenje>(this);
+    d->AQuery = qTrazi_.get();
+    return d;
+}
+
+void TfrmObrtniciKnjiga::NadjenRedak() {
+    if (!qTrazi_ || qTrazi_->IsEmpty())
+        return;
+    const QString id = Kljuc(qTrazi_->FieldByName(QStringLiteral("ID")).AsString());
+    for (int r = 0; r < static_cast<int>(retci_.size()); ++r)
+        if (Kljuc(retci_[static_cast<size_t>(r)].ID).compare(id, Qt::CaseInsensitive) == 0)
+            grdMain->selectRow(r);
+}
+
+void TfrmObrtniciKnjiga::postaviIznos(QLineEdit* e, rtl::Currency iznos) {
+    e->setText(shell::FormatirajIznos(iznos, 2));
+    zadnji_[e] = iznos;
+}
+
+rtl::Currency TfrmObrtniciKnjiga::prijeUpisa(const QLineEdit* e) const {
+    const auto it = zadnji_.find(e);
+    return it == zadnji_.end() ? rtl::Currency() : it->second;
+}
+
+PravilaUnosa TfrmObrtniciKnjiga::pravilaUnosa() const {
+    PravilaUnosa p;
+    p.vrsta = opis_.vrsta;
+    p.eu = opis_.eu;
+    p.novi = urediID_.isEmpty();
+    const UnosRacuna u = unosRacuna();
+    p.datumDokumenta = u.DatumDokumenta.isValid() ? u.DatumDokumenta : u.DatumKnjizenja;
+    p.uSustavuPDV = funkcije::USustavuPDVaNaDan(
+        *framework::shellHooks().connMain,
+        framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+        QDateTime(p.datumDokumenta.isValid() ? p.datumDokumenta : QDate::currentDate(), QTime(0, 0)));
+    const auto k = std::find_if(knjige_.begin(), knjige_.end(),
+                                [&](const PoreznaKnjiga& x) { return Kljuc(x.ID) == Kljuc(OdabranaKnjiga()); });
+    if (k != knjige_.end()) {
+        p.knjigaEU = k->KnjigaEU;
+        p.knjigaTPPO = k->KnjigaTPPO;
+    }
+    return p;
+}
+
+void TfrmObrtniciKnjiga::iznosUpisan(const QString& polje) {
+    if (!unos_ || primitak())
+        return;
+    QLineEdit* e = edtIznosi.at(polje);
+    if (e->text().trimmed().endsWith(QLatin1Char('%')))
+        return;
+    std::map<QString, rtl::Currency> v;
+    for (const auto& [ime, edt] : edtIznosi)
+        v[ime] = ProcitajIznos(edt);
+    for (const QString& c : IznosUpisan(v, polje, pravilaUnosa()))
+        if (const auto it = edtIznosi.find(c); it != edtIznosi.end())
+            postaviIznos(it->second, v[c]);
+    prikaziUkupnoEU();
+}
+
+void TfrmObrtniciKnjiga::prikaziUkupnoEU() {
+    if (!lblUkupnoEU)
+        return;
+    rtl::Currency z;
+    for (const char* c : {"TuzemniPrijenosPorezneObveze", "IsporukaDobaraUDrugimClanicamaEU",
+                          "IsporukaDobaraUnutarEU", "ObavljeneUslugeUnutarEU", "ObavljeneUslugeOsobamaIzvanHR",
+                          "SastavljanjeDobaraUDrugojClaniciEU", "IsporukeNPSuEU"})
+        if (const auto it = edtIznosi.find(QString::fromLatin1(c)); it != edtIznosi.end())
+            z = z + ProcitajIznos(it->second);
+    lblUkupnoEU->setText(shell::FormatirajIznos(z, 2));
 }
 
 void TfrmObrtniciKnjiga::izracunajPDV(bool primitakPromijenjen) {

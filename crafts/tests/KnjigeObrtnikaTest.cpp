@@ -82,15 +82,25 @@ protected:
         return skalar(knjigovodja(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + naziv + "'");
     }
     // A row typed into the book's entry and confirmed; false with the refusal in seam.lastText().
+    // The dates and texts are typed first, then the total, then its split, as the entry runs.
     bool unesi(TfrmObrtniciKnjiga* f, const std::map<QString, QString>& polja, const QString& partner = {}) {
         f->Dodaj();
         EXPECT_TRUE(f->UnosUTijeku());
-        for (const auto& [ime, tekst] : polja) {
-            if (auto* e = f->findChild<QLineEdit*>(ime))
-                upisi(e, tekst);
-            else
-                ADD_FAILURE() << ime.toStdString();
-        }
+        const auto iznos = [f](const QString& ime) {
+            return ime.startsWith("edt") && f->edtIznosi.count(ime.mid(3)) > 0;
+        };
+        const auto redoslijed = [&](const QString& ime) {
+            return !iznos(ime) ? 0 : (ime == "edtUkupniIznos" || ime == "edtUkupanIznos") ? 1 : 2;
+        };
+        for (int prolaz = 0; prolaz < 3; ++prolaz)
+            for (const auto& [ime, tekst] : polja) {
+                if (redoslijed(ime) != prolaz)
+                    continue;
+                if (auto* e = f->findChild<QLineEdit*>(ime))
+                    upisi(e, tekst);
+                else
+                    ADD_FAILURE() << ime.toStdString();
+            }
         if (!partner.isEmpty())
             f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(partner)));
         const bool ok = f->Potvrdi();
@@ -318,15 +328,18 @@ TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
     EXPECT_FALSE(knjige(ira).contains("T IRA TPPO obrt"));
     EXPECT_FALSE(knjige(iraEU).contains("Knjiga izlaznih računa"));
 
+    // The EU book is kept net: the total is the 25 % goods base, its VAT self-assessed beside it.
     ASSERT_TRUE(unesi(eu,
                       {{"edtDatumKnjizenja", "10.03.2026"},
                        {"edtDatumValute", "25.03.2026"},
                        {"edtOpis", "EU-1"},
-                       {"edtUkupniIznos", "1.000,00"},
-                       {"edtOsnovica25", "800,00"},
-                       {"edtPretporez25MSO", "200,00"}},
+                       {"edtUkupniIznos", "1.000,00"}},
                       obrt.dobavljac))
         << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT b.Osnovica25::numeric(19,2) || ' ' || b.Pretporez25MSO::numeric(19,2) || ' ' || "
+                   "b.Pretporez25NMSO::numeric(19,2) FROM ObrtniciURA b JOIN ObrtniciStavke s ON s.ID = "
+                   "b.StavkaID WHERE s.Opis = 'EU-1'"),
+              "1000.00 250.00 0.00");
     ASSERT_TRUE(unesi(domaca,
                       {{"edtDatumKnjizenja", "10.03.2026"},
                        {"edtDatumValute", "25.03.2026"},
