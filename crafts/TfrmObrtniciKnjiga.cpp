@@ -806,6 +806,16 @@ std::unique_ptr<framework::TfrmTrazenje> TfrmObrtniciKnjiga::OtvoriTrazenje() {
     qTrazi_ = std::make_unique<ado::TADOQuery>(nullptr, QStringLiteral("qMain"));
     qTrazi_->SetConnection(&conn);
     pravila_->OtvoriRetke(*qTrazi_, OdabranaKnjiga(), p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma);
+    // The grid's columns under their titles are what can be searched.
+    for (int i = 0; i < qTrazi_->FieldCount(); ++i) {
+        ado::TField& f = qTrazi_->Fields(i);
+        const auto s = std::find_if(opis_.stupci.begin(), opis_.stupci.end(), [&](const StupacKnjige& c) {
+            return f.FieldName().compare(QLatin1String(c.polje), Qt::CaseInsensitive) == 0;
+        });
+        f.SetVisible(s != opis_.stupci.end() && !skriven(QString::fromLatin1(s->polje)));
+        if (s != opis_.stupci.end())
+            f.SetDisplayLabel(QString::fromUtf8(s->naslov));
+    }
     const int r = grdMain->currentRow();
     if (r >= 0 && r < static_cast<int>(retci_.size()))
         qTrazi_->Locate(QStringLiteral("ID"), retci_[static_cast<size_t>(r)].ID, {});

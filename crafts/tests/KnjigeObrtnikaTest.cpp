@@ -845,8 +845,318 @@ TEST_F(KnjigeObrtnika, APercentTypedIntoTheEntryIsTakenAsAShare) {
     upisi(f->edtIznosi.at("Pretporez13NMSO"), QStringLiteral("20%"));
     EXPECT_EQ(f->edtIznosi.at("Pretporez13MSO")->text() + " " + f->edtIznosi.at("Pretporez13NMSO")->text(),
               "80,00 20,00");
+    // Typed again, the same share of the rate's whole input VAT; another share splits it anew.
+    upisi(f->edtIznosi.at("Pretporez13NMSO"), QStringLiteral("20%"));
+    EXPECT_EQ(f->edtIznosi.at("Pretporez13MSO")->text() + " " + f->edtIznosi.at("Pretporez13NMSO")->text(),
+              "80,00 20,00");
+    upisi(f->edtIznosi.at("Pretporez13NMSO"), QStringLiteral("50%"));
+    EXPECT_EQ(f->edtIznosi.at("Pretporez13MSO")->text() + " " + f->edtIznosi.at("Pretporez13NMSO")->text(),
+              "50,00 50,00");
     EXPECT_EQ(f->lblUputa->text(), "Umjesto iznosa možete upisati postotak. Npr: 50% (50, Shift+5).");
     f->Odustani();
+}
+
+} // namespace
+
+namespace {
+
+// What an amount typed into an invoice entry derives, worked by hand: bases from a total with
+// VAT (125,00 at 25 % is 100,00 + 25,00; at 23 % 101,63 + 23,37), the rest after the untaxed
+// amounts, the VAT of a base; a change keeps what the book's rules keep.
+TEST(PravilaUnosa, AnAmountTypedDerivesTheOthersByTheBook) {
+    using crafts::VrstaRetka;
+    using rtl::Currency;
+    const auto c = [](const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); };
+    const QDate d2024(2024, 5, 10), d2012(2012, 2, 15);
+    const struct {
+        const char* sto;
+        crafts::PravilaUnosa p;
+        std::map<QString, Currency> prije;
+        const char* upisano;
+        std::map<QString, const char*> poslije; // the columns changed, with their new amounts
+    } slucajevi[] = {
+        {"incoming, new, 2024",
+         {VrstaRetka::Ulazni, false, false, false, true, true, d2024},
+         {{"UkupniIznos", c("125")}, {"Neoporezivo", {}}, {"Osnovica0", {}}, {"Osnovica25", {}},
+          {"Pretporez25MSO", {}}, {"Pretporez25NMSO", {}}, {"Osnovica13", c("10")}, {"Pretporez13MSO", c("1.3")},
+          {"Pretporez13NMSO", {}}},
+         "UkupniIznos",
+         {{"Osnovica25", "100.0000"}, {"Pretporez25MSO", "25.0000"}, {"Pretporez25NMSO", "0.0000"},
+          {"Osnovica13", "0.0000"}, {"Pretporez13MSO", "0.0000"}, {"Pretporez13NMSO", "0.0000"}}},
+        {"incoming, new, before March 2012",
+         {VrstaRetka::Ulazni, false, false, false, true, true, d2012},
+         {{"UkupniIznos", c("125")}, {"Osnovica25", {}}, {"Osnovica23", {}}, {"Pretporez23MSO", {}},
+          {"Pretporez23NMSO", {}}},
+         "UkupniIznos",
+         {{"Osnovica23", "101.6300"}, {"Pretporez23MSO", "23.3700"}, {"Pretporez23NMSO", "0.0000"},
+          {"Osnovica25", "0.0000"}}},
+        {"incoming, new, outside the VAT system",
+         {VrstaRetka::Ulazni, false, false, false, true, false, d2024},
+         {{"UkupniIznos", c("125")}, {"Neoporezivo", {}}, {"Osnovica25", {}}, {"Pretporez25MSO", {}},
+          {"Pretporez25NMSO", {}}},
+         "UkupniIznos",
+         {{"Neoporezivo", "125.0000"}, {"Osnovica25", "0.0000"}, {"Pretporez25MSO", "0.0000"},
+          {"Pretporez25NMSO", "0.0000"}}},
+        {"incoming, new, the untaxed part typed",
+         {VrstaRetka::Ulazni, false, false, false, true, true, d2024},
+         {{"UkupniIznos", c("125")}, {"Neoporezivo", c("25")}, {"Osnovica0", {}}, {"Osnovica25", c("100")},
+          {"Pretporez25MSO", c("25")}, {"Pretporez25NMSO", {}}, {"Osnovica23", {}}},
+         "Neoporezivo",
+         {{"Osnovica25", "80.0000"}, {"Pretporez25MSO", "20.0000"}, {"Pretporez25NMSO", "0.0000"},
+          {"Osnovica23", "0.0000"}}},
+        {"incoming, changed total",
+         {VrstaRetka::Ulazni, false, false, false, false, true, d2024},
+         {{"UkupniIznos", c("150")}, {"Neoporezivo", {}}, {"Osnovica0", {}}, {"Osnovica25", c("100")},
+          {"Pretporez25MSO", c("20")}, {"Pretporez25NMSO", c("5")}, {"Osnovica23", {}}, {"Pretporez22MSO", {}},
+          {"Pretporez22NMSO", {}}},
+         "UkupniIznos",
+         {{"Osnovica23", "0.0000"}, {"Osnovica25", "120.0000"}, {"Pretporez25MSO", "30.0000"},
+          {"Pretporez25NMSO", "0.0000"}, {"Pretporez22MSO", "0.0000"}, {"Pretporez22NMSO", "0.0000"}}},
+        {"incoming, a base changed in a saved row",
+         {VrstaRetka::Ulazni, false, false, false, false, true, d2024},
+         {{"Osnovica13", c("100")}, {"Pretporez13MSO", c("5")}, {"Pretporez13NMSO", {}}},
+         "Osnovica13",
+         {}},
+        {"cash, new: the other rates keep theirs",
+         {VrstaRetka::Gotovinski, false, false, false, true, true, d2024},
+         {{"UkupniIznos", c("125")}, {"Osnovica25", {}}, {"Pretporez25MSO", {}}, {"Pretporez25NMSO", {}},
+          {"Osnovica13", c("10")}},
+         "UkupniIznos",
+         {{"Osnovica25", "100.0000"}, {"Pretporez25MSO", "25.0000"}, {"Pretporez25NMSO", "0.0000"}}},
+        {"outgoing, new, 2024",
+         {VrstaRetka::Izlazni, false, false, false, true, true, d2024},
+         {{"UkupanIznos", c("125")}, {"Osnovica25", {}}, {"Porez25", {}}, {"Osnovica5", c("10")}, {"Porez5", {}}},
+         "UkupanIznos",
+         {{"Osnovica25", "100.0000"}, {"Porez25", "25.0000"}, {"Osnovica5", "0.0000"}, {"Porez5", "0.0000"}}},
+        {"outgoing, new, the untaxed part typed",
+         {VrstaRetka::Izlazni, false, false, false, true, true, d2024},
+         {{"UkupanIznos", c("125")}, {"NePodlijezeOporezivanju", c("25")}, {"Osnovica25", c("100")},
+          {"Porez25", c("25")}, {"Osnovica23", {}}},
+         "NePodlijezeOporezivanju",
+         {{"Osnovica23", "0.0000"}, {"Osnovica25", "80.0000"}, {"Porez25", "20.0000"}}},
+        {"outgoing, changed total: the VAT stays",
+         {VrstaRetka::Izlazni, false, false, false, false, true, d2024},
+         {{"UkupanIznos", c("250")}, {"Osnovica25", c("100")}, {"Porez25", c("25")}, {"Osnovica23", {}}},
+         "UkupanIznos",
+         {{"Osnovica23", "0.0000"}, {"Osnovica25", "200.0000"}}},
+        {"daily turnover, changed total: the VAT follows",
+         {VrstaRetka::DnevniPromet, false, false, false, false, true, d2024},
+         {{"UkupanIznos", c("250")}, {"Osnovica25", c("100")}, {"Porez25", c("25")}, {"Osnovica23", {}},
+          {"Porez23", {}}},
+         "UkupanIznos",
+         {{"Osnovica23", "0.0000"}, {"Porez23", "0.0000"}, {"Osnovica25", "200.0000"}, {"Porez25", "50.0000"}}},
+        {"outgoing, outside the VAT system",
+         {VrstaRetka::Izlazni, false, false, false, true, false, d2024},
+         {{"UkupanIznos", c("125")}, {"NePodlijezeOporezivanju", {}}, {"Osnovica25", {}}},
+         "UkupanIznos",
+         {{"NePodlijezeOporezivanju", "125.0000"}}},
+        {"EU outgoing, reverse-charge book",
+         {VrstaRetka::Izlazni, true, false, true, true, true, d2024},
+         {{"UkupanIznos", c("500")}, {"TuzemniPrijenosPorezneObveze", {}}, {"IsporukaDobaraUnutarEU", {}}},
+         "UkupanIznos",
+         {{"TuzemniPrijenosPorezneObveze", "500.0000"}}},
+        {"EU outgoing, EU book",
+         {VrstaRetka::Izlazni, true, true, false, true, true, d2024},
+         {{"UkupanIznos", c("500")}, {"TuzemniPrijenosPorezneObveze", {}}, {"IsporukaDobaraUnutarEU", {}}},
+         "UkupanIznos",
+         {{"IsporukaDobaraUnutarEU", "500.0000"}}},
+        {"EU incoming, outside the VAT system: the VAT is not deductible",
+         {VrstaRetka::Ulazni, true, true, false, true, false, d2024},
+         {{"UkupniIznos", c("1000")}, {"Osnovica25", {}}, {"Pretporez25MSO", {}}, {"Pretporez25NMSO", {}}},
+         "UkupniIznos",
+         {{"Osnovica25", "1000.0000"}, {"Pretporez25MSO", "0.0000"}, {"Pretporez25NMSO", "250.0000"}}},
+        {"EU incoming, a services base",
+         {VrstaRetka::Ulazni, true, true, false, true, true, d2024},
+         {{"Osnovica10_Usluge", c("200")}, {"Pretporez10MSO_Usluge", {}}, {"Pretporez10NMSO_Usluge", {}}},
+         "Osnovica10_Usluge",
+         {{"Pretporez10MSO_Usluge", "20.0000"}, {"Pretporez10NMSO_Usluge", "0.0000"}}},
+    };
+    for (const auto& s : slucajevi) {
+        std::map<QString, Currency> v = s.prije;
+        const std::vector<QString> promijenjeno = crafts::IznosUpisan(v, QString::fromLatin1(s.upisano), s.p);
+        std::map<QString, QString> dobiveno, ocekivano;
+        for (const QString& p : promijenjeno)
+            dobiveno[p] = v[p].toSqlString();
+        for (const auto& [p, iznos] : s.poslije)
+            ocekivano[p] = QString::fromLatin1(iznos);
+        EXPECT_EQ(dobiveno, ocekivano) << s.sto;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The entry of an incoming invoice while it is typed: the total splits at the user's rate, an
+// untaxed part takes its share from the base, the dates follow the posting date.
+TEST_F(KnjigeObrtnika, TheTotalTypedSplitsAtTheRateAndTheDatesFollow) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 7", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 7");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    const auto iznosi = [f](std::initializer_list<const char*> polja) {
+        QStringList t;
+        for (const char* p : polja)
+            t << f->edtIznosi.at(QString::fromLatin1(p))->text();
+        return t.join(' ');
+    };
+    upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("125,00"));
+    EXPECT_EQ(iznosi({"Osnovica25", "Pretporez25MSO", "Pretporez25NMSO", "Neoporezivo"}), "100,00 25,00 0,00 0,00");
+    upisi(f->edtIznosi.at("Neoporezivo"), QStringLiteral("25,00"));
+    EXPECT_EQ(iznosi({"Osnovica25", "Pretporez25MSO"}), "80,00 20,00");
+    upisi(f->edtIznosi.at("Osnovica13"), QStringLiteral("10,00"));
+    EXPECT_EQ(iznosi({"Pretporez13MSO", "Pretporez13NMSO"}), "1,30 0,00");
+    upisi(f->edtIznosi.at("Osnovica13"), QStringLiteral("0,00"));
+    // Leaving the posting date: the invoice's date and, 15 days on, its due date; leaving the
+    // invoice's date moves the due date after it.
+    upisi(f->edtDatumKnjizenja, QStringLiteral("06.03.2026"));
+    emit f->edtDatumKnjizenja->editingFinished();
+    EXPECT_EQ(f->edtDatumDokumenta->text() + " " + f->edtDatumValute->text(), "06.03.2026 21.03.2026");
+    upisi(f->edtDatumDokumenta, QStringLiteral("02.03.2026"));
+    emit f->edtDatumDokumenta->editingFinished();
+    EXPECT_EQ(f->edtDatumValute->text(), "17.03.2026");
+    upisi(f->edtOpis, QStringLiteral("U-70"));
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.dobavljac)));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT b.Neoporezivo::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' || "
+                   "b.Pretporez25MSO::numeric(19,2) || ' ' || to_char(b.DatumDokumenta, 'DD.MM.') || ' ' || "
+                   "to_char(b.DatumValute, 'DD.MM.') FROM ObrtniciURA b JOIN ObrtniciStavke s ON s.ID = "
+                   "b.StavkaID WHERE s.Opis = 'U-70'"),
+              "25.00 80.00 20.00 02.03. 17.03.");
+}
+
+// The same invoice number of the supplier in another voucher of the year is kept only when the
+// user says so; the entry's actions are written to the activity log with the row's key.
+TEST_F(KnjigeObrtnika, TheSameInvoiceOfTheSupplierIsAskedAboutAndTheActionsAreLogged) {
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString& podatak) {
+        aktivnosti << modul + " | " + forma + " | " + akcija + " | " + podatak;
+    };
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 8", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 8");
+    ASSERT_TRUE(f);
+    const std::map<QString, QString> racun{{"edtDatumKnjizenja", "05.03.2026"},
+                                           {"edtDatumValute", "20.03.2026"},
+                                           {"edtOpis", "U-88"},
+                                           {"edtUkupniIznos", "250,00"}};
+    aktivnosti.clear();
+    ASSERT_TRUE(unesi(f, racun, obrt.dobavljac)) << seam.lastText().toStdString();
+    const QString id = upit("SELECT b.ID FROM ObrtniciURA b JOIN ObrtniciStavke s ON s.ID = b.StavkaID "
+                            "WHERE s.Opis = 'U-88'");
+    ASSERT_EQ(aktivnosti.size(), 1);
+    // The form is the caption after the module's dash, as every form logs it.
+    EXPECT_EQ(aktivnosti.back().toStdString(),
+              ("Knjigovodstvo obrtnika |  Knjiga ulaznih računa: T URA obrt 8 | Dodavanje zapisa | ID: " +
+               crafts::Kljuc(id))
+                  .toStdString());
+    seam.answer(QMessageBox::No, "Već postoji dokument s takvim opisom knjiženja:\r\n\r\nUlazni računi br. 1 od "
+                                 "05.03.2026");
+    EXPECT_FALSE(unesi(f, racun, obrt.dobavljac));
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciStavke WHERE Opis = 'U-88'"), "1");
+    // Another supplier's invoice of that number is his own.
+    const QString drugi =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi dobavljač') RETURNING ID");
+    ASSERT_TRUE(unesi(f, racun, drugi)) << seam.lastText().toStdString();
+    seam.answer(QMessageBox::Yes, "Ipak želite spremiti ovu stavku?");
+    ASSERT_TRUE(unesi(f, racun, obrt.dobavljac)) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciStavke WHERE Opis = 'U-88'"), "3");
+    // A change of a saved row keeps its voucher out of the question.
+    ASSERT_EQ(f->grdMain->rowCount(), 3);
+    f->grdMain->selectRow(0);
+    aktivnosti.clear();
+    f->Izmijeni();
+    ASSERT_EQ(aktivnosti.size(), 1);
+    EXPECT_TRUE(aktivnosti.back().endsWith("Ažuriranje zapisa | ID: " + f->Retci()[0].ID));
+    f->Odustani();
+    f->grdMain->selectRow(2);
+    const QString treci = f->Retci()[2].ID;
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    f->Obrisi();
+    EXPECT_TRUE(aktivnosti.back().endsWith("Brisanje zapisa | ID: " + treci));
+    EXPECT_EQ(f->grdMain->rowCount(), 2);
+}
+
+// A row whose date is moved into another year takes that year's next number; a number taken
+// there is refused.
+TEST_F(KnjigeObrtnika, AnInvoiceMovedIntoAnotherYearTakesThatYearsNumber) {
+    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-12-01', KnjizenjeDoDatuma = '2026-03-31'");
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 9", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 9");
+    ASSERT_TRUE(f);
+    for (const auto& [datum, opis] : {std::pair{"20.12.2025", "U-91"}, std::pair{"05.03.2026", "U-92"}})
+        ASSERT_TRUE(unesi(f,
+                          {{"edtDatumKnjizenja", datum},
+                           {"edtDatumValute", "31.03.2026"},
+                           {"edtOpis", opis},
+                           {"edtUkupniIznos", "125,00"}},
+                          obrt.dobavljac))
+            << seam.lastText().toStdString();
+    const auto brojevi = [&] {
+        return upit("SELECT string_agg(s.Opis || ' ' || extract(year FROM z.Datum) || '/' || z.Broj, ', ' ORDER "
+                    "BY s.Opis) FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE "
+                    "z.RadnaOrganizacijaID = " +
+                    ro());
+    };
+    ASSERT_EQ(brojevi(), "U-91 2025/1, U-92 2026/1");
+    ASSERT_EQ(f->grdMain->rowCount(), 2);
+    int red = celija(f, 0, "Broj računa") == "U-91" ? 0 : 1;
+    f->grdMain->selectRow(red);
+    f->Izmijeni();
+    // On the first day of a year the invoice's own date is asked for next; a saved row's stays.
+    QApplication::setActiveWindow(f);
+    upisi(f->edtDatumKnjizenja, QStringLiteral("01.01.2026"));
+    emit f->edtDatumKnjizenja->editingFinished();
+    EXPECT_TRUE(f->edtDatumDokumenta->hasFocus());
+    EXPECT_EQ(f->edtDatumDokumenta->text(), "31.03.2026");
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(brojevi(), "U-91 2026/2, U-92 2026/1");
+    red = celija(f, 0, "Broj računa") == "U-91" ? 0 : 1;
+    f->grdMain->selectRow(red);
+    f->Izmijeni();
+    upisi(f->edtBroj, QStringLiteral("1"));
+    EXPECT_FALSE(f->Potvrdi());
+    EXPECT_EQ(seam.lastText(), "Već postoji račun s brojem 1.");
+    f->Odustani();
+    EXPECT_EQ(brojevi(), "U-91 2026/2, U-92 2026/1");
+}
+
+// A saved cash invoice whose total changes takes its payment, its expense and the matching with it.
+TEST_F(KnjigeObrtnika, ACashInvoiceChangedTakesItsPaymentAlong) {
+    novaKnjiga("TfrmObrtniciKnjigeGOT", "T GOT obrt 2", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "T GOT obrt 2");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(unesi(f,
+                      {{"edtDatumKnjizenja", "12.03.2026"},
+                       {"edtDatumValute", "12.03.2026"},
+                       {"edtOpis", "G-2"},
+                       {"edtUkupniIznos", "125,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    ASSERT_EQ(f->grdMain->rowCount(), 1);
+    f->grdMain->selectRow(0);
+    f->Izmijeni();
+    upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("150,00"));
+    EXPECT_EQ(f->edtIznosi.at("Osnovica25")->text() + " " + f->edtIznosi.at("Pretporez25MSO")->text(),
+              "120,00 30,00");
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT string_agg(s.RedniBroj || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+                   "s.Potrazni::numeric(19,2) || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2), "
+                   "'; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = "
+                   "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
+              "1 0.00 150.00 0.00; 2 150.00 0.00 0.00");
+    EXPECT_EQ(upit("SELECT count(*) || ' ' || sum(v.Iznos1)::numeric(19,2) FROM ObrtniciVeze v JOIN "
+                   "ObrtniciStavke s ON s.ID = v.Stavka1ID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+                   "WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
+              "1 150.00");
+    EXPECT_EQ(upit("SELECT count(*) || ' ' || sum(k.IzdatakGotovina)::numeric(19,2) || ' ' || "
+                   "sum(k.IzdatakPDV)::numeric(19,2) FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = "
+                   "k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
+              "1 150.00 30.00");
 }
 
 } // namespace
