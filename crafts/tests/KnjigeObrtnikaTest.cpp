@@ -12,12 +12,17 @@
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/TfrmTrazenje.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -1157,6 +1162,74 @@ TEST_F(KnjigeObrtnika, ACashInvoiceChangedTakesItsPaymentAlong) {
                    "k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                    ro()),
               "1 150.00 30.00");
+}
+
+} // namespace
+
+namespace {
+
+// "+" beside the partner adds one in the partners' quick-add dialog and puts him on the row;
+// "&Traži" finds a row of the book; a row moved to another book is followed there.
+TEST_F(KnjigeObrtnika, ANewPartnerIsAddedFromTheRowAndFindAndAMovedRowAreFollowed) {
+    if (!framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj")))
+        masterdata::registriraj(framework::FormRegistry::instance());
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 10", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 10");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->btnNoviPartner->toolTip(), "Dodavanje novog poslovnog partnera");
+    f->Dodaj();
+    const QString naziv = QStringLiteral("Staklar ") + ro().right(6);
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+        framework::Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
+        p.btnPotvrdi->click();
+    });
+    f->btnNoviPartner->click();
+    EXPECT_EQ(f->cmbPoslovniPartner->currentText(), naziv) << seam.lastText().toStdString();
+    f->Odustani();
+    for (const char* opis : {"U-101", "U-102", "U-103"})
+        ASSERT_TRUE(unesi(f,
+                          {{"edtDatumKnjizenja", "05.03.2026"},
+                           {"edtDatumValute", "20.03.2026"},
+                           {"edtOpis", opis},
+                           {"edtUkupniIznos", "125,00"}},
+                          obrt.dobavljac))
+            << seam.lastText().toStdString();
+    f->grdMain->selectRow(2);
+    auto d = f->OtvoriTrazenje();
+    d->show();
+    const int stupac = d->cmbPodatak->findText("Broj računa");
+    ASSERT_GE(stupac, 0);
+    EXPECT_LT(d->cmbPodatak->findText("StavkaID"), 0);
+    d->cmbPodatak->setCurrentIndex(stupac);
+    d->edtVrijednost->setText("U-102");
+    d->cbCijeliIzraz->setChecked(true);
+    d->btnPotvrdiClick();
+    d->hide();
+    f->NadjenRedak();
+    EXPECT_EQ(celija(f, f->grdMain->currentRow(), "Broj računa"), "U-102");
+
+    // The book of receipts and expenses: a row given another book of its kind goes there with
+    // the form.
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 10a", "Bankovni izvod", "1000");
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 10b", "Bankovni izvod", "1000");
+    auto* kpi = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt 10a");
+    ASSERT_TRUE(kpi);
+    kpi->Dodaj();
+    upisi(kpi->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+    kpi->cmbKonto->setCurrentIndex(kpi->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+    upisi(kpi->edtIznosi.at("PrimitakGotovina"), QStringLiteral("80,00"));
+    ASSERT_TRUE(kpi->Potvrdi()) << seam.lastText().toStdString();
+    ASSERT_EQ(kpi->grdMain->rowCount(), 1);
+    kpi->grdMain->selectRow(0);
+    kpi->Izmijeni();
+    kpi->cmbKnjiga->setCurrentIndex(kpi->cmbKnjiga->findText("T KPI obrt 10b"));
+    kpi->cmbKonto->setCurrentIndex(kpi->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+    ASSERT_TRUE(kpi->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(kpi->cmbFilter->currentText(), "T KPI obrt 10b");
+    EXPECT_EQ(kpi->windowTitle(), "Knjigovodstvo obrtnika - Knjiga primitaka i izdataka: T KPI obrt 10b");
+    ASSERT_EQ(kpi->grdMain->rowCount(), 1);
+    EXPECT_EQ(celija(kpi, 0, "P-Gotovina"), "80,00");
 }
 
 } // namespace
