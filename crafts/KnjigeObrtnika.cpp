@@ -701,6 +701,17 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
                 .SetValue(zbroj(u.Iznosi, {s.polje}).toSqlString());
         q.Parameters.ParamByName("id").SetValue(id);
         q.ExecSQL();
+        if (opis_.eu)
+            framework::Izvrsi(conn_,
+                              QStringLiteral("UPDATE %1 SET ValutaID = CAST(NULLIF(:v, '') AS uuid), IznosUValuti = "
+                                             "CAST(:iv AS numeric), IznosTecaja = CAST(:t AS numeric), "
+                                             "IznosUKunama = CAST(:ik AS numeric) WHERE ID = CAST(:id AS uuid)")
+                                  .arg(tablica()),
+                              {{QStringLiteral("v"), Kljuc(u.ValutaID)},
+                               {QStringLiteral("iv"), u.IznosUValuti.toSqlString()},
+                               {QStringLiteral("t"), QString::number(u.IznosTecaja, 'f', 6)},
+                               {QStringLiteral("ik"), u.IznosUKunama.toSqlString()},
+                               {QStringLiteral("id"), id}});
 
         if (opis_.vrsta == VrstaRetka::Gotovinski) {
             // Paid at once: the debit item on the same account, its expense row, the two matched;

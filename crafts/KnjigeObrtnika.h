@@ -111,6 +111,11 @@ struct UnosRacuna {
     int Broj = 0; // 0: the next number of the book's document in the year
     QString PoslovniPartnerID, BrojRacuna;
     std::map<QString, rtl::Currency> Iznosi; // by the book row's column
+    // The EU books: the amount in a foreign currency, the currency, its rate and the amount in
+    // the home currency (for information; the total stays as typed).
+    QString ValutaID;
+    rtl::Currency IznosUValuti, IznosUKunama;
+    double IznosTecaja = 0;
 };
 
 // A row typed into the book of receipts and expenses or the auxiliary records.

@@ -10,6 +10,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
+#include "funkcije/Cijene.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "ledger/Knjige.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -79,6 +80,15 @@ void odaberi(QComboBox* c, const QString& id) {
 
 QString kljucOdabranog(const QComboBox* c) {
     return c ? c->currentData().toString() : QString();
+}
+
+// A currency's rate as typed and shown: six decimals after a comma.
+QString tecajTekst(double t) {
+    return QString::number(t, 'f', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double procitajTecaj(const QLineEdit* e) {
+    return QString(e->text().trimmed()).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
 } // namespace
@@ -256,6 +266,23 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         });
     }
     if (opis_.eu) {
+        auto* valuta = new QFormLayout;
+        stupci->addLayout(valuta);
+        valuta->addRow(new QLabel(QStringLiteral("Iznos u valuti"), pnlUnos));
+        edtIznosUValuti = edit(valuta, "edtIznosUValuti", QStringLiteral("Iznos:"));
+        cmbValuta = new QComboBox(pnlUnos);
+        cmbValuta->setObjectName(QStringLiteral("cmbValuta"));
+        valuta->addRow(QStringLiteral("Valuta:"), cmbValuta);
+        napuni(cmbValuta, conn,
+               QStringLiteral("SELECT ID::text, concat_ws(' - ', Oznaka, Naziv) FROM FakturiranjeValute ORDER BY "
+                              "Naziv"));
+        edtTecaj = edit(valuta, "edtTecaj", QStringLiteral("Tečaj:"));
+        edtIznosUKunama = edit(valuta, "edtIznosUKunama", QStringLiteral("Iznos:"));
+        for (QLineEdit* e : {edtIznosUValuti, edtTecaj, edtIznosUKunama})
+            e->setAlignment(Qt::AlignRight);
+        framework::On(cmbValuta, &QComboBox::activated, this, [this] { ValutaPromijenjena(); });
+        framework::On(edtTecaj, &QLineEdit::textEdited, this, [this] { IznosUKunama(); });
+        framework::On(edtIznosUValuti, &QLineEdit::textEdited, this, [this] { IznosUKunama(); });
         lblUkupnoEU = new QLabel(QStringLiteral("0,00"), pnlUnos);
         lblUkupnoEU->setObjectName(QStringLiteral("lblUkupnoEU"));
         QFont f = lblUkupnoEU->font();
@@ -546,6 +573,10 @@ void TfrmObrtniciKnjiga::Dodaj() {
                 e->setEnabled(!pu.knjigaEU);
             else if (ime.contains(QLatin1String("EU")) || ime.contains(QLatin1String("HR")))
                 e->setEnabled(!pu.knjigaTPPO);
+        cmbValuta->setCurrentIndex(0);
+        for (QLineEdit* e : {edtIznosUValuti, edtIznosUKunama})
+            e->setText(QStringLiteral("0,0000"));
+        edtTecaj->setText(tecajTekst(0));
         prikaziUkupnoEU();
     }
     if (primitak()) {
@@ -594,6 +625,13 @@ void TfrmObrtniciKnjiga::Izmijeni() {
     odaberi(cmbPoslovniPartner, v("PoslovniPartnerID").toString());
     for (auto& [ime, e] : edtIznosi)
         postaviIznos(e, red.Iznos(ime.toLatin1().constData()));
+    if (opis_.eu) {
+        odaberi(cmbValuta, v("ValutaID").toString());
+        edtIznosUValuti->setText(QString::number(red.Iznos("IznosUValuti").toDouble(), 'f', 4).replace('.', ','));
+        edtTecaj->setText(tecajTekst(v("IznosTecaja").toDouble()));
+        edtIznosUKunama->setText(QString::number(red.Iznos("IznosUKunama").toDouble(), 'f', 4).replace('.', ','));
+        prikaziUkupnoEU();
+    }
     if (primitak()) {
         odaberi(cmbKnjiga, red.KnjigaID);
         odaberi(cmbDokument, v("DokumentKnjizenjaID").toString());
@@ -618,6 +656,12 @@ UnosRacuna TfrmObrtniciKnjiga::unosRacuna() const {
     u.BrojRacuna = edtOpis->text().trimmed();
     for (const auto& [ime, e] : edtIznosi)
         u.Iznosi[ime] = ProcitajIznos(e);
+    if (opis_.eu) {
+        u.ValutaID = kljucOdabranog(cmbValuta);
+        u.IznosUValuti = ProcitajIznos(edtIznosUValuti);
+        u.IznosTecaja = procitajTecaj(edtTecaj);
+        u.IznosUKunama = ProcitajIznos(edtIznosUKunama);
+    }
     return u;
 }
 
@@ -753,6 +797,44 @@ void TfrmObrtniciKnjiga::Obrisi() {
         return;
     }
     Osvjezi();
+}
+
+void TfrmObrtniciKnjiga::postaviVrstuDokumenta(const QString& uvjet, const QString&, const QString&) {
+    const QString u = QString(uvjet).remove(QLatin1Char(' ')).toUpper();
+    const bool eu = u == QLatin1String("KNJIGAEU=1"), tppo = u == QLatin1String("KNJIGATPPO=1");
+    if (!eu && !tppo)
+        return;
+    std::vector<PoreznaKnjiga> odabrane;
+    for (const PoreznaKnjiga& k : pravila_->Knjige())
+        if (eu ? k.KnjigaEU : k.KnjigaTPPO)
+            odabrane.push_back(k);
+    knjige_ = odabrane;
+    cmbFilter->clear();
+    for (const PoreznaKnjiga& k : knjige_)
+        cmbFilter->addItem(k.Naziv, k.ID);
+    cmbFilter->setCurrentIndex(cmbFilter->count() - 1);
+    cmbFilterChange();
+}
+
+void TfrmObrtniciKnjiga::ValutaPromijenjena() {
+    if (!unos_ || !edtTecaj)
+        return;
+    const QString valuta = kljucOdabranog(cmbValuta);
+    const QDate dospijece = datum(edtDatumValute);
+    // The rate of the currency on the due date.
+    edtTecaj->setText(tecajTekst(valuta.isEmpty() || !dospijece.isValid()
+                                     ? 0.0
+                                     : funkcije::DajTecajValute(*framework::shellHooks().connMain, valuta,
+                                                                QDateTime(dospijece, QTime(0, 0)))));
+    IznosUKunama();
+}
+
+void TfrmObrtniciKnjiga::IznosUKunama() {
+    if (!edtIznosUKunama)
+        return;
+    const rtl::Currency kune = rtl::Currency::fromDouble(ProcitajIznos(edtIznosUValuti).toDouble() *
+                                                         procitajTecaj(edtTecaj));
+    edtIznosUKunama->setText(QString::number(kune.toDouble(), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 void TfrmObrtniciKnjiga::DatumKnjizenjaNapusten() {

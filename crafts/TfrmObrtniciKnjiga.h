@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crafts/KnjigeObrtnika.h"
+#include "framework/FormRegistry.h"
 #include "framework/TfrmInheritForm.h"
 
 #include <map>
@@ -19,7 +20,6 @@ class TADOQuery;
 }
 
 namespace framework {
-class FormRegistry;
 class TfrmTrazenje;
 }
 
@@ -30,7 +30,7 @@ namespace crafts {
 // with their totals, and the entry panel shown while a row is added or changed. Saving writes the
 // row's voucher, item and book row through KnjigeObrtnika; in the book of receipts and expenses
 // a row may pay an open invoice item chosen in "Knjigovodstvo obrtnika - Zatvaranje".
-class TfrmObrtniciKnjiga : public framework::TfrmInheritForm {
+class TfrmObrtniciKnjiga : public framework::TfrmInheritForm, public framework::DocumentKindPreset {
     Q_OBJECT
 public:
     TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, const QString& modul,
@@ -50,6 +50,10 @@ public:
     QLineEdit* edtRbrKnjige = nullptr; // the book's running number, given when it is printed
     QLabel* lblUputa = nullptr;        // the percentage hint of the incoming invoices
     QLabel* lblUkupnoEU = nullptr;     // the EU books: the sum of the reverse charge and EU supplies
+    // The EU books' currency: the amount in it, the currency, its rate on the due date and the
+    // amount in the home currency.
+    QLineEdit *edtIznosUValuti = nullptr, *edtTecaj = nullptr, *edtIznosUKunama = nullptr;
+    QComboBox* cmbValuta = nullptr;
     // The book of receipts and expenses: the row's book, document and account; the auxiliary
     // records' debit and credit; the invoice item the row pays.
     QComboBox *cmbKnjiga = nullptr, *cmbDokument = nullptr, *cmbKonto = nullptr;
@@ -82,6 +86,12 @@ public:
     // "&Traži" over the book's rows (to be shown modally); the grid then stands on the row found.
     std::unique_ptr<framework::TfrmTrazenje> OtvoriTrazenje();
     void NadjenRedak();
+
+    // The ribbon's EU and reverse-charge books: only the books with that flag ("KnjigaEU = 1",
+    // "KnjigaTPPO = 1"), the last of them chosen.
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv, const QString& zadanaPostavka) override;
+    void ValutaPromijenjena();
+    void IznosUKunama();
 
     void FormShow() override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;

@@ -1233,3 +1233,59 @@ TEST_F(KnjigeObrtnika, ANewPartnerIsAddedFromTheRowAndFindAndAMovedRowAreFollowe
 }
 
 } // namespace
+
+namespace {
+
+// The ribbon's reverse-charge book of outgoing invoices: only the books with that flag, the last
+// chosen; its entry takes no EU supplies, the total is the reverse-charge amount and the EU total
+// shows it; the currency's rate on the due date gives the amount in the home currency.
+TEST_F(KnjigeObrtnika, TheReverseChargeBookTakesItsTotalAndTheCurrencyBlock) {
+    novaKnjiga("TfrmObrtniciKnjigeIRA", "Ž T IRA TPPO obrt 2", "Izlazni računi", "1200", {"KnjigaTPPO"});
+    novaKnjiga("TfrmObrtniciKnjigeIRA", "T IRA EU obrt 2", "Izlazni računi", "1200", {"KnjigaEU"});
+    // A currency and its rates as the exchange-rate list keeps them.
+    const QString valuta = skalar(vlasnik(), "INSERT INTO Valute (Naziv, Oznaka) VALUES ('Test kruna', 'TK') "
+                                             "RETURNING ID");
+    vlasnik().Execute("INSERT INTO FakturiranjeValute (ID, Naziv, Oznaka) VALUES (" + kljuc(valuta) +
+                      ", 'Test kruna', 'TK'); INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" +
+                      kljuc(valuta) + ", '2026-03-01', 0.125), (" + kljuc(valuta) + ", '2026-04-01', 0.2)");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaIzlaznihRacunaEU");
+    ASSERT_TRUE(f);
+    f->postaviVrstuDokumenta("KnjigaTPPO = 1", "Knjiga izlaznih računa tuzemni prijenos por.obaveze", {});
+    QStringList knjige;
+    for (int i = 0; i < f->cmbFilter->count(); ++i)
+        knjige << f->cmbFilter->itemText(i);
+    EXPECT_FALSE(knjige.contains("T IRA EU obrt 2"));
+    EXPECT_EQ(f->cmbFilter->currentText(), "Ž T IRA TPPO obrt 2");
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga izlaznih računa EU: Ž T IRA TPPO obrt 2");
+    f->Dodaj();
+    EXPECT_FALSE(f->edtIznosi.at("IsporukaDobaraUnutarEU")->isEnabled());
+    EXPECT_TRUE(f->edtIznosi.at("TuzemniPrijenosPorezneObveze")->isEnabled());
+    upisi(f->edtDatumKnjizenja, QStringLiteral("10.03.2026"));
+    upisi(f->edtDatumValute, QStringLiteral("25.03.2026"));
+    upisi(f->edtOpis, QStringLiteral("TP-1"));
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.kupac)));
+    upisi(f->edtIznosi.at("UkupanIznos"), QStringLiteral("500,00"));
+    EXPECT_EQ(f->edtIznosi.at("TuzemniPrijenosPorezneObveze")->text(), "500,00");
+    EXPECT_EQ(f->lblUkupnoEU->text(), "500,00");
+    f->cmbValuta->setCurrentIndex(f->cmbValuta->findData(crafts::Kljuc(valuta)));
+    emit f->cmbValuta->activated(f->cmbValuta->currentIndex());
+    EXPECT_EQ(f->edtTecaj->text(), "0,125000");
+    upisi(f->edtIznosUValuti, QStringLiteral("4.000,00"));
+    EXPECT_EQ(f->edtIznosUKunama->text(), "500,0000");
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT b.TuzemniPrijenosPorezneObveze::numeric(19,2) || ' ' || (b.ValutaID = " +
+                   kljuc(valuta) +
+                   ") || ' ' || b.IznosUValuti::numeric(19,2) || ' ' || b.IznosTecaja::numeric(19,3) || ' ' || "
+                   "b.IznosUKunama::numeric(19,2) || ' ' || s.Dugovni::numeric(19,2) FROM ObrtniciIRA b JOIN "
+                   "ObrtniciStavke s ON s.ID = b.StavkaID WHERE s.Opis = 'TP-1'"),
+              "500.00 true 4000.00 0.125 500.00 500.00");
+    // The saved row shows its currency again.
+    ASSERT_EQ(f->grdMain->rowCount(), 1);
+    f->grdMain->selectRow(0);
+    f->Izmijeni();
+    EXPECT_EQ(f->cmbValuta->currentData().toString().toLower(), crafts::Kljuc(valuta).toLower());
+    EXPECT_EQ(f->edtIznosUKunama->text(), "500,0000");
+    f->Odustani();
+}
+
+} // namespace
