@@ -1,6 +1,7 @@
 #include "crafts/KnjigeObrtnika.h"
 
 #include "crafts/Pomocne.h"
+#include "crafts/ZatvaranjeRacuna.h"
 #include "framework/Upit.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
@@ -852,7 +853,8 @@ QString KnjigeObrtnika::ProvjeriPrimitak(const UnosPrimitka& u) const {
     return {};
 }
 
-QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
+QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u,
+                                       const std::function<void(const QString&)>& obavijest) const {
     const QString greska = ProvjeriPrimitak(u);
     if (!greska.isEmpty())
         throw std::runtime_error(greska.toStdString());
@@ -860,7 +862,7 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
     const RedKPI& r = u.Red;
     const rtl::Currency dug = pe ? u.Duguje : r.IzdatakGotovina + r.IzdatakZiro + r.IzdatakNarav;
     const rtl::Currency pot = pe ? u.Potrazuje : r.PrimitakGotovina + r.PrimitakZiro + r.PrimitakNarav;
-    QString id;
+    QString id, placanjeID;
     framework::UTransakciji(conn_, [&] {
         // One voucher per document, date and number: under the document's lock the row joins the
         // voucher that has them, or makes it.
@@ -979,7 +981,12 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
         id = KnjigaPrimitaka(conn_).Spremi(red);
         if (!Kljuc(u.RacunID).isEmpty())
             ledger::ZatvoriStavku(conn_, obrtnici(), stavkaID, Kljuc(u.RacunID), pot, dug);
+        placanjeID = stavkaID;
     });
+    // Matched with the invoice it pays, a paid R2 invoice then moves its VAT when the settings
+    // ask for it.
+    if (!Kljuc(u.RacunID).isEmpty())
+        ZatvaranjeRacuna(conn_).PlaceniR2(ro_, placanjeID, Kljuc(u.RacunID), dug + pot, obavijest);
     return id;
 }
 

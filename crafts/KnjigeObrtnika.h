@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -160,8 +161,11 @@ public:
     int BrojPrimitka(const QString& dokumentID, const QDate& datum) const;
     QString ProvjeriPrimitak(const UnosPrimitka& u) const;
     // Saves the row into the document's voucher of its date and number (a new one when there is
-    // none), its item and its row, and matches the item with the invoice it pays; one transaction.
-    QString SpremiPrimitak(const UnosPrimitka& u) const;
+    // none), its item and its row, and matches the item with the invoice it pays (a paid R2
+    // invoice moves its VAT when the settings ask for it, telling what it lacks through obavijest);
+    // one transaction.
+    QString SpremiPrimitak(const UnosPrimitka& u,
+                           const std::function<void(const QString&)>& obavijest = {}) const;
 
     // The balance of every bank-statement document (described "BI") in the book of receipts and
     // expenses of a year: credit less debit of its items that have a receipts-and-expenses row,

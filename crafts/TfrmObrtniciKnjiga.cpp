@@ -698,7 +698,7 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
     QString greska;
     try {
         if (primitak()) {
-            id = pravila_->SpremiPrimitak(unosPrimitka());
+            id = pravila_->SpremiPrimitak(unosPrimitka(), [](const QString& p) { framework::ShowMessage(p); });
         } else {
             const UnosRacuna u = unosRacuna();
             // A total the split does not make up is kept only when the user says so.

@@ -1289,3 +1289,61 @@ TEST_F(KnjigeObrtnika, TheReverseChargeBookTakesItsTotalAndTheCurrencyBlock) {
 }
 
 } // namespace
+
+namespace {
+
+// A payment in the book of receipts and expenses closing half of an R2 invoice: with the settings
+// posting paid R2 invoices, half of its VAT moves from the unpaid R2 accounts and book to the
+// paid ones, the ordinary book of incoming invoices (1.250,00 = 1.000,00 + 250,00 paid 625,00:
+// 500,00 base, 125,00 VAT).
+TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
+    postavke("ObrtniciPostavke", "AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
+                                     ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) +
+                                     ", R2IznosKontoID = " + kljuc(okonto("2211")) +
+                                     ", R2PretporezKontoID = " + kljuc(okonto("1400")) + ", R2KnjigaURAID = " +
+                                     kljuc(knjiga("Knjiga ulaznih računa")) +
+                                     ", R2DokumentID = " + kljuc(odokument("Plaćeni R2 računi")));
+    auto* ura =
+        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa - R2 dobavljači");
+    ASSERT_TRUE(ura);
+    ASSERT_TRUE(unesi(ura,
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "R2-1"},
+                       {"edtUkupniIznos", "1.250,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+    f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("2210"))));
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.dobavljac)));
+    QDialog* d = f->OtvoriZatvaranje();
+    ASSERT_TRUE(d) << seam.lastText().toStdString();
+    auto* z = dynamic_cast<crafts::TfrmObrtniciZatvaranjeKPI*>(d);
+    ASSERT_TRUE(z);
+    z->show();
+    z->grdStavke->selectRow(0);
+    upisi(z->edtDugovni, QStringLiteral("625,00"));
+    z->btnPotvrdi->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    const QString r2 = kljuc(odokument("Plaćeni R2 računi"));
+    EXPECT_EQ(upit("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+                   "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
+                   "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
+                   "WHERE z.DokumentKnjizenjaID = " +
+                   r2 + " AND z.RadnaOrganizacijaID = " + ro()),
+              "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
+    EXPECT_EQ(upit("SELECT string_agg(b.UkupniIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' "
+                   "|| b.Pretporez25MSO::numeric(19,2) || ' ' || p.Naziv, '; ' ORDER BY b.UkupniIznos) FROM "
+                   "ObrtniciURA b JOIN PorezneKnjige p ON p.ID = b.KnjigaID JOIN ObrtniciStavke s ON s.ID = "
+                   "b.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
+                   r2 + " AND z.RadnaOrganizacijaID = " + ro())
+                  .toStdString(),
+              "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; 625.00 500.00 125.00 Knjiga "
+              "ulaznih računa");
+}
+
+} // namespace
