@@ -14,6 +14,9 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/TfrmTrazenje.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Knjige.h"
+#include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
@@ -27,6 +30,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -1344,6 +1348,39 @@ TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
                   .toStdString(),
               "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; 625.00 500.00 125.00 Knjiga "
               "ulaznih računa");
+}
+
+} // namespace
+
+namespace {
+
+// The chart's "Pregled" offers "Ispis kontnog plana", the shared print of the chart of this ledger.
+TEST_F(KnjigeObrtnika, TheChartPrintsThisLedgersAccounts) {
+    if (!framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana")))
+        framework::FormRegistry::instance().registerForm(
+            QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"),
+            [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                return new ledger::TfrmDijeljeniMaticniIspisKontnogPlana(owner, knjigovodja(), a.Modul);
+            });
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    auto* f = otvori<crafts::TfrmObrtniciKontniPlan>("TfrmObrtniciKontniPlan");
+    ASSERT_TRUE(f);
+    f->btnIspisiClick();
+    ASSERT_TRUE(f->mnuIspis);
+    ASSERT_EQ(f->mnuIspis->actions().size(), 1);
+    EXPECT_EQ(f->mnuIspis->actions()[0]->text(), "Ispis kontnog plana");
+    f->mnuIspis->actions()[0]->trigger();
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* ispis = dynamic_cast<ledger::TfrmDijeljeniMaticniIspisKontnogPlana*>(prozori[0].get());
+    ASSERT_TRUE(ispis);
+    EXPECT_EQ(ispis->windowTitle(), "Knjigovodstvo obrtnika - Dijeljeni matični podaci - Ispis kontnog plana");
+    EXPECT_EQ(&ispis->knjiga, &ledger::Obrtnici());
+    f->mnuIspis->hide();
+    for (auto& p : prozori)
+        p->setParent(nullptr);
+    prozori.clear();
+    framework::reportEnvironment().openMdiForm = nullptr;
 }
 
 } // namespace
