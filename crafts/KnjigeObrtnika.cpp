@@ -1336,6 +1336,45 @@ std::vector<QString> IznosUpisan(std::map<QString, rtl::Currency>& iznosi, const
     return u.promijenjeno(polje);
 }
 
+namespace {
+
+rtl::Currency iznosPolja(const std::map<QString, rtl::Currency>& v, const QString& polje) {
+    const auto it = v.find(polje);
+    return it == v.end() ? rtl::Currency() : it->second;
+}
+
+} // namespace
+
+std::pair<rtl::Currency, rtl::Currency> ZbrojStope(const std::map<QString, rtl::Currency>& v, int r) {
+    const rtl::Currency porez = iznosPolja(v, Unos::mso(r)) + iznosPolja(v, Unos::nmso(r)) +
+                                iznosPolja(v, Unos::porez(r));
+    return {porez, iznosPolja(v, Unos::osnovica(r)) + porez};
+}
+
+ZbrojeviUnosa ZbrojiUnos(const std::map<QString, rtl::Currency>& v, VrstaRetka vrsta) {
+    ZbrojeviUnosa z;
+    const auto i = [&](const char* polje) { return iznosPolja(v, QString::fromLatin1(polje)); };
+    rtl::Currency osnovice;
+    for (int r : kStopeUnosa) {
+        osnovice += iznosPolja(v, Unos::osnovica(r));
+        z.PretporezMSO += iznosPolja(v, Unos::mso(r));
+        z.PretporezNMSO += iznosPolja(v, Unos::nmso(r));
+        z.Porez += iznosPolja(v, Unos::mso(r)) + iznosPolja(v, Unos::nmso(r)) + iznosPolja(v, Unos::porez(r));
+    }
+    if (vrsta == VrstaRetka::Ulazni || vrsta == VrstaRetka::Gotovinski) {
+        z.Osnovica = osnovice + i("Osnovica0");
+        z.Iznos = z.Osnovica + i("Neoporezivo") + z.Porez;
+        return z;
+    }
+    // An outgoing invoice's untaxed amount is a base but not a supply; a day's takings count it.
+    z.Osnovica = osnovice + i("OslobodjenoOstalo") + i("NePodlijezeOporezivanju");
+    z.Oslobodjeno = i("OslobodjenoIzvoz") + i("OslobodjenoTuzemstvo") + i("VrijednostIsporuke0");
+    z.Iznos = osnovice + z.Porez + i("VrijednostIsporuke0") + i("PorezNaPotrosnju") + i("OslobodjenoIzvoz") +
+              i("OslobodjenoTuzemstvo") + i("OslobodjenoOstalo") +
+              (vrsta == VrstaRetka::DnevniPromet ? i("NePodlijezeOporezivanju") : rtl::Currency());
+    return z;
+}
+
 void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa,
                         rtl::Currency postotak) {
     const QString mso = QStringLiteral("Pretporez%1MSO").arg(stopa),

@@ -87,6 +87,16 @@ struct PravilaUnosa {
 std::vector<QString> IznosUpisan(std::map<QString, rtl::Currency>& iznosi, const QString& polje,
                                  const PravilaUnosa& p);
 
+// The sums an invoice entry shows under its amounts, by the kind of book: the bases, the VAT
+// (an incoming invoice's deductible and non-deductible apart), the whole amount and, of an
+// outgoing invoice, the exempt supplies.
+struct ZbrojeviUnosa {
+    rtl::Currency Osnovica, PretporezMSO, PretporezNMSO, Porez, Iznos, Oslobodjeno;
+};
+ZbrojeviUnosa ZbrojiUnos(const std::map<QString, rtl::Currency>& iznosi, VrstaRetka vrsta);
+// A rate's line: its VAT (both parts of the input VAT) and its base with the VAT.
+std::pair<rtl::Currency, rtl::Currency> ZbrojStope(const std::map<QString, rtl::Currency>& iznosi, int stopa);
+
 // Every book form, by the ribbon's names.
 const std::vector<OpisKnjige>& OpisiKnjiga();
 const OpisKnjige* NadjiOpisKnjige(const QString& klasa);

@@ -251,10 +251,30 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     auto* iznosi = new QFormLayout;
     iznosi_ = iznosi;
     stupci->addLayout(iznosi);
+    // The sums of an invoice's rate lines and of the whole entry, shown while it is typed.
+    const bool saZbrojevima = !primitak() && !opis_.eu;
     for (const StupacKnjige& s : opis_.iznosi) {
         QLineEdit* e = edit(iznosi, (std::string("edt") + s.polje).c_str(), QString::fromUtf8(s.naslov));
         e->setAlignment(Qt::AlignRight);
-        edtIznosi[QString::fromLatin1(s.polje)] = e;
+        const QString polje = QString::fromLatin1(s.polje);
+        edtIznosi[polje] = e;
+        const bool krajStope = (polje.startsWith(QLatin1String("Pretporez")) && polje.endsWith(QLatin1String("NMSO"))) ||
+                               (polje.startsWith(QLatin1String("Porez")) && polje.size() <= 7);
+        if (saZbrojevima && krajStope) {
+            auto* l = new QLabel(pnlUnos);
+            const int stopa = polje.mid(polje.startsWith(QLatin1String("Pretporez")) ? 9 : 5).remove(QLatin1String("NMSO")).toInt();
+            l->setObjectName(QStringLiteral("lblStopa%1").arg(stopa));
+            iznosi->addRow(QString(), l);
+            lblStope[stopa] = l;
+        }
+    }
+    if (saZbrojevima) {
+        lblZbrojevi = new QLabel(pnlUnos);
+        lblZbrojevi->setObjectName(QStringLiteral("lblZbrojevi"));
+        QFont f = lblZbrojevi->font();
+        f.setBold(true);
+        lblZbrojevi->setFont(f);
+        iznosi->addRow(lblZbrojevi);
     }
     // What an amount typed derives in the others (bases from the total, VAT from a base); an
     // amount typed and left is what the field holds from then on.
@@ -343,6 +363,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
                     PostotakNeodbitnog(v, s, p);
                 for (const auto& [ime, edt] : edtIznosi)
                     postaviIznos(edt, v[ime]);
+                prikaziZbrojeve();
             });
         }
         framework::On(qApp, &QApplication::focusChanged, this, [this, postotni] {
@@ -565,6 +586,7 @@ void TfrmObrtniciKnjiga::Dodaj() {
     cmbPoslovniPartner->setCurrentIndex(0);
     for (auto& [ime, e] : edtIznosi)
         postaviIznos(e, {});
+    prikaziZbrojeve();
     if (opis_.eu) {
         // A reverse-charge book takes no EU supplies, an EU book no reverse charge.
         const PravilaUnosa pu = pravilaUnosa();
@@ -625,6 +647,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
     odaberi(cmbPoslovniPartner, v("PoslovniPartnerID").toString());
     for (auto& [ime, e] : edtIznosi)
         postaviIznos(e, red.Iznos(ime.toLatin1().constData()));
+    prikaziZbrojeve();
     if (opis_.eu) {
         odaberi(cmbValuta, v("ValutaID").toString());
         edtIznosUValuti->setText(QString::number(red.Iznos("IznosUValuti").toDouble(), 'f', 4).replace('.', ','));
@@ -960,7 +983,30 @@ void TfrmObrtniciKnjiga::iznosUpisan(const QString& polje) {
     prikaziUkupnoEU();
 }
 
+void TfrmObrtniciKnjiga::prikaziZbrojeve() {
+    if (!lblZbrojevi)
+        return;
+    std::map<QString, rtl::Currency> v;
+    for (const auto& [ime, edt] : edtIznosi)
+        v[ime] = ProcitajIznos(edt);
+    const auto f = [](rtl::Currency c) { return shell::FormatirajIznos(c, 2); };
+    const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
+    for (const auto& [stopa, l] : lblStope) {
+        const auto [porez, iznos] = ZbrojStope(v, stopa);
+        l->setText(ulazni ? QStringLiteral("Pretporez ukupno: %1   Iznos: %2").arg(f(porez), f(iznos))
+                          : QStringLiteral("Iznos: %1").arg(f(iznos)));
+    }
+    const ZbrojeviUnosa z = ZbrojiUnos(v, opis_.vrsta);
+    lblZbrojevi->setText(
+        ulazni ? QStringLiteral("Osnovica: %1   Pretporez može se odbiti: %2   Pretporez ne može se odbiti: %3   "
+                                "Pretporez ukupno: %4   Iznos: %5")
+                     .arg(f(z.Osnovica), f(z.PretporezMSO), f(z.PretporezNMSO), f(z.Porez), f(z.Iznos))
+               : QStringLiteral("Osnovica: %1   Porez: %2   Iznos: %3   Oslobođeno: %4")
+                     .arg(f(z.Osnovica), f(z.Porez), f(z.Iznos), f(z.Oslobodjeno)));
+}
+
 void TfrmObrtniciKnjiga::prikaziUkupnoEU() {
+    prikaziZbrojeve();
     if (!lblUkupnoEU)
         return;
     rtl::Currency z;

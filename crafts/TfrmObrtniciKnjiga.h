@@ -50,6 +50,9 @@ public:
     QLineEdit* edtRbrKnjige = nullptr; // the book's running number, given when it is printed
     QLabel* lblUputa = nullptr;        // the percentage hint of the incoming invoices
     QLabel* lblUkupnoEU = nullptr;     // the EU books: the sum of the reverse charge and EU supplies
+    // An invoice's sums while it is typed: each rate's line, and the whole entry.
+    std::map<int, QLabel*> lblStope;
+    QLabel* lblZbrojevi = nullptr;
     // The EU books' currency: the amount in it, the currency, its rate on the due date and the
     // amount in the home currency.
     QLineEdit *edtIznosUValuti = nullptr, *edtTecaj = nullptr, *edtIznosUKunama = nullptr;
@@ -115,6 +118,7 @@ private:
     PravilaUnosa pravilaUnosa() const;
     void iznosUpisan(const QString& polje);
     void prikaziUkupnoEU();
+    void prikaziZbrojeve();
 
     const OpisKnjige& opis_;
     QString modul_, filter_;

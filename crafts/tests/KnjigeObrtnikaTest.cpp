@@ -992,6 +992,36 @@ TEST(PravilaUnosa, AnAmountTypedDerivesTheOthersByTheBook) {
     }
 }
 
+// The sums under an invoice's entry, by hand: an outgoing invoice's untaxed amount is in its
+// base but not in its whole amount, a day's takings count it in both.
+TEST(PravilaUnosa, TheEntrysSumsFollowTheBook) {
+    using crafts::VrstaRetka;
+    using rtl::Currency;
+    const auto c = [](const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); };
+    const std::map<QString, Currency> ura{{"Osnovica25", c("80")},     {"Pretporez25MSO", c("16")},
+                                          {"Pretporez25NMSO", c("4")}, {"Neoporezivo", c("25")},
+                                          {"Osnovica0", c("5")},       {"UkupniIznos", c("130")}};
+    const crafts::ZbrojeviUnosa u = crafts::ZbrojiUnos(ura, VrstaRetka::Ulazni);
+    EXPECT_EQ(QStringList({u.Osnovica.toSqlString(), u.PretporezMSO.toSqlString(), u.PretporezNMSO.toSqlString(),
+                           u.Porez.toSqlString(), u.Iznos.toSqlString()})
+                  .join(' '),
+              "85.0000 16.0000 4.0000 20.0000 130.0000");
+    EXPECT_EQ(crafts::ZbrojStope(ura, 25).first.toSqlString() + " " + crafts::ZbrojStope(ura, 25).second.toSqlString(),
+              "20.0000 100.0000");
+    const std::map<QString, Currency> ira{{"Osnovica25", c("100")},        {"Porez25", c("25")},
+                                          {"NePodlijezeOporezivanju", c("30")}, {"VrijednostIsporuke0", c("10")},
+                                          {"OslobodjenoIzvoz", c("5")},       {"OslobodjenoOstalo", c("7")},
+                                          {"PorezNaPotrosnju", c("3")}};
+    for (const auto& [vrsta, iznos] :
+         {std::pair{VrstaRetka::Izlazni, "150.0000"}, std::pair{VrstaRetka::DnevniPromet, "180.0000"}}) {
+        const crafts::ZbrojeviUnosa z = crafts::ZbrojiUnos(ira, vrsta);
+        EXPECT_EQ(QStringList({z.Osnovica.toSqlString(), z.Porez.toSqlString(), z.Iznos.toSqlString(),
+                               z.Oslobodjeno.toSqlString()})
+                      .join(' '),
+                  QStringLiteral("137.0000 25.0000 %1 15.0000").arg(QLatin1String(iznos)));
+    }
+}
+
 } // namespace
 
 namespace {
@@ -1015,7 +1045,10 @@ TEST_F(KnjigeObrtnika, TheTotalTypedSplitsAtTheRateAndTheDatesFollow) {
     EXPECT_EQ(iznosi({"Osnovica25", "Pretporez25MSO"}), "80,00 20,00");
     upisi(f->edtIznosi.at("Osnovica13"), QStringLiteral("10,00"));
     EXPECT_EQ(iznosi({"Pretporez13MSO", "Pretporez13NMSO"}), "1,30 0,00");
+    EXPECT_EQ(f->lblStope.at(13)->text(), "Pretporez ukupno: 1,30   Iznos: 11,30");
     upisi(f->edtIznosi.at("Osnovica13"), QStringLiteral("0,00"));
+    EXPECT_EQ(f->lblZbrojevi->text(), "Osnovica: 80,00   Pretporez može se odbiti: 20,00   Pretporez ne može se "
+                                      "odbiti: 0,00   Pretporez ukupno: 20,00   Iznos: 125,00");
     // Leaving the posting date: the invoice's date and, 15 days on, its due date; leaving the
     // invoice's date moves the due date after it.
     upisi(f->edtDatumKnjizenja, QStringLiteral("06.03.2026"));
