@@ -27,13 +27,11 @@ QString TijeloIspisaTemeljnice(ado::TADOConnection& conn, const QString& zaglavl
     if (z.IsEmpty())
         return {};
     const QString nbsp = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-    QString h = QStringLiteral(
-                    "<table class=\"table\" cellspacing=\"0\">\r\n<tr><td colspan=\"8\">&nbsp;</td></tr>\r\n"
-                    "<tr><td class=\"header\" colspan=\"8\">Datum: ") +
+    QString h = QStringLiteral("<table class=\"table\" cellspacing=\"0\">\r\n<tr><td colspan=\"8\">&nbsp;</td></tr>\r\n"
+                               "<tr><td class=\"header\" colspan=\"8\">Datum: ") +
                 framework::HtmlTekst(z.FieldByName("Datum").AsString()) + nbsp + QStringLiteral(" Broj: ") +
-                framework::HtmlTekst(z.FieldByName("Broj").AsString()) + nbsp +
-                QStringLiteral(" Dokument: ") + framework::HtmlTekst(z.FieldByName("Naziv").AsString()) +
-                QStringLiteral("</td></tr>\r\n<tr>");
+                framework::HtmlTekst(z.FieldByName("Broj").AsString()) + nbsp + QStringLiteral(" Dokument: ") +
+                framework::HtmlTekst(z.FieldByName("Naziv").AsString()) + QStringLiteral("</td></tr>\r\n<tr>");
     for (const char* naslov : {"Konto", "Naziv konta", "Posl. part.  / Mje. troška", "Opis"})
         h += QStringLiteral("<td class=\"header\">") + framework::HtmlTekst(QString::fromUtf8(naslov)) +
              QStringLiteral("</td>");
@@ -57,8 +55,7 @@ QString TijeloIspisaTemeljnice(ado::TADOConnection& conn, const QString& zaglavl
         h += QStringLiteral("<tr>");
         for (const char* polje : {"Konto", "Naziv", "Partner", "Opis"})
             h += QStringLiteral("<td class=\"cell\">") +
-                 framework::HtmlTekst(s.FieldByName(QLatin1String(polje)).AsString()) +
-                 QStringLiteral("</td>");
+                 framework::HtmlTekst(s.FieldByName(QLatin1String(polje)).AsString()) + QStringLiteral("</td>");
         for (const char* polje : {"Dugovni", "Potrazni"})
             h += QStringLiteral("<td class=\"cell\" align=\"right\">") +
                  iznosIspisa(s.FieldByName(QLatin1String(polje))) + QStringLiteral("</td>");

@@ -57,10 +57,9 @@ void TfrmObrtniciDnevniPromet::NakonSpremanja() {
         r = *postojeci;
     } else {
         r.StavkaID = stavkaID;
-        r.KnjigaID =
-            framework::Skalar(conn, QStringLiteral("SELECT ID::text FROM PorezneKnjige WHERE Naziv = "
-                                                   "'Knjiga primitaka i izdataka' ORDER BY ID LIMIT 1"))
-                .toString();
+        r.KnjigaID = framework::Skalar(conn, QStringLiteral("SELECT ID::text FROM PorezneKnjige WHERE Naziv = "
+                                                            "'Knjiga primitaka i izdataka' ORDER BY ID LIMIT 1"))
+                         .toString();
     }
     const QString knjigaID = r.KnjigaID;
     const QString id = r.ID;

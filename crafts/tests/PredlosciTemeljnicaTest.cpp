@@ -36,8 +36,7 @@ protected:
         obrt = noviObrt("T" + QString::number(++n));
         postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
-        postavke("ObrtniciPostavke",
-                 "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 0");
+        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 0");
         // Templates are shared by every entity: a test's own start from none.
         vlasnik().Execute("DELETE FROM ObrtniciPredlozakZaglavlja");
     }
@@ -61,8 +60,7 @@ protected:
         framework::FormArgs args;
         args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
         args.VrijednostFiltera = QString::fromUtf8(dokument);
-        form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(
-            registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+        form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
         ASSERT_TRUE(form);
         form->show();
     }
@@ -100,22 +98,20 @@ protected:
         EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     }
     QString stavke(const QString& z) {
-        return skalar(
-            knjigovodja(),
-            "SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
-            "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
-            "ObrtniciKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
-                kljuc(z));
+        return skalar(knjigovodja(),
+                      "SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+                      "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
+                      "ObrtniciKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                          kljuc(z));
     }
     QString predlosci() {
-        return skalar(
-            knjigovodja(),
-            "SELECT string_agg(k.Konto || ' ' || COALESCE(z.PoslovniPartnerID::text, '-') || ' ' || "
-            "st.Naziv || ':' || (SELECT string_agg(l.RedniBroj || ' ' || lk.Konto || ' ' || "
-            "l.Dugovni::numeric(19,6) || ' ' || l.Potrazni::numeric(19,6), ', ' ORDER BY l.RedniBroj) "
-            "FROM ObrtniciPredlozakStavke l JOIN ObrtniciKontniPlan lk ON lk.ID = l.KontoID WHERE "
-            "l.ZaglavljeID = z.ID), '; ') FROM ObrtniciPredlozakZaglavlja z JOIN ObrtniciKontniPlan k "
-            "ON k.ID = z.KontoID JOIN Strane st ON st.ID = z.StranaID");
+        return skalar(knjigovodja(),
+                      "SELECT string_agg(k.Konto || ' ' || COALESCE(z.PoslovniPartnerID::text, '-') || ' ' || "
+                      "st.Naziv || ':' || (SELECT string_agg(l.RedniBroj || ' ' || lk.Konto || ' ' || "
+                      "l.Dugovni::numeric(19,6) || ' ' || l.Potrazni::numeric(19,6), ', ' ORDER BY l.RedniBroj) "
+                      "FROM ObrtniciPredlozakStavke l JOIN ObrtniciKontniPlan lk ON lk.ID = l.KontoID WHERE "
+                      "l.ZaglavljeID = z.ID), '; ') FROM ObrtniciPredlozakZaglavlja z JOIN ObrtniciKontniPlan k "
+                      "ON k.ID = z.KontoID JOIN Strane st ON st.ID = z.StranaID");
     }
 };
 

@@ -311,6 +311,7 @@ TEST_F(StavkeTemeljnice, AnAccountIsNotChangedAwayFromTheBookRowsOfItsItem) {
     EXPECT_EQ(konto(trosak), "4100");
 }
 
+
 // An e-invoice posted with an item stays linked while the database refuses the item's delete (a
 // matched item), and is let go once the item is deleted.
 TEST_F(StavkeTemeljnice, AnItemsEInvoiceIsLetGoOnlyWhenTheItemIsDeleted) {
@@ -345,11 +346,10 @@ TEST_F(StavkeTemeljnice, AnItemsEInvoiceIsLetGoOnlyWhenTheItemIsDeleted) {
                                              "ObrtniciStavkaID, KnjizenjeURA) VALUES (" +
                                                  kljuc(racun) + ", " + kljuc(dug) + ", 1) RETURNING ID");
     auto veza = [&] {
-        return skalar(
-            knjigovodja(),
-            "SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, "
-            "'-') || ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
-                kljuc(eracun));
+        return skalar(knjigovodja(),
+                      "SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, "
+                      "'-') || ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
+                          kljuc(eracun));
     };
     const QString povezan =
         skalar(knjigovodja(), "SELECT CAST(" + kljuc(racun) + " AS uuid)::text || ' ' || CAST(" + kljuc(dug) +
@@ -370,8 +370,7 @@ TEST_F(StavkeTemeljnice, AnItemsEInvoiceIsLetGoOnlyWhenTheItemIsDeleted) {
     };
     seam.clear();
     obrisi();
-    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Stavka je zatvorena")))
-        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Stavka je zatvorena"))) << seam.lastText().toStdString();
     EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciStavke WHERE ID = " + kljuc(dug)), "1");
     EXPECT_EQ(veza().toStdString(), povezan.toStdString());
 
