@@ -591,8 +591,8 @@ QString KnjigeObrtnika::IstiRacuni(const UnosRacuna& u) const {
                      {{QStringLiteral("id"), Kljuc(u.ID)}})
                   .toString();
     return funkcije::DohvatiDokumenteSIstimOpisom(conn_, ro_, QString::fromLatin1(obrtnici().prefiks),
-                                                  Kljuc(k.DokumentID), Kljuc(u.PoslovniPartnerID), u.BrojRacuna,
-                                                  zaglavljeID, u.DatumKnjizenja.year());
+                                                  Kljuc(k.DokumentID), Kljuc(u.PoslovniPartnerID),
+                                                  u.BrojRacuna, zaglavljeID, u.DatumKnjizenja.year());
 }
 
 QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
@@ -639,7 +639,8 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
             ado::TADOQuery z(nullptr, QStringLiteral("qZaglavljeRacuna"));
             z.SetConnection(&conn_);
             z.SQL.SetText(QStringLiteral(
-                "SELECT z.ID::text, extract(year FROM z.Datum)::int, z.Broj, z.DokumentKnjizenjaID::text FROM "
+                "SELECT z.ID::text, extract(year FROM z.Datum)::int, z.Broj, z.DokumentKnjizenjaID::text "
+                "FROM "
                 "ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE s.ID = CAST(:s AS "
                 "uuid)"));
             z.Parameters.ParamByName("s").SetValue(stavkaID);
@@ -650,26 +651,30 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
             int broj = u.Broj > 0 ? u.Broj : stariBroj;
             const bool drugaGodina = staraGodina != u.DatumKnjizenja.year();
             if (drugaGodina && broj == stariBroj)
-                broj = funkcije::DajSljedeciBrojDokumenta(conn_, ro_, Kljuc(dokumentID), QStringLiteral("Obrtnici"),
-                                                          {}, QDateTime(u.DatumKnjizenja, QTime(0, 0)), {});
+                broj = funkcije::DajSljedeciBrojDokumenta(conn_, ro_, Kljuc(dokumentID),
+                                                          QStringLiteral("Obrtnici"), {},
+                                                          QDateTime(u.DatumKnjizenja, QTime(0, 0)), {});
             if ((drugaGodina || broj != stariBroj) &&
-                skalar(conn_,
-                       QStringLiteral("SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS "
-                                      "uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Broj = :b AND "
-                                      "extract(year FROM Datum) = :g AND ID <> CAST(:z AS uuid)"),
-                       {{QStringLiteral("ro"), ro_},
-                        {QStringLiteral("d"), Kljuc(dokumentID)},
-                        {QStringLiteral("b"), broj},
-                        {QStringLiteral("g"), u.DatumKnjizenja.year()},
-                        {QStringLiteral("z"), zaglavljeID}})
+                skalar(
+                    conn_,
+                    QStringLiteral("SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS "
+                                   "uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Broj = :b AND "
+                                   "extract(year FROM Datum) = :g AND ID <> CAST(:z AS uuid)"),
+                    {{QStringLiteral("ro"), ro_},
+                     {QStringLiteral("d"), Kljuc(dokumentID)},
+                     {QStringLiteral("b"), broj},
+                     {QStringLiteral("g"), u.DatumKnjizenja.year()},
+                     {QStringLiteral("z"), zaglavljeID}})
                     .isValid())
-                throw std::runtime_error(QStringLiteral("Već postoji račun s brojem %1.").arg(broj).toStdString());
-            framework::Izvrsi(conn_,
-                              QStringLiteral("UPDATE ObrtniciZaglavlja SET Datum = CAST(:dat AS timestamp), Broj = "
-                                             ":b WHERE ID = CAST(:z AS uuid)"),
-                              {{QStringLiteral("dat"), datumSQL(u.DatumKnjizenja)},
-                               {QStringLiteral("b"), broj},
-                               {QStringLiteral("z"), zaglavljeID}});
+                throw std::runtime_error(
+                    QStringLiteral("Već postoji račun s brojem %1.").arg(broj).toStdString());
+            framework::Izvrsi(
+                conn_,
+                QStringLiteral("UPDATE ObrtniciZaglavlja SET Datum = CAST(:dat AS timestamp), Broj = "
+                               ":b WHERE ID = CAST(:z AS uuid)"),
+                {{QStringLiteral("dat"), datumSQL(u.DatumKnjizenja)},
+                 {QStringLiteral("b"), broj},
+                 {QStringLiteral("z"), zaglavljeID}});
             if (opis_.vrsta == VrstaRetka::Gotovinski)
                 ledger::OtvoriStavku(conn_, obrtnici(), stavkaID);
             framework::Izvrsi(
@@ -703,16 +708,17 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
         q.Parameters.ParamByName("id").SetValue(id);
         q.ExecSQL();
         if (opis_.eu)
-            framework::Izvrsi(conn_,
-                              QStringLiteral("UPDATE %1 SET ValutaID = CAST(NULLIF(:v, '') AS uuid), IznosUValuti = "
-                                             "CAST(:iv AS numeric), IznosTecaja = CAST(:t AS numeric), "
-                                             "IznosUKunama = CAST(:ik AS numeric) WHERE ID = CAST(:id AS uuid)")
-                                  .arg(tablica()),
-                              {{QStringLiteral("v"), Kljuc(u.ValutaID)},
-                               {QStringLiteral("iv"), u.IznosUValuti.toSqlString()},
-                               {QStringLiteral("t"), QString::number(u.IznosTecaja, 'f', 6)},
-                               {QStringLiteral("ik"), u.IznosUKunama.toSqlString()},
-                               {QStringLiteral("id"), id}});
+            framework::Izvrsi(
+                conn_,
+                QStringLiteral("UPDATE %1 SET ValutaID = CAST(NULLIF(:v, '') AS uuid), IznosUValuti = "
+                               "CAST(:iv AS numeric), IznosTecaja = CAST(:t AS numeric), "
+                               "IznosUKunama = CAST(:ik AS numeric) WHERE ID = CAST(:id AS uuid)")
+                    .arg(tablica()),
+                {{QStringLiteral("v"), Kljuc(u.ValutaID)},
+                 {QStringLiteral("iv"), u.IznosUValuti.toSqlString()},
+                 {QStringLiteral("t"), QString::number(u.IznosTecaja, 'f', 6)},
+                 {QStringLiteral("ik"), u.IznosUKunama.toSqlString()},
+                 {QStringLiteral("id"), id}});
 
         if (opis_.vrsta == VrstaRetka::Gotovinski) {
             // Paid at once: the debit item on the same account, its expense row, the two matched;
@@ -726,25 +732,27 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
             QString placanjeID =
                 Kljuc(u.ID).isEmpty()
                     ? QString()
-                    : skalar(conn_,
-                             QStringLiteral("SELECT s.ID::text FROM ObrtniciStavke s JOIN ObrtniciKPI k ON "
-                                            "k.StavkaID = s.ID WHERE s.ZaglavljeID = CAST(:z AS uuid) AND s.ID "
-                                            "<> CAST(:s AS uuid) ORDER BY s.RedniBroj LIMIT 1"),
-                             {{QStringLiteral("z"), zaglavljeID}, {QStringLiteral("s"), stavkaID}})
+                    : skalar(
+                          conn_,
+                          QStringLiteral("SELECT s.ID::text FROM ObrtniciStavke s JOIN ObrtniciKPI k ON "
+                                         "k.StavkaID = s.ID WHERE s.ZaglavljeID = CAST(:z AS uuid) AND s.ID "
+                                         "<> CAST(:s AS uuid) ORDER BY s.RedniBroj LIMIT 1"),
+                          {{QStringLiteral("z"), zaglavljeID}, {QStringLiteral("s"), stavkaID}})
                           .toString();
             if (placanjeID.isEmpty())
                 placanjeID = novaStavka(conn_, zaglavljeID, 2, k.KontoID, u.PoslovniPartnerID, u.BrojRacuna,
                                         ukupno, rtl::Currency());
             else
-                framework::Izvrsi(conn_,
-                                  QStringLiteral("UPDATE ObrtniciStavke SET PoslovniPartnerID = CAST(NULLIF(:p, '') "
-                                                 "AS uuid), Opis = :o, Dugovni = CAST(:t AS numeric), "
-                                                 "DugovniOtvoren = CAST(:t AS numeric), Potrazni = 0, "
-                                                 "PotrazniOtvoren = 0 WHERE ID = CAST(:s AS uuid)"),
-                                  {{QStringLiteral("p"), Kljuc(u.PoslovniPartnerID)},
-                                   {QStringLiteral("o"), u.BrojRacuna},
-                                   {QStringLiteral("t"), ukupno.toSqlString()},
-                                   {QStringLiteral("s"), placanjeID}});
+                framework::Izvrsi(
+                    conn_,
+                    QStringLiteral("UPDATE ObrtniciStavke SET PoslovniPartnerID = CAST(NULLIF(:p, '') "
+                                   "AS uuid), Opis = :o, Dugovni = CAST(:t AS numeric), "
+                                   "DugovniOtvoren = CAST(:t AS numeric), Potrazni = 0, "
+                                   "PotrazniOtvoren = 0 WHERE ID = CAST(:s AS uuid)"),
+                    {{QStringLiteral("p"), Kljuc(u.PoslovniPartnerID)},
+                     {QStringLiteral("o"), u.BrojRacuna},
+                     {QStringLiteral("t"), ukupno.toSqlString()},
+                     {QStringLiteral("s"), placanjeID}});
             const KnjigaPrimitaka kpi(conn_);
             const std::optional<RedKPI> postojeci = kpi.Postojeci(placanjeID);
             RedKPI r;
@@ -1225,7 +1233,8 @@ public:
         if (!p_.novi)
             return;
         const rtl::Currency ostatak = (*this)[QStringLiteral("UkupniIznos")] -
-                                      (*this)[QStringLiteral("Neoporezivo")] - (*this)[QStringLiteral("Osnovica0")];
+                                      (*this)[QStringLiteral("Neoporezivo")] -
+                                      (*this)[QStringLiteral("Osnovica0")];
         const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
         postavi(osnovica(stopa), bezPoreza(ostatak, stopa));
         if (polje == QLatin1String("Neoporezivo"))
@@ -1284,7 +1293,8 @@ public:
     void osnovicaEU(const QString& polje) {
         if (!p_.novi || !ulazni())
             return;
-        const QString usluge = polje.endsWith(QLatin1String("_Usluge")) ? QStringLiteral("_Usluge") : QString();
+        const QString usluge =
+            polje.endsWith(QLatin1String("_Usluge")) ? QStringLiteral("_Usluge") : QString();
         const int r = polje.mid(8, polje.size() - 8 - usluge.size()).toInt();
         const rtl::Currency porez = (*this)[polje] * rtl::Currency::fromInt(r) / rtl::Currency::fromInt(100);
         v_[mso(r) + usluge] = p_.uSustavuPDV ? porez : rtl::Currency();
@@ -1327,8 +1337,8 @@ std::vector<QString> IznosUpisan(std::map<QString, rtl::Currency>& iznosi, const
         if (polje == QLatin1String("UkupanIznos"))
             u.ukupnoIzlaznog();
         else if (polje == QLatin1String("NePodlijezeOporezivanju") ||
-                 polje == QLatin1String("VrijednostIsporuke0") || polje == QLatin1String("OslobodjenoOstalo") ||
-                 polje == QLatin1String("PorezNaPotrosnju"))
+                 polje == QLatin1String("VrijednostIsporuke0") ||
+                 polje == QLatin1String("OslobodjenoOstalo") || polje == QLatin1String("PorezNaPotrosnju"))
             u.ostatakIzlaznog(polje);
         else if (polje.startsWith(QLatin1String("Osnovica")))
             u.osnovicaPromijenjena(polje.mid(8).toInt());
@@ -1346,8 +1356,8 @@ rtl::Currency iznosPolja(const std::map<QString, rtl::Currency>& v, const QStrin
 } // namespace
 
 std::pair<rtl::Currency, rtl::Currency> ZbrojStope(const std::map<QString, rtl::Currency>& v, int r) {
-    const rtl::Currency porez = iznosPolja(v, Unos::mso(r)) + iznosPolja(v, Unos::nmso(r)) +
-                                iznosPolja(v, Unos::porez(r));
+    const rtl::Currency porez =
+        iznosPolja(v, Unos::mso(r)) + iznosPolja(v, Unos::nmso(r)) + iznosPolja(v, Unos::porez(r));
     return {porez, iznosPolja(v, Unos::osnovica(r)) + porez};
 }
 

@@ -152,7 +152,8 @@ public:
     // The entity's rows of the book whose vouchers are dated in the period, in the book's order.
     std::vector<RedakKnjige> Retci(const QString& knjigaID, const QDate& od, const QDate& doDatuma) const;
     // Opens the query on those rows (the grid's columns and keys).
-    void OtvoriRetke(ado::TADOQuery& q, const QString& knjigaID, const QDate& od, const QDate& doDatuma) const;
+    void OtvoriRetke(ado::TADOQuery& q, const QString& knjigaID, const QDate& od,
+                     const QDate& doDatuma) const;
     // The sums of the book's amount columns over those rows.
     std::map<QString, rtl::Currency> Zbrojevi(const QString& knjigaID, const QDate& od,
                                               const QDate& doDatuma) const;

@@ -248,8 +248,8 @@ void TfrmObrtniciKontniPlan::btnIspisiClick() {
 void TfrmObrtniciKontniPlan::mnuIspisKontnogPlanaClick() {
     framework::FormArgs args;
     args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
-    QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"),
-                                                            this, args);
+    QWidget* w = framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"), this, args);
     if (!w)
         throw std::logic_error("TfrmDijeljeniMaticniIspisKontnogPlana is not registered");
     framework::reportEnvironment().openMdiForm(w);

@@ -88,7 +88,10 @@ QString tecajTekst(double t) {
 }
 
 double procitajTecaj(const QLineEdit* e) {
-    return QString(e->text().trimmed()).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return QString(e->text().trimmed())
+        .remove(QLatin1Char('.'))
+        .replace(QLatin1Char(','), QLatin1Char('.'))
+        .toDouble();
 }
 
 } // namespace
@@ -239,8 +242,10 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     // Leaving the dates: a new row's invoice takes the posting date, the due date follows the
     // invoice's date (15 days later; a cash invoice's is the same day).
     if (!primitak() && !dnevni) {
-        framework::On(edtDatumKnjizenja, &QLineEdit::editingFinished, this, [this] { DatumKnjizenjaNapusten(); });
-        framework::On(edtDatumDokumenta, &QLineEdit::editingFinished, this, [this] { DatumDokumentaNapusten(); });
+        framework::On(edtDatumKnjizenja, &QLineEdit::editingFinished, this,
+                      [this] { DatumKnjizenjaNapusten(); });
+        framework::On(edtDatumDokumenta, &QLineEdit::editingFinished, this,
+                      [this] { DatumDokumentaNapusten(); });
     }
     if (!primitak() && !dnevni) {
         const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
@@ -258,11 +263,14 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         e->setAlignment(Qt::AlignRight);
         const QString polje = QString::fromLatin1(s.polje);
         edtIznosi[polje] = e;
-        const bool krajStope = (polje.startsWith(QLatin1String("Pretporez")) && polje.endsWith(QLatin1String("NMSO"))) ||
-                               (polje.startsWith(QLatin1String("Porez")) && polje.size() <= 7);
+        const bool krajStope =
+            (polje.startsWith(QLatin1String("Pretporez")) && polje.endsWith(QLatin1String("NMSO"))) ||
+            (polje.startsWith(QLatin1String("Porez")) && polje.size() <= 7);
         if (saZbrojevima && krajStope) {
             auto* l = new QLabel(pnlUnos);
-            const int stopa = polje.mid(polje.startsWith(QLatin1String("Pretporez")) ? 9 : 5).remove(QLatin1String("NMSO")).toInt();
+            const int stopa = polje.mid(polje.startsWith(QLatin1String("Pretporez")) ? 9 : 5)
+                                  .remove(QLatin1String("NMSO"))
+                                  .toInt();
             l->setObjectName(QStringLiteral("lblStopa%1").arg(stopa));
             iznosi->addRow(QString(), l);
             lblStope[stopa] = l;
@@ -294,8 +302,9 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         cmbValuta->setObjectName(QStringLiteral("cmbValuta"));
         valuta->addRow(QStringLiteral("Valuta:"), cmbValuta);
         napuni(cmbValuta, conn,
-               QStringLiteral("SELECT ID::text, concat_ws(' - ', Oznaka, Naziv) FROM FakturiranjeValute ORDER BY "
-                              "Naziv"));
+               QStringLiteral(
+                   "SELECT ID::text, concat_ws(' - ', Oznaka, Naziv) FROM FakturiranjeValute ORDER BY "
+                   "Naziv"));
         edtTecaj = edit(valuta, "edtTecaj", QStringLiteral("Tečaj:"));
         edtIznosUKunama = edit(valuta, "edtIznosUKunama", QStringLiteral("Iznos:"));
         for (QLineEdit* e : {edtIznosUValuti, edtTecaj, edtIznosUKunama})
@@ -650,9 +659,11 @@ void TfrmObrtniciKnjiga::Izmijeni() {
     prikaziZbrojeve();
     if (opis_.eu) {
         odaberi(cmbValuta, v("ValutaID").toString());
-        edtIznosUValuti->setText(QString::number(red.Iznos("IznosUValuti").toDouble(), 'f', 4).replace('.', ','));
+        edtIznosUValuti->setText(
+            QString::number(red.Iznos("IznosUValuti").toDouble(), 'f', 4).replace('.', ','));
         edtTecaj->setText(tecajTekst(v("IznosTecaja").toDouble()));
-        edtIznosUKunama->setText(QString::number(red.Iznos("IznosUKunama").toDouble(), 'f', 4).replace('.', ','));
+        edtIznosUKunama->setText(
+            QString::number(red.Iznos("IznosUKunama").toDouble(), 'f', 4).replace('.', ','));
         prikaziUkupnoEU();
     }
     if (primitak()) {
@@ -721,7 +732,8 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
     QString greska;
     try {
         if (primitak()) {
-            id = pravila_->SpremiPrimitak(unosPrimitka(), [](const QString& p) { framework::ShowMessage(p); });
+            id =
+                pravila_->SpremiPrimitak(unosPrimitka(), [](const QString& p) { framework::ShowMessage(p); });
         } else {
             const UnosRacuna u = unosRacuna();
             // A total the split does not make up is kept only when the user says so.
@@ -746,8 +758,9 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
             // The same invoice number of the supplier in another voucher of the year.
             if (const QString isti = pravila_->IstiRacuni(u);
                 !isti.isEmpty() && pravila_->ProvjeriRacun(u).isEmpty() &&
-                !framework::AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") +
-                                     isti + QStringLiteral("\r\nIpak želite spremiti ovu stavku?")))
+                !framework::AskedYes(
+                    QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") + isti +
+                    QStringLiteral("\r\nIpak želite spremiti ovu stavku?")))
                 return false;
             id = pravila_->SpremiRacun(u);
         }
@@ -855,9 +868,10 @@ void TfrmObrtniciKnjiga::ValutaPromijenjena() {
 void TfrmObrtniciKnjiga::IznosUKunama() {
     if (!edtIznosUKunama)
         return;
-    const rtl::Currency kune = rtl::Currency::fromDouble(ProcitajIznos(edtIznosUValuti).toDouble() *
-                                                         procitajTecaj(edtTecaj));
-    edtIznosUKunama->setText(QString::number(kune.toDouble(), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const rtl::Currency kune =
+        rtl::Currency::fromDouble(ProcitajIznos(edtIznosUValuti).toDouble() * procitajTecaj(edtTecaj));
+    edtIznosUKunama->setText(
+        QString::number(kune.toDouble(), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 void TfrmObrtniciKnjiga::DatumKnjizenjaNapusten() {
@@ -888,8 +902,9 @@ void TfrmObrtniciKnjiga::NoviPartner() {
         if (!w || !qobject_cast<QDialog*>(w.get()))
             throw std::runtime_error("TfrmMaticniPoslovniPartneriDodaj nije ugrađen u program");
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
+        framework::ErrorBox(
+            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
         return;
     }
     auto* d = qobject_cast<QDialog*>(w.get());
@@ -959,8 +974,9 @@ PravilaUnosa TfrmObrtniciKnjiga::pravilaUnosa() const {
         *framework::shellHooks().connMain,
         framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
         QDateTime(p.datumDokumenta.isValid() ? p.datumDokumenta : QDate::currentDate(), QTime(0, 0)));
-    const auto k = std::find_if(knjige_.begin(), knjige_.end(),
-                                [&](const PoreznaKnjiga& x) { return Kljuc(x.ID) == Kljuc(OdabranaKnjiga()); });
+    const auto k = std::find_if(knjige_.begin(), knjige_.end(), [&](const PoreznaKnjiga& x) {
+        return Kljuc(x.ID) == Kljuc(OdabranaKnjiga());
+    });
     if (k != knjige_.end()) {
         p.knjigaEU = k->KnjigaEU;
         p.knjigaTPPO = k->KnjigaTPPO;
@@ -998,8 +1014,9 @@ void TfrmObrtniciKnjiga::prikaziZbrojeve() {
     }
     const ZbrojeviUnosa z = ZbrojiUnos(v, opis_.vrsta);
     lblZbrojevi->setText(
-        ulazni ? QStringLiteral("Osnovica: %1   Pretporez može se odbiti: %2   Pretporez ne može se odbiti: %3   "
-                                "Pretporez ukupno: %4   Iznos: %5")
+        ulazni ? QStringLiteral(
+                     "Osnovica: %1   Pretporez može se odbiti: %2   Pretporez ne može se odbiti: %3   "
+                     "Pretporez ukupno: %4   Iznos: %5")
                      .arg(f(z.Osnovica), f(z.PretporezMSO), f(z.PretporezNMSO), f(z.Porez), f(z.Iznos))
                : QStringLiteral("Osnovica: %1   Porez: %2   Iznos: %3   Oslobođeno: %4")
                      .arg(f(z.Osnovica), f(z.Porez), f(z.Iznos), f(z.Oslobodjeno)));
@@ -1010,9 +1027,10 @@ void TfrmObrtniciKnjiga::prikaziUkupnoEU() {
     if (!lblUkupnoEU)
         return;
     rtl::Currency z;
-    for (const char* c : {"TuzemniPrijenosPorezneObveze", "IsporukaDobaraUDrugimClanicamaEU",
-                          "IsporukaDobaraUnutarEU", "ObavljeneUslugeUnutarEU", "ObavljeneUslugeOsobamaIzvanHR",
-                          "SastavljanjeDobaraUDrugojClaniciEU", "IsporukeNPSuEU"})
+    for (const char* c :
+         {"TuzemniPrijenosPorezneObveze", "IsporukaDobaraUDrugimClanicamaEU", "IsporukaDobaraUnutarEU",
+          "ObavljeneUslugeUnutarEU", "ObavljeneUslugeOsobamaIzvanHR", "SastavljanjeDobaraUDrugojClaniciEU",
+          "IsporukeNPSuEU"})
         if (const auto it = edtIznosi.find(QString::fromLatin1(c)); it != edtIznosi.end())
             z = z + ProcitajIznos(it->second);
     lblUkupnoEU->setText(shell::FormatirajIznos(z, 2));

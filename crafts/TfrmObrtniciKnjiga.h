@@ -92,7 +92,8 @@ public:
 
     // The ribbon's EU and reverse-charge books: only the books with that flag ("KnjigaEU = 1",
     // "KnjigaTPPO = 1"), the last of them chosen.
-    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv, const QString& zadanaPostavka) override;
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                               const QString& zadanaPostavka) override;
     void ValutaPromijenjena();
     void IznosUKunama();
 

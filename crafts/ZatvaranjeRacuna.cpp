@@ -99,7 +99,8 @@ void ZatvaranjeRacuna::Zatvori(const QString& ro, const QString& placanjeID, con
 }
 
 void ZatvaranjeRacuna::PlaceniR2(const QString& ro, const QString& placanjeID, const QString& racunID,
-                                 rtl::Currency placeno, const std::function<void(const QString&)>& poruka) const {
+                                 rtl::Currency placeno,
+                                 const std::function<void(const QString&)>& poruka) const {
     if (!ledger::knjizenje::UcitajPostavke(conn_, ledger::Obrtnici()).AutomatskoKnjizenjeR2Racuna)
         return;
     ledger::automatsko::OkruzenjeKnjizenja o{
@@ -109,7 +110,8 @@ void ZatvaranjeRacuna::PlaceniR2(const QString& ro, const QString& placanjeID, c
                                                             "current_user::text"))
                         .toString(),
         .Poruka = poruka};
-    ledger::automatsko::ZatvaranjePlacenihRacuna(o).KnjiziPlaceniR2RacunObrtnika(placanjeID, racunID, placeno);
+    ledger::automatsko::ZatvaranjePlacenihRacuna(o).KnjiziPlaceniR2RacunObrtnika(placanjeID, racunID,
+                                                                                 placeno);
 }
 
 } // namespace crafts

@@ -17,9 +17,9 @@
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
+#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
-#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/SlikeProzora.h"
@@ -886,41 +886,78 @@ TEST(PravilaUnosa, AnAmountTypedDerivesTheOthersByTheBook) {
     } slucajevi[] = {
         {"incoming, new, 2024",
          {VrstaRetka::Ulazni, false, false, false, true, true, d2024},
-         {{"UkupniIznos", c("125")}, {"Neoporezivo", {}}, {"Osnovica0", {}}, {"Osnovica25", {}},
-          {"Pretporez25MSO", {}}, {"Pretporez25NMSO", {}}, {"Osnovica13", c("10")}, {"Pretporez13MSO", c("1.3")},
+         {{"UkupniIznos", c("125")},
+          {"Neoporezivo", {}},
+          {"Osnovica0", {}},
+          {"Osnovica25", {}},
+          {"Pretporez25MSO", {}},
+          {"Pretporez25NMSO", {}},
+          {"Osnovica13", c("10")},
+          {"Pretporez13MSO", c("1.3")},
           {"Pretporez13NMSO", {}}},
          "UkupniIznos",
-         {{"Osnovica25", "100.0000"}, {"Pretporez25MSO", "25.0000"}, {"Pretporez25NMSO", "0.0000"},
-          {"Osnovica13", "0.0000"}, {"Pretporez13MSO", "0.0000"}, {"Pretporez13NMSO", "0.0000"}}},
+         {{"Osnovica25", "100.0000"},
+          {"Pretporez25MSO", "25.0000"},
+          {"Pretporez25NMSO", "0.0000"},
+          {"Osnovica13", "0.0000"},
+          {"Pretporez13MSO", "0.0000"},
+          {"Pretporez13NMSO", "0.0000"}}},
         {"incoming, new, before March 2012",
          {VrstaRetka::Ulazni, false, false, false, true, true, d2012},
-         {{"UkupniIznos", c("125")}, {"Osnovica25", {}}, {"Osnovica23", {}}, {"Pretporez23MSO", {}},
+         {{"UkupniIznos", c("125")},
+          {"Osnovica25", {}},
+          {"Osnovica23", {}},
+          {"Pretporez23MSO", {}},
           {"Pretporez23NMSO", {}}},
          "UkupniIznos",
-         {{"Osnovica23", "101.6300"}, {"Pretporez23MSO", "23.3700"}, {"Pretporez23NMSO", "0.0000"},
+         {{"Osnovica23", "101.6300"},
+          {"Pretporez23MSO", "23.3700"},
+          {"Pretporez23NMSO", "0.0000"},
           {"Osnovica25", "0.0000"}}},
         {"incoming, new, outside the VAT system",
          {VrstaRetka::Ulazni, false, false, false, true, false, d2024},
-         {{"UkupniIznos", c("125")}, {"Neoporezivo", {}}, {"Osnovica25", {}}, {"Pretporez25MSO", {}},
+         {{"UkupniIznos", c("125")},
+          {"Neoporezivo", {}},
+          {"Osnovica25", {}},
+          {"Pretporez25MSO", {}},
           {"Pretporez25NMSO", {}}},
          "UkupniIznos",
-         {{"Neoporezivo", "125.0000"}, {"Osnovica25", "0.0000"}, {"Pretporez25MSO", "0.0000"},
+         {{"Neoporezivo", "125.0000"},
+          {"Osnovica25", "0.0000"},
+          {"Pretporez25MSO", "0.0000"},
           {"Pretporez25NMSO", "0.0000"}}},
         {"incoming, new, the untaxed part typed",
          {VrstaRetka::Ulazni, false, false, false, true, true, d2024},
-         {{"UkupniIznos", c("125")}, {"Neoporezivo", c("25")}, {"Osnovica0", {}}, {"Osnovica25", c("100")},
-          {"Pretporez25MSO", c("25")}, {"Pretporez25NMSO", {}}, {"Osnovica23", {}}},
+         {{"UkupniIznos", c("125")},
+          {"Neoporezivo", c("25")},
+          {"Osnovica0", {}},
+          {"Osnovica25", c("100")},
+          {"Pretporez25MSO", c("25")},
+          {"Pretporez25NMSO", {}},
+          {"Osnovica23", {}}},
          "Neoporezivo",
-         {{"Osnovica25", "80.0000"}, {"Pretporez25MSO", "20.0000"}, {"Pretporez25NMSO", "0.0000"},
+         {{"Osnovica25", "80.0000"},
+          {"Pretporez25MSO", "20.0000"},
+          {"Pretporez25NMSO", "0.0000"},
           {"Osnovica23", "0.0000"}}},
         {"incoming, changed total",
          {VrstaRetka::Ulazni, false, false, false, false, true, d2024},
-         {{"UkupniIznos", c("150")}, {"Neoporezivo", {}}, {"Osnovica0", {}}, {"Osnovica25", c("100")},
-          {"Pretporez25MSO", c("20")}, {"Pretporez25NMSO", c("5")}, {"Osnovica23", {}}, {"Pretporez22MSO", {}},
+         {{"UkupniIznos", c("150")},
+          {"Neoporezivo", {}},
+          {"Osnovica0", {}},
+          {"Osnovica25", c("100")},
+          {"Pretporez25MSO", c("20")},
+          {"Pretporez25NMSO", c("5")},
+          {"Osnovica23", {}},
+          {"Pretporez22MSO", {}},
           {"Pretporez22NMSO", {}}},
          "UkupniIznos",
-         {{"Osnovica23", "0.0000"}, {"Osnovica25", "120.0000"}, {"Pretporez25MSO", "30.0000"},
-          {"Pretporez25NMSO", "0.0000"}, {"Pretporez22MSO", "0.0000"}, {"Pretporez22NMSO", "0.0000"}}},
+         {{"Osnovica23", "0.0000"},
+          {"Osnovica25", "120.0000"},
+          {"Pretporez25MSO", "30.0000"},
+          {"Pretporez25NMSO", "0.0000"},
+          {"Pretporez22MSO", "0.0000"},
+          {"Pretporez22NMSO", "0.0000"}}},
         {"incoming, a base changed in a saved row",
          {VrstaRetka::Ulazni, false, false, false, false, true, d2024},
          {{"Osnovica13", c("100")}, {"Pretporez13MSO", c("5")}, {"Pretporez13NMSO", {}}},
@@ -928,19 +965,29 @@ TEST(PravilaUnosa, AnAmountTypedDerivesTheOthersByTheBook) {
          {}},
         {"cash, new: the other rates keep theirs",
          {VrstaRetka::Gotovinski, false, false, false, true, true, d2024},
-         {{"UkupniIznos", c("125")}, {"Osnovica25", {}}, {"Pretporez25MSO", {}}, {"Pretporez25NMSO", {}},
+         {{"UkupniIznos", c("125")},
+          {"Osnovica25", {}},
+          {"Pretporez25MSO", {}},
+          {"Pretporez25NMSO", {}},
           {"Osnovica13", c("10")}},
          "UkupniIznos",
          {{"Osnovica25", "100.0000"}, {"Pretporez25MSO", "25.0000"}, {"Pretporez25NMSO", "0.0000"}}},
         {"outgoing, new, 2024",
          {VrstaRetka::Izlazni, false, false, false, true, true, d2024},
-         {{"UkupanIznos", c("125")}, {"Osnovica25", {}}, {"Porez25", {}}, {"Osnovica5", c("10")}, {"Porez5", {}}},
+         {{"UkupanIznos", c("125")},
+          {"Osnovica25", {}},
+          {"Porez25", {}},
+          {"Osnovica5", c("10")},
+          {"Porez5", {}}},
          "UkupanIznos",
          {{"Osnovica25", "100.0000"}, {"Porez25", "25.0000"}, {"Osnovica5", "0.0000"}, {"Porez5", "0.0000"}}},
         {"outgoing, new, the untaxed part typed",
          {VrstaRetka::Izlazni, false, false, false, true, true, d2024},
-         {{"UkupanIznos", c("125")}, {"NePodlijezeOporezivanju", c("25")}, {"Osnovica25", c("100")},
-          {"Porez25", c("25")}, {"Osnovica23", {}}},
+         {{"UkupanIznos", c("125")},
+          {"NePodlijezeOporezivanju", c("25")},
+          {"Osnovica25", c("100")},
+          {"Porez25", c("25")},
+          {"Osnovica23", {}}},
          "NePodlijezeOporezivanju",
          {{"Osnovica23", "0.0000"}, {"Osnovica25", "80.0000"}, {"Porez25", "20.0000"}}},
         {"outgoing, changed total: the VAT stays",
@@ -950,10 +997,16 @@ TEST(PravilaUnosa, AnAmountTypedDerivesTheOthersByTheBook) {
          {{"Osnovica23", "0.0000"}, {"Osnovica25", "200.0000"}}},
         {"daily turnover, changed total: the VAT follows",
          {VrstaRetka::DnevniPromet, false, false, false, false, true, d2024},
-         {{"UkupanIznos", c("250")}, {"Osnovica25", c("100")}, {"Porez25", c("25")}, {"Osnovica23", {}},
+         {{"UkupanIznos", c("250")},
+          {"Osnovica25", c("100")},
+          {"Porez25", c("25")},
+          {"Osnovica23", {}},
           {"Porez23", {}}},
          "UkupanIznos",
-         {{"Osnovica23", "0.0000"}, {"Porez23", "0.0000"}, {"Osnovica25", "200.0000"}, {"Porez25", "50.0000"}}},
+         {{"Osnovica23", "0.0000"},
+          {"Porez23", "0.0000"},
+          {"Osnovica25", "200.0000"},
+          {"Porez25", "50.0000"}}},
         {"outgoing, outside the VAT system",
          {VrstaRetka::Izlazni, false, false, false, true, false, d2024},
          {{"UkupanIznos", c("125")}, {"NePodlijezeOporezivanju", {}}, {"Osnovica25", {}}},
@@ -1002,16 +1055,17 @@ TEST(PravilaUnosa, TheEntrysSumsFollowTheBook) {
                                           {"Pretporez25NMSO", c("4")}, {"Neoporezivo", c("25")},
                                           {"Osnovica0", c("5")},       {"UkupniIznos", c("130")}};
     const crafts::ZbrojeviUnosa u = crafts::ZbrojiUnos(ura, VrstaRetka::Ulazni);
-    EXPECT_EQ(QStringList({u.Osnovica.toSqlString(), u.PretporezMSO.toSqlString(), u.PretporezNMSO.toSqlString(),
-                           u.Porez.toSqlString(), u.Iznos.toSqlString()})
+    EXPECT_EQ(QStringList({u.Osnovica.toSqlString(), u.PretporezMSO.toSqlString(),
+                           u.PretporezNMSO.toSqlString(), u.Porez.toSqlString(), u.Iznos.toSqlString()})
                   .join(' '),
               "85.0000 16.0000 4.0000 20.0000 130.0000");
-    EXPECT_EQ(crafts::ZbrojStope(ura, 25).first.toSqlString() + " " + crafts::ZbrojStope(ura, 25).second.toSqlString(),
+    EXPECT_EQ(crafts::ZbrojStope(ura, 25).first.toSqlString() + " " +
+                  crafts::ZbrojStope(ura, 25).second.toSqlString(),
               "20.0000 100.0000");
-    const std::map<QString, Currency> ira{{"Osnovica25", c("100")},        {"Porez25", c("25")},
-                                          {"NePodlijezeOporezivanju", c("30")}, {"VrijednostIsporuke0", c("10")},
-                                          {"OslobodjenoIzvoz", c("5")},       {"OslobodjenoOstalo", c("7")},
-                                          {"PorezNaPotrosnju", c("3")}};
+    const std::map<QString, Currency> ira{
+        {"Osnovica25", c("100")},         {"Porez25", c("25")},         {"NePodlijezeOporezivanju", c("30")},
+        {"VrijednostIsporuke0", c("10")}, {"OslobodjenoIzvoz", c("5")}, {"OslobodjenoOstalo", c("7")},
+        {"PorezNaPotrosnju", c("3")}};
     for (const auto& [vrsta, iznos] :
          {std::pair{VrstaRetka::Izlazni, "150.0000"}, std::pair{VrstaRetka::DnevniPromet, "180.0000"}}) {
         const crafts::ZbrojeviUnosa z = crafts::ZbrojiUnos(ira, vrsta);
@@ -1040,15 +1094,17 @@ TEST_F(KnjigeObrtnika, TheTotalTypedSplitsAtTheRateAndTheDatesFollow) {
         return t.join(' ');
     };
     upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("125,00"));
-    EXPECT_EQ(iznosi({"Osnovica25", "Pretporez25MSO", "Pretporez25NMSO", "Neoporezivo"}), "100,00 25,00 0,00 0,00");
+    EXPECT_EQ(iznosi({"Osnovica25", "Pretporez25MSO", "Pretporez25NMSO", "Neoporezivo"}),
+              "100,00 25,00 0,00 0,00");
     upisi(f->edtIznosi.at("Neoporezivo"), QStringLiteral("25,00"));
     EXPECT_EQ(iznosi({"Osnovica25", "Pretporez25MSO"}), "80,00 20,00");
     upisi(f->edtIznosi.at("Osnovica13"), QStringLiteral("10,00"));
     EXPECT_EQ(iznosi({"Pretporez13MSO", "Pretporez13NMSO"}), "1,30 0,00");
     EXPECT_EQ(f->lblStope.at(13)->text(), "Pretporez ukupno: 1,30   Iznos: 11,30");
     upisi(f->edtIznosi.at("Osnovica13"), QStringLiteral("0,00"));
-    EXPECT_EQ(f->lblZbrojevi->text(), "Osnovica: 80,00   Pretporez može se odbiti: 20,00   Pretporez ne može se "
-                                      "odbiti: 0,00   Pretporez ukupno: 20,00   Iznos: 125,00");
+    EXPECT_EQ(f->lblZbrojevi->text(),
+              "Osnovica: 80,00   Pretporez može se odbiti: 20,00   Pretporez ne može se "
+              "odbiti: 0,00   Pretporez ukupno: 20,00   Iznos: 125,00");
     // Leaving the posting date: the invoice's date and, 15 days on, its due date; leaving the
     // invoice's date moves the due date after it.
     upisi(f->edtDatumKnjizenja, QStringLiteral("06.03.2026"));
@@ -1092,8 +1148,9 @@ TEST_F(KnjigeObrtnika, TheSameInvoiceOfTheSupplierIsAskedAboutAndTheActionsAreLo
               ("Knjigovodstvo obrtnika |  Knjiga ulaznih računa: T URA obrt 8 | Dodavanje zapisa | ID: " +
                crafts::Kljuc(id))
                   .toStdString());
-    seam.answer(QMessageBox::No, "Već postoji dokument s takvim opisom knjiženja:\r\n\r\nUlazni računi br. 1 od "
-                                 "05.03.2026");
+    seam.answer(QMessageBox::No,
+                "Već postoji dokument s takvim opisom knjiženja:\r\n\r\nUlazni računi br. 1 od "
+                "05.03.2026");
     EXPECT_FALSE(unesi(f, racun, obrt.dobavljac));
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciStavke WHERE Opis = 'U-88'"), "1");
@@ -1136,10 +1193,11 @@ TEST_F(KnjigeObrtnika, AnInvoiceMovedIntoAnotherYearTakesThatYearsNumber) {
                           obrt.dobavljac))
             << seam.lastText().toStdString();
     const auto brojevi = [&] {
-        return upit("SELECT string_agg(s.Opis || ' ' || extract(year FROM z.Datum) || '/' || z.Broj, ', ' ORDER "
-                    "BY s.Opis) FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE "
-                    "z.RadnaOrganizacijaID = " +
-                    ro());
+        return upit(
+            "SELECT string_agg(s.Opis || ' ' || extract(year FROM z.Datum) || '/' || z.Broj, ', ' ORDER "
+            "BY s.Opis) FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE "
+            "z.RadnaOrganizacijaID = " +
+            ro());
     };
     ASSERT_EQ(brojevi(), "U-91 2025/1, U-92 2026/1");
     ASSERT_EQ(f->grdMain->rowCount(), 2);
@@ -1183,22 +1241,24 @@ TEST_F(KnjigeObrtnika, ACashInvoiceChangedTakesItsPaymentAlong) {
     EXPECT_EQ(f->edtIznosi.at("Osnovica25")->text() + " " + f->edtIznosi.at("Pretporez25MSO")->text(),
               "120,00 30,00");
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
-    EXPECT_EQ(upit("SELECT string_agg(s.RedniBroj || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
-                   "s.Potrazni::numeric(19,2) || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2), "
-                   "'; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = "
-                   "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
-                   ro()),
-              "1 0.00 150.00 0.00; 2 150.00 0.00 0.00");
+    EXPECT_EQ(
+        upit("SELECT string_agg(s.RedniBroj || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+             "s.Potrazni::numeric(19,2) || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2), "
+             "'; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = "
+             "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+             ro()),
+        "1 0.00 150.00 0.00; 2 150.00 0.00 0.00");
     EXPECT_EQ(upit("SELECT count(*) || ' ' || sum(v.Iznos1)::numeric(19,2) FROM ObrtniciVeze v JOIN "
                    "ObrtniciStavke s ON s.ID = v.Stavka1ID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
                    "WHERE z.RadnaOrganizacijaID = " +
                    ro()),
               "1 150.00");
-    EXPECT_EQ(upit("SELECT count(*) || ' ' || sum(k.IzdatakGotovina)::numeric(19,2) || ' ' || "
-                   "sum(k.IzdatakPDV)::numeric(19,2) FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = "
-                   "k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
-                   ro()),
-              "1 150.00 30.00");
+    EXPECT_EQ(
+        upit("SELECT count(*) || ' ' || sum(k.IzdatakGotovina)::numeric(19,2) || ' ' || "
+             "sum(k.IzdatakPDV)::numeric(19,2) FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = "
+             "k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+             ro()),
+        "1 150.00 30.00");
 }
 
 } // namespace
@@ -1282,9 +1342,10 @@ TEST_F(KnjigeObrtnika, TheReverseChargeBookTakesItsTotalAndTheCurrencyBlock) {
     // A currency and its rates as the exchange-rate list keeps them.
     const QString valuta = skalar(vlasnik(), "INSERT INTO Valute (Naziv, Oznaka) VALUES ('Test kruna', 'TK') "
                                              "RETURNING ID");
-    vlasnik().Execute("INSERT INTO FakturiranjeValute (ID, Naziv, Oznaka) VALUES (" + kljuc(valuta) +
-                      ", 'Test kruna', 'TK'); INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" +
-                      kljuc(valuta) + ", '2026-03-01', 0.125), (" + kljuc(valuta) + ", '2026-04-01', 0.2)");
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeValute (ID, Naziv, Oznaka) VALUES (" + kljuc(valuta) +
+        ", 'Test kruna', 'TK'); INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" +
+        kljuc(valuta) + ", '2026-03-01', 0.125), (" + kljuc(valuta) + ", '2026-04-01', 0.2)");
     auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaIzlaznihRacunaEU");
     ASSERT_TRUE(f);
     f->postaviVrstuDokumenta("KnjigaTPPO = 1", "Knjiga izlaznih računa tuzemni prijenos por.obaveze", {});
@@ -1310,12 +1371,12 @@ TEST_F(KnjigeObrtnika, TheReverseChargeBookTakesItsTotalAndTheCurrencyBlock) {
     upisi(f->edtIznosUValuti, QStringLiteral("4.000,00"));
     EXPECT_EQ(f->edtIznosUKunama->text(), "500,0000");
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
-    EXPECT_EQ(upit("SELECT b.TuzemniPrijenosPorezneObveze::numeric(19,2) || ' ' || (b.ValutaID = " +
-                   kljuc(valuta) +
-                   ") || ' ' || b.IznosUValuti::numeric(19,2) || ' ' || b.IznosTecaja::numeric(19,3) || ' ' || "
-                   "b.IznosUKunama::numeric(19,2) || ' ' || s.Dugovni::numeric(19,2) FROM ObrtniciIRA b JOIN "
-                   "ObrtniciStavke s ON s.ID = b.StavkaID WHERE s.Opis = 'TP-1'"),
-              "500.00 true 4000.00 0.125 500.00 500.00");
+    EXPECT_EQ(
+        upit("SELECT b.TuzemniPrijenosPorezneObveze::numeric(19,2) || ' ' || (b.ValutaID = " + kljuc(valuta) +
+             ") || ' ' || b.IznosUValuti::numeric(19,2) || ' ' || b.IznosTecaja::numeric(19,3) || ' ' || "
+             "b.IznosUKunama::numeric(19,2) || ' ' || s.Dugovni::numeric(19,2) FROM ObrtniciIRA b JOIN "
+             "ObrtniciStavke s ON s.ID = b.StavkaID WHERE s.Opis = 'TP-1'"),
+        "500.00 true 4000.00 0.125 500.00 500.00");
     // The saved row shows its currency again.
     ASSERT_EQ(f->grdMain->rowCount(), 1);
     f->grdMain->selectRow(0);
@@ -1334,14 +1395,14 @@ namespace {
 // paid ones, the ordinary book of incoming invoices (1.250,00 = 1.000,00 + 250,00 paid 625,00:
 // 500,00 base, 125,00 VAT).
 TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
-    postavke("ObrtniciPostavke", "AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
-                                     ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) +
-                                     ", R2IznosKontoID = " + kljuc(okonto("2211")) +
-                                     ", R2PretporezKontoID = " + kljuc(okonto("1400")) + ", R2KnjigaURAID = " +
-                                     kljuc(knjiga("Knjiga ulaznih računa")) +
-                                     ", R2DokumentID = " + kljuc(odokument("Plaćeni R2 računi")));
-    auto* ura =
-        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa - R2 dobavljači");
+    postavke("ObrtniciPostavke",
+             "AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
+                 ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) + ", R2IznosKontoID = " +
+                 kljuc(okonto("2211")) + ", R2PretporezKontoID = " + kljuc(okonto("1400")) +
+                 ", R2KnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
+                 ", R2DokumentID = " + kljuc(odokument("Plaćeni R2 računi")));
+    auto* ura = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna",
+                                           "Knjiga ulaznih računa - R2 dobavljači");
     ASSERT_TRUE(ura);
     ASSERT_TRUE(unesi(ura,
                       {{"edtDatumKnjizenja", "05.03.2026"},
@@ -1350,7 +1411,8 @@ TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
                        {"edtUkupniIznos", "1.250,00"}},
                       obrt.dobavljac))
         << seam.lastText().toStdString();
-    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
+    auto* f =
+        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
     ASSERT_TRUE(f);
     f->Dodaj();
     upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
@@ -1367,20 +1429,22 @@ TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
     QApplication::processEvents();
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     const QString r2 = kljuc(odokument("Plaćeni R2 računi"));
-    EXPECT_EQ(upit("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
-                   "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
-                   "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
-                   "WHERE z.DokumentKnjizenjaID = " +
-                   r2 + " AND z.RadnaOrganizacijaID = " + ro()),
-              "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
-    EXPECT_EQ(upit("SELECT string_agg(b.UkupniIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' "
-                   "|| b.Pretporez25MSO::numeric(19,2) || ' ' || p.Naziv, '; ' ORDER BY b.UkupniIznos) FROM "
-                   "ObrtniciURA b JOIN PorezneKnjige p ON p.ID = b.KnjigaID JOIN ObrtniciStavke s ON s.ID = "
-                   "b.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
-                   r2 + " AND z.RadnaOrganizacijaID = " + ro())
-                  .toStdString(),
-              "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; 625.00 500.00 125.00 Knjiga "
-              "ulaznih računa");
+    EXPECT_EQ(
+        upit("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+             "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
+             "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
+             "WHERE z.DokumentKnjizenjaID = " +
+             r2 + " AND z.RadnaOrganizacijaID = " + ro()),
+        "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
+    EXPECT_EQ(
+        upit("SELECT string_agg(b.UkupniIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' "
+             "|| b.Pretporez25MSO::numeric(19,2) || ' ' || p.Naziv, '; ' ORDER BY b.UkupniIznos) FROM "
+             "ObrtniciURA b JOIN PorezneKnjige p ON p.ID = b.KnjigaID JOIN ObrtniciStavke s ON s.ID = "
+             "b.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
+             r2 + " AND z.RadnaOrganizacijaID = " + ro())
+            .toStdString(),
+        "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; 625.00 500.00 125.00 Knjiga "
+        "ulaznih računa");
 }
 
 } // namespace
@@ -1407,7 +1471,8 @@ TEST_F(KnjigeObrtnika, TheChartPrintsThisLedgersAccounts) {
     ASSERT_EQ(prozori.size(), 1u);
     auto* ispis = dynamic_cast<ledger::TfrmDijeljeniMaticniIspisKontnogPlana*>(prozori[0].get());
     ASSERT_TRUE(ispis);
-    EXPECT_EQ(ispis->windowTitle(), "Knjigovodstvo obrtnika - Dijeljeni matični podaci - Ispis kontnog plana");
+    EXPECT_EQ(ispis->windowTitle(),
+              "Knjigovodstvo obrtnika - Dijeljeni matični podaci - Ispis kontnog plana");
     EXPECT_EQ(&ispis->knjiga, &ledger::Obrtnici());
     f->mnuIspis->hide();
     for (auto& p : prozori)
