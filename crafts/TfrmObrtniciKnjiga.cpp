@@ -5,6 +5,7 @@
 #include "crafts/ZatvaranjeRacuna.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/NoviPoslovniPartner.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -895,23 +896,7 @@ void TfrmObrtniciKnjiga::DatumDokumentaNapusten() {
 }
 
 void TfrmObrtniciKnjiga::NoviPartner() {
-    std::unique_ptr<QWidget> w;
-    try {
-        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj"),
-                                                           this, {}));
-        if (!w || !qobject_cast<QDialog*>(w.get()))
-            throw std::runtime_error("TfrmMaticniPoslovniPartneriDodaj nije ugrađen u program");
-    } catch (const std::exception& e) {
-        framework::ErrorBox(
-            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-            QString::fromUtf8(e.what()));
-        return;
-    }
-    auto* d = qobject_cast<QDialog*>(w.get());
-    d->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (framework::ShowModal(*d) != framework::mrOk)
-        return;
-    const QString id = w->property("ppID").toString();
+    const QString id = framework::DodajPoslovnogPartnera(this);
     if (id.isEmpty())
         return;
     napuniPartnere();
