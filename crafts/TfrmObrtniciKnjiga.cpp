@@ -207,7 +207,9 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     }
     edtBroj = edit(zaglavlje, "edtBroj", QStringLiteral("Broj:"));
     edtBroj->setFocusPolicy(Qt::ClickFocus);
-    edtDatumDokumenta = edit(zaglavlje, "edtDatumDokumenta", QStringLiteral("Datum izdavanja:"));
+    edtDatumDokumenta =
+        edit(zaglavlje, "edtDatumDokumenta",
+             opis_.eu ? QStringLiteral("Datum dokumenta:") : QStringLiteral("Datum izdavanja:"));
     edtDatumValute = edit(zaglavlje, "edtDatumValute", QStringLiteral("Datum dospjeća:"));
     if (primitak()) {
         cmbKonto = new QComboBox(pnlUnos);
@@ -221,6 +223,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     btnNoviPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
     btnNoviPartner->setAutoDefault(false);
     btnNoviPartner->setFocusPolicy(Qt::ClickFocus);
+    btnNoviPartner->setMaximumWidth(30);
     auto* partner = new QHBoxLayout;
     partner->addWidget(cmbPoslovniPartner, 1);
     partner->addWidget(btnNoviPartner);

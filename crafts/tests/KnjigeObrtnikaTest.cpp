@@ -1115,6 +1115,7 @@ TEST_F(KnjigeObrtnika, TheTotalTypedSplitsAtTheRateAndTheDatesFollow) {
     EXPECT_EQ(f->edtDatumValute->text(), "17.03.2026");
     upisi(f->edtOpis, QStringLiteral("U-70"));
     f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.dobavljac)));
+    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-ura-unos.png"), QSize(1200, 760));
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     EXPECT_EQ(upit("SELECT b.Neoporezivo::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' || "
                    "b.Pretporez25MSO::numeric(19,2) || ' ' || to_char(b.DatumDokumenta, 'DD.MM.') || ' ' || "
@@ -1370,6 +1371,7 @@ TEST_F(KnjigeObrtnika, TheReverseChargeBookTakesItsTotalAndTheCurrencyBlock) {
     EXPECT_EQ(f->edtTecaj->text(), "0,125000");
     upisi(f->edtIznosUValuti, QStringLiteral("4.000,00"));
     EXPECT_EQ(f->edtIznosUKunama->text(), "500,0000");
+    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-ira-tppo-valuta.png"), QSize(1200, 700));
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     EXPECT_EQ(
         upit("SELECT b.TuzemniPrijenosPorezneObveze::numeric(19,2) || ' ' || (b.ValutaID = " + kljuc(valuta) +
