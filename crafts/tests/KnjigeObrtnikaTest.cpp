@@ -1430,23 +1430,10 @@ TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
     z->btnPotvrdi->click();
     QApplication::processEvents();
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
-    const QString r2 = kljuc(odokument("Plaćeni R2 računi"));
-    EXPECT_EQ(
-        upit("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
-             "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
-             "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
-             "WHERE z.DokumentKnjizenjaID = " +
-             r2 + " AND z.RadnaOrganizacijaID = " + ro()),
-        "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
-    EXPECT_EQ(
-        upit("SELECT string_agg(b.UkupniIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' "
-             "|| b.Pretporez25MSO::numeric(19,2) || ' ' || p.Naziv, '; ' ORDER BY b.UkupniIznos) FROM "
-             "ObrtniciURA b JOIN PorezneKnjige p ON p.ID = b.KnjigaID JOIN ObrtniciStavke s ON s.ID = "
-             "b.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
-             r2 + " AND z.RadnaOrganizacijaID = " + ro())
-            .toStdString(),
-        "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; 625.00 500.00 125.00 Knjiga "
-        "ulaznih računa");
+    EXPECT_EQ(stavkeR2(obrt.ro), "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
+    EXPECT_EQ(retciR2(obrt.ro).toStdString(),
+              "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; "
+              "625.00 500.00 125.00 Knjiga ulaznih računa");
 }
 
 } // namespace
