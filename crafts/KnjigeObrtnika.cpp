@@ -1,9 +1,11 @@
 #include "crafts/KnjigeObrtnika.h"
 
 #include "crafts/Pomocne.h"
+#include "crafts/ZatvaranjeRacuna.h"
 #include "framework/Upit.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ProvjereDokumenata.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -11,6 +13,7 @@
 #include "platform/ado/TField.h"
 
 #include <QDateTime>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -259,9 +262,12 @@ const std::vector<OpisKnjige>& OpisiKnjiga() {
          "o.Naziv = 'BLA'", "DefKnjigaDPID", nullptr, stupciIRA(false), iznosiIRA(true), daLi},
         {"TfrmObrtniciKnjigaIzlaznihRacunaEU", "Knjiga izlaznih računa EU", VrstaRetka::Izlazni,
          iraEU.c_str(), nullptr, nullptr, kStupciIRAEU, kIznosiIRAEU,
-         "Iznos računa ne odgovara.\r\nželite nastaviti?", "Niste upisali datum valute."},
+         "Iznos računa ne odgovara.\r\nželite nastaviti?", "Niste upisali datum valute.",
+         "Umjesto iznosa možete upisati postotak. Npr: 50% (50, Shift+5).", true},
         {"TfrmObrtniciKnjigaUlaznihRacunaEU", "Knjiga ulaznih računa EU", VrstaRetka::Ulazni, uraEU.c_str(),
-         nullptr, nullptr, kStupciURAEU, kIznosiURAEU, "Iznos računa ne odgovara.\r\nŽelite nastaviti?"}};
+         nullptr, nullptr, kStupciURAEU, kIznosiURAEU, "Iznos računa ne odgovara.\r\nŽelite nastaviti?",
+         "Niste upisali datum dospjeća.", "Umjesto iznosa možete upisati postotak. Npr: 50% (50, Shift+5).",
+         true}};
     return opisi;
 }
 
@@ -303,14 +309,16 @@ std::vector<PoreznaKnjiga> KnjigeObrtnika::Knjige() const {
     q.SetConnection(&conn_);
     q.SQL.SetText(
         QStringLiteral("SELECT pk.ID::text, pk.Naziv::text, pk.DokumentKnjizenjaID::text, "
-                       "pk.KontoID::text, o.Naziv::text FROM PorezneKnjige pk JOIN OpisiPoreznihKnjiga o "
+                       "pk.KontoID::text, o.Naziv::text, coalesce(pk.KnjigaEU, 0) = 1, "
+                       "coalesce(pk.KnjigaTPPO, 0) = 1 FROM PorezneKnjige pk JOIN OpisiPoreznihKnjiga o "
                        "ON o.ID = pk.OpisPorezneKnjigeID WHERE ") +
         QString::fromLatin1(opis_.uvjetKnjiga) + QStringLiteral(" ORDER BY pk.Naziv, pk.ID"));
     q.Open();
     std::vector<PoreznaKnjiga> v;
     for (; !q.Eof(); q.Next())
         v.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
-                     q.Fields(3).AsString(), q.Fields(4).AsString()});
+                     q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsBoolean(),
+                     q.Fields(6).AsBoolean()});
     return v;
 }
 
@@ -362,10 +370,9 @@ void parametri(ado::TADOQuery& q, const QString& ro, const QString& knjigaID, co
 
 } // namespace
 
-std::vector<RedakKnjige> KnjigeObrtnika::Retci(const QString& knjigaID, const QDate& od,
-                                               const QDate& doDatuma) const {
+void KnjigeObrtnika::OtvoriRetke(ado::TADOQuery& q, const QString& knjigaID, const QDate& od,
+                                 const QDate& doDatuma) const {
     const bool primitak = opis_.vrsta == VrstaRetka::Primitak;
-    ado::TADOQuery q(nullptr, QStringLiteral("qMain"));
     q.SetConnection(&conn_);
     q.SQL.SetText(
         upitRedaka(tablica(), primitak) +
@@ -373,6 +380,12 @@ std::vector<RedakKnjige> KnjigeObrtnika::Retci(const QString& knjigaID, const QD
                   : QStringLiteral(" ORDER BY extract(year FROM b.DatumDokumenta), z.Broj, s.RedniBroj")));
     parametri(q, ro_, knjigaID, od, doDatuma);
     q.Open();
+}
+
+std::vector<RedakKnjige> KnjigeObrtnika::Retci(const QString& knjigaID, const QDate& od,
+                                               const QDate& doDatuma) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qMain"));
+    OtvoriRetke(q, knjigaID, od, doDatuma);
     std::vector<RedakKnjige> v;
     for (; !q.Eof(); q.Next()) {
         RedakKnjige r;
@@ -565,6 +578,23 @@ QString KnjigeObrtnika::ProvjeriRacun(const UnosRacuna& u) const {
     return {};
 }
 
+QString KnjigeObrtnika::IstiRacuni(const UnosRacuna& u) const {
+    if (opis_.vrsta != VrstaRetka::Ulazni || opis_.eu || u.BrojRacuna.isEmpty())
+        return {};
+    const PoreznaKnjiga k = knjigaPoID(conn_, u.KnjigaID);
+    const QString zaglavljeID =
+        Kljuc(u.ID).isEmpty()
+            ? QString()
+            : skalar(conn_,
+                     QStringLiteral("SELECT s.ZaglavljeID::text FROM ObrtniciURA b JOIN ObrtniciStavke s ON "
+                                    "s.ID = b.StavkaID WHERE b.ID = CAST(:id AS uuid)"),
+                     {{QStringLiteral("id"), Kljuc(u.ID)}})
+                  .toString();
+    return funkcije::DohvatiDokumenteSIstimOpisom(conn_, ro_, QString::fromLatin1(obrtnici().prefiks),
+                                                  Kljuc(k.DokumentID), Kljuc(u.PoslovniPartnerID),
+                                                  u.BrojRacuna, zaglavljeID, u.DatumKnjizenja.year());
+}
+
 QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
     const QString greska = ProvjeriRacun(u);
     if (!greska.isEmpty())
@@ -600,14 +630,53 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
                                   .arg(tablica()),
                               {{QStringLiteral("id"), id}})
                            .toString();
-            if (imaVezu(conn_, stavkaID))
+            // A cash invoice is matched with its own payment, which follows the change; any
+            // other matched invoice keeps what was matched.
+            if (opis_.vrsta != VrstaRetka::Gotovinski && imaVezu(conn_, stavkaID))
                 throw std::runtime_error("Stavka je zatvorena i ne može se mijenjati.");
+            // The voucher's date and number: a number typed is kept when it is free; a date moved
+            // into another year takes that year's next number, unless another was typed.
+            ado::TADOQuery z(nullptr, QStringLiteral("qZaglavljeRacuna"));
+            z.SetConnection(&conn_);
+            z.SQL.SetText(QStringLiteral(
+                "SELECT z.ID::text, extract(year FROM z.Datum)::int, z.Broj, z.DokumentKnjizenjaID::text "
+                "FROM "
+                "ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE s.ID = CAST(:s AS "
+                "uuid)"));
+            z.Parameters.ParamByName("s").SetValue(stavkaID);
+            z.Open();
+            const QString zaglavljeID = z.Fields(0).AsString();
+            const int staraGodina = z.Fields(1).AsInteger(), stariBroj = z.Fields(2).AsInteger();
+            const QString dokumentID = z.Fields(3).AsString();
+            int broj = u.Broj > 0 ? u.Broj : stariBroj;
+            const bool drugaGodina = staraGodina != u.DatumKnjizenja.year();
+            if (drugaGodina && broj == stariBroj)
+                broj = funkcije::DajSljedeciBrojDokumenta(conn_, ro_, Kljuc(dokumentID),
+                                                          QStringLiteral("Obrtnici"), {},
+                                                          QDateTime(u.DatumKnjizenja, QTime(0, 0)), {});
+            if ((drugaGodina || broj != stariBroj) &&
+                skalar(
+                    conn_,
+                    QStringLiteral("SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS "
+                                   "uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Broj = :b AND "
+                                   "extract(year FROM Datum) = :g AND ID <> CAST(:z AS uuid)"),
+                    {{QStringLiteral("ro"), ro_},
+                     {QStringLiteral("d"), Kljuc(dokumentID)},
+                     {QStringLiteral("b"), broj},
+                     {QStringLiteral("g"), u.DatumKnjizenja.year()},
+                     {QStringLiteral("z"), zaglavljeID}})
+                    .isValid())
+                throw std::runtime_error(
+                    QStringLiteral("Već postoji račun s brojem %1.").arg(broj).toStdString());
             framework::Izvrsi(
                 conn_,
-                QStringLiteral("UPDATE ObrtniciZaglavlja SET Datum = CAST(:dat AS timestamp) WHERE "
-                               "ID = (SELECT ZaglavljeID FROM ObrtniciStavke WHERE ID = CAST(:s AS "
-                               "uuid))"),
-                {{QStringLiteral("dat"), datumSQL(u.DatumKnjizenja)}, {QStringLiteral("s"), stavkaID}});
+                QStringLiteral("UPDATE ObrtniciZaglavlja SET Datum = CAST(:dat AS timestamp), Broj = "
+                               ":b WHERE ID = CAST(:z AS uuid)"),
+                {{QStringLiteral("dat"), datumSQL(u.DatumKnjizenja)},
+                 {QStringLiteral("b"), broj},
+                 {QStringLiteral("z"), zaglavljeID}});
+            if (opis_.vrsta == VrstaRetka::Gotovinski)
+                ledger::OtvoriStavku(conn_, obrtnici(), stavkaID);
             framework::Izvrsi(
                 conn_,
                 QStringLiteral(
@@ -638,26 +707,64 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
                 .SetValue(zbroj(u.Iznosi, {s.polje}).toSqlString());
         q.Parameters.ParamByName("id").SetValue(id);
         q.ExecSQL();
+        if (opis_.eu)
+            framework::Izvrsi(
+                conn_,
+                QStringLiteral("UPDATE %1 SET ValutaID = CAST(NULLIF(:v, '') AS uuid), IznosUValuti = "
+                               "CAST(:iv AS numeric), IznosTecaja = CAST(:t AS numeric), "
+                               "IznosUKunama = CAST(:ik AS numeric) WHERE ID = CAST(:id AS uuid)")
+                    .arg(tablica()),
+                {{QStringLiteral("v"), Kljuc(u.ValutaID)},
+                 {QStringLiteral("iv"), u.IznosUValuti.toSqlString()},
+                 {QStringLiteral("t"), QString::number(u.IznosTecaja, 'f', 6)},
+                 {QStringLiteral("ik"), u.IznosUKunama.toSqlString()},
+                 {QStringLiteral("id"), id}});
 
-        if (opis_.vrsta == VrstaRetka::Gotovinski && Kljuc(u.ID).isEmpty()) {
-            // Paid at once: the debit item on the same account, its expense row, the two matched.
+        if (opis_.vrsta == VrstaRetka::Gotovinski) {
+            // Paid at once: the debit item on the same account, its expense row, the two matched;
+            // a change takes the payment, its expense and the matching to the new total.
             const QString zaglavljeID =
                 skalar(conn_,
                        QStringLiteral("SELECT ZaglavljeID::text FROM ObrtniciStavke WHERE ID = CAST(:s AS "
                                       "uuid)"),
                        {{QStringLiteral("s"), stavkaID}})
                     .toString();
-            const QString placanjeID = novaStavka(conn_, zaglavljeID, 2, k.KontoID, u.PoslovniPartnerID,
-                                                  u.BrojRacuna, ukupno, rtl::Currency());
+            QString placanjeID =
+                Kljuc(u.ID).isEmpty()
+                    ? QString()
+                    : skalar(
+                          conn_,
+                          QStringLiteral("SELECT s.ID::text FROM ObrtniciStavke s JOIN ObrtniciKPI k ON "
+                                         "k.StavkaID = s.ID WHERE s.ZaglavljeID = CAST(:z AS uuid) AND s.ID "
+                                         "<> CAST(:s AS uuid) ORDER BY s.RedniBroj LIMIT 1"),
+                          {{QStringLiteral("z"), zaglavljeID}, {QStringLiteral("s"), stavkaID}})
+                          .toString();
+            if (placanjeID.isEmpty())
+                placanjeID = novaStavka(conn_, zaglavljeID, 2, k.KontoID, u.PoslovniPartnerID, u.BrojRacuna,
+                                        ukupno, rtl::Currency());
+            else
+                framework::Izvrsi(
+                    conn_,
+                    QStringLiteral("UPDATE ObrtniciStavke SET PoslovniPartnerID = CAST(NULLIF(:p, '') "
+                                   "AS uuid), Opis = :o, Dugovni = CAST(:t AS numeric), "
+                                   "DugovniOtvoren = CAST(:t AS numeric), Potrazni = 0, "
+                                   "PotrazniOtvoren = 0 WHERE ID = CAST(:s AS uuid)"),
+                    {{QStringLiteral("p"), Kljuc(u.PoslovniPartnerID)},
+                     {QStringLiteral("o"), u.BrojRacuna},
+                     {QStringLiteral("t"), ukupno.toSqlString()},
+                     {QStringLiteral("s"), placanjeID}});
+            const KnjigaPrimitaka kpi(conn_);
+            const std::optional<RedKPI> postojeci = kpi.Postojeci(placanjeID);
             RedKPI r;
-            r.KnjigaID = knjigaPrimitaka(conn_);
+            r.ID = postojeci ? postojeci->ID : QString();
+            r.KnjigaID = postojeci ? postojeci->KnjigaID : knjigaPrimitaka(conn_);
             r.StavkaID = placanjeID;
             r.IzdatakGotovina = ukupno;
             r.IzdatakPDV = zbroj(u.Iznosi, kPretporezMSO);
             r.IzdatakClanak = clanakGotovinskog(
                 u.Iznosi, u.DatumKnjizenja,
                 funkcije::USustavuPDVaNaDan(conn_, ro_, QDateTime(datumDokumenta, QTime(0, 0))));
-            KnjigaPrimitaka(conn_).Spremi(r);
+            kpi.Spremi(r);
             ledger::ZatvoriStavku(conn_, obrtnici(), stavkaID, placanjeID, ukupno, rtl::Currency());
         }
         if (opis_.vrsta == VrstaRetka::DnevniPromet) {
@@ -754,7 +861,8 @@ QString KnjigeObrtnika::ProvjeriPrimitak(const UnosPrimitka& u) const {
     return {};
 }
 
-QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
+QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u,
+                                       const std::function<void(const QString&)>& obavijest) const {
     const QString greska = ProvjeriPrimitak(u);
     if (!greska.isEmpty())
         throw std::runtime_error(greska.toStdString());
@@ -762,7 +870,7 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
     const RedKPI& r = u.Red;
     const rtl::Currency dug = pe ? u.Duguje : r.IzdatakGotovina + r.IzdatakZiro + r.IzdatakNarav;
     const rtl::Currency pot = pe ? u.Potrazuje : r.PrimitakGotovina + r.PrimitakZiro + r.PrimitakNarav;
-    QString id;
+    QString id, placanjeID;
     framework::UTransakciji(conn_, [&] {
         // One voucher per document, date and number: under the document's lock the row joins the
         // voucher that has them, or makes it.
@@ -881,7 +989,12 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
         id = KnjigaPrimitaka(conn_).Spremi(red);
         if (!Kljuc(u.RacunID).isEmpty())
             ledger::ZatvoriStavku(conn_, obrtnici(), stavkaID, Kljuc(u.RacunID), pot, dug);
+        placanjeID = stavkaID;
     });
+    // Matched with the invoice it pays, a paid R2 invoice then moves its VAT when the settings
+    // ask for it.
+    if (!Kljuc(u.RacunID).isEmpty())
+        ZatvaranjeRacuna(conn_).PlaceniR2(ro_, placanjeID, Kljuc(u.RacunID), dug + pot, obavijest);
     return id;
 }
 
@@ -1013,13 +1126,274 @@ QString KnjigeObrtnika::Obrisi(const QString& id) const {
     return upozorenja.join(QStringLiteral("\r\n"));
 }
 
+namespace {
+
+// a / b in cents, halves away from zero (b > 0).
+rtl::Currency centi(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if (2 * std::llabs(a % b) >= b)
+        q += a < 0 ? -1 : 1;
+    return rtl::Currency::fromRaw(q * 100);
+}
+
+// The base in an amount with the VAT of the rate, and the VAT of a base, to the cent.
+rtl::Currency bezPoreza(rtl::Currency ukupno, int stopa) {
+    return centi(ukupno.raw(), 100 + stopa);
+}
+rtl::Currency porezOsnovice(rtl::Currency osnovica, int stopa) {
+    return centi(osnovica.raw() * stopa, 10000);
+}
+
+constexpr int kStopeUnosa[] = {25, 13, 5, 10, 23, 22};
+
+class Unos {
+public:
+    Unos(std::map<QString, rtl::Currency>& iznosi, const PravilaUnosa& p) : v_(iznosi), p_(p) {}
+
+    bool ulazni() const { return p_.vrsta == VrstaRetka::Ulazni || p_.vrsta == VrstaRetka::Gotovinski; }
+    bool prije2012() const { return p_.datumDokumenta.isValid() && p_.datumDokumenta < QDate(2012, 3, 1); }
+    rtl::Currency operator[](const QString& polje) const {
+        const auto it = v_.find(polje);
+        return it == v_.end() ? rtl::Currency() : it->second;
+    }
+    static QString osnovica(int r) { return QStringLiteral("Osnovica%1").arg(r); }
+    static QString mso(int r) { return QStringLiteral("Pretporez%1MSO").arg(r); }
+    static QString nmso(int r) { return QStringLiteral("Pretporez%1NMSO").arg(r); }
+    static QString porez(int r) { return QStringLiteral("Porez%1").arg(r); }
+
+    // Sets an amount of the entry (only one it has); a base set by a rule takes its VAT by the base rule.
+    void postavi(const QString& polje, rtl::Currency c) {
+        if (v_.find(polje) == v_.end())
+            return;
+        v_[polje] = c;
+        if (!promijenjeno_.contains(polje))
+            promijenjeno_ << polje;
+        if (polje.startsWith(QLatin1String("Osnovica")) && polje != QLatin1String("Osnovica0")) {
+            if (p_.eu)
+                osnovicaEU(polje);
+            else
+                osnovicaPromijenjena(polje.mid(8).toInt());
+        }
+    }
+
+    void osnovicaPromijenjena(int r) {
+        if (ulazni()) {
+            if (!p_.novi)
+                return;
+            postavi(mso(r), p_.uSustavuPDV ? porezOsnovice((*this)[osnovica(r)], r) : rtl::Currency());
+            postavi(nmso(r), rtl::Currency());
+            return;
+        }
+        // A day's takings follow every base but the 10 % one in a change too.
+        if (p_.novi || (p_.vrsta == VrstaRetka::DnevniPromet && r != 10))
+            postavi(porez(r), porezOsnovice((*this)[osnovica(r)], r));
+    }
+
+    void ukupnoUlaznog() {
+        const rtl::Currency t = (*this)[QStringLiteral("UkupniIznos")];
+        const bool gotovinski = p_.vrsta == VrstaRetka::Gotovinski;
+        const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
+        if (p_.novi) {
+            if (!p_.uSustavuPDV) {
+                for (int r : kStopeUnosa)
+                    if (!gotovinski || r == stopa)
+                        postavi(osnovica(r), {});
+                postavi(QStringLiteral("Neoporezivo"), t);
+                return;
+            }
+            for (int r : kStopeUnosa)
+                if (r != stopa && !gotovinski)
+                    postavi(osnovica(r), {});
+            postavi(osnovica(stopa), bezPoreza(t, stopa));
+            return;
+        }
+        if ((*this)[QStringLiteral("Neoporezivo")] != rtl::Currency() ||
+            (*this)[QStringLiteral("Osnovica0")] != rtl::Currency())
+            return;
+        if (p_.uSustavuPDV) {
+            postavi(osnovica(druga), {});
+            const rtl::Currency o = bezPoreza(t, stopa);
+            postavi(osnovica(stopa), o);
+            postavi(mso(stopa), t - o);
+            postavi(nmso(stopa), {});
+        } else {
+            postavi(osnovica(25), {});
+            postavi(osnovica(23), {});
+            postavi(mso(stopa), {});
+            postavi(nmso(stopa), {});
+            postavi(QStringLiteral("Neoporezivo"), t);
+        }
+        if (!gotovinski) {
+            postavi(mso(22), {});
+            postavi(nmso(22), {});
+        }
+    }
+
+    void ostatakUlaznog(const QString& polje) {
+        if (!p_.novi)
+            return;
+        const rtl::Currency ostatak = (*this)[QStringLiteral("UkupniIznos")] -
+                                      (*this)[QStringLiteral("Neoporezivo")] -
+                                      (*this)[QStringLiteral("Osnovica0")];
+        const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
+        postavi(osnovica(stopa), bezPoreza(ostatak, stopa));
+        if (polje == QLatin1String("Neoporezivo"))
+            postavi(osnovica(druga), {});
+    }
+
+    void ukupnoIzlaznog() {
+        const rtl::Currency t = (*this)[QStringLiteral("UkupanIznos")];
+        const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
+        if (!p_.uSustavuPDV) {
+            postavi(QStringLiteral("NePodlijezeOporezivanju"), t);
+            return;
+        }
+        const bool dnevni = p_.vrsta == VrstaRetka::DnevniPromet;
+        if (!p_.novi && ((*this)[QStringLiteral("NePodlijezeOporezivanju")] != rtl::Currency() ||
+                         (*this)[QStringLiteral("VrijednostIsporuke0")] != rtl::Currency() ||
+                         (*this)[QStringLiteral("PorezNaPotrosnju")] != rtl::Currency()))
+            return;
+        for (int r : kStopeUnosa)
+            if (r != stopa && (r == druga || (p_.novi && !dnevni)))
+                postavi(osnovica(r), {});
+        postavi(osnovica(stopa), bezPoreza(t, stopa));
+    }
+
+    void ostatakIzlaznog(const QString& polje) {
+        const bool dnevni = p_.vrsta == VrstaRetka::DnevniPromet;
+        if (!p_.novi || (dnevni && polje == QLatin1String("OslobodjenoOstalo")))
+            return;
+        rtl::Currency ostatak = (*this)[QStringLiteral("UkupanIznos")];
+        for (const char* c : {"VrijednostIsporuke0", "NePodlijezeOporezivanju", "PorezNaPotrosnju",
+                              "OslobodjenoIzvoz", "OslobodjenoTuzemstvo", "OslobodjenoOstalo"})
+            ostatak -= (*this)[QString::fromLatin1(c)];
+        const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
+        for (int r : kStopeUnosa)
+            if (r != stopa && (r == druga || dnevni))
+                postavi(osnovica(r), {});
+        postavi(osnovica(stopa), bezPoreza(ostatak, stopa));
+    }
+
+    // An EU book of outgoing invoices takes a new row's total as the supply of its kind; one of
+    // incoming invoices as its 25 % goods base, whose VAT is deductible in the VAT system and
+    // not outside it.
+    void ukupnoEU() {
+        if (!p_.novi)
+            return;
+        if (ulazni()) {
+            postavi(QStringLiteral("Osnovica25"), (*this)[QStringLiteral("UkupniIznos")]);
+            return;
+        }
+        const rtl::Currency t = (*this)[QStringLiteral("UkupanIznos")];
+        if (p_.knjigaTPPO)
+            postavi(QStringLiteral("TuzemniPrijenosPorezneObveze"), t);
+        if (p_.knjigaEU)
+            postavi(QStringLiteral("IsporukaDobaraUnutarEU"), t);
+    }
+    void osnovicaEU(const QString& polje) {
+        if (!p_.novi || !ulazni())
+            return;
+        const QString usluge =
+            polje.endsWith(QLatin1String("_Usluge")) ? QStringLiteral("_Usluge") : QString();
+        const int r = polje.mid(8, polje.size() - 8 - usluge.size()).toInt();
+        const rtl::Currency porez = (*this)[polje] * rtl::Currency::fromInt(r) / rtl::Currency::fromInt(100);
+        v_[mso(r) + usluge] = p_.uSustavuPDV ? porez : rtl::Currency();
+        v_[nmso(r) + usluge] = p_.uSustavuPDV ? rtl::Currency() : porez;
+        promijenjeno_ << mso(r) + usluge << nmso(r) + usluge;
+    }
+
+    std::vector<QString> promijenjeno(const QString& upisano) const {
+        std::vector<QString> v;
+        for (const QString& s : promijenjeno_)
+            if (s != upisano)
+                v.push_back(s);
+        return v;
+    }
+
+private:
+    std::map<QString, rtl::Currency>& v_;
+    const PravilaUnosa& p_;
+    QStringList promijenjeno_;
+};
+
+} // namespace
+
+std::vector<QString> IznosUpisan(std::map<QString, rtl::Currency>& iznosi, const QString& polje,
+                                 const PravilaUnosa& p) {
+    Unos u(iznosi, p);
+    if (p.eu) {
+        if (polje == QLatin1String("UkupniIznos") || polje == QLatin1String("UkupanIznos"))
+            u.ukupnoEU();
+        else if (polje.startsWith(QLatin1String("Osnovica")))
+            u.osnovicaEU(polje);
+    } else if (u.ulazni()) {
+        if (polje == QLatin1String("UkupniIznos"))
+            u.ukupnoUlaznog();
+        else if (polje == QLatin1String("Neoporezivo") || polje == QLatin1String("Osnovica0"))
+            u.ostatakUlaznog(polje);
+        else if (polje.startsWith(QLatin1String("Osnovica")))
+            u.osnovicaPromijenjena(polje.mid(8).toInt());
+    } else if (p.vrsta == VrstaRetka::Izlazni || p.vrsta == VrstaRetka::DnevniPromet) {
+        if (polje == QLatin1String("UkupanIznos"))
+            u.ukupnoIzlaznog();
+        else if (polje == QLatin1String("NePodlijezeOporezivanju") ||
+                 polje == QLatin1String("VrijednostIsporuke0") ||
+                 polje == QLatin1String("OslobodjenoOstalo") || polje == QLatin1String("PorezNaPotrosnju"))
+            u.ostatakIzlaznog(polje);
+        else if (polje.startsWith(QLatin1String("Osnovica")))
+            u.osnovicaPromijenjena(polje.mid(8).toInt());
+    }
+    return u.promijenjeno(polje);
+}
+
+namespace {
+
+rtl::Currency iznosPolja(const std::map<QString, rtl::Currency>& v, const QString& polje) {
+    const auto it = v.find(polje);
+    return it == v.end() ? rtl::Currency() : it->second;
+}
+
+} // namespace
+
+std::pair<rtl::Currency, rtl::Currency> ZbrojStope(const std::map<QString, rtl::Currency>& v, int r) {
+    const rtl::Currency porez =
+        iznosPolja(v, Unos::mso(r)) + iznosPolja(v, Unos::nmso(r)) + iznosPolja(v, Unos::porez(r));
+    return {porez, iznosPolja(v, Unos::osnovica(r)) + porez};
+}
+
+ZbrojeviUnosa ZbrojiUnos(const std::map<QString, rtl::Currency>& v, VrstaRetka vrsta) {
+    ZbrojeviUnosa z;
+    const auto i = [&](const char* polje) { return iznosPolja(v, QString::fromLatin1(polje)); };
+    rtl::Currency osnovice;
+    for (int r : kStopeUnosa) {
+        osnovice += iznosPolja(v, Unos::osnovica(r));
+        z.PretporezMSO += iznosPolja(v, Unos::mso(r));
+        z.PretporezNMSO += iznosPolja(v, Unos::nmso(r));
+        z.Porez += iznosPolja(v, Unos::mso(r)) + iznosPolja(v, Unos::nmso(r)) + iznosPolja(v, Unos::porez(r));
+    }
+    if (vrsta == VrstaRetka::Ulazni || vrsta == VrstaRetka::Gotovinski) {
+        z.Osnovica = osnovice + i("Osnovica0");
+        z.Iznos = z.Osnovica + i("Neoporezivo") + z.Porez;
+        return z;
+    }
+    // An outgoing invoice's untaxed amount is a base but not a supply; a day's takings count it.
+    z.Osnovica = osnovice + i("OslobodjenoOstalo") + i("NePodlijezeOporezivanju");
+    z.Oslobodjeno = i("OslobodjenoIzvoz") + i("OslobodjenoTuzemstvo") + i("VrijednostIsporuke0");
+    z.Iznos = osnovice + z.Porez + i("VrijednostIsporuke0") + i("PorezNaPotrosnju") + i("OslobodjenoIzvoz") +
+              i("OslobodjenoTuzemstvo") + i("OslobodjenoOstalo") +
+              (vrsta == VrstaRetka::DnevniPromet ? i("NePodlijezeOporezivanju") : rtl::Currency());
+    return z;
+}
+
 void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa,
                         rtl::Currency postotak) {
     const QString mso = QStringLiteral("Pretporez%1MSO").arg(stopa),
                   nmso = QStringLiteral("Pretporez%1NMSO").arg(stopa);
-    const rtl::Currency n = (iznosi[mso] * postotak / rtl::Currency::fromInt(100)).roundedTo(2);
+    // The share of the rate's whole input VAT: a percentage typed again takes the same share.
+    const rtl::Currency cijeli = iznosi[mso] + iznosi[nmso];
+    const rtl::Currency n = (cijeli * postotak / rtl::Currency::fromInt(100)).roundedTo(2);
     iznosi[nmso] = n;
-    iznosi[mso] = iznosi[mso] - n;
+    iznosi[mso] = cijeli - n;
 }
 
 void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency postotak,

@@ -13,11 +13,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace ado {
 class TADOConnection;
+class TADOQuery;
 }
 
 namespace crafts {
@@ -52,6 +54,8 @@ struct OpisKnjige {
     const char* pitanjeIznosa = nullptr;
     const char* bezValute = "Niste upisali datum dospjeća.";
     const char* uputaPostotka = "Umjesto iznosa možete upisati postotak. Npr: 50% (50, Shift+5).";
+    // The books of EU and third-country invoices and of domestic reverse charge.
+    bool eu = false;
 };
 
 // An amount as a row's value holds it (none: 0).
@@ -67,12 +71,39 @@ void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString&
 void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency postotak,
                          const QDate& datum);
 
+// The rules of an invoice entry while a row is typed: an amount typed into the total, into the
+// amounts that are not taxed at a rate (the rest), or into a rate's base derives the others, by the
+// kind of book, whether the row is new or changed, whether the entity is in the VAT system on the
+// invoice's date, and that date (the 23 % rate before 1 March 2012, 25 % from it). The amounts are
+// by the book row's column; the columns it changed besides the typed one come back.
+struct PravilaUnosa {
+    VrstaRetka vrsta = VrstaRetka::Ulazni;
+    // An EU book: the book's flags of EU supplies and of domestic reverse charge.
+    bool eu = false, knjigaEU = false, knjigaTPPO = false;
+    bool novi = true;
+    bool uSustavuPDV = true;
+    QDate datumDokumenta;
+};
+std::vector<QString> IznosUpisan(std::map<QString, rtl::Currency>& iznosi, const QString& polje,
+                                 const PravilaUnosa& p);
+
+// The sums an invoice entry shows under its amounts, by the kind of book: the bases, the VAT
+// (an incoming invoice's deductible and non-deductible apart), the whole amount and, of an
+// outgoing invoice, the exempt supplies.
+struct ZbrojeviUnosa {
+    rtl::Currency Osnovica, PretporezMSO, PretporezNMSO, Porez, Iznos, Oslobodjeno;
+};
+ZbrojeviUnosa ZbrojiUnos(const std::map<QString, rtl::Currency>& iznosi, VrstaRetka vrsta);
+// A rate's line: its VAT (both parts of the input VAT) and its base with the VAT.
+std::pair<rtl::Currency, rtl::Currency> ZbrojStope(const std::map<QString, rtl::Currency>& iznosi, int stopa);
+
 // Every book form, by the ribbon's names.
 const std::vector<OpisKnjige>& OpisiKnjiga();
 const OpisKnjige* NadjiOpisKnjige(const QString& klasa);
 
 struct PoreznaKnjiga {
     QString ID, Naziv, DokumentID, KontoID, Opis;
+    bool KnjigaEU = false, KnjigaTPPO = false;
 };
 
 // One row of a book as the grid shows it: its key, its item and the values of the book's columns.
@@ -91,6 +122,11 @@ struct UnosRacuna {
     int Broj = 0; // 0: the next number of the book's document in the year
     QString PoslovniPartnerID, BrojRacuna;
     std::map<QString, rtl::Currency> Iznosi; // by the book row's column
+    // The EU books: the amount in a foreign currency, the currency, its rate and the amount in
+    // the home currency (for information; the total stays as typed).
+    QString ValutaID;
+    rtl::Currency IznosUValuti, IznosUKunama;
+    double IznosTecaja = 0;
 };
 
 // A row typed into the book of receipts and expenses or the auxiliary records.
@@ -115,12 +151,18 @@ public:
     QString ZadanaKnjiga() const;
     // The entity's rows of the book whose vouchers are dated in the period, in the book's order.
     std::vector<RedakKnjige> Retci(const QString& knjigaID, const QDate& od, const QDate& doDatuma) const;
+    // Opens the query on those rows (the grid's columns and keys).
+    void OtvoriRetke(ado::TADOQuery& q, const QString& knjigaID, const QDate& od,
+                     const QDate& doDatuma) const;
     // The sums of the book's amount columns over those rows.
     std::map<QString, rtl::Currency> Zbrojevi(const QString& knjigaID, const QDate& od,
                                               const QDate& doDatuma) const;
 
     // The first refusal of an invoice row, empty when it can be saved.
     QString ProvjeriRacun(const UnosRacuna& u) const;
+    // The other vouchers of the year in the book's document class with the invoice's number for
+    // the same supplier (the book of incoming invoices), one line each; empty when there are none.
+    QString IstiRacuni(const UnosRacuna& u) const;
     // Saves the voucher (header, item), the book row and what follows it in one transaction; the
     // row's key. Throws std::runtime_error with the refusal.
     QString SpremiRacun(const UnosRacuna& u) const;
@@ -130,8 +172,11 @@ public:
     int BrojPrimitka(const QString& dokumentID, const QDate& datum) const;
     QString ProvjeriPrimitak(const UnosPrimitka& u) const;
     // Saves the row into the document's voucher of its date and number (a new one when there is
-    // none), its item and its row, and matches the item with the invoice it pays; one transaction.
-    QString SpremiPrimitak(const UnosPrimitka& u) const;
+    // none), its item and its row, and matches the item with the invoice it pays (a paid R2
+    // invoice moves its VAT when the settings ask for it, telling what it lacks through obavijest);
+    // one transaction.
+    QString SpremiPrimitak(const UnosPrimitka& u,
+                           const std::function<void(const QString&)>& obavijest = {}) const;
 
     // The balance of every bank-statement document (described "BI") in the book of receipts and
     // expenses of a year: credit less debit of its items that have a receipts-and-expenses row,

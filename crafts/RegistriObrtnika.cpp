@@ -5,6 +5,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "ledger/PravilaKonta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -229,6 +232,27 @@ TfrmObrtniciKontniPlan::TfrmObrtniciKontniPlan(QWidget* owner, const QString& mo
         knjige("cmbKnjiga", QStringLiteral("Knjiga URA/IRA:"), QStringLiteral("'URA', 'IRA', 'GOT', 'BLA'"));
     cmbKPI = knjige("cmbKPI", QStringLiteral("Knjiga:"), QStringLiteral("'KPI'"));
     cmbPomocneEvidencije = knjige("cmbPomocneEvidencije", QStringLiteral("Knjiga:"), QStringLiteral("'TEM'"));
+}
+
+void TfrmObrtniciKontniPlan::btnIspisiClick() {
+    if (!mnuIspis) {
+        mnuIspis = new QMenu(this);
+        mnuIspis->setObjectName(QStringLiteral("mnuIspis"));
+        framework::On(mnuIspis->addAction(QStringLiteral("Ispis kontnog plana")), &QAction::triggered, this,
+                      [this] { framework::Guard([this] { mnuIspisKontnogPlanaClick(); }); });
+    }
+    // Just above the button.
+    mnuIspis->popup(btnIspisi->mapToGlobal(QPoint(0, -mnuIspis->sizeHint().height())));
+}
+
+void TfrmObrtniciKontniPlan::mnuIspisKontnogPlanaClick() {
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+    QWidget* w = framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"), this, args);
+    if (!w)
+        throw std::logic_error("TfrmDijeljeniMaticniIspisKontnogPlana is not registered");
+    framework::reportEnvironment().openMdiForm(w);
 }
 
 void TfrmObrtniciKontniPlan::FormCreate() {

@@ -8,6 +8,7 @@
 #include "masterdata/Sifarnici.h"
 
 class QComboBox;
+class QMenu;
 
 namespace framework {
 class FormRegistry;
@@ -42,6 +43,10 @@ public:
     void FormCreate() override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    // "Pregled" offers "Ispis kontnog plana": the shared print of the chart, for this ledger.
+    void btnIspisiClick() override;
+    void mnuIspisKontnogPlanaClick();
+    QMenu* mnuIspis = nullptr;
 };
 const sales::Sifarnik& OpisKontnogPlanaObrtnika();
 // Saves an account's books: its one link row, made when a book is chosen and there is none.

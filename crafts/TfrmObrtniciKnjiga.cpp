@@ -5,10 +5,13 @@
 #include "crafts/ZatvaranjeRacuna.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/NoviPoslovniPartner.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
+#include "funkcije/Cijene.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "ledger/Knjige.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -80,6 +83,18 @@ QString kljucOdabranog(const QComboBox* c) {
     return c ? c->currentData().toString() : QString();
 }
 
+// A currency's rate as typed and shown: six decimals after a comma.
+QString tecajTekst(double t) {
+    return QString::number(t, 'f', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double procitajTecaj(const QLineEdit* e) {
+    return QString(e->text().trimmed())
+        .remove(QLatin1Char('.'))
+        .replace(QLatin1Char(','), QLatin1Char('.'))
+        .toDouble();
+}
+
 } // namespace
 
 TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, const QString& modul,
@@ -130,6 +145,7 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
     btnPotvrdi = gumb("btnPotvrdi", QStringLiteral("Potvrdi"));
     btnOdustani = gumb("btnOdustani", QStringLiteral("Odustani"));
     btnOsvjezi = gumb("btnOsvjezi", QStringLiteral("Osvježi"));
+    btnStavkeTrazi = gumb("btnStavkeTrazi", QStringLiteral("&Traži"));
     dno->addStretch();
     glavni->addLayout(dno);
     framework::On(btnDodaj, &QPushButton::clicked, this, [this] { Dodaj(); });
@@ -138,6 +154,12 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { Potvrdi(); });
     framework::On(btnOdustani, &QPushButton::clicked, this, [this] { Odustani(); });
     framework::On(btnOsvjezi, &QPushButton::clicked, this, [this] { Osvjezi(); });
+    framework::On(btnStavkeTrazi, &QPushButton::clicked, this, [this] {
+        if (auto d = OtvoriTrazenje()) {
+            framework::ShowModal(*d);
+            NadjenRedak();
+        }
+    });
     framework::On(cmbFilter, &QComboBox::activated, this, [this] { cmbFilterChange(); });
 
     knjige_ = pravila_->Knjige();
@@ -149,6 +171,8 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
     Osvjezi();
     prikaziUnos(false);
 }
+
+TfrmObrtniciKnjiga::~TfrmObrtniciKnjiga() = default;
 
 void TfrmObrtniciKnjiga::izgradiUnos() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
@@ -183,7 +207,9 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     }
     edtBroj = edit(zaglavlje, "edtBroj", QStringLiteral("Broj:"));
     edtBroj->setFocusPolicy(Qt::ClickFocus);
-    edtDatumDokumenta = edit(zaglavlje, "edtDatumDokumenta", QStringLiteral("Datum izdavanja:"));
+    edtDatumDokumenta =
+        edit(zaglavlje, "edtDatumDokumenta",
+             opis_.eu ? QStringLiteral("Datum dokumenta:") : QStringLiteral("Datum izdavanja:"));
     edtDatumValute = edit(zaglavlje, "edtDatumValute", QStringLiteral("Datum dospjeća:"));
     if (primitak()) {
         cmbKonto = new QComboBox(pnlUnos);
@@ -192,7 +218,17 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     }
     cmbPoslovniPartner = new QComboBox(pnlUnos);
     cmbPoslovniPartner->setObjectName(QStringLiteral("cmbPoslovniPartner"));
-    zaglavlje->addRow(QStringLiteral("Poslovni partner:"), cmbPoslovniPartner);
+    btnNoviPartner = new QPushButton(QStringLiteral("+"), pnlUnos);
+    btnNoviPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
+    btnNoviPartner->setAutoDefault(false);
+    btnNoviPartner->setFocusPolicy(Qt::ClickFocus);
+    btnNoviPartner->setMaximumWidth(30);
+    auto* partner = new QHBoxLayout;
+    partner->addWidget(cmbPoslovniPartner, 1);
+    partner->addWidget(btnNoviPartner);
+    zaglavlje->addRow(QStringLiteral("Poslovni partner:"), partner);
+    framework::On(btnNoviPartner, &QPushButton::clicked, this, [this] { NoviPartner(); });
     napuniPartnere();
     edtOpis = edit(zaglavlje, "edtOpis",
                    primitak() || dnevni ? QStringLiteral("Opis:") : QStringLiteral("Broj računa:"));
@@ -204,7 +240,16 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     }
     if (dnevni) {
         cmbPoslovniPartner->hide();
-        zaglavlje->labelForField(cmbPoslovniPartner)->hide();
+        btnNoviPartner->hide();
+        zaglavlje->labelForField(partner)->hide();
+    }
+    // Leaving the dates: a new row's invoice takes the posting date, the due date follows the
+    // invoice's date (15 days later; a cash invoice's is the same day).
+    if (!primitak() && !dnevni) {
+        framework::On(edtDatumKnjizenja, &QLineEdit::editingFinished, this,
+                      [this] { DatumKnjizenjaNapusten(); });
+        framework::On(edtDatumDokumenta, &QLineEdit::editingFinished, this,
+                      [this] { DatumDokumentaNapusten(); });
     }
     if (!primitak() && !dnevni) {
         const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
@@ -215,10 +260,68 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     auto* iznosi = new QFormLayout;
     iznosi_ = iznosi;
     stupci->addLayout(iznosi);
+    // The sums of an invoice's rate lines and of the whole entry, shown while it is typed.
+    const bool saZbrojevima = !primitak() && !opis_.eu;
     for (const StupacKnjige& s : opis_.iznosi) {
         QLineEdit* e = edit(iznosi, (std::string("edt") + s.polje).c_str(), QString::fromUtf8(s.naslov));
         e->setAlignment(Qt::AlignRight);
-        edtIznosi[QString::fromLatin1(s.polje)] = e;
+        const QString polje = QString::fromLatin1(s.polje);
+        edtIznosi[polje] = e;
+        const bool krajStope =
+            (polje.startsWith(QLatin1String("Pretporez")) && polje.endsWith(QLatin1String("NMSO"))) ||
+            (polje.startsWith(QLatin1String("Porez")) && polje.size() <= 7);
+        if (saZbrojevima && krajStope) {
+            auto* l = new QLabel(pnlUnos);
+            const int stopa = polje.mid(polje.startsWith(QLatin1String("Pretporez")) ? 9 : 5)
+                                  .remove(QLatin1String("NMSO"))
+                                  .toInt();
+            l->setObjectName(QStringLiteral("lblStopa%1").arg(stopa));
+            iznosi->addRow(QString(), l);
+            lblStope[stopa] = l;
+        }
+    }
+    if (saZbrojevima) {
+        lblZbrojevi = new QLabel(pnlUnos);
+        lblZbrojevi->setObjectName(QStringLiteral("lblZbrojevi"));
+        QFont f = lblZbrojevi->font();
+        f.setBold(true);
+        lblZbrojevi->setFont(f);
+        iznosi->addRow(lblZbrojevi);
+    }
+    // What an amount typed derives in the others (bases from the total, VAT from a base); an
+    // amount typed and left is what the field holds from then on.
+    for (const auto& [polje, e] : edtIznosi) {
+        framework::On(e, &QLineEdit::textEdited, this, [this, ime = polje] { iznosUpisan(ime); });
+        framework::On(e, &QLineEdit::editingFinished, this, [this, edt = e] {
+            if (!edt->text().trimmed().endsWith(QLatin1Char('%')))
+                zadnji_[edt] = ProcitajIznos(edt);
+        });
+    }
+    if (opis_.eu) {
+        auto* valuta = new QFormLayout;
+        stupci->addLayout(valuta);
+        valuta->addRow(new QLabel(QStringLiteral("Iznos u valuti"), pnlUnos));
+        edtIznosUValuti = edit(valuta, "edtIznosUValuti", QStringLiteral("Iznos:"));
+        cmbValuta = new QComboBox(pnlUnos);
+        cmbValuta->setObjectName(QStringLiteral("cmbValuta"));
+        valuta->addRow(QStringLiteral("Valuta:"), cmbValuta);
+        napuni(cmbValuta, conn,
+               QStringLiteral(
+                   "SELECT ID::text, concat_ws(' - ', Oznaka, Naziv) FROM FakturiranjeValute ORDER BY "
+                   "Naziv"));
+        edtTecaj = edit(valuta, "edtTecaj", QStringLiteral("Tečaj:"));
+        edtIznosUKunama = edit(valuta, "edtIznosUKunama", QStringLiteral("Iznos:"));
+        for (QLineEdit* e : {edtIznosUValuti, edtTecaj, edtIznosUKunama})
+            e->setAlignment(Qt::AlignRight);
+        framework::On(cmbValuta, &QComboBox::activated, this, [this] { ValutaPromijenjena(); });
+        framework::On(edtTecaj, &QLineEdit::textEdited, this, [this] { IznosUKunama(); });
+        framework::On(edtIznosUValuti, &QLineEdit::textEdited, this, [this] { IznosUKunama(); });
+        lblUkupnoEU = new QLabel(QStringLiteral("0,00"), pnlUnos);
+        lblUkupnoEU->setObjectName(QStringLiteral("lblUkupnoEU"));
+        QFont f = lblUkupnoEU->font();
+        f.setBold(true);
+        lblUkupnoEU->setFont(f);
+        iznosi->addRow(QString(), lblUkupnoEU);
     }
     // The captions that explain their field when clicked.
     for (const auto& [polje, tekst] :
@@ -263,15 +366,17 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
                 QLineEdit broj;
                 broj.setText(t.left(t.size() - 1));
                 const rtl::Currency p = ProcitajIznos(&broj);
+                // The field being typed over counts with what it held before.
                 std::map<QString, rtl::Currency> v;
                 for (const auto& [ime, edt] : edtIznosi)
-                    v[ime] = edt == e ? rtl::Currency() : ProcitajIznos(edt);
+                    v[ime] = edt == e ? prijeUpisa(edt) : ProcitajIznos(edt);
                 if (s.isEmpty())
                     PostotakNepriznatog(v, p, datum(edtDatumKnjizenja));
                 else
                     PostotakNeodbitnog(v, s, p);
                 for (const auto& [ime, edt] : edtIznosi)
-                    edt->setText(shell::FormatirajIznos(v[ime], 2));
+                    postaviIznos(edt, v[ime]);
+                prikaziZbrojeve();
             });
         }
         framework::On(qApp, &QApplication::focusChanged, this, [this, postotni] {
@@ -493,7 +598,22 @@ void TfrmObrtniciKnjiga::Dodaj() {
     napuniPartnere();
     cmbPoslovniPartner->setCurrentIndex(0);
     for (auto& [ime, e] : edtIznosi)
-        e->setText(QStringLiteral("0,00"));
+        postaviIznos(e, {});
+    prikaziZbrojeve();
+    if (opis_.eu) {
+        // A reverse-charge book takes no EU supplies, an EU book no reverse charge.
+        const PravilaUnosa pu = pravilaUnosa();
+        for (auto& [ime, e] : edtIznosi)
+            if (ime == QLatin1String("TuzemniPrijenosPorezneObveze"))
+                e->setEnabled(!pu.knjigaEU);
+            else if (ime.contains(QLatin1String("EU")) || ime.contains(QLatin1String("HR")))
+                e->setEnabled(!pu.knjigaTPPO);
+        cmbValuta->setCurrentIndex(0);
+        for (QLineEdit* e : {edtIznosUValuti, edtIznosUKunama})
+            e->setText(QStringLiteral("0,0000"));
+        edtTecaj->setText(tecajTekst(0));
+        prikaziUkupnoEU();
+    }
     if (primitak()) {
         // The books as their register has them now (a document given to a book meanwhile).
         knjige_ = pravila_->Knjige();
@@ -522,6 +642,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
         !framework::ProvjeriPravoModula(modul_, QStringLiteral("Izmjena"), true))
         return;
     const RedakKnjige& red = retci_[static_cast<size_t>(r)];
+    ZapisiAktivnost(QStringLiteral("Ažuriranje zapisa"), QStringLiteral("ID: ") + red.ID);
     urediID_ = red.ID;
     RacunID.clear();
     const auto v = [&](const char* ime) { return red.Vrijednost(QString::fromLatin1(ime)); };
@@ -538,7 +659,17 @@ void TfrmObrtniciKnjiga::Izmijeni() {
     napuniPartnere();
     odaberi(cmbPoslovniPartner, v("PoslovniPartnerID").toString());
     for (auto& [ime, e] : edtIznosi)
-        e->setText(shell::FormatirajIznos(red.Iznos(ime.toLatin1().constData()), 2));
+        postaviIznos(e, red.Iznos(ime.toLatin1().constData()));
+    prikaziZbrojeve();
+    if (opis_.eu) {
+        odaberi(cmbValuta, v("ValutaID").toString());
+        edtIznosUValuti->setText(
+            QString::number(red.Iznos("IznosUValuti").toDouble(), 'f', 4).replace('.', ','));
+        edtTecaj->setText(tecajTekst(v("IznosTecaja").toDouble()));
+        edtIznosUKunama->setText(
+            QString::number(red.Iznos("IznosUKunama").toDouble(), 'f', 4).replace('.', ','));
+        prikaziUkupnoEU();
+    }
     if (primitak()) {
         odaberi(cmbKnjiga, red.KnjigaID);
         odaberi(cmbDokument, v("DokumentKnjizenjaID").toString());
@@ -563,6 +694,12 @@ UnosRacuna TfrmObrtniciKnjiga::unosRacuna() const {
     u.BrojRacuna = edtOpis->text().trimmed();
     for (const auto& [ime, e] : edtIznosi)
         u.Iznosi[ime] = ProcitajIznos(e);
+    if (opis_.eu) {
+        u.ValutaID = kljucOdabranog(cmbValuta);
+        u.IznosUValuti = ProcitajIznos(edtIznosUValuti);
+        u.IznosTecaja = procitajTecaj(edtTecaj);
+        u.IznosUKunama = ProcitajIznos(edtIznosUKunama);
+    }
     return u;
 }
 
@@ -599,14 +736,18 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
     QString greska;
     try {
         if (primitak()) {
-            id = pravila_->SpremiPrimitak(unosPrimitka());
+            id =
+                pravila_->SpremiPrimitak(unosPrimitka(), [](const QString& p) { framework::ShowMessage(p); });
         } else {
             const UnosRacuna u = unosRacuna();
             // A total the split does not make up is kept only when the user says so.
             rtl::Currency zbroj;
             const QString ukupnoPolje = QString::fromLatin1(opis_.iznosi.front().polje);
+            // The EU books of incoming invoices are kept net: their self-assessed VAT is not in the total.
+            const bool samoOsnovice = opis_.eu && opis_.vrsta == VrstaRetka::Ulazni;
             for (const auto& [ime, iznos] : u.Iznosi)
-                if (ime != ukupnoPolje && ime != QLatin1String("PoreznoNepriznato"))
+                if (ime != ukupnoPolje && ime != QLatin1String("PoreznoNepriznato") &&
+                    (!samoOsnovice || ime.startsWith(QLatin1String("Osnovica"))))
                     zbroj = zbroj + iznos;
             const rtl::Currency ukupno = u.Iznosi.at(ukupnoPolje);
             if (pravila_->ProvjeriRacun(u).isEmpty() && zbroj != ukupno &&
@@ -618,6 +759,13 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
                               .arg(ukupno.toDouble(), 0, 'f', 2)
                               .arg(zbroj.toDouble(), 0, 'f', 2)))
                 return false;
+            // The same invoice number of the supplier in another voucher of the year.
+            if (const QString isti = pravila_->IstiRacuni(u);
+                !isti.isEmpty() && pravila_->ProvjeriRacun(u).isEmpty() &&
+                !framework::AskedYes(
+                    QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") + isti +
+                    QStringLiteral("\r\nIpak želite spremiti ovu stavku?")))
+                return false;
             id = pravila_->SpremiRacun(u);
         }
     } catch (const std::exception& e) {
@@ -627,8 +775,19 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
         framework::ShowMessage(greska);
         return false;
     }
+    if (urediID_.isEmpty())
+        ZapisiAktivnost(QStringLiteral("Dodavanje zapisa"), QStringLiteral("ID: ") + id);
     prikaziUnos(false);
     RacunID.clear();
+    // A row moved to another book is followed there.
+    if (primitak()) {
+        const QString knjiga = kljucOdabranog(cmbKnjiga);
+        const int k = cmbFilter->findData(knjiga, Qt::UserRole, Qt::MatchFixedString);
+        if (!knjiga.isEmpty() && k >= 0 && k != cmbFilter->currentIndex()) {
+            cmbFilter->setCurrentIndex(k);
+            postaviNaslov();
+        }
+    }
     Osvjezi();
     for (int r = 0; r < static_cast<int>(retci_.size()); ++r)
         if (Kljuc(retci_[static_cast<size_t>(r)].ID) == Kljuc(id))
@@ -668,6 +827,7 @@ void TfrmObrtniciKnjiga::Obrisi() {
         pitanje = QStringLiteral("Stavka je zatvorena! \r\nŽelite nastaviti?");
     if (!framework::AskedYes(pitanje))
         return;
+    ZapisiAktivnost(QStringLiteral("Brisanje zapisa"), QStringLiteral("ID: ") + red.ID);
     try {
         const QString upozorenje = pravila_->Obrisi(red.ID);
         if (!upozorenje.isEmpty())
@@ -677,6 +837,191 @@ void TfrmObrtniciKnjiga::Obrisi() {
         return;
     }
     Osvjezi();
+}
+
+void TfrmObrtniciKnjiga::postaviVrstuDokumenta(const QString& uvjet, const QString&, const QString&) {
+    const QString u = QString(uvjet).remove(QLatin1Char(' ')).toUpper();
+    const bool eu = u == QLatin1String("KNJIGAEU=1"), tppo = u == QLatin1String("KNJIGATPPO=1");
+    if (!eu && !tppo)
+        return;
+    std::vector<PoreznaKnjiga> odabrane;
+    for (const PoreznaKnjiga& k : pravila_->Knjige())
+        if (eu ? k.KnjigaEU : k.KnjigaTPPO)
+            odabrane.push_back(k);
+    knjige_ = odabrane;
+    cmbFilter->clear();
+    for (const PoreznaKnjiga& k : knjige_)
+        cmbFilter->addItem(k.Naziv, k.ID);
+    cmbFilter->setCurrentIndex(cmbFilter->count() - 1);
+    cmbFilterChange();
+}
+
+void TfrmObrtniciKnjiga::ValutaPromijenjena() {
+    if (!unos_ || !edtTecaj)
+        return;
+    const QString valuta = kljucOdabranog(cmbValuta);
+    const QDate dospijece = datum(edtDatumValute);
+    // The rate of the currency on the due date.
+    edtTecaj->setText(tecajTekst(valuta.isEmpty() || !dospijece.isValid()
+                                     ? 0.0
+                                     : funkcije::DajTecajValute(*framework::shellHooks().connMain, valuta,
+                                                                QDateTime(dospijece, QTime(0, 0)))));
+    IznosUKunama();
+}
+
+void TfrmObrtniciKnjiga::IznosUKunama() {
+    if (!edtIznosUKunama)
+        return;
+    const rtl::Currency kune =
+        rtl::Currency::fromDouble(ProcitajIznos(edtIznosUValuti).toDouble() * procitajTecaj(edtTecaj));
+    edtIznosUKunama->setText(
+        QString::number(kune.toDouble(), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+void TfrmObrtniciKnjiga::DatumKnjizenjaNapusten() {
+    const QDate d = datum(edtDatumKnjizenja);
+    if (!unos_ || !d.isValid())
+        return;
+    const bool gotovinski = opis_.vrsta == VrstaRetka::Gotovinski;
+    if (urediID_.isEmpty() || gotovinski || opis_.vrsta == VrstaRetka::Izlazni)
+        edtDatumDokumenta->setText(d.toString(kDatum));
+    if (urediID_.isEmpty() || gotovinski)
+        edtDatumValute->setText(d.addDays(gotovinski ? 0 : 15).toString(kDatum));
+    // On the first day of a year the invoice may be of the year before.
+    (d.month() == 1 && d.day() == 1 ? edtDatumDokumenta : edtDatumValute)->setFocus();
+}
+
+void TfrmObrtniciKnjiga::DatumDokumentaNapusten() {
+    const QDate d = datum(edtDatumDokumenta);
+    if (!unos_ || !d.isValid())
+        return;
+    edtDatumValute->setText(d.addDays(opis_.vrsta == VrstaRetka::Gotovinski ? 0 : 15).toString(kDatum));
+}
+
+void TfrmObrtniciKnjiga::NoviPartner() {
+    const QString id = framework::DodajPoslovnogPartnera(this);
+    if (id.isEmpty())
+        return;
+    napuniPartnere();
+    odaberi(cmbPoslovniPartner, id);
+    cmbPoslovniPartner->setFocus();
+}
+
+std::unique_ptr<framework::TfrmTrazenje> TfrmObrtniciKnjiga::OtvoriTrazenje() {
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    const ledger::knjizenje::PostavkeKnjizenja p =
+        ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
+    qTrazi_ = std::make_unique<ado::TADOQuery>(nullptr, QStringLiteral("qMain"));
+    qTrazi_->SetConnection(&conn);
+    pravila_->OtvoriRetke(*qTrazi_, OdabranaKnjiga(), p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma);
+    // The grid's columns under their titles are what can be searched.
+    for (int i = 0; i < qTrazi_->FieldCount(); ++i) {
+        ado::TField& f = qTrazi_->Fields(i);
+        const auto s = std::find_if(opis_.stupci.begin(), opis_.stupci.end(), [&](const StupacKnjige& c) {
+            return f.FieldName().compare(QLatin1String(c.polje), Qt::CaseInsensitive) == 0;
+        });
+        f.SetVisible(s != opis_.stupci.end() && !skriven(QString::fromLatin1(s->polje)));
+        if (s != opis_.stupci.end())
+            f.SetDisplayLabel(QString::fromUtf8(s->naslov));
+    }
+    const int r = grdMain->currentRow();
+    if (r >= 0 && r < static_cast<int>(retci_.size()))
+        qTrazi_->Locate(QStringLiteral("ID"), retci_[static_cast<size_t>(r)].ID, {});
+    auto d = std::make_unique<framework::TfrmTrazenje>(this);
+    d->AQuery = qTrazi_.get();
+    return d;
+}
+
+void TfrmObrtniciKnjiga::NadjenRedak() {
+    if (!qTrazi_ || qTrazi_->IsEmpty())
+        return;
+    const QString id = Kljuc(qTrazi_->FieldByName(QStringLiteral("ID")).AsString());
+    for (int r = 0; r < static_cast<int>(retci_.size()); ++r)
+        if (Kljuc(retci_[static_cast<size_t>(r)].ID).compare(id, Qt::CaseInsensitive) == 0)
+            grdMain->selectRow(r);
+}
+
+void TfrmObrtniciKnjiga::postaviIznos(QLineEdit* e, rtl::Currency iznos) {
+    e->setText(shell::FormatirajIznos(iznos, 2));
+    zadnji_[e] = iznos;
+}
+
+rtl::Currency TfrmObrtniciKnjiga::prijeUpisa(const QLineEdit* e) const {
+    const auto it = zadnji_.find(e);
+    return it == zadnji_.end() ? rtl::Currency() : it->second;
+}
+
+PravilaUnosa TfrmObrtniciKnjiga::pravilaUnosa() const {
+    PravilaUnosa p;
+    p.vrsta = opis_.vrsta;
+    p.eu = opis_.eu;
+    p.novi = urediID_.isEmpty();
+    const UnosRacuna u = unosRacuna();
+    p.datumDokumenta = u.DatumDokumenta.isValid() ? u.DatumDokumenta : u.DatumKnjizenja;
+    p.uSustavuPDV = funkcije::USustavuPDVaNaDan(
+        *framework::shellHooks().connMain,
+        framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+        QDateTime(p.datumDokumenta.isValid() ? p.datumDokumenta : QDate::currentDate(), QTime(0, 0)));
+    const auto k = std::find_if(knjige_.begin(), knjige_.end(), [&](const PoreznaKnjiga& x) {
+        return Kljuc(x.ID) == Kljuc(OdabranaKnjiga());
+    });
+    if (k != knjige_.end()) {
+        p.knjigaEU = k->KnjigaEU;
+        p.knjigaTPPO = k->KnjigaTPPO;
+    }
+    return p;
+}
+
+void TfrmObrtniciKnjiga::iznosUpisan(const QString& polje) {
+    if (!unos_ || primitak())
+        return;
+    QLineEdit* e = edtIznosi.at(polje);
+    if (e->text().trimmed().endsWith(QLatin1Char('%')))
+        return;
+    std::map<QString, rtl::Currency> v;
+    for (const auto& [ime, edt] : edtIznosi)
+        v[ime] = ProcitajIznos(edt);
+    for (const QString& c : IznosUpisan(v, polje, pravilaUnosa()))
+        if (const auto it = edtIznosi.find(c); it != edtIznosi.end())
+            postaviIznos(it->second, v[c]);
+    prikaziUkupnoEU();
+}
+
+void TfrmObrtniciKnjiga::prikaziZbrojeve() {
+    if (!lblZbrojevi)
+        return;
+    std::map<QString, rtl::Currency> v;
+    for (const auto& [ime, edt] : edtIznosi)
+        v[ime] = ProcitajIznos(edt);
+    const auto f = [](rtl::Currency c) { return shell::FormatirajIznos(c, 2); };
+    const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
+    for (const auto& [stopa, l] : lblStope) {
+        const auto [porez, iznos] = ZbrojStope(v, stopa);
+        l->setText(ulazni ? QStringLiteral("Pretporez ukupno: %1   Iznos: %2").arg(f(porez), f(iznos))
+                          : QStringLiteral("Iznos: %1").arg(f(iznos)));
+    }
+    const ZbrojeviUnosa z = ZbrojiUnos(v, opis_.vrsta);
+    lblZbrojevi->setText(
+        ulazni ? QStringLiteral(
+                     "Osnovica: %1   Pretporez može se odbiti: %2   Pretporez ne može se odbiti: %3   "
+                     "Pretporez ukupno: %4   Iznos: %5")
+                     .arg(f(z.Osnovica), f(z.PretporezMSO), f(z.PretporezNMSO), f(z.Porez), f(z.Iznos))
+               : QStringLiteral("Osnovica: %1   Porez: %2   Iznos: %3   Oslobođeno: %4")
+                     .arg(f(z.Osnovica), f(z.Porez), f(z.Iznos), f(z.Oslobodjeno)));
+}
+
+void TfrmObrtniciKnjiga::prikaziUkupnoEU() {
+    prikaziZbrojeve();
+    if (!lblUkupnoEU)
+        return;
+    rtl::Currency z;
+    for (const char* c :
+         {"TuzemniPrijenosPorezneObveze", "IsporukaDobaraUDrugimClanicamaEU", "IsporukaDobaraUnutarEU",
+          "ObavljeneUslugeUnutarEU", "ObavljeneUslugeOsobamaIzvanHR", "SastavljanjeDobaraUDrugojClaniciEU",
+          "IsporukeNPSuEU"})
+        if (const auto it = edtIznosi.find(QString::fromLatin1(c)); it != edtIznosi.end())
+            z = z + ProcitajIznos(it->second);
+    lblUkupnoEU->setText(shell::FormatirajIznos(z, 2));
 }
 
 void TfrmObrtniciKnjiga::izracunajPDV(bool primitakPromijenjen) {

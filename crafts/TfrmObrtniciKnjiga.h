@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crafts/KnjigeObrtnika.h"
+#include "framework/FormRegistry.h"
 #include "framework/TfrmInheritForm.h"
 
 #include <map>
@@ -14,8 +15,12 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
+namespace ado {
+class TADOQuery;
+}
+
 namespace framework {
-class FormRegistry;
+class TfrmTrazenje;
 }
 
 namespace crafts {
@@ -25,23 +30,33 @@ namespace crafts {
 // with their totals, and the entry panel shown while a row is added or changed. Saving writes the
 // row's voucher, item and book row through KnjigeObrtnika; in the book of receipts and expenses
 // a row may pay an open invoice item chosen in "Knjigovodstvo obrtnika - Zatvaranje".
-class TfrmObrtniciKnjiga : public framework::TfrmInheritForm {
+class TfrmObrtniciKnjiga : public framework::TfrmInheritForm, public framework::DocumentKindPreset {
     Q_OBJECT
 public:
     TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, const QString& modul,
                        const QString& vrijednostFiltera);
+    ~TfrmObrtniciKnjiga() override;
 
     QComboBox* cmbFilter;
     QTableWidget* grdMain;
     QLabel* lblUkupno;
     QWidget* pnlUnos;
-    QPushButton *btnDodaj, *btnIzmijeni, *btnObrisi, *btnPotvrdi, *btnOdustani, *btnOsvjezi;
+    QPushButton *btnDodaj, *btnIzmijeni, *btnObrisi, *btnPotvrdi, *btnOdustani, *btnOsvjezi, *btnStavkeTrazi;
+    QPushButton* btnNoviPartner; // "+": a new partner, chosen for the row
     // The entry: dates, number, partner, description, and one edit per amount of the book.
     QLineEdit *edtDatumKnjizenja, *edtDatumDokumenta, *edtDatumValute, *edtBroj, *edtOpis;
     QComboBox* cmbPoslovniPartner;
     std::map<QString, QLineEdit*> edtIznosi;
     QLineEdit* edtRbrKnjige = nullptr; // the book's running number, given when it is printed
     QLabel* lblUputa = nullptr;        // the percentage hint of the incoming invoices
+    QLabel* lblUkupnoEU = nullptr;     // the EU books: the sum of the reverse charge and EU supplies
+    // An invoice's sums while it is typed: each rate's line, and the whole entry.
+    std::map<int, QLabel*> lblStope;
+    QLabel* lblZbrojevi = nullptr;
+    // The EU books' currency: the amount in it, the currency, its rate on the due date and the
+    // amount in the home currency.
+    QLineEdit *edtIznosUValuti = nullptr, *edtTecaj = nullptr, *edtIznosUKunama = nullptr;
+    QComboBox* cmbValuta = nullptr;
     // The book of receipts and expenses: the row's book, document and account; the auxiliary
     // records' debit and credit; the invoice item the row pays.
     QComboBox *cmbKnjiga = nullptr, *cmbDokument = nullptr, *cmbKonto = nullptr;
@@ -67,6 +82,20 @@ public:
     // za zatvaranje."), to be shown modally.
     QDialog* OtvoriZatvaranje();
     bool UnosUTijeku() const { return unos_; }
+    void DatumKnjizenjaNapusten();
+    void DatumDokumentaNapusten();
+    // The partner-adding dialog; the partner it adds is the row's.
+    void NoviPartner();
+    // "&Traži" over the book's rows (to be shown modally); the grid then stands on the row found.
+    std::unique_ptr<framework::TfrmTrazenje> OtvoriTrazenje();
+    void NadjenRedak();
+
+    // The ribbon's EU and reverse-charge books: only the books with that flag ("KnjigaEU = 1",
+    // "KnjigaTPPO = 1"), the last of them chosen.
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                               const QString& zadanaPostavka) override;
+    void ValutaPromijenjena();
+    void IznosUKunama();
 
     void FormShow() override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
@@ -84,6 +113,13 @@ private:
     bool pomocna(const QString& knjigaID) const;
     void prikaziPanelKnjige();
     bool skriven(const QString& polje) const;
+    // An amount set by the entry's rules, kept as what the field held.
+    void postaviIznos(QLineEdit* e, rtl::Currency iznos);
+    rtl::Currency prijeUpisa(const QLineEdit* e) const;
+    PravilaUnosa pravilaUnosa() const;
+    void iznosUpisan(const QString& polje);
+    void prikaziUkupnoEU();
+    void prikaziZbrojeve();
 
     const OpisKnjige& opis_;
     QString modul_, filter_;
@@ -93,6 +129,8 @@ private:
     QString urediID_;
     bool unos_ = false;
     QFormLayout* iznosi_ = nullptr; // the amounts of the entry panel with their captions
+    std::map<const QLineEdit*, rtl::Currency> zadnji_;
+    std::unique_ptr<ado::TADOQuery> qTrazi_;
 };
 
 // Registers every book form by its ribbon name.

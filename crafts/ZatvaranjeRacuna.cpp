@@ -95,6 +95,12 @@ void ZatvaranjeRacuna::Zatvori(const QString& ro, const QString& placanjeID, con
                                rtl::Currency dugovni, rtl::Currency potrazni,
                                const std::function<void(const QString&)>& poruka) const {
     ledger::ZatvoriStavku(conn_, ledger::Obrtnici(), placanjeID, racunID, potrazni, dugovni);
+    PlaceniR2(ro, placanjeID, racunID, dugovni + potrazni, poruka);
+}
+
+void ZatvaranjeRacuna::PlaceniR2(const QString& ro, const QString& placanjeID, const QString& racunID,
+                                 rtl::Currency placeno,
+                                 const std::function<void(const QString&)>& poruka) const {
     if (!ledger::knjizenje::UcitajPostavke(conn_, ledger::Obrtnici()).AutomatskoKnjizenjeR2Racuna)
         return;
     ledger::automatsko::OkruzenjeKnjizenja o{
@@ -105,7 +111,7 @@ void ZatvaranjeRacuna::Zatvori(const QString& ro, const QString& placanjeID, con
                         .toString(),
         .Poruka = poruka};
     ledger::automatsko::ZatvaranjePlacenihRacuna(o).KnjiziPlaceniR2RacunObrtnika(placanjeID, racunID,
-                                                                                 dugovni + potrazni);
+                                                                                 placeno);
 }
 
 } // namespace crafts

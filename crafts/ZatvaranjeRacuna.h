@@ -56,6 +56,11 @@ public:
                  rtl::Currency dugovni, rtl::Currency potrazni,
                  const std::function<void(const QString&)>& poruka) const;
 
+    // When the user's craftsmen's settings post paid R2 invoices, the paid share of an R2
+    // invoice moves its VAT (in a transaction of its own); otherwise nothing.
+    void PlaceniR2(const QString& radnaOrganizacijaID, const QString& placanjeID, const QString& racunID,
+                   rtl::Currency placeno, const std::function<void(const QString&)>& poruka) const;
+
 private:
     ado::TADOConnection& conn_;
 };

@@ -12,16 +12,25 @@
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/TfrmTrazenje.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Knjige.h"
+#include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -82,15 +91,25 @@ protected:
         return skalar(knjigovodja(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + naziv + "'");
     }
     // A row typed into the book's entry and confirmed; false with the refusal in seam.lastText().
+    // The dates and texts are typed first, then the total, then its split, as the entry runs.
     bool unesi(TfrmObrtniciKnjiga* f, const std::map<QString, QString>& polja, const QString& partner = {}) {
         f->Dodaj();
         EXPECT_TRUE(f->UnosUTijeku());
-        for (const auto& [ime, tekst] : polja) {
-            if (auto* e = f->findChild<QLineEdit*>(ime))
-                upisi(e, tekst);
-            else
-                ADD_FAILURE() << ime.toStdString();
-        }
+        const auto iznos = [f](const QString& ime) {
+            return ime.startsWith("edt") && f->edtIznosi.count(ime.mid(3)) > 0;
+        };
+        const auto redoslijed = [&](const QString& ime) {
+            return !iznos(ime) ? 0 : (ime == "edtUkupniIznos" || ime == "edtUkupanIznos") ? 1 : 2;
+        };
+        for (int prolaz = 0; prolaz < 3; ++prolaz)
+            for (const auto& [ime, tekst] : polja) {
+                if (redoslijed(ime) != prolaz)
+                    continue;
+                if (auto* e = f->findChild<QLineEdit*>(ime))
+                    upisi(e, tekst);
+                else
+                    ADD_FAILURE() << ime.toStdString();
+            }
         if (!partner.isEmpty())
             f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(partner)));
         const bool ok = f->Potvrdi();
@@ -318,15 +337,18 @@ TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
     EXPECT_FALSE(knjige(ira).contains("T IRA TPPO obrt"));
     EXPECT_FALSE(knjige(iraEU).contains("Knjiga izlaznih računa"));
 
+    // The EU book is kept net: the total is the 25 % goods base, its VAT self-assessed beside it.
     ASSERT_TRUE(unesi(eu,
                       {{"edtDatumKnjizenja", "10.03.2026"},
                        {"edtDatumValute", "25.03.2026"},
                        {"edtOpis", "EU-1"},
-                       {"edtUkupniIznos", "1.000,00"},
-                       {"edtOsnovica25", "800,00"},
-                       {"edtPretporez25MSO", "200,00"}},
+                       {"edtUkupniIznos", "1.000,00"}},
                       obrt.dobavljac))
         << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT b.Osnovica25::numeric(19,2) || ' ' || b.Pretporez25MSO::numeric(19,2) || ' ' || "
+                   "b.Pretporez25NMSO::numeric(19,2) FROM ObrtniciURA b JOIN ObrtniciStavke s ON s.ID = "
+                   "b.StavkaID WHERE s.Opis = 'EU-1'"),
+              "1000.00 250.00 0.00");
     ASSERT_TRUE(unesi(domaca,
                       {{"edtDatumKnjizenja", "10.03.2026"},
                        {"edtDatumValute", "25.03.2026"},
@@ -832,8 +854,620 @@ TEST_F(KnjigeObrtnika, APercentTypedIntoTheEntryIsTakenAsAShare) {
     upisi(f->edtIznosi.at("Pretporez13NMSO"), QStringLiteral("20%"));
     EXPECT_EQ(f->edtIznosi.at("Pretporez13MSO")->text() + " " + f->edtIznosi.at("Pretporez13NMSO")->text(),
               "80,00 20,00");
+    // Typed again, the same share of the rate's whole input VAT; another share splits it anew.
+    upisi(f->edtIznosi.at("Pretporez13NMSO"), QStringLiteral("20%"));
+    EXPECT_EQ(f->edtIznosi.at("Pretporez13MSO")->text() + " " + f->edtIznosi.at("Pretporez13NMSO")->text(),
+              "80,00 20,00");
+    upisi(f->edtIznosi.at("Pretporez13NMSO"), QStringLiteral("50%"));
+    EXPECT_EQ(f->edtIznosi.at("Pretporez13MSO")->text() + " " + f->edtIznosi.at("Pretporez13NMSO")->text(),
+              "50,00 50,00");
     EXPECT_EQ(f->lblUputa->text(), "Umjesto iznosa možete upisati postotak. Npr: 50% (50, Shift+5).");
     f->Odustani();
+}
+
+} // namespace
+
+namespace {
+
+// What an amount typed into an invoice entry derives, worked by hand: bases from a total with
+// VAT (125,00 at 25 % is 100,00 + 25,00; at 23 % 101,63 + 23,37), the rest after the untaxed
+// amounts, the VAT of a base; a change keeps what the book's rules keep.
+TEST(PravilaUnosa, AnAmountTypedDerivesTheOthersByTheBook) {
+    using crafts::VrstaRetka;
+    using rtl::Currency;
+    const auto c = [](const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); };
+    const QDate d2024(2024, 5, 10), d2012(2012, 2, 15);
+    const struct {
+        const char* sto;
+        crafts::PravilaUnosa p;
+        std::map<QString, Currency> prije;
+        const char* upisano;
+        std::map<QString, const char*> poslije; // the columns changed, with their new amounts
+    } slucajevi[] = {
+        {"incoming, new, 2024",
+         {VrstaRetka::Ulazni, false, false, false, true, true, d2024},
+         {{"UkupniIznos", c("125")},
+          {"Neoporezivo", {}},
+          {"Osnovica0", {}},
+          {"Osnovica25", {}},
+          {"Pretporez25MSO", {}},
+          {"Pretporez25NMSO", {}},
+          {"Osnovica13", c("10")},
+          {"Pretporez13MSO", c("1.3")},
+          {"Pretporez13NMSO", {}}},
+         "UkupniIznos",
+         {{"Osnovica25", "100.0000"},
+          {"Pretporez25MSO", "25.0000"},
+          {"Pretporez25NMSO", "0.0000"},
+          {"Osnovica13", "0.0000"},
+          {"Pretporez13MSO", "0.0000"},
+          {"Pretporez13NMSO", "0.0000"}}},
+        {"incoming, new, before March 2012",
+         {VrstaRetka::Ulazni, false, false, false, true, true, d2012},
+         {{"UkupniIznos", c("125")},
+          {"Osnovica25", {}},
+          {"Osnovica23", {}},
+          {"Pretporez23MSO", {}},
+          {"Pretporez23NMSO", {}}},
+         "UkupniIznos",
+         {{"Osnovica23", "101.6300"},
+          {"Pretporez23MSO", "23.3700"},
+          {"Pretporez23NMSO", "0.0000"},
+          {"Osnovica25", "0.0000"}}},
+        {"incoming, new, outside the VAT system",
+         {VrstaRetka::Ulazni, false, false, false, true, false, d2024},
+         {{"UkupniIznos", c("125")},
+          {"Neoporezivo", {}},
+          {"Osnovica25", {}},
+          {"Pretporez25MSO", {}},
+          {"Pretporez25NMSO", {}}},
+         "UkupniIznos",
+         {{"Neoporezivo", "125.0000"},
+          {"Osnovica25", "0.0000"},
+          {"Pretporez25MSO", "0.0000"},
+          {"Pretporez25NMSO", "0.0000"}}},
+        {"incoming, new, the untaxed part typed",
+         {VrstaRetka::Ulazni, false, false, false, true, true, d2024},
+         {{"UkupniIznos", c("125")},
+          {"Neoporezivo", c("25")},
+          {"Osnovica0", {}},
+          {"Osnovica25", c("100")},
+          {"Pretporez25MSO", c("25")},
+          {"Pretporez25NMSO", {}},
+          {"Osnovica23", {}}},
+         "Neoporezivo",
+         {{"Osnovica25", "80.0000"},
+          {"Pretporez25MSO", "20.0000"},
+          {"Pretporez25NMSO", "0.0000"},
+          {"Osnovica23", "0.0000"}}},
+        {"incoming, changed total",
+         {VrstaRetka::Ulazni, false, false, false, false, true, d2024},
+         {{"UkupniIznos", c("150")},
+          {"Neoporezivo", {}},
+          {"Osnovica0", {}},
+          {"Osnovica25", c("100")},
+          {"Pretporez25MSO", c("20")},
+          {"Pretporez25NMSO", c("5")},
+          {"Osnovica23", {}},
+          {"Pretporez22MSO", {}},
+          {"Pretporez22NMSO", {}}},
+         "UkupniIznos",
+         {{"Osnovica23", "0.0000"},
+          {"Osnovica25", "120.0000"},
+          {"Pretporez25MSO", "30.0000"},
+          {"Pretporez25NMSO", "0.0000"},
+          {"Pretporez22MSO", "0.0000"},
+          {"Pretporez22NMSO", "0.0000"}}},
+        {"incoming, a base changed in a saved row",
+         {VrstaRetka::Ulazni, false, false, false, false, true, d2024},
+         {{"Osnovica13", c("100")}, {"Pretporez13MSO", c("5")}, {"Pretporez13NMSO", {}}},
+         "Osnovica13",
+         {}},
+        {"cash, new: the other rates keep theirs",
+         {VrstaRetka::Gotovinski, false, false, false, true, true, d2024},
+         {{"UkupniIznos", c("125")},
+          {"Osnovica25", {}},
+          {"Pretporez25MSO", {}},
+          {"Pretporez25NMSO", {}},
+          {"Osnovica13", c("10")}},
+         "UkupniIznos",
+         {{"Osnovica25", "100.0000"}, {"Pretporez25MSO", "25.0000"}, {"Pretporez25NMSO", "0.0000"}}},
+        {"outgoing, new, 2024",
+         {VrstaRetka::Izlazni, false, false, false, true, true, d2024},
+         {{"UkupanIznos", c("125")},
+          {"Osnovica25", {}},
+          {"Porez25", {}},
+          {"Osnovica5", c("10")},
+          {"Porez5", {}}},
+         "UkupanIznos",
+         {{"Osnovica25", "100.0000"}, {"Porez25", "25.0000"}, {"Osnovica5", "0.0000"}, {"Porez5", "0.0000"}}},
+        {"outgoing, new, the untaxed part typed",
+         {VrstaRetka::Izlazni, false, false, false, true, true, d2024},
+         {{"UkupanIznos", c("125")},
+          {"NePodlijezeOporezivanju", c("25")},
+          {"Osnovica25", c("100")},
+          {"Porez25", c("25")},
+          {"Osnovica23", {}}},
+         "NePodlijezeOporezivanju",
+         {{"Osnovica23", "0.0000"}, {"Osnovica25", "80.0000"}, {"Porez25", "20.0000"}}},
+        {"outgoing, changed total: the VAT stays",
+         {VrstaRetka::Izlazni, false, false, false, false, true, d2024},
+         {{"UkupanIznos", c("250")}, {"Osnovica25", c("100")}, {"Porez25", c("25")}, {"Osnovica23", {}}},
+         "UkupanIznos",
+         {{"Osnovica23", "0.0000"}, {"Osnovica25", "200.0000"}}},
+        {"daily turnover, changed total: the VAT follows",
+         {VrstaRetka::DnevniPromet, false, false, false, false, true, d2024},
+         {{"UkupanIznos", c("250")},
+          {"Osnovica25", c("100")},
+          {"Porez25", c("25")},
+          {"Osnovica23", {}},
+          {"Porez23", {}}},
+         "UkupanIznos",
+         {{"Osnovica23", "0.0000"},
+          {"Porez23", "0.0000"},
+          {"Osnovica25", "200.0000"},
+          {"Porez25", "50.0000"}}},
+        {"outgoing, outside the VAT system",
+         {VrstaRetka::Izlazni, false, false, false, true, false, d2024},
+         {{"UkupanIznos", c("125")}, {"NePodlijezeOporezivanju", {}}, {"Osnovica25", {}}},
+         "UkupanIznos",
+         {{"NePodlijezeOporezivanju", "125.0000"}}},
+        {"EU outgoing, reverse-charge book",
+         {VrstaRetka::Izlazni, true, false, true, true, true, d2024},
+         {{"UkupanIznos", c("500")}, {"TuzemniPrijenosPorezneObveze", {}}, {"IsporukaDobaraUnutarEU", {}}},
+         "UkupanIznos",
+         {{"TuzemniPrijenosPorezneObveze", "500.0000"}}},
+        {"EU outgoing, EU book",
+         {VrstaRetka::Izlazni, true, true, false, true, true, d2024},
+         {{"UkupanIznos", c("500")}, {"TuzemniPrijenosPorezneObveze", {}}, {"IsporukaDobaraUnutarEU", {}}},
+         "UkupanIznos",
+         {{"IsporukaDobaraUnutarEU", "500.0000"}}},
+        {"EU incoming, outside the VAT system: the VAT is not deductible",
+         {VrstaRetka::Ulazni, true, true, false, true, false, d2024},
+         {{"UkupniIznos", c("1000")}, {"Osnovica25", {}}, {"Pretporez25MSO", {}}, {"Pretporez25NMSO", {}}},
+         "UkupniIznos",
+         {{"Osnovica25", "1000.0000"}, {"Pretporez25MSO", "0.0000"}, {"Pretporez25NMSO", "250.0000"}}},
+        {"EU incoming, a services base",
+         {VrstaRetka::Ulazni, true, true, false, true, true, d2024},
+         {{"Osnovica10_Usluge", c("200")}, {"Pretporez10MSO_Usluge", {}}, {"Pretporez10NMSO_Usluge", {}}},
+         "Osnovica10_Usluge",
+         {{"Pretporez10MSO_Usluge", "20.0000"}, {"Pretporez10NMSO_Usluge", "0.0000"}}},
+    };
+    for (const auto& s : slucajevi) {
+        std::map<QString, Currency> v = s.prije;
+        const std::vector<QString> promijenjeno = crafts::IznosUpisan(v, QString::fromLatin1(s.upisano), s.p);
+        std::map<QString, QString> dobiveno, ocekivano;
+        for (const QString& p : promijenjeno)
+            dobiveno[p] = v[p].toSqlString();
+        for (const auto& [p, iznos] : s.poslije)
+            ocekivano[p] = QString::fromLatin1(iznos);
+        EXPECT_EQ(dobiveno, ocekivano) << s.sto;
+    }
+}
+
+// The sums under an invoice's entry, by hand: an outgoing invoice's untaxed amount is in its
+// base but not in its whole amount, a day's takings count it in both.
+TEST(PravilaUnosa, TheEntrysSumsFollowTheBook) {
+    using crafts::VrstaRetka;
+    using rtl::Currency;
+    const auto c = [](const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); };
+    const std::map<QString, Currency> ura{{"Osnovica25", c("80")},     {"Pretporez25MSO", c("16")},
+                                          {"Pretporez25NMSO", c("4")}, {"Neoporezivo", c("25")},
+                                          {"Osnovica0", c("5")},       {"UkupniIznos", c("130")}};
+    const crafts::ZbrojeviUnosa u = crafts::ZbrojiUnos(ura, VrstaRetka::Ulazni);
+    EXPECT_EQ(QStringList({u.Osnovica.toSqlString(), u.PretporezMSO.toSqlString(),
+                           u.PretporezNMSO.toSqlString(), u.Porez.toSqlString(), u.Iznos.toSqlString()})
+                  .join(' '),
+              "85.0000 16.0000 4.0000 20.0000 130.0000");
+    EXPECT_EQ(crafts::ZbrojStope(ura, 25).first.toSqlString() + " " +
+                  crafts::ZbrojStope(ura, 25).second.toSqlString(),
+              "20.0000 100.0000");
+    const std::map<QString, Currency> ira{
+        {"Osnovica25", c("100")},         {"Porez25", c("25")},         {"NePodlijezeOporezivanju", c("30")},
+        {"VrijednostIsporuke0", c("10")}, {"OslobodjenoIzvoz", c("5")}, {"OslobodjenoOstalo", c("7")},
+        {"PorezNaPotrosnju", c("3")}};
+    for (const auto& [vrsta, iznos] :
+         {std::pair{VrstaRetka::Izlazni, "150.0000"}, std::pair{VrstaRetka::DnevniPromet, "180.0000"}}) {
+        const crafts::ZbrojeviUnosa z = crafts::ZbrojiUnos(ira, vrsta);
+        EXPECT_EQ(QStringList({z.Osnovica.toSqlString(), z.Porez.toSqlString(), z.Iznos.toSqlString(),
+                               z.Oslobodjeno.toSqlString()})
+                      .join(' '),
+                  QStringLiteral("137.0000 25.0000 %1 15.0000").arg(QLatin1String(iznos)));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The entry of an incoming invoice while it is typed: the total splits at the user's rate, an
+// untaxed part takes its share from the base, the dates follow the posting date.
+TEST_F(KnjigeObrtnika, TheTotalTypedSplitsAtTheRateAndTheDatesFollow) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 7", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 7");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    const auto iznosi = [f](std::initializer_list<const char*> polja) {
+        QStringList t;
+        for (const char* p : polja)
+            t << f->edtIznosi.at(QString::fromLatin1(p))->text();
+        return t.join(' ');
+    };
+    upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("125,00"));
+    EXPECT_EQ(iznosi({"Osnovica25", "Pretporez25MSO", "Pretporez25NMSO", "Neoporezivo"}),
+              "100,00 25,00 0,00 0,00");
+    upisi(f->edtIznosi.at("Neoporezivo"), QStringLiteral("25,00"));
+    EXPECT_EQ(iznosi({"Osnovica25", "Pretporez25MSO"}), "80,00 20,00");
+    upisi(f->edtIznosi.at("Osnovica13"), QStringLiteral("10,00"));
+    EXPECT_EQ(iznosi({"Pretporez13MSO", "Pretporez13NMSO"}), "1,30 0,00");
+    EXPECT_EQ(f->lblStope.at(13)->text(), "Pretporez ukupno: 1,30   Iznos: 11,30");
+    upisi(f->edtIznosi.at("Osnovica13"), QStringLiteral("0,00"));
+    EXPECT_EQ(f->lblZbrojevi->text(),
+              "Osnovica: 80,00   Pretporez može se odbiti: 20,00   Pretporez ne može se "
+              "odbiti: 0,00   Pretporez ukupno: 20,00   Iznos: 125,00");
+    // Leaving the posting date: the invoice's date and, 15 days on, its due date; leaving the
+    // invoice's date moves the due date after it.
+    upisi(f->edtDatumKnjizenja, QStringLiteral("06.03.2026"));
+    emit f->edtDatumKnjizenja->editingFinished();
+    EXPECT_EQ(f->edtDatumDokumenta->text() + " " + f->edtDatumValute->text(), "06.03.2026 21.03.2026");
+    upisi(f->edtDatumDokumenta, QStringLiteral("02.03.2026"));
+    emit f->edtDatumDokumenta->editingFinished();
+    EXPECT_EQ(f->edtDatumValute->text(), "17.03.2026");
+    upisi(f->edtOpis, QStringLiteral("U-70"));
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.dobavljac)));
+    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-ura-unos.png"), QSize(1200, 760));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT b.Neoporezivo::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' || "
+                   "b.Pretporez25MSO::numeric(19,2) || ' ' || to_char(b.DatumDokumenta, 'DD.MM.') || ' ' || "
+                   "to_char(b.DatumValute, 'DD.MM.') FROM ObrtniciURA b JOIN ObrtniciStavke s ON s.ID = "
+                   "b.StavkaID WHERE s.Opis = 'U-70'"),
+              "25.00 80.00 20.00 02.03. 17.03.");
+}
+
+// The same invoice number of the supplier in another voucher of the year is kept only when the
+// user says so; the entry's actions are written to the activity log with the row's key.
+TEST_F(KnjigeObrtnika, TheSameInvoiceOfTheSupplierIsAskedAboutAndTheActionsAreLogged) {
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString& podatak) {
+        aktivnosti << modul + " | " + forma + " | " + akcija + " | " + podatak;
+    };
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 8", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 8");
+    ASSERT_TRUE(f);
+    const std::map<QString, QString> racun{{"edtDatumKnjizenja", "05.03.2026"},
+                                           {"edtDatumValute", "20.03.2026"},
+                                           {"edtOpis", "U-88"},
+                                           {"edtUkupniIznos", "250,00"}};
+    aktivnosti.clear();
+    ASSERT_TRUE(unesi(f, racun, obrt.dobavljac)) << seam.lastText().toStdString();
+    const QString id = upit("SELECT b.ID FROM ObrtniciURA b JOIN ObrtniciStavke s ON s.ID = b.StavkaID "
+                            "WHERE s.Opis = 'U-88'");
+    ASSERT_EQ(aktivnosti.size(), 1);
+    // The form is the caption after the module's dash, as every form logs it.
+    EXPECT_EQ(aktivnosti.back().toStdString(),
+              ("Knjigovodstvo obrtnika |  Knjiga ulaznih računa: T URA obrt 8 | Dodavanje zapisa | ID: " +
+               crafts::Kljuc(id))
+                  .toStdString());
+    seam.answer(QMessageBox::No,
+                "Već postoji dokument s takvim opisom knjiženja:\r\n\r\nUlazni računi br. 1 od "
+                "05.03.2026");
+    EXPECT_FALSE(unesi(f, racun, obrt.dobavljac));
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciStavke WHERE Opis = 'U-88'"), "1");
+    // Another supplier's invoice of that number is his own.
+    const QString drugi =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi dobavljač') RETURNING ID");
+    ASSERT_TRUE(unesi(f, racun, drugi)) << seam.lastText().toStdString();
+    seam.answer(QMessageBox::Yes, "Ipak želite spremiti ovu stavku?");
+    ASSERT_TRUE(unesi(f, racun, obrt.dobavljac)) << seam.lastText().toStdString();
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciStavke WHERE Opis = 'U-88'"), "3");
+    // A change of a saved row keeps its voucher out of the question.
+    ASSERT_EQ(f->grdMain->rowCount(), 3);
+    f->grdMain->selectRow(0);
+    aktivnosti.clear();
+    f->Izmijeni();
+    ASSERT_EQ(aktivnosti.size(), 1);
+    EXPECT_TRUE(aktivnosti.back().endsWith("Ažuriranje zapisa | ID: " + f->Retci()[0].ID));
+    f->Odustani();
+    f->grdMain->selectRow(2);
+    const QString treci = f->Retci()[2].ID;
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    f->Obrisi();
+    EXPECT_TRUE(aktivnosti.back().endsWith("Brisanje zapisa | ID: " + treci));
+    EXPECT_EQ(f->grdMain->rowCount(), 2);
+}
+
+// A row whose date is moved into another year takes that year's next number; a number taken
+// there is refused.
+TEST_F(KnjigeObrtnika, AnInvoiceMovedIntoAnotherYearTakesThatYearsNumber) {
+    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-12-01', KnjizenjeDoDatuma = '2026-03-31'");
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 9", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 9");
+    ASSERT_TRUE(f);
+    for (const auto& [datum, opis] : {std::pair{"20.12.2025", "U-91"}, std::pair{"05.03.2026", "U-92"}})
+        ASSERT_TRUE(unesi(f,
+                          {{"edtDatumKnjizenja", datum},
+                           {"edtDatumValute", "31.03.2026"},
+                           {"edtOpis", opis},
+                           {"edtUkupniIznos", "125,00"}},
+                          obrt.dobavljac))
+            << seam.lastText().toStdString();
+    const auto brojevi = [&] {
+        return upit(
+            "SELECT string_agg(s.Opis || ' ' || extract(year FROM z.Datum) || '/' || z.Broj, ', ' ORDER "
+            "BY s.Opis) FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE "
+            "z.RadnaOrganizacijaID = " +
+            ro());
+    };
+    ASSERT_EQ(brojevi(), "U-91 2025/1, U-92 2026/1");
+    ASSERT_EQ(f->grdMain->rowCount(), 2);
+    int red = celija(f, 0, "Broj računa") == "U-91" ? 0 : 1;
+    f->grdMain->selectRow(red);
+    f->Izmijeni();
+    // On the first day of a year the invoice's own date is asked for next; a saved row's stays.
+    QApplication::setActiveWindow(f);
+    upisi(f->edtDatumKnjizenja, QStringLiteral("01.01.2026"));
+    emit f->edtDatumKnjizenja->editingFinished();
+    EXPECT_TRUE(f->edtDatumDokumenta->hasFocus());
+    EXPECT_EQ(f->edtDatumDokumenta->text(), "31.03.2026");
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(brojevi(), "U-91 2026/2, U-92 2026/1");
+    red = celija(f, 0, "Broj računa") == "U-91" ? 0 : 1;
+    f->grdMain->selectRow(red);
+    f->Izmijeni();
+    upisi(f->edtBroj, QStringLiteral("1"));
+    EXPECT_FALSE(f->Potvrdi());
+    EXPECT_EQ(seam.lastText(), "Već postoji račun s brojem 1.");
+    f->Odustani();
+    EXPECT_EQ(brojevi(), "U-91 2026/2, U-92 2026/1");
+}
+
+// A saved cash invoice whose total changes takes its payment, its expense and the matching with it.
+TEST_F(KnjigeObrtnika, ACashInvoiceChangedTakesItsPaymentAlong) {
+    novaKnjiga("TfrmObrtniciKnjigeGOT", "T GOT obrt 2", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "T GOT obrt 2");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(unesi(f,
+                      {{"edtDatumKnjizenja", "12.03.2026"},
+                       {"edtDatumValute", "12.03.2026"},
+                       {"edtOpis", "G-2"},
+                       {"edtUkupniIznos", "125,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    ASSERT_EQ(f->grdMain->rowCount(), 1);
+    f->grdMain->selectRow(0);
+    f->Izmijeni();
+    upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("150,00"));
+    EXPECT_EQ(f->edtIznosi.at("Osnovica25")->text() + " " + f->edtIznosi.at("Pretporez25MSO")->text(),
+              "120,00 30,00");
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        upit("SELECT string_agg(s.RedniBroj || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+             "s.Potrazni::numeric(19,2) || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2), "
+             "'; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = "
+             "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+             ro()),
+        "1 0.00 150.00 0.00; 2 150.00 0.00 0.00");
+    EXPECT_EQ(upit("SELECT count(*) || ' ' || sum(v.Iznos1)::numeric(19,2) FROM ObrtniciVeze v JOIN "
+                   "ObrtniciStavke s ON s.ID = v.Stavka1ID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+                   "WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
+              "1 150.00");
+    EXPECT_EQ(
+        upit("SELECT count(*) || ' ' || sum(k.IzdatakGotovina)::numeric(19,2) || ' ' || "
+             "sum(k.IzdatakPDV)::numeric(19,2) FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = "
+             "k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+             ro()),
+        "1 150.00 30.00");
+}
+
+} // namespace
+
+namespace {
+
+// "+" beside the partner adds one in the partners' quick-add dialog and puts him on the row;
+// "&Traži" finds a row of the book; a row moved to another book is followed there.
+TEST_F(KnjigeObrtnika, ANewPartnerIsAddedFromTheRowAndFindAndAMovedRowAreFollowed) {
+    if (!framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj")))
+        masterdata::registriraj(framework::FormRegistry::instance());
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 10", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 10");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->btnNoviPartner->toolTip(), "Dodavanje novog poslovnog partnera");
+    f->Dodaj();
+    const QString naziv = QStringLiteral("Staklar ") + ro().right(6);
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+        framework::Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
+        p.btnPotvrdi->click();
+    });
+    f->btnNoviPartner->click();
+    EXPECT_EQ(f->cmbPoslovniPartner->currentText(), naziv) << seam.lastText().toStdString();
+    f->Odustani();
+    for (const char* opis : {"U-101", "U-102", "U-103"})
+        ASSERT_TRUE(unesi(f,
+                          {{"edtDatumKnjizenja", "05.03.2026"},
+                           {"edtDatumValute", "20.03.2026"},
+                           {"edtOpis", opis},
+                           {"edtUkupniIznos", "125,00"}},
+                          obrt.dobavljac))
+            << seam.lastText().toStdString();
+    f->grdMain->selectRow(2);
+    auto d = f->OtvoriTrazenje();
+    d->show();
+    const int stupac = d->cmbPodatak->findText("Broj računa");
+    ASSERT_GE(stupac, 0);
+    EXPECT_LT(d->cmbPodatak->findText("StavkaID"), 0);
+    d->cmbPodatak->setCurrentIndex(stupac);
+    d->edtVrijednost->setText("U-102");
+    d->cbCijeliIzraz->setChecked(true);
+    d->btnPotvrdiClick();
+    d->hide();
+    f->NadjenRedak();
+    EXPECT_EQ(celija(f, f->grdMain->currentRow(), "Broj računa"), "U-102");
+
+    // The book of receipts and expenses: a row given another book of its kind goes there with
+    // the form.
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 10a", "Bankovni izvod", "1000");
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 10b", "Bankovni izvod", "1000");
+    auto* kpi = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt 10a");
+    ASSERT_TRUE(kpi);
+    kpi->Dodaj();
+    upisi(kpi->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+    kpi->cmbKonto->setCurrentIndex(kpi->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+    upisi(kpi->edtIznosi.at("PrimitakGotovina"), QStringLiteral("80,00"));
+    ASSERT_TRUE(kpi->Potvrdi()) << seam.lastText().toStdString();
+    ASSERT_EQ(kpi->grdMain->rowCount(), 1);
+    kpi->grdMain->selectRow(0);
+    kpi->Izmijeni();
+    kpi->cmbKnjiga->setCurrentIndex(kpi->cmbKnjiga->findText("T KPI obrt 10b"));
+    kpi->cmbKonto->setCurrentIndex(kpi->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+    ASSERT_TRUE(kpi->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(kpi->cmbFilter->currentText(), "T KPI obrt 10b");
+    EXPECT_EQ(kpi->windowTitle(), "Knjigovodstvo obrtnika - Knjiga primitaka i izdataka: T KPI obrt 10b");
+    ASSERT_EQ(kpi->grdMain->rowCount(), 1);
+    EXPECT_EQ(celija(kpi, 0, "P-Gotovina"), "80,00");
+}
+
+} // namespace
+
+namespace {
+
+// The ribbon's reverse-charge book of outgoing invoices: only the books with that flag, the last
+// chosen; its entry takes no EU supplies, the total is the reverse-charge amount and the EU total
+// shows it; the currency's rate on the due date gives the amount in the home currency.
+TEST_F(KnjigeObrtnika, TheReverseChargeBookTakesItsTotalAndTheCurrencyBlock) {
+    novaKnjiga("TfrmObrtniciKnjigeIRA", "Ž T IRA TPPO obrt 2", "Izlazni računi", "1200", {"KnjigaTPPO"});
+    novaKnjiga("TfrmObrtniciKnjigeIRA", "T IRA EU obrt 2", "Izlazni računi", "1200", {"KnjigaEU"});
+    // A currency and its rates as the exchange-rate list keeps them.
+    const QString valuta = skalar(vlasnik(), "INSERT INTO Valute (Naziv, Oznaka) VALUES ('Test kruna', 'TK') "
+                                             "RETURNING ID");
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeValute (ID, Naziv, Oznaka) VALUES (" + kljuc(valuta) +
+        ", 'Test kruna', 'TK'); INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" +
+        kljuc(valuta) + ", '2026-03-01', 0.125), (" + kljuc(valuta) + ", '2026-04-01', 0.2)");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaIzlaznihRacunaEU");
+    ASSERT_TRUE(f);
+    f->postaviVrstuDokumenta("KnjigaTPPO = 1", "Knjiga izlaznih računa tuzemni prijenos por.obaveze", {});
+    QStringList knjige;
+    for (int i = 0; i < f->cmbFilter->count(); ++i)
+        knjige << f->cmbFilter->itemText(i);
+    EXPECT_FALSE(knjige.contains("T IRA EU obrt 2"));
+    EXPECT_EQ(f->cmbFilter->currentText(), "Ž T IRA TPPO obrt 2");
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga izlaznih računa EU: Ž T IRA TPPO obrt 2");
+    f->Dodaj();
+    EXPECT_FALSE(f->edtIznosi.at("IsporukaDobaraUnutarEU")->isEnabled());
+    EXPECT_TRUE(f->edtIznosi.at("TuzemniPrijenosPorezneObveze")->isEnabled());
+    upisi(f->edtDatumKnjizenja, QStringLiteral("10.03.2026"));
+    upisi(f->edtDatumValute, QStringLiteral("25.03.2026"));
+    upisi(f->edtOpis, QStringLiteral("TP-1"));
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.kupac)));
+    upisi(f->edtIznosi.at("UkupanIznos"), QStringLiteral("500,00"));
+    EXPECT_EQ(f->edtIznosi.at("TuzemniPrijenosPorezneObveze")->text(), "500,00");
+    EXPECT_EQ(f->lblUkupnoEU->text(), "500,00");
+    f->cmbValuta->setCurrentIndex(f->cmbValuta->findData(crafts::Kljuc(valuta)));
+    emit f->cmbValuta->activated(f->cmbValuta->currentIndex());
+    EXPECT_EQ(f->edtTecaj->text(), "0,125000");
+    upisi(f->edtIznosUValuti, QStringLiteral("4.000,00"));
+    EXPECT_EQ(f->edtIznosUKunama->text(), "500,0000");
+    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-ira-tppo-valuta.png"), QSize(1200, 700));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        upit("SELECT b.TuzemniPrijenosPorezneObveze::numeric(19,2) || ' ' || (b.ValutaID = " + kljuc(valuta) +
+             ") || ' ' || b.IznosUValuti::numeric(19,2) || ' ' || b.IznosTecaja::numeric(19,3) || ' ' || "
+             "b.IznosUKunama::numeric(19,2) || ' ' || s.Dugovni::numeric(19,2) FROM ObrtniciIRA b JOIN "
+             "ObrtniciStavke s ON s.ID = b.StavkaID WHERE s.Opis = 'TP-1'"),
+        "500.00 true 4000.00 0.125 500.00 500.00");
+    // The saved row shows its currency again.
+    ASSERT_EQ(f->grdMain->rowCount(), 1);
+    f->grdMain->selectRow(0);
+    f->Izmijeni();
+    EXPECT_EQ(f->cmbValuta->currentData().toString().toLower(), crafts::Kljuc(valuta).toLower());
+    EXPECT_EQ(f->edtIznosUKunama->text(), "500,0000");
+    f->Odustani();
+}
+
+} // namespace
+
+namespace {
+
+// A payment in the book of receipts and expenses closing half of an R2 invoice: with the settings
+// posting paid R2 invoices, half of its VAT moves from the unpaid R2 accounts and book to the
+// paid ones, the ordinary book of incoming invoices (1.250,00 = 1.000,00 + 250,00 paid 625,00:
+// 500,00 base, 125,00 VAT).
+TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
+    postavke("ObrtniciPostavke",
+             "AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
+                 ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) + ", R2IznosKontoID = " +
+                 kljuc(okonto("2211")) + ", R2PretporezKontoID = " + kljuc(okonto("1400")) +
+                 ", R2KnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
+                 ", R2DokumentID = " + kljuc(odokument("Plaćeni R2 računi")));
+    auto* ura = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna",
+                                           "Knjiga ulaznih računa - R2 dobavljači");
+    ASSERT_TRUE(ura);
+    ASSERT_TRUE(unesi(ura,
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "R2-1"},
+                       {"edtUkupniIznos", "1.250,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    auto* f =
+        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+    f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("2210"))));
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.dobavljac)));
+    QDialog* d = f->OtvoriZatvaranje();
+    ASSERT_TRUE(d) << seam.lastText().toStdString();
+    auto* z = dynamic_cast<crafts::TfrmObrtniciZatvaranjeKPI*>(d);
+    ASSERT_TRUE(z);
+    z->show();
+    z->grdStavke->selectRow(0);
+    upisi(z->edtDugovni, QStringLiteral("625,00"));
+    z->btnPotvrdi->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(stavkeR2(obrt.ro), "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
+    EXPECT_EQ(retciR2(obrt.ro).toStdString(),
+              "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; "
+              "625.00 500.00 125.00 Knjiga ulaznih računa");
+}
+
+} // namespace
+
+namespace {
+
+// The chart's "Pregled" offers "Ispis kontnog plana", the shared print of the chart of this ledger.
+TEST_F(KnjigeObrtnika, TheChartPrintsThisLedgersAccounts) {
+    if (!framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana")))
+        framework::FormRegistry::instance().registerForm(
+            QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"),
+            [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                return new ledger::TfrmDijeljeniMaticniIspisKontnogPlana(owner, knjigovodja(), a.Modul);
+            });
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    auto* f = otvori<crafts::TfrmObrtniciKontniPlan>("TfrmObrtniciKontniPlan");
+    ASSERT_TRUE(f);
+    f->btnIspisiClick();
+    ASSERT_TRUE(f->mnuIspis);
+    ASSERT_EQ(f->mnuIspis->actions().size(), 1);
+    EXPECT_EQ(f->mnuIspis->actions()[0]->text(), "Ispis kontnog plana");
+    f->mnuIspis->actions()[0]->trigger();
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* ispis = dynamic_cast<ledger::TfrmDijeljeniMaticniIspisKontnogPlana*>(prozori[0].get());
+    ASSERT_TRUE(ispis);
+    EXPECT_EQ(ispis->windowTitle(),
+              "Knjigovodstvo obrtnika - Dijeljeni matični podaci - Ispis kontnog plana");
+    EXPECT_EQ(&ispis->knjiga, &ledger::Obrtnici());
+    f->mnuIspis->hide();
+    for (auto& p : prozori)
+        p->setParent(nullptr);
+    prozori.clear();
+    framework::reportEnvironment().openMdiForm = nullptr;
 }
 
 } // namespace

@@ -74,6 +74,26 @@ inline void postaviKuke(const QString& ro, std::function<QList<QWidget*>()> otvo
     postavke("Postavke", "PoreznaStopa = 25");
 }
 
+// The paid R2 invoices' voucher of an entity: its items (account, debit, credit) and its book rows
+// (total, 25 % base and deductible VAT, book), each joined by "; ".
+inline QString stavkeR2(const QString& ro) {
+    return skalar(knjigovodja(),
+                  "SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+                  "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
+                  "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
+                  "WHERE z.DokumentKnjizenjaID = " +
+                      kljuc(odokument("Plaćeni R2 računi")) + " AND z.RadnaOrganizacijaID = " + kljuc(ro));
+}
+inline QString retciR2(const QString& ro) {
+    return skalar(
+        knjigovodja(),
+        "SELECT string_agg(b.UkupniIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' "
+        "|| b.Pretporez25MSO::numeric(19,2) || ' ' || p.Naziv, '; ' ORDER BY b.UkupniIznos) FROM "
+        "ObrtniciURA b JOIN PorezneKnjige p ON p.ID = b.KnjigaID JOIN ObrtniciStavke s ON s.ID = "
+        "b.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
+            kljuc(odokument("Plaćeni R2 računi")) + " AND z.RadnaOrganizacijaID = " + kljuc(ro));
+}
+
 // Typed by the user into an edit and left.
 inline void upisi(QLineEdit* e, const QString& tekst) {
     e->setFocus();

@@ -277,21 +277,9 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
     }
     // The paid R2 invoice's voucher: its items, and its book rows by book.
     const QString r2 = kljuc(odokument("Plaćeni R2 računi"));
-    EXPECT_EQ(
-        upit("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
-             "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
-             "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
-             "WHERE z.DokumentKnjizenjaID = " +
-             r2 + " AND z.RadnaOrganizacijaID = " + kljuc(obrt.ro)),
-        "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
-    EXPECT_EQ(
-        upit("SELECT string_agg(b.UkupniIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' "
-             "|| b.Pretporez25MSO::numeric(19,2) || ' ' || p.Naziv, '; ' ORDER BY b.UkupniIznos) FROM "
-             "ObrtniciURA b JOIN PorezneKnjige p ON p.ID = b.KnjigaID JOIN ObrtniciStavke s ON s.ID = "
-             "b.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
-             r2 + " AND z.RadnaOrganizacijaID = " + kljuc(obrt.ro)),
-        "-625.00 -500.00 -125.00 Knjiga ulaznih računa; 625.00 500.00 125.00 Knjiga ulaznih računa - R2 "
-        "dobavljači");
+    EXPECT_EQ(stavkeR2(obrt.ro), "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
+    EXPECT_EQ(retciR2(obrt.ro), "-625.00 -500.00 -125.00 Knjiga ulaznih računa; 625.00 500.00 125.00 Knjiga "
+                                "ulaznih računa - R2 dobavljači");
 
     // Saved again: the entry keeps its one row, the R2 invoice's VAT stays moved once.
     framework::Guard([&] { form->qStavke->Locate("ID", p3, {}); });

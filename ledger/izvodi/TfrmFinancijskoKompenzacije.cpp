@@ -3,6 +3,7 @@
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/NoviPoslovniPartner.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
@@ -547,23 +548,7 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
 void TfrmFinancijskoKompenzacije::btnNoviPoslovniPartnerClick() {
     if (!ado::InEditModes(qMain->State()))
         return;
-    std::unique_ptr<QWidget> w;
-    try {
-        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj"),
-                                                           this, {}));
-        if (!w || !qobject_cast<QDialog*>(w.get()))
-            throw std::runtime_error("TfrmMaticniPoslovniPartneriDodaj nije ugrađen u program");
-    } catch (const std::exception& e) {
-        framework::ErrorBox(
-            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-            QString::fromUtf8(e.what()));
-        return;
-    }
-    auto* d = qobject_cast<QDialog*>(w.get());
-    d->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (framework::ShowModal(*d) != framework::mrOk)
-        return;
-    const QString id = w->property("ppID").toString();
+    const QString id = framework::DodajPoslovnogPartnera(this);
     if (id.isEmpty())
         return;
     lePoslovniPartner->LookupDataSet->Close();
