@@ -427,7 +427,18 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
             // pays it whole).
             const long double dio = udio > 0 ? udio / 100 : 1;
             if (poCjeniku) {
-                // Each run at its list's price; nights no list holds at the stay's unit price.
+                // Each run at its list's price; nights no list holds at the stay's unit price. A stay
+                // without one would bill those nights at nothing: the run is refused instead.
+                QString bezCijene;
+                for (const Niz& x : nizovi)
+                    if (x.cijena.isNull() && jedinicna == 0)
+                        bezCijene += QStringLiteral("- %1, %2: nema cjenika smještaja za noćenja %3 - %4, a "
+                                                    "smještaj nema jediničnu cijenu.")
+                                         .arg(gost, soba, datumOpisa(x.od), datumOpisa(x.do_)) +
+                                     kCRLF;
+                if (!bezCijene.isEmpty())
+                    throw ERacunRecepcije(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+                                          bezCijene);
                 for (const Niz& x : nizovi)
                     redak(x.noci,
                           zaokruzi2((x.cijena.isNull() ? jedinicna
