@@ -287,6 +287,65 @@ QString PitanjeRacuna(const QString& sazetak, bool ponuda) {
                         kCRLF + QStringLiteral("Želite nastaviti s izdavanjem računa?");
 }
 
+namespace {
+
+QString vrstaPoNazivu(ado::TADOConnection& conn, const char* naziv) {
+    return framework::Skalar(
+               conn,
+               QStringLiteral(
+                   "SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = :n ORDER BY ID "
+                   "LIMIT 1"),
+               {{QStringLiteral("n"), QString::fromUtf8(naziv)}})
+        .toString();
+}
+
+} // namespace
+
+QString PrvaVrstaRacuna(ado::TADOConnection& conn, const KupacRacuna& k) {
+    if (k.ponuda)
+        return vrstaPoNazivu(conn, "Ponude");
+    QString v;
+    if (!k.filterDokumenta.isEmpty())
+        v = framework::Skalar(
+                conn,
+                QStringLiteral("SELECT CAST(GeneriranjeDokumentaProdajeDefDokumentID AS text) FROM "
+                               "FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
+                {{QStringLiteral("id"), k.filterDokumenta}})
+                .toString();
+    if (v.isEmpty())
+        v = postavka(conn, "DefDokumentGotRacunaID");
+    if (v.isEmpty())
+        v = vrstaPoNazivu(conn, "Računi");
+    return v;
+}
+
+QString VrstaRacunaDijaloga(ado::TADOConnection& conn, const KupacRacuna& k, const QString& prva) {
+    QString v;
+    if (k.ponuda)
+        v = vrstaPoNazivu(conn, "Ponude");
+    else if (!k.gotovinski()) {
+        if (k.gradanin && k.vrstaPlacanja.trimmed() == QLatin1String("Transakcijski"))
+            v = postavka(conn, "DefDokumentTransakcijskiID");
+        if (v.isEmpty())
+            v = vrstaPoNazivu(conn, "Računi");
+    } else
+        v = postavka(conn, "DefDokumentGotRacunaID");
+    return v.isEmpty() ? prva : v;
+}
+
+QString UvjetVrstaRacuna(const KupacRacuna& k) {
+    // An offer's kind is of a sales class in every case.
+    const QString prodaja = QStringLiteral(" OR k.Naziv LIKE '%Prodaja%'");
+    if (k.gradanin)
+        return QStringLiteral(
+                   "(k.Naziv LIKE '%Gotovinski račun%' OR ISNULL(d.OmogucenaProdajaNaTransakcijski, "
+                   "0) = 1") +
+               prodaja + QLatin1Char(')');
+    return (k.gotovinski() ? QStringLiteral("(k.Naziv LIKE '%Gotovinski račun%'")
+                           : QStringLiteral("(k.Naziv LIKE 'Računi'")) +
+           prodaja + QLatin1Char(')');
+}
+
 NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevRacuna& z) {
     if (z.smjestaji.isEmpty() && z.odjave.isEmpty() && z.dodatno.isEmpty())
         throw ERacunRecepcije(QStringLiteral("Nema označenih stavki ili je račun napravljen."));

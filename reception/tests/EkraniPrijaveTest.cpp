@@ -263,7 +263,8 @@ TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
 
 // The kind the bill's dialog proposes follows the buyer's status: a company paying by transfer
 // gets an invoice ("Računi") with the transfer preset, a private buyer paying by transfer the
-// settings' transactional kind, a cash payment the settings' cash-bill kind.
+// settings' transactional kind, a cash payment the settings' cash-bill kind, or without one the
+// kind the overview's document filter generates into; its list holds the kinds of that class.
 TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     PodaciRezervacije p;
     p.PoslovnaJedinicaID = h.jedinica;
@@ -278,13 +279,39 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     p.Cijena = *rtl::Currency::parse(QStringLiteral("150"));
     const QString rez = SpremiRezervaciju(*h.recepcioner, p);
     const QString k = h.soba102.left(4);
-    const QString gotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Gotovinski "
-                                    "računi sobe " + k + "', 'G" + k + "')");
-    const QString transakcijski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES "
-                                       "('Transakcijski građana " + k + "', 'T" + k + "')");
-    QString racuni = tekst("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1");
+    // The kinds' classes: invoices, cash bills, and the sales class of the offers and extras.
+    const auto klasa = [](const char* naziv, int prodaja) {
+        return novi(
+            QStringLiteral("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('%1', %2)")
+                .arg(QString::fromUtf8(naziv))
+                .arg(prodaja));
+    };
+    const QString klRacuni = klasa("Računi", 0), klGotovinski = klasa("Gotovinski računi", 0),
+                  klProdaja = klasa("Prodaja recepcije", 1);
+    const QString gotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                                    "('Gotovinski računi sobe " +
+                                    k + "', 'G" + k + "', " + lit(klGotovinski) + ")");
+    const QString transakcijski =
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, OmogucenaProdajaNaTransakcijski) "
+             "VALUES ('Transakcijski građana " +
+             k + "', 'T" + k + "', " + lit(klRacuni) + ", 1)");
+    QString racuni =
+        tekst("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1");
     if (racuni.isEmpty())
         racuni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Računi', 'R" + k + "')");
+    db().Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + lit(klRacuni) +
+                 " WHERE ID = " + lit(racuni) + " AND KlasaID IS NULL");
+    // The minibar's kind, which generates the room's cash bills into a kind of its own.
+    const QString sobniGotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                                         "('Gotovinski računi minibara " +
+                                         k + "', 'H" + k + "', " + lit(klGotovinski) + ")");
+    const QString minibar =
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+             "GeneriranjeDokumentaProdajeDefDokumentID) VALUES ('Minibar " +
+             k + "', 'M" + k + "', " + lit(klProdaja) + ", " + lit(sobniGotovinski) + ")");
+    const auto nudi = [](TfrmRecepcijaUvidNapraviRacun& d, const QString& id) {
+        return d.cbDokument->findData(id.toLower()) >= 0;
+    };
     if (tekst("SELECT count(*) FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Transakcijski račun'") == "0")
         novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = " + lit(gotovinski) +
@@ -306,21 +333,53 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     auto& s = fiskal::statusKupcaUsluge();
     s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Transakcijski"); };
+    // The list offers the kinds of the buyer's class: a company paying by transfer the invoices,
+    // a cash payment the cash bills, a private buyer the cash bills and the kinds sold by transfer;
+    // each the sales class (the offers and extras) besides.
     struct Slucaj {
         const char* opis;
         fiskal::OdabirKupca kupac;
         QString dokument;
         QString nacin;
+        QStringList nudi, neNudi;
+        bool filterMinibara = false;
     };
     const Slucaj slucajevi[] = {
-        {"company by transfer", {QStringLiteral("Transakcijski"), false}, racuni,
-         QStringLiteral("Transakcijski račun")},
-        {"private buyer by transfer", {QStringLiteral("Transakcijski"), true}, transakcijski,
-         QStringLiteral("Transakcijski račun")},
-        {"cash", {QStringLiteral("Gotovinski račun"), true}, gotovinski, QString()},
+        {"company by transfer",
+         {QStringLiteral("Transakcijski"), false},
+         racuni,
+         QStringLiteral("Transakcijski račun"),
+         {racuni, transakcijski, minibar},
+         {gotovinski}},
+        {"private buyer by transfer",
+         {QStringLiteral("Transakcijski"), true},
+         transakcijski,
+         QStringLiteral("Transakcijski račun"),
+         {gotovinski, transakcijski, minibar},
+         {racuni}},
+        {"cash",
+         {QStringLiteral("Gotovinski račun"), true},
+         gotovinski,
+         QString(),
+         {gotovinski, minibar},
+         {racuni}},
+        // With the overview filtered on the minibar's kind and no cash-bill kind set, a cash bill
+        // is of the kind the minibar generates into.
+        {"cash from the minibar's filter",
+         {QStringLiteral("Gotovinski račun"), false},
+         sobniGotovinski,
+         QString(),
+         {gotovinski, sobniGotovinski},
+         {racuni, transakcijski},
+         true},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
+        if (c.filterMinibara) {
+            testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL");
+            u.leDokumenti->setCurrentIndex(u.leDokumenti->findData(minibar));
+            ASSERT_GT(u.leDokumenti->currentIndex(), 0);
+        }
         s.OdaberiStatusKupca = [&c](bool, const QString&, const QString&) { return c.kupac; };
         dijalozi.answer(QMessageBox::Yes, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
         bool prikazan = false;
@@ -330,6 +389,14 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
             const int izabran = d.cbDokument->currentIndex();
             EXPECT_GT(izabran, 0);
             EXPECT_EQ(d.cbNacinPlacanja->currentText(), c.nacin);
+            // A cash bill has no payment method to choose.
+            EXPECT_EQ(d.cbNacinPlacanja->isVisibleTo(&d), !c.nacin.isEmpty());
+            for (const QString& id : c.nudi)
+                EXPECT_TRUE(nudi(d, id))
+                    << tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(id)).toStdString();
+            for (const QString& id : c.neNudi)
+                EXPECT_FALSE(nudi(d, id))
+                    << tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(id)).toStdString();
             TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, c.dokument);
             EXPECT_EQ(izabran, d.cbDokument->currentIndex()) << d.cbDokument->itemText(izabran).toStdString();
             d.btnOdustani->click();
@@ -337,8 +404,9 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
         u.btnNapraviRacun->click();
         EXPECT_TRUE(prikazan);
     }
-    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
-              "0");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+        "0");
     testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL, DefDokumentTransakcijskiID = NULL");
     s.DohvatiDokumentZaStatusKupca = nullptr;
