@@ -100,7 +100,8 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
                                                        ado::TADOConnection& conn)
     : TfrmSifarnik(owner, modul, OpisKnjigeGostiju()), conn_(conn) {
     // Only the rows that carry guest data.
-    QString sql = qMain->SQL.Text();
+    // The billing flag is kept with the row though the pages do not show it.
+    QString sql = QStringLiteral("SELECT RacunZaSmjestaj, ") + qMain->SQL.Text().mid(7);
     sql.replace(QStringLiteral(" ORDER BY "),
                 QStringLiteral(
                     " WHERE Ime IS NOT NULL OR Prezime IS NOT NULL OR KnjigaGostijuRedniBroj IS NOT NULL OR "
@@ -176,10 +177,10 @@ void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
     };
     d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
         const QDate od = qMain->FieldByName(QStringLiteral("SmjestajOdDatuma")).AsDateTime().date();
-        // The billing flag is not among the window's columns: the save sets it as a check-in does.
+        // A new row is the billed one when it is the first of its room and start day.
         if (qMain->State() == ado::dsInsert)
-            if (ado::TField* r = qMain->FindField(QStringLiteral("RacunZaSmjestaj")))
-                r->SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
+            qMain->FieldByName(QStringLiteral("RacunZaSmjestaj"))
+                .SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
         if (PreklapanjeDatumaSmjestaja(conn_, f.AsString(), od))
             framework::ShowMessage(QStringLiteral("Datumi smještaja se preklapaju! "));
     };

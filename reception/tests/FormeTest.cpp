@@ -255,7 +255,8 @@ TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
 }
 
 // The guest-book window saves a checked-in guest only with what his check-in needs, the identity
-// data among them; a reservation's row without them. The personal data go to the guests' table.
+// data among them; a reservation's row without them. The personal data go to the guests' table;
+// the first guest of a room and day is the one billed.
 TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
     const QString hrvatska =
         tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1").isEmpty()
@@ -271,11 +272,11 @@ TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
         f.dbnCommand->Button(framework::nbInsert)->click();
         d.FieldByName("Ime").SetAsString("Ana");
         d.FieldByName("Prezime").SetAsString(QString::fromUtf8(prezime));
+        d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime()));
+        d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 5, 4), QTime()));
         d.FieldByName("PoslovniPartnerID").SetAsString(h.soba102);
         d.FieldByName("VrstaUslugeID").SetAsString(h.nocenje);
         d.FieldByName("Cijena").SetValue(90.0);
-        d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime()));
-        d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 5, 4), QTime()));
         if (prijavljen) {
             d.FieldByName("BoravakOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime(14, 0)));
             d.FieldByName("Prijavljen").SetValue(1);
@@ -313,14 +314,16 @@ TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
                             lit(h.soba102))
             .toString(),
         QStringLiteral("118000222 Osijek"));
-    // A reservation's row, not checked in, needs none of them.
+    // A reservation's row, not checked in, needs none of them. Entered second for the room and
+    // the day, it is warned of the overlap and is not the billed one; the first is.
     novi_("Horvat", false);
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Datumi smještaja se preklapaju! "));
     spremi();
     ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
-    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Prezime = 'Horvat' AND "
-                    "PoslovniPartnerID = " +
+    EXPECT_EQ(tekst("SELECT string_agg(Prezime || ' ' || ISNULL(RacunZaSmjestaj, 0), ', ' ORDER BY Prezime) "
+                    "FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " +
                     lit(h.soba102)),
-              "1");
+              "Horvat 0, Kovač 1");
     testsupport::postaviNeutralneKuke();
 }
 
