@@ -185,6 +185,7 @@ void TfrmRecepcijaUvidPrijave::FormShow() {
             if (r->value(QStringLiteral("Spol")).toString().isEmpty())
                 (*r)[QStringLiteral("Spol")] = QStringLiteral("M");
             PrikaziRed(*r);
+            FokusNa(QStringLiteral("&Osnovno"), QStringLiteral("Ime"));
             return;
         }
     }
@@ -192,6 +193,7 @@ void TfrmRecepcijaUvidPrijave::FormShow() {
         if (std::optional<RedPrijave> r = DaljnjaPrijava(conn_, FPrijavaID)) {
             PrikaziRed(*r);
             Polje(QStringLiteral("BrojOsoba"))->setEnabled(false);
+            FokusNa(QStringLiteral("&Osnovno"), QStringLiteral("KnjigaGostijuDatum"));
             return;
         }
         framework::ShowMessage(QStringLiteral("Došlo je do greške prilikom automatskog dodavanja prijave. "));
@@ -201,6 +203,7 @@ void TfrmRecepcijaUvidPrijave::FormShow() {
         return;
     }
     novaPrijava();
+    FokusNa(QStringLiteral("&Osnovno"), QStringLiteral("Ime"));
 }
 
 void TfrmRecepcijaUvidPrijave::PromjenaImena() {

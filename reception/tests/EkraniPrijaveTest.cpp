@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +33,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,8 @@ TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
     TfrmRecepcijaUvidPrijave prva(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), rez,
                                   QStringLiteral("Izmjeni prijavu"), 1, h.soba102);
     dijalozi.onShownDialog([&](QDialog&) {
+        // The receptionist starts on the guest's name, not on a button.
+        EXPECT_EQ(prva.focusWidget(), prva.Polje("Ime"));
         EXPECT_EQ(datum(prva, "BoravakDoDatuma")->Date().toDate(), QDate(2026, 5, 12));
         EXPECT_EQ(qobject_cast<QComboBox*>(prva.Polje("OrganizacijaDolaskaID"))->currentText(), "Osobno");
         // The guest arrived on the booked day.
@@ -126,6 +131,8 @@ TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
     TfrmRecepcijaUvidPrijave druga(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), rez,
                                    QStringLiteral("Dopuna prijave"), 1, h.soba102);
     dijalozi.onShownDialog([&](QDialog&) {
+        // A further guest starts on his book date.
+        EXPECT_EQ(druga.focusWidget(), druga.Polje("KnjigaGostijuDatum"));
         EXPECT_FALSE(druga.Polje("BrojOsoba")->isEnabled());
         upisi(druga, "Ime", QStringLiteral("Marin"));
         upisi(druga, "Prezime", QStringLiteral("Kovač"));
@@ -458,10 +465,86 @@ TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
         EXPECT_EQ(t.grdMain->item(t.OdabraniRed(), 2)->text(), QStringLiteral("23.11.1979"));
         t.btnPotvrdi->click();
     });
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.focusWidget(), d.Polje("Ime"));
     d.btnRanijiGost->click();
     const RedPrijave r = d.Red();
     EXPECT_EQ(r.value(QStringLiteral("BrojOsobnogDokumenta")).toString(), QStringLiteral("117000502"));
     EXPECT_EQ(r.value(QStringLiteral("MjestoPrebivalista")).toString(), QStringLiteral("Zadar"));
     EXPECT_EQ(r.value(QStringLiteral("Ime")).toString(), ime);
     EXPECT_EQ(r.value(QStringLiteral("DatumRodjenja")).toDate(), QDate(1979, 11, 23));
+}
+
+// "Traži" worked from the keyboard: typing completes the name to the first row beginning so (the
+// part not typed selected, so typing goes on over it), a letter nothing begins with empties the
+// box (but "l" and "n", which may begin "lj" and "nj"), the arrow and end keys of the box move in
+// the list, a letter typed in the list searches from the box, and a double click or "&Potvrdi"
+// takes the current row. Every heading is seen whole.
+TEST(FilterGridTest, TheSearchIsWorkedFromTheKeyboard) {
+    TfrmFilterGrid t(
+        nullptr,
+        {QStringLiteral("Naziv"), QStringLiteral("Mjesto prebivalista"), QStringLiteral("Datum rođenja")},
+        {{QStringLiteral("Babić Ivo"), QStringLiteral("Split"), QStringLiteral("01.02.1980")},
+         {QStringLiteral("Horvat Ana"), QStringLiteral("Zagreb"), QStringLiteral("22.07.1987")},
+         {QStringLiteral("Horvat Ivan"), QStringLiteral("Zagreb"), QStringLiteral("10.03.1985")},
+         {QStringLiteral("Ljubić Petra"), QStringLiteral("Osijek"), QStringLiteral("05.05.1990")}});
+    t.show();
+    QApplication::processEvents();
+    const QFontMetrics m = t.grdMain->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < 2; ++c)
+        EXPECT_GT(t.grdMain->columnWidth(c), m.horizontalAdvance(t.grdMain->horizontalHeaderItem(c)->text()))
+            << c;
+    QLineEdit* box = t.edtPretrazivanje;
+    QTest::keyClicks(box, QStringLiteral("ho"));
+    EXPECT_EQ(box->text(), QStringLiteral("Horvat Ana"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("rvat Ana"));
+    EXPECT_EQ(t.OdabraniRed(), 1);
+    EXPECT_TRUE(t.grdMain->isRowHidden(0));
+    QTest::keyClicks(box, QStringLiteral("rvat i"));
+    EXPECT_EQ(box->text(), QStringLiteral("Horvat Ivan"));
+    EXPECT_EQ(t.OdabraniRed(), 2);
+    // Nothing begins "Horvat Iz": the box starts again with every row; "Hn" is kept (the "h"
+    // completed to "Horvat Ana" first).
+    QTest::keyClick(box, Qt::Key_Z);
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_FALSE(t.grdMain->isRowHidden(0));
+    QTest::keyClicks(box, QStringLiteral("hn"));
+    EXPECT_EQ(box->text(), QStringLiteral("Hn"));
+
+    // The box's keys move in the list and give it the focus.
+    box->clear();
+    emit box->textEdited(QString());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(t.OdabraniRed(), 1);
+    EXPECT_EQ(t.focusWidget(), t.grdMain);
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(t.OdabraniRed(), 3);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(t.OdabraniRed(), 2);
+
+    // A letter typed in the list: the first row beginning with it, all but the letter selected.
+    QTest::keyClick(t.grdMain, Qt::Key_B, Qt::NoModifier);
+    EXPECT_EQ(t.OdabraniRed(), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("Babić Ivo"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("abić Ivo"));
+    EXPECT_EQ(t.focusWidget(), box);
+
+    // "&Potvrdi" takes the current row's name into the box.
+    QTest::keyClick(box, Qt::Key_End);
+    box->clear();
+    t.btnPotvrdi->click();
+    EXPECT_EQ(box->text(), QStringLiteral("Ljubić Petra"));
+    EXPECT_EQ(t.result(), framework::mrOk);
+}
+
+TEST(FilterGridTest, ADoubleClickTakesTheRow) {
+    TfrmFilterGrid t(nullptr, {QStringLiteral("Naziv")},
+                     {{QStringLiteral("Babić Ivo")}, {QStringLiteral("Horvat Ana")}});
+    t.show();
+    t.grdMain->selectRow(1);
+    emit t.grdMain->cellDoubleClicked(1, 0);
+    EXPECT_EQ(t.result(), framework::mrOk);
+    EXPECT_EQ(t.OdabraniRed(), 1);
 }
