@@ -7,6 +7,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reception/GumbiDatuma.h"
 #include "reception/Izvjestaji.h"
 
 #include <QCheckBox>
@@ -32,6 +33,10 @@ TfrmRecepcijaIspisKnjigaGostiju::TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner,
     meDoDatuma->SetDate(QDate::currentDate().addDays(28));
     f->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
     f->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
+    auto* gumbi = new QHBoxLayout;
+    DodajGumbeDatuma(this, gumbi, conn_, meOdDatuma, meDoDatuma);
+    gumbi->addStretch();
+    f->addRow(QString(), gumbi);
     cbPoslovnaJedinica = new QComboBox(this);
     cbPoslovnaJedinica->addItem(QStringLiteral("Sve"), QString());
     ado::TADOQuery q;

@@ -7,6 +7,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reception/GumbiDatuma.h"
 #include "reception/Izvjestaji.h"
 
 #include <QComboBox>
@@ -28,10 +29,14 @@ TfrmRecepcijaIspisPregledSmjestaja::TfrmRecepcijaIspisPregledSmjestaja(QWidget* 
     glavni->addLayout(f);
     meOdDatuma = new framework::TKWDateEdit(this);
     meDoDatuma = new framework::TKWDateEdit(this);
-    meOdDatuma->SetDate(QDate::currentDate());
-    meDoDatuma->SetDate(QDate::currentDate().addDays(14));
+    meOdDatuma->SetDate(QDate::currentDate().addDays(-7));
+    meDoDatuma->SetDate(QDate::currentDate().addDays(28));
     f->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
     f->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
+    auto* gumbi = new QHBoxLayout;
+    DodajGumbeDatuma(this, gumbi, conn_, meOdDatuma, meDoDatuma);
+    gumbi->addStretch();
+    f->addRow(QString(), gumbi);
     rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve smještajne jedinice"), this);
     rbSmjestajnaJedinicaOdDo = new QRadioButton(QStringLiteral("Od - do"), this);
     rbSmjestajnaJedinicaSve->setChecked(true);

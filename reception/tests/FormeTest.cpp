@@ -8,7 +8,9 @@
 #include "reception/Prijave.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
+#include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
 #include "reception/TfrmRecepcijaKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
@@ -385,4 +387,49 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
     druga.btnPrikazi->click();
     EXPECT_EQ(dijalozi.lastText(),
               QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
+}
+
+// The guest-book printout and the occupancy grid open on the week before to four weeks after
+// today, and their six buttons set the period: today, yesterday, this year, last year up to
+// today's day, last month, and the whole years of the user's sales posting period.
+TEST_F(Forme, TheReportsPeriodButtonsSetTheirDates) {
+    const QString login = h.recepcioner->Params().User;
+    const QString korisnik = "(SELECT uid FROM sysusers WHERE login = " + lit(login) + " LIMIT 1)";
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjePostavke (UserID) SELECT " + korisnik +
+        " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE UserID = " + korisnik + ")");
+    testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET KnjizenjeOdDatuma = '2024-03-01', "
+                                     "KnjizenjeDoDatuma = '2025-06-30' WHERE UserID = " +
+                                     korisnik);
+    const QDate danas = QDate::currentDate();
+    const QDate prviOvog(danas.year(), danas.month(), 1);
+    struct Slucaj {
+        const char* gumb;
+        QDate od, do_;
+    };
+    const Slucaj slucajevi[] = {
+        {"btnDatumDanasnji", danas, danas},
+        {"btnDatumJucerasnji", danas.addDays(-1), danas.addDays(-1)},
+        {"btnDatumGodinaTekuca", QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)},
+        {"btnDatumProslaGodina", QDate(danas.year() - 1, 1, 1), danas.addYears(-1)},
+        {"btnDatumProsliMjesec", prviOvog.addMonths(-1), prviOvog.addDays(-1)},
+        {"btnDatumGodinaKnjizenja", QDate(2024, 1, 1), QDate(2025, 12, 31)}};
+    TfrmRecepcijaIspisKnjigaGostiju knjiga(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    TfrmRecepcijaIspisPregledSmjestaja popunjenost(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    const std::pair<QWidget*, std::pair<framework::TKWDateEdit*, framework::TKWDateEdit*>> prozori[] = {
+        {&knjiga, {knjiga.meOdDatuma, knjiga.meDoDatuma}},
+        {&popunjenost, {popunjenost.meOdDatuma, popunjenost.meDoDatuma}}};
+    for (const auto& [prozor, datumi] : prozori) {
+        SCOPED_TRACE(prozor->windowTitle().toStdString());
+        EXPECT_EQ(datumi.first->Date().toDate(), danas.addDays(-7));
+        EXPECT_EQ(datumi.second->Date().toDate(), danas.addDays(28));
+        for (const Slucaj& s : slucajevi) {
+            SCOPED_TRACE(s.gumb);
+            auto* b = prozor->findChild<QPushButton*>(QString::fromLatin1(s.gumb));
+            ASSERT_NE(b, nullptr);
+            b->click();
+            EXPECT_EQ(datumi.first->Date().toDate(), s.od);
+            EXPECT_EQ(datumi.second->Date().toDate(), s.do_);
+        }
+    }
 }
