@@ -9,11 +9,13 @@
 #include "platform/ado/TField.h"
 #include "reception/GumbiDatuma.h"
 #include "reception/Izvjestaji.h"
+#include "reception/ProzorDohvata.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,12 +33,15 @@ TfrmRecepcijaIspisKnjigaGostiju::TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner,
     meDoDatuma = new framework::TKWDateEdit(this);
     meOdDatuma->SetDate(QDate::currentDate().addDays(-7));
     meDoDatuma->SetDate(QDate::currentDate().addDays(28));
-    f->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
-    f->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
+    auto* datumi = new QGroupBox(QStringLiteral("Datum smještaja:"), this);
+    auto* fd = new QFormLayout(datumi);
+    fd->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
+    fd->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
     auto* gumbi = new QHBoxLayout;
-    DodajGumbeDatuma(this, gumbi, conn_, meOdDatuma, meDoDatuma);
+    DodajGumbeDatuma(datumi, gumbi, conn_, meOdDatuma, meDoDatuma);
     gumbi->addStretch();
-    f->addRow(QString(), gumbi);
+    fd->addRow(QString(), gumbi);
+    f->addRow(datumi);
     cbPoslovnaJedinica = new QComboBox(this);
     cbPoslovnaJedinica->addItem(QStringLiteral("Sve"), QString());
     ado::TADOQuery q;
@@ -67,9 +72,12 @@ void TfrmRecepcijaIspisKnjigaGostiju::btnPrikaziClick() {
         meOdDatuma->setFocus();
         return;
     }
-    const QList<RedKnjigeGostiju> redovi =
-        RedoviKnjigeGostiju(conn_, od.toDate(), do_.toDate(), cbPoslovnaJedinica->currentData().toString());
     btnPrikazi->setEnabled(false);
+    const QList<RedKnjigeGostiju> redovi = [&] {
+        ProzorDohvata dohvat(QStringLiteral("Knjiga gostiju"));
+        return RedoviKnjigeGostiju(conn_, od.toDate(), do_.toDate(),
+                                   cbPoslovnaJedinica->currentData().toString());
+    }();
     framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
     framework::RepPocetakHTML(QStringLiteral("Knjiga gostiju"));
     framework::RepClear();

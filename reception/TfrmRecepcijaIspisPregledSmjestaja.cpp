@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,12 +32,15 @@ TfrmRecepcijaIspisPregledSmjestaja::TfrmRecepcijaIspisPregledSmjestaja(QWidget* 
     meDoDatuma = new framework::TKWDateEdit(this);
     meOdDatuma->SetDate(QDate::currentDate().addDays(-7));
     meDoDatuma->SetDate(QDate::currentDate().addDays(28));
-    f->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
-    f->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
+    auto* datumi = new QGroupBox(QStringLiteral("Datum smještaja:"), this);
+    auto* fd = new QFormLayout(datumi);
+    fd->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
+    fd->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
     auto* gumbi = new QHBoxLayout;
-    DodajGumbeDatuma(this, gumbi, conn_, meOdDatuma, meDoDatuma);
+    DodajGumbeDatuma(datumi, gumbi, conn_, meOdDatuma, meDoDatuma);
     gumbi->addStretch();
-    f->addRow(QString(), gumbi);
+    fd->addRow(QString(), gumbi);
+    f->addRow(datumi);
     rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve smještajne jedinice"), this);
     rbSmjestajnaJedinicaOdDo = new QRadioButton(QStringLiteral("Od - do"), this);
     rbSmjestajnaJedinicaSve->setChecked(true);

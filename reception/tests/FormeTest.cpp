@@ -25,6 +25,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
@@ -32,8 +33,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -379,14 +382,32 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
                  "', 'Čista " + oznaka + "', 0)");
     TfrmRecepcijaIspisStatusiSmjestajnihJedinica druga(nullptr, *h.recepcioner);
     druga.RunCreate();
+    // While the report reads its rooms the shared progress window says so, and closes after.
+    struct Napredak : QObject {
+        QStringList prikazano;
+        QList<QPointer<QWidget>> prozori;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (auto* p = e->type() == QEvent::Show ? qobject_cast<framework::TfrmProgress*>(o) : nullptr) {
+                prikazano << p->windowTitle() + " / " + p->Label1->text();
+                prozori << p;
+            }
+            return false;
+        }
+    } napredak;
+    qApp->installEventFilter(&napredak);
     druga.lePoslovniPartneriStatusiNaziv->setCurrentIndex(
         druga.lePoslovniPartneriStatusiNaziv->findText(QStringLiteral("Čista ") + oznaka));
     druga.rbStatusiJedan->setChecked(true);
     druga.NapuniSobe();
     EXPECT_EQ(druga.chklbStatusiSmjestajnihJedinica->count(), 0);
     druga.btnPrikazi->click();
+    qApp->removeEventFilter(&napredak);
     EXPECT_EQ(dijalozi.lastText(),
               QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
+    EXPECT_EQ(napredak.prikazano,
+              QStringList{QStringLiteral("Ispis statusa smještajnih jedinica / Dohvat podataka...")});
+    for (const auto& p : napredak.prozori)
+        EXPECT_TRUE(!p || !p->isVisible());
 }
 
 // The guest-book printout and the occupancy grid open on the week before to four weeks after
