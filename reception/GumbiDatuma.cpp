@@ -7,6 +7,8 @@
 
 #include <QBoxLayout>
 #include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QPushButton>
 
 namespace reception {
@@ -43,6 +45,23 @@ QList<QPushButton*> DodajGumbeDatuma(QWidget* vlasnik, QBoxLayout* l, ado::TADOC
         r << b;
     }
     return r;
+}
+
+QGroupBox* RazdobljeSmjestaja(QWidget* vlasnik, ado::TADOConnection& conn, framework::TKWDateEdit*& od,
+                              framework::TKWDateEdit*& do_) {
+    auto* g = new QGroupBox(QStringLiteral("Datum smještaja:"), vlasnik);
+    od = new framework::TKWDateEdit(g);
+    do_ = new framework::TKWDateEdit(g);
+    od->SetDate(QDate::currentDate().addDays(-7));
+    do_->SetDate(QDate::currentDate().addDays(28));
+    auto* f = new QFormLayout(g);
+    f->addRow(QStringLiteral("Od datuma:"), od);
+    f->addRow(QStringLiteral("Do datuma:"), do_);
+    auto* gumbi = new QHBoxLayout;
+    DodajGumbeDatuma(g, gumbi, conn, od, do_);
+    gumbi->addStretch();
+    f->addRow(QString(), gumbi);
+    return g;
 }
 
 } // namespace reception

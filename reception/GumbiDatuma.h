@@ -1,11 +1,12 @@
 #pragma once
 
-// The six period shortcut buttons of the reception's report windows ("G", "T", "J", "D", "P",
-// "M"), which set the window's "Od datuma:" and "Do datuma:".
+// The period of the reception's report windows: the group "Datum smještaja:" with "Od datuma:"
+// and "Do datuma:" and the six shortcut buttons ("G", "T", "J", "D", "P", "M") that set them.
 
 #include <QList>
 
 class QBoxLayout;
+class QGroupBox;
 class QPushButton;
 class QWidget;
 
@@ -22,5 +23,10 @@ namespace reception {
 // takes the years of the user's sales posting period.
 QList<QPushButton*> DodajGumbeDatuma(QWidget* vlasnik, QBoxLayout* l, ado::TADOConnection& conn,
                                      framework::TKWDateEdit* od, framework::TKWDateEdit* do_);
+
+// Makes the two date edits (a week before today to four weeks after it) in their group with the
+// buttons.
+QGroupBox* RazdobljeSmjestaja(QWidget* vlasnik, ado::TADOConnection& conn, framework::TKWDateEdit*& od,
+                              framework::TKWDateEdit*& do_);
 
 } // namespace reception

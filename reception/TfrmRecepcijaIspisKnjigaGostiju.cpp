@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,19 +28,7 @@ TfrmRecepcijaIspisKnjigaGostiju::TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner,
     auto* glavni = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     glavni->addLayout(f);
-    meOdDatuma = new framework::TKWDateEdit(this);
-    meDoDatuma = new framework::TKWDateEdit(this);
-    meOdDatuma->SetDate(QDate::currentDate().addDays(-7));
-    meDoDatuma->SetDate(QDate::currentDate().addDays(28));
-    auto* datumi = new QGroupBox(QStringLiteral("Datum smještaja:"), this);
-    auto* fd = new QFormLayout(datumi);
-    fd->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
-    fd->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
-    auto* gumbi = new QHBoxLayout;
-    DodajGumbeDatuma(datumi, gumbi, conn_, meOdDatuma, meDoDatuma);
-    gumbi->addStretch();
-    fd->addRow(QString(), gumbi);
-    f->addRow(datumi);
+    f->addRow(RazdobljeSmjestaja(this, conn_, meOdDatuma, meDoDatuma));
     cbPoslovnaJedinica = new QComboBox(this);
     cbPoslovnaJedinica->addItem(QStringLiteral("Sve"), QString());
     ado::TADOQuery q;

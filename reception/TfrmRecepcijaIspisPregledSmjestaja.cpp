@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,19 +27,7 @@ TfrmRecepcijaIspisPregledSmjestaja::TfrmRecepcijaIspisPregledSmjestaja(QWidget* 
     auto* glavni = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     glavni->addLayout(f);
-    meOdDatuma = new framework::TKWDateEdit(this);
-    meDoDatuma = new framework::TKWDateEdit(this);
-    meOdDatuma->SetDate(QDate::currentDate().addDays(-7));
-    meDoDatuma->SetDate(QDate::currentDate().addDays(28));
-    auto* datumi = new QGroupBox(QStringLiteral("Datum smještaja:"), this);
-    auto* fd = new QFormLayout(datumi);
-    fd->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
-    fd->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
-    auto* gumbi = new QHBoxLayout;
-    DodajGumbeDatuma(datumi, gumbi, conn_, meOdDatuma, meDoDatuma);
-    gumbi->addStretch();
-    fd->addRow(QString(), gumbi);
-    f->addRow(datumi);
+    f->addRow(RazdobljeSmjestaja(this, conn_, meOdDatuma, meDoDatuma));
     rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve smještajne jedinice"), this);
     rbSmjestajnaJedinicaOdDo = new QRadioButton(QStringLiteral("Od - do"), this);
     rbSmjestajnaJedinicaSve->setChecked(true);

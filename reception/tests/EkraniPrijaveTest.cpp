@@ -504,6 +504,9 @@ TEST(FilterGridTest, TheSearchIsWorkedFromTheKeyboard) {
     QTest::keyClicks(box, QStringLiteral("rvat i"));
     EXPECT_EQ(box->text(), QStringLiteral("Horvat Ivan"));
     EXPECT_EQ(t.OdabraniRed(), 2);
+    // With WELMO_SCREENSHOT_DIR set, a picture of the completed search for docs/.
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        t.grab().save(dir + QStringLiteral("/recepcija-trazi-gosta.png"));
     // Nothing begins "Horvat Iz": the box starts again with every row; "Hn" is kept (the "h"
     // completed to "Horvat Ana" first).
     QTest::keyClick(box, Qt::Key_Z);
