@@ -11,9 +11,10 @@
 
 namespace reception {
 
-ProzorDohvata::ProzorDohvata(const QString& naslov) : prozor_(new framework::TfrmProgress()) {
+ProzorDohvata::ProzorDohvata(const QString& naslov, const QString& tekst)
+    : prozor_(new framework::TfrmProgress()) {
     prozor_->setWindowTitle(naslov);
-    prozor_->Label1->setText(QStringLiteral("Dohvat podataka..."));
+    prozor_->Label1->setText(tekst);
     prozor_->Progress->hide();
     prozor_->btnOdustani->hide();
     prozor_->tmrAnimacija->stop();

@@ -1,6 +1,7 @@
 #include "reception/TfrmRecepcijaKnjigaGostiju.h"
 
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/EDatabaseError.h"
@@ -8,6 +9,8 @@
 #include "platform/ado/TField.h"
 #include "reception/ApiEVisitor.h"
 #include "reception/Prijave.h"
+#include "reception/ProzorDohvata.h"
+#include "reception/TfrmRecepcijaFiltriraj.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -111,6 +114,10 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
     if (auto* l = qobject_cast<QBoxLayout*>(pnlBottom->layout()))
         l->addWidget(btnEVisitor);
     framework::On(btnEVisitor, &QPushButton::clicked, this, [this] { btnEVisitorClick(); });
+    btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), pnlBottom);
+    if (auto* l = qobject_cast<QBoxLayout*>(pnlBottom->layout()))
+        l->addWidget(btnFiltriraj);
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     qMain->AfterInsert = [this](ado::TDataSet& d) {
         QString jedinica;
         try {
@@ -129,6 +136,26 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
             d.FieldByName(QStringLiteral("OrganizacijaDolaskaID"))
                 .SetValue(r.value(QStringLiteral("OrganizacijaDolaskaID")));
     };
+}
+
+void TfrmRecepcijaKnjigaGostiju::btnFiltrirajClick() {
+    TfrmRecepcijaFiltriraj d(this, conn_);
+    if (framework::ShowModal(d) != framework::mrOk)
+        return;
+    const QString filter = d.FilterString.trimmed();
+    if (filter.isEmpty())
+        return;
+    ProzorDohvata dohvat(QStringLiteral("Filtriranje podataka"),
+                         QStringLiteral("Dohvat podataka u tijeku..."));
+    try {
+        qMain->SetFilter(filter);
+        qMain->SetFiltered(true);
+        qMain->Requery();
+    } catch (const std::exception& e) {
+        qMain->SetFiltered(false);
+        framework::ShowMessage(QStringLiteral("Postavka filtera nije uspjela!\r\n\r\n[ ") + filter +
+                               QStringLiteral(" ]\r\n\r\n") + ado::messageOf(e));
+    }
 }
 
 void TfrmRecepcijaKnjigaGostiju::btnEVisitorClick() {

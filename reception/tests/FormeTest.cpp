@@ -8,6 +8,7 @@
 #include "reception/Prijave.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaFiltriraj.h"
 #include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
@@ -329,7 +330,56 @@ TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
                     "FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " +
                     lit(h.soba102)),
               "Horvat 0, Kovač 1");
+
+    // "&Filtriraj" keeps the rows the dialog's conditions give: here the last name, over the
+    // stays of 2037 (the dialog proposes the current year's).
+    dijalozi.onShownDialog([&](QDialog& dlg) {
+        auto& fd = dynamic_cast<TfrmRecepcijaFiltriraj&>(dlg);
+        EXPECT_EQ(fd.windowTitle(), QStringLiteral("Filtriranje"));
+        fd.meSmjestajOd->SetDate(QDate(2037, 1, 1));
+        fd.meSmjestajDo->SetDate(QDate(2037, 12, 31));
+        fd.edtPrezime->setText(QStringLiteral("orv"));
+        fd.leSmjestajnaJedinica->setCurrentIndex(fd.leSmjestajnaJedinica->findData(h.soba102));
+        fd.btnFiltriraj->click();
+    });
+    f.btnFiltriraj->click();
+    EXPECT_TRUE(d.Filtered());
+    ASSERT_EQ(d.RecordCount(), 1) << d.Filter().toStdString();
+    EXPECT_EQ(d.FieldByName("Prezime").AsString(), QStringLiteral("Horvat"));
     testsupport::postaviNeutralneKuke();
+}
+
+// The guest book's filter: each filled field one condition, in the dialog's order, texts quoted
+// for the filter with "%" around, dates as dd.mm.yyyy; nothing filled, no filter.
+TEST(FilterKnjigeTest, TheConditionsOfTheFilledFields) {
+    EXPECT_EQ(FilterKnjigeGostiju({}), QString());
+    UvjetiFiltraKnjige u;
+    u.knjigaOd = QDate(2026, 7, 1);
+    u.knjigaDo = QDate(2026, 7, 31);
+    u.naziv = QStringLiteral("Horvat");
+    u.ime = QStringLiteral(" Ana ");
+    u.prezime = QStringLiteral("O'Brien");
+    u.smjestajOd = QDate(2026, 1, 1);
+    u.smjestajDo = QDate(2026, 12, 31);
+    u.sobaID = QStringLiteral("9f1c0a52-0000-4000-8000-000000000101");
+    u.rezervacijeOd = QDate(2026, 3, 1);
+    u.rezervacijeDo = QDate(2026, 3, 2);
+    u.rezervacija = QStringLiteral("R-1");
+    u.boravakOd = QDate(2026, 7, 2);
+    u.boravakDo = QDate(2026, 7, 9);
+    u.bezEVisitorID = u.bezEVisitorPrijave = true;
+    EXPECT_EQ(
+        FilterKnjigeGostiju(u),
+        QStringLiteral("KnjigaGostijuDatum >= 01.07.2026 AND KnjigaGostijuDatum <= 31.07.2026 AND "
+                       "OrganizacijskaJedinica LIKE '%Horvat%' AND Ime LIKE '%Ana%' AND Prezime LIKE "
+                       "'%O''Brien%' AND SmjestajOdDatuma >= 01.01.2026 AND SmjestajDoDatuma <= 31.12.2026 "
+                       "AND PoslovniPartnerID = '9f1c0a52-0000-4000-8000-000000000101' AND "
+                       "DatumRezervacije >= 01.03.2026 AND DatumRezervacije <= 02.03.2026 AND Rezervacija "
+                       "LIKE '%R-1%' AND BoravakOdDatuma >= 02.07.2026 AND BoravakDoDatuma <= 09.07.2026 AND "
+                       "eVisitorID = NULL AND eVisitorDatumVrijemePrijave = NULL"));
+    UvjetiFiltraKnjige v;
+    v.bezEVisitorPrijave = true;
+    EXPECT_EQ(FilterKnjigeGostiju(v), QStringLiteral("eVisitorDatumVrijemePrijave = NULL"));
 }
 
 TEST(SlikaStatusaTest, APictureIsTakenIntoTheIconFolderUnlessItsNameHasDiacritics) {
