@@ -27,6 +27,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -468,6 +469,20 @@ TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
     d.show();
     QApplication::processEvents();
     EXPECT_EQ(d.focusWidget(), d.Polje("Ime"));
+    // The category's caption tells where the tourist tax's item and amount are set.
+    {
+        QLabel* natpis = nullptr;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral(">Kat. boravišne pristojbe:<")))
+                natpis = l;
+        ASSERT_NE(natpis, nullptr);
+        emit natpis->linkActivated(QStringLiteral("#"));
+        EXPECT_EQ(
+            dijalozi.lastText(),
+            QStringLiteral("- Stavku za knjiženje turističke pristojbe ažurirajte\r\n   pod Program -> Opće "
+                           "postavke -> Ostalo.\r\n\r\n- Iznos turističke pristojbe ažurirajte\r\n   pod "
+                           "Poslovne jedinice  -> Ostalo."));
+    }
     d.btnRanijiGost->click();
     const RedPrijave r = d.Red();
     EXPECT_EQ(r.value(QStringLiteral("BrojOsobnogDokumenta")).toString(), QStringLiteral("117000502"));
