@@ -287,6 +287,65 @@ QString PitanjeRacuna(const QString& sazetak, bool ponuda) {
                         kCRLF + QStringLiteral("Želite nastaviti s izdavanjem računa?");
 }
 
+namespace {
+
+QString vrstaPoNazivu(ado::TADOConnection& conn, const char* naziv) {
+    return framework::Skalar(
+               conn,
+               QStringLiteral(
+                   "SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = :n ORDER BY ID "
+                   "LIMIT 1"),
+               {{QStringLiteral("n"), QString::fromUtf8(naziv)}})
+        .toString();
+}
+
+} // namespace
+
+QString PrvaVrstaRacuna(ado::TADOConnection& conn, const KupacRacuna& k) {
+    if (k.ponuda)
+        return vrstaPoNazivu(conn, "Ponude");
+    QString v;
+    if (!k.filterDokumenta.isEmpty())
+        v = framework::Skalar(
+                conn,
+                QStringLiteral("SELECT CAST(GeneriranjeDokumentaProdajeDefDokumentID AS text) FROM "
+                               "FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
+                {{QStringLiteral("id"), k.filterDokumenta}})
+                .toString();
+    if (v.isEmpty())
+        v = postavka(conn, "DefDokumentGotRacunaID");
+    if (v.isEmpty())
+        v = vrstaPoNazivu(conn, "Računi");
+    return v;
+}
+
+QString VrstaRacunaDijaloga(ado::TADOConnection& conn, const KupacRacuna& k, const QString& prva) {
+    QString v;
+    if (k.ponuda)
+        v = vrstaPoNazivu(conn, "Ponude");
+    else if (!k.gotovinski()) {
+        if (k.gradanin && k.vrstaPlacanja.trimmed() == QLatin1String("Transakcijski"))
+            v = postavka(conn, "DefDokumentTransakcijskiID");
+        if (v.isEmpty())
+            v = vrstaPoNazivu(conn, "Računi");
+    } else
+        v = postavka(conn, "DefDokumentGotRacunaID");
+    return v.isEmpty() ? prva : v;
+}
+
+QString UvjetVrstaRacuna(const KupacRacuna& k) {
+    // An offer's kind is of a sales class in every case.
+    const QString prodaja = QStringLiteral(" OR k.Naziv LIKE '%Prodaja%'");
+    if (k.gradanin)
+        return QStringLiteral(
+                   "(k.Naziv LIKE '%Gotovinski račun%' OR ISNULL(d.OmogucenaProdajaNaTransakcijski, "
+                   "0) = 1") +
+               prodaja + QLatin1Char(')');
+    return (k.gotovinski() ? QStringLiteral("(k.Naziv LIKE '%Gotovinski račun%'")
+                           : QStringLiteral("(k.Naziv LIKE 'Računi'")) +
+           prodaja + QLatin1Char(')');
+}
+
 NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevRacuna& z) {
     if (z.smjestaji.isEmpty() && z.odjave.isEmpty() && z.dodatno.isEmpty())
         throw ERacunRecepcije(QStringLiteral("Nema označenih stavki ili je račun napravljen."));
@@ -427,7 +486,18 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
             // pays it whole).
             const long double dio = udio > 0 ? udio / 100 : 1;
             if (poCjeniku) {
-                // Each run at its list's price; nights no list holds at the stay's unit price.
+                // Each run at its list's price; nights no list holds at the stay's unit price. A stay
+                // without one would bill those nights at nothing: the run is refused instead.
+                QString bezCijene;
+                for (const Niz& x : nizovi)
+                    if (x.cijena.isNull() && jedinicna == 0)
+                        bezCijene += QStringLiteral("- %1, %2: nema cjenika smještaja za noćenja %3 - %4, a "
+                                                    "smještaj nema jediničnu cijenu.")
+                                         .arg(gost, soba, datumOpisa(x.od), datumOpisa(x.do_)) +
+                                     kCRLF;
+                if (!bezCijene.isEmpty())
+                    throw ERacunRecepcije(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+                                          bezCijene);
                 for (const Niz& x : nizovi)
                     redak(x.noci,
                           zaokruzi2((x.cijena.isNull() ? jedinicna

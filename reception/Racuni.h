@@ -67,6 +67,25 @@ QString SazetakRacuna(ado::TADOConnection& conn, const ZahtjevRacuna& z);
 // The question of the confirmation (the bill's or the offer's).
 QString PitanjeRacuna(const QString& sazetak, bool ponuda);
 
+// The buyer's status and payment kind a run was started with.
+struct KupacRacuna {
+    bool ponuda = false;
+    bool gradanin = false;   // a private buyer
+    QString vrstaPlacanja;   // "Gotovinski račun", "Transakcijski" ...
+    QString filterDokumenta; // the kind the overview's document filter is on (empty: all)
+    bool gotovinski() const { return vrstaPlacanja.trimmed() == QStringLiteral("Gotovinski račun"); }
+};
+
+// The kind a run proposes before its dialog: the kind the overview's filter kind generates into,
+// else the settings' cash-bill kind, else "Računi" ("Ponude" for an offer); empty when none.
+QString PrvaVrstaRacuna(ado::TADOConnection& conn, const KupacRacuna& k);
+// The kind the dialog opens on: "Računi" for a payment other than cash (a private buyer paying
+// "Transakcijski" the settings' transactional kind when set), the settings' cash-bill kind for a
+// cash payment, "Ponude" for an offer; the first choice where the one named is missing.
+QString VrstaRacunaDijaloga(ado::TADOConnection& conn, const KupacRacuna& k, const QString& prva);
+// The condition on the kinds' class (`Klasa`) and flags the dialog's kind list offers.
+QString UvjetVrstaRacuna(const KupacRacuna& k);
+
 // Writes the bill or offer; ERacunRecepcije when it is refused (a reason above, a missing kind,
 // unit or date), the database's error when the write fails (then nothing is written).
 NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevRacuna& z);

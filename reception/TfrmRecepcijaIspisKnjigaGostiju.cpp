@@ -7,7 +7,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reception/GumbiDatuma.h"
 #include "reception/Izvjestaji.h"
+#include "reception/ProzorDohvata.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +28,7 @@ TfrmRecepcijaIspisKnjigaGostiju::TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner,
     auto* glavni = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     glavni->addLayout(f);
-    meOdDatuma = new framework::TKWDateEdit(this);
-    meDoDatuma = new framework::TKWDateEdit(this);
-    meOdDatuma->SetDate(QDate::currentDate().addDays(-7));
-    meDoDatuma->SetDate(QDate::currentDate().addDays(28));
-    f->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
-    f->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
+    f->addRow(RazdobljeSmjestaja(this, conn_, meOdDatuma, meDoDatuma));
     cbPoslovnaJedinica = new QComboBox(this);
     cbPoslovnaJedinica->addItem(QStringLiteral("Sve"), QString());
     ado::TADOQuery q;
@@ -62,9 +59,12 @@ void TfrmRecepcijaIspisKnjigaGostiju::btnPrikaziClick() {
         meOdDatuma->setFocus();
         return;
     }
-    const QList<RedKnjigeGostiju> redovi =
-        RedoviKnjigeGostiju(conn_, od.toDate(), do_.toDate(), cbPoslovnaJedinica->currentData().toString());
     btnPrikazi->setEnabled(false);
+    const QList<RedKnjigeGostiju> redovi = [&] {
+        ProzorDohvata dohvat(QStringLiteral("Knjiga gostiju"));
+        return RedoviKnjigeGostiju(conn_, od.toDate(), do_.toDate(),
+                                   cbPoslovnaJedinica->currentData().toString());
+    }();
     framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
     framework::RepPocetakHTML(QStringLiteral("Knjiga gostiju"));
     framework::RepClear();

@@ -7,6 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
+#include "reception/ProzorDohvata.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -152,7 +153,10 @@ void TfrmRecepcijaIspisPregledKnjigeGostiju::btnPrikaziClick() {
         return;
     }
     btnPrikazi->setEnabled(false);
-    const QList<RedPregledaKnjige> redovi = RedoviPregledaKnjige(conn_, u);
+    const QList<RedPregledaKnjige> redovi = [&] {
+        ProzorDohvata dohvat(QStringLiteral("Knjiga gostiju"));
+        return RedoviPregledaKnjige(conn_, u);
+    }();
     framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
     framework::RepPocetakHTML(QStringLiteral("Recepcija - Pregled knjige gostiju"));
     framework::RepClear();

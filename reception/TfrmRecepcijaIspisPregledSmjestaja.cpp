@@ -7,6 +7,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reception/GumbiDatuma.h"
 #include "reception/Izvjestaji.h"
 
 #include <QComboBox>
@@ -26,12 +27,7 @@ TfrmRecepcijaIspisPregledSmjestaja::TfrmRecepcijaIspisPregledSmjestaja(QWidget* 
     auto* glavni = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     glavni->addLayout(f);
-    meOdDatuma = new framework::TKWDateEdit(this);
-    meDoDatuma = new framework::TKWDateEdit(this);
-    meOdDatuma->SetDate(QDate::currentDate());
-    meDoDatuma->SetDate(QDate::currentDate().addDays(14));
-    f->addRow(QStringLiteral("Od datuma:"), meOdDatuma);
-    f->addRow(QStringLiteral("Do datuma:"), meDoDatuma);
+    f->addRow(RazdobljeSmjestaja(this, conn_, meOdDatuma, meDoDatuma));
     rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve smještajne jedinice"), this);
     rbSmjestajnaJedinicaOdDo = new QRadioButton(QStringLiteral("Od - do"), this);
     rbSmjestajnaJedinicaSve->setChecked(true);

@@ -6,6 +6,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
+#include "reception/ProzorDohvata.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,8 +110,10 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
         if (chklbStatusiSmjestajnihJedinica->item(i)->checkState() == Qt::Checked)
             sobe << chklbStatusiSmjestajnihJedinica->item(i)->data(Qt::UserRole).toString();
     const bool ciscenje = cbStatusZaCiscenje->isChecked();
-    const QList<StatusSmjestajneJedinice> redovi =
-        StatusiSmjestajnihJedinica(conn_, odabraniStatus(), ciscenje, sobe);
+    const QList<StatusSmjestajneJedinice> redovi = [&] {
+        ProzorDohvata dohvat(QStringLiteral("Ispis statusa smještajnih jedinica"));
+        return StatusiSmjestajnihJedinica(conn_, odabraniStatus(), ciscenje, sobe);
+    }();
     if (redovi.isEmpty()) {
         framework::ShowMessage(
             QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));

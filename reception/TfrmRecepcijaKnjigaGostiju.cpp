@@ -1,6 +1,7 @@
 #include "reception/TfrmRecepcijaKnjigaGostiju.h"
 
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/EDatabaseError.h"
@@ -8,6 +9,8 @@
 #include "platform/ado/TField.h"
 #include "reception/ApiEVisitor.h"
 #include "reception/Prijave.h"
+#include "reception/ProzorDohvata.h"
+#include "reception/TfrmRecepcijaFiltriraj.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -100,7 +103,8 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
                                                        ado::TADOConnection& conn)
     : TfrmSifarnik(owner, modul, OpisKnjigeGostiju()), conn_(conn) {
     // Only the rows that carry guest data.
-    QString sql = qMain->SQL.Text();
+    // The billing flag is kept with the row though the pages do not show it.
+    QString sql = QStringLiteral("SELECT RacunZaSmjestaj, ") + qMain->SQL.Text().mid(7);
     sql.replace(QStringLiteral(" ORDER BY "),
                 QStringLiteral(
                     " WHERE Ime IS NOT NULL OR Prezime IS NOT NULL OR KnjigaGostijuRedniBroj IS NOT NULL OR "
@@ -110,6 +114,10 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
     if (auto* l = qobject_cast<QBoxLayout*>(pnlBottom->layout()))
         l->addWidget(btnEVisitor);
     framework::On(btnEVisitor, &QPushButton::clicked, this, [this] { btnEVisitorClick(); });
+    btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), pnlBottom);
+    if (auto* l = qobject_cast<QBoxLayout*>(pnlBottom->layout()))
+        l->addWidget(btnFiltriraj);
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     qMain->AfterInsert = [this](ado::TDataSet& d) {
         QString jedinica;
         try {
@@ -128,6 +136,26 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
             d.FieldByName(QStringLiteral("OrganizacijaDolaskaID"))
                 .SetValue(r.value(QStringLiteral("OrganizacijaDolaskaID")));
     };
+}
+
+void TfrmRecepcijaKnjigaGostiju::btnFiltrirajClick() {
+    TfrmRecepcijaFiltriraj d(this, conn_);
+    if (framework::ShowModal(d) != framework::mrOk)
+        return;
+    const QString filter = d.FilterString.trimmed();
+    if (filter.isEmpty())
+        return;
+    ProzorDohvata dohvat(QStringLiteral("Filtriranje podataka"),
+                         QStringLiteral("Dohvat podataka u tijeku..."));
+    try {
+        qMain->SetFilter(filter);
+        qMain->SetFiltered(true);
+        qMain->Requery();
+    } catch (const std::exception& e) {
+        qMain->SetFiltered(false);
+        framework::ShowMessage(QStringLiteral("Postavka filtera nije uspjela!\r\n\r\n[ ") + filter +
+                               QStringLiteral(" ]\r\n\r\n") + ado::messageOf(e));
+    }
 }
 
 void TfrmRecepcijaKnjigaGostiju::btnEVisitorClick() {
@@ -176,10 +204,10 @@ void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
     };
     d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
         const QDate od = qMain->FieldByName(QStringLiteral("SmjestajOdDatuma")).AsDateTime().date();
-        // The billing flag is not among the window's columns: the save sets it as a check-in does.
+        // A new row is the billed one when it is the first of its room and start day.
         if (qMain->State() == ado::dsInsert)
-            if (ado::TField* r = qMain->FindField(QStringLiteral("RacunZaSmjestaj")))
-                r->SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
+            qMain->FieldByName(QStringLiteral("RacunZaSmjestaj"))
+                .SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
         if (PreklapanjeDatumaSmjestaja(conn_, f.AsString(), od))
             framework::ShowMessage(QStringLiteral("Datumi smještaja se preklapaju! "));
     };

@@ -29,6 +29,9 @@ public:
     // "eVisitor": the eVisitor client's test form, owned by the guest book.
     void btnEVisitorClick();
     QPushButton* btnEVisitor = nullptr;
+    // "&Filtriraj": the rows the filter dialog's conditions keep, until the next filtering.
+    void btnFiltrirajClick();
+    QPushButton* btnFiltriraj = nullptr;
 
 private:
     ado::TADOConnection& conn_;

@@ -779,25 +779,13 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
                                      {{QStringLiteral("id"), z.dodatno.first()}})
                        .toString();
         }
-        const bool gotovinski = kupac.vrsta.trimmed() == QStringLiteral("Gotovinski račun");
-        const QString vrsta =
-            framework::Skalar(
-                conn_,
-                QStringLiteral(
-                    "SELECT CAST(COALESCE(CASE WHEN :ponuda = 1 THEN (SELECT ID FROM "
-                    "FakturiranjeDokumenti WHERE Naziv = 'Ponude' LIMIT 1) END, CASE WHEN :ponuda = 0 AND "
-                    ":gotovinski = 0 AND :gradanin = 1 THEN (SELECT DefDokumentTransakcijskiID FROM "
-                    "PostavkeOpce LIMIT 1) END, "
-                    "CASE WHEN :ponuda = 0 AND :gotovinski = 1 THEN "
-                    "(SELECT DefDokumentGotRacunaID FROM PostavkeOpce LIMIT 1) END, CASE WHEN :ponuda = 0 "
-                    "THEN (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1) END) AS "
-                    "text)"),
-                // A bill paid otherwise than in cash is a "Računi" (a private buyer's the settings'
-                // transactional kind when set); the cash-bill kind only for a cash payment.
-                {{QStringLiteral("ponuda"), z.ponuda ? 1 : 0},
-                 {QStringLiteral("gotovinski"), gotovinski ? 1 : 0},
-                 {QStringLiteral("gradanin"), kupac.gradanin ? 1 : 0}})
-                .toString();
+        KupacRacuna k;
+        k.ponuda = z.ponuda;
+        k.gradanin = kupac.gradanin;
+        k.vrstaPlacanja = kupac.vrsta;
+        k.filterDokumenta = odabraniFilter(leDokumenti);
+        const bool gotovinski = k.gotovinski();
+        const QString vrsta = PrvaVrstaRacuna(conn_, k);
         QString jedinica;
         try {
             jedinica = framework::dokumentServisi().PodatakRadneOrganizacije(
@@ -834,7 +822,8 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
             d.setWindowTitle(d.FCaption);
         d.dtpDatum->SetDate(QDate::currentDate());
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbPoslovnaJedinica, jedinica);
-        TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, vrsta);
+        d.FiltrirajDokumente(UvjetVrstaRacuna(k));
+        TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, VrstaRacunaDijaloga(conn_, k, vrsta));
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbSoba, soba);
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbGost, gost);
         if (!gotovinski && !z.ponuda)

@@ -83,9 +83,7 @@ TfrmRecepcijaUvidNapraviRacun::TfrmRecepcijaUvidNapraviRacun(QWidget* owner, ado
     napuni(cbPoslovnaJedinica,
            QStringLiteral("SELECT ID, Oznaka || ' - ' || Naziv FROM FakturiranjePoslovneJedinice WHERE "
                           "RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Oznaka"));
-    napuni(cbDokument,
-           QStringLiteral("SELECT d.ID, d.Oznaka || ' - ' || d.Naziv, k.Naziv FROM FakturiranjeDokumenti d "
-                          "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID ORDER BY d.Oznaka"));
+    FiltrirajDokumente(QStringLiteral("TRUE"));
     napuni(cbSoba,
            QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1 ORDER BY "
                           "Naziv1"));
@@ -139,6 +137,14 @@ void TfrmRecepcijaUvidNapraviRacun::napuni(QComboBox* cb, const QString& sql) {
     puni_ = false;
 }
 
+void TfrmRecepcijaUvidNapraviRacun::FiltrirajDokumente(const QString& uvjet) {
+    napuni(cbDokument,
+           QStringLiteral("SELECT d.ID, d.Oznaka || ' - ' || d.Naziv, k.Naziv FROM "
+                          "FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
+                          "d.KlasaID WHERE ") +
+               uvjet + QStringLiteral(" ORDER BY d.Oznaka"));
+}
+
 void TfrmRecepcijaUvidNapraviRacun::Odaberi(QComboBox* cb, const QString& id) {
     const int i = cb->findData(kljucPopisa(id));
     cb->setCurrentIndex(i < 0 ? 0 : i);
@@ -165,7 +171,7 @@ void TfrmRecepcijaUvidNapraviRacun::PodesiRokPlacanja() {
 
 void TfrmRecepcijaUvidNapraviRacun::PodesiPrikazNacinaPlacanja() {
     const bool vidljivo = !cbDokument->currentData().toString().isEmpty() &&
-                          KlasaDokumenta() != QLatin1String("Gotovinski računi");
+                          KlasaDokumenta() != QStringLiteral("Gotovinski računi");
     lblNacinPlacanja->setVisible(vidljivo);
     cbNacinPlacanja->setVisible(vidljivo);
 }
@@ -198,9 +204,9 @@ QString TfrmRecepcijaUvidNapraviRacun::Razlozi() const {
     if (cbDokument->currentData().toString().isEmpty())
         dodaj("- Niste izabrali dokument.");
     const QString klasa = KlasaDokumenta();
-    if (klasa == QLatin1String("Gotovinski računi") && cbFakturira->currentData().toString().isEmpty())
+    if (klasa == QStringLiteral("Gotovinski računi") && cbFakturira->currentData().toString().isEmpty())
         dodaj("- Niste izabrali djelatnika.");
-    if (klasa == QLatin1String("Računi")) {
+    if (klasa == QStringLiteral("Računi")) {
         if (cbNacinPlacanja->currentData().toString().isEmpty())
             dodaj("- Niste izabrali način plaćanja.");
         if (cbFakturira->currentData().toString().isEmpty())
@@ -231,7 +237,7 @@ void TfrmRecepcijaUvidNapraviRacun::Popuni(ZahtjevRacuna& z) const {
     z.sobaID = cbSoba->currentData().toString();
     z.gostID = cbGost->currentData().toString();
     z.fakturiraID = cbFakturira->currentData().toString();
-    z.nacinPlacanjaID = KlasaDokumenta() == QLatin1String("Gotovinski računi")
+    z.nacinPlacanjaID = KlasaDokumenta() == QStringLiteral("Gotovinski računi")
                             ? QString()
                             : cbNacinPlacanja->currentData().toString();
     z.ponuda = z.ponuda || cbDokument->currentText().endsWith(QLatin1String("Ponude"));

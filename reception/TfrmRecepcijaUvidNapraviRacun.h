@@ -36,6 +36,8 @@ public:
     QLabel* lblNacinPlacanja;
     QPushButton *btnPotvrdi, *btnOdustani;
 
+    // Offers only the kinds meeting the condition (over the kind `d` and its class `k`).
+    void FiltrirajDokumente(const QString& uvjet);
     // Chooses a key in one of the lists.
     static void Odaberi(QComboBox* cb, const QString& id);
     // The class of the chosen kind ("Računi", "Gotovinski računi" ...).

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -127,10 +128,22 @@ TfrmRecepcijaUvidPrijave::TfrmRecepcijaUvidPrijave(QWidget* owner, ado::TADOConn
     Popis(g, QStringLiteral("Turistička agencija:"), QStringLiteral("TuristickaAgencijaID"),
           QStringLiteral("SELECT ID, Naziv FROM TuristickeAgencije ORDER BY Naziv"));
     Zastavica(g, QStringLiteral("Smještaj plaća agencija:"), QStringLiteral("SmjestajPlacaAgencija"));
-    Popis(g, QStringLiteral("Kat. boravišne pristojbe:"), QStringLiteral("KategorijaBoravisnePristojbeID"),
-          QStringLiteral(
-              "SELECT ID, Oznaka || ' - ' || Naziv FROM KategorijeBoravisnePristojbe ORDER BY Oznaka, "
-              "Naziv"));
+    QComboBox* kategorija = Popis(
+        g, QStringLiteral("Kat. boravišne pristojbe:"), QStringLiteral("KategorijaBoravisnePristojbeID"),
+        QStringLiteral(
+            "SELECT ID, Oznaka || ' - ' || Naziv FROM KategorijeBoravisnePristojbe ORDER BY Oznaka, "
+            "Naziv"));
+    // The caption tells where the tourist tax's item and amount are set.
+    if (auto* natpis = qobject_cast<QLabel*>(g->labelForField(kategorija))) {
+        natpis->setText(QStringLiteral(
+            "<a href=\"#\" style=\"color: black; text-decoration: none\">Kat. boravišne pristojbe:</a>"));
+        framework::On(natpis, &QLabel::linkActivated, this, [] {
+            framework::ShowMessage(QStringLiteral(
+                "- Stavku za knjiženje turističke pristojbe ažurirajte\r\n   pod Program -> Opće "
+                "postavke -> Ostalo.\r\n\r\n- Iznos turističke pristojbe ažurirajte\r\n   pod "
+                "Poslovne jedinice  -> Ostalo."));
+        });
+    }
 
     framework::On(ime, &QLineEdit::editingFinished, this, [this] { PromjenaImena(); });
     framework::On(prezime, &QLineEdit::editingFinished, this, [this] { PromjenaImena(); });
@@ -185,6 +198,7 @@ void TfrmRecepcijaUvidPrijave::FormShow() {
             if (r->value(QStringLiteral("Spol")).toString().isEmpty())
                 (*r)[QStringLiteral("Spol")] = QStringLiteral("M");
             PrikaziRed(*r);
+            FokusNa(QStringLiteral("&Osnovno"), QStringLiteral("Ime"));
             return;
         }
     }
@@ -192,6 +206,7 @@ void TfrmRecepcijaUvidPrijave::FormShow() {
         if (std::optional<RedPrijave> r = DaljnjaPrijava(conn_, FPrijavaID)) {
             PrikaziRed(*r);
             Polje(QStringLiteral("BrojOsoba"))->setEnabled(false);
+            FokusNa(QStringLiteral("&Osnovno"), QStringLiteral("KnjigaGostijuDatum"));
             return;
         }
         framework::ShowMessage(QStringLiteral("Došlo je do greške prilikom automatskog dodavanja prijave. "));
@@ -201,6 +216,7 @@ void TfrmRecepcijaUvidPrijave::FormShow() {
         return;
     }
     novaPrijava();
+    FokusNa(QStringLiteral("&Osnovno"), QStringLiteral("Ime"));
 }
 
 void TfrmRecepcijaUvidPrijave::PromjenaImena() {

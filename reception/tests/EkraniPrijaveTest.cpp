@@ -24,13 +24,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,8 @@ TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
     TfrmRecepcijaUvidPrijave prva(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), rez,
                                   QStringLiteral("Izmjeni prijavu"), 1, h.soba102);
     dijalozi.onShownDialog([&](QDialog&) {
+        // The receptionist starts on the guest's name, not on a button.
+        EXPECT_EQ(prva.focusWidget(), prva.Polje("Ime"));
         EXPECT_EQ(datum(prva, "BoravakDoDatuma")->Date().toDate(), QDate(2026, 5, 12));
         EXPECT_EQ(qobject_cast<QComboBox*>(prva.Polje("OrganizacijaDolaskaID"))->currentText(), "Osobno");
         // The guest arrived on the booked day.
@@ -126,6 +132,8 @@ TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
     TfrmRecepcijaUvidPrijave druga(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), rez,
                                    QStringLiteral("Dopuna prijave"), 1, h.soba102);
     dijalozi.onShownDialog([&](QDialog&) {
+        // A further guest starts on his book date.
+        EXPECT_EQ(druga.focusWidget(), druga.Polje("KnjigaGostijuDatum"));
         EXPECT_FALSE(druga.Polje("BrojOsoba")->isEnabled());
         upisi(druga, "Ime", QStringLiteral("Marin"));
         upisi(druga, "Prezime", QStringLiteral("Kovač"));
@@ -263,7 +271,8 @@ TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
 
 // The kind the bill's dialog proposes follows the buyer's status: a company paying by transfer
 // gets an invoice ("Računi") with the transfer preset, a private buyer paying by transfer the
-// settings' transactional kind, a cash payment the settings' cash-bill kind.
+// settings' transactional kind, a cash payment the settings' cash-bill kind, or without one the
+// kind the overview's document filter generates into; its list holds the kinds of that class.
 TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     PodaciRezervacije p;
     p.PoslovnaJedinicaID = h.jedinica;
@@ -278,13 +287,39 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     p.Cijena = *rtl::Currency::parse(QStringLiteral("150"));
     const QString rez = SpremiRezervaciju(*h.recepcioner, p);
     const QString k = h.soba102.left(4);
-    const QString gotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Gotovinski "
-                                    "računi sobe " + k + "', 'G" + k + "')");
-    const QString transakcijski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES "
-                                       "('Transakcijski građana " + k + "', 'T" + k + "')");
-    QString racuni = tekst("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1");
+    // The kinds' classes: invoices, cash bills, and the sales class of the offers and extras.
+    const auto klasa = [](const char* naziv, int prodaja) {
+        return novi(
+            QStringLiteral("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('%1', %2)")
+                .arg(QString::fromUtf8(naziv))
+                .arg(prodaja));
+    };
+    const QString klRacuni = klasa("Računi", 0), klGotovinski = klasa("Gotovinski računi", 0),
+                  klProdaja = klasa("Prodaja recepcije", 1);
+    const QString gotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                                    "('Gotovinski računi sobe " +
+                                    k + "', 'G" + k + "', " + lit(klGotovinski) + ")");
+    const QString transakcijski =
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, OmogucenaProdajaNaTransakcijski) "
+             "VALUES ('Transakcijski građana " +
+             k + "', 'T" + k + "', " + lit(klRacuni) + ", 1)");
+    QString racuni =
+        tekst("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1");
     if (racuni.isEmpty())
         racuni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Računi', 'R" + k + "')");
+    db().Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + lit(klRacuni) +
+                 " WHERE ID = " + lit(racuni) + " AND KlasaID IS NULL");
+    // The minibar's kind, which generates the room's cash bills into a kind of its own.
+    const QString sobniGotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                                         "('Gotovinski računi minibara " +
+                                         k + "', 'H" + k + "', " + lit(klGotovinski) + ")");
+    const QString minibar =
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+             "GeneriranjeDokumentaProdajeDefDokumentID) VALUES ('Minibar " +
+             k + "', 'M" + k + "', " + lit(klProdaja) + ", " + lit(sobniGotovinski) + ")");
+    const auto nudi = [](TfrmRecepcijaUvidNapraviRacun& d, const QString& id) {
+        return d.cbDokument->findData(id.toLower()) >= 0;
+    };
     if (tekst("SELECT count(*) FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Transakcijski račun'") == "0")
         novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = " + lit(gotovinski) +
@@ -306,21 +341,53 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     auto& s = fiskal::statusKupcaUsluge();
     s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Transakcijski"); };
+    // The list offers the kinds of the buyer's class: a company paying by transfer the invoices,
+    // a cash payment the cash bills, a private buyer the cash bills and the kinds sold by transfer;
+    // each the sales class (the offers and extras) besides.
     struct Slucaj {
         const char* opis;
         fiskal::OdabirKupca kupac;
         QString dokument;
         QString nacin;
+        QStringList nudi, neNudi;
+        bool filterMinibara = false;
     };
     const Slucaj slucajevi[] = {
-        {"company by transfer", {QStringLiteral("Transakcijski"), false}, racuni,
-         QStringLiteral("Transakcijski račun")},
-        {"private buyer by transfer", {QStringLiteral("Transakcijski"), true}, transakcijski,
-         QStringLiteral("Transakcijski račun")},
-        {"cash", {QStringLiteral("Gotovinski račun"), true}, gotovinski, QString()},
+        {"company by transfer",
+         {QStringLiteral("Transakcijski"), false},
+         racuni,
+         QStringLiteral("Transakcijski račun"),
+         {racuni, transakcijski, minibar},
+         {gotovinski}},
+        {"private buyer by transfer",
+         {QStringLiteral("Transakcijski"), true},
+         transakcijski,
+         QStringLiteral("Transakcijski račun"),
+         {gotovinski, transakcijski, minibar},
+         {racuni}},
+        {"cash",
+         {QStringLiteral("Gotovinski račun"), true},
+         gotovinski,
+         QString(),
+         {gotovinski, minibar},
+         {racuni}},
+        // With the overview filtered on the minibar's kind and no cash-bill kind set, a cash bill
+        // is of the kind the minibar generates into.
+        {"cash from the minibar's filter",
+         {QStringLiteral("Gotovinski račun"), false},
+         sobniGotovinski,
+         QString(),
+         {gotovinski, sobniGotovinski},
+         {racuni, transakcijski},
+         true},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
+        if (c.filterMinibara) {
+            testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL");
+            u.leDokumenti->setCurrentIndex(u.leDokumenti->findData(minibar));
+            ASSERT_GT(u.leDokumenti->currentIndex(), 0);
+        }
         s.OdaberiStatusKupca = [&c](bool, const QString&, const QString&) { return c.kupac; };
         dijalozi.answer(QMessageBox::Yes, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
         bool prikazan = false;
@@ -330,6 +397,14 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
             const int izabran = d.cbDokument->currentIndex();
             EXPECT_GT(izabran, 0);
             EXPECT_EQ(d.cbNacinPlacanja->currentText(), c.nacin);
+            // A cash bill has no payment method to choose.
+            EXPECT_EQ(d.cbNacinPlacanja->isVisibleTo(&d), !c.nacin.isEmpty());
+            for (const QString& id : c.nudi)
+                EXPECT_TRUE(nudi(d, id))
+                    << tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(id)).toStdString();
+            for (const QString& id : c.neNudi)
+                EXPECT_FALSE(nudi(d, id))
+                    << tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(id)).toStdString();
             TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, c.dokument);
             EXPECT_EQ(izabran, d.cbDokument->currentIndex()) << d.cbDokument->itemText(izabran).toStdString();
             d.btnOdustani->click();
@@ -337,8 +412,9 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
         u.btnNapraviRacun->click();
         EXPECT_TRUE(prikazan);
     }
-    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
-              "0");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+        "0");
     testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL, DefDokumentTransakcijskiID = NULL");
     s.DohvatiDokumentZaStatusKupca = nullptr;
@@ -390,10 +466,103 @@ TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
         EXPECT_EQ(t.grdMain->item(t.OdabraniRed(), 2)->text(), QStringLiteral("23.11.1979"));
         t.btnPotvrdi->click();
     });
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.focusWidget(), d.Polje("Ime"));
+    // The category's caption tells where the tourist tax's item and amount are set.
+    {
+        QLabel* natpis = nullptr;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral(">Kat. boravišne pristojbe:<")))
+                natpis = l;
+        ASSERT_NE(natpis, nullptr);
+        emit natpis->linkActivated(QStringLiteral("#"));
+        EXPECT_EQ(
+            dijalozi.lastText(),
+            QStringLiteral("- Stavku za knjiženje turističke pristojbe ažurirajte\r\n   pod Program -> Opće "
+                           "postavke -> Ostalo.\r\n\r\n- Iznos turističke pristojbe ažurirajte\r\n   pod "
+                           "Poslovne jedinice  -> Ostalo."));
+    }
     d.btnRanijiGost->click();
     const RedPrijave r = d.Red();
     EXPECT_EQ(r.value(QStringLiteral("BrojOsobnogDokumenta")).toString(), QStringLiteral("117000502"));
     EXPECT_EQ(r.value(QStringLiteral("MjestoPrebivalista")).toString(), QStringLiteral("Zadar"));
     EXPECT_EQ(r.value(QStringLiteral("Ime")).toString(), ime);
     EXPECT_EQ(r.value(QStringLiteral("DatumRodjenja")).toDate(), QDate(1979, 11, 23));
+}
+
+// "Traži" worked from the keyboard: typing completes the name to the first row beginning so (the
+// part not typed selected, so typing goes on over it), a letter nothing begins with empties the
+// box (but "l" and "n", which may begin "lj" and "nj"), the arrow and end keys of the box move in
+// the list, a letter typed in the list searches from the box, and a double click or "&Potvrdi"
+// takes the current row. Every heading is seen whole.
+TEST(FilterGridTest, TheSearchIsWorkedFromTheKeyboard) {
+    TfrmFilterGrid t(
+        nullptr,
+        {QStringLiteral("Naziv"), QStringLiteral("Mjesto prebivalista"), QStringLiteral("Datum rođenja")},
+        {{QStringLiteral("Babić Ivo"), QStringLiteral("Split"), QStringLiteral("01.02.1980")},
+         {QStringLiteral("Horvat Ana"), QStringLiteral("Zagreb"), QStringLiteral("22.07.1987")},
+         {QStringLiteral("Horvat Ivan"), QStringLiteral("Zagreb"), QStringLiteral("10.03.1985")},
+         {QStringLiteral("Ljubić Petra"), QStringLiteral("Osijek"), QStringLiteral("05.05.1990")}});
+    t.show();
+    QApplication::processEvents();
+    const QFontMetrics m = t.grdMain->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < 2; ++c)
+        EXPECT_GT(t.grdMain->columnWidth(c), m.horizontalAdvance(t.grdMain->horizontalHeaderItem(c)->text()))
+            << c;
+    QLineEdit* box = t.edtPretrazivanje;
+    QTest::keyClicks(box, QStringLiteral("ho"));
+    EXPECT_EQ(box->text(), QStringLiteral("Horvat Ana"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("rvat Ana"));
+    EXPECT_EQ(t.OdabraniRed(), 1);
+    EXPECT_TRUE(t.grdMain->isRowHidden(0));
+    QTest::keyClicks(box, QStringLiteral("rvat i"));
+    EXPECT_EQ(box->text(), QStringLiteral("Horvat Ivan"));
+    EXPECT_EQ(t.OdabraniRed(), 2);
+    // With WELMO_SCREENSHOT_DIR set, a picture of the completed search for docs/.
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        t.grab().save(dir + QStringLiteral("/recepcija-trazi-gosta.png"));
+    // Nothing begins "Horvat Iz": the box starts again with every row; "Hn" is kept (the "h"
+    // completed to "Horvat Ana" first).
+    QTest::keyClick(box, Qt::Key_Z);
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_FALSE(t.grdMain->isRowHidden(0));
+    QTest::keyClicks(box, QStringLiteral("hn"));
+    EXPECT_EQ(box->text(), QStringLiteral("Hn"));
+
+    // The box's keys move in the list and give it the focus.
+    box->clear();
+    emit box->textEdited(QString());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(t.OdabraniRed(), 1);
+    EXPECT_EQ(t.focusWidget(), t.grdMain);
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(t.OdabraniRed(), 3);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(t.OdabraniRed(), 2);
+
+    // A letter typed in the list: the first row beginning with it, all but the letter selected.
+    QTest::keyClick(t.grdMain, Qt::Key_B, Qt::NoModifier);
+    EXPECT_EQ(t.OdabraniRed(), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("Babić Ivo"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("abić Ivo"));
+    EXPECT_EQ(t.focusWidget(), box);
+
+    // "&Potvrdi" takes the current row's name into the box.
+    QTest::keyClick(box, Qt::Key_End);
+    box->clear();
+    t.btnPotvrdi->click();
+    EXPECT_EQ(box->text(), QStringLiteral("Ljubić Petra"));
+    EXPECT_EQ(t.result(), framework::mrOk);
+}
+
+TEST(FilterGridTest, ADoubleClickTakesTheRow) {
+    TfrmFilterGrid t(nullptr, {QStringLiteral("Naziv")},
+                     {{QStringLiteral("Babić Ivo")}, {QStringLiteral("Horvat Ana")}});
+    t.show();
+    t.grdMain->selectRow(1);
+    emit t.grdMain->cellDoubleClicked(1, 0);
+    EXPECT_EQ(t.result(), framework::mrOk);
+    EXPECT_EQ(t.OdabraniRed(), 1);
 }

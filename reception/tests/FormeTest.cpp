@@ -8,7 +8,10 @@
 #include "reception/Prijave.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaFiltriraj.h"
+#include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
+#include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
 #include "reception/TfrmRecepcijaKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
@@ -23,6 +26,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
@@ -30,8 +34,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -255,7 +261,8 @@ TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
 }
 
 // The guest-book window saves a checked-in guest only with what his check-in needs, the identity
-// data among them; a reservation's row without them. The personal data go to the guests' table.
+// data among them; a reservation's row without them. The personal data go to the guests' table;
+// the first guest of a room and day is the one billed.
 TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
     const QString hrvatska =
         tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1").isEmpty()
@@ -271,11 +278,11 @@ TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
         f.dbnCommand->Button(framework::nbInsert)->click();
         d.FieldByName("Ime").SetAsString("Ana");
         d.FieldByName("Prezime").SetAsString(QString::fromUtf8(prezime));
+        d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime()));
+        d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 5, 4), QTime()));
         d.FieldByName("PoslovniPartnerID").SetAsString(h.soba102);
         d.FieldByName("VrstaUslugeID").SetAsString(h.nocenje);
         d.FieldByName("Cijena").SetValue(90.0);
-        d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime()));
-        d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 5, 4), QTime()));
         if (prijavljen) {
             d.FieldByName("BoravakOdDatuma").SetValue(QDateTime(QDate(2037, 5, 2), QTime(14, 0)));
             d.FieldByName("Prijavljen").SetValue(1);
@@ -313,15 +320,66 @@ TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
                             lit(h.soba102))
             .toString(),
         QStringLiteral("118000222 Osijek"));
-    // A reservation's row, not checked in, needs none of them.
+    // A reservation's row, not checked in, needs none of them. Entered second for the room and
+    // the day, it is warned of the overlap and is not the billed one; the first is.
     novi_("Horvat", false);
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Datumi smještaja se preklapaju! "));
     spremi();
     ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
-    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Prezime = 'Horvat' AND "
-                    "PoslovniPartnerID = " +
+    EXPECT_EQ(tekst("SELECT string_agg(Prezime || ' ' || ISNULL(RacunZaSmjestaj, 0), ', ' ORDER BY Prezime) "
+                    "FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " +
                     lit(h.soba102)),
-              "1");
+              "Horvat 0, Kovač 1");
+
+    // "&Filtriraj" keeps the rows the dialog's conditions give: here the last name, over the
+    // stays of 2037 (the dialog proposes the current year's).
+    dijalozi.onShownDialog([&](QDialog& dlg) {
+        auto& fd = dynamic_cast<TfrmRecepcijaFiltriraj&>(dlg);
+        EXPECT_EQ(fd.windowTitle(), QStringLiteral("Filtriranje"));
+        fd.meSmjestajOd->SetDate(QDate(2037, 1, 1));
+        fd.meSmjestajDo->SetDate(QDate(2037, 12, 31));
+        fd.edtPrezime->setText(QStringLiteral("orv"));
+        fd.leSmjestajnaJedinica->setCurrentIndex(fd.leSmjestajnaJedinica->findData(h.soba102));
+        fd.btnFiltriraj->click();
+    });
+    f.btnFiltriraj->click();
+    EXPECT_TRUE(d.Filtered());
+    ASSERT_EQ(d.RecordCount(), 1) << d.Filter().toStdString();
+    EXPECT_EQ(d.FieldByName("Prezime").AsString(), QStringLiteral("Horvat"));
     testsupport::postaviNeutralneKuke();
+}
+
+// The guest book's filter: each filled field one condition, in the dialog's order, texts quoted
+// for the filter with "%" around, dates as dd.mm.yyyy; nothing filled, no filter.
+TEST(FilterKnjigeTest, TheConditionsOfTheFilledFields) {
+    EXPECT_EQ(FilterKnjigeGostiju({}), QString());
+    UvjetiFiltraKnjige u;
+    u.knjigaOd = QDate(2026, 7, 1);
+    u.knjigaDo = QDate(2026, 7, 31);
+    u.naziv = QStringLiteral("Horvat");
+    u.ime = QStringLiteral(" Ana ");
+    u.prezime = QStringLiteral("O'Brien");
+    u.smjestajOd = QDate(2026, 1, 1);
+    u.smjestajDo = QDate(2026, 12, 31);
+    u.sobaID = QStringLiteral("9f1c0a52-0000-4000-8000-000000000101");
+    u.rezervacijeOd = QDate(2026, 3, 1);
+    u.rezervacijeDo = QDate(2026, 3, 2);
+    u.rezervacija = QStringLiteral("R-1");
+    u.boravakOd = QDate(2026, 7, 2);
+    u.boravakDo = QDate(2026, 7, 9);
+    u.bezEVisitorID = u.bezEVisitorPrijave = true;
+    EXPECT_EQ(
+        FilterKnjigeGostiju(u),
+        QStringLiteral("KnjigaGostijuDatum >= 01.07.2026 AND KnjigaGostijuDatum <= 31.07.2026 AND "
+                       "OrganizacijskaJedinica LIKE '%Horvat%' AND Ime LIKE '%Ana%' AND Prezime LIKE "
+                       "'%O''Brien%' AND SmjestajOdDatuma >= 01.01.2026 AND SmjestajDoDatuma <= 31.12.2026 "
+                       "AND PoslovniPartnerID = '9f1c0a52-0000-4000-8000-000000000101' AND "
+                       "DatumRezervacije >= 01.03.2026 AND DatumRezervacije <= 02.03.2026 AND Rezervacija "
+                       "LIKE '%R-1%' AND BoravakOdDatuma >= 02.07.2026 AND BoravakDoDatuma <= 09.07.2026 AND "
+                       "eVisitorID = NULL AND eVisitorDatumVrijemePrijave = NULL"));
+    UvjetiFiltraKnjige v;
+    v.bezEVisitorPrijave = true;
+    EXPECT_EQ(FilterKnjigeGostiju(v), QStringLiteral("eVisitorDatumVrijemePrijave = NULL"));
 }
 
 TEST(SlikaStatusaTest, APictureIsTakenIntoTheIconFolderUnlessItsNameHasDiacritics) {
@@ -374,12 +432,75 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
                  "', 'Čista " + oznaka + "', 0)");
     TfrmRecepcijaIspisStatusiSmjestajnihJedinica druga(nullptr, *h.recepcioner);
     druga.RunCreate();
+    // While the report reads its rooms the shared progress window says so, and closes after.
+    struct Napredak : QObject {
+        QStringList prikazano;
+        QList<QPointer<QWidget>> prozori;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (auto* p = e->type() == QEvent::Show ? qobject_cast<framework::TfrmProgress*>(o) : nullptr) {
+                prikazano << p->windowTitle() + " / " + p->Label1->text();
+                prozori << p;
+            }
+            return false;
+        }
+    } napredak;
+    qApp->installEventFilter(&napredak);
     druga.lePoslovniPartneriStatusiNaziv->setCurrentIndex(
         druga.lePoslovniPartneriStatusiNaziv->findText(QStringLiteral("Čista ") + oznaka));
     druga.rbStatusiJedan->setChecked(true);
     druga.NapuniSobe();
     EXPECT_EQ(druga.chklbStatusiSmjestajnihJedinica->count(), 0);
     druga.btnPrikazi->click();
+    qApp->removeEventFilter(&napredak);
     EXPECT_EQ(dijalozi.lastText(),
               QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
+    EXPECT_EQ(napredak.prikazano,
+              QStringList{QStringLiteral("Ispis statusa smještajnih jedinica / Dohvat podataka...")});
+    for (const auto& p : napredak.prozori)
+        EXPECT_TRUE(!p || !p->isVisible());
+}
+
+// The guest-book printout and the occupancy grid open on the week before to four weeks after
+// today, and their six buttons set the period: today, yesterday, this year, last year up to
+// today's day, last month, and the whole years of the user's sales posting period.
+TEST_F(Forme, TheReportsPeriodButtonsSetTheirDates) {
+    const QString login = h.recepcioner->Params().User;
+    const QString korisnik = "(SELECT uid FROM sysusers WHERE login = " + lit(login) + " LIMIT 1)";
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjePostavke (UserID) SELECT " + korisnik +
+        " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE UserID = " + korisnik + ")");
+    testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET KnjizenjeOdDatuma = '2024-03-01', "
+                                     "KnjizenjeDoDatuma = '2025-06-30' WHERE UserID = " +
+                                     korisnik);
+    const QDate danas = QDate::currentDate();
+    const QDate prviOvog(danas.year(), danas.month(), 1);
+    struct Slucaj {
+        const char* gumb;
+        QDate od, do_;
+    };
+    const Slucaj slucajevi[] = {
+        {"btnDatumDanasnji", danas, danas},
+        {"btnDatumJucerasnji", danas.addDays(-1), danas.addDays(-1)},
+        {"btnDatumGodinaTekuca", QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)},
+        {"btnDatumProslaGodina", QDate(danas.year() - 1, 1, 1), danas.addYears(-1)},
+        {"btnDatumProsliMjesec", prviOvog.addMonths(-1), prviOvog.addDays(-1)},
+        {"btnDatumGodinaKnjizenja", QDate(2024, 1, 1), QDate(2025, 12, 31)}};
+    TfrmRecepcijaIspisKnjigaGostiju knjiga(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    TfrmRecepcijaIspisPregledSmjestaja popunjenost(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    const std::pair<QWidget*, std::pair<framework::TKWDateEdit*, framework::TKWDateEdit*>> prozori[] = {
+        {&knjiga, {knjiga.meOdDatuma, knjiga.meDoDatuma}},
+        {&popunjenost, {popunjenost.meOdDatuma, popunjenost.meDoDatuma}}};
+    for (const auto& [prozor, datumi] : prozori) {
+        SCOPED_TRACE(prozor->windowTitle().toStdString());
+        EXPECT_EQ(datumi.first->Date().toDate(), danas.addDays(-7));
+        EXPECT_EQ(datumi.second->Date().toDate(), danas.addDays(28));
+        for (const Slucaj& s : slucajevi) {
+            SCOPED_TRACE(s.gumb);
+            auto* b = prozor->findChild<QPushButton*>(QString::fromLatin1(s.gumb));
+            ASSERT_NE(b, nullptr);
+            b->click();
+            EXPECT_EQ(datumi.first->Date().toDate(), s.od);
+            EXPECT_EQ(datumi.second->Date().toDate(), s.do_);
+        }
+    }
 }

@@ -1,13 +1,18 @@
 // A family's stay from reservation to bill, as the receptionist works it: the reservation and the
 // check-ins through the reception's routines, an extra through the sales routine, the check-outs,
 // and the bill with its nights across two price-list seasons, the tourist tax by age, the advance
-// and the extras; the offer, the refusals, and the accommodation rules of a single stay. Every
-// expected amount is worked by hand in the comments.
+// and the extras, closed, printed and posted into the ledger; the offer, the refusals, and the
+// accommodation rules of a single stay. Every expected amount is worked by hand in the comments.
 #include "reception/tests/Recepcija.h"
 
 #include "documents/PravilaZaglavljaProdaje.h"
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
+#include "ledger/automatsko/Modul.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -18,9 +23,12 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <tuple>
 
 using namespace reception;
@@ -234,6 +242,28 @@ protected:
         return z;
     }
 
+    // The Horvat family's five nights 28.6.-3.7.2026 in room 101 with 10 % off: the total typed on
+    // the reservation is (3 x 80 + 2 x 120) x 0,9 = 432,00; an advance of 100,00 was paid. Checked
+    // in and out, with the room's minibar, and billed with all of it.
+    struct RacunObitelji {
+        QString rez, extra;
+        QStringList gosti;
+        ZahtjevRacuna z;
+        NapravljeniRacunRecepcije b;
+    };
+    RacunObitelji racunObitelji() {
+        RacunObitelji o;
+        o.rez = rezervacija(h.soba101, QDate(2026, 6, 28), QDate(2026, 7, 3), 4, "0", "432", "10", "100");
+        o.gosti = obitelj(o.rez, QDateTime(QDate(2026, 6, 28), QTime(14, 0)));
+        o.extra = minibarSobe(h.soba101, o.rez);
+        o.z = zahtjev(h.soba101, o.rez);
+        o.z.smjestaji = {o.rez};
+        o.z.odjave = o.gosti;
+        o.z.dodatno = {o.extra};
+        o.b = NapraviRacun(r(), o.z);
+        return o;
+    }
+
     struct Redak {
         QString roba;
         double q, c, r, i;
@@ -261,20 +291,13 @@ protected:
 } // namespace
 
 TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
-    // Five nights 28.6.-3.7.2026 in room 101 with 10 % off; the total typed on the reservation is
-    // (3 x 80 + 2 x 120) x 0,9 = 432,00; an advance of 100,00 was paid.
-    const QString rez =
-        rezervacija(h.soba101, QDate(2026, 6, 28), QDate(2026, 7, 3), 4, "0", "432", "10", "100");
-    const QStringList gosti = obitelj(rez, QDateTime(QDate(2026, 6, 28), QTime(14, 0)));
+    const RacunObitelji o = racunObitelji();
+    const QString &rez = o.rez, &extra = o.extra;
+    const QStringList& gosti = o.gosti;
+    const ZahtjevRacuna& z = o.z;
+    const NapravljeniRacunRecepcije& b = o.b;
     ASSERT_EQ(gosti.size(), 4);
     ASSERT_EQ(gosti[0], rez);
-    const QString extra = minibarSobe(h.soba101, rez);
-
-    ZahtjevRacuna z = zahtjev(h.soba101, rez);
-    z.smjestaji = {rez};
-    z.odjave = gosti;
-    z.dodatno = {extra};
-    const NapravljeniRacunRecepcije b = NapraviRacun(r(), z);
     const QString soba = h.naziv(h.soba101);
 
     // Nights: 28., 29., 30.6. at 80,00 and 1., 2.7. at 120,00, each less 10 %: 216,00 + 216,00.
@@ -422,6 +445,107 @@ TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
               "1");
 }
 
+TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
+    const RacunObitelji o = racunObitelji();
+    sales::PravilaZaglavljaProdaje(r()).GenerirajFiskalniBroj(o.b.id,
+                                                              QDateTime(QDate(2026, 7, 3), QTime(10, 30)));
+    ASSERT_TRUE(framework::StatusiKnjizenja(r()).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"),
+                                                               o.b.id, QStringLiteral("Z")));
+
+    // The accountant who posts the closed bills: a program user with the ledger's writes and its
+    // posting period open.
+    static std::unique_ptr<ado::TADOConnection> knjigovodja = [] {
+        const QString ime = QStringLiteral("knjigovodja_recepcije");
+        auto c = testsupport::vezaNovogKorisnika(ime, QStringLiteral("Knjige.2026"));
+        for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Financijsko knjigovodstvo"),
+                                                 QString::fromLatin1(pravo));
+        testsupport::postaviRazdobljeKnjizenja(*c);
+        return c;
+    }();
+    // The chart, the sides and the statuses a new database takes from its initial data.
+    for (const char* v : {"Analitički", "Sintetički"})
+        db().Execute(
+            QStringLiteral("INSERT INTO VrsteKonta (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
+                           "VrsteKonta WHERE Naziv = '%1')")
+                .arg(QString::fromUtf8(v)));
+    for (const char* v : {"Dugovna", "Potražna"})
+        db().Execute(QStringLiteral("INSERT INTO Strane (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
+                                    "Strane WHERE Naziv = '%1')")
+                         .arg(QString::fromUtf8(v)));
+    db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'K', 'Knjiženo' WHERE NOT EXISTS "
+                 "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'K')");
+    db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) SELECT 'A', 'Automatski' WHERE NOT EXISTS "
+                 "(SELECT 1 FROM FinancijskoStatusi WHERE Oznaka = 'A')");
+    const auto konto = [&](const char* broj, const char* vrsta) {
+        return novi(QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT '%1-%2', "
+                                   "'Konto %1', ID FROM VrsteKonta WHERE Naziv = '%3' LIMIT 1")
+                        .arg(QLatin1String(broj), h.ro.left(8), QString::fromUtf8(vrsta)));
+    };
+    const QString kupac = konto("1200", "Analitički"), nulta = konto("7510", "Sintetički"),
+                  prihod = konto("7500", "Sintetički"), pdv = konto("2400", "Sintetički");
+    const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
+    const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
+    // The bill kind's rules as the kinds' register keeps them: the customer debit, revenue at 0 %
+    // on 7510, the other revenue on 7500, VAT on 2400, all credit.
+    QStringList pravila = {
+        "KnjizenjeDokumentID = " +
+            lit(novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi " +
+                     h.ro.left(8) + "')")),
+        "KnjizenjeOpis = 'IR '",
+        "KnjizenjeKnjigaIRAID = " +
+            lit(novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA " + h.ro.left(8) + "')")),
+        "KnjizenjeUkupanIznosKontoID = " + lit(kupac), "KnjizenjeUkupanIznosStranaID = " + lit(d)};
+    for (const char* g : {"Proizvodi", "Ostalo"})
+        for (const char* x : {"Prihod0", "Prihod10", "Prihod22", "Prihod23", "PDV10", "PDV22", "PDV23",
+                              "PovratnaNaknada", "PorezNaPotrosnju"}) {
+            const QString slot = QStringLiteral("Knjizenje") + QLatin1String(g) + QLatin1String(x);
+            const QString k = QLatin1String(x).startsWith(QLatin1String("PDV")) ? pdv
+                              : QLatin1String(x) == QLatin1String("Prihod0")    ? nulta
+                                                                                : prihod;
+            pravila << slot + "KontoID = " + lit(k) << slot + "StranaID = " + lit(p);
+        }
+    db().Execute("UPDATE FakturiranjeDokumenti SET " + pravila.join(", ") + " WHERE ID = " + lit(racuni));
+
+    // The sales window's posting command, through the ledger's posting service over the session.
+    auto& kuke = framework::shellHooks();
+    ado::TADOConnection* prije = kuke.connMain;
+    kuke.connMain = knjigovodja.get();
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
+        return stupac == QLatin1String("ID") ? h.ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("knjigovodja_recepcije"); };
+    framework::FormRegistry registar;
+    ledger::automatsko::registriraj(registar);
+    const int proknjizeno =
+        funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune(o.b.id, racuni, false, {}, {}, false);
+    kuke.connMain = prije;
+    testsupport::postaviNeutralneKuke();
+    EXPECT_EQ(proknjizeno, 1);
+
+    // The customer owes the bill's 366,75. The nights 432,00, the tourist tax 18,75 and the
+    // advance returned -100,00 carry no VAT: 350,75 on 7510. The minibar's 6,00 and the laundry's
+    // 10,00 hold 25 % VAT: bases 4,80 + 8,00 = 12,80, VAT 1,20 + 2,00 = 3,20.
+    EXPECT_EQ(
+        tekst("SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+              "s.Potrazni::numeric(19,2), ', ' ORDER BY s.RedniBroj) || ' | ' || "
+              "(SELECT sk.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = "
+              "z.StatusKnjizenjaID WHERE z.ID = f.FakturiranjeZaglavljeID) || ' ' || fs.Oznaka FROM "
+              "FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
+              "JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID JOIN FinancijskoStavke s ON "
+              "s.ZaglavljeID = t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID "
+              "= " +
+              lit(o.b.id) + " GROUP BY f.FakturiranjeZaglavljeID, fs.Oznaka"),
+        "1200 366.75 0.00, 7510 0.00 350.75, 7500 0.00 12.80, 2400 0.00 3.20 | K A");
+    // Its row in the output-VAT book holds the bill's total.
+    EXPECT_EQ(
+        tekst("SELECT i.UkupanIznos::numeric(19,2) FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke "
+              "s ON s.ZaglavljeID = f.FinancijskoZaglavljeID JOIN FinancijskoIRA i ON i.StavkaID = s.ID "
+              "WHERE f.FakturiranjeZaglavljeID = " +
+              lit(o.b.id)),
+        "366.75");
+}
+
 TEST_F(Racuni, AnOfferFromAReservationLeavesTheStayUnbilled) {
     // Room 102 has no price list: 4 nights at the reservation's 65,00 less 5 % is 247,00.
     const QString rez =
@@ -511,6 +635,48 @@ TEST_F(Racuni, ARoomSharedInHalvesBillsEachGuestHalfTheListsPrice) {
         EXPECT_DOUBLE_EQ(l[1].i, 60.00);
         EXPECT_TRUE(l[0].opis.endsWith(QStringLiteral("plaća %: 50"))) << l[0].opis.toStdString();
     }
+}
+
+TEST_F(Racuni, NightsNoPriceListHoldsTakeTheUnitPriceOrRefuseTheBill) {
+    // Room 101's lists end on 31.8.: of the nights 30.8.-1.9. two are at 120,00 and the night of
+    // 1.9. has no list. With a unit price of 100,00 that night is billed at it: 240,00 + 100,00.
+    const QString s =
+        rezervacija(h.soba101, QDate(2026, 8, 30), QDate(2026, 9, 2), 1, "100", "340", "0", "0");
+    ZahtjevRacuna z = zahtjev(h.soba101, s);
+    z.smjestaji = {s};
+    const QList<Redak> l = retci(NapraviRacun(r(), z).id);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_DOUBLE_EQ(l[0].q, 2);
+    EXPECT_DOUBLE_EQ(l[0].c, 120);
+    EXPECT_DOUBLE_EQ(l[1].q, 1);
+    EXPECT_DOUBLE_EQ(l[1].c, 100);
+    EXPECT_DOUBLE_EQ(l[1].i, 100.00);
+
+    // Without a unit price the night would be billed at nothing: the bill is refused, naming the
+    // guest, the room and the nights, and nothing is written.
+    const QString bez =
+        rezervacija(h.soba102, QDate(2026, 8, 30), QDate(2026, 9, 2), 1, "0", "340", "0", "0");
+    db().Execute("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, RobaID, "
+                 "CijenaSPDV) "
+                 "SELECT s.ZaglavljeID, 2, " +
+                 lit(h.soba102) +
+                 ", s.RobaID, s.CijenaSPDV FROM FakturiranjeCjenikStavke s WHERE s.PoslovniPartnerID = " +
+                 lit(h.soba101));
+    z = zahtjev(h.soba102, bez);
+    z.smjestaji = {bez};
+    try {
+        NapraviRacun(r(), z);
+        ADD_FAILURE() << "a night without a price was billed";
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_EQ(e.poruka(), "Ne možete nastaviti iz ovih razloga:\r\n- Ivan Horvat, " + h.naziv(h.soba102) +
+                                  ": nema cjenika smještaja za noćenja 01.09.2026 - 02.09.2026, a smještaj "
+                                  "nema jediničnu cijenu.\r\n");
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(h.soba102)),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(bez) +
+                    " AND RacunSmjestajStavkaID IS NULL"),
+              "1");
 }
 
 TEST_F(Racuni, NothingSelectedOrNoHeaderDataIsRefused) {
