@@ -275,8 +275,13 @@ void TfrmFTPPrijenos::prenesiJedan(const TPrijenos& p) {
                 throw EPrijenos(QStringLiteral("Preuzetu datoteku nije moguće zapisati: ") + e.detail());
             const bool prekid =
                 e.kind() == netio::NetErrorKind::Dropped || e.kind() == netio::NetErrorKind::Timeout;
-            if (!prekid || pokusaj >= BrojPokusaja)
+            if (!prekid || pokusaj >= BrojPokusaja) {
+                // A download given up is no file to read: its part goes (the first attempt of a
+                // later run starts the file again anyway).
+                if (!upload)
+                    QFile::remove(p.DatotekaLokalno);
                 throw;
+            }
             // The connection broke off: connect again and continue where the file ends.
             IdFTP1.Disconnect();
             IdFTP1Status(QStringLiteral("Spajam se"));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 
 namespace razmjena {
 
@@ -109,9 +110,14 @@ bool PreuzmiFTP(QWidget* owner, const QString& mapa, const QString& datoteka, QS
     } catch (const std::exception&) {
         return false;
     }
+    // Only a package this run brought is read: a run that stopped before it (the login refused,
+    // the server out of reach) leaves the package of an earlier download in the folder.
+    const bool doslo = ftp.Preneseno.contains(datoteka);
     if (razlog)
-        *razlog = ftp.PreskocenaGreska;
-    return ftp.PreskocenaGreska.isEmpty() && QFileInfo(QDir(mapa).filePath(datoteka)).isFile();
+        *razlog = !ftp.PreskocenaGreska.isEmpty() ? ftp.PreskocenaGreska
+                  : doslo                         ? QString()
+                                                  : ftp.labGreska->text();
+    return doslo && QFileInfo(QDir(mapa).filePath(datoteka)).isFile();
 }
 
 } // namespace razmjena

@@ -119,10 +119,18 @@ void UpisiAktivnostWeba(ado::TADOConnection& conn, const WebApiPostavke& p, cons
     }
 }
 
+namespace {
+// A text column holds no zero character, and the scrambling gives a zero byte wherever a byte of
+// the password is the complement of the key's byte ("š" against 'e'): that byte is kept as the
+// symbol for null, which neither stored form has otherwise.
+constexpr char16_t kNultiBajt = 0x2400;
+} // namespace
+
 QString SifrirajLozinkuFtp(const QString& lozinka) {
     if (lozinka.isEmpty())
         return {};
-    return rtl::fromWindows1250(shell::SifrirajTekst(rtl::toWindows1250(lozinka)));
+    return rtl::fromWindows1250(shell::SifrirajTekst(rtl::toWindows1250(lozinka)))
+        .replace(QChar(0), QChar(kNultiBajt));
 }
 
 QString DesifrirajLozinkuFtp(const QString& pohranjeno) {
@@ -133,6 +141,10 @@ QString DesifrirajLozinkuFtp(const QString& pohranjeno) {
     QByteArray bajtovi;
     bajtovi.reserve(pohranjeno.size());
     for (const QChar z : pohranjeno) {
+        if (z == QChar(kNultiBajt)) {
+            bajtovi += '\0';
+            continue;
+        }
         const QByteArray b = rtl::toWindows1250(QStringView(&z, 1));
         bajtovi +=
             b != "?" || z == u'?' || z.unicode() > 0xFF ? b : QByteArray(1, static_cast<char>(z.unicode()));

@@ -43,8 +43,9 @@ struct WebApiPostavke {
 QString StupciWebApi(ado::TADOConnection& conn);
 WebApiPostavke UcitajWebApiPostavke(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
 // The stored form of the FTP password: its 8-bit text in the code page (windows-1250), scrambled,
-// as text of the code page again; empty stays empty. Back from the stored form likewise; a row
-// stored as Latin-1 text of the scrambled bytes reads the same.
+// as text of the code page again (a zero byte as U+2400, the symbol for null); empty stays empty.
+// Back from the stored form likewise; a row stored as Latin-1 text of the scrambled bytes reads the
+// same.
 QString SifrirajLozinkuFtp(const QString& lozinka);
 QString DesifrirajLozinkuFtp(const QString& pohranjeno);
 

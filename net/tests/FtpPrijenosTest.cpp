@@ -113,6 +113,8 @@ TEST_F(FtpPrijenos, ResumesAfterADroppedConnection) {
     EXPECT_FALSE(f->Prenesi());
     EXPECT_EQ(f->labGreska->text(), "Veza s poslužiteljem 127.0.0.1 prekinuta je prije kraja odgovora.");
     EXPECT_EQ(f->labStanje->text(), "Prijenos je prekinut zbog greške");
+    // The part that came before the break is not left for a reader to take as the file.
+    EXPECT_FALSE(QFileInfo::exists(lok("prekid-opet.bin")));
 }
 
 TEST_F(FtpPrijenos, FailuresStopTheQueueWithTheirHint) {

@@ -398,6 +398,40 @@ TEST_F(RazmjenaFakturiranja, ThePackageGoesByTheTransferServerAndComesBackFromIt
               QString::fromUtf8("Nije uspjelo raspakiranje podataka.\r\nDatoteka ") + ime +
                   QString::fromUtf8(" na poslužitelju veća je od 1024 MB i nije preuzeta."));
     EXPECT_LT(QFileInfo(odredisna.path() + "/izvjestaji/" + ime).size(), 1024LL * 1024 * 1024);
+
+    // A server that refuses the login brings nothing either: the package kept from the first
+    // download is not read in its place (it would bring the lost item back), and the clerk reads
+    // why. The transfer window stays open with its error until the clerk closes it.
+    ASSERT_TRUE(QFile::exists(odredisna.path() + "/izvjestaji/" + ime));
+    b->owner().Execute("DELETE FROM FakturiranjeStavke WHERE RedniBroj = 2 AND Opis = 'stavka'");
+    const QStringList bezStavke = dokumenti(*b->knjigovoda);
+    ASSERT_NE(bezStavke, dokumenti2026());
+    {
+        QFile ini(izvorna.path() + "/postavke.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[FTPPrijenos]\nHost=127.0.0.1\nPort=%1\nUsername=prijenos\nPassword=%2\n"
+                                 "Passive=1\n")
+                      .arg(ftp.port())
+                      .arg(shell::sakrijLozinkuZaPostavke("Kriva-1"))
+                      .toUtf8());
+    }
+    QString greskaPrijenosa;
+    dijalozi.onShownDialog([&greskaPrijenosa](QDialog& d) {
+        auto& f = static_cast<net::TfrmFTPPrijenos&>(d);
+        testsupport::posluzujDok(
+            [&f] { return f.labStanje->text() == QString::fromUtf8("Prijenos je prekinut zbog greške"); },
+            10000);
+        greskaPrijenosa = f.labGreska->text();
+        f.btnZatvori->click();
+    });
+    pu = new razmjena::TfrmFakturiranjeUvozPodataka(nullptr, *b->knjigovoda, roB, odredisna.path());
+    pu->RunCreate();
+    pu->show();
+    pu->btnPrikazi->click();
+    EXPECT_FALSE(greskaPrijenosa.isEmpty());
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("Nije uspjelo raspakiranje podataka.\r\n") + greskaPrijenosa);
+    EXPECT_EQ(dokumenti(*b->knjigovoda), bezStavke);
 }
 
 // A unit without its code stops the export, named once: by its name, or, with no name either,

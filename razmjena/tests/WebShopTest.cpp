@@ -719,6 +719,45 @@ TEST_F(WebShop, TheFtpPasswordKeepsItsCroatianLettersAndReadsOlderRows) {
     testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
 }
 
+// A password whose scrambled bytes hold a zero byte keeps every character: "šifra" is 9A in the
+// code page, and the key's second character 'e' (65) turns it into 9A ^ ~65 = 00, which a text
+// column cannot hold. The row keeps one stored character per character of the password, and the
+// password reads back whole through the form and the transfer's settings.
+TEST_F(WebShop, APasswordWhoseScramblingHoldsAZeroByteIsKeptWhole) {
+    const QString lozinka = QString::fromUtf8("šifra-7");
+    ASSERT_EQ(shell::SifrirajTekst("\x9A").at(0), '\0') << "the default key";
+    testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
+    {
+        razmjena::TfrmPostavkeWebAPI f(nullptr, ro);
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active());
+        f.qMain->Insert();
+        f.rbDravik->setChecked(true);
+        f.rbNacinPrijenosaFTP->setChecked(true);
+        f.qMain->FieldByName("ftpUpload_URL").SetAsString("ftp.primjer.hr");
+        f.qMain->FieldByName("ftpUpload_User").SetAsString("web");
+        f.qMain->FieldByName("ftpUpload_Port").SetAsInteger(21);
+        f.edtFtpUpload_Pass->setText(lozinka);
+        dijalozi.answer(QMessageBox::Yes, "spremiti");
+        f.qMain->Post();
+    }
+    const QString pohranjeno =
+        testsupport::connMain()
+            .ExecuteScalar("SELECT ftpUpload_Pass FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .toString();
+    EXPECT_EQ(pohranjeno.size(), 7);
+    EXPECT_FALSE(pohranjeno.contains(QStringLiteral("ifra"))) << "kept scrambled";
+    EXPECT_EQ(razmjena::UcitajWebApiPostavke(testsupport::connMain(), ro).ftpUpload_Pass, lozinka);
+    {
+        razmjena::TfrmPostavkeWebAPI f(nullptr, ro);
+        f.RunCreate();
+        f.show();
+        EXPECT_EQ(f.edtFtpUpload_Pass->text(), lozinka);
+    }
+    testsupport::connOwner().Execute("DELETE FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro));
+}
+
 // The help of the automatic work's switch names the settings file the program runs with, for
 // the login "sa"; every other user is sent to the support.
 TEST_F(WebShop, TheSwitchHelpNamesTheSettingsFileInUse) {
