@@ -250,7 +250,9 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
     // its buyer, or the buyer's details and then the receipt given him), so the merge never waits
     // for one while it holds the other: it waits for the rows that point to the records while it
     // holds nothing else of theirs, then takes the records and those rows come since without
-    // waiting; where another transaction holds one of them it lets everything go and begins again.
+    // waiting; where another transaction holds one of them, or the server ends a wait of the
+    // first part (rows of two places, held by a workstation in the other order), it lets
+    // everything go and begins again.
     constexpr int kPokusaja = 25;
     for (int pokusaj = 1;; ++pokusaj) {
         conn.BeginTrans();
@@ -262,7 +264,9 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
             zakljucajRedove(" NOWAIT");
             break;
         } catch (const ado::EDatabaseError& e) {
-            if (e.sqlState() != "55P03")
+            // 55P03: a NOWAIT lock held elsewhere; 40P01: the server ended this attempt, waiting
+            // for a row while a workstation that holds it waits for one taken here.
+            if (e.sqlState() != "55P03" && e.sqlState() != "40P01")
                 return odustani(e.message() + "\r\n\r\nSpajanje nije obavljeno, podaci nisu promijenjeni.");
             conn.RollbackTrans();
             if (pokusaj == kPokusaja)

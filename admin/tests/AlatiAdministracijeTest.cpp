@@ -1195,3 +1195,66 @@ TEST_F(AlatiAdministracije, MergeAndAWorkstationHoldingAReceiptAndItsPartnerBoth
         EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(partner)), 0);
     }
 }
+
+// A workstation holds a receipt of the partner being merged away and, while the merge waits for
+// it, writes the partner's invoice, which the merge took first: the two wait for each other and
+// the server ends the merge's attempt. The merge lets everything go and begins again, so both
+// finish: the workstation's changes kept, the receipt and the invoice moved to the survivor.
+TEST_F(AlatiAdministracije, MergeBeginsAgainWhenTheServerEndsItForAWorkstationWaitingOnIt) {
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString kapa =
+        vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Kapa') RETURNING ID")
+            .toString();
+    const QString racun = conn()
+                              .ExecuteScalar("SELECT ID FROM POSBlagajnaZaglavlja WHERE FisJIR IS NULL AND "
+                                             "PoslovniPartnerID IS NOT NULL ORDER BY Broj DESC LIMIT 1")
+                              .toString();
+    ASSERT_FALSE(racun.isEmpty());
+    vlasnik.Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = " + lit(kapa) +
+                    " WHERE ID = " + lit(racun));
+    const QString faktura =
+        vlasnik
+            .ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, PoslovniPartnerID) "
+                           "VALUES (" +
+                           lit(f.ro) + ", '2026-05-04', " + lit(kapa) + ") RETURNING ID")
+            .toString();
+    const auto pospremi = qScopeGuard([&vlasnik, faktura] {
+        vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(faktura));
+    });
+    ado::TADOConnection blagajna;
+    blagajna.Open(testsupport::suiteParams());
+    blagajna.BeginTrans();
+    blagajna.Execute("UPDATE POSBlagajnaZaglavlja SET BrojPratecegDokumenta = 78 WHERE ID = " + lit(racun));
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pid = conn().ExecuteScalar("SELECT pg_backend_pid()").toString();
+    QString greska, greskaBlagajne;
+    const int cekali = testsupport::pustiKadCeka(
+        nadzor, "pid = " + pid,
+        [&] {
+            try {
+                blagajna.Execute("UPDATE FakturiranjeZaglavlja SET Napomena = 'Blagajna' WHERE ID = " +
+                                 lit(faktura));
+                blagajna.CommitTrans();
+            } catch (const std::exception& e) {
+                greskaBlagajne = ado::messageOf(e);
+            }
+        },
+        [&] { greska = spojiPartnere(conn(), f.alfa, {f.alfa, kapa}, true); });
+    EXPECT_EQ(cekali, 1);
+    EXPECT_EQ(greskaBlagajne.toStdString(), "");
+    EXPECT_EQ(greska.toStdString(), "");
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT PoslovniPartnerID::text || ' ' || BrojPratecegDokumenta FROM "
+                                 "POSBlagajnaZaglavlja WHERE ID = " +
+                                 lit(racun))
+                  .toString(),
+              f.alfa + " 78");
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT PoslovniPartnerID::text || ' ' || Napomena FROM FakturiranjeZaglavlja "
+                                 "WHERE ID = " +
+                                 lit(faktura))
+                  .toString(),
+              f.alfa + " Blagajna");
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(kapa)), 0);
+}
