@@ -1066,10 +1066,18 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
         nekopirani << s(stupac);
     // A source whose document cannot be written whole is told and left for a later run; the
     // others go on.
-    const auto obrisi = [&conn](const QString& novi) {
-        for (const char* sql : {"DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = CAST(:novi AS uuid)",
-                                "DELETE FROM FakturiranjeZaglavlja WHERE ID = CAST(:novi AS uuid)"})
-            Izvrsi(conn, s(sql), {{QStringLiteral("novi"), novi}});
+    // A document that cannot be removed again takes the whole stage back, with its cause told.
+    const auto obrisi = [&conn, &ishod](const QString& novi) {
+        try {
+            for (const char* sql :
+                 {"DELETE FROM ProizvodnjaZapisniciIzdatniceVeze WHERE IzdatnicaID = CAST(:novi AS uuid)",
+                  "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = CAST(:novi AS uuid)",
+                  "DELETE FROM FakturiranjeZaglavlja WHERE ID = CAST(:novi AS uuid)"})
+                Izvrsi(conn, s(sql), {{QStringLiteral("novi"), novi}});
+        } catch (const std::exception& e) {
+            throw std::runtime_error(
+                (ishod.greske.last() + QStringLiteral("\r\n\r\n") + ado::messageOf(e)).toStdString());
+        }
     };
     for (const RedUpita& i : izvori) {
         const QDate dan = dt(i, "datum");
@@ -1107,19 +1115,25 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
             obrisi(novi);
             continue;
         }
-        // The generated status after the items (a document of that status keeps its lines), then the
-        // link that keeps the source from being taken again; without the link the document goes, so a
-        // later run does not write it twice.
+        // The link that keeps the source from being taken again; without the link the document goes,
+        // so a later run does not write it twice. Then the generated status (a document of that
+        // status keeps its lines, so it comes last: before it the document can still be removed).
         try {
-            if (!status.isEmpty())
-                framework::StatusiKnjizenja(conn).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), novi,
-                                                                QStringLiteral("A"));
             Izvrsi(conn,
                    QStringLiteral("INSERT INTO ProizvodnjaZapisniciIzdatniceVeze (ZapisnikID, IzdatnicaID) "
                                   "VALUES (CAST(:izvor AS uuid), CAST(:novi AS uuid))"),
                    {{QStringLiteral("izvor"), tx(i, "id")}, {QStringLiteral("novi"), novi}});
         } catch (const std::exception& e) {
             greska(QStringLiteral("Neuspjelo ažuriranje zapisnika!"), e);
+            obrisi(novi);
+            continue;
+        }
+        try {
+            if (!status.isEmpty())
+                framework::StatusiKnjizenja(conn).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), novi,
+                                                                QStringLiteral("A"));
+        } catch (const std::exception& e) {
+            greska(QStringLiteral("Neuspio upis zaglavlja dokumenta."), e);
             obrisi(novi);
             continue;
         }

@@ -2107,3 +2107,44 @@ TEST_F(Prirast, TheGrowthWindowTellsTheDeliveryNoteAndFeedIssueStages) {
     EXPECT_FALSE(ZapisNapretka::otvoren());
     EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
 }
+
+// The clerk may not write the link that marks a sale as taken: the run tells so under the link's
+// own message and leaves no delivery note behind (it would be written again by the next run); with
+// the write given back, the next run writes the one note.
+TEST_F(Prirast, ADeliveryNoteWhoseLinkFailsIsRemovedAndTheNextRunWritesItOnce) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 1; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    {
+        struct Veze {
+            Veze() {
+                testsupport::connOwner().Execute(
+                    "REVOKE INSERT ON ProizvodnjaZapisniciIzdatniceVeze FROM welmo_program");
+            }
+            ~Veze() {
+                testsupport::connOwner().Execute(
+                    "GRANT INSERT ON ProizvodnjaZapisniciIzdatniceVeze TO welmo_program");
+            }
+        } veze;
+        seam.clear();
+        f->btnPrikazi->click();
+    }
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    ASSERT_EQ(poruke.size(), 2) << poruke.join(" | ").toStdString();
+    EXPECT_TRUE(poruke[0].startsWith(QString::fromUtf8("Neuspjelo ažuriranje zapisnika!\r\n\r\n")))
+        << poruke[0].toStdString();
+    EXPECT_EQ(poruke[1], "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(predatnica)),
+              "0");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(stavke(predatnica, "s.UlaznaKolicina"), "t 300.0000");
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze v JOIN FakturiranjeZaglavlja n "
+                    "ON n.ID = v.IzdatnicaID WHERE n.DokumentFakturiranjaID = " +
+                    lit(predatnica)),
+              "1");
+}
