@@ -315,6 +315,27 @@ TEST_F(KnjigeObrtnika, APartnerEnteredWhileTheBookIsOpenIsOfferedAtTheNextRow) {
     f->Odustani();
 }
 
+// The EU book of incoming invoices sums its entry while it is typed: the goods' and the services'
+// bases and input VAT, each rate's, and all of them.
+TEST_F(KnjigeObrtnika, TheEUBookOfIncomingInvoicesSumsItsEntry) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt 2", "Ulazni računi", "2200", {"KnjigaEU"});
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacunaEU", "T URA EU obrt 2");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("10.03.2026"));
+    upisi(f->edtDatumDokumenta, QStringLiteral("10.03.2026"));
+    upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("800,00"));
+    upisi(f->edtIznosi.at("Osnovica25_Usluge"), QStringLiteral("100,00"));
+    upisi(f->edtIznosi.at("Osnovica5"), QStringLiteral("40,00"));
+    // By hand: goods 800,00 + 40,00 with 200,00 + 2,00 VAT; services 100,00 with 25,00; at 25 %
+    // 800 + 200 + 100 + 25 = 1.125,00, at 5 % 42,00; all 1.167,00.
+    EXPECT_EQ(
+        f->lblUkupnoEU->text(),
+        "Osnovica: 840,00   Pretporez može se odbiti: 202,00   Pretporez ne može se odbiti: 0,00   "
+        "(usluge: 100,00 / 25,00 / 0,00)\n25%: 1.125,00   10%/13%: 0,00   5%: 42,00   UKUPNO: 1.167,00");
+    f->Odustani();
+}
+
 TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA domaća obrt", "Ulazni računi", "2200");
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt", "Ulazni računi", "2200", {"KnjigaEU"});
