@@ -992,9 +992,18 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u,
         placanjeID = stavkaID;
     });
     // Matched with the invoice it pays, a paid R2 invoice then moves its VAT when the settings
-    // ask for it.
-    if (!Kljuc(u.RacunID).isEmpty())
-        ZatvaranjeRacuna(conn_).PlaceniR2(ro_, placanjeID, Kljuc(u.RacunID), dug + pot, obavijest);
+    // ask for it. The row is saved by now: a posting that fails is told, not thrown, so that the
+    // entry is not left open to save the same payment again.
+    if (!Kljuc(u.RacunID).isEmpty()) {
+        try {
+            ZatvaranjeRacuna(conn_).PlaceniR2(ro_, placanjeID, Kljuc(u.RacunID), dug + pot, obavijest);
+        } catch (const std::exception& e) {
+            if (obavijest)
+                obavijest(QStringLiteral("Stavka je spremljena, ali PDV plaćenog R2 računa nije "
+                                         "proknjižen.\r\n\r\n") +
+                          QString::fromUtf8(e.what()));
+        }
+    }
     return id;
 }
 

@@ -172,9 +172,10 @@ public:
     int BrojPrimitka(const QString& dokumentID, const QDate& datum) const;
     QString ProvjeriPrimitak(const UnosPrimitka& u) const;
     // Saves the row into the document's voucher of its date and number (a new one when there is
-    // none), its item and its row, and matches the item with the invoice it pays (a paid R2
-    // invoice moves its VAT when the settings ask for it, telling what it lacks through obavijest);
-    // one transaction.
+    // none), its item and its row, and matches the item with the invoice it pays, in one
+    // transaction. Then a paid R2 invoice moves its VAT when the settings ask for it, in a
+    // transaction of its own: what it lacks, and its failure, are told through obavijest, and the
+    // saved row's key is returned all the same.
     QString SpremiPrimitak(const UnosPrimitka& u,
                            const std::function<void(const QString&)>& obavijest = {}) const;
 

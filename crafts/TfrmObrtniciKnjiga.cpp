@@ -376,7 +376,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
                     PostotakNeodbitnog(v, s, p);
                 for (const auto& [ime, edt] : edtIznosi)
                     postaviIznos(edt, v[ime]);
-                prikaziZbrojeve();
+                prikaziUkupnoEU();
             });
         }
         framework::On(qApp, &QApplication::focusChanged, this, [this, postotni] {
@@ -1014,6 +1014,37 @@ void TfrmObrtniciKnjiga::prikaziUkupnoEU() {
     prikaziZbrojeve();
     if (!lblUkupnoEU)
         return;
+    const auto iznos = [&](const QString& polje) {
+        const auto it = edtIznosi.find(polje);
+        return it == edtIznosi.end() ? rtl::Currency() : ProcitajIznos(it->second);
+    };
+    const auto f = [](rtl::Currency c) { return shell::FormatirajIznos(c, 2); };
+    if (opis_.vrsta == VrstaRetka::Ulazni) {
+        // An EU book of incoming invoices: the goods' and the services' bases and input VAT, each
+        // rate's, and all of them.
+        rtl::Currency dobra[3], usluge[3], stope[3], ukupno;
+        const int st[] = {25, 10, 5};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int u = 0; u < 2; ++u) {
+                    const QString polje =
+                        QStringList{QStringLiteral("Osnovica%1"), QStringLiteral("Pretporez%1MSO"),
+                                    QStringLiteral("Pretporez%1NMSO")}[j]
+                            .arg(st[i]) +
+                        (u ? QStringLiteral("_Usluge") : QString());
+                    const rtl::Currency x = iznos(polje);
+                    (u ? usluge : dobra)[j] += x;
+                    stope[i] += x;
+                    ukupno += x;
+                }
+        lblUkupnoEU->setText(
+            QStringLiteral("Osnovica: %1   Pretporez može se odbiti: %2   Pretporez ne može se odbiti: %3   "
+                           "(usluge: %4 / %5 / %6)\n25%: %7   10%/13%: %8   5%: %9   UKUPNO: %10")
+                .arg(f(dobra[0]), f(dobra[1]), f(dobra[2]), f(usluge[0]), f(usluge[1]), f(usluge[2]),
+                     f(stope[0]), f(stope[1]), f(stope[2]))
+                .arg(f(ukupno)));
+        return;
+    }
     rtl::Currency z;
     for (const char* c :
          {"TuzemniPrijenosPorezneObveze", "IsporukaDobaraUDrugimClanicamaEU", "IsporukaDobaraUnutarEU",

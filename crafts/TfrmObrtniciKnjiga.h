@@ -49,7 +49,9 @@ public:
     std::map<QString, QLineEdit*> edtIznosi;
     QLineEdit* edtRbrKnjige = nullptr; // the book's running number, given when it is printed
     QLabel* lblUputa = nullptr;        // the percentage hint of the incoming invoices
-    QLabel* lblUkupnoEU = nullptr;     // the EU books: the sum of the reverse charge and EU supplies
+    // The EU books: the sum of the reverse charge and EU supplies (outgoing); the goods' and the
+    // services' bases and input VAT, each rate's and all of them (incoming).
+    QLabel* lblUkupnoEU = nullptr;
     // An invoice's sums while it is typed: each rate's line, and the whole entry.
     std::map<int, QLabel*> lblStope;
     QLabel* lblZbrojevi = nullptr;

@@ -315,6 +315,27 @@ TEST_F(KnjigeObrtnika, APartnerEnteredWhileTheBookIsOpenIsOfferedAtTheNextRow) {
     f->Odustani();
 }
 
+// The EU book of incoming invoices sums its entry while it is typed: the goods' and the services'
+// bases and input VAT, each rate's, and all of them.
+TEST_F(KnjigeObrtnika, TheEUBookOfIncomingInvoicesSumsItsEntry) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt 2", "Ulazni računi", "2200", {"KnjigaEU"});
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacunaEU", "T URA EU obrt 2");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("10.03.2026"));
+    upisi(f->edtDatumDokumenta, QStringLiteral("10.03.2026"));
+    upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("800,00"));
+    upisi(f->edtIznosi.at("Osnovica25_Usluge"), QStringLiteral("100,00"));
+    upisi(f->edtIznosi.at("Osnovica5"), QStringLiteral("40,00"));
+    // By hand: goods 800,00 + 40,00 with 200,00 + 2,00 VAT; services 100,00 with 25,00; at 25 %
+    // 800 + 200 + 100 + 25 = 1.125,00, at 5 % 42,00; all 1.167,00.
+    EXPECT_EQ(
+        f->lblUkupnoEU->text(),
+        "Osnovica: 840,00   Pretporez može se odbiti: 202,00   Pretporez ne može se odbiti: 0,00   "
+        "(usluge: 100,00 / 25,00 / 0,00)\n25%: 1.125,00   10%/13%: 0,00   5%: 42,00   UKUPNO: 1.167,00");
+    f->Odustani();
+}
+
 TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA domaća obrt", "Ulazni računi", "2200");
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt", "Ulazni računi", "2200", {"KnjigaEU"});
@@ -1434,6 +1455,68 @@ TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
     EXPECT_EQ(retciR2(obrt.ro).toStdString(),
               "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; "
               "625.00 500.00 125.00 Knjiga ulaznih računa");
+}
+
+// The paid R2 posting runs after the receipt is saved; when it fails, the receipt stays saved and
+// matched, the failure is told, and the entry is closed, so that a second "Potvrdi" does not save
+// the payment twice.
+TEST_F(KnjigeObrtnika, AnR2PostingThatFailsLeavesTheSavedReceiptOnceAndSaysSo) {
+    // An account for the paid R2 invoices that is not in the chart: its voucher cannot be written.
+    postavke("ObrtniciPostavke",
+             "AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
+                 ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) +
+                 ", R2IznosKontoID = gen_random_uuid(), R2PretporezKontoID = " + kljuc(okonto("1400")) +
+                 ", R2KnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
+                 ", R2DokumentID = " + kljuc(odokument("Plaćeni R2 računi")));
+    auto* ura = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna",
+                                           "Knjiga ulaznih računa - R2 dobavljači");
+    ASSERT_TRUE(ura);
+    ASSERT_TRUE(unesi(ura,
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "R2-9"},
+                       {"edtUkupniIznos", "1.250,00"}},
+                      obrt.dobavljac))
+        << seam.lastText().toStdString();
+    auto* f =
+        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
+    f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("2210"))));
+    f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(obrt.dobavljac)));
+    QDialog* d = f->OtvoriZatvaranje();
+    ASSERT_TRUE(d) << seam.lastText().toStdString();
+    auto* z = dynamic_cast<crafts::TfrmObrtniciZatvaranjeKPI*>(d);
+    ASSERT_TRUE(z);
+    z->show();
+    z->grdStavke->selectRow(0);
+    upisi(z->edtDugovni, QStringLiteral("625,00"));
+    z->btnPotvrdi->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->Potvrdi());
+    EXPECT_FALSE(f->UnosUTijeku());
+    EXPECT_TRUE(
+        seam.lastText().startsWith("Stavka je spremljena, ali PDV plaćenog R2 računa nije proknjižen."))
+        << seam.lastText().toStdString();
+    // Pressed again, nothing more is saved.
+    EXPECT_FALSE(f->Potvrdi());
+    // One payment row, matched with the invoice for 625,00.
+    EXPECT_EQ(
+        upit("SELECT count(*) || ' ' || sum(s.Dugovni)::numeric(19,2) FROM ObrtniciKPI k JOIN "
+             "ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciVeze v ON s.ID IN (v.Stavka1ID, "
+             "v.Stavka2ID) JOIN ObrtniciStavke r ON r.ID IN (v.Stavka1ID, v.Stavka2ID) AND r.ID <> s.ID "
+             "JOIN ObrtniciZaglavlja z ON z.ID = r.ZaglavljeID WHERE r.Opis = 'R2-9' AND "
+             "z.RadnaOrganizacijaID = " +
+             ro()),
+        "1 625.00");
+    EXPECT_EQ(
+        upit("SELECT s.PotrazniOtvoren::numeric(19,2)::text FROM ObrtniciStavke s JOIN ObrtniciURA b ON "
+             "b.StavkaID = s.ID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.Opis = 'R2-9' "
+             "AND z.RadnaOrganizacijaID = " +
+             ro()),
+        "625.00");
+    EXPECT_EQ(stavkeR2(obrt.ro), "");
 }
 
 } // namespace
