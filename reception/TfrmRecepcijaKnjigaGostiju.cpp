@@ -11,8 +11,10 @@
 #include "reception/Prijave.h"
 #include "reception/ProzorDohvata.h"
 #include "reception/TfrmRecepcijaFiltriraj.h"
+#include "reception/TfrmRecepcijaUvidPrijave.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace reception {
@@ -118,6 +120,10 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
     if (auto* l = qobject_cast<QBoxLayout*>(pnlBottom->layout()))
         l->addWidget(btnFiltriraj);
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    // The category's caption tells, as in the check-in, where the tourist tax is set.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Kat. boravišne pristojbe:"))
+            NatpisKategorijePristojbe(l);
     qMain->AfterInsert = [this](ado::TDataSet& d) {
         QString jedinica;
         try {

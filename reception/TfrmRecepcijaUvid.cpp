@@ -826,6 +826,17 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbDokument, VrstaRacunaDijaloga(conn_, k, vrsta));
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbSoba, soba);
         TfrmRecepcijaUvidNapraviRacun::Odaberi(d.cbGost, gost);
+        // The clerk of the user's sales settings (the dialog asks for one on every bill).
+        try {
+            TfrmRecepcijaUvidNapraviRacun::Odaberi(
+                d.cbFakturira,
+                framework::Skalar(conn_, QStringLiteral("SELECT CAST(p.DefFakturiraID AS text) FROM "
+                                                        "FakturiranjePostavke p JOIN sysusers u ON u.uid = "
+                                                        "p.UserID WHERE session_user IN (u.name, u.login) "
+                                                        "LIMIT 1"))
+                    .toString());
+        } catch (const std::exception&) {
+        }
         if (!gotovinski && !z.ponuda)
             if (const int i = d.cbNacinPlacanja->findText(QStringLiteral("Transakcijski račun")); i >= 0)
                 d.cbNacinPlacanja->setCurrentIndex(i);

@@ -133,17 +133,7 @@ TfrmRecepcijaUvidPrijave::TfrmRecepcijaUvidPrijave(QWidget* owner, ado::TADOConn
         QStringLiteral(
             "SELECT ID, Oznaka || ' - ' || Naziv FROM KategorijeBoravisnePristojbe ORDER BY Oznaka, "
             "Naziv"));
-    // The caption tells where the tourist tax's item and amount are set.
-    if (auto* natpis = qobject_cast<QLabel*>(g->labelForField(kategorija))) {
-        natpis->setText(QStringLiteral(
-            "<a href=\"#\" style=\"color: black; text-decoration: none\">Kat. boravišne pristojbe:</a>"));
-        framework::On(natpis, &QLabel::linkActivated, this, [] {
-            framework::ShowMessage(QStringLiteral(
-                "- Stavku za knjiženje turističke pristojbe ažurirajte\r\n   pod Program -> Opće "
-                "postavke -> Ostalo.\r\n\r\n- Iznos turističke pristojbe ažurirajte\r\n   pod "
-                "Poslovne jedinice  -> Ostalo."));
-        });
-    }
+    NatpisKategorijePristojbe(qobject_cast<QLabel*>(g->labelForField(kategorija)));
 
     framework::On(ime, &QLineEdit::editingFinished, this, [this] { PromjenaImena(); });
     framework::On(prezime, &QLineEdit::editingFinished, this, [this] { PromjenaImena(); });
@@ -302,6 +292,19 @@ void TfrmRecepcijaUvidPrijave::btnRanijiGostClick() {
     RedPrijave r = Red();
     PreuzmiRanijegGosta(r, gosti[trazi.OdabraniRed()]);
     PrikaziRed(r);
+}
+
+void NatpisKategorijePristojbe(QLabel* natpis) {
+    if (!natpis)
+        return;
+    natpis->setText(QStringLiteral(
+        "<a href=\"#\" style=\"color: black; text-decoration: none\">Kat. boravišne pristojbe:</a>"));
+    framework::On(natpis, &QLabel::linkActivated, natpis, [] {
+        framework::ShowMessage(
+            QStringLiteral("- Stavku za knjiženje turističke pristojbe ažurirajte\r\n   pod Program -> Opće "
+                           "postavke -> Ostalo.\r\n\r\n- Iznos turističke pristojbe ažurirajte\r\n   pod "
+                           "Poslovne jedinice  -> Ostalo."));
+    });
 }
 
 } // namespace reception

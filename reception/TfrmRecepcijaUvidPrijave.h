@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+class QLabel;
 class QPushButton;
 
 namespace reception {
@@ -41,5 +42,9 @@ private:
     void novaPrijava();
     void walkIn();
 };
+
+// Makes the caption "Kat. boravišne pristojbe:" a link that tells where the tourist tax's item
+// and amount are set (the check-in and the guest book).
+void NatpisKategorijePristojbe(QLabel* natpis);
 
 } // namespace reception

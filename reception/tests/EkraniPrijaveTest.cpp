@@ -324,6 +324,16 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
         novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = " + lit(gotovinski) +
                                      ", DefDokumentTransakcijskiID = " + lit(transakcijski));
+    // The receptionist's sales settings name the clerk who bills.
+    const QString djelatnik =
+        novi("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Recepcionarka " + k + "')");
+    const QString korisnik =
+        "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjePostavke (UserID) SELECT " + korisnik +
+        " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE UserID = " + korisnik + ")");
+    testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET DefFakturiraID = " + lit(djelatnik) +
+                                     " WHERE UserID = " + korisnik);
     TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
     u.RunCreate();
     u.show();
@@ -397,6 +407,7 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
             const int izabran = d.cbDokument->currentIndex();
             EXPECT_GT(izabran, 0);
             EXPECT_EQ(d.cbNacinPlacanja->currentText(), c.nacin);
+            EXPECT_EQ(d.cbFakturira->currentText(), "Recepcionarka " + k);
             // A cash bill has no payment method to choose.
             EXPECT_EQ(d.cbNacinPlacanja->isVisibleTo(&d), !c.nacin.isEmpty());
             for (const QString& id : c.nudi)
@@ -417,6 +428,8 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
         "0");
     testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL, DefDokumentTransakcijskiID = NULL");
+    testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET DefFakturiraID = NULL WHERE UserID = " +
+                                     korisnik);
     s.DohvatiDokumentZaStatusKupca = nullptr;
     s.OdaberiStatusKupca = nullptr;
 }

@@ -274,6 +274,19 @@ TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
     f.show();
     ado::TDataSet& d = *f.qMain;
     ASSERT_TRUE(d.Active()) << dijalozi.lastText().toStdString();
+    // The category's caption tells where the tourist tax's item and amount are set.
+    {
+        QLabel* natpis = nullptr;
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral(">Kat. boravišne pristojbe:<")))
+                natpis = l;
+        ASSERT_NE(natpis, nullptr);
+        emit natpis->linkActivated(QStringLiteral("#"));
+        EXPECT_EQ(dijalozi.lastText(),
+                  QStringLiteral("- Stavku za knjiženje turističke pristojbe ažurirajte\r\n   pod Program -> "
+                                 "Opće postavke -> Ostalo.\r\n\r\n- Iznos turističke pristojbe "
+                                 "ažurirajte\r\n   pod Poslovne jedinice  -> Ostalo."));
+    }
     const auto novi_ = [&](const char* prezime, bool prijavljen) {
         f.dbnCommand->Button(framework::nbInsert)->click();
         d.FieldByName("Ime").SetAsString("Ana");

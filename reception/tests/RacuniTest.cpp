@@ -519,9 +519,16 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
     ledger::automatsko::registriraj(registar);
     const int proknjizeno =
         funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune(o.b.id, racuni, false, {}, {}, false);
+    // Posting it again finds it posted and writes nothing.
+    const int opet =
+        funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune(o.b.id, racuni, false, {}, {}, false);
     kuke.connMain = prije;
     testsupport::postaviNeutralneKuke();
     EXPECT_EQ(proknjizeno, 1);
+    EXPECT_EQ(opet, 0);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " + lit(o.b.id)),
+        "1");
 
     // The customer owes the bill's 366,75. The nights 432,00, the tourist tax 18,75 and the
     // advance returned -100,00 carry no VAT: 350,75 on 7510. The minibar's 6,00 and the laundry's
@@ -544,6 +551,14 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
               "WHERE f.FakturiranjeZaglavljeID = " +
               lit(o.b.id)),
         "366.75");
+    // The book splits it as the voucher does: 350,75 without VAT, 12,80 taxed at 25 % with 3,20.
+    EXPECT_EQ(
+        tekst("SELECT i.NePodlijezeOporezivanju::numeric(19,2) || ' ' || i.Osnovica25::numeric(19,2) "
+              "|| ' ' || i.Porez25::numeric(19,2) FROM FakturiranjeFinancijsko f JOIN "
+              "FinancijskoStavke s ON s.ZaglavljeID = f.FinancijskoZaglavljeID JOIN FinancijskoIRA i ON "
+              "i.StavkaID = s.ID WHERE f.FakturiranjeZaglavljeID = " +
+              lit(o.b.id)),
+        "350.75 12.80 3.20");
 }
 
 TEST_F(Racuni, AnOfferFromAReservationLeavesTheStayUnbilled) {
