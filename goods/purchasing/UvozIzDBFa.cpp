@@ -25,7 +25,7 @@ struct OpisTabliceDBF {
     bool obavezna;
     QList<OcekivaniStupac> stupci;
     QList<OcekivaniStupac> ugostitelji;
-    QList<OcekivaniStupac> maloprodaja; // columns the catering edition's files do not have
+    QList<OcekivaniStupac> maloprodaja = {}; // columns the catering edition's files do not have
 };
 
 OcekivaniStupac tekst50DBF(const char* n) {
