@@ -212,6 +212,12 @@ const TekstoviVrste& Tekstovi(VrstaNaloga v) {
 
 } // namespace
 
+void NaloziPlaca::otvori(ado::TADOQuery& q, VrstaNaloga v, bool lista) const {
+    if (PrikaziUpit)
+        PrikaziUpit(v, lista, q.SQL.Text());
+    q.Open();
+}
+
 QList<StavkaListe> NaloziPlaca::DjelatniciBanke(const QString& bankaID) const {
     QList<StavkaListe> r;
     const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
@@ -223,7 +229,7 @@ QList<StavkaListe> NaloziPlaca::DjelatniciBanke(const QString& bankaID) const {
         "WHERE " +
         filtar() + (bankaID.isEmpty() ? QString() : " AND DJ." + stupac + " = " + K(bankaID)) +
         " ORDER BY 2");
-    q.Open();
+    otvori(q, VrstaNaloga::NetoPlaca, true);
     for (; !q.Eof(); q.Next())
         r << StavkaListe{T(q, "ID"), T(q, "Naziv")};
     return r;
@@ -359,7 +365,7 @@ QList<StavkaListe> NaloziPlaca::Lista(VrstaNaloga v, bool odvojeniPorezi,
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(sql);
-    q.Open();
+    otvori(q, v, true);
     QList<StavkaListe> porezi, prirezi;
     for (; !q.Eof(); q.Next()) {
         if (v == VrstaNaloga::Porezi && odvojeniPorezi) {
@@ -463,7 +469,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             " GROUP BY P.OsnovniDoprinosiStavkeID) X JOIN PlacaOsnovniDoprinosiStavke S ON S.ID = "
             "X.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi D ON D.ID = S.ZaglavljeID LEFT JOIN "
             "NaloziSifreNamjena N ON N.ID = S.VirmanPrimateljSifraNamjeneID ORDER BY D.Naziv, S.RedniBroj");
-        q.Open();
+        otvori(q, v, false);
         if (prazno())
             return r;
         for (; !q.Eof(); q.Next()) {
@@ -520,7 +526,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             ") JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " + filtar() +
             " GROUP BY R.OpcinaID) X JOIN Opcine Op ON Op.ID = X.OpcinaID LEFT JOIN NaloziSifreNamjena N ON "
             "N.ID = Op.VirmanPrimateljSifraNamjeneID ORDER BY Op.Naziv");
-        q.Open();
+        otvori(q, v, false);
         if (prazno())
             return r;
         QHash<QString, QStringList> stavke; // municipality -> the visible texts of its checked items
@@ -620,7 +626,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 " GROUP BY PO.ID, KR.Naziv, KR.Mjesto, " + posta +
                 ", KR.ZiroRacun, PO.Model, PO.PozivNaBroj, PO.Naziv ORDER BY 9, 1");
         }
-        q.Open();
+        otvori(q, v, false);
         if (prazno())
             return r;
         for (; !q.Eof(); q.Next()) {
@@ -713,7 +719,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             "PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
             filtar() + " GROUP BY DJ." + pr + "BankaID) X ON X.ID = B.ID WHERE B.ID IN (" + u +
             ") ORDER BY 3 NULLS FIRST, 1");
-        q.Open();
+        otvori(q, v, false);
         if (prazno())
             return r;
         const QHash<QString, VrstaPrimanja> vrste =
@@ -848,7 +854,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
         "(SELECT K.* FROM PlacaZaglavlja Z JOIN PlacaKrizniPorezi K ON K.ID = Z.KrizniPorezID WHERE "
         "Z.ObracunID = " +
         K(tekuci_) + " ORDER BY Z.RedniBroj LIMIT 1) K ON true");
-    q.Open();
+    otvori(q, v, false);
     Nalog n = novi(o, C(q, "Iznos"), p);
     const QString broj = QStringLiteral("%1").arg(ob.brojUGodini, 4, 10, QChar('0'));
     n.slip.Primatelj1 = T(q, "P1");

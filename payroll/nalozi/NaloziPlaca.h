@@ -14,10 +14,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace payroll::nalozi {
 
@@ -107,6 +109,10 @@ public:
     // such payments at all.
     QList<Nalog> Nalozi(VrstaNaloga vrsta, const OpcijeNaloga& o, QString* poruka = nullptr) const;
 
+    // Shown each list's and order query's statement before it runs (the forms' query display):
+    // the kind, whether it fills a list (else it makes the orders) and the statement.
+    std::function<void(VrstaNaloga vrsta, bool lista, const QString& sql)> PrikaziUpit;
+
     static QString PorukaBezPodataka(VrstaNaloga vrsta);
     static QString RazlogBezStavki(VrstaNaloga vrsta);
     static QString OznakaPlacanja(VrstaNaloga vrsta);
@@ -114,6 +120,7 @@ public:
 
 private:
     QString filtar() const; // the run selection on PlacaObracunParametri O
+    void otvori(ado::TADOQuery& q, VrstaNaloga v, bool lista) const;
     Nalog novi(const OpcijeNaloga& o, rtl::Currency iznos, const Platitelj& p) const;
     ado::TADOConnection& conn_;
     QString ro_, modul_, vrstaDohotkaID_, tekuci_, oznakaJOPPD_;

@@ -19,7 +19,9 @@
 #include "platform/rtl/TextClean.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -514,6 +516,15 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
                             Elementi{vrsta != VrstaNaloga::KrizniPorez, false, false, false}),
       Vrsta(vrsta), Pravila(Veza(), ro, modul) {
     setObjectName(QStringLiteral("TfrmPlaceIspisNalozi"));
+    // The query display of the 2016 net-pay layout (switched on at its show): the net-pay order
+    // query's statement to the clipboard, once.
+    Pravila.PrikaziUpit = [this](VrstaNaloga v, bool lista, const QString& sql) {
+        if (!prikaziSqlText || lista || v != VrstaNaloga::NetoPlaca)
+            return;
+        QApplication::clipboard()->setText(sql);
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+        prikaziSqlText = false;
+    };
     const QStringList imena = ImenaListe(vrsta, Pravila.Place());
     auto* tabovi = new QTabWidget(this);
     tabovi->setObjectName(QStringLiteral("PageControl1"));
@@ -806,6 +817,8 @@ void TfrmPlaceIspisNalozi::FormShow() {
             Banke.Napuni(Pravila.Banke());
         }
         if (Izgled2016) {
+            if (Pravila.Place())
+                prikazNaKlik_ = PrikazNaKlik::DvostrukiKlik;
             auto* info = findChild<QPushButton*>(QStringLiteral("btnInfo"));
             if (info && Pravila.Place())
                 info->setObjectName(QStringLiteral("btnInfoPlace"));

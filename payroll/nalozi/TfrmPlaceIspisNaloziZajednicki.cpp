@@ -11,7 +11,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/TextClean.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +35,42 @@
 namespace payroll::nalozi {
 
 namespace {
+
+// The names the query display gives the list fills and the order queries.
+QString RutinaListe(VrstaNaloga v) {
+    switch (v) {
+    case VrstaNaloga::NetoPlaca:
+        return QStringLiteral("PopuniListuDjelatnika");
+    case VrstaNaloga::Doprinosi:
+        return QStringLiteral("PopuniListuDoprinosa");
+    case VrstaNaloga::Porezi:
+        return QStringLiteral("PopuniListuPorezaOpcina");
+    case VrstaNaloga::Krediti:
+        return QStringLiteral("PopuniListuKredita");
+    case VrstaNaloga::Obustave:
+        return QStringLiteral("PopuniListuObustava");
+    case VrstaNaloga::KrizniPorez:
+        break;
+    }
+    return QStringLiteral("PopuniListuKriznogPoreza");
+}
+QString UpitNaloga(VrstaNaloga v) {
+    switch (v) {
+    case VrstaNaloga::NetoPlaca:
+        return QStringLiteral("qPlace");
+    case VrstaNaloga::Doprinosi:
+        return QStringLiteral("qDoprinosi");
+    case VrstaNaloga::Porezi:
+        return QStringLiteral("qPorezi");
+    case VrstaNaloga::Krediti:
+        return QStringLiteral("qKrediti");
+    case VrstaNaloga::Obustave:
+        return QStringLiteral("qObustave");
+    case VrstaNaloga::KrizniPorez:
+        break;
+    }
+    return QStringLiteral("qKrizniPorez");
+}
 
 constexpr int kStupacJOPPD = 4, kStupacIsplate = 6;
 
@@ -94,6 +132,17 @@ TfrmPlaceIspisNaloziZajednicki::TfrmPlaceIspisNaloziZajednicki(QWidget* owner, c
                             Elementi{true, false, false, false}),
       Pravila(VezaZajednickih(), ro, modul) {
     setObjectName(QStringLiteral("TfrmPlaceIspisNaloziZajednicki"));
+    // The query display: a double click on the bottom panel; while it is on, each list fill and
+    // each order query puts its statement on the clipboard and says which, until "Prikaži" ends.
+    prikazNaKlik_ = PrikazNaKlik::DvostrukiKlik;
+    Pravila.PrikaziUpit = [this](VrstaNaloga v, bool lista, const QString& sql) {
+        if (!prikaziSqlText)
+            return;
+        QApplication::clipboard()->setText(sql);
+        framework::ShowMessage(
+            lista ? QStringLiteral("SQL.Text je u Clipboardu...\n[") + RutinaListe(v) + QStringLiteral("]")
+                  : QStringLiteral("[") + UpitNaloga(v) + QStringLiteral("] SQL.Text je u Clipboardu..."));
+    };
     pcNalozi = new QTabWidget(this);
     pcNalozi->setObjectName(QStringLiteral("pcNalozi"));
     glavni_->addWidget(pcNalozi);
@@ -364,6 +413,11 @@ void TfrmPlaceIspisNaloziZajednicki::PodesiNazivDatotekeXML() {
 }
 
 void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
+    // Whatever way the run ends, the query display is off after it.
+    const struct Iskljuci {
+        bool& prikaz;
+        ~Iskljuci() { prikaz = false; }
+    } iskljuci{prikaziSqlText};
     Nalozi.clear();
     ZadnjaDatoteka.clear();
     Ispis = {};

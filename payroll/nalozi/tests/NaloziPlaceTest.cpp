@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1144,6 +1146,74 @@ TEST_F(Nalozi, TheSlipsOfASplitPayKeepThePayrollsOwnCode) {
 
 // The registry of garnishment kinds opens on the payment orders' "Pristup" with the initial
 // kinds by code, and the clerk with that module's rights adds and deletes a kind.
+// The query display: a double click on the bottom panel switches it on. The combined form then puts
+// each list fill's and each order query's statement on the clipboard, named, until "Prikaži" ends;
+// the 2016 net-pay form its net-pay order query alone, once.
+TEST_F(Nalozi, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
+    sijecanjSObustavama();
+    const auto dvostrukiKlik = [](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto poruke = [this] {
+        QStringList r;
+        for (const auto& p : seam.shown())
+            r << p.text;
+        return r;
+    };
+    auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
+    f->show();
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f->grdObracun->selectRow(r);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    seam.clear();
+    dvostrukiKlik(f->findChild<QWidget*>("Panel1"));
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.clear();
+    f->cbOdvojeniNaloziZaPorezIPrirez->click();
+    EXPECT_EQ(poruke(), QStringList{"SQL.Text je u Clipboardu...\n[PopuniListuPorezaOpcina]"});
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("Opcine"))
+        << QApplication::clipboard()->text().toStdString();
+    f->cbOdvojeniNaloziZaPorezIPrirez->click();
+    f->cbFormirajXmlDatoteku->setChecked(true);
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    const QStringList t = poruke();
+    const QStringList upiti = {
+        "[qPlace] SQL.Text je u Clipboardu...", "[qDoprinosi] SQL.Text je u Clipboardu...",
+        "[qPorezi] SQL.Text je u Clipboardu...", "[qKrediti] SQL.Text je u Clipboardu...",
+        "[qObustave] SQL.Text je u Clipboardu..."};
+    EXPECT_EQ(t.mid(0, 5), upiti) << t.join(" | ").toStdString();
+    ASSERT_FALSE(f->ZadnjaDatoteka.isEmpty()) << seam.lastText().toStdString();
+    // Off once the run is over: the next one shows no statement.
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    for (const QString& p : poruke())
+        EXPECT_FALSE(p.contains("SQL.Text")) << p.toStdString();
+
+    auto g = std::make_unique<TfrmPlaceIspisNalozi>(nullptr, "Plaće", entitet(), VrstaNaloga::NetoPlaca);
+    g->Izgled2016 = true;
+    g->show();
+    for (int r = 0; r < g->grdObracun->rowCount(); ++r)
+        if (g->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            g->grdObracun->selectRow(r);
+    g->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    seam.clear();
+    dvostrukiKlik(g->findChild<QWidget*>("Panel1"));
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    QApplication::clipboard()->clear();
+    const QString put = xml(*g);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(poruke().count("SQL.Text je u Clipboardu..."), 1) << poruke().join(" | ").toStdString();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("PlacaZaglavlja"));
+    seam.clear();
+    EXPECT_FALSE(xml(*g).isEmpty());
+    EXPECT_EQ(poruke().count("SQL.Text je u Clipboardu..."), 0);
+}
+
 TEST_F(Nalozi, TheGarnishmentKindsAreKeptInTheirRegistry) {
     seam.clear();
     EXPECT_EQ(registar.create("TfrmNaloziVrsteUstega", nullptr, {}), nullptr) << "without the module's right";
