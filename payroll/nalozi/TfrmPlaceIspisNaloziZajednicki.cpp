@@ -52,7 +52,7 @@ QString RutinaListe(VrstaNaloga v) {
     case VrstaNaloga::KrizniPorez:
         break;
     }
-    return QStringLiteral("PopuniListuKriznogPoreza");
+    return {};
 }
 QString UpitNaloga(VrstaNaloga v) {
     switch (v) {
@@ -69,7 +69,7 @@ QString UpitNaloga(VrstaNaloga v) {
     case VrstaNaloga::KrizniPorez:
         break;
     }
-    return QStringLiteral("qKrizniPorez");
+    return {};
 }
 
 constexpr int kStupacJOPPD = 4, kStupacIsplate = 6;

@@ -1144,8 +1144,6 @@ TEST_F(Nalozi, TheSlipsOfASplitPayKeepThePayrollsOwnCode) {
     EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
 }
 
-// The registry of garnishment kinds opens on the payment orders' "Pristup" with the initial
-// kinds by code, and the clerk with that module's rights adds and deletes a kind.
 // The query display: a double click on the bottom panel switches it on. The combined form then puts
 // each list fill's and each order query's statement on the clipboard, named, until "Prikaži" ends;
 // the 2016 net-pay form its net-pay order query alone, once.
@@ -1187,8 +1185,23 @@ TEST_F(Nalozi, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
         "[qPorezi] SQL.Text je u Clipboardu...", "[qKrediti] SQL.Text je u Clipboardu...",
         "[qObustave] SQL.Text je u Clipboardu..."};
     EXPECT_EQ(t.mid(0, 5), upiti) << t.join(" | ").toStdString();
+    EXPECT_EQ(t.filter("SQL.Text").size(), 5) << t.join(" | ").toStdString();
     ASSERT_FALSE(f->ZadnjaDatoteka.isEmpty()) << seam.lastText().toStdString();
-    // Off once the run is over: the next one shows no statement.
+    // Off once the run is over, and after a run refused before any order: the next one shows
+    // no statement.
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    for (const QString& p : poruke())
+        EXPECT_FALSE(p.contains("SQL.Text")) << p.toStdString();
+    dvostrukiKlik(f->findChild<QWidget*>("Panel1"));
+    const QString racun = f->leRacunPlatitelja->currentText();
+    f->leRacunPlatitelja->setCurrentIndex(-1);
+    f->leRacunPlatitelja->setEditText(QString());
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_TRUE(seam.lastText().contains("- Niste odabrali račun platitelja."))
+        << seam.lastText().toStdString();
+    f->leRacunPlatitelja->setCurrentIndex(f->leRacunPlatitelja->findText(racun));
     seam.clear();
     f->findChild<QPushButton*>("btnPrikazi")->click();
     for (const QString& p : poruke())
@@ -1208,12 +1221,16 @@ TEST_F(Nalozi, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
     const QString put = xml(*g);
     ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
     EXPECT_EQ(poruke().count("SQL.Text je u Clipboardu..."), 1) << poruke().join(" | ").toStdString();
-    EXPECT_TRUE(QApplication::clipboard()->text().contains("PlacaZaglavlja"));
+    // The net-pay order query, not the employees' list.
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("ZasticeniModel"))
+        << QApplication::clipboard()->text().toStdString();
     seam.clear();
     EXPECT_FALSE(xml(*g).isEmpty());
     EXPECT_EQ(poruke().count("SQL.Text je u Clipboardu..."), 0);
 }
 
+// The registry of garnishment kinds opens on the payment orders' "Pristup" with the initial
+// kinds by code, and the clerk with that module's rights adds and deletes a kind.
 TEST_F(Nalozi, TheGarnishmentKindsAreKeptInTheirRegistry) {
     seam.clear();
     EXPECT_EQ(registar.create("TfrmNaloziVrsteUstega", nullptr, {}), nullptr) << "without the module's right";
