@@ -431,6 +431,41 @@ QVariant skalar(ado::TADOConnection& c, const QString& sql,
     return framework::Skalar(c, sql, v);
 }
 
+// The voucher a book row's item stands on, and how many items it carries.
+struct ZaglavljeStavke {
+    QString id, dokumentID;
+    QDate datum;
+    int broj = 0, stavki = 0;
+};
+ZaglavljeStavke zaglavljeStavke(ado::TADOConnection& c, const QString& stavkaID) {
+    ado::TADOQuery z(nullptr, QStringLiteral("qZaglavljeStavke"));
+    z.SetConnection(&c);
+    z.SQL.SetText(QStringLiteral(
+        "SELECT z.ID::text, z.DokumentKnjizenjaID::text, z.Datum::date, z.Broj, (SELECT count(*) "
+        "FROM ObrtniciStavke x WHERE x.ZaglavljeID = z.ID) FROM ObrtniciZaglavlja z JOIN "
+        "ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE s.ID = CAST(:s AS uuid)"));
+    z.Parameters.ParamByName("s").SetValue(stavkaID);
+    z.Open();
+    return {z.Fields(0).AsString(), z.Fields(1).AsString(), z.Fields(2).Value().toDate(),
+            z.Fields(3).AsInteger(), z.Fields(4).AsInteger()};
+}
+
+// Whether another voucher of the entity's kind holds the number in the year.
+bool brojZauzet(ado::TADOConnection& c, const QString& ro, const QString& dokumentID, int broj, int godina,
+                const QString& zaglavljeID) {
+    return skalar(c,
+                  QStringLiteral(
+                      "SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) "
+                      "AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Broj = :b AND extract(year FROM "
+                      "Datum) = :g AND ID <> CAST(:z AS uuid)"),
+                  {{QStringLiteral("ro"), ro},
+                   {QStringLiteral("d"), Kljuc(dokumentID)},
+                   {QStringLiteral("b"), broj},
+                   {QStringLiteral("g"), godina},
+                   {QStringLiteral("z"), zaglavljeID}})
+        .isValid();
+}
+
 PoreznaKnjiga knjigaPoID(ado::TADOConnection& c, const QString& id) {
     ado::TADOQuery q(nullptr, QStringLiteral("qKnjiga"));
     q.SetConnection(&c);
@@ -636,18 +671,10 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
                 throw std::runtime_error("Stavka je zatvorena i ne može se mijenjati.");
             // The voucher's date and number: a number typed is kept when it is free; a date moved
             // into another year takes that year's next number, unless another was typed.
-            ado::TADOQuery z(nullptr, QStringLiteral("qZaglavljeRacuna"));
-            z.SetConnection(&conn_);
-            z.SQL.SetText(QStringLiteral(
-                "SELECT z.ID::text, extract(year FROM z.Datum)::int, z.Broj, z.DokumentKnjizenjaID::text "
-                "FROM "
-                "ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE s.ID = CAST(:s AS "
-                "uuid)"));
-            z.Parameters.ParamByName("s").SetValue(stavkaID);
-            z.Open();
-            const QString zaglavljeID = z.Fields(0).AsString();
-            const int staraGodina = z.Fields(1).AsInteger(), stariBroj = z.Fields(2).AsInteger();
-            const QString dokumentID = z.Fields(3).AsString();
+            const ZaglavljeStavke z = zaglavljeStavke(conn_, stavkaID);
+            const QString zaglavljeID = z.id;
+            const int staraGodina = z.datum.year(), stariBroj = z.broj;
+            const QString dokumentID = z.dokumentID;
             int broj = u.Broj > 0 ? u.Broj : stariBroj;
             const bool drugaGodina = staraGodina != u.DatumKnjizenja.year();
             if (drugaGodina && broj == stariBroj)
@@ -655,17 +682,7 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
                                                           QStringLiteral("Obrtnici"), {},
                                                           QDateTime(u.DatumKnjizenja, QTime(0, 0)), {});
             if ((drugaGodina || broj != stariBroj) &&
-                skalar(
-                    conn_,
-                    QStringLiteral("SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS "
-                                   "uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Broj = :b AND "
-                                   "extract(year FROM Datum) = :g AND ID <> CAST(:z AS uuid)"),
-                    {{QStringLiteral("ro"), ro_},
-                     {QStringLiteral("d"), Kljuc(dokumentID)},
-                     {QStringLiteral("b"), broj},
-                     {QStringLiteral("g"), u.DatumKnjizenja.year()},
-                     {QStringLiteral("z"), zaglavljeID}})
-                    .isValid())
+                brojZauzet(conn_, ro_, dokumentID, broj, u.DatumKnjizenja.year(), zaglavljeID))
                 throw std::runtime_error(
                     QStringLiteral("Već postoji račun s brojem %1.").arg(broj).toStdString());
             framework::Izvrsi(
@@ -932,32 +949,14 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u,
                  {QStringLiteral("s"), stavkaID}});
             // A changed date, document or number moves the row: its voucher alone follows it, a
             // voucher shared with other rows lets it go to the voucher of the new day and number.
-            ado::TADOQuery z(nullptr, QStringLiteral("qZaglavljeRetka"));
-            z.SetConnection(&conn_);
-            z.SQL.SetText(QStringLiteral(
-                "SELECT z.ID::text, z.DokumentKnjizenjaID::text, z.Datum::date, z.Broj, (SELECT count(*) "
-                "FROM ObrtniciStavke x WHERE x.ZaglavljeID = z.ID) FROM ObrtniciZaglavlja z JOIN "
-                "ObrtniciStavke s ON s.ZaglavljeID = z.ID WHERE s.ID = CAST(:s AS uuid)"));
-            z.Parameters.ParamByName("s").SetValue(stavkaID);
-            z.Open();
-            const QString staro = z.Fields(0).AsString();
-            const int broj = u.Broj > 0 ? u.Broj : z.Fields(3).AsInteger();
-            if (Kljuc(z.Fields(1).AsString()) != Kljuc(u.DokumentID) ||
-                z.Fields(2).Value().toDate() != u.Datum || z.Fields(3).AsInteger() != broj) {
+            const ZaglavljeStavke z = zaglavljeStavke(conn_, stavkaID);
+            const QString staro = z.id;
+            const int broj = u.Broj > 0 ? u.Broj : z.broj;
+            if (Kljuc(z.dokumentID) != Kljuc(u.DokumentID) || z.datum != u.Datum || z.broj != broj) {
                 QString cilj = zaglavljeDana(broj);
                 const QString tekst = poruka.arg(broj).arg(u.Datum.toString(QStringLiteral("dd.MM.yyyy")));
-                if (cilj.isEmpty() && z.Fields(4).AsInteger() == 1) {
-                    if (skalar(conn_,
-                               QStringLiteral("SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = "
-                                              "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) "
-                                              "AND Broj = :b AND extract(year FROM Datum) = :g AND ID <> "
-                                              "CAST(:z AS uuid)"),
-                               {{QStringLiteral("ro"), ro_},
-                                {QStringLiteral("d"), Kljuc(u.DokumentID)},
-                                {QStringLiteral("b"), broj},
-                                {QStringLiteral("g"), u.Datum.year()},
-                                {QStringLiteral("z"), staro}})
-                            .isValid())
+                if (cilj.isEmpty() && z.stavki == 1) {
+                    if (brojZauzet(conn_, ro_, u.DokumentID, broj, u.Datum.year(), staro))
                         throw std::runtime_error(tekst.toStdString());
                     framework::Izvrsi(conn_,
                                       QStringLiteral("UPDATE ObrtniciZaglavlja SET DokumentKnjizenjaID = "
