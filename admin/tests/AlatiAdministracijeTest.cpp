@@ -292,12 +292,17 @@ TEST_F(AlatiAdministracije, MergeRefusedWhereTheClerkCannotReachAReference) {
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn());
     vlasnik.Execute("CREATE TABLE zzSkriveniPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
                     "PoslovniPartnerID uuid)");
-    // From everyone and from every role the clerk holds (new tables are granted to the program's role).
-    vlasnik.Execute("REVOKE ALL ON zzSkriveniPartneri FROM PUBLIC, " +
-                    conn()
-                        .ExecuteScalar("SELECT string_agg(quote_ident(rolname), ', ') FROM pg_roles "
-                                       "WHERE pg_has_role(current_user, oid, 'MEMBER')")
-                        .toString());
+    // From everyone and from every role the clerk holds here (new tables are granted to the program's
+    // role). The groups of other databases on the cluster are left out: they come and go with those
+    // databases, and a right on this table is no use to them.
+    vlasnik.Execute(
+        "REVOKE ALL ON zzSkriveniPartneri FROM PUBLIC, " +
+        conn()
+            .ExecuteScalar("SELECT string_agg(quote_ident(rolname), ', ') FROM pg_roles "
+                           "WHERE pg_has_role(current_user, oid, 'MEMBER') AND (rolname NOT LIKE "
+                           "'welmo\\_baza\\_%' OR rolname = 'welmo_baza_' || (SELECT oid FROM pg_database "
+                           "WHERE datname = current_database()))")
+            .toString());
     vlasnik.Execute("INSERT INTO zzSkriveniPartneri (PoslovniPartnerID) VALUES (" + lit(f.gama) + ")");
     ASSERT_EQ(broj("SELECT has_table_privilege('zzskrivenipartneri', 'SELECT')::int"), 0);
     TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
