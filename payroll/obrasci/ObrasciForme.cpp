@@ -13,11 +13,14 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -83,6 +86,26 @@ std::vector<QString> PopuniJedinice(QComboBox* okvir, const QString& radnaOrgani
     return id;
 }
 
+QGroupBox* IzborJedinice(QRadioButton** sve, QRadioButton** jedna, QComboBox** jedinica) {
+    auto* g = new QGroupBox(QStringLiteral("Organizacijska jedinica:"));
+    auto* l = new QHBoxLayout(g);
+    *sve = new QRadioButton(QStringLiteral("Sve"));
+    (*sve)->setObjectName(QStringLiteral("rbOrganizacijskeJediniceSve"));
+    (*sve)->setChecked(true);
+    *jedna = new QRadioButton;
+    (*jedna)->setObjectName(QStringLiteral("rbOrganizacijskeJediniceJedna"));
+    *jedinica = new QComboBox;
+    (*jedinica)->setObjectName(QStringLiteral("leOrganizacijskaJedinica"));
+    l->addWidget(*sve);
+    l->addWidget(*jedna);
+    l->addWidget(*jedinica, 1);
+    QRadioButton* j = *jedna;
+    QComboBox* k = *jedinica;
+    QObject::connect(k, &QComboBox::activated, j, [j] { j->setChecked(true); });
+    QObject::connect(j, &QRadioButton::clicked, k, [k] { k->setFocus(); });
+    return g;
+}
+
 QWidget* StranicaEPorezne(const QString& naziv, QCheckBox** formiraj, QWidget** panel, QLineEdit** ime,
                           QLineEdit** nastavak, QPushButton** kopiraj) {
     auto* stranica = new QWidget;
@@ -120,6 +143,25 @@ void PrikaziObrazac(QWidget* forma, const QString& html) {
 
 QString MapaIzvjestaja() {
     return framework::reportEnvironment().reportFolder();
+}
+
+bool PonudiZip(QString& naziv, QString& filter) {
+    const QString izvor = MapaIzvjestaja() + naziv;
+    const int32_t velicina = shell::VelicinaDatoteke32(izvor);
+    if (velicina <= 512000)
+        return false;
+    if (framework::AskYesNo(QStringLiteral("Datoteka: ") + izvor + QStringLiteral("\r\nje veća od 500 KB (") +
+                                shell::VelicinaUTekst(velicina) +
+                                QStringLiteral(") i treba je komprimirati u ZIP datoteku!\r\n\r\nŽelite "
+                                               "obaviti komprimiranje u ZIP datoteku?"),
+                            framework::MessageKind::Information) != QMessageBox::Yes)
+        return false;
+    const QString zip =
+        QString(naziv).replace(QStringLiteral(".xml"), QStringLiteral(".zip"), Qt::CaseInsensitive);
+    shell::KomprimirajDatoteke(izvor, MapaIzvjestaja() + zip, true);
+    naziv = zip;
+    filter = QStringLiteral("ZIP datoteke (*.zip)");
+    return true;
 }
 
 void KopirajNaMedij(QWidget* forma, const QString& naslov, const QString& datoteka, const QString& filter,

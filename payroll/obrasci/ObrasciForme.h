@@ -10,6 +10,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QRadioButton;
 class QHBoxLayout;
 class QPushButton;
 class QLineEdit;
@@ -32,6 +34,9 @@ void RedakTablice(QTableWidget* t, int redak, const QStringList& vrijednosti);
 QHBoxLayout* GumbiObrasca(QWidget* forma, QPushButton** prikazi, QPushButton** zatvori);
 // The entity's organisational units by name into the box, none chosen; their IDs in its order.
 std::vector<QString> PopuniJedinice(QComboBox* okvir, const QString& radnaOrganizacijaID);
+// The group "Organizacijska jedinica:": "Sve" (checked) or the second button with the unit chosen
+// in the box; a unit chosen in the box checks the second button.
+QGroupBox* IzborJedinice(QRadioButton** sve, QRadioButton** jedna, QComboBox** jedinica);
 // The page "E-porezna": "Formiranje xml datoteke za e-Poreznu" (checked) enabling the panel of the
 // file's name (the given name and the extension "xml", at most 3 characters, disabled) and the
 // copy button (disabled until a file is written).
@@ -44,6 +49,10 @@ QString MapaIzvjestaja();
 // The copy of a written file to a place the user chooses in a save dialog (titled `naslov`, with
 // the filter, proposing the file itself): `uspjeh` when copied, else `neuspjeh` followed by the
 // reason when `sRazlogom`. A target that is the file itself is refused, never emptied.
+// A file of "izvjestaji" larger than 500 KB offered for packing before its copy: on Yes it is
+// packed (the packing reports itself) into the file of the name with ".xml" turned into ".zip",
+// which becomes the kept name, and the filter becomes that of zip files. True when packed.
+bool PonudiZip(QString& naziv, QString& filter);
 void KopirajNaMedij(QWidget* forma, const QString& naslov, const QString& datoteka, const QString& filter,
                     const QString& uspjeh, const QString& neuspjeh, bool sRazlogom);
 

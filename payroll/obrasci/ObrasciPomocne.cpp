@@ -47,19 +47,25 @@ void ProvjeriDuljinu(QString& provjere, const QString& tekst, int od, int doZnak
 }
 
 std::vector<QDate> MjeseciIsplate(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                                  const QString& vrstaDohotkaID) {
+                                  const QString& vrstaDohotkaID, std::vector<int>* obracuna) {
     ado::TADOQuery q(nullptr, QStringLiteral("qObracuni"));
     q.SetConnection(&conn);
     q.SQL.SetText(
-        "SELECT max(DatumIsplate) AS DatumIsplate FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
+        "SELECT max(DatumIsplate) AS DatumIsplate, count(*) AS UkupnoObracuna FROM PlacaObracunParametri "
+        "WHERE RadnaOrganizacijaID = " +
         funkcije::GuidLiteral(radnaOrganizacijaID) +
         " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotkaID) +
         " AND DatumIsplate IS NOT NULL GROUP BY EXTRACT(YEAR FROM DatumIsplate), EXTRACT(MONTH FROM "
         "DatumIsplate) ORDER BY 1 DESC");
     q.Open();
     std::vector<QDate> r;
-    for (q.First(); !q.Eof(); q.Next())
+    if (obracuna)
+        obracuna->clear();
+    for (q.First(); !q.Eof(); q.Next()) {
         r.push_back(q.FieldByName("DatumIsplate").AsDate());
+        if (obracuna)
+            obracuna->push_back(q.FieldByName("UkupnoObracuna").AsInteger());
+    }
     return r;
 }
 

@@ -41,9 +41,9 @@ QString HtmlGlava(const QString& naslov, const QString& padding = QStringLiteral
 void ProvjeriDuljinu(QString& provjere, const QString& tekst, int od, int doZnakova, const char* redak);
 
 // The months with payouts of the entity's runs of an income kind, the latest first: the latest
-// payment date of each.
+// payment date of each and, in *obracuna when given, the number of its runs.
 std::vector<QDate> MjeseciIsplate(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                                  const QString& vrstaDohotkaID);
+                                  const QString& vrstaDohotkaID, std::vector<int>* obracuna = nullptr);
 
 // The filer (four blanks in) and the period of the payout month of an e-filing file.
 void UpisiPodnositeljaZahtjeva(tax::XmlRedovi& x, const QString& naziv, const QString& oib,

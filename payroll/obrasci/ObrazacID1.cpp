@@ -67,6 +67,25 @@ const QStringList& RacuniID1() {
     return r;
 }
 
+QString ObrazacID1::PopratniList(const PoslodavacIP& p, int godina, const std::vector<RedID1>& r,
+                                 const QString& datum, int primjeraka) {
+    return PopratniListMedija(QStringLiteral("OBRAZAC ID-1 ZA %1. GODINU").arg(godina),
+                              {{"ISPLATITELJ",
+                                {{"- OIB:", p.PorezniBroj.trimmed()},
+                                 {"- Naziv / Ime:", p.Naziv},
+                                 {"- Adresa:", p.Adresa + " " + p.Mjesto},
+                                 {"- Nadležna ispostava PU:", p.PoreznaUprava}}},
+                               {"ODGOVORNA OSOBA",
+                                {{"- Prezime i ime:", p.Prezime + " " + p.Ime},
+                                 {"- Telefon:", TelefonIP(p.Telefon)},
+                                 {"- E-mail:", p.Email.trimmed()}}},
+                               {"MEDIJ ZA DOSTAVU",
+                                {{"- Broj datoteka na mediju:", QStringLiteral("1")},
+                                 {"- Broj slogova na mediju:", QString::number(BlokoviID1(r).size())},
+                                 {"- Datum dostave medija:", datum}}}},
+                              primjeraka);
+}
+
 QString ImenskiProstorID1() {
     return QStringLiteral("http://e-porezna.porezna-uprava.hr/obrasci/id1/v4-0");
 }
@@ -119,7 +138,7 @@ std::vector<RedID1> ObrazacID1::Redovi(int godina, const QString& jedinicaID) co
         "Z.DjelatnikID WHERE " +
         uvjet +
         " GROUP BY D.OIB, D.Prezime, D.Ime, Op.SifraOpcineREGOS, coalesce(Z.BrojcanaOznaka, '0') ORDER BY "
-        "D.Prezime, D.Ime");
+        "D.Prezime, D.Ime, D.OIB, Op.SifraOpcineREGOS");
     q.Open();
     std::vector<RedID1> r;
     const auto t = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString(); };

@@ -30,6 +30,10 @@ public:
     static QString Provjere(const std::vector<RedID1>& r);
     static tax::XmlRedovi Xml(const PoslodavacIP& p, int godina, const QString& identifikator, bool storno,
                               const std::vector<RedID1>& r);
+    // The accompanying sheet of the medium in its copies: the payer, the responsible person, the
+    // one file and its records (one per recipient block), the day of delivery.
+    static QString PopratniList(const PoslodavacIP& p, int godina, const std::vector<RedID1>& r,
+                                const QString& datum, int primjeraka);
 
 private:
     ado::TADOConnection& conn_;

@@ -9,6 +9,8 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "tax/MaticniPodaciPDV.h"
 
+#include <QRegularExpression>
+
 #include <utility>
 
 namespace payroll::obrasci {
@@ -120,6 +122,79 @@ const RedIDD kRedoviIDD[] = {
      {3, 4, 5, 6, 7, 8, 9}},
 };
 
+// The texts in which the two layouts differ; a row label not named keeps that of kRedoviIDD.
+struct TekstoviIDD {
+    const char *naslov, *odjeljakI, *treciRedak, *odjeljakII, *naslovB, *grupa1, *grupa2, *grupa3, *stupac3,
+        *stupac4, *fusnote;
+    std::pair<const char*, const char*> redovi[11];
+};
+
+const TekstoviIDD kTekstovi2009 = {
+    "DRUGI DOHOCI - OBRAZAC IDD (v.2009.02)",
+    "I. PODACI O PODNOSITELJU IZVJEŠĆA",
+    "Porezni broj",
+    "II. OPIS PODATAKA TE VRSTE PRIMITAKA",
+    "B) VRSTE PRIMITAKA OD KOJIH SE UTVRĐUJE DRUGI DOHODAK",
+    "Primici iz čl. 32. st. 3. Zakona <sup>(1)</sup> i ostali",
+    "Primici iz čl. 32. st. 5. Zakona",
+    "Primici učenika i studenata",
+    "Propisana obveza doprinosa",
+    "Izuzeti od obveze doprinosa <sup>(2)</sup>",
+    "<sup>(1)</sup> Zakon o porezu na dohodak<br><sup>(2)</sup> Prema članku 209. Zakona o doprinosima",
+    {}};
+
+const TekstoviIDD kTekstovi2003 = {
+    "DRUGI DOHOCI - OBRAZAC IDD (v.2003.02)",
+    "I. PODACI O POSLODAVCU",
+    "MB / MBG",
+    "II. OPIS PODATAKA TE VRSTE PRIMITAKA I IZNOSI OSNOVICA, DOPRINOSA, POREZA NA DOHODAK I PRIREZA",
+    "B) PRIMICI OD KOJIH SE UTVRĐUJE DRUGI DOHODAK",
+    "Članak 32. st. 3. Zakona <sup>(1)</sup>",
+    "Članak 32. st. 5. Zakona <sup>(1)</sup>",
+    "Primitak učenika i studenata",
+    "Točke 1., 3., 4., 5., 10. i 11.",
+    "Točke 6., 8. i 9.",
+    "<sup>(1)</sup> Zakon o porezu na dohodak (Narodne novine, broj 177/04)",
+    {{"2.", "ISPLAĆENI PRIMICI (čl. 32. st. 3. i 5. Zakona)"},
+     {"3.", "IZDACI (čl. 32. st. 5. Zakona)"},
+     {"5.1.", "- mir. osiguranje na temelju generac. solidarnosti"},
+     {"5.2.", "- mir. osiguranje u određenim okolnostima"},
+     {"5.3.", "- mir. osiguranje na temelju individ. kapital. šted."},
+     {"5.4.", "- osnovno zdravstveno osiguranje"},
+     {"5.5.", "- poseban za osigur. u određenim okolnostima"},
+     {"5.6.", "- poseban za korištenje zdr. zaštite u inozemstvu"},
+     {"8.", "Obračunan predujam poreza na dohodak"},
+     {"9.", "Obračunan prirez porezu na dohodak"},
+     {"10.", "UPLAĆEN POREZ NA DOHODAK I PRIREZ"}}};
+
+// The older layout's markup: the inline styles of the page as the HTML attributes of its time
+// (width, align, nowrap, bgcolor; a table without border and with no cell padding).
+QString AtributiUmjestoStilova(QString h) {
+    h.replace(QStringLiteral("<table style=\"width: 100%; border: none\" cellspacing=\"0\">"),
+              QStringLiteral("<table width=\"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"));
+    static const QRegularExpression stil(QStringLiteral(" style=\"([^\"]*)\""));
+    QString r;
+    qsizetype zadnji = 0;
+    for (auto it = stil.globalMatch(h); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r += h.mid(zadnji, m.capturedStart() - zadnji);
+        for (const QString& d : m.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString svojstvo = d.section(QLatin1Char(':'), 0, 0).trimmed();
+            const QString vrijednost = d.section(QLatin1Char(':'), 1).trimmed();
+            if (svojstvo == QLatin1String("width"))
+                r += QStringLiteral(" width=\"%1\"").arg(vrijednost);
+            else if (svojstvo == QLatin1String("text-align"))
+                r += QStringLiteral(" align=\"%1\"").arg(vrijednost);
+            else if (svojstvo == QLatin1String("white-space"))
+                r += QStringLiteral(" nowrap");
+            else if (svojstvo == QLatin1String("background-color"))
+                r += QStringLiteral(" bgcolor=\"%1\"").arg(vrijednost);
+        }
+        zadnji = m.capturedEnd();
+    }
+    return r + h.mid(zadnji);
+}
+
 // The value of a row in a column; row 10 is tax and surtax.
 QString VrijednostIDD(const RedIDD& r, const StupacIDD& s, bool xml) {
     if (!r.iznos) {
@@ -159,11 +234,11 @@ QString ImenskiProstorIDD() {
 ObrazacIDD::ObrazacIDD(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul)
     : conn_(conn), ro_(std::move(radnaOrganizacijaID)), vrstaDohotkaID_(VrstaDohotkaModula(conn, modul)) {}
 
-std::vector<QDate> ObrazacIDD::MjeseciIsplate() const {
-    return payroll::obrasci::MjeseciIsplate(conn_, ro_, vrstaDohotkaID_);
+std::vector<QDate> ObrazacIDD::MjeseciIsplate(std::vector<int>* obracuna) const {
+    return payroll::obrasci::MjeseciIsplate(conn_, ro_, vrstaDohotkaID_, obracuna);
 }
 
-PodaciIDD ObrazacIDD::Izracunaj(const QDate& isplata, const QString& jedinicaID) const {
+PodaciIDD ObrazacIDD::Izracunaj(const QDate& isplata, const QString& jedinicaID, VerzijaIDD verzija) const {
     const QDate od(isplata.year(), isplata.month(), 1);
     QString uvjet = "Z.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_) +
                     " AND O.DatumIsplate::date BETWEEN " + DatumSql(od) + " AND " +
@@ -177,7 +252,8 @@ PodaciIDD ObrazacIDD::Izracunaj(const QDate& isplata, const QString& jedinicaID)
     ado::TADOQuery q(nullptr, QStringLiteral("qObracun"));
     q.SetConnection(&conn_);
     q.SQL.SetText(
-        "WITH Z AS (SELECT Z.*, trim(O.KolonaZaObrazacIDD) AS Kolona FROM PlacaZaglavlja Z JOIN "
+        "WITH Z AS (SELECT Z.*, trim(" + QString(verzija == VerzijaIDD::v200302 ? "Z" : "O") +
+        ".KolonaZaObrazacIDD) AS Kolona FROM PlacaZaglavlja Z JOIN "
         "PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
         uvjet + "), D AS (SELECT Z.Kolona, " + DoprinosIDD("izMIO1%", "IznosOsnovice") + " AS OsnovicaMIO, " +
         DoprinosIDD("izMIO1%", "IznosDoprinosa") + " AS Mio1, " + DoprinosIDD("izMIO2%", "IznosDoprinosa") +
@@ -230,32 +306,42 @@ PodnositeljIDD ObrazacIDD::Podnositelj() const {
     s.broj = m.adresaBroj + m.adresaDodatak.trimmed();
     if (s.broj.isEmpty())
         s.broj = QStringLiteral("bb");
+    s.maticniBroj = conn_
+                        .ExecuteScalar("SELECT coalesce(MaticniBroj, '') FROM RadneOrganizacije WHERE ID = " +
+                                       funkcije::GuidLiteral(ro_))
+                        .toString()
+                        .trimmed();
     return s;
 }
 
 QString ObrazacIDD::Html(const PodaciIDD& p, const PodnositeljIDD& s, const QDate& isplata,
-                         const QString& datum) {
+                         const QString& datum, VerzijaIDD verzija) {
+    const bool v2003 = verzija == VerzijaIDD::v200302;
+    const TekstoviIDD& t = v2003 ? kTekstovi2003 : kTekstovi2009;
     const StupacIDD u = p.ukupno();
-    QString h = HtmlGlava(QStringLiteral("DRUGI DOHOCI - OBRAZAC IDD (v.2009.02)"));
+    QString h = HtmlGlava(QString::fromUtf8(t.naslov));
     const QString tablica =
         QStringLiteral("<table style=\"width: 100%; border: none\" cellspacing=\"0\">\r\n");
-    h += tablica + QStringLiteral(
-                       "<tr><td style=\"width: 15%\">&nbsp;</td><td class=\"fontVeliki\" style=\"width: 70%; "
+    const QString mjesec = QStringLiteral("%1.").arg(isplata.month(), 2, 10, QLatin1Char('0'));
+    const QString godina = QStringLiteral("%1.").arg(isplata.year());
+    h +=
+        tablica +
+        QStringLiteral("<tr><td style=\"width: 15%\">&nbsp;</td><td class=\"fontVeliki\" style=\"width: 70%; "
                        "text-align: center\"><b>I Z V J E Š Ć E</b></td><td class=\"okvirLTRB\" "
                        "style=\"width: 15%; text-align: center\"><b>Obrazac IDD</b></td></tr>\r\n<tr><td "
                        "colspan=\"3\" style=\"text-align: center\"><b>O DRUGOM DOHOTKU, OBRAČUNANOM I "
                        "UPLAĆENOM POREZU, PRIREZU<br>I DOPRINOSIMA ZA OBVEZNA OSIGURANJA U MJESECU "
-                       "&nbsp;&nbsp;%1.&nbsp;&nbsp; GODINE &nbsp;&nbsp;%2.&nbsp;&nbsp;</b></td></tr>\r\n"
+                       "&nbsp;&nbsp;%1&nbsp;&nbsp; GODINE &nbsp;&nbsp;%2&nbsp;&nbsp;</b></td></tr>\r\n"
                        "</table>\r\n")
-                       .arg(isplata.month(), 2, 10, QLatin1Char('0'))
-                       .arg(isplata.year());
+            .arg(v2003 ? "<u>" + mjesec + "</u>" : mjesec, v2003 ? "<u>" + godina + "</u>" : godina);
     h += tablica +
          QStringLiteral("<tr><td class=\"fontNajmanji\" colspan=\"3\" style=\"text-align: right\">(iznosi u "
                         "valuti plaćanja)</td></tr>\r\n<tr><td class=\"okvirLTRB bojaSiva\" "
-                        "colspan=\"3\"><b>I. PODACI O PODNOSITELJU IZVJEŠĆA</b></td></tr>\r\n");
+                        "colspan=\"3\"><b>%1</b></td></tr>\r\n")
+             .arg(QString::fromUtf8(t.odjeljakI));
     const std::pair<const char*, QString> prvi[] = {{"Naziv / Ime i prezime", s.naziv},
                                                     {"Sjedište / prebivalište / boravište", s.sjediste},
-                                                    {"Porezni broj", s.oib}};
+                                                    {t.treciRedak, v2003 ? s.maticniBroj : s.oib}};
     int n = 0;
     for (const auto& [naziv, v] : prvi)
         h +=
@@ -266,39 +352,36 @@ QString ObrazacIDD::Html(const PodaciIDD& p, const PodnositeljIDD& s, const QDat
                 .arg(HtmlIDD(QString::fromUtf8(naziv)), HtmlIDD(v));
     h += QStringLiteral("</table>\r\n") + tablica;
     h += QStringLiteral(
-        "<tr><td class=\"okvirLTRB bojaSiva\" colspan=\"9\"><b>II. OPIS PODATAKA TE VRSTE "
-        "PRIMITAKA</b></td></tr>\r\n"
-        "<tr><td class=\"okvirLRB\" rowspan=\"3\" style=\"width: 5%\">A)</td><td class=\"okvirRB\" "
-        "rowspan=\"3\" "
-        "style=\"width: 32%; text-align: center\">O P I S</td><td class=\"okvirRB\" colspan=\"7\" "
-        "style=\"width: "
-        "63%; text-align: center\">B) VRSTE PRIMITAKA OD KOJIH SE UTVRĐUJE DRUGI "
-        "DOHODAK</td></tr>\r\n<tr><td "
-        "class=\"okvirRB\" colspan=\"2\">Primici iz čl. 32. st. 3. Zakona <sup>(1)</sup> i ostali</td><td "
-        "class=\"okvirRB\" colspan=\"3\">Primici iz čl. 32. st. 5. Zakona</td><td class=\"okvirRB\" "
-        "rowspan=\"2\" "
-        "style=\"width: 9%\">Primici učenika i studenata</td><td class=\"okvirRB\" rowspan=\"2\" "
-        "style=\"width: "
-        "9%\">UKUPNO<br>(3+4+5+6+7+8)</td></tr>\r\n<tr><td class=\"okvirRB\" style=\"width: 9%\">Propisana "
-        "obveza "
-        "doprinosa</td><td class=\"okvirRB\" style=\"width: 9%\">Izuzeti od obveze doprinosa "
-        "<sup>(2)</sup></td><td "
-        "class=\"okvirRB\" style=\"width: 9%\">Autorsko i umjetničko djelo</td><td class=\"okvirRB\" "
-        "style=\"width: "
-        "9%\">Športaši, umjetnici i novinari</td><td class=\"okvirRB\" style=\"width: "
-        "9%\">Nerezidenti</td></tr>\r\n"
-        "<tr>");
+             "<tr><td class=\"okvirLTRB bojaSiva\" colspan=\"9\"><b>%1</b></td></tr>\r\n"
+             "<tr><td class=\"okvirLRB\" rowspan=\"3\" style=\"width: 5%\">A)</td><td class=\"okvirRB\" "
+             "rowspan=\"3\" style=\"width: 32%; text-align: center\">O P I S</td><td class=\"okvirRB\" "
+             "colspan=\"7\" style=\"width: 63%; text-align: center\">%2</td></tr>\r\n<tr><td "
+             "class=\"okvirRB\" colspan=\"2\">%3</td><td class=\"okvirRB\" colspan=\"3\">%4</td><td "
+             "class=\"okvirRB\" rowspan=\"2\" style=\"width: 9%\">%5</td><td class=\"okvirRB\" rowspan=\"2\" "
+             "style=\"width: 9%\">UKUPNO<br>(3+4+5+6+7+8)</td></tr>\r\n<tr><td class=\"okvirRB\" "
+             "style=\"width: 9%\">%6</td><td class=\"okvirRB\" style=\"width: 9%\">%7</td><td "
+             "class=\"okvirRB\" style=\"width: 9%\">Autorsko i umjetničko djelo</td><td class=\"okvirRB\" "
+             "style=\"width: 9%\">Športaši, umjetnici i novinari</td><td class=\"okvirRB\" style=\"width: "
+             "9%\">Nerezidenti</td></tr>\r\n<tr>")
+             .arg(QString::fromUtf8(t.odjeljakII), QString::fromUtf8(t.naslovB), QString::fromUtf8(t.grupa1),
+                  QString::fromUtf8(t.grupa2), QString::fromUtf8(t.grupa3), QString::fromUtf8(t.stupac3),
+                  QString::fromUtf8(t.stupac4));
     for (int i = 1; i <= 9; ++i)
         h += QStringLiteral("<td class=\"okvirRB bojaSiva\" style=\"text-align: center\">%1</td>").arg(i);
     h += QStringLiteral("</tr>\r\n");
     for (const RedIDD& r : kRedoviIDD) {
         const bool okvirB = QByteArray(r.broj).startsWith("5.") && QByteArray(r.broj) != "5.6.";
+        const QString b = QString::fromLatin1(v2003 ? "okvirBdas" : "okvirB");
+        const char* naziv = r.naziv;
+        for (const auto& [broj, drugi] : t.redovi)
+            if (broj && QByteArray(broj) == r.broj)
+                naziv = drugi;
         h += QStringLiteral("<tr><td class=\"%1\" style=\"text-align: center\">%2</td><td class=\"%3\" "
                             "style=\"white-space: nowrap\">%4</td>")
-                 .arg(okvirB ? "okvirB" : "okvirLRB", QString::fromLatin1(r.broj),
-                      okvirB ? "okvirB" : "okvirRB", HtmlIDD(QString::fromUtf8(r.naziv)));
+                 .arg(okvirB ? b : QStringLiteral("okvirLRB"), QString::fromLatin1(r.broj),
+                      okvirB ? b : QStringLiteral("okvirRB"), HtmlIDD(QString::fromUtf8(naziv)));
         for (int k = 0; k < 7; ++k) {
-            const QString klasa = okvirB ? QStringLiteral("okvirB") : QStringLiteral("okvirRB");
+            const QString klasa = okvirB ? b : QStringLiteral("okvirRB");
             if (r.stupci[k] == Celija::Siva)
                 h += QStringLiteral("<td class=\"%1\" style=\"background-color: #F0F0F0\">&nbsp;</td>")
                          .arg(klasa);
@@ -310,7 +393,8 @@ QString ObrazacIDD::Html(const PodaciIDD& p, const PodnositeljIDD& s, const QDat
         }
         h += QStringLiteral("</tr>\r\n");
     }
-    h += QStringLiteral("</table>\r\n<br><br><br>\r\n") + tablica +
+    h += QStringLiteral("</table>\r\n") +
+         (v2003 ? QStringLiteral("<p>&nbsp;</p>\r\n") : QStringLiteral("<br><br><br>\r\n")) + tablica +
          QStringLiteral(
              "<tr><td style=\"width: 5%\">&nbsp;</td><td class=\"okvirB\" style=\"width: 30%; text-align: "
              "center\">%1</td><td style=\"width: 30%\">&nbsp;</td><td class=\"okvirB\" style=\"width: "
@@ -319,11 +403,9 @@ QString ObrazacIDD::Html(const PodaciIDD& p, const PodnositeljIDD& s, const QDat
              "style=\"text-align: center\">M.P.</td><td class=\"fontNajmanji\" style=\"text-align: "
              "center\">(potpis ovlaštene osobe)</td><td>&nbsp;</td></tr>\r\n<tr><td>&nbsp;</td><td "
              "class=\"fontNajmanji\"><br>Potvrda primitka:</td><td colspan=\"3\">&nbsp;</td></tr>\r\n"
-             "</table>\r\n<p class=\"fontNajmanji\"><sup>(1)</sup> Zakon o porezu na "
-             "dohodak<br><sup>(2)</sup> "
-             "Prema članku 209. Zakona o doprinosima</p>\r\n</body>\r\n</html>\r\n")
-             .arg(datum.isEmpty() ? QStringLiteral("&nbsp;") : HtmlIDD(datum));
-    return h;
+             "</table>\r\n<p class=\"fontNajmanji\">%2</p>\r\n</body>\r\n</html>\r\n")
+             .arg(datum.isEmpty() ? QStringLiteral("&nbsp;") : HtmlIDD(datum), QString::fromUtf8(t.fusnote));
+    return v2003 ? AtributiUmjestoStilova(h) : h;
 }
 
 QString ObrazacIDD::Provjere(const PodnositeljIDD& s) {

@@ -417,35 +417,47 @@ QString PotpisIP() {
 
 } // namespace
 
-QString ObrazacIP::PopratniListMedij(const PoslodavacIP& p, int godina, int obrazaca, const QString& datum,
-                                     int primjeraka) {
+QString PopratniListMedija(const QString& naslov, const std::vector<BlokPopratnogLista>& blokovi,
+                           int primjeraka) {
     const QString u = UvlakaIP();
-    const auto red = [&u](const char* naziv, const QString& v) {
-        return QStringLiteral("<tr><td width=\"40%\">%1%2</td><td>%3</td></tr>\r\n")
-            .arg(u, HtmlIP(QString::fromUtf8(naziv)), HtmlIP(v));
-    };
-    const auto blok = [](const char* naziv) {
-        return QStringLiteral("<tr><td colspan=\"2\"><br><b>%1</b></td></tr>\r\n")
-            .arg(QString::fromUtf8(naziv));
-    };
     QString h;
     for (int i = 0; i < primjeraka; ++i) {
         h += kPopratniIP +
-             QStringLiteral(
-                 "<tr><td class=\"okvirTB fontVeliki\" colspan=\"2\" align=\"center\"><b>OBRAZAC IP ZA "
-                 "%1. GODINU</b></td></tr>\r\n<tr><td colspan=\"2\" align=\"right\">POPRATNI "
-                 "LIST&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</td></tr>\r\n")
-                 .arg(godina);
-        h += blok("POSLODAVAC") + red("- OIB:", p.PorezniBroj.trimmed()) + red("- Naziv / Ime:", p.Naziv) +
-             red("- Adresa:", p.Adresa + " " + p.Mjesto) + red("- Nadležna ispostava PU:", p.PoreznaUprava);
-        h += blok("ODGOVORNA OSOBA") + red("- Prezime:", shell::VelikaSlova(p.Prezime.trimmed())) +
-             red("- Ime:", shell::VelikaSlova(p.Ime.trimmed())) + red("- Telefon 1:", TelefonIP(p.Telefon)) +
-             red("- Telefon 2:", QString()) + red("- E-mail:", p.Email.trimmed());
-        h += blok("MEDIJ ZA DOSTAVU") + red("- Broj datoteka:", QStringLiteral("1")) +
-             red("- Broj IP obrazaca:", QString::number(obrazaca)) + red("- Datum dostave:", datum) +
-             PotpisIP();
+             QStringLiteral("<tr><td class=\"okvirTB fontVeliki\" colspan=\"2\" "
+                            "align=\"center\"><b>%1</b></td></tr>\r\n<tr><td colspan=\"2\" "
+                            "align=\"right\">POPRATNI LIST&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</td></tr>\r\n")
+                 .arg(HtmlIP(naslov));
+        for (const BlokPopratnogLista& b : blokovi) {
+            h += QStringLiteral("<tr><td colspan=\"2\"><br><b>%1</b></td></tr>\r\n")
+                     .arg(QString::fromUtf8(b.naslov));
+            for (const auto& [naziv, v] : b.redovi)
+                h += QStringLiteral("<tr><td width=\"40%\">%1%2</td><td>%3</td></tr>\r\n")
+                         .arg(u, HtmlIP(QString::fromUtf8(naziv)), HtmlIP(v));
+        }
+        h += PotpisIP();
     }
     return h;
+}
+
+QString ObrazacIP::PopratniListMedij(const PoslodavacIP& p, int godina, int obrazaca, const QString& datum,
+                                     int primjeraka) {
+    return PopratniListMedija(QStringLiteral("OBRAZAC IP ZA %1. GODINU").arg(godina),
+                              {{"POSLODAVAC",
+                                {{"- OIB:", p.PorezniBroj.trimmed()},
+                                 {"- Naziv / Ime:", p.Naziv},
+                                 {"- Adresa:", p.Adresa + " " + p.Mjesto},
+                                 {"- Nadležna ispostava PU:", p.PoreznaUprava}}},
+                               {"ODGOVORNA OSOBA",
+                                {{"- Prezime:", shell::VelikaSlova(p.Prezime.trimmed())},
+                                 {"- Ime:", shell::VelikaSlova(p.Ime.trimmed())},
+                                 {"- Telefon 1:", TelefonIP(p.Telefon)},
+                                 {"- Telefon 2:", QString()},
+                                 {"- E-mail:", p.Email.trimmed()}}},
+                               {"MEDIJ ZA DOSTAVU",
+                                {{"- Broj datoteka:", QStringLiteral("1")},
+                                 {"- Broj IP obrazaca:", QString::number(obrazaca)},
+                                 {"- Datum dostave:", datum}}}},
+                              primjeraka);
 }
 
 QString ObrazacIP::PopratniListPapir(const PoslodavacIP& p, int godina, const std::vector<DjelatnikIP>& d,

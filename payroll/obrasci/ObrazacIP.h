@@ -80,4 +80,14 @@ private:
 
 QString ImenskiProstorIP();
 
+// A cover sheet of a medium in its copies, each on a page of its own: the heading (the form and
+// its year), "POPRATNI LIST", the blocks of indented labelled rows and the responsible person's
+// signature.
+struct BlokPopratnogLista {
+    const char* naslov;
+    std::vector<std::pair<const char*, QString>> redovi;
+};
+QString PopratniListMedija(const QString& naslov, const std::vector<BlokPopratnogLista>& blokovi,
+                           int primjeraka);
+
 } // namespace payroll::obrasci

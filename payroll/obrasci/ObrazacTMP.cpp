@@ -51,8 +51,8 @@ Currency PodaciTMP::ukupno() const {
 ObrazacTMP::ObrazacTMP(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul)
     : conn_(conn), ro_(std::move(radnaOrganizacijaID)), vrstaDohotkaID_(VrstaDohotkaModula(conn, modul)) {}
 
-std::vector<QDate> ObrazacTMP::MjeseciIsplate() const {
-    return payroll::obrasci::MjeseciIsplate(conn_, ro_, vrstaDohotkaID_);
+std::vector<QDate> ObrazacTMP::MjeseciIsplate(std::vector<int>* obracuna) const {
+    return payroll::obrasci::MjeseciIsplate(conn_, ro_, vrstaDohotkaID_, obracuna);
 }
 
 PodaciTMP ObrazacTMP::Izracunaj(const QDate& isplata) const {

@@ -44,7 +44,7 @@ public:
     ObrazacTMP(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul);
 
     // The months with payouts, the latest first: the latest payment date of each.
-    std::vector<QDate> MjeseciIsplate() const;
+    std::vector<QDate> MjeseciIsplate(std::vector<int>* obracuna = nullptr) const;
     PodaciTMP Izracunaj(const QDate& isplata) const;
     PoslodavacTMP Poslodavac() const;
     static QString Html(const QString& modul, const QDate& isplata, const PodaciTMP& p,

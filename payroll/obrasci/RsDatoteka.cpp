@@ -28,6 +28,15 @@ bool ZapisRS(QChar tip, const std::vector<PoljeRS>& polja, QString* zapis, QStri
                           .arg(p.vrijednost);
             return false;
         }
+        // The file is written in windows-1250: a character it lacks would become "?" unseen.
+        for (const QChar c : p.vrijednost)
+            if (framework::fromCp1250(framework::toCp1250(QStringView(&c, 1))) != QString(c)) {
+                *greska = QStringLiteral("RS datoteka nije formirana: podatak \"%1\" zapisa %2 sadrži znak "
+                                         "\"%3\" koji se ne može zapisati u kodnoj stranici windows-1250 "
+                                         "[%4].")
+                              .arg(QString::fromUtf8(p.naziv), QString(tip), QString(c), p.vrijednost);
+                return false;
+            }
         z.replace(p.pozicija - 1, p.sirina, DopuniRS(p.vrijednost, p.sirina));
     }
     z[kDuljinaZapisa - 1] = tip;

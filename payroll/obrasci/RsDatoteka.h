@@ -3,7 +3,8 @@
 // The RS file of the R-Sm breakdown for the insured persons' registry: fixed-width records
 // of 250 characters, each ended by CR LF, the last character the record's type ("0" submitter,
 // "3" page A, "5" one line of pages B, "7" end of the form, "9" end of the file). Every field
-// sits at its column with its width; a value longer than its field is refused, never cut.
+// sits at its column with its width; a value longer than its field is refused, never cut, and so
+// is a character the file's code page (windows-1250) cannot hold.
 
 #include "platform/rtl/Currency.h"
 
@@ -25,7 +26,8 @@ struct PoljeRS {
 };
 
 // A record of 250 characters from its fields; the gaps are blanks, the last character the type.
-// False with the refusal in *greska when a value is longer than its field.
+// False with the refusal in *greska when a value is longer than its field or holds a character
+// that windows-1250 lacks.
 bool ZapisRS(QChar tip, const std::vector<PoljeRS>& polja, QString* zapis, QString* greska);
 
 // An amount field of 15 characters: "-" or "+" and the amount in hundredths padded with zeros

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,6 +45,10 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
     i->addWidget(new QLabel(QStringLiteral("Identifikator obrasca (1-3):")));
     i->addWidget(edtIdentifikator);
     v->addLayout(i);
+    v->addWidget(IzborJedinice(&rbOrganizacijskeJediniceSve, &rbOrganizacijskeJediniceJedna,
+                               &leOrganizacijskaJedinica));
+    connect(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this,
+            [this] { leOrganizacijskaJedinica->setCurrentIndex(-1); });
     auto* medij = new QGroupBox(QStringLiteral("Magnetni medij:"));
     auto* m = new QHBoxLayout(medij);
     cbDostavaNaMediju = new QCheckBox(QStringLiteral("Dostava na magnetnom mediju"));
@@ -64,12 +69,23 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
     m->addWidget(cbStorno);
     m->addWidget(btnKopiraj);
     v->addWidget(medij);
+    auto* popratni = new QHBoxLayout;
+    cbIspisPopratniList = new QCheckBox(QStringLiteral("Ispiši popratni list u"));
+    cbIspisPopratniList->setChecked(true);
+    edtIspisPopratniPrimjeraka =
+        UnosObrasca(QStringLiteral("edtIspisPopratniPrimjeraka"), QStringLiteral("2"));
+    popratni->addWidget(cbIspisPopratniList);
+    popratni->addWidget(edtIspisPopratniPrimjeraka);
+    popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
+    popratni->addStretch();
+    v->addLayout(popratni);
     v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnKopiraj, &QPushButton::clicked, this, [this] {
-        KopirajNaMedij(this, QStringLiteral("Spremanje datoteke na magnetni medij"), DatotekaXml(),
-                       QStringLiteral("XML datoteke (*.xml)"),
+        QString filter = QStringLiteral("XML datoteke (*.xml)");
+        PonudiZip(naziv_, filter);
+        KopirajNaMedij(this, QStringLiteral("Spremanje datoteke na magnetni medij"), DatotekaXml(), filter,
                        QStringLiteral("Datoteka je uspješno kopirana."),
                        QStringLiteral("Kopiranje datoteke nije uspjelo."), false);
     });
@@ -80,6 +96,7 @@ void TfrmPlaceIspisObrazacID1::FormShow() {
     dtpDatumIspisa->SetDate(QDate::currentDate());
     edtNazivDatotekeIME->setText(QStringLiteral("ID-1_") + ip_.Poslodavac().PorezniBroj +
                                  QStringLiteral("_01"));
+    jedinice_ = PopuniJedinice(leOrganizacijskaJedinica, ro_);
     godine_ = obrazac_.GodineIsplate();
     grdObracun->setRowCount(static_cast<int>(godine_.size()));
     for (int r = 0; r < grdObracun->rowCount(); ++r)
@@ -97,10 +114,13 @@ QString TfrmPlaceIspisObrazacID1::DatotekaXml() const {
 
 void TfrmPlaceIspisObrazacID1::btnPrikaziClick() {
     const int r = grdObracun->currentRow();
-    if (r < 0 || r >= static_cast<int>(godine_.size()))
+    const bool jedna = rbOrganizacijskeJediniceJedna->isChecked();
+    const int j = leOrganizacijskaJedinica->currentIndex();
+    if (r < 0 || r >= static_cast<int>(godine_.size()) || (jedna && j < 0))
         return;
     const int godina = godine_[static_cast<size_t>(r)];
-    const std::vector<RedID1> redovi = obrazac_.Redovi(godina, QString());
+    const std::vector<RedID1> redovi =
+        obrazac_.Redovi(godina, jedna ? jedinice_[static_cast<size_t>(j)] : QString());
     const PoslodavacIP p = ip_.Poslodavac();
     const QString datum = cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString();
     if (cbDostavaNaMediju->isChecked()) {
@@ -122,8 +142,20 @@ void TfrmPlaceIspisObrazacID1::btnPrikaziClick() {
         framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml());
         btnKopiraj->setEnabled(true);
     }
-    PrikaziObrazac(this, ObrazacID1::Html(FModul, godina, p, edtIdentifikator->text(), redovi,
-                                          cbIspisUkupno->isChecked(), datum));
+    QString html = ObrazacID1::Html(FModul, godina, p, edtIdentifikator->text(), redovi,
+                                    cbIspisUkupno->isChecked(), datum);
+    if (cbDostavaNaMediju->isChecked() && cbIspisPopratniList->isChecked()) {
+        bool ok = false;
+        const int primjeraka = edtIspisPopratniPrimjeraka->text().trimmed().toInt(&ok);
+        // The sheet goes before the closing of the page.
+        html.insert(html.lastIndexOf(QStringLiteral("</body>")),
+                    ObrazacID1::PopratniList(p, godina, redovi,
+                                             cbIspisDatum->isChecked()
+                                                 ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+                                                 : QString(),
+                                             ok ? primjeraka : 1));
+    }
+    PrikaziObrazac(this, html);
 }
 
 } // namespace payroll::obrasci

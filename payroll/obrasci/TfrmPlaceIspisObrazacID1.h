@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace framework {
@@ -25,9 +26,11 @@ public:
 
     QString FModul;
     QTableWidget* grdObracun;
-    QCheckBox *cbIspisDatum, *cbIspisUkupno, *cbDostavaNaMediju;
+    QCheckBox *cbIspisDatum, *cbIspisUkupno, *cbDostavaNaMediju, *cbIspisPopratniList;
+    QRadioButton *rbOrganizacijskeJediniceSve, *rbOrganizacijskeJediniceJedna;
+    QComboBox* leOrganizacijskaJedinica;
     framework::TKWDateEdit* dtpDatumIspisa;
-    QLineEdit *edtIdentifikator, *edtNazivDatotekeIME, *edtNazivDatotekeEXT;
+    QLineEdit *edtIdentifikator, *edtNazivDatotekeIME, *edtNazivDatotekeEXT, *edtIspisPopratniPrimjeraka;
     QComboBox* cbStorno;
     QPushButton *btnKopiraj, *btnPrikazi, *btnZatvori;
 
@@ -41,6 +44,7 @@ private:
     ObrazacID1 obrazac_;
     ObrazacIP ip_;
     std::vector<int> godine_;
+    std::vector<QString> jedinice_;
 };
 
 } // namespace payroll::obrasci

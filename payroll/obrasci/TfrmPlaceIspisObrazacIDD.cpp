@@ -79,12 +79,14 @@ void TfrmPlaceIspisObrazacIDD::FormShow() {
     mapa_ = tax::MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
     naziv_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     dtpDatumIspisa->SetDate(QDate::currentDate());
-    mjeseci_ = obrazac_.MjeseciIsplate();
+    std::vector<int> obracuna;
+    mjeseci_ = obrazac_.MjeseciIsplate(&obracuna);
     grdObracun->setRowCount(static_cast<int>(mjeseci_.size()));
     for (int r = 0; r < grdObracun->rowCount(); ++r)
         RedakTablice(grdObracun, r,
                      {QString::number(mjeseci_[static_cast<size_t>(r)].year()),
-                      QString::number(mjeseci_[static_cast<size_t>(r)].month()), QString()});
+                      QString::number(mjeseci_[static_cast<size_t>(r)].month()),
+                      QString::number(obracuna[static_cast<size_t>(r)])});
     jedinice_ = PopuniJedinice(leOrganizacijskaJedinica, ro_);
     if (mjeseci_.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
@@ -112,17 +114,15 @@ void TfrmPlaceIspisObrazacIDD::btnPrikaziClick() {
     const QString putanja =
         mapa_ + QFileInfo(edtDatotekaNaziv->text()).fileName() + "." + edtDatotekaEXT->text();
     naziv_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
-    if (VerzijaObrascaIDD(isplata.year()) != VerzijaIDD::v200902) {
-        framework::ShowMessage(
-            QStringLiteral("Obrazac IDD za isplate prije 2009. godine nije moguće generirati."));
-        return;
-    }
-    const PodaciIDD p = obrazac_.Izracunaj(isplata, jedinica);
+    // Payouts up to 2008 take the layout of 2003, which has no e-filing file.
+    const VerzijaIDD verzija = VerzijaObrascaIDD(isplata.year());
+    const PodaciIDD p = obrazac_.Izracunaj(isplata, jedinica, verzija);
     const PodnositeljIDD s = obrazac_.Podnositelj();
-    if (cbFormirajXmlDatoteku->isChecked())
+    if (verzija == VerzijaIDD::v200902 && cbFormirajXmlDatoteku->isChecked())
         framework::ShowMessage(obrazac_.ZapisiXml(p, s, isplata, putanja));
-    PrikaziObrazac(this, ObrazacIDD::Html(p, s, isplata,
-                                          cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString()));
+    PrikaziObrazac(this,
+                   ObrazacIDD::Html(p, s, isplata,
+                                    cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString(), verzija));
 }
 
 } // namespace payroll::obrasci

@@ -22,9 +22,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <QItemSelectionModel>
+
+#include <algorithm>
 #include <set>
 
 namespace payroll::obrasci {
+
+// The search starts afresh for every window of the program run once a new text is typed.
+bool TfrmPlaceIspisObrazacIP::prvaPretraga = true;
 
 TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& modul,
                                                  const QString& radnaOrganizacijaID)
@@ -54,8 +60,14 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
     cbGodina->setEditable(true);
     oznaci->addWidget(cbGodina);
     oznaci->addStretch();
+    edtTrazi = UnosObrasca(QStringLiteral("edtTrazi"));
+    btnTrazi = GumbObrasca(QStringLiteral("btnTrazi"), QStringLiteral("Traži"));
+    oznaci->addWidget(edtTrazi);
+    oznaci->addWidget(btnTrazi);
     oznaci->addWidget(btnOznaciSveDjelatnike);
     v->addLayout(oznaci);
+    v->addWidget(IzborJedinice(&rbOrganizacijskeJediniceSve, &rbOrganizacijskeJediniceJedna,
+                               &leOrganizacijskaJedinica));
     rbIdentifikatorIzBaze = new QRadioButton(QStringLiteral("iz parametara obračuna"));
     rbIdentifikatorIzBaze->setChecked(true);
     rbIdentifikatorIzListe = new QRadioButton(QStringLiteral("iz donje liste:"));
@@ -117,6 +129,14 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
     connect(btnKopiraj, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnKopirajClick(); }); });
     connect(rbIdentifikatorIzListe, &QRadioButton::toggled, cbIdentifikator, &QWidget::setEnabled);
+    connect(btnTrazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnTraziClick(); }); });
+    connect(edtTrazi, &QLineEdit::textChanged, this, [this] { Reset(); });
+    connect(leOrganizacijskaJedinica, &QComboBox::activated, this,
+            [this] { framework::Guard([this] { UcitajDjelatnike(); }); });
+    connect(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this, [this] {
+        leOrganizacijskaJedinica->setCurrentIndex(-1);
+        framework::Guard([this] { UcitajDjelatnike(); });
+    });
     connect(btnOznaciSveIsplate, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnOznaciSveIsplateClick(); }); });
     connect(btnOznaciSveDjelatnike, &QPushButton::clicked, this,
@@ -156,6 +176,23 @@ void TfrmPlaceIspisObrazacIP::FormShow() {
                           : q.FieldByName("DatumIsplate").AsDate().toString(QStringLiteral("dd.MM.yyyy"))});
     }
     q.Close();
+    jedinice_ = PopuniJedinice(leOrganizacijskaJedinica, ro_);
+    UcitajDjelatnike();
+    prvaPretraga = true;
+    edtNazivDatotekeIME->setText(QStringLiteral("IP_") + obrazac_.Poslodavac().PorezniBroj.trimmed() +
+                                 QStringLiteral("_01"));
+    if (obracuni_.empty())
+        framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
+                               QStringLiteral("] za izvješće."));
+}
+
+void TfrmPlaceIspisObrazacIP::UcitajDjelatnike() {
+    const bool jedna = rbOrganizacijskeJediniceJedna->isChecked();
+    const int j = leOrganizacijskaJedinica->currentIndex();
+    if (jedna && j < 0)
+        return;
+    ado::TADOQuery q(nullptr, QStringLiteral("qDjelatnik"));
+    q.SetConnection(&VezaObrasca());
     q.SQL.SetText(
         "SELECT DISTINCT D.ID::text AS ID, coalesce(D.Prezime, '') AS Prezime, coalesce(D.Ime, '') AS Ime, "
         "coalesce(D.OznakaRadnika, '') AS Oznaka FROM KadrovskaDjelatnici D JOIN "
@@ -163,8 +200,14 @@ void TfrmPlaceIspisObrazacIP::FormShow() {
         funkcije::GuidLiteral(ro_) +
         (FModul == QStringLiteral("Plaće") ? QStringLiteral(" AND M.PrimaPlacu = 1")
                                            : QStringLiteral(" AND M.PrimaDrugiDohodak = 1")) +
+        (jedna
+             ? " AND M.OrganizacijskaJedinicaID = " + funkcije::GuidLiteral(jedinice_[static_cast<size_t>(j)])
+             : QString()) +
         " ORDER BY 2, 3");
     q.Open();
+    grdDjelatnici->clearSelection();
+    grdDjelatnici->setRowCount(0);
+    djelatnici_.clear();
     for (q.First(); !q.Eof(); q.Next()) {
         const int r = grdDjelatnici->rowCount();
         grdDjelatnici->insertRow(r);
@@ -175,11 +218,41 @@ void TfrmPlaceIspisObrazacIP::FormShow() {
     }
     if (djelatnici_.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirani djelatnici."));
-    edtNazivDatotekeIME->setText(QStringLiteral("IP_") + obrazac_.Poslodavac().PorezniBroj.trimmed() +
-                                 QStringLiteral("_01"));
-    if (obracuni_.empty())
-        framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
-                               QStringLiteral("] za izvješće."));
+    btnOznaciSveDjelatnike->setChecked(false);
+    btnOznaciSveDjelatnike->setText(QStringLiteral("Označi sve djelatnike"));
+}
+
+void TfrmPlaceIspisObrazacIP::Reset() {
+    btnTrazi->setText(QStringLiteral("Traži"));
+    prvaPretraga = true;
+}
+
+void TfrmPlaceIspisObrazacIP::btnTraziClick() {
+    const int tekuci = grdDjelatnici->currentRow();
+    if (tekuci >= 0)
+        grdDjelatnici->selectionModel()->select(grdDjelatnici->model()->index(tekuci, 0),
+                                                QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    const QString trazi = edtTrazi->text().trimmed();
+    if (trazi.isEmpty())
+        return;
+    const int od = prvaPretraga ? 0 : tekuci + 1;
+    int nadjen = -1;
+    for (int r = std::max(od, 0); r < grdDjelatnici->rowCount() && nadjen < 0; ++r)
+        if (grdDjelatnici->item(r, 0)->text().contains(trazi, Qt::CaseInsensitive))
+            nadjen = r;
+    if (nadjen < 0) {
+        if (!prvaPretraga) {
+            Reset();
+            grdDjelatnici->setCurrentIndex(QModelIndex());
+        }
+        return;
+    }
+    if (prvaPretraga) {
+        btnTrazi->setText(QStringLiteral("Traži dalje"));
+        prvaPretraga = false;
+    }
+    grdDjelatnici->setCurrentCell(nadjen, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grdDjelatnici->setFocus();
 }
 
 void TfrmPlaceIspisObrazacIP::btnOznaciSveIsplateClick() {
@@ -218,6 +291,8 @@ QString TfrmPlaceIspisObrazacIP::DatotekaXml() const {
 }
 
 void TfrmPlaceIspisObrazacIP::btnPrikaziClick() {
+    if (rbOrganizacijskeJediniceJedna->isChecked() && leOrganizacijskaJedinica->currentIndex() < 0)
+        return;
     std::set<int> djelatnici, obracuni;
     for (const QModelIndex& i : grdDjelatnici->selectionModel()->selectedRows())
         djelatnici.insert(i.row());
@@ -301,8 +376,10 @@ void TfrmPlaceIspisObrazacIP::btnPrikaziClick() {
 }
 
 void TfrmPlaceIspisObrazacIP::btnKopirajClick() {
-    KopirajNaMedij(this, QStringLiteral("Spremanje IP datoteke na magnetni medij"), DatotekaXml(),
-                   QStringLiteral("XML datoteke (*.xml)"), QStringLiteral("Datoteka je uspješno kopirana."),
+    QString filter = QStringLiteral("XML datoteke (*.xml)");
+    PonudiZip(naziv_, filter);
+    KopirajNaMedij(this, QStringLiteral("Spremanje IP datoteke na magnetni medij"), DatotekaXml(), filter,
+                   QStringLiteral("Datoteka je uspješno kopirana."),
                    QStringLiteral("Kopiranje datoteke nije uspjelo."), false);
 }
 

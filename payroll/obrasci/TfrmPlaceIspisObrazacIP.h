@@ -29,6 +29,10 @@ public:
     QTableWidget *grdObracun, *grdDjelatnici;
     QComboBox *cbGodina, *cbIdentifikator, *cbStorno;
     QRadioButton *rbIdentifikatorIzBaze, *rbIdentifikatorIzListe;
+    QRadioButton *rbOrganizacijskeJediniceSve, *rbOrganizacijskeJediniceJedna;
+    QComboBox* leOrganizacijskaJedinica;
+    QLineEdit* edtTrazi;
+    QPushButton* btnTrazi;
     QCheckBox *cbIspisDatum, *cbDostavaNaMediju, *cbIspisPopratniList, *cbIspisPopratniListPapirni;
     framework::TKWDateEdit* dtpDatumIspisa;
     QLineEdit *edtNazivDatotekeIME, *edtNazivDatotekeEXT, *edtIspisPopratniMedijPrimjeraka,
@@ -40,6 +44,11 @@ public:
     void btnKopirajClick();
     void btnOznaciSveIsplateClick();
     void btnOznaciSveDjelatnikeClick();
+    // The employees of the entity who receive the module's income, of the unit when one is chosen.
+    void UcitajDjelatnike();
+    // The next employee whose name holds the searched text (the first after a new text).
+    void btnTraziClick();
+    void Reset();
 
     QString DatotekaXml() const;
     const std::vector<QString>& ObracuniID() const { return obracuni_; }
@@ -49,7 +58,8 @@ public:
 private:
     ObrazacIP obrazac_;
     QString ro_, vrstaDohotkaID_, naziv_;
-    std::vector<QString> obracuni_, djelatnici_;
+    std::vector<QString> obracuni_, djelatnici_, jedinice_;
+    static bool prvaPretraga;
     std::vector<int> godineIsplate_;
     std::vector<DjelatnikIP> ispisani_;
 };

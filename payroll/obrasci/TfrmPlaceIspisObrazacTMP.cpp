@@ -45,11 +45,14 @@ TfrmPlaceIspisObrazacTMP::TfrmPlaceIspisObrazacTMP(QWidget* owner, const QString
 void TfrmPlaceIspisObrazacTMP::FormShow() {
     TfrmInheritForm::FormShow();
     dtpDatumIspisa->SetDate(QDate::currentDate());
-    mjeseci_ = obrazac_.MjeseciIsplate();
+    std::vector<int> obracuna;
+    mjeseci_ = obrazac_.MjeseciIsplate(&obracuna);
     grdObracun->setRowCount(static_cast<int>(mjeseci_.size()));
     for (int r = 0; r < grdObracun->rowCount(); ++r) {
         const QDate& m = mjeseci_[static_cast<size_t>(r)];
-        RedakTablice(grdObracun, r, {QString::number(m.year()), QString::number(m.month()), QString()});
+        RedakTablice(grdObracun, r,
+                     {QString::number(m.year()), QString::number(m.month()),
+                      QString::number(obracuna[static_cast<size_t>(r)])});
     }
     if (mjeseci_.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +

@@ -5,7 +5,9 @@
 #include "payroll/obrasci/ObrasciForme.h"
 #include "shell/CommonSql.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -66,6 +68,19 @@ TfrmPlaceObracunNaZasticeneRacune::TfrmPlaceObracunNaZasticeneRacune(QWidget* ow
             [this] { framework::Guard([this] { qObracuniAfterScroll(); }); });
     connect(grdMain, &QTableWidget::cellChanged, this,
             [this](int r, int c) { framework::Guard([this, r, c] { grdMainCellChanged(r, c); }); });
+    grdMain->installEventFilter(this);
+}
+
+bool TfrmPlaceObracunNaZasticeneRacune::eventFilter(QObject* o, QEvent* e) {
+    if (o == grdMain && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab &&
+        grdMain->currentColumn() >= 0 && grdMain->currentColumn() < kStupacPostotka) {
+        QKeyEvent pritisak(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QKeyEvent otpustanje(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(grdMain, &pritisak);
+        QCoreApplication::sendEvent(grdMain, &otpustanje);
+        return true;
+    }
+    return TfrmInheritForm::eventFilter(o, e);
 }
 
 void TfrmPlaceObracunNaZasticeneRacune::FormShow() {

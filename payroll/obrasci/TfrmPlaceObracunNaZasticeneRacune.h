@@ -27,6 +27,13 @@ public:
     void grdMainCellChanged(int redak, int stupac);
 
     ZasticeniRacuni& Racuni() { return racuni_; }
+
+protected:
+    // Tab released in a column the clerk cannot type into moves on by one more Tab, so that the
+    // cursor comes to the percentage.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+public:
     const std::vector<RedZasticenogRacuna>& Redovi() const { return redovi_; }
 
 private:

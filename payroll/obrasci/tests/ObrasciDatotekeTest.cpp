@@ -113,6 +113,18 @@ TEST(RsDatoteka, AValueLongerThanItsFieldIsRefusedNeverCut) {
         {"telephone of 11",
          [](ZaglavljeRS& z, std::vector<LinijaRS>&) { z.telefon = QStringLiteral("01145678901"); },
          "podatak \"kontakt telefon\" zapisa 0 ima 11 znakova, a najviše ih može imati 10"},
+        // Letters outside windows-1250 are refused by name, not written as "?".
+        {"Romanian ș in an insured's name",
+         [](ZaglavljeRS&, std::vector<LinijaRS>& l) {
+             l[0].prezimeIme = DopuniRS(QStringLiteral("Ștefan Ion"), 30);
+         },
+         "podatak \"prezime i ime osiguranika\" zapisa 5 sadrži znak \"Ș\" koji se ne može zapisati u "
+         "kodnoj stranici windows-1250"},
+        {"euro sign is in the code page, the rouble sign not",
+         [](ZaglavljeRS& z, std::vector<LinijaRS>&) {
+             z.podnositeljNaziv = DopuniRS(QStringLiteral("Proba € ₽ d.o.o."), 50);
+         },
+         "podatak \"naziv podnositelja\" zapisa 0 sadrži znak \"₽\""},
     };
     for (const Slucaj& s : slucajevi) {
         ZaglavljeRS z = ZaglavljeProbe();

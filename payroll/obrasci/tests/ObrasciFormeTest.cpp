@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace joppdtest;
 using namespace payroll::obrasci;
@@ -455,6 +456,15 @@ TEST_F(StariObrasci, TheNetPayToAProtectedAccountIsCalculatedTypedAndRefused) {
     ASSERT_EQ(f->grdMain->rowCount(), 1);
     EXPECT_EQ(f->grdMain->item(0, 0)->text(), "Test Samobor1500");
     EXPECT_EQ(f->grdMain->item(0, 3)->text(), "1.080,00");
+    // Tab from the name passes over the five columns that cannot be typed into.
+    f->activateWindow();
+    f->grdMain->setFocus();
+    f->grdMain->setCurrentCell(0, 0);
+    QTest::keyClick(f->grdMain, Qt::Key_Tab);
+    EXPECT_EQ(f->grdMain->currentColumn(), 6) << "Postotak";
+    f->grdMain->setCurrentCell(0, 4);
+    QTest::keyClick(f->grdMain, Qt::Key_Tab);
+    EXPECT_EQ(f->grdMain->currentColumn(), 6);
     // Half of the net pay to pay (1,080.00), no protected base.
     seam.clear();
     seam.answer(QMessageBox::Yes, "Napraviti ponovni obračun za zaštićene račune?");
