@@ -5,6 +5,7 @@
 // the net pay to protected accounts calculated, typed and refused.
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "payroll/hr/Registri.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
@@ -622,6 +623,70 @@ TEST_F(StariObrasci, TheIPCertificateAndItsFileForAnEmployeeOfTheRun) {
     f->grdDjelatnici->clearSelection();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Niste izabrali niti jednog djelatnika za izvješće.");
+}
+
+// The IP's search finds the employees whose name holds the text one after the other and starts
+// again after the last; a unit chosen narrows the list to its employees, "Sve" brings all back.
+TEST_F(StariObrasci, TheIPSearchGoesThroughTheMatchesAndTheUnitNarrowsTheList) {
+    const QString a = djelatnik("TraziIPa", "Zagreb", oib(120));
+    const QString b = djelatnik("TraziIPb", "Zagreb", oib(121));
+    // The unit made in its registry on the entity in use; the second employee's work place in it
+    // (the fixture's work places are rows of the personnel records, which no window here writes).
+    zatvori();
+    auto* j0 = new payroll::hr::TfrmKadrovskaOrganizacijskeJedinice(nullptr, "Plaće", entitet());
+    j0->RunCreate();
+    j0->show();
+    forma = j0;
+    novi();
+    polje("Naziv", QStringLiteral("Jedinica IP"));
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
+    const QString jedinica = id("OrganizacijskeJedinice", "Naziv = 'Jedinica IP'");
+    kadrovska().Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET OrganizacijskaJedinicaID = '" + jedinica +
+                        "' WHERE DjelatnikID = '" + b + "'");
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacIP(nullptr, "Plaće", entitet()));
+    const auto redak = [&f](const QString& id) {
+        for (size_t i = 0; i < f->DjelatniciID().size(); ++i)
+            if (f->DjelatniciID()[i] == id)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const auto oznacen = [&f](int r) { return f->grdDjelatnici->selectionModel()->isRowSelected(r, {}); };
+    const int ra = redak(a), rb = redak(b);
+    ASSERT_GE(ra, 0);
+    ASSERT_EQ(rb, ra + 1) << "ordered by surname";
+    f->edtTrazi->setText("traziip");
+    f->btnTrazi->click();
+    EXPECT_EQ(f->btnTrazi->text(), QString::fromUtf8("Traži dalje"));
+    EXPECT_EQ(f->grdDjelatnici->currentRow(), ra);
+    EXPECT_TRUE(oznacen(ra));
+    f->btnTrazi->click();
+    EXPECT_EQ(f->grdDjelatnici->currentRow(), rb);
+    EXPECT_FALSE(oznacen(ra)) << "the row left is no longer chosen";
+    EXPECT_TRUE(oznacen(rb));
+    f->btnTrazi->click();
+    EXPECT_EQ(f->btnTrazi->text(), QString::fromUtf8("Traži"));
+    EXPECT_FALSE(oznacen(rb));
+    // A new text starts the search from the top.
+    f->btnTrazi->click();
+    EXPECT_EQ(f->grdDjelatnici->currentRow(), ra);
+    f->edtTrazi->setText("TraziIPb");
+    EXPECT_EQ(f->btnTrazi->text(), QString::fromUtf8("Traži"));
+    f->btnTrazi->click();
+    EXPECT_EQ(f->grdDjelatnici->currentRow(), rb);
+    // The unit: only its employee; "Sve": all again.
+    const int ukupno = f->grdDjelatnici->rowCount();
+    const int j = f->leOrganizacijskaJedinica->findText("Jedinica IP");
+    ASSERT_GE(j, 0);
+    f->leOrganizacijskaJedinica->setCurrentIndex(j);
+    emit f->leOrganizacijskaJedinica->activated(j);
+    EXPECT_TRUE(f->rbOrganizacijskeJediniceJedna->isChecked());
+    ASSERT_EQ(f->DjelatniciID().size(), 1u);
+    EXPECT_EQ(f->DjelatniciID()[0], b);
+    f->rbOrganizacijskeJediniceSve->click();
+    EXPECT_EQ(f->grdDjelatnici->rowCount(), ukupno);
+    EXPECT_EQ(f->leOrganizacijskaJedinica->currentIndex(), -1);
 }
 
 TEST_F(StariObrasci, TheRibbonOpensEveryFormForTheClerk) {
