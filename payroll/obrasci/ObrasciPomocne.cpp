@@ -8,6 +8,8 @@
 #include "shell/CommonSql.h"
 #include "tax/XmlEPorezne.h"
 
+#include <QRegularExpression>
+
 namespace payroll::obrasci {
 
 QString VrstaDohotkaModula(ado::TADOConnection& conn, const QString& modul) {
@@ -89,6 +91,34 @@ void UpisiRazdoblje(tax::XmlRedovi& x, const QDate& isplata) {
     x.Element(6, QStringLiteral("DatumDo"),
               od.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
     x.Zatvori(4, QStringLiteral("Razdoblje"));
+}
+
+QString AtributiUmjestoStilova(QString h) {
+    static const QRegularExpression tablica(
+        QStringLiteral("<table style=\"width: (\\d+%); border: none;?\" cellspacing=\"0\">"));
+    h.replace(tablica,
+              QStringLiteral("<table width=\"\\1\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"));
+    static const QRegularExpression stil(QStringLiteral(" style=\"([^\"]*)\""));
+    QString r;
+    qsizetype zadnji = 0;
+    for (auto it = stil.globalMatch(h); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r += h.mid(zadnji, m.capturedStart() - zadnji);
+        for (const QString& d : m.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString svojstvo = d.section(QLatin1Char(':'), 0, 0).trimmed();
+            const QString vrijednost = d.section(QLatin1Char(':'), 1).trimmed();
+            if (svojstvo == QLatin1String("width"))
+                r += QStringLiteral(" width=\"%1\"").arg(vrijednost);
+            else if (svojstvo == QLatin1String("text-align"))
+                r += QStringLiteral(" align=\"%1\"").arg(vrijednost);
+            else if (svojstvo == QLatin1String("white-space"))
+                r += QStringLiteral(" nowrap");
+            else if (svojstvo == QLatin1String("background-color"))
+                r += QStringLiteral(" bgcolor=\"%1\"").arg(vrijednost);
+        }
+        zadnji = m.capturedEnd();
+    }
+    return r + h.mid(zadnji);
 }
 
 VerzijaID VerzijaObrascaID(int godinaIsplate) {

@@ -50,6 +50,10 @@ void UpisiPodnositeljaZahtjeva(tax::XmlRedovi& x, const QString& naziv, const QS
                                const QString& mjesto, const QString& ulica, const QString& broj);
 void UpisiRazdoblje(tax::XmlRedovi& x, const QDate& isplata);
 
+// The markup of the older layouts: the page's inline styles as the HTML attributes of their time
+// (width, align, nowrap, bgcolor; a table without border and with no cell padding).
+QString AtributiUmjestoStilova(QString html);
+
 // The layout versions of the form ID and the form IDD by the payout year.
 enum class VerzijaID { v200302, v200902, v201101 };
 VerzijaID VerzijaObrascaID(int godinaIsplate);

@@ -48,6 +48,15 @@ QString NaslovID(const QString& broj, const QString& naziv, const QString& desno
         .arg(broj, HtmlID(naziv), desno, sirina);
 }
 
+// A row of the older layouts whose label carries its own markup.
+QString RedStariID(const char* broj, const char* naziv, const QString& iznos) {
+    return QStringLiteral(
+               "<tr><td class=\"okvirLRB\" style=\"width: 5%\">&nbsp;&nbsp;%1</td><td class=\"okvirRB\" "
+               "style=\"width: 75%\">&nbsp;%2</td><td class=\"okvirRB\" style=\"width: 20%; text-align: "
+               "right\">%3</td></tr>\r\n")
+        .arg(QString::fromLatin1(broj), QString::fromUtf8(naziv), iznos);
+}
+
 QString GrupaID(const QString& broj, const QString& naziv) {
     return QStringLiteral("<tr><td class=\"okvirLRB\">&nbsp;&nbsp;%1</td><td class=\"okvirRB bojaSiva\" "
                           "colspan=\"2\"><b>&nbsp;%2</b></td></tr>\r\n")
@@ -103,6 +112,8 @@ ObrazacID::ObrazacID(ado::TADOConnection& conn, QString radnaOrganizacijaID, con
     : conn_(conn), ro_(std::move(radnaOrganizacijaID)), vrstaDohotkaID_(VrstaDohotkaModula(conn, modul)) {}
 
 PodaciID ObrazacID::Izracunaj(const IzborID& izbor) const {
+    // The older layouts know one month, the payout's.
+    const bool stari = izbor.verzija != VerzijaID::v201101;
     const QDate od(izbor.isplata.year(), izbor.isplata.month(), 1);
     const QDate doDana = od.addMonths(1).addDays(-1);
     QString uvjet = "Z.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_) +
@@ -116,34 +127,42 @@ PodaciID ObrazacID::Izracunaj(const IzborID& izbor) const {
         "PlacaObracunParametri O ON O.ID = Z.ObracunID LEFT JOIN PlacaIdentifikatoriObrazacId I ON I.ID = "
         "O.PlacaIdentifikatorObrazacIdID WHERE " +
         uvjet + "), ZI AS (SELECT * FROM Z WHERE DatumIsplate::date BETWEEN " + DatumSql(od) + " AND " +
-        DatumSql(doDana) +
-        "), ZO AS (SELECT * FROM Z WHERE GodinaObracuna = " + QString::number(izbor.obracun.year()) +
-        " AND MjesecObracuna = " + QString::number(izbor.obracun.month()) + ") ";
+        DatumSql(doDana) + "), ZO AS (" +
+        (stari ? QStringLiteral("SELECT * FROM ZI")
+               : "SELECT * FROM Z WHERE GodinaObracuna = " + QString::number(izbor.obracun.year()) +
+                     " AND MjesecObracuna = " + QString::number(izbor.obracun.month())) +
+        ") ";
     ado::TADOQuery q(nullptr, QStringLiteral("qObracun"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(izvor +
-                  "SELECT (SELECT count(DISTINCT DjelatnikID) FROM ZI WHERE coalesce(BrutoUkupno, 0) - "
-                  "coalesce(NetoUkupno, 0) "
-                  "> 0) AS Isplaceni, (SELECT count(DISTINCT DjelatnikID) FROM ZO) AS Osigurani, "
-                  "(SELECT coalesce(sum(round(coalesce(BrutoUkupno, 0), 2)), 0) FROM ZI) AS Bruto, "
-                  "(SELECT coalesce(sum(round(coalesce(PoreznaOsnovicaIznos, 0) - "
-                  "coalesce(GodisnjaKorekcijaPoreznaOsnovicaIznos, 0), 2)), 0) FROM ZI) AS Osnovica, "
-                  "(SELECT coalesce(sum(round(coalesce(IskoristenoOslobodjenjeIznos, 0) + "
-                  "coalesce(GodisnjaKorekcijaPoreznaOsnovicaIznos, 0), 2)), 0) FROM ZI) AS Odbici, "
-                  "(SELECT coalesce(sum(round(coalesce(PorezIznos, 0) + "
-                  "coalesce(GodisnjaKorekcijaPorezIznos, 0), 2)), 0) "
-                  "FROM ZI) AS Porez, (SELECT coalesce(sum(round(coalesce(PrirezIznos, 0) + "
-                  "coalesce(GodisnjaKorekcijaPrirezIznos, 0), 2)), 0) FROM ZI) AS Prirez, " +
-                  DoprinosID("ZI", "LIKE 'izMIO1%'") + " AS Mio1Isplate, " +
-                  DoprinosID("ZI", "LIKE 'izMIO2%'") + " AS Mio2Isplate, " +
-                  DoprinosID("ZO", "LIKE 'izMIO1%'") + " AS Mio1, " + DoprinosID("ZO", "LIKE 'izMIO2%'") +
-                  " AS Mio2, " + DoprinosID("ZO", "LIKE 'naMIO1%'") + " AS NaMio1, " +
-                  DoprinosID("ZO", "LIKE 'naMIO2%'") + " AS NaMio2, " +
-                  DoprinosID("ZO", "LIKE 'naZDRAVSTVENO%'") + " AS Zdravstveno, " +
-                  DoprinosID("ZO", "= 'naZDRAVSTVENO_inozemstvo'") + " AS Inozemstvo, " +
-                  DoprinosID("ZO", "LIKE 'naZAPOSLJAVANJE%'") + " AS Zaposljavanje, " +
-                  DoprinosID("ZO", "= 'naZAPOSLJAVANJE_invalida'") + " AS Invalidi, " +
-                  DoprinosID("ZO", "= 'naOZLJEDE'") + " AS Ozljede");
+    q.SQL.SetText(
+        izvor + "SELECT (SELECT count(DISTINCT DjelatnikID) FROM ZI" +
+        (izbor.verzija == VerzijaID::v200302
+             ? QString()
+             : QStringLiteral(" WHERE coalesce(BrutoUkupno, 0) - coalesce(NetoUkupno, 0) > 0")) +
+        ") AS Isplaceni, (SELECT count(DISTINCT DjelatnikID) FROM ZO) AS Osigurani, "
+        "(SELECT coalesce(sum(round(coalesce(BrutoUkupno, 0), 2)), 0) FROM ZI) AS Bruto, "
+        "(SELECT coalesce(sum(round(coalesce(PoreznaOsnovicaIznos, 0) - "
+        "coalesce(GodisnjaKorekcijaPoreznaOsnovicaIznos, 0), 2)), 0) FROM ZI) AS Osnovica, "
+        "(SELECT coalesce(sum(round(coalesce(IskoristenoOslobodjenjeIznos, 0) + "
+        "coalesce(GodisnjaKorekcijaPoreznaOsnovicaIznos, 0), 2)), 0) FROM ZI) AS Odbici, "
+        "(SELECT coalesce(sum(round(coalesce(PorezIznos, 0) + "
+        "coalesce(GodisnjaKorekcijaPorezIznos, 0), 2)), 0) "
+        "FROM ZI) AS Porez, " +
+        (stari ? QStringLiteral("(SELECT coalesce(sum(round(coalesce(IskoristenePremijeIznos, 0), 2)), "
+                                "0) FROM ZI)")
+               : QStringLiteral("0")) +
+        " AS Premije, (SELECT coalesce(sum(round(coalesce(PrirezIznos, 0) + "
+        "coalesce(GodisnjaKorekcijaPrirezIznos, 0), 2)), 0) FROM ZI) AS Prirez, " +
+        DoprinosID("ZI", "LIKE 'izMIO1%'") + " AS Mio1Isplate, " + DoprinosID("ZI", "LIKE 'izMIO2%'") +
+        " AS Mio2Isplate, " + DoprinosID("ZO", "LIKE 'izMIO1%'") + " AS Mio1, " +
+        DoprinosID("ZO", "LIKE 'izMIO2%'") + " AS Mio2, " + DoprinosID("ZO", "LIKE 'naMIO1%'") +
+        " AS NaMio1, " + DoprinosID("ZO", "LIKE 'naMIO2%'") + " AS NaMio2, " +
+        DoprinosID("ZO",
+                   izbor.verzija == VerzijaID::v200902 ? "= 'naZDRAVSTVENO'" : "LIKE 'naZDRAVSTVENO%'") +
+        " AS Zdravstveno, " + DoprinosID("ZO", "= 'naZDRAVSTVENO_inozemstvo'") + " AS Inozemstvo, " +
+        DoprinosID("ZO", "LIKE 'naZAPOSLJAVANJE%'") + " AS Zaposljavanje, " +
+        DoprinosID("ZO", "= 'naZAPOSLJAVANJE_invalida'") + " AS Invalidi, " +
+        DoprinosID("ZO", "= 'naOZLJEDE'") + " AS Ozljede");
     q.Open();
     const auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsCurrency(); };
     PodaciID p;
@@ -154,6 +173,7 @@ PodaciID ObrazacID::Izracunaj(const IzborID& izbor) const {
     p.odbici = c("Odbici");
     p.porez = c("Porez");
     p.prirez = c("Prirez");
+    p.premije = c("Premije");
     p.mio1Isplate = c("Mio1Isplate");
     p.mio2Isplate = c("Mio2Isplate");
     p.mio1 = c("Mio1");
@@ -201,6 +221,9 @@ PodnositeljID ObrazacID::Podnositelj() const {
     adresa += m.adresaDodatak;
     s.adresa = adresa;
     s.oib = m.oib;
+    s.maticniBroj = funkcije::TekstIliPrazno(
+        conn_, "SELECT trim(coalesce(MaticniBroj, '')) FROM RadneOrganizacije WHERE ID = " +
+                   funkcije::GuidLiteral(ro_));
     s.ured = m.poreznaUprava;
     s.ispostava = m.ispostavaBroj;
     return s;
@@ -211,49 +234,99 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
     const auto iznos = [](const Currency& c, bool skriveno) {
         return skriveno ? QStringLiteral("&nbsp;") : IznosIspisa(c) + QStringLiteral("&nbsp;");
     };
-    const bool si = o.skrijIsplate, so = o.skrijObracune;
-    QString h = HtmlGlava(QStringLiteral("PLAĆE - OBRAZAC ID (v.2011.01)"), QStringLiteral("0.9mm"));
+    const VerzijaID v = izbor.verzija;
+    const bool v2003 = v == VerzijaID::v200302, stari = v != VerzijaID::v201101;
+    // The older layouts know no hiding of amounts.
+    const bool si = o.skrijIsplate && !stari, so = o.skrijObracune && !stari;
+    QString h = HtmlGlava(QStringLiteral("PLAĆE - OBRAZAC ID (v.%1)")
+                              .arg(v2003   ? "2003.02"
+                                   : stari ? "2009.02"
+                                           : "2011.01"),
+                          stari ? QStringLiteral("1mm") : QStringLiteral("0.9mm"));
     h += kTablicaID +
          QStringLiteral(
              "\r\n<tr><td style=\"width: 15%\">&nbsp;</td><td class=\"fontVeliki\" style=\"width: "
              "70%; text-align: center\"><b>I Z V J E Š Ć E</b></td><td class=\"okvirLTRB "
              "fontSrednji\" style=\"width: 15%; text-align: center\"><b>Obrazac ID</b></td></tr>\r\n");
-    h += QStringLiteral(
-             "<tr><td class=\"fontSrednji\" colspan=\"3\" style=\"text-align: center\"><b>O PRIMICIMA OD "
-             "NESAMOSTALNOG RADA (PLAĆI I MIROVINI), POREZU NA DOHODAK I PRIREZU<br>TE DOPRINOSIMA ZA "
-             "OBVEZNA OSIGURANJA U MJESECU &nbsp;&nbsp;%1.&nbsp;&nbsp; GODINE &nbsp;&nbsp;%2.&nbsp;&nbsp;"
-             "</b></td></tr>\r\n</table>\r\n")
-             .arg(izbor.isplata.month(), 2, 10, QLatin1Char('0'))
-             .arg(izbor.isplata.year());
+    const QString mjesec =
+        QStringLiteral("&nbsp;&nbsp;%1.&nbsp;&nbsp;").arg(izbor.isplata.month(), 2, 10, QLatin1Char('0'));
+    const QString godina = QStringLiteral("&nbsp;&nbsp;%1.&nbsp;&nbsp;").arg(izbor.isplata.year());
+    h +=
+        QStringLiteral("<tr><td class=\"fontSrednji\" colspan=\"3\" style=\"text-align: center\"><b>%1 "
+                       "MJESECU %2 GODINE %3</b></td></tr>\r\n</table>\r\n")
+            .arg(stari ? QStringLiteral("O PRIMICIMA OD NESAMOSTALNOG RADA, OBRAČUNANOM<br>POREZU, PRIREZU I "
+                                        "DOPRINOSIMA U")
+                       : QStringLiteral("O PRIMICIMA OD NESAMOSTALNOG RADA (PLAĆI I MIROVINI), POREZU NA "
+                                        "DOHODAK I PRIREZU<br>TE DOPRINOSIMA ZA OBVEZNA OSIGURANJA U"),
+                 v2003 ? "<u>" + mjesec + "</u>" : mjesec, v2003 ? "<u>" + godina + "</u>" : godina);
     h +=
         kTablicaID +
         QStringLiteral("\r\n<tr><td class=\"fontNajmanji\" colspan=\"3\" style=\"text-align: right\">(iznosi "
-                       "u valuti plaćanja)</td></tr>\r\n");
-    h += NaslovID(QStringLiteral("I."), QStringLiteral("PODACI O PODNOSITELJU IZVJEŠĆA"),
+                       "u valuti %1)</td></tr>\r\n")
+            .arg(v == VerzijaID::v200902 ? "obračuna" : "plaćanja");
+    h += NaslovID(QStringLiteral("I."),
+                  v2003 ? QStringLiteral("PODACI O POSLODAVCU")
+                        : QStringLiteral("PODACI O PODNOSITELJU IZVJEŠĆA"),
                   QStringLiteral("&nbsp;"), QStringLiteral("45%"));
-    const QString prvi[][2] = {
-        {"1.", "Naziv / Ime i prezime"}, {"2.", "Adresa"}, {"3.", "OIB"}, {"4.", "Identifikator"}};
-    const QString vrijednosti[] = {o.puniNaziv ? s.puniNaziv : s.naziv, s.adresa + ", " + s.mjesto, s.oib,
-                                   izbor.identifikator};
+    const QString prvi[][2] = {{"1.", "Naziv / Ime i prezime"},
+                               {"2.", v2003 ? "Sjedište / prebivalište / boravište" : "Adresa"},
+                               {"3.", v2003   ? "MB / MBG (porezni broj)"
+                                      : stari ? "Porezni broj"
+                                              : "OIB"},
+                               {"4.", "Identifikator"}};
+    const QString vrijednosti[] = {o.puniNaziv && !v2003 ? s.puniNaziv : s.naziv,
+                                   v2003 ? s.mjesto : s.adresa + ", " + s.mjesto,
+                                   v2003 ? s.maticniBroj : s.oib, izbor.identifikator};
     for (int i = 0; i < 4; ++i)
         h += QStringLiteral(
-                 "<tr><td class=\"okvirLRB\">&nbsp;&nbsp;%1</td><td class=\"okvirRB\">&nbsp;%2</td><td "
+                 "<tr><td class=\"okvirLRB\">&nbsp;&nbsp;%1</td><td class=\"okvirRB\">&nbsp;%2%4</td><td "
                  "class=\"okvirRB\">&nbsp;%3</td></tr>\r\n")
-                 .arg(prvi[i][0], HtmlID(prvi[i][1]), HtmlID(vrijednosti[i]));
+                 .arg(prvi[i][0], HtmlID(prvi[i][1]), HtmlID(vrijednosti[i]),
+                      v2003 && i == 3 ? QStringLiteral(" <sup>(1)</sup>") : QString());
     h += QStringLiteral("</table>\r\n") + kTablicaID + QStringLiteral("\r\n");
-    h += NaslovID(QStringLiteral("II."), QStringLiteral("PODACI O ISPLAĆENIM PRIMICIMA I OBRAČUNU POREZA"),
+    h += NaslovID(QStringLiteral("II."),
+                  v2003 ? QStringLiteral("PODACI O POSLOPRIMCIMA I PRIMICIMA")
+                        : QStringLiteral("PODACI O ISPLAĆENIM PRIMICIMA I OBRAČUNU POREZA"),
                   QStringLiteral("IZNOSI"));
     h += RedID("1.", QStringLiteral("ISPLAĆENI PRIMICI (članak 14. Zakona)"), iznos(p.bruto, si));
-    h += RedID("2.",
-               QStringLiteral("IZDACI - doprinosi iz osnovice za obvezna osiguranja (članak 16. Zakona)"),
-               iznos(p.izdaci(), si));
-    h += RedID("2.1.", QStringLiteral("- za mirovinsko osiguranje na temelju generacijske solidarnosti"),
-               iznos(p.mio1Isplate, si));
-    h += RedID("2.2.",
-               QStringLiteral("- za mirovinsko osiguranje na temelju individualne kapitalizirane štednje"),
-               iznos(p.mio2Isplate, si));
-    h +=
-        RedID("2.3.", QStringLiteral("- ostali doprinosi obračunani i obustavljeni od primitaka"), QString());
+    if (stari) {
+        // The expenses of the older layouts: the pension contributions and the premiums.
+        const QString nula = IznosIspisa(Currency()) + QStringLiteral("&nbsp;");
+        h += RedStariID("2.", "IZDACI (2.1. + 2.2. / članak 16. Zakona)", iznos(p.izdaci(), si));
+        h += RedStariID("2.1.",
+                        "<b>Uplaćeni doprinosi iz osnovice za obvezna osiguranja</b> (2.1.1. do 2.1.3.)",
+                        iznos(p.mio1Isplate + p.mio2Isplate, si));
+        h +=
+            RedID("2.1.1.", QStringLiteral("- za mirovinsko osiguranje na temelju generacijske solidarnosti"),
+                  iznos(p.mio1Isplate, si));
+        h +=
+            RedID("2.1.2.",
+                  QStringLiteral("- za mirovinsko osiguranje na temelju individualne kapitalizirane štednje"),
+                  iznos(p.mio2Isplate, si));
+        h += RedID(
+            "2.1.3.",
+            v2003 ? QStringLiteral("- prema plaći koja se odnosi na razdoblje do 31. prosinca 2002. godine")
+                  : QStringLiteral("- ostali doprinosi obračunani i obustavljeni od primitaka"),
+            nula);
+        h +=
+            RedStariID("2.2.", "<b>Uplaćene premije osiguranja</b> (2.2.1. do 2.2.3.)", iznos(p.premije, si));
+        h += RedID("2.2.1.", QStringLiteral("- životnog osiguranja s obilježjem štednje"),
+                   iznos(p.premije, si));
+        h += RedID("2.2.2.", QStringLiteral("- dopunskog i privatnog zdravstvenog osiguranja"), nula);
+        h += RedID("2.2.3.", QStringLiteral("- dobrovoljnog mirovinskog osiguranja"), nula);
+    } else {
+        h += RedID("2.",
+                   QStringLiteral("IZDACI - doprinosi iz osnovice za obvezna osiguranja (članak 16. Zakona)"),
+                   iznos(p.izdaci(), si));
+        h += RedID("2.1.", QStringLiteral("- za mirovinsko osiguranje na temelju generacijske solidarnosti"),
+                   iznos(p.mio1Isplate, si));
+        h +=
+            RedID("2.2.",
+                  QStringLiteral("- za mirovinsko osiguranje na temelju individualne kapitalizirane štednje"),
+                  iznos(p.mio2Isplate, si));
+        h += RedID("2.3.", QStringLiteral("- ostali doprinosi obračunani i obustavljeni od primitaka"),
+                   QString());
+    }
     h += RedID("3.", QStringLiteral("DOHODAK (1. - 2. / članak 13. Zakona)"), iznos(p.dohodak(), si));
     h += RedID("4.", QStringLiteral("OSOBNI ODBICI (članak 36. stavci 1. i 2. Zakona"), iznos(p.odbici, si));
     h += RedID("5.", QStringLiteral("POREZNA OSNOVICA (3. - 4. / članak 45. stavak 4. Zakona)"),
@@ -265,37 +338,55 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
     h += RedID("7.", QStringLiteral("UPLAĆEN POREZ NA DOHODAK I PRIREZ"), iznos(p.porez + p.prirez, si));
     h += RedID("8.", QStringLiteral("Broj radnika i ostalih primatelja, odnosno umirovljenika"),
                si ? QStringLiteral("&nbsp;") : QString::number(p.isplaceni) + QStringLiteral("&nbsp;"));
-    h += NaslovID(QStringLiteral("III."), QStringLiteral("OBRAČUNANI DOPRINOSI UKUPNO"),
+    const auto tekst = [v2003](const char* stari2003, const char* novi) {
+        return QString::fromUtf8(v2003 ? stari2003 : novi);
+    };
+    h += NaslovID(QStringLiteral("III."),
+                  tekst("OBRAČUNANI DOPRINOSI ZA OBVEZNA OSIGURANJA", "OBRAČUNANI DOPRINOSI UKUPNO"),
                   QStringLiteral("&nbsp;"));
-    h += GrupaID("1.",
-                 QStringLiteral("Doprinosi za mirovinsko osiguranje na temelju generacijske solidarnosti"));
-    h += RedID("1.1.", QStringLiteral("- doprinos za mirovinsko osiguranje"), iznos(p.mio1, so));
+    h += GrupaID("1.", tekst("Mirovinsko osiguranje na temelju generacijske solidarnosti",
+                             "Doprinosi za mirovinsko osiguranje na temelju generacijske solidarnosti"));
+    h += RedID("1.1.",
+               tekst("- doprinos za mirovinsko osiguranje na temelju generacijske solidarnosti",
+                     "- doprinos za mirovinsko osiguranje"),
+               iznos(p.mio1, so));
     h += RedID("1.2.",
                QStringLiteral("- dodatni doprinos za staž osiguranja koji se računa s povećanim trajanjem"),
                iznos(p.naMio1, so));
-    h += GrupaID(
-        "2.",
-        QStringLiteral("Doprinosi za mirovinsko osiguranje na temelju individualne kapitalizirane štednje"));
+    h += GrupaID("2.",
+                 tekst("Mirovinsko osiguranje na temelju individualne kapitalizirane štednje",
+                       "Doprinosi za mirovinsko osiguranje na temelju individualne kapitalizirane štednje"));
     h += RedID("2.1.",
                QStringLiteral("- doprinos za mirov. osig. na temelju individualne kapitalizirane štednje"),
                iznos(p.mio2, so));
     h += RedID("2.2.",
                QStringLiteral("- dodatni doprinos za staž osiguranja koji se računa s povećanim trajanjem"),
                iznos(p.naMio2, so));
-    h += GrupaID("3.", QStringLiteral("Doprinosi za obvezna zdravstvena osiguranja"));
-    h += RedID("3.1.", QStringLiteral("- doprinos za zdravstveno osiguranje"), iznos(p.zdravstveno, so));
-    h += RedID("3.2.", QStringLiteral("- doprinos za zdravstveno osiguranje zaštite zdravlja na radu"),
+    h += GrupaID("3.", tekst("Zdravstveno osiguranje", "Doprinosi za obvezna zdravstvena osiguranja"));
+    h += RedID("3.1.",
+               tekst("- doprinos za osnovno zdravstveno osiguranje", "- doprinos za zdravstveno osiguranje"),
+               iznos(p.zdravstveno, so));
+    h += RedID("3.2.",
+               tekst("- poseban doprinos za prava u slučaju ozljede na radu u prof. bolesti",
+                     "- doprinos za zdravstveno osiguranje zaštite zdravlja na radu"),
                iznos(p.ozljede, so));
-    h += RedID("3.3.", QStringLiteral("- posebni doprinos za korištenje zdravstvene zaštite u inozemstvu"),
+    h += RedID("3.3.",
+               tekst("- poseban doprinos za korištenje zdravstvene zaštite u inozemstvu",
+                     "- posebni doprinos za korištenje zdravstvene zaštite u inozemstvu"),
                iznos(p.zdravstvenoInozemstvo, so));
-    h += GrupaID("4.", QStringLiteral("Doprinos za slučaj nezaposlenosti"));
+    h += GrupaID("4.", tekst("Osiguranje za slučaj nezaposlenosti", "Doprinos za slučaj nezaposlenosti"));
     h += RedID("4.1.", QStringLiteral("- doprinos za zapošljavanje"), iznos(p.zaposljavanje, so));
-    h += RedID("4.2.", QStringLiteral("- posebni doprinos za poticanje zapošljavanja osoba s invaliditetom"),
+    h += RedID("4.2.",
+               tekst("- poseban doprinos za zapošljavanje osoba s invaliditetom",
+                     "- posebni doprinos za poticanje zapošljavanja osoba s invaliditetom"),
                iznos(p.zaposljavanjeInvalida, so));
-    h += RedID("5.", QStringLiteral("Broj osiguranih osoba"),
-               so ? QStringLiteral("&nbsp;") : QString::number(p.osigurani) + QStringLiteral("&nbsp;"));
+    h += RedID(
+        "5.", tekst("Broj osiguranih osoba po osnovi rada za podnositelja izvješća", "Broj osiguranih osoba"),
+        so ? QStringLiteral("&nbsp;") : QString::number(p.osigurani) + QStringLiteral("&nbsp;"));
     h +=
-        QStringLiteral("</table>\r\n<div><br><br></div>\r\n") + kTablicaID +
+        QStringLiteral("</table>\r\n") +
+        (v2003 ? QStringLiteral("<div>&nbsp;</div>\r\n") : QStringLiteral("<div><br><br></div>\r\n")) +
+        kTablicaID +
         QStringLiteral(
             "\r\n<tr><td style=\"width: 5%\">&nbsp;</td><td class=\"okvirB\" style=\"width: 30%; text-align: "
             "center\">%1</td><td style=\"width: 30%\">&nbsp;</td><td class=\"okvirB\" style=\"width: "
@@ -306,35 +397,56 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
             "class=\"fontNajmanji\"><br>Potvrda primitka:</td><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td>"
             "</tr>\r\n</table>\r\n")
             .arg(o.datum.isEmpty() ? QStringLiteral("&nbsp;") : HtmlID(o.datum));
+    if (v2003)
+        // The legend of the identifier right after the signature, in one row.
+        h += QStringLiteral(
+            "<div>&nbsp;</div>\r\n<table style=\"width: 90%; border: none;\" cellspacing=\"0\">\r\n<tr><td "
+            "class=\"okvirT\" style=\"width: 20%; white-space: nowrap\"><b><sup>(1)</sup></b></td><td "
+            "class=\"okvirT fontNajmanji\" style=\"width: 20%; white-space: nowrap\"><b>1</b> - za radnike u "
+            "radnom odnosu<br><b>2</b> - za članove predstav. tijela</td><td class=\"okvirT fontNajmanji\" "
+            "style=\"width: 20%; white-space: nowrap\"><b>3</b> - za poduzetničku plaću<br><b>4</b> - za "
+            "umirovljenike</td><td class=\"okvirT fontNajmanji\" style=\"width: 20%; white-space: "
+            "nowrap\"><b>5</b> - za primatelje naknade plaće<br><b>6</b> - za izaslanog radnika</td><td "
+            "class=\"okvirT fontNajmanji\" style=\"width: 20%; white-space: nowrap\"><b>7</b> - za radnika u "
+            "kućanstvu<br>&nbsp;</td></tr>\r\n</table>\r\n");
     if (o.opcine) {
-        h += QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>\r\n") + kTablicaID +
-             QStringLiteral(
-                 "\r\n<tr><td style=\"width: 25%\">&nbsp;</td><td style=\"width: 50%\">&nbsp;</td><td "
-                 "class=\"okvirLTRB\" style=\"width: 25%; text-align: center\"><b>Obrazac ID / "
-                 "NASTAVAK</b></td></tr>\r\n<tr><td colspan=\"3\">&nbsp;</td></tr>\r\n<tr><td "
-                 "class=\"okvirLTRB\">3. OIB</td><td>&nbsp;</td><td style=\"text-align: center\">%1</td></tr>"
-                 "\r\n</table>\r\n<div><br></div>\r\n")
-                 .arg(HtmlID(s.oib));
+        h += QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>\r\n");
+        if (!v2003)
+            h += kTablicaID +
+                 QStringLiteral(
+                     "\r\n<tr><td style=\"width: 25%\">&nbsp;</td><td style=\"width: 50%\">&nbsp;</td><td "
+                     "class=\"okvirLTRB\" style=\"width: 25%; text-align: center\"><b>Obrazac ID / "
+                     "NASTAVAK</b></td></tr>\r\n<tr><td colspan=\"3\">&nbsp;</td></tr>\r\n<tr><td "
+                     "class=\"okvirLTRB\">3. %2</td><td>&nbsp;</td><td style=\"text-align: "
+                     "center\">%1</td></tr>"
+                     "\r\n</table>\r\n<div><br></div>\r\n")
+                     .arg(HtmlID(s.oib), stari ? QStringLiteral("POREZNI BROJ") : QStringLiteral("OIB"));
         h += kTablicaID +
              QStringLiteral(
-                 "\r\n<tr><td class=\"okvirLTRB bojaSiva\" colspan=\"6\"><b>VI. PODACI O OBRAČUNANOM "
-                 "POREZU I PRIREZU PREMA OPĆINI / GRADU</b></td></tr>\r\n<tr><td class=\"okvirLRB\" "
-                 "colspan=\"3\" style=\"width: 55%\">OPĆINA / GRAD</td><td class=\"okvirRB\" "
-                 "colspan=\"3\" style=\"width: 45%\">OBRAČUNANI IZNOS</td></tr>\r\n<tr><td "
-                 "class=\"okvirLRB bojaSiva\" style=\"width: 5%\">R.br.</td><td class=\"okvirRB "
+                 "\r\n<tr><td class=\"okvirLTRB bojaSiva\" colspan=\"6\"><b>%1</b></td></tr>\r\n<tr><td "
+                 "class=\"okvirLRB\" colspan=\"3\" style=\"width: 55%\">OPĆINA / GRAD</td><td "
+                 "class=\"okvirRB\" colspan=\"3\" style=\"width: 45%\">%2</td></tr>\r\n<tr><td "
+                 "class=\"okvirLRB bojaSiva\" style=\"width: 5%\">%3</td><td class=\"okvirRB "
                  "bojaSiva\" style=\"width: 10%\">Šifra</td><td class=\"okvirRB bojaSiva\" "
                  "style=\"width: 40%\">NAZIV OPĆINE / GRADA</td><td class=\"okvirRB bojaSiva\" "
-                 "style=\"width: 15%\">POREZA</td><td class=\"okvirRB bojaSiva\" style=\"width: "
-                 "15%\">PRIREZA</td><td class=\"okvirRB bojaSiva\" style=\"width: "
-                 "15%\">UKUPNO</td></tr>\r\n");
+                 "style=\"width: 15%\">%4</td><td class=\"okvirRB bojaSiva\" style=\"width: "
+                 "15%\">%5</td><td class=\"okvirRB bojaSiva\" style=\"width: "
+                 "15%\">UKUPNO</td></tr>\r\n")
+                 .arg(tekst("VI. PODACI O UKUPNIM IZNOSIMA POREZA I PRIREZA PREMA OPĆINI / GRADU",
+                            "VI. PODACI O OBRAČUNANOM POREZU I PRIREZU PREMA OPĆINI / GRADU"),
+                      tekst("I Z N O S", "OBRAČUNANI IZNOS"), tekst("Rbr", "R.br."), tekst("POREZ", "POREZA"),
+                      tekst("PRIREZ", "PRIREZA"));
         Currency up, upr;
         int n = 0;
         for (const OpcinaID& op : p.opcine) {
             up += op.porez;
             upr += op.prirez;
-            const QString v[] = {QString::number(++n),   HtmlID(op.sifra),
-                                 HtmlID(op.naziv),       IznosIspisa(op.porez),
-                                 IznosIspisa(op.prirez), IznosIspisa(op.porez + op.prirez)};
+            const QString v[] = {QString::number(++n) + (stari ? QStringLiteral(".") : QString()),
+                                 HtmlID(op.sifra),
+                                 HtmlID(op.naziv),
+                                 IznosIspisa(op.porez),
+                                 IznosIspisa(op.prirez),
+                                 IznosIspisa(op.porez + op.prirez)};
             h += QStringLiteral("<tr>");
             for (int i = 0; i < 6; ++i)
                 h += QStringLiteral("<td class=\"%1\"%2>%3&nbsp;</td>")
@@ -349,24 +461,40 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
             h += QStringLiteral("<td class=\"okvirRB bojaSiva\" style=\"text-align: right\">%1&nbsp;</td>")
                      .arg(si ? QString() : v);
         h += QStringLiteral("</tr>\r\n</table>\r\n");
+        if (v2003)
+            h +=
+                QStringLiteral(
+                    "<p>&nbsp;</p>\r\n<table style=\"width: 90%; border: none;\" "
+                    "cellspacing=\"0\">\r\n<tr><td "
+                    "style=\"width: 5%\">&nbsp;</td><td class=\"okvirB\" style=\"width: 20%; text-align: "
+                    "center\">%1</td><td style=\"width: 50%\">&nbsp;</td><td class=\"okvirB\" style=\"width: "
+                    "20%\">&nbsp;</td><td style=\"width: 5%\">&nbsp;</td></tr>\r\n<tr><td>&nbsp;</td><td "
+                    "class=\"fontNajmanji\" style=\"text-align: center\">(datum sastavljanja)</td><td "
+                    "style=\"text-align: center\">M.P.</td><td class=\"fontNajmanji\" style=\"text-align: "
+                    "center\">(potpis ovlaštene osobe)</td><td>&nbsp;</td></tr>\r\n</table>\r\n")
+                    .arg(o.datum.isEmpty() ? QStringLiteral("&nbsp;") : HtmlID(o.datum));
     }
-    if (o.legenda) {
+    if (o.legenda && !v2003) {
         h +=
             QStringLiteral("<div><br><br></div>\r\n") + kTablicaID +
             QStringLiteral("\r\n<tr><td class=\"okvirLTRB bojaSiva\" style=\"width: 20%; text-align: "
                            "center\"><b>IDENTIFIKATOR</b></td><td class=\"okvirTRB bojaSiva\" style=\"width: "
                            "80%\"><b>PODNOSITELJ ZA OSIGURANIKA</b></td></tr>\r\n");
         int n = 0;
-        for (const char* l : kLegendaID)
+        for (const char* l : kLegendaID) {
+            QString t = QString::fromUtf8(l);
+            if (stari && n == 0)
+                t.replace(QStringLiteral("od 2 do 13"), QStringLiteral("od 2 do 12"));
             h += QStringLiteral(
                      "<tr><td class=\"okvirLRB fontNajmanji\" style=\"text-align: center\">%1</td><td "
                      "class=\"okvirRB fontNajmanji\">%2</td></tr>\r\n")
                      .arg(++n)
-                     .arg(HtmlID(QString::fromUtf8(l)));
+                     .arg(HtmlID(t));
+        }
         h += QStringLiteral("</table>\r\n");
     }
     h += QStringLiteral("</body>\r\n</html>\r\n");
-    return h;
+    return v2003 ? AtributiUmjestoStilova(h) : h;
 }
 
 QString ObrazacID::Provjere(const PodnositeljID& s, const QString& identifikator) {

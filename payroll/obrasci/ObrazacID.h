@@ -4,7 +4,9 @@
 // compulsory contributions) as the form "Obrazac ID" makes it: the sums of the payout month
 // (sections II and VI) and of the calculation month (section III) over the runs that carry the
 // chosen identifier, the printed return of layout 2011.01 and its e-filing file of schema 3.0
-// with the checks of the filer's data.
+// with the checks of the filer's data. The layouts 2009.02 and 2003.02 of the payouts up to 2010
+// take the payout month for every section, add the insurance premiums to the expenses and are
+// printed only.
 
 #include "payroll/obrasci/ObrasciPomocne.h"
 #include "tax/XmlEPorezne.h"
@@ -20,12 +22,13 @@ struct OpcinaID {
 
 struct PodaciID {
     int isplaceni = 0, osigurani = 0;
-    Currency bruto, osnovica, odbici, porez, prirez;
+    Currency bruto, osnovica, odbici, porez, prirez, premije;
     Currency mio1Isplate, mio2Isplate; // pension from gross, payout month
     Currency mio1, mio2, naMio1, naMio2, zdravstveno, zdravstvenoInozemstvo, zaposljavanje,
         zaposljavanjeInvalida, ozljede; // calculation month
     std::vector<OpcinaID> opcine;
-    Currency izdaci() const { return mio1Isplate + mio2Isplate; }
+    // The older layouts count the premiums of insurance among the expenses.
+    Currency izdaci() const { return mio1Isplate + mio2Isplate + premije; }
     Currency dohodak() const { return bruto - izdaci(); }
 };
 
@@ -35,6 +38,7 @@ struct IzborID {
     QDate isplata;          // any day of the payout month
     QDate obracun;          // first day of the calculation month
     bool sortSifra = false; // municipalities by code, else by name
+    VerzijaID verzija = VerzijaID::v201101;
 };
 
 struct OpcijeIspisaID {
@@ -44,7 +48,7 @@ struct OpcijeIspisaID {
 };
 
 struct PodnositeljID {
-    QString naziv, puniNaziv, adresa, oib, ured, ispostava, mjesto, ulica, broj;
+    QString naziv, puniNaziv, adresa, oib, ured, ispostava, mjesto, ulica, broj, maticniBroj;
 };
 
 class ObrazacID {

@@ -9,8 +9,6 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "tax/MaticniPodaciPDV.h"
 
-#include <QRegularExpression>
-
 #include <utility>
 
 namespace payroll::obrasci {
@@ -166,34 +164,6 @@ const TekstoviIDD kTekstovi2003 = {
      {"8.", "Obračunan predujam poreza na dohodak"},
      {"9.", "Obračunan prirez porezu na dohodak"},
      {"10.", "UPLAĆEN POREZ NA DOHODAK I PRIREZ"}}};
-
-// The older layout's markup: the inline styles of the page as the HTML attributes of its time
-// (width, align, nowrap, bgcolor; a table without border and with no cell padding).
-QString AtributiUmjestoStilova(QString h) {
-    h.replace(QStringLiteral("<table style=\"width: 100%; border: none\" cellspacing=\"0\">"),
-              QStringLiteral("<table width=\"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"));
-    static const QRegularExpression stil(QStringLiteral(" style=\"([^\"]*)\""));
-    QString r;
-    qsizetype zadnji = 0;
-    for (auto it = stil.globalMatch(h); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        r += h.mid(zadnji, m.capturedStart() - zadnji);
-        for (const QString& d : m.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QString svojstvo = d.section(QLatin1Char(':'), 0, 0).trimmed();
-            const QString vrijednost = d.section(QLatin1Char(':'), 1).trimmed();
-            if (svojstvo == QLatin1String("width"))
-                r += QStringLiteral(" width=\"%1\"").arg(vrijednost);
-            else if (svojstvo == QLatin1String("text-align"))
-                r += QStringLiteral(" align=\"%1\"").arg(vrijednost);
-            else if (svojstvo == QLatin1String("white-space"))
-                r += QStringLiteral(" nowrap");
-            else if (svojstvo == QLatin1String("background-color"))
-                r += QStringLiteral(" bgcolor=\"%1\"").arg(vrijednost);
-        }
-        zadnji = m.capturedEnd();
-    }
-    return r + h.mid(zadnji);
-}
 
 // The value of a row in a column; row 10 is tax and surtax.
 QString VrijednostIDD(const RedIDD& r, const StupacIDD& s, bool xml) {

@@ -215,14 +215,11 @@ void TfrmPlaceIspisObrazacID::btnPrikaziClick() {
     const QString putanja =
         mapa_ + QFileInfo(edtDatotekaNaziv->text()).fileName() + "." + edtDatotekaEXT->text();
     naziv_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
-    if (VerzijaObrascaID(godinaIsplate) != VerzijaID::v201101) {
-        framework::ShowMessage(
-            QStringLiteral("Obrazac ID za isplate prije 2011. godine nije moguće generirati."));
-        return;
-    }
+    // Payouts up to 2010 take the older layouts, printed only.
+    izbor.verzija = VerzijaObrascaID(godinaIsplate);
     const PodaciID p = obrazac_->Izracunaj(izbor);
     const PodnositeljID s = obrazac_->Podnositelj();
-    if (cbFormirajXmlDatoteku->isChecked())
+    if (izbor.verzija == VerzijaID::v201101 && cbFormirajXmlDatoteku->isChecked())
         framework::ShowMessage(obrazac_->ZapisiXml(p, s, izbor, o.skrijIsplate, putanja));
     PrikaziObrazac(this, obrazac_->Html(p, s, izbor, o));
 }

@@ -216,6 +216,60 @@ TEST_F(StariObrasci, TheReturnIDSumsThePayoutAndTheCalculationMonthAsTheHandTabl
     EXPECT_FALSE(QFile::exists(putanja));
 }
 
+// The older layouts of the return ID (payouts up to 2010) over the same run: one month, the
+// payout's, for every section; the hand table's gross 24,070.00, pension I 3,710.75 and II
+// 1,078.50 as the expenses (no premiums), eight employees; their own texts, and the markup of 2003.
+TEST_F(StariObrasci, TheOlderLayoutsOfTheReturnIDTakeThePayoutMonthAndTheirOwnTexts) {
+    const QString run = sijecanj();
+    referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
+                       "PlacaIdentifikatoriObrazacId WHERE Identifikator = '3') WHERE ID = '" +
+                       run + "'");
+    ObrazacID o(referent(), entitet(), "Plaće");
+    IzborID izbor;
+    izbor.identifikator = "3"; // an identifier of its own: the other tests' runs are paid in February too
+    izbor.isplata = QDate(2026, 2, 10);
+    izbor.obracun = QDate(2025, 12, 1); // a month without runs: the older layouts do not look at it
+    OpcijeIspisaID op;
+    op.datum = "05.03.2026";
+    PodnositeljID s = o.Podnositelj();
+    s.maticniBroj = "01234567";
+    for (VerzijaID v : {VerzijaID::v200902, VerzijaID::v200302}) {
+        const bool v2003 = v == VerzijaID::v200302;
+        SCOPED_TRACE(v2003 ? "2003.02" : "2009.02");
+        izbor.verzija = v;
+        const PodaciID p = o.Izracunaj(izbor);
+        EXPECT_EQ(iznos(p.bruto), "24070.00");
+        EXPECT_EQ(iznos(p.izdaci()), "4789.25");
+        EXPECT_EQ(iznos(p.mio1), "3710.75") << "section III of the payout month";
+        EXPECT_EQ(iznos(p.mio2), "1078.50");
+        EXPECT_EQ(iznos(p.porez), "2786.17");
+        EXPECT_EQ(p.isplaceni, 8);
+        EXPECT_EQ(p.osigurani, 8);
+        const QString h = o.Html(p, s, izbor, op);
+        std::vector<const char*> ima = {"IZDACI (2.1. + 2.2. / članak 16. Zakona)", ">4.789,25&nbsp;<",
+                                        ">19.280,75&nbsp;<", "- životnog osiguranja s obilježjem štednje",
+                                        ">3.710,75&nbsp;<"};
+        if (v2003)
+            ima.insert(ima.end(), {"<title>PLAĆE - OBRAZAC ID (v.2003.02)</title>",
+                                   "<u>&nbsp;&nbsp;02.&nbsp;&nbsp;</u>", "(iznosi u valuti plaćanja)",
+                                   "PODACI O POSLODAVCU", "MB / MBG (porezni broj)", "&nbsp;01234567</td>",
+                                   "- prema plaći koja se odnosi na razdoblje do 31. prosinca 2002. godine",
+                                   "OBRAČUNANI DOPRINOSI ZA OBVEZNA OSIGURANJA",
+                                   "- doprinos za osnovno zdravstveno osiguranje",
+                                   "<b>7</b> - za radnika u kućanstvu", "I Z N O S", ">1.&nbsp;</td>",
+                                   "<table width=\"90%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"});
+        else
+            ima.insert(ima.end(),
+                       {"<title>PLAĆE - OBRAZAC ID (v.2009.02)</title>", "(iznosi u valuti obračuna)",
+                        "Porezni broj", "- ostali doprinosi obračunani i obustavljeni od primitaka",
+                        "3. POREZNI BROJ", "indikatorima od 2 do 12", ">1.&nbsp;</td>"});
+        for (const char* d : ima)
+            EXPECT_TRUE(h.contains(QString::fromUtf8(d))) << d;
+        EXPECT_EQ(h.contains(" style=\""), !v2003);
+        EXPECT_FALSE(h.contains("od 2 do 13"));
+    }
+}
+
 TEST_F(StariObrasci, TheControlListSumsTheRunByCostCentre) {
     const QString run = sijecanj();
     auto f = otvoriObrazac(new TfrmPlaceIspisKontrolnaListaPoMjestuTroska(nullptr, "Plaće", entitet()));
