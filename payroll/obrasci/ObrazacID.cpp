@@ -238,32 +238,41 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
     const bool v2003 = v == VerzijaID::v200302, stari = v != VerzijaID::v201101;
     // The older layouts know no hiding of amounts.
     const bool si = o.skrijIsplate && !stari, so = o.skrijObracune && !stari;
-    QString h = HtmlGlava(QStringLiteral("PLAĆE - OBRAZAC ID (v.%1)")
-                              .arg(v2003   ? "2003.02"
-                                   : stari ? "2009.02"
-                                           : "2011.01"),
+    QString h = HtmlGlava(v2003   ? QStringLiteral("PLAĆE - OBRAZAC ID (v.2003.02)")
+                          : stari ? QStringLiteral("PLAĆE - OBRAZAC ID (v.2009.02)")
+                                  : QStringLiteral("PLAĆE - OBRAZAC ID (v.2011.01)"),
                           stari ? QStringLiteral("1mm") : QStringLiteral("0.9mm"));
     h += kTablicaID +
          QStringLiteral(
              "\r\n<tr><td style=\"width: 15%\">&nbsp;</td><td class=\"fontVeliki\" style=\"width: "
              "70%; text-align: center\"><b>I Z V J E Š Ć E</b></td><td class=\"okvirLTRB "
              "fontSrednji\" style=\"width: 15%; text-align: center\"><b>Obrazac ID</b></td></tr>\r\n");
-    const QString mjesec =
-        QStringLiteral("&nbsp;&nbsp;%1.&nbsp;&nbsp;").arg(izbor.isplata.month(), 2, 10, QLatin1Char('0'));
-    const QString godina = QStringLiteral("&nbsp;&nbsp;%1.&nbsp;&nbsp;").arg(izbor.isplata.year());
-    h +=
-        QStringLiteral("<tr><td class=\"fontSrednji\" colspan=\"3\" style=\"text-align: center\"><b>%1 "
-                       "MJESECU %2 GODINE %3</b></td></tr>\r\n</table>\r\n")
-            .arg(stari ? QStringLiteral("O PRIMICIMA OD NESAMOSTALNOG RADA, OBRAČUNANOM<br>POREZU, PRIREZU I "
-                                        "DOPRINOSIMA U")
-                       : QStringLiteral("O PRIMICIMA OD NESAMOSTALNOG RADA (PLAĆI I MIROVINI), POREZU NA "
-                                        "DOHODAK I PRIREZU<br>TE DOPRINOSIMA ZA OBVEZNA OSIGURANJA U"),
-                 v2003 ? "<u>" + mjesec + "</u>" : mjesec, v2003 ? "<u>" + godina + "</u>" : godina);
-    h +=
-        kTablicaID +
-        QStringLiteral("\r\n<tr><td class=\"fontNajmanji\" colspan=\"3\" style=\"text-align: right\">(iznosi "
-                       "u valuti %1)</td></tr>\r\n")
-            .arg(v == VerzijaID::v200902 ? "obračuna" : "plaćanja");
+    const QString mjesec = QStringLiteral("%1").arg(izbor.isplata.month(), 2, 10, QLatin1Char('0'));
+    const QString godina = QString::number(izbor.isplata.year());
+    QString naslov;
+    if (v2003)
+        naslov =
+            QStringLiteral("O PRIMICIMA OD NESAMOSTALNOG RADA, OBRAČUNANOM<br>POREZU, PRIREZU I DOPRINOSIMA "
+                           "U MJESECU <u>&nbsp;&nbsp;") +
+            mjesec + QStringLiteral(".&nbsp;&nbsp;</u> GODINE <u>&nbsp;&nbsp;") + godina +
+            QStringLiteral(".&nbsp;&nbsp;</u>");
+    else
+        naslov =
+            (stari ? QStringLiteral("O PRIMICIMA OD NESAMOSTALNOG RADA, OBRAČUNANOM<br>POREZU, PRIREZU I "
+                                    "DOPRINOSIMA U MJESECU &nbsp;&nbsp;")
+                   : QStringLiteral("O PRIMICIMA OD NESAMOSTALNOG RADA (PLAĆI I MIROVINI), POREZU NA "
+                                    "DOHODAK I PRIREZU<br>TE DOPRINOSIMA ZA OBVEZNA OSIGURANJA U MJESECU "
+                                    "&nbsp;&nbsp;")) +
+            mjesec + QStringLiteral(".&nbsp;&nbsp; GODINE &nbsp;&nbsp;") + godina +
+            QStringLiteral(".&nbsp;&nbsp;");
+    h += QStringLiteral(
+             "<tr><td class=\"fontSrednji\" colspan=\"3\" style=\"text-align: center\"><b>%1</b></td>"
+             "</tr>\r\n</table>\r\n")
+             .arg(naslov);
+    h += kTablicaID + QStringLiteral("\r\n<tr><td class=\"fontNajmanji\" colspan=\"3\" style=\"text-align: "
+                                     "right\">%1</td></tr>\r\n")
+                          .arg(v == VerzijaID::v200902 ? QStringLiteral("(iznosi u valuti obračuna)")
+                                                       : QStringLiteral("(iznosi u valuti plaćanja)"));
     h += NaslovID(QStringLiteral("I."),
                   v2003 ? QStringLiteral("PODACI O POSLODAVCU")
                         : QStringLiteral("PODACI O PODNOSITELJU IZVJEŠĆA"),
@@ -273,16 +282,15 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
                                {"3.", v2003   ? "MB / MBG (porezni broj)"
                                       : stari ? "Porezni broj"
                                               : "OIB"},
-                               {"4.", "Identifikator"}};
+                               {"4.", v2003 ? "Identifikator <sup>(1)</sup>" : "Identifikator"}};
     const QString vrijednosti[] = {o.puniNaziv && !v2003 ? s.puniNaziv : s.naziv,
                                    v2003 ? s.mjesto : s.adresa + ", " + s.mjesto,
                                    v2003 ? s.maticniBroj : s.oib, izbor.identifikator};
     for (int i = 0; i < 4; ++i)
         h += QStringLiteral(
-                 "<tr><td class=\"okvirLRB\">&nbsp;&nbsp;%1</td><td class=\"okvirRB\">&nbsp;%2%4</td><td "
+                 "<tr><td class=\"okvirLRB\">&nbsp;&nbsp;%1</td><td class=\"okvirRB\">&nbsp;%2</td><td "
                  "class=\"okvirRB\">&nbsp;%3</td></tr>\r\n")
-                 .arg(prvi[i][0], HtmlID(prvi[i][1]), HtmlID(vrijednosti[i]),
-                      v2003 && i == 3 ? QStringLiteral(" <sup>(1)</sup>") : QString());
+                 .arg(prvi[i][0], i == 3 ? prvi[i][1] : HtmlID(prvi[i][1]), HtmlID(vrijednosti[i]));
     h += QStringLiteral("</table>\r\n") + kTablicaID + QStringLiteral("\r\n");
     h += NaslovID(QStringLiteral("II."),
                   v2003 ? QStringLiteral("PODACI O POSLOPRIMCIMA I PRIMICIMA")
@@ -412,15 +420,16 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
     if (o.opcine) {
         h += QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>\r\n");
         if (!v2003)
-            h += kTablicaID +
-                 QStringLiteral(
-                     "\r\n<tr><td style=\"width: 25%\">&nbsp;</td><td style=\"width: 50%\">&nbsp;</td><td "
-                     "class=\"okvirLTRB\" style=\"width: 25%; text-align: center\"><b>Obrazac ID / "
-                     "NASTAVAK</b></td></tr>\r\n<tr><td colspan=\"3\">&nbsp;</td></tr>\r\n<tr><td "
-                     "class=\"okvirLTRB\">3. %2</td><td>&nbsp;</td><td style=\"text-align: "
-                     "center\">%1</td></tr>"
-                     "\r\n</table>\r\n<div><br></div>\r\n")
-                     .arg(HtmlID(s.oib), stari ? QStringLiteral("POREZNI BROJ") : QStringLiteral("OIB"));
+            h +=
+                kTablicaID +
+                QStringLiteral(
+                    "\r\n<tr><td style=\"width: 25%\">&nbsp;</td><td style=\"width: 50%\">&nbsp;</td><td "
+                    "class=\"okvirLTRB\" style=\"width: 25%; text-align: center\"><b>Obrazac ID / "
+                    "NASTAVAK</b></td></tr>\r\n<tr><td colspan=\"3\">&nbsp;</td></tr>\r\n<tr><td "
+                    "class=\"okvirLTRB\">%2</td><td>&nbsp;</td><td style=\"text-align: "
+                    "center\">%1</td></tr>"
+                    "\r\n</table>\r\n<div><br></div>\r\n")
+                    .arg(HtmlID(s.oib), stari ? QStringLiteral("3. POREZNI BROJ") : QStringLiteral("3. OIB"));
         h += kTablicaID +
              QStringLiteral(
                  "\r\n<tr><td class=\"okvirLTRB bojaSiva\" colspan=\"6\"><b>%1</b></td></tr>\r\n<tr><td "
