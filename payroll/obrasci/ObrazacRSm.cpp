@@ -78,6 +78,7 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
                         RezultatRSm* r) const {
     poruka_.clear();
     *r = RezultatRSm();
+    Javi(QStringLiteral("Dohvat osnovnih podataka za stranicu A"));
     ado::TADOQuery q(nullptr, QStringLiteral("qStranicaA"));
     q.SetConnection(&conn_);
     q.SQL.SetText(
@@ -225,6 +226,7 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
     q.Close();
 
     // Pages B: the items of the run with a basis of insurance, by person and item.
+    Javi(QStringLiteral("Dohvat podataka za stranicu B"));
     const QString run = funkcije::GuidLiteral(obracunID);
     QString uvjet = "Z.ObracunID = " + run +
                     " AND (coalesce(Z.BrutoUkupno, 0) > 0 OR coalesce(Z.NetoUkupno, 0) > 0 OR "
@@ -303,6 +305,7 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
     bool doprinosiPrikazani = false, porezUzet = false;
     Currency osnovica, prvi, drugi;
     Currency uBruto, uOsnovica, uPrvi, uDrugi, uIsplaceno;
+    Javi(QStringLiteral("Obrada podataka za stranicu B"));
     for (q.First(); !q.Eof(); q.Next()) {
         const QString djelatnik = t("DjelatnikID"), zaglavlje = t("ZaglavljeID"), sifra = t("Sifra");
         const int od = q.FieldByName("OdDana").AsInteger(), doDana = q.FieldByName("DoDana").AsInteger();
@@ -424,8 +427,12 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
         }
         l.od = Znamenke(od, 2);
         l.doDana = Znamenke(doDana, 2);
+        Javi(QStringLiteral("Formiranje stranice B - %1. %2, %3")
+                 .arg(r->linije.size() + 1)
+                 .arg(t("Prezime"), t("Ime")));
         r->linije.push_back(l);
     }
+    Javi(QStringLiteral("Dodatna provjera podataka..."));
     z.bruto = uBruto;
     z.osnovica = uOsnovica;
     z.prviStup = uPrvi;
@@ -467,6 +474,7 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
 
 bool ObrazacRSm::ZapisiRS(const RezultatRSm& r, const QString& putanja, QString* sha1) const {
     poruka_.clear();
+    Javi(QStringLiteral("Obrada podataka za magnetni medij..."));
     QByteArray b;
     if (!r.odbijeno.isEmpty()) {
         QFile::remove(putanja);
@@ -489,6 +497,7 @@ bool ObrazacRSm::ZapisiRS(const RezultatRSm& r, const QString& putanja, QString*
 }
 
 QString ObrazacRSm::Html(const RezultatRSm& r, int primjerakaA, bool straniceB, const QString& sha1) const {
+    Javi(QStringLiteral("Formiranje stranice A..."));
     const ZaglavljeRS& z = r.zaglavlje;
     const QString id = QString(z.obveznikID).remove(QStringLiteral("MBROJ")).trimmed();
     const auto kvadrati = [](const QString& t) {

@@ -13,6 +13,8 @@ namespace ado {
 class TADOConnection;
 }
 
+#include <functional>
+
 namespace payroll::obrasci {
 
 struct ObracunRSm {
@@ -47,7 +49,14 @@ public:
 
     const QString& Poruka() const { return poruka_; }
 
+    // Told the text of each step as the work reaches it (the window shows it in its progress).
+    std::function<void(const QString&)> Napredak;
+
 private:
+    void Javi(const QString& tekst) const {
+        if (Napredak)
+            Napredak(tekst);
+    }
     ado::TADOConnection& conn_;
     QString ro_, modul_, vrstaDohotkaID_;
     mutable QString poruka_;

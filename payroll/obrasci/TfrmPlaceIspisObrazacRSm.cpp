@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
 #include "payroll/obrasci/ObrasciForme.h"
 #include "payroll/obrasci/ObrasciPomocne.h"
 #include "shell/CommonFiles.h"
@@ -12,7 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -106,6 +110,24 @@ void TfrmPlaceIspisObrazacRSm::btnPrikaziClick() {
         return;
     nazivRS_ = edtREGOSnazivDatotekeIME->text() + "." + edtREGOSnazivDatotekeEXT->text();
     sha1_.clear();
+    // The progress window of the print: its caption, the text of each step, no bar or animation.
+    auto* prozor = new framework::TfrmProgress(window());
+    prozor->setWindowTitle(QStringLiteral("Generiranje Obrasca R-Sm"));
+    prozor->Progress->hide();
+    prozor->Animacija->hide();
+    prozor->btnOdustani->hide();
+    prozor->show();
+    const auto zatvori = qScopeGuard([this, prozor] {
+        obrazac_.Napredak = nullptr;
+        prozor->close();
+    });
+    napredak_.clear();
+    const QPointer<framework::TfrmProgress> p(prozor);
+    obrazac_.Napredak = [this, p](const QString& t) {
+        napredak_ << t;
+        if (p)
+            p->Label1->setText(t);
+    };
     const bool medij = cbDostavaNaMediju->isChecked();
     if (!obrazac_.Obradi(o.ID, medij, QDate::currentDate(), &rezultat_)) {
         framework::ShowMessage(
@@ -122,6 +144,7 @@ void TfrmPlaceIspisObrazacRSm::btnPrikaziClick() {
     bool brojOk = false;
     const int primjeraka = edtIspisBrojStranicaA->text().trimmed().toInt(&brojOk);
     QString html = obrazac_.Html(rezultat_, brojOk ? primjeraka : 1, cbPrikazStranicaB->isChecked(), sha1_);
+    obrazac_.Napredak(QStringLiteral("Završna provjera grešaka..."));
     QString fat = rezultat_.fatalne, inf = rezultat_.informacije;
     if (!fat.isEmpty())
         fat = QStringLiteral("POPIS FATALNIH GREŠAKA:\r\n") + fat;
@@ -139,6 +162,7 @@ void TfrmPlaceIspisObrazacRSm::btnPrikaziClick() {
     } else if (!fat.isEmpty() || !inf.isEmpty()) {
         framework::ShowMessage(fat + QStringLiteral("\r\n\r\n") + inf);
     }
+    obrazac_.Napredak(QStringLiteral("Kraj formiranja Obrasca R-Sm..."));
     PrikaziObrazac(this, html);
 }
 

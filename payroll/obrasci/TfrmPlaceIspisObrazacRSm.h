@@ -33,6 +33,8 @@ public:
 
     QString DatotekaRS() const;
     const RezultatRSm& Rezultat() const { return rezultat_; }
+    // The texts the progress window showed during the last print, in their order.
+    const QStringList& Napredak() const { return napredak_; }
     const QString& Sha1() const { return sha1_; }
     const std::vector<ObracunRSm>& Obracuni() const { return obracuni_; }
 
@@ -40,6 +42,7 @@ private:
     ObrazacRSm obrazac_;
     std::vector<ObracunRSm> obracuni_;
     RezultatRSm rezultat_;
+    QStringList napredak_;
     QString sha1_, nazivRS_;
 };
 

@@ -318,6 +318,18 @@ TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
     seam.clear();
     seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
     f->btnPrikazi->click();
+    // The progress of the print, step by step, one text per line of pages B.
+    const QStringList napredak = f->Napredak();
+    EXPECT_EQ(napredak.value(0), "Dohvat osnovnih podataka za stranicu A");
+    EXPECT_EQ(napredak.value(1), "Dohvat podataka za stranicu B");
+    EXPECT_EQ(napredak.value(2), "Obrada podataka za stranicu B");
+    EXPECT_EQ(napredak.value(3), "Formiranje stranice B - 1. Samobor1500RS, Test");
+    EXPECT_EQ(napredak.value(4), "Formiranje stranice B - 2. Zagreb7000RS, Test");
+    EXPECT_EQ(napredak.mid(5),
+              QStringList({"Dodatna provjera podataka...", "Obrada podataka za magnetni medij...",
+                           "Formiranje stranice A...", "Završna provjera grešaka...",
+                           "Kraj formiranja Obrasca R-Sm..."}))
+        << napredak.join(" | ").toStdString();
     const RezultatRSm& r = f->Rezultat();
     ASSERT_EQ(r.linije.size(), 2u) << r.fatalne.toStdString() << seam.lastText().toStdString();
     // The hand table: gross 1,500.00 and 7,000.00, pension I 225.00 and 1,050.00, II 75.00 and
