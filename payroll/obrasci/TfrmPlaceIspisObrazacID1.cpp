@@ -74,6 +74,7 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
     cbIspisPopratniList->setChecked(true);
     edtIspisPopratniPrimjeraka =
         UnosObrasca(QStringLiteral("edtIspisPopratniPrimjeraka"), QStringLiteral("2"));
+    edtIspisPopratniPrimjeraka->setMaximumWidth(60);
     popratni->addWidget(cbIspisPopratniList);
     popratni->addWidget(edtIspisPopratniPrimjeraka);
     popratni->addWidget(new QLabel(QStringLiteral("primjerka")));

@@ -116,12 +116,15 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
     cbIspisPopratniListPapirni = new QCheckBox(QStringLiteral("Ispiši popratni list za papirnate obrasce u"));
     edtIspisPopratniPapirPrimjeraka =
         UnosObrasca(QStringLiteral("edtIspisPopratniPapirPrimjeraka"), QStringLiteral("2"));
+    edtIspisPopratniMedijPrimjeraka->setMaximumWidth(60);
+    edtIspisPopratniPapirPrimjeraka->setMaximumWidth(60);
     popratni->addWidget(cbIspisPopratniList);
     popratni->addWidget(edtIspisPopratniMedijPrimjeraka);
     popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
     popratni->addWidget(cbIspisPopratniListPapirni);
     popratni->addWidget(edtIspisPopratniPapirPrimjeraka);
     popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
+    popratni->addStretch();
     v->addLayout(popratni);
     v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
