@@ -83,7 +83,17 @@ QString ObrazacID1::PopratniList(const PoslodavacIP& p, int godina, const std::v
                                 {{"- Broj datoteka na mediju:", QStringLiteral("1")},
                                  {"- Broj slogova na mediju:", QString::number(BlokoviID1(r).size())},
                                  {"- Datum dostave medija:", datum}}}},
-                              primjeraka);
+                              primjeraka, QStringLiteral("font: 3.5mm Verdana"));
+}
+
+QString ObrazacID1::ProvjeriIsplatitelja(const PoslodavacIP& p, int godina) {
+    // The checks of the IP's employer, with the report's own words for the e-mail.
+    QString t = ProvjeriPoslodavcaIP(p, godina);
+    t.replace(QStringLiteral("- Nije upisana E-MAIL kontakt osobe [Administriranje -> Poslovni subjekti]"),
+              QStringLiteral("- Nije upisan E-MAIL kontakt osobe [Administriranje -> Poslovni subjekti]"));
+    t.replace(QStringLiteral("- Neispravno upisana E-MAIL kontakt osobe ["),
+              QStringLiteral("- Neispravno upisan E-MAIL kontakt osobe ["));
+    return t;
 }
 
 QString ImenskiProstorID1() {

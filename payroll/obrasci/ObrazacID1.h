@@ -26,6 +26,8 @@ public:
     std::vector<RedID1> Redovi(int godina, const QString& jedinicaID) const;
     static QString Html(const QString& modul, int godina, const PoslodavacIP& p, const QString& identifikator,
                         const std::vector<RedID1>& r, bool ukupno, const QString& datum);
+    // The payer's checks before the file: one line per problem, each ended by CR LF.
+    static QString ProvjeriIsplatitelja(const PoslodavacIP& p, int godina);
     // The recipients' checks: one line per problem, each ended by CR LF.
     static QString Provjere(const std::vector<RedID1>& r);
     static tax::XmlRedovi Xml(const PoslodavacIP& p, int godina, const QString& identifikator, bool storno,

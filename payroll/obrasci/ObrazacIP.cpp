@@ -418,11 +418,14 @@ QString PotpisIP() {
 } // namespace
 
 QString PopratniListMedija(const QString& naslov, const std::vector<BlokPopratnogLista>& blokovi,
-                           int primjeraka) {
+                           int primjeraka, const QString& pismo) {
     const QString u = UvlakaIP();
     QString h;
     for (int i = 0; i < primjeraka; ++i) {
-        h += kPopratniIP +
+        h += (pismo.isEmpty() ? kPopratniIP
+                              : QStringLiteral("<p style=\"page-break-before: always\"></p>\r\n<table "
+                                               "width=\"100%\" cellspacing=\"0\" style=\"%1\">\r\n")
+                                    .arg(pismo)) +
              QStringLiteral("<tr><td class=\"okvirTB fontVeliki\" colspan=\"2\" "
                             "align=\"center\"><b>%1</b></td></tr>\r\n<tr><td colspan=\"2\" "
                             "align=\"right\">POPRATNI LIST&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</td></tr>\r\n")

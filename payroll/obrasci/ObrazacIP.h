@@ -88,6 +88,6 @@ struct BlokPopratnogLista {
     std::vector<std::pair<const char*, QString>> redovi;
 };
 QString PopratniListMedija(const QString& naslov, const std::vector<BlokPopratnogLista>& blokovi,
-                           int primjeraka);
+                           int primjeraka, const QString& pismo = {});
 
 } // namespace payroll::obrasci

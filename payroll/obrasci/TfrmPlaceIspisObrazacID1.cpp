@@ -126,7 +126,7 @@ void TfrmPlaceIspisObrazacID1::btnPrikaziClick() {
     const QString datum = cbIspisDatum->isChecked() ? dtpDatumIspisa->text() : QString();
     if (cbDostavaNaMediju->isChecked()) {
         naziv_ = edtNazivDatotekeIME->text() + "." + edtNazivDatotekeEXT->text();
-        const QString provjere = ProvjeriPoslodavcaIP(p, godina) + ObrazacID1::Provjere(redovi);
+        const QString provjere = ObrazacID1::ProvjeriIsplatitelja(p, godina) + ObrazacID1::Provjere(redovi);
         QDir().mkpath(MapaIzvjestaja());
         QString greska;
         QString poruka = ObrazacID1::Xml(p, godina, edtIdentifikator->text(),

@@ -271,6 +271,7 @@ TEST_F(IDDIzObracuna, TheAnnualID1OfTwoNamesakesTheirSheetAndTheLargeFileZipped)
     EXPECT_EQ(h.count("<b>OBRAZAC ID-1 ZA 2027. GODINU</b>"), 2);
     EXPECT_TRUE(h.contains("- Broj slogova na mediju:</td><td>2</td>"));
     EXPECT_TRUE(h.contains("- Broj datoteka na mediju:</td><td>1</td>"));
+    EXPECT_EQ(h.count("style=\"font: 3.5mm Verdana\""), 2);
     EXPECT_TRUE(h.indexOf("POPRATNI LIST") > h.indexOf("(potpis ovlaštene osobe)"));
     EXPECT_TRUE(h.trimmed().endsWith("</html>"));
 

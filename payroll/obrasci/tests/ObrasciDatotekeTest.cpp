@@ -452,6 +452,15 @@ TEST(ObrazacID1Datoteka, TheFileOfTwoRecipientsAsWrittenByHandAndTheirChecks) {
         "  </Ukupno>\r\n"
         "</Id1>\r\n");
     EXPECT_EQ(QString::fromUtf8(ObrazacID1::Xml(p, 2013, "1", false, r).Sadrzaj()), ocekivano);
+    // The payer's checks in the report's own words.
+    PoslodavacIP bezPoste = p;
+    bezPoste.Email.clear();
+    EXPECT_EQ(
+        ObrazacID1::ProvjeriIsplatitelja(bezPoste, 2013),
+        QString::fromUtf8("- Nije upisan E-MAIL kontakt osobe [Administriranje -> Poslovni subjekti]\r\n"));
+    bezPoste.Email = "place@proba,hr";
+    EXPECT_EQ(ObrazacID1::ProvjeriIsplatitelja(bezPoste, 2013),
+              QString::fromUtf8("- Neispravno upisan E-MAIL kontakt osobe [place@proba,hr]\r\n"));
     EXPECT_EQ(ObrazacID1::Provjere(r),
               QString::fromUtf8(
                   "- Neispravan OIB primatelja [KOS IVO: ]\r\n- Neispravna OZNAKA GRADA/OPĆINE primatelja "
