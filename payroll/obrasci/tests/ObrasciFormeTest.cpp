@@ -270,6 +270,43 @@ TEST_F(StariObrasci, TheOlderLayoutsOfTheReturnIDTakeThePayoutMonthAndTheirOwnTe
     }
 }
 
+// The window serves the payouts of 2010 and 2008 in their layouts, printed only: no question
+// of JOPPD, no file, the sums of a run without employees zero.
+TEST_F(StariObrasci, TheWindowPrintsOlderPayoutsInTheirLayoutsWithoutAFile) {
+    const struct {
+        int godina;
+        const char* naslov;
+    } slucajevi[] = {{2010, "<title>PLAĆE - OBRAZAC ID (v.2009.02)</title>"},
+                     {2008, "<title>PLAĆE - OBRAZAC ID (v.2003.02)</title>"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.godina);
+        const QString run = obracun(c.godina, 2, QDate(c.godina, 3, 10));
+        referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
+                           "PlacaIdentifikatoriObrazacId WHERE Identifikator = '3') WHERE ID = '" +
+                           run + "'");
+        auto f = otvoriObrazac(new TfrmPlaceIspisObrazacID(nullptr, "Plaće", entitet()));
+        const auto red = [](QTableWidget* t, const std::vector<MjesecID>& l, int godina, int mjesec) {
+            for (size_t i = 0; i < l.size(); ++i)
+                if (l[i].Godina == godina && l[i].Mjesec == mjesec && l[i].Identifikator == "3") {
+                    t->setCurrentCell(static_cast<int>(i), 0);
+                    return true;
+                }
+            return false;
+        };
+        ASSERT_TRUE(red(f->dbgIsplate, f->Isplate(), c.godina, 3));
+        ASSERT_TRUE(red(f->dbgObracuni, f->Obracuni(), c.godina, 2));
+        const QString putanja = f->PutanjaXMLDatoteke() + "ObrazacID.xml";
+        QFile::remove(putanja);
+        seam.clear();
+        f->btnPrikazi->click();
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        EXPECT_FALSE(QFile::exists(putanja));
+        const QString h = stranica();
+        EXPECT_TRUE(h.contains(QString::fromUtf8(c.naslov)));
+        EXPECT_TRUE(h.contains(">0,00&nbsp;<"));
+    }
+}
+
 TEST_F(StariObrasci, TheControlListSumsTheRunByCostCentre) {
     const QString run = sijecanj();
     auto f = otvoriObrazac(new TfrmPlaceIspisKontrolnaListaPoMjestuTroska(nullptr, "Plaće", entitet()));
@@ -517,9 +554,14 @@ TEST_F(StariObrasci, TheNetPayToAProtectedAccountIsCalculatedTypedAndRefused) {
         run + "')");
     auto f = otvoriObrazac(new TfrmPlaceObracunNaZasticeneRacune(nullptr, entitet()));
     EXPECT_EQ(f->windowTitle(), "Obračun na zaštićene račune");
-    for (int i = 0; i < f->grdObracun->rowCount(); ++i)
-        if (f->grdObracun->item(i, 1)->text() == "2026" && f->grdObracun->item(i, 5)->text() == "10.02.2026")
-            f->grdObracun->setCurrentCell(i, 0);
+    // The run of this test among the runs of the others, by its key (the grid lists them in the
+    // order of the rule class).
+    const std::vector<ObracunZasticeni> obracuni = f->Racuni().Obracuni();
+    for (size_t i = 0; i < obracuni.size(); ++i)
+        if (obracuni[i].ID == run) {
+            EXPECT_EQ(f->grdObracun->item(static_cast<int>(i), 5)->text(), "10.02.2026");
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+        }
     ASSERT_EQ(f->grdMain->rowCount(), 1);
     EXPECT_EQ(f->grdMain->item(0, 0)->text(), "Test Samobor1500");
     EXPECT_EQ(f->grdMain->item(0, 3)->text(), "1.080,00");
