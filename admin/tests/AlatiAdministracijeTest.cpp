@@ -1364,3 +1364,34 @@ TEST_F(AlatiAdministracije, MergeRefusesWhileAWorkstationKeepsADocumentOfThePart
                    " AND ID IN (" + lit(spremljena) + ", " + lit(otvorena) + ")"),
               2);
 }
+
+// An article merged away cannot be written on a receipt item afterwards (a workstation that
+// still shows it): the item keeps its article.
+TEST_F(AlatiAdministracije, GoodsMergedAwayIsRefusedOnAReceiptItemWrittenAfterwards) {
+    const QString duplikat = testsupport::vlasnikVeze(conn())
+                                 .ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES "
+                                                "('!Kava duplikat', 'K9') RETURNING ID")
+                                 .toString();
+    EXPECT_EQ(spojiZapise(conn(), "TfrmSpajanjeRoba", f.kava, {f.kava, duplikat}, true).toStdString(), "");
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(duplikat)), 0);
+    const QString stavka =
+        conn()
+            .ExecuteScalar("SELECT s.ID FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z "
+                           "ON z.ID = s.ZaglavljeID WHERE z.FisJIR IS NULL ORDER BY z.Broj "
+                           "DESC LIMIT 1")
+            .toString();
+    ASSERT_FALSE(stavka.isEmpty());
+    const QString roba = "SELECT RobaID::text FROM POSBlagajnaStavke WHERE ID = " + lit(stavka);
+    const QString prije = conn().ExecuteScalar(roba).toString();
+    QString odbijeno;
+    try {
+        conn().Execute("UPDATE POSBlagajnaStavke SET RobaID = " + lit(duplikat) +
+                       " WHERE ID = " + lit(stavka));
+    } catch (const std::exception& e) {
+        odbijeno = ado::messageOf(e);
+    }
+    EXPECT_TRUE(odbijeno.contains(
+        "Artikl više ne postoji: obrisan je ili spojen s drugim (posblagajnastavke.robaid)."))
+        << odbijeno.toStdString();
+    EXPECT_EQ(conn().ExecuteScalar(roba).toString().toStdString(), prije.toStdString());
+}
