@@ -3,20 +3,30 @@
 -- holds it) until the writer's transaction ends, so a merge or a deletion of that record waits
 -- for the writer or, when it came first, leaves the writer with this refusal instead of a row
 -- that names a record no longer there. Arguments: the column, the table it names, the record's
--- name for the message.
+-- name for the message. The statements are static (their plans kept), since a rebuild of the
+-- stock writes many rows at once.
 CREATE OR REPLACE FUNCTION ProvjeriPostojanjeZapisa() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
-    kljuc uuid := (to_jsonb(NEW) ->> TG_ARGV[0])::uuid;
-    postoji integer;
+    kljuc uuid;
 BEGIN
+    CASE TG_ARGV[0]
+        WHEN 'poslovnipartnerid' THEN kljuc := NEW.poslovnipartnerid;
+        WHEN 'robaid' THEN kljuc := NEW.robaid;
+        WHEN 'proizvodid' THEN kljuc := NEW.proizvodid;
+        WHEN 'rnproizvodid' THEN kljuc := NEW.rnproizvodid;
+    END CASE;
     IF kljuc IS NULL THEN
         RETURN NULL;
     END IF;
-    EXECUTE format('SELECT 1 FROM public.%I WHERE ID = $1 FOR KEY SHARE', TG_ARGV[1]) INTO postoji USING kljuc;
-    IF postoji IS NULL THEN
-        RAISE EXCEPTION USING MESSAGE = format('%s više ne postoji: obrisan je ili spojen s drugim (%s.%s).', TG_ARGV[2],
-                             TG_TABLE_NAME, TG_ARGV[0]);
+    IF TG_ARGV[1] = 'poslovnipartneri' THEN
+        PERFORM 1 FROM public.PoslovniPartneri WHERE ID = kljuc FOR KEY SHARE;
+    ELSE
+        PERFORM 1 FROM public.FakturiranjeRoba WHERE ID = kljuc FOR KEY SHARE;
+    END IF;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION USING MESSAGE = format('%s više ne postoji: obrisan je ili spojen s drugim (%s.%s).',
+                                               TG_ARGV[2], TG_TABLE_NAME, TG_ARGV[0]);
     END IF;
     RETURN NULL;
 END
