@@ -710,3 +710,47 @@ TEST_F(NadogradnjaProgramaT, ToolModeDownloadsChecksUnpacksAndStartsTheSupportTo
     EXPECT_EQ(pokrenuti, QStringList{izvrsni});
     EXPECT_EQ(drugi.result(), QDialog::Accepted);
 }
+
+// A full update renews an outdated remote-support tool first (its folder holds none); a tool
+// that cannot be had is shown and the update goes on.
+TEST_F(NadogradnjaProgramaT, FullUpdateRenewsTheSupportToolFirst) {
+    const struct {
+        bool alatObjavljen;
+        const char* obavijest;
+    } slucajevi[] = {{true, ""}, {false, "Preuzimanje TV nije uspjelo.\r\n"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.alatObjavljen);
+        TearDown();
+        SetUp();
+        napraviPaket(kUspjesnaSkripta);
+        pisi(izrada.filePath("KWTeamViewerQS.exe"), "alat podrske");
+        QFile::remove(izrada.filePath("ZadnjiTeamViewerQS.zip"));
+        ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("KWTeamViewerQS.exe"),
+                                               izrada.filePath("ZadnjiTeamViewerQS.zip"), false));
+        const QByteArray alat = procitaj(izrada.filePath("ZadnjiTeamViewerQS.zip"));
+        server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip", [&](const FakeHttpsServer::Request&) {
+            FakeHttpsServer::Reply r = reply(alat);
+            if (!s.alatObjavljen)
+                r.status = 404;
+            return r;
+        });
+        server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip.sha256", [&](const FakeHttpsServer::Request&) {
+            return reply(QCryptographicHash::hash(alat, QCryptographicHash::Sha256).toHex());
+        });
+        pisi(program.filePath("welmo"), "stari program");
+        QDir(program.filePath("TeamViewer")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(program.filePath("TeamViewer")));
+        NadogradnjaPrograma n(mjesta, conn());
+        n.ugasiProces = [](const QString&) { return false; };
+        QString obavijest;
+        n.obavijest = [&obavijest](const QString& p) { obavijest = p; };
+        QString poruka;
+        ASSERT_TRUE(n.pokreni(poruka)) << poruka.toStdString();
+        EXPECT_EQ(obavijest.left(static_cast<int>(qstrlen(s.obavijest))).toStdString(), s.obavijest);
+        EXPECT_EQ(obavijest.isEmpty(), s.alatObjavljen);
+        EXPECT_EQ(procitaj(program.filePath("TeamViewer/KWTeamViewerQS.exe")),
+                  s.alatObjavljen ? QByteArray("alat podrske") : QByteArray("<nema>"));
+        EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
+        EXPECT_EQ(verzija("VerzijaWelmoa"), "24.12.01.0002");
+    }
+}
