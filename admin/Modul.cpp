@@ -70,8 +70,10 @@ void registriraj(framework::FormRegistry& registar) {
         return new TfrmInfoEmailSMTP(owner);
     });
     registar.registerForm(
-        "TfrmPreuzimanjeNoveVerzije", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            auto* f = new TfrmPreuzimanjeNoveVerzije(owner, veza(), MjestaNadogradnje::izPostavki());
+        "TfrmPreuzimanjeNoveVerzije", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            // The mode word "preuzimanjeTV" opens it in its tool mode (the remote-support tool).
+            auto* f = new TfrmPreuzimanjeNoveVerzije(owner, veza(), MjestaNadogradnje::izPostavki(),
+                                                     args.vrijednostNacina == "preuzimanjeTV");
             f->ponovnoPokreni = ponovnoPokretanje();
             return f;
         });

@@ -7,6 +7,7 @@
 #include "funkcije/HttpKlijent.h"
 #include "funkcije/HttpPomocne.h"
 #include "funkcije/IntegritetBaze.h"
+#include "funkcije/Okruzenje.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/PostavkeIni.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <cerrno>
@@ -271,8 +273,8 @@ QString NadogradnjaPrograma::PostaviPutanje() {
     return {};
 }
 
-QString NadogradnjaPrograma::preuzmiPaket() {
-    QFile::remove(paket());
+QString NadogradnjaPrograma::preuzmiProvjereno(const QString& ime, const QString& cilj) {
+    QFile::remove(cilj);
     if (!mjesta_.preuzimanja.startsWith("https://", Qt::CaseInsensitive))
         return QStringLiteral(
             "Lokacija preuzimanja nije postavljena kao HTTPS adresa ([Update] Preuzimanja).");
@@ -280,7 +282,7 @@ QString NadogradnjaPrograma::preuzmiPaket() {
     QByteArray sazetak;
     try {
         funkcije::HttpZahtjev zahtjev;
-        zahtjev.url = mjesta_.preuzimanja + "ZadnjiWelmo.zip";
+        zahtjev.url = mjesta_.preuzimanja + ime;
         zahtjev.napredak = [this](qint64 primljeno, qint64 ukupno) {
             if (napredakPreuzimanja)
                 napredakPreuzimanja(primljeno, ukupno);
@@ -290,21 +292,95 @@ QString NadogradnjaPrograma::preuzmiPaket() {
         if (!o.odgovoreno || o.kod >= 400)
             throw std::runtime_error((o.odgovoreno ? o.statusRedak : o.greska).toStdString());
         sadrzaj = o.tijelo;
-        sazetak = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "ZadnjiWelmo.zip.sha256")
+        sazetak = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + ime + ".sha256")
                       .tijelo.trimmed()
                       .left(64)
                       .toLower();
     } catch (const std::exception& e) {
-        return "Preuzimanje nije uspjelo.\r\n" + QString::fromUtf8(e.what());
+        return QString::fromUtf8(e.what());
     }
     if (sazetak.size() != 64 ||
         QCryptographicHash::hash(sadrzaj, QCryptographicHash::Sha256).toHex() != sazetak)
         return QStringLiteral("Preuzeti paket nije ispravan (SHA-256 se ne slaže s objavljenim).\r\n"
                               "Paket je odbačen i ništa nije promijenjeno.");
-    QSaveFile f(paket());
+    QDir().mkpath(QFileInfo(cilj).absolutePath());
+    QSaveFile f(cilj);
     if (!f.open(QIODevice::WriteOnly) || f.write(sadrzaj) != sadrzaj.size() || !f.commit())
-        return "Preuzimanje nije uspjelo.\r\n" + f.errorString();
+        return f.errorString();
     return {};
+}
+
+QString NadogradnjaPrograma::preuzmiPaket() {
+    const QString r = preuzmiProvjereno("ZadnjiWelmo.zip", paket());
+    if (r.isEmpty() || r.startsWith("Lokacija") || r.startsWith("Preuzeti paket"))
+        return r;
+    return "Preuzimanje nije uspjelo.\r\n" + r;
+}
+
+bool NadogradnjaPrograma::podrskaZastarjela() const {
+    if (!QFileInfo(mapaPodrske()).isDir())
+        return false;
+    const QFileInfo alat(mapaPodrske() + "KWTeamViewerQS.exe");
+    // A copy of that very day is current.
+    return !alat.exists() || alat.lastModified().date() < QDate(2021, 9, 6);
+}
+
+QString NadogradnjaPrograma::PreuzmiSaFTPServeraTeamViewer() {
+    const QString r = preuzmiProvjereno("ZadnjiTeamViewerQS.zip", mapaPodrske() + "ZadnjiTeamViewerQS.zip");
+    if (r.isEmpty() || r.startsWith("Lokacija") || r.startsWith("Preuzeti paket"))
+        return r;
+    return "Preuzimanje TV nije uspjelo.\r\n" + r;
+}
+
+QString NadogradnjaPrograma::Raspakiraj_TeamViewerZIP() {
+    const auto ugasi = [this](const QString& ime) {
+        return ugasiProces ? ugasiProces(ime) : funkcije::UgasiProces(ime);
+    };
+    const QString ime = QStringLiteral("TeamViewer.exe");
+    const bool bioPokrenut = ugasi(ime);
+    // A second pass that still ends one: the last try, by the raw call.
+    if (ugasi(ime)) {
+        if (ugasiProces2)
+            ugasiProces2(ime);
+        else
+            funkcije::UgasiProces2(ime);
+    }
+    QString poruka;
+    QString greska;
+    if (zip_t* z = otvoriZip(mapaPodrske() + "ZadnjiTeamViewerQS.zip", greska)) {
+        QString r = raspakirajUnos(z, "KWTeamViewerQS.exe", mapaPodrske());
+        if (r.isEmpty() && !QFileInfo::exists(mapaPodrske() + "KWTeamViewerQS.exe"))
+            r = QStringLiteral("U paketu nema datoteke KWTeamViewerQS.exe.");
+        if (!r.isEmpty())
+            poruka = "Raspakiranje KWTeamViewerQS.exe iz ZadnjiTeamViewerQS.Zip u mapu " +
+                     mjesta_.programskaMapa + "TeamViewer nije uspjelo.\r\n" + r;
+        if (zip_close(z) != 0) {
+            if (poruka.isEmpty())
+                poruka = "Zatvaranje ZadnjiTeamViewerQS.Zip nije uspjelo.\r\n" +
+                         QString::fromUtf8(zip_strerror(z));
+            zip_discard(z);
+        }
+    } else {
+        poruka = "Otvaranje ZadnjiTeamViewerQS.Zip nije uspjelo.\r\n" + greska;
+    }
+    const QString alat = mapaPodrske() + "KWTeamViewerQS.exe";
+    if (bioPokrenut && QFileInfo::exists(alat)) {
+        QFile::setPermissions(alat, QFile::permissions(alat) | QFileDevice::ExeOwner);
+        if (pokreniProgram)
+            pokreniProgram(alat);
+        else
+            QProcess::startDetached(alat, {});
+    }
+    return poruka;
+}
+
+QString NadogradnjaPrograma::pokreniPodrsku() {
+    QString poruka = PreuzmiSaFTPServeraTeamViewer();
+    while (!poruka.isEmpty() && ponoviPreuzimanjePodrske && ponoviPreuzimanjePodrske(poruka))
+        poruka = PreuzmiSaFTPServeraTeamViewer();
+    if (!poruka.isEmpty())
+        return poruka;
+    return Raspakiraj_TeamViewerZIP();
 }
 
 QString NadogradnjaPrograma::raspakirajPaket() {
@@ -505,6 +581,11 @@ bool NadogradnjaPrograma::pokreni(QString& poruka) {
     poruka = PostaviPutanje();
     if (!poruka.isEmpty())
         return false;
+    // An outdated remote-support tool is renewed first; its failure is shown and does not stop
+    // the update.
+    if (podrskaZastarjela())
+        if (const QString r = pokreniPodrsku(); !r.isEmpty() && obavijest)
+            obavijest(r);
     for (auto k : {&NadogradnjaPrograma::preuzmiPaket, &NadogradnjaPrograma::raspakirajPaket,
                    &NadogradnjaPrograma::nadogradiBaze}) {
         poruka = (this->*k)();

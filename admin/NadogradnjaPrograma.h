@@ -107,6 +107,25 @@ public:
     // update's outcome instead (once: not from within the full update).
     bool nadogradiProgram(QString& poruka);
 
+    // The remote-support tool: its folder ("TeamViewer/" in the program folder), whether it is
+    // due (that folder holds no tool, or one older than 6 September 2021), its package
+    // "ZadnjiTeamViewerQS.zip" taken like the program's (HTTPS, the published SHA-256 checked
+    // before it is kept), and its unpacking: the running tool ended first, "KWTeamViewerQS.exe"
+    // unpacked into its folder and started again when a running one was ended.
+    QString mapaPodrske() const { return mjesta_.programskaMapa + "TeamViewer/"; }
+    bool podrskaZastarjela() const;
+    QString PreuzmiSaFTPServeraTeamViewer();
+    QString Raspakiraj_TeamViewerZIP();
+    // The tool's download (tried again while `ponoviPreuzimanjePodrske` says so) and unpacking;
+    // empty on success, else the message to show.
+    QString pokreniPodrsku();
+    std::function<bool(const QString& greska)> ponoviPreuzimanjePodrske;
+    // Ending the processes of a name (true when one was ended) and starting a program; the
+    // system's unless replaced.
+    std::function<bool(const QString& ime)> ugasiProces;
+    std::function<bool(const QString& ime)> ugasiProces2;
+    std::function<bool(const QString& program)> pokreniProgram;
+
     // The file list chosen for the logged-in database (filled by nadogradiBaze).
     QStringList skripte;
     QString staraVerzija; // of the running program
@@ -122,6 +141,9 @@ private:
         if (napredak)
             napredak(pozicija, poruka, redak2);
     }
+    // Fetches `ime` from the download location and, when its SHA-256 equals the published one
+    // (`ime` + ".sha256"), writes it to `cilj`; empty on success, else the reason.
+    QString preuzmiProvjereno(const QString& ime, const QString& cilj);
     // The swap's steps; `kod` is the failure report to post ("" for none).
     QString zamijeni(QString& kod);
     // Empty when the file's SHA-256 is the one published for the program (given back in

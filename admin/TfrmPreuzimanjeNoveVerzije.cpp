@@ -18,8 +18,8 @@
 namespace admin {
 
 TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADOConnection& conn,
-                                                       MjestaNadogradnje mjesta)
-    : QDialog(owner), nadogradnja_(std::move(mjesta), conn), conn_(conn) {
+                                                       MjestaNadogradnje mjesta, bool alat)
+    : QDialog(owner), preuzimanjeTV(alat), nadogradnja_(std::move(mjesta), conn), conn_(conn) {
     setWindowTitle("Nadogradnja Welmoa");
     auto* l = new QVBoxLayout(this);
     QFont masno = font();
@@ -31,10 +31,18 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
         n->setAlignment(Qt::AlignCenter);
         l->addWidget(n);
     }
+    if (preuzimanjeTV) {
+        lblNaslov1->setText("Dostupna je nova verzija korisničke podrške");
+        lblNaslov2->setText("Želite preuzeti novu verziju?");
+        for (QLabel*& v : lblVerzije) {
+            v = new QLabel(this);
+            l->addWidget(v);
+        }
+    }
     // The decision fills the module flags and the mandatory moment, under the circular progress
     // window.
     QString objavljena;
-    {
+    if (!preuzimanjeTV) {
         framework::TfrmProgressKruzni provjera(owner);
         provjera.setWindowTitle("PROVJERA NOVE VERZIJE");
         provjera.labPoruka->setText("Provjera nove verzije...");
@@ -50,37 +58,39 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
         nadogradnja_.napredak = nullptr;
     }
     QString uBazi, baze;
-    try {
-        uBazi = conn.ExecuteScalar("SELECT trim(VerzijaWelmoa) FROM PostavkeOpce LIMIT 1").toString();
-        baze = conn.ExecuteScalar("SELECT trim(VerzijaBaze) FROM PostavkeOpce LIMIT 1").toString();
-    } catch (const std::exception&) {
-        // The lines show their captions without values.
-    }
-    const QString naUpdate = nadogradnja_.verzijaNaUpdate();
-    const QString tekstovi[5] = {
-        "Verzija Welmoa na WEB servisu / FTP: " +
-            (objavljena.isEmpty() ? "[Verzija] Neuspjela provjera na web servisu." : objavljena),
-        "Tekuća verzija Welmoa: " + nadogradnja_.staraVerzija,
-        "Verzija Welmoa na update mapi: " +
-            (naUpdate == "00.00.00.0000" ? QString("[Welmo nije u mapi]") : naUpdate),
-        "Verzija Welmoa u bazi: " + uBazi,
-        "Verzija baze: " + baze,
-    };
-    for (int i = 0; i < 5; ++i) {
-        lblVerzije[i] = new QLabel(tekstovi[i], this);
-        l->addWidget(lblVerzije[i]);
-    }
-    const bool modul =
-        nadogradnja_.preuzmiZaModul[0] || nadogradnja_.preuzmiZaModul[1] || nadogradnja_.preuzmiZaModul[2];
     bool potrebna = true;
-    if (modul)
-        lblNaslov1->setText("Na WEB servisu je nova verzija WELMO-a");
-    else if (!objavljena.isEmpty() && objavljena > naUpdate)
-        lblNaslov1->setText("Na FTP je novija verzija nego na Update.");
-    else if (!objavljena.isEmpty()) {
-        lblNaslov1->setText("Na FTP ne postoji novija verzija WELMO-a.");
-        lblNaslov2->setText("Nema potrebe za nadogradnjom programa.");
-        potrebna = false;
+    if (!preuzimanjeTV) {
+        try {
+            uBazi = conn.ExecuteScalar("SELECT trim(VerzijaWelmoa) FROM PostavkeOpce LIMIT 1").toString();
+            baze = conn.ExecuteScalar("SELECT trim(VerzijaBaze) FROM PostavkeOpce LIMIT 1").toString();
+        } catch (const std::exception&) {
+            // The lines show their captions without values.
+        }
+        const QString naUpdate = nadogradnja_.verzijaNaUpdate();
+        const QString tekstovi[5] = {
+            "Verzija Welmoa na WEB servisu / FTP: " +
+                (objavljena.isEmpty() ? "[Verzija] Neuspjela provjera na web servisu." : objavljena),
+            "Tekuća verzija Welmoa: " + nadogradnja_.staraVerzija,
+            "Verzija Welmoa na update mapi: " +
+                (naUpdate == "00.00.00.0000" ? QString("[Welmo nije u mapi]") : naUpdate),
+            "Verzija Welmoa u bazi: " + uBazi,
+            "Verzija baze: " + baze,
+        };
+        for (int i = 0; i < 5; ++i) {
+            lblVerzije[i] = new QLabel(tekstovi[i], this);
+            l->addWidget(lblVerzije[i]);
+        }
+        const bool modul = nadogradnja_.preuzmiZaModul[0] || nadogradnja_.preuzmiZaModul[1] ||
+                           nadogradnja_.preuzmiZaModul[2];
+        if (modul)
+            lblNaslov1->setText("Na WEB servisu je nova verzija WELMO-a");
+        else if (!objavljena.isEmpty() && objavljena > naUpdate)
+            lblNaslov1->setText("Na FTP je novija verzija nego na Update.");
+        else if (!objavljena.isEmpty()) {
+            lblNaslov1->setText("Na FTP ne postoji novija verzija WELMO-a.");
+            lblNaslov2->setText("Nema potrebe za nadogradnjom programa.");
+            potrebna = false;
+        }
     }
     pnlPreuzimanje = new QWidget(this);
     auto* lp = new QVBoxLayout(pnlPreuzimanje);
@@ -105,9 +115,13 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
         return framework::AskYesNo("Preuzimanje nije uspjelo.\r\nŽelite pokušati ponovo?") ==
                QMessageBox::Yes;
     };
+    nadogradnja_.ponoviPreuzimanjePodrske = [](const QString&) {
+        return framework::AskYesNo("Preuzimanje TV nije uspjelo.\r\nŽelite pokušati ponovo?") ==
+               QMessageBox::Yes;
+    };
     auto* gumbi = new QHBoxLayout;
-    btnPokreni = new QPushButton("&Pokreni nadogradnju", this);
-    btnOdgodi = new QPushButton("&Odgodi nadogradnju", this);
+    btnPokreni = new QPushButton(preuzimanjeTV ? "Preuzmi novu verziju" : "&Pokreni nadogradnju", this);
+    btnOdgodi = new QPushButton(preuzimanjeTV ? "Odgodi preuzimanje" : "&Odgodi nadogradnju", this);
     btnPokreni->setDefault(true);
     gumbi->addStretch();
     gumbi->addWidget(btnPokreni);
@@ -115,7 +129,8 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
     l->addLayout(gumbi);
     connect(btnPokreni, &QPushButton::clicked, this, &TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju);
     connect(btnOdgodi, &QPushButton::clicked, this, [this] {
-        if (OdgodiNadogradnju())
+        // The tool has no mandatory date: postponing it only closes the window.
+        if (this->preuzimanjeTV || OdgodiNadogradnju())
             reject();
     });
     for (QPushButton* b : {btnPokreni, btnOdgodi})
@@ -134,6 +149,8 @@ void TfrmPreuzimanjeNoveVerzije::showEvent(QShowEvent* e) {
     f7 = false;
     QDialog::showEvent(e);
     // Asked only when the window is shown: the start-up check that shows nothing asks nothing.
+    if (preuzimanjeTV)
+        return;
     const QString nedostupnost = nadogradnja_.nedostupnost();
     if (nedostupnost.isEmpty())
         return;
@@ -254,6 +271,15 @@ void TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju() {
     if (const QString razlog = nadogradnja_.nedostupnost(); !razlog.isEmpty()) {
         framework::WarningBox(razlog == "jer nemate pristup internetu." ? "Nemate pristup internetu."
                                                                         : "Internet lokacija nije dostupna.");
+        return;
+    }
+    if (preuzimanjeTV) {
+        pnlPreuzimanje->show();
+        const QString greska = nadogradnja_.pokreniPodrsku();
+        pnlPreuzimanje->hide();
+        if (!greska.isEmpty())
+            framework::ErrorBox(greska);
+        accept();
         return;
     }
     btnPokreni->setEnabled(false);

@@ -16,7 +16,9 @@ namespace admin {
 class TfrmPreuzimanjeNoveVerzije : public QDialog {
     Q_OBJECT
 public:
-    TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADOConnection& conn, MjestaNadogradnje mjesta);
+    // `preuzimanjeTV`: the tool mode, which downloads the remote-support tool and checks no version.
+    TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADOConnection& conn, MjestaNadogradnje mjesta,
+                               bool preuzimanjeTV = false);
 
     // The check at start-up, on the window not yet shown: a download due shows it; a newer program
     // in the update folder is offered at once (the quick path), and declining it postpones.
@@ -31,6 +33,8 @@ public:
     // The download's progress on the download panel.
     void URL_OnDownloadProgress(qint64 primljeno, qint64 ukupno);
     bool f7 = false; // F7 released on a button since the window was shown
+    const bool preuzimanjeTV;
+    NadogradnjaPrograma& nadogradnja() { return nadogradnja_; }
 
     QLabel* lblNaslov1;
     QLabel* lblNaslov2;

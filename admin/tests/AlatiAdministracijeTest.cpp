@@ -13,8 +13,10 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/DodavanjePoslovnogPartnera.h"
 #include "funkcije/Servisi.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "funkcije/ZaglavljeDana.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
@@ -48,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUrl>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -1219,9 +1222,10 @@ TEST_F(AlatiAdministracije, MergeBeginsAgainWhenTheServerEndsItForAWorkstationWa
                     " WHERE ID = " + lit(racun));
     const QString faktura =
         vlasnik
-            .ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, PoslovniPartnerID) "
-                           "VALUES (" +
-                           lit(f.ro) + ", '2026-05-04', " + lit(kapa) + ") RETURNING ID")
+            .ExecuteScalar(
+                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, PoslovniPartnerID) "
+                "VALUES (" +
+                lit(f.ro) + ", '2026-05-04', " + lit(kapa) + ") RETURNING ID")
             .toString();
     const auto pospremi = qScopeGuard([&vlasnik, faktura] {
         vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(faktura));
@@ -1245,7 +1249,9 @@ TEST_F(AlatiAdministracije, MergeBeginsAgainWhenTheServerEndsItForAWorkstationWa
                 greskaBlagajne = ado::messageOf(e);
             }
         },
-        [&] { greska = spojiPartnere(conn(), f.alfa, {f.alfa, kapa}, true); });
+        [&] {
+            greska = spojiPartnere(conn(), f.alfa, {f.alfa, kapa}, true);
+        });
     EXPECT_EQ(cekali, 1);
     EXPECT_EQ(greskaBlagajne.toStdString(), "");
     EXPECT_EQ(greska.toStdString(), "");
@@ -1255,11 +1261,137 @@ TEST_F(AlatiAdministracije, MergeBeginsAgainWhenTheServerEndsItForAWorkstationWa
                                  lit(racun))
                   .toString(),
               f.alfa + " 78");
-    EXPECT_EQ(conn()
-                  .ExecuteScalar("SELECT PoslovniPartnerID::text || ' ' || Napomena FROM FakturiranjeZaglavlja "
-                                 "WHERE ID = " +
-                                 lit(faktura))
-                  .toString(),
-              f.alfa + " Blagajna");
+    EXPECT_EQ(
+        conn()
+            .ExecuteScalar("SELECT PoslovniPartnerID::text || ' ' || Napomena FROM FakturiranjeZaglavlja "
+                           "WHERE ID = " +
+                           lit(faktura))
+            .toString(),
+        f.alfa + " Blagajna");
     EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(kapa)), 0);
+}
+
+namespace {
+
+// A partner as the partner screen adds one, by its bare key.
+QString noviPartner(ado::TADOConnection& veza, const QString& naziv) {
+    return QUuid::fromString(funkcije::DodajPoslovnogPartnera(veza, naziv, "", "", "", "", "", "", ""))
+        .toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+// A workstation writes a document of the partner being merged away while the merge runs: the
+// merge waits for the workstation's transaction and moves its document too; a document written
+// after the merge for that partner is refused, so no row is left on a deleted partner.
+TEST_F(AlatiAdministracije, MergeMovesADocumentWrittenMeanwhileAndALaterOneIsRefused) {
+    const QString omega = noviPartner(conn(), "!Omega");
+    ASSERT_FALSE(omega.isEmpty());
+    const QString vrsta =
+        testsupport::vlasnikVeze(conn())
+            .ExecuteScalar(
+                "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponuda spajanje') RETURNING ID")
+            .toString();
+    const QDateTime datum(QDate(2026, 5, 6), QTime(10, 0));
+    const funkcije::StupciZaglavlja partner = {{"PoslovniPartnerID", rtl::QuotedStr(omega)}};
+    auto blagajna = testsupport::newConnection();
+    blagajna->BeginTrans();
+    const QString ponuda =
+        funkcije::DodajNumeriranoZaglavlje(*blagajna, f.ro, f.centar, vrsta, datum, partner);
+    ASSERT_FALSE(ponuda.isEmpty());
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pid = conn().ExecuteScalar("SELECT pg_backend_pid()").toString();
+    QString greska;
+    testsupport::pustiKadCeka(
+        nadzor, "pid = " + pid, [&] { blagajna->CommitTrans(); },
+        [&] {
+            greska = spojiPartnere(conn(), f.alfa, {f.alfa, omega}, true);
+        },
+        1000);
+    EXPECT_EQ(greska.toStdString(), "");
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT PoslovniPartnerID::text FROM FakturiranjeZaglavlja WHERE ID = " +
+                                 lit(ponuda))
+                  .toString()
+                  .toStdString(),
+              f.alfa.toStdString());
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(omega)), 0);
+
+    // The workstation still shows the merged partner and writes another document for him.
+    QString odbijeno;
+    blagajna->BeginTrans();
+    try {
+        funkcije::DodajNumeriranoZaglavlje(*blagajna, f.ro, f.centar, vrsta, datum, partner);
+    } catch (const std::exception& e) {
+        odbijeno = ado::messageOf(e);
+    }
+    blagajna->RollbackTrans();
+    EXPECT_TRUE(odbijeno.contains("Poslovni partner više ne postoji: obrisan je ili spojen s drugim "
+                                  "(fakturiranjezaglavlja.poslovnipartnerid)."))
+        << odbijeno.toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(omega)), 0);
+}
+
+// A workstation's document of the partner stays open longer than the merge tries: the merge
+// refuses and changes nothing; the document is then saved on the partner, who is still there.
+TEST_F(AlatiAdministracije, MergeRefusesWhileAWorkstationKeepsADocumentOfThePartnerOpen) {
+    const QString sigma = noviPartner(conn(), "!Sigma");
+    ASSERT_FALSE(sigma.isEmpty());
+    const QString vrsta =
+        testsupport::vlasnikVeze(conn())
+            .ExecuteScalar(
+                "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponuda odbijena') RETURNING ID")
+            .toString();
+    const QDateTime datum(QDate(2026, 5, 7), QTime(11, 0));
+    const funkcije::StupciZaglavlja partner = {{"PoslovniPartnerID", rtl::QuotedStr(sigma)}};
+    const QString spremljena =
+        funkcije::DodajNumeriranoZaglavlje(conn(), f.ro, f.centar, vrsta, datum, partner);
+    ASSERT_FALSE(spremljena.isEmpty());
+    auto blagajna = testsupport::newConnection();
+    blagajna->BeginTrans();
+    const QString otvorena =
+        funkcije::DodajNumeriranoZaglavlje(*blagajna, f.ro, f.centar, vrsta, datum, partner);
+    ASSERT_FALSE(otvorena.isEmpty());
+    const QString greska = spojiPartnere(conn(), f.alfa, {f.alfa, sigma}, true);
+    blagajna->CommitTrans();
+    EXPECT_EQ(greska.toStdString(),
+              "Zapise koje spajate ili dokumente s njima upravo mijenja drugi korisnik.\r\n"
+              "Spajanje nije obavljeno, podaci nisu promijenjeni. Pokušajte ponovo.");
+    EXPECT_FALSE(conn().InTransaction());
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(sigma)), 1);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(sigma) +
+                   " AND ID IN (" + lit(spremljena) + ", " + lit(otvorena) + ")"),
+              2);
+}
+
+// An article merged away cannot be written on a receipt item afterwards (a workstation that
+// still shows it): the item keeps its article.
+TEST_F(AlatiAdministracije, GoodsMergedAwayIsRefusedOnAReceiptItemWrittenAfterwards) {
+    const QString duplikat = testsupport::vlasnikVeze(conn())
+                                 .ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES "
+                                                "('!Kava duplikat', 'K9') RETURNING ID")
+                                 .toString();
+    EXPECT_EQ(spojiZapise(conn(), "TfrmSpajanjeRoba", f.kava, {f.kava, duplikat}, true).toStdString(), "");
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(duplikat)), 0);
+    const QString stavka =
+        conn()
+            .ExecuteScalar("SELECT s.ID FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z "
+                           "ON z.ID = s.ZaglavljeID WHERE z.FisJIR IS NULL ORDER BY z.Broj "
+                           "DESC LIMIT 1")
+            .toString();
+    ASSERT_FALSE(stavka.isEmpty());
+    const QString roba = "SELECT RobaID::text FROM POSBlagajnaStavke WHERE ID = " + lit(stavka);
+    const QString prije = conn().ExecuteScalar(roba).toString();
+    QString odbijeno;
+    try {
+        conn().Execute("UPDATE POSBlagajnaStavke SET RobaID = " + lit(duplikat) +
+                       " WHERE ID = " + lit(stavka));
+    } catch (const std::exception& e) {
+        odbijeno = ado::messageOf(e);
+    }
+    EXPECT_TRUE(odbijeno.contains(
+        "Artikl više ne postoji: obrisan je ili spojen s drugim (posblagajnastavke.robaid)."))
+        << odbijeno.toStdString();
+    EXPECT_EQ(conn().ExecuteScalar(roba).toString().toStdString(), prije.toStdString());
 }

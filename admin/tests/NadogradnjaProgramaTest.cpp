@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -626,4 +627,130 @@ TEST_F(NadogradnjaProgramaT, UnreachableLocationShownAndTheUpdateRefused) {
         nistaPromijenjeno();
     }
     NadogradnjaPrograma::internet() = [] { return true; };
+}
+
+// The remote-support tool is due when its folder holds no tool or one older than 6 September
+// 2021 (a copy of that day is current); without the folder it is not installed.
+TEST_F(NadogradnjaProgramaT, SupportToolDueByItsFileDate) {
+    NadogradnjaPrograma n(mjesta, conn());
+    EXPECT_EQ(n.mapaPodrske(), program.path() + "/TeamViewer/");
+    EXPECT_FALSE(n.podrskaZastarjela());
+    ASSERT_TRUE(QDir().mkpath(n.mapaPodrske()));
+    EXPECT_TRUE(n.podrskaZastarjela());
+    const struct {
+        QDate datum;
+        bool zastarjela;
+    } slucajevi[] = {{QDate(2021, 9, 5), true}, {QDate(2021, 9, 6), false}, {QDate(2024, 1, 2), false}};
+    for (const auto& s : slucajevi) {
+        pisi(n.mapaPodrske() + "KWTeamViewerQS.exe", "alat");
+        QFile f(n.mapaPodrske() + "KWTeamViewerQS.exe");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(s.datum, QTime(12, 0)), QFileDevice::FileModificationTime));
+        f.close();
+        EXPECT_EQ(n.podrskaZastarjela(), s.zastarjela) << s.datum.toString().toStdString();
+    }
+}
+
+// The window in its tool mode checks no version; "Preuzmi novu verziju" downloads the tool's
+// package, checks its published SHA-256, ends the running tool, unpacks the new one into the
+// tool folder and starts it. A package that fails its digest is offered again and, declined,
+// leaves no tool behind and ends nothing.
+TEST_F(NadogradnjaProgramaT, ToolModeDownloadsChecksUnpacksAndStartsTheSupportTool) {
+    pisi(izrada.filePath("KWTeamViewerQS.exe"), "novi alat podrske");
+    ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("KWTeamViewerQS.exe"),
+                                           izrada.filePath("ZadnjiTeamViewerQS.zip"), false));
+    const QByteArray alat = procitaj(izrada.filePath("ZadnjiTeamViewerQS.zip"));
+    QByteArray objavljeni = QCryptographicHash::hash("drugi paket", QCryptographicHash::Sha256).toHex();
+    server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip",
+              [&alat](const FakeHttpsServer::Request&) { return reply(alat); });
+    server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip.sha256",
+              [&objavljeni](const FakeHttpsServer::Request&) { return reply(objavljeni + "  x.zip\n"); });
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta, true);
+    EXPECT_EQ(frm.lblNaslov1->text(), "Dostupna je nova verzija korisničke podrške");
+    EXPECT_EQ(frm.lblNaslov2->text(), "Želite preuzeti novu verziju?");
+    EXPECT_EQ(frm.btnPokreni->text(), "Preuzmi novu verziju");
+    EXPECT_EQ(frm.btnOdgodi->text(), "Odgodi preuzimanje");
+    for (QLabel* l : frm.lblVerzije)
+        EXPECT_EQ(l->text(), "");
+    for (const auto& r : server.received())
+        EXPECT_FALSE(r.path.endsWith("ZadnjaVerzijaWelmoa.txt"));
+    QStringList zavrseni, pokrenuti;
+    frm.nadogradnja().ugasiProces = [&](const QString& ime) {
+        zavrseni << ime;
+        return zavrseni.size() == 1; // a running tool, ended by the first pass
+    };
+    frm.nadogradnja().ugasiProces2 = [&](const QString& ime) {
+        zavrseni << "2:" + ime;
+        return true;
+    };
+    frm.nadogradnja().pokreniProgram = [&](const QString& p) {
+        pokrenuti << p;
+        return true;
+    };
+    const QString izvrsni = program.path() + "/TeamViewer/KWTeamViewerQS.exe";
+
+    dijalozi.answer(QMessageBox::No, "Preuzimanje TV nije uspjelo.\r\nŽelite pokušati ponovo?");
+    dijalozi.answer(QMessageBox::Ok, "Preuzeti paket nije ispravan (SHA-256 se ne slaže s objavljenim).");
+    frm.PokreniNadogradnju();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(QFile::exists(izvrsni));
+    EXPECT_FALSE(QFile::exists(program.path() + "/TeamViewer/ZadnjiTeamViewerQS.zip"));
+    EXPECT_TRUE(zavrseni.isEmpty());
+    EXPECT_TRUE(pokrenuti.isEmpty());
+
+    objavljeni = QCryptographicHash::hash(alat, QCryptographicHash::Sha256).toHex();
+    TfrmPreuzimanjeNoveVerzije drugi(nullptr, conn(), mjesta, true);
+    drugi.nadogradnja().ugasiProces = frm.nadogradnja().ugasiProces;
+    drugi.nadogradnja().ugasiProces2 = frm.nadogradnja().ugasiProces2;
+    drugi.nadogradnja().pokreniProgram = frm.nadogradnja().pokreniProgram;
+    drugi.PokreniNadogradnju();
+    EXPECT_EQ(procitaj(izvrsni), "novi alat podrske");
+    EXPECT_EQ(zavrseni, QStringList({"TeamViewer.exe", "TeamViewer.exe"}));
+    EXPECT_EQ(pokrenuti, QStringList{izvrsni});
+    EXPECT_EQ(drugi.result(), QDialog::Accepted);
+}
+
+// A full update renews an outdated remote-support tool first (its folder holds none); a tool
+// that cannot be had is shown and the update goes on.
+TEST_F(NadogradnjaProgramaT, FullUpdateRenewsTheSupportToolFirst) {
+    const struct {
+        bool alatObjavljen;
+        const char* obavijest;
+    } slucajevi[] = {{true, ""}, {false, "Preuzimanje TV nije uspjelo.\r\n"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.alatObjavljen);
+        TearDown();
+        SetUp();
+        napraviPaket(kUspjesnaSkripta);
+        pisi(izrada.filePath("KWTeamViewerQS.exe"), "alat podrske");
+        QFile::remove(izrada.filePath("ZadnjiTeamViewerQS.zip"));
+        ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("KWTeamViewerQS.exe"),
+                                               izrada.filePath("ZadnjiTeamViewerQS.zip"), false));
+        const QByteArray alat = procitaj(izrada.filePath("ZadnjiTeamViewerQS.zip"));
+        server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip", [&](const FakeHttpsServer::Request&) {
+            FakeHttpsServer::Reply r = reply(alat);
+            if (!s.alatObjavljen)
+                r.status = 404;
+            return r;
+        });
+        server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip.sha256", [&](const FakeHttpsServer::Request&) {
+            return reply(QCryptographicHash::hash(alat, QCryptographicHash::Sha256).toHex());
+        });
+        pisi(program.filePath("welmo"), "stari program");
+        QDir(program.filePath("TeamViewer")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(program.filePath("TeamViewer")));
+        NadogradnjaPrograma n(mjesta, conn());
+        n.ugasiProces = [](const QString&) { return false; };
+        QString obavijest;
+        n.obavijest = [&obavijest](const QString& p) { obavijest = p; };
+        QString poruka;
+        ASSERT_TRUE(n.pokreni(poruka)) << poruka.toStdString();
+        EXPECT_EQ(obavijest.left(static_cast<int>(qstrlen(s.obavijest))).toStdString(), s.obavijest);
+        EXPECT_EQ(obavijest.isEmpty(), s.alatObjavljen);
+        EXPECT_EQ(procitaj(program.filePath("TeamViewer/KWTeamViewerQS.exe")),
+                  s.alatObjavljen ? QByteArray("alat podrske") : QByteArray("<nema>"));
+        EXPECT_EQ(procitaj(program.filePath("welmo")), procitaj(izrada.filePath("Welmo.exe")));
+        EXPECT_EQ(verzija("VerzijaWelmoa"), "24.12.01.0002");
+    }
 }

@@ -3,6 +3,7 @@
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
 #include "admin/TfrmAdministratorskeInformacije.h"
+#include "admin/TfrmPreuzimanjeNoveVerzije.h"
 #include "assets/Modul.h"
 #include "crafts/Modul.h"
 #include "crafts/izvjestaji/Modul.h"
@@ -34,6 +35,7 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
+#include "funkcije/Okruzenje.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SitneFunkcije.h"
@@ -120,6 +122,7 @@
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
+#include "shell/ribbon/RibbonRutineNazivi.h"
 #include "tax/Modul.h"
 #include "tax/izjave2013/Modul.h"
 #include "tax/knjige2013/Modul.h"
@@ -128,11 +131,15 @@
 #include "tax/ura/Modul.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QUrl>
 #include <clocale>
 #include <stdexcept>
@@ -524,6 +531,33 @@ void postaviZastituPodataka(QWidget& glavni) {
         });
 }
 
+// "Dravik udaljena korisnička podrška": the shell's routine over the program folder, the update
+// window of the administration module in its tool mode and the system's processes.
+void postaviUdaljenuPodrsku(QWidget& glavni) {
+    framework::FormRegistry::instance().registerRoutine(
+        ribbon::rutine::PomocTeamViewer, [&glavni](const framework::RoutineCall&) {
+            struct Okolina : ribbon::IUdaljenaPodrska {
+                QWidget& glavni;
+                explicit Okolina(QWidget& g) : glavni(g) {}
+                QString PutanjaPrograma() override { return QCoreApplication::applicationDirPath() + "/"; }
+                bool mapaPostoji(const QString& mapa) override { return QFileInfo(mapa).isDir(); }
+                QDateTime vrijemeDatoteke(const QString& datoteka) override {
+                    const QFileInfo f(datoteka);
+                    return f.exists() ? f.lastModified() : QDateTime();
+                }
+                void preuzmiPodrsku() override {
+                    admin::TfrmPreuzimanjeNoveVerzije f(&glavni, shell::dmMain->connMain,
+                                                        admin::MjestaNadogradnje::izPostavki(), true);
+                    framework::ShowModal(f);
+                }
+                bool UgasiProces(const QString& ime) override { return funkcije::UgasiProces(ime); }
+                void UgasiProces2(const QString& ime) override { funkcije::UgasiProces2(ime); }
+                void pokreni(const QString& datoteka) override { QProcess::startDetached(datoteka, {}); }
+            } okolina(glavni);
+            ribbon::udaljenaPodrska(okolina);
+        });
+}
+
 } // namespace
 
 Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
@@ -550,6 +584,7 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
         for (const framework::Modul& m : kModuli)
             m.registriraj(registar());
         postaviZastituPodataka(*main_);
+        postaviUdaljenuPodrsku(*main_);
     });
     admin::postaviPonovnoPokretanje([] { shell::PonovoPokreniProgram(); });
     admin::stanjeRadnogMjesta() = [main = main_.get()] {

@@ -27,6 +27,14 @@ protected:
     QString ro, pj, hrk, eur, pdv, pnp, roba, primka, interna, racun, kupac;
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
+    // A buyer of the documents, made once for the suite.
+    QString partner(const QString& naziv) {
+        const QString n = "'" + naziv + "'";
+        return id("WITH postoji AS (SELECT ID FROM PoslovniPartneri WHERE Naziv1 = " + n +
+                  "), novi AS (INSERT INTO PoslovniPartneri (Naziv1) SELECT " + n +
+                  " WHERE NOT EXISTS (SELECT 1 FROM postoji) RETURNING ID) "
+                  "SELECT ID FROM postoji UNION ALL SELECT ID FROM novi");
+    }
 
     void SetUp() override {
         testsupport::vlasnikVeze(conn).Execute(
@@ -57,7 +65,7 @@ protected:
                      "('Interni prijemni list', 1, 1)"
                      " RETURNING ID");
         racun = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Račun', 1) RETURNING ID");
-        kupac = "{5A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}";
+        kupac = partner("Kupac cijena");
     }
 
     QString dokument(const QString& vrsta, const QString& datum, int broj, const QString& partner = {}) {
@@ -303,7 +311,7 @@ TEST_F(Cijene, LastSalePriceToThePartner) {
     stavka(r1, 0, 3.2, 10, 1);
     stavka(r1, 0, 3.4, 5, 2);
     stavka(dokument(racun, "2022-12-01", 5, kupac), 0, 25, 0); // kuna
-    stavka(dokument(racun, "2023-04-01", 2, "{6A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}"), 0, 4, 0);
+    stavka(dokument(racun, "2023-04-01", 2, partner("Drugi kupac")), 0, 4, 0);
     const QString novi = dokument(racun, "2023-05-01", 3, kupac);
     stavka(novi, 0, 99, 0);
     EXPECT_EQ(DajZadnjuProdajnuCijenuPartneru(conn, novi, roba, kupac), std::make_pair(3.4, 5.0));

@@ -181,6 +181,9 @@ TEST_F(Fiskalizacija, UnfiscalizedReceiptsAreCounted) {
         {"a6", "21", "11", 30, "'zki'", "NULL", "'2024-04-30'", false},  // before the start
         {"a7", "21", "11", 30, "'zki'", "NULL", "'2024-06-01'", true},   // work-order receipt
     };
+    const QString proizvod =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Proizvod naloga') RETURNING ID")
+            .toString();
     for (const Racun& r : racuni)
         conn.Execute(
             QString("INSERT INTO POSBlagajnaZaglavlja (ID, Broj, RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -189,7 +192,7 @@ TEST_F(Fiskalizacija, UnfiscalizedReceiptsAreCounted) {
                     "now() - interval '%8 hours', %9)")
                 .arg(g(r.id), g("01"), g(r.jedinica), g(r.blagajna), r.datum, r.zki, r.jir)
                 .arg(r.satiPrije)
-                .arg(r.radniNalog ? "gen_random_uuid()" : "NULL"));
+                .arg(r.radniNalog ? "'" + proizvod + "'" : QString("NULL")));
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "POSBlagajna", {}, {}, {}, 0), 2);
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "POSBlagajna", {}, {}, {}, 24), 1);
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "POSBlagajna", {}, {}, k("a2"), 0), 1);

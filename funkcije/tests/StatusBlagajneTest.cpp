@@ -113,7 +113,9 @@ TEST_F(StatusBlagajne, OpenReceiptsAndTurnoverOfTheDay) {
     stavka(b, "0.3");
     const QString c = racun("2024-03-05", "NULL, NULL, 0.01, NULL");
     stavka(c, "0.005");
-    const QString rn = racun("2024-03-05", "100, NULL, NULL, NULL", "NULL", "gen_random_uuid()");
+    const QString proizvod =
+        id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Proizvod naloga') RETURNING ID");
+    const QString rn = racun("2024-03-05", "100, NULL, NULL, NULL", "NULL", "'" + proizvod + "'");
     stavka(rn, "1");
     racun("2024-03-06", "55, NULL, NULL, NULL");
     EXPECT_FALSE(SviPOSRacuniZakljuceni(conn, ro, pj, blag, d)); // one receipt K, one without status

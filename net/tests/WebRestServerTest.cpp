@@ -492,9 +492,6 @@ TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
     c.Execute(R"(
         INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('7f000000-0000-0000-0000-000000000001', 'Epsilon');
         INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (ID) VALUES ('7f000000-0000-0000-0000-0000000000c1');
-        INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, Rabat) VALUES
-            ('7f000000-0000-0000-0000-0000000000c1', '7f000000-0000-0000-0000-000000000041', 1, 2, 0),
-            ('7f000000-0000-0000-0000-0000000000c1', '7f000000-0000-0000-0000-000000000041', 2, 2.5, 10);
         INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv, RobnoPlanskiCjenikID) VALUES
             ('7f000000-0000-0000-0000-000000000011', 'PJ5', 'Skladište', '7f000000-0000-0000-0000-0000000000c1');
         INSERT INTO FakturiranjeKlaseDokumenata (ID, Naziv) VALUES ('7f000000-0000-0000-0000-000000000061', 'Roba');
@@ -515,6 +512,9 @@ TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
             ('7f000000-0000-0000-0000-000000000041', 'Sok', '10', '7f000000-0000-0000-0000-000000000071'),
             ('7f000000-0000-0000-0000-000000000042', 'Voda', '9', '7f000000-0000-0000-0000-000000000071'),
             ('7f000000-0000-0000-0000-000000000043', 'Čavao', NULL, NULL);
+        INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, Rabat) VALUES
+            ('7f000000-0000-0000-0000-0000000000c1', '7f000000-0000-0000-0000-000000000041', 1, 2, 0),
+            ('7f000000-0000-0000-0000-0000000000c1', '7f000000-0000-0000-0000-000000000041', 2, 2.5, 10);
         INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, Datum,
                                           Broj, PoslovniPartnerID) VALUES
             ('7f000000-0000-0000-0000-000000000051', '7f000000-0000-0000-0000-000000000001',

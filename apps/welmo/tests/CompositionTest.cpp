@@ -1,6 +1,7 @@
 // The program's composition root built for real, offscreen: every hook the base forms, the
 // report output and the fiscal engine call is set by the session, an unset one raises an
 // error naming it, and the main window's own commands are registered and work.
+#include "admin/TfrmPreuzimanjeNoveVerzije.h"
 #include "apps/welmo/Sesija.h"
 #include "einvoice/exchange/FakturiranjeERacuni.h"
 #include "fiskal/TKWF.h"
@@ -216,12 +217,12 @@ TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {
 }
 
 TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
-    for (const char* akcija :
-         {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu", "actOsvjeziIPAdresu"})
+    for (const char* akcija : {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu",
+                               "actOsvjeziIPAdresu", "actPomocTeamViewer"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
     // Windows of modules this program does not have, and actions without a handler: each bar
     // item says why it is disabled.
-    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actPomocTeamViewer", "actNabavaValute"}) {
+    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actNabavaValute"}) {
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
         const QString razlog = vrpca().razlogNedostupnosti(akcija);
         EXPECT_FALSE(razlog.isEmpty()) << akcija;
@@ -996,4 +997,29 @@ TEST_F(Composition, EveryFormAndRoutineIsReachedOrWaitsForItsOpener) {
     const QStringList nepostavljene = rtl::unsetHooks();
     for (const QString& k : kuke)
         EXPECT_TRUE(nepostavljene.contains(k)) << k.toStdString();
+}
+
+// "Dravik udaljena korisnička podrška" from the ribbon: without the tool's folder beside the
+// program it says the support is not installed; with the folder and no tool in it, the update
+// window opens in its tool mode.
+TEST_F(Composition, RemoteSupportFromTheRibbonOpensTheUpdateWindowInItsToolMode) {
+    const QString mapa = QCoreApplication::applicationDirPath() + "/TeamViewer";
+    QDir(mapa).removeRecursively();
+    const auto pospremi = qScopeGuard([mapa] { QDir(mapa).removeRecursively(); });
+    const QList<QAction*> stavke = vrpca().stavke("actPomocTeamViewer");
+    ASSERT_FALSE(stavke.isEmpty());
+    dialogs.answer(QMessageBox::Ok, "Udaljena korisnička podrška nije instalirana.");
+    stavke.first()->trigger();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+
+    ASSERT_TRUE(QDir().mkpath(mapa));
+    QStringList naslovi;
+    dialogs.onDialog([&naslovi](QDialog& d) {
+        auto& prozor = dynamic_cast<admin::TfrmPreuzimanjeNoveVerzije&>(d);
+        naslovi << prozor.lblNaslov1->text() << prozor.lblNaslov2->text() << prozor.btnPokreni->text();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    stavke.first()->trigger();
+    EXPECT_EQ(naslovi, QStringList({"Dostupna je nova verzija korisničke podrške",
+                                    "Želite preuzeti novu verziju?", "Preuzmi novu verziju"}));
 }

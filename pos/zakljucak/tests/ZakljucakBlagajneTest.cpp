@@ -192,6 +192,14 @@ protected:
             druga);
     }
 
+    // The product of the work-order receipts: an article of the goods, made once.
+    QString proizvodNaloga() {
+        const QString p =
+            c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Naziv = 'Proizvod naloga'").toString();
+        return p.isEmpty() ? id(c, "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Proizvod naloga')")
+                           : "{" + p.toUpper() + "}";
+    }
+
     void upisi(const RacunDana& r, const QString& blagajna) {
         QString kartica = "NULL";
         if (r.kartica) {
@@ -221,7 +229,7 @@ protected:
                 .arg(r.broj)
                 .arg(g(b.djelatnik), r.gotovina, r.cekovi, r.kartice, r.ostalo, r.nagradaGotovina,
                      r.nagradaKartice, kartica)
-                .arg(r.radniNalog ? "gen_random_uuid()" : "NULL")
+                .arg(r.radniNalog ? g(proizvodNaloga()) : QString("NULL"))
                 .arg(ukupno, 0, 'f', 2)
                 .arg(dan())
                 .arg(8 + r.broj, 2, 10, QChar('0')));
