@@ -379,7 +379,9 @@ void TfrmObrtniciPredlosci::qMainPostError(ado::TDataSet& dataSet, ado::EDatabas
     } else {
         framework::ShowMessage(
             QStringLiteral("Već postoji predložak za taj dokument, konto i poslovnog partnera."));
-        FokusNaPolje(QStringLiteral("PoslovniPartnerID"));
+        // Once the refused save has returned, which leaves the focus where the save came from.
+        QMetaObject::invokeMethod(
+            this, [this] { FokusNaPolje(QStringLiteral("PoslovniPartnerID")); }, Qt::QueuedConnection);
     }
     action = ado::daAbort;
 }

@@ -422,6 +422,9 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
     zaglavlje();
     EXPECT_EQ(seam.lastText(), "Već postoji predložak za taj dokument, konto i poslovnog partnera.");
+    QApplication::processEvents();
+    ASSERT_TRUE(f->focusWidget());
+    EXPECT_EQ(f->focusWidget()->objectName(), "edtPoslovniPartnerID");
     seam.answer(QMessageBox::No, "Želite spremiti promjene?");
     framework::Guard([&] { f->qMain->Cancel(); });
     EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciPredlozakZaglavlja"), "1");
