@@ -466,9 +466,11 @@ void TfrmObrtniciKnjiga::cmbFilterChange() {
 
 void TfrmObrtniciKnjiga::FormShow() {
     TfrmInheritForm::FormShow();
-    if (opis_.vrsta == VrstaRetka::Gotovinski || opis_.vrsta == VrstaRetka::DnevniPromet) {
+    const bool euUlazni = opis_.vrsta == VrstaRetka::Ulazni && opis_.eu;
+    if (opis_.vrsta == VrstaRetka::Gotovinski || opis_.vrsta == VrstaRetka::DnevniPromet || euUlazni) {
         // Cash invoices and daily takings write their receipts and expenses into the book of
-        // that name: without it the form is not used, or the book is made first.
+        // that name, and the EU book of incoming invoices needs it too: without it the form is
+        // not used, or the book is made first.
         ado::TADOConnection& conn = *framework::shellHooks().connMain;
         const auto ima = [&conn] {
             return framework::Skalar(conn, QStringLiteral("SELECT 1 FROM PorezneKnjige WHERE Naziv = 'Knjiga "
@@ -476,10 +478,14 @@ void TfrmObrtniciKnjiga::FormShow() {
                 .isValid();
         };
         while (!ima()) {
-            if (!framework::AskedYes(QStringLiteral(
-                    "Da bi unosili gotovinske račune morate imati definiranu knjigu primitaka i "
-                    "izdataka.\r\nNaziv "
-                    "mora biti: \"Knjiga primitaka i izdataka\".\r\nŽelite sada definirati tu knjigu?"))) {
+            if (!framework::AskedYes(
+                    euUlazni
+                        ? QStringLiteral("Da bi unosili gotovinske račune morate imati definiranu knjigu "
+                                         "primitaka i izdataka.\r\nNaziv mora biti: \"Knjiga primitaka i "
+                                         "izdataka\".\r\nŽelite sada definirati ovu knjigu?")
+                        : QStringLiteral("Da bi unosili gotovinske račune morate imati definiranu knjigu "
+                                         "primitaka i izdataka.\r\nNaziv mora biti: \"Knjiga primitaka i "
+                                         "izdataka\".\r\nŽelite sada definirati tu knjigu?"))) {
                 QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
                 return;
             }

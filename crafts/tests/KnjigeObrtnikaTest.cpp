@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -471,6 +472,48 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     framework::Guard([&] { f->qMain->Post(); });
     EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(upit(retci), "1 4000, 2 2400");
+}
+
+// Without the book "Knjiga primitaka i izdataka" the EU book of incoming invoices and the cash
+// invoices' book ask for it in their own words, and answered No they close.
+TEST_F(KnjigeObrtnika, TheBooksThatNeedTheBookOfReceiptsAskForItWhenItIsMissing) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt 5", "Ulazni računi", "2200", {"KnjigaEU"});
+    novaKnjiga("TfrmObrtniciKnjigeGOT", "T GOT obrt 5", "Ulazni računi", "2200");
+    const QString kpi = knjiga("Knjiga primitaka i izdataka");
+    ASSERT_FALSE(kpi.isEmpty());
+    vlasnik().Execute("UPDATE PorezneKnjige SET Naziv = 'KPI privremeno' WHERE ID = " + kljuc(kpi));
+    struct Vrati {
+        QString id;
+        ~Vrati() {
+            vlasnik().Execute("UPDATE PorezneKnjige SET Naziv = 'Knjiga primitaka i izdataka' WHERE ID = " +
+                              kljuc(id));
+        }
+    } vrati{kpi};
+    const struct {
+        const char *forma, *knjiga, *kraj;
+    } slucajevi[] = {
+        {"TfrmObrtniciKnjigaUlaznihRacunaEU", "T URA EU obrt 5", "Želite sada definirati ovu knjigu?"},
+        {"TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "T GOT obrt 5", "Želite sada definirati tu knjigu?"}};
+    for (const auto& c : slucajevi) {
+        seam.answer(QMessageBox::No, QString::fromUtf8(c.kraj));
+        auto* f = otvori<TfrmObrtniciKnjiga>(c.forma, QString::fromUtf8(c.knjiga));
+        ASSERT_TRUE(f) << c.forma;
+        EXPECT_EQ(seam.pendingAnswers(), 0) << c.forma;
+        EXPECT_TRUE(
+            seam.lastText().startsWith("Da bi unosili gotovinske račune morate imati definiranu knjigu "
+                                       "primitaka i izdataka.\r\nNaziv mora biti: \"Knjiga primitaka i "
+                                       "izdataka\".\r\n"))
+            << c.forma;
+        QPointer<QWidget> ziv(f);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ziv && ziv->isVisible()) << c.forma;
+        // A form that closed freed itself.
+        if (!ziv)
+            for (auto& w : forme)
+                if (w.get() == static_cast<QWidget*>(f))
+                    (void)w.release();
+    }
 }
 
 TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
