@@ -1,11 +1,13 @@
 #include "crafts/RegistriObrtnika.h"
 
+#include "crafts/KnjigeObrtnika.h"
 #include "crafts/Pomocne.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
@@ -324,6 +326,32 @@ void TfrmObrtniciPredlosci::FormCreate() {
     for (framework::TDBNavigator* n : findChildren<framework::TDBNavigator*>())
         if (n->DataSource() == dsStavke)
             n->BeforeAction = [this](framework::TNavigateBtn b) { navStavkeBeforeAction(b); };
+    // A new item: no factors yet, typed from its account on.
+    qStavke->AfterInsert = [this, prije = qStavke->AfterInsert](ado::TDataSet& d) {
+        if (prije)
+            prije(d);
+        d.FieldByName(QStringLiteral("Dugovni")).SetAsString(QStringLiteral("0"));
+        d.FieldByName(QStringLiteral("Potrazni")).SetAsString(QStringLiteral("0"));
+        if (grdStavke)
+            for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+                if (grdStavke->ColumnField(c)->FieldName().compare(QLatin1String("Konto"),
+                                                                   Qt::CaseInsensitive) == 0)
+                    grdStavke->SetSelectedIndex(c);
+    };
+    // An item without account: dropped when it has no factor either, else refused.
+    qStavke->BeforePost = [prije = qStavke->BeforePost](ado::TDataSet& d) {
+        if (d.FieldByName(QStringLiteral("KontoID")).IsNull()) {
+            if (IznosVrijednosti(d.FieldByName(QStringLiteral("Dugovni")).Value()) == rtl::Currency() &&
+                IznosVrijednosti(d.FieldByName(QStringLiteral("Potrazni")).Value()) == rtl::Currency()) {
+                d.Cancel();
+                framework::Abort();
+            }
+            framework::ShowMessage(QStringLiteral("Niste upisali konto."));
+            framework::Abort();
+        }
+        if (prije)
+            prije(d);
+    };
     // The remaining items of the template numbered again in their order.
     qStavke->AfterDelete = [this](ado::TDataSet&) {
         framework::Izvrsi(

@@ -14,6 +14,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
@@ -439,8 +440,12 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     ASSERT_TRUE(stavke);
     const auto stavka = [&](const char* konto, const char* potrazni) {
         stavke->Button(framework::nbInsert)->click();
+        // The new item is typed from its account on.
+        EXPECT_EQ(f->grdStavke->SelectedField() ? f->grdStavke->SelectedField()->FieldName() : QString(),
+                  "Konto");
         framework::Guard([&] {
-            f->qStavke->FieldByName("KontoID").SetAsString(okonto(QString::fromLatin1(konto)));
+            if (*konto)
+                f->qStavke->FieldByName("KontoID").SetAsString(okonto(QString::fromLatin1(konto)));
             f->qStavke->FieldByName("Potrazni").SetAsString(QString::fromLatin1(potrazni));
             f->qStavke->Post();
         });
@@ -454,6 +459,14 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     EXPECT_EQ(seam.lastText(), "Već postoji predložak za taj konto.");
     framework::Guard([&] { f->qStavke->Cancel(); });
     stavka("2400", "0.5");
+    // Without account: nothing typed is dropped in silence, a factor alone refused.
+    const QString poruka = seam.lastText();
+    stavka("", "0");
+    EXPECT_EQ(f->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(seam.lastText(), poruka);
+    stavka("", "0.3");
+    EXPECT_EQ(seam.lastText(), "Niste upisali konto.");
+    framework::Guard([&] { f->qStavke->Cancel(); });
     const QString retci = "SELECT string_agg(s.RedniBroj || ' ' || k.Konto, ', ' ORDER BY s.RedniBroj) FROM "
                           "ObrtniciPredlozakStavke s JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID";
     EXPECT_EQ(upit(retci), "1 4000, 2 1400, 3 2400");
@@ -465,9 +478,9 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     seam.answer(QMessageBox::Yes, "Želite obrisati odabranu stavku?");
     stavke->Button(framework::nbDelete)->click();
     EXPECT_EQ(upit(retci), "1 4000, 2 2400");
-    EXPECT_EQ(dnevnik,
-              (QStringList{"Ažuriranje zaglavlja", "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke",
-                           "Dodavanje stavke", "Brisanje stavke", "Brisanje stavke"}));
+    EXPECT_EQ(dnevnik, (QStringList{"Ažuriranje zaglavlja", "Dodavanje stavke", "Dodavanje stavke",
+                                    "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke",
+                                    "Dodavanje stavke", "Brisanje stavke", "Brisanje stavke"}));
     seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
     framework::Guard([&] { f->qMain->Post(); });
     EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
