@@ -337,6 +337,9 @@ void TfrmObrtniciPredlosci::FormCreate() {
                 if (grdStavke->ColumnField(c)->FieldName().compare(QLatin1String("Konto"),
                                                                    Qt::CaseInsensitive) == 0)
                     grdStavke->SetSelectedIndex(c);
+        // The code typed for the previous item's account does not carry over.
+        if (grdStavke)
+            grdStavke->SetGridSearch(QString());
     };
     // An item without account: dropped when it has no factor either, else refused.
     qStavke->BeforePost = [prije = qStavke->BeforePost](ado::TDataSet& d) {

@@ -440,9 +440,10 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     ASSERT_TRUE(stavke);
     const auto stavka = [&](const char* konto, const char* potrazni) {
         stavke->Button(framework::nbInsert)->click();
-        // The new item is typed from its account on.
+        // The new item is typed from its account on, the code typed for the previous one gone.
         EXPECT_EQ(f->grdStavke->SelectedField() ? f->grdStavke->SelectedField()->FieldName() : QString(),
                   "Konto");
+        EXPECT_EQ(f->grdStavke->GridSearch(), "");
         framework::Guard([&] {
             if (*konto)
                 f->qStavke->FieldByName("KontoID").SetAsString(okonto(QString::fromLatin1(konto)));
@@ -453,6 +454,7 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     // Items are entered while the header is changed.
     dnevnik.clear();
     f->dbnCommand->Button(framework::nbEdit)->click();
+    f->grdStavke->SetGridSearch(QStringLiteral("4000"));
     stavka("4000", "0.8");
     stavka("1400", "0.2");
     stavka("4000", "0.1");
