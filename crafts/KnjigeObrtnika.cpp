@@ -114,7 +114,7 @@ std::vector<S> stupciIRA(bool sPartnerom) {
                                                {"Porez23", "Porez 23%"},
                                                {"Osnovica22", "Osnovica 22%"},
                                                {"Porez22", "Porez 22%"},
-                                               {"VrijednostIsporuke0", "Isporuka 0%"},
+                                               {"VrijednostIsporuke0", "Isporuka 0%", "Vrijednost isp. 0%"},
                                                {"OslobodjenoIzvoz", "Oslob. - izvoz"},
                                                {"OslobodjenoTuzemstvo", "Oslob. - tuzemstvo"},
                                                {"OslobodjenoOstalo", "Oslob. - ostalo"}})
@@ -1394,9 +1394,9 @@ ZbrojeviUnosa ZbrojiUnos(const std::map<QString, rtl::Currency>& v, VrstaRetka v
 }
 
 void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa,
-                        rtl::Currency postotak) {
-    const QString mso = QStringLiteral("Pretporez%1MSO").arg(stopa),
-                  nmso = QStringLiteral("Pretporez%1NMSO").arg(stopa);
+                        rtl::Currency postotak, const QString& vrsta) {
+    const QString mso = QStringLiteral("Pretporez%1MSO").arg(stopa) + vrsta,
+                  nmso = QStringLiteral("Pretporez%1NMSO").arg(stopa) + vrsta;
     // The share of the rate's whole input VAT: a percentage typed again takes the same share.
     const rtl::Currency cijeli = iznosi[mso] + iznosi[nmso];
     const rtl::Currency n = (cijeli * postotak / rtl::Currency::fromInt(100)).roundedTo(2);

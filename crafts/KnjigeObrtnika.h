@@ -20,7 +20,7 @@
 namespace ado {
 class TADOConnection;
 class TADOQuery;
-}
+} // namespace ado
 
 namespace crafts {
 
@@ -36,6 +36,7 @@ enum class VrstaRetka {
 struct StupacKnjige {
     const char* polje; // the column of the book's row query
     const char* naslov;
+    const char* naslovPolja = nullptr; // the field's own title where it differs from the column's
 };
 
 struct OpisKnjige {
@@ -61,10 +62,10 @@ struct OpisKnjige {
 // An amount as a row's value holds it (none: 0).
 rtl::Currency IznosVrijednosti(const QVariant& v);
 
-// A percentage typed into the non-deductible input VAT of a rate ("13", "5", "10", "23", "22"):
-// that share of the rate's deductible VAT becomes non-deductible, to the cent.
+// A percentage typed into the input VAT of a rate ("25", "13", "5", "10", "23", "22") and kind (goods,
+// or "_Usluge" for services): that share of the rate's input VAT becomes non-deductible, to the cent.
 void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa,
-                        rtl::Currency postotak);
+                        rtl::Currency postotak, const QString& vrsta = {});
 // A percentage typed into the amount not recognised for tax, by the voucher's date: that share of
 // the total, less the 25 % non-deductible VAT before 2018; from 2018 the share of the 25 %
 // deductible VAT first becomes non-deductible when none is.

@@ -20,9 +20,13 @@ namespace crafts {
 void registriraj(framework::FormRegistry& registar) {
     RegistrirajKnjige(registar);
     RegistrirajRegistre(registar);
-    for (const sales::Sifarnik* opis :
-         {&ledger::OpisDokumenata(ledger::Obrtnici()), &ledger::OpisPredlozaka(ledger::Obrtnici())})
-        ledger::RegistrirajSifarnik(registar, *opis);
+    ledger::RegistrirajSifarnik(registar, ledger::OpisDokumenata(ledger::Obrtnici()));
+    registar.registerForm("TfrmObrtniciPredlosci",
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmObrtniciPredlosci(owner, a.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
     registar.registerForm("TfrmObrtniciIspravakOtvorenihIznosa",
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                               return new ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa(

@@ -62,10 +62,10 @@ QString ZapamtiPredlozak(ado::TADOConnection& conn, const QString& zaglavljeID, 
                            "END AS mjerilo, RedniBroj FROM ObrtniciStavke WHERE ZaglavljeID = CAST(:id AS uuid) "
                            "ORDER BY RedniBroj LIMIT 1) INSERT INTO ObrtniciPredlozakStavke (ZaglavljeID, "
                            "RedniBroj, KontoID, Dugovni, Potrazni) SELECT CAST(:p AS uuid), row_number() OVER "
-                           "(ORDER BY s.RedniBroj), s.KontoID, round(COALESCE(s.Dugovni, 0) / prvi.mjerilo, 6), "
-                           "round(COALESCE(s.Potrazni, 0) / prvi.mjerilo, 6) FROM ObrtniciStavke s, prvi WHERE "
-                           "s.ZaglavljeID = CAST(:id AS uuid) AND s.RedniBroj > prvi.RedniBroj AND prvi.mjerilo "
-                           "<> 0"),
+                           "(ORDER BY min(s.RedniBroj)), s.KontoID, round(sum(COALESCE(s.Dugovni, 0)) / "
+                           "prvi.mjerilo, 6), round(sum(COALESCE(s.Potrazni, 0)) / prvi.mjerilo, 6) FROM "
+                           "ObrtniciStavke s, prvi WHERE s.ZaglavljeID = CAST(:id AS uuid) AND s.RedniBroj > "
+                           "prvi.RedniBroj AND prvi.mjerilo <> 0 GROUP BY s.KontoID, prvi.mjerilo"),
             {{QStringLiteral("id"), Kljuc(zaglavljeID)}, {QStringLiteral("p"), id}});
     });
     return id;

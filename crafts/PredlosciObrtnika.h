@@ -15,12 +15,14 @@ namespace crafts {
 
 // The template of a first item: the document kind's template for its account and partner, else
 // the one for the account without partner. nullopt when there is none.
-std::optional<ledger::knjizenje::Predlozak> NadjiPredlozak(ado::TADOConnection& conn, const QString& dokumentID,
-                                                           const QString& kontoID, const QString& partnerID);
+std::optional<ledger::knjizenje::Predlozak> NadjiPredlozak(ado::TADOConnection& conn,
+                                                           const QString& dokumentID, const QString& kontoID,
+                                                           const QString& partnerID);
 
 // Stores the voucher as a template: the header with the kind, the first item's account (and
-// partner when asked) and side; one line per further item with its account and amounts divided
-// by the first item's amount. One transaction. The template's key (empty: the voucher has no item).
+// partner when asked) and side; one line per account of the further items with their amounts
+// summed and divided by the first item's amount (an account occurs once in a template). One transaction. The
+// template's key (empty: the voucher has no item).
 QString ZapamtiPredlozak(ado::TADOConnection& conn, const QString& zaglavljeID, bool sPartnerom);
 
 } // namespace crafts

@@ -1,12 +1,18 @@
 #include "crafts/RegistriObrtnika.h"
 
+#include "crafts/KnjigeObrtnika.h"
 #include "crafts/Pomocne.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/Knjige.h"
 #include "ledger/PravilaKonta.h"
+#include "ledger/Registri.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -310,6 +316,105 @@ void TfrmObrtniciKontniPlan::qMainAfterPost(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterPost(d);
     SpremiKnjigeKonta(*qMain->Connection(), id, cmbKnjiga->currentData().toString(),
                       cmbKPI->currentData().toString(), cmbPomocneEvidencije->currentData().toString());
+}
+
+TfrmObrtniciPredlosci::TfrmObrtniciPredlosci(QWidget* owner, const QString& modul)
+    : TfrmSifarnik(owner, modul, ledger::OpisPredlozaka(ledger::Obrtnici())), modul_(modul) {}
+
+void TfrmObrtniciPredlosci::FormCreate() {
+    TfrmSifarnik::FormCreate();
+    for (framework::TDBNavigator* n : findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() == dsStavke)
+            n->BeforeAction = [this](framework::TNavigateBtn b) { navStavkeBeforeAction(b); };
+    // A new item: no factors yet, typed from its account on.
+    qStavke->AfterInsert = [this, prije = qStavke->AfterInsert](ado::TDataSet& d) {
+        if (prije)
+            prije(d);
+        d.FieldByName(QStringLiteral("Dugovni")).SetAsString(QStringLiteral("0"));
+        d.FieldByName(QStringLiteral("Potrazni")).SetAsString(QStringLiteral("0"));
+        if (grdStavke)
+            for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+                if (grdStavke->ColumnField(c)->FieldName().compare(QLatin1String("Konto"),
+                                                                   Qt::CaseInsensitive) == 0)
+                    grdStavke->SetSelectedIndex(c);
+        // The code typed for the previous item's account does not carry over.
+        if (grdStavke)
+            grdStavke->SetGridSearch(QString());
+    };
+    // An item without account: dropped when it has no factor either, else refused.
+    qStavke->BeforePost = [prije = qStavke->BeforePost](ado::TDataSet& d) {
+        if (d.FieldByName(QStringLiteral("KontoID")).IsNull()) {
+            if (IznosVrijednosti(d.FieldByName(QStringLiteral("Dugovni")).Value()) == rtl::Currency() &&
+                IznosVrijednosti(d.FieldByName(QStringLiteral("Potrazni")).Value()) == rtl::Currency()) {
+                d.Cancel();
+                framework::Abort();
+            }
+            framework::ShowMessage(QStringLiteral("Niste upisali konto."));
+            framework::Abort();
+        }
+        if (prije)
+            prije(d);
+    };
+    // The remaining items of the template numbered again in their order.
+    qStavke->AfterDelete = [this](ado::TDataSet&) {
+        framework::Izvrsi(
+            *qMain->Connection(),
+            QStringLiteral("UPDATE ObrtniciPredlozakStavke s SET RedniBroj = n.Broj FROM (SELECT ID, "
+                           "row_number() OVER (ORDER BY RedniBroj, ID) AS Broj FROM "
+                           "ObrtniciPredlozakStavke WHERE ZaglavljeID = CAST(:z AS uuid)) n WHERE s.ID "
+                           "= n.ID AND s.RedniBroj IS DISTINCT FROM n.Broj"),
+            {{QStringLiteral("z"), Kljuc(qMain->FieldByName(QStringLiteral("ID")).AsString())}});
+        qStavke->Requery();
+        qStavke->Last();
+    };
+}
+
+void TfrmObrtniciPredlosci::dbnCommandBeforeAction(framework::TNavigateBtn button) {
+    const char* akcija = button == framework::nbInsert   ? "Dodavanje zaglavlja"
+                         : button == framework::nbDelete ? "Brisanje zaglavlja"
+                         : button == framework::nbEdit   ? "Ažuriranje zaglavlja"
+                                                         : nullptr;
+    if (!akcija)
+        return;
+    ZapisiAktivnost(QString::fromUtf8(akcija), QString());
+    if (button == framework::nbInsert) {
+        qMain->Append();
+        framework::Abort();
+    }
+    if (button == framework::nbDelete && !framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
+        framework::Abort();
+}
+
+void TfrmObrtniciPredlosci::navStavkeBeforeAction(framework::TNavigateBtn button) {
+    const char* akcija = button == framework::nbInsert   ? "Dodavanje stavke"
+                         : button == framework::nbDelete ? "Brisanje stavke"
+                         : button == framework::nbEdit   ? "Ažuriranje stavke"
+                                                         : nullptr;
+    if (!akcija)
+        return;
+    ZapisiAktivnost(QString::fromUtf8(akcija), QString());
+    if (button == framework::nbDelete &&
+        (!framework::ProvjeriPravoModula(modul_, QStringLiteral("Brisanje"), true) ||
+         !framework::AskedYes(QStringLiteral("Želite obrisati odabranu stavku?"))))
+        framework::Abort();
+}
+
+void TfrmObrtniciPredlosci::qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e,
+                                           ado::TDataAction& action) {
+    if (!e.message().contains(QLatin1String("UNIQUE"))) {
+        TfrmSifarnik::qMainPostError(dataSet, e, action);
+        return;
+    }
+    if (&dataSet == qStavke) {
+        framework::ShowMessage(QStringLiteral("Već postoji predložak za taj konto."));
+    } else {
+        framework::ShowMessage(
+            QStringLiteral("Već postoji predložak za taj dokument, konto i poslovnog partnera."));
+        // Once the refused save has returned, which leaves the focus where the save came from.
+        QMetaObject::invokeMethod(
+            this, [this] { FokusNaPolje(QStringLiteral("PoslovniPartnerID")); }, Qt::QueuedConnection);
+    }
+    action = ado::daAbort;
 }
 
 void RegistrirajRegistre(framework::FormRegistry& registar) {

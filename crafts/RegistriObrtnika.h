@@ -16,6 +16,23 @@ class FormRegistry;
 
 namespace crafts {
 
+// The craftsmen's posting templates ("Predlošci", ledger's register of templates over this
+// ledger): the header and item actions logged by their own names, an item deleted only after
+// the question and the others numbered again, and a second template for the same document,
+// account and partner, or a second item on one account, refused by name.
+class TfrmObrtniciPredlosci : public sales::TfrmSifarnik {
+    Q_OBJECT
+public:
+    TfrmObrtniciPredlosci(QWidget* owner, const QString& modul);
+    void FormCreate() override;
+    void dbnCommandBeforeAction(framework::TNavigateBtn button) override;
+    void navStavkeBeforeAction(framework::TNavigateBtn button);
+    void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
+
+private:
+    QString modul_;
+};
+
 // The register of the tax books of one kind ("KPI", "IRA", "URA", "GOT", "BLA", "TEM"): only the
 // books of the kind are listed, and a new book is of the kind.
 class TfrmObrtniciKnjige : public sales::TfrmSifarnik {

@@ -6,6 +6,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/NoviPoslovniPartner.h"
+#include "framework/PlacanjaERacuna.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -350,16 +351,35 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         lblUputa->setObjectName(QStringLiteral("lblUputa"));
         lblUputa->hide();
         zaglavlje->addRow(lblUputa);
+        // The field, its rate (none: the amount not recognised for tax) and its kind (goods or
+        // "_Usluge"). The EU book takes the percentage in both input VAT edits of each rate and
+        // kind; the others in the non-deductible one.
+        struct Postotni {
+            QString polje, stopa, vrsta;
+        };
+        std::vector<Postotni> polja;
+        if (opis_.eu) {
+            for (const char* vrsta : {"", "_Usluge"})
+                for (const char* stopa : {"25", "10", "5"})
+                    for (const char* dio : {"MSO", "NMSO"})
+                        polja.push_back(
+                            {QStringLiteral("Pretporez%1%2%3")
+                                 .arg(QLatin1String(stopa), QLatin1String(dio), QLatin1String(vrsta)),
+                             QLatin1String(stopa), QLatin1String(vrsta)});
+        } else {
+            for (const char* stopa : {"13", "5", "10", "23", "22"})
+                polja.push_back({QStringLiteral("Pretporez%1NMSO").arg(QLatin1String(stopa)),
+                                 QLatin1String(stopa), QString()});
+            polja.push_back({QStringLiteral("PoreznoNepriznato"), QString(), QString()});
+        }
         std::vector<QLineEdit*> postotni;
-        for (const char* stopa : {"13", "5", "10", "23", "22", ""}) {
-            const QString polje = *stopa ? QStringLiteral("Pretporez%1NMSO").arg(QLatin1String(stopa))
-                                         : QStringLiteral("PoreznoNepriznato");
-            const auto it = edtIznosi.find(polje);
+        for (const Postotni& pp : polja) {
+            const auto it = edtIznosi.find(pp.polje);
             if (it == edtIznosi.end())
                 continue;
             postotni.push_back(it->second);
-            const QString s = QString::fromLatin1(stopa);
-            framework::On(it->second, &QLineEdit::textEdited, this, [this, s, e = it->second] {
+            const QString s = pp.stopa, vrsta = pp.vrsta;
+            framework::On(it->second, &QLineEdit::textEdited, this, [this, s, vrsta, e = it->second] {
                 const QString t = e->text().trimmed();
                 if (!t.endsWith(QLatin1Char('%')))
                     return;
@@ -373,7 +393,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
                 if (s.isEmpty())
                     PostotakNepriznatog(v, p, datum(edtDatumKnjizenja));
                 else
-                    PostotakNeodbitnog(v, s, p);
+                    PostotakNeodbitnog(v, s, p, vrsta);
                 for (const auto& [ime, edt] : edtIznosi)
                     postaviIznos(edt, v[ime]);
                 prikaziUkupnoEU();
@@ -446,9 +466,11 @@ void TfrmObrtniciKnjiga::cmbFilterChange() {
 
 void TfrmObrtniciKnjiga::FormShow() {
     TfrmInheritForm::FormShow();
-    if (opis_.vrsta == VrstaRetka::Gotovinski || opis_.vrsta == VrstaRetka::DnevniPromet) {
+    const bool euUlazni = opis_.vrsta == VrstaRetka::Ulazni && opis_.eu;
+    if (opis_.vrsta == VrstaRetka::Gotovinski || opis_.vrsta == VrstaRetka::DnevniPromet || euUlazni) {
         // Cash invoices and daily takings write their receipts and expenses into the book of
-        // that name: without it the form is not used, or the book is made first.
+        // that name, and the EU book of incoming invoices needs it too: without it the form is
+        // not used, or the book is made first.
         ado::TADOConnection& conn = *framework::shellHooks().connMain;
         const auto ima = [&conn] {
             return framework::Skalar(conn, QStringLiteral("SELECT 1 FROM PorezneKnjige WHERE Naziv = 'Knjiga "
@@ -456,10 +478,14 @@ void TfrmObrtniciKnjiga::FormShow() {
                 .isValid();
         };
         while (!ima()) {
-            if (!framework::AskedYes(QStringLiteral(
-                    "Da bi unosili gotovinske račune morate imati definiranu knjigu primitaka i "
-                    "izdataka.\r\nNaziv "
-                    "mora biti: \"Knjiga primitaka i izdataka\".\r\nŽelite sada definirati tu knjigu?"))) {
+            if (!framework::AskedYes(
+                    euUlazni
+                        ? QStringLiteral("Da bi unosili gotovinske račune morate imati definiranu knjigu "
+                                         "primitaka i izdataka.\r\nNaziv mora biti: \"Knjiga primitaka i "
+                                         "izdataka\".\r\nŽelite sada definirati ovu knjigu?")
+                        : QStringLiteral("Da bi unosili gotovinske račune morate imati definiranu knjigu "
+                                         "primitaka i izdataka.\r\nNaziv mora biti: \"Knjiga primitaka i "
+                                         "izdataka\".\r\nŽelite sada definirati tu knjigu?"))) {
                 QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
                 return;
             }
@@ -474,6 +500,15 @@ void TfrmObrtniciKnjiga::FormShow() {
         }
     }
     Osvjezi();
+}
+
+void TfrmObrtniciKnjiga::FormClose(framework::TCloseAction& action) {
+    if (primitak())
+        framework::PrijaviPlacanjaERacunaPosredniku(
+            *framework::shellHooks().connMain,
+            framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+            QStringLiteral("Obrtnici"));
+    TfrmInheritForm::FormClose(action);
 }
 
 void TfrmObrtniciKnjiga::Osvjezi() {
@@ -922,7 +957,7 @@ std::unique_ptr<framework::TfrmTrazenje> TfrmObrtniciKnjiga::OtvoriTrazenje() {
         });
         f.SetVisible(s != opis_.stupci.end() && !skriven(QString::fromLatin1(s->polje)));
         if (s != opis_.stupci.end())
-            f.SetDisplayLabel(QString::fromUtf8(s->naslov));
+            f.SetDisplayLabel(QString::fromUtf8(s->naslovPolja ? s->naslovPolja : s->naslov));
     }
     const int r = grdMain->currentRow();
     if (r >= 0 && r < static_cast<int>(retci_.size()))

@@ -100,6 +100,9 @@ public:
     void IznosUKunama();
 
     void FormShow() override;
+    // Leaving the book of receipts and expenses reports the e-invoices' payments to the
+    // product's own e-invoice service when the entity exchanges through it.
+    void FormClose(framework::TCloseAction& action) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
 
 private:

@@ -15,6 +15,7 @@
 #include "einvoice/registers/FinancijskoUlazniERacuni.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
+#include "framework/PlacanjaERacuna.h"
 #include "framework/ShellHooks.h"
 #include "shell/dmMain.h"
 
@@ -23,6 +24,8 @@
 namespace einvoice {
 
 void registriraj(framework::FormRegistry& registar) {
+    // The ledgers' books ask which intermediary the entity exchanges e-invoices through.
+    framework::placanjaERacuna().NazivPosrednika = [] { return DohvatiNazivPosrednika(); };
     // The start-up check of the entities' ePoslovanje keys (argument "web": the product web
     // service is in use this run). A database error here does not stop the start.
     registar.registerRoutine(QString::fromLatin1(kRutinaProvjeraKljucevaERacuna),

@@ -4,6 +4,7 @@
 #include "fiskalmodul/AdministriranjeFiskalizatora.h"
 #include "fiskalmodul/DuploKnjizeniRacuni.h"
 
+#include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalizatorTestiranje.h"
 #include "fiskalmodul/FiskalnaPromjenaRadnogVremena.h"
 #include "fiskalmodul/InterniAkt.h"
@@ -14,6 +15,7 @@
 #include "fiskalmodul/RadnoVrijemeZahtjevi.h"
 #include "fiskalmodul/StatusKupca.h"
 #include "framework/FormRegistry.h"
+#include "framework/PlacanjaERacuna.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "platform/ado/TADOConnection.h"
@@ -30,6 +32,10 @@
 namespace fiskal {
 
 void registriraj(framework::FormRegistry& r) {
+    // The ledgers' books report their e-invoice payments through the upload of this module.
+    framework::placanjaERacuna().OsvjeziPlacanjaERacuna =
+        [](ado::TADOConnection& veza, const QString& ro, const QString& knjigovodstvo, const QString& knjiga,
+           bool napredak) { return OsvjeziPlacanjaERacuna(veza, ro, knjigovodstvo, knjiga, napredak); };
     // The working-hours exchange looks the unit's certificate up on the program's connection.
     radnovrijeme::PostaviVezu(framework::shellHooks().connMain);
     // The ordering back end connects as the program does and works for the current entity.

@@ -21,14 +21,21 @@ QStringList NavigatorCaptions() {
             "Izmijeni", "Potvrdi",   "Odustani", "Osvježi", "Potvrdi sve", "Prekini sve"};
 }
 
+QStringList NavigatorHints() {
+    return {"Prvi zapis", "Prethodni zapis", "Slijedeći zapis", "Zadnji zapis", "Dodaj", "Obriši",
+            "Promijeni",  "Spremi",          "Odustani",        "Osvježi",      "",      ""};
+}
+
 TDBNavigator::TDBNavigator(std::initializer_list<TNavigateBtn> visibleButtons, QWidget* parent)
     : QWidget(parent), observer_(std::make_unique<Observer>(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     const QStringList captions = NavigatorCaptions();
+    const QStringList hints = NavigatorHints();
     for (int i = 0; i < kNavigateBtnCount; ++i) {
         auto* b = new QPushButton(captions[i], this);
+        b->setToolTip(hints[i]);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
         b->hide();

@@ -63,5 +63,7 @@ private:
 
 // The navigator captions of the base forms: "Prvi" ... "Prekini sve".
 QStringList NavigatorCaptions();
+// The buttons' hints, "Prvi zapis" ... "Osvježi" (the last two buttons have none).
+QStringList NavigatorHints();
 
 } // namespace framework

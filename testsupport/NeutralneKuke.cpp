@@ -1,5 +1,6 @@
 #include "testsupport/NeutralneKuke.h"
 
+#include "framework/PlacanjaERacuna.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
@@ -57,6 +58,9 @@ void postaviNeutralneKuke() {
     h.PrebaciProzor = [](int) {};
     h.OtvoriPomoc = [](QWidget*, QWidget*) {};
     h.NaslovPromijenjen = [](QWidget*) {};
+    // No e-invoice intermediary: nothing is reported on leaving a ledger's book.
+    framework::placanjaERacuna() = framework::PlacanjaERacuna();
+    framework::placanjaERacuna().NazivPosrednika = [] { return QString(); };
 
     framework::DokumentServisi& d = framework::dokumentServisi();
     d = framework::DokumentServisi();

@@ -13,6 +13,8 @@
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -334,6 +337,198 @@ TEST_F(KnjigeObrtnika, TheEUBookOfIncomingInvoicesSumsItsEntry) {
         "Osnovica: 840,00   Pretporez može se odbiti: 202,00   Pretporez ne može se odbiti: 0,00   "
         "(usluge: 100,00 / 25,00 / 0,00)\n25%: 1.125,00   10%/13%: 0,00   5%: 42,00   UKUPNO: 1.167,00");
     f->Odustani();
+}
+
+// A percentage typed with "%" into either input VAT edit of a rate and kind of the EU book makes
+// that share of the rate's input VAT non-deductible, for goods and services alike. By hand:
+// 25 % goods 250,00 with 30 % -> 175,00 + 75,00; 25 % services 100,00 with 40 % typed into the
+// deductible edit -> 60,00 + 40,00; 10 % services 10,00 with 0 % -> unchanged; 5 % goods 2,00 with
+// 100 % -> all 2,00 non-deductible.
+TEST_F(KnjigeObrtnika, APercentInTheEUBookSplitsEachRatesInputVAT) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt 3", "Ulazni računi", "2200", {"KnjigaEU"});
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacunaEU", "T URA EU obrt 3");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    const struct {
+        const char *mso, *nmso, *iznos, *upisano, *u;
+        QString ocekivano;
+    } slucajevi[] = {
+        {"Pretporez25MSO", "Pretporez25NMSO", "250,00", "30%", "Pretporez25NMSO", "175,00 75,00"},
+        {"Pretporez25MSO_Usluge", "Pretporez25NMSO_Usluge", "100,00", "40%", "Pretporez25MSO_Usluge",
+         "60,00 40,00"},
+        {"Pretporez10MSO_Usluge", "Pretporez10NMSO_Usluge", "10,00", "0%", "Pretporez10NMSO_Usluge",
+         "10,00 0,00"},
+        {"Pretporez5MSO", "Pretporez5NMSO", "2,00", "100%", "Pretporez5NMSO", "0,00 2,00"},
+    };
+    for (const auto& c : slucajevi) {
+        upisi(f->edtIznosi.at(c.mso), QString::fromLatin1(c.iznos));
+        emit f->edtIznosi.at(c.mso)->editingFinished(); // typed and left
+        upisi(f->edtIznosi.at(c.u), QString::fromLatin1(c.upisano));
+        EXPECT_EQ(f->edtIznosi.at(c.mso)->text() + " " + f->edtIznosi.at(c.nmso)->text(), c.ocekivano) << c.u;
+    }
+    f->Odustani();
+}
+
+// The find dialog of the outgoing invoices lists the fields by their own titles; the grid keeps
+// its column titles. The registers' navigator names its buttons in their hints.
+TEST_F(KnjigeObrtnika, TheFindDialogUsesTheFieldsTitlesAndTheNavigatorItsHints) {
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaIzlaznihRacuna", "Knjiga izlaznih računa");
+    ASSERT_TRUE(f);
+    auto d = f->OtvoriTrazenje();
+    d->show();
+    EXPECT_GE(d->cmbPodatak->findText("Vrijednost isp. 0%"), 0);
+    EXPECT_LT(d->cmbPodatak->findText("Isporuka 0%"), 0);
+    EXPECT_EQ(celija(f, -1, "Isporuka 0%"), "") << "the grid's column";
+    d.reset();
+
+    auto* r = otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeURA");
+    ASSERT_TRUE(r);
+    auto* nav = r->findChild<framework::TDBNavigator*>();
+    ASSERT_TRUE(nav);
+    QStringList hints;
+    for (framework::TNavigateBtn b :
+         {framework::nbFirst, framework::nbPrior, framework::nbNext, framework::nbLast, framework::nbInsert,
+          framework::nbDelete, framework::nbEdit, framework::nbPost, framework::nbCancel,
+          framework::nbRefresh})
+        hints << nav->Button(b)->toolTip();
+    EXPECT_EQ(hints.join(", "), "Prvi zapis, Prethodni zapis, Slijedeći zapis, Zadnji zapis, Dodaj, Obriši, "
+                                "Promijeni, Spremi, Odustani, Osvježi");
+    EXPECT_EQ(nav->Button(framework::nbNext)->text(), "Idući");
+}
+
+// The posting templates: the header and item actions logged by their names, a second template
+// for the same document, account and partner refused, and a second item on one account; an item
+// deleted after the question leaves the others numbered 1, 2.
+TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
+    vlasnik().Execute("DELETE FROM ObrtniciPredlozakZaglavlja");
+    QStringList dnevnik;
+    framework::shellHooks().UpisiAktivnost = [&dnevnik](const QString&, const QString&, const QString&,
+                                                        const QString& akcija, const QString&) {
+        if (akcija.endsWith(QLatin1String(" zaglavlja")) || akcija.endsWith(QLatin1String(" stavke")))
+            dnevnik << akcija;
+    };
+    auto* f = otvori<crafts::TfrmObrtniciPredlosci>("TfrmObrtniciPredlosci");
+    ASSERT_TRUE(f);
+    const QString strana = skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
+    const auto zaglavlje = [&] {
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        framework::Guard([&] {
+            f->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument("Ulazni računi"));
+            f->qMain->FieldByName("KontoID").SetAsString(okonto("2200"));
+            f->qMain->FieldByName("StranaID").SetAsString(strana);
+            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f->qMain->Post();
+        });
+    };
+    zaglavlje();
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    zaglavlje();
+    EXPECT_EQ(seam.lastText(), "Već postoji predložak za taj dokument, konto i poslovnog partnera.");
+    QApplication::processEvents();
+    ASSERT_TRUE(f->focusWidget());
+    EXPECT_EQ(f->focusWidget()->objectName(), "edtPoslovniPartnerID");
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    framework::Guard([&] { f->qMain->Cancel(); });
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciPredlozakZaglavlja"), "1");
+    EXPECT_EQ(dnevnik, (QStringList{"Dodavanje zaglavlja", "Dodavanje zaglavlja"}));
+    f->qMain->First();
+
+    framework::TDBNavigator* stavke = nullptr;
+    for (framework::TDBNavigator* n : f->findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() == f->dsStavke)
+            stavke = n;
+    ASSERT_TRUE(stavke);
+    const auto stavka = [&](const char* konto, const char* potrazni) {
+        stavke->Button(framework::nbInsert)->click();
+        // The new item is typed from its account on, the code typed for the previous one gone.
+        EXPECT_EQ(f->grdStavke->SelectedField() ? f->grdStavke->SelectedField()->FieldName() : QString(),
+                  "Konto");
+        EXPECT_EQ(f->grdStavke->GridSearch(), "");
+        framework::Guard([&] {
+            if (*konto)
+                f->qStavke->FieldByName("KontoID").SetAsString(okonto(QString::fromLatin1(konto)));
+            f->qStavke->FieldByName("Potrazni").SetAsString(QString::fromLatin1(potrazni));
+            f->qStavke->Post();
+        });
+    };
+    // Items are entered while the header is changed.
+    dnevnik.clear();
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    f->grdStavke->SetGridSearch(QStringLiteral("4000"));
+    stavka("4000", "0.8");
+    stavka("1400", "0.2");
+    stavka("4000", "0.1");
+    EXPECT_EQ(seam.lastText(), "Već postoji predložak za taj konto.");
+    framework::Guard([&] { f->qStavke->Cancel(); });
+    stavka("2400", "0.5");
+    // Without account: nothing typed is dropped in silence, a factor alone refused.
+    const QString poruka = seam.lastText();
+    stavka("", "0");
+    EXPECT_EQ(f->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(seam.lastText(), poruka);
+    stavka("", "0.3");
+    EXPECT_EQ(seam.lastText(), "Niste upisali konto.");
+    framework::Guard([&] { f->qStavke->Cancel(); });
+    const QString retci = "SELECT string_agg(s.RedniBroj || ' ' || k.Konto, ', ' ORDER BY s.RedniBroj) FROM "
+                          "ObrtniciPredlozakStavke s JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID";
+    EXPECT_EQ(upit(retci), "1 4000, 2 1400, 3 2400");
+    ASSERT_TRUE(f->qStavke->Locate("RedniBroj", 2));
+    seam.answer(QMessageBox::No, "Želite obrisati odabranu stavku?");
+    stavke->Button(framework::nbDelete)->click();
+    EXPECT_EQ(upit(retci), "1 4000, 2 1400, 3 2400");
+    ASSERT_TRUE(f->qStavke->Locate("RedniBroj", 2));
+    seam.answer(QMessageBox::Yes, "Želite obrisati odabranu stavku?");
+    stavke->Button(framework::nbDelete)->click();
+    EXPECT_EQ(upit(retci), "1 4000, 2 2400");
+    EXPECT_EQ(dnevnik, (QStringList{"Ažuriranje zaglavlja", "Dodavanje stavke", "Dodavanje stavke",
+                                    "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke",
+                                    "Dodavanje stavke", "Brisanje stavke", "Brisanje stavke"}));
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    framework::Guard([&] { f->qMain->Post(); });
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(upit(retci), "1 4000, 2 2400");
+}
+
+// Without the book "Knjiga primitaka i izdataka" the EU book of incoming invoices and the cash
+// invoices' book ask for it in their own words, and answered No they close.
+TEST_F(KnjigeObrtnika, TheBooksThatNeedTheBookOfReceiptsAskForItWhenItIsMissing) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA EU obrt 5", "Ulazni računi", "2200", {"KnjigaEU"});
+    novaKnjiga("TfrmObrtniciKnjigeGOT", "T GOT obrt 5", "Ulazni računi", "2200");
+    const QString kpi = knjiga("Knjiga primitaka i izdataka");
+    ASSERT_FALSE(kpi.isEmpty());
+    vlasnik().Execute("UPDATE PorezneKnjige SET Naziv = 'KPI privremeno' WHERE ID = " + kljuc(kpi));
+    struct Vrati {
+        QString id;
+        ~Vrati() {
+            vlasnik().Execute("UPDATE PorezneKnjige SET Naziv = 'Knjiga primitaka i izdataka' WHERE ID = " +
+                              kljuc(id));
+        }
+    } vrati{kpi};
+    const struct {
+        const char *forma, *knjiga, *kraj;
+    } slucajevi[] = {
+        {"TfrmObrtniciKnjigaUlaznihRacunaEU", "T URA EU obrt 5", "Želite sada definirati ovu knjigu?"},
+        {"TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "T GOT obrt 5", "Želite sada definirati tu knjigu?"}};
+    for (const auto& c : slucajevi) {
+        seam.answer(QMessageBox::No, QString::fromUtf8(c.kraj));
+        auto* f = otvori<TfrmObrtniciKnjiga>(c.forma, QString::fromUtf8(c.knjiga));
+        ASSERT_TRUE(f) << c.forma;
+        EXPECT_EQ(seam.pendingAnswers(), 0) << c.forma;
+        EXPECT_TRUE(
+            seam.lastText().startsWith("Da bi unosili gotovinske račune morate imati definiranu knjigu "
+                                       "primitaka i izdataka.\r\nNaziv mora biti: \"Knjiga primitaka i "
+                                       "izdataka\".\r\n"))
+            << c.forma;
+        QPointer<QWidget> ziv(f);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ziv && ziv->isVisible()) << c.forma;
+        // A form that closed freed itself.
+        if (!ziv)
+            for (auto& w : forme)
+                if (w.get() == static_cast<QWidget*>(f))
+                    (void)w.release();
+    }
 }
 
 TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {

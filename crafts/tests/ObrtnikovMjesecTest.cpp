@@ -18,16 +18,22 @@
 #include "crafts/TfrmObrtniciKnjizenje.h"
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
 #include "crafts/tests/Obrtnik.h"
+#include "einvoice/Modul.h"
+#include "fiskalmodul/ERacuniPomocne.h"
+#include "fiskalmodul/Modul.h"
 #include "framework/FormRegistry.h"
+#include "framework/PlacanjaERacuna.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "shell/dmMain.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -342,6 +348,102 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
         if (f->lblSalda)
             EXPECT_EQ(f->lblSalda->text(), "BI: -625,00");
     }
+}
+
+// Leaving the book of receipts and expenses reports to the product's own e-invoice service the
+// registered e-invoices whose items changed since their last report, with the e-invoice and the
+// fiscal module registered as the program registers them. The supplier's e-invoice U-1 of
+// 625,00 paid 250,00 on the bank statement: 375,00 open, reported once.
+TEST_F(ObrtnikovMjesec, LeavingTheBookOfReceiptsReportsTheEInvoicesPaymentsToTheDravikService) {
+    framework::FormRegistry moduli;
+    einvoice::registriraj(moduli);
+    fiskal::registriraj(moduli);
+    // What the e-invoice client would send to the service.
+    const fiskal::ERacunUsluge prije = fiskal::eRacunUsluge();
+    QStringList poslano;
+    fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
+        [&poslano](const QVector<fiskal::PlaceniERacun>& r, const QString& knjiga) {
+            QStringList l;
+            for (const auto& x : r)
+                l << x.eRacunDravikElectronicId + " " + x.BrojRacuna + " " +
+                         QString::number(x.Otvoren, 'f', 2) + " " + (x.Knjizen ? "1" : "0");
+            poslano << knjiga + ": " + l.join(", ");
+            return QString();
+        };
+    // The craftsman exchanges e-invoices through the Dravik service; the program's data module
+    // stands on him.
+    static int n = 0;
+    const QString oib = QStringLiteral("7%1").arg(QCoreApplication::applicationPid() % 100000 * 10000 + ++n,
+                                                  10, 10, QLatin1Char('0'));
+    const QString api =
+        skalar(vlasnik(), "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
+                          "('Dravik " +
+                              oib + "', 'https://dravik.welmo.test/', 0) RETURNING ID");
+    vlasnik().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + oib +
+                      "', parametarKorisnik_eRacun = 'stolar', parametarAPI_eRacunID = " + kljuc(api) +
+                      " WHERE ID = " + kljuc(obrt.ro));
+    shell::TdmMain dm;
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ledgertest::knjigovodja();
+    p.Password = QStringLiteral("Knjige-1");
+    dm.connMain.Open(p);
+    dm.qRadneOrganizacije.Open();
+    ASSERT_TRUE(dm.qRadneOrganizacije.Locate("ID", obrt.ro));
+    ASSERT_EQ(framework::placanjaERacuna().NazivPosrednika(), "Dravik");
+
+    // The supplier's e-invoice U-1 as received, posted and paid in part.
+    vlasnik().Execute(
+        "INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, BrojRacuna, "
+        "Datum, eRacunDravikElectronicId) VALUES (" +
+        kljuc(obrt.ro) + ", " + kljuc(obrt.dobavljac) + ", 'U-1', '2026-03-05', 'e-U-1')");
+    otvoriEkran(QStringLiteral("Ulazni računi"));
+    temeljnica(5);
+    const QString u1 = stavka("2200", obrt.dobavljac, "U-1", "0", "625", 1);
+    stavka("4000", {}, "U-1", "500", "0", 0);
+    stavka("1400", {}, "U-1", "125", "0", 0);
+    otvoriEkran(QStringLiteral("Bankovni izvod"));
+    temeljnica(15);
+    placanje("2200", obrt.dobavljac, "U-1", QStringLiteral("250,00"));
+    stavka("1000", {}, "Izvod 1", "0", "250", 0);
+    zatvori();
+    ASSERT_EQ(upit("SELECT PotrazniOtvoren::numeric(19,2) FROM ObrtniciStavke WHERE ID = " + kljuc(u1)),
+              "375.00");
+
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    const auto zatvoriKnjigu = [&](const char* forma, const char* knjiga) {
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        args.VrijednostFiltera = QString::fromUtf8(knjiga);
+        std::unique_ptr<QWidget> f(registar.create(forma, nullptr, args));
+        EXPECT_TRUE(f) << forma;
+        if (!f)
+            return false;
+        f->show();
+        f->close();
+        return !f->isVisible();
+    };
+    // Another book reports nothing on leaving.
+    EXPECT_TRUE(zatvoriKnjigu("TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa"));
+    EXPECT_EQ(poslano, QStringList{});
+    EXPECT_TRUE(zatvoriKnjigu("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka"));
+    EXPECT_EQ(poslano, QStringList{"URA: e-U-1 U-1 375.00 0"});
+    EXPECT_EQ(skalar(vlasnik(),
+                     "SELECT concat(KnjizenjeURA, ' ', (upper(ObrtniciStavkaID::text) = upper(" + kljuc(u1) +
+                         "))::int, ' ', (UploadTime IS NOT NULL)::int) FROM FinancijskoUlazniERacuni WHERE "
+                         "RadnaOrganizacijaID = " +
+                         kljuc(obrt.ro)),
+              "1 1 1");
+    // Nothing changed since: nothing reported again.
+    poslano.clear();
+    EXPECT_TRUE(zatvoriKnjigu("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka"));
+    EXPECT_EQ(poslano, QStringList{});
+    // An upload no module set is named, and the book still closes.
+    framework::placanjaERacuna().OsvjeziPlacanjaERacuna = nullptr;
+    EXPECT_TRUE(zatvoriKnjigu("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka"));
+    EXPECT_TRUE(seam.lastText().contains("PlacanjaERacuna::OsvjeziPlacanjaERacuna"))
+        << seam.lastText().toStdString();
+    fiskal::eRacunUsluge() = prije;
 }
 
 } // namespace
