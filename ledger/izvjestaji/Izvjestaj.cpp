@@ -135,7 +135,12 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
             throw;
         }
         framework::ShowMessage(poruka + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
-        KrajStranice(izvjestaj.OmotanaStranica());
+        // The page's end as far as it can be written: a file that refused the rows may refuse
+        // it too, and the viewer opens all the same with what the file holds.
+        try {
+            KrajStranice(izvjestaj.OmotanaStranica());
+        } catch (const std::exception&) {
+        }
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

@@ -4,16 +4,19 @@
 // receivables, the credit users' codes, credits initialised from the ledger's items with their
 // plans and recapped, a plan entered, checked, copied and its execution analysed.
 #include "ledger/planovi/Evidencije.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/InicijalizacijaKredita.h"
 #include "ledger/planovi/Izvjestaji.h"
 #include "ledger/planovi/IzvjestajneForme.h"
+#include "ledger/planovi/Modul.h"
 #include "ledger/planovi/Planovi.h"
 #include "ledger/planovi/Rate.h"
 #include "ledger/planovi/TfrmFinancijskoInicijalizacijaKredita.h"
@@ -39,6 +42,9 @@
 #include <QTest>
 #include <QUuid>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace bilancatest;
@@ -475,6 +481,102 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
     const QStringList dio = redovi(procitaj());
     EXPECT_TRUE(dio.contains("||||2|01.02.2027.|166,67")) << spoji(dio);
     EXPECT_FALSE(dio.contains("||||3|01.03.2027.|166,67")) << spoji(dio);
+}
+
+// A credit of 400 instalments, recapped in detail while the report file takes no more than a
+// kilobyte (as on a full disk): the recap says its page failed with the file's reason, never
+// that its data could not be read, closes its progress window, opens the viewer and gives the
+// button back.
+TEST_F(Evidencije, ARecapWhoseFileRefusesItsRowsSaysSoAndEndsItsRun) {
+    conn.Execute("UPDATE MjestaTroska SET KupacID = " + sql(alfa) + " WHERE ID = " + sql(uprava));
+    conn.Execute("UPDATE FinancijskoPostavke SET KreditiMaksimalniBrojRata = 400, "
+                 "KreditiMinimalniIznosMjesecneRate = 2.5 WHERE UserID = (SELECT uid FROM sysusers WHERE "
+                 "name = session_user)");
+    ledger::knjizenje::UcitajPostavke(conn);
+    const QString z = temeljnica(tem, 71, "2026-11-12");
+    stavka(z, 1, k91200, alfa, uprava, "Kredit", "1000", "0");
+    stavka(z, 2, k97500, {}, {}, "Kredit", "0", "1000");
+    {
+        TfrmFinancijskoInicijalizacijaKredita f(nullptr, conn, ro);
+        f.RunCreate();
+        f.FormShow();
+        f.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 11, 1), QTime()));
+        f.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 11, 30), QTime()));
+        f.dtpNaDatum->SetDate(QDateTime(QDate(2026, 12, 5), QTime()));
+        ASSERT_TRUE(f.Dokument.postavi(
+            skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem))));
+        ASSERT_TRUE(f.Konto.postavi("91200"));
+        f.edtOznaka->setText("11/2026");
+        f.btnPrikazi->click();
+        ASSERT_EQ(f.grdMain->rowCount(), 1) << dialogs.lastText().toStdString();
+        // 1000,00 / 2,50 = 400 instalments of 2,50.
+        EXPECT_EQ(f.grdMain->item(0, 3)->text(), "400");
+        EXPECT_EQ(f.grdMain->item(0, 4)->text(), "2,50");
+        f.btnPotvrdi->click();
+        ASSERT_EQ(dialogs.lastText(), "Obavljena je automatska inicijalizacija 1 kredita.");
+    }
+    TfrmFinancijskoIspisKrediti r(nullptr, false);
+    r.RunCreate();
+    r.FormShow();
+    r.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 12, 1), QTime()));
+    r.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    ASSERT_TRUE(r.cbAnalizaPoDuznicima->isChecked());
+    dialogs.clear();
+    rlimit prije{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prije), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit kilobajt = prije;
+    kilobajt.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &kilobajt), 0);
+    r.btnPrikazi->click();
+    setrlimit(RLIMIT_FSIZE, &prije);
+    std::signal(SIGXFSZ, signal);
+    QStringList tekstovi;
+    for (const auto& d : dialogs.shown())
+        tekstovi << d.text;
+    ASSERT_FALSE(tekstovi.isEmpty());
+    EXPECT_EQ(tekstovi.first(), "Izrada izvješća nije uspjela!\r\n\r\nPisanje u datoteku izvještaja nije "
+                                "uspjelo: " +
+                                    QString::fromLocal8Bit(std::strerror(EFBIG)));
+    for (const QString& t : tekstovi)
+        EXPECT_FALSE(t.startsWith("Dohvat podataka")) << t.toStdString();
+    EXPECT_FALSE(framework::frmProgress);
+    EXPECT_TRUE(r.btnPrikazi->isEnabled());
+    EXPECT_TRUE(procitaj().startsWith("<!DOCTYPE HTML"));
+}
+
+// The contracts overview from its form: a period without contracts says only that; a statement
+// the server gives up on (another workstation holds the contracts' table) says "Dohvat podataka
+// nije uspio!" with the server's reason; the button is given back after both.
+TEST_F(Evidencije, TheContractsOverviewSaysWhyItShowsNoPage) {
+    framework::FormRegistry registar;
+    registriraj(registar);
+    std::unique_ptr<ledger::izvjestaji::TfrmFinancijskoIspis> f(
+        dynamic_cast<ledger::izvjestaji::TfrmFinancijskoIspis*>(
+            registar.create(QStringLiteral("TfrmFinancijskoIspisUgovoriPregled"), nullptr, {})));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2030, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2030, 12, 31), QTime()));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Ne postoje ugovori za tražene uvjete.");
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+
+    ado::TADOConnection& druga = testsupport::connOwner();
+    druga.BeginTrans();
+    druga.Execute("LOCK TABLE MjestaTroska IN ACCESS EXCLUSIVE MODE");
+    conn.Execute("SET lock_timeout = '300ms'");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    conn.Execute("RESET lock_timeout");
+    druga.RollbackTrans();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.lastText().startsWith("Dohvat podataka nije uspio!\r\n\r\n"))
+        << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().contains("lock timeout")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
 // A period across the change of the home currency (1.1.2023) is refused before any sum is read,
