@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TDataSet.h"
 
@@ -119,6 +120,25 @@ void PregledUgovora::PrviRed(const ado::TDataSet* r) {
         framework::ShowMessage(QStringLiteral("Ne postoje ugovori za tražene uvjete."));
         ado::Abort();
     }
+}
+
+namespace {
+
+void BezZaglavljaIPodnozja(framework::TfrmIzvjestaj& v) {
+    v.FHeader.clear();
+    v.FFooter = QStringLiteral(" ");
+}
+
+} // namespace
+
+void PregledUgovora::Preglednik(framework::TfrmIzvjestaj& v) const {
+    if (ugovor_.isEmpty())
+        BezZaglavljaIPodnozja(v);
+}
+
+void RekapitulacijaKredita::Preglednik(framework::TfrmIzvjestaj& v) const {
+    if (!mjeseci_)
+        BezZaglavljaIPodnozja(v);
 }
 
 void RekapitulacijaKredita::PrviRed(const ado::TDataSet* r) {

@@ -26,6 +26,9 @@ public:
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri&) override;
     QString PorukaNeuspjeleIzrade() const override { return QStringLiteral("Izrada izvješća nije uspjela!"); }
+    // The overview prints without the viewer's header, with a blank footer; one contract's
+    // sheet keeps the viewer's own.
+    void Preglednik(framework::TfrmIzvjestaj& v) const override;
 
 private:
     QString ugovor_, prethodni_;
@@ -48,6 +51,9 @@ public:
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;
     QString PorukaNeuspjeleIzrade() const override { return QStringLiteral("Izrada izvješća nije uspjela!"); }
+    // The recap by customers prints without the viewer's header, with a blank footer; the
+    // recap by months keeps the viewer's own.
+    void Preglednik(framework::TfrmIzvjestaj& v) const override;
 
 private:
     void ZatvoriOdjeljak();

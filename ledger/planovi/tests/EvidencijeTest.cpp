@@ -11,6 +11,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/InicijalizacijaKredita.h"
@@ -185,6 +186,12 @@ protected:
     }
     static void unos(sales::TfrmSifarnik& f) { f.dbnCommand->Button(framework::nbInsert)->click(); }
     static void spremi(sales::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
+    // The print header and footer of the last viewer opened, "header|footer" ("?" without one).
+    QString podnozje() const {
+        const auto* v =
+            prozori.empty() ? nullptr : dynamic_cast<framework::TfrmIzvjestaj*>(prozori.back().get());
+        return v ? v->FHeader + QStringLiteral("|") + v->FFooter : QStringLiteral("?");
+    }
 };
 
 // The recap by customers in detail whose writing fails at the third instalment, as when the
@@ -306,6 +313,7 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     f.btnZaglavljaIspisi->click();
     const QString html = procitaj();
     EXPECT_TRUE(html.contains("<b>Naziv ugovora:</b></td><td>Ugovor Alfa</td>"));
+    EXPECT_EQ(podnozje(), "|");
     const QStringList r = redovi(html);
     EXPECT_TRUE(r.contains("3.|01.08.2026.|3-2026|333,34|16.08.2026.")) << spoji(r);
 
@@ -313,6 +321,7 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     PregledUgovora pregled;
     const QStringList svi = redovi(stranica(pregled, filteri()));
     EXPECT_TRUE(svi.contains("1.|01.02.2026.|1-2026|333,33|16.02.2026.")) << spoji(svi);
+    EXPECT_EQ(podnozje(), "| ");
     ledger::izvjestaji::Filteri prazni = filteri();
     prazni.Od = QDate(2027, 1, 1);
     prazni.Do = QDate(2027, 12, 31);
@@ -462,11 +471,14 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
         return redovi(procitaj());
     };
     EXPECT_TRUE(rekapitulacija(false, false).contains("Ukupno za sve kupce:|1.000,00"));
+    EXPECT_EQ(podnozje(), "| ");
     const QStringList poMjesecima = rekapitulacija(true, false);
+    EXPECT_EQ(podnozje(), "|");
     EXPECT_TRUE(poMjesecima.contains("Mjesec: 1./2027.|166,67")) << spoji(poMjesecima);
     EXPECT_TRUE(poMjesecima.contains("Mjesec: 6./2027.|166,65"));
     EXPECT_TRUE(poMjesecima.contains("Ukupno za sve mjesece:|1.000,00"));
     const QStringList poDuznicima = rekapitulacija(false, true);
+    EXPECT_EQ(podnozje(), "| ");
     EXPECT_TRUE(poDuznicima.contains("Uprava|12345678903|05.12.2026.|1.000,00|1|01.01.2027.|166,67"))
         << spoji(poDuznicima);
     EXPECT_TRUE(poDuznicima.contains("||||6|01.06.2027.|166,65"));
