@@ -29,6 +29,9 @@ public:
     // The overview prints without the viewer's header, with a blank footer; one contract's
     // sheet keeps the viewer's own.
     void Preglednik(framework::TfrmIzvjestaj& v) const override;
+    // The overview's bar steps once per contract (by name); one contract's sheet once per row.
+    int BrojKoraka(const ado::TDataSet& q) const override;
+    QString KljucKoraka(const ado::TDataSet& r) const override;
 
 private:
     QString ugovor_, prethodni_;
@@ -54,6 +57,10 @@ public:
     // The recap by customers prints without the viewer's header, with a blank footer; the
     // recap by months keeps the viewer's own.
     void Preglednik(framework::TfrmIzvjestaj& v) const override;
+    // The detailed recaps' bar steps once per credit (by customer) or once per month; the sums
+    // once per row.
+    int BrojKoraka(const ado::TDataSet& q) const override;
+    QString KljucKoraka(const ado::TDataSet& r) const override;
 
 private:
     void ZatvoriOdjeljak();

@@ -319,7 +319,15 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
 
     // The overview of the period's contracts: the same sheet; a period without any, its message.
     PregledUgovora pregled;
+    PrikazaniNapredak napredak;
     const QStringList svi = redovi(stranica(pregled, filteri()));
+    // One step per contract, not per instalment.
+    ASSERT_FALSE(napredak.prozori.isEmpty());
+    EXPECT_EQ(
+        napredak.prozori.last().section(" | ", 2),
+        skalar("SELECT count(DISTINCT Naziv) FROM MjestaTroska m WHERE RadnaOrganizacijaID = " + sql(ro) +
+               " AND Datum >= '2026-01-01' AND Datum < '2027-01-01' AND EXISTS (SELECT 1 FROM "
+               "MjestaTroskaStavke s WHERE s.ZaglavljeID = m.ID)"));
     EXPECT_TRUE(svi.contains("1.|01.02.2026.|1-2026|333,33|16.02.2026.")) << spoji(svi);
     EXPECT_EQ(podnozje(), "| ");
     ledger::izvjestaji::Filteri prazni = filteri();
@@ -459,6 +467,9 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
         "1");
 
     // The recaps over December 2026, the month of the credit's date.
+    // The progress bar's length: a step per result row of the sums, per credit of the recap by
+    // customers in detail, per month of the recap by months in detail.
+    QString duljina;
     auto rekapitulacija = [&](bool mjeseci, bool detaljno) {
         TfrmFinancijskoIspisKrediti r(nullptr, mjeseci);
         r.RunCreate();
@@ -467,18 +478,25 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
         r.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
         if (r.cbAnalizaPoDuznicima->isChecked() != detaljno)
             r.cbAnalizaPoDuznicima->click();
+        PrikazaniNapredak napredak;
         r.btnPrikazi->click();
+        duljina = napredak.prozori.isEmpty() ? QString() : napredak.prozori.last().section(" | ", 2);
         return redovi(procitaj());
     };
     EXPECT_TRUE(rekapitulacija(false, false).contains("Ukupno za sve kupce:|1.000,00"));
     EXPECT_EQ(podnozje(), "| ");
+    EXPECT_EQ(duljina, "1");
     const QStringList poMjesecima = rekapitulacija(true, false);
     EXPECT_EQ(podnozje(), "|");
+    EXPECT_EQ(duljina, "6");
+    EXPECT_TRUE(rekapitulacija(true, true).contains("Ukupno za Mjesec: 6./2027.|166,65"));
+    EXPECT_EQ(duljina, "6");
     EXPECT_TRUE(poMjesecima.contains("Mjesec: 1./2027.|166,67")) << spoji(poMjesecima);
     EXPECT_TRUE(poMjesecima.contains("Mjesec: 6./2027.|166,65"));
     EXPECT_TRUE(poMjesecima.contains("Ukupno za sve mjesece:|1.000,00"));
     const QStringList poDuznicima = rekapitulacija(false, true);
     EXPECT_EQ(podnozje(), "| ");
+    EXPECT_EQ(duljina, "1");
     EXPECT_TRUE(poDuznicima.contains("Uprava|12345678903|05.12.2026.|1.000,00|1|01.01.2027.|166,67"))
         << spoji(poDuznicima);
     EXPECT_TRUE(poDuznicima.contains("||||6|01.06.2027.|166,65"));
