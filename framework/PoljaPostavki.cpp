@@ -89,6 +89,15 @@ QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica
     return r;
 }
 
+QString NaslovPolja(const PoljePostavke& p) {
+    if (p.naslov && *p.naslov)
+        return QString::fromUtf8(p.naslov);
+    QString s = QString::fromUtf8(p.natpis).trimmed();
+    if (s.endsWith(QLatin1Char(':')))
+        s.chop(1);
+    return s;
+}
+
 void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                     const QList<PoljePostavke>& polja, const QList<QVariant>& vrijednosti) {
     QStringList dodjele;
@@ -108,9 +117,8 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
                 bool ok = false;
                 const int n = v.toString().trimmed().toInt(&ok);
                 if (!ok)
-                    throw std::runtime_error(QString("Polje \"%1\" mora biti cijeli broj.")
-                                                 .arg(QString::fromUtf8(p.natpis))
-                                                 .toStdString());
+                    throw std::runtime_error(
+                        QString("Polje \"%1\" mora biti cijeli broj.").arg(NaslovPolja(p)).toStdString());
                 izraz = QString::number(n);
             }
             break;
@@ -126,9 +134,8 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
             if (!v.toString().isEmpty()) {
                 const QUuid id(v.toString());
                 if (id.isNull())
-                    throw std::runtime_error(QString("Polje \"%1\" nema ispravan izbor.")
-                                                 .arg(QString::fromUtf8(p.natpis))
-                                                 .toStdString());
+                    throw std::runtime_error(
+                        QString("Polje \"%1\" nema ispravan izbor.").arg(NaslovPolja(p)).toStdString());
                 izraz = rtl::QuotedStr(id.toString(QUuid::WithoutBraces)) + "::uuid";
             }
             break;
@@ -137,9 +144,8 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
                 bool ok = false;
                 const double d = v.toString().trimmed().replace(',', '.').toDouble(&ok);
                 if (!ok)
-                    throw std::runtime_error(QString("Polje \"%1\" mora biti broj.")
-                                                 .arg(QString::fromUtf8(p.natpis))
-                                                 .toStdString());
+                    throw std::runtime_error(
+                        QString("Polje \"%1\" mora biti broj.").arg(NaslovPolja(p)).toStdString());
                 izraz = QString::number(d, 'g', 15);
             }
             break;

@@ -29,13 +29,18 @@ struct PoljePostavke {
     const char* natpis;
     VrstaPolja vrsta;
     const char* popis = nullptr;
+    // The field's title where a message names it; without one, its caption without the colon.
+    const char* naslov = nullptr;
 };
+
+// The name a message gives the field: its title, else its caption without the closing colon.
+QString NaslovPolja(const PoljePostavke& p);
 
 // Reads the columns of the row that the condition selects (a missing row reads as empty).
 QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                                const QList<PoljePostavke>& polja);
 // Writes the values into that row, in one statement; a number box that holds no number
-// raises with a Croatian message and writes nothing.
+// raises with a Croatian message naming the field (`NaslovPolja`) and writes nothing.
 void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                     const QList<PoljePostavke>& polja, const QList<QVariant>& vrijednosti);
 

@@ -1,10 +1,40 @@
 #include "ledger/izvjestaji/Filteri.h"
 
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 
 namespace ledger::izvjestaji {
 
+namespace {
+
+// The value as an SQL literal, NULL for an empty text or date; empty for a value of another kind.
+QString literal(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(v.toString());
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? rtl::QuotedStr(v.toDate().toString(Qt::ISODate))
+                                    : QStringLiteral("NULL");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return v.toString();
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 QString Upit::vezi(const QVariant& v, const QString& tip) {
+    if (doslovno)
+        if (const QString l = literal(v); !l.isEmpty())
+            return tip.isEmpty()
+                       ? l
+                       : QStringLiteral("CAST(") + l + QStringLiteral(" AS ") + tip + QStringLiteral(")");
     const QString ime = QStringLiteral("v") + QString::number(++broj_);
     vrijednosti.append({ime, v});
     return tip.isEmpty()

@@ -68,11 +68,17 @@ struct Filteri {
     bool UValuti() const { return !ValutaID.isEmpty(); }
 };
 
-// One statement and its values, bound by name (":v1", ":v2", ...).
+// One statement and its values, bound by name (":v1", ":v2", ...), or written into the text as
+// literals when `doslovno` is set before the conditions are added.
 class Upit {
 public:
     QString sql;
     QList<QPair<QString, QVariant>> vrijednosti;
+    // The values as literals (texts, dates, whole numbers; any other value is still bound): a
+    // statement whose best plan hangs on its values (the period's and the entity's share of the
+    // items) is planned for them on every run, where the server may plan a statement kept with
+    // bound values once for a guessed share and keep that plan.
+    bool doslovno = false;
 
     // Binds a value under a fresh name and gives the text that stands for it, with the cast
     // ("CAST(:v3 AS uuid)").

@@ -2,6 +2,7 @@
 
 #include "framework/Cursor.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/EAbort.h"
@@ -75,6 +76,10 @@ void ParametriKonta(const Filteri& f) {
 }
 void Izvjestaj::PrviRed(const ado::TDataSet*) {}
 
+int Izvjestaj::BrojKoraka(const ado::TDataSet& q) const {
+    return q.RecordCount();
+}
+
 void Izvjestaj::Parametri(const Filteri&) const {}
 
 bool Izvjestaj::ZaglavljeIzvjestaja(const Filteri&) const {
@@ -96,7 +101,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     upit.postavi(*q);
     q->Open();
     izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
-    framework::RepBegin(q->RecordCount(), false);
+    framework::RepBegin(izvjestaj.BrojKoraka(*q), false);
     try {
         GlavaStranice(modul, izvjestaj.NaslovStranice(), izvjestaj.OmotanaStranica(),
                       izvjestaj.StilStranice());
@@ -113,9 +118,16 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"") +
                  izvjestaj.StilTablice() + QStringLiteral("\">"));
         izvjestaj.Pocetak(f);
-        for (; !q->Eof(); q->Next()) {
+        QString kljuc;
+        for (bool prvi = true; !q->Eof(); q->Next(), prvi = false) {
             QCoreApplication::processEvents();
-            if (!framework::RepStep()) {
+            const QString k = izvjestaj.KljucKoraka(*q);
+            const bool korak = prvi || k.isEmpty() || k.compare(kljuc, Qt::CaseInsensitive) != 0;
+            kljuc = k;
+            // A row within its group takes no step, but a cancel is seen at once.
+            const bool prekid =
+                korak ? !framework::RepStep() : framework::frmProgress && framework::frmProgress->FAbrt;
+            if (prekid) {
                 KrajStranice(izvjestaj.OmotanaStranica());
                 q->Close();
                 framework::RepEnd(forma, false);
@@ -135,7 +147,12 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
             throw;
         }
         framework::ShowMessage(poruka + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
-        KrajStranice(izvjestaj.OmotanaStranica());
+        // The page's end as far as it can be written: a file that refused the rows may refuse
+        // it too, and the viewer opens all the same with what the file holds.
+        try {
+            KrajStranice(izvjestaj.OmotanaStranica());
+        } catch (const std::exception&) {
+        }
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

@@ -67,6 +67,11 @@ public:
     // The text a failure while the page is written shows, after which the viewer opens with
     // what was written; with none the failure goes back to the caller, as one of the query.
     virtual QString PorukaNeuspjeleIzrade() const { return {}; }
+    // The progress bar's steps: by default one per row. A report whose rows come in groups gives
+    // their number (read before the first row) and each row's group key: the bar steps where
+    // the key differs from the row before (compared without case).
+    virtual int BrojKoraka(const ado::TDataSet& q) const;
+    virtual QString KljucKoraka(const ado::TDataSet&) const { return {}; }
 };
 
 enum class Ishod { Prikazan, Prekinut };

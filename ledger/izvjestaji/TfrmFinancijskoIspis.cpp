@@ -10,6 +10,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/izvjestaji/Izvjestaj.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonForms.h"
@@ -925,7 +926,7 @@ void TfrmFinancijskoIspis::btnPrikaziClick() {
     } catch (const std::exception& e) {
         framework::NormalCursor();
         btnPrikazi->setEnabled(true);
-        if (Opis.porukaGreske.isEmpty())
+        if (Opis.porukaGreske.isEmpty() || (Opis.tihiPrekid && dynamic_cast<const ado::EAbort*>(&e)))
             throw;
         framework::ErrorBox(Opis.porukaGreske + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
         return;

@@ -95,6 +95,8 @@ struct OpisForme {
     // When set, a database error of the run is shown with this message, an empty line and the
     // error's text (the part of the report written is closed); otherwise it goes on up.
     QString porukaGreske;
+    // With porukaGreske: a run the report itself stops (after its own message) ends silently.
+    bool tihiPrekid = false;
     // When set, shown (as an error) after a cancel in the progress window ended the run.
     QString porukaPrekida;
     // The names of the document group's "all" radio, "one" radio and edit.

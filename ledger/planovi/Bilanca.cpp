@@ -44,28 +44,32 @@ Upit UpitBrutoBilance(const Filteri& f, Razina razina) {
         red = izvjestaji::Konto(f) + QStringLiteral(", k.Naziv") +
               (saMjestom ? QStringLiteral(", COALESCE(m.Oznaka, '')") : QString());
     }
-    // The items are summed by their account and cost centre first (keys, not texts); the
-    // opening descriptions are read once, before the scan, so that the sums may be split over
-    // parallel workers and no row compares a text. The chart and the cost centres join the sums.
+    // The items are summed first by their key (account and cost centre) and by their voucher's
+    // document kind, with nothing else joined to them, so that the sums may be split over
+    // parallel workers; the opening sums and the turnover are told apart on those few sums, by
+    // the kind's description read once. The chart and the cost centres join the sums. The values
+    // stand in the text: the plan is made for this period and entity, not for a guessed share.
+    u.doslovno = true;
     const bool mjestoUKljucu = saMjestom || f.RasponMjestaTroska;
     const QString kljucevi = poMjestu        ? QStringLiteral("s.MjestoTroskaID")
                              : mjestoUKljucu ? QStringLiteral("s.KontoID, s.MjestoTroskaID")
                                              : QStringLiteral("s.KontoID");
     QString sql =
-        QStringLiteral("WITH b AS (SELECT ") + kljucevi +
-        QStringLiteral(
-            ", SUM(s.Dugovni) FILTER (WHERE dk.pst) AS PD, SUM(s.Potrazni) FILTER (WHERE dk.pst) AS PP, "
-            "SUM(s.Dugovni) FILTER (WHERE NOT dk.pst) AS TD, SUM(s.Potrazni) FILTER (WHERE NOT dk.pst) AS TP "
-            "FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN (SELECT d.ID, "
-            "COALESCE(d.OpisDokumentaKnjizenjaID = ANY (ARRAY(SELECT o.ID FROM OpisiDokumenataKnjizenja o "
-            "WHERE o.Naziv = 'PST')), false) AS pst FROM FinancijskoDokumentiKnjizenja d) dk ON dk.ID = "
-            "z.DokumentKnjizenjaID WHERE true") +
+        QStringLiteral("WITH sume AS (SELECT ") + kljucevi +
+        QStringLiteral(", z.DokumentKnjizenjaID, SUM(s.Dugovni) AS D, SUM(s.Potrazni) AS P FROM "
+                       "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID WHERE true") +
         izvjestaji::UvjetRadneOrganizacije(u, f) + izvjestaji::UvjetPerioda(u, f.Od, f.Do) +
         izvjestaji::UvjetProjekta(u, f) + QStringLiteral(" GROUP BY ") + kljucevi +
-        QStringLiteral(") SELECT ") + odabir +
         QStringLiteral(
-            ", SUM(b.PD) AS PocetnoDugovni, SUM(b.PP) AS PocetnoPotrazni, SUM(b.TD) AS PrometDugovni, "
-            "SUM(b.TP) AS PrometPotrazni FROM b ") +
+            ", z.DokumentKnjizenjaID), b AS (SELECT sume.*, COALESCE(d.OpisDokumentaKnjizenjaID = "
+            "ANY (ARRAY(SELECT o.ID FROM OpisiDokumenataKnjizenja o WHERE o.Naziv = 'PST')), false) "
+            "AS pst FROM sume JOIN FinancijskoDokumentiKnjizenja d ON d.ID = sume.DokumentKnjizenjaID) "
+            "SELECT ") +
+        odabir +
+        QStringLiteral(
+            ", SUM(b.D) FILTER (WHERE b.pst) AS PocetnoDugovni, SUM(b.P) FILTER (WHERE b.pst) AS "
+            "PocetnoPotrazni, SUM(b.D) FILTER (WHERE NOT b.pst) AS PrometDugovni, SUM(b.P) FILTER (WHERE NOT "
+            "b.pst) AS PrometPotrazni FROM b ") +
         (poMjestu ? QStringLiteral("JOIN MjestaTroska m ON m.ID = b.MjestoTroskaID ")
          : mjestoUKljucu
              ? QStringLiteral("JOIN KontniPlan k ON k.ID = b.KontoID LEFT JOIN MjestaTroska m ON m.ID = "

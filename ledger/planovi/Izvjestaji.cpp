@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TDataSet.h"
 
@@ -26,6 +27,18 @@ QString datum(const ado::TDataSet& r, const char* ime) {
 }
 
 const QString kPrijelom = QStringLiteral("<p style=\"page-break-after: always\">&nbsp;</p>");
+
+// The number of groups of the result in every row ("BrojKoraka"): a row's rank among the groups
+// counted from the first and from the last add up to their number and one.
+QString BrojGrupa(const QString& kljuc) {
+    QString silazno;
+    for (const QString& k : kljuc.split(QStringLiteral(", ")))
+        silazno += (silazno.isEmpty() ? QString() : QStringLiteral(", ")) + k + QStringLiteral(" DESC");
+    return QStringLiteral("dense_rank() OVER (ORDER BY ") + kljuc +
+           QStringLiteral(") + dense_rank() OVER (ORDER BY ") + silazno +
+           QStringLiteral(") - 1 AS BrojKoraka");
+}
+
 const QString kDesno = QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
 
 } // namespace
@@ -42,7 +55,10 @@ Upit PregledUgovora::Sastavi(const Filteri& f) const {
             "AS "
             "KupacAdresa, p.Mjesto AS KupacMjesto, s.Rata, s.Datum AS DatumRate, s.Opis AS OpisRate, s.Iznos "
             "AS "
-            "IznosRate, s.DatumValute AS DatumValuteRate, po.Naziv AS PeriodOtplate FROM MjestaTroska m JOIN "
+            "IznosRate, s.DatumValute AS DatumValuteRate, po.Naziv AS PeriodOtplate, ") +
+        BrojGrupa(QStringLiteral("m.Naziv")) +
+        QStringLiteral(
+            " FROM MjestaTroska m JOIN "
             "MjestaTroskaStavke s ON s.ZaglavljeID = m.ID JOIN KontniPlan k ON k.ID = m.KontoID JOIN "
             "PoslovniPartneri p "
             "ON p.ID = m.KupacID JOIN FinancijskoPeriodiOtplate po ON po.ID = m.PeriodOtplateID WHERE ");
@@ -121,6 +137,50 @@ void PregledUgovora::PrviRed(const ado::TDataSet* r) {
     }
 }
 
+namespace {
+
+int BrojKorakaReda(const ado::TDataSet& q) {
+    return q.Eof() ? 0 : q.FieldByName(QStringLiteral("BrojKoraka")).AsInteger();
+}
+
+void BezZaglavljaIPodnozja(framework::TfrmIzvjestaj& v) {
+    v.FHeader.clear();
+    v.FFooter = QStringLiteral(" ");
+}
+
+} // namespace
+
+int PregledUgovora::BrojKoraka(const ado::TDataSet& q) const {
+    return ugovor_.isEmpty() ? BrojKorakaReda(q) : Izvjestaj::BrojKoraka(q);
+}
+
+QString PregledUgovora::KljucKoraka(const ado::TDataSet& r) const {
+    return ugovor_.isEmpty() ? r.FieldByName(QStringLiteral("NazivUgovora")).AsString() : QString();
+}
+
+int RekapitulacijaKredita::BrojKoraka(const ado::TDataSet& q) const {
+    return detaljno_ ? BrojKorakaReda(q) : Izvjestaj::BrojKoraka(q);
+}
+
+QString RekapitulacijaKredita::KljucKoraka(const ado::TDataSet& r) const {
+    if (!detaljno_)
+        return {};
+    if (mjeseci_)
+        return r.FieldByName(QStringLiteral("Mjesec")).AsString();
+    return r.FieldByName(QStringLiteral("Kupac")).AsString() + QLatin1Char('\n') +
+           r.FieldByName(QStringLiteral("NazivKredita")).AsString();
+}
+
+void PregledUgovora::Preglednik(framework::TfrmIzvjestaj& v) const {
+    if (ugovor_.isEmpty())
+        BezZaglavljaIPodnozja(v);
+}
+
+void RekapitulacijaKredita::Preglednik(framework::TfrmIzvjestaj& v) const {
+    if (!mjeseci_)
+        BezZaglavljaIPodnozja(v);
+}
+
 void RekapitulacijaKredita::PrviRed(const ado::TDataSet* r) {
     if (!r) {
         framework::ShowMessage(QStringLiteral("Ne postoje krediti za tražene uvjete."));
@@ -162,8 +222,8 @@ Upit RekapitulacijaKredita::Sastavi(const Filteri& f) const {
                 "SELECT p.Naziv1 AS Kupac, p.Oznaka AS OznakaKupca, m.Naziv AS Duznik, COALESCE(m.OIB, '') "
                 "AS "
                 "DuznikOIB, h.Datum, h.Naziv AS NazivKredita, h.UkupanIznos, h.Oznaka, s.Rata, s.Datum AS "
-                "DatumRate, SUM(s.Iznos) AS Iznos") +
-            od + uvjet +
+                "DatumRate, SUM(s.Iznos) AS Iznos, ") +
+            BrojGrupa(QStringLiteral("p.Naziv1, h.Naziv")) + od + uvjet +
             QStringLiteral(" GROUP BY p.Naziv1, p.Oznaka, m.Naziv, m.OIB, h.Datum, h.Naziv, h.UkupanIznos, "
                            "h.Oznaka, s.Rata, "
                            "s.Datum ORDER BY Kupac, NazivKredita, s.Rata");
@@ -176,8 +236,9 @@ Upit RekapitulacijaKredita::Sastavi(const Filteri& f) const {
                 QStringLiteral(
                     " AS Mjesec, p.Naziv1 AS Kupac, m.Naziv AS Duznik, COALESCE(m.OIB, '') AS DuznikOIB, "
                     "h.Datum, h.Naziv "
-                    "AS NazivKredita, h.UkupanIznos, s.Rata, s.Datum AS DatumRate, SUM(s.Iznos) AS Iznos") +
-                od + uvjet +
+                    "AS NazivKredita, h.UkupanIznos, s.Rata, s.Datum AS DatumRate, SUM(s.Iznos) AS Iznos, ") +
+                BrojGrupa(QStringLiteral("extract(year FROM s.Datum), extract(month FROM s.Datum)")) + od +
+                uvjet +
                 QStringLiteral(
                     " GROUP BY extract(year FROM s.Datum), extract(month FROM s.Datum), p.Naziv1, m.Naziv, "
                     "m.OIB, "

@@ -42,7 +42,9 @@ OpisForme opisPregledaUgovora() {
     o.klasa = QStringLiteral("TfrmFinancijskoIspisUgovoriPregled");
     o.naslov = QStringLiteral("Financijsko knjigovodstvo - Pregled ugovora");
     o.grupe = izvjestaji::gPeriod | izvjestaji::gIzlazDoDatuma | izvjestaji::gKontniPlan;
-    // No porukaGreske: the overview of no contract ends silently after its own message.
+    // The overview of no contract ends silently after its own message.
+    o.porukaGreske = QStringLiteral("Dohvat podataka nije uspio!");
+    o.tihiPrekid = true;
     o.izvjestaj = [] { return std::make_unique<PregledUgovora>(); };
     return o;
 }

@@ -189,6 +189,64 @@ TEST_F(KontniPlan, SettingsMakeTheUsersRowAndFollowTheYear) {
     EXPECT_EQ(godina->text(), "2025");
 }
 
+// A credit limit typed wrongly on the settings' page "Krediti" is refused by the field's
+// title, and nothing of the row is written; a right one is saved.
+TEST_F(KontniPlan, TheCreditLimitsAreRefusedByTheirTitles) {
+    ado::TADOConnection& c = korisnik();
+    // A period the form's date boxes hold, which a save then leaves as it is.
+    testsupport::postaviRazdobljeKnjizenja(c, "2026-01-01", "2026-12-31");
+    const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE name = session_user");
+    const auto limiti = [&] {
+        return skalar(c,
+                      "SELECT concat_ws('|', KreditiMaksimalniBrojRata, KreditiMinimalniIznosMjesecneRate, "
+                      "KnjizenjeGodina) FROM FinancijskoPostavke WHERE UserID = " +
+                          uid);
+    };
+    {
+        ledger::TfrmFinancijskoPostavke f(nullptr, c);
+        f.findChild<QLineEdit*>("KreditiMaksimalniBrojRata")->setText("12");
+        f.findChild<QLineEdit*>("KreditiMinimalniIznosMjesecneRate")->setText("150,00");
+        f.btnPotvrdiClick();
+    }
+    const QString prije = limiti();
+    EXPECT_TRUE(prije.startsWith("12|150.0000|")) << prije.toStdString();
+    const struct {
+        const char* broj;
+        const char* iznos;
+        const char* poruka;
+    } slucajevi[] = {
+        {"dvanaest", "150,00", "Polje \"Krediti - Maksimalni broj rata\" mora biti cijeli broj."},
+        {"12,5", "150,00", "Polje \"Krediti - Maksimalni broj rata\" mora biti cijeli broj."},
+        {"12", "sto", "Polje \"Krediti - Minimalni iznos mjesečne rate\" mora biti broj."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.broj + std::string(" / ") + s.iznos);
+        ledger::TfrmFinancijskoPostavke f(nullptr, c);
+        f.show();
+        f.findChild<QLineEdit*>("KreditiMaksimalniBrojRata")->setText(QString::fromUtf8(s.broj));
+        f.findChild<QLineEdit*>("KreditiMinimalniIznosMjesecneRate")->setText(QString::fromUtf8(s.iznos));
+        f.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2031");
+        seam.answer(QMessageBox::Ok);
+        QPushButton* potvrdi = nullptr;
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            if (b->text() == "&Potvrdi")
+                potvrdi = b;
+        ASSERT_TRUE(potvrdi);
+        potvrdi->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(seam.lastText().toStdString(), s.poruka);
+        EXPECT_EQ(limiti(), prije);
+        EXPECT_TRUE(f.isVisible());
+    }
+    {
+        ledger::TfrmFinancijskoPostavke f(nullptr, c);
+        f.findChild<QLineEdit*>("KreditiMaksimalniBrojRata")->setText("24");
+        f.findChild<QLineEdit*>("KreditiMinimalniIznosMjesecneRate")->setText("75.5");
+        f.btnPotvrdiClick();
+    }
+    EXPECT_TRUE(limiti().startsWith("24|75.5000|")) << limiti().toStdString();
+}
+
 // On the chart screen the bookkeeper adds an account and renames it; a number that the chart
 // has already, a statutory mark out of its range and the deletion of an account that items
 // use are refused with their messages, and nothing of them reaches the database; an account

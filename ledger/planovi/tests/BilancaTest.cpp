@@ -368,4 +368,21 @@ TEST_F(BilancaTest, TheTotalsEqualTheBalancesByAccountOfTheLedgerReports) {
     EXPECT_EQ(t(bilanca), t(stanje));
 }
 
+// The range's bounds stand in the statement as text: a quote in the upper bound is a character
+// of it ("91200'" lies after 91200 and before 91400), not the end of the text.
+TEST_F(BilancaTest, AnAccountRangeBoundWithAQuoteIsReadAsItsText) {
+    ledger::izvjestaji::Filteri f = filteri();
+    f.RasponKonta = true;
+    f.OdKonta = QStringLiteral("91000");
+    f.DoKonta = QStringLiteral("91200'");
+    GrupiranaBilanca g(Razina::Konto, {});
+    QStringList konta;
+    for (const QString& r : redovi(stranica(g, f)))
+        if (r.section('|', 0, 0).size() == 5)
+            konta << r;
+    EXPECT_EQ(t(konta),
+              t(QStringList{"91000|Žiro račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
+                            "91200|Kupci|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00"}));
+}
+
 } // namespace

@@ -4,16 +4,20 @@
 // receivables, the credit users' codes, credits initialised from the ledger's items with their
 // plans and recapped, a plan entered, checked, copied and its execution analysed.
 #include "ledger/planovi/Evidencije.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/InicijalizacijaKredita.h"
 #include "ledger/planovi/Izvjestaji.h"
 #include "ledger/planovi/IzvjestajneForme.h"
+#include "ledger/planovi/Modul.h"
 #include "ledger/planovi/Planovi.h"
 #include "ledger/planovi/Rate.h"
 #include "ledger/planovi/TfrmFinancijskoInicijalizacijaKredita.h"
@@ -32,12 +36,16 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QUuid>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace bilancatest;
@@ -178,6 +186,12 @@ protected:
     }
     static void unos(sales::TfrmSifarnik& f) { f.dbnCommand->Button(framework::nbInsert)->click(); }
     static void spremi(sales::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
+    // The print header and footer of the last viewer opened, "header|footer" ("?" without one).
+    QString podnozje() const {
+        const auto* v =
+            prozori.empty() ? nullptr : dynamic_cast<framework::TfrmIzvjestaj*>(prozori.back().get());
+        return v ? v->FHeader + QStringLiteral("|") + v->FFooter : QStringLiteral("?");
+    }
 };
 
 // The recap by customers in detail whose writing fails at the third instalment, as when the
@@ -299,13 +313,23 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     f.btnZaglavljaIspisi->click();
     const QString html = procitaj();
     EXPECT_TRUE(html.contains("<b>Naziv ugovora:</b></td><td>Ugovor Alfa</td>"));
+    EXPECT_EQ(podnozje(), "|");
     const QStringList r = redovi(html);
     EXPECT_TRUE(r.contains("3.|01.08.2026.|3-2026|333,34|16.08.2026.")) << spoji(r);
 
     // The overview of the period's contracts: the same sheet; a period without any, its message.
     PregledUgovora pregled;
+    PrikazaniNapredak napredak;
     const QStringList svi = redovi(stranica(pregled, filteri()));
+    // One step per contract, not per instalment.
+    ASSERT_FALSE(napredak.prozori.isEmpty());
+    EXPECT_EQ(
+        napredak.prozori.last().section(" | ", 2),
+        skalar("SELECT count(DISTINCT Naziv) FROM MjestaTroska m WHERE RadnaOrganizacijaID = " + sql(ro) +
+               " AND Datum >= '2026-01-01' AND Datum < '2027-01-01' AND EXISTS (SELECT 1 FROM "
+               "MjestaTroskaStavke s WHERE s.ZaglavljeID = m.ID)"));
     EXPECT_TRUE(svi.contains("1.|01.02.2026.|1-2026|333,33|16.02.2026.")) << spoji(svi);
+    EXPECT_EQ(podnozje(), "| ");
     ledger::izvjestaji::Filteri prazni = filteri();
     prazni.Od = QDate(2027, 1, 1);
     prazni.Do = QDate(2027, 12, 31);
@@ -443,6 +467,9 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
         "1");
 
     // The recaps over December 2026, the month of the credit's date.
+    // The progress bar's length: a step per result row of the sums, per credit of the recap by
+    // customers in detail, per month of the recap by months in detail.
+    QString duljina;
     auto rekapitulacija = [&](bool mjeseci, bool detaljno) {
         TfrmFinancijskoIspisKrediti r(nullptr, mjeseci);
         r.RunCreate();
@@ -451,15 +478,25 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
         r.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
         if (r.cbAnalizaPoDuznicima->isChecked() != detaljno)
             r.cbAnalizaPoDuznicima->click();
+        PrikazaniNapredak napredak;
         r.btnPrikazi->click();
+        duljina = napredak.prozori.isEmpty() ? QString() : napredak.prozori.last().section(" | ", 2);
         return redovi(procitaj());
     };
     EXPECT_TRUE(rekapitulacija(false, false).contains("Ukupno za sve kupce:|1.000,00"));
+    EXPECT_EQ(podnozje(), "| ");
+    EXPECT_EQ(duljina, "1");
     const QStringList poMjesecima = rekapitulacija(true, false);
+    EXPECT_EQ(podnozje(), "|");
+    EXPECT_EQ(duljina, "6");
+    EXPECT_TRUE(rekapitulacija(true, true).contains("Ukupno za Mjesec: 6./2027.|166,65"));
+    EXPECT_EQ(duljina, "6");
     EXPECT_TRUE(poMjesecima.contains("Mjesec: 1./2027.|166,67")) << spoji(poMjesecima);
     EXPECT_TRUE(poMjesecima.contains("Mjesec: 6./2027.|166,65"));
     EXPECT_TRUE(poMjesecima.contains("Ukupno za sve mjesece:|1.000,00"));
     const QStringList poDuznicima = rekapitulacija(false, true);
+    EXPECT_EQ(podnozje(), "| ");
+    EXPECT_EQ(duljina, "1");
     EXPECT_TRUE(poDuznicima.contains("Uprava|12345678903|05.12.2026.|1.000,00|1|01.01.2027.|166,67"))
         << spoji(poDuznicima);
     EXPECT_TRUE(poDuznicima.contains("||||6|01.06.2027.|166,65"));
@@ -474,6 +511,102 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
     const QStringList dio = redovi(procitaj());
     EXPECT_TRUE(dio.contains("||||2|01.02.2027.|166,67")) << spoji(dio);
     EXPECT_FALSE(dio.contains("||||3|01.03.2027.|166,67")) << spoji(dio);
+}
+
+// A credit of 400 instalments, recapped in detail while the report file takes no more than a
+// kilobyte (as on a full disk): the recap says its page failed with the file's reason, never
+// that its data could not be read, closes its progress window, opens the viewer and gives the
+// button back.
+TEST_F(Evidencije, ARecapWhoseFileRefusesItsRowsSaysSoAndEndsItsRun) {
+    conn.Execute("UPDATE MjestaTroska SET KupacID = " + sql(alfa) + " WHERE ID = " + sql(uprava));
+    conn.Execute("UPDATE FinancijskoPostavke SET KreditiMaksimalniBrojRata = 400, "
+                 "KreditiMinimalniIznosMjesecneRate = 2.5 WHERE UserID = (SELECT uid FROM sysusers WHERE "
+                 "name = session_user)");
+    ledger::knjizenje::UcitajPostavke(conn);
+    const QString z = temeljnica(tem, 71, "2026-11-12");
+    stavka(z, 1, k91200, alfa, uprava, "Kredit", "1000", "0");
+    stavka(z, 2, k97500, {}, {}, "Kredit", "0", "1000");
+    {
+        TfrmFinancijskoInicijalizacijaKredita f(nullptr, conn, ro);
+        f.RunCreate();
+        f.FormShow();
+        f.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 11, 1), QTime()));
+        f.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 11, 30), QTime()));
+        f.dtpNaDatum->SetDate(QDateTime(QDate(2026, 12, 5), QTime()));
+        ASSERT_TRUE(f.Dokument.postavi(
+            skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem))));
+        ASSERT_TRUE(f.Konto.postavi("91200"));
+        f.edtOznaka->setText("11/2026");
+        f.btnPrikazi->click();
+        ASSERT_EQ(f.grdMain->rowCount(), 1) << dialogs.lastText().toStdString();
+        // 1000,00 / 2,50 = 400 instalments of 2,50.
+        EXPECT_EQ(f.grdMain->item(0, 3)->text(), "400");
+        EXPECT_EQ(f.grdMain->item(0, 4)->text(), "2,50");
+        f.btnPotvrdi->click();
+        ASSERT_EQ(dialogs.lastText(), "Obavljena je automatska inicijalizacija 1 kredita.");
+    }
+    TfrmFinancijskoIspisKrediti r(nullptr, false);
+    r.RunCreate();
+    r.FormShow();
+    r.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 12, 1), QTime()));
+    r.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    ASSERT_TRUE(r.cbAnalizaPoDuznicima->isChecked());
+    dialogs.clear();
+    rlimit prije{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prije), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit kilobajt = prije;
+    kilobajt.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &kilobajt), 0);
+    r.btnPrikazi->click();
+    setrlimit(RLIMIT_FSIZE, &prije);
+    std::signal(SIGXFSZ, signal);
+    QStringList tekstovi;
+    for (const auto& d : dialogs.shown())
+        tekstovi << d.text;
+    ASSERT_FALSE(tekstovi.isEmpty());
+    EXPECT_EQ(tekstovi.first(), "Izrada izvješća nije uspjela!\r\n\r\nPisanje u datoteku izvještaja nije "
+                                "uspjelo: " +
+                                    QString::fromLocal8Bit(std::strerror(EFBIG)));
+    for (const QString& t : tekstovi)
+        EXPECT_FALSE(t.startsWith("Dohvat podataka")) << t.toStdString();
+    EXPECT_FALSE(framework::frmProgress);
+    EXPECT_TRUE(r.btnPrikazi->isEnabled());
+    EXPECT_TRUE(procitaj().startsWith("<!DOCTYPE HTML"));
+}
+
+// The contracts overview from its form: a period without contracts says only that; a statement
+// the server gives up on (another workstation holds the contracts' table) says "Dohvat podataka
+// nije uspio!" with the server's reason; the button is given back after both.
+TEST_F(Evidencije, TheContractsOverviewSaysWhyItShowsNoPage) {
+    framework::FormRegistry registar;
+    registriraj(registar);
+    std::unique_ptr<ledger::izvjestaji::TfrmFinancijskoIspis> f(
+        dynamic_cast<ledger::izvjestaji::TfrmFinancijskoIspis*>(
+            registar.create(QStringLiteral("TfrmFinancijskoIspisUgovoriPregled"), nullptr, {})));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2030, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2030, 12, 31), QTime()));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Ne postoje ugovori za tražene uvjete.");
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+
+    ado::TADOConnection& druga = testsupport::connOwner();
+    druga.BeginTrans();
+    druga.Execute("LOCK TABLE MjestaTroska IN ACCESS EXCLUSIVE MODE");
+    conn.Execute("SET lock_timeout = '300ms'");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    conn.Execute("RESET lock_timeout");
+    druga.RollbackTrans();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.lastText().startsWith("Dohvat podataka nije uspio!\r\n\r\n"))
+        << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().contains("lock timeout")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
 // A period across the change of the home currency (1.1.2023) is refused before any sum is read,
