@@ -25,13 +25,13 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/ado/TParameters.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,6 +41,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -94,15 +95,16 @@ Redak pisacAnalize() {
 } // namespace
 
 QString SqlJedinica(const char* oznaka) {
-    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                          "CAST(:ro AS uuid)") +
+    return QStringLiteral(
+               "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+               "CAST(:ro AS uuid)") +
            (oznaka ? QStringLiteral(" AND %1 = 1").arg(u8(oznaka)) : QString()) +
            QStringLiteral(" ORDER BY Naziv");
 }
 QString SqlVrsta(const QString& uvjet) {
-    return QStringLiteral(
-               "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k "
-               "ON k.ID = d.KlasaID WHERE ") +
+    return QStringLiteral("SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN "
+                          "FakturiranjeKlaseDokumenata k "
+                          "ON k.ID = d.KlasaID WHERE ") +
            uvjet + QStringLiteral(" ORDER BY d.Naziv");
 }
 QString SqlKlase(const char* klasa) {
@@ -122,14 +124,11 @@ QString TfrmObradaProizvodnje::RadnaOrganizacijaID() {
 ado::TADOConnection& TfrmObradaProizvodnje::conn() const {
     return *framework::shellHooks().connMain;
 }
-QString TfrmObradaProizvodnje::Kljuc(const QComboBox* c) {
-    return c ? c->currentData().toString() : QString();
+QString TfrmObradaProizvodnje::Kljuc(const ParOznakeNaziva* c) {
+    return c ? c->Kljuc() : QString();
 }
-bool TfrmObradaProizvodnje::Postavi(QComboBox* c, const QString& id) {
-    const int i = id.isEmpty() ? -1 : c->findData(sales::pregled::ID(id));
-    if (i >= 0)
-        c->setCurrentIndex(i);
-    return i >= 0;
+bool TfrmObradaProizvodnje::Postavi(ParOznakeNaziva* c, const QString& id) {
+    return c->Postavi(id);
 }
 QVariant TfrmObradaProizvodnje::Postavka(const QString& stupac) const {
     return framework::Skalar(
@@ -164,12 +163,15 @@ QWidget* TfrmObradaProizvodnje::grupa(const QString& naslov, QWidget* roditelj) 
     oblik(g);
     return g;
 }
-QComboBox* TfrmObradaProizvodnje::izbor(QWidget* g, const QString& ime, const QString& oznaka,
-                                        const QString& sql) {
-    auto* c = new QComboBox(g);
-    c->setObjectName(ime);
+ParOznakeNaziva* TfrmObradaProizvodnje::izbor(QWidget* g, const QString& ime, const QString& oznaka,
+                                              const QString& sql, bool sOznakom) {
+    QString lista = ime.mid(2);
+    const qsizetype n = lista.lastIndexOf(QLatin1String("Naziv"));
+    if (n >= 0)
+        lista.remove(n, 5);
+    auto* c = new ParOznakeNaziva(g, ime, Query(QStringLiteral("q") + lista, sql), sOznakom);
     oblik(g)->addRow(oznaka, c);
-    izbori_.append({c, sql});
+    izbori_.append(c);
     return c;
 }
 framework::TKWDateEdit* TfrmObradaProizvodnje::datum(QWidget* g, const QString& ime, const QString& oznaka) {
@@ -199,7 +201,7 @@ void TfrmObradaProizvodnje::dodajGumbe(const QString& potvrdi, const QString& za
     std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, glavni, potvrdi, zatvori);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
 }
-void TfrmObradaProizvodnje::jedinicaRadneStanice(QComboBox* c, QRadioButton* sve, QRadioButton* jedna) {
+void TfrmObradaProizvodnje::jedinicaRadneStanice(ParOznakeNaziva* c, QRadioButton* sve, QRadioButton* jedna) {
     jediniceRadneStanice_.append({c, sve, jedna});
 }
 void TfrmObradaProizvodnje::periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma) {
@@ -211,42 +213,20 @@ void TfrmObradaProizvodnje::periodIzPostavki(framework::TKWDateEdit* od, framewo
 }
 void TfrmObradaProizvodnje::FormShow() {
     TfrmInheritForm::FormShow();
-    for (const auto& [c, sql] : izbori_) {
-        c->clear();
-        c->addItem(QString(), QString());
-        for (const RedUpita& r :
-             Redovi(conn(), sql,
-                    sql.contains(QLatin1String(":ro"))
-                        ? QList<std::pair<QString, QVariant>>{{QStringLiteral("ro"), RadnaOrganizacijaID()}}
-                        : QList<std::pair<QString, QVariant>>{}))
-            c->addItem(r.value(QStringLiteral("naziv")).toString(),
-                       sales::pregled::ID(r.value(QStringLiteral("id"))));
+    for (ParOznakeNaziva* c : izbori_) {
+        if (ado::TParameter* ro = c->lista->Parameters.FindParam(QStringLiteral("ro")))
+            ro->SetValue(RadnaOrganizacijaID(), ado::ftGuid);
+        c->Otvori();
     }
     if (jediniceRadneStanice_.isEmpty())
         return;
     const funkcije::PravilaRadneStanice pravila =
         funkcije::PravilaOveRadneStanice(conn(), RadnaOrganizacijaID());
-    if (pravila.IUDPoslovnaJedinicaID.isEmpty() || pravila.UvidUOstalePoslovneJedinice)
-        return;
-    const auto kljuc = [](const QVariant& id) { return QUuid::fromString(id.toString()); };
-    const QUuid svoja = kljuc(pravila.IUDPoslovnaJedinicaID);
-    for (const auto& [c, sve, jedna] : jediniceRadneStanice_) {
-        int i = c->count() - 1;
-        while (i >= 0 && kljuc(c->itemData(i)) != svoja)
-            --i;
-        const QString naziv = i >= 0 ? c->itemText(i) : QString();
-        const QVariant id = i >= 0 ? c->itemData(i) : QVariant();
-        c->clear();
-        if (i >= 0)
-            c->addItem(naziv, id);
-        else
-            c->addItem(QString(), QString());
-        c->setCurrentIndex(0);
-        if (sve) {
+    for (const auto& [c, sve, jedna] : jediniceRadneStanice_)
+        if (c->SamoJedinicaRadneStanice(pravila) && sve) {
             sve->setEnabled(false);
             jedna->setChecked(true);
         }
-    }
 }
 
 // ---- Purchase prices on production documents
@@ -272,9 +252,9 @@ TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
     rbDatumSvi = radio(g, QStringLiteral("rbDatumSvi"), QStringLiteral("Svi datumi"), false);
     rbDatumOdDo = radio(g, QStringLiteral("rbDatumOdDo"), QStringLiteral("Od - do"), true);
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
-    framework::On(leFakturiranjeDokumenti, &QComboBox::currentIndexChanged, this,
+    framework::On(leFakturiranjeDokumenti, &ParOznakeNaziva::promijenjen, this,
                   [this] { rbDokumentJedan->setChecked(true); });
-    framework::On(lePoslovnaJedinica, &QComboBox::currentIndexChanged, this,
+    framework::On(lePoslovnaJedinica, &ParOznakeNaziva::promijenjen, this,
                   [this] { rbPoslovnaJedinicaJedna->setChecked(true); });
 }
 
@@ -300,7 +280,7 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
     }
     if (!funkcije::RazdobljeUKunama(conn(), Ponoc(Datum(dtpOdDatuma)), Ponoc(Datum(dtpDoDatuma))))
         return;
-    if (rbDokumentSvi->isChecked() && leFakturiranjeDokumenti->count() < 2) {
+    if (rbDokumentSvi->isChecked() && leFakturiranjeDokumenti->BrojRedova() == 0) {
         framework::ShowMessage(QStringLiteral("Ne postoje definirani dokumenti za inicijalizaciju."));
         return;
     }
@@ -336,11 +316,12 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
 TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
     : TfrmObradaProizvodnje(owner, QStringLiteral("frmPrijenosSastavnicaUDruguPJ"),
                             QStringLiteral("Prijenos sastavnica proizvodnje u drugu poslovnu jedinicu")) {
-    lePoslovnaJedinicaNaziv = izbor(grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
-                                    QStringLiteral("lePoslovnaJedinicaNaziv"), QString(), SqlJedinica());
+    lePoslovnaJedinicaNaziv =
+        izbor(grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
+              QStringLiteral("lePoslovnaJedinicaNaziv"), QString(), SqlJedinica(), true);
     leNovaPoslovnaJedinicaNaziv =
         izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
-              QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica());
+              QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica(), true);
     jedinicaRadneStanice(lePoslovnaJedinicaNaziv);
     jedinicaRadneStanice(leNovaPoslovnaJedinicaNaziv);
     dodajGumbe(QStringLiteral("&Pokreni"), QStringLiteral("&Zatvori"));
@@ -495,9 +476,9 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     g = grupa(QStringLiteral("Poslovna jedinica:"));
     h->addWidget(g);
     rbJednaPoslovnaJedinica = radio(g, QStringLiteral("rbJednaPoslovnaJedinica"), QString(), false);
-    lePoslovnaJedinicaNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QString(),
-              QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
+    lePoslovnaJedinicaNaziv = izbor(
+        g, QStringLiteral("lePoslovnaJedinicaNaziv"), QString(),
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"), true);
     rbSvePoslovneJedinice = radio(g, QStringLiteral("rbSvePoslovneJedinice"), QStringLiteral("&Sve"), true);
     // Each group's buttons are their own set.
     for (QWidget* grp : red->findChildren<QGroupBox*>())
@@ -532,20 +513,20 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnOtvoriDokument);
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     framework::On(grdMain, &QAbstractItemView::doubleClicked, this, [this] { btnOtvoriDokumentClick(); });
-    const auto jedan = [this](QComboBox* c, QRadioButton* r) {
-        framework::On(c, &QComboBox::currentIndexChanged, this, [c, r] {
-            if (c->currentIndex() > 0)
+    // A choice made selects its group's "one" button, which focuses the edits; an "all" button
+    // clears them.
+    const auto jedan = [this](ParOznakeNaziva* c, QRadioButton* r, std::initializer_list<QRadioButton*> svi) {
+        framework::On(c, &ParOznakeNaziva::promijenjen, this, [c, r] {
+            if (!c->Kljuc().isEmpty())
                 r->setChecked(true);
         });
+        framework::On(r, &QRadioButton::clicked, this, [c] { c->setFocus(); });
+        for (QRadioButton* s : svi)
+            framework::On(s, &QRadioButton::clicked, this, [c] { c->Isprazni(); });
     };
-    jedan(lePoslovniPartner, rbJedanPoslovniPartner);
-    jedan(leDokument, rbJedanDokument);
-    jedan(lePoslovnaJedinicaNaziv, rbJednaPoslovnaJedinica);
-    for (QRadioButton* r : {rbUlazniDokumenti, rbIzlazniDokumenti, rbSviDokumenti})
-        framework::On(r, &QRadioButton::clicked, this, [this] {
-            const QSignalBlocker b(leDokument);
-            leDokument->setCurrentIndex(0);
-        });
+    jedan(lePoslovniPartner, rbJedanPoslovniPartner, {rbSviPoslovniPartneri});
+    jedan(leDokument, rbJedanDokument, {rbUlazniDokumenti, rbIzlazniDokumenti, rbSviDokumenti});
+    jedan(lePoslovnaJedinicaNaziv, rbJednaPoslovnaJedinica, {rbSvePoslovneJedinice});
 }
 
 void TfrmProizvodnjaUvid::FormShow() {
@@ -672,29 +653,29 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokume
           QStringLiteral("Proizvodnja - Generiranje dokumenta zaduženja temeljem sastavnica ")) {
     QWidget* g = grupa(QStringLiteral("Za generiranje dokumenata:"));
     const QString aktivne =
-        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
                        "RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) "
                        "<> 1 ORDER BY Naziv");
-    lePoslovnaJedinicaNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    lePoslovnaJedinicaNaziv = izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"),
+                                    QStringLiteral("Poslovna jedinica:"), aktivne, true);
     leDokumentNaziv = izbor(g, QStringLiteral("leDokumentNaziv"), QStringLiteral("Dokument:"),
-                            SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+                            SqlVrsta(QStringLiteral("d.Ulazni = 1")), true);
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     cbFormirajDokumenteZaduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteZaduzenja"),
                                            QStringLiteral("Formiraj dokumente zaduženja"), true);
-    lePoslovnaJedinicaNazivZad =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaNazivZad"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    lePoslovnaJedinicaNazivZad = izbor(g, QStringLiteral("lePoslovnaJedinicaNazivZad"),
+                                       QStringLiteral("Poslovna jedinica:"), aktivne, true);
     leDokumentNazivZad = izbor(g, QStringLiteral("leDokumentNazivZad"), QStringLiteral("Dokument:"),
-                               SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+                               SqlVrsta(QStringLiteral("d.Ulazni = 1")), true);
     cbFormirajDokumenteRazduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteRazduzenja"),
                                             QStringLiteral("Formiraj dokumente razduženja"), true);
-    lePoslovnaJedinicaNazivRaz =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaNazivRaz"), QStringLiteral("Poslovna jedinica:"), aktivne);
+    lePoslovnaJedinicaNazivRaz = izbor(g, QStringLiteral("lePoslovnaJedinicaNazivRaz"),
+                                       QStringLiteral("Poslovna jedinica:"), aktivne, true);
     leDokumentNazivRaz = izbor(g, QStringLiteral("leDokumentNazivRaz"), QStringLiteral("Dokument:"),
-                               SqlVrsta(QStringLiteral("d.Izlazni = 1")));
+                               SqlVrsta(QStringLiteral("d.Izlazni = 1")), true);
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
-    framework::On(leDokumentNaziv, &QComboBox::activated, this, [this] { DokumentChange(); });
+    framework::On(leDokumentNaziv, &ParOznakeNaziva::izabran, this, [this] { DokumentChange(); });
 }
 
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
@@ -853,7 +834,7 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
         Kartica k;
         k.ukljucena = kvacica(g, QStringLiteral("cb") + ime, u8(o.natpis), true);
         k.jedinica = izbor(g, QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
-                           QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice));
+                           QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice), true);
         k.od = datum(g, QStringLiteral("dtp%1OdDatuma").arg(ime), QStringLiteral("Od datuma:"));
         k.doDatuma = datum(g, QStringLiteral("dtp%1DoDatuma").arg(ime), QStringLiteral("Do datuma:"));
         QWidget* d = grupa(u8(o.grupa), g);
@@ -861,14 +842,18 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
         k.jedan = radio(d, QStringLiteral("rb%1DokumentJedan").arg(ime), QString(), false);
         k.dokument = izbor(d, QStringLiteral("le%1Dokument").arg(ime), QString(),
                            SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
-        framework::On(k.dokument, &QComboBox::currentIndexChanged, this, [k] {
-            if (k.dokument->currentIndex() > 0)
+        framework::On(k.dokument, &ParOznakeNaziva::promijenjen, this, [k] {
+            if (!k.dokument->Kljuc().isEmpty()) {
+                const QSignalBlocker b(k.jedan);
+                k.jedan->setChecked(true);
+            }
+        });
+        framework::On(k.dokument, &ParOznakeNaziva::izabran, this, [k] {
+            if (!k.dokument->Kljuc().isEmpty())
                 k.jedan->setChecked(true);
         });
-        framework::On(k.svi, &QRadioButton::clicked, this, [k] {
-            const QSignalBlocker b(k.dokument);
-            k.dokument->setCurrentIndex(0);
-        });
+        framework::On(k.jedan, &QRadioButton::clicked, this, [k] { k.dokument->setFocus(); });
+        framework::On(k.svi, &QRadioButton::clicked, this, [k] { k.dokument->Isprazni(); });
         kartice << k;
     }
     kvacica(grupa(QStringLiteral("Mogućnosti:")), QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
@@ -1078,15 +1063,16 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
         radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaSve"), QStringLiteral("Sve"), true);
     rbPoslovnaJedinicaRepromaterijalaJedna =
         radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaJedna"), QString(), false);
-    lePoslovnaJedinicaRepromaterijalaNaziv = izbor(
-        g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"), QString(), SqlJedinica("Skladisno"));
+    lePoslovnaJedinicaRepromaterijalaNaziv =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"), QString(),
+              SqlJedinica("Skladisno"), true);
     g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
     rbPoslovnaJedinicaProizvodnjeSve =
         radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeSve"), QStringLiteral("Sve"), true);
     rbPoslovnaJedinicaProizvodnjeJedna =
         radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeJedna"), QString(), false);
-    lePoslovnaJedinicaProizvodnjeNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnjeNaziv"), QString(), SqlJedinica("Proizvodnja"));
+    lePoslovnaJedinicaProizvodnjeNaziv = izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnjeNaziv"),
+                                               QString(), SqlJedinica("Proizvodnja"), true);
     // Between the groups, in the window's own column.
     cbRazlikaUlazna = new QCheckBox(
         QStringLiteral(
@@ -1114,23 +1100,23 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
                          rbPoslovnaJedinicaRepromaterijalaJedna);
     jedinicaRadneStanice(lePoslovnaJedinicaProizvodnjeNaziv, rbPoslovnaJedinicaProizvodnjeSve,
                          rbPoslovnaJedinicaProizvodnjeJedna);
-    framework::On(lePoslovnaJedinicaRepromaterijalaNaziv, &QComboBox::activated, this,
+    // A unit chosen by the user selects its one-unit button; the units the form shows leave "Sve".
+    framework::On(lePoslovnaJedinicaRepromaterijalaNaziv, &ParOznakeNaziva::promijenjen, this,
                   [this] { rbPoslovnaJedinicaRepromaterijalaJedna->setChecked(true); });
-    framework::On(lePoslovnaJedinicaProizvodnjeNaziv, &QComboBox::activated, this,
+    framework::On(lePoslovnaJedinicaProizvodnjeNaziv, &ParOznakeNaziva::promijenjen, this,
                   [this] { rbPoslovnaJedinicaProizvodnjeJedna->setChecked(true); });
 }
 
 void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::FormShow() {
     TfrmObradaProizvodnje::FormShow();
     periodIzPostavki(dtpOdDatuma, dtpDoDatuma);
+    const QSignalBlocker p(lePoslovnaJedinicaProizvodnjeNaziv), r(lePoslovnaJedinicaRepromaterijalaNaziv);
     if (!Postavi(lePoslovnaJedinicaProizvodnjeNaziv,
-                 PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()) &&
-        lePoslovnaJedinicaProizvodnjeNaziv->count() > 1)
-        lePoslovnaJedinicaProizvodnjeNaziv->setCurrentIndex(1);
+                 PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()))
+        lePoslovnaJedinicaProizvodnjeNaziv->PostaviPrvi();
     if (!Postavi(lePoslovnaJedinicaRepromaterijalaNaziv,
-                 PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString()) &&
-        lePoslovnaJedinicaRepromaterijalaNaziv->count() > 1)
-        lePoslovnaJedinicaRepromaterijalaNaziv->setCurrentIndex(1);
+                 PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString()))
+        lePoslovnaJedinicaRepromaterijalaNaziv->PostaviPrvi();
 }
 
 void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
@@ -1195,10 +1181,10 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
                  z.doDatuma.toString(QStringLiteral("dd.MM.yyyy")));
     if (jednaR)
         par += QStringLiteral("<tr><td><b>PJ repromaterijala:</b></td><td>%1</td></tr>")
-                   .arg(lePoslovnaJedinicaRepromaterijalaNaziv->currentText());
+                   .arg(lePoslovnaJedinicaRepromaterijalaNaziv->Naziv());
     if (jednaP)
         par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>")
-                   .arg(lePoslovnaJedinicaProizvodnjeNaziv->currentText());
+                   .arg(lePoslovnaJedinicaProizvodnjeNaziv->Naziv());
     // The ticked kinds joined as the parameter block lists them.
     const auto popis = [](const QList<QCheckBox*>& kv, const QList<int>& redoslijed,
                           const QStringList& nazivi) {
@@ -1253,7 +1239,7 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     lePoslovnaJedinicaRepromaterijalaNaziv =
         izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"),
-              QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
+              QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"), true);
     jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv);
     leDokumentRazduzenja =
         izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Dokument razduženja:"),
@@ -1291,8 +1277,8 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
     btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
     glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnPotvrdi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    for (QComboBox* c : {leRobaNaziv, lePoslovnaJedinicaRepromaterijalaNaziv, leDokumentRazduzenja})
-        framework::On(c, &QComboBox::currentIndexChanged, this,
+    for (ParOznakeNaziva* c : {leRobaNaziv, lePoslovnaJedinicaRepromaterijalaNaziv, leDokumentRazduzenja})
+        framework::On(c, &ParOznakeNaziva::promijenjen, this,
                       [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
     connect(grdSimulacija, &QTableWidget::cellChanged, this, [this](int red, int stupac) {
         if (puni_ || (stupac != 8 && stupac != 9))
@@ -1473,9 +1459,10 @@ TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifik
     }
     g = grupa(QStringLiteral("Poslovne jedinice:"));
     lePoslovnaJedinicaProizvodnje = izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnje"),
-                                          QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
-    lePoslovnaJedinicaRepromaterijala = izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijala"),
-                                              QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
+                                          QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"), true);
+    lePoslovnaJedinicaRepromaterijala =
+        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijala"), QStringLiteral("Repromaterijala:"),
+              SqlJedinica("Skladisno"), true);
     if (!specifikacija_) {
         jedinicaRadneStanice(lePoslovnaJedinicaProizvodnje);
         jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijala);
@@ -1497,9 +1484,9 @@ void TfrmProizvodnjaIspisKEUB::FormShow() {
         edtZaMjesec->setText(QString::number(QDate::currentDate().month()));
         edtZaGodinu->setText(QString::number(d.isValid() ? d.year() : QDate::currentDate().year()));
     }
-    const auto prvi = [](QComboBox* c, bool nadjen) {
-        if (!nadjen && c->count() > 1)
-            c->setCurrentIndex(1);
+    const auto prvi = [](ParOznakeNaziva* c, bool nadjen) {
+        if (!nadjen)
+            c->PostaviPrvi();
     };
     prvi(lePoslovnaJedinicaProizvodnje,
          Postavi(lePoslovnaJedinicaProizvodnje,
@@ -1523,7 +1510,7 @@ void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
                   0,
                   {},
                   {},
-                  lePoslovnaJedinicaProizvodnje->currentText()};
+                  lePoslovnaJedinicaProizvodnje->Naziv()};
     if (specifikacija_) {
         if (!IspravanPeriod(dtpOdDatuma, dtpDoDatuma))
             return;

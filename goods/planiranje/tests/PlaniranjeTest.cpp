@@ -864,9 +864,17 @@ protected:
         otvorene.clear();
         SkladisniDokumentFixture::TearDown();
     }
-    static void izaberi(QComboBox* c, const QString& tekst) {
-        c->setCurrentIndex(c->findText(tekst));
-        ASSERT_GE(c->currentIndex(), 0) << tekst.toStdString();
+    // Types the name into the choice's name edit key by key, as the user does; the edit completes it.
+    static void izaberi(goods::planiranje::ParOznakeNaziva* c, const QString& tekst) {
+        c->leNaziv->setFocus();
+        c->leNaziv->selectAll();
+        for (const QChar z : tekst)
+            if (z.unicode() < 128)
+                QTest::keyClick(c->leNaziv, char(z.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, c->leNaziv, Qt::Key_unknown, QString(z), Qt::NoModifier);
+        ASSERT_EQ(c->Naziv(), tekst);
+        ASSERT_FALSE(c->Kljuc().isEmpty()) << tekst.toStdString();
     }
 };
 
@@ -946,7 +954,7 @@ TEST_F(Analize, TheFlourBookAndItsBreakdownOfTheMonthEqualTheHandWorkedTables) {
     // Through the form: a month out of range is refused.
     auto* f = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>("TfrmProizvodnjaIspisKEUB");
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->leDokumentProizvodnje->currentText(), "Predatnica proizvodnje");
+    EXPECT_EQ(f->leDokumentProizvodnje->Naziv(), "Predatnica proizvodnje");
     f->edtZaMjesec->setText("13");
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Neispravno upisan mjesec.");
@@ -957,7 +965,7 @@ TEST_F(Analize, PurchasePricesOfTheProductionRecordComeFromTheBillsAtTheComponen
     auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
         "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->lePoslovnaJedinica->currentText(), "Pekara");
+    EXPECT_EQ(f->lePoslovnaJedinica->Naziv(), "Pekara");
     f->btnPrikazi->click();
     // Kruh: (6 x 0.60 + 0.2 x 2.00) / 10 = 0.40; Pecivo: 5 x 0.60 / 100 = 0.03 (salt never bought).
     EXPECT_EQ(seam.lastText(),
@@ -1012,7 +1020,7 @@ TEST_F(Analize, TheConsumptionIsSetAgainstTheBillsAndAFlourNormIsCorrected) {
         << seam.lastText().toStdString();
     izaberi(f->leRobaNaziv, QString::fromUtf8("Brašno T-550"));
     izaberi(f->lePoslovnaJedinicaRepromaterijalaNaziv, "Veleprodaja");
-    EXPECT_EQ(f->leDokumentRazduzenja->currentText(), "Izdatnica repromaterijala");
+    EXPECT_EQ(f->leDokumentRazduzenja->Naziv(), "Izdatnica repromaterijala");
     EXPECT_EQ(f->edtIzlaznaKolicinaRepromaterijala->text(), QLocale().toString(150.0, 'f', 4));
     f->btnPrikazi->click();
     ASSERT_EQ(f->grdSimulacija->rowCount(), 2);
@@ -1231,7 +1239,7 @@ TEST_F(Prirast, TheGrowthOfTwoCalvesGoesThroughDeliveryFeedIssueGrowthIssueAndGr
     auto* f = obracun();
     ASSERT_TRUE(f);
     ASSERT_EQ(f->kartice.size(), 5);
-    EXPECT_EQ(f->kartice[1].jedinica->currentText(), "Farma");
+    EXPECT_EQ(f->kartice[1].jedinica->Naziv(), "Farma");
     EXPECT_TRUE(f->kartice[2].jedan->isChecked());
     f->kartice[4].ukljucena->setChecked(false);
     f->btnPrikazi->click();
@@ -2008,12 +2016,13 @@ TEST_F(Analize, ARemoteWorkstationSeesItsOwnUnitAloneInTheUnitLists) {
             QWidget* w = forma<QWidget>(f.klasa);
             ASSERT_TRUE(w) << f.klasa;
             for (const QString& ime : f.liste) {
-                auto* c = w->findChild<QComboBox*>(ime);
+                auto* c = w->findChild<goods::planiranje::ParOznakeNaziva*>(ime + "Par");
                 ASSERT_TRUE(c) << f.klasa << " " << ime.toStdString();
                 const QString ocekivano =
                     QString(jedinica) == "Pekara 2" || f.jedinicaProdaje ? QString(jedinica) : QString();
-                EXPECT_EQ(c->count(), 1) << f.klasa << " " << ime.toStdString() << " " << jedinica;
-                EXPECT_EQ(c->currentText(), ocekivano)
+                EXPECT_EQ(c->BrojRedova(), ocekivano.isEmpty() ? 0 : 1)
+                    << f.klasa << " " << ime.toStdString() << " " << jedinica;
+                EXPECT_EQ(c->Naziv(), ocekivano)
                     << f.klasa << " " << ime.toStdString() << " " << jedinica;
             }
             for (const char* sve :
@@ -2030,7 +2039,7 @@ TEST_F(Analize, ARemoteWorkstationSeesItsOwnUnitAloneInTheUnitLists) {
     // On the workstation itself every unit is listed again.
     auto* p = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->lePoslovnaJedinicaNaziv->count(), 5);
+    EXPECT_EQ(p->lePoslovnaJedinicaNaziv->BrojRedova(), 4);
 }
 
 // A click on the growth form's bottom panel switches the query display on for one run: the delivery
