@@ -16,7 +16,9 @@
 
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "framework/TfrmProgress.h"
 
 #include <QAbstractButton>
@@ -31,6 +33,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -1084,6 +1087,65 @@ TEST_F(Analize, TheBillsOfOneUnitAreCopiedIntoAnother) {
     EXPECT_EQ(seam.lastText(), "Pod zadanim uvjetima nema sastavnica za prijenos.");
 }
 
+// A unit is chosen by its code, by its name or from the "..." list, each filling the other edit; an
+// emptied name chooses nothing. In the overview a unit's code selects the one-unit button and "Sve"
+// clears both edits.
+TEST_F(Analize, AUnitIsChosenByItsCodeItsNameOrFromThePickList) {
+    const QString nova =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) "
+           "VALUES (" +
+           lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    auto* f = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(f);
+    goods::planiranje::ParOznakeNaziva* u = f->leNovaPoslovnaJedinicaNaziv;
+    ASSERT_TRUE(u->leOznaka);
+    EXPECT_EQ(u->leOznaka->objectName(), "leNovaPoslovnaJedinicaOznaka");
+    EXPECT_EQ(u->lbGumb->objectName(), "lbNovaPoslovnaJedinica");
+    EXPECT_EQ(u->lbGumb->text(), "...");
+    // "P" completes to the first code in the list's order (Pekara's PK), "PC" to Pekara Centar.
+    u->leOznaka->setFocus();
+    QTest::keyClicks(u->leOznaka, "p");
+    EXPECT_EQ(u->Naziv(), "Pekara");
+    QTest::keyClicks(u->leOznaka, "c");
+    EXPECT_EQ(u->leOznaka->text(), "PC");
+    EXPECT_EQ(u->Naziv(), "Pekara Centar");
+    EXPECT_EQ(QUuid::fromString(u->Kljuc()), QUuid::fromString(nova));
+    // The source from the pick list: searched by "pek", taken with the dialog's button.
+    seam.onShownDialog([](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        dlg.edtPretrazivanje->setFocus();
+        QTest::keyClicks(dlg.edtPretrazivanje, "pek");
+        dlg.btnPrikazi->click();
+    });
+    f->lePoslovnaJedinicaNaziv->lbGumb->click();
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->leOznaka->text(), "PK");
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->Naziv(), "Pekara");
+    EXPECT_EQ(QUuid::fromString(f->lePoslovnaJedinicaNaziv->Kljuc()), QUuid::fromString(pekara));
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
+    // The name typed away: no unit.
+    u->leNaziv->setFocus();
+    u->leNaziv->selectAll();
+    QTest::keyClick(u->leNaziv, Qt::Key_Backspace);
+    EXPECT_EQ(u->leNaziv->text(), "");
+    EXPECT_EQ(u->leOznaka->text(), "");
+    EXPECT_EQ(u->Kljuc(), "");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste izabrali poslovnu jedinicu.");
+
+    auto* o = forma<goods::planiranje::TfrmProizvodnjaUvid>("TfrmProizvodnjaUvid");
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(o->rbSvePoslovneJedinice->isChecked());
+    o->lePoslovnaJedinicaNaziv->leOznaka->setFocus();
+    QTest::keyClicks(o->lePoslovnaJedinicaNaziv->leOznaka, "pc");
+    EXPECT_EQ(o->lePoslovnaJedinicaNaziv->Naziv(), "Pekara Centar");
+    EXPECT_TRUE(o->rbJednaPoslovnaJedinica->isChecked());
+    o->rbSvePoslovneJedinice->click();
+    EXPECT_TRUE(o->rbSvePoslovneJedinice->isChecked());
+    EXPECT_EQ(o->lePoslovnaJedinicaNaziv->leOznaka->text(), "");
+    EXPECT_EQ(o->lePoslovnaJedinicaNaziv->Naziv(), "");
+}
+
 TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndOverviewShowIt) {
     // A calf sold out of the stable: 2 pieces for 250.00 with 25 % VAT, cost 80.00 each; the straw
     // on the same document is no growth product.
@@ -2022,8 +2084,7 @@ TEST_F(Analize, ARemoteWorkstationSeesItsOwnUnitAloneInTheUnitLists) {
                     QString(jedinica) == "Pekara 2" || f.jedinicaProdaje ? QString(jedinica) : QString();
                 EXPECT_EQ(c->BrojRedova(), ocekivano.isEmpty() ? 0 : 1)
                     << f.klasa << " " << ime.toStdString() << " " << jedinica;
-                EXPECT_EQ(c->Naziv(), ocekivano)
-                    << f.klasa << " " << ime.toStdString() << " " << jedinica;
+                EXPECT_EQ(c->Naziv(), ocekivano) << f.klasa << " " << ime.toStdString() << " " << jedinica;
             }
             for (const char* sve :
                  {"rbPoslovnaJedinicaRepromaterijalaSve", "rbPoslovnaJedinicaProizvodnjeSve"})
@@ -2146,9 +2207,9 @@ TEST_F(Prirast, ADeliveryNoteWhoseLinkFailsIsRemovedAndTheNextRunWritesItOnce) {
     EXPECT_TRUE(poruke[0].startsWith(QString::fromUtf8("Neuspjelo ažuriranje zapisnika!\r\n\r\n")))
         << poruke[0].toStdString();
     EXPECT_EQ(poruke[1], "Formirani su dokumenti prirasta u proizvodnji");
-    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
-                    lit(predatnica)),
-              "0");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(predatnica)),
+        "0");
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
     EXPECT_EQ(stavke(predatnica, "s.UlaznaKolicina"), "t 300.0000");
