@@ -17,6 +17,7 @@
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/planiranje/PostavkeProizvodnje.h"
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
@@ -28,6 +29,7 @@
 #include "platform/ado/TParameters.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
+#include "shell/dmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,12 +133,7 @@ bool TfrmObradaProizvodnje::Postavi(ParOznakeNaziva* c, const QString& id) {
     return c->Postavi(id);
 }
 QVariant TfrmObradaProizvodnje::Postavka(const QString& stupac) const {
-    return framework::Skalar(
-        conn(),
-        QStringLiteral("SELECT p.%1 FROM ProizvodnjaPostavke p JOIN sysusers u ON u.uid = "
-                       "p.UserID WHERE u.login = current_user LIMIT 1")
-            .arg(framework::Identifikator(stupac)),
-        {});
+    return PostavkaProizvodnje(stupac);
 }
 QVariant TfrmObradaProizvodnje::PodatakSubjekta(const QString& stupac) const {
     return framework::Skalar(conn(),
@@ -393,13 +390,23 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
 
 void TfrmProizvodnjaPostavke::FormShow() {
     TfrmObradaProizvodnje::FormShow();
+    ado::TADOQuery* q = PostavkeProizvodnje();
+    if (!q || !q->Active()) {
+        framework::ShowMessage(QStringLiteral("Postavke proizvodnje nisu učitane."));
+        return;
+    }
     // The user without a row gets one with only the user filled.
-    framework::Izvrsi(
-        conn(),
-        QStringLiteral("INSERT INTO ProizvodnjaPostavke (UserID) SELECT u.uid FROM sysusers u WHERE "
-                       "u.login = current_user AND NOT EXISTS (SELECT 1 FROM ProizvodnjaPostavke p "
-                       "WHERE p.UserID = u.uid)"),
-        {});
+    if (q->IsEmpty() && shell::dmMain && shell::dmMain->qUsers.Active()) {
+        try {
+            q->Append();
+            q->FieldByName(QStringLiteral("UserID"))
+                .SetValue(shell::dmMain->qUsers.FieldByName(QStringLiteral("uid")).Value());
+            q->Post();
+        } catch (const std::exception& e) {
+            q->Cancel();
+            framework::ShowMessage(tekstGreske(e));
+        }
+    }
     PostaviDatum(meOdDatuma, Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date());
     PostaviDatum(meDoDatuma, Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date());
     for (const auto& [c, stupac] : zadane)
@@ -417,23 +424,27 @@ void TfrmProizvodnjaPostavke::btnPrikaziClick() {
             e->setFocus();
             return;
         }
-    QStringList set{QStringLiteral("KnjizenjeOdDatuma = :od"), QStringLiteral("KnjizenjeDoDatuma = :do"),
-                    QStringLiteral("DefaultDjelatnikID = CAST(NULLIF(:dj, '') AS uuid)")};
-    sales::pregled::Vrijednosti v{
-        {QStringLiteral("od"), Datum(meOdDatuma).isValid() ? QVariant(Ponoc(Datum(meOdDatuma)))
-                                                           : QVariant(QMetaType(QMetaType::QDateTime))},
-        {QStringLiteral("do"), Datum(meDoDatuma).isValid() ? QVariant(Ponoc(Datum(meDoDatuma)))
-                                                           : QVariant(QMetaType(QMetaType::QDateTime))},
-        {QStringLiteral("dj"), Kljuc(leDefaultDjelatnik)}};
-    for (int i = 0; i < zadane.size(); ++i) {
-        set << QStringLiteral("%1 = CAST(NULLIF(:k%2, '') AS uuid)").arg(zadane[i].second).arg(i);
-        v.append({QStringLiteral("k%1").arg(i), Kljuc(zadane[i].first)});
+    ado::TADOQuery* q = PostavkeProizvodnje();
+    if (!q || !q->Active() || q->IsEmpty()) {
+        framework::ShowMessage(QStringLiteral("Postavke proizvodnje nisu učitane."));
+        return;
     }
-    sales::pregled::Izvrsi(
-        conn(),
-        QStringLiteral("UPDATE ProizvodnjaPostavke p SET ") + set.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM sysusers u WHERE u.uid = p.UserID AND u.login = current_user"),
-        v);
+    // The shared row, so that every form opened from now on reads the stored settings.
+    const auto kljuc = [](const QString& id) { return id.isEmpty() ? QVariant() : QVariant(id); };
+    const auto dan = [](const QDate& d) { return d.isValid() ? QVariant(Ponoc(d)) : QVariant(); };
+    try {
+        q->Edit();
+        q->FieldByName(QStringLiteral("KnjizenjeOdDatuma")).SetValue(dan(Datum(meOdDatuma)));
+        q->FieldByName(QStringLiteral("KnjizenjeDoDatuma")).SetValue(dan(Datum(meDoDatuma)));
+        q->FieldByName(QStringLiteral("DefaultDjelatnikID")).SetValue(kljuc(Kljuc(leDefaultDjelatnik)));
+        for (const auto& [c, stupac] : zadane)
+            q->FieldByName(stupac).SetValue(kljuc(Kljuc(c)));
+        q->Post();
+    } catch (const std::exception& e) {
+        q->Cancel();
+        framework::ShowMessage(tekstGreske(e));
+        return;
+    }
     close();
 }
 

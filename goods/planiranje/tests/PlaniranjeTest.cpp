@@ -13,6 +13,7 @@
 #include "goods/proizvodnja/Modul.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Sifarnici.h"
+#include "shell/dmMain.h"
 
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
@@ -55,6 +56,15 @@ void slika(QWidget& w, const QString& ime) {
 
 // A bakery: the production unit "Pekara" with its sales price list, three products in two
 // classifiers, the kinds of the planning chain, and five customers on different terms.
+// The production settings data module as the login opens it for the logged-in clerk; opened
+// again after a test changed the clerk's row behind the program's back.
+void ucitajPostavkeProizvodnje() {
+    if (!shell::dmProizvodnja)
+        shell::dmProizvodnja = new shell::TdmPostavkeModula("dmProizvodnja", "ProizvodnjaPostavke");
+    shell::dmProizvodnja->qPostavke.Close();
+    shell::dmProizvodnja->qPostavke.Open();
+}
+
 class Planiranje : public SkladisniDokumentFixture {
 protected:
     QString pekara, generalne, dnevne, otpremnice, zaduzenja, namjena;
@@ -198,6 +208,7 @@ protected:
         ponedjeljak = QDate::currentDate().addDays(8);
         while (ponedjeljak.dayOfWeek() != 1)
             ponedjeljak = ponedjeljak.addDays(1);
+        ucitajPostavkeProizvodnje();
         goods::proizvodnja::registriraj(framework::FormRegistry::instance());
         goods::planiranje::registriraj(framework::FormRegistry::instance());
     }
@@ -629,6 +640,7 @@ TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPerio
     db().Execute(QString("UPDATE ProizvodnjaPostavke SET KnjizenjeOdDatuma = '%1-01-01', KnjizenjeDoDatuma = "
                          "'%1-12-31'")
                      .arg(g));
+    ucitajPostavkeProizvodnje();
     otvoriGeneralne();
     QStringList kupciListe;
     for (forma->qZaglavlja->First(); !forma->qZaglavlja->Eof(); forma->qZaglavlja->Next())
@@ -816,6 +828,7 @@ protected:
                      rtl::QuotedStr(
                          QDate(dan2.year(), dan2.month(), dan2.daysInMonth()).toString(Qt::ISODate)),
                      lit(zapisnik), lit(izdatnicaP), rtl::QuotedStr(korisnikSkladista())));
+        ucitajPostavkeProizvodnje();
         goods::proizvodnja::registriraj(framework::FormRegistry::instance());
         goods::planiranje::registriraj(framework::FormRegistry::instance());
     }
@@ -1175,6 +1188,7 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
 
     // The settings form keeps a new period; the overview lists the production document of it.
     testsupport::vlasnikVeze(db()).Execute("DELETE FROM ProizvodnjaPostavke");
+    ucitajPostavkeProizvodnje();
     auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
     ASSERT_TRUE(p);
     EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaPostavke"), "1");
@@ -2004,6 +2018,44 @@ TEST_F(Analize, AMistypedSettingsDateKeepsTheFormOpenAndThePeriod) {
     EXPECT_EQ(tekst("SELECT (KnjizenjeOdDatuma IS NULL) || ' ' || KnjizenjeDoDatuma::date FROM "
                     "ProizvodnjaPostavke"),
               "true " + QDate(dan2.year(), dan2.month(), dan2.daysInMonth()).toString(Qt::ISODate));
+}
+
+// The settings form writes the shared settings row: a window opened afterwards starts from the
+// stored period and default kinds at once; "&Odustani" after edits stores nothing.
+TEST_F(Analize, StoredSettingsHoldForTheWindowsOpenedAfterThem) {
+    const QDate od(dan2.year(), dan2.month(), 3), doDatuma(dan2.year(), dan2.month(), 20);
+    auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Datum(p->meOdDatuma), dan2.addDays(-1));
+    p->meOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
+    p->meDoDatuma->SetDate(QDateTime(doDatuma, QTime(0, 0)));
+    p->btnPrikazi->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD') || to_char(KnjizenjeDoDatuma, 'DD') FROM "
+                    "ProizvodnjaPostavke"),
+              "0320");
+    // The status bar of the production tab reads the same row.
+    const shell::TdmMain::Razdoblje r = dm->razdobljeModula("tsProizvodnja");
+    EXPECT_EQ(r.od, od.toString("dd.MM.yyyy"));
+    EXPECT_EQ(r.doDatuma, doDatuma.toString("dd.MM.yyyy"));
+    auto* a = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Datum(a->dtpOdDatuma), od);
+    EXPECT_EQ(a->Datum(a->dtpDoDatuma), doDatuma);
+    auto* k = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>("TfrmProizvodnjaIspisKEUB");
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->leDokumentRazduzenja->Naziv(), "Izdatnica repromaterijala");
+    // Edited and left with "&Odustani": the row and the windows keep the stored period.
+    auto* q = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(q);
+    q->meOdDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    q->btnZatvori->click();
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD') FROM ProizvodnjaPostavke"), "03");
+    auto* b = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->Datum(b->dtpOdDatuma), od);
 }
 
 // The delivery note is the sale's header in the farm's kind: what the clerk wrote on the sale comes
