@@ -759,10 +759,17 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
     };
     const proizvodnja::GeneriranjeZaduzenjaIzSastavnica gen(conn());
     if (zad) {
-        const QList<RedUpita> izvori =
-            izvoriBez("SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE v.ZapisnikID = h.ID");
         int n = 0;
         QString greske;
+        QList<RedUpita> izvori;
+        bool otvoreno = true;
+        try {
+            izvori = izvoriBez("SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE v.ZapisnikID = h.ID");
+        } catch (const std::exception& e) {
+            greske = QStringLiteral("Greška u otvaranju qZapisnici: \r\n") + tekstGreske(e) +
+                     QStringLiteral("\r\n");
+            otvoreno = false;
+        }
         for (const RedUpita& i : izvori) {
             proizvodnja::ZahtjevZaduzenja z;
             z.zapisnikID = sales::pregled::ID(i.value(QStringLiteral("id")));
@@ -776,14 +783,15 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
             n += r.brojDokumenata;
             greske += r.greske;
         }
-        framework::ShowMessage(
-            n > 0 ? (greske.isEmpty()
-                         ? QStringLiteral("Obrada je završena.\r\n")
-                         : QStringLiteral("Došlo je do greške: \r\n") + greske + QStringLiteral("\r\n\r\n")) +
-                        QStringLiteral("Ukupno formiranih dokumenata zaduženja: %1.").arg(n)
-                  : QStringLiteral("Nije formiran niti jedan dokument zaduženja.") +
-                        (izvori.isEmpty() ? QStringLiteral("\r\nZapisnik ne postoji ili je već obrađen.")
-                                          : QStringLiteral("\r\n") + greske));
+        framework::ShowMessage(n > 0
+                                   ? (greske.isEmpty() ? QStringLiteral("Obrada je završena.\r\n")
+                                                       : QStringLiteral("Došlo je do greške: \r\n") + greske +
+                                                             QStringLiteral("\r\n\r\n")) +
+                                         QStringLiteral("Ukupno formiranih dokumenata zaduženja: %1.").arg(n)
+                                   : QStringLiteral("Nije formiran niti jedan dokument zaduženja.") +
+                                         (izvori.isEmpty() && otvoreno
+                                              ? QStringLiteral("\r\nZapisnik ne postoji ili je već obrađen.")
+                                              : QStringLiteral("\r\n") + greske));
     }
     if (raz) {
         // Each sales document is written with its link in one transaction, so that a source is sold
@@ -793,6 +801,7 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
         QString zavrsno;
         for (const RedUpita& i : izvoriBez("SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = h.ID")) {
             const QString izvor = sales::pregled::ID(i.value(QStringLiteral("id")));
+            prozor.Faza({}, QStringLiteral("Generiranje stavki..."));
             try {
                 framework::UTransakciji(conn(), [&] {
                     const QString prodaja = gen.GenerirajDokumentIzlaza(

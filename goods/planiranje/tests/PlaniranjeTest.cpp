@@ -1691,6 +1691,38 @@ struct ZapisNapretka : QObject {
     }
 };
 
+// The charge and discharge window: the source kind chosen and left proposes the discharge unit and
+// kind it names; the discharge run's progress window shows the items' stage of each source and is
+// gone before the closing message.
+TEST_F(Analize, TheDischargeWindowProposesTheSourceKindsSalesAndShowsItsStages) {
+    mjesec();
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
+        ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
+        "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->lePoslovnaJedinicaNazivRaz->Naziv(), "");
+    izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(f->leDokumentNaziv, "Predatnica proizvodnje");
+    EXPECT_EQ(f->leDokumentNaziv->leOznaka->text(), "PP");
+    QTest::keyClick(f->leDokumentNaziv->leNaziv, Qt::Key_Return);
+    EXPECT_EQ(f->lePoslovnaJedinicaNazivRaz->Naziv(), "Veleprodaja");
+    EXPECT_EQ(f->leDokumentNazivRaz->Naziv(), "Izdatnica repromaterijala");
+    EXPECT_EQ(f->leDokumentNazivRaz->leOznaka->text(), "IR");
+    f->cbFormirajDokumenteZaduzenja->setChecked(false);
+    ZapisNapretka napredak;
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(napredak.faze, (QStringList{"Generiranje dokumenta izlaza.|Inicijalizacija ...",
+                                          "Generiranje dokumenta izlaza.|Generiranje stavki..."}));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta razduženja je obavljeno. "));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze v JOIN FakturiranjeZaglavlja h ON h.ID = "
+                    "v.RacunID WHERE h.DokumentFakturiranjaID = " +
+                    lit(izdatnicaP) + " AND h.PoslovnaJedinicaID = " + lit(pj)),
+              "1");
+}
+
 // The purchase-price run and the copy of the bills show their progress windows while they work and
 // close them before their closing message.
 TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
