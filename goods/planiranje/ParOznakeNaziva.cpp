@@ -22,31 +22,29 @@ QString bezNaziva(const QString& ime) {
 }
 } // namespace
 
-QString ParOznakeNaziva::ImeOznake(const QString& ime) {
-    QString s = ime;
-    const qsizetype i = s.lastIndexOf(QLatin1String("Naziv"));
-    return i >= 0 ? s.replace(i, 5, QStringLiteral("Oznaka")) : s + QStringLiteral("Oznaka");
+QString ParOznakeNaziva::ImeGumba(const OpisIzbora& opis) {
+    return opis.gumb.isEmpty() ? QStringLiteral("lb") + bezNaziva(opis.naziv).mid(2) : opis.gumb;
 }
 
-QString ParOznakeNaziva::ImeGumba(const QString& ime) {
-    return QStringLiteral("lb") + bezNaziva(ime).mid(2);
+QString ParOznakeNaziva::ImeListe(const OpisIzbora& opis) {
+    return opis.lista.isEmpty() ? QStringLiteral("q") + bezNaziva(opis.naziv).mid(2) : opis.lista;
 }
 
-ParOznakeNaziva::ParOznakeNaziva(QWidget* roditelj, const QString& ime, ado::TADOQuery* l, bool sOznakom)
+ParOznakeNaziva::ParOznakeNaziva(QWidget* roditelj, const OpisIzbora& opis, ado::TADOQuery* l)
     : QWidget(roditelj), lista(l) {
-    setObjectName(ime + QStringLiteral("Par"));
+    setObjectName(opis.naziv + QStringLiteral("Par"));
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     leNaziv = new framework::TKWLookupEdit(this);
-    leNaziv->setObjectName(ime);
+    leNaziv->setObjectName(opis.naziv);
     leNaziv->LookupDataSet = lista;
     leNaziv->LookupResultField = QStringLiteral("Naziv");
     lbGumb = new framework::TKWLookupButton(this);
-    lbGumb->setObjectName(ImeGumba(ime));
+    lbGumb->setObjectName(ImeGumba(opis));
     lbGumb->LookupDataSet = lista;
-    if (sOznakom) {
+    if (!opis.oznaka.isEmpty()) {
         leOznaka = new framework::TKWLookupEdit(this);
-        leOznaka->setObjectName(ImeOznake(ime));
+        leOznaka->setObjectName(opis.oznaka);
         leOznaka->LookupDataSet = lista;
         leOznaka->LookupResultField = QStringLiteral("Oznaka");
         leOznaka->LookupResultField2 = QStringLiteral("Naziv");

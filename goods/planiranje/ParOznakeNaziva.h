@@ -17,24 +17,33 @@ struct PravilaRadneStanice;
 
 namespace goods::planiranje {
 
+// The names of a choice's controls and of its list: the name edit, the code edit (none when empty),
+// the "..." button ("lb" and the name edit's name without "le" and "Naziv" when empty) and the list's
+// query ("q" and the same when empty).
+struct OpisIzbora {
+    QString naziv;
+    QString oznaka = {};
+    QString gumb = {};
+    QString lista = {};
+};
+
 // A choice from a list of rows (ID, Naziv and, with a code edit, Oznaka): the code edit and the name
 // edit over the one list, each completing what is typed and filling the other, and the "..." button
 // of the pick list beside them. The chosen row is the list's current row while the name edit shows
-// it. The names follow the name edit's: "lePoslovnaJedinicaNaziv" stands beside
-// "lePoslovnaJedinicaOznaka" and "lbPoslovnaJedinica"; "leDokument" beside "lbDokument".
+// it.
 class ParOznakeNaziva : public QWidget {
     Q_OBJECT
 public:
-    ParOznakeNaziva(QWidget* roditelj, const QString& ime, ado::TADOQuery* lista, bool sOznakom);
+    ParOznakeNaziva(QWidget* roditelj, const OpisIzbora& opis, ado::TADOQuery* lista);
 
     ado::TADOQuery* lista;
     framework::TKWLookupEdit* leOznaka = nullptr;
     framework::TKWLookupEdit* leNaziv;
     framework::TKWLookupButton* lbGumb;
 
-    // The code edit's and the button's names for the name edit's.
-    static QString ImeOznake(const QString& ime);
-    static QString ImeGumba(const QString& ime);
+    // The button's and the list's names a description leaves to the name edit's.
+    static QString ImeGumba(const OpisIzbora& opis);
+    static QString ImeListe(const OpisIzbora& opis);
 
     // The list read anew, nothing chosen.
     void Otvori();

@@ -160,14 +160,10 @@ QWidget* TfrmObradaProizvodnje::grupa(const QString& naslov, QWidget* roditelj) 
     oblik(g);
     return g;
 }
-ParOznakeNaziva* TfrmObradaProizvodnje::izbor(QWidget* g, const QString& ime, const QString& oznaka,
-                                              const QString& sql, bool sOznakom) {
-    QString lista = ime.mid(2);
-    const qsizetype n = lista.lastIndexOf(QLatin1String("Naziv"));
-    if (n >= 0)
-        lista.remove(n, 5);
-    auto* c = new ParOznakeNaziva(g, ime, Query(QStringLiteral("q") + lista, sql), sOznakom);
-    oblik(g)->addRow(oznaka, c);
+ParOznakeNaziva* TfrmObradaProizvodnje::izbor(QWidget* g, const OpisIzbora& opis, const QString& natpis,
+                                              const QString& sql) {
+    auto* c = new ParOznakeNaziva(g, opis, Query(ParOznakeNaziva::ImeListe(opis), sql));
+    oblik(g)->addRow(natpis, c);
     izbori_.append(c);
     return c;
 }
@@ -236,13 +232,14 @@ TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
     QWidget* g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
     rbPoslovnaJedinicaSve = radio(g, QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("Sve"), false);
     rbPoslovnaJedinicaJedna = radio(g, QStringLiteral("rbPoslovnaJedinicaJedna"), QString(), true);
-    lePoslovnaJedinica =
-        izbor(g, QStringLiteral("lePoslovnaJedinica"), QString(), SqlJedinica("Proizvodnja"));
+    lePoslovnaJedinica = izbor(g, {"lePoslovnaJedinica", {}, "lbPoslovnaJedinica", "qPoslovnaJedinica"},
+                               QString(), SqlJedinica("Proizvodnja"));
     g = grupa(QStringLiteral("Dokument proizvodnje:"));
     rbDokumentSvi = radio(g, QStringLiteral("rbDokumentSvi"), QStringLiteral("Svi"), true);
     rbDokumentJedan = radio(g, QStringLiteral("rbDokumentJedan"), QString(), false);
-    leFakturiranjeDokumenti = izbor(g, QStringLiteral("leFakturiranjeDokumenti"), QString(),
-                                    SqlVrsta(QStringLiteral("d.ZapisnikOProizvodnji = 1")));
+    leFakturiranjeDokumenti =
+        izbor(g, {"leFakturiranjeDokumenti", {}, "lbFakturiranjeDokumenti", "qFakturiranjeDokumenti"},
+              QString(), SqlVrsta(QStringLiteral("d.ZapisnikOProizvodnji = 1")));
     g = grupa(QStringLiteral("Datum knjiženja:"));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
@@ -313,12 +310,14 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
 TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
     : TfrmObradaProizvodnje(owner, QStringLiteral("frmPrijenosSastavnicaUDruguPJ"),
                             QStringLiteral("Prijenos sastavnica proizvodnje u drugu poslovnu jedinicu")) {
-    lePoslovnaJedinicaNaziv =
-        izbor(grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
-              QStringLiteral("lePoslovnaJedinicaNaziv"), QString(), SqlJedinica(), true);
-    leNovaPoslovnaJedinicaNaziv =
-        izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
-              QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica(), true);
+    lePoslovnaJedinicaNaziv = izbor(
+        grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
+        {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
+        QString(), SqlJedinica());
+    leNovaPoslovnaJedinicaNaziv = izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
+                                        {"leNovaPoslovnaJedinicaNaziv", "leNovaPoslovnaJedinicaOznaka",
+                                         "lbNovaPoslovnaJedinica", "qNovaPoslovnaJedinica"},
+                                        QString(), SqlJedinica());
     jedinicaRadneStanice(lePoslovnaJedinicaNaziv);
     jedinicaRadneStanice(leNovaPoslovnaJedinicaNaziv);
     dodajGumbe(QStringLiteral("&Pokreni"), QStringLiteral("&Zatvori"));
@@ -363,26 +362,35 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
     meOdDatuma = datum(g, QStringLiteral("meOdDatuma"), QStringLiteral("Od datuma:"));
     meDoDatuma = datum(g, QStringLiteral("meDoDatuma"), QStringLiteral("Do datuma:"));
     g = grupa(QStringLiteral("Dokumenti koji se otvaraju pritiskom na gumbove na alatnoj traci:"));
+    // Each default kind on its own list of one class, as the document buttons open them.
     const struct {
-        const char *natpis, *stupac, *klasa;
+        const char *natpis, *stupac, *klasa, *lista;
     } zadano[] = {
-        {"Predatnica proizvodnje:", "DefaultPredatnicaProizvodnjeID", "Primke proizvodnje"},
-        {"Primka rad. nalog proiz.:", "DefaultPrimkaRadniNalogProizvodnjeID", "Prijemni listovi proizvodnje"},
-        {"Prijemni listovi proiz.", "DefaultUlazniDokumentID", "Prijemni listovi proizvodnje"},
-        {"Radni nalog za obradu:", "DefaultRadniNalogZaObraduID", "Izdatnice proizvodnje"},
-        {"Izdatnice reprom. proiz.:", "DefaultIzlazniDokumentID", "Izdatnice proizvodnje"},
-        {"Narudžbenice proiz.:", "DefaultNarudzbenicaID", "Narudžbenice proizvodnji"},
+        {"Predatnica proizvodnje:", "DefaultPredatnicaProizvodnjeID", "Primke proizvodnje",
+         "qPredatnicaProizvodnje"},
+        {"Primka rad. nalog proiz.:", "DefaultPrimkaRadniNalogProizvodnjeID", "Prijemni listovi proizvodnje",
+         "qPrimkaRadniNalogProizvodnje"},
+        {"Prijemni listovi proiz.", "DefaultUlazniDokumentID", "Prijemni listovi proizvodnje",
+         "qDokumentiFakturiranjaPrijemniListovi"},
+        {"Radni nalog za obradu:", "DefaultRadniNalogZaObraduID", "Izdatnice proizvodnje",
+         "qRadniNalogZaObradu"},
+        {"Izdatnice reprom. proiz.:", "DefaultIzlazniDokumentID", "Izdatnice proizvodnje",
+         "qDokumentiFakturiranjaIzlazni"},
+        {"Narudžbenice proiz.:", "DefaultNarudzbenicaID", "Narudžbenice proizvodnji",
+         "qNarudzbeniceProizvodnji"},
         {"Predlošci za nar. proiz.:", "DefaultPredlozakNarudzbeniceID",
-         "Predlošci za narudžbenice proizvodnji"},
+         "Predlošci za narudžbenice proizvodnji", "qPrdlosciZaNarudzbeniceProizvodnji"},
     };
     for (const auto& z : zadano) {
         QString ime = u8(z.stupac);
         ime.chop(2);
-        zadane.append({izbor(g, QStringLiteral("le") + ime, u8(z.natpis), SqlKlase(z.klasa)), u8(z.stupac)});
+        zadane.append({izbor(g, {QStringLiteral("le") + ime, {}, QStringLiteral("lb") + ime, u8(z.lista)},
+                             u8(z.natpis), SqlKlase(z.klasa)),
+                       u8(z.stupac)});
     }
     leDefaultDjelatnik =
         izbor(grupa(QStringLiteral("Djelatnik koji se inicijalizira kod unosa novog dokumenta:")),
-              QStringLiteral("leDefaultDjelatnik"), QStringLiteral("Ime:"),
+              {"leDefaultDjelatnik", {}, "lbDefaultDjelatnik", "qDjelatnici"}, QStringLiteral("Ime:"),
               QStringLiteral("SELECT ID, Ime AS Naziv FROM FakturiranjeDjelatnici ORDER BY Ime"));
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Odustani"));
     btnPrikazi->setObjectName(QStringLiteral("btnPotvrdi"));
@@ -473,13 +481,13 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     h->addWidget(g);
     rbJedanPoslovniPartner = radio(g, QStringLiteral("rbJedanPoslovniPartner"), QString(), false);
     lePoslovniPartner =
-        izbor(g, QStringLiteral("lePoslovniPartner"), QString(),
+        izbor(g, {"lePoslovniPartner", {}, "lbPoslovniPartner", "qPoslovniPartneri"}, QString(),
               QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
     rbSviPoslovniPartneri = radio(g, QStringLiteral("rbSviPoslovniPartneri"), QStringLiteral("&Svi"), true);
     g = grupa(QStringLiteral("Dokumenti:"));
     h->addWidget(g);
     rbJedanDokument = radio(g, QStringLiteral("rbJedanDokument"), QString(), false);
-    leDokument = izbor(g, QStringLiteral("leDokument"), QString(),
+    leDokument = izbor(g, {"leDokument", {}, "lbDokument", "qDokumenti"}, QString(),
                        SqlVrsta(QStringLiteral("k.Naziv IN (") + u8(kKlaseProizvodnje) + ")"));
     rbUlazniDokumenti = radio(g, QStringLiteral("rbUlazniDokumenti"), QStringLiteral("&Ulazni"), false);
     rbIzlazniDokumenti = radio(g, QStringLiteral("rbIzlazniDokumenti"), QStringLiteral("&Izlazni"), false);
@@ -488,8 +496,9 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     h->addWidget(g);
     rbJednaPoslovnaJedinica = radio(g, QStringLiteral("rbJednaPoslovnaJedinica"), QString(), false);
     lePoslovnaJedinicaNaziv = izbor(
-        g, QStringLiteral("lePoslovnaJedinicaNaziv"), QString(),
-        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"), true);
+        g, {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
+        QString(),
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
     rbSvePoslovneJedinice = radio(g, QStringLiteral("rbSvePoslovneJedinice"), QStringLiteral("&Sve"), true);
     // Each group's buttons are their own set.
     for (QWidget* grp : red->findChildren<QGroupBox*>())
@@ -667,24 +676,32 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokume
         QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
                        "RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) "
                        "<> 1 ORDER BY Naziv");
-    lePoslovnaJedinicaNaziv = izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"),
-                                    QStringLiteral("Poslovna jedinica:"), aktivne, true);
-    leDokumentNaziv = izbor(g, QStringLiteral("leDokumentNaziv"), QStringLiteral("Dokument:"),
-                            SqlVrsta(QStringLiteral("d.Ulazni = 1")), true);
+    lePoslovnaJedinicaNaziv = izbor(
+        g, {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
+        QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNaziv =
+        izbor(g, {"leDokumentNaziv", "leDokumentOznaka", "lbDokument", "qDokumentiFakturiranja"},
+              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Ulazni = 1")));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     cbFormirajDokumenteZaduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteZaduzenja"),
                                            QStringLiteral("Formiraj dokumente zaduženja"), true);
-    lePoslovnaJedinicaNazivZad = izbor(g, QStringLiteral("lePoslovnaJedinicaNazivZad"),
-                                       QStringLiteral("Poslovna jedinica:"), aktivne, true);
-    leDokumentNazivZad = izbor(g, QStringLiteral("leDokumentNazivZad"), QStringLiteral("Dokument:"),
-                               SqlVrsta(QStringLiteral("d.Ulazni = 1")), true);
+    lePoslovnaJedinicaNazivZad = izbor(g,
+                                       {"lePoslovnaJedinicaNazivZad", "lePoslovnaJedinicaOznakaZad",
+                                        "lbPoslovnaJedinicaZad", "qPoslovneJediniceZad"},
+                                       QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNazivZad =
+        izbor(g, {"leDokumentNazivZad", "leDokumentOznakaZad", "lbDokumentZad", "qDokumentiFakturiranjaZad"},
+              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Ulazni = 1")));
     cbFormirajDokumenteRazduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteRazduzenja"),
                                             QStringLiteral("Formiraj dokumente razduženja"), true);
-    lePoslovnaJedinicaNazivRaz = izbor(g, QStringLiteral("lePoslovnaJedinicaNazivRaz"),
-                                       QStringLiteral("Poslovna jedinica:"), aktivne, true);
-    leDokumentNazivRaz = izbor(g, QStringLiteral("leDokumentNazivRaz"), QStringLiteral("Dokument:"),
-                               SqlVrsta(QStringLiteral("d.Izlazni = 1")), true);
+    lePoslovnaJedinicaNazivRaz = izbor(g,
+                                       {"lePoslovnaJedinicaNazivRaz", "lePoslovnaJedinicaOznakaRaz",
+                                        "lbPoslovnaJedinicaRaz", "qPoslovneJediniceRaz"},
+                                       QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNazivRaz =
+        izbor(g, {"leDokumentNazivRaz", "leDokumentOznakaRaz", "lbDokumentRaz", "qDokumentiFakturiranjaRaz"},
+              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Izlazni = 1")));
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(leDokumentNaziv, &ParOznakeNaziva::izabran, this, [this] { DokumentChange(); });
 }
@@ -853,15 +870,23 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
         QWidget* g = grupa(u8(o.kartica));
         Kartica k;
         k.ukljucena = kvacica(g, QStringLiteral("cb") + ime, u8(o.natpis), true);
-        k.jedinica = izbor(g, QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
-                           QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice), true);
+        k.jedinica = izbor(g,
+                           {QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
+                            QStringLiteral("le%1PoslovnaJedinicaOznaka").arg(ime),
+                            QStringLiteral("lb%1PoslovnaJedinica").arg(ime),
+                            QStringLiteral("q%1PoslovneJedinice").arg(ime)},
+                           QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice));
         k.od = datum(g, QStringLiteral("dtp%1OdDatuma").arg(ime), QStringLiteral("Od datuma:"));
         k.doDatuma = datum(g, QStringLiteral("dtp%1DoDatuma").arg(ime), QStringLiteral("Do datuma:"));
         QWidget* d = grupa(u8(o.grupa), g);
         k.svi = radio(d, QStringLiteral("rb%1DokumentSvi").arg(ime), u8(o.sviNatpis), true);
         k.jedan = radio(d, QStringLiteral("rb%1DokumentJedan").arg(ime), QString(), false);
-        k.dokument = izbor(d, QStringLiteral("le%1Dokument").arg(ime), QString(),
-                           SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
+        k.dokument = izbor(d,
+                           {QStringLiteral("le%1Dokument").arg(ime),
+                            {},
+                            QStringLiteral("lb%1Dokument").arg(ime),
+                            QStringLiteral("q%1Dokumenti").arg(ime)},
+                           QString(), SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
         framework::On(k.dokument, &ParOznakeNaziva::promijenjen, this, [k] {
             if (!k.dokument->Kljuc().isEmpty()) {
                 const QSignalBlocker b(k.jedan);
@@ -1084,15 +1109,20 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
     rbPoslovnaJedinicaRepromaterijalaJedna =
         radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaJedna"), QString(), false);
     lePoslovnaJedinicaRepromaterijalaNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"), QString(),
-              SqlJedinica("Skladisno"), true);
+        izbor(g,
+              {"lePoslovnaJedinicaRepromaterijalaNaziv", "lePoslovnaJedinicaRepromaterijalaOznaka",
+               "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
+              QString(), SqlJedinica("Skladisno"));
     g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
     rbPoslovnaJedinicaProizvodnjeSve =
         radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeSve"), QStringLiteral("Sve"), true);
     rbPoslovnaJedinicaProizvodnjeJedna =
         radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeJedna"), QString(), false);
-    lePoslovnaJedinicaProizvodnjeNaziv = izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnjeNaziv"),
-                                               QString(), SqlJedinica("Proizvodnja"), true);
+    lePoslovnaJedinicaProizvodnjeNaziv =
+        izbor(g,
+              {"lePoslovnaJedinicaProizvodnjeNaziv", "lePoslovnaJedinicaProizvodnjeOznaka",
+               "lbPoslovnaJedinicaProizvodnje", "qPoslovneJediniceProizvodnje"},
+              QString(), SqlJedinica("Proizvodnja"));
     // Between the groups, in the window's own column.
     cbRazlikaUlazna = new QCheckBox(
         QStringLiteral(
@@ -1250,20 +1280,23 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
                             modul + QStringLiteral(" - Korekcija razduženja repromaterijala")),
       korekcija(*framework::shellHooks().connMain) {
     QWidget* g = grupa(QString());
-    leRobaNaziv = izbor(g, QStringLiteral("leRobaNaziv"), QStringLiteral("Repromaterijal:"),
-                        QStringLiteral("SELECT DISTINCT r.ID, r.Naziv FROM FakturiranjeRoba r JOIN "
-                                       "ProizvodnjaSastavniceStavke ss ON ss.RobaID = r.ID JOIN "
-                                       "ProizvodnjaSastavniceZaglavlja sz ON sz.ID = ss.ZaglavljeID WHERE "
-                                       "sz.RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY r.Naziv"));
+    leRobaNaziv =
+        izbor(g, {"leRobaNaziv", {}, "lbRoba", "qRepromaterijali"}, QStringLiteral("Repromaterijal:"),
+              QStringLiteral("SELECT DISTINCT r.ID, r.Naziv FROM FakturiranjeRoba r JOIN "
+                             "ProizvodnjaSastavniceStavke ss ON ss.RobaID = r.ID JOIN "
+                             "ProizvodnjaSastavniceZaglavlja sz ON sz.ID = ss.ZaglavljeID WHERE "
+                             "sz.RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY r.Naziv"));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     lePoslovnaJedinicaRepromaterijalaNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"),
-              QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"), true);
+        izbor(g,
+              {"lePoslovnaJedinicaRepromaterijalaNaziv", "lePoslovnaJedinicaRepromaterijalaOznaka",
+               "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
+              QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
     jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv);
-    leDokumentRazduzenja =
-        izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Dokument razduženja:"),
-              SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
+    leDokumentRazduzenja = izbor(
+        g, {"leDokumentRazduzenja", {}, "lbDokumentRazduzenja", "qDokumentiRazduzenja"},
+        QStringLiteral("Dokument razduženja:"), SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
     const auto samoCitanje = [&](const QString& ime, const QString& oznaka) {
         auto* e = new QLineEdit(g);
         e->setObjectName(ime);
@@ -1478,20 +1511,27 @@ TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifik
         oblik(g)->addRow(QStringLiteral("Godina:"), edtZaGodinu);
     }
     g = grupa(QStringLiteral("Poslovne jedinice:"));
-    lePoslovnaJedinicaProizvodnje = izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnje"),
-                                          QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"), true);
+    lePoslovnaJedinicaProizvodnje =
+        izbor(g,
+              {"lePoslovnaJedinicaProizvodnje", "lePoslovnaJedinicaProizvodnjeOznaka",
+               "lbPoslovnaJedinicaProizvodnje", "qPoslovneJediniceProizvodnje"},
+              QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
     lePoslovnaJedinicaRepromaterijala =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijala"), QStringLiteral("Repromaterijala:"),
-              SqlJedinica("Skladisno"), true);
+        izbor(g,
+              {"lePoslovnaJedinicaRepromaterijala", "lePoslovnaJedinicaRepromaterijalaOznaka",
+               "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
+              QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
     if (!specifikacija_) {
         jedinicaRadneStanice(lePoslovnaJedinicaProizvodnje);
         jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijala);
     }
     g = grupa(QStringLiteral("Dokumenti:"));
-    leDokumentProizvodnje = izbor(g, QStringLiteral("leDokumentProizvodnje"), QStringLiteral("Proizvodnje:"),
-                                  SqlKlase("Primke proizvodnje"));
-    leDokumentRazduzenja = izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Razduženja:"),
-                                 SqlKlase("Izdatnice proizvodnje"));
+    leDokumentProizvodnje =
+        izbor(g, {"leDokumentProizvodnje", {}, "lbDokumentProizvodnje", "qDokumentiProizvodnje"},
+              QStringLiteral("Proizvodnje:"), SqlKlase("Primke proizvodnje"));
+    leDokumentRazduzenja =
+        izbor(g, {"leDokumentRazduzenja", {}, "lbDokumentRazduzenja", "qDokumentiRazduzenja"},
+              QStringLiteral("Razduženja:"), SqlKlase("Izdatnice proizvodnje"));
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }
 

@@ -57,10 +57,8 @@ protected:
     QVBoxLayout* glavni;
     QWidget* grupa(const QString& naslov, QWidget* roditelj = nullptr);
     // A choice from the rows of `sql` (ID, Naziv and with a code edit Oznaka; :ro is the current
-    // entity), its list named after the name edit ("lePoslovnaJedinicaNaziv": "qPoslovnaJedinica")
-    // and read anew each time the form is shown.
-    ParOznakeNaziva* izbor(QWidget* g, const QString& ime, const QString& oznaka, const QString& sql,
-                           bool sOznakom = false);
+    // entity) on controls and a list named as described, read anew each time the form is shown.
+    ParOznakeNaziva* izbor(QWidget* g, const OpisIzbora& opis, const QString& natpis, const QString& sql);
     framework::TKWDateEdit* datum(QWidget* g, const QString& ime, const QString& oznaka);
     QCheckBox* kvacica(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
     QRadioButton* radio(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
