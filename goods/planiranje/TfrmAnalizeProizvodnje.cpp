@@ -324,6 +324,11 @@ TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
     btnPrikazi->setObjectName(QStringLiteral("btnPokreni"));
 }
 
+void TfrmPrijenosSastavnicaUDruguPJ::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    lePoslovnaJedinicaNaziv->setFocus();
+}
+
 void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
     const QString iz = Kljuc(lePoslovnaJedinicaNaziv), u = Kljuc(leNovaPoslovnaJedinicaNaziv);
     if (iz.isEmpty() || u.isEmpty()) {

@@ -101,6 +101,8 @@ class TfrmPrijenosSastavnicaUDruguPJ : public TfrmObradaProizvodnje {
 public:
     explicit TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner);
     ParOznakeNaziva *lePoslovnaJedinicaNaziv, *leNovaPoslovnaJedinicaNaziv;
+    // The source unit's code takes the focus.
+    void FormShow() override;
     void btnPrikaziClick() override;
 };
 
