@@ -35,6 +35,9 @@ ParOznakeNaziva::ParOznakeNaziva(QWidget* roditelj, const OpisIzbora& opis, ado:
     setObjectName(opis.naziv + QStringLiteral("Par"));
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
+    // Made in the order the Tab key walks them: the code, then the name.
+    if (!opis.oznaka.isEmpty())
+        leOznaka = new framework::TKWLookupEdit(this);
     leNaziv = new framework::TKWLookupEdit(this);
     leNaziv->setObjectName(opis.naziv);
     leNaziv->LookupDataSet = lista;
@@ -42,8 +45,7 @@ ParOznakeNaziva::ParOznakeNaziva(QWidget* roditelj, const OpisIzbora& opis, ado:
     lbGumb = new framework::TKWLookupButton(this);
     lbGumb->setObjectName(ImeGumba(opis));
     lbGumb->LookupDataSet = lista;
-    if (!opis.oznaka.isEmpty()) {
-        leOznaka = new framework::TKWLookupEdit(this);
+    if (leOznaka) {
         leOznaka->setObjectName(opis.oznaka);
         leOznaka->LookupDataSet = lista;
         leOznaka->LookupResultField = QStringLiteral("Oznaka");

@@ -1115,6 +1115,11 @@ TEST_F(Analize, AUnitIsChosenByItsCodeItsNameOrFromThePickList) {
     EXPECT_EQ(u->leOznaka->objectName(), "leNovaPoslovnaJedinicaOznaka");
     EXPECT_EQ(u->lbGumb->objectName(), "lbNovaPoslovnaJedinica");
     EXPECT_EQ(u->lbGumb->text(), "...");
+    // The Tab key walks from the code to the name.
+    QWidget* iduci = u->leOznaka->nextInFocusChain();
+    while (iduci != u->leOznaka && !(iduci->focusPolicy() & Qt::TabFocus))
+        iduci = iduci->nextInFocusChain();
+    EXPECT_EQ(iduci, u->leNaziv);
     // "P" completes to the first code in the list's order (Pekara's PK), "PC" to Pekara Centar.
     u->leOznaka->setFocus();
     QTest::keyClicks(u->leOznaka, "p");
