@@ -194,6 +194,16 @@ void TfrmObradaProizvodnje::dodajGumbe(const QString& potvrdi, const QString& za
     std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, glavni, potvrdi, zatvori);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
 }
+void TfrmObradaProizvodnje::jedanIliSvi(ParOznakeNaziva* c, QRadioButton* jedan,
+                                        std::initializer_list<QRadioButton*> svi) {
+    framework::On(c, &ParOznakeNaziva::promijenjen, this, [c, jedan] {
+        if (!c->Kljuc().isEmpty())
+            jedan->setChecked(true);
+    });
+    framework::On(jedan, &QRadioButton::clicked, this, [c] { c->setFocus(); });
+    for (QRadioButton* s : svi)
+        framework::On(s, &QRadioButton::clicked, this, [c] { c->Isprazni(); });
+}
 void TfrmObradaProizvodnje::jedinicaRadneStanice(ParOznakeNaziva* c, QRadioButton* sve, QRadioButton* jedna) {
     jediniceRadneStanice_.append({c, sve, jedna});
 }
@@ -246,10 +256,8 @@ TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
     rbDatumSvi = radio(g, QStringLiteral("rbDatumSvi"), QStringLiteral("Svi datumi"), false);
     rbDatumOdDo = radio(g, QStringLiteral("rbDatumOdDo"), QStringLiteral("Od - do"), true);
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
-    framework::On(leFakturiranjeDokumenti, &ParOznakeNaziva::promijenjen, this,
-                  [this] { rbDokumentJedan->setChecked(true); });
-    framework::On(lePoslovnaJedinica, &ParOznakeNaziva::promijenjen, this,
-                  [this] { rbPoslovnaJedinicaJedna->setChecked(true); });
+    jedanIliSvi(leFakturiranjeDokumenti, rbDokumentJedan, {rbDokumentSvi});
+    jedanIliSvi(lePoslovnaJedinica, rbPoslovnaJedinicaJedna, {rbPoslovnaJedinicaSve});
 }
 
 void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::FormShow() {
@@ -538,20 +546,9 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnOtvoriDokument);
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     framework::On(grdMain, &QAbstractItemView::doubleClicked, this, [this] { btnOtvoriDokumentClick(); });
-    // A choice made selects its group's "one" button, which focuses the edits; an "all" button
-    // clears them.
-    const auto jedan = [this](ParOznakeNaziva* c, QRadioButton* r, std::initializer_list<QRadioButton*> svi) {
-        framework::On(c, &ParOznakeNaziva::promijenjen, this, [c, r] {
-            if (!c->Kljuc().isEmpty())
-                r->setChecked(true);
-        });
-        framework::On(r, &QRadioButton::clicked, this, [c] { c->setFocus(); });
-        for (QRadioButton* s : svi)
-            framework::On(s, &QRadioButton::clicked, this, [c] { c->Isprazni(); });
-    };
-    jedan(lePoslovniPartner, rbJedanPoslovniPartner, {rbSviPoslovniPartneri});
-    jedan(leDokument, rbJedanDokument, {rbUlazniDokumenti, rbIzlazniDokumenti, rbSviDokumenti});
-    jedan(lePoslovnaJedinicaNaziv, rbJednaPoslovnaJedinica, {rbSvePoslovneJedinice});
+    jedanIliSvi(lePoslovniPartner, rbJedanPoslovniPartner, {rbSviPoslovniPartneri});
+    jedanIliSvi(leDokument, rbJedanDokument, {rbUlazniDokumenti, rbIzlazniDokumenti, rbSviDokumenti});
+    jedanIliSvi(lePoslovnaJedinicaNaziv, rbJednaPoslovnaJedinica, {rbSvePoslovneJedinice});
 }
 
 void TfrmProizvodnjaUvid::FormShow() {
@@ -1156,10 +1153,10 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
     jedinicaRadneStanice(lePoslovnaJedinicaProizvodnjeNaziv, rbPoslovnaJedinicaProizvodnjeSve,
                          rbPoslovnaJedinicaProizvodnjeJedna);
     // A unit chosen by the user selects its one-unit button; the units the form shows leave "Sve".
-    framework::On(lePoslovnaJedinicaRepromaterijalaNaziv, &ParOznakeNaziva::promijenjen, this,
-                  [this] { rbPoslovnaJedinicaRepromaterijalaJedna->setChecked(true); });
-    framework::On(lePoslovnaJedinicaProizvodnjeNaziv, &ParOznakeNaziva::promijenjen, this,
-                  [this] { rbPoslovnaJedinicaProizvodnjeJedna->setChecked(true); });
+    jedanIliSvi(lePoslovnaJedinicaRepromaterijalaNaziv, rbPoslovnaJedinicaRepromaterijalaJedna,
+                {rbPoslovnaJedinicaRepromaterijalaSve});
+    jedanIliSvi(lePoslovnaJedinicaProizvodnjeNaziv, rbPoslovnaJedinicaProizvodnjeJedna,
+                {rbPoslovnaJedinicaProizvodnjeSve});
 }
 
 void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::FormShow() {

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <initializer_list>
 #include <memory>
 
 class QCheckBox;
@@ -63,6 +64,9 @@ protected:
     QCheckBox* kvacica(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
     QRadioButton* radio(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
     void dodajGumbe(const QString& potvrdi, const QString& zatvori);
+    // A choice beside its group's "one" button: a row chosen selects that button (without its click),
+    // its click focuses the choice, a click of an "all" button empties the choice.
+    void jedanIliSvi(ParOznakeNaziva* c, QRadioButton* jedan, std::initializer_list<QRadioButton*> svi);
     // A unit list that a remote workstation bound to one unit sees as that unit alone (its "Sve"
     // disabled and its one-unit choice selected); with the unit missing from the list, empty.
     void jedinicaRadneStanice(ParOznakeNaziva* c, QRadioButton* sve = nullptr, QRadioButton* jedna = nullptr);

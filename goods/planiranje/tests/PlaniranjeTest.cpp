@@ -1696,6 +1696,30 @@ struct ZapisNapretka : QObject {
     }
 };
 
+// The consumption analysis shows the entity's default units while "Sve" stays chosen; a unit typed by
+// its code chooses the one unit, "Sve" empties both edits again.
+TEST_F(Analize, TheAnalysisShowsTheDefaultUnitsUnderSveAndAUnitTypedChoosesOne) {
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
+       lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(f);
+    goods::planiranje::ParOznakeNaziva* p = f->lePoslovnaJedinicaProizvodnjeNaziv;
+    EXPECT_EQ(p->Naziv(), "Pekara");
+    EXPECT_EQ(p->leOznaka->text(), "PK");
+    EXPECT_TRUE(f->rbPoslovnaJedinicaProizvodnjeSve->isChecked());
+    p->leOznaka->setFocus();
+    p->leOznaka->selectAll();
+    QTest::keyClicks(p->leOznaka, "pc");
+    EXPECT_EQ(p->Naziv(), "Pekara Centar");
+    EXPECT_TRUE(f->rbPoslovnaJedinicaProizvodnjeJedna->isChecked());
+    f->rbPoslovnaJedinicaProizvodnjeSve->click();
+    EXPECT_TRUE(f->rbPoslovnaJedinicaProizvodnjeSve->isChecked());
+    EXPECT_EQ(p->leOznaka->text(), "");
+    EXPECT_EQ(p->Naziv(), "");
+    EXPECT_TRUE(f->rbPoslovnaJedinicaRepromaterijalaSve->isChecked());
+}
+
 // The charge and discharge window: the source kind chosen and left proposes the discharge unit and
 // kind it names; the discharge run's progress window shows the items' stage of each source and is
 // gone before the closing message.
