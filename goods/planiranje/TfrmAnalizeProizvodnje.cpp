@@ -196,6 +196,27 @@ void TfrmObradaProizvodnje::dodajGumbe(const QString& potvrdi, const QString& za
 }
 void TfrmObradaProizvodnje::jedanIliSvi(ParOznakeNaziva* c, QRadioButton* jedan,
                                         std::initializer_list<QRadioButton*> svi) {
+    // The "one" button without its own text stands before the choice, in the place of its caption.
+    if (jedan->text().isEmpty() && jedan->parentWidget() == c->parentWidget())
+        if (auto* f = qobject_cast<QFormLayout*>(c->parentWidget()->layout())) {
+            int red = -1, redIzbora = -1;
+            QFormLayout::ItemRole uloga;
+            f->getWidgetPosition(jedan, &red, &uloga);
+            f->getWidgetPosition(c, &redIzbora, &uloga);
+            QLayoutItem* natpis = redIzbora >= 0 ? f->itemAt(redIzbora, QFormLayout::LabelRole) : nullptr;
+            auto* l = natpis ? qobject_cast<QLabel*>(natpis->widget()) : nullptr;
+            if (red >= 0 && redIzbora >= 0 && (!natpis || (l && l->text().isEmpty()))) {
+                const QFormLayout::TakeRowResult uzeto = f->takeRow(red);
+                delete uzeto.labelItem;
+                delete uzeto.fieldItem;
+                if (l) {
+                    f->removeWidget(l);
+                    delete l;
+                }
+                f->getWidgetPosition(c, &redIzbora, &uloga);
+                f->setWidget(redIzbora, QFormLayout::LabelRole, jedan);
+            }
+        }
     framework::On(c, &ParOznakeNaziva::promijenjen, this, [c, jedan] {
         if (!c->Kljuc().isEmpty())
             jedan->setChecked(true);

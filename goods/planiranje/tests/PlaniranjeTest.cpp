@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -1154,6 +1155,10 @@ TEST_F(Analize, AUnitIsChosenByItsCodeItsNameOrFromThePickList) {
     auto* o = forma<goods::planiranje::TfrmProizvodnjaUvid>("TfrmProizvodnjaUvid");
     ASSERT_TRUE(o);
     ASSERT_TRUE(o->rbSvePoslovneJedinice->isChecked());
+    // The one-unit button stands before the unit's edits, in their row.
+    auto* red = qobject_cast<QFormLayout*>(o->lePoslovnaJedinicaNaziv->parentWidget()->layout());
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->labelForField(o->lePoslovnaJedinicaNaziv), o->rbJednaPoslovnaJedinica);
     o->lePoslovnaJedinicaNaziv->leOznaka->setFocus();
     QTest::keyClicks(o->lePoslovnaJedinicaNaziv->leOznaka, "pc");
     EXPECT_EQ(o->lePoslovnaJedinicaNaziv->Naziv(), "Pekara Centar");
