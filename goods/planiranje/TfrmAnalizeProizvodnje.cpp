@@ -17,6 +17,7 @@
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/planiranje/PostavkeProizvodnje.h"
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
@@ -25,13 +26,14 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/ado/TParameters.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
+#include "shell/dmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,6 +43,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -94,15 +97,16 @@ Redak pisacAnalize() {
 } // namespace
 
 QString SqlJedinica(const char* oznaka) {
-    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                          "CAST(:ro AS uuid)") +
+    return QStringLiteral(
+               "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+               "CAST(:ro AS uuid)") +
            (oznaka ? QStringLiteral(" AND %1 = 1").arg(u8(oznaka)) : QString()) +
            QStringLiteral(" ORDER BY Naziv");
 }
 QString SqlVrsta(const QString& uvjet) {
-    return QStringLiteral(
-               "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k "
-               "ON k.ID = d.KlasaID WHERE ") +
+    return QStringLiteral("SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN "
+                          "FakturiranjeKlaseDokumenata k "
+                          "ON k.ID = d.KlasaID WHERE ") +
            uvjet + QStringLiteral(" ORDER BY d.Naziv");
 }
 QString SqlKlase(const char* klasa) {
@@ -122,22 +126,14 @@ QString TfrmObradaProizvodnje::RadnaOrganizacijaID() {
 ado::TADOConnection& TfrmObradaProizvodnje::conn() const {
     return *framework::shellHooks().connMain;
 }
-QString TfrmObradaProizvodnje::Kljuc(const QComboBox* c) {
-    return c ? c->currentData().toString() : QString();
+QString TfrmObradaProizvodnje::Kljuc(const ParOznakeNaziva* c) {
+    return c ? c->Kljuc() : QString();
 }
-bool TfrmObradaProizvodnje::Postavi(QComboBox* c, const QString& id) {
-    const int i = id.isEmpty() ? -1 : c->findData(sales::pregled::ID(id));
-    if (i >= 0)
-        c->setCurrentIndex(i);
-    return i >= 0;
+bool TfrmObradaProizvodnje::Postavi(ParOznakeNaziva* c, const QString& id) {
+    return c->Postavi(id);
 }
 QVariant TfrmObradaProizvodnje::Postavka(const QString& stupac) const {
-    return framework::Skalar(
-        conn(),
-        QStringLiteral("SELECT p.%1 FROM ProizvodnjaPostavke p JOIN sysusers u ON u.uid = "
-                       "p.UserID WHERE u.login = current_user LIMIT 1")
-            .arg(framework::Identifikator(stupac)),
-        {});
+    return PostavkaProizvodnje(stupac);
 }
 QVariant TfrmObradaProizvodnje::PodatakSubjekta(const QString& stupac) const {
     return framework::Skalar(conn(),
@@ -164,12 +160,11 @@ QWidget* TfrmObradaProizvodnje::grupa(const QString& naslov, QWidget* roditelj) 
     oblik(g);
     return g;
 }
-QComboBox* TfrmObradaProizvodnje::izbor(QWidget* g, const QString& ime, const QString& oznaka,
-                                        const QString& sql) {
-    auto* c = new QComboBox(g);
-    c->setObjectName(ime);
-    oblik(g)->addRow(oznaka, c);
-    izbori_.append({c, sql});
+ParOznakeNaziva* TfrmObradaProizvodnje::izbor(QWidget* g, const OpisIzbora& opis, const QString& natpis,
+                                              const QString& sql) {
+    auto* c = new ParOznakeNaziva(g, opis, Query(ParOznakeNaziva::ImeListe(opis), sql));
+    oblik(g)->addRow(natpis, c);
+    izbori_.append(c);
     return c;
 }
 framework::TKWDateEdit* TfrmObradaProizvodnje::datum(QWidget* g, const QString& ime, const QString& oznaka) {
@@ -199,7 +194,38 @@ void TfrmObradaProizvodnje::dodajGumbe(const QString& potvrdi, const QString& za
     std::tie(btnPrikazi, btnZatvori) = framework::DodajPrikaziZatvori(this, glavni, potvrdi, zatvori);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
 }
-void TfrmObradaProizvodnje::jedinicaRadneStanice(QComboBox* c, QRadioButton* sve, QRadioButton* jedna) {
+void TfrmObradaProizvodnje::jedanIliSvi(ParOznakeNaziva* c, QRadioButton* jedan,
+                                        std::initializer_list<QRadioButton*> svi) {
+    // The "one" button without its own text stands before the choice, in the place of its caption.
+    if (jedan->text().isEmpty() && jedan->parentWidget() == c->parentWidget())
+        if (auto* f = qobject_cast<QFormLayout*>(c->parentWidget()->layout())) {
+            int red = -1, redIzbora = -1;
+            QFormLayout::ItemRole uloga;
+            f->getWidgetPosition(jedan, &red, &uloga);
+            f->getWidgetPosition(c, &redIzbora, &uloga);
+            QLayoutItem* natpis = redIzbora >= 0 ? f->itemAt(redIzbora, QFormLayout::LabelRole) : nullptr;
+            auto* l = natpis ? qobject_cast<QLabel*>(natpis->widget()) : nullptr;
+            if (red >= 0 && redIzbora >= 0 && (!natpis || (l && l->text().isEmpty()))) {
+                const QFormLayout::TakeRowResult uzeto = f->takeRow(red);
+                delete uzeto.labelItem;
+                delete uzeto.fieldItem;
+                if (l) {
+                    f->removeWidget(l);
+                    delete l;
+                }
+                f->getWidgetPosition(c, &redIzbora, &uloga);
+                f->setWidget(redIzbora, QFormLayout::LabelRole, jedan);
+            }
+        }
+    framework::On(c, &ParOznakeNaziva::promijenjen, this, [c, jedan] {
+        if (!c->Kljuc().isEmpty())
+            jedan->setChecked(true);
+    });
+    framework::On(jedan, &QRadioButton::clicked, this, [c] { c->setFocus(); });
+    for (QRadioButton* s : svi)
+        framework::On(s, &QRadioButton::clicked, this, [c] { c->Isprazni(); });
+}
+void TfrmObradaProizvodnje::jedinicaRadneStanice(ParOznakeNaziva* c, QRadioButton* sve, QRadioButton* jedna) {
     jediniceRadneStanice_.append({c, sve, jedna});
 }
 void TfrmObradaProizvodnje::periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma) {
@@ -211,42 +237,20 @@ void TfrmObradaProizvodnje::periodIzPostavki(framework::TKWDateEdit* od, framewo
 }
 void TfrmObradaProizvodnje::FormShow() {
     TfrmInheritForm::FormShow();
-    for (const auto& [c, sql] : izbori_) {
-        c->clear();
-        c->addItem(QString(), QString());
-        for (const RedUpita& r :
-             Redovi(conn(), sql,
-                    sql.contains(QLatin1String(":ro"))
-                        ? QList<std::pair<QString, QVariant>>{{QStringLiteral("ro"), RadnaOrganizacijaID()}}
-                        : QList<std::pair<QString, QVariant>>{}))
-            c->addItem(r.value(QStringLiteral("naziv")).toString(),
-                       sales::pregled::ID(r.value(QStringLiteral("id"))));
+    for (ParOznakeNaziva* c : izbori_) {
+        if (ado::TParameter* ro = c->lista->Parameters.FindParam(QStringLiteral("ro")))
+            ro->SetValue(RadnaOrganizacijaID(), ado::ftGuid);
+        c->Otvori();
     }
     if (jediniceRadneStanice_.isEmpty())
         return;
     const funkcije::PravilaRadneStanice pravila =
         funkcije::PravilaOveRadneStanice(conn(), RadnaOrganizacijaID());
-    if (pravila.IUDPoslovnaJedinicaID.isEmpty() || pravila.UvidUOstalePoslovneJedinice)
-        return;
-    const auto kljuc = [](const QVariant& id) { return QUuid::fromString(id.toString()); };
-    const QUuid svoja = kljuc(pravila.IUDPoslovnaJedinicaID);
-    for (const auto& [c, sve, jedna] : jediniceRadneStanice_) {
-        int i = c->count() - 1;
-        while (i >= 0 && kljuc(c->itemData(i)) != svoja)
-            --i;
-        const QString naziv = i >= 0 ? c->itemText(i) : QString();
-        const QVariant id = i >= 0 ? c->itemData(i) : QVariant();
-        c->clear();
-        if (i >= 0)
-            c->addItem(naziv, id);
-        else
-            c->addItem(QString(), QString());
-        c->setCurrentIndex(0);
-        if (sve) {
+    for (const auto& [c, sve, jedna] : jediniceRadneStanice_)
+        if (c->SamoJedinicaRadneStanice(pravila) && sve) {
             sve->setEnabled(false);
             jedna->setChecked(true);
         }
-    }
 }
 
 // ---- Purchase prices on production documents
@@ -259,23 +263,22 @@ TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
     QWidget* g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
     rbPoslovnaJedinicaSve = radio(g, QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("Sve"), false);
     rbPoslovnaJedinicaJedna = radio(g, QStringLiteral("rbPoslovnaJedinicaJedna"), QString(), true);
-    lePoslovnaJedinica =
-        izbor(g, QStringLiteral("lePoslovnaJedinica"), QString(), SqlJedinica("Proizvodnja"));
+    lePoslovnaJedinica = izbor(g, {"lePoslovnaJedinica", {}, "lbPoslovnaJedinica", "qPoslovnaJedinica"},
+                               QString(), SqlJedinica("Proizvodnja"));
     g = grupa(QStringLiteral("Dokument proizvodnje:"));
     rbDokumentSvi = radio(g, QStringLiteral("rbDokumentSvi"), QStringLiteral("Svi"), true);
     rbDokumentJedan = radio(g, QStringLiteral("rbDokumentJedan"), QString(), false);
-    leFakturiranjeDokumenti = izbor(g, QStringLiteral("leFakturiranjeDokumenti"), QString(),
-                                    SqlVrsta(QStringLiteral("d.ZapisnikOProizvodnji = 1")));
+    leFakturiranjeDokumenti =
+        izbor(g, {"leFakturiranjeDokumenti", {}, "lbFakturiranjeDokumenti", "qFakturiranjeDokumenti"},
+              QString(), SqlVrsta(QStringLiteral("d.ZapisnikOProizvodnji = 1")));
     g = grupa(QStringLiteral("Datum knjiženja:"));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     rbDatumSvi = radio(g, QStringLiteral("rbDatumSvi"), QStringLiteral("Svi datumi"), false);
     rbDatumOdDo = radio(g, QStringLiteral("rbDatumOdDo"), QStringLiteral("Od - do"), true);
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
-    framework::On(leFakturiranjeDokumenti, &QComboBox::currentIndexChanged, this,
-                  [this] { rbDokumentJedan->setChecked(true); });
-    framework::On(lePoslovnaJedinica, &QComboBox::currentIndexChanged, this,
-                  [this] { rbPoslovnaJedinicaJedna->setChecked(true); });
+    jedanIliSvi(leFakturiranjeDokumenti, rbDokumentJedan, {rbDokumentSvi});
+    jedanIliSvi(lePoslovnaJedinica, rbPoslovnaJedinicaJedna, {rbPoslovnaJedinicaSve});
 }
 
 void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::FormShow() {
@@ -300,7 +303,7 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
     }
     if (!funkcije::RazdobljeUKunama(conn(), Ponoc(Datum(dtpOdDatuma)), Ponoc(Datum(dtpDoDatuma))))
         return;
-    if (rbDokumentSvi->isChecked() && leFakturiranjeDokumenti->count() < 2) {
+    if (rbDokumentSvi->isChecked() && leFakturiranjeDokumenti->BrojRedova() == 0) {
         framework::ShowMessage(QStringLiteral("Ne postoje definirani dokumenti za inicijalizaciju."));
         return;
     }
@@ -336,15 +339,23 @@ void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::btnPrikaziClick
 TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
     : TfrmObradaProizvodnje(owner, QStringLiteral("frmPrijenosSastavnicaUDruguPJ"),
                             QStringLiteral("Prijenos sastavnica proizvodnje u drugu poslovnu jedinicu")) {
-    lePoslovnaJedinicaNaziv = izbor(grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
-                                    QStringLiteral("lePoslovnaJedinicaNaziv"), QString(), SqlJedinica());
-    leNovaPoslovnaJedinicaNaziv =
-        izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
-              QStringLiteral("leNovaPoslovnaJedinicaNaziv"), QString(), SqlJedinica());
+    lePoslovnaJedinicaNaziv = izbor(
+        grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
+        {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
+        QString(), SqlJedinica());
+    leNovaPoslovnaJedinicaNaziv = izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
+                                        {"leNovaPoslovnaJedinicaNaziv", "leNovaPoslovnaJedinicaOznaka",
+                                         "lbNovaPoslovnaJedinica", "qNovaPoslovnaJedinica"},
+                                        QString(), SqlJedinica());
     jedinicaRadneStanice(lePoslovnaJedinicaNaziv);
     jedinicaRadneStanice(leNovaPoslovnaJedinicaNaziv);
     dodajGumbe(QStringLiteral("&Pokreni"), QStringLiteral("&Zatvori"));
     btnPrikazi->setObjectName(QStringLiteral("btnPokreni"));
+}
+
+void TfrmPrijenosSastavnicaUDruguPJ::FormShow() {
+    TfrmObradaProizvodnje::FormShow();
+    lePoslovnaJedinicaNaziv->setFocus();
 }
 
 void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
@@ -385,26 +396,35 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
     meOdDatuma = datum(g, QStringLiteral("meOdDatuma"), QStringLiteral("Od datuma:"));
     meDoDatuma = datum(g, QStringLiteral("meDoDatuma"), QStringLiteral("Do datuma:"));
     g = grupa(QStringLiteral("Dokumenti koji se otvaraju pritiskom na gumbove na alatnoj traci:"));
+    // Each default kind on its own list of one class, as the document buttons open them.
     const struct {
-        const char *natpis, *stupac, *klasa;
+        const char *natpis, *stupac, *klasa, *lista;
     } zadano[] = {
-        {"Predatnica proizvodnje:", "DefaultPredatnicaProizvodnjeID", "Primke proizvodnje"},
-        {"Primka rad. nalog proiz.:", "DefaultPrimkaRadniNalogProizvodnjeID", "Prijemni listovi proizvodnje"},
-        {"Prijemni listovi proiz.", "DefaultUlazniDokumentID", "Prijemni listovi proizvodnje"},
-        {"Radni nalog za obradu:", "DefaultRadniNalogZaObraduID", "Izdatnice proizvodnje"},
-        {"Izdatnice reprom. proiz.:", "DefaultIzlazniDokumentID", "Izdatnice proizvodnje"},
-        {"Narudžbenice proiz.:", "DefaultNarudzbenicaID", "Narudžbenice proizvodnji"},
+        {"Predatnica proizvodnje:", "DefaultPredatnicaProizvodnjeID", "Primke proizvodnje",
+         "qPredatnicaProizvodnje"},
+        {"Primka rad. nalog proiz.:", "DefaultPrimkaRadniNalogProizvodnjeID", "Prijemni listovi proizvodnje",
+         "qPrimkaRadniNalogProizvodnje"},
+        {"Prijemni listovi proiz.", "DefaultUlazniDokumentID", "Prijemni listovi proizvodnje",
+         "qDokumentiFakturiranjaPrijemniListovi"},
+        {"Radni nalog za obradu:", "DefaultRadniNalogZaObraduID", "Izdatnice proizvodnje",
+         "qRadniNalogZaObradu"},
+        {"Izdatnice reprom. proiz.:", "DefaultIzlazniDokumentID", "Izdatnice proizvodnje",
+         "qDokumentiFakturiranjaIzlazni"},
+        {"Narudžbenice proiz.:", "DefaultNarudzbenicaID", "Narudžbenice proizvodnji",
+         "qNarudzbeniceProizvodnji"},
         {"Predlošci za nar. proiz.:", "DefaultPredlozakNarudzbeniceID",
-         "Predlošci za narudžbenice proizvodnji"},
+         "Predlošci za narudžbenice proizvodnji", "qPrdlosciZaNarudzbeniceProizvodnji"},
     };
     for (const auto& z : zadano) {
         QString ime = u8(z.stupac);
         ime.chop(2);
-        zadane.append({izbor(g, QStringLiteral("le") + ime, u8(z.natpis), SqlKlase(z.klasa)), u8(z.stupac)});
+        zadane.append({izbor(g, {QStringLiteral("le") + ime, {}, QStringLiteral("lb") + ime, u8(z.lista)},
+                             u8(z.natpis), SqlKlase(z.klasa)),
+                       u8(z.stupac)});
     }
     leDefaultDjelatnik =
         izbor(grupa(QStringLiteral("Djelatnik koji se inicijalizira kod unosa novog dokumenta:")),
-              QStringLiteral("leDefaultDjelatnik"), QStringLiteral("Ime:"),
+              {"leDefaultDjelatnik", {}, "lbDefaultDjelatnik", "qDjelatnici"}, QStringLiteral("Ime:"),
               QStringLiteral("SELECT ID, Ime AS Naziv FROM FakturiranjeDjelatnici ORDER BY Ime"));
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Odustani"));
     btnPrikazi->setObjectName(QStringLiteral("btnPotvrdi"));
@@ -412,13 +432,23 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
 
 void TfrmProizvodnjaPostavke::FormShow() {
     TfrmObradaProizvodnje::FormShow();
+    ado::TADOQuery* q = PostavkeProizvodnje();
+    if (!q || !q->Active()) {
+        framework::ShowMessage(QStringLiteral("Postavke proizvodnje nisu učitane."));
+        return;
+    }
     // The user without a row gets one with only the user filled.
-    framework::Izvrsi(
-        conn(),
-        QStringLiteral("INSERT INTO ProizvodnjaPostavke (UserID) SELECT u.uid FROM sysusers u WHERE "
-                       "u.login = current_user AND NOT EXISTS (SELECT 1 FROM ProizvodnjaPostavke p "
-                       "WHERE p.UserID = u.uid)"),
-        {});
+    if (q->IsEmpty() && shell::dmMain && shell::dmMain->qUsers.Active()) {
+        try {
+            q->Append();
+            q->FieldByName(QStringLiteral("UserID"))
+                .SetValue(shell::dmMain->qUsers.FieldByName(QStringLiteral("uid")).Value());
+            q->Post();
+        } catch (const std::exception& e) {
+            q->Cancel();
+            framework::ShowMessage(tekstGreske(e));
+        }
+    }
     PostaviDatum(meOdDatuma, Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date());
     PostaviDatum(meDoDatuma, Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date());
     for (const auto& [c, stupac] : zadane)
@@ -436,23 +466,27 @@ void TfrmProizvodnjaPostavke::btnPrikaziClick() {
             e->setFocus();
             return;
         }
-    QStringList set{QStringLiteral("KnjizenjeOdDatuma = :od"), QStringLiteral("KnjizenjeDoDatuma = :do"),
-                    QStringLiteral("DefaultDjelatnikID = CAST(NULLIF(:dj, '') AS uuid)")};
-    sales::pregled::Vrijednosti v{
-        {QStringLiteral("od"), Datum(meOdDatuma).isValid() ? QVariant(Ponoc(Datum(meOdDatuma)))
-                                                           : QVariant(QMetaType(QMetaType::QDateTime))},
-        {QStringLiteral("do"), Datum(meDoDatuma).isValid() ? QVariant(Ponoc(Datum(meDoDatuma)))
-                                                           : QVariant(QMetaType(QMetaType::QDateTime))},
-        {QStringLiteral("dj"), Kljuc(leDefaultDjelatnik)}};
-    for (int i = 0; i < zadane.size(); ++i) {
-        set << QStringLiteral("%1 = CAST(NULLIF(:k%2, '') AS uuid)").arg(zadane[i].second).arg(i);
-        v.append({QStringLiteral("k%1").arg(i), Kljuc(zadane[i].first)});
+    ado::TADOQuery* q = PostavkeProizvodnje();
+    if (!q || !q->Active() || q->IsEmpty()) {
+        framework::ShowMessage(QStringLiteral("Postavke proizvodnje nisu učitane."));
+        return;
     }
-    sales::pregled::Izvrsi(
-        conn(),
-        QStringLiteral("UPDATE ProizvodnjaPostavke p SET ") + set.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM sysusers u WHERE u.uid = p.UserID AND u.login = current_user"),
-        v);
+    // The shared row, so that every form opened from now on reads the stored settings.
+    const auto kljuc = [](const QString& id) { return id.isEmpty() ? QVariant() : QVariant(id); };
+    const auto dan = [](const QDate& d) { return d.isValid() ? QVariant(Ponoc(d)) : QVariant(); };
+    try {
+        q->Edit();
+        q->FieldByName(QStringLiteral("KnjizenjeOdDatuma")).SetValue(dan(Datum(meOdDatuma)));
+        q->FieldByName(QStringLiteral("KnjizenjeDoDatuma")).SetValue(dan(Datum(meDoDatuma)));
+        q->FieldByName(QStringLiteral("DefaultDjelatnikID")).SetValue(kljuc(Kljuc(leDefaultDjelatnik)));
+        for (const auto& [c, stupac] : zadane)
+            q->FieldByName(stupac).SetValue(kljuc(Kljuc(c)));
+        q->Post();
+    } catch (const std::exception& e) {
+        q->Cancel();
+        framework::ShowMessage(tekstGreske(e));
+        return;
+    }
     close();
 }
 
@@ -481,13 +515,13 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     h->addWidget(g);
     rbJedanPoslovniPartner = radio(g, QStringLiteral("rbJedanPoslovniPartner"), QString(), false);
     lePoslovniPartner =
-        izbor(g, QStringLiteral("lePoslovniPartner"), QString(),
+        izbor(g, {"lePoslovniPartner", {}, "lbPoslovniPartner", "qPoslovniPartneri"}, QString(),
               QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
     rbSviPoslovniPartneri = radio(g, QStringLiteral("rbSviPoslovniPartneri"), QStringLiteral("&Svi"), true);
     g = grupa(QStringLiteral("Dokumenti:"));
     h->addWidget(g);
     rbJedanDokument = radio(g, QStringLiteral("rbJedanDokument"), QString(), false);
-    leDokument = izbor(g, QStringLiteral("leDokument"), QString(),
+    leDokument = izbor(g, {"leDokument", {}, "lbDokument", "qDokumenti"}, QString(),
                        SqlVrsta(QStringLiteral("k.Naziv IN (") + u8(kKlaseProizvodnje) + ")"));
     rbUlazniDokumenti = radio(g, QStringLiteral("rbUlazniDokumenti"), QStringLiteral("&Ulazni"), false);
     rbIzlazniDokumenti = radio(g, QStringLiteral("rbIzlazniDokumenti"), QStringLiteral("&Izlazni"), false);
@@ -495,9 +529,10 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     g = grupa(QStringLiteral("Poslovna jedinica:"));
     h->addWidget(g);
     rbJednaPoslovnaJedinica = radio(g, QStringLiteral("rbJednaPoslovnaJedinica"), QString(), false);
-    lePoslovnaJedinicaNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QString(),
-              QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
+    lePoslovnaJedinicaNaziv = izbor(
+        g, {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
+        QString(),
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
     rbSvePoslovneJedinice = radio(g, QStringLiteral("rbSvePoslovneJedinice"), QStringLiteral("&Sve"), true);
     // Each group's buttons are their own set.
     for (QWidget* grp : red->findChildren<QGroupBox*>())
@@ -532,20 +567,9 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnOtvoriDokument);
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     framework::On(grdMain, &QAbstractItemView::doubleClicked, this, [this] { btnOtvoriDokumentClick(); });
-    const auto jedan = [this](QComboBox* c, QRadioButton* r) {
-        framework::On(c, &QComboBox::currentIndexChanged, this, [c, r] {
-            if (c->currentIndex() > 0)
-                r->setChecked(true);
-        });
-    };
-    jedan(lePoslovniPartner, rbJedanPoslovniPartner);
-    jedan(leDokument, rbJedanDokument);
-    jedan(lePoslovnaJedinicaNaziv, rbJednaPoslovnaJedinica);
-    for (QRadioButton* r : {rbUlazniDokumenti, rbIzlazniDokumenti, rbSviDokumenti})
-        framework::On(r, &QRadioButton::clicked, this, [this] {
-            const QSignalBlocker b(leDokument);
-            leDokument->setCurrentIndex(0);
-        });
+    jedanIliSvi(lePoslovniPartner, rbJedanPoslovniPartner, {rbSviPoslovniPartneri});
+    jedanIliSvi(leDokument, rbJedanDokument, {rbUlazniDokumenti, rbIzlazniDokumenti, rbSviDokumenti});
+    jedanIliSvi(lePoslovnaJedinicaNaziv, rbJednaPoslovnaJedinica, {rbSvePoslovneJedinice});
 }
 
 void TfrmProizvodnjaUvid::FormShow() {
@@ -672,29 +696,37 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokume
           QStringLiteral("Proizvodnja - Generiranje dokumenta zaduženja temeljem sastavnica ")) {
     QWidget* g = grupa(QStringLiteral("Za generiranje dokumenata:"));
     const QString aktivne =
-        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
                        "RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) "
                        "<> 1 ORDER BY Naziv");
-    lePoslovnaJedinicaNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("Poslovna jedinica:"), aktivne);
-    leDokumentNaziv = izbor(g, QStringLiteral("leDokumentNaziv"), QStringLiteral("Dokument:"),
-                            SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+    lePoslovnaJedinicaNaziv = izbor(
+        g, {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
+        QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNaziv =
+        izbor(g, {"leDokumentNaziv", "leDokumentOznaka", "lbDokument", "qDokumentiFakturiranja"},
+              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Ulazni = 1")));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     cbFormirajDokumenteZaduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteZaduzenja"),
                                            QStringLiteral("Formiraj dokumente zaduženja"), true);
-    lePoslovnaJedinicaNazivZad =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaNazivZad"), QStringLiteral("Poslovna jedinica:"), aktivne);
-    leDokumentNazivZad = izbor(g, QStringLiteral("leDokumentNazivZad"), QStringLiteral("Dokument:"),
-                               SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+    lePoslovnaJedinicaNazivZad = izbor(g,
+                                       {"lePoslovnaJedinicaNazivZad", "lePoslovnaJedinicaOznakaZad",
+                                        "lbPoslovnaJedinicaZad", "qPoslovneJediniceZad"},
+                                       QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNazivZad =
+        izbor(g, {"leDokumentNazivZad", "leDokumentOznakaZad", "lbDokumentZad", "qDokumentiFakturiranjaZad"},
+              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Ulazni = 1")));
     cbFormirajDokumenteRazduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteRazduzenja"),
                                             QStringLiteral("Formiraj dokumente razduženja"), true);
-    lePoslovnaJedinicaNazivRaz =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaNazivRaz"), QStringLiteral("Poslovna jedinica:"), aktivne);
-    leDokumentNazivRaz = izbor(g, QStringLiteral("leDokumentNazivRaz"), QStringLiteral("Dokument:"),
-                               SqlVrsta(QStringLiteral("d.Izlazni = 1")));
+    lePoslovnaJedinicaNazivRaz = izbor(g,
+                                       {"lePoslovnaJedinicaNazivRaz", "lePoslovnaJedinicaOznakaRaz",
+                                        "lbPoslovnaJedinicaRaz", "qPoslovneJediniceRaz"},
+                                       QStringLiteral("Poslovna jedinica:"), aktivne);
+    leDokumentNazivRaz =
+        izbor(g, {"leDokumentNazivRaz", "leDokumentOznakaRaz", "lbDokumentRaz", "qDokumentiFakturiranjaRaz"},
+              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Izlazni = 1")));
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
-    framework::On(leDokumentNaziv, &QComboBox::activated, this, [this] { DokumentChange(); });
+    framework::On(leDokumentNaziv, &ParOznakeNaziva::izabran, this, [this] { DokumentChange(); });
 }
 
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
@@ -767,10 +799,17 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
     };
     const proizvodnja::GeneriranjeZaduzenjaIzSastavnica gen(conn());
     if (zad) {
-        const QList<RedUpita> izvori =
-            izvoriBez("SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE v.ZapisnikID = h.ID");
         int n = 0;
         QString greske;
+        QList<RedUpita> izvori;
+        bool otvoreno = true;
+        try {
+            izvori = izvoriBez("SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE v.ZapisnikID = h.ID");
+        } catch (const std::exception& e) {
+            greske = QStringLiteral("Greška u otvaranju qZapisnici: \r\n") + tekstGreske(e) +
+                     QStringLiteral("\r\n");
+            otvoreno = false;
+        }
         for (const RedUpita& i : izvori) {
             proizvodnja::ZahtjevZaduzenja z;
             z.zapisnikID = sales::pregled::ID(i.value(QStringLiteral("id")));
@@ -784,14 +823,15 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
             n += r.brojDokumenata;
             greske += r.greske;
         }
-        framework::ShowMessage(
-            n > 0 ? (greske.isEmpty()
-                         ? QStringLiteral("Obrada je završena.\r\n")
-                         : QStringLiteral("Došlo je do greške: \r\n") + greske + QStringLiteral("\r\n\r\n")) +
-                        QStringLiteral("Ukupno formiranih dokumenata zaduženja: %1.").arg(n)
-                  : QStringLiteral("Nije formiran niti jedan dokument zaduženja.") +
-                        (izvori.isEmpty() ? QStringLiteral("\r\nZapisnik ne postoji ili je već obrađen.")
-                                          : QStringLiteral("\r\n") + greske));
+        framework::ShowMessage(n > 0
+                                   ? (greske.isEmpty() ? QStringLiteral("Obrada je završena.\r\n")
+                                                       : QStringLiteral("Došlo je do greške: \r\n") + greske +
+                                                             QStringLiteral("\r\n\r\n")) +
+                                         QStringLiteral("Ukupno formiranih dokumenata zaduženja: %1.").arg(n)
+                                   : QStringLiteral("Nije formiran niti jedan dokument zaduženja.") +
+                                         (izvori.isEmpty() && otvoreno
+                                              ? QStringLiteral("\r\nZapisnik ne postoji ili je već obrađen.")
+                                              : QStringLiteral("\r\n") + greske));
     }
     if (raz) {
         // Each sales document is written with its link in one transaction, so that a source is sold
@@ -801,6 +841,7 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
         QString zavrsno;
         for (const RedUpita& i : izvoriBez("SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = h.ID")) {
             const QString izvor = sales::pregled::ID(i.value(QStringLiteral("id")));
+            prozor.Faza({}, QStringLiteral("Generiranje stavki..."));
             try {
                 framework::UTransakciji(conn(), [&] {
                     const QString prodaja = gen.GenerirajDokumentIzlaza(
@@ -852,23 +893,35 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
         QWidget* g = grupa(u8(o.kartica));
         Kartica k;
         k.ukljucena = kvacica(g, QStringLiteral("cb") + ime, u8(o.natpis), true);
-        k.jedinica = izbor(g, QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
+        k.jedinica = izbor(g,
+                           {QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
+                            QStringLiteral("le%1PoslovnaJedinicaOznaka").arg(ime),
+                            QStringLiteral("lb%1PoslovnaJedinica").arg(ime),
+                            QStringLiteral("q%1PoslovneJedinice").arg(ime)},
                            QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice));
         k.od = datum(g, QStringLiteral("dtp%1OdDatuma").arg(ime), QStringLiteral("Od datuma:"));
         k.doDatuma = datum(g, QStringLiteral("dtp%1DoDatuma").arg(ime), QStringLiteral("Do datuma:"));
         QWidget* d = grupa(u8(o.grupa), g);
         k.svi = radio(d, QStringLiteral("rb%1DokumentSvi").arg(ime), u8(o.sviNatpis), true);
         k.jedan = radio(d, QStringLiteral("rb%1DokumentJedan").arg(ime), QString(), false);
-        k.dokument = izbor(d, QStringLiteral("le%1Dokument").arg(ime), QString(),
-                           SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
-        framework::On(k.dokument, &QComboBox::currentIndexChanged, this, [k] {
-            if (k.dokument->currentIndex() > 0)
+        k.dokument = izbor(d,
+                           {QStringLiteral("le%1Dokument").arg(ime),
+                            {},
+                            QStringLiteral("lb%1Dokument").arg(ime),
+                            QStringLiteral("q%1Dokumenti").arg(ime)},
+                           QString(), SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
+        framework::On(k.dokument, &ParOznakeNaziva::promijenjen, this, [k] {
+            if (!k.dokument->Kljuc().isEmpty()) {
+                const QSignalBlocker b(k.jedan);
+                k.jedan->setChecked(true);
+            }
+        });
+        framework::On(k.dokument, &ParOznakeNaziva::izabran, this, [k] {
+            if (!k.dokument->Kljuc().isEmpty())
                 k.jedan->setChecked(true);
         });
-        framework::On(k.svi, &QRadioButton::clicked, this, [k] {
-            const QSignalBlocker b(k.dokument);
-            k.dokument->setCurrentIndex(0);
-        });
+        framework::On(k.jedan, &QRadioButton::clicked, this, [k] { k.dokument->setFocus(); });
+        framework::On(k.svi, &QRadioButton::clicked, this, [k] { k.dokument->Isprazni(); });
         kartice << k;
     }
     kvacica(grupa(QStringLiteral("Mogućnosti:")), QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
@@ -1078,15 +1131,21 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
         radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaSve"), QStringLiteral("Sve"), true);
     rbPoslovnaJedinicaRepromaterijalaJedna =
         radio(g, QStringLiteral("rbPoslovnaJedinicaRepromaterijalaJedna"), QString(), false);
-    lePoslovnaJedinicaRepromaterijalaNaziv = izbor(
-        g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"), QString(), SqlJedinica("Skladisno"));
+    lePoslovnaJedinicaRepromaterijalaNaziv =
+        izbor(g,
+              {"lePoslovnaJedinicaRepromaterijalaNaziv", "lePoslovnaJedinicaRepromaterijalaOznaka",
+               "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
+              QString(), SqlJedinica("Skladisno"));
     g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
     rbPoslovnaJedinicaProizvodnjeSve =
         radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeSve"), QStringLiteral("Sve"), true);
     rbPoslovnaJedinicaProizvodnjeJedna =
         radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeJedna"), QString(), false);
     lePoslovnaJedinicaProizvodnjeNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnjeNaziv"), QString(), SqlJedinica("Proizvodnja"));
+        izbor(g,
+              {"lePoslovnaJedinicaProizvodnjeNaziv", "lePoslovnaJedinicaProizvodnjeOznaka",
+               "lbPoslovnaJedinicaProizvodnje", "qPoslovneJediniceProizvodnje"},
+              QString(), SqlJedinica("Proizvodnja"));
     // Between the groups, in the window's own column.
     cbRazlikaUlazna = new QCheckBox(
         QStringLiteral(
@@ -1114,23 +1173,23 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
                          rbPoslovnaJedinicaRepromaterijalaJedna);
     jedinicaRadneStanice(lePoslovnaJedinicaProizvodnjeNaziv, rbPoslovnaJedinicaProizvodnjeSve,
                          rbPoslovnaJedinicaProizvodnjeJedna);
-    framework::On(lePoslovnaJedinicaRepromaterijalaNaziv, &QComboBox::activated, this,
-                  [this] { rbPoslovnaJedinicaRepromaterijalaJedna->setChecked(true); });
-    framework::On(lePoslovnaJedinicaProizvodnjeNaziv, &QComboBox::activated, this,
-                  [this] { rbPoslovnaJedinicaProizvodnjeJedna->setChecked(true); });
+    // A unit chosen by the user selects its one-unit button; the units the form shows leave "Sve".
+    jedanIliSvi(lePoslovnaJedinicaRepromaterijalaNaziv, rbPoslovnaJedinicaRepromaterijalaJedna,
+                {rbPoslovnaJedinicaRepromaterijalaSve});
+    jedanIliSvi(lePoslovnaJedinicaProizvodnjeNaziv, rbPoslovnaJedinicaProizvodnjeJedna,
+                {rbPoslovnaJedinicaProizvodnjeSve});
 }
 
 void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::FormShow() {
     TfrmObradaProizvodnje::FormShow();
     periodIzPostavki(dtpOdDatuma, dtpDoDatuma);
+    const QSignalBlocker p(lePoslovnaJedinicaProizvodnjeNaziv), r(lePoslovnaJedinicaRepromaterijalaNaziv);
     if (!Postavi(lePoslovnaJedinicaProizvodnjeNaziv,
-                 PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()) &&
-        lePoslovnaJedinicaProizvodnjeNaziv->count() > 1)
-        lePoslovnaJedinicaProizvodnjeNaziv->setCurrentIndex(1);
+                 PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")).toString()))
+        lePoslovnaJedinicaProizvodnjeNaziv->PostaviPrvi();
     if (!Postavi(lePoslovnaJedinicaRepromaterijalaNaziv,
-                 PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString()) &&
-        lePoslovnaJedinicaRepromaterijalaNaziv->count() > 1)
-        lePoslovnaJedinicaRepromaterijalaNaziv->setCurrentIndex(1);
+                 PodatakSubjekta(QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID")).toString()))
+        lePoslovnaJedinicaRepromaterijalaNaziv->PostaviPrvi();
 }
 
 void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
@@ -1195,10 +1254,10 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
                  z.doDatuma.toString(QStringLiteral("dd.MM.yyyy")));
     if (jednaR)
         par += QStringLiteral("<tr><td><b>PJ repromaterijala:</b></td><td>%1</td></tr>")
-                   .arg(lePoslovnaJedinicaRepromaterijalaNaziv->currentText());
+                   .arg(lePoslovnaJedinicaRepromaterijalaNaziv->Naziv());
     if (jednaP)
         par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>")
-                   .arg(lePoslovnaJedinicaProizvodnjeNaziv->currentText());
+                   .arg(lePoslovnaJedinicaProizvodnjeNaziv->Naziv());
     // The ticked kinds joined as the parameter block lists them.
     const auto popis = [](const QList<QCheckBox*>& kv, const QList<int>& redoslijed,
                           const QStringList& nazivi) {
@@ -1244,20 +1303,23 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
                             modul + QStringLiteral(" - Korekcija razduženja repromaterijala")),
       korekcija(*framework::shellHooks().connMain) {
     QWidget* g = grupa(QString());
-    leRobaNaziv = izbor(g, QStringLiteral("leRobaNaziv"), QStringLiteral("Repromaterijal:"),
-                        QStringLiteral("SELECT DISTINCT r.ID, r.Naziv FROM FakturiranjeRoba r JOIN "
-                                       "ProizvodnjaSastavniceStavke ss ON ss.RobaID = r.ID JOIN "
-                                       "ProizvodnjaSastavniceZaglavlja sz ON sz.ID = ss.ZaglavljeID WHERE "
-                                       "sz.RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY r.Naziv"));
+    leRobaNaziv =
+        izbor(g, {"leRobaNaziv", {}, "lbRoba", "qRepromaterijali"}, QStringLiteral("Repromaterijal:"),
+              QStringLiteral("SELECT DISTINCT r.ID, r.Naziv FROM FakturiranjeRoba r JOIN "
+                             "ProizvodnjaSastavniceStavke ss ON ss.RobaID = r.ID JOIN "
+                             "ProizvodnjaSastavniceZaglavlja sz ON sz.ID = ss.ZaglavljeID WHERE "
+                             "sz.RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY r.Naziv"));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     lePoslovnaJedinicaRepromaterijalaNaziv =
-        izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijalaNaziv"),
+        izbor(g,
+              {"lePoslovnaJedinicaRepromaterijalaNaziv", "lePoslovnaJedinicaRepromaterijalaOznaka",
+               "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
               QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
     jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv);
-    leDokumentRazduzenja =
-        izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Dokument razduženja:"),
-              SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
+    leDokumentRazduzenja = izbor(
+        g, {"leDokumentRazduzenja", {}, "lbDokumentRazduzenja", "qDokumentiRazduzenja"},
+        QStringLiteral("Dokument razduženja:"), SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
     const auto samoCitanje = [&](const QString& ime, const QString& oznaka) {
         auto* e = new QLineEdit(g);
         e->setObjectName(ime);
@@ -1291,8 +1353,8 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
     btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
     glavni->itemAt(glavni->count() - 1)->layout()->addWidget(btnPotvrdi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    for (QComboBox* c : {leRobaNaziv, lePoslovnaJedinicaRepromaterijalaNaziv, leDokumentRazduzenja})
-        framework::On(c, &QComboBox::currentIndexChanged, this,
+    for (ParOznakeNaziva* c : {leRobaNaziv, lePoslovnaJedinicaRepromaterijalaNaziv, leDokumentRazduzenja})
+        framework::On(c, &ParOznakeNaziva::promijenjen, this,
                       [this] { PodesiIzlaznuKolicinuRepromaterijala(); });
     connect(grdSimulacija, &QTableWidget::cellChanged, this, [this](int red, int stupac) {
         if (puni_ || (stupac != 8 && stupac != 9))
@@ -1472,19 +1534,27 @@ TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifik
         oblik(g)->addRow(QStringLiteral("Godina:"), edtZaGodinu);
     }
     g = grupa(QStringLiteral("Poslovne jedinice:"));
-    lePoslovnaJedinicaProizvodnje = izbor(g, QStringLiteral("lePoslovnaJedinicaProizvodnje"),
-                                          QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
-    lePoslovnaJedinicaRepromaterijala = izbor(g, QStringLiteral("lePoslovnaJedinicaRepromaterijala"),
-                                              QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
+    lePoslovnaJedinicaProizvodnje =
+        izbor(g,
+              {"lePoslovnaJedinicaProizvodnje", "lePoslovnaJedinicaProizvodnjeOznaka",
+               "lbPoslovnaJedinicaProizvodnje", "qPoslovneJediniceProizvodnje"},
+              QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
+    lePoslovnaJedinicaRepromaterijala =
+        izbor(g,
+              {"lePoslovnaJedinicaRepromaterijala", "lePoslovnaJedinicaRepromaterijalaOznaka",
+               "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
+              QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
     if (!specifikacija_) {
         jedinicaRadneStanice(lePoslovnaJedinicaProizvodnje);
         jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijala);
     }
     g = grupa(QStringLiteral("Dokumenti:"));
-    leDokumentProizvodnje = izbor(g, QStringLiteral("leDokumentProizvodnje"), QStringLiteral("Proizvodnje:"),
-                                  SqlKlase("Primke proizvodnje"));
-    leDokumentRazduzenja = izbor(g, QStringLiteral("leDokumentRazduzenja"), QStringLiteral("Razduženja:"),
-                                 SqlKlase("Izdatnice proizvodnje"));
+    leDokumentProizvodnje =
+        izbor(g, {"leDokumentProizvodnje", {}, "lbDokumentProizvodnje", "qDokumentiProizvodnje"},
+              QStringLiteral("Proizvodnje:"), SqlKlase("Primke proizvodnje"));
+    leDokumentRazduzenja =
+        izbor(g, {"leDokumentRazduzenja", {}, "lbDokumentRazduzenja", "qDokumentiRazduzenja"},
+              QStringLiteral("Razduženja:"), SqlKlase("Izdatnice proizvodnje"));
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }
 
@@ -1497,9 +1567,9 @@ void TfrmProizvodnjaIspisKEUB::FormShow() {
         edtZaMjesec->setText(QString::number(QDate::currentDate().month()));
         edtZaGodinu->setText(QString::number(d.isValid() ? d.year() : QDate::currentDate().year()));
     }
-    const auto prvi = [](QComboBox* c, bool nadjen) {
-        if (!nadjen && c->count() > 1)
-            c->setCurrentIndex(1);
+    const auto prvi = [](ParOznakeNaziva* c, bool nadjen) {
+        if (!nadjen)
+            c->PostaviPrvi();
     };
     prvi(lePoslovnaJedinicaProizvodnje,
          Postavi(lePoslovnaJedinicaProizvodnje,
@@ -1523,7 +1593,7 @@ void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
                   0,
                   {},
                   {},
-                  lePoslovnaJedinicaProizvodnje->currentText()};
+                  lePoslovnaJedinicaProizvodnje->Naziv()};
     if (specifikacija_) {
         if (!IspravanPeriod(dtpOdDatuma, dtpDoDatuma))
             return;

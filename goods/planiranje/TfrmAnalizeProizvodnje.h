@@ -2,13 +2,14 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "goods/planiranje/AnalizeProizvodnje.h"
+#include "goods/planiranje/ParOznakeNaziva.h"
 
 #include <QDate>
 #include <QList>
+#include <initializer_list>
 #include <memory>
 
 class QCheckBox;
-class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -40,9 +41,9 @@ public:
     virtual void btnPrikaziClick() = 0;
 
     // The chosen row's ID, empty when none.
-    static QString Kljuc(const QComboBox* c);
+    static QString Kljuc(const ParOznakeNaziva* c);
     // Chooses the row of that ID; whether it is listed.
-    static bool Postavi(QComboBox* c, const QString& id);
+    static bool Postavi(ParOznakeNaziva* c, const QString& id);
     static QString RadnaOrganizacijaID();
     // A column of the user's production settings row (null when none).
     QVariant Postavka(const QString& stupac) const;
@@ -56,25 +57,28 @@ public:
 protected:
     QVBoxLayout* glavni;
     QWidget* grupa(const QString& naslov, QWidget* roditelj = nullptr);
-    // Rows of `sql` (ID and the shown column Naziv; :ro is the current entity), with an empty row
-    // first.
-    QComboBox* izbor(QWidget* g, const QString& ime, const QString& oznaka, const QString& sql);
+    // A choice from the rows of `sql` (ID, Naziv and with a code edit Oznaka; :ro is the current
+    // entity) on controls and a list named as described, read anew each time the form is shown.
+    ParOznakeNaziva* izbor(QWidget* g, const OpisIzbora& opis, const QString& natpis, const QString& sql);
     framework::TKWDateEdit* datum(QWidget* g, const QString& ime, const QString& oznaka);
     QCheckBox* kvacica(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
     QRadioButton* radio(QWidget* g, const QString& ime, const QString& natpis, bool oznaceno);
     void dodajGumbe(const QString& potvrdi, const QString& zatvori);
+    // A choice beside its group's "one" button: a row chosen selects that button (without its click),
+    // its click focuses the choice, a click of an "all" button empties the choice.
+    void jedanIliSvi(ParOznakeNaziva* c, QRadioButton* jedan, std::initializer_list<QRadioButton*> svi);
     // A unit list that a remote workstation bound to one unit sees as that unit alone (its "Sve"
     // disabled and its one-unit choice selected); with the unit missing from the list, empty.
-    void jedinicaRadneStanice(QComboBox* c, QRadioButton* sve = nullptr, QRadioButton* jedna = nullptr);
+    void jedinicaRadneStanice(ParOznakeNaziva* c, QRadioButton* sve = nullptr, QRadioButton* jedna = nullptr);
     // The period of the production settings, else the current year.
     void periodIzPostavki(framework::TKWDateEdit* od, framework::TKWDateEdit* doDatuma);
     ado::TADOConnection& conn() const;
     void FormShow() override;
 
 private:
-    QList<std::pair<QComboBox*, QString>> izbori_;
+    QList<ParOznakeNaziva*> izbori_;
     struct JedinicaRadneStanice {
-        QComboBox* izbor;
+        ParOznakeNaziva* izbor;
         QRadioButton *sve, *jedna;
     };
     QList<JedinicaRadneStanice> jediniceRadneStanice_;
@@ -90,7 +94,7 @@ public:
     explicit TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje(QWidget* owner);
     QRadioButton *rbPoslovnaJedinicaSve, *rbPoslovnaJedinicaJedna, *rbDokumentSvi, *rbDokumentJedan,
         *rbDatumSvi, *rbDatumOdDo;
-    QComboBox *lePoslovnaJedinica, *leFakturiranjeDokumenti;
+    ParOznakeNaziva *lePoslovnaJedinica, *leFakturiranjeDokumenti;
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     void FormShow() override;
     void btnPrikaziClick() override;
@@ -100,7 +104,9 @@ class TfrmPrijenosSastavnicaUDruguPJ : public TfrmObradaProizvodnje {
     Q_OBJECT
 public:
     explicit TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner);
-    QComboBox *lePoslovnaJedinicaNaziv, *leNovaPoslovnaJedinicaNaziv;
+    ParOznakeNaziva *lePoslovnaJedinicaNaziv, *leNovaPoslovnaJedinicaNaziv;
+    // The source unit's code takes the focus.
+    void FormShow() override;
     void btnPrikaziClick() override;
 };
 
@@ -110,8 +116,8 @@ class TfrmProizvodnjaPostavke : public TfrmObradaProizvodnje {
 public:
     explicit TfrmProizvodnjaPostavke(QWidget* owner);
     framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
-    QList<std::pair<QComboBox*, QString>> zadane; // the lookup and its column
-    QComboBox* leDefaultDjelatnik;
+    QList<std::pair<ParOznakeNaziva*, QString>> zadane; // the lookup and its column
+    ParOznakeNaziva* leDefaultDjelatnik;
     void FormShow() override;
     void btnPrikaziClick() override;
 };
@@ -125,7 +131,7 @@ public:
     QRadioButton *rbSviDatumi, *rbPeriod, *rbJedanPoslovniPartner, *rbSviPoslovniPartneri, *rbJedanDokument,
         *rbUlazniDokumenti, *rbIzlazniDokumenti, *rbSviDokumenti, *rbJednaPoslovnaJedinica,
         *rbSvePoslovneJedinice;
-    QComboBox *lePoslovniPartner, *leDokument, *lePoslovnaJedinicaNaziv;
+    ParOznakeNaziva *lePoslovniPartner, *leDokument, *lePoslovnaJedinicaNaziv;
     framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
     ado::TADOQuery* qMain;
     framework::TDBGrid* grdMain;
@@ -144,8 +150,8 @@ class TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS : public TfrmObradaProizvod
     Q_OBJECT
 public:
     explicit TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS(QWidget* owner);
-    QComboBox *lePoslovnaJedinicaNaziv, *leDokumentNaziv, *lePoslovnaJedinicaNazivZad, *leDokumentNazivZad,
-        *lePoslovnaJedinicaNazivRaz, *leDokumentNazivRaz;
+    ParOznakeNaziva *lePoslovnaJedinicaNaziv, *leDokumentNaziv, *lePoslovnaJedinicaNazivZad,
+        *leDokumentNazivZad, *lePoslovnaJedinicaNazivRaz, *leDokumentNazivRaz;
     QCheckBox *cbFormirajDokumenteZaduzenja, *cbFormirajDokumenteRazduzenja;
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     void FormShow() override;
@@ -161,7 +167,7 @@ public:
     // IzdatnicaRepromaterijala.
     struct Kartica {
         QCheckBox* ukljucena;
-        QComboBox *jedinica, *dokument;
+        ParOznakeNaziva *jedinica, *dokument;
         QRadioButton *svi, *jedan;
         framework::TKWDateEdit *od, *doDatuma;
     };
@@ -183,7 +189,7 @@ public:
     QRadioButton *rbPoslovnaJedinicaRepromaterijalaSve, *rbPoslovnaJedinicaRepromaterijalaJedna,
         *rbPoslovnaJedinicaProizvodnjeSve, *rbPoslovnaJedinicaProizvodnjeJedna,
         *rbDokumentiRepromaterijalaSvi, *rbDokumentiRepromaterijalaIzabrani;
-    QComboBox *lePoslovnaJedinicaRepromaterijalaNaziv, *lePoslovnaJedinicaProizvodnjeNaziv;
+    ParOznakeNaziva *lePoslovnaJedinicaRepromaterijalaNaziv, *lePoslovnaJedinicaProizvodnjeNaziv;
     QList<QCheckBox*> vrsteRepromaterijala, vrsteProizvoda, dokumenti;
     void FormShow() override;
     void btnPrikaziClick() override;
@@ -194,7 +200,7 @@ class TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala : public TfrmObradaProiz
 public:
     explicit TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala(
         QWidget* owner, const QString& modul = QStringLiteral("Proizvodnja"));
-    QComboBox *leRobaNaziv, *lePoslovnaJedinicaRepromaterijalaNaziv, *leDokumentRazduzenja;
+    ParOznakeNaziva *leRobaNaziv, *lePoslovnaJedinicaRepromaterijalaNaziv, *leDokumentRazduzenja;
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     QLineEdit *edtIzlaznaKolicinaRepromaterijalaZaDokument, *edtIzlaznaKolicinaRepromaterijala;
     QTableWidget* grdSimulacija;
@@ -219,8 +225,8 @@ public:
     explicit TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifikacija = false);
     QLineEdit *edtZaMjesec = nullptr, *edtZaGodinu = nullptr;
     framework::TKWDateEdit *dtpOdDatuma = nullptr, *dtpDoDatuma = nullptr;
-    QComboBox *lePoslovnaJedinicaProizvodnje, *lePoslovnaJedinicaRepromaterijala, *leDokumentProizvodnje,
-        *leDokumentRazduzenja;
+    ParOznakeNaziva *lePoslovnaJedinicaProizvodnje, *lePoslovnaJedinicaRepromaterijala,
+        *leDokumentProizvodnje, *leDokumentRazduzenja;
     void FormShow() override;
     void btnPrikaziClick() override;
 

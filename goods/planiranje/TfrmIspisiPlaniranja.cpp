@@ -12,6 +12,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/IspisiPlaniranja.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/planiranje/PostavkeProizvodnje.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -389,15 +390,8 @@ TfrmProizvodnjaIspisDokumenata::TfrmProizvodnjaIspisDokumenata(QWidget* owner)
 
 void TfrmProizvodnjaIspisDokumenata::FormShow() {
     TfrmIspisPlaniranja::FormShow();
-    const auto period =
-        Redovi(*qParametri->Connection(),
-               QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM ProizvodnjaPostavke p "
-                              "JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"),
-               {{QStringLiteral("k"), framework::dokumentServisi().Korisnik()}});
-    const QDate od =
-        period.isEmpty() ? QDate() : period[0].value(QStringLiteral("knjizenjeoddatuma")).toDate();
-    const QDate doDatuma =
-        period.isEmpty() ? QDate() : period[0].value(QStringLiteral("knjizenjedodatuma")).toDate();
+    const QDate od = PostavkaProizvodnje(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();
+    const QDate doDatuma = PostavkaProizvodnje(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
     const int g = QDate::currentDate().year();
     postaviDatumIspisa(dtpOdDatuma, od.isValid() ? od : QDate(g, 1, 1));
     postaviDatumIspisa(dtpDoDatuma, doDatuma.isValid() ? doDatuma : QDate(g, 12, 31));

@@ -10,6 +10,7 @@
 #include "framework/Upit.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/planiranje/PostavkeProizvodnje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
@@ -324,13 +325,7 @@ void TfrmParametriPlaniranja::FormShow() {
         }
     }
     if (leDokument && !zadanaVrsta_.isEmpty()) {
-        const QVariant dok = framework::Skalar(
-            conn,
-            QStringLiteral(
-                "SELECT p.%1 FROM ProizvodnjaPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
-                "(u.name, u.login) LIMIT 1")
-                .arg(framework::Identifikator(zadanaVrsta_)),
-            {{QStringLiteral("k"), framework::dokumentServisi().Korisnik()}});
+        const QVariant dok = PostavkaProizvodnje(zadanaVrsta_);
         if (!dok.isNull() && leDokument->LookupDataSet) {
             leDokument->LookupDataSet->Open();
             if (leDokument->LookupDataSet->Locate(QStringLiteral("ID"), dok)) {

@@ -11,6 +11,7 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
+#include "goods/planiranje/PostavkeProizvodnje.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "masterdata/Polja.h"
 #include "platform/ado/EAbort.h"
@@ -164,10 +165,9 @@ void TfrmPlanProizvodnje::btnPrikaziClick() {
             " JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
             "FakturiranjeKlaseDokumenata k ON "
             "k.ID = d.KlasaID LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID LEFT JOIN "
-            "ProizvodnjaPeriodiDostave pd ON pd.ID = z.PeriodDostaveID, (SELECT pp.KnjizenjeOdDatuma, "
-            "pp.KnjizenjeDoDatuma FROM ProizvodnjaPostavke pp JOIN sysusers u ON u.uid = pp.UserID WHERE :k "
-            "IN "
-            "(u.name, u.login) LIMIT 1) per WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Datum "
+            "ProizvodnjaPeriodiDostave pd ON pd.ID = z.PeriodDostaveID, (SELECT CAST(:od AS timestamp) AS "
+            "KnjizenjeOdDatuma, CAST(:do AS timestamp) AS KnjizenjeDoDatuma) per WHERE z.RadnaOrganizacijaID "
+            "= CAST(:ro AS uuid) AND z.Datum "
             "BETWEEN "
             "per.KnjizenjeOdDatuma AND per.KnjizenjeDoDatuma AND (CAST(:pj AS uuid) IS NULL OR "
             "z.PoslovnaJedinicaID "
@@ -185,7 +185,9 @@ void TfrmPlanProizvodnje::btnPrikaziClick() {
     qLista->SQL.SetText(sql);
     const QDate d = dtpDatum->Date().toDateTime().date();
     const QList<std::pair<QString, QVariant>> v = {
-        {QStringLiteral("k"), framework::dokumentServisi().Korisnik()},
+        // The user's posting period of the production settings; none lists nothing.
+        {QStringLiteral("od"), PostavkaProizvodnje(QStringLiteral("KnjizenjeOdDatuma"))},
+        {QStringLiteral("do"), PostavkaProizvodnje(QStringLiteral("KnjizenjeDoDatuma"))},
         {QStringLiteral("ro"), RadnaOrganizacijaID()},
         {QStringLiteral("pj"), PoslovnaJedinicaID().isEmpty() ? QVariant() : QVariant(PoslovnaJedinicaID())},
         {QStringLiteral("dok"), DokumentID()},

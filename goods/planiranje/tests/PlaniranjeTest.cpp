@@ -13,16 +13,20 @@
 #include "goods/proizvodnja/Modul.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Sifarnici.h"
+#include "shell/dmMain.h"
 
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "framework/TfrmProgress.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +35,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -52,6 +57,15 @@ void slika(QWidget& w, const QString& ime) {
 
 // A bakery: the production unit "Pekara" with its sales price list, three products in two
 // classifiers, the kinds of the planning chain, and five customers on different terms.
+// The production settings data module as the login opens it for the logged-in clerk; opened
+// again after a test changed the clerk's row behind the program's back.
+void ucitajPostavkeProizvodnje() {
+    if (!shell::dmProizvodnja)
+        shell::dmProizvodnja = new shell::TdmPostavkeModula("dmProizvodnja", "ProizvodnjaPostavke");
+    shell::dmProizvodnja->qPostavke.Close();
+    shell::dmProizvodnja->qPostavke.Open();
+}
+
 class Planiranje : public SkladisniDokumentFixture {
 protected:
     QString pekara, generalne, dnevne, otpremnice, zaduzenja, namjena;
@@ -195,6 +209,7 @@ protected:
         ponedjeljak = QDate::currentDate().addDays(8);
         while (ponedjeljak.dayOfWeek() != 1)
             ponedjeljak = ponedjeljak.addDays(1);
+        ucitajPostavkeProizvodnje();
         goods::proizvodnja::registriraj(framework::FormRegistry::instance());
         goods::planiranje::registriraj(framework::FormRegistry::instance());
     }
@@ -626,6 +641,7 @@ TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPerio
     db().Execute(QString("UPDATE ProizvodnjaPostavke SET KnjizenjeOdDatuma = '%1-01-01', KnjizenjeDoDatuma = "
                          "'%1-12-31'")
                      .arg(g));
+    ucitajPostavkeProizvodnje();
     otvoriGeneralne();
     QStringList kupciListe;
     for (forma->qZaglavlja->First(); !forma->qZaglavlja->Eof(); forma->qZaglavlja->Next())
@@ -813,6 +829,7 @@ protected:
                      rtl::QuotedStr(
                          QDate(dan2.year(), dan2.month(), dan2.daysInMonth()).toString(Qt::ISODate)),
                      lit(zapisnik), lit(izdatnicaP), rtl::QuotedStr(korisnikSkladista())));
+        ucitajPostavkeProizvodnje();
         goods::proizvodnja::registriraj(framework::FormRegistry::instance());
         goods::planiranje::registriraj(framework::FormRegistry::instance());
     }
@@ -864,9 +881,17 @@ protected:
         otvorene.clear();
         SkladisniDokumentFixture::TearDown();
     }
-    static void izaberi(QComboBox* c, const QString& tekst) {
-        c->setCurrentIndex(c->findText(tekst));
-        ASSERT_GE(c->currentIndex(), 0) << tekst.toStdString();
+    // Types the name into the choice's name edit key by key, as the user does; the edit completes it.
+    static void izaberi(goods::planiranje::ParOznakeNaziva* c, const QString& tekst) {
+        c->leNaziv->setFocus();
+        c->leNaziv->selectAll();
+        for (const QChar z : tekst)
+            if (z.unicode() < 128)
+                QTest::keyClick(c->leNaziv, char(z.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, c->leNaziv, Qt::Key_unknown, QString(z), Qt::NoModifier);
+        ASSERT_EQ(c->Naziv(), tekst);
+        ASSERT_FALSE(c->Kljuc().isEmpty()) << tekst.toStdString();
     }
 };
 
@@ -946,7 +971,7 @@ TEST_F(Analize, TheFlourBookAndItsBreakdownOfTheMonthEqualTheHandWorkedTables) {
     // Through the form: a month out of range is refused.
     auto* f = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>("TfrmProizvodnjaIspisKEUB");
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->leDokumentProizvodnje->currentText(), "Predatnica proizvodnje");
+    EXPECT_EQ(f->leDokumentProizvodnje->Naziv(), "Predatnica proizvodnje");
     f->edtZaMjesec->setText("13");
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Neispravno upisan mjesec.");
@@ -957,7 +982,7 @@ TEST_F(Analize, PurchasePricesOfTheProductionRecordComeFromTheBillsAtTheComponen
     auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
         "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->lePoslovnaJedinica->currentText(), "Pekara");
+    EXPECT_EQ(f->lePoslovnaJedinica->Naziv(), "Pekara");
     f->btnPrikazi->click();
     // Kruh: (6 x 0.60 + 0.2 x 2.00) / 10 = 0.40; Pecivo: 5 x 0.60 / 100 = 0.03 (salt never bought).
     EXPECT_EQ(seam.lastText(),
@@ -1012,7 +1037,7 @@ TEST_F(Analize, TheConsumptionIsSetAgainstTheBillsAndAFlourNormIsCorrected) {
         << seam.lastText().toStdString();
     izaberi(f->leRobaNaziv, QString::fromUtf8("Brašno T-550"));
     izaberi(f->lePoslovnaJedinicaRepromaterijalaNaziv, "Veleprodaja");
-    EXPECT_EQ(f->leDokumentRazduzenja->currentText(), "Izdatnica repromaterijala");
+    EXPECT_EQ(f->leDokumentRazduzenja->Naziv(), "Izdatnica repromaterijala");
     EXPECT_EQ(f->edtIzlaznaKolicinaRepromaterijala->text(), QLocale().toString(150.0, 'f', 4));
     f->btnPrikazi->click();
     ASSERT_EQ(f->grdSimulacija->rowCount(), 2);
@@ -1076,6 +1101,74 @@ TEST_F(Analize, TheBillsOfOneUnitAreCopiedIntoAnother) {
     EXPECT_EQ(seam.lastText(), "Pod zadanim uvjetima nema sastavnica za prijenos.");
 }
 
+// A unit is chosen by its code, by its name or from the "..." list, each filling the other edit; an
+// emptied name chooses nothing. In the overview a unit's code selects the one-unit button and "Sve"
+// clears both edits.
+TEST_F(Analize, AUnitIsChosenByItsCodeItsNameOrFromThePickList) {
+    const QString nova =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) "
+           "VALUES (" +
+           lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    auto* f = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(f);
+    goods::planiranje::ParOznakeNaziva* u = f->leNovaPoslovnaJedinicaNaziv;
+    ASSERT_TRUE(u->leOznaka);
+    EXPECT_EQ(u->leOznaka->objectName(), "leNovaPoslovnaJedinicaOznaka");
+    EXPECT_EQ(u->lbGumb->objectName(), "lbNovaPoslovnaJedinica");
+    EXPECT_EQ(u->lbGumb->text(), "...");
+    // The Tab key walks from the code to the name.
+    QWidget* iduci = u->leOznaka->nextInFocusChain();
+    while (iduci != u->leOznaka && !(iduci->focusPolicy() & Qt::TabFocus))
+        iduci = iduci->nextInFocusChain();
+    EXPECT_EQ(iduci, u->leNaziv);
+    // "P" completes to the first code in the list's order (Pekara's PK), "PC" to Pekara Centar.
+    u->leOznaka->setFocus();
+    QTest::keyClicks(u->leOznaka, "p");
+    EXPECT_EQ(u->Naziv(), "Pekara");
+    QTest::keyClicks(u->leOznaka, "c");
+    EXPECT_EQ(u->leOznaka->text(), "PC");
+    EXPECT_EQ(u->Naziv(), "Pekara Centar");
+    EXPECT_EQ(QUuid::fromString(u->Kljuc()), QUuid::fromString(nova));
+    // The source from the pick list: searched by "pek", taken with the dialog's button.
+    seam.onShownDialog([](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        dlg.edtPretrazivanje->setFocus();
+        QTest::keyClicks(dlg.edtPretrazivanje, "pek");
+        dlg.btnPrikazi->click();
+    });
+    f->lePoslovnaJedinicaNaziv->lbGumb->click();
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->leOznaka->text(), "PK");
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->Naziv(), "Pekara");
+    EXPECT_EQ(QUuid::fromString(f->lePoslovnaJedinicaNaziv->Kljuc()), QUuid::fromString(pekara));
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
+    // The name typed away: no unit.
+    u->leNaziv->setFocus();
+    u->leNaziv->selectAll();
+    QTest::keyClick(u->leNaziv, Qt::Key_Backspace);
+    EXPECT_EQ(u->leNaziv->text(), "");
+    EXPECT_EQ(u->leOznaka->text(), "");
+    EXPECT_EQ(u->Kljuc(), "");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste izabrali poslovnu jedinicu.");
+
+    auto* o = forma<goods::planiranje::TfrmProizvodnjaUvid>("TfrmProizvodnjaUvid");
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(o->rbSvePoslovneJedinice->isChecked());
+    // The one-unit button stands before the unit's edits, in their row.
+    auto* red = qobject_cast<QFormLayout*>(o->lePoslovnaJedinicaNaziv->parentWidget()->layout());
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->labelForField(o->lePoslovnaJedinicaNaziv), o->rbJednaPoslovnaJedinica);
+    o->lePoslovnaJedinicaNaziv->leOznaka->setFocus();
+    QTest::keyClicks(o->lePoslovnaJedinicaNaziv->leOznaka, "pc");
+    EXPECT_EQ(o->lePoslovnaJedinicaNaziv->Naziv(), "Pekara Centar");
+    EXPECT_TRUE(o->rbJednaPoslovnaJedinica->isChecked());
+    o->rbSvePoslovneJedinice->click();
+    EXPECT_TRUE(o->rbSvePoslovneJedinice->isChecked());
+    EXPECT_EQ(o->lePoslovnaJedinicaNaziv->leOznaka->text(), "");
+    EXPECT_EQ(o->lePoslovnaJedinicaNaziv->Naziv(), "");
+}
+
 TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndOverviewShowIt) {
     // A calf sold out of the stable: 2 pieces for 250.00 with 25 % VAT, cost 80.00 each; the straw
     // on the same document is no growth product.
@@ -1105,6 +1198,7 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
 
     // The settings form keeps a new period; the overview lists the production document of it.
     testsupport::vlasnikVeze(db()).Execute("DELETE FROM ProizvodnjaPostavke");
+    ucitajPostavkeProizvodnje();
     auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
     ASSERT_TRUE(p);
     EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaPostavke"), "1");
@@ -1231,7 +1325,7 @@ TEST_F(Prirast, TheGrowthOfTwoCalvesGoesThroughDeliveryFeedIssueGrowthIssueAndGr
     auto* f = obracun();
     ASSERT_TRUE(f);
     ASSERT_EQ(f->kartice.size(), 5);
-    EXPECT_EQ(f->kartice[1].jedinica->currentText(), "Farma");
+    EXPECT_EQ(f->kartice[1].jedinica->Naziv(), "Farma");
     EXPECT_TRUE(f->kartice[2].jedan->isChecked());
     f->kartice[4].ukljucena->setChecked(false);
     f->btnPrikazi->click();
@@ -1607,6 +1701,62 @@ struct ZapisNapretka : QObject {
     }
 };
 
+// The consumption analysis shows the entity's default units while "Sve" stays chosen; a unit typed by
+// its code chooses the one unit, "Sve" empties both edits again.
+TEST_F(Analize, TheAnalysisShowsTheDefaultUnitsUnderSveAndAUnitTypedChoosesOne) {
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
+       lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(f);
+    goods::planiranje::ParOznakeNaziva* p = f->lePoslovnaJedinicaProizvodnjeNaziv;
+    EXPECT_EQ(p->Naziv(), "Pekara");
+    EXPECT_EQ(p->leOznaka->text(), "PK");
+    EXPECT_TRUE(f->rbPoslovnaJedinicaProizvodnjeSve->isChecked());
+    p->leOznaka->setFocus();
+    p->leOznaka->selectAll();
+    QTest::keyClicks(p->leOznaka, "pc");
+    EXPECT_EQ(p->Naziv(), "Pekara Centar");
+    EXPECT_TRUE(f->rbPoslovnaJedinicaProizvodnjeJedna->isChecked());
+    f->rbPoslovnaJedinicaProizvodnjeSve->click();
+    EXPECT_TRUE(f->rbPoslovnaJedinicaProizvodnjeSve->isChecked());
+    EXPECT_EQ(p->leOznaka->text(), "");
+    EXPECT_EQ(p->Naziv(), "");
+    EXPECT_TRUE(f->rbPoslovnaJedinicaRepromaterijalaSve->isChecked());
+}
+
+// The charge and discharge window: the source kind chosen and left proposes the discharge unit and
+// kind it names; the discharge run's progress window shows the items' stage of each source and is
+// gone before the closing message.
+TEST_F(Analize, TheDischargeWindowProposesTheSourceKindsSalesAndShowsItsStages) {
+    mjesec();
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
+        ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
+        "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->lePoslovnaJedinicaNazivRaz->Naziv(), "");
+    izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(f->leDokumentNaziv, "Predatnica proizvodnje");
+    EXPECT_EQ(f->leDokumentNaziv->leOznaka->text(), "PP");
+    QTest::keyClick(f->leDokumentNaziv->leNaziv, Qt::Key_Return);
+    EXPECT_EQ(f->lePoslovnaJedinicaNazivRaz->Naziv(), "Veleprodaja");
+    EXPECT_EQ(f->leDokumentNazivRaz->Naziv(), "Izdatnica repromaterijala");
+    EXPECT_EQ(f->leDokumentNazivRaz->leOznaka->text(), "IR");
+    f->cbFormirajDokumenteZaduzenja->setChecked(false);
+    ZapisNapretka napredak;
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(napredak.faze, (QStringList{"Generiranje dokumenta izlaza.|Inicijalizacija ...",
+                                          "Generiranje dokumenta izlaza.|Generiranje stavki..."}));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta razduženja je obavljeno. "));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze v JOIN FakturiranjeZaglavlja h ON h.ID = "
+                    "v.RacunID WHERE h.DokumentFakturiranjaID = " +
+                    lit(izdatnicaP) + " AND h.PoslovnaJedinicaID = " + lit(pj)),
+              "1");
+}
+
 // The purchase-price run and the copy of the bills show their progress windows while they work and
 // close them before their closing message.
 TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
@@ -1936,6 +2086,44 @@ TEST_F(Analize, AMistypedSettingsDateKeepsTheFormOpenAndThePeriod) {
               "true " + QDate(dan2.year(), dan2.month(), dan2.daysInMonth()).toString(Qt::ISODate));
 }
 
+// The settings form writes the shared settings row: a window opened afterwards starts from the
+// stored period and default kinds at once; "&Odustani" after edits stores nothing.
+TEST_F(Analize, StoredSettingsHoldForTheWindowsOpenedAfterThem) {
+    const QDate od(dan2.year(), dan2.month(), 3), doDatuma(dan2.year(), dan2.month(), 20);
+    auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Datum(p->meOdDatuma), dan2.addDays(-1));
+    p->meOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
+    p->meDoDatuma->SetDate(QDateTime(doDatuma, QTime(0, 0)));
+    p->btnPrikazi->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD') || to_char(KnjizenjeDoDatuma, 'DD') FROM "
+                    "ProizvodnjaPostavke"),
+              "0320");
+    // The status bar of the production tab reads the same row.
+    const shell::TdmMain::Razdoblje r = dm->razdobljeModula("tsProizvodnja");
+    EXPECT_EQ(r.od, od.toString("dd.MM.yyyy"));
+    EXPECT_EQ(r.doDatuma, doDatuma.toString("dd.MM.yyyy"));
+    auto* a = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Datum(a->dtpOdDatuma), od);
+    EXPECT_EQ(a->Datum(a->dtpDoDatuma), doDatuma);
+    auto* k = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>("TfrmProizvodnjaIspisKEUB");
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->leDokumentRazduzenja->Naziv(), "Izdatnica repromaterijala");
+    // Edited and left with "&Odustani": the row and the windows keep the stored period.
+    auto* q = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(q);
+    q->meOdDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    q->btnZatvori->click();
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD') FROM ProizvodnjaPostavke"), "03");
+    auto* b = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->Datum(b->dtpOdDatuma), od);
+}
+
 // The delivery note is the sale's header in the farm's kind: what the clerk wrote on the sale comes
 // along (the note's kind drops the remark), its fiscal identifiers and issue data do not; the
 // note gets its own number, the sale's number as its accompanying document and the fiscal rule's
@@ -2008,13 +2196,13 @@ TEST_F(Analize, ARemoteWorkstationSeesItsOwnUnitAloneInTheUnitLists) {
             QWidget* w = forma<QWidget>(f.klasa);
             ASSERT_TRUE(w) << f.klasa;
             for (const QString& ime : f.liste) {
-                auto* c = w->findChild<QComboBox*>(ime);
+                auto* c = w->findChild<goods::planiranje::ParOznakeNaziva*>(ime + "Par");
                 ASSERT_TRUE(c) << f.klasa << " " << ime.toStdString();
                 const QString ocekivano =
                     QString(jedinica) == "Pekara 2" || f.jedinicaProdaje ? QString(jedinica) : QString();
-                EXPECT_EQ(c->count(), 1) << f.klasa << " " << ime.toStdString() << " " << jedinica;
-                EXPECT_EQ(c->currentText(), ocekivano)
+                EXPECT_EQ(c->BrojRedova(), ocekivano.isEmpty() ? 0 : 1)
                     << f.klasa << " " << ime.toStdString() << " " << jedinica;
+                EXPECT_EQ(c->Naziv(), ocekivano) << f.klasa << " " << ime.toStdString() << " " << jedinica;
             }
             for (const char* sve :
                  {"rbPoslovnaJedinicaRepromaterijalaSve", "rbPoslovnaJedinicaProizvodnjeSve"})
@@ -2030,7 +2218,7 @@ TEST_F(Analize, ARemoteWorkstationSeesItsOwnUnitAloneInTheUnitLists) {
     // On the workstation itself every unit is listed again.
     auto* p = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->lePoslovnaJedinicaNaziv->count(), 5);
+    EXPECT_EQ(p->lePoslovnaJedinicaNaziv->BrojRedova(), 4);
 }
 
 // A click on the growth form's bottom panel switches the query display on for one run: the delivery
@@ -2137,9 +2325,9 @@ TEST_F(Prirast, ADeliveryNoteWhoseLinkFailsIsRemovedAndTheNextRunWritesItOnce) {
     EXPECT_TRUE(poruke[0].startsWith(QString::fromUtf8("Neuspjelo ažuriranje zapisnika!\r\n\r\n")))
         << poruke[0].toStdString();
     EXPECT_EQ(poruke[1], "Formirani su dokumenti prirasta u proizvodnji");
-    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
-                    lit(predatnica)),
-              "0");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(predatnica)),
+        "0");
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
     EXPECT_EQ(stavke(predatnica, "s.UlaznaKolicina"), "t 300.0000");
