@@ -87,7 +87,7 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("MMDOK"),
           brojDBF("DDDOK"), brojDBF("STAVKA"), tekst50DBF("ROB_X"), brojDBF("KOLICINA"), brojDBF("CIJENA"),
           brojDBF("IZNOS"), brojDBF("POR_X")},
-         {},
+         {tekst50DBF("TRO_X"), brojDBF("STOPA_OSN"), brojDBF("STOPA_TRO")},
          // the retail item's purchase price and return fee (KAS gives the catering purchase price)
          {brojDBF("NAB_CIJENA"), brojDBF("CJE_AMB")}},
         {"VAL",
@@ -126,9 +126,9 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"KAS",
          false,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("STAVKA"),
-          brojDBF("POPUST"), brojDBF("FAK_IZN")},
+          brojDBF("POPUST"), brojDBF("FAK_IZN"), brojDBF("TROSKOVI"), brojDBF("VP_CIJ"), brojDBF("MP_CIJ")},
          {},
-         {brojDBF("TROSKOVI"), brojDBF("VP_CIJ"), brojDBF("VP_IZN"), brojDBF("MP_CIJ")}},
+         {brojDBF("VP_IZN")}},
     };
     return o;
 }
@@ -204,6 +204,10 @@ struct VrstaKnjizenja {
     const char* stupacKolicine;
     const char* stupciStavke;
     const char* vrijednostiStavke;
+    // The catering edition's items: the VAT rate of STOPA_OSN, the consumption tax of TRO_X with
+    // the rate of STOPA_TRO, no return fee.
+    const char* stupciStavkeUgost;
+    const char* vrijednostiStavkeUgost;
 };
 
 // Purposes of issued items, each the first of its kind by name.
@@ -237,7 +241,16 @@ const QList<VrstaKnjizenja>& vrsteKnjizenja() {
          "WHEN "
          "t.mal_ THEN t.vpi_ - (t.fak_ - t.pop_) END, CASE WHEN t.mal_ THEN t.fak_ - t.pop_ END, CASE WHEN "
          "t.mal_ "
-         "THEN t.vpc_ END, CASE WHEN t.mal_ THEN t.vpi_ END"},
+         "THEN t.vpc_ END, CASE WHEN t.mal_ THEN t.vpi_ END",
+         "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, ProdajnaCijenaSPDVom, "
+         "ProdajniIznosSPDVom, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, "
+         "PorezNaPotrosnjuPosto, UlazniRabatIznos, TOstaliIznos, RUCIznos, UlazniIznosBezPDVa, "
+         "ProdajnaCijenaBezPDVa, ProdajniIznosBezPDVa",
+         "t.kol, t.nab, CASE WHEN t.mal_ THEN t.fak_ - t.pop_ ELSE round(t.kol * t.nab, 2) END, CASE WHEN "
+         "t.mal_ THEN t.mpc_ WHEN t.cij <> 0 THEN t.cij ELSE round(t.izn / t.kol, 2) END, t.izn, {PDV}, "
+         "#N(t.stopa_osn), {TRO}, #N(t.stopa_tro), CASE WHEN t.mal_ THEN t.pop_ END, CASE WHEN t.mal_ THEN "
+         "t.tro_ END, CASE WHEN t.mal_ THEN t.vpc_ * t.kol - (t.fak_ - t.pop_) END, CASE WHEN t.mal_ THEN "
+         "t.fak_ - t.pop_ END, CASE WHEN t.mal_ THEN t.vpc_ END, CASE WHEN t.mal_ THEN t.vpc_ * t.kol END"},
         {"FKnjizenjaIzlazi", "Knjiženja - zaglavlja - izlazi", "Knjiženja - stavke - izlazi",
          "COALESCE(d.Izlazni, 0) = 1 AND COALESCE(d.Potrazni, 0) = 1", "dbf_otp",
          "PoslovniPartnerID, PoslovniPartner, Opis, Napomena, URValuta",
@@ -245,14 +258,21 @@ const QList<VrstaKnjizenja>& vrsteKnjizenja() {
          "IzlaznaKolicina, IzlazniIznos, IzlaznaCijena, PorezNaDodanuVrijednostPosto, PovratnaNaknadaCijena, "
          "PovratnaNaknadaIznos, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, NamjenaID",
          "t.kol, t.izn, t.izn / t.kol, #N(t.por_x), t.amb, t.amb * t.kol, t.nab, round(t.kol * t.nab, 2), "
-         "{SPOREZOM}"},
+         "{SPOREZOM}",
+         "IzlaznaKolicina, IzlazniIznos, IzlaznaCijena, PorezNaDodanuVrijednostID, "
+         "PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, NamjenaID",
+         "t.kol, t.izn, t.izn / t.kol, {PDV}, #N(t.stopa_osn), {TRO}, #N(t.stopa_tro), {SPOREZOM}"},
         {"FKnjizenjaZapisnici", "Knjiženja - zaglavlja - zapisnici", "Knjiženja - stavke - zapisnici",
          "COALESCE(d.Ulazni, 0) = 0 AND COALESCE(d.Izlazni, 0) = 0 AND (COALESCE(d.Dugovni, 0) = 1 OR "
          "COALESCE(d.Potrazni, 0) = 1)",
          "", "", "", "UlaznaKolicina",
          "UlaznaKolicina, PorezNaDodanuVrijednostPosto, ProdajniIznosSPDVom, StaraProdajnaCijenaSPDVom, "
          "ProdajnaCijenaSPDVom",
-         "t.kol, #N(t.por_x), CASE WHEN d.Potrazni = 1 THEN -t.izn ELSE t.izn END, t.stara_, t.nova_"},
+         "t.kol, #N(t.por_x), CASE WHEN d.Potrazni = 1 THEN -t.izn ELSE t.izn END, t.stara_, t.nova_",
+         "UlaznaKolicina, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, "
+         "PorezNaPotrosnjuPosto, ProdajniIznosSPDVom, StaraProdajnaCijenaSPDVom, ProdajnaCijenaSPDVom",
+         "t.kol, {PDV}, #N(t.stopa_osn), {TRO}, #N(t.stopa_tro), CASE WHEN d.Potrazni = 1 THEN -t.izn ELSE "
+         "t.izn END, t.stara_, t.nova_"},
     };
     return v;
 }
@@ -333,7 +353,33 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
         sql += razdoblje + QStringLiteral("AND NOT EXISTS (") +
                zaglavlje.arg(QStringLiteral("#N(t.ggdok)"), QStringLiteral("#N(t.brdok)")) +
                QStringLiteral(") ORDER BY pj.ID, d.ID, #N(t.ggdok), #N(t.brdok), t.zapis") + novaZaglavlja;
-        zaglavlja << KorakUvozaDBF{v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 3, {"TEZ"}, {sql}};
+        const bool ulazi = QLatin1String(v.zastavica) == QLatin1String("FKnjizenjaUlazi");
+        if (!ulazi) {
+            zaglavlja << KorakUvozaDBF{v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 3, {"TEZ"}, {sql}};
+        } else {
+            zaglavlja << KorakUvozaDBF{v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 1, {"TEZ"}, {sql}};
+            // The catering edition writes a receipt's supplier data again into a header taken over
+            // before, when its PRI row names a partner (a partner not found keeps the one it has).
+            const QString ponovno =
+                QStringLiteral(
+                    "UPDATE FakturiranjeZaglavlja x SET PoslovniPartnerID = COALESCE(u.pid, "
+                    "x.PoslovniPartnerID), PoslovniPartner = CASE WHEN u.pid IS NULL THEN x.PoslovniPartner "
+                    "ELSE u.naziv END, URBroj = u.rnbr, UlazniDokumentBroj = u.dostbr, Opis = u.opis, "
+                    "URPretporez23MSO = u.por, URUkupniIznos = u.izn FROM (SELECT DISTINCT ON (z.ID) z.ID AS "
+                    "zid, p.ID AS pid, p.Naziv1 AS naziv, #T(v.rnbr) AS rnbr, #T(v.dostbr) AS dostbr, "
+                    "#T(v.opis) AS opis, #N(v.nab_por) AS por, #N(v.nab_izn) AS izn FROM dbf_tez t") +
+                spojVrste +
+                QStringLiteral(
+                    "JOIN dbf_dobavljaci v ON ltrim(v.skl_x) = ltrim(t.skl_x) AND ltrim(v.dok_x) = "
+                    "ltrim(t.dok_x) AND #N(v.brdok) = #N(t.brdok) AND #N(v.ggdok) = #N(t.ggdok) AND "
+                    "#K(v.kds_x) IS NOT NULL LEFT JOIN LATERAL (SELECT ID, Naziv1 FROM PoslovniPartneri "
+                    "WHERE Oznaka = ltrim(v.kds_x) ORDER BY ID LIMIT 1) p ON true JOIN LATERAL (") +
+                zaglavlje.arg(QStringLiteral("#N(t.ggdok)"), QStringLiteral("#N(t.brdok)")) +
+                QStringLiteral(" ORDER BY z.ID LIMIT 1) z ON true") + razdoblje +
+                QStringLiteral("ORDER BY z.ID, t.zapis, v.zapis) u WHERE x.ID = u.zid");
+            zaglavlja << KorakUvozaDBF{
+                v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 2, {"TEZ"}, {ponovno, sql}};
+        }
         const bool zapisnici = QLatin1String(v.zastavica) == QLatin1String("FKnjizenjaZapisnici");
         const QString izvor =
             QStringLiteral(
@@ -355,11 +401,18 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
         const QString uvjet = razdoblje + (zapisnici ? QString() : QStringLiteral("AND t.kol <> 0"));
         stavkeKoraci << KorakUvozaDBF{v.zastavica,
                                       QString::fromUtf8(v.naslovStavki),
-                                      3,
+                                      1,
                                       {"TES", "ROB", "DOK"},
                                       stavke(izvor, spoj, uvjet, QLatin1String(v.stupacKolicine),
                                              QLatin1String(v.stupciStavke),
-                                             QLatin1String(v.vrijednostiStavke))};
+                                             QLatin1String(v.vrijednostiStavke))}
+                     << KorakUvozaDBF{v.zastavica,
+                                      QString::fromUtf8(v.naslovStavki),
+                                      2,
+                                      {"TES", "ROB", "DOK"},
+                                      stavke(izvor, spoj, uvjet, QLatin1String(v.stupacKolicine),
+                                             QLatin1String(v.stupciStavkeUgost),
+                                             QLatin1String(v.vrijednostiStavkeUgost))};
     }
     // The older invoicing: the entity's default sales unit and the kind "FAK"; the year and the
     // number of DATUM and BROJ.
@@ -417,7 +470,13 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
                    QStringLiteral(") / t.kol END"))};
     for (KorakUvozaDBF& k : stavkeKoraci)
         for (QString& s : k.sql)
-            s.replace(QLatin1String("{SPOREZOM}"), kOporezivoSPorezom);
+            s.replace(QLatin1String("{SPOREZOM}"), kOporezivoSPorezom)
+                .replace(QLatin1String("{PDV}"),
+                         QLatin1String("(SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = "
+                                       "#K(t.por_x) ORDER BY ID LIMIT 1)"))
+                .replace(QLatin1String("{TRO}"),
+                         QLatin1String("(SELECT ID FROM PoreziNaPotrosnjuZaglavlja WHERE Oznaka = "
+                                       "#K(t.tro_x) ORDER BY ID LIMIT 1)"));
     return zaglavlja + stavkeKoraci;
 }
 
@@ -829,16 +888,13 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                                 : QStringLiteral("CASE WHEN o.mal THEN round((#N(k.fak_izn) - "
                                                  "COALESCE(#N(k.popust), 0)) / NULLIF(#N(s.kolicina), 0), 2) "
                                                  "ELSE #N(s.nab_cijena) END"));
+                // The catering edition's calculation has no wholesale amount.
                 sql.replace(QLatin1String("{MAL}"),
-                            p.Ugostitelji
-                                ? QStringLiteral("false AS mal_, CAST(NULL AS numeric) AS fak_, "
-                                                 "CAST(NULL AS numeric) AS pop_, CAST(NULL AS numeric) AS "
-                                                 "tro_, CAST(NULL AS numeric) AS vpc_, CAST(NULL AS "
-                                                 "numeric) AS vpi_, CAST(NULL AS numeric) AS mpc_")
-                                : QStringLiteral("COALESCE(o.mal, false) AS mal_, #N(k.fak_izn) AS fak_, "
-                                                 "COALESCE(#N(k.popust), 0) AS pop_, #N(k.troskovi) AS tro_, "
-                                                 "#N(k.vp_cij) AS vpc_, #N(k.vp_izn) AS vpi_, #N(k.mp_cij) "
-                                                 "AS mpc_"));
+                            QStringLiteral("COALESCE(o.mal, false) AS mal_, #N(k.fak_izn) AS fak_, "
+                                           "COALESCE(#N(k.popust), 0) AS pop_, #N(k.troskovi) AS tro_, "
+                                           "#N(k.vp_cij) AS vpc_, %1 AS vpi_, #N(k.mp_cij) AS mpc_")
+                                .arg(p.Ugostitelji ? QStringLiteral("CAST(NULL AS numeric)")
+                                                   : QStringLiteral("#N(k.vp_izn)")));
                 sql.replace(
                     QLatin1String("{KAS}"),
                     QStringLiteral("LEFT JOIN dbf_kas k ON ltrim(k.skl_x) = ltrim(s.skl_x) AND "

@@ -198,20 +198,32 @@ TEST_F(UvozIzCSVa, DocumentHeadersTakeTheNextFiscalNumbersOfTheirCounter) {
         "DELETE FROM FakturiranjePoslovneJedinice WHERE ID = '00000000-0000-0000-0000-000000000001'");
 }
 
-TEST_F(UvozIzCSVa, AnAmountThatIsNoNumberRefusesTheWholeRun) {
+// An amount that is no number, and a price-list goods code that is none (the line number is
+// counted on the code as a number), each refuse the whole run with the row.
+TEST_F(UvozIzCSVa, AnAmountOrAPriceListCodeThatIsNoNumberRefusesTheWholeRun) {
     seam.allowUnscriptedNotices(true);
-    datoteke();
-    pisi("Cjenik.csv",
-         "POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;701;1,60;1,68;1,10\n"
-         "VP;100;x1;1;1\n");
-    const std::string prije = stanje();
-    auto f = otvori();
-    f->btnPokreni->click();
-    EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8(
-        "Cjenik - datoteka Cjenik.csv, redak 3: vrijednost \"x1\" kolone CIJENA nije broj.")))
-        << f->StatusForm->memoMain->toPlainText().toStdString();
-    EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
-    EXPECT_EQ(stanje(), prije);
+    const struct {
+        const char* cjenik;
+        const char* poruka;
+    } slucajevi[]{
+        {"POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;701;1,60;1,68;1,10\n"
+         "VP;100;x1;1;1\n",
+         "Cjenik - datoteka Cjenik.csv, redak 3: vrijednost \"x1\" kolone CIJENA nije broj."},
+        {"POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;701;1,60;1,68;1,10\n"
+         "VP; A-7;1;1;1\n",
+         "Cjenik - datoteka Cjenik.csv, redak 3: oznaka robe \"A-7\" nije broj."},
+    };
+    for (const auto& c : slucajevi) {
+        datoteke();
+        pisi("Cjenik.csv", c.cjenik);
+        const std::string prije = stanje();
+        auto f = otvori();
+        f->btnPokreni->click();
+        EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8(c.poruka)))
+            << f->StatusForm->memoMain->toPlainText().toStdString();
+        EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
+        EXPECT_EQ(stanje(), prije);
+    }
 }
 
 } // namespace

@@ -113,6 +113,14 @@ protected:
              {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera"),
                "20100404", "13", "113", "100"}});
     }
+    // The catering edition's items and their calculation.
+    const QStringList tesUgostitelji{"SKL_X:C:2",       "DOK_X:C:2",       "BRDOK:C:4",      "GGDOK:C:4",
+                                     "MMDOK:C:2",       "DDDOK:C:2",       "STAVKA:C:3",     "ROB_X:C:5",
+                                     "KOLICINA:N:10:3", "CIJENA:N:12:2",   "IZNOS:N:12:2",   "POR_X:C:2",
+                                     "TRO_X:C:2",       "STOPA_OSN:N:6:2", "STOPA_TRO:N:6:2"};
+    const QStringList kasUgostitelji{"SKL_X:C:2",     "DOK_X:C:2",     "BRDOK:C:4",      "GGDOK:C:4",
+                                     "STAVKA:C:3",    "POPUST:N:12:2", "FAK_IZN:N:12:2", "TROSKOVI:N:12:2",
+                                     "VP_CIJ:N:12:2", "MP_CIJ:N:12:2"};
     std::unique_ptr<TfrmNabavaUvozIzDBFa> otvori(const char* forma = "TfrmNabavaUvozIzDBFa") {
         purchasing::registriraj(framework::FormRegistry::instance());
         std::unique_ptr<TfrmNabavaUvozIzDBFa> d(qobject_cast<TfrmNabavaUvozIzDBFa*>(
@@ -510,14 +518,9 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
           "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"},
          {});
-    pisi(
-        "KAS",
-        {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2", "FAK_IZN:N:12:2"},
-        {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
-    pisi("TES",
-         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
-          "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2", "CJE_AMB:N:8:2"},
-         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", "0"}});
+    pisi("KAS", kasUgostitelji, {{" 5", "11", "  15", "2010", "  1", "5", "50", "0", "0", "0"}});
+    pisi("TES", tesUgostitelji,
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", "", "13", "0"}});
     auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvoz iz DBF-a za ugostiteljstvo"));
     EXPECT_FALSE(d->Podaci.contains("FMjestaTroska"));
@@ -581,10 +584,7 @@ TEST_F(UvozIzDBFa, CateringDocumentsFromTheCateringLayouts) {
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
           "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"},
          {{" 5", "11", "  15", "2010", "   7", "R-1", "OT-1", "Kava", "10", "55"}});
-    pisi(
-        "KAS",
-        {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2", "FAK_IZN:N:12:2"},
-        {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
+    pisi("KAS", kasUgostitelji, {{" 5", "11", "  15", "2010", "  1", "5", "50", "0", "0", "0"}});
     pisi("OTP", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "DAT_VAL:D", "OPIS:C:40"},
          {{" 5", "21", "  40", "2010", "  12", "20100325", "Otpremnica 40"}});
     auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
@@ -612,6 +612,99 @@ TEST_F(UvozIzDBFa, CateringDocumentsFromTheCateringLayouts) {
                "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID ORDER BY "
                "z.Broj"),
         "15|3|15|45||||\n40||||2|4||");
+}
+
+// The catering edition's items with the VAT rate of STOPA_OSN (not of POR_X), the consumption tax
+// of TRO_X at STOPA_TRO and no return fee. Worked by hand:
+// - receipt 15 (kind 11): Kava 3, KAS 50 less 5: 45 / 3 = 15 a piece, 45 in all; VAT kind 13 at
+//   the stored 10 %, consumption tax 3 at 3 %; no calculation columns;
+// - receipt 60 (kind 12 of category "MAL"): Kava 4, KAS 100 less 10 = 90 in all, 22.5 a piece,
+//   sold at MP_CIJ 38.5 for 154; discount 10, costs 2, margin 30 x 4 - 90 = 30, net 90, price
+//   without VAT 30, 120 in all; VAT 25 %, consumption tax 3 %;
+// - issue 40: Kava 2 for 8, 4 a piece, VAT kind 13 at 13 %, consumption tax 3 %, taxable with
+//   the tax in the price;
+// - price-change record 50 (DOK_FI): Kava 10 for 5 negated, 4 to 3.5, VAT 13 %, tax 3 %.
+// Then PRI names supplier 12 and another invoice for receipt 15: the next run writes them into
+// the header taken over before, and adds nothing.
+TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplierAgain) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT n, o, u FROM (VALUES "
+        "('Oporezivo', 1, 0), ('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v (n, o, u) WHERE "
+        "NOT EXISTS (SELECT 1 FROM FakturiranjeNamjene x WHERE x.Naziv = v.n)");
+    pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{"13", "2", "PDV 13%", "13"}, {"25", "3", "PDV 25%", "25"}});
+    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "RAZBROJ:L", "LPROKUH:L", "BAR_KOD:C:13", "KLS_X:C:6",
+          "POR_X:C:2", "TRO_X:C:2"},
+         {{"    3", "Kava", "kom", "F", "F", "", "0101", "13", " 3"}});
+    pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
+         {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""},
+          {"12", QString::fromUtf8("Kalkulacija"), "T", "F", "T", "F", "MAL"},
+          {"21", QString::fromUtf8("Otpremnica"), "F", "T", "F", "T", ""},
+          {"31", QString::fromUtf8("Zapisnik o sniženju"), "F", "F", "F", "T", ""}});
+    const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
+    pisi("TEZ", kljuc,
+         {{" 5", "11", "  15", "2010", "03", "05"},
+          {" 5", "12", "  60", "2010", "03", "06"},
+          {" 5", "21", "  40", "2010", "03", "10"},
+          {" 5", "31", "  50", "2010", "03", "12"}});
+    pisi("TES", tesUgostitelji,
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", " 3", "10", "3"},
+          {" 5", "12", "  60", "2010", "03", "06", "  1", "    3", "4", "0", "154", "25", " 3", "25", "3"},
+          {" 5", "21", "  40", "2010", "03", "10", "  1", "    3", "2", "4", "8", "13", " 3", "13", "3"},
+          {" 5", "31", "  50", "2010", "03", "12", "  1", "    3", "10", "0", "5", "13", " 3", "13", "3"}});
+    pisi("KAS", kasUgostitelji,
+         {{" 5", "11", "  15", "2010", "  1", "5", "50", "0", "0", "0"},
+          {" 5", "12", "  60", "2010", "  1", "10", "100", "2", "30", "38.5"}});
+    pisi("ZPC",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "OLD_CIJ:N:12:2",
+          "NEW_CIJ:N:12:2"},
+         {{" 5", "31", "  50", "2010", "  1", "4", "3.5"}});
+    const QStringList pri{"SKL_X:C:2", "DOK_X:C:2",   "BRDOK:C:4", "GGDOK:C:4",      "KDS_X:C:6",
+                          "RNBR:C:20", "DOSTBR:C:20", "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"};
+    pisi("PRI", pri, {{" 5", "11", "  15", "2010", "   7", "R-1", "OT-1", "Kava", "10", "55"}});
+    auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
+    for (const char* z : {"FKnjizenjaUlazi", "FKnjizenjaIzlazi", "FKnjizenjaZapisnici"})
+        d->Podaci[z]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    const QString stavke =
+        "SELECT z.Broj, COALESCE(s.UlaznaKolicina, s.IzlaznaKolicina), s.UlaznaNabavnaCijena, "
+        "s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, "
+        "s.StaraProdajnaCijenaSPDVom, s.IzlaznaCijena, s.IzlazniIznos, COALESCE(p.Oznaka, ''), "
+        "s.PorezNaDodanuVrijednostPosto, COALESCE(t.Oznaka, ''), s.PorezNaPotrosnjuPosto, "
+        "COALESCE(s.PovratnaNaknadaCijena::text, ''), COALESCE(n.Oporezivo || '/' || n.PorezUCijeni, '') "
+        "FROM "
+        "FakturiranjeStavke s JOIN "
+        "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN PoreziNaDodanuVrijednostZaglavlja p ON "
+        "p.ID = s.PorezNaDodanuVrijednostID LEFT JOIN PoreziNaPotrosnjuZaglavlja t ON t.ID = "
+        "s.PorezNaPotrosnjuID LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID ORDER BY z.Broj";
+    EXPECT_EQ(redovi(stavke), "15|3|15|45|20|60||||13|10|3|3||\n"
+                              "40|2||||||4|8|13|13|3|3||1/1\n"
+                              "50|10|||3.5|-5|4|||13|13|3|3||\n"
+                              "60|4|22.5|90|38.5|154||||25|25|3|3||");
+    EXPECT_EQ(
+        redovi("SELECT z.Broj, s.UlazniRabatIznos, s.TOstaliIznos, s.RUCIznos, s.UlazniIznosBezPDVa, "
+               "s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa FROM FakturiranjeStavke s JOIN "
+               "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.UlaznaNabavnaCijena IS NOT NULL "
+               "ORDER BY z.Broj"),
+        "15||||||\n60|10|2|30|90|30|120");
+    const QString zaglavlje =
+        "SELECT COALESCE(p.Oznaka, ''), (z.PoslovniPartner = p.Naziv1)::text, z.URBroj, "
+        "z.UlazniDokumentBroj, "
+        "z.URPretporez23MSO, z.URUkupniIznos FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri p ON "
+        "p.ID = z.PoslovniPartnerID WHERE z.Broj = 15";
+    EXPECT_EQ(redovi(zaglavlje), "7|true|R-1|OT-1|10|55");
+    pisi("PRI", pri, {{" 5", "11", "  15", "2010", "  12", "R-1a", "OT-2", "Kava", "11", "56"}});
+    const std::string prije = stanje();
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi(zaglavlje), "12|true|R-1a|OT-2|11|56");
+    EXPECT_EQ(stanje(), prije);
 }
 
 } // namespace
@@ -744,14 +837,17 @@ TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
     EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X"}), "3|123");
 }
 
-// A value that does not fit its column: the price list's goods code 123456 in the 5 characters
-// of ROB_X refuses the price list before its old rows go; a goods name longer than the 40
-// characters of NAZIV is cut to them.
-TEST_F(IzvozUDBF, AValueThatDoesNotFitLeavesTheTableAsItWasAndALongNameIsCut) {
+// The price list names its units and goods by the older program's codes under their names: goods
+// 123, whose name is longer than the 40 characters of ROB's NAZIV, is found by the name as ROB
+// holds it; unit "Skladište", missing from SKL, is added there with its code 3. Kifla's purchase
+// price 123456789012.5 does not fit the 12 characters of NAB_BOD and Burek, not exported for want
+// of a classifier, has no ROB row: each line is told and left out, the rest written, the old
+// line gone.
+TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenIsLeftOut) {
     seam.allowUnscriptedNotices(true);
     const QString pj3 =
         skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
-                    lit(ro) + ", 'Skladište', '3')");
+                    lit(ro) + QString::fromUtf8(", 'Skladište', '3')"));
     const QString kls = skladisniId(
         QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0102', 'Kruh')"));
     const QString naziv = QString::fromUtf8("Kruh polubijeli narezani u vrećici od 500 grama");
@@ -759,16 +855,19 @@ TEST_F(IzvozUDBF, AValueThatDoesNotFitLeavesTheTableAsItWasAndALongNameIsCut) {
         skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, PorezNaDodanuVrijednostID, "
                     "CijenaEuro) VALUES ('123', '" +
                     naziv + "', " + lit(kls) + ", " + lit(pdv) + ", 1.5)");
-    const QString roba6 = skladisniId(
-        "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, CijenaEuro) VALUES ('123456', 'Kifla', 0.5)");
+    const QString roba124 = skladisniId(
+        "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, CijenaEuro) VALUES ('124', 'Kifla', " +
+        lit(kls) + ", 0.5)");
+    const QString roba126 =
+        skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, CijenaEuro) VALUES ('126', 'Burek', 2)");
     const QString cz = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
         "Naziv, Datum, Vazeci) VALUES (" +
         lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                  "NabavnaCijena, CijenaSPDV) VALUES (" +
-                 lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5), (" + lit(cz) + ", 2, " + lit(roba6) +
-                 ", 0.3, 0.5)");
+                 lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5), (" + lit(cz) + ", 2, " + lit(roba124) +
+                 ", 123456789012.5, 0.5), (" + lit(cz) + ", 3, " + lit(roba126) + ", 1, 2)");
     pisi("CJE", {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "VNB_X:C:2"},
          {{" 3", "  123", "20100101", "0.8", "1.4", "0"}});
     purchasing::registriraj(framework::FormRegistry::instance());
@@ -786,15 +885,27 @@ TEST_F(IzvozUDBF, AValueThatDoesNotFitLeavesTheTableAsItWasAndALongNameIsCut) {
             c->setChecked(c->text() == dio);
         d->btnPrikazi->click();
     };
-    izvezi("Cjenik");
-    EXPECT_EQ(seam.lastText().toStdString(),
-              std::string("Vrijednost \"123456\" stupca ROB_X ne stane u 5 znakova datoteke CJE.dbf; u "
-                          "datoteku nije ništa upisano."));
-    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "BODOVA"}), "3|123|20100101|1.40");
     izvezi("Roba/usluge");
     EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.");
-    EXPECT_THAT(procitaj("ROB", {"ROB_X", "NAZIV"}),
-                ::testing::HasSubstr("123|" + naziv.left(40).toStdString()));
+    EXPECT_EQ(procitaj("ROB", {"ROB_X", "NAZIV"}),
+              "123|" + naziv.left(40).trimmed().toStdString() + "\n124|Kifla");
+    seam.clear();
+    izvezi("Cjenik");
+    EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.");
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    const std::string sve = poruke.join("\n").toStdString();
+    EXPECT_THAT(sve, ::testing::HasSubstr("Stavka cjenika robe \"Kifla\" nije upisana: Vrijednost "
+                                          "\"123456789012.5"));
+    EXPECT_THAT(sve, ::testing::HasSubstr("stupca NAB_BOD ne stane u 12 znakova datoteke CJE.dbf."));
+    EXPECT_THAT(sve,
+                ::testing::HasSubstr(
+                    "Stavka cjenika robe \"Burek\" nije upisana: datoteka ROB.DBF nema robu tog naziva."));
+    const std::string danas = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}),
+              "3|123|" + danas + "|0.90|1.50");
+    EXPECT_EQ(procitaj("SKL", {"SKL_X", "NAZIV"}), QString::fromUtf8("3|Skladište").toStdString());
 }
 
 } // namespace
