@@ -366,7 +366,8 @@ QStringList UvozIzCSVa::Stupci(const QString& korak) {
 }
 
 void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID,
-                         const QSet<QString>& datoteke, const std::function<void(const QString&)>& memo) {
+                         const QSet<QString>& datoteke, const std::function<void(const QString&)>& memo,
+                         const QHash<QString, QString>& imena) {
     memo(QStringLiteral("= Provjera datoteka ="));
     QHash<QString, TablicaDatoteke> procitane;
     QList<const KorakCSV*> koraci;
@@ -375,7 +376,8 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
         if (!datoteke.contains(QString::fromUtf8(k.naslov)))
             continue;
         if (!procitane.contains(ime))
-            procitane.insert(ime, CitajCSV(QDir(mapa).filePath(ime)));
+            procitane.insert(ime,
+                             CitajCSV(QDir(mapa).filePath(imena.value(QString::fromUtf8(k.naslov), ime))));
         TablicaDatoteke& t = procitane[ime];
         // Present and within their lengths here; the numbers are read below with the thousands dots.
         QList<OcekivaniStupac> stupci = k.stupci;
