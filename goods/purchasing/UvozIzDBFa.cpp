@@ -481,15 +481,36 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
 }
 
 QList<KorakUvozaDBF> koraciUvozaDBF() {
-    const QString partneri = QStringLiteral(
-        "INSERT INTO PoslovniPartneri (Oznaka, Naziv1, Naziv2, MaticniBroj, PorezniBroj, Telefon, Telefax, "
-        "KontaktOsoba, PostaID, Adresa, Mjesto) SELECT DISTINCT ON (ltrim(k.kds_x)) ltrim(k.kds_x), "
-        "COALESCE(#T(k.naz_1), ltrim(k.kds_x)), #T(k.naz_2), #T(k.mat_broj), #T(k.oib), #T(k.telefon), "
-        "#T(k.telefax), #T(k.kontakt), (SELECT p.ID FROM Poste p WHERE p.Broj = #K(k.ptt_x) ORDER BY p.ID "
-        "LIMIT 1), "
-        "#T(k.adresa), #T(k.mjesto) FROM dbf_kds k WHERE #K(k.kds_x) IS NOT NULL AND NOT EXISTS (SELECT 1 "
-        "FROM "
-        "PoslovniPartneri x WHERE x.Oznaka = ltrim(k.kds_x)) ORDER BY ltrim(k.kds_x), k.zapis");
+    // A partner's code not known yet: a partner of that name without a code takes it; another
+    // one of that name (or a later row of the file with it) makes a partner named with its code,
+    // which in the retail edition leaves the tax number, telephones and contact person out.
+    const QString noviPartneri =
+        QStringLiteral("SELECT DISTINCT ON (ltrim(k.kds_x)) ltrim(k.kds_x) AS kod_, COALESCE(#T(k.naz_1), "
+                       "ltrim(k.kds_x)) AS "
+                       "naz_, k.* FROM dbf_kds k WHERE #K(k.kds_x) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                       "PoslovniPartneri "
+                       "x WHERE x.Oznaka = ltrim(k.kds_x)) ORDER BY ltrim(k.kds_x), k.zapis");
+    const QStringList partneri{
+        QStringLiteral(
+            "UPDATE PoslovniPartneri x SET Oznaka = u.kod_ FROM (SELECT DISTINCT ON (i.naz_) i.naz_, "
+            "i.kod_ FROM (") +
+            noviPartneri +
+            QStringLiteral(
+                ") i ORDER BY i.naz_, i.zapis) u WHERE x.ID = (SELECT p.ID FROM PoslovniPartneri p "
+                "WHERE p.Naziv1 = u.naz_ ORDER BY p.ID LIMIT 1) AND COALESCE(x.Oznaka, '') = ''"),
+        QStringLiteral(
+            "INSERT INTO PoslovniPartneri (Oznaka, Naziv1, Naziv2, MaticniBroj, PorezniBroj, Telefon, "
+            "Telefax, "
+            "KontaktOsoba, PostaID, Adresa, Mjesto) SELECT i.kod_, CASE WHEN i.dvojnik THEN i.naz_ || ' - ' "
+            "|| "
+            "i.kod_ ELSE i.naz_ END, #T(i.naz_2), #T(i.mat_broj), CASE WHEN NOT i.dvojnik OR :ugost = 1 THEN "
+            "#T(i.oib) END, CASE WHEN NOT i.dvojnik OR :ugost = 1 THEN #T(i.telefon) END, CASE WHEN NOT "
+            "i.dvojnik OR :ugost = 1 THEN #T(i.telefax) END, CASE WHEN NOT i.dvojnik OR :ugost = 1 THEN "
+            "#T(i.kontakt) END, (SELECT p.ID FROM Poste p WHERE p.Broj = #K(i.ptt_x) ORDER BY p.ID LIMIT 1), "
+            "#T(i.adresa), #T(i.mjesto) FROM (SELECT i.*, row_number() OVER (PARTITION BY i.naz_ ORDER BY "
+            "i.zapis) > 1 OR EXISTS (SELECT 1 FROM PoslovniPartneri x WHERE x.Naziv1 = i.naz_) AS dvojnik "
+            "FROM (") +
+            noviPartneri + QStringLiteral(") i) i ORDER BY i.naz_, i.zapis")};
     const auto porezi = [](const char* tablica, const char* zaglavlja, const char* stavke,
                            const char* stupacRobe) {
         return QStringLiteral("WITH izvor AS (SELECT DISTINCT ON (ltrim(p.%4)) ltrim(p.%4) AS Oznaka, "
@@ -559,21 +580,22 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
              "INSERT INTO Poste (Broj, Naziv) SELECT DISTINCT ON (ltrim(p.ptt_x)) ltrim(p.ptt_x), "
              "#T(p.naziv) FROM dbf_ptt p WHERE #K(p.ptt_x) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Poste "
              "x WHERE x.Broj = ltrim(p.ptt_x)) ORDER BY ltrim(p.ptt_x), p.zapis")}},
-        {"FPoslovniPartneri", "Poslovni partneri", 1, {"KDS"}, {partneri}},
+        {"FPoslovniPartneri", "Poslovni partneri", 1, {"KDS"}, partneri},
         {"FPoslovniPartneri",
          "Poslovni partneri",
          2,
          {"KDS"},
-         {QStringLiteral("UPDATE PoslovniPartneri x SET MaticniBroj = #T(k.mat_broj), PorezniBroj = "
-                         "#T(k.oib), Telefon = "
-                         "#T(k.telefon), Telefax = #T(k.telefax), KontaktOsoba = #T(k.kontakt), PostaID = "
-                         "COALESCE((SELECT p.ID "
-                         "FROM Poste p WHERE p.Broj = #K(k.ptt_x) ORDER BY p.ID LIMIT 1), x.PostaID), Adresa "
-                         "= #T(k.adresa) "
-                         "FROM (SELECT DISTINCT ON (ltrim(kds_x)) * FROM dbf_kds ORDER BY ltrim(kds_x), "
-                         "zapis) k WHERE x.Oznaka "
-                         "= ltrim(k.kds_x)"),
-          partneri}},
+         QStringList{QStringLiteral(
+             "UPDATE PoslovniPartneri x SET MaticniBroj = #T(k.mat_broj), PorezniBroj = "
+             "#T(k.oib), Telefon = "
+             "#T(k.telefon), Telefax = #T(k.telefax), KontaktOsoba = #T(k.kontakt), PostaID = "
+             "COALESCE((SELECT p.ID "
+             "FROM Poste p WHERE p.Broj = #K(k.ptt_x) ORDER BY p.ID LIMIT 1), x.PostaID), Adresa "
+             "= #T(k.adresa) "
+             "FROM (SELECT DISTINCT ON (ltrim(kds_x)) * FROM dbf_kds ORDER BY ltrim(kds_x), "
+             "zapis) k WHERE x.Oznaka "
+             "= ltrim(k.kds_x)")} +
+             partneri},
         {"FPoslovneJedinice",
          "Poslovne jedinice",
          3,
@@ -640,6 +662,19 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               robaIzvor +
               QStringLiteral(
                   ") i WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeRoba x WHERE x.Oznaka = i.kod_)"),
+          // Retail goods taken over before whose unit, base unit or barcode is still empty while
+          // the file has one take the file's base unit, unit ratio and return fee as well (the
+          // unit and the barcode are filled in below).
+          QStringLiteral("UPDATE FakturiranjeRoba x SET MedjuodnosJedinicaMjereID = COALESCE((SELECT ID FROM "
+                         "FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm_osn) ORDER BY ID LIMIT 1), "
+                         "x.MedjuodnosJedinicaMjereID), KoeficijentPoJediniciMjere = #N(i.koef_jm), "
+                         "AmbalazaIznosPovratneNaknade = CASE WHEN #L(i.ambalaza) THEN 0.5 ELSE "
+                         "x.AmbalazaIznosPovratneNaknade END FROM (") +
+              robaIzvor +
+              QStringLiteral(
+                  ") i WHERE :ugost = 0 AND x.Oznaka = i.kod_ AND ((x.JedinicaMjereID IS NULL AND "
+                  "#T(i.jm) IS NOT NULL) OR (x.MedjuodnosJedinicaMjereID IS NULL AND #T(i.jm_osn) IS "
+                  "NOT NULL) OR (COALESCE(x.BarCode, '') = '' AND #T(i.bar_kod) IS NOT NULL))"),
           // Goods the older program counts in decimals are entered in decimals here too.
           QStringLiteral("UPDATE FakturiranjeRoba x SET UnosUDecimalama = 1 FROM (") + robaIzvor +
               QStringLiteral(

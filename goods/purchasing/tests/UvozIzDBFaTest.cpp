@@ -232,6 +232,59 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
     EXPECT_EQ(stanje(), prije);
 }
 
+// Partners by name: "Mlin Lika" of code 42 follows code 41 of that name in the file, so it is
+// named "Mlin Lika - 42" without the tax number and telephone of its row; "Dobavljač d.d.",
+// a partner without a code, takes the code 20 and no partner is added for it. Goods 603 came
+// without a unit, base unit or barcode; the next run's file has them: kg, kom, the ratio 0.25,
+// its barcode and a return fee of 0.5 are filled in, while 601, complete, keeps its ratio 0
+// though the file now says 2. Nothing is added by the second run.
+TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const QStringList kds{"KDS_X:C:6", "NAZ_1:C:40",   "NAZ_2:C:40",   "MAT_BROJ:C:13",
+                          "OIB:C:11",  "TELEFON:C:20", "TELEFAX:C:20", "KONTAKT:C:30",
+                          "PTT_X:C:5", "ADRESA:C:40",  "MJESTO:C:30"};
+    pisi("KDS", kds,
+         {{"  41", QString::fromUtf8("Mlin Lika"), "", "", "12345678903", "01/1", "", "", "31000", "",
+           "Osijek"},
+          {"  42", QString::fromUtf8("Mlin Lika"), "", "", "98765432106", "01/2", "", "Ana", "31000", "",
+           "Osijek"},
+          {"  20", QString::fromUtf8("Dobavljač d.d."), "", "", "", "", "", "", "10000", "", "Zagreb"}});
+    const QStringList rob{"ROB_X:C:5",      "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5",    "BAR_KOD:C:13",
+                          "KLS_X:C:6",      "POR_X:C:2",  "RAZBROJ:L",   "LPROKUH:L", "TRO_X:C:2",
+                          "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",  "AMBALAZA:L"};
+    pisi("ROB", rob,
+         {{"  601", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000018", "0101", "13", "F",
+           "F", "", "0", "", "F", "F"},
+          {"  603", "Sol morska", "", "", "", "0101", "13", "F", "F", "", "0", "", "F", "F"}});
+    auto d = otvori();
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi("SELECT Oznaka, Naziv1, COALESCE(PorezniBroj, ''), COALESCE(Telefon, ''), "
+                     "COALESCE(KontaktOsoba, '') FROM PoslovniPartneri WHERE Oznaka IN ('41', '42') ORDER BY "
+                     "Oznaka"),
+              QString::fromUtf8("41|Mlin Lika|12345678903|01/1|\n42|Mlin Lika - 42|||").toStdString());
+    EXPECT_EQ(
+        redovi("SELECT (ID = " + lit(partner) + ")::text, Naziv1 FROM PoslovniPartneri WHERE Oznaka = '20'"),
+        QString::fromUtf8("true|Dobavljač d.d.").toStdString());
+    pisi("ROB", rob,
+         {{"  601", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000018", "0101", "13", "F",
+           "F", "", "2", "", "F", "F"},
+          {"  603", "Sol morska", "", "kg", "3850000000024", "0101", "13", "F", "F", "", "0.25", "kom", "F",
+           "T"}});
+    const std::string prije = stanje();
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(stanje(), prije);
+    EXPECT_EQ(redovi("SELECT r.Oznaka, COALESCE(j.Oznaka, ''), COALESCE(m.Oznaka, ''), "
+                     "COALESCE(r.KoeficijentPoJediniciMjere::text, ''), COALESCE(r.BarCode, ''), "
+                     "COALESCE(r.AmbalazaIznosPovratneNaknade::text, '') FROM FakturiranjeRoba r LEFT JOIN "
+                     "FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID LEFT JOIN "
+                     "FakturiranjeJediniceMjere m ON "
+                     "m.ID = r.MedjuodnosJedinicaMjereID WHERE r.Oznaka IN ('601', '603') ORDER BY r.Oznaka"),
+              "601|kom||0|3850000000018|\n603|kg|kom|0.25|3850000000024|0.5000");
+}
+
 // The four kinds of goods documents of March 2010, worked by hand from the files:
 // - receipt 15 with its supplier's invoice (VAL: due 4.4., VAT 13, total 113, base 100) and
 //   receipt 17 without one (no partner, no amounts); its line of quantity 0 is left out; 17's
