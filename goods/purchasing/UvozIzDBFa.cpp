@@ -602,16 +602,26 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          {"SKL"},
          {QStringLiteral(
               "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, Prodaja, "
-              "Nabava, "
-              "Skladisno, Proizvodnja) SELECT DISTINCT ON (ltrim(s.skl_x)) :ro, ltrim(s.skl_x), "
-              "COALESCE(#T(s.naziv), "
-              "ltrim(s.skl_x)), CASE WHEN upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END, CASE WHEN "
-              "upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END, CASE WHEN upper(trim(s.oznaka)) = "
-              "'RM' THEN 1 "
-              "ELSE 0 END, CASE WHEN :ugost = 1 AND upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END "
-              "FROM dbf_skl "
-              "s WHERE #K(s.skl_x) IS NOT NULL AND (:pj = '' OR ltrim(s.skl_x) = :pj) AND NOT ") +
-          kPostojiPJUvozaDBF + QStringLiteral(" ORDER BY ltrim(s.skl_x), s.zapis")}},
+              "Nabava, Skladisno, Proizvodnja, PoCijeniSaPDVom, PorezNaPotrosnju) SELECT DISTINCT ON "
+              "(ltrim(s.skl_x)) :ro, ltrim(s.skl_x), COALESCE(#T(s.naziv), ltrim(s.skl_x)), CASE WHEN "
+              "upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END, CASE WHEN upper(trim(s.oznaka)) IN "
+              "('MP', 'VP') THEN 1 ELSE 0 END, CASE WHEN upper(trim(s.oznaka)) = 'RM' THEN 1 ELSE 0 END, "
+              "u.ugost_, u.ugost_, u.ugost_ FROM dbf_skl s CROSS JOIN LATERAL (SELECT CASE WHEN :ugost = 1 "
+              "AND "
+              "upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END AS ugost_) u WHERE #K(s.skl_x) IS NOT "
+              "NULL AND (:pj = '' OR ltrim(s.skl_x) = :pj) AND NOT ") +
+              kPostojiPJUvozaDBF + QStringLiteral(" ORDER BY ltrim(s.skl_x), s.zapis"),
+          // The catering edition sets the flags of a unit taken over before as well.
+          QStringLiteral(
+              "UPDATE FakturiranjePoslovneJedinice x SET Prodaja = CASE WHEN u.mp THEN 1 ELSE x.Prodaja END, "
+              "Nabava = CASE WHEN u.mp THEN 1 ELSE x.Nabava END, Proizvodnja = CASE WHEN u.mp THEN 1 ELSE "
+              "x.Proizvodnja END, PoCijeniSaPDVom = CASE WHEN u.mp THEN 1 ELSE x.PoCijeniSaPDVom END, "
+              "PorezNaPotrosnju = CASE WHEN u.mp THEN 1 ELSE x.PorezNaPotrosnju END, Skladisno = CASE WHEN "
+              "u.rm THEN 1 ELSE x.Skladisno END FROM (SELECT DISTINCT ON (ltrim(s.skl_x)) ltrim(s.skl_x) AS "
+              "kod, upper(trim(s.oznaka)) IN ('MP', 'VP') AS mp, upper(trim(s.oznaka)) = 'RM' AS rm FROM "
+              "dbf_skl s WHERE #K(s.skl_x) IS NOT NULL AND (:pj = '' OR ltrim(s.skl_x) = :pj) ORDER BY "
+              "ltrim(s.skl_x), s.zapis) u WHERE :ugost = 1 AND x.RadnaOrganizacijaID = :ro AND x.Oznaka = "
+              "u.kod")}},
         {"FPorezi",
          "Porezi",
          3,

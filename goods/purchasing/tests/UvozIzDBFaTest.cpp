@@ -678,7 +678,9 @@ TEST_F(UvozIzDBFa, CateringDocumentsFromTheCateringLayouts) {
 //   the tax in the price;
 // - price-change record 50 (DOK_FI): Kava 10 for 5 negated, 4 to 3.5, VAT 13 %, tax 3 %.
 // Then PRI names supplier 12 and another invoice for receipt 15: the next run writes them into
-// the header taken over before, and adds nothing.
+// the header taken over before, and adds nothing. Unit 5, a stock unit ("RM"), is a sales unit
+// ("MP") in the next run's SKL: it keeps its stock flag and takes sales, purchasing, production,
+// prices with VAT and the consumption tax.
 TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplierAgain) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
@@ -686,6 +688,8 @@ TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplie
         "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT n, o, u FROM (VALUES "
         "('Oporezivo', 1, 0), ('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v (n, o, u) WHERE "
         "NOT EXISTS (SELECT 1 FROM FakturiranjeNamjene x WHERE x.Naziv = v.n)");
+    const QStringList skl{"SKL_X:C:2", "NAZIV:C:30", "OZNAKA:C:2", "NAZ:C:10"};
+    pisi("SKL", skl, {{" 5", "Kuhinja", "RM", ""}});
     pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
          {{"13", "2", "PDV 13%", "13"}, {"25", "3", "PDV 25%", "25"}});
     pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
@@ -752,10 +756,17 @@ TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplie
         "z.URPretporez23MSO, z.URUkupniIznos FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri p ON "
         "p.ID = z.PoslovniPartnerID WHERE z.Broj = 15";
     EXPECT_EQ(redovi(zaglavlje), "7|true|R-1|OT-1|10|55");
+    const QString jedinica =
+        "SELECT Prodaja || '' || Nabava || Skladisno || Proizvodnja || PoCijeniSaPDVom || "
+        "PorezNaPotrosnju FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+        lit(ro) + " AND Oznaka = '5'";
+    EXPECT_EQ(redovi(jedinica), "001000");
+    pisi("SKL", skl, {{" 5", "Kuhinja", "MP", ""}});
     pisi("PRI", pri, {{" 5", "11", "  15", "2010", "  12", "R-1a", "OT-2", "Kava", "11", "56"}});
     const std::string prije = stanje();
     d->btnPokreni->click();
     ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi(jedinica), "111111");
     EXPECT_EQ(redovi(zaglavlje), "12|true|R-1a|OT-2|11|56");
     EXPECT_EQ(stanje(), prije);
 }
