@@ -923,6 +923,30 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         for (const KorakUvozaDBF& k : odabrani) {
+            // The older invoicing's documents go into the entity's default sales unit as the kind
+            // "FAK": without either an invoice of the period cannot be taken over.
+            if (k.naslov == QStringLiteral("Knjiženja - zaglavlja - fakturiranje")) {
+                const QVariant nedostaje = framework::Skalar(
+                    conn_,
+                    prosiriUvozDBF(QStringLiteral(
+                        "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM dbf_faz t WHERE trim(t.datum) BETWEEN "
+                        ":od "
+                        "AND :do) THEN NULL WHEN NOT EXISTS (SELECT 1 FROM RadneOrganizacije ro JOIN "
+                        "FakturiranjePoslovneJedinice pj ON pj.ID = ro.ProdajaDefaultPoslovnaJedinicaID "
+                        "WHERE "
+                        "ro.ID = :ro) THEN 'jedinica' WHEN NOT EXISTS (SELECT 1 FROM FakturiranjeDokumenti "
+                        "WHERE Oznaka = 'FAK') THEN 'vrsta' END")),
+                    {{QStringLiteral("od"), parametri.value(QStringLiteral("od"))},
+                     {QStringLiteral("do"), parametri.value(QStringLiteral("do"))},
+                     {QStringLiteral("ro"), parametri.value(QStringLiteral("ro"))}});
+                if (!nedostaje.isNull())
+                    throw std::runtime_error(
+                        (k.naslov + QStringLiteral(" - ") +
+                         (nedostaje.toString() == QLatin1String("jedinica")
+                              ? QStringLiteral("Radna organizacija nema zadanu poslovnu jedinicu prodaje.")
+                              : QStringLiteral("Nema vrste dokumenta s oznakom FAK (uvezite i dokumente).")))
+                            .toStdString());
+            }
             for (QString sql : k.sql) {
                 // A retail receipt of the kind's category "MAL" takes its figures from the item's
                 // calculation (KAS); the catering edition's purchase price always comes from it.

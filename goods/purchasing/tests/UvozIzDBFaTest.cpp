@@ -528,6 +528,43 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
     }
 }
 
+// An invoice of the older invoicing in the period needs the entity's default sales unit and the
+// kind "FAK" (made by "Dokumenti"): without either the run ends with the step's message and
+// nothing is written.
+TEST_F(UvozIzDBFa, InvoicesWithoutTheDefaultSalesUnitOrTheirKindEndTheRun) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        bool jedinica, dokumenti;
+        const char* poruka;
+    } slucajevi[]{
+        {false, true,
+         "Knjiženja - zaglavlja - fakturiranje - Radna organizacija nema zadanu poslovnu jedinicu "
+         "prodaje."},
+        {true, false,
+         "Knjiženja - zaglavlja - fakturiranje - Nema vrste dokumenta s oznakom FAK (uvezite i "
+         "dokumente)."},
+    };
+    for (const auto& c : slucajevi) {
+        maloprodajneTablice();
+        db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " +
+                     (c.jedinica ? lit(pj) : QString("NULL")) + " WHERE ID = " + lit(ro));
+        pisi("FAZ", {"DATUM:C:8", "BROJ:C:6", "KDS_X:C:6", "DAT_VAL:C:8", "TEXT_SLO:C:60", "TEXT_FOO:C:60"},
+             {{"20100320", "     8", "   7", "", "", ""}});
+        pisi("FAS",
+             {"BROJ:C:6", "DATUM:C:8", "STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "IZNOS:N:12:2",
+              "POR_X:C:2", "CJE_AMB:N:8:2", "NAM_X:C:1"},
+             {{"     8", "20100320", "  1", "  501", "1", "125", "25", "0", "2"}});
+        const std::string prije = stanje();
+        auto d = otvori();
+        d->Podaci["FDokumenti"]->setChecked(c.dokumenti);
+        d->Podaci["FKnjizenjaFakturiranje"]->setChecked(true);
+        d->btnPokreni->click();
+        EXPECT_TRUE(memo(*d).contains(QString::fromUtf8(c.poruka))) << memo(*d).toStdString();
+        EXPECT_TRUE(memo(*d).contains("Uvoz podataka je prekinut."));
+        EXPECT_EQ(stanje(), prije);
+    }
+}
+
 // 31 April is no day: a header of the period with that date refuses the run with its file and
 // record (a text date lies between 1.4. and 1.5.).
 TEST_F(UvozIzDBFa, ADocumentDateThatIsNoDayRefusesTheRun) {
