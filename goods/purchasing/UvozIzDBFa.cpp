@@ -922,7 +922,8 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         }
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
-        for (const KorakUvozaDBF& k : odabrani) {
+        for (qsizetype i = 0; i < odabrani.size(); ++i) {
+            const KorakUvozaDBF& k = odabrani[i];
             // The older invoicing's documents go into the entity's default sales unit as the kind
             // "FAK": without either an invoice of the period cannot be taken over.
             if (k.naslov == QStringLiteral("Knjiženja - zaglavlja - fakturiranje")) {
@@ -1009,7 +1010,9 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                         QStringLiteral("%1 - %2").arg(k.naslov, QString::fromUtf8(e.what())).toStdString());
                 }
             }
-            memo(k.naslov + QStringLiteral(" .. OK"));
+            // A step the catering edition carries on with its own statements is one line.
+            if (i + 1 == odabrani.size() || odabrani[i + 1].naslov != k.naslov)
+                memo(k.naslov + QStringLiteral(" .. OK"));
         }
         if (fiskalnoBrojenje)
             DodijeliFiskalneBrojeve(conn_, p.RadnaOrganizacijaID, sada);

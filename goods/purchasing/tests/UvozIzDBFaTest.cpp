@@ -766,6 +766,9 @@ TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplie
         d->Podaci[z]->setChecked(true);
     d->btnPokreni->click();
     ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    // Each step is one line of the memo.
+    EXPECT_EQ(memo(*d).count("Roba/usluge .. OK"), 1) << memo(*d).toStdString();
+    EXPECT_EQ(memo(*d).count("Poslovne jedinice .. OK"), 1);
     const QString stavke =
         "SELECT z.Broj, COALESCE(s.UlaznaKolicina, s.IzlaznaKolicina), s.UlaznaNabavnaCijena, "
         "s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, "
