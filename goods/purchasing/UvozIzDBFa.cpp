@@ -920,6 +920,51 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                                     : QStringLiteral("dbf_") + i.key().toLower();
             UcitajUPrivremenu(conn_, ime, i.value());
         }
+        // The partners the period's documents name without a KDS row come with their code as
+        // their name; the post codes of KDS without a PTT row with the partner's place.
+        if (procitane.contains(QStringLiteral("KDS"))) {
+            QStringList dodani;
+            if (procitane.contains(QStringLiteral("TEZ")))
+                for (const char* izvor : {"dbf_dobavljaci", "dbf_otp"})
+                    if (procitane.contains(
+                            QLatin1String(izvor) == QLatin1String("dbf_otp")
+                                ? QStringLiteral("OTP")
+                                : (p.Ugostitelji ? QStringLiteral("PRI") : QStringLiteral("VAL"))))
+                        dodani << QStringLiteral(
+                                      "SELECT v.kds_x FROM %1 v JOIN dbf_tez t ON ltrim(t.skl_x) = "
+                                      "ltrim(v.skl_x) "
+                                      "AND ltrim(t.dok_x) = ltrim(v.dok_x) AND #N(t.brdok) = #N(v.brdok) AND "
+                                      "#N(t.ggdok) = #N(v.ggdok) WHERE #D(t) BETWEEN :od AND :do")
+                                      .arg(QLatin1String(izvor));
+            if (procitane.contains(QStringLiteral("FAZ")))
+                dodani << QStringLiteral(
+                    "SELECT v.kds_x FROM dbf_faz v WHERE trim(v.datum) BETWEEN :od AND :do");
+            if (!dodani.isEmpty())
+                IzvrsiSParametrima(
+                    conn_,
+                    prosiriUvozDBF(
+                        QStringLiteral(
+                            "INSERT INTO dbf_kds (zapis, kds_x, naz_1, naz_2, mat_broj) SELECT "
+                            "COALESCE((SELECT max(zapis) FROM dbf_kds), 0) + row_number() OVER (ORDER "
+                            "BY d.kod), d.kod, d.kod, d.kod, d.kod FROM (SELECT DISTINCT ltrim(x.kds_x) "
+                            "AS kod FROM (%1) x WHERE #K(x.kds_x) IS NOT NULL) d WHERE NOT EXISTS "
+                            "(SELECT 1 FROM dbf_kds k WHERE ltrim(k.kds_x) = d.kod)")
+                            .arg(dodani.join(QStringLiteral(" UNION ALL ")))),
+                    parametri);
+            if (procitane.contains(QStringLiteral("PTT")))
+                IzvrsiSParametrima(
+                    conn_,
+                    prosiriUvozDBF(QStringLiteral(
+                        "INSERT INTO dbf_ptt (zapis, ptt_x, naziv) SELECT COALESCE((SELECT max(zapis) FROM "
+                        "dbf_ptt), 0) + row_number() OVER (ORDER BY d.kod), d.kod, d.mjesto FROM (SELECT "
+                        "DISTINCT "
+                        "ON (ltrim(k.ptt_x)) ltrim(k.ptt_x) AS kod, k.mjesto FROM dbf_kds k WHERE "
+                        "#K(k.ptt_x) IS "
+                        "NOT NULL ORDER BY ltrim(k.ptt_x), k.zapis) d WHERE NOT EXISTS (SELECT 1 FROM "
+                        "dbf_ptt x "
+                        "WHERE ltrim(x.ptt_x) = d.kod)")),
+                    parametri);
+        }
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         for (qsizetype i = 0; i < odabrani.size(); ++i) {

@@ -237,7 +237,9 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
 // a partner without a code, takes the code 20 and no partner is added for it. Goods 603 came
 // without a unit, base unit or barcode; the next run's file has them: kg, kom, the ratio 0.25,
 // its barcode and a return fee of 0.5 are filled in, while 601, complete, keeps its ratio 0
-// though the file now says 2. Nothing is added by the second run.
+// though the file now says 2. Supplier 55 of receipt 15's VAL row has no KDS row: it is a partner
+// named "55"; post code 21000 of "Dobavljač d.d." has no PTT row: a post office "Split" of the
+// partner's place. Nothing is added by the second run.
 TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
@@ -249,7 +251,11 @@ TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
            "Osijek"},
           {"  42", QString::fromUtf8("Mlin Lika"), "", "", "98765432106", "01/2", "", "Ana", "31000", "",
            "Osijek"},
-          {"  20", QString::fromUtf8("Dobavljač d.d."), "", "", "", "", "", "", "10000", "", "Zagreb"}});
+          {"  20", QString::fromUtf8("Dobavljač d.d."), "", "", "", "", "", "", "21000", "", "Split"}});
+    pisi("VAL",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+          "OPIS:C:40", "VALUTA:C:8", "URA_POR:N:12:2", "URA_IZN:N:12:2", "URA_OSN:N:12:2"},
+         {{" 5", "11", "  15", "2010", "  55", "R-55", "", "", "", "13", "113", "100"}});
     const QStringList rob{"ROB_X:C:5",      "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5",    "BAR_KOD:C:13",
                           "KLS_X:C:6",      "POR_X:C:2",  "RAZBROJ:L",   "LPROKUH:L", "TRO_X:C:2",
                           "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",  "AMBALAZA:L"};
@@ -258,8 +264,15 @@ TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
            "F", "", "0", "", "F", "F"},
           {"  603", "Sol morska", "", "", "", "0101", "13", "F", "F", "", "0", "", "F", "F"}});
     auto d = otvori();
+    d->Podaci["FKnjizenjaUlazi"]->setChecked(true);
     d->btnPokreni->click();
     ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(
+        redovi("SELECT p.Oznaka, p.Naziv1, z.URBroj FROM FakturiranjeZaglavlja z JOIN PoslovniPartneri p ON "
+               "p.ID = z.PoslovniPartnerID WHERE z.RadnaOrganizacijaID = " +
+               lit(ro) + " AND z.Broj = 15"),
+        "55|55|R-55");
+    EXPECT_EQ(redovi("SELECT Broj, Naziv FROM Poste WHERE Broj = '21000'"), "21000|Split");
     EXPECT_EQ(redovi("SELECT Oznaka, Naziv1, COALESCE(PorezniBroj, ''), COALESCE(Telefon, ''), "
                      "COALESCE(KontaktOsoba, '') FROM PoslovniPartneri WHERE Oznaka IN ('41', '42') ORDER BY "
                      "Oznaka"),
