@@ -965,6 +965,50 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                         "WHERE ltrim(x.ptt_x) = d.kod)")),
                     parametri);
         }
+        // Codes the run's other tables use without a row of their own table: the older program's
+        // rows for them, named by the code (a tax code is its rate), so that the documents and the
+        // price list find their units, taxes and goods.
+        const auto dodajKodove = [&](const char* tablica, const char* stupac, const QString& stupci,
+                                     const QString& vrijednosti,
+                                     const QList<std::pair<const char*, const char*>>& izvori) {
+            if (!procitane.contains(QLatin1String(tablica)))
+                return;
+            QStringList dijelovi;
+            for (const auto& [izvor, kod] : izvori) {
+                if (!procitane.contains(QLatin1String(izvor)))
+                    continue;
+                const bool dokument = QLatin1String(izvor) == QLatin1String("TEZ") ||
+                                      QLatin1String(izvor) == QLatin1String("TES");
+                const bool racun = QLatin1String(izvor) == QLatin1String("FAS");
+                dijelovi << QStringLiteral("SELECT t.%1 AS kod FROM dbf_%2 t%3")
+                                .arg(QLatin1String(kod), QString::fromLatin1(izvor).toLower(),
+                                     dokument ? QStringLiteral(" WHERE #D(t) BETWEEN :od AND :do")
+                                     : racun  ? QStringLiteral(" WHERE trim(t.datum) BETWEEN :od AND :do")
+                                              : QString());
+            }
+            if (dijelovi.isEmpty())
+                return;
+            const QString cilj = QStringLiteral("dbf_") + QString::fromLatin1(tablica).toLower();
+            IzvrsiSParametrima(
+                conn_,
+                prosiriUvozDBF(
+                    QStringLiteral(
+                        "INSERT INTO %1 (zapis, %2, %3) SELECT COALESCE((SELECT max(zapis) FROM %1), 0) "
+                        "+ row_number() OVER (ORDER BY d.kod), d.kod, %4 FROM (SELECT DISTINCT "
+                        "ltrim(x.kod) AS kod FROM (%5) x WHERE #K(x.kod) IS NOT NULL) d WHERE NOT EXISTS "
+                        "(SELECT 1 FROM %1 y WHERE ltrim(y.%2) = d.kod)")
+                        .arg(cilj, QLatin1String(stupac), stupci, vrijednosti,
+                             dijelovi.join(QStringLiteral(" UNION ALL ")))),
+                parametri);
+        };
+        dodajKodove("SKL", "skl_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                    {{"CJE", "skl_x"}, {"TEZ", "skl_x"}, {"TES", "skl_x"}});
+        if (!p.Ugostitelji)
+            dodajKodove("ROB", "rob_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                        {{"CJE", "rob_x"}, {"TES", "rob_x"}, {"FAS", "rob_x"}});
+        dodajKodove("POR", "por_x", QStringLiteral("naziv, stopa"),
+                    QStringLiteral("d.kod, CASE WHEN d.kod ~ '^[0-9]+([.,][0-9]+)?$' THEN d.kod END"),
+                    {{"ROB", "por_x"}, {"TES", "por_x"}});
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         for (qsizetype i = 0; i < odabrani.size(); ++i) {

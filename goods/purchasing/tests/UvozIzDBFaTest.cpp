@@ -298,6 +298,43 @@ TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
               "601|kom||0|3850000000018|\n603|kg|kom|0.25|3850000000024|0.5000");
 }
 
+// Codes the documents use without a row of their own table: receipt 15's third line is goods 777
+// at the tax code 9, neither in ROB nor in POR, and receipt 30 is of store 8, not in SKL. The run
+// makes goods "777" (with no other data), the tax "9" at 9 % and the unit "8", and takes both
+// receipts over.
+TEST_F(UvozIzDBFa, CodesTheDocumentsUseWithoutTheirRowsAreTakenOverByTheirCodes) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
+    pisi("TEZ", kljuc, {{" 5", "11", "  15", "2010", "03", "05"}, {" 8", "11", "  30", "2010", "03", "07"}});
+    pisi("TES",
+         kljuc + QStringList{"STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "NAB_CIJENA:N:12:4",
+                             "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2", "CJE_AMB:N:8:2"},
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "4.2", "6.5", "65", "13", "0"},
+          {" 5", "11", "  15", "2010", "03", "05", "  3", "  777", "2", "1", "1.05", "2.1", " 9", "0"},
+          {" 8", "11", "  30", "2010", "03", "07", "  1", "  501", "1", "4.2", "6.5", "6.5", "13", "0"}});
+    auto d = otvori();
+    d->Podaci["FKnjizenjaUlazi"]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi("SELECT Naziv, (PorezNaDodanuVrijednostID IS NULL)::text FROM FakturiranjeRoba WHERE "
+                     "Oznaka = '777'"),
+              "777|true");
+    EXPECT_EQ(redovi("SELECT p.Naziv, s.Stopa FROM PoreziNaDodanuVrijednostZaglavlja p JOIN "
+                     "PoreziNaDodanuVrijednostStavke s ON s.ZaglavljeID = p.ID WHERE p.Oznaka = '9'"),
+              "9|9");
+    EXPECT_EQ(
+        redovi(
+            "SELECT z.Broj, j.Oznaka, j.Naziv, s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina FROM "
+            "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+            "FakturiranjePoslovneJedinice j ON j.ID = z.PoslovnaJedinicaID WHERE z.RadnaOrganizacijaID = " +
+            lit(ro) + " ORDER BY z.Broj, s.RedniBroj"),
+        QString::fromUtf8("15|5|PRODAVAONICA ČAKOVEC|1|Čokolada mliječna|10\n"
+                          "15|5|PRODAVAONICA ČAKOVEC|3|777|2\n"
+                          "30|8|8|1|Čokolada mliječna|1")
+            .toStdString());
+}
+
 // The four kinds of goods documents of March 2010, worked by hand from the files:
 // - receipt 15 with its supplier's invoice (VAL: due 4.4., VAT 13, total 113, base 100) and
 //   receipt 17 without one (no partner, no amounts); its line of quantity 0 is left out; 17's
