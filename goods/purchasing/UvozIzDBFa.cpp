@@ -1095,8 +1095,9 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                 try {
                     IzvrsiSParametrima(conn_, prosiriUvozDBF(sql), parametri);
                 } catch (const std::exception& e) {
-                    throw std::runtime_error(
-                        QStringLiteral("%1 - %2").arg(k.naslov, QString::fromUtf8(e.what())).toStdString());
+                    throw std::runtime_error(QStringLiteral("%1 - %2")
+                                                 .arg(k.naslov, TekstGreskeUvoza(QString::fromUtf8(e.what())))
+                                                 .toStdString());
                 }
             }
             // A step the catering edition carries on with its own statements is one line.

@@ -2,12 +2,14 @@
 // the older goods program the test writes with shapelib in code page 852: master data and
 // documents equal to the files' rows, a second run adds nothing, a broken file is refused whole;
 // the catering edition's taxes, raw materials and bills of materials.
+#include "goods/purchasing/UvozIzDBFa.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TablicaDBF.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -1060,6 +1062,42 @@ TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenI
     EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}),
               "3|123|" + danas + "|0.90|1.50");
     EXPECT_EQ(procitaj("SKL", {"SKL_X", "NAZIV"}), QString::fromUtf8("3|Skladište").toStdString());
+}
+
+} // namespace
+
+namespace {
+
+class UvozIzDBFaPrava : public UvozIzDBFa {};
+
+// The takeover writes business units, which the sales module's right gives: a purchaser with
+// the purchasing rights alone is told so in Croatian, and nothing is written. The last test of
+// the suite: it hands the tables' writes over to the module rights.
+TEST_F(UvozIzDBFaPrava, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    auto nabavljac =
+        testsupport::vezaNovogKorisnika(QStringLiteral("nabavljac_dbf"), QStringLiteral("Nabava.2026"));
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(QStringLiteral("nabavljac_dbf"), QStringLiteral("Nabava"),
+                                             QString::fromLatin1(o));
+    purchasing::PostavkeUvozaDBF p;
+    p.Putanja = mapa.path() + "/";
+    p.RadnaOrganizacijaID = ro;
+    p.OdDatuma = QDate(2010, 3, 1);
+    p.DoDatuma = QDate(2010, 3, 31);
+    p.Podaci = {"FPoslovneJedinice"};
+    const std::string prije = stanje();
+    try {
+        purchasing::UvozIzDBFa(*nabavljac).Pokreni(p, [](const QString&) {});
+        ADD_FAILURE() << "the run went through";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Poslovne jedinice - Nemate pravo upisa u tablicu "
+                                         "fakturiranjeposlovnejedinice; pravo daje administrator u pravima "
+                                         "modula.");
+    }
+    EXPECT_EQ(stanje(), prije);
 }
 
 } // namespace
