@@ -60,7 +60,7 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
           tekst50DBF("KLS_X"), tekst50DBF("POR_X")},
          {tekstDBF("RAZBROJ"), tekstDBF("LPROKUH"), tekst50DBF("TRO_X")},
          {tekst50DBF("OZNAKA"), brojDBF("KOEF_JM"), tekst50DBF("JM_OSN"), tekstDBF("LRAZBROJ"),
-          tekstDBF("AMBALAZA")}},
+          tekstDBF("AMBALAZA"), tekst50DBF("KDS_X")}},
         {"REP",
          true,
          {tekst50DBF("REP_X"), tekst50DBF("NAZIV"), tekst50DBF("JM"), tekst50DBF("KLS_X"),
@@ -656,7 +656,8 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          {QStringLiteral(
               "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KataloskaOznaka, KoeficijentPoJediniciMjere, "
               "MedjuodnosJedinicaMjereID, AmbalazaIznosPovratneNaknade, JedinicaMjereID, BarCode, "
-              "KlasifikatorID, PorezNaDodanuVrijednostID) SELECT i.kod_, i.naziv_, #T(i.oznaka), "
+              "KlasifikatorID, PorezNaDodanuVrijednostID, ProizvodjacNaziv, ProizvodjacAdresa, "
+              "ZemljaPorijekla) SELECT i.kod_, i.naziv_, #T(i.oznaka), "
               "#N(i.koef_jm), "
               "(SELECT ID FROM FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm_osn) ORDER BY ID LIMIT 1), "
               "CASE "
@@ -668,21 +669,26 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "FakturiranjeKlasifikatori WHERE "
               "Oznaka = #T(i.kls_x) ORDER BY ID LIMIT 1), (SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja "
               "WHERE "
-              "Oznaka = #K(i.por_x) ORDER BY ID LIMIT 1) FROM (") +
+              "Oznaka = #K(i.por_x) ORDER BY ID LIMIT 1), {PRNAZ}, {PRADR}, {PRZEM} FROM (") +
               robaIzvor +
               QStringLiteral(
                   ") i WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeRoba x WHERE x.Oznaka = i.kod_)"),
-          // Retail goods taken over before whose unit, base unit or barcode is still empty while
-          // the file has one take the file's base unit, unit ratio and return fee as well (the
-          // unit and the barcode are filled in below).
-          QStringLiteral("UPDATE FakturiranjeRoba x SET MedjuodnosJedinicaMjereID = COALESCE((SELECT ID FROM "
-                         "FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm_osn) ORDER BY ID LIMIT 1), "
-                         "x.MedjuodnosJedinicaMjereID), KoeficijentPoJediniciMjere = #N(i.koef_jm), "
-                         "AmbalazaIznosPovratneNaknade = CASE WHEN #L(i.ambalaza) THEN 0.5 ELSE "
-                         "x.AmbalazaIznosPovratneNaknade END FROM (") +
+          // Retail goods taken over before whose producer, unit, base unit or barcode is still
+          // empty while the file has one take the file's producer, base unit, unit ratio and return
+          // fee as well (the unit and the barcode are filled in below).
+          QStringLiteral(
+              "UPDATE FakturiranjeRoba x SET MedjuodnosJedinicaMjereID = COALESCE((SELECT ID FROM "
+              "FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm_osn) ORDER BY ID LIMIT 1), "
+              "x.MedjuodnosJedinicaMjereID), KoeficijentPoJediniciMjere = #N(i.koef_jm), "
+              "AmbalazaIznosPovratneNaknade = CASE WHEN #L(i.ambalaza) THEN 0.5 ELSE "
+              "x.AmbalazaIznosPovratneNaknade END, ProizvodjacNaziv = CASE WHEN #K(i.kds_x) IS NOT "
+              "NULL THEN {PRNAZ} ELSE x.ProizvodjacNaziv END, ProizvodjacAdresa = CASE WHEN "
+              "#K(i.kds_x) IS NOT NULL THEN {PRADR} ELSE x.ProizvodjacAdresa END, ZemljaPorijekla = "
+              "CASE WHEN #K(i.kds_x) IS NOT NULL THEN {PRZEM} ELSE x.ZemljaPorijekla END FROM (") +
               robaIzvor +
               QStringLiteral(
-                  ") i WHERE :ugost = 0 AND x.Oznaka = i.kod_ AND ((x.JedinicaMjereID IS NULL AND "
+                  ") i WHERE :ugost = 0 AND x.Oznaka = i.kod_ AND ((COALESCE(x.ProizvodjacNaziv, '') = '' "
+                  "AND #K(i.kds_x) IS NOT NULL) OR (x.JedinicaMjereID IS NULL AND "
                   "#T(i.jm) IS NOT NULL) OR (x.MedjuodnosJedinicaMjereID IS NULL AND #T(i.jm_osn) IS "
                   "NOT NULL) OR (COALESCE(x.BarCode, '') = '' AND #T(i.bar_kod) IS NOT NULL))"),
           // Goods the older program counts in decimals are entered in decimals here too.
@@ -843,6 +849,10 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
             if (!tablice.contains(t))
                 tablice << t;
     }
+    // The retail goods' producers are partners of KDS.
+    if (!p.Ugostitelji && p.Podaci.contains(QStringLiteral("FRobaUsluge")) &&
+        !tablice.contains(QStringLiteral("KDS")))
+        tablice << QStringLiteral("KDS");
     // The documents' own data: the supplier's invoice of a receipt, the dispatch data of an
     // issue, the prices of a price-change record, the catering items' calculation.
     if (ulazi)
@@ -1072,6 +1082,18 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                 sql.replace(QLatin1String("{URA_OSN}"), p.Ugostitelji
                                                             ? QStringLiteral("CAST(NULL AS numeric)")
                                                             : QStringLiteral("#N(v.ura_osn)"));
+                // The retail goods' producer is a partner of KDS: its name, its place and address,
+                // its second name as the country of origin.
+                const QString proizvodjac = QStringLiteral(
+                    "(SELECT %1 FROM dbf_kds k WHERE ltrim(k.kds_x) = #K(i.kds_x) ORDER BY k.zapis LIMIT 1)");
+                for (const auto& [oznaka, izraz] : {
+                         std::pair{"{PRNAZ}", "#T(k.naz_1)"},
+                         std::pair{"{PRADR}", "NULLIF(trim(COALESCE(trim(k.mjesto), '') || ' ' || "
+                                              "COALESCE(trim(k.adresa), '')), '')"},
+                         std::pair{"{PRZEM}", "#T(k.naz_2)"},
+                     })
+                    sql.replace(QLatin1String(oznaka), p.Ugostitelji ? QStringLiteral("CAST(NULL AS text)")
+                                                                     : proizvodjac.arg(QLatin1String(izraz)));
                 if (!p.Ugostitelji) {
                     // The retail price list has one price only.
                     sql.replace(QLatin1String("#N(c.bodova2)"), QLatin1String("CAST(NULL AS numeric)"));
@@ -1086,6 +1108,7 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                              std::pair{"#T(i.jm_osn)", "CAST(NULL AS text)"},
                              std::pair{"#L(i.lrazbroj)", "false"},
                              std::pair{"#L(i.ambalaza)", "false"},
+                             std::pair{"#K(i.kds_x)", "CAST(NULL AS text)"},
                              std::pair{"COALESCE(#N(s.cje_amb), 0)", "CAST(NULL AS numeric)"},
                              std::pair{"#T(v.opis1)", "CAST(NULL AS text)"},
                              std::pair{"#A(v.dat_val)", "CAST(NULL AS date)"},

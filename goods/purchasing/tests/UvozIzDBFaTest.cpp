@@ -93,11 +93,11 @@ protected:
         pisi("ROB",
              {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
               "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",
-              "AMBALAZA:L"},
+              "AMBALAZA:L", "KDS_X:C:6"},
              {{"  501", QString::fromUtf8("Čokolada mliječna"), QString::fromUtf8("ČOK-100"), "kom",
-               "3850000000017", "0101", "13", "F", "F", "", "0", "", "F", "F"},
+               "3850000000017", "0101", "13", "F", "F", "", "0", "", "F", "F", ""},
               {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", "", "0.5",
-               "kom", "T", "T"}});
+               "kom", "T", "T", ""}});
         pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
              {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""}});
         const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
@@ -239,8 +239,9 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
 // a partner without a code, takes the code 20 and no partner is added for it. Goods 603 came
 // without a unit, base unit or barcode; the next run's file has them: kg, kom, the ratio 0.25,
 // its barcode and a return fee of 0.5 are filled in, while 601, complete, keeps its ratio 0
-// though the file now says 2. Supplier 55 of receipt 15's VAL row has no KDS row: it is a partner
-// named "55"; post code 21000 of "Dobavljač d.d." has no PTT row: a post office "Split" of the
+// though the file now says 2. 601's producer is partner 41 (its place Osijek), and 603, which
+// came without one, gets partner 20 of Split. Supplier 55 of receipt 15's VAL row has no KDS row: it is a
+// partner named "55"; post code 21000 of "Dobavljač d.d." has no PTT row: a post office "Split" of the
 // partner's place. Nothing is added by the second run.
 TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
     seam.allowUnscriptedNotices(true);
@@ -258,13 +259,13 @@ TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
           "OPIS:C:40", "VALUTA:C:8", "URA_POR:N:12:2", "URA_IZN:N:12:2", "URA_OSN:N:12:2"},
          {{" 5", "11", "  15", "2010", "  55", "R-55", "", "", "", "13", "113", "100"}});
-    const QStringList rob{"ROB_X:C:5",      "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5",    "BAR_KOD:C:13",
-                          "KLS_X:C:6",      "POR_X:C:2",  "RAZBROJ:L",   "LPROKUH:L", "TRO_X:C:2",
-                          "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",  "AMBALAZA:L"};
+    const QStringList rob{"ROB_X:C:5",      "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5",     "BAR_KOD:C:13",
+                          "KLS_X:C:6",      "POR_X:C:2",  "RAZBROJ:L",   "LPROKUH:L",  "TRO_X:C:2",
+                          "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",  "AMBALAZA:L", "KDS_X:C:6"};
     pisi("ROB", rob,
          {{"  601", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000018", "0101", "13", "F",
-           "F", "", "0", "", "F", "F"},
-          {"  603", "Sol morska", "", "", "", "0101", "13", "F", "F", "", "0", "", "F", "F"}});
+           "F", "", "0", "", "F", "F", "  41"},
+          {"  603", "Sol morska", "", "", "", "0101", "13", "F", "F", "", "0", "", "F", "F", ""}});
     auto d = otvori();
     d->Podaci["FKnjizenjaUlazi"]->setChecked(true);
     d->btnPokreni->click();
@@ -284,9 +285,9 @@ TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
         QString::fromUtf8("true|Dobavljač d.d.").toStdString());
     pisi("ROB", rob,
          {{"  601", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000018", "0101", "13", "F",
-           "F", "", "2", "", "F", "F"},
+           "F", "", "2", "", "F", "F", "  41"},
           {"  603", "Sol morska", "", "kg", "3850000000024", "0101", "13", "F", "F", "", "0.25", "kom", "F",
-           "T"}});
+           "T", "  20"}});
     const std::string prije = stanje();
     d->btnPokreni->click();
     ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
@@ -298,6 +299,11 @@ TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
                      "FakturiranjeJediniceMjere m ON "
                      "m.ID = r.MedjuodnosJedinicaMjereID WHERE r.Oznaka IN ('601', '603') ORDER BY r.Oznaka"),
               "601|kom||0|3850000000018|\n603|kg|kom|0.25|3850000000024|0.5000");
+    EXPECT_EQ(
+        redovi("SELECT Oznaka, COALESCE(ProizvodjacNaziv, ''), COALESCE(ProizvodjacAdresa, ''), "
+               "COALESCE(ZemljaPorijekla, '') FROM FakturiranjeRoba WHERE Oznaka IN ('601', '603') ORDER BY "
+               "Oznaka"),
+        QString::fromUtf8("601|Mlin Lika|Osijek|\n603|Dobavljač d.d.|Split|").toStdString());
 }
 
 // Codes the documents use without a row of their own table: receipt 15's third line is goods 777
