@@ -1016,6 +1016,8 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         if (!p.Ugostitelji)
             dodajKodove("ROB", "rob_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
                         {{"CJE", "rob_x"}, {"TES", "rob_x"}, {"FAS", "rob_x"}});
+        dodajKodove("TRO", "tro_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                    {{"ROB", "tro_x"}, {"TES", "tro_x"}});
         dodajKodove("POR", "por_x", QStringLiteral("naziv, stopa"),
                     QStringLiteral("d.kod, CASE WHEN d.kod ~ '^[0-9]+([.,][0-9]+)?$' THEN d.kod END"),
                     {{"ROB", "por_x"}, {"TES", "por_x"}});

@@ -650,14 +650,14 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     maloprodajneTablice();
     pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
          {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
-    pisi(
-        "ROB",
-        {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
-         "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L"},
-        {{"    7", QString::fromUtf8("Gulaš"), "", "por", "", "0101", "13", "T", "T", " 3", "0", "", "F",
-          "F"},
-         {"    3", "Kava", "", "kom", "", "0101", "13", "F", "F", "", "0", "", "F", "F"},
-         {"    5", QString::fromUtf8("Šećer"), "", "kg", "", "0101", "13", "F", "F", "", "0", "", "F", "F"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+          "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L"},
+         {{"    7", QString::fromUtf8("Gulaš"), "", "por", "", "0101", "13", "T", "T", " 3", "0", "", "F",
+           "F"},
+          {"    3", "Kava", "", "kom", "", "0101", "13", "F", "F", "", "0", "", "F", "F"},
+          {"    5", QString::fromUtf8("Šećer"), "", "kg", "", "0101", "13", "F", "F", " 4", "0", "", "F",
+           "F"}});
     pisi("REP", {"REP_X:C:5", "NAZIV:C:40", "JM:C:5", "KLS_X:C:6", "POR_X:C:2"},
          {{"   15", "Brašno", "kg", "0101", "13"}});
     pisi("NOR", {"ROB_X:C:5", "BROJ:N:3:0", "ROB_Y:C:5", "OSN_JED:N:10:3"},
@@ -688,7 +688,11 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
             "COALESCE(t.Oznaka, '') FROM FakturiranjeRoba r LEFT JOIN "
             "PoreziNaPotrosnjuZaglavlja t ON t.ID = r.PorezNaPotrosnjuID WHERE r.Oznaka IN ('3', '5', '7', "
             "'R-15') ORDER BY r.Oznaka"),
-        "3|0|1|0|0|1|\n5|0|1|0|0|0|\n7|1|0|1|1|0|3\nR-15|0|1|0|0|0|");
+        "3|0|1|0|0|1|\n5|0|1|0|0|0|4\n7|1|0|1|1|0|3\nR-15|0|1|0|0|0|");
+    // Šećer's consumption tax 4, missing from TRO, is a tax named by its code, with no rate.
+    EXPECT_EQ(redovi("SELECT z.Naziv, COALESCE(s.Stopa::text, '') FROM PoreziNaPotrosnjuZaglavlja z JOIN "
+                     "PoreziNaPotrosnjuStavke s ON s.ZaglavljeID = z.ID WHERE z.Oznaka = '4'"),
+              "4|");
     EXPECT_EQ(redovi("SELECT p.Oznaka, z.BaznaKolicina, s.RedniBroj, k.Oznaka, s.Kolicina FROM "
                      "ProizvodnjaSastavniceZaglavlja z JOIN FakturiranjeRoba p ON p.ID = z.ProizvodID JOIN "
                      "ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba k ON k.ID "
