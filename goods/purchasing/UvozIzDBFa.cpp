@@ -70,8 +70,10 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"SAS", true, {tekst50DBF("ROB_X"), brojDBF("BROJ"), tekst50DBF("REP_X"), brojDBF("KOL")}, {}},
         {"CJE",
          true,
-         {tekst50DBF("SKL_X"), tekst50DBF("ROB_X"), tekstDBF("DATUM"), brojDBF("BODOVA"), brojDBF("NAB_BOD")},
-         {brojDBF("BODOVA2"), brojDBF("BODOVA3")}},
+         {tekst50DBF("SKL_X"), tekst50DBF("ROB_X"), brojDBF("BODOVA"), brojDBF("NAB_BOD")},
+         {brojDBF("BODOVA2"), brojDBF("BODOVA3")},
+         // the retail price list's dates (the newest price of a store's goods is taken)
+         {tekstDBF("DATUM")}},
         {"DOK",
          true,
          {tekst50DBF("DOK_X"), tekst50DBF("NAZIV"), tekstDBF("DOK_U"), tekstDBF("DOK_I"), tekstDBF("DOK_FU"),
@@ -753,7 +755,8 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          3,
          {"CJE"},
          {QStringLiteral(
-              "CREATE TEMP TABLE uvoz_cjenik ON COMMIT DROP AS SELECT DISTINCT ON (pj.ID, r.ID) pj.ID AS "
+              "CREATE TEMP TABLE uvoz_cjenik ON COMMIT DROP AS SELECT DISTINCT ON (pj.ID, r.ID{CJE_KLJUC}) "
+              "pj.ID AS "
               "PoslovnaJedinicaID, r.ID AS RobaID, #N(c.bodova) AS CijenaSPDV, #N(c.nab_bod) AS "
               "NabavnaCijena, "
               "CASE WHEN :ugost = 1 THEN #N(c.bodova2) END AS CijenaSPDVExtra, CASE WHEN :ugost = 1 THEN "
@@ -766,7 +769,7 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "JOIN LATERAL (SELECT ID, PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE Oznaka = "
               "ltrim(c.rob_x) "
               "ORDER BY ID LIMIT 1) r ON true WHERE (:pj = '' OR ltrim(c.skl_x) = :pj) ORDER BY pj.ID, r.ID, "
-              "trim(c.datum) DESC, c.zapis DESC"),
+              "{CJE_RED}, c.zapis DESC"),
           QStringLiteral("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                          "PoslovnaJedinicaID, ValutaID, "
                          "Naziv, Datum, Vazeci) SELECT DISTINCT :ro, c.PoslovnaJedinicaID, :valuta, 'Cjenik "
@@ -1096,6 +1099,13 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                      })
                     sql.replace(QLatin1String(oznaka), p.Ugostitelji ? QStringLiteral("CAST(NULL AS text)")
                                                                      : proizvodjac.arg(QLatin1String(izraz)));
+                // The retail price list takes the newest price of a store's goods, the catering
+                // one each of its prices.
+                sql.replace(QLatin1String("{CJE_KLJUC}"),
+                            p.Ugostitelji ? QStringLiteral(", round(#N(c.bodova), 2)") : QString());
+                sql.replace(QLatin1String("{CJE_RED}"), p.Ugostitelji
+                                                            ? QStringLiteral("round(#N(c.bodova), 2)")
+                                                            : QStringLiteral("trim(c.datum) DESC"));
                 if (!p.Ugostitelji) {
                     // The retail price list has one price only.
                     sql.replace(QLatin1String("#N(c.bodova2)"), QLatin1String("CAST(NULL AS numeric)"));

@@ -708,6 +708,34 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     EXPECT_EQ(stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke"), prije);
 }
 
+// The catering edition's price list has no dates and takes each of its prices: Kava of store 5
+// at 1.50 (1.80 extra, 2.00 at a party) and at 1.60, both with 13 % VAT, are two lines, without
+// VAT 1.50 / 1.13 = 1.3274 and 1.60 / 1.13 = 1.4159.
+TEST_F(UvozIzDBFa, TheCateringPriceListWithoutDatesTakesEachPrice) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "RAZBROJ:L", "LPROKUH:L", "BAR_KOD:C:13", "KLS_X:C:6",
+          "POR_X:C:2", "TRO_X:C:2"},
+         {{"    3", "Kava", "kom", "F", "F", "", "0101", "13", " 3"}});
+    pisi("CJE",
+         {"SKL_X:C:2", "ROB_X:C:5", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "BODOVA2:N:12:2", "BODOVA3:N:12:2",
+          "NAB_CIJENA:N:12:2"},
+         {{" 5", "    3", "0.9", "1.5", "1.8", "2", "0.9"},
+          {" 5", "    3", "0.9", "1.6", "1.9", "2.1", "0.9"}});
+    auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
+    d->Podaci["FCjenik"]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(
+        redovi("SELECT s.RedniBroj, s.CijenaSPDV, s.Cijena, s.CijenaSPDVExtra, s.CijenaSPDVParty, "
+               "s.NabavnaCijena FROM FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = "
+               "s.RobaID WHERE r.Oznaka = '3' ORDER BY s.CijenaSPDV"),
+        "1|1.5|1.3274|1.8|2|0.9\n2|1.6|1.4159|1.9|2.1|0.9");
+}
+
 // The catering edition's own layouts: ROB without a catalogue code, unit ratio, base unit,
 // decimals or return-fee flag, TES without a purchase price or a return fee, OTP without a
 // remark. Worked by hand: receipt 15 (supplier 7 of PRI, its VAT 10 and total 55) with Kava 3
