@@ -74,6 +74,11 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
          {brojDBF("BODOVA2"), brojDBF("BODOVA3")},
          // the retail price list's dates (the newest price of a store's goods is taken)
          {tekstDBF("DATUM")}},
+        {"MTR",
+         true,
+         {tekst50DBF("MTR_X"), tekst50DBF("NAZIV"), tekst50DBF("OIB"), tekst50DBF("KDS_X"),
+          tekstDBF("AKTIVAN")},
+         {}},
         {"DOK",
          true,
          {tekst50DBF("DOK_X"), tekst50DBF("NAZIV"), tekstDBF("DOK_U"), tekstDBF("DOK_I"), tekstDBF("DOK_FU"),
@@ -513,6 +518,15 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
             "i.zapis) > 1 OR EXISTS (SELECT 1 FROM PoslovniPartneri x WHERE x.Naziv1 = i.naz_) AS dvojnik "
             "FROM (") +
             noviPartneri + QStringLiteral(") i) i ORDER BY i.naz_, i.zapis")};
+    // The active cost centres of MTR whose code is not known yet (a cost centre of that name
+    // without a code takes it); the buyer by its partner code.
+    const QString mjestaTroska = QStringLiteral(
+        "SELECT DISTINCT ON (ltrim(m.mtr_x)) ltrim(m.mtr_x) AS kod_, COALESCE(#T(m.naziv), ltrim(m.mtr_x)) "
+        "AS "
+        "naz_, #T(m.oib) AS oib_, (SELECT ID FROM PoslovniPartneri WHERE Oznaka = #K(m.kds_x) ORDER BY ID "
+        "LIMIT "
+        "1) AS kupac_, m.zapis FROM dbf_mtr m WHERE #K(m.mtr_x) IS NOT NULL AND #L(m.aktivan) AND NOT EXISTS "
+        "(SELECT 1 FROM MjestaTroska x WHERE x.Oznaka = ltrim(m.mtr_x)) ORDER BY ltrim(m.mtr_x), m.zapis");
     const auto porezi = [](const char* tablica, const char* zaglavlja, const char* stavke,
                            const char* stupacRobe) {
         return QStringLiteral("WITH izvor AS (SELECT DISTINCT ON (ltrim(p.%4)) ltrim(p.%4) AS Oznaka, "
@@ -598,6 +612,25 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
              "zapis) k WHERE x.Oznaka "
              "= ltrim(k.kds_x)")} +
              partneri},
+        {"FMjestaTroska",
+         "Mjesta troška",
+         1,
+         {"MTR"},
+         {QStringLiteral(
+              "UPDATE MjestaTroska x SET Oznaka = u.kod_ FROM (SELECT DISTINCT ON (i.naz_) i.naz_, i.kod_ "
+              "FROM (") +
+              mjestaTroska +
+              QStringLiteral(
+                  ") i ORDER BY i.naz_, i.zapis) u WHERE x.ID = (SELECT m.ID FROM MjestaTroska m WHERE "
+                  "m.Naziv = u.naz_ ORDER BY m.ID LIMIT 1) AND COALESCE(x.Oznaka, '') = ''"),
+          QStringLiteral("INSERT INTO MjestaTroska (Oznaka, Naziv, OIB, KupacID, RadnaOrganizacijaID) SELECT "
+                         "i.kod_, i.naz_, left(i.oib_, 11), i.kupac_, :ro FROM (") +
+              mjestaTroska + QStringLiteral(") i ORDER BY i.kod_"),
+          // The buyers of active cost centres buy on credit.
+          QStringLiteral(
+              "UPDATE PoslovniPartneri p SET ProdajaNaKredit = 1 FROM dbf_mtr m WHERE #L(m.aktivan) AND "
+              "#K(m.kds_x) IS NOT NULL AND p.Oznaka = ltrim(m.kds_x) AND COALESCE(p.ProdajaNaKredit, 0) = "
+              "0")}},
         {"FPoslovneJedinice",
          "Poslovne jedinice",
          3,
@@ -731,6 +764,32 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "x.PorezNaPotrosnjuID) OR (#L(i.razbroj) AND COALESCE(x.Proizvod, 0) = 0) OR (NOT "
               "#L(i.razbroj) AND COALESCE(x.Repromaterijal, 0) = 0) OR (#L(i.lprokuh) AND "
               "COALESCE(x.ProizvodnjaAutomatskoZaduzenjeSklRepro, 0) = 0))")}},
+        {"FMasaRobe",
+         "Roba/usluge",
+         1,
+         {"ROB"},
+         {QStringLiteral("UPDATE FakturiranjeRoba x SET Masa = #N(i.nmasa) FROM (") + robaIzvor +
+          QStringLiteral(") i WHERE x.Oznaka = i.kod_ AND x.Masa IS DISTINCT FROM #N(i.nmasa)")}},
+        {"FOpasneKemikalije",
+         "Opasna kemikalija",
+         1,
+         {"ROB"},
+         {QStringLiteral(
+              "UPDATE FakturiranjeRoba x SET OpasnaKemikalija = CASE WHEN #L(i.lotrov) THEN 1 ELSE 0 END "
+              "FROM (") +
+              robaIzvor +
+              QStringLiteral(") i WHERE x.Oznaka = i.kod_ AND x.OpasnaKemikalija IS DISTINCT FROM CASE WHEN "
+                             "#L(i.lotrov) THEN 1 ELSE 0 END"),
+          // A hazardous chemical's data, once per goods.
+          QStringLiteral(
+              "INSERT INTO FakturiranjeRobaKemikalije (RobaID, NazivKemikalije, SkupinaOpasneKemikalije, "
+              "SastavOpasneKemikalije) SELECT DISTINCT ON (r.ID) r.ID, i.naziv_, #T(i.grupa_otr), "
+              "#T(i.sastav_otr) FROM (") +
+              robaIzvor +
+              QStringLiteral(
+                  ") i JOIN FakturiranjeRoba r ON r.Oznaka = i.kod_ WHERE #L(i.lotrov) AND NOT EXISTS "
+                  "(SELECT 1 FROM FakturiranjeRobaKemikalije k WHERE k.RobaID = r.ID) ORDER BY r.ID, "
+                  "i.zapis")}},
         {"FRepromaterijali",
          "Repromaterijali",
          2,
@@ -876,6 +935,13 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         const QString putanja = TablicaDBF::Putanja(p.Putanja, ime + QStringLiteral(".DBF"));
         QList<OcekivaniStupac> stupci = o.stupci;
         stupci << (p.Ugostitelji ? o.ugostitelji : o.maloprodaja);
+        // The goods' hazardous-chemical and mass columns are read with their options only.
+        if (ime == QLatin1String("ROB") && !p.Ugostitelji) {
+            if (p.Podaci.contains(QStringLiteral("FOpasneKemikalije")))
+                stupci << tekstDBF("LOTROV") << tekst50DBF("GRUPA_OTR") << tekstDBF("SASTAV_OTR");
+            if (p.Podaci.contains(QStringLiteral("FMasaRobe")))
+                stupci << brojDBF("NMASA");
+        }
         TablicaDatoteke t;
         if (!o.obavezna && !QFile::exists(putanja)) {
             t.Datoteka = ime + QStringLiteral(".DBF");

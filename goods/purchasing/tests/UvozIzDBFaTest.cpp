@@ -343,6 +343,60 @@ TEST_F(UvozIzDBFa, CodesTheDocumentsUseWithoutTheirRowsAreTakenOverByTheirCodes)
             .toStdString());
 }
 
+// The retail edition's cost centres, hazardous chemicals and masses, each an option unticked at
+// the start: the active cost centre 1 "Ured Zagreb" with its tax number and buyer 71, who then
+// buys on credit; the inactive 2 of buyer 72 is left out. Goods 504 "Varikina" is a hazardous
+// chemical of group II with its composition, 1.25 kg; 501 is none and weighs 0.1. A second run
+// adds nothing.
+TEST_F(UvozIzDBFa, CostCentresHazardousChemicalsAndMasses) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("KDS",
+         {"KDS_X:C:6", "NAZ_1:C:40", "NAZ_2:C:40", "MAT_BROJ:C:13", "OIB:C:11", "TELEFON:C:20",
+          "TELEFAX:C:20", "KONTAKT:C:30", "PTT_X:C:5", "ADRESA:C:40", "MJESTO:C:30"},
+         {{"  71", "Gradski ured", "", "", "", "", "", "", "10000", "", "Zagreb"},
+          {"  72", QString::fromUtf8("Skladištar obrt"), "", "", "", "", "", "", "10000", "", "Zagreb"}});
+    pisi("MTR", {"MTR_X:C:4", "NAZIV:C:30", "OIB:C:11", "KDS_X:C:6", "AKTIVAN:L"},
+         {{"   1", "Ured Zagreb", "12345678903", "  71", "T"},
+          {"   2", QString::fromUtf8("Skladište"), "", "  72", "F"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+          "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L", "KDS_X:C:6", "LOTROV:L",
+          "GRUPA_OTR:C:10", "SASTAV_OTR:C:60", "NMASA:N:10:3"},
+         {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "", "0101", "13", "0", "", "F", "F",
+           "", "F", "", "", "0.1"},
+          {"  504", "Varikina", "", "kom", "", "0101", "13", "0", "", "F", "F", "", "T", "II",
+           "natrijev hipoklorit < 5 %", "1.25"}});
+    auto d = otvori();
+    for (const char* z : {"FMjestaTroska", "FOpasneKemikalije", "FMasaRobe"}) {
+        EXPECT_FALSE(d->Podaci[z]->isChecked()) << z;
+        d->Podaci[z]->setChecked(true);
+    }
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(
+        redovi("SELECT m.Oznaka, m.Naziv, m.OIB, p.Oznaka, (m.RadnaOrganizacijaID = " + lit(ro) +
+               ")::text FROM MjestaTroska m JOIN PoslovniPartneri p ON p.ID = m.KupacID WHERE m.Oznaka IN "
+               "('1', '2')"),
+        "1|Ured Zagreb|12345678903|71|true");
+    EXPECT_EQ(
+        redovi("SELECT Oznaka, COALESCE(ProdajaNaKredit, 0) FROM PoslovniPartneri WHERE Oznaka IN ('71', "
+               "'72') ORDER BY Oznaka"),
+        "71|1\n72|0");
+    EXPECT_EQ(
+        redovi("SELECT r.Oznaka, COALESCE(r.OpasnaKemikalija, 0), r.Masa, COALESCE(k.NazivKemikalije, ''), "
+               "COALESCE(k.SkupinaOpasneKemikalije, ''), COALESCE(k.SastavOpasneKemikalije, '') FROM "
+               "FakturiranjeRoba r LEFT JOIN FakturiranjeRobaKemikalije k ON k.RobaID = r.ID WHERE r.Oznaka "
+               "IN ('501', '504') ORDER BY r.Oznaka"),
+        "501|0|0.1|||\n504|1|1.25|Varikina|II|natrijev hipoklorit < 5 %");
+    const QString broj = "SELECT (SELECT count(*) FROM MjestaTroska) || '/' || (SELECT count(*) FROM "
+                         "FakturiranjeRobaKemikalije)";
+    const std::string prije = stanje() + redovi(broj);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(stanje() + redovi(broj), prije);
+}
+
 // The four kinds of goods documents of March 2010, worked by hand from the files:
 // - receipt 15 with its supplier's invoice (VAL: due 4.4., VAT 13, total 113, base 100) and
 //   receipt 17 without one (no partner, no amounts); its line of quantity 0 is left out; 17's
