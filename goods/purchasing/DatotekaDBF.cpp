@@ -168,8 +168,8 @@ bool skracujeSeDBF(const char* naziv) {
 
 } // namespace
 
-void ProvjeriZaDBF(const QString& putanja, const QList<PoljeDBF>& raspored,
-                   const QList<QStringList>& redovi) {
+void ProvjeriZaDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QList<QStringList>& redovi,
+                   bool cijeliUpis) {
     QList<int> sirine, decimale;
     for (const PoljeDBF& f : raspored) {
         sirine << f.Sirina;
@@ -196,11 +196,12 @@ void ProvjeriZaDBF(const QString& putanja, const QList<PoljeDBF>& raspored,
                                           ? QString::number(red[i].toDouble(), 'f', decimale[i]).size()
                                           : u852DBF(red[i]).size();
             if (duljina > sirine[i])
-                greskaDBF(QStringLiteral("Vrijednost \"%1\" stupca %2 ne stane u %3 znakova datoteke %4; u "
-                                         "datoteku nije ništa upisano.")
+                greskaDBF(QStringLiteral("Vrijednost \"%1\" stupca %2 ne stane u %3 znakova datoteke %4%5")
                               .arg(red[i], QString::fromLatin1(f.Naziv))
                               .arg(sirine[i])
-                              .arg(imeDatotekeDBF(putanja)));
+                              .arg(imeDatotekeDBF(putanja),
+                                   cijeliUpis ? QStringLiteral("; u datoteku nije ništa upisano.")
+                                              : QStringLiteral(".")));
         }
 }
 

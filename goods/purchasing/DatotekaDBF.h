@@ -55,8 +55,10 @@ struct PoljeDBF {
 // Checks that every value of the rows fits its column of the table (the file's widths when it
 // exists, else the layout's) before anything is written; a name (NAZIV, NAZ) longer than its
 // column is cut to it when written. Throws std::runtime_error naming the file, the column and the
-// value that does not fit.
-void ProvjeriZaDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QList<QStringList>& redovi);
+// value that does not fit, and (with `cijeliUpis`, the rows being written together) that nothing
+// was written.
+void ProvjeriZaDBF(const QString& putanja, const QList<PoljeDBF>& raspored, const QList<QStringList>& redovi,
+                   bool cijeliUpis = true);
 
 // Appends the rows (texts in the column order of the layout; a logical is "T" or "F") to the
 // dBASE table, creating it with the layout in code page 852 when the file does not exist. The

@@ -6,7 +6,9 @@
 #include "platform/ado/TADOQuery.h"
 
 #include <QFile>
+#include <QHash>
 #include <QVariantMap>
+#include <stdexcept>
 
 namespace purchasing {
 
@@ -65,6 +67,28 @@ QSet<QString> stupacIzvoza(const QString& putanja, const QString& ime) {
         if (i >= 0)
             s.insert(r[i].trimmed());
     return s;
+}
+
+// A name as a table of the older program holds it: cut to its column, without the blanks.
+QString nazivDBF(const QString& naziv, int sirina) {
+    return naziv.left(sirina).trimmed();
+}
+
+// The codes of an existing table by their names (NAZIV), each code right-aligned in `sirina`;
+// the first row of a name counts.
+QHash<QString, QString> kodoviPoNazivu(const QString& putanja, const char* stupac, int sirinaNaziva) {
+    QHash<QString, QString> k;
+    if (!QFile::exists(putanja))
+        return k;
+    const TablicaDatoteke t = CitajDBF(putanja);
+    const int kod = t.Stupac(QLatin1String(stupac)), naziv = t.Stupac(QStringLiteral("NAZIV"));
+    if (kod < 0 || naziv < 0)
+        return k;
+    const int sirina = QLatin1String(stupac) == QLatin1String("SKL_X") ? 2 : 5;
+    for (const QStringList& r : t.Redovi)
+        if (!k.contains(nazivDBF(r[naziv], sirinaNaziva)))
+            k.insert(nazivDBF(r[naziv], sirinaNaziva), kodDBF(r[kod], sirina));
+    return k;
 }
 
 QString brojIliNulaDBF(const QString& t) {
@@ -202,27 +226,50 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                  .isEmpty() &&
             Obavijest)
             Obavijest(QStringLiteral("Postoji roba koja nema oznaku."));
+        ObrisiIzDBF(dat("CJE.DBF"), [](const auto&) { return true; });
+        // A line names its unit and its goods by the codes the older program has under their
+        // names (as written, cut to the column); a unit it lacks is added to SKL first. A line
+        // that cannot be written is told and left out, and the export goes on.
+        QHash<QString, QString> jedinice = kodoviPoNazivu(dat("SKL.DBF"), "SKL_X", 30),
+                                robe = kodoviPoNazivu(dat("ROB.DBF"), "ROB_X", 40);
         const QString danas = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
         QList<QStringList> novi;
         for (
             const QStringList& r : redoviIzvoza(
                 conn_,
                 QStringLiteral(
-                    "SELECT pj.Oznaka, r.Oznaka, COALESCE(s.NabavnaCijena, 0)::text, COALESCE(s.CijenaSPDV, "
-                    "0)::text FROM "
-                    "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
-                    "s.ZaglavljeID JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
-                    "FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) "
-                    "AND "
-                    "z.Vazeci = 1 AND COALESCE(r.Oznaka, '') <> '' AND COALESCE(pj.Oznaka, '') <> '' AND %1 "
-                    "ORDER BY "
+                    "SELECT pj.Oznaka, COALESCE(pj.Naziv, ''), r.Naziv, COALESCE(s.NabavnaCijena, 0)::text, "
+                    "COALESCE(s.CijenaSPDV, 0)::text FROM FakturiranjeProdajniCjenikStavke s JOIN "
+                    "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+                    "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN FakturiranjeRoba r "
+                    "ON r.ID = s.RobaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Vazeci = 1 AND "
+                    "COALESCE(r.Oznaka, '') <> '' AND COALESCE(pj.Oznaka, '') <> '' AND %1 ORDER BY "
                     "r.Naziv, s.RedniBroj")
                     .arg(neIzvozi),
-                v))
-            novi << QStringList{kodDBF(r[0], 2), kodDBF(r[1], 5), danas, r[2], r[3], QStringLiteral("0")};
-        // The old price list goes only once the new one is known to fit.
-        ProvjeriZaDBF(dat("CJE.DBF"), kCJE, novi);
-        ObrisiIzDBF(dat("CJE.DBF"), [](const auto&) { return true; });
+                v)) {
+            try {
+                QString skl;
+                if (!r[1].trimmed().isEmpty()) {
+                    const QString naziv = nazivDBF(r[1], 30);
+                    if (!jedinice.contains(naziv)) {
+                        DodajUDBF(dat("SKL.DBF"), kSKL, {{kodDBF(r[0], 2), r[1], QString(), QString()}});
+                        jedinice.insert(naziv, kodDBF(r[0], 2));
+                    }
+                    skl = jedinice.value(naziv);
+                }
+                const QString naziv = nazivDBF(r[2], 40);
+                if (!robe.contains(naziv))
+                    throw std::runtime_error(
+                        QStringLiteral("datoteka ROB.DBF nema robu tog naziva.").toStdString());
+                const QStringList red{skl, robe.value(naziv), danas, r[3], r[4], QStringLiteral("0")};
+                ProvjeriZaDBF(dat("CJE.DBF"), kCJE, {red}, false);
+                novi << red;
+            } catch (const std::exception& e) {
+                if (Obavijest)
+                    Obavijest(QStringLiteral("Stavka cjenika robe \"%1\" nije upisana: %2")
+                                  .arg(r[2], QString::fromUtf8(e.what())));
+            }
+        }
         DodajUDBF(dat("CJE.DBF"), kCJE, novi);
     }
     if (!p.Dijelovi.contains(QStringLiteral("Knjiženja")))

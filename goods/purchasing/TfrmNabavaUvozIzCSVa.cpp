@@ -9,15 +9,19 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
 
 namespace purchasing {
 
@@ -59,12 +63,26 @@ TfrmNabavaUvozIzCSVa::TfrmNabavaUvozIzCSVa(QWidget* owner, const QString& modul)
     auto* gl = new QGridLayout(gPodaci);
     int n = 0;
     for (const auto& v : kVrsteCSV) {
+        const QString korak = QString::fromUtf8(v.korak);
         auto* c = new QCheckBox(QString::fromUtf8(v.natpis), gPodaci);
         c->setEnabled(false);
-        gl->addWidget(c, n / 2, n % 2);
+        auto* l = new QLabel(gPodaci);
+        l->hide();
+        auto* b = new QPushButton(QStringLiteral("..."), gPodaci);
+        b->setMaximumWidth(30);
+        b->hide();
+        gl->addWidget(c, n, 0);
+        gl->addWidget(l, n, 1);
+        gl->addWidget(b, n, 2);
         ++n;
-        Podaci.insert(QString::fromUtf8(v.korak), c);
+        Podaci.insert(korak, c);
+        Putanje.insert(korak, l);
+        // The documents' files come from the folder only.
+        if (n <= 9)
+            IzborDatoteke.insert(korak, b);
+        On(b, &QPushButton::clicked, this, [this, korak] { IzborPojedineDatoteke(korak); });
     }
+    gl->setColumnStretch(1, 1);
     glavni->addWidget(gPodaci);
     memoMain = new QPlainTextEdit(this);
     memoMain->setReadOnly(true);
@@ -103,13 +121,41 @@ void TfrmNabavaUvozIzCSVa::PostaviDatoteke() {
     const QStringList datoteke = edtPutanja->text().trimmed().isEmpty()
                                      ? QStringList()
                                      : d.entryList({QStringLiteral("*.csv")}, QDir::Files);
+    for (QPushButton* b : IzborDatoteke)
+        b->setVisible(!datoteke.isEmpty());
     for (auto i = Podaci.begin(); i != Podaci.end(); ++i) {
-        const bool ima = datoteke.contains(UvozIzCSVa::Datoteka(i.key()), Qt::CaseInsensitive);
+        const QString ime = UvozIzCSVa::Datoteka(i.key());
+        const auto nadjena = std::find_if(datoteke.begin(), datoteke.end(), [&](const QString& f) {
+            return f.compare(ime, Qt::CaseInsensitive) == 0;
+        });
+        const bool ima = nadjena != datoteke.end();
         i.value()->setEnabled(ima);
         i.value()->setChecked(ima);
+        QLabel* l = Putanje.value(i.key());
+        l->setText(ima ? d.filePath(*nadjena) : QString());
+        l->setVisible(ima);
     }
     if (!edtPutanja->text().trimmed().isEmpty() && datoteke.isEmpty())
         memoMain->setPlainText(QStringLiteral("Nije pronađena niti jedna CSV datoteka."));
+}
+
+void TfrmNabavaUvozIzCSVa::IzborPojedineDatoteke(const QString& korak) {
+    try {
+        QFileDialog izbor(this, QStringLiteral("Otvaranje CSV datoteke za uvoz podataka"),
+                          edtPutanja->text().trimmed(), QStringLiteral("CSV datoteke (*.csv)"));
+        izbor.setFileMode(QFileDialog::ExistingFile);
+        izbor.setDefaultSuffix(QStringLiteral("CSV"));
+        if (framework::ShowModal(izbor) != QDialog::Accepted || izbor.selectedFiles().isEmpty())
+            return;
+        QLabel* l = Putanje.value(korak);
+        l->setText(izbor.selectedFiles().constFirst());
+        l->show();
+        Podaci.value(korak)->setEnabled(true);
+        Podaci.value(korak)->setChecked(true);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Izbor datoteka nije uspio!\n\n") +
+                               QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmNabavaUvozIzCSVa::btnHelpClick() {
@@ -144,10 +190,16 @@ void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
         memo(QStringLiteral("Nepoznata putanja do CSV datoteke."));
         return;
     }
+    // A kind's file is read from the folder by the name of its chosen file.
     QSet<QString> koraci;
+    QHash<QString, QString> imena;
     for (auto i = Podaci.begin(); i != Podaci.end(); ++i)
-        if (i.value()->isChecked())
+        if (i.value()->isChecked()) {
             koraci.insert(i.key());
+            const QString ime = QFileInfo(Putanje.value(i.key())->text()).fileName();
+            if (!ime.isEmpty())
+                imena.insert(i.key(), ime);
+        }
     if (koraci.isEmpty()) {
         memo(QStringLiteral("*Nije pronađena niti jedna CSV datoteka."));
         return;
@@ -158,7 +210,7 @@ void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
         UvozIzCSVa(*framework::shellHooks().connMain)
             .Pokreni(edtPutanja->text().trimmed(),
                      framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), koraci,
-                     memo);
+                     memo, imena);
         StatusForm->pbSveUkupno->setValue(StatusForm->pbSveUkupno->maximum());
     } catch (const std::exception& e) {
         memo(QString::fromUtf8(e.what()));

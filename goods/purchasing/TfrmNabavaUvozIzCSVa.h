@@ -6,6 +6,7 @@
 #include <QMap>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,8 +21,8 @@ public:
 };
 
 // "Uvoz podataka iz CSV formata": the folder of the CSV files, the kinds to import (a kind whose
-// file the folder lacks stays disabled), the scan's result; "&Pokreni" runs the import (UvozIzCSVa)
-// with its lines in the status window.
+// file the folder lacks stays disabled until a file is chosen for it), the scan's result; "&Pokreni" runs the
+// import (UvozIzCSVa) with its lines in the status window.
 class TfrmNabavaUvozIzCSVa : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
@@ -30,7 +31,9 @@ public:
     QString FModul;
     QLineEdit* edtPutanja;
     QPushButton* btnPutanja;
-    QMap<QString, QCheckBox*> Podaci; // by the step's title
+    QMap<QString, QCheckBox*> Podaci;          // by the step's title
+    QMap<QString, QLabel*> Putanje;            // the file of each kind, shown when there is one
+    QMap<QString, QPushButton*> IzborDatoteke; // "..." of the kinds but the documents
     QPlainTextEdit* memoMain;
     TfrmNabavaUvozIzCSVaStatus* StatusForm = nullptr;
     QPushButton* btnHelp;
@@ -39,6 +42,8 @@ public:
 
     void FormShow() override;
     void PostaviDatoteke();
+    // "...": another file of the folder for the kind (its name is what the import reads).
+    void IzborPojedineDatoteke(const QString& korak);
     void btnHelpClick();
     void btnPokreniClick();
 };

@@ -54,6 +54,9 @@ const OpcijaUvozaDBF kOpcijeUvozaDBF[] = {
     {"Knjiženja - izlazi", "FKnjizenjaIzlazi", 3, false, false},
     {"Knjiženja - zapisnici", "FKnjizenjaZapisnici", 3, false, false},
     {"Knjiženja - fakturiranje", "FKnjizenjaFakturiranje", 1, false, false},
+    {"Mjesta troška", "FMjestaTroska", 1, false, false},
+    {"Opasne kemikalije", "FOpasneKemikalije", 1, false, false},
+    {"Uvezi mase uz robu", "FMasaRobe", 1, false, false},
 };
 
 QString mapaUvozaDBF(const QString& m) {

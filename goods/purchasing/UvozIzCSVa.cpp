@@ -279,8 +279,8 @@ const QList<KorakCSV>& koraciCSV() {
               "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
               "CijenaSPDV, "
               "NabavnaCijena) SELECT z.ID, COALESCE((SELECT max(s.RedniBroj) FROM "
-              "FakturiranjeProdajniCjenikStavke s "
-              "WHERE s.ZaglavljeID = z.ID AND s.RobaID = r.ID), (SELECT max(s.RedniBroj) FROM "
+              "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba g ON g.ID = s.RobaID "
+              "WHERE s.ZaglavljeID = z.ID AND g.Oznaka = c.roba_broj), (SELECT max(s.RedniBroj) FROM "
               "FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = z.ID), 0) + 1, r.ID, "
               "round(CAST(c.cijena AS "
               "numeric), 2), round(CAST(c.cijena_spdv AS numeric), 2), round(CAST(c.nabavna_cijena AS "
@@ -366,7 +366,8 @@ QStringList UvozIzCSVa::Stupci(const QString& korak) {
 }
 
 void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID,
-                         const QSet<QString>& datoteke, const std::function<void(const QString&)>& memo) {
+                         const QSet<QString>& datoteke, const std::function<void(const QString&)>& memo,
+                         const QHash<QString, QString>& imena) {
     memo(QStringLiteral("= Provjera datoteka ="));
     QHash<QString, TablicaDatoteke> procitane;
     QList<const KorakCSV*> koraci;
@@ -375,7 +376,8 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
         if (!datoteke.contains(QString::fromUtf8(k.naslov)))
             continue;
         if (!procitane.contains(ime))
-            procitane.insert(ime, CitajCSV(QDir(mapa).filePath(ime)));
+            procitane.insert(ime,
+                             CitajCSV(QDir(mapa).filePath(imena.value(QString::fromUtf8(k.naslov), ime))));
         TablicaDatoteke& t = procitane[ime];
         // Present and within their lengths here; the numbers are read below with the thousands dots.
         QList<OcekivaniStupac> stupci = k.stupci;
@@ -400,6 +402,26 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                             .arg(t.Zapisi[r])
                             .arg(t.Redovi[r][i], s.Naziv));
                 t.Redovi[r][i] = v;
+            }
+        }
+        // A price-list row's goods code is also a number (123.00 is 123), the code its line
+        // number is counted on; a row of a unit whose code is no number refuses the file.
+        if (QLatin1String(k.datoteka) == QLatin1String("Cjenik.csv") &&
+            !t.Stupci.contains(QStringLiteral("ROBA_BROJ"))) {
+            const int jedinica = t.Stupac(QStringLiteral("POSLOVNA_JEDINICA")),
+                      kod = t.Stupac(QStringLiteral("ROBA_OZNAKA"));
+            t.Stupci << QStringLiteral("ROBA_BROJ");
+            for (int r = 0; r < t.Redovi.size(); ++r) {
+                QString v = t.Redovi[r][kod].trimmed();
+                v.replace(QLatin1Char(','), QLatin1Char('.'));
+                bool ok = false;
+                const double broj = v.toDouble(&ok);
+                if (!t.Redovi[r][jedinica].trimmed().isEmpty() && !(ok && std::isfinite(broj)))
+                    greskaCSV(QStringLiteral("%1 - datoteka %2, redak %3: oznaka robe \"%4\" nije broj.")
+                                  .arg(QString::fromUtf8(k.naslov), t.Datoteka)
+                                  .arg(t.Zapisi[r])
+                                  .arg(t.Redovi[r][kod]));
+                t.Redovi[r] << (ok ? QString::number(std::round(broj * 100) / 100, 'g', 15) : QString());
             }
         }
         // A document's date is a day of the calendar.
@@ -442,9 +464,9 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                 try {
                     IzvrsiSParametrima(conn_, sql, v);
                 } catch (const std::exception& e) {
-                    throw std::runtime_error(
-                        (QString::fromUtf8(k->naslov) + QStringLiteral(" - ") + QString::fromUtf8(e.what()))
-                            .toStdString());
+                    throw std::runtime_error((QString::fromUtf8(k->naslov) + QStringLiteral(" - ") +
+                                              TekstGreskeUvoza(QString::fromUtf8(e.what())))
+                                                 .toStdString());
                 }
             }
             memo(QString::fromUtf8(k->naslov) + QStringLiteral(" .. OK"));

@@ -2,6 +2,7 @@
 
 #include "goods/purchasing/DatotekaDBF.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -25,8 +26,9 @@ TablicaDatoteke CitajCSV(const QString& putanja);
 class UvozIzCSVa {
 public:
     explicit UvozIzCSVa(ado::TADOConnection& conn) : conn_(conn) {}
+    // `imena` gives a step the name of another file of the folder than its own.
     void Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID, const QSet<QString>& koraci,
-                 const std::function<void(const QString&)>& memo);
+                 const std::function<void(const QString&)>& memo, const QHash<QString, QString>& imena = {});
 
     // The file each step reads, by the step's title.
     static QString Datoteka(const QString& korak);

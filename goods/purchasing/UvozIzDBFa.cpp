@@ -60,7 +60,7 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
           tekst50DBF("KLS_X"), tekst50DBF("POR_X")},
          {tekstDBF("RAZBROJ"), tekstDBF("LPROKUH"), tekst50DBF("TRO_X")},
          {tekst50DBF("OZNAKA"), brojDBF("KOEF_JM"), tekst50DBF("JM_OSN"), tekstDBF("LRAZBROJ"),
-          tekstDBF("AMBALAZA")}},
+          tekstDBF("AMBALAZA"), tekst50DBF("KDS_X")}},
         {"REP",
          true,
          {tekst50DBF("REP_X"), tekst50DBF("NAZIV"), tekst50DBF("JM"), tekst50DBF("KLS_X"),
@@ -70,8 +70,15 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"SAS", true, {tekst50DBF("ROB_X"), brojDBF("BROJ"), tekst50DBF("REP_X"), brojDBF("KOL")}, {}},
         {"CJE",
          true,
-         {tekst50DBF("SKL_X"), tekst50DBF("ROB_X"), tekstDBF("DATUM"), brojDBF("BODOVA"), brojDBF("NAB_BOD")},
-         {brojDBF("BODOVA2"), brojDBF("BODOVA3")}},
+         {tekst50DBF("SKL_X"), tekst50DBF("ROB_X"), brojDBF("BODOVA"), brojDBF("NAB_BOD")},
+         {brojDBF("BODOVA2"), brojDBF("BODOVA3")},
+         // the retail price list's dates (the newest price of a store's goods is taken)
+         {tekstDBF("DATUM")}},
+        {"MTR",
+         true,
+         {tekst50DBF("MTR_X"), tekst50DBF("NAZIV"), tekst50DBF("OIB"), tekst50DBF("KDS_X"),
+          tekstDBF("AKTIVAN")},
+         {}},
         {"DOK",
          true,
          {tekst50DBF("DOK_X"), tekst50DBF("NAZIV"), tekstDBF("DOK_U"), tekstDBF("DOK_I"), tekstDBF("DOK_FU"),
@@ -87,7 +94,7 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("MMDOK"),
           brojDBF("DDDOK"), brojDBF("STAVKA"), tekst50DBF("ROB_X"), brojDBF("KOLICINA"), brojDBF("CIJENA"),
           brojDBF("IZNOS"), brojDBF("POR_X")},
-         {},
+         {tekst50DBF("TRO_X"), brojDBF("STOPA_OSN"), brojDBF("STOPA_TRO")},
          // the retail item's purchase price and return fee (KAS gives the catering purchase price)
          {brojDBF("NAB_CIJENA"), brojDBF("CJE_AMB")}},
         {"VAL",
@@ -126,9 +133,9 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
         {"KAS",
          false,
          {tekst50DBF("SKL_X"), tekst50DBF("DOK_X"), brojDBF("BRDOK"), brojDBF("GGDOK"), brojDBF("STAVKA"),
-          brojDBF("POPUST"), brojDBF("FAK_IZN")},
+          brojDBF("POPUST"), brojDBF("FAK_IZN"), brojDBF("TROSKOVI"), brojDBF("VP_CIJ"), brojDBF("MP_CIJ")},
          {},
-         {brojDBF("TROSKOVI"), brojDBF("VP_CIJ"), brojDBF("VP_IZN"), brojDBF("MP_CIJ")}},
+         {brojDBF("VP_IZN")}},
     };
     return o;
 }
@@ -204,6 +211,10 @@ struct VrstaKnjizenja {
     const char* stupacKolicine;
     const char* stupciStavke;
     const char* vrijednostiStavke;
+    // The catering edition's items: the VAT rate of STOPA_OSN, the consumption tax of TRO_X with
+    // the rate of STOPA_TRO, no return fee.
+    const char* stupciStavkeUgost;
+    const char* vrijednostiStavkeUgost;
 };
 
 // Purposes of issued items, each the first of its kind by name.
@@ -237,7 +248,16 @@ const QList<VrstaKnjizenja>& vrsteKnjizenja() {
          "WHEN "
          "t.mal_ THEN t.vpi_ - (t.fak_ - t.pop_) END, CASE WHEN t.mal_ THEN t.fak_ - t.pop_ END, CASE WHEN "
          "t.mal_ "
-         "THEN t.vpc_ END, CASE WHEN t.mal_ THEN t.vpi_ END"},
+         "THEN t.vpc_ END, CASE WHEN t.mal_ THEN t.vpi_ END",
+         "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, ProdajnaCijenaSPDVom, "
+         "ProdajniIznosSPDVom, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, "
+         "PorezNaPotrosnjuPosto, UlazniRabatIznos, TOstaliIznos, RUCIznos, UlazniIznosBezPDVa, "
+         "ProdajnaCijenaBezPDVa, ProdajniIznosBezPDVa",
+         "t.kol, t.nab, CASE WHEN t.mal_ THEN t.fak_ - t.pop_ ELSE round(t.kol * t.nab, 2) END, CASE WHEN "
+         "t.mal_ THEN t.mpc_ WHEN t.cij <> 0 THEN t.cij ELSE round(t.izn / t.kol, 2) END, t.izn, {PDV}, "
+         "#N(t.stopa_osn), {TRO}, #N(t.stopa_tro), CASE WHEN t.mal_ THEN t.pop_ END, CASE WHEN t.mal_ THEN "
+         "t.tro_ END, CASE WHEN t.mal_ THEN t.vpc_ * t.kol - (t.fak_ - t.pop_) END, CASE WHEN t.mal_ THEN "
+         "t.fak_ - t.pop_ END, CASE WHEN t.mal_ THEN t.vpc_ END, CASE WHEN t.mal_ THEN t.vpc_ * t.kol END"},
         {"FKnjizenjaIzlazi", "Knjiženja - zaglavlja - izlazi", "Knjiženja - stavke - izlazi",
          "COALESCE(d.Izlazni, 0) = 1 AND COALESCE(d.Potrazni, 0) = 1", "dbf_otp",
          "PoslovniPartnerID, PoslovniPartner, Opis, Napomena, URValuta",
@@ -245,14 +265,21 @@ const QList<VrstaKnjizenja>& vrsteKnjizenja() {
          "IzlaznaKolicina, IzlazniIznos, IzlaznaCijena, PorezNaDodanuVrijednostPosto, PovratnaNaknadaCijena, "
          "PovratnaNaknadaIznos, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, NamjenaID",
          "t.kol, t.izn, t.izn / t.kol, #N(t.por_x), t.amb, t.amb * t.kol, t.nab, round(t.kol * t.nab, 2), "
-         "{SPOREZOM}"},
+         "{SPOREZOM}",
+         "IzlaznaKolicina, IzlazniIznos, IzlaznaCijena, PorezNaDodanuVrijednostID, "
+         "PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, NamjenaID",
+         "t.kol, t.izn, t.izn / t.kol, {PDV}, #N(t.stopa_osn), {TRO}, #N(t.stopa_tro), {SPOREZOM}"},
         {"FKnjizenjaZapisnici", "Knjiženja - zaglavlja - zapisnici", "Knjiženja - stavke - zapisnici",
          "COALESCE(d.Ulazni, 0) = 0 AND COALESCE(d.Izlazni, 0) = 0 AND (COALESCE(d.Dugovni, 0) = 1 OR "
          "COALESCE(d.Potrazni, 0) = 1)",
          "", "", "", "UlaznaKolicina",
          "UlaznaKolicina, PorezNaDodanuVrijednostPosto, ProdajniIznosSPDVom, StaraProdajnaCijenaSPDVom, "
          "ProdajnaCijenaSPDVom",
-         "t.kol, #N(t.por_x), CASE WHEN d.Potrazni = 1 THEN -t.izn ELSE t.izn END, t.stara_, t.nova_"},
+         "t.kol, #N(t.por_x), CASE WHEN d.Potrazni = 1 THEN -t.izn ELSE t.izn END, t.stara_, t.nova_",
+         "UlaznaKolicina, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, "
+         "PorezNaPotrosnjuPosto, ProdajniIznosSPDVom, StaraProdajnaCijenaSPDVom, ProdajnaCijenaSPDVom",
+         "t.kol, {PDV}, #N(t.stopa_osn), {TRO}, #N(t.stopa_tro), CASE WHEN d.Potrazni = 1 THEN -t.izn ELSE "
+         "t.izn END, t.stara_, t.nova_"},
     };
     return v;
 }
@@ -333,7 +360,33 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
         sql += razdoblje + QStringLiteral("AND NOT EXISTS (") +
                zaglavlje.arg(QStringLiteral("#N(t.ggdok)"), QStringLiteral("#N(t.brdok)")) +
                QStringLiteral(") ORDER BY pj.ID, d.ID, #N(t.ggdok), #N(t.brdok), t.zapis") + novaZaglavlja;
-        zaglavlja << KorakUvozaDBF{v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 3, {"TEZ"}, {sql}};
+        const bool ulazi = QLatin1String(v.zastavica) == QLatin1String("FKnjizenjaUlazi");
+        if (!ulazi) {
+            zaglavlja << KorakUvozaDBF{v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 3, {"TEZ"}, {sql}};
+        } else {
+            zaglavlja << KorakUvozaDBF{v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 1, {"TEZ"}, {sql}};
+            // The catering edition writes a receipt's supplier data again into a header taken over
+            // before, when its PRI row names a partner (a partner not found keeps the one it has).
+            const QString ponovno =
+                QStringLiteral(
+                    "UPDATE FakturiranjeZaglavlja x SET PoslovniPartnerID = COALESCE(u.pid, "
+                    "x.PoslovniPartnerID), PoslovniPartner = CASE WHEN u.pid IS NULL THEN x.PoslovniPartner "
+                    "ELSE u.naziv END, URBroj = u.rnbr, UlazniDokumentBroj = u.dostbr, Opis = u.opis, "
+                    "URPretporez23MSO = u.por, URUkupniIznos = u.izn FROM (SELECT DISTINCT ON (z.ID) z.ID AS "
+                    "zid, p.ID AS pid, p.Naziv1 AS naziv, #T(v.rnbr) AS rnbr, #T(v.dostbr) AS dostbr, "
+                    "#T(v.opis) AS opis, #N(v.nab_por) AS por, #N(v.nab_izn) AS izn FROM dbf_tez t") +
+                spojVrste +
+                QStringLiteral(
+                    "JOIN dbf_dobavljaci v ON ltrim(v.skl_x) = ltrim(t.skl_x) AND ltrim(v.dok_x) = "
+                    "ltrim(t.dok_x) AND #N(v.brdok) = #N(t.brdok) AND #N(v.ggdok) = #N(t.ggdok) AND "
+                    "#K(v.kds_x) IS NOT NULL LEFT JOIN LATERAL (SELECT ID, Naziv1 FROM PoslovniPartneri "
+                    "WHERE Oznaka = ltrim(v.kds_x) ORDER BY ID LIMIT 1) p ON true JOIN LATERAL (") +
+                zaglavlje.arg(QStringLiteral("#N(t.ggdok)"), QStringLiteral("#N(t.brdok)")) +
+                QStringLiteral(" ORDER BY z.ID LIMIT 1) z ON true") + razdoblje +
+                QStringLiteral("ORDER BY z.ID, t.zapis, v.zapis) u WHERE x.ID = u.zid");
+            zaglavlja << KorakUvozaDBF{
+                v.zastavica, QString::fromUtf8(v.naslovZaglavlja), 2, {"TEZ"}, {ponovno, sql}};
+        }
         const bool zapisnici = QLatin1String(v.zastavica) == QLatin1String("FKnjizenjaZapisnici");
         const QString izvor =
             QStringLiteral(
@@ -355,11 +408,18 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
         const QString uvjet = razdoblje + (zapisnici ? QString() : QStringLiteral("AND t.kol <> 0"));
         stavkeKoraci << KorakUvozaDBF{v.zastavica,
                                       QString::fromUtf8(v.naslovStavki),
-                                      3,
+                                      1,
                                       {"TES", "ROB", "DOK"},
                                       stavke(izvor, spoj, uvjet, QLatin1String(v.stupacKolicine),
                                              QLatin1String(v.stupciStavke),
-                                             QLatin1String(v.vrijednostiStavke))};
+                                             QLatin1String(v.vrijednostiStavke))}
+                     << KorakUvozaDBF{v.zastavica,
+                                      QString::fromUtf8(v.naslovStavki),
+                                      2,
+                                      {"TES", "ROB", "DOK"},
+                                      stavke(izvor, spoj, uvjet, QLatin1String(v.stupacKolicine),
+                                             QLatin1String(v.stupciStavkeUgost),
+                                             QLatin1String(v.vrijednostiStavkeUgost))};
     }
     // The older invoicing: the entity's default sales unit and the kind "FAK"; the year and the
     // number of DATUM and BROJ.
@@ -417,20 +477,56 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
                    QStringLiteral(") / t.kol END"))};
     for (KorakUvozaDBF& k : stavkeKoraci)
         for (QString& s : k.sql)
-            s.replace(QLatin1String("{SPOREZOM}"), kOporezivoSPorezom);
+            s.replace(QLatin1String("{SPOREZOM}"), kOporezivoSPorezom)
+                .replace(QLatin1String("{PDV}"),
+                         QLatin1String("(SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = "
+                                       "#K(t.por_x) ORDER BY ID LIMIT 1)"))
+                .replace(QLatin1String("{TRO}"),
+                         QLatin1String("(SELECT ID FROM PoreziNaPotrosnjuZaglavlja WHERE Oznaka = "
+                                       "#K(t.tro_x) ORDER BY ID LIMIT 1)"));
     return zaglavlja + stavkeKoraci;
 }
 
 QList<KorakUvozaDBF> koraciUvozaDBF() {
-    const QString partneri = QStringLiteral(
-        "INSERT INTO PoslovniPartneri (Oznaka, Naziv1, Naziv2, MaticniBroj, PorezniBroj, Telefon, Telefax, "
-        "KontaktOsoba, PostaID, Adresa, Mjesto) SELECT DISTINCT ON (ltrim(k.kds_x)) ltrim(k.kds_x), "
-        "COALESCE(#T(k.naz_1), ltrim(k.kds_x)), #T(k.naz_2), #T(k.mat_broj), #T(k.oib), #T(k.telefon), "
-        "#T(k.telefax), #T(k.kontakt), (SELECT p.ID FROM Poste p WHERE p.Broj = #K(k.ptt_x) ORDER BY p.ID "
-        "LIMIT 1), "
-        "#T(k.adresa), #T(k.mjesto) FROM dbf_kds k WHERE #K(k.kds_x) IS NOT NULL AND NOT EXISTS (SELECT 1 "
-        "FROM "
-        "PoslovniPartneri x WHERE x.Oznaka = ltrim(k.kds_x)) ORDER BY ltrim(k.kds_x), k.zapis");
+    // A partner's code not known yet: a partner of that name without a code takes it; another
+    // one of that name (or a later row of the file with it) makes a partner named with its code,
+    // which in the retail edition leaves the tax number, telephones and contact person out.
+    const QString noviPartneri =
+        QStringLiteral("SELECT DISTINCT ON (ltrim(k.kds_x)) ltrim(k.kds_x) AS kod_, COALESCE(#T(k.naz_1), "
+                       "ltrim(k.kds_x)) AS "
+                       "naz_, k.* FROM dbf_kds k WHERE #K(k.kds_x) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                       "PoslovniPartneri "
+                       "x WHERE x.Oznaka = ltrim(k.kds_x)) ORDER BY ltrim(k.kds_x), k.zapis");
+    const QStringList partneri{
+        QStringLiteral(
+            "UPDATE PoslovniPartneri x SET Oznaka = u.kod_ FROM (SELECT DISTINCT ON (i.naz_) i.naz_, "
+            "i.kod_ FROM (") +
+            noviPartneri +
+            QStringLiteral(
+                ") i ORDER BY i.naz_, i.zapis) u WHERE x.ID = (SELECT p.ID FROM PoslovniPartneri p "
+                "WHERE p.Naziv1 = u.naz_ ORDER BY p.ID LIMIT 1) AND COALESCE(x.Oznaka, '') = ''"),
+        QStringLiteral(
+            "INSERT INTO PoslovniPartneri (Oznaka, Naziv1, Naziv2, MaticniBroj, PorezniBroj, Telefon, "
+            "Telefax, "
+            "KontaktOsoba, PostaID, Adresa, Mjesto) SELECT i.kod_, CASE WHEN i.dvojnik THEN i.naz_ || ' - ' "
+            "|| "
+            "i.kod_ ELSE i.naz_ END, #T(i.naz_2), #T(i.mat_broj), CASE WHEN NOT i.dvojnik OR :ugost = 1 THEN "
+            "#T(i.oib) END, CASE WHEN NOT i.dvojnik OR :ugost = 1 THEN #T(i.telefon) END, CASE WHEN NOT "
+            "i.dvojnik OR :ugost = 1 THEN #T(i.telefax) END, CASE WHEN NOT i.dvojnik OR :ugost = 1 THEN "
+            "#T(i.kontakt) END, (SELECT p.ID FROM Poste p WHERE p.Broj = #K(i.ptt_x) ORDER BY p.ID LIMIT 1), "
+            "#T(i.adresa), #T(i.mjesto) FROM (SELECT i.*, row_number() OVER (PARTITION BY i.naz_ ORDER BY "
+            "i.zapis) > 1 OR EXISTS (SELECT 1 FROM PoslovniPartneri x WHERE x.Naziv1 = i.naz_) AS dvojnik "
+            "FROM (") +
+            noviPartneri + QStringLiteral(") i) i ORDER BY i.naz_, i.zapis")};
+    // The active cost centres of MTR whose code is not known yet (a cost centre of that name
+    // without a code takes it); the buyer by its partner code.
+    const QString mjestaTroska = QStringLiteral(
+        "SELECT DISTINCT ON (ltrim(m.mtr_x)) ltrim(m.mtr_x) AS kod_, COALESCE(#T(m.naziv), ltrim(m.mtr_x)) "
+        "AS "
+        "naz_, #T(m.oib) AS oib_, (SELECT ID FROM PoslovniPartneri WHERE Oznaka = #K(m.kds_x) ORDER BY ID "
+        "LIMIT "
+        "1) AS kupac_, m.zapis FROM dbf_mtr m WHERE #K(m.mtr_x) IS NOT NULL AND #L(m.aktivan) AND NOT EXISTS "
+        "(SELECT 1 FROM MjestaTroska x WHERE x.Oznaka = ltrim(m.mtr_x)) ORDER BY ltrim(m.mtr_x), m.zapis");
     const auto porezi = [](const char* tablica, const char* zaglavlja, const char* stavke,
                            const char* stupacRobe) {
         return QStringLiteral("WITH izvor AS (SELECT DISTINCT ON (ltrim(p.%4)) ltrim(p.%4) AS Oznaka, "
@@ -500,37 +596,67 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
              "INSERT INTO Poste (Broj, Naziv) SELECT DISTINCT ON (ltrim(p.ptt_x)) ltrim(p.ptt_x), "
              "#T(p.naziv) FROM dbf_ptt p WHERE #K(p.ptt_x) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Poste "
              "x WHERE x.Broj = ltrim(p.ptt_x)) ORDER BY ltrim(p.ptt_x), p.zapis")}},
-        {"FPoslovniPartneri", "Poslovni partneri", 1, {"KDS"}, {partneri}},
+        {"FPoslovniPartneri", "Poslovni partneri", 1, {"KDS"}, partneri},
         {"FPoslovniPartneri",
          "Poslovni partneri",
          2,
          {"KDS"},
-         {QStringLiteral("UPDATE PoslovniPartneri x SET MaticniBroj = #T(k.mat_broj), PorezniBroj = "
-                         "#T(k.oib), Telefon = "
-                         "#T(k.telefon), Telefax = #T(k.telefax), KontaktOsoba = #T(k.kontakt), PostaID = "
-                         "COALESCE((SELECT p.ID "
-                         "FROM Poste p WHERE p.Broj = #K(k.ptt_x) ORDER BY p.ID LIMIT 1), x.PostaID), Adresa "
-                         "= #T(k.adresa) "
-                         "FROM (SELECT DISTINCT ON (ltrim(kds_x)) * FROM dbf_kds ORDER BY ltrim(kds_x), "
-                         "zapis) k WHERE x.Oznaka "
-                         "= ltrim(k.kds_x)"),
-          partneri}},
+         QStringList{QStringLiteral(
+             "UPDATE PoslovniPartneri x SET MaticniBroj = #T(k.mat_broj), PorezniBroj = "
+             "#T(k.oib), Telefon = "
+             "#T(k.telefon), Telefax = #T(k.telefax), KontaktOsoba = #T(k.kontakt), PostaID = "
+             "COALESCE((SELECT p.ID "
+             "FROM Poste p WHERE p.Broj = #K(k.ptt_x) ORDER BY p.ID LIMIT 1), x.PostaID), Adresa "
+             "= #T(k.adresa) "
+             "FROM (SELECT DISTINCT ON (ltrim(kds_x)) * FROM dbf_kds ORDER BY ltrim(kds_x), "
+             "zapis) k WHERE x.Oznaka "
+             "= ltrim(k.kds_x)")} +
+             partneri},
+        {"FMjestaTroska",
+         "Mjesta troška",
+         1,
+         {"MTR"},
+         {QStringLiteral(
+              "UPDATE MjestaTroska x SET Oznaka = u.kod_ FROM (SELECT DISTINCT ON (i.naz_) i.naz_, i.kod_ "
+              "FROM (") +
+              mjestaTroska +
+              QStringLiteral(
+                  ") i ORDER BY i.naz_, i.zapis) u WHERE x.ID = (SELECT m.ID FROM MjestaTroska m WHERE "
+                  "m.Naziv = u.naz_ ORDER BY m.ID LIMIT 1) AND COALESCE(x.Oznaka, '') = ''"),
+          QStringLiteral("INSERT INTO MjestaTroska (Oznaka, Naziv, OIB, KupacID, RadnaOrganizacijaID) SELECT "
+                         "i.kod_, i.naz_, left(i.oib_, 11), i.kupac_, :ro FROM (") +
+              mjestaTroska + QStringLiteral(") i ORDER BY i.kod_"),
+          // The buyers of active cost centres buy on credit.
+          QStringLiteral(
+              "UPDATE PoslovniPartneri p SET ProdajaNaKredit = 1 FROM dbf_mtr m WHERE #L(m.aktivan) AND "
+              "#K(m.kds_x) IS NOT NULL AND p.Oznaka = ltrim(m.kds_x) AND COALESCE(p.ProdajaNaKredit, 0) = "
+              "0")}},
         {"FPoslovneJedinice",
          "Poslovne jedinice",
          3,
          {"SKL"},
          {QStringLiteral(
               "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, Prodaja, "
-              "Nabava, "
-              "Skladisno, Proizvodnja) SELECT DISTINCT ON (ltrim(s.skl_x)) :ro, ltrim(s.skl_x), "
-              "COALESCE(#T(s.naziv), "
-              "ltrim(s.skl_x)), CASE WHEN upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END, CASE WHEN "
-              "upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END, CASE WHEN upper(trim(s.oznaka)) = "
-              "'RM' THEN 1 "
-              "ELSE 0 END, CASE WHEN :ugost = 1 AND upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END "
-              "FROM dbf_skl "
-              "s WHERE #K(s.skl_x) IS NOT NULL AND (:pj = '' OR ltrim(s.skl_x) = :pj) AND NOT ") +
-          kPostojiPJUvozaDBF + QStringLiteral(" ORDER BY ltrim(s.skl_x), s.zapis")}},
+              "Nabava, Skladisno, Proizvodnja, PoCijeniSaPDVom, PorezNaPotrosnju) SELECT DISTINCT ON "
+              "(ltrim(s.skl_x)) :ro, ltrim(s.skl_x), COALESCE(#T(s.naziv), ltrim(s.skl_x)), CASE WHEN "
+              "upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END, CASE WHEN upper(trim(s.oznaka)) IN "
+              "('MP', 'VP') THEN 1 ELSE 0 END, CASE WHEN upper(trim(s.oznaka)) = 'RM' THEN 1 ELSE 0 END, "
+              "u.ugost_, u.ugost_, u.ugost_ FROM dbf_skl s CROSS JOIN LATERAL (SELECT CASE WHEN :ugost = 1 "
+              "AND "
+              "upper(trim(s.oznaka)) IN ('MP', 'VP') THEN 1 ELSE 0 END AS ugost_) u WHERE #K(s.skl_x) IS NOT "
+              "NULL AND (:pj = '' OR ltrim(s.skl_x) = :pj) AND NOT ") +
+              kPostojiPJUvozaDBF + QStringLiteral(" ORDER BY ltrim(s.skl_x), s.zapis"),
+          // The catering edition sets the flags of a unit taken over before as well.
+          QStringLiteral(
+              "UPDATE FakturiranjePoslovneJedinice x SET Prodaja = CASE WHEN u.mp THEN 1 ELSE x.Prodaja END, "
+              "Nabava = CASE WHEN u.mp THEN 1 ELSE x.Nabava END, Proizvodnja = CASE WHEN u.mp THEN 1 ELSE "
+              "x.Proizvodnja END, PoCijeniSaPDVom = CASE WHEN u.mp THEN 1 ELSE x.PoCijeniSaPDVom END, "
+              "PorezNaPotrosnju = CASE WHEN u.mp THEN 1 ELSE x.PorezNaPotrosnju END, Skladisno = CASE WHEN "
+              "u.rm THEN 1 ELSE x.Skladisno END FROM (SELECT DISTINCT ON (ltrim(s.skl_x)) ltrim(s.skl_x) AS "
+              "kod, upper(trim(s.oznaka)) IN ('MP', 'VP') AS mp, upper(trim(s.oznaka)) = 'RM' AS rm FROM "
+              "dbf_skl s WHERE #K(s.skl_x) IS NOT NULL AND (:pj = '' OR ltrim(s.skl_x) = :pj) ORDER BY "
+              "ltrim(s.skl_x), s.zapis) u WHERE :ugost = 1 AND x.RadnaOrganizacijaID = :ro AND x.Oznaka = "
+              "u.kod")}},
         {"FPorezi",
          "Porezi",
          3,
@@ -565,7 +691,8 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          {QStringLiteral(
               "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KataloskaOznaka, KoeficijentPoJediniciMjere, "
               "MedjuodnosJedinicaMjereID, AmbalazaIznosPovratneNaknade, JedinicaMjereID, BarCode, "
-              "KlasifikatorID, PorezNaDodanuVrijednostID) SELECT i.kod_, i.naziv_, #T(i.oznaka), "
+              "KlasifikatorID, PorezNaDodanuVrijednostID, ProizvodjacNaziv, ProizvodjacAdresa, "
+              "ZemljaPorijekla) SELECT i.kod_, i.naziv_, #T(i.oznaka), "
               "#N(i.koef_jm), "
               "(SELECT ID FROM FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm_osn) ORDER BY ID LIMIT 1), "
               "CASE "
@@ -577,10 +704,28 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "FakturiranjeKlasifikatori WHERE "
               "Oznaka = #T(i.kls_x) ORDER BY ID LIMIT 1), (SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja "
               "WHERE "
-              "Oznaka = #K(i.por_x) ORDER BY ID LIMIT 1) FROM (") +
+              "Oznaka = #K(i.por_x) ORDER BY ID LIMIT 1), {PRNAZ}, {PRADR}, {PRZEM} FROM (") +
               robaIzvor +
               QStringLiteral(
                   ") i WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeRoba x WHERE x.Oznaka = i.kod_)"),
+          // Retail goods taken over before whose producer, unit, base unit or barcode is still
+          // empty while the file has one take the file's producer, base unit, unit ratio and return
+          // fee as well (the unit and the barcode are filled in below).
+          QStringLiteral(
+              "UPDATE FakturiranjeRoba x SET MedjuodnosJedinicaMjereID = COALESCE((SELECT ID FROM "
+              "FakturiranjeJediniceMjere WHERE Oznaka = #T(i.jm_osn) ORDER BY ID LIMIT 1), "
+              "x.MedjuodnosJedinicaMjereID), KoeficijentPoJediniciMjere = #N(i.koef_jm), "
+              "AmbalazaIznosPovratneNaknade = CASE WHEN #L(i.ambalaza) THEN 0.5 ELSE "
+              "x.AmbalazaIznosPovratneNaknade END, ProizvodjacNaziv = CASE WHEN #K(i.kds_x) IS NOT "
+              "NULL THEN {PRNAZ} ELSE x.ProizvodjacNaziv END, ProizvodjacAdresa = CASE WHEN "
+              "#K(i.kds_x) IS NOT NULL THEN {PRADR} ELSE x.ProizvodjacAdresa END, ZemljaPorijekla = "
+              "CASE WHEN #K(i.kds_x) IS NOT NULL THEN {PRZEM} ELSE x.ZemljaPorijekla END FROM (") +
+              robaIzvor +
+              QStringLiteral(
+                  ") i WHERE :ugost = 0 AND x.Oznaka = i.kod_ AND ((COALESCE(x.ProizvodjacNaziv, '') = '' "
+                  "AND #K(i.kds_x) IS NOT NULL) OR (x.JedinicaMjereID IS NULL AND "
+                  "#T(i.jm) IS NOT NULL) OR (x.MedjuodnosJedinicaMjereID IS NULL AND #T(i.jm_osn) IS "
+                  "NOT NULL) OR (COALESCE(x.BarCode, '') = '' AND #T(i.bar_kod) IS NOT NULL))"),
           // Goods the older program counts in decimals are entered in decimals here too.
           QStringLiteral("UPDATE FakturiranjeRoba x SET UnosUDecimalama = 1 FROM (") + robaIzvor +
               QStringLiteral(
@@ -619,6 +764,32 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "x.PorezNaPotrosnjuID) OR (#L(i.razbroj) AND COALESCE(x.Proizvod, 0) = 0) OR (NOT "
               "#L(i.razbroj) AND COALESCE(x.Repromaterijal, 0) = 0) OR (#L(i.lprokuh) AND "
               "COALESCE(x.ProizvodnjaAutomatskoZaduzenjeSklRepro, 0) = 0))")}},
+        {"FMasaRobe",
+         "Roba/usluge",
+         1,
+         {"ROB"},
+         {QStringLiteral("UPDATE FakturiranjeRoba x SET Masa = #N(i.nmasa) FROM (") + robaIzvor +
+          QStringLiteral(") i WHERE x.Oznaka = i.kod_ AND x.Masa IS DISTINCT FROM #N(i.nmasa)")}},
+        {"FOpasneKemikalije",
+         "Opasna kemikalija",
+         1,
+         {"ROB"},
+         {QStringLiteral(
+              "UPDATE FakturiranjeRoba x SET OpasnaKemikalija = CASE WHEN #L(i.lotrov) THEN 1 ELSE 0 END "
+              "FROM (") +
+              robaIzvor +
+              QStringLiteral(") i WHERE x.Oznaka = i.kod_ AND x.OpasnaKemikalija IS DISTINCT FROM CASE WHEN "
+                             "#L(i.lotrov) THEN 1 ELSE 0 END"),
+          // A hazardous chemical's data, once per goods.
+          QStringLiteral(
+              "INSERT INTO FakturiranjeRobaKemikalije (RobaID, NazivKemikalije, SkupinaOpasneKemikalije, "
+              "SastavOpasneKemikalije) SELECT DISTINCT ON (r.ID) r.ID, i.naziv_, #T(i.grupa_otr), "
+              "#T(i.sastav_otr) FROM (") +
+              robaIzvor +
+              QStringLiteral(
+                  ") i JOIN FakturiranjeRoba r ON r.Oznaka = i.kod_ WHERE #L(i.lotrov) AND NOT EXISTS "
+                  "(SELECT 1 FROM FakturiranjeRobaKemikalije k WHERE k.RobaID = r.ID) ORDER BY r.ID, "
+                  "i.zapis")}},
         {"FRepromaterijali",
          "Repromaterijali",
          2,
@@ -643,7 +814,8 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          3,
          {"CJE"},
          {QStringLiteral(
-              "CREATE TEMP TABLE uvoz_cjenik ON COMMIT DROP AS SELECT DISTINCT ON (pj.ID, r.ID) pj.ID AS "
+              "CREATE TEMP TABLE uvoz_cjenik ON COMMIT DROP AS SELECT DISTINCT ON (pj.ID, r.ID{CJE_KLJUC}) "
+              "pj.ID AS "
               "PoslovnaJedinicaID, r.ID AS RobaID, #N(c.bodova) AS CijenaSPDV, #N(c.nab_bod) AS "
               "NabavnaCijena, "
               "CASE WHEN :ugost = 1 THEN #N(c.bodova2) END AS CijenaSPDVExtra, CASE WHEN :ugost = 1 THEN "
@@ -656,7 +828,7 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "JOIN LATERAL (SELECT ID, PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE Oznaka = "
               "ltrim(c.rob_x) "
               "ORDER BY ID LIMIT 1) r ON true WHERE (:pj = '' OR ltrim(c.skl_x) = :pj) ORDER BY pj.ID, r.ID, "
-              "trim(c.datum) DESC, c.zapis DESC"),
+              "{CJE_RED}, c.zapis DESC"),
           QStringLiteral("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                          "PoslovnaJedinicaID, ValutaID, "
                          "Naziv, Datum, Vazeci) SELECT DISTINCT :ro, c.PoslovnaJedinicaID, :valuta, 'Cjenik "
@@ -739,6 +911,10 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
             if (!tablice.contains(t))
                 tablice << t;
     }
+    // The retail goods' producers are partners of KDS.
+    if (!p.Ugostitelji && p.Podaci.contains(QStringLiteral("FRobaUsluge")) &&
+        !tablice.contains(QStringLiteral("KDS")))
+        tablice << QStringLiteral("KDS");
     // The documents' own data: the supplier's invoice of a receipt, the dispatch data of an
     // issue, the prices of a price-change record, the catering items' calculation.
     if (ulazi)
@@ -759,6 +935,13 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         const QString putanja = TablicaDBF::Putanja(p.Putanja, ime + QStringLiteral(".DBF"));
         QList<OcekivaniStupac> stupci = o.stupci;
         stupci << (p.Ugostitelji ? o.ugostitelji : o.maloprodaja);
+        // The goods' hazardous-chemical and mass columns are read with their options only.
+        if (ime == QLatin1String("ROB") && !p.Ugostitelji) {
+            if (p.Podaci.contains(QStringLiteral("FOpasneKemikalije")))
+                stupci << tekstDBF("LOTROV") << tekst50DBF("GRUPA_OTR") << tekstDBF("SASTAV_OTR");
+            if (p.Podaci.contains(QStringLiteral("FMasaRobe")))
+                stupci << brojDBF("NMASA");
+        }
         TablicaDatoteke t;
         if (!o.obavezna && !QFile::exists(putanja)) {
             t.Datoteka = ime + QStringLiteral(".DBF");
@@ -816,9 +999,125 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                                     : QStringLiteral("dbf_") + i.key().toLower();
             UcitajUPrivremenu(conn_, ime, i.value());
         }
+        // The partners the period's documents name without a KDS row come with their code as
+        // their name; the post codes of KDS without a PTT row with the partner's place.
+        if (procitane.contains(QStringLiteral("KDS"))) {
+            QStringList dodani;
+            if (procitane.contains(QStringLiteral("TEZ")))
+                for (const char* izvor : {"dbf_dobavljaci", "dbf_otp"})
+                    if (procitane.contains(
+                            QLatin1String(izvor) == QLatin1String("dbf_otp")
+                                ? QStringLiteral("OTP")
+                                : (p.Ugostitelji ? QStringLiteral("PRI") : QStringLiteral("VAL"))))
+                        dodani << QStringLiteral(
+                                      "SELECT v.kds_x FROM %1 v JOIN dbf_tez t ON ltrim(t.skl_x) = "
+                                      "ltrim(v.skl_x) "
+                                      "AND ltrim(t.dok_x) = ltrim(v.dok_x) AND #N(t.brdok) = #N(v.brdok) AND "
+                                      "#N(t.ggdok) = #N(v.ggdok) WHERE #D(t) BETWEEN :od AND :do")
+                                      .arg(QLatin1String(izvor));
+            if (procitane.contains(QStringLiteral("FAZ")))
+                dodani << QStringLiteral(
+                    "SELECT v.kds_x FROM dbf_faz v WHERE trim(v.datum) BETWEEN :od AND :do");
+            if (!dodani.isEmpty())
+                IzvrsiSParametrima(
+                    conn_,
+                    prosiriUvozDBF(
+                        QStringLiteral(
+                            "INSERT INTO dbf_kds (zapis, kds_x, naz_1, naz_2, mat_broj) SELECT "
+                            "COALESCE((SELECT max(zapis) FROM dbf_kds), 0) + row_number() OVER (ORDER "
+                            "BY d.kod), d.kod, d.kod, d.kod, d.kod FROM (SELECT DISTINCT ltrim(x.kds_x) "
+                            "AS kod FROM (%1) x WHERE #K(x.kds_x) IS NOT NULL) d WHERE NOT EXISTS "
+                            "(SELECT 1 FROM dbf_kds k WHERE ltrim(k.kds_x) = d.kod)")
+                            .arg(dodani.join(QStringLiteral(" UNION ALL ")))),
+                    parametri);
+            if (procitane.contains(QStringLiteral("PTT")))
+                IzvrsiSParametrima(
+                    conn_,
+                    prosiriUvozDBF(QStringLiteral(
+                        "INSERT INTO dbf_ptt (zapis, ptt_x, naziv) SELECT COALESCE((SELECT max(zapis) FROM "
+                        "dbf_ptt), 0) + row_number() OVER (ORDER BY d.kod), d.kod, d.mjesto FROM (SELECT "
+                        "DISTINCT "
+                        "ON (ltrim(k.ptt_x)) ltrim(k.ptt_x) AS kod, k.mjesto FROM dbf_kds k WHERE "
+                        "#K(k.ptt_x) IS "
+                        "NOT NULL ORDER BY ltrim(k.ptt_x), k.zapis) d WHERE NOT EXISTS (SELECT 1 FROM "
+                        "dbf_ptt x "
+                        "WHERE ltrim(x.ptt_x) = d.kod)")),
+                    parametri);
+        }
+        // Codes the run's other tables use without a row of their own table: the older program's
+        // rows for them, named by the code (a tax code is its rate), so that the documents and the
+        // price list find their units, taxes and goods.
+        const auto dodajKodove = [&](const char* tablica, const char* stupac, const QString& stupci,
+                                     const QString& vrijednosti,
+                                     const QList<std::pair<const char*, const char*>>& izvori) {
+            if (!procitane.contains(QLatin1String(tablica)))
+                return;
+            QStringList dijelovi;
+            for (const auto& [izvor, kod] : izvori) {
+                if (!procitane.contains(QLatin1String(izvor)))
+                    continue;
+                const bool dokument = QLatin1String(izvor) == QLatin1String("TEZ") ||
+                                      QLatin1String(izvor) == QLatin1String("TES");
+                const bool racun = QLatin1String(izvor) == QLatin1String("FAS");
+                dijelovi << QStringLiteral("SELECT t.%1 AS kod FROM dbf_%2 t%3")
+                                .arg(QLatin1String(kod), QString::fromLatin1(izvor).toLower(),
+                                     dokument ? QStringLiteral(" WHERE #D(t) BETWEEN :od AND :do")
+                                     : racun  ? QStringLiteral(" WHERE trim(t.datum) BETWEEN :od AND :do")
+                                              : QString());
+            }
+            if (dijelovi.isEmpty())
+                return;
+            const QString cilj = QStringLiteral("dbf_") + QString::fromLatin1(tablica).toLower();
+            IzvrsiSParametrima(
+                conn_,
+                prosiriUvozDBF(
+                    QStringLiteral(
+                        "INSERT INTO %1 (zapis, %2, %3) SELECT COALESCE((SELECT max(zapis) FROM %1), 0) "
+                        "+ row_number() OVER (ORDER BY d.kod), d.kod, %4 FROM (SELECT DISTINCT "
+                        "ltrim(x.kod) AS kod FROM (%5) x WHERE #K(x.kod) IS NOT NULL) d WHERE NOT EXISTS "
+                        "(SELECT 1 FROM %1 y WHERE ltrim(y.%2) = d.kod)")
+                        .arg(cilj, QLatin1String(stupac), stupci, vrijednosti,
+                             dijelovi.join(QStringLiteral(" UNION ALL ")))),
+                parametri);
+        };
+        dodajKodove("SKL", "skl_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                    {{"CJE", "skl_x"}, {"TEZ", "skl_x"}, {"TES", "skl_x"}});
+        if (!p.Ugostitelji)
+            dodajKodove("ROB", "rob_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                        {{"CJE", "rob_x"}, {"TES", "rob_x"}, {"FAS", "rob_x"}});
+        dodajKodove("TRO", "tro_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                    {{"ROB", "tro_x"}, {"TES", "tro_x"}});
+        dodajKodove("POR", "por_x", QStringLiteral("naziv, stopa"),
+                    QStringLiteral("d.kod, CASE WHEN d.kod ~ '^[0-9]+([.,][0-9]+)?$' THEN d.kod END"),
+                    {{"ROB", "por_x"}, {"TES", "por_x"}});
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
-        for (const KorakUvozaDBF& k : odabrani) {
+        for (qsizetype i = 0; i < odabrani.size(); ++i) {
+            const KorakUvozaDBF& k = odabrani[i];
+            // The older invoicing's documents go into the entity's default sales unit as the kind
+            // "FAK": without either an invoice of the period cannot be taken over.
+            if (k.naslov == QStringLiteral("Knjiženja - zaglavlja - fakturiranje")) {
+                const QVariant nedostaje = framework::Skalar(
+                    conn_,
+                    prosiriUvozDBF(QStringLiteral(
+                        "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM dbf_faz t WHERE trim(t.datum) BETWEEN "
+                        ":od "
+                        "AND :do) THEN NULL WHEN NOT EXISTS (SELECT 1 FROM RadneOrganizacije ro JOIN "
+                        "FakturiranjePoslovneJedinice pj ON pj.ID = ro.ProdajaDefaultPoslovnaJedinicaID "
+                        "WHERE "
+                        "ro.ID = :ro) THEN 'jedinica' WHEN NOT EXISTS (SELECT 1 FROM FakturiranjeDokumenti "
+                        "WHERE Oznaka = 'FAK') THEN 'vrsta' END")),
+                    {{QStringLiteral("od"), parametri.value(QStringLiteral("od"))},
+                     {QStringLiteral("do"), parametri.value(QStringLiteral("do"))},
+                     {QStringLiteral("ro"), parametri.value(QStringLiteral("ro"))}});
+                if (!nedostaje.isNull())
+                    throw std::runtime_error(
+                        (k.naslov + QStringLiteral(" - ") +
+                         (nedostaje.toString() == QLatin1String("jedinica")
+                              ? QStringLiteral("Radna organizacija nema zadanu poslovnu jedinicu prodaje.")
+                              : QStringLiteral("Nema vrste dokumenta s oznakom FAK (uvezite i dokumente).")))
+                            .toStdString());
+            }
             for (QString sql : k.sql) {
                 // A retail receipt of the kind's category "MAL" takes its figures from the item's
                 // calculation (KAS); the catering edition's purchase price always comes from it.
@@ -829,16 +1128,13 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                                 : QStringLiteral("CASE WHEN o.mal THEN round((#N(k.fak_izn) - "
                                                  "COALESCE(#N(k.popust), 0)) / NULLIF(#N(s.kolicina), 0), 2) "
                                                  "ELSE #N(s.nab_cijena) END"));
+                // The catering edition's calculation has no wholesale amount.
                 sql.replace(QLatin1String("{MAL}"),
-                            p.Ugostitelji
-                                ? QStringLiteral("false AS mal_, CAST(NULL AS numeric) AS fak_, "
-                                                 "CAST(NULL AS numeric) AS pop_, CAST(NULL AS numeric) AS "
-                                                 "tro_, CAST(NULL AS numeric) AS vpc_, CAST(NULL AS "
-                                                 "numeric) AS vpi_, CAST(NULL AS numeric) AS mpc_")
-                                : QStringLiteral("COALESCE(o.mal, false) AS mal_, #N(k.fak_izn) AS fak_, "
-                                                 "COALESCE(#N(k.popust), 0) AS pop_, #N(k.troskovi) AS tro_, "
-                                                 "#N(k.vp_cij) AS vpc_, #N(k.vp_izn) AS vpi_, #N(k.mp_cij) "
-                                                 "AS mpc_"));
+                            QStringLiteral("COALESCE(o.mal, false) AS mal_, #N(k.fak_izn) AS fak_, "
+                                           "COALESCE(#N(k.popust), 0) AS pop_, #N(k.troskovi) AS tro_, "
+                                           "#N(k.vp_cij) AS vpc_, %1 AS vpi_, #N(k.mp_cij) AS mpc_")
+                                .arg(p.Ugostitelji ? QStringLiteral("CAST(NULL AS numeric)")
+                                                   : QStringLiteral("#N(k.vp_izn)")));
                 sql.replace(
                     QLatin1String("{KAS}"),
                     QStringLiteral("LEFT JOIN dbf_kas k ON ltrim(k.skl_x) = ltrim(s.skl_x) AND "
@@ -857,6 +1153,25 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                 sql.replace(QLatin1String("{URA_OSN}"), p.Ugostitelji
                                                             ? QStringLiteral("CAST(NULL AS numeric)")
                                                             : QStringLiteral("#N(v.ura_osn)"));
+                // The retail goods' producer is a partner of KDS: its name, its place and address,
+                // its second name as the country of origin.
+                const QString proizvodjac = QStringLiteral(
+                    "(SELECT %1 FROM dbf_kds k WHERE ltrim(k.kds_x) = #K(i.kds_x) ORDER BY k.zapis LIMIT 1)");
+                for (const auto& [oznaka, izraz] : {
+                         std::pair{"{PRNAZ}", "#T(k.naz_1)"},
+                         std::pair{"{PRADR}", "NULLIF(trim(COALESCE(trim(k.mjesto), '') || ' ' || "
+                                              "COALESCE(trim(k.adresa), '')), '')"},
+                         std::pair{"{PRZEM}", "#T(k.naz_2)"},
+                     })
+                    sql.replace(QLatin1String(oznaka), p.Ugostitelji ? QStringLiteral("CAST(NULL AS text)")
+                                                                     : proizvodjac.arg(QLatin1String(izraz)));
+                // The retail price list takes the newest price of a store's goods, the catering
+                // one each of its prices.
+                sql.replace(QLatin1String("{CJE_KLJUC}"),
+                            p.Ugostitelji ? QStringLiteral(", round(#N(c.bodova), 2)") : QString());
+                sql.replace(QLatin1String("{CJE_RED}"), p.Ugostitelji
+                                                            ? QStringLiteral("round(#N(c.bodova), 2)")
+                                                            : QStringLiteral("trim(c.datum) DESC"));
                 if (!p.Ugostitelji) {
                     // The retail price list has one price only.
                     sql.replace(QLatin1String("#N(c.bodova2)"), QLatin1String("CAST(NULL AS numeric)"));
@@ -871,6 +1186,7 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                              std::pair{"#T(i.jm_osn)", "CAST(NULL AS text)"},
                              std::pair{"#L(i.lrazbroj)", "false"},
                              std::pair{"#L(i.ambalaza)", "false"},
+                             std::pair{"#K(i.kds_x)", "CAST(NULL AS text)"},
                              std::pair{"COALESCE(#N(s.cje_amb), 0)", "CAST(NULL AS numeric)"},
                              std::pair{"#T(v.opis1)", "CAST(NULL AS text)"},
                              std::pair{"#A(v.dat_val)", "CAST(NULL AS date)"},
@@ -880,11 +1196,14 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                 try {
                     IzvrsiSParametrima(conn_, prosiriUvozDBF(sql), parametri);
                 } catch (const std::exception& e) {
-                    throw std::runtime_error(
-                        QStringLiteral("%1 - %2").arg(k.naslov, QString::fromUtf8(e.what())).toStdString());
+                    throw std::runtime_error(QStringLiteral("%1 - %2")
+                                                 .arg(k.naslov, TekstGreskeUvoza(QString::fromUtf8(e.what())))
+                                                 .toStdString());
                 }
             }
-            memo(k.naslov + QStringLiteral(" .. OK"));
+            // A step the catering edition carries on with its own statements is one line.
+            if (i + 1 == odabrani.size() || odabrani[i + 1].naslov != k.naslov)
+                memo(k.naslov + QStringLiteral(" .. OK"));
         }
         if (fiskalnoBrojenje)
             DodijeliFiskalneBrojeve(conn_, p.RadnaOrganizacijaID, sada);

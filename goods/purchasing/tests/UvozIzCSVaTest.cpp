@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -198,20 +200,71 @@ TEST_F(UvozIzCSVa, DocumentHeadersTakeTheNextFiscalNumbersOfTheirCounter) {
         "DELETE FROM FakturiranjePoslovneJedinice WHERE ID = '00000000-0000-0000-0000-000000000001'");
 }
 
-TEST_F(UvozIzCSVa, AnAmountThatIsNoNumberRefusesTheWholeRun) {
+// The folder lacks the price list's own file: its kind stays off until "..." picks another file of
+// the folder for it, which the import then reads: goods 100 at 2,00 without and 2,10 with VAT,
+// bought at 1,20. The documents' kinds have no "...".
+TEST_F(UvozIzCSVa, AKindTakesAnotherFileOfTheFolderChosenForIt) {
     seam.allowUnscriptedNotices(true);
     datoteke();
-    pisi("Cjenik.csv",
-         "POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;701;1,60;1,68;1,10\n"
-         "VP;100;x1;1;1\n");
-    const std::string prije = stanje();
+    QFile::remove(mapa.filePath("Cjenik.csv"));
+    QFile::remove(mapa.filePath("UlazniDokumenti.csv"));
+    pisi("CijeneOzujak.csv",
+         "POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;100;2,00;2,10;1,20\n");
     auto f = otvori();
+    EXPECT_FALSE(f->Podaci["Cjenik"]->isEnabled());
+    EXPECT_FALSE(f->Podaci["Cjenik"]->isChecked());
+    EXPECT_TRUE(f->Putanje["Cjenik"]->isHidden());
+    EXPECT_EQ(f->Putanje["Roba/usluge"]->text(), mapa.filePath("Artikli.csv"));
+    EXPECT_FALSE(f->IzborDatoteke.contains("Ulazni dokumenti"));
+    QString naslov;
+    seam.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        static_cast<QFileDialog&>(d).selectFile(mapa.filePath("CijeneOzujak.csv"));
+        return int(QDialog::Accepted);
+    });
+    f->IzborDatoteke["Cjenik"]->click();
+    EXPECT_EQ(naslov, "Otvaranje CSV datoteke za uvoz podataka");
+    EXPECT_EQ(f->Putanje["Cjenik"]->text(), mapa.filePath("CijeneOzujak.csv"));
+    EXPECT_TRUE(f->Podaci["Cjenik"]->isEnabled());
+    EXPECT_TRUE(f->Podaci["Cjenik"]->isChecked());
     f->btnPokreni->click();
-    EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8(
-        "Cjenik - datoteka Cjenik.csv, redak 3: vrijednost \"x1\" kolone CIJENA nije broj.")))
+    ASSERT_TRUE(
+        f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
         << f->StatusForm->memoMain->toPlainText().toStdString();
-    EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
-    EXPECT_EQ(stanje(), prije);
+    EXPECT_EQ(
+        redovi("SELECT z.Naziv, s.RedniBroj, s.Cijena, s.CijenaSPDV, s.NabavnaCijena FROM "
+               "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+               "s.ZaglavljeID WHERE s.RobaID = " +
+               lit(roba[0])),
+        "Cjenik iz CSV-a|1|2|2.1|1.2");
+}
+
+// An amount that is no number, and a price-list goods code that is none (the line number is
+// counted on the code as a number), each refuse the whole run with the row.
+TEST_F(UvozIzCSVa, AnAmountOrAPriceListCodeThatIsNoNumberRefusesTheWholeRun) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        const char* cjenik;
+        const char* poruka;
+    } slucajevi[]{
+        {"POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;701;1,60;1,68;1,10\n"
+         "VP;100;x1;1;1\n",
+         "Cjenik - datoteka Cjenik.csv, redak 3: vrijednost \"x1\" kolone CIJENA nije broj."},
+        {"POSLOVNA_JEDINICA;ROBA_OZNAKA;CIJENA;CIJENA_SPDV;NABAVNA_CIJENA\nVP;701;1,60;1,68;1,10\n"
+         "VP; A-7;1;1;1\n",
+         "Cjenik - datoteka Cjenik.csv, redak 3: oznaka robe \"A-7\" nije broj."},
+    };
+    for (const auto& c : slucajevi) {
+        datoteke();
+        pisi("Cjenik.csv", c.cjenik);
+        const std::string prije = stanje();
+        auto f = otvori();
+        f->btnPokreni->click();
+        EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8(c.poruka)))
+            << f->StatusForm->memoMain->toPlainText().toStdString();
+        EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
+        EXPECT_EQ(stanje(), prije);
+    }
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // the older goods program the test writes with shapelib in code page 852: master data and
 // documents equal to the files' rows, a second run adds nothing, a broken file is refused whole;
 // the catering edition's taxes, raw materials and bills of materials.
+#include "goods/purchasing/UvozIzDBFa.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TablicaDBF.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -91,11 +93,11 @@ protected:
         pisi("ROB",
              {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
               "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",
-              "AMBALAZA:L"},
+              "AMBALAZA:L", "KDS_X:C:6"},
              {{"  501", QString::fromUtf8("Čokolada mliječna"), QString::fromUtf8("ČOK-100"), "kom",
-               "3850000000017", "0101", "13", "F", "F", "", "0", "", "F", "F"},
+               "3850000000017", "0101", "13", "F", "F", "", "0", "", "F", "F", ""},
               {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "13", "F", "F", "", "0.5",
-               "kom", "T", "T"}});
+               "kom", "T", "T", ""}});
         pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
              {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""}});
         const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
@@ -113,6 +115,14 @@ protected:
              {{" 5", "11", "  15", "2010", "   7", "R-77/2010", "OT-5", QString::fromUtf8("Dostava šećera"),
                "20100404", "13", "113", "100"}});
     }
+    // The catering edition's items and their calculation.
+    const QStringList tesUgostitelji{"SKL_X:C:2",       "DOK_X:C:2",       "BRDOK:C:4",      "GGDOK:C:4",
+                                     "MMDOK:C:2",       "DDDOK:C:2",       "STAVKA:C:3",     "ROB_X:C:5",
+                                     "KOLICINA:N:10:3", "CIJENA:N:12:2",   "IZNOS:N:12:2",   "POR_X:C:2",
+                                     "TRO_X:C:2",       "STOPA_OSN:N:6:2", "STOPA_TRO:N:6:2"};
+    const QStringList kasUgostitelji{"SKL_X:C:2",     "DOK_X:C:2",     "BRDOK:C:4",      "GGDOK:C:4",
+                                     "STAVKA:C:3",    "POPUST:N:12:2", "FAK_IZN:N:12:2", "TROSKOVI:N:12:2",
+                                     "VP_CIJ:N:12:2", "MP_CIJ:N:12:2"};
     std::unique_ptr<TfrmNabavaUvozIzDBFa> otvori(const char* forma = "TfrmNabavaUvozIzDBFa") {
         purchasing::registriraj(framework::FormRegistry::instance());
         std::unique_ptr<TfrmNabavaUvozIzDBFa> d(qobject_cast<TfrmNabavaUvozIzDBFa*>(
@@ -222,6 +232,169 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
     d->btnPokreni->click();
     EXPECT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
     EXPECT_EQ(stanje(), prije);
+}
+
+// Partners by name: "Mlin Lika" of code 42 follows code 41 of that name in the file, so it is
+// named "Mlin Lika - 42" without the tax number and telephone of its row; "Dobavljač d.d.",
+// a partner without a code, takes the code 20 and no partner is added for it. Goods 603 came
+// without a unit, base unit or barcode; the next run's file has them: kg, kom, the ratio 0.25,
+// its barcode and a return fee of 0.5 are filled in, while 601, complete, keeps its ratio 0
+// though the file now says 2. 601's producer is partner 41 (its place Osijek), and 603, which
+// came without one, gets partner 20 of Split. Supplier 55 of receipt 15's VAL row has no KDS row: it is a
+// partner named "55"; post code 21000 of "Dobavljač d.d." has no PTT row: a post office "Split" of the
+// partner's place. Nothing is added by the second run.
+TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const QStringList kds{"KDS_X:C:6", "NAZ_1:C:40",   "NAZ_2:C:40",   "MAT_BROJ:C:13",
+                          "OIB:C:11",  "TELEFON:C:20", "TELEFAX:C:20", "KONTAKT:C:30",
+                          "PTT_X:C:5", "ADRESA:C:40",  "MJESTO:C:30"};
+    pisi("KDS", kds,
+         {{"  41", QString::fromUtf8("Mlin Lika"), "", "", "12345678903", "01/1", "", "", "31000", "",
+           "Osijek"},
+          {"  42", QString::fromUtf8("Mlin Lika"), "", "", "98765432106", "01/2", "", "Ana", "31000", "",
+           "Osijek"},
+          {"  20", QString::fromUtf8("Dobavljač d.d."), "", "", "", "", "", "", "21000", "", "Split"}});
+    pisi("VAL",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
+          "OPIS:C:40", "VALUTA:C:8", "URA_POR:N:12:2", "URA_IZN:N:12:2", "URA_OSN:N:12:2"},
+         {{" 5", "11", "  15", "2010", "  55", "R-55", "", "", "", "13", "113", "100"}});
+    const QStringList rob{"ROB_X:C:5",      "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5",     "BAR_KOD:C:13",
+                          "KLS_X:C:6",      "POR_X:C:2",  "RAZBROJ:L",   "LPROKUH:L",  "TRO_X:C:2",
+                          "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L",  "AMBALAZA:L", "KDS_X:C:6"};
+    pisi("ROB", rob,
+         {{"  601", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000018", "0101", "13", "F",
+           "F", "", "0", "", "F", "F", "  41"},
+          {"  603", "Sol morska", "", "", "", "0101", "13", "F", "F", "", "0", "", "F", "F", ""}});
+    auto d = otvori();
+    d->Podaci["FKnjizenjaUlazi"]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(
+        redovi("SELECT p.Oznaka, p.Naziv1, z.URBroj FROM FakturiranjeZaglavlja z JOIN PoslovniPartneri p ON "
+               "p.ID = z.PoslovniPartnerID WHERE z.RadnaOrganizacijaID = " +
+               lit(ro) + " AND z.Broj = 15"),
+        "55|55|R-55");
+    EXPECT_EQ(redovi("SELECT Broj, Naziv FROM Poste WHERE Broj = '21000'"), "21000|Split");
+    EXPECT_EQ(redovi("SELECT Oznaka, Naziv1, COALESCE(PorezniBroj, ''), COALESCE(Telefon, ''), "
+                     "COALESCE(KontaktOsoba, '') FROM PoslovniPartneri WHERE Oznaka IN ('41', '42') ORDER BY "
+                     "Oznaka"),
+              QString::fromUtf8("41|Mlin Lika|12345678903|01/1|\n42|Mlin Lika - 42|||").toStdString());
+    EXPECT_EQ(
+        redovi("SELECT (ID = " + lit(partner) + ")::text, Naziv1 FROM PoslovniPartneri WHERE Oznaka = '20'"),
+        QString::fromUtf8("true|Dobavljač d.d.").toStdString());
+    pisi("ROB", rob,
+         {{"  601", QString::fromUtf8("Čokolada mliječna"), "", "kom", "3850000000018", "0101", "13", "F",
+           "F", "", "2", "", "F", "F", "  41"},
+          {"  603", "Sol morska", "", "kg", "3850000000024", "0101", "13", "F", "F", "", "0.25", "kom", "F",
+           "T", "  20"}});
+    const std::string prije = stanje();
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(stanje(), prije);
+    EXPECT_EQ(redovi("SELECT r.Oznaka, COALESCE(j.Oznaka, ''), COALESCE(m.Oznaka, ''), "
+                     "COALESCE(r.KoeficijentPoJediniciMjere::text, ''), COALESCE(r.BarCode, ''), "
+                     "COALESCE(r.AmbalazaIznosPovratneNaknade::text, '') FROM FakturiranjeRoba r LEFT JOIN "
+                     "FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID LEFT JOIN "
+                     "FakturiranjeJediniceMjere m ON "
+                     "m.ID = r.MedjuodnosJedinicaMjereID WHERE r.Oznaka IN ('601', '603') ORDER BY r.Oznaka"),
+              "601|kom||0|3850000000018|\n603|kg|kom|0.25|3850000000024|0.5000");
+    EXPECT_EQ(
+        redovi("SELECT Oznaka, COALESCE(ProizvodjacNaziv, ''), COALESCE(ProizvodjacAdresa, ''), "
+               "COALESCE(ZemljaPorijekla, '') FROM FakturiranjeRoba WHERE Oznaka IN ('601', '603') ORDER BY "
+               "Oznaka"),
+        QString::fromUtf8("601|Mlin Lika|Osijek|\n603|Dobavljač d.d.|Split|").toStdString());
+}
+
+// Codes the documents use without a row of their own table: receipt 15's third line is goods 777
+// at the tax code 9, neither in ROB nor in POR, and receipt 30 is of store 8, not in SKL. The run
+// makes goods "777" (with no other data), the tax "9" at 9 % and the unit "8", and takes both
+// receipts over.
+TEST_F(UvozIzDBFa, CodesTheDocumentsUseWithoutTheirRowsAreTakenOverByTheirCodes) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
+    pisi("TEZ", kljuc, {{" 5", "11", "  15", "2010", "03", "05"}, {" 8", "11", "  30", "2010", "03", "07"}});
+    pisi("TES",
+         kljuc + QStringList{"STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "NAB_CIJENA:N:12:4",
+                             "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2", "CJE_AMB:N:8:2"},
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "  501", "10", "4.2", "6.5", "65", "13", "0"},
+          {" 5", "11", "  15", "2010", "03", "05", "  3", "  777", "2", "1", "1.05", "2.1", " 9", "0"},
+          {" 8", "11", "  30", "2010", "03", "07", "  1", "  501", "1", "4.2", "6.5", "6.5", "13", "0"}});
+    auto d = otvori();
+    d->Podaci["FKnjizenjaUlazi"]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi("SELECT Naziv, (PorezNaDodanuVrijednostID IS NULL)::text FROM FakturiranjeRoba WHERE "
+                     "Oznaka = '777'"),
+              "777|true");
+    EXPECT_EQ(redovi("SELECT p.Naziv, s.Stopa FROM PoreziNaDodanuVrijednostZaglavlja p JOIN "
+                     "PoreziNaDodanuVrijednostStavke s ON s.ZaglavljeID = p.ID WHERE p.Oznaka = '9'"),
+              "9|9");
+    EXPECT_EQ(
+        redovi(
+            "SELECT z.Broj, j.Oznaka, j.Naziv, s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina FROM "
+            "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+            "FakturiranjePoslovneJedinice j ON j.ID = z.PoslovnaJedinicaID WHERE z.RadnaOrganizacijaID = " +
+            lit(ro) + " ORDER BY z.Broj, s.RedniBroj"),
+        QString::fromUtf8("15|5|PRODAVAONICA ČAKOVEC|1|Čokolada mliječna|10\n"
+                          "15|5|PRODAVAONICA ČAKOVEC|3|777|2\n"
+                          "30|8|8|1|Čokolada mliječna|1")
+            .toStdString());
+}
+
+// The retail edition's cost centres, hazardous chemicals and masses, each an option unticked at
+// the start: the active cost centre 1 "Ured Zagreb" with its tax number and buyer 71, who then
+// buys on credit; the inactive 2 of buyer 72 is left out. Goods 504 "Varikina" is a hazardous
+// chemical of group II with its composition, 1.25 kg; 501 is none and weighs 0.1. A second run
+// adds nothing.
+TEST_F(UvozIzDBFa, CostCentresHazardousChemicalsAndMasses) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("KDS",
+         {"KDS_X:C:6", "NAZ_1:C:40", "NAZ_2:C:40", "MAT_BROJ:C:13", "OIB:C:11", "TELEFON:C:20",
+          "TELEFAX:C:20", "KONTAKT:C:30", "PTT_X:C:5", "ADRESA:C:40", "MJESTO:C:30"},
+         {{"  71", "Gradski ured", "", "", "", "", "", "", "10000", "", "Zagreb"},
+          {"  72", QString::fromUtf8("Skladištar obrt"), "", "", "", "", "", "", "10000", "", "Zagreb"}});
+    pisi("MTR", {"MTR_X:C:4", "NAZIV:C:30", "OIB:C:11", "KDS_X:C:6", "AKTIVAN:L"},
+         {{"   1", "Ured Zagreb", "12345678903", "  71", "T"},
+          {"   2", QString::fromUtf8("Skladište"), "", "  72", "F"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+          "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L", "KDS_X:C:6", "LOTROV:L",
+          "GRUPA_OTR:C:10", "SASTAV_OTR:C:60", "NMASA:N:10:3"},
+         {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "", "0101", "13", "0", "", "F", "F",
+           "", "F", "", "", "0.1"},
+          {"  504", "Varikina", "", "kom", "", "0101", "13", "0", "", "F", "F", "", "T", "II",
+           "natrijev hipoklorit < 5 %", "1.25"}});
+    auto d = otvori();
+    for (const char* z : {"FMjestaTroska", "FOpasneKemikalije", "FMasaRobe"}) {
+        EXPECT_FALSE(d->Podaci[z]->isChecked()) << z;
+        d->Podaci[z]->setChecked(true);
+    }
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(
+        redovi("SELECT m.Oznaka, m.Naziv, m.OIB, p.Oznaka, (m.RadnaOrganizacijaID = " + lit(ro) +
+               ")::text FROM MjestaTroska m JOIN PoslovniPartneri p ON p.ID = m.KupacID WHERE m.Oznaka IN "
+               "('1', '2')"),
+        "1|Ured Zagreb|12345678903|71|true");
+    EXPECT_EQ(
+        redovi("SELECT Oznaka, COALESCE(ProdajaNaKredit, 0) FROM PoslovniPartneri WHERE Oznaka IN ('71', "
+               "'72') ORDER BY Oznaka"),
+        "71|1\n72|0");
+    EXPECT_EQ(
+        redovi("SELECT r.Oznaka, COALESCE(r.OpasnaKemikalija, 0), r.Masa, COALESCE(k.NazivKemikalije, ''), "
+               "COALESCE(k.SkupinaOpasneKemikalije, ''), COALESCE(k.SastavOpasneKemikalije, '') FROM "
+               "FakturiranjeRoba r LEFT JOIN FakturiranjeRobaKemikalije k ON k.RobaID = r.ID WHERE r.Oznaka "
+               "IN ('501', '504') ORDER BY r.Oznaka"),
+        "501|0|0.1|||\n504|1|1.25|Varikina|II|natrijev hipoklorit < 5 %");
+    const QString broj = "SELECT (SELECT count(*) FROM MjestaTroska) || '/' || (SELECT count(*) FROM "
+                         "FakturiranjeRobaKemikalije)";
+    const std::string prije = stanje() + redovi(broj);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(stanje() + redovi(broj), prije);
 }
 
 // The four kinds of goods documents of March 2010, worked by hand from the files:
@@ -467,6 +640,43 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
     }
 }
 
+// An invoice of the older invoicing in the period needs the entity's default sales unit and the
+// kind "FAK" (made by "Dokumenti"): without either the run ends with the step's message and
+// nothing is written.
+TEST_F(UvozIzDBFa, InvoicesWithoutTheDefaultSalesUnitOrTheirKindEndTheRun) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        bool jedinica, dokumenti;
+        const char* poruka;
+    } slucajevi[]{
+        {false, true,
+         "Knjiženja - zaglavlja - fakturiranje - Radna organizacija nema zadanu poslovnu jedinicu "
+         "prodaje."},
+        {true, false,
+         "Knjiženja - zaglavlja - fakturiranje - Nema vrste dokumenta s oznakom FAK (uvezite i "
+         "dokumente)."},
+    };
+    for (const auto& c : slucajevi) {
+        maloprodajneTablice();
+        db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " +
+                     (c.jedinica ? lit(pj) : QString("NULL")) + " WHERE ID = " + lit(ro));
+        pisi("FAZ", {"DATUM:C:8", "BROJ:C:6", "KDS_X:C:6", "DAT_VAL:C:8", "TEXT_SLO:C:60", "TEXT_FOO:C:60"},
+             {{"20100320", "     8", "   7", "", "", ""}});
+        pisi("FAS",
+             {"BROJ:C:6", "DATUM:C:8", "STAVKA:C:3", "ROB_X:C:5", "KOLICINA:N:10:3", "IZNOS:N:12:2",
+              "POR_X:C:2", "CJE_AMB:N:8:2", "NAM_X:C:1"},
+             {{"     8", "20100320", "  1", "  501", "1", "125", "25", "0", "2"}});
+        const std::string prije = stanje();
+        auto d = otvori();
+        d->Podaci["FDokumenti"]->setChecked(c.dokumenti);
+        d->Podaci["FKnjizenjaFakturiranje"]->setChecked(true);
+        d->btnPokreni->click();
+        EXPECT_TRUE(memo(*d).contains(QString::fromUtf8(c.poruka))) << memo(*d).toStdString();
+        EXPECT_TRUE(memo(*d).contains("Uvoz podataka je prekinut."));
+        EXPECT_EQ(stanje(), prije);
+    }
+}
+
 // 31 April is no day: a header of the period with that date refuses the run with its file and
 // record (a text date lies between 1.4. and 1.5.).
 TEST_F(UvozIzDBFa, ADocumentDateThatIsNoDayRefusesTheRun) {
@@ -494,14 +704,14 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     maloprodajneTablice();
     pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
          {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
-    pisi(
-        "ROB",
-        {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
-         "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L"},
-        {{"    7", QString::fromUtf8("Gulaš"), "", "por", "", "0101", "13", "T", "T", " 3", "0", "", "F",
-          "F"},
-         {"    3", "Kava", "", "kom", "", "0101", "13", "F", "F", "", "0", "", "F", "F"},
-         {"    5", QString::fromUtf8("Šećer"), "", "kg", "", "0101", "13", "F", "F", "", "0", "", "F", "F"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+          "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L"},
+         {{"    7", QString::fromUtf8("Gulaš"), "", "por", "", "0101", "13", "T", "T", " 3", "0", "", "F",
+           "F"},
+          {"    3", "Kava", "", "kom", "", "0101", "13", "F", "F", "", "0", "", "F", "F"},
+          {"    5", QString::fromUtf8("Šećer"), "", "kg", "", "0101", "13", "F", "F", " 4", "0", "", "F",
+           "F"}});
     pisi("REP", {"REP_X:C:5", "NAZIV:C:40", "JM:C:5", "KLS_X:C:6", "POR_X:C:2"},
          {{"   15", "Brašno", "kg", "0101", "13"}});
     pisi("NOR", {"ROB_X:C:5", "BROJ:N:3:0", "ROB_Y:C:5", "OSN_JED:N:10:3"},
@@ -510,14 +720,9 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
           "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"},
          {});
-    pisi(
-        "KAS",
-        {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2", "FAK_IZN:N:12:2"},
-        {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
-    pisi("TES",
-         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2", "STAVKA:C:3",
-          "ROB_X:C:5", "KOLICINA:N:10:3", "CIJENA:N:12:2", "IZNOS:N:12:2", "POR_X:C:2", "CJE_AMB:N:8:2"},
-         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", "0"}});
+    pisi("KAS", kasUgostitelji, {{" 5", "11", "  15", "2010", "  1", "5", "50", "0", "0", "0"}});
+    pisi("TES", tesUgostitelji,
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", "", "13", "0"}});
     auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvoz iz DBF-a za ugostiteljstvo"));
     EXPECT_FALSE(d->Podaci.contains("FMjestaTroska"));
@@ -537,7 +742,11 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
             "COALESCE(t.Oznaka, '') FROM FakturiranjeRoba r LEFT JOIN "
             "PoreziNaPotrosnjuZaglavlja t ON t.ID = r.PorezNaPotrosnjuID WHERE r.Oznaka IN ('3', '5', '7', "
             "'R-15') ORDER BY r.Oznaka"),
-        "3|0|1|0|0|1|\n5|0|1|0|0|0|\n7|1|0|1|1|0|3\nR-15|0|1|0|0|0|");
+        "3|0|1|0|0|1|\n5|0|1|0|0|0|4\n7|1|0|1|1|0|3\nR-15|0|1|0|0|0|");
+    // Šećer's consumption tax 4, missing from TRO, is a tax named by its code, with no rate.
+    EXPECT_EQ(redovi("SELECT z.Naziv, COALESCE(s.Stopa::text, '') FROM PoreziNaPotrosnjuZaglavlja z JOIN "
+                     "PoreziNaPotrosnjuStavke s ON s.ZaglavljeID = z.ID WHERE z.Oznaka = '4'"),
+              "4|");
     EXPECT_EQ(redovi("SELECT p.Oznaka, z.BaznaKolicina, s.RedniBroj, k.Oznaka, s.Kolicina FROM "
                      "ProizvodnjaSastavniceZaglavlja z JOIN FakturiranjeRoba p ON p.ID = z.ProizvodID JOIN "
                      "ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba k ON k.ID "
@@ -551,6 +760,34 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
     const std::string prije = stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke");
     d->btnPokreni->click();
     EXPECT_EQ(stanje() + redovi("SELECT count(*) FROM ProizvodnjaSastavniceStavke"), prije);
+}
+
+// The catering edition's price list has no dates and takes each of its prices: Kava of store 5
+// at 1.50 (1.80 extra, 2.00 at a party) and at 1.60, both with 13 % VAT, are two lines, without
+// VAT 1.50 / 1.13 = 1.3274 and 1.60 / 1.13 = 1.4159.
+TEST_F(UvozIzDBFa, TheCateringPriceListWithoutDatesTakesEachPrice) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "RAZBROJ:L", "LPROKUH:L", "BAR_KOD:C:13", "KLS_X:C:6",
+          "POR_X:C:2", "TRO_X:C:2"},
+         {{"    3", "Kava", "kom", "F", "F", "", "0101", "13", " 3"}});
+    pisi("CJE",
+         {"SKL_X:C:2", "ROB_X:C:5", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "BODOVA2:N:12:2", "BODOVA3:N:12:2",
+          "NAB_CIJENA:N:12:2"},
+         {{" 5", "    3", "0.9", "1.5", "1.8", "2", "0.9"},
+          {" 5", "    3", "0.9", "1.6", "1.9", "2.1", "0.9"}});
+    auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
+    d->Podaci["FCjenik"]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(
+        redovi("SELECT s.RedniBroj, s.CijenaSPDV, s.Cijena, s.CijenaSPDVExtra, s.CijenaSPDVParty, "
+               "s.NabavnaCijena FROM FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = "
+               "s.RobaID WHERE r.Oznaka = '3' ORDER BY s.CijenaSPDV"),
+        "1|1.5|1.3274|1.8|2|0.9\n2|1.6|1.4159|1.9|2.1|0.9");
 }
 
 // The catering edition's own layouts: ROB without a catalogue code, unit ratio, base unit,
@@ -581,10 +818,7 @@ TEST_F(UvozIzDBFa, CateringDocumentsFromTheCateringLayouts) {
          {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "RNBR:C:20", "DOSTBR:C:20",
           "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"},
          {{" 5", "11", "  15", "2010", "   7", "R-1", "OT-1", "Kava", "10", "55"}});
-    pisi(
-        "KAS",
-        {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "POPUST:N:12:2", "FAK_IZN:N:12:2"},
-        {{" 5", "11", "  15", "2010", "  1", "5", "50"}});
+    pisi("KAS", kasUgostitelji, {{" 5", "11", "  15", "2010", "  1", "5", "50", "0", "0", "0"}});
     pisi("OTP", {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "KDS_X:C:6", "DAT_VAL:D", "OPIS:C:40"},
          {{" 5", "21", "  40", "2010", "  12", "20100325", "Otpremnica 40"}});
     auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
@@ -612,6 +846,113 @@ TEST_F(UvozIzDBFa, CateringDocumentsFromTheCateringLayouts) {
                "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID ORDER BY "
                "z.Broj"),
         "15|3|15|45||||\n40||||2|4||");
+}
+
+// The catering edition's items with the VAT rate of STOPA_OSN (not of POR_X), the consumption tax
+// of TRO_X at STOPA_TRO and no return fee. Worked by hand:
+// - receipt 15 (kind 11): Kava 3, KAS 50 less 5: 45 / 3 = 15 a piece, 45 in all; VAT kind 13 at
+//   the stored 10 %, consumption tax 3 at 3 %; no calculation columns;
+// - receipt 60 (kind 12 of category "MAL"): Kava 4, KAS 100 less 10 = 90 in all, 22.5 a piece,
+//   sold at MP_CIJ 38.5 for 154; discount 10, costs 2, margin 30 x 4 - 90 = 30, net 90, price
+//   without VAT 30, 120 in all; VAT 25 %, consumption tax 3 %;
+// - issue 40: Kava 2 for 8, 4 a piece, VAT kind 13 at 13 %, consumption tax 3 %, taxable with
+//   the tax in the price;
+// - price-change record 50 (DOK_FI): Kava 10 for 5 negated, 4 to 3.5, VAT 13 %, tax 3 %.
+// Then PRI names supplier 12 and another invoice for receipt 15: the next run writes them into
+// the header taken over before, and adds nothing. Unit 5, a stock unit ("RM"), is a sales unit
+// ("MP") in the next run's SKL: it keeps its stock flag and takes sales, purchasing, production,
+// prices with VAT and the consumption tax.
+TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplierAgain) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT n, o, u FROM (VALUES "
+        "('Oporezivo', 1, 0), ('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v (n, o, u) WHERE "
+        "NOT EXISTS (SELECT 1 FROM FakturiranjeNamjene x WHERE x.Naziv = v.n)");
+    const QStringList skl{"SKL_X:C:2", "NAZIV:C:30", "OZNAKA:C:2", "NAZ:C:10"};
+    pisi("SKL", skl, {{" 5", "Kuhinja", "RM", ""}});
+    pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{"13", "2", "PDV 13%", "13"}, {"25", "3", "PDV 25%", "25"}});
+    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "RAZBROJ:L", "LPROKUH:L", "BAR_KOD:C:13", "KLS_X:C:6",
+          "POR_X:C:2", "TRO_X:C:2"},
+         {{"    3", "Kava", "kom", "F", "F", "", "0101", "13", " 3"}});
+    pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
+         {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""},
+          {"12", QString::fromUtf8("Kalkulacija"), "T", "F", "T", "F", "MAL"},
+          {"21", QString::fromUtf8("Otpremnica"), "F", "T", "F", "T", ""},
+          {"31", QString::fromUtf8("Zapisnik o sniženju"), "F", "F", "F", "T", ""}});
+    const QStringList kljuc{"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "MMDOK:C:2", "DDDOK:C:2"};
+    pisi("TEZ", kljuc,
+         {{" 5", "11", "  15", "2010", "03", "05"},
+          {" 5", "12", "  60", "2010", "03", "06"},
+          {" 5", "21", "  40", "2010", "03", "10"},
+          {" 5", "31", "  50", "2010", "03", "12"}});
+    pisi("TES", tesUgostitelji,
+         {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", " 3", "10", "3"},
+          {" 5", "12", "  60", "2010", "03", "06", "  1", "    3", "4", "0", "154", "25", " 3", "25", "3"},
+          {" 5", "21", "  40", "2010", "03", "10", "  1", "    3", "2", "4", "8", "13", " 3", "13", "3"},
+          {" 5", "31", "  50", "2010", "03", "12", "  1", "    3", "10", "0", "5", "13", " 3", "13", "3"}});
+    pisi("KAS", kasUgostitelji,
+         {{" 5", "11", "  15", "2010", "  1", "5", "50", "0", "0", "0"},
+          {" 5", "12", "  60", "2010", "  1", "10", "100", "2", "30", "38.5"}});
+    pisi("ZPC",
+         {"SKL_X:C:2", "DOK_X:C:2", "BRDOK:C:4", "GGDOK:C:4", "STAVKA:C:3", "OLD_CIJ:N:12:2",
+          "NEW_CIJ:N:12:2"},
+         {{" 5", "31", "  50", "2010", "  1", "4", "3.5"}});
+    const QStringList pri{"SKL_X:C:2", "DOK_X:C:2",   "BRDOK:C:4", "GGDOK:C:4",      "KDS_X:C:6",
+                          "RNBR:C:20", "DOSTBR:C:20", "OPIS:C:40", "NAB_POR:N:12:2", "NAB_IZN:N:12:2"};
+    pisi("PRI", pri, {{" 5", "11", "  15", "2010", "   7", "R-1", "OT-1", "Kava", "10", "55"}});
+    auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
+    for (const char* z : {"FKnjizenjaUlazi", "FKnjizenjaIzlazi", "FKnjizenjaZapisnici"})
+        d->Podaci[z]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    // Each step is one line of the memo.
+    EXPECT_EQ(memo(*d).count("Roba/usluge .. OK"), 1) << memo(*d).toStdString();
+    EXPECT_EQ(memo(*d).count("Poslovne jedinice .. OK"), 1);
+    const QString stavke =
+        "SELECT z.Broj, COALESCE(s.UlaznaKolicina, s.IzlaznaKolicina), s.UlaznaNabavnaCijena, "
+        "s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, "
+        "s.StaraProdajnaCijenaSPDVom, s.IzlaznaCijena, s.IzlazniIznos, COALESCE(p.Oznaka, ''), "
+        "s.PorezNaDodanuVrijednostPosto, COALESCE(t.Oznaka, ''), s.PorezNaPotrosnjuPosto, "
+        "COALESCE(s.PovratnaNaknadaCijena::text, ''), COALESCE(n.Oporezivo || '/' || n.PorezUCijeni, '') "
+        "FROM "
+        "FakturiranjeStavke s JOIN "
+        "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN PoreziNaDodanuVrijednostZaglavlja p ON "
+        "p.ID = s.PorezNaDodanuVrijednostID LEFT JOIN PoreziNaPotrosnjuZaglavlja t ON t.ID = "
+        "s.PorezNaPotrosnjuID LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID ORDER BY z.Broj";
+    EXPECT_EQ(redovi(stavke), "15|3|15|45|20|60||||13|10|3|3||\n"
+                              "40|2||||||4|8|13|13|3|3||1/1\n"
+                              "50|10|||3.5|-5|4|||13|13|3|3||\n"
+                              "60|4|22.5|90|38.5|154||||25|25|3|3||");
+    EXPECT_EQ(
+        redovi("SELECT z.Broj, s.UlazniRabatIznos, s.TOstaliIznos, s.RUCIznos, s.UlazniIznosBezPDVa, "
+               "s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa FROM FakturiranjeStavke s JOIN "
+               "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.UlaznaNabavnaCijena IS NOT NULL "
+               "ORDER BY z.Broj"),
+        "15||||||\n60|10|2|30|90|30|120");
+    const QString zaglavlje =
+        "SELECT COALESCE(p.Oznaka, ''), (z.PoslovniPartner = p.Naziv1)::text, z.URBroj, "
+        "z.UlazniDokumentBroj, "
+        "z.URPretporez23MSO, z.URUkupniIznos FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri p ON "
+        "p.ID = z.PoslovniPartnerID WHERE z.Broj = 15";
+    EXPECT_EQ(redovi(zaglavlje), "7|true|R-1|OT-1|10|55");
+    const QString jedinica =
+        "SELECT Prodaja || '' || Nabava || Skladisno || Proizvodnja || PoCijeniSaPDVom || "
+        "PorezNaPotrosnju FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+        lit(ro) + " AND Oznaka = '5'";
+    EXPECT_EQ(redovi(jedinica), "001000");
+    pisi("SKL", skl, {{" 5", "Kuhinja", "MP", ""}});
+    pisi("PRI", pri, {{" 5", "11", "  15", "2010", "  12", "R-1a", "OT-2", "Kava", "11", "56"}});
+    const std::string prije = stanje();
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(redovi(jedinica), "111111");
+    EXPECT_EQ(redovi(zaglavlje), "12|true|R-1a|OT-2|11|56");
+    EXPECT_EQ(stanje(), prije);
 }
 
 } // namespace
@@ -744,14 +1085,17 @@ TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
     EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X"}), "3|123");
 }
 
-// A value that does not fit its column: the price list's goods code 123456 in the 5 characters
-// of ROB_X refuses the price list before its old rows go; a goods name longer than the 40
-// characters of NAZIV is cut to them.
-TEST_F(IzvozUDBF, AValueThatDoesNotFitLeavesTheTableAsItWasAndALongNameIsCut) {
+// The price list names its units and goods by the older program's codes under their names: goods
+// 123, whose name is longer than the 40 characters of ROB's NAZIV, is found by the name as ROB
+// holds it; unit "Skladište", missing from SKL, is added there with its code 3. Kifla's purchase
+// price 123456789012.5 does not fit the 12 characters of NAB_BOD and Burek, not exported for want
+// of a classifier, has no ROB row: each line is told and left out, the rest written, the old
+// line gone.
+TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenIsLeftOut) {
     seam.allowUnscriptedNotices(true);
     const QString pj3 =
         skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
-                    lit(ro) + ", 'Skladište', '3')");
+                    lit(ro) + QString::fromUtf8(", 'Skladište', '3')"));
     const QString kls = skladisniId(
         QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0102', 'Kruh')"));
     const QString naziv = QString::fromUtf8("Kruh polubijeli narezani u vrećici od 500 grama");
@@ -759,16 +1103,19 @@ TEST_F(IzvozUDBF, AValueThatDoesNotFitLeavesTheTableAsItWasAndALongNameIsCut) {
         skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, PorezNaDodanuVrijednostID, "
                     "CijenaEuro) VALUES ('123', '" +
                     naziv + "', " + lit(kls) + ", " + lit(pdv) + ", 1.5)");
-    const QString roba6 = skladisniId(
-        "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, CijenaEuro) VALUES ('123456', 'Kifla', 0.5)");
+    const QString roba124 = skladisniId(
+        "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, CijenaEuro) VALUES ('124', 'Kifla', " +
+        lit(kls) + ", 0.5)");
+    const QString roba126 =
+        skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, CijenaEuro) VALUES ('126', 'Burek', 2)");
     const QString cz = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
         "Naziv, Datum, Vazeci) VALUES (" +
         lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                  "NabavnaCijena, CijenaSPDV) VALUES (" +
-                 lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5), (" + lit(cz) + ", 2, " + lit(roba6) +
-                 ", 0.3, 0.5)");
+                 lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5), (" + lit(cz) + ", 2, " + lit(roba124) +
+                 ", 123456789012.5, 0.5), (" + lit(cz) + ", 3, " + lit(roba126) + ", 1, 2)");
     pisi("CJE", {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "VNB_X:C:2"},
          {{" 3", "  123", "20100101", "0.8", "1.4", "0"}});
     purchasing::registriraj(framework::FormRegistry::instance());
@@ -786,15 +1133,63 @@ TEST_F(IzvozUDBF, AValueThatDoesNotFitLeavesTheTableAsItWasAndALongNameIsCut) {
             c->setChecked(c->text() == dio);
         d->btnPrikazi->click();
     };
-    izvezi("Cjenik");
-    EXPECT_EQ(seam.lastText().toStdString(),
-              std::string("Vrijednost \"123456\" stupca ROB_X ne stane u 5 znakova datoteke CJE.dbf; u "
-                          "datoteku nije ništa upisano."));
-    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "BODOVA"}), "3|123|20100101|1.40");
     izvezi("Roba/usluge");
     EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.");
-    EXPECT_THAT(procitaj("ROB", {"ROB_X", "NAZIV"}),
-                ::testing::HasSubstr("123|" + naziv.left(40).toStdString()));
+    EXPECT_EQ(procitaj("ROB", {"ROB_X", "NAZIV"}),
+              "123|" + naziv.left(40).trimmed().toStdString() + "\n124|Kifla");
+    seam.clear();
+    izvezi("Cjenik");
+    EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.");
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    const std::string sve = poruke.join("\n").toStdString();
+    EXPECT_THAT(sve, ::testing::HasSubstr("Stavka cjenika robe \"Kifla\" nije upisana: Vrijednost "
+                                          "\"123456789012.5"));
+    EXPECT_THAT(sve, ::testing::HasSubstr("stupca NAB_BOD ne stane u 12 znakova datoteke CJE.dbf."));
+    EXPECT_THAT(sve,
+                ::testing::HasSubstr(
+                    "Stavka cjenika robe \"Burek\" nije upisana: datoteka ROB.DBF nema robu tog naziva."));
+    const std::string danas = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}),
+              "3|123|" + danas + "|0.90|1.50");
+    EXPECT_EQ(procitaj("SKL", {"SKL_X", "NAZIV"}), QString::fromUtf8("3|Skladište").toStdString());
+}
+
+} // namespace
+
+namespace {
+
+class UvozIzDBFaPrava : public UvozIzDBFa {};
+
+// The takeover writes business units, which the sales module's right gives: a purchaser with
+// the purchasing rights alone is told so in Croatian, and nothing is written. The last test of
+// the suite: it hands the tables' writes over to the module rights.
+TEST_F(UvozIzDBFaPrava, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    auto nabavljac =
+        testsupport::vezaNovogKorisnika(QStringLiteral("nabavljac_dbf"), QStringLiteral("Nabava.2026"));
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(QStringLiteral("nabavljac_dbf"), QStringLiteral("Nabava"),
+                                             QString::fromLatin1(o));
+    purchasing::PostavkeUvozaDBF p;
+    p.Putanja = mapa.path() + "/";
+    p.RadnaOrganizacijaID = ro;
+    p.OdDatuma = QDate(2010, 3, 1);
+    p.DoDatuma = QDate(2010, 3, 31);
+    p.Podaci = {"FPoslovneJedinice"};
+    const std::string prije = stanje();
+    try {
+        purchasing::UvozIzDBFa(*nabavljac).Pokreni(p, [](const QString&) {});
+        ADD_FAILURE() << "the run went through";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Poslovne jedinice - Nemate pravo upisa u tablicu "
+                                         "fakturiranjeposlovnejedinice; pravo daje administrator u pravima "
+                                         "modula.");
+    }
+    EXPECT_EQ(stanje(), prije);
 }
 
 } // namespace
