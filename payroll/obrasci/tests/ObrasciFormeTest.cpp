@@ -257,15 +257,22 @@ TEST_F(StariObrasci, TheOlderLayoutsOfTheReturnIDTakeThePayoutMonthAndTheirOwnTe
                                    "OBRAČUNANI DOPRINOSI ZA OBVEZNA OSIGURANJA",
                                    "- doprinos za osnovno zdravstveno osiguranje",
                                    "<b>7</b> - za radnika u kućanstvu", "I Z N O S", ">1.&nbsp;</td>",
-                                   "<table width=\"90%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"});
+                                   "<table width=\"90%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">",
+                                   "td { padding: 1mm }",
+                                   "</table>\r\n<p style=\"page-break-before: always\">&nbsp;</p>\r\n"});
         else
             ima.insert(ima.end(),
                        {"<title>PLAĆE - OBRAZAC ID (v.2009.02)</title>", "(iznosi u valuti obračuna)",
                         "Porezni broj", "- ostali doprinosi obračunani i obustavljeni od primitaka",
-                        "3. POREZNI BROJ", "indikatorima od 2 do 12", ">1.&nbsp;</td>"});
+                        "3. POREZNI BROJ", "indikatorima od 2 do 12", ">1.&nbsp;</td>",
+                        "td { padding: 0.9mm }", "<p style=\"page-break-before: always\">&nbsp;</p>"});
         for (const char* d : ima)
             EXPECT_TRUE(h.contains(QString::fromUtf8(d))) << d;
-        EXPECT_EQ(h.contains(" style=\""), !v2003);
+        // Section VI begins a new page in both; the page break is the only style of 2003.
+        if (v2003)
+            EXPECT_EQ(h.count(" style=\""), 1);
+        else
+            EXPECT_GT(h.count(" style=\""), 1);
         EXPECT_FALSE(h.contains("od 2 do 13"));
     }
 }
