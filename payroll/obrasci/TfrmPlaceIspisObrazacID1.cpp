@@ -27,7 +27,7 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
     SetCaption(FModul + QStringLiteral(" - Obrazac ID-1"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Označite godinu isplate za izvješče:")));
-    grdObracun = TablicaObrasca(QStringLiteral("grdObracun"), {"Godina isplate"});
+    grdObracun = TablicaObrasca(QStringLiteral("grdObracun"), {"Godina isplate", "Ukupno obračuna"});
     v->addWidget(grdObracun, 1);
     auto* d = new QHBoxLayout;
     cbIspisDatum = new QCheckBox(QStringLiteral("Ispis datuma sastavljanja izvješća:"));
@@ -98,10 +98,13 @@ void TfrmPlaceIspisObrazacID1::FormShow() {
     edtNazivDatotekeIME->setText(QStringLiteral("ID-1_") + ip_.Poslodavac().PorezniBroj +
                                  QStringLiteral("_01"));
     jedinice_ = PopuniJedinice(leOrganizacijskaJedinica, ro_);
-    godine_ = obrazac_.GodineIsplate();
+    std::vector<int> obracuna;
+    godine_ = obrazac_.GodineIsplate(&obracuna);
     grdObracun->setRowCount(static_cast<int>(godine_.size()));
     for (int r = 0; r < grdObracun->rowCount(); ++r)
-        RedakTablice(grdObracun, r, {QString::number(godine_[static_cast<size_t>(r)])});
+        RedakTablice(grdObracun, r,
+                     {QString::number(godine_[static_cast<size_t>(r)]),
+                      QString::number(obracuna[static_cast<size_t>(r)])});
     if (godine_.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
                                QStringLiteral("] za izvješće."));

@@ -262,6 +262,8 @@ TEST_F(IDDIzObracuna, TheAnnualID1OfTwoNamesakesTheirSheetAndTheLargeFileZipped)
         if (f->grdObracun->item(i, 0)->text() == "2027")
             red = i;
     ASSERT_GE(red, 0);
+    ASSERT_NE(f->grdObracun->item(red, 1), nullptr) << "the number of runs";
+    EXPECT_EQ(f->grdObracun->item(red, 1)->text(), "2") << "two runs paid in the year";
     f->grdObracun->setCurrentCell(red, 0);
     f->cbDostavaNaMediju->setChecked(true);
     seam.clear();
