@@ -72,7 +72,8 @@ public:
     // The December 2025 run of the R-Sm made in "Parametri obračuna" with its kinds of run and of
     // taxpayer, and two employees of the hand table paid on a wage kind of basis of insurance 01
     // (the wage kind's basis is a column no window of the system writes).
-    QString obracunRSm(bool bezOIB) {
+    // The first employee's surname may be given.
+    QString obracunRSm(bool bezOIB, const QString& prvoPrezime = QStringLiteral("Samobor1500")) {
         const QString vrsta = sifra("TfrmPlaceVrsteObracuna", "PlacaVrsteObracuna", "01", "Obračun plaće");
         const QString obveznik = sifra("TfrmPlaceVrsteObveznika", "PlacaVrsteObveznika", "01", "Poslodavac");
         const QString osnova =
@@ -104,8 +105,8 @@ public:
         int n = 40;
         bool prvi = true;
         for (const auto& [prezime, opcina, bruto] : osobe) {
-            const QString d = djelatnik(QString::fromLatin1(prezime) + "RS", QString::fromLatin1(opcina),
-                                        bezOIB && prvi ? QString() : oib(++n));
+            const QString d = djelatnik((prvi ? prvoPrezime : QString::fromLatin1(prezime)) + "RS",
+                                        QString::fromLatin1(opcina), bezOIB && prvi ? QString() : oib(++n));
             prvi = false;
             const QString h = calc.DodajDjelatnika(run, d);
             EXPECT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
@@ -430,6 +431,30 @@ TEST_F(StariObrasci, AnInsuredPersonWithoutOIBKeepsTheRSFileFromBeingWritten) {
     for (const auto& p : seam.shown())
         poruke << p.text;
     EXPECT_TRUE(odbijeno) << poruke.join("|").toStdString();
+    EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
+    EXPECT_FALSE(f->btnKopiraj->isEnabled());
+}
+
+// An insured person's letter that the RS file's code page lacks: the file is refused by the field
+// and the letter, none is left behind and it cannot be copied.
+TEST_F(StariObrasci, ALetterOutsideTheCodePageKeepsTheRSFileFromBeingWritten) {
+    const QString run = obracunRSm(false, QStringLiteral("Ștefan"));
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
+    for (size_t i = 0; i < f->Obracuni().size(); ++i)
+        if (f->Obracuni()[i].ID == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->cbDostavaNaMediju->click();
+    QFile::remove(f->DatotekaRS());
+    seam.clear();
+    seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.contains(QString::fromUtf8(
+        "RS datoteka nije formirana: podatak \"prezime i ime osiguranika\" zapisa 5 sadrži znak \"Ș\" koji "
+        "se ne može zapisati u kodnoj stranici windows-1250 [ȘtefanRS Test                 ].")))
+        << poruke.join("|").toStdString();
     EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
     EXPECT_FALSE(f->btnKopiraj->isEnabled());
 }
