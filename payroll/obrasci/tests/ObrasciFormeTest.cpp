@@ -661,8 +661,10 @@ TEST_F(StariObrasci, TheTMPCountsTheWorkersAndCutsTheAmounts) {
     auto f = otvoriObrazac(new TfrmPlaceIspisObrazacTMP(nullptr, "Plaće", entitet()));
     EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac TMP");
     for (size_t i = 0; i < f->Mjeseci().size(); ++i)
-        if (f->Mjeseci()[i] == QDate(2026, 5, 8))
+        if (f->Mjeseci()[i] == QDate(2026, 5, 8)) {
             f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+            EXPECT_EQ(f->grdObracun->item(static_cast<int>(i), 2)->text(), "1") << "the one run paid in May";
+        }
     f->btnPrikazi->click();
     // By hand: travel 50.00 + 33.33 on two lines of one employee (two workers, 41.665 each),
     // aid 150.00 + 100.00 (two workers, 125.00 each), holiday allowance 1,999.99 (one worker);
