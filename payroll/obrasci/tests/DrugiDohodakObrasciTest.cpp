@@ -265,7 +265,12 @@ TEST_F(IDDIzObracuna, TheAnnualID1OfTwoNamesakesTheirSheetAndTheLargeFileZipped)
     ASSERT_NE(f->grdObracun->item(red, 1), nullptr) << "the number of runs";
     EXPECT_EQ(f->grdObracun->item(red, 1)->text(), "2") << "two runs paid in the year";
     f->grdObracun->setCurrentCell(red, 0);
+    // The file's name and the sheet wait for delivery on a medium.
+    EXPECT_FALSE(f->edtNazivDatotekeIME->isEnabled());
+    EXPECT_FALSE(f->cbIspisPopratniList->isEnabled());
     f->cbDostavaNaMediju->setChecked(true);
+    EXPECT_TRUE(f->edtNazivDatotekeIME->isEnabled());
+    EXPECT_TRUE(f->edtIspisPopratniPrimjeraka->isEnabled());
     seam.clear();
     f->btnPrikazi->click();
     ASSERT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();

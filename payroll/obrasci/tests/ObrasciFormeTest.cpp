@@ -706,7 +706,14 @@ TEST_F(StariObrasci, TheIPCertificateAndItsFileForAnEmployeeOfTheRun) {
     for (size_t i = 0; i < f->DjelatniciID().size(); ++i)
         if (f->DjelatniciID()[i] == samobor)
             f->grdDjelatnici->selectRow(static_cast<int>(i));
+    // The file's name, its copy and the medium's sheet wait for delivery on a medium; the paper
+    // sheet does not.
+    EXPECT_FALSE(f->edtNazivDatotekeIME->isEnabled());
+    EXPECT_FALSE(f->cbIspisPopratniList->isEnabled());
+    EXPECT_TRUE(f->cbIspisPopratniListPapirni->isEnabled());
     f->cbDostavaNaMediju->click();
+    EXPECT_TRUE(f->edtNazivDatotekeIME->isEnabled());
+    EXPECT_TRUE(f->cbIspisPopratniList->isEnabled());
     seam.clear();
     f->btnPrikazi->click();
     ASSERT_EQ(f->Ispisani().size(), 1u) << seam.lastText().toStdString();
