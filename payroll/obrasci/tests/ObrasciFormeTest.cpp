@@ -6,6 +6,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "payroll/hr/Registri.h"
+#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
@@ -33,6 +34,15 @@ namespace {
 
 class StariObrasci : public JoppdTest {
 public:
+    // The run's identifier of the form ID, saved as the payroll form saves the run's parameters.
+    void identifikatorID(const QString& run, const char* identifikator) {
+        payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+        payroll::obracun::ParametriObracuna o = obracuni.Ucitaj(run);
+        ASSERT_EQ(o.id, run);
+        o.identifikatorObrazacIdID =
+            id("PlacaIdentifikatoriObrazacId", QStringLiteral("Identifikator = '%1'").arg(identifikator));
+        ASSERT_TRUE(obracuni.Spremi(o)) << obracuni.Greska().toStdString();
+    }
     void SetUp() override {
         JoppdTest::SetUp();
         QDir(mapa.path()).mkdir("izvjestaji");
@@ -146,10 +156,7 @@ public:
 
 TEST_F(StariObrasci, TheReturnIDSumsThePayoutAndTheCalculationMonthAsTheHandTable) {
     const QString run = sijecanj();
-    // The run's identifier of the form ID is a column no window of the system writes.
-    referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
-                       "PlacaIdentifikatoriObrazacId WHERE Identifikator = '1') WHERE ID = '" +
-                       run + "'");
+    identifikatorID(run, "1");
     auto f = otvoriObrazac(new TfrmPlaceIspisObrazacID(nullptr, "Plaće", entitet()));
     EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac ID");
     const auto red = [](QTableWidget* t, const std::vector<MjesecID>& l, int godina, int mjesec) {
@@ -222,9 +229,7 @@ TEST_F(StariObrasci, TheReturnIDSumsThePayoutAndTheCalculationMonthAsTheHandTabl
 // 1,078.50 as the expenses (no premiums), eight employees; their own texts, and the markup of 2003.
 TEST_F(StariObrasci, TheOlderLayoutsOfTheReturnIDTakeThePayoutMonthAndTheirOwnTexts) {
     const QString run = sijecanj();
-    referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
-                       "PlacaIdentifikatoriObrazacId WHERE Identifikator = '3') WHERE ID = '" +
-                       run + "'");
+    identifikatorID(run, "3");
     ObrazacID o(referent(), entitet(), "Plaće");
     IzborID izbor;
     izbor.identifikator = "3"; // an identifier of its own: the other tests' runs are paid in February too
@@ -289,9 +294,7 @@ TEST_F(StariObrasci, TheWindowPrintsOlderPayoutsInTheirLayoutsWithoutAFile) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.godina);
         const QString run = obracun(c.godina, 2, QDate(c.godina, 3, 10));
-        referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
-                           "PlacaIdentifikatoriObrazacId WHERE Identifikator = '3') WHERE ID = '" +
-                           run + "'");
+        identifikatorID(run, "3");
         auto f = otvoriObrazac(new TfrmPlaceIspisObrazacID(nullptr, "Plaće", entitet()));
         const auto red = [](QTableWidget* t, const std::vector<MjesecID>& l, int godina, int mjesec) {
             for (size_t i = 0; i < l.size(); ++i)
