@@ -115,6 +115,9 @@ QString AtributiUmjestoStilova(QString h) {
                 r += QStringLiteral(" nowrap");
             else if (svojstvo == QLatin1String("background-color"))
                 r += QStringLiteral(" bgcolor=\"%1\"").arg(vrijednost);
+            else if (svojstvo == QLatin1String("page-break-before"))
+                // No attribute breaks a page: the break keeps its style.
+                r += QStringLiteral(" style=\"page-break-before: %1\"").arg(vrijednost);
         }
         zadnji = m.capturedEnd();
     }

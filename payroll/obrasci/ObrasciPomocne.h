@@ -51,7 +51,8 @@ void UpisiPodnositeljaZahtjeva(tax::XmlRedovi& x, const QString& naziv, const QS
 void UpisiRazdoblje(tax::XmlRedovi& x, const QDate& isplata);
 
 // The markup of the older layouts: the page's inline styles as the HTML attributes of their time
-// (width, align, nowrap, bgcolor; a table without border and with no cell padding).
+// (width, align, nowrap, bgcolor; a table without border and with no cell padding). A page break
+// has no attribute and keeps its style.
 QString AtributiUmjestoStilova(QString html);
 
 // The layout versions of the form ID and the form IDD by the payout year.

@@ -241,7 +241,7 @@ QString ObrazacID::Html(const PodaciID& p, const PodnositeljID& s, const IzborID
     QString h = HtmlGlava(v2003   ? QStringLiteral("PLAĆE - OBRAZAC ID (v.2003.02)")
                           : stari ? QStringLiteral("PLAĆE - OBRAZAC ID (v.2009.02)")
                                   : QStringLiteral("PLAĆE - OBRAZAC ID (v.2011.01)"),
-                          stari ? QStringLiteral("1mm") : QStringLiteral("0.9mm"));
+                          v2003 ? QStringLiteral("1mm") : QStringLiteral("0.9mm"));
     h += kTablicaID +
          QStringLiteral(
              "\r\n<tr><td style=\"width: 15%\">&nbsp;</td><td class=\"fontVeliki\" style=\"width: "

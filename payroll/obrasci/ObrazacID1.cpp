@@ -103,18 +103,23 @@ QString ImenskiProstorID1() {
 ObrazacID1::ObrazacID1(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul)
     : conn_(conn), ro_(std::move(radnaOrganizacijaID)), vrstaDohotkaID_(VrstaDohotkaModula(conn, modul)) {}
 
-std::vector<int> ObrazacID1::GodineIsplate() const {
+std::vector<int> ObrazacID1::GodineIsplate(std::vector<int>* obracuna) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qObracuni"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT coalesce(EXTRACT(YEAR FROM DatumIsplate)::int, 0) AS GodinaIsplate FROM "
-                  "PlacaObracunParametri "
+    q.SQL.SetText("SELECT coalesce(EXTRACT(YEAR FROM DatumIsplate)::int, 0) AS GodinaIsplate, "
+                  "count(DatumIsplate) AS UkupnoObracuna FROM PlacaObracunParametri "
                   "WHERE RadnaOrganizacijaID = " +
                   funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " +
                   funkcije::GuidLiteral(vrstaDohotkaID_) + " GROUP BY 1 ORDER BY 1 DESC");
     q.Open();
     std::vector<int> r;
-    for (q.First(); !q.Eof(); q.Next())
+    if (obracuna)
+        obracuna->clear();
+    for (q.First(); !q.Eof(); q.Next()) {
         r.push_back(q.FieldByName("GodinaIsplate").AsInteger());
+        if (obracuna)
+            obracuna->push_back(q.FieldByName("UkupnoObracuna").AsInteger());
+    }
     return r;
 }
 

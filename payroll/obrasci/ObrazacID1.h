@@ -22,7 +22,9 @@ class ObrazacID1 {
 public:
     ObrazacID1(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul);
 
-    std::vector<int> GodineIsplate() const;
+    // The payout years, the latest first (0 for runs without a payout date) and, in *obracuna when
+    // given, the number of each year's runs with a payout date.
+    std::vector<int> GodineIsplate(std::vector<int>* obracuna = nullptr) const;
     std::vector<RedID1> Redovi(int godina, const QString& jedinicaID) const;
     static QString Html(const QString& modul, int godina, const PoslodavacIP& p, const QString& identifikator,
                         const std::vector<RedID1>& r, bool ukupno, const QString& datum);

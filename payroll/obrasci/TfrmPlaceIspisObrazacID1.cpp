@@ -27,7 +27,7 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
     SetCaption(FModul + QStringLiteral(" - Obrazac ID-1"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Označite godinu isplate za izvješče:")));
-    grdObracun = TablicaObrasca(QStringLiteral("grdObracun"), {"Godina isplate"});
+    grdObracun = TablicaObrasca(QStringLiteral("grdObracun"), {"Godina isplate", "Ukupno obračuna"});
     v->addWidget(grdObracun, 1);
     auto* d = new QHBoxLayout;
     cbIspisDatum = new QCheckBox(QStringLiteral("Ispis datuma sastavljanja izvješća:"));
@@ -61,14 +61,19 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
     btnKopiraj = GumbObrasca(QStringLiteral("btnKopiraj"), QStringLiteral("Kopiraj na medij"));
     btnKopiraj->setEnabled(false);
     m->addWidget(cbDostavaNaMediju);
-    m->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
-    m->addWidget(edtNazivDatotekeIME);
-    m->addWidget(new QLabel(QStringLiteral(" . ")));
-    m->addWidget(edtNazivDatotekeEXT);
-    m->addWidget(new QLabel(QStringLiteral("Storno:")));
-    m->addWidget(cbStorno);
-    m->addWidget(btnKopiraj);
-    v->addWidget(medij);
+    // The file, its copy and the accompanying sheet, open only with delivery on a medium.
+    pnlMedij = new QWidget;
+    auto* pm = new QVBoxLayout(pnlMedij);
+    pm->setContentsMargins(0, 0, 0, 0);
+    auto* datoteka = new QHBoxLayout;
+    datoteka->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
+    datoteka->addWidget(edtNazivDatotekeIME);
+    datoteka->addWidget(new QLabel(QStringLiteral(" . ")));
+    datoteka->addWidget(edtNazivDatotekeEXT);
+    datoteka->addWidget(new QLabel(QStringLiteral("Storno:")));
+    datoteka->addWidget(cbStorno);
+    datoteka->addWidget(btnKopiraj);
+    pm->addLayout(datoteka);
     auto* popratni = new QHBoxLayout;
     cbIspisPopratniList = new QCheckBox(QStringLiteral("Ispiši popratni list u"));
     cbIspisPopratniList->setChecked(true);
@@ -79,7 +84,10 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
     popratni->addWidget(edtIspisPopratniPrimjeraka);
     popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
     popratni->addStretch();
-    v->addLayout(popratni);
+    pm->addLayout(popratni);
+    m->addWidget(pnlMedij, 1);
+    v->addWidget(medij);
+    connect(cbDostavaNaMediju, &QCheckBox::toggled, pnlMedij, &QWidget::setEnabled);
     v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
@@ -97,11 +105,15 @@ void TfrmPlaceIspisObrazacID1::FormShow() {
     dtpDatumIspisa->SetDate(QDate::currentDate());
     edtNazivDatotekeIME->setText(QStringLiteral("ID-1_") + ip_.Poslodavac().PorezniBroj +
                                  QStringLiteral("_01"));
+    pnlMedij->setEnabled(cbDostavaNaMediju->isChecked());
     jedinice_ = PopuniJedinice(leOrganizacijskaJedinica, ro_);
-    godine_ = obrazac_.GodineIsplate();
+    std::vector<int> obracuna;
+    godine_ = obrazac_.GodineIsplate(&obracuna);
     grdObracun->setRowCount(static_cast<int>(godine_.size()));
     for (int r = 0; r < grdObracun->rowCount(); ++r)
-        RedakTablice(grdObracun, r, {QString::number(godine_[static_cast<size_t>(r)])});
+        RedakTablice(grdObracun, r,
+                     {QString::number(godine_[static_cast<size_t>(r)]),
+                      QString::number(obracuna[static_cast<size_t>(r)])});
     if (godine_.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate [") + FModul +
                                QStringLiteral("] za izvješće."));

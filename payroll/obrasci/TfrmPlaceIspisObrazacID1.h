@@ -32,6 +32,7 @@ public:
     framework::TKWDateEdit* dtpDatumIspisa;
     QLineEdit *edtIdentifikator, *edtNazivDatotekeIME, *edtNazivDatotekeEXT, *edtIspisPopratniPrimjeraka;
     QComboBox* cbStorno;
+    QWidget* pnlMedij; // the file, its copy and the sheet, enabled with delivery on a medium
     QPushButton *btnKopiraj, *btnPrikazi, *btnZatvori;
 
     void FormShow() override;

@@ -100,27 +100,38 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
     btnKopiraj = GumbObrasca(QStringLiteral("btnKopiraj"), QStringLiteral("Kopiraj na medij"));
     btnKopiraj->setEnabled(false);
     m->addWidget(cbDostavaNaMediju);
-    m->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
-    m->addWidget(edtNazivDatotekeIME);
-    m->addWidget(new QLabel(QStringLiteral(" . ")));
-    m->addWidget(edtNazivDatotekeEXT);
-    m->addWidget(new QLabel(QStringLiteral("Storno:")));
-    m->addWidget(cbStorno);
-    m->addWidget(btnKopiraj);
-    v->addWidget(medij);
-    auto* popratni = new QHBoxLayout;
+    // The file, its copy and the medium's cover sheet, open only with delivery on a medium.
+    pnlMedij = new QWidget;
+    auto* pm = new QVBoxLayout(pnlMedij);
+    pm->setContentsMargins(0, 0, 0, 0);
+    auto* datoteka = new QHBoxLayout;
+    datoteka->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
+    datoteka->addWidget(edtNazivDatotekeIME);
+    datoteka->addWidget(new QLabel(QStringLiteral(" . ")));
+    datoteka->addWidget(edtNazivDatotekeEXT);
+    datoteka->addWidget(new QLabel(QStringLiteral("Storno:")));
+    datoteka->addWidget(cbStorno);
+    datoteka->addWidget(btnKopiraj);
+    pm->addLayout(datoteka);
+    auto* medijskiList = new QHBoxLayout;
     cbIspisPopratniList = new QCheckBox(QStringLiteral("Ispiši popratni list za magnetni medij u"));
     cbIspisPopratniList->setChecked(true);
     edtIspisPopratniMedijPrimjeraka =
         UnosObrasca(QStringLiteral("edtIspisPopratniMedijPrimjeraka"), QStringLiteral("2"));
+    edtIspisPopratniMedijPrimjeraka->setMaximumWidth(60);
+    medijskiList->addWidget(cbIspisPopratniList);
+    medijskiList->addWidget(edtIspisPopratniMedijPrimjeraka);
+    medijskiList->addWidget(new QLabel(QStringLiteral("primjerka")));
+    medijskiList->addStretch();
+    pm->addLayout(medijskiList);
+    m->addWidget(pnlMedij, 1);
+    v->addWidget(medij);
+    connect(cbDostavaNaMediju, &QCheckBox::toggled, pnlMedij, &QWidget::setEnabled);
+    auto* popratni = new QHBoxLayout;
     cbIspisPopratniListPapirni = new QCheckBox(QStringLiteral("Ispiši popratni list za papirnate obrasce u"));
     edtIspisPopratniPapirPrimjeraka =
         UnosObrasca(QStringLiteral("edtIspisPopratniPapirPrimjeraka"), QStringLiteral("2"));
-    edtIspisPopratniMedijPrimjeraka->setMaximumWidth(60);
     edtIspisPopratniPapirPrimjeraka->setMaximumWidth(60);
-    popratni->addWidget(cbIspisPopratniList);
-    popratni->addWidget(edtIspisPopratniMedijPrimjeraka);
-    popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
     popratni->addWidget(cbIspisPopratniListPapirni);
     popratni->addWidget(edtIspisPopratniPapirPrimjeraka);
     popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
@@ -179,6 +190,7 @@ void TfrmPlaceIspisObrazacIP::FormShow() {
                           : q.FieldByName("DatumIsplate").AsDate().toString(QStringLiteral("dd.MM.yyyy"))});
     }
     q.Close();
+    pnlMedij->setEnabled(cbDostavaNaMediju->isChecked());
     jedinice_ = PopuniJedinice(leOrganizacijskaJedinica, ro_);
     UcitajDjelatnike();
     prvaPretraga = true;

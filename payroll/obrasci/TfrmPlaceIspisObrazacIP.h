@@ -34,6 +34,7 @@ public:
     QLineEdit* edtTrazi;
     QPushButton* btnTrazi;
     QCheckBox *cbIspisDatum, *cbDostavaNaMediju, *cbIspisPopratniList, *cbIspisPopratniListPapirni;
+    QWidget* pnlMedij; // the file, its copy and the medium's sheet, enabled with delivery on a medium
     framework::TKWDateEdit* dtpDatumIspisa;
     QLineEdit *edtNazivDatotekeIME, *edtNazivDatotekeEXT, *edtIspisPopratniMedijPrimjeraka,
         *edtIspisPopratniPapirPrimjeraka;

@@ -195,6 +195,36 @@ TEST_F(IDDIzObracuna, TheLayoutOf2003TakesTheHeadersColumnAndItsOwnTexts) {
     EXPECT_FALSE(h.contains("Prema članku 209."));
 }
 
+// A payout of December 2008 through the window: the layout of 2003 with its underlined month and
+// attribute markup, no question of JOPPD and no e-filing file even with the file box ticked.
+TEST_F(IDDIzObracuna, APayoutOf2008IsPrintedInTheLayoutOf2003WithoutAFile) {
+    otvoriObracun();
+    noviObracun("Ugovor o djelu", QDate(2008, 12, 15));
+    zatvoriObracun();
+    auto f = std::make_unique<TfrmPlaceIspisObrazacIDD>(nullptr, "Drugi dohoci", entitet());
+    f->RunCreate();
+    f->show();
+    int red = -1;
+    for (int i = 0; i < f->grdObracun->rowCount(); ++i)
+        if (f->grdObracun->item(i, 0)->text() == "2008" && f->grdObracun->item(i, 1)->text() == "12")
+            red = i;
+    ASSERT_GE(red, 0);
+    f->grdObracun->setCurrentCell(red, 0);
+    ASSERT_TRUE(f->cbFormirajXmlDatoteku->isChecked());
+    const QString putanja = f->PutanjaXMLDatoteke() + "ObrazacIDD.xml";
+    QFile::remove(putanja);
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_FALSE(QFile::exists(putanja));
+    const QString h = stranica();
+    for (const char* d :
+         {"<title>DRUGI DOHOCI - OBRAZAC IDD (v.2003.02)</title>", "<u>12.</u>", "<u>2008.</u>",
+          "I. PODACI O POSLODAVCU", "<td class=\"okvirRB\" align=\"right\">0,00&nbsp;</td>"})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(d))) << d;
+    EXPECT_FALSE(h.contains(" style=\""));
+}
+
 namespace {
 
 // The text of the file's block of a recipient, from its opening to its end.
@@ -232,8 +262,15 @@ TEST_F(IDDIzObracuna, TheAnnualID1OfTwoNamesakesTheirSheetAndTheLargeFileZipped)
         if (f->grdObracun->item(i, 0)->text() == "2027")
             red = i;
     ASSERT_GE(red, 0);
+    ASSERT_NE(f->grdObracun->item(red, 1), nullptr) << "the number of runs";
+    EXPECT_EQ(f->grdObracun->item(red, 1)->text(), "2") << "two runs paid in the year";
     f->grdObracun->setCurrentCell(red, 0);
+    // The file's name and the sheet wait for delivery on a medium.
+    EXPECT_FALSE(f->edtNazivDatotekeIME->isEnabled());
+    EXPECT_FALSE(f->cbIspisPopratniList->isEnabled());
     f->cbDostavaNaMediju->setChecked(true);
+    EXPECT_TRUE(f->edtNazivDatotekeIME->isEnabled());
+    EXPECT_TRUE(f->edtIspisPopratniPrimjeraka->isEnabled());
     seam.clear();
     f->btnPrikazi->click();
     ASSERT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();

@@ -6,6 +6,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "payroll/hr/Registri.h"
+#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
@@ -33,6 +34,15 @@ namespace {
 
 class StariObrasci : public JoppdTest {
 public:
+    // The run's identifier of the form ID, saved as the payroll form saves the run's parameters.
+    void identifikatorID(const QString& run, const char* identifikator) {
+        payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+        payroll::obracun::ParametriObracuna o = obracuni.Ucitaj(run);
+        ASSERT_EQ(o.id, run);
+        o.identifikatorObrazacIdID =
+            id("PlacaIdentifikatoriObrazacId", QStringLiteral("Identifikator = '%1'").arg(identifikator));
+        ASSERT_TRUE(obracuni.Spremi(o)) << obracuni.Greska().toStdString();
+    }
     void SetUp() override {
         JoppdTest::SetUp();
         QDir(mapa.path()).mkdir("izvjestaji");
@@ -72,7 +82,8 @@ public:
     // The December 2025 run of the R-Sm made in "Parametri obračuna" with its kinds of run and of
     // taxpayer, and two employees of the hand table paid on a wage kind of basis of insurance 01
     // (the wage kind's basis is a column no window of the system writes).
-    QString obracunRSm(bool bezOIB) {
+    // The first employee's surname may be given.
+    QString obracunRSm(bool bezOIB, const QString& prvoPrezime = QStringLiteral("Samobor1500")) {
         const QString vrsta = sifra("TfrmPlaceVrsteObracuna", "PlacaVrsteObracuna", "01", "Obračun plaće");
         const QString obveznik = sifra("TfrmPlaceVrsteObveznika", "PlacaVrsteObveznika", "01", "Poslodavac");
         const QString osnova =
@@ -104,8 +115,8 @@ public:
         int n = 40;
         bool prvi = true;
         for (const auto& [prezime, opcina, bruto] : osobe) {
-            const QString d = djelatnik(QString::fromLatin1(prezime) + "RS", QString::fromLatin1(opcina),
-                                        bezOIB && prvi ? QString() : oib(++n));
+            const QString d = djelatnik((prvi ? prvoPrezime : QString::fromLatin1(prezime)) + "RS",
+                                        QString::fromLatin1(opcina), bezOIB && prvi ? QString() : oib(++n));
             prvi = false;
             const QString h = calc.DodajDjelatnika(run, d);
             EXPECT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
@@ -145,10 +156,7 @@ public:
 
 TEST_F(StariObrasci, TheReturnIDSumsThePayoutAndTheCalculationMonthAsTheHandTable) {
     const QString run = sijecanj();
-    // The run's identifier of the form ID is a column no window of the system writes.
-    referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
-                       "PlacaIdentifikatoriObrazacId WHERE Identifikator = '1') WHERE ID = '" +
-                       run + "'");
+    identifikatorID(run, "1");
     auto f = otvoriObrazac(new TfrmPlaceIspisObrazacID(nullptr, "Plaće", entitet()));
     EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac ID");
     const auto red = [](QTableWidget* t, const std::vector<MjesecID>& l, int godina, int mjesec) {
@@ -221,9 +229,7 @@ TEST_F(StariObrasci, TheReturnIDSumsThePayoutAndTheCalculationMonthAsTheHandTabl
 // 1,078.50 as the expenses (no premiums), eight employees; their own texts, and the markup of 2003.
 TEST_F(StariObrasci, TheOlderLayoutsOfTheReturnIDTakeThePayoutMonthAndTheirOwnTexts) {
     const QString run = sijecanj();
-    referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
-                       "PlacaIdentifikatoriObrazacId WHERE Identifikator = '3') WHERE ID = '" +
-                       run + "'");
+    identifikatorID(run, "3");
     ObrazacID o(referent(), entitet(), "Plaće");
     IzborID izbor;
     izbor.identifikator = "3"; // an identifier of its own: the other tests' runs are paid in February too
@@ -257,15 +263,22 @@ TEST_F(StariObrasci, TheOlderLayoutsOfTheReturnIDTakeThePayoutMonthAndTheirOwnTe
                                    "OBRAČUNANI DOPRINOSI ZA OBVEZNA OSIGURANJA",
                                    "- doprinos za osnovno zdravstveno osiguranje",
                                    "<b>7</b> - za radnika u kućanstvu", "I Z N O S", ">1.&nbsp;</td>",
-                                   "<table width=\"90%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"});
+                                   "<table width=\"90%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">",
+                                   "td { padding: 1mm }",
+                                   "</table>\r\n<p style=\"page-break-before: always\">&nbsp;</p>\r\n"});
         else
             ima.insert(ima.end(),
                        {"<title>PLAĆE - OBRAZAC ID (v.2009.02)</title>", "(iznosi u valuti obračuna)",
                         "Porezni broj", "- ostali doprinosi obračunani i obustavljeni od primitaka",
-                        "3. POREZNI BROJ", "indikatorima od 2 do 12", ">1.&nbsp;</td>"});
+                        "3. POREZNI BROJ", "indikatorima od 2 do 12", ">1.&nbsp;</td>",
+                        "td { padding: 0.9mm }", "<p style=\"page-break-before: always\">&nbsp;</p>"});
         for (const char* d : ima)
             EXPECT_TRUE(h.contains(QString::fromUtf8(d))) << d;
-        EXPECT_EQ(h.contains(" style=\""), !v2003);
+        // Section VI begins a new page in both; the page break is the only style of 2003.
+        if (v2003)
+            EXPECT_EQ(h.count(" style=\""), 1);
+        else
+            EXPECT_GT(h.count(" style=\""), 1);
         EXPECT_FALSE(h.contains("od 2 do 13"));
     }
 }
@@ -281,9 +294,7 @@ TEST_F(StariObrasci, TheWindowPrintsOlderPayoutsInTheirLayoutsWithoutAFile) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.godina);
         const QString run = obracun(c.godina, 2, QDate(c.godina, 3, 10));
-        referent().Execute("UPDATE PlacaObracunParametri SET PlacaIdentifikatorObrazacIdID = (SELECT ID FROM "
-                           "PlacaIdentifikatoriObrazacId WHERE Identifikator = '3') WHERE ID = '" +
-                           run + "'");
+        identifikatorID(run, "3");
         auto f = otvoriObrazac(new TfrmPlaceIspisObrazacID(nullptr, "Plaće", entitet()));
         const auto red = [](QTableWidget* t, const std::vector<MjesecID>& l, int godina, int mjesec) {
             for (size_t i = 0; i < l.size(); ++i)
@@ -423,6 +434,30 @@ TEST_F(StariObrasci, AnInsuredPersonWithoutOIBKeepsTheRSFileFromBeingWritten) {
     for (const auto& p : seam.shown())
         poruke << p.text;
     EXPECT_TRUE(odbijeno) << poruke.join("|").toStdString();
+    EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
+    EXPECT_FALSE(f->btnKopiraj->isEnabled());
+}
+
+// An insured person's letter that the RS file's code page lacks: the file is refused by the field
+// and the letter, none is left behind and it cannot be copied.
+TEST_F(StariObrasci, ALetterOutsideTheCodePageKeepsTheRSFileFromBeingWritten) {
+    const QString run = obracunRSm(false, QStringLiteral("Ștefan"));
+    auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
+    for (size_t i = 0; i < f->Obracuni().size(); ++i)
+        if (f->Obracuni()[i].ID == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    f->cbDostavaNaMediju->click();
+    QFile::remove(f->DatotekaRS());
+    seam.clear();
+    seam.answer(QMessageBox::Yes, "jer je zamijenjen obrascem JOPPD.");
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.contains(QString::fromUtf8(
+        "RS datoteka nije formirana: podatak \"prezime i ime osiguranika\" zapisa 5 sadrži znak \"Ș\" koji "
+        "se ne može zapisati u kodnoj stranici windows-1250 [ȘtefanRS Test                 ].")))
+        << poruke.join("|").toStdString();
     EXPECT_FALSE(QFile::exists(f->DatotekaRS()));
     EXPECT_FALSE(f->btnKopiraj->isEnabled());
 }
@@ -629,8 +664,10 @@ TEST_F(StariObrasci, TheTMPCountsTheWorkersAndCutsTheAmounts) {
     auto f = otvoriObrazac(new TfrmPlaceIspisObrazacTMP(nullptr, "Plaće", entitet()));
     EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac TMP");
     for (size_t i = 0; i < f->Mjeseci().size(); ++i)
-        if (f->Mjeseci()[i] == QDate(2026, 5, 8))
+        if (f->Mjeseci()[i] == QDate(2026, 5, 8)) {
             f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+            EXPECT_EQ(f->grdObracun->item(static_cast<int>(i), 2)->text(), "1") << "the one run paid in May";
+        }
     f->btnPrikazi->click();
     // By hand: travel 50.00 + 33.33 on two lines of one employee (two workers, 41.665 each),
     // aid 150.00 + 100.00 (two workers, 125.00 each), holiday allowance 1,999.99 (one worker);
@@ -672,7 +709,14 @@ TEST_F(StariObrasci, TheIPCertificateAndItsFileForAnEmployeeOfTheRun) {
     for (size_t i = 0; i < f->DjelatniciID().size(); ++i)
         if (f->DjelatniciID()[i] == samobor)
             f->grdDjelatnici->selectRow(static_cast<int>(i));
+    // The file's name, its copy and the medium's sheet wait for delivery on a medium; the paper
+    // sheet does not.
+    EXPECT_FALSE(f->edtNazivDatotekeIME->isEnabled());
+    EXPECT_FALSE(f->cbIspisPopratniList->isEnabled());
+    EXPECT_TRUE(f->cbIspisPopratniListPapirni->isEnabled());
     f->cbDostavaNaMediju->click();
+    EXPECT_TRUE(f->edtNazivDatotekeIME->isEnabled());
+    EXPECT_TRUE(f->cbIspisPopratniList->isEnabled());
     seam.clear();
     f->btnPrikazi->click();
     ASSERT_EQ(f->Ispisani().size(), 1u) << seam.lastText().toStdString();
