@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
@@ -109,14 +110,17 @@ TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(Q
     evisitor->addWidget(cbEVisitor_Prijavljen);
     evisitor->addWidget(cbEVisitor_NijePrijavljen);
     f->addRow(QStringLiteral("Statusi eVisitor: "), evisitor);
-    auto* dno = new QHBoxLayout;
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* dno = new QHBoxLayout(pnlBottom);
     dno->addStretch();
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), pnlBottom);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlBottom);
     dno->addWidget(btnPrikazi);
     dno->addWidget(btnZatvori);
-    glavni->addLayout(dno);
     glavni->addStretch();
+    glavni->addWidget(pnlBottom);
+    prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     dtpSmjestajOdDoDatumaDolaska_OdDatuma->setFocus();
@@ -155,7 +159,7 @@ void TfrmRecepcijaIspisPregledKnjigeGostiju::btnPrikaziClick() {
     btnPrikazi->setEnabled(false);
     const QList<RedPregledaKnjige> redovi = [&] {
         ProzorDohvata dohvat(QStringLiteral("Knjiga gostiju"));
-        return RedoviPregledaKnjige(conn_, u);
+        return RedoviPregledaKnjige(conn_, u, [this](const QString& sql) { prikazUpita->Prikazi(sql); });
     }();
     framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
     framework::RepPocetakHTML(QStringLiteral("Recepcija - Pregled knjige gostiju"));

@@ -14,8 +14,9 @@ namespace ado {
 class TADOConnection;
 }
 namespace framework {
+class PrikazUpita;
 class TKWDateEdit;
-}
+} // namespace framework
 
 namespace reception {
 
@@ -34,6 +35,9 @@ public:
     QCheckBox *cbStatusPrijavljen, *cbStatusOdjavljen, *cbStatusNijePrijavljen, *cbEVisitor_Prijavljen,
         *cbEVisitor_NijePrijavljen;
     QPushButton *btnPrikazi, *btnZatvori;
+    // The buttons' panel: a double click turns the show-query switch on or off.
+    QWidget* pnlBottom;
+    framework::PrikazUpita* prikazUpita;
 
     // The conditions as the dialog holds them.
     UvjetiPregledaKnjige Uvjeti() const;

@@ -5,6 +5,7 @@
 #include "reception/tests/Recepcija.h"
 
 #include "reception/Modul.h"
+#include "reception/OdabirOznakeINaziva.h"
 #include "reception/Prijave.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
@@ -25,6 +26,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
 #include "platform/ado/TADOQuery.h"
@@ -41,6 +43,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -362,6 +366,103 @@ TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
     testsupport::postaviNeutralneKuke();
 }
 
+// The stay's check-in and check-out times are picked beside their dates and saved into them; a
+// time without its date is refused, 00:00 without a date is no time at all.
+TEST_F(Forme, TheGuestBookSavesTheCheckInAndCheckOutTimesIntoTheStaysDates) {
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmRecepcijaKnjigaGostiju f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner);
+    f.RunCreate();
+    f.show();
+    ado::TDataSet& d = *f.qMain;
+    ASSERT_TRUE(d.Active()) << dijalozi.lastText().toStdString();
+    ASSERT_NE(f.dtpPrijava, nullptr);
+    ASSERT_NE(f.dtpOdjava, nullptr);
+    const auto spremi = [&] { f.dbnPC->Button(framework::nbPost)->click(); };
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    EXPECT_EQ(f.dtpPrijava->time(), QTime(0, 0));
+    d.FieldByName("Ime").SetAsString("Maja");
+    d.FieldByName("Prezime").SetAsString("Vrijemić " + oznaka);
+    d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 6, 2), QTime()));
+    d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 6, 4), QTime()));
+    d.FieldByName("PoslovniPartnerID").SetAsString(h.soba201);
+    d.FieldByName("BoravakOdDatuma").Clear();
+    d.FieldByName("BoravakDoDatuma").Clear();
+    struct Slucaj {
+        QTime prijava, odjava;
+        const char* poruka;
+        const char* fokus;
+    };
+    const Slucaj odbijeni[] = {
+        {QTime(8, 30), QTime(0, 0), "Nedostaje: Od datuma boravka.", "edtBoravakOdDatuma"},
+        {QTime(0, 0), QTime(9, 15), "Nedostaje: Do datuma boravka.", "edtBoravakDoDatuma"},
+        {QTime(0, 1), QTime(9, 15), "Nedostaje: Od datuma boravka.", "edtBoravakOdDatuma"}};
+    for (const Slucaj& c : odbijeni) {
+        SCOPED_TRACE(c.poruka);
+        f.dtpPrijava->setTime(c.prijava);
+        f.dtpOdjava->setTime(c.odjava);
+        spremi();
+        EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_NE(d.State(), ado::dsBrowse);
+        ASSERT_NE(f.focusWidget(), nullptr);
+        EXPECT_EQ(f.focusWidget()->objectName(), QString::fromLatin1(c.fokus));
+    }
+    // Both at 00:00 without dates: saved, no stay dates.
+    f.dtpPrijava->setTime(QTime(0, 0));
+    f.dtpOdjava->setTime(QTime(0, 0));
+    spremi();
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    const QString gost =
+        "(SELECT ID FROM PoslovniPartneriKontakti WHERE Prezime = " + lit("Vrijemić " + oznaka) + ")";
+    EXPECT_EQ(
+        tekst("SELECT ISNULL(CAST(BoravakOdDatuma AS text), '-') FROM PoslovniPartneriKontakti WHERE ID = " +
+              gost),
+        "-");
+    // The dates with their times: 2.6. at 15:45 to 4.6. at 10:30.
+    d.Edit();
+    d.FieldByName("BoravakOdDatuma").SetValue(QDateTime(QDate(2037, 6, 2), QTime()));
+    d.FieldByName("BoravakDoDatuma").SetValue(QDateTime(QDate(2037, 6, 4), QTime()));
+    f.dtpPrijava->setTime(QTime(15, 45));
+    f.dtpOdjava->setTime(QTime(10, 30));
+    spremi();
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    const auto boravak = [&] {
+        return tekst(
+            "SELECT to_char(BoravakOdDatuma, 'DD.MM.YYYY HH24:MI') || ' - ' || "
+            "to_char(BoravakDoDatuma, 'DD.MM.YYYY HH24:MI') FROM PoslovniPartneriKontakti WHERE ID = " +
+            gost);
+    };
+    EXPECT_EQ(boravak(), "02.06.2037 15:45 - 04.06.2037 10:30");
+    // A time changed alone edits the row; the pickers show the row's times when it is reached.
+    f.dtpOdjava->setTime(QTime(11, 0));
+    EXPECT_EQ(d.State(), ado::dsEdit);
+    spremi();
+    EXPECT_EQ(boravak(), "02.06.2037 15:45 - 04.06.2037 11:00");
+    d.First();
+    d.Last();
+    ASSERT_TRUE(d.Locate("Prezime", "Vrijemić " + oznaka));
+    EXPECT_EQ(f.dtpPrijava->time(), QTime(15, 45));
+    EXPECT_EQ(f.dtpOdjava->time(), QTime(11, 0));
+    // The picker's "<" takes the time of now.
+    f.findChild<QPushButton*>("dtpPrijavaSada")->click();
+    EXPECT_LE(qAbs(f.dtpPrijava->time().secsTo(QTime::currentTime())), 120);
+    f.dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_EQ(d.State(), ado::dsBrowse);
+    testsupport::postaviNeutralneKuke();
+}
+
+// A date of the filter that cannot be read gets the focus and is left out of the filter.
+TEST_F(Forme, TheGuestBookFilterLeavesOutAnUnreadableDateAndFocusesIt) {
+    TfrmRecepcijaFiltriraj fd(nullptr, *h.recepcioner);
+    fd.meRezervacijeOd->setText(QStringLiteral("31.02.2037"));
+    ASSERT_FALSE(fd.meRezervacijeOd->DateValid());
+    fd.btnFiltriraj->click();
+    EXPECT_EQ(fd.focusWidget(), fd.meRezervacijeOd);
+    EXPECT_FALSE(fd.FilterString.contains(QStringLiteral("DatumRezervacije")));
+    const int godina = QDate::currentDate().year();
+    EXPECT_EQ(fd.FilterString,
+              QStringLiteral("SmjestajOdDatuma >= 01.01.%1 AND SmjestajDoDatuma <= 31.12.%1").arg(godina));
+}
+
 // The guest book's filter: each filled field one condition, in the dialog's order, texts quoted
 // for the filter with "%" around, dates as dd.mm.yyyy; nothing filled, no filter.
 TEST(FilterKnjigeTest, TheConditionsOfTheFilledFields) {
@@ -440,6 +541,7 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
     statusi.rbStatusiJedan->setChecked(true);
     statusi.btnPrikazi->click();
     EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nije izabran status. "));
+    EXPECT_EQ(statusi.focusWidget(), statusi.status->oznaka);
     // No room ticked while none is to be cleaned under a clean status: nothing to report.
     db().Execute("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje) VALUES ('C" + oznaka +
                  "', 'Čista " + oznaka + "', 0)");
@@ -458,10 +560,10 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
         }
     } napredak;
     qApp->installEventFilter(&napredak);
-    druga.lePoslovniPartneriStatusiNaziv->setCurrentIndex(
-        druga.lePoslovniPartneriStatusiNaziv->findText(QStringLiteral("Čista ") + oznaka));
-    druga.rbStatusiJedan->setChecked(true);
-    druga.NapuniSobe();
+    // Typing the status's code completes it, fills its name and chooses that status.
+    QTest::keyClicks(druga.status->oznaka, QStringLiteral("C") + oznaka);
+    EXPECT_TRUE(druga.rbStatusiJedan->isChecked());
+    EXPECT_EQ(druga.status->naziv->text(), QStringLiteral("Čista ") + oznaka);
     EXPECT_EQ(druga.chklbStatusiSmjestajnihJedinica->count(), 0);
     druga.btnPrikazi->click();
     qApp->removeEventFilter(&napredak);
