@@ -8,6 +8,7 @@
 #include "reception/RecepcijaRentlPostavke.h"
 #include "reception/Rezervacije.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/StatusKupcaUsluge.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -811,6 +812,17 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         if (jedinica.isEmpty())
             razlozi +=
                 QStringLiteral("- Nije definirana poslovna jedinica prodaje u poslovnim subjektima.") + kCRLF;
+        // With both the run's number must be found; the bill takes its own under the counter's lock.
+        if (!vrsta.isEmpty() && !jedinica.isEmpty()) {
+            int broj = 0;
+            try {
+                broj = sales::PravilaZaglavljaProdaje(conn_).IduciBroj(
+                    {vrsta, ro_, jedinica, QDate::currentDate()});
+            } catch (const std::exception&) {
+            }
+            if (broj < 1)
+                razlozi += QStringLiteral("- Nije uspjelo utvrđivanje novog broja dokumenta.") + kCRLF;
+        }
         if (!razlozi.isEmpty()) {
             framework::WarningBox(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF + razlozi);
             return;

@@ -579,3 +579,55 @@ TEST(FilterGridTest, ADoubleClickTakesTheRow) {
     EXPECT_EQ(t.result(), framework::mrOk);
     EXPECT_EQ(t.OdabraniRed(), 1);
 }
+
+// When the next number of the bill's kind cannot be found, the run says so before its dialog.
+TEST_F(EkraniPrijave, TheBillIsRefusedWhenItsNumberCannotBeFound) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba201;
+    p.VrstaUslugeID = h.nocenje;
+    p.Rezervacija = QStringLiteral("N-") + h.soba201.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Babić Ivo");
+    p.ImeIPrezime = QStringLiteral("Ivo Babić");
+    p.SmjestajOdDatuma = QDate(2026, 6, 13);
+    p.SmjestajDoDatuma = QDate(2026, 6, 15);
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("120"));
+    const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+    if (tekst("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi'") == "0")
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Računi', 'R')");
+    // The entity's sales unit is a key the counter's query cannot read.
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
+        return stupac == QLatin1String("ID") ? h.ro : QStringLiteral("nije-kljuc");
+    };
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbSviDatumi->setChecked(true);
+    u.btnPrikazi->click();
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+    ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
+    const int id = q->FieldByName("ID").Index();
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->ValueAt(r, id).toString().compare(rez, Qt::CaseInsensitive) == 0)
+            u.Grid(TfrmRecepcijaUvid::tsSmjestaj)
+                ->selectionModel()
+                ->select(u.Grid(TfrmRecepcijaUvid::tsSmjestaj)->model()->index(r, 0),
+                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    auto& s = fiskal::statusKupcaUsluge();
+    s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Transakcijski"); };
+    s.OdaberiStatusKupca = [](bool, const QString&, const QString&) {
+        return fiskal::OdabirKupca{QStringLiteral("Transakcijski"), false};
+    };
+    dijalozi.answer(QMessageBox::Yes, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
+    dijalozi.answer(QMessageBox::Ok, QStringLiteral("Ne možete nastaviti iz ovih razloga:"));
+    u.btnNapraviRacun->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n- Nije uspjelo "
+                                                  "utvrđivanje novog broja dokumenta.\r\n"));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+        "0");
+    s.DohvatiDokumentZaStatusKupca = nullptr;
+    s.OdaberiStatusKupca = nullptr;
+}

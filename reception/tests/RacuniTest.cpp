@@ -1099,3 +1099,40 @@ TEST_F(Racuni, TheOverviewAndTheStatusesPutTheirStatementOnTheClipboardOnce) {
     statusi.btnPrikazi->click();
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
+
+// A failure after the bill's document is written (here the link back to the stay) takes the
+// document back with it: the run is refused with its message and nothing of it stays.
+TEST_F(Racuni, AFailureAfterTheDocumentIsWrittenLeavesNothingWritten) {
+    const QString rez =
+        rezervacija(h.soba201, QDate(2026, 10, 1), QDate(2026, 10, 3), 1, "40", "80", "0", "0");
+    testsupport::connOwner().Execute(
+        "CREATE OR REPLACE FUNCTION test_odbij_vezu_racuna() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'Veza računa odbijena'; END $$");
+    testsupport::connOwner().Execute(
+        "CREATE TRIGGER test_odbij_vezu_racuna BEFORE UPDATE OF RacunSmjestajStavkaID "
+        "ON PoslovniPartneriKontakti FOR EACH ROW WHEN (NEW.ID = " +
+        lit(rez) + ") EXECUTE FUNCTION test_odbij_vezu_racuna()");
+    ZahtjevRacuna z = zahtjev(h.soba201, rez);
+    z.smjestaji = {rez};
+    QString poruka;
+    try {
+        NapraviRacun(r(), z);
+    } catch (const ERacunRecepcije& e) {
+        poruka = e.poruka();
+    }
+    testsupport::connOwner().Execute("DROP TRIGGER test_odbij_vezu_racuna ON PoslovniPartneriKontakti");
+    testsupport::connOwner().Execute("DROP FUNCTION test_odbij_vezu_racuna()");
+    EXPECT_TRUE(poruka.startsWith(
+        QStringLiteral("Upis stavki nije uspio i formiranje dokumenta je prekinuto.\r\n\r\n")))
+        << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains(QStringLiteral("Veza računa odbijena")));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+        "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(rez) +
+                    " AND RacunSmjestajStavkaID IS NULL"),
+              "1");
+    // The stay is billed as usual once the fault is gone: 2 nights at 40,00.
+    const NapravljeniRacunRecepcije b = NapraviRacun(r(), z);
+    EXPECT_NEAR(b.iznos, 80.00, 1e-9);
+}
