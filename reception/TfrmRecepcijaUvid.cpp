@@ -19,6 +19,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/PregledDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -930,8 +931,10 @@ void TfrmRecepcijaUvid::OtvoriDokumentProdaje(const QString& id) {
                                " ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)"),
                 {{QStringLiteral("id"), id.trimmed()}})
                 .toString();
+        // Owned by the main window, in a frame of its own.
+        QWidget* vlasnik = framework::reportEnvironment().mainWindow;
         QWidget* w = framework::FormRegistry::instance().create(
-            QStringLiteral("TfrmFakturiranjeKnjizenje"), this,
+            QStringLiteral("TfrmFakturiranjeKnjizenje"), vlasnik ? vlasnik : this,
             framework::FormArgs{.Modul = QStringLiteral("Prodaja"), .VrijednostFiltera = dokument});
         if (w)
             shell::OtvoriMDIFormu(w);
