@@ -66,4 +66,42 @@ void OdabirOznakeINaziva::Isprazni() {
     Postavi({});
 }
 
+OdabirNaziva::OdabirNaziva(QWidget* vlasnik, ado::TADOQuery* q, const QString& p, const QString& imeEdita,
+                           const QString& imeGumba)
+    : QObject(vlasnik), upit(q), polje(p) {
+    naziv = new framework::TKWLookupEdit(vlasnik);
+    gumb = new framework::TKWLookupButton(vlasnik);
+    naziv->setObjectName(imeEdita);
+    gumb->setObjectName(imeGumba);
+    naziv->LookupDataSet = gumb->LookupDataSet = upit;
+    naziv->LookupResultField = gumb->LookupResultField = polje;
+    gumb->Edit1 = naziv;
+    framework::On(naziv, &QLineEdit::textChanged, this, [this] {
+        if (!punjenje_ && promijenjen)
+            promijenjen();
+    });
+    framework::On(gumb, &QPushButton::clicked, this, [this] {
+        if (!punjenje_ && promijenjen)
+            promijenjen();
+    });
+}
+
+QString OdabirNaziva::ID() {
+    const QString n = Tekst();
+    if (n.isEmpty() || !upit->Active() || upit->IsEmpty())
+        return {};
+    if (upit->FieldByName(polje).AsString().trimmed() != n && !upit->Locate(polje, n))
+        return {};
+    return upit->FieldByName(QStringLiteral("ID")).AsString();
+}
+
+QString OdabirNaziva::Tekst() const {
+    return naziv->text().trimmed();
+}
+
+void OdabirNaziva::Isprazni() {
+    const QScopedValueRollback<bool> tiho(punjenje_, true);
+    naziv->clear();
+}
+
 } // namespace reception

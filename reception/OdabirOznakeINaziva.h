@@ -1,7 +1,8 @@
 #pragma once
 
 // A code and its name chosen from one list: two lookup edits that complete each other (the code
-// and the name) and the "..." button, over a query of the rows' ID, Oznaka and Naziv.
+// and the name) and the "..." button, over a query of the rows' ID, Oznaka and Naziv; and one
+// name chosen from a list: a lookup edit and its button over a query of the rows' ID and name.
 
 #include <QObject>
 #include <QString>
@@ -34,6 +35,28 @@ public:
     QString ID();
     // Shows the row of the key (both edits empty when there is none), without telling.
     void Postavi(const QString& id);
+    void Isprazni();
+
+private:
+    bool punjenje_ = false;
+};
+
+class OdabirNaziva : public QObject {
+public:
+    // The edit and the button take the given names; the query is opened by the caller.
+    OdabirNaziva(QWidget* vlasnik, ado::TADOQuery* upit, const QString& polje, const QString& imeEdita,
+                 const QString& imeGumba);
+
+    ado::TADOQuery* upit;
+    QString polje;
+    framework::TKWLookupEdit* naziv;
+    framework::TKWLookupButton* gumb;
+    // The user changed the name (typing or choosing with the button).
+    std::function<void()> promijenjen;
+
+    // The key of the row whose name the edit holds; empty when it holds none.
+    QString ID();
+    QString Tekst() const;
     void Isprazni();
 
 private:

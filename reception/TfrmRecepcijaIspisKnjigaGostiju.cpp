@@ -49,7 +49,11 @@ TfrmRecepcijaIspisKnjigaGostiju::TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner,
     izbor->addButton(rbPoslovnaJedinicaSve);
     izbor->addButton(rbPoslovnaJedinicaJedna);
     rbPoslovnaJedinicaSve->setChecked(true);
-    const QString ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+    QString ro;
+    try {
+        ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+    } catch (const std::exception&) {
+    }
     qPoslovneJedinice = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)),
                                             QStringLiteral("qPoslovneJedinice"));
     qPoslovneJedinice->SetConnection(&conn_);

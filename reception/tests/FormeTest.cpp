@@ -4,6 +4,7 @@
 // existing reservation, the amount at a rate, and the status picture taken into the icon folder.
 #include "reception/tests/Recepcija.h"
 
+#include "reception/Izvjestaji.h"
 #include "reception/Modul.h"
 #include "reception/OdabirOznakeINaziva.h"
 #include "reception/Prijave.h"
@@ -63,6 +64,8 @@ protected:
             return stupac == QLatin1String("ID") ? h.ro : h.jedinica;
         };
     }
+    // The hook holds this fixture; the next test must not reach it.
+    void TearDown() override { testsupport::postaviNeutralneKuke(); }
     // Shows the form as its caller does and lets the user's steps run in it.
     int prikazi(TfrmRecepcijaUvidRezervacija& f,
                 const std::function<void(TfrmRecepcijaUvidRezervacija&)>& korisnik) {
@@ -531,9 +534,23 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
               QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n\r\n- Nije "
                              "izabrana smještajna jedinica.\r\n- Nije izabrana usluga.")
                   .toStdString());
-    // Choosing a room selects the range; "Sve smještajne jedinice" empties it again.
+    // Typing a room completes its name and selects the range; "Sve smještajne jedinice" empties it
+    // again. A service typed selects the one-service choice.
     pregled.rbSmjestajnaJedinicaSve->click();
-    EXPECT_EQ(pregled.leSmjestajnaJedinicaOd->currentIndex(), 0);
+    pregled.rbUslugaSve->click();
+    QTest::keyClicks(pregled.leSmjestajnaJedinicaOd, QStringLiteral("apartman 201-"));
+    EXPECT_TRUE(pregled.leSmjestajnaJedinicaOd->text().startsWith(QStringLiteral("Apartman 201-")));
+    EXPECT_TRUE(pregled.rbSmjestajnaJedinicaOdDo->isChecked());
+    pregled.rbSmjestajnaJedinicaSve->click();
+    EXPECT_TRUE(pregled.leSmjestajnaJedinicaOd->text().isEmpty());
+    EXPECT_TRUE(pregled.rbSmjestajnaJedinicaSve->isChecked());
+    const QString nocenje = tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje));
+    QTest::keyClicks(pregled.leUsluga, QStringLiteral("No"));
+    EXPECT_TRUE(pregled.rbUslugaJedna->isChecked());
+    pregled.leUsluga->setText(nocenje);
+    EXPECT_EQ(pregled.Uvjeti().uslugaID.toLower().remove('{').remove('}'), h.nocenje.toLower());
+    pregled.rbUslugaSve->click();
+    EXPECT_TRUE(pregled.leUsluga->text().isEmpty());
 
     TfrmRecepcijaIspisStatusiSmjestajnihJedinica statusi(nullptr, *h.recepcioner);
     statusi.RunCreate();
@@ -618,4 +635,37 @@ TEST_F(Forme, TheReportsPeriodButtonsSetTheirDates) {
             EXPECT_EQ(datumi.second->Date().toDate(), s.do_);
         }
     }
+}
+
+// The occupancy grid's room range: typing a room selects it, each end must be filled, "Sve"
+// empties both.
+TEST_F(Forme, TheOccupancyGridsRoomRangeIsTypedAndBothEndsAreNeeded) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba201;
+    p.VrstaUslugeID = h.nocenje;
+    p.Rezervacija = QStringLiteral("O-") + oznaka;
+    p.OrganizacijskaJedinica = QStringLiteral("Perić Ana");
+    p.ImeIPrezime = QStringLiteral("Ana Perić");
+    p.SmjestajOdDatuma = QDate(2036, 8, 1);
+    p.SmjestajDoDatuma = QDate(2036, 8, 3);
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    SpremiRezervaciju(*h.recepcioner, p);
+    TfrmRecepcijaIspisPregledSmjestaja f(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    f.RunCreate();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Recepcija - pregled smještaja"));
+    EXPECT_TRUE(f.rbSmjestajnaJedinicaSve->isChecked());
+    f.rbSmjestajnaJedinicaJedna->setChecked(true);
+    f.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Unesite od smještajne jedinice."));
+    EXPECT_EQ(f.focusWidget(), f.leOdSmjestajneJediniceNaziv);
+    f.rbSmjestajnaJedinicaSve->click();
+    QTest::keyClicks(f.leOdSmjestajneJediniceNaziv, h.naziv(h.soba201));
+    EXPECT_EQ(f.leOdSmjestajneJediniceNaziv->text(), h.naziv(h.soba201));
+    EXPECT_TRUE(f.rbSmjestajnaJedinicaJedna->isChecked());
+    f.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Unesite do smještajne jedinice."));
+    EXPECT_EQ(f.focusWidget(), f.leDoSmjestajneJediniceNaziv);
+    f.rbSmjestajnaJedinicaSve->click();
+    EXPECT_TRUE(f.leOdSmjestajneJediniceNaziv->text().isEmpty());
 }

@@ -950,8 +950,11 @@ struct MapaIzvjestaja {
             return stupac == QLatin1String("ID") ? h.ro : QString();
         };
     }
+    // The hooks hold the test's hotel; the next test must not reach it.
     ~MapaIzvjestaja() {
         testsupport::connOwner().Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = NULL");
+        framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString&) { return QString(); };
+        framework::reportEnvironment().currentEntityId = [] { return QString(); };
     }
     QString stranica() const {
         framework::RepClose();
@@ -974,9 +977,12 @@ TEST_F(Racuni, TheGuestBookPrintoutTakesItsUnitFromTheCodeAndNamePair) {
         novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) "
              "VALUES (" +
              lit(h.ro) + ", 'Aneks " + n + "', 'AX" + n + "')");
+    // The other entity's code: letters no code of this hotel begins with, and digits.
+    static int tudjih = 0;
+    const QString tudja = QStringLiteral("TQ%1").arg(++tudjih * 7919);
     const QString drugiHotel = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi hotel " + n + "')");
     novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
-         lit(drugiHotel) + ", 'Tuđa " + n + "', 'TU" + n + "')");
+         lit(drugiHotel) + ", 'Tuđa " + n + "', '" + tudja + "')");
     // One guest in July in each of the hotel's units.
     rezervacija(h.soba101, QDate(2041, 7, 2), QDate(2041, 7, 5), 1, "50", "150", "0", "0");
     rezervacija(h.soba102, QDate(2041, 7, 3), QDate(2041, 7, 6), 1, "50", "150", "0", "0", "100", {}, aneks);
@@ -1000,7 +1006,7 @@ TEST_F(Racuni, TheGuestBookPrintoutTakesItsUnitFromTheCodeAndNamePair) {
     EXPECT_EQ(f.focusWidget(), f.poslovnaJedinica->oznaka);
 
     // Another entity's unit is not there to be found: its code completes to nothing.
-    QTest::keyClicks(f.poslovnaJedinica->oznaka, "TU" + n);
+    QTest::keyClicks(f.poslovnaJedinica->oznaka, tudja);
     EXPECT_TRUE(f.poslovnaJedinica->naziv->text().isEmpty());
     f.btnPrikazi->click();
     EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nije upisana poslovna jedinica. "));
