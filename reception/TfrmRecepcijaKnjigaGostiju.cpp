@@ -66,6 +66,7 @@ const sales::Sifarnik& OpisKnjigeGostiju() {
                   {"Osnovno|Rezervacija: ", "DatumRezervacije", "Datum rezervacije:", D},
                   {"Osnovno|eVisitor:", "eVisitorDatumVrijemePrijave", "Prijava:", D},
                   {"Osnovno|eVisitor:", "eVisitorDatumVrijemeOdjave", "Odjava:", D},
+                  {"Osnovno|eVisitor:", "eVisitorID", "eVisitor ID:", T},
                   {"Dodatno|Napomena i ostalo: ", "Napomena", "Napomena: ", T},
                   {"Dodatno|Napomena i ostalo: ", "OrganizacijaDolaskaID", "Organizacija dolaska: ", L,
                    "SELECT ID, Naziv FROM TuristOrganizacijaDolaska ORDER BY CodeMI, Naziv"},

@@ -380,6 +380,8 @@ TEST_F(Forme, TheGuestBookSavesTheCheckInAndCheckOutTimesIntoTheStaysDates) {
     ASSERT_TRUE(d.Active()) << dijalozi.lastText().toStdString();
     ASSERT_NE(f.dtpPrijava, nullptr);
     ASSERT_NE(f.dtpOdjava, nullptr);
+    // The eVisitor group holds the guest's eVisitor identifier with its two moments.
+    EXPECT_NE(f.findChild<QLineEdit*>(QStringLiteral("edteVisitorID")), nullptr);
     const auto spremi = [&] { f.dbnPC->Button(framework::nbPost)->click(); };
     f.dbnCommand->Button(framework::nbInsert)->click();
     EXPECT_EQ(f.dtpPrijava->time(), QTime(0, 0));
