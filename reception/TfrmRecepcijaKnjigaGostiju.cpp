@@ -175,6 +175,8 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
         if (r.contains(QStringLiteral("OrganizacijaDolaskaID")))
             d.FieldByName(QStringLiteral("OrganizacijaDolaskaID"))
                 .SetValue(r.value(QStringLiteral("OrganizacijaDolaskaID")));
+        // A new row has no times yet, whatever the row before it had.
+        prikaziVremena(d);
     };
 }
 

@@ -447,6 +447,12 @@ TEST_F(Forme, TheGuestBookSavesTheCheckInAndCheckOutTimesIntoTheStaysDates) {
     ASSERT_TRUE(d.Locate("Prezime", "Vrijemić " + oznaka));
     EXPECT_EQ(f.dtpPrijava->time(), QTime(15, 45));
     EXPECT_EQ(f.dtpOdjava->time(), QTime(11, 0));
+    // A new row starts without the times of the row before it.
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    EXPECT_EQ(f.dtpPrijava->time(), QTime(0, 0));
+    EXPECT_EQ(f.dtpOdjava->time(), QTime(0, 0));
+    f.dbnPC->Button(framework::nbCancel)->click();
+    ASSERT_TRUE(d.Locate("Prezime", "Vrijemić " + oznaka));
     // The picker's "<" takes the time of now.
     f.findChild<QPushButton*>("dtpPrijavaSada")->click();
     EXPECT_LE(qAbs(f.dtpPrijava->time().secsTo(QTime::currentTime())), 120);
