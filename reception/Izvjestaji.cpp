@@ -3,6 +3,7 @@
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/ado/TParameters.h"
 
 namespace reception {
 
@@ -16,6 +17,12 @@ QString celija(const QString& v, bool desno = false) {
     return QStringLiteral("<td class=\"okvirB\" style=\"border: 1px black; text-align: %1\">%2</td>")
         .arg(desno ? QStringLiteral("right") : QStringLiteral("left"),
              v.isEmpty() ? QStringLiteral("&nbsp;") : framework::HtmlTekst(v));
+}
+
+// The statement as it runs, for the show-query switch.
+void prikaziUpit(const PrikazUpitaIzvjestaja& upit, const ado::TADOQuery& q) {
+    if (upit)
+        upit(ado::bindParameters(ado::parseParameters(q.SQL.Text()), q.Parameters));
 }
 
 } // namespace
@@ -209,7 +216,8 @@ QString ProvjeriPregledKnjige(const UvjetiPregledaKnjige& u) {
                              : QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n") + razlozi;
 }
 
-QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const UvjetiPregledaKnjige& u) {
+QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const UvjetiPregledaKnjige& u,
+                                              const PrikazUpitaIzvjestaja& upit) {
     QStringList uvjeti{QStringLiteral("p.SmjestajnaJedinica = 1")};
     if (u.rasponSoba)
         uvjeti << QStringLiteral("p.Naziv1 >= :odSobe AND p.Naziv1 <= :doSobe");
@@ -254,6 +262,7 @@ QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const U
     }
     if (u.jednaUsluga)
         p.ParamByName(QStringLiteral("usluga")).SetValue(u.uslugaID.trimmed());
+    prikaziUpit(upit, q);
     q.Open();
     QList<RedPregledaKnjige> l;
     const auto s = [&q](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsString(); };
@@ -294,7 +303,8 @@ QStringList HtmlPregledaKnjige(const QList<RedPregledaKnjige>& redovi) {
 }
 
 QList<StatusSmjestajneJedinice> StatusiSmjestajnihJedinica(ado::TADOConnection& conn, const QString& statusID,
-                                                           bool zaCiscenje, const QStringList& sobe) {
+                                                           bool zaCiscenje, const QStringList& sobe,
+                                                           const PrikazUpitaIzvjestaja& upit) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
@@ -310,6 +320,7 @@ QList<StatusSmjestajneJedinice> StatusiSmjestajnihJedinica(ado::TADOConnection& 
         .SetValue(statusID.trimmed().isEmpty() ? QVariant() : QVariant(statusID.trimmed()));
     q.Parameters.ParamByName(QStringLiteral("ciscenje")).SetValue(zaCiscenje);
     q.Parameters.ParamByName(QStringLiteral("sobe")).SetValue(sobe.join(QLatin1Char(',')));
+    prikaziUpit(upit, q);
     q.Open();
     QList<StatusSmjestajneJedinice> l;
     for (q.First(); !q.Eof(); q.Next())

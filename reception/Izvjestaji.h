@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace ado {
 class TADOConnection;
 }
@@ -65,13 +67,17 @@ struct UvjetiPregledaKnjige {
 // each); empty when it may run.
 QString ProvjeriPregledKnjige(const UvjetiPregledaKnjige& u);
 // One stay of the overview, each value as it is printed.
+// Receives a report's statement, its values written in, before it runs (the show-query switch).
+using PrikazUpitaIzvjestaja = std::function<void(const QString& sql)>;
+
 struct RedPregledaKnjige {
     QString Soba, NazivGosta, Rezervacija, SmjestajOd, SmjestajDo, EVisitorPrijava, EVisitorOdjava, BrojOsoba,
         Usluga;
 };
 // The stays of rooms under the conditions, by room name and first day; a range without its last
 // room is that one room.
-QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const UvjetiPregledaKnjige& u);
+QList<RedPregledaKnjige> RedoviPregledaKnjige(ado::TADOConnection& conn, const UvjetiPregledaKnjige& u,
+                                              const PrikazUpitaIzvjestaja& upit = {});
 // Its table of 9 columns, values escaped.
 QStringList HtmlPregledaKnjige(const QList<RedPregledaKnjige>& redovi);
 
@@ -82,7 +88,8 @@ struct StatusSmjestajneJedinice {
 // The rooms that have a status, of one status when given, of a cleaning status only with
 // zaCiscenje, of the listed rooms only when some are listed, by room name and status.
 QList<StatusSmjestajneJedinice> StatusiSmjestajnihJedinica(ado::TADOConnection& conn, const QString& statusID,
-                                                           bool zaCiscenje, const QStringList& sobe = {});
+                                                           bool zaCiscenje, const QStringList& sobe = {},
+                                                           const PrikazUpitaIzvjestaja& upit = {});
 // Its table: room and status, with the cleaning text as a third column in the cleaning list.
 QStringList HtmlStatusaSmjestajnihJedinica(const QList<StatusSmjestajneJedinice>& redovi, bool zaCiscenje);
 

@@ -477,13 +477,12 @@ const char* const kPodaciRanijegGosta[] = {"Ime",
 
 } // namespace
 
-QList<RedPrijave> RanijiGosti(ado::TADOConnection& conn) {
+void OtvoriRanijeGoste(ado::TADOQuery& q, ado::TADOConnection& conn) {
     QStringList izrazi;
     for (const char* s : kPodaciRanijegGosta) {
         const QString c = QString::fromLatin1(s);
         izrazi << (c.endsWith(QLatin1String("ID")) ? QStringLiteral("CAST(%1 AS text) AS %1").arg(c) : c);
     }
-    ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
         QStringLiteral("SELECT * FROM (SELECT DISTINCT ON (OrganizacijskaJedinica, MjestoPrebivalista, "
@@ -493,15 +492,14 @@ QList<RedPrijave> RanijiGosti(ado::TADOConnection& conn) {
                        "OrganizacijskaJedinica, MjestoPrebivalista, DatumRodjenja, UpdateTime DESC "
                        "NULLS LAST, InsertTime DESC) g ORDER BY OrganizacijskaJedinica"));
     q.Open();
-    QList<RedPrijave> l;
-    for (q.First(); !q.Eof(); q.Next()) {
-        RedPrijave r;
-        for (const char* s : kPodaciRanijegGosta)
-            if (const QVariant v = q.FieldByName(QString::fromLatin1(s)).Value(); !v.isNull())
-                r[QString::fromLatin1(s)] = v;
-        l << r;
-    }
-    return l;
+}
+
+RedPrijave RanijiGostReda(const ado::TDataSet& d) {
+    RedPrijave r;
+    for (const char* s : kPodaciRanijegGosta)
+        if (const QVariant v = d.FieldByName(QString::fromLatin1(s)).Value(); !v.isNull())
+            r[QString::fromLatin1(s)] = v;
+    return r;
 }
 
 void PreuzmiRanijegGosta(RedPrijave& r, const RedPrijave& raniji) {

@@ -16,7 +16,9 @@
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+class TDataSet;
+} // namespace ado
 
 namespace reception {
 
@@ -94,9 +96,11 @@ bool RacunZaSmjestaj(ado::TADOConnection& conn, const QString& sobaID, const QDa
 // Whether billed stays of the room end after the day ("Datumi smještaja se preklapaju! ").
 bool PreklapanjeDatumaSmjestaja(ado::TADOConnection& conn, const QString& sobaID, const QDate& od);
 
-// The guests who stayed before, for the check-in's search: for each name, place of residence and
-// birth date the stay changed last, ordered by name, with what PreuzmiRanijegGosta takes over.
-QList<RedPrijave> RanijiGosti(ado::TADOConnection& conn);
+// The guests who stayed before, for the check-in's search, opened in a query (the search list's
+// data set): for each name, place of residence and birth date the stay changed last, ordered by
+// name; and what PreuzmiRanijegGosta takes over from its current row.
+void OtvoriRanijeGoste(ado::TADOQuery& q, ado::TADOConnection& conn);
+RedPrijave RanijiGostReda(const ado::TDataSet& d);
 // Takes an earlier guest's personal and travel data into a stay: names, birth, countries,
 // document, residence, contact, remark, entry into the Union and border crossing, arrival
 // organisation, agency and its payment, tourist-tax category.

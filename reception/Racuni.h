@@ -87,7 +87,8 @@ QString VrstaRacunaDijaloga(ado::TADOConnection& conn, const KupacRacuna& k, con
 QString UvjetVrstaRacuna(const KupacRacuna& k);
 
 // Writes the bill or offer; ERacunRecepcije when it is refused (a reason above, a missing kind,
-// unit or date), the database's error when the write fails (then nothing is written).
+// unit or date) or when what follows the written document fails ("Upis stavki nije uspio ..."),
+// the database's error when the document itself is not written; either way nothing is written.
 NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevRacuna& z);
 
 } // namespace reception

@@ -1,6 +1,10 @@
 #include "reception/TfrmFilterGrid.h"
 
 #include "framework/Guard.h"
+#include "framework/TDBGrid.h"
+#include "platform/ado/TDataSet.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -9,40 +13,32 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace reception {
 
-TfrmFilterGrid::TfrmFilterGrid(QWidget* owner, const QStringList& naslovi, const QList<QStringList>& redovi)
-    : framework::TModalDialog(owner) {
+TfrmFilterGrid::TfrmFilterGrid(QWidget* owner) : framework::TModalDialog(owner) {
     setWindowTitle(QStringLiteral("Traži"));
     setMinimumWidth(850);
+    dsMain = new ado::TDataSource(nullptr);
     auto* glavni = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     edtPretrazivanje = new QLineEdit(this);
     f->addRow(QStringLiteral("Pretraživanje:"), edtPretrazivanje);
     glavni->addLayout(f);
-    grdMain = new QTableWidget(static_cast<int>(redovi.size()), static_cast<int>(naslovi.size()), this);
-    grdMain->setHorizontalHeaderLabels(naslovi);
+    grdMain = new framework::TDBGrid(this);
     grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdMain->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMain->horizontalHeader()->setStretchLastSection(true);
-    for (int r = 0; r < redovi.size(); ++r)
-        for (int c = 0; c < naslovi.size() && c < redovi[r].size(); ++c)
-            grdMain->setItem(r, c, new QTableWidgetItem(redovi[r][c]));
-    // Each column as wide as its heading and its texts.
-    grdMain->resizeColumnsToContents();
-    if (!redovi.isEmpty())
-        grdMain->selectRow(0);
+    grdMain->SetDataSource(dsMain);
     glavni->addWidget(grdMain);
     DodajGumbe(glavni, btnPotvrdi, btnOdustani, framework::mrNone, framework::mrCancel);
     btnPotvrdi->setText(QStringLiteral("&Potvrdi"));
     btnOdustani->setText(QStringLiteral("&Odustani"));
     connect(edtPretrazivanje, &QLineEdit::textEdited, this,
             [this](const QString& t) { framework::Guard([&] { Upisano(t); }); });
-    connect(grdMain, &QTableWidget::cellClicked, this, [this] { PrepisiRed(); });
-    connect(grdMain, &QTableWidget::cellDoubleClicked, this, [this] { done(framework::mrOk); });
+    connect(grdMain, &QAbstractItemView::clicked, this, [this] { PrepisiRed(); });
+    connect(grdMain, &QAbstractItemView::doubleClicked, this, [this] { done(framework::mrOk); });
     connect(btnPotvrdi, &QPushButton::clicked, this, [this] {
         PrepisiRed();
         done(framework::mrOk);
@@ -51,34 +47,79 @@ TfrmFilterGrid::TfrmFilterGrid(QWidget* owner, const QStringList& naslovi, const
     grdMain->installEventFilter(this);
 }
 
-void TfrmFilterGrid::Odaberi(int red) {
-    if (red < 0)
+TfrmFilterGrid::~TfrmFilterGrid() {
+    grdMain->SetDataSource(nullptr);
+    delete dsMain;
+}
+
+ado::TDataSet* TfrmFilterGrid::DataSet() const {
+    return dsMain->DataSet();
+}
+
+void TfrmFilterGrid::showEvent(QShowEvent* e) {
+    framework::TModalDialog::showEvent(e);
+    ado::TDataSet* d = DataSet();
+    if (!d)
         return;
-    grdMain->selectRow(red);
-    grdMain->setCurrentCell(red, 0);
+    if (SearchedFieldName.isEmpty() && grdMain->ColumnCount() > 1)
+        if (const ado::TField* polje = grdMain->ColumnField(1))
+            SearchedFieldName = polje->FieldName();
+    for (int c = 0; c < grdMain->ColumnCount(); ++c)
+        if (const ado::TField* polje = grdMain->ColumnField(c);
+            polje && polje->FieldName().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+            grdMain->setColumnHidden(c, true);
+    // Each column as wide as its heading and its texts.
+    grdMain->resizeColumnsToContents();
+}
+
+QString TfrmFilterGrid::vrijednost() const {
+    ado::TDataSet* d = DataSet();
+    if (!d || !d->Active() || d->IsEmpty() || SearchedFieldName.isEmpty())
+        return {};
+    return d->FieldByName(SearchedFieldName.trimmed()).AsString();
 }
 
 void TfrmFilterGrid::PrepisiRed() {
-    const int r = OdabraniRed();
-    if (r >= 0 && grdMain->item(r, 0))
-        edtPretrazivanje->setText(grdMain->item(r, 0)->text());
+    ado::TDataSet* d = DataSet();
+    if (d && d->Active() && !d->IsEmpty())
+        edtPretrazivanje->setText(vrijednost());
+}
+
+bool TfrmFilterGrid::nadji(const QString& pocetak) {
+    ado::TDataSet* d = DataSet();
+    return d && d->Active() && !SearchedFieldName.isEmpty() &&
+           d->Locate(SearchedFieldName.trimmed(), pocetak, ado::loCaseInsensitive | ado::loPartialKey);
+}
+
+void TfrmFilterGrid::Filtriraj(const QString& tekst) {
+    ado::TDataSet* d = DataSet();
+    if (!d || SearchedFieldName.isEmpty())
+        return;
+    d->SetFiltered(false);
+    const QString t = tekst.trimmed();
+    if (t.isEmpty())
+        return;
+    d->SetFilter(SearchedFieldName.trimmed() + QStringLiteral(" LIKE ") +
+                 ado::QuotedFilterStr(t + QLatin1Char('%')));
+    d->SetFiltered(true);
 }
 
 void TfrmFilterGrid::Upisano(const QString& tekst) {
+    if (SearchedFieldName.isEmpty())
+        return;
     const bool dopisano = tekst.size() > prije_.size();
     prije_ = tekst;
-    Filtriraj(tekst);
+    if (AutoFilterRecords)
+        Filtriraj(tekst);
     const QString t = tekst.trimmed();
     if (!dopisano || t.isEmpty())
         return;
-    const int r = OdabraniRed();
-    if (r >= 0) {
+    if (nadji(t)) {
         // The first row's whole value, the part not typed selected: the next key types over it.
-        const QString vrijednost = grdMain->item(r, 0)->text();
+        const QString v = vrijednost();
         const int upisano = static_cast<int>(tekst.size());
-        edtPretrazivanje->setText(vrijednost);
-        edtPretrazivanje->setSelection(static_cast<int>(vrijednost.size()),
-                                       upisano - static_cast<int>(vrijednost.size()));
+        edtPretrazivanje->setText(v);
+        edtPretrazivanje->setSelection(static_cast<int>(v.size()), upisano - static_cast<int>(v.size()));
         return;
     }
     // Nothing begins so: the box starts again, unless the letter may be the first of "lj" or "nj".
@@ -86,30 +127,27 @@ void TfrmFilterGrid::Upisano(const QString& tekst) {
     if (zadnji != QLatin1Char('L') && zadnji != QLatin1Char('N')) {
         edtPretrazivanje->clear();
         prije_.clear();
-        Filtriraj({});
+        if (ado::TDataSet* d = DataSet())
+            d->SetFiltered(false);
     }
 }
 
 bool TfrmFilterGrid::eventFilter(QObject* o, QEvent* e) {
+    ado::TDataSet* d = DataSet();
+    const bool redovi = d && d->Active() && !d->IsEmpty();
     if (e->type() == QEvent::KeyPress && o == edtPretrazivanje) {
-        const int tipka = static_cast<QKeyEvent*>(e)->key();
-        QList<int> vidljivi;
-        for (int r = 0; r < grdMain->rowCount(); ++r)
-            if (!grdMain->isRowHidden(r))
-                vidljivi << r;
-        const int i = static_cast<int>(vidljivi.indexOf(OdabraniRed()));
-        switch (tipka) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
         case Qt::Key_Down:
-            if (!vidljivi.isEmpty())
-                Odaberi(vidljivi[std::min(i + 1, static_cast<int>(vidljivi.size()) - 1)]);
+            if (redovi)
+                framework::Guard([d] { d->Next(); });
             break;
         case Qt::Key_Up:
-            if (!vidljivi.isEmpty())
-                Odaberi(vidljivi[std::max(i - 1, 0)]);
+            if (redovi)
+                framework::Guard([d] { d->Prior(); });
             break;
         case Qt::Key_End:
-            if (!vidljivi.isEmpty())
-                Odaberi(vidljivi.last());
+            if (redovi)
+                framework::Guard([d] { d->Last(); });
             break;
         case Qt::Key_PageDown: {
             grdMain->setFocus();
@@ -131,48 +169,23 @@ bool TfrmFilterGrid::eventFilter(QObject* o, QEvent* e) {
         if (znak.size() == 1 && znak.front().unicode() >= 48 && znak.front().unicode() <= 127) {
             // A character typed in the list searches from the box again.
             edtPretrazivanje->setFocus();
-            for (int r = 0; r < grdMain->rowCount(); ++r) {
-                const QTableWidgetItem* s = grdMain->item(r, 0);
-                if (!grdMain->isRowHidden(r) && s && s->text().startsWith(znak, Qt::CaseInsensitive)) {
-                    Odaberi(r);
-                    edtPretrazivanje->setText(s->text());
-                    edtPretrazivanje->setSelection(static_cast<int>(s->text().size()),
-                                                   1 - static_cast<int>(s->text().size()));
-                    prije_ = znak;
-                    return true;
-                }
+            bool nadjen = false;
+            framework::Guard([&] { nadjen = nadji(znak); });
+            if (nadjen) {
+                const QString v = vrijednost();
+                edtPretrazivanje->setText(v);
+                edtPretrazivanje->setSelection(static_cast<int>(v.size()), 1 - static_cast<int>(v.size()));
+                prije_ = znak;
+            } else {
+                edtPretrazivanje->clear();
+                prije_.clear();
             }
-            edtPretrazivanje->clear();
-            prije_.clear();
             return true;
         }
         PrepisiRed();
         return false;
     }
     return framework::TModalDialog::eventFilter(o, e);
-}
-
-void TfrmFilterGrid::Filtriraj(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    int prvi = -1;
-    for (int r = 0; r < grdMain->rowCount(); ++r) {
-        const QTableWidgetItem* e = grdMain->item(r, 0);
-        const bool vidljiv = t.isEmpty() || (e && e->text().startsWith(t, Qt::CaseInsensitive));
-        grdMain->setRowHidden(r, !vidljiv);
-        if (vidljiv && prvi < 0)
-            prvi = r;
-    }
-    if (prvi >= 0)
-        grdMain->selectRow(prvi);
-    else
-        grdMain->clearSelection();
-}
-
-int TfrmFilterGrid::OdabraniRed() const {
-    const QList<QTableWidgetItem*> odabrani = grdMain->selectedItems();
-    if (odabrani.isEmpty() || grdMain->isRowHidden(odabrani.first()->row()))
-        return -1;
-    return odabrani.first()->row();
 }
 
 } // namespace reception

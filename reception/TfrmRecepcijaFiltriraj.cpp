@@ -5,6 +5,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
+#include "shell/CommonForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,6 +174,11 @@ UvjetiFiltraKnjige TfrmRecepcijaFiltriraj::Uvjeti() const {
 }
 
 void TfrmRecepcijaFiltriraj::btnFiltrirajClick() {
+    // A date that cannot be read is left out of the filter; the first of them gets the focus.
+    for (framework::TKWDateEdit* e : {meDatumKnjigeOd, meDatumKnjigeDo, meSmjestajOd, meSmjestajDo,
+                                      meRezervacijeOd, meRezervacijeDo, meBoravakOd, meBoravakDo})
+        if (!shell::ProvjeriDatumKontrole(e))
+            break;
     FilterString = FilterKnjigeGostiju(Uvjeti());
     done(FilterString.isEmpty() ? framework::mrCancel : framework::mrOk);
 }

@@ -3,52 +3,104 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/GumbiDatuma.h"
 #include "reception/Izvjestaji.h"
+#include "reception/OdabirOznakeINaziva.h"
 #include "reception/ProzorDohvata.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
-#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace reception {
 
 TfrmRecepcijaIspisKnjigaGostiju::TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner, ado::TADOConnection& conn,
                                                                  const QString& modul)
-    : framework::TfrmInheritForm(owner), conn_(conn) {
+    : framework::TfrmInheritForm(owner), conn_(conn), modul_(modul) {
     SetCaption(modul + QStringLiteral(" - Knjiga gostiju"));
     auto* glavni = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
-    glavni->addLayout(f);
-    f->addRow(RazdobljeSmjestaja(this, conn_, meOdDatuma, meDoDatuma));
-    cbPoslovnaJedinica = new QComboBox(this);
-    cbPoslovnaJedinica->addItem(QStringLiteral("Sve"), QString());
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        QStringLiteral("SELECT CAST(ID AS text), Oznaka || ' - ' || Naziv FROM FakturiranjePoslovneJedinice "
-                       "ORDER BY Oznaka"));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        cbPoslovnaJedinica->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
-    f->addRow(QStringLiteral("Poslovna jedinica:"), cbPoslovnaJedinica);
-    chkDokumentIzradjen = new QCheckBox(QStringLiteral("Dokument izrađen"), this);
-    f->addRow(QString(), chkDokumentIzradjen);
+    auto* kartice = new QTabWidget(this);
+    auto* osnovno = new QWidget(kartice);
+    kartice->addTab(osnovno, QStringLiteral("&Osnovno"));
+    glavni->addWidget(kartice);
+    auto* o = new QVBoxLayout(osnovno);
+
+    auto* gJedinica = new QGroupBox(QStringLiteral("Poslovna jedinica:"), osnovno);
+    auto* gj = new QHBoxLayout(gJedinica);
+    rbPoslovnaJedinicaSve = new QRadioButton(QStringLiteral("Sve"), gJedinica);
+    rbPoslovnaJedinicaJedna = new QRadioButton(gJedinica);
+    rbPoslovnaJedinicaSve->setObjectName(QStringLiteral("rbPoslovnaJedinicaSve"));
+    rbPoslovnaJedinicaJedna->setObjectName(QStringLiteral("rbPoslovnaJedinicaJedna"));
+    auto* izbor = new QButtonGroup(this);
+    izbor->addButton(rbPoslovnaJedinicaSve);
+    izbor->addButton(rbPoslovnaJedinicaJedna);
+    rbPoslovnaJedinicaSve->setChecked(true);
+    QString ro;
+    try {
+        ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+    } catch (const std::exception&) {
+    }
+    qPoslovneJedinice = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)),
+                                            QStringLiteral("qPoslovneJedinice"));
+    qPoslovneJedinice->SetConnection(&conn_);
+    qPoslovneJedinice->SQL.SetText(
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice "
+                       "WHERE RadnaOrganizacijaID IS NOT DISTINCT FROM CAST(:ro AS uuid) ORDER BY Naziv"));
+    qPoslovneJedinice->Parameters.ParamByName(QStringLiteral("ro"))
+        .SetValue(ro.isEmpty() ? QVariant() : QVariant(ro));
+    // A workstation bound to its unit sees only that one.
+    const bool samoSvoja = funkcije::FiltrirajPoPoslovnojJedinici(funkcije::PravilaOveRadneStanice(conn_, ro),
+                                                                  *qPoslovneJedinice);
+    qPoslovneJedinice->Open();
+    poslovnaJedinica =
+        new OdabirOznakeINaziva(gJedinica, qPoslovneJedinice, QStringLiteral("PoslovnaJedinica"));
+    gj->addWidget(rbPoslovnaJedinicaSve);
+    gj->addWidget(rbPoslovnaJedinicaJedna);
+    gj->addWidget(poslovnaJedinica->oznaka);
+    gj->addWidget(poslovnaJedinica->naziv, 1);
+    gj->addWidget(poslovnaJedinica->gumb);
+    o->addWidget(gJedinica);
+    poslovnaJedinica->promijenjen = [this] { rbPoslovnaJedinicaJedna->setChecked(true); };
+    framework::On(rbPoslovnaJedinicaSve, &QRadioButton::clicked, this,
+                  [this] { poslovnaJedinica->Isprazni(); });
+    if (samoSvoja) {
+        rbPoslovnaJedinicaSve->setEnabled(false);
+        rbPoslovnaJedinicaJedna->setChecked(true);
+        qPoslovneJedinice->First();
+        if (!qPoslovneJedinice->IsEmpty())
+            poslovnaJedinica->Postavi(qPoslovneJedinice->FieldByName(QStringLiteral("ID")).AsString());
+    }
+
+    o->addWidget(RazdobljeSmjestaja(osnovno, conn_, meOdDatuma, meDoDatuma));
+    cbVrijemeIzradeDokumenta =
+        new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), osnovno);
+    cbVrijemeIzradeDokumenta->setChecked(true);
+    o->addWidget(cbVrijemeIzradeDokumenta);
+    o->addStretch();
+
     auto* dno = new QHBoxLayout;
     dno->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
     dno->addWidget(btnPrikazi);
+    dno->addWidget(btnZatvori);
     glavni->addLayout(dno);
-    glavni->addStretch();
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TfrmRecepcijaIspisKnjigaGostiju::btnPrikaziClick() {
@@ -59,29 +111,35 @@ void TfrmRecepcijaIspisKnjigaGostiju::btnPrikaziClick() {
         meOdDatuma->setFocus();
         return;
     }
+    const bool jedna = rbPoslovnaJedinicaJedna->isChecked();
+    const QString jedinica = jedna ? poslovnaJedinica->ID() : QString();
+    if (jedna && jedinica.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nije upisana poslovna jedinica. "));
+        poslovnaJedinica->oznaka->setFocus();
+        return;
+    }
     btnPrikazi->setEnabled(false);
     const QList<RedKnjigeGostiju> redovi = [&] {
         ProzorDohvata dohvat(QStringLiteral("Knjiga gostiju"));
-        return RedoviKnjigeGostiju(conn_, od.toDate(), do_.toDate(),
-                                   cbPoslovnaJedinica->currentData().toString());
+        return RedoviKnjigeGostiju(conn_, od.toDate(), do_.toDate(), jedinica);
     }();
     framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
-    framework::RepPocetakHTML(QStringLiteral("Knjiga gostiju"));
+    framework::RepPocetakHTML(modul_ + QStringLiteral(" - Knjiga gostiju"));
     framework::RepClear();
     const auto parametar = [](const QString& naziv, const QString& vrijednost) {
         framework::RepAppend(QStringLiteral("<tr><td><b>") + naziv + QStringLiteral("</b></td><td>") +
                              framework::HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
     };
     framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-    if (!cbPoslovnaJedinica->currentData().toString().isEmpty())
-        parametar(QStringLiteral("Poslovna jedinica:"), cbPoslovnaJedinica->currentText());
+    if (jedna)
+        parametar(QStringLiteral("Poslovna jedinica:"), poslovnaJedinica->naziv->text().trimmed());
     parametar(QStringLiteral("Od datuma:"), od.toDate().toString(QStringLiteral("dd.MM.yyyy")));
     parametar(QStringLiteral("Do datuma:"), do_.toDate().toString(QStringLiteral("dd.MM.yyyy")));
-    if (chkDokumentIzradjen->isChecked())
+    if (cbVrijemeIzradeDokumenta->isChecked())
         parametar(QStringLiteral("Dokument izrađen:"),
                   QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     framework::RepAppend(QStringLiteral("</table><br>"));
-    framework::RepHeader(QStringLiteral("Recepcija"), QStringLiteral("Knjiga gostiju"));
+    framework::RepHeader(modul_, QStringLiteral("Knjiga gostiju"));
     for (const QString& red : HtmlKnjigeGostiju(redovi)) {
         framework::RepWrite(red);
         framework::RepStep();

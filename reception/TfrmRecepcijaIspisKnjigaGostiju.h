@@ -6,17 +6,20 @@
 #include "framework/TfrmInheritForm.h"
 
 class QCheckBox;
-class QComboBox;
 class QPushButton;
+class QRadioButton;
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 namespace framework {
 class TKWDateEdit;
 }
 
 namespace reception {
+
+class OdabirOznakeINaziva;
 
 class TfrmRecepcijaIspisKnjigaGostiju : public framework::TfrmInheritForm {
     Q_OBJECT
@@ -24,14 +27,18 @@ public:
     TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
 
     framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
-    QComboBox* cbPoslovnaJedinica; // the empty entry: "Sve"
-    QCheckBox* chkDokumentIzradjen;
-    QPushButton* btnPrikazi;
+    QRadioButton *rbPoslovnaJedinicaSve, *rbPoslovnaJedinicaJedna;
+    // The entity's units by name (ID, Oznaka, Naziv), in lePoslovnaJedinicaOznaka/Naziv.
+    ado::TADOQuery* qPoslovneJedinice;
+    OdabirOznakeINaziva* poslovnaJedinica;
+    QCheckBox* cbVrijemeIzradeDokumenta;
+    QPushButton *btnPrikazi, *btnZatvori;
 
     void btnPrikaziClick();
 
 private:
     ado::TADOConnection& conn_;
+    QString modul_;
 };
 
 } // namespace reception

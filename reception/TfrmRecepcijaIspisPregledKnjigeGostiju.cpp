@@ -2,16 +2,19 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
+#include "reception/OdabirOznakeINaziva.h"
 #include "reception/ProzorDohvata.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,20 +22,6 @@
 #include <QVBoxLayout>
 
 namespace reception {
-
-namespace {
-
-void napuni(QComboBox* cb, ado::TADOConnection& conn, const QString& sql) {
-    cb->addItem(QString());
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(sql);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        cb->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
-}
-
-} // namespace
 
 TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(QWidget* owner,
                                                                                ado::TADOConnection& conn)
@@ -61,16 +50,40 @@ TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(Q
     rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve smještajne jedinice"), this);
     rbSmjestajnaJedinicaOdDo = new QRadioButton(QStringLiteral("Od:"), this);
     rbSmjestajnaJedinicaSve->setChecked(true);
-    leSmjestajnaJedinicaOd = new QComboBox(this);
-    leSmjestajnaJedinicaDo = new QComboBox(this);
-    for (QComboBox* cb : {leSmjestajnaJedinicaOd, leSmjestajnaJedinicaDo})
-        napuni(cb, conn_,
-               QStringLiteral(
-                   "SELECT CAST(ID AS text), Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1 "
-                   "ORDER BY Naziv1"));
+    const auto upit = [this](const char* ime, const QString& sql) {
+        auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)),
+                                      QString::fromLatin1(ime));
+        q->SetConnection(&conn_);
+        q->SQL.SetText(sql);
+        q->Open();
+        return q;
+    };
+    const QString sqlSoba = QStringLiteral(
+        "SELECT ID, Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1 ORDER BY Naziv1");
+    qSmjestajneJediniceOd = upit("qSmjestajneJediniceOd", sqlSoba);
+    qSmjestajneJediniceDo = upit("qSmjestajneJediniceDo", sqlSoba);
+    qUsluge = upit("qUsluge",
+                   QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba WHERE Usluga = 1 ORDER BY Naziv"));
+    smjestajnaJedinicaOd =
+        new OdabirNaziva(this, qSmjestajneJediniceOd, QStringLiteral("Naziv1"),
+                         QStringLiteral("leSmjestajnaJedinicaOd"), QStringLiteral("lbSmjestajnaJedinicaOd"));
+    smjestajnaJedinicaDo =
+        new OdabirNaziva(this, qSmjestajneJediniceDo, QStringLiteral("Naziv1"),
+                         QStringLiteral("leSmjestajnaJedinicaDo"), QStringLiteral("lbSmjestajnaJedinicaDo"));
+    usluga = new OdabirNaziva(this, qUsluge, QStringLiteral("Naziv"), QStringLiteral("leUsluga"),
+                              QStringLiteral("lbUsluga"));
+    leSmjestajnaJedinicaOd = smjestajnaJedinicaOd->naziv;
+    leSmjestajnaJedinicaDo = smjestajnaJedinicaDo->naziv;
+    leUsluga = usluga->naziv;
+    const auto red = [](OdabirNaziva* o) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(o->naziv, 1);
+        r->addWidget(o->gumb);
+        return r;
+    };
     f->addRow(rbSmjestajnaJedinicaSve);
-    f->addRow(rbSmjestajnaJedinicaOdDo, leSmjestajnaJedinicaOd);
-    f->addRow(QStringLiteral("Do:"), leSmjestajnaJedinicaDo);
+    f->addRow(rbSmjestajnaJedinicaOdDo, red(smjestajnaJedinicaOd));
+    f->addRow(QStringLiteral("Do:"), red(smjestajnaJedinicaDo));
     rbUslugaSve = new QRadioButton(QStringLiteral("Sve usluge"), this);
     rbUslugaJedna = new QRadioButton(QStringLiteral("Usluga:"), this);
     rbUslugaSve->setChecked(true);
@@ -80,22 +93,17 @@ TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(Q
     auto* usluge = new QButtonGroup(this);
     usluge->addButton(rbUslugaSve);
     usluge->addButton(rbUslugaJedna);
-    leUsluga = new QComboBox(this);
-    napuni(leUsluga, conn_,
-           QStringLiteral(
-               "SELECT CAST(ID AS text), Naziv FROM FakturiranjeRoba WHERE Usluga = 1 ORDER BY Naziv"));
     f->addRow(rbUslugaSve);
-    f->addRow(rbUslugaJedna, leUsluga);
-    // A room or service chosen selects its choice; "Sve" empties the edits.
-    for (QComboBox* cb : {leSmjestajnaJedinicaOd, leSmjestajnaJedinicaDo})
-        framework::On(cb, &QComboBox::activated, this,
-                      [this] { rbSmjestajnaJedinicaOdDo->setChecked(true); });
-    framework::On(leUsluga, &QComboBox::activated, this, [this] { rbUslugaJedna->setChecked(true); });
+    f->addRow(rbUslugaJedna, red(usluga));
+    // A room or service typed or chosen selects its choice; "Sve" empties the edits.
+    smjestajnaJedinicaOd->promijenjen =
+        smjestajnaJedinicaDo->promijenjen = [this] { rbSmjestajnaJedinicaOdDo->setChecked(true); };
+    usluga->promijenjen = [this] { rbUslugaJedna->setChecked(true); };
     framework::On(rbSmjestajnaJedinicaSve, &QRadioButton::clicked, this, [this] {
-        leSmjestajnaJedinicaOd->setCurrentIndex(0);
-        leSmjestajnaJedinicaDo->setCurrentIndex(0);
+        smjestajnaJedinicaOd->Isprazni();
+        smjestajnaJedinicaDo->Isprazni();
     });
-    framework::On(rbUslugaSve, &QRadioButton::clicked, this, [this] { leUsluga->setCurrentIndex(0); });
+    framework::On(rbUslugaSve, &QRadioButton::clicked, this, [this] { usluga->Isprazni(); });
     auto* statusi = new QHBoxLayout;
     cbStatusPrijavljen = new QCheckBox(QStringLiteral("Prijavljen"), this);
     cbStatusOdjavljen = new QCheckBox(QStringLiteral("Odjavljen"), this);
@@ -109,20 +117,23 @@ TfrmRecepcijaIspisPregledKnjigeGostiju::TfrmRecepcijaIspisPregledKnjigeGostiju(Q
     evisitor->addWidget(cbEVisitor_Prijavljen);
     evisitor->addWidget(cbEVisitor_NijePrijavljen);
     f->addRow(QStringLiteral("Statusi eVisitor: "), evisitor);
-    auto* dno = new QHBoxLayout;
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* dno = new QHBoxLayout(pnlBottom);
     dno->addStretch();
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), pnlBottom);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlBottom);
     dno->addWidget(btnPrikazi);
     dno->addWidget(btnZatvori);
-    glavni->addLayout(dno);
     glavni->addStretch();
+    glavni->addWidget(pnlBottom);
+    prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     dtpSmjestajOdDoDatumaDolaska_OdDatuma->setFocus();
 }
 
-UvjetiPregledaKnjige TfrmRecepcijaIspisPregledKnjigeGostiju::Uvjeti() const {
+UvjetiPregledaKnjige TfrmRecepcijaIspisPregledKnjigeGostiju::Uvjeti() {
     UvjetiPregledaKnjige u;
     const auto dan = [](const framework::TKWDateEdit* e) {
         return e->DateValid() ? e->Date().toDate() : QDate();
@@ -134,10 +145,10 @@ UvjetiPregledaKnjige TfrmRecepcijaIspisPregledKnjigeGostiju::Uvjeti() const {
     u.odlazakOd = dan(dtpSmjestajOdDoDatumaOdlaska_OdDatuma);
     u.odlazakDo = dan(dtpSmjestajOdDoDatumaOdlaska_DoDatuma);
     u.rasponSoba = rbSmjestajnaJedinicaOdDo->isChecked();
-    u.odSobe = leSmjestajnaJedinicaOd->currentText();
-    u.doSobe = leSmjestajnaJedinicaDo->currentText();
+    u.odSobe = smjestajnaJedinicaOd->Tekst();
+    u.doSobe = smjestajnaJedinicaDo->Tekst();
     u.jednaUsluga = rbUslugaJedna->isChecked();
-    u.uslugaID = leUsluga->currentData().toString();
+    u.uslugaID = usluga->ID();
     u.prijavljen = cbStatusPrijavljen->isChecked();
     u.odjavljen = cbStatusOdjavljen->isChecked();
     u.nijePrijavljen = cbStatusNijePrijavljen->isChecked();
@@ -155,7 +166,7 @@ void TfrmRecepcijaIspisPregledKnjigeGostiju::btnPrikaziClick() {
     btnPrikazi->setEnabled(false);
     const QList<RedPregledaKnjige> redovi = [&] {
         ProzorDohvata dohvat(QStringLiteral("Knjiga gostiju"));
-        return RedoviPregledaKnjige(conn_, u);
+        return RedoviPregledaKnjige(conn_, u, [this](const QString& sql) { prikazUpita->Prikazi(sql); });
     }();
     framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
     framework::RepPocetakHTML(QStringLiteral("Recepcija - Pregled knjige gostiju"));
@@ -177,7 +188,7 @@ void TfrmRecepcijaIspisPregledKnjigeGostiju::btnPrikaziClick() {
         parametar(QStringLiteral("Smještajna jedinica:"),
                   u.odSobe + QStringLiteral(" do ") + (u.doSobe.trimmed().isEmpty() ? u.odSobe : u.doSobe));
     if (u.jednaUsluga)
-        parametar(QStringLiteral("Vrsta usluge:"), leUsluga->currentText());
+        parametar(QStringLiteral("Vrsta usluge:"), usluga->Tekst());
     framework::RepAppend(QStringLiteral("</table><br>"));
     framework::RepHeader(QStringLiteral("Recepcija"), QStringLiteral("Pregled knjige gostiju"));
     for (const QString& red : HtmlPregledaKnjige(redovi)) {

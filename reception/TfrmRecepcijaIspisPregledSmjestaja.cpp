@@ -3,14 +3,16 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/GumbiDatuma.h"
 #include "reception/Izvjestaji.h"
+#include "reception/OdabirOznakeINaziva.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,43 +30,67 @@ TfrmRecepcijaIspisPregledSmjestaja::TfrmRecepcijaIspisPregledSmjestaja(QWidget* 
     auto* f = new QFormLayout;
     glavni->addLayout(f);
     f->addRow(RazdobljeSmjestaja(this, conn_, meOdDatuma, meDoDatuma));
-    rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve smještajne jedinice"), this);
-    rbSmjestajnaJedinicaOdDo = new QRadioButton(QStringLiteral("Od - do"), this);
+    rbSmjestajnaJedinicaSve = new QRadioButton(QStringLiteral("Sve"), this);
+    rbSmjestajnaJedinicaJedna = new QRadioButton(QStringLiteral("Od:"), this);
     rbSmjestajnaJedinicaSve->setChecked(true);
+    const auto upit = [this](const char* ime) {
+        auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)),
+                                      QString::fromLatin1(ime));
+        q->SetConnection(&conn_);
+        q->SQL.SetText(QStringLiteral(
+            "SELECT k.PoslovniPartnerID AS ID, ISNULL(p.Naziv1, '') AS Soba, s.Oznaka AS OznakaStatusa FROM "
+            "PoslovniPartneriKontakti k JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID LEFT JOIN "
+            "PoslovniPartneriStatusi s ON s.ID = p.PoslovniPartneriStatusiID WHERE p.SmjestajnaJedinica = 1 "
+            "GROUP BY k.PoslovniPartnerID, p.Naziv1, s.Oznaka ORDER BY p.Naziv1"));
+        q->Open();
+        return q;
+    };
+    qOdSmjestajneJedinice = upit("qOdSmjestajneJedinice");
+    qDoSmjestajneJedinice = upit("qDoSmjestajneJedinice");
+    odSmjestajneJedinice = new OdabirNaziva(this, qOdSmjestajneJedinice, QStringLiteral("Soba"),
+                                            QStringLiteral("leOdSmjestajneJediniceNaziv"),
+                                            QStringLiteral("lbOdSmjestajneJedinice"));
+    doSmjestajneJedinice = new OdabirNaziva(this, qDoSmjestajneJedinice, QStringLiteral("Soba"),
+                                            QStringLiteral("leDoSmjestajneJediniceNaziv"),
+                                            QStringLiteral("lbDoSmjestajneJedinice"));
+    leOdSmjestajneJediniceNaziv = odSmjestajneJedinice->naziv;
+    leDoSmjestajneJediniceNaziv = doSmjestajneJedinice->naziv;
+    const auto red = [](OdabirNaziva* o) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(o->naziv, 1);
+        r->addWidget(o->gumb);
+        return r;
+    };
     f->addRow(rbSmjestajnaJedinicaSve);
-    f->addRow(rbSmjestajnaJedinicaOdDo);
-    leOdSmjestajneJediniceNaziv = new QComboBox(this);
-    leDoSmjestajneJediniceNaziv = new QComboBox(this);
-    for (QComboBox* cb : {leOdSmjestajneJediniceNaziv, leDoSmjestajneJediniceNaziv}) {
-        cb->addItem(QString());
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(
-            QStringLiteral("SELECT DISTINCT p.Naziv1 FROM PoslovniPartneri p JOIN PoslovniPartneriKontakti k "
-                           "ON k.PoslovniPartnerID = p.ID ORDER BY p.Naziv1"));
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            cb->addItem(q.Fields(0).AsString());
-    }
-    f->addRow(QStringLiteral("Od smještajne jedinice:"), leOdSmjestajneJediniceNaziv);
-    f->addRow(QStringLiteral("Do smještajne jedinice:"), leDoSmjestajneJediniceNaziv);
+    f->addRow(rbSmjestajnaJedinicaJedna, red(odSmjestajneJedinice));
+    f->addRow(QStringLiteral("Do:"), red(doSmjestajneJedinice));
+    // A room typed or chosen selects the range; "Sve" empties both.
+    odSmjestajneJedinice->promijenjen =
+        doSmjestajneJedinice->promijenjen = [this] { rbSmjestajnaJedinicaJedna->setChecked(true); };
+    framework::On(rbSmjestajnaJedinicaSve, &QRadioButton::clicked, this, [this] {
+        odSmjestajneJedinice->Isprazni();
+        doSmjestajneJedinice->Isprazni();
+    });
     auto* dno = new QHBoxLayout;
     dno->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
     dno->addWidget(btnPrikazi);
-    glavni->addLayout(dno);
+    dno->addWidget(btnZatvori);
     glavni->addStretch();
+    glavni->addLayout(dno);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TfrmRecepcijaIspisPregledSmjestaja::btnPrikaziClick() {
-    const bool raspon = rbSmjestajnaJedinicaOdDo->isChecked();
-    if (raspon && leOdSmjestajneJediniceNaziv->currentText().trimmed().isEmpty()) {
+    const bool raspon = rbSmjestajnaJedinicaJedna->isChecked();
+    if (raspon && odSmjestajneJedinice->Tekst().isEmpty()) {
         framework::ShowMessage(QStringLiteral("Unesite od smještajne jedinice."));
         leOdSmjestajneJediniceNaziv->setFocus();
         return;
     }
-    if (raspon && leDoSmjestajneJediniceNaziv->currentText().trimmed().isEmpty()) {
+    if (raspon && doSmjestajneJedinice->Tekst().isEmpty()) {
         framework::ShowMessage(QStringLiteral("Unesite do smještajne jedinice."));
         leDoSmjestajneJediniceNaziv->setFocus();
         return;
@@ -72,8 +98,8 @@ void TfrmRecepcijaIspisPregledSmjestaja::btnPrikaziClick() {
     const QDate od = meOdDatuma->Date().toDate();
     const QDate do_ = meDoDatuma->Date().toDate();
     const Popunjenost p =
-        PopunjenostSmjestaja(conn_, od, do_, raspon ? leOdSmjestajneJediniceNaziv->currentText() : QString(),
-                             raspon ? leDoSmjestajneJediniceNaziv->currentText() : QString());
+        PopunjenostSmjestaja(conn_, od, do_, raspon ? odSmjestajneJedinice->Tekst() : QString(),
+                             raspon ? doSmjestajneJedinice->Tekst() : QString());
     framework::RepBegin(1, false);
     framework::RepWrite(
         QStringLiteral("<html><head><title>Pregled smještaja</title><style type=\"text/css\">td { "

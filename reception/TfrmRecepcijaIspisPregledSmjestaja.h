@@ -5,18 +5,21 @@
 
 #include "framework/TfrmInheritForm.h"
 
-class QComboBox;
 class QPushButton;
 class QRadioButton;
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 namespace framework {
 class TKWDateEdit;
-}
+class TKWLookupEdit;
+} // namespace framework
 
 namespace reception {
+
+class OdabirNaziva;
 
 class TfrmRecepcijaIspisPregledSmjestaja : public framework::TfrmInheritForm {
     Q_OBJECT
@@ -24,9 +27,12 @@ public:
     TfrmRecepcijaIspisPregledSmjestaja(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
 
     framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
-    QRadioButton *rbSmjestajnaJedinicaSve, *rbSmjestajnaJedinicaOdDo;
-    QComboBox *leOdSmjestajneJediniceNaziv, *leDoSmjestajneJediniceNaziv;
-    QPushButton* btnPrikazi;
+    QRadioButton *rbSmjestajnaJedinicaSve, *rbSmjestajnaJedinicaJedna;
+    // The rooms with a stay row (ID, Soba, OznakaStatusa) by name, each typed or chosen with "...".
+    ado::TADOQuery *qOdSmjestajneJedinice, *qDoSmjestajneJedinice;
+    OdabirNaziva *odSmjestajneJedinice, *doSmjestajneJedinice;
+    framework::TKWLookupEdit *leOdSmjestajneJediniceNaziv, *leDoSmjestajneJediniceNaziv;
+    QPushButton *btnPrikazi, *btnZatvori;
 
     void btnPrikaziClick();
 

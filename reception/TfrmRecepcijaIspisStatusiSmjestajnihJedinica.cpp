@@ -2,20 +2,25 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
+#include "reception/OdabirOznakeINaziva.h"
 #include "reception/ProzorDohvata.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace reception {
 
@@ -29,17 +34,21 @@ TfrmRecepcijaIspisStatusiSmjestajnihJedinica::TfrmRecepcijaIspisStatusiSmjestajn
     rbStatusiSvi = new QRadioButton(QStringLiteral("Svi statusi"), this);
     rbStatusiJedan = new QRadioButton(QStringLiteral("Status:"), this);
     rbStatusiSvi->setChecked(true);
-    lePoslovniPartneriStatusiNaziv = new QComboBox(this);
-    lePoslovniPartneriStatusiNaziv->addItem(QString());
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        QStringLiteral("SELECT CAST(ID AS text), Naziv FROM PoslovniPartneriStatusi ORDER BY Naziv"));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        lePoslovniPartneriStatusiNaziv->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
+    qPoslovniPartneriStatusi = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)),
+                                                   QStringLiteral("qPoslovniPartneriStatusi"));
+    qPoslovniPartneriStatusi->SetConnection(&conn_);
+    qPoslovniPartneriStatusi->SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv, Oznaka, StatusZaCiscenje, OpisStatusaZaCiscenje FROM "
+                       "PoslovniPartneriStatusi ORDER BY Naziv"));
+    qPoslovniPartneriStatusi->Open();
+    status =
+        new OdabirOznakeINaziva(this, qPoslovniPartneriStatusi, QStringLiteral("PoslovniPartneriStatusi"));
+    auto* izborStatusa = new QHBoxLayout;
+    izborStatusa->addWidget(status->oznaka);
+    izborStatusa->addWidget(status->naziv, 1);
+    izborStatusa->addWidget(status->gumb);
     f->addRow(rbStatusiSvi);
-    f->addRow(rbStatusiJedan, lePoslovniPartneriStatusiNaziv);
+    f->addRow(rbStatusiJedan, izborStatusa);
     cbStatusZaCiscenje = new QCheckBox(QStringLiteral("Sobe za čišćenje"), this);
     cbStatusZaCiscenje->setChecked(true);
     f->addRow(cbStatusZaCiscenje);
@@ -51,13 +60,16 @@ TfrmRecepcijaIspisStatusiSmjestajnihJedinica::TfrmRecepcijaIspisStatusiSmjestajn
     oznake->addWidget(btnStatusiOznaciSveStatuse);
     oznake->addWidget(btnStatusiOdznaciSveStatuse);
     f->addRow(oznake);
-    auto* dno = new QHBoxLayout;
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* dno = new QHBoxLayout(pnlBottom);
     dno->addStretch();
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), pnlBottom);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlBottom);
     dno->addWidget(btnPrikazi);
     dno->addWidget(btnZatvori);
-    glavni->addLayout(dno);
+    glavni->addWidget(pnlBottom);
+    prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     const auto oznaci = [this](Qt::CheckState s) {
         for (int i = 0; i < chklbStatusiSmjestajnihJedinica->count(); ++i)
             chklbStatusiSmjestajnihJedinica->item(i)->setCheckState(s);
@@ -66,12 +78,12 @@ TfrmRecepcijaIspisStatusiSmjestajnihJedinica::TfrmRecepcijaIspisStatusiSmjestajn
     framework::On(btnStatusiOdznaciSveStatuse, &QPushButton::clicked, this,
                   [oznaci] { oznaci(Qt::Unchecked); });
     framework::On(cbStatusZaCiscenje, &QCheckBox::clicked, this, [this] { NapuniSobe(); });
-    framework::On(lePoslovniPartneriStatusiNaziv, &QComboBox::activated, this, [this] {
+    status->promijenjen = [this] {
         rbStatusiJedan->setChecked(true);
         NapuniSobe();
-    });
+    };
     framework::On(rbStatusiSvi, &QRadioButton::clicked, this, [this] {
-        lePoslovniPartneriStatusiNaziv->setCurrentIndex(0);
+        status->Isprazni();
         NapuniSobe();
     });
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
@@ -85,8 +97,8 @@ TfrmRecepcijaIspisStatusiSmjestajnihJedinica::TfrmRecepcijaIspisStatusiSmjestajn
     }
 }
 
-QString TfrmRecepcijaIspisStatusiSmjestajnihJedinica::odabraniStatus() const {
-    return rbStatusiJedan->isChecked() ? lePoslovniPartneriStatusiNaziv->currentData().toString() : QString();
+QString TfrmRecepcijaIspisStatusiSmjestajnihJedinica::odabraniStatus() {
+    return rbStatusiJedan->isChecked() ? status->ID() : QString();
 }
 
 void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::NapuniSobe() {
@@ -102,7 +114,7 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::NapuniSobe() {
 void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
     if (rbStatusiJedan->isChecked() && odabraniStatus().isEmpty()) {
         framework::ShowMessage(QStringLiteral("Nije izabran status. "));
-        lePoslovniPartneriStatusiNaziv->setFocus();
+        status->oznaka->setFocus();
         return;
     }
     QStringList sobe;
@@ -110,23 +122,28 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
         if (chklbStatusiSmjestajnihJedinica->item(i)->checkState() == Qt::Checked)
             sobe << chklbStatusiSmjestajnihJedinica->item(i)->data(Qt::UserRole).toString();
     const bool ciscenje = cbStatusZaCiscenje->isChecked();
+    const QString odabrani = odabraniStatus();
+    // "&Prikaži" is given back however the run ends, a failing query included.
+    btnPrikazi->setEnabled(false);
+    const std::unique_ptr<QPushButton, void (*)(QPushButton*)> omoguci(
+        btnPrikazi, [](QPushButton* b) { b->setEnabled(true); });
     const QList<StatusSmjestajneJedinice> redovi = [&] {
         ProzorDohvata dohvat(QStringLiteral("Ispis statusa smještajnih jedinica"));
-        return StatusiSmjestajnihJedinica(conn_, odabraniStatus(), ciscenje, sobe);
+        return StatusiSmjestajnihJedinica(conn_, odabrani, ciscenje, sobe,
+                                          [this](const QString& sql) { prikazUpita->Prikazi(sql); });
     }();
     if (redovi.isEmpty()) {
         framework::ShowMessage(
             QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
         return;
     }
-    btnPrikazi->setEnabled(false);
     framework::RepBegin(static_cast<int>(redovi.size()), false);
     framework::RepPocetakHTML(QStringLiteral("Recepcija - Pregled statusa smještajnih jedinica"));
     framework::RepClear();
     framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
     if (rbStatusiJedan->isChecked())
         framework::RepAppend(QStringLiteral("<tr><td><b>Status smještajne jedinice:</b></td><td>") +
-                             framework::HtmlTekst(lePoslovniPartneriStatusiNaziv->currentText()) +
+                             framework::HtmlTekst(status->naziv->text().trimmed()) +
                              QStringLiteral("</td></tr>"));
     framework::RepAppend(QStringLiteral("</table><br>"));
     framework::RepHeader(QStringLiteral("Recepcija"), ciscenje
@@ -137,7 +154,6 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
     framework::RepEnd(this, false);
-    btnPrikazi->setEnabled(true);
 }
 
 } // namespace reception

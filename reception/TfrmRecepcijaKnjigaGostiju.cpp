@@ -14,8 +14,11 @@
 #include "reception/TfrmRecepcijaUvidPrijave.h"
 
 #include <QBoxLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimeEdit>
 
 namespace reception {
 
@@ -63,6 +66,7 @@ const sales::Sifarnik& OpisKnjigeGostiju() {
                   {"Osnovno|Rezervacija: ", "DatumRezervacije", "Datum rezervacije:", D},
                   {"Osnovno|eVisitor:", "eVisitorDatumVrijemePrijave", "Prijava:", D},
                   {"Osnovno|eVisitor:", "eVisitorDatumVrijemeOdjave", "Odjava:", D},
+                  {"Osnovno|eVisitor:", "eVisitorID", "eVisitor ID:", T},
                   {"Dodatno|Napomena i ostalo: ", "Napomena", "Napomena: ", T},
                   {"Dodatno|Napomena i ostalo: ", "OrganizacijaDolaskaID", "Organizacija dolaska: ", L,
                    "SELECT ID, Naziv FROM TuristOrganizacijaDolaska ORDER BY CodeMI, Naziv"},
@@ -120,6 +124,36 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
     if (auto* l = qobject_cast<QBoxLayout*>(pnlBottom->layout()))
         l->addWidget(btnFiltriraj);
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    // The two times go into the stay's group under its dates.
+    QWidget* doDatuma = findChild<QWidget*>(QStringLiteral("edtBoravakDoDatuma"));
+    QFormLayout* grupa = nullptr;
+    for (QWidget* w = doDatuma ? doDatuma->parentWidget() : nullptr; w && !grupa; w = w->parentWidget())
+        grupa = qobject_cast<QFormLayout*>(w->layout());
+    const auto vrijeme = [this, grupa, doDatuma](QTimeEdit*& e, const char* ime, const char* natpis) {
+        QWidget* vlasnik = doDatuma ? doDatuma->parentWidget() : this;
+        e = new QTimeEdit(vlasnik);
+        e->setObjectName(QString::fromLatin1(ime));
+        e->setDisplayFormat(QStringLiteral("HH:mm"));
+        e->setTime(QTime(0, 0));
+        auto* sada = new QPushButton(QStringLiteral("<"), vlasnik);
+        sada->setObjectName(QString::fromLatin1(ime) + QStringLiteral("Sada"));
+        sada->setFixedWidth(24);
+        sada->setAutoDefault(false);
+        auto* red = new QHBoxLayout;
+        red->addWidget(e);
+        red->addWidget(sada);
+        red->addStretch();
+        if (grupa)
+            grupa->addRow(QString::fromUtf8(natpis), red);
+        framework::On(sada, &QPushButton::clicked, this, [e] { e->setTime(QTime::currentTime()); });
+        // A time changed by the user edits the row, as a change of its date would.
+        framework::On(e, &QTimeEdit::timeChanged, this, [this] {
+            if (!punjenjeVremena_ && qMain->Active() && !ado::InEditModes(qMain->State()))
+                qMain->Edit();
+        });
+    };
+    vrijeme(dtpPrijava, "dtpPrijava", "Prijava:");
+    vrijeme(dtpOdjava, "dtpOdjava", "Odjava:");
     // The category's caption tells, as in the check-in, where the tourist tax is set.
     for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == QStringLiteral("Kat. boravišne pristojbe:"))
@@ -141,6 +175,8 @@ TfrmRecepcijaKnjigaGostiju::TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QSt
         if (r.contains(QStringLiteral("OrganizacijaDolaskaID")))
             d.FieldByName(QStringLiteral("OrganizacijaDolaskaID"))
                 .SetValue(r.value(QStringLiteral("OrganizacijaDolaskaID")));
+        // A new row has no times yet, whatever the row before it had.
+        prikaziVremena(d);
     };
 }
 
@@ -187,8 +223,22 @@ int TfrmRecepcijaKnjigaGostiju::InitRedniBroj(int godina) {
     }
 }
 
+void TfrmRecepcijaKnjigaGostiju::prikaziVremena(ado::TDataSet& d) {
+    const QScopedValueRollback<bool> tiho(punjenjeVremena_, true);
+    const bool red = d.Active() && !d.IsEmpty();
+    const auto vrijeme = [&](const char* polje) {
+        const QDateTime t = red ? d.FieldByName(QString::fromLatin1(polje)).AsDateTime() : QDateTime();
+        return t.isValid() ? QTime(t.time().hour(), t.time().minute()) : QTime(0, 0);
+    };
+    if (dtpPrijava)
+        dtpPrijava->setTime(vrijeme("BoravakOdDatuma"));
+    if (dtpOdjava)
+        dtpOdjava->setTime(vrijeme("BoravakDoDatuma"));
+}
+
 void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterScroll(d);
+    prikaziVremena(d);
     if (!d.Active() || d.IsEmpty()) {
         stariRedniBrojStavke = 0;
         staraGodinaStavke = 0;
@@ -229,6 +279,13 @@ void TfrmRecepcijaKnjigaGostiju::qMainBeforePost(ado::TDataSet& d) {
             r.contains(QString::fromLatin1(s)))
             d.FieldByName(QString::fromLatin1(s)).SetValue(r.value(QString::fromLatin1(s)));
     TfrmSifarnik::qMainBeforePost(d);
+    // The stay's dates take the times of their pickers.
+    for (const auto& [polje, e] :
+         {std::pair{"BoravakOdDatuma", dtpPrijava}, std::pair{"BoravakDoDatuma", dtpOdjava}}) {
+        ado::TField& f = d.FieldByName(QString::fromLatin1(polje));
+        if (e && !f.IsNull())
+            f.SetValue(QDateTime(f.AsDateTime().date(), QTime(e->time().hour(), e->time().minute())));
+    }
     RedPrijave k;
     for (const char* s : {"PoslovniPartnerID", "OrganizacijskaJedinica", "ImeIPrezime"})
         k[QString::fromLatin1(s)] = d.FieldByName(QString::fromLatin1(s)).AsString();
@@ -236,6 +293,15 @@ void TfrmRecepcijaKnjigaGostiju::qMainBeforePost(ado::TDataSet& d) {
         if (!d.FieldByName(QString::fromLatin1(s)).IsNull())
             k[QString::fromLatin1(s)] = d.FieldByName(QString::fromLatin1(s)).AsDateTime();
     OdbijenaPrijava o = ProvjeriKnjiguGostiju(k);
+    // A time without its date cannot be kept.
+    if (!o && dtpPrijava && dtpPrijava->time() > QTime(0, 0) &&
+        d.FieldByName(QStringLiteral("BoravakOdDatuma")).IsNull())
+        o = {QStringLiteral("Nedostaje: Od datuma boravka."), QStringLiteral("Osnovno"),
+             QStringLiteral("BoravakOdDatuma")};
+    if (!o && dtpOdjava && dtpOdjava->time() > QTime(0, 0) &&
+        d.FieldByName(QStringLiteral("BoravakDoDatuma")).IsNull())
+        o = {QStringLiteral("Nedostaje: Do datuma boravka."), QStringLiteral("Osnovno"),
+             QStringLiteral("BoravakDoDatuma")};
     // A checked-in guest's row needs what his check-in needs, the identity data among them.
     if (!o && d.FieldByName(QStringLiteral("Prijavljen")).AsInteger() == 1) {
         RedPrijave p;

@@ -8,6 +8,7 @@
 #include "masterdata/Sifarnici.h"
 
 class QPushButton;
+class QTimeEdit;
 
 namespace reception {
 
@@ -32,9 +33,14 @@ public:
     // "&Filtriraj": the rows the filter dialog's conditions keep, until the next filtering.
     void btnFiltrirajClick();
     QPushButton* btnFiltriraj = nullptr;
+    // The check-in and check-out times ("Prijava:", "Odjava:") of the stay's dates, each with "<"
+    // for the current time; a save writes them into the dates.
+    QTimeEdit *dtpPrijava = nullptr, *dtpOdjava = nullptr;
 
 private:
+    void prikaziVremena(ado::TDataSet& d);
     ado::TADOConnection& conn_;
+    bool punjenjeVremena_ = false;
 };
 
 } // namespace reception

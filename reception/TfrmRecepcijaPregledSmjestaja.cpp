@@ -6,6 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBColorBox.h"
 #include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/Recepcija.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -157,8 +158,11 @@ TfrmRecepcijaPregledSmjestaja::TfrmRecepcijaPregledSmjestaja(QWidget* owner, ado
         framework::On(a, &QAction::triggered, this, [this, k] {
             if (!framework::ProvjeriPravoModula(QStringLiteral("Recepcija"), QStringLiteral("Pristup"), true))
                 return;
+            // Owned by the main window: a form inside the board's frame would be registered in it
+            // and never shown.
+            QWidget* vlasnik = framework::reportEnvironment().mainWindow;
             if (QWidget* w = framework::FormRegistry::instance().create(
-                    k, this, framework::FormArgs{.Modul = QStringLiteral("Recepcija")}))
+                    k, vlasnik ? vlasnik : this, framework::FormArgs{.Modul = QStringLiteral("Recepcija")}))
                 shell::OtvoriMDIFormu(w);
         });
     }

@@ -8,6 +8,7 @@
 #include "reception/RecepcijaRentlPostavke.h"
 #include "reception/Rezervacije.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/StatusKupcaUsluge.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -18,6 +19,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/PregledDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -811,6 +813,17 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         if (jedinica.isEmpty())
             razlozi +=
                 QStringLiteral("- Nije definirana poslovna jedinica prodaje u poslovnim subjektima.") + kCRLF;
+        // With both the run's number must be found; the bill takes its own under the counter's lock.
+        if (!vrsta.isEmpty() && !jedinica.isEmpty()) {
+            int broj = 0;
+            try {
+                broj = sales::PravilaZaglavljaProdaje(conn_).IduciBroj(
+                    {vrsta, ro_, jedinica, QDate::currentDate()});
+            } catch (const std::exception&) {
+            }
+            if (broj < 1)
+                razlozi += QStringLiteral("- Nije uspjelo utvrđivanje novog broja dokumenta.") + kCRLF;
+        }
         if (!razlozi.isEmpty()) {
             framework::WarningBox(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF + razlozi);
             return;
@@ -918,8 +931,10 @@ void TfrmRecepcijaUvid::OtvoriDokumentProdaje(const QString& id) {
                                " ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)"),
                 {{QStringLiteral("id"), id.trimmed()}})
                 .toString();
+        // Owned by the main window, in a frame of its own.
+        QWidget* vlasnik = framework::reportEnvironment().mainWindow;
         QWidget* w = framework::FormRegistry::instance().create(
-            QStringLiteral("TfrmFakturiranjeKnjizenje"), this,
+            QStringLiteral("TfrmFakturiranjeKnjizenje"), vlasnik ? vlasnik : this,
             framework::FormArgs{.Modul = QStringLiteral("Prodaja"), .VrijednostFiltera = dokument});
         if (w)
             shell::OtvoriMDIFormu(w);

@@ -3,11 +3,15 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
 #include "reception/TfrmFilterGrid.h"
 
 #include <QCheckBox>
@@ -270,27 +274,29 @@ void TfrmRecepcijaUvidPrijave::btnPotvrdiClick() {
 }
 
 void TfrmRecepcijaUvidPrijave::btnRanijiGostClick() {
-    QList<RedPrijave> gosti;
+    // The list stays open while the search is open.
+    ado::TADOQuery gosti(nullptr, QStringLiteral("qInitOsnovniPodaci"));
+    RedPrijave raniji;
     try {
-        gosti = RanijiGosti(conn_);
+        OtvoriRanijeGoste(gosti, conn_);
+        TfrmFilterGrid trazi(this);
+        trazi.dsMain->SetDataSet(&gosti);
+        // The name, the place of residence and the birth date are shown; the rest is taken over.
+        trazi.grdMain->SetColumns(
+            {{QStringLiteral("OrganizacijskaJedinica"), QStringLiteral("Naziv")},
+             {QStringLiteral("MjestoPrebivalista"), QStringLiteral("Mjesto prebivalista")},
+             {QStringLiteral("DatumRodjenja"), QStringLiteral("Datum rođenja")}});
+        trazi.SearchedFieldName = QStringLiteral("OrganizacijskaJedinica");
+        trazi.AutoFilterRecords = true;
+        if (framework::ShowModal(trazi) != framework::mrOk || gosti.IsEmpty())
+            return;
+        raniji = RanijiGostReda(gosti);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Greška.\r\n") + ado::messageOf(e));
         return;
     }
-    QList<QStringList> redovi;
-    for (const RedPrijave& g : gosti)
-        redovi << QStringList{
-            g.value(QStringLiteral("OrganizacijskaJedinica")).toString(),
-            g.value(QStringLiteral("MjestoPrebivalista")).toString(),
-            g.value(QStringLiteral("DatumRodjenja")).toDate().toString(QStringLiteral("dd.MM.yyyy"))};
-    TfrmFilterGrid trazi(
-        this,
-        {QStringLiteral("Naziv"), QStringLiteral("Mjesto prebivalista"), QStringLiteral("Datum rođenja")},
-        redovi);
-    if (framework::ShowModal(trazi) != framework::mrOk || trazi.OdabraniRed() < 0)
-        return;
     RedPrijave r = Red();
-    PreuzmiRanijegGosta(r, gosti[trazi.OdabraniRed()]);
+    PreuzmiRanijegGosta(r, raniji);
     PrikaziRed(r);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
@@ -37,6 +38,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace reception;
 
@@ -466,17 +468,28 @@ TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
     dijalozi.onShownDialog([&](QDialog& dlg) {
         auto& t = dynamic_cast<TfrmFilterGrid&>(dlg);
         EXPECT_EQ(t.windowTitle(), QStringLiteral("Traži"));
+        EXPECT_EQ(t.SearchedFieldName, QStringLiteral("OrganizacijskaJedinica"));
+        EXPECT_TRUE(t.AutoFilterRecords);
+        ado::TDataSet& ds = *t.DataSet();
+        // The name, the place of residence and the birth date are shown.
+        QStringList naslovi;
+        for (int c = 0; c < t.grdMain->ColumnCount(); ++c)
+            naslovi << t.grdMain->ColumnTitle(c);
+        EXPECT_EQ(naslovi, QStringList({"Naziv", "Mjesto prebivalista", "Datum rođenja"}));
         int nasi = 0;
-        for (int r = 0; r < t.grdMain->rowCount(); ++r)
-            nasi += t.grdMain->item(r, 0)->text() == QStringLiteral("Ranić ") + ime;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            nasi += ds.FieldByName("OrganizacijskaJedinica").AsString() == QStringLiteral("Ranić ") + ime;
         EXPECT_EQ(nasi, 1);
         t.edtPretrazivanje->setText(QStringLiteral("rANIĆ ") + ime.left(8));
         emit t.edtPretrazivanje->textEdited(t.edtPretrazivanje->text());
-        for (int r = 0; r < t.grdMain->rowCount(); ++r)
-            if (!t.grdMain->isRowHidden(r))
-                EXPECT_TRUE(t.grdMain->item(r, 0)->text().startsWith(QStringLiteral("Ranić ") + ime.left(8)));
-        ASSERT_GE(t.OdabraniRed(), 0);
-        EXPECT_EQ(t.grdMain->item(t.OdabraniRed(), 2)->text(), QStringLiteral("23.11.1979"));
+        EXPECT_TRUE(ds.Filtered());
+        for (ds.First(); !ds.Eof(); ds.Next())
+            EXPECT_TRUE(ds.FieldByName("OrganizacijskaJedinica")
+                            .AsString()
+                            .startsWith(QStringLiteral("Ranić ") + ime.left(8)));
+        ds.First();
+        ASSERT_FALSE(ds.IsEmpty());
+        EXPECT_EQ(ds.FieldByName("DatumRodjenja").AsDateTime().date(), QDate(1979, 11, 23));
         t.btnPotvrdi->click();
     });
     d.show();
@@ -504,78 +517,166 @@ TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
     EXPECT_EQ(r.value(QStringLiteral("DatumRodjenja")).toDate(), QDate(1979, 11, 23));
 }
 
-// "Traži" worked from the keyboard: typing completes the name to the first row beginning so (the
-// part not typed selected, so typing goes on over it), a letter nothing begins with empties the
-// box (but "l" and "n", which may begin "lj" and "nj"), the arrow and end keys of the box move in
-// the list, a letter typed in the list searches from the box, and a double click or "&Potvrdi"
-// takes the current row. Every heading is seen whole.
-TEST(FilterGridTest, TheSearchIsWorkedFromTheKeyboard) {
-    TfrmFilterGrid t(
-        nullptr,
-        {QStringLiteral("Naziv"), QStringLiteral("Mjesto prebivalista"), QStringLiteral("Datum rođenja")},
-        {{QStringLiteral("Babić Ivo"), QStringLiteral("Split"), QStringLiteral("01.02.1980")},
-         {QStringLiteral("Horvat Ana"), QStringLiteral("Zagreb"), QStringLiteral("22.07.1987")},
-         {QStringLiteral("Horvat Ivan"), QStringLiteral("Zagreb"), QStringLiteral("10.03.1985")},
-         {QStringLiteral("Ljubić Petra"), QStringLiteral("Osijek"), QStringLiteral("05.05.1990")}});
-    t.show();
+// "Traži" over a data set of earlier guests, as the check-in opens it.
+class PopisGostiju : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gosti.SetConnection(&db());
+        gosti.SQL.SetText(QStringLiteral("SELECT * FROM (VALUES (1, 'Babić Ivo', 'Split', DATE '1980-02-01', "
+                                         "false), (2, 'Horvat Ana', 'Zagreb', "
+                                         "DATE '1987-07-22', true), (3, 'Horvat Ivan', 'Zagreb', DATE "
+                                         "'1985-03-10', false), (4, 'Ljubić Petra', "
+                                         "'Osijek', DATE '1990-05-05', true)) v(ID, OrganizacijskaJedinica, "
+                                         "MjestoPrebivalista, DatumRodjenja, "
+                                         "Prijavljen) ORDER BY OrganizacijskaJedinica"));
+        gosti.Open();
+        t = std::make_unique<TfrmFilterGrid>(nullptr);
+        t->dsMain->SetDataSet(&gosti);
+    }
+    void TearDown() override { t.reset(); }
+    QString trenutni() { return gosti.FieldByName("OrganizacijskaJedinica").AsString(); }
+    ado::TADOQuery gosti;
+    std::unique_ptr<TfrmFilterGrid> t;
+};
+
+// Typing completes the name to the first row beginning so (the part not typed selected, so
+// typing goes on over it) and, with AutoFilterRecords, keeps only such rows; a letter nothing
+// begins with empties the box and shows every row again (but "l" and "n", which may begin "lj"
+// and "nj"); the box's arrow and end keys move in the list, a letter typed in the list searches
+// from the box, and "&Potvrdi" takes the current row. The key column is hidden, a Boolean one is a
+// check box, and the second column is searched when no field is named.
+TEST_F(PopisGostiju, TheSearchIsWorkedFromTheKeyboard) {
+    t->AutoFilterRecords = true;
+    t->show();
     QApplication::processEvents();
-    const QFontMetrics m = t.grdMain->horizontalHeader()->fontMetrics();
-    for (int c = 0; c < 2; ++c)
-        EXPECT_GT(t.grdMain->columnWidth(c), m.horizontalAdvance(t.grdMain->horizontalHeaderItem(c)->text()))
-            << c;
-    QLineEdit* box = t.edtPretrazivanje;
+    EXPECT_EQ(t->SearchedFieldName, QStringLiteral("OrganizacijskaJedinica"));
+    ASSERT_EQ(t->grdMain->ColumnCount(), 5);
+    EXPECT_EQ(t->grdMain->ColumnField(0)->FieldName(), QStringLiteral("ID"));
+    EXPECT_TRUE(t->grdMain->isColumnHidden(0));
+    const auto kvacica = [&](int red) {
+        return t->grdMain->model()->data(t->grdMain->model()->index(red, 4), Qt::CheckStateRole).toInt();
+    };
+    EXPECT_EQ(kvacica(0), Qt::Unchecked); // Babić
+    EXPECT_EQ(kvacica(1), Qt::Checked);   // Horvat Ana
+    const QFontMetrics m = t->grdMain->horizontalHeader()->fontMetrics();
+    for (int c = 1; c < 3; ++c)
+        EXPECT_GT(t->grdMain->columnWidth(c), m.horizontalAdvance(t->grdMain->ColumnTitle(c))) << c;
+
+    QLineEdit* box = t->edtPretrazivanje;
     QTest::keyClicks(box, QStringLiteral("ho"));
     EXPECT_EQ(box->text(), QStringLiteral("Horvat Ana"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("rvat Ana"));
-    EXPECT_EQ(t.OdabraniRed(), 1);
-    EXPECT_TRUE(t.grdMain->isRowHidden(0));
+    EXPECT_EQ(trenutni(), QStringLiteral("Horvat Ana"));
+    // "h" completed to "Horvat Ana"; the "o" typed over the rest leaves "Ho".
+    EXPECT_EQ(gosti.Filter(), QStringLiteral("OrganizacijskaJedinica LIKE 'Ho%'"));
+    EXPECT_EQ(gosti.RecordCount(), 2);
     QTest::keyClicks(box, QStringLiteral("rvat i"));
     EXPECT_EQ(box->text(), QStringLiteral("Horvat Ivan"));
-    EXPECT_EQ(t.OdabraniRed(), 2);
+    EXPECT_EQ(trenutni(), QStringLiteral("Horvat Ivan"));
+    EXPECT_EQ(gosti.RecordCount(), 1);
     // With WELMO_SCREENSHOT_DIR set, a picture of the completed search for docs/.
     if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
-        t.grab().save(dir + QStringLiteral("/recepcija-trazi-gosta.png"));
+        t->grab().save(dir + QStringLiteral("/recepcija-trazi-gosta.png"));
     // Nothing begins "Horvat Iz": the box starts again with every row; "Hn" is kept (the "h"
     // completed to "Horvat Ana" first).
     QTest::keyClick(box, Qt::Key_Z);
     EXPECT_EQ(box->text(), QString());
-    EXPECT_FALSE(t.grdMain->isRowHidden(0));
+    EXPECT_FALSE(gosti.Filtered());
+    EXPECT_EQ(gosti.RecordCount(), 4);
     QTest::keyClicks(box, QStringLiteral("hn"));
     EXPECT_EQ(box->text(), QStringLiteral("Hn"));
 
     // The box's keys move in the list and give it the focus.
     box->clear();
     emit box->textEdited(QString());
+    gosti.First();
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down);
-    EXPECT_EQ(t.OdabraniRed(), 1);
-    EXPECT_EQ(t.focusWidget(), t.grdMain);
+    EXPECT_EQ(trenutni(), QStringLiteral("Horvat Ana"));
+    EXPECT_EQ(t->focusWidget(), t->grdMain);
     QTest::keyClick(box, Qt::Key_End);
-    EXPECT_EQ(t.OdabraniRed(), 3);
+    EXPECT_EQ(trenutni(), QStringLiteral("Ljubić Petra"));
     QTest::keyClick(box, Qt::Key_Up);
-    EXPECT_EQ(t.OdabraniRed(), 2);
+    EXPECT_EQ(trenutni(), QStringLiteral("Horvat Ivan"));
 
     // A letter typed in the list: the first row beginning with it, all but the letter selected.
-    QTest::keyClick(t.grdMain, Qt::Key_B, Qt::NoModifier);
-    EXPECT_EQ(t.OdabraniRed(), 0);
+    QTest::keyClick(t->grdMain, Qt::Key_B, Qt::NoModifier);
+    EXPECT_EQ(trenutni(), QStringLiteral("Babić Ivo"));
     EXPECT_EQ(box->text(), QStringLiteral("Babić Ivo"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("abić Ivo"));
-    EXPECT_EQ(t.focusWidget(), box);
+    EXPECT_EQ(t->focusWidget(), box);
 
     // "&Potvrdi" takes the current row's name into the box.
     QTest::keyClick(box, Qt::Key_End);
     box->clear();
-    t.btnPotvrdi->click();
+    t->btnPotvrdi->click();
     EXPECT_EQ(box->text(), QStringLiteral("Ljubić Petra"));
-    EXPECT_EQ(t.result(), framework::mrOk);
+    EXPECT_EQ(t->result(), framework::mrOk);
 }
 
-TEST(FilterGridTest, ADoubleClickTakesTheRow) {
-    TfrmFilterGrid t(nullptr, {QStringLiteral("Naziv")},
-                     {{QStringLiteral("Babić Ivo")}, {QStringLiteral("Horvat Ana")}});
-    t.show();
-    t.grdMain->selectRow(1);
-    emit t.grdMain->cellDoubleClicked(1, 0);
-    EXPECT_EQ(t.result(), framework::mrOk);
-    EXPECT_EQ(t.OdabraniRed(), 1);
+// Without AutoFilterRecords typing completes but keeps every row; a double click takes the row.
+TEST_F(PopisGostiju, WithoutAutoFilterEveryRowStaysAndADoubleClickTakesTheRow) {
+    t->SearchedFieldName = QStringLiteral("MjestoPrebivalista");
+    t->show();
+    QApplication::processEvents();
+    QTest::keyClicks(t->edtPretrazivanje, QStringLiteral("za"));
+    EXPECT_EQ(t->edtPretrazivanje->text(), QStringLiteral("Zagreb"));
+    EXPECT_FALSE(gosti.Filtered());
+    EXPECT_EQ(gosti.RecordCount(), 4);
+    EXPECT_EQ(trenutni(), QStringLiteral("Horvat Ana"));
+    emit t->grdMain->doubleClicked(t->grdMain->model()->index(1, 1));
+    EXPECT_EQ(t->result(), framework::mrOk);
+    EXPECT_EQ(trenutni(), QStringLiteral("Horvat Ana"));
+}
+
+// When the next number of the bill's kind cannot be found, the run says so before its dialog.
+TEST_F(EkraniPrijave, TheBillIsRefusedWhenItsNumberCannotBeFound) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba201;
+    p.VrstaUslugeID = h.nocenje;
+    p.Rezervacija = QStringLiteral("N-") + h.soba201.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Babić Ivo");
+    p.ImeIPrezime = QStringLiteral("Ivo Babić");
+    p.SmjestajOdDatuma = QDate(2026, 6, 13);
+    p.SmjestajDoDatuma = QDate(2026, 6, 15);
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("120"));
+    const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+    if (tekst("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi'") == "0")
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Računi', 'R')");
+    // The entity's sales unit is a key the counter's query cannot read.
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
+        return stupac == QLatin1String("ID") ? h.ro : QStringLiteral("nije-kljuc");
+    };
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbSviDatumi->setChecked(true);
+    u.btnPrikazi->click();
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+    ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
+    const int id = q->FieldByName("ID").Index();
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->ValueAt(r, id).toString().compare(rez, Qt::CaseInsensitive) == 0)
+            u.Grid(TfrmRecepcijaUvid::tsSmjestaj)
+                ->selectionModel()
+                ->select(u.Grid(TfrmRecepcijaUvid::tsSmjestaj)->model()->index(r, 0),
+                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    auto& s = fiskal::statusKupcaUsluge();
+    s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Transakcijski"); };
+    s.OdaberiStatusKupca = [](bool, const QString&, const QString&) {
+        return fiskal::OdabirKupca{QStringLiteral("Transakcijski"), false};
+    };
+    dijalozi.answer(QMessageBox::Yes, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
+    dijalozi.answer(QMessageBox::Ok, QStringLiteral("Ne možete nastaviti iz ovih razloga:"));
+    u.btnNapraviRacun->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n- Nije uspjelo "
+                                                  "utvrđivanje novog broja dokumenta.\r\n"));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+        "0");
+    s.DohvatiDokumentZaStatusKupca = nullptr;
+    s.OdaberiStatusKupca = nullptr;
 }

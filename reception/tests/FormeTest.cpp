@@ -4,7 +4,9 @@
 // existing reservation, the amount at a rate, and the status picture taken into the icon folder.
 #include "reception/tests/Recepcija.h"
 
+#include "reception/Izvjestaji.h"
 #include "reception/Modul.h"
+#include "reception/OdabirOznakeINaziva.h"
 #include "reception/Prijave.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
@@ -25,6 +27,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
 #include "platform/ado/TADOQuery.h"
@@ -41,6 +44,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,6 +64,8 @@ protected:
             return stupac == QLatin1String("ID") ? h.ro : h.jedinica;
         };
     }
+    // The hook holds this fixture; the next test must not reach it.
+    void TearDown() override { testsupport::postaviNeutralneKuke(); }
     // Shows the form as its caller does and lets the user's steps run in it.
     int prikazi(TfrmRecepcijaUvidRezervacija& f,
                 const std::function<void(TfrmRecepcijaUvidRezervacija&)>& korisnik) {
@@ -362,6 +369,111 @@ TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
     testsupport::postaviNeutralneKuke();
 }
 
+// The stay's check-in and check-out times are picked beside their dates and saved into them; a
+// time without its date is refused, 00:00 without a date is no time at all.
+TEST_F(Forme, TheGuestBookSavesTheCheckInAndCheckOutTimesIntoTheStaysDates) {
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmRecepcijaKnjigaGostiju f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner);
+    f.RunCreate();
+    f.show();
+    ado::TDataSet& d = *f.qMain;
+    ASSERT_TRUE(d.Active()) << dijalozi.lastText().toStdString();
+    ASSERT_NE(f.dtpPrijava, nullptr);
+    ASSERT_NE(f.dtpOdjava, nullptr);
+    // The eVisitor group holds the guest's eVisitor identifier with its two moments.
+    EXPECT_NE(f.findChild<QLineEdit*>(QStringLiteral("edteVisitorID")), nullptr);
+    const auto spremi = [&] { f.dbnPC->Button(framework::nbPost)->click(); };
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    EXPECT_EQ(f.dtpPrijava->time(), QTime(0, 0));
+    d.FieldByName("Ime").SetAsString("Maja");
+    d.FieldByName("Prezime").SetAsString("Vrijemić " + oznaka);
+    d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 6, 2), QTime()));
+    d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 6, 4), QTime()));
+    d.FieldByName("PoslovniPartnerID").SetAsString(h.soba201);
+    d.FieldByName("BoravakOdDatuma").Clear();
+    d.FieldByName("BoravakDoDatuma").Clear();
+    struct Slucaj {
+        QTime prijava, odjava;
+        const char* poruka;
+        const char* fokus;
+    };
+    const Slucaj odbijeni[] = {
+        {QTime(8, 30), QTime(0, 0), "Nedostaje: Od datuma boravka.", "edtBoravakOdDatuma"},
+        {QTime(0, 0), QTime(9, 15), "Nedostaje: Do datuma boravka.", "edtBoravakDoDatuma"},
+        {QTime(0, 1), QTime(9, 15), "Nedostaje: Od datuma boravka.", "edtBoravakOdDatuma"}};
+    for (const Slucaj& c : odbijeni) {
+        SCOPED_TRACE(c.poruka);
+        f.dtpPrijava->setTime(c.prijava);
+        f.dtpOdjava->setTime(c.odjava);
+        spremi();
+        EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_NE(d.State(), ado::dsBrowse);
+        ASSERT_NE(f.focusWidget(), nullptr);
+        EXPECT_EQ(f.focusWidget()->objectName(), QString::fromLatin1(c.fokus));
+    }
+    // Both at 00:00 without dates: saved, no stay dates.
+    f.dtpPrijava->setTime(QTime(0, 0));
+    f.dtpOdjava->setTime(QTime(0, 0));
+    spremi();
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    const QString gost =
+        "(SELECT ID FROM PoslovniPartneriKontakti WHERE Prezime = " + lit("Vrijemić " + oznaka) + ")";
+    EXPECT_EQ(
+        tekst("SELECT ISNULL(CAST(BoravakOdDatuma AS text), '-') FROM PoslovniPartneriKontakti WHERE ID = " +
+              gost),
+        "-");
+    // The dates with their times: 2.6. at 15:45 to 4.6. at 10:30.
+    d.Edit();
+    d.FieldByName("BoravakOdDatuma").SetValue(QDateTime(QDate(2037, 6, 2), QTime()));
+    d.FieldByName("BoravakDoDatuma").SetValue(QDateTime(QDate(2037, 6, 4), QTime()));
+    f.dtpPrijava->setTime(QTime(15, 45));
+    f.dtpOdjava->setTime(QTime(10, 30));
+    spremi();
+    ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    const auto boravak = [&] {
+        return tekst(
+            "SELECT to_char(BoravakOdDatuma, 'DD.MM.YYYY HH24:MI') || ' - ' || "
+            "to_char(BoravakDoDatuma, 'DD.MM.YYYY HH24:MI') FROM PoslovniPartneriKontakti WHERE ID = " +
+            gost);
+    };
+    EXPECT_EQ(boravak(), "02.06.2037 15:45 - 04.06.2037 10:30");
+    // A time changed alone edits the row; the pickers show the row's times when it is reached.
+    f.dtpOdjava->setTime(QTime(11, 0));
+    EXPECT_EQ(d.State(), ado::dsEdit);
+    spremi();
+    EXPECT_EQ(boravak(), "02.06.2037 15:45 - 04.06.2037 11:00");
+    d.First();
+    d.Last();
+    ASSERT_TRUE(d.Locate("Prezime", "Vrijemić " + oznaka));
+    EXPECT_EQ(f.dtpPrijava->time(), QTime(15, 45));
+    EXPECT_EQ(f.dtpOdjava->time(), QTime(11, 0));
+    // A new row starts without the times of the row before it.
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    EXPECT_EQ(f.dtpPrijava->time(), QTime(0, 0));
+    EXPECT_EQ(f.dtpOdjava->time(), QTime(0, 0));
+    f.dbnPC->Button(framework::nbCancel)->click();
+    ASSERT_TRUE(d.Locate("Prezime", "Vrijemić " + oznaka));
+    // The picker's "<" takes the time of now.
+    f.findChild<QPushButton*>("dtpPrijavaSada")->click();
+    EXPECT_LE(qAbs(f.dtpPrijava->time().secsTo(QTime::currentTime())), 120);
+    f.dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_EQ(d.State(), ado::dsBrowse);
+    testsupport::postaviNeutralneKuke();
+}
+
+// A date of the filter that cannot be read gets the focus and is left out of the filter.
+TEST_F(Forme, TheGuestBookFilterLeavesOutAnUnreadableDateAndFocusesIt) {
+    TfrmRecepcijaFiltriraj fd(nullptr, *h.recepcioner);
+    fd.meRezervacijeOd->setText(QStringLiteral("31.02.2037"));
+    ASSERT_FALSE(fd.meRezervacijeOd->DateValid());
+    fd.btnFiltriraj->click();
+    EXPECT_EQ(fd.focusWidget(), fd.meRezervacijeOd);
+    EXPECT_FALSE(fd.FilterString.contains(QStringLiteral("DatumRezervacije")));
+    const int godina = QDate::currentDate().year();
+    EXPECT_EQ(fd.FilterString,
+              QStringLiteral("SmjestajOdDatuma >= 01.01.%1 AND SmjestajDoDatuma <= 31.12.%1").arg(godina));
+}
+
 // The guest book's filter: each filled field one condition, in the dialog's order, texts quoted
 // for the filter with "%" around, dates as dd.mm.yyyy; nothing filled, no filter.
 TEST(FilterKnjigeTest, TheConditionsOfTheFilledFields) {
@@ -430,9 +542,23 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
               QStringLiteral("Ne možete generirati izvješće iz ovih razloga:\r\n\r\n- Nije "
                              "izabrana smještajna jedinica.\r\n- Nije izabrana usluga.")
                   .toStdString());
-    // Choosing a room selects the range; "Sve smještajne jedinice" empties it again.
+    // Typing a room completes its name and selects the range; "Sve smještajne jedinice" empties it
+    // again. A service typed selects the one-service choice.
     pregled.rbSmjestajnaJedinicaSve->click();
-    EXPECT_EQ(pregled.leSmjestajnaJedinicaOd->currentIndex(), 0);
+    pregled.rbUslugaSve->click();
+    QTest::keyClicks(pregled.leSmjestajnaJedinicaOd, QStringLiteral("apartman 201-"));
+    EXPECT_TRUE(pregled.leSmjestajnaJedinicaOd->text().startsWith(QStringLiteral("Apartman 201-")));
+    EXPECT_TRUE(pregled.rbSmjestajnaJedinicaOdDo->isChecked());
+    pregled.rbSmjestajnaJedinicaSve->click();
+    EXPECT_TRUE(pregled.leSmjestajnaJedinicaOd->text().isEmpty());
+    EXPECT_TRUE(pregled.rbSmjestajnaJedinicaSve->isChecked());
+    const QString nocenje = tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje));
+    QTest::keyClicks(pregled.leUsluga, QStringLiteral("No"));
+    EXPECT_TRUE(pregled.rbUslugaJedna->isChecked());
+    pregled.leUsluga->setText(nocenje);
+    EXPECT_EQ(pregled.Uvjeti().uslugaID.toLower().remove('{').remove('}'), h.nocenje.toLower());
+    pregled.rbUslugaSve->click();
+    EXPECT_TRUE(pregled.leUsluga->text().isEmpty());
 
     TfrmRecepcijaIspisStatusiSmjestajnihJedinica statusi(nullptr, *h.recepcioner);
     statusi.RunCreate();
@@ -440,6 +566,7 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
     statusi.rbStatusiJedan->setChecked(true);
     statusi.btnPrikazi->click();
     EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nije izabran status. "));
+    EXPECT_EQ(statusi.focusWidget(), statusi.status->oznaka);
     // No room ticked while none is to be cleaned under a clean status: nothing to report.
     db().Execute("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje) VALUES ('C" + oznaka +
                  "', 'Čista " + oznaka + "', 0)");
@@ -458,10 +585,10 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
         }
     } napredak;
     qApp->installEventFilter(&napredak);
-    druga.lePoslovniPartneriStatusiNaziv->setCurrentIndex(
-        druga.lePoslovniPartneriStatusiNaziv->findText(QStringLiteral("Čista ") + oznaka));
-    druga.rbStatusiJedan->setChecked(true);
-    druga.NapuniSobe();
+    // Typing the status's code completes it, fills its name and chooses that status.
+    QTest::keyClicks(druga.status->oznaka, QStringLiteral("C") + oznaka);
+    EXPECT_TRUE(druga.rbStatusiJedan->isChecked());
+    EXPECT_EQ(druga.status->naziv->text(), QStringLiteral("Čista ") + oznaka);
     EXPECT_EQ(druga.chklbStatusiSmjestajnihJedinica->count(), 0);
     druga.btnPrikazi->click();
     qApp->removeEventFilter(&napredak);
@@ -516,4 +643,37 @@ TEST_F(Forme, TheReportsPeriodButtonsSetTheirDates) {
             EXPECT_EQ(datumi.second->Date().toDate(), s.do_);
         }
     }
+}
+
+// The occupancy grid's room range: typing a room selects it, each end must be filled, "Sve"
+// empties both.
+TEST_F(Forme, TheOccupancyGridsRoomRangeIsTypedAndBothEndsAreNeeded) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba201;
+    p.VrstaUslugeID = h.nocenje;
+    p.Rezervacija = QStringLiteral("O-") + oznaka;
+    p.OrganizacijskaJedinica = QStringLiteral("Perić Ana");
+    p.ImeIPrezime = QStringLiteral("Ana Perić");
+    p.SmjestajOdDatuma = QDate(2036, 8, 1);
+    p.SmjestajDoDatuma = QDate(2036, 8, 3);
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    SpremiRezervaciju(*h.recepcioner, p);
+    TfrmRecepcijaIspisPregledSmjestaja f(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    f.RunCreate();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Recepcija - pregled smještaja"));
+    EXPECT_TRUE(f.rbSmjestajnaJedinicaSve->isChecked());
+    f.rbSmjestajnaJedinicaJedna->setChecked(true);
+    f.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Unesite od smještajne jedinice."));
+    EXPECT_EQ(f.focusWidget(), f.leOdSmjestajneJediniceNaziv);
+    f.rbSmjestajnaJedinicaSve->click();
+    QTest::keyClicks(f.leOdSmjestajneJediniceNaziv, h.naziv(h.soba201));
+    EXPECT_EQ(f.leOdSmjestajneJediniceNaziv->text(), h.naziv(h.soba201));
+    EXPECT_TRUE(f.rbSmjestajnaJedinicaJedna->isChecked());
+    f.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Unesite do smještajne jedinice."));
+    EXPECT_EQ(f.focusWidget(), f.leDoSmjestajneJediniceNaziv);
+    f.rbSmjestajnaJedinicaSve->click();
+    EXPECT_TRUE(f.leOdSmjestajneJediniceNaziv->text().isEmpty());
 }

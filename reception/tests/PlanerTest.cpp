@@ -5,16 +5,21 @@
 // reservation printout.
 #include "reception/tests/Recepcija.h"
 
+#include "reception/Modul.h"
 #include "reception/Planer.h"
 #include "reception/Rezervacije.h"
 #include "reception/TPlannerSmjestaj.h"
+#include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
 #include "reception/TfrmRecepcijaPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaUvid.h"
 #include "reception/TfrmRecepcijaUvidIspis.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
+#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
@@ -425,4 +430,32 @@ TEST_F(Planer, ThePrintoutShowsTheReservationAndItsAmounts) {
     EXPECT_EQ(stranica.count(QStringLiteral("Hvala na povjerenju")), 2); // once a copy
     EXPECT_EQ(stranica.count(QStringLiteral("Naziv gosta: ")), 4);
     EXPECT_EQ(stranica.count(QStringLiteral("<br style=\"page-break-after: always\">")), 1);
+}
+
+// A report chosen in the board's menu belongs to the main window (which gives it a frame of its
+// own), not to the board, inside whose frame it would never be seen.
+TEST_F(Planer, TheBoardsReportsOpenAsWindowsOfTheMainWindow) {
+    framework::shellHooks().connMain = h.recepcioner;
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    if (!framework::FormRegistry::instance().hasForm(
+            QStringLiteral("TfrmRecepcijaIspisStatusiSmjestajnihJedinica")))
+        reception::registriraj(framework::FormRegistry::instance());
+    QWidget glavni;
+    framework::reportEnvironment().mainWindow = &glavni;
+    TfrmRecepcijaPregledSmjestaja f(nullptr, *h.recepcioner);
+    f.RunCreate();
+    QAction* statusi = nullptr;
+    for (QAction* a : f.pmDodatno->actions())
+        if (a->text() == QStringLiteral("Statusi smještajnih jedinica"))
+            statusi = a;
+    ASSERT_NE(statusi, nullptr);
+    ASSERT_TRUE(statusi->isEnabled());
+    statusi->trigger();
+    framework::reportEnvironment().mainWindow = nullptr;
+    testsupport::postaviNeutralneKuke();
+    auto* s = glavni.findChild<TfrmRecepcijaIspisStatusiSmjestajnihJedinica*>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->parentWidget(), &glavni);
+    EXPECT_EQ(f.findChild<TfrmRecepcijaIspisStatusiSmjestajnihJedinica*>(), nullptr);
+    delete s;
 }

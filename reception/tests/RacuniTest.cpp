@@ -7,24 +7,45 @@
 
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/FormRegistry.h"
+#include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/Modul.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
+#include "reception/OdabirOznakeINaziva.h"
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
+#include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
+#include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
+#include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -139,9 +160,9 @@ protected:
 
     QString rezervacija(const QString& soba, QDate od, QDate do_, int osoba, const char* jedinicna,
                         const char* cijena, const char* popust, const char* predujamIznos,
-                        const char* udio = "100", const QString& usluga = {}) {
+                        const char* udio = "100", const QString& usluga = {}, const QString& jedinica = {}) {
         PodaciRezervacije p;
-        p.PoslovnaJedinicaID = h.jedinica;
+        p.PoslovnaJedinicaID = jedinica.isEmpty() ? h.jedinica : jedinica;
         p.PoslovniPartnerID = soba;
         p.VrstaUslugeID = usluga.isEmpty() ? h.nocenje : usluga;
         p.DatumRezervacije = QDate(2026, 3, 1);
@@ -911,4 +932,215 @@ TEST_F(Racuni, TheRoomStatusesListTheCleaningStatusesOfTheTickedRooms) {
     EXPECT_EQ(html.filter(QStringLiteral("<th ")).size(), 3);
     EXPECT_EQ(html.filter(QStringLiteral("Usisati &amp; prebrisati&nbsp;")).size(), 2);
     EXPECT_EQ(HtmlStatusaSmjestajnihJedinica(ciscenje, false).filter(QStringLiteral("<th ")).size(), 2);
+}
+
+namespace {
+
+// The report writer's folder and the user the report dialogs write for; the page written last.
+struct MapaIzvjestaja {
+    QTemporaryDir mapa;
+    explicit MapaIzvjestaja(Hotel& h) {
+        // The company header shows the report's kind, name and parameters.
+        testsupport::connOwner().Execute(
+            "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+        QDir(mapa.path()).mkdir("izvjestaji");
+        framework::reportEnvironment().programFolder = mapa.path() + "/";
+        framework::reportEnvironment().userName = "recepcija";
+        framework::reportEnvironment().connection = h.recepcioner;
+        framework::reportEnvironment().currentEntityId = [&h] { return h.ro; };
+        framework::dokumentServisi().PodatakRadneOrganizacije = [&h](const QString& stupac) {
+            return stupac == QLatin1String("ID") ? h.ro : QString();
+        };
+    }
+    // The hooks hold the test's hotel; the next test must not reach it.
+    ~MapaIzvjestaja() {
+        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = NULL");
+        framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString&) { return QString(); };
+        framework::reportEnvironment().currentEntityId = [] { return QString(); };
+    }
+    QString stranica() const {
+        framework::RepClose();
+        QFile f(framework::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+    }
+};
+
+int redovaGostiju(const QString& stranica) {
+    return static_cast<int>(stranica.count(QStringLiteral("<tr><td class=\"okvirB\"")));
+}
+
+} // namespace
+
+// The printout's unit is chosen by its code or name among the entity's units; the one-unit choice
+// without one is refused, and "Sve" empties the pair and prints every unit's guests.
+TEST_F(Racuni, TheGuestBookPrintoutTakesItsUnitFromTheCodeAndNamePair) {
+    const QString n = h.ro.left(6);
+    const QString aneks =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) "
+             "VALUES (" +
+             lit(h.ro) + ", 'Aneks " + n + "', 'AX" + n + "')");
+    // The other entity's code: letters no code of this hotel begins with, and digits.
+    static int tudjih = 0;
+    const QString tudja = QStringLiteral("TQ%1").arg(++tudjih * 7919);
+    const QString drugiHotel = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi hotel " + n + "')");
+    novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+         lit(drugiHotel) + ", 'Tuđa " + n + "', '" + tudja + "')");
+    // One guest in July in each of the hotel's units.
+    rezervacija(h.soba101, QDate(2041, 7, 2), QDate(2041, 7, 5), 1, "50", "150", "0", "0");
+    rezervacija(h.soba102, QDate(2041, 7, 3), QDate(2041, 7, 6), 1, "50", "150", "0", "0", "100", {}, aneks);
+
+    MapaIzvjestaja izvjestaj(h);
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmRecepcijaIspisKnjigaGostiju f(nullptr, r(), QStringLiteral("Recepcija"));
+    f.RunCreate();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Recepcija - Knjiga gostiju"));
+    EXPECT_TRUE(f.rbPoslovnaJedinicaSve->isChecked());
+    EXPECT_TRUE(f.cbVrijemeIzradeDokumenta->isChecked());
+    // Only this entity's two units, by name.
+    EXPECT_EQ(f.qPoslovneJedinice->RecordCount(), 2);
+    f.meOdDatuma->SetDate(QDate(2041, 7, 1));
+    f.meDoDatuma->SetDate(QDate(2041, 7, 31));
+
+    f.rbPoslovnaJedinicaJedna->setChecked(true);
+    f.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nije upisana poslovna jedinica. "));
+    EXPECT_EQ(f.focusWidget(), f.poslovnaJedinica->oznaka);
+
+    // Another entity's unit is not there to be found: its code completes to nothing.
+    QTest::keyClicks(f.poslovnaJedinica->oznaka, tudja);
+    EXPECT_TRUE(f.poslovnaJedinica->naziv->text().isEmpty());
+    f.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nije upisana poslovna jedinica. "));
+
+    // "Sve" empties the pair; typing the name's start completes it and its code, and chooses one unit.
+    f.rbPoslovnaJedinicaSve->click();
+    EXPECT_TRUE(f.poslovnaJedinica->oznaka->text().isEmpty());
+    EXPECT_TRUE(f.rbPoslovnaJedinicaSve->isChecked());
+    QTest::keyClicks(f.poslovnaJedinica->naziv, QStringLiteral("ane"));
+    EXPECT_EQ(f.poslovnaJedinica->naziv->text(), "Aneks " + n);
+    EXPECT_EQ(f.poslovnaJedinica->oznaka->text(), "AX" + n);
+    EXPECT_TRUE(f.rbPoslovnaJedinicaJedna->isChecked());
+    f.btnPrikazi->click();
+    const QString jedna = izvjestaj.stranica();
+    EXPECT_EQ(redovaGostiju(jedna), 1);
+    EXPECT_TRUE(jedna.contains("<b>Poslovna jedinica:</b></td><td>Aneks " + n + "</td>"))
+        << jedna.toStdString();
+    EXPECT_TRUE(jedna.contains(QStringLiteral("<h1>Recepcija: Knjiga gostiju</h1>")));
+    EXPECT_TRUE(jedna.contains(QStringLiteral("<b>Dokument izrađen:</b>")));
+    EXPECT_TRUE(jedna.contains(QStringLiteral("Recepcija - Knjiga gostiju")));
+
+    f.rbPoslovnaJedinicaSve->click();
+    f.cbVrijemeIzradeDokumenta->setChecked(false);
+    f.btnPrikazi->click();
+    const QString sve = izvjestaj.stranica();
+    EXPECT_EQ(redovaGostiju(sve), 2);
+    EXPECT_FALSE(sve.contains(QStringLiteral("Poslovna jedinica:")));
+    EXPECT_FALSE(sve.contains(QStringLiteral("Dokument izrađen:")));
+}
+
+// A double click on the buttons' panel turns the show-query switch on and off; while on, the next
+// run puts its statement, with the chosen values written in, on the clipboard and turns it off.
+TEST_F(Racuni, TheOverviewAndTheStatusesPutTheirStatementOnTheClipboardOnce) {
+    const QString prljava =
+        novi("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, OpisStatusaZaCiscenje) "
+             "VALUES ('PQ" +
+             h.ro.left(5) + "', 'Prljava " + h.ro.left(6) + "', 1, 'Usisati')");
+    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(prljava) +
+                 " WHERE ID = " + lit(h.soba101));
+    rezervacija(h.soba101, QDate(2038, 5, 2), QDate(2038, 5, 4), 1, "50", "100", "0", "0");
+    MapaIzvjestaja izvjestaj(h);
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const auto dvaput = [](QWidget* panel) { QTest::mouseDClick(panel, Qt::LeftButton, {}, QPoint(2, 2)); };
+    const auto poruka = [&dijalozi](const QString& tekst) {
+        return std::any_of(dijalozi.shown().begin(), dijalozi.shown().end(),
+                           [&tekst](const auto& s) { return s.text == tekst; });
+    };
+
+    TfrmRecepcijaIspisPregledKnjigeGostiju pregled(nullptr, r());
+    pregled.RunCreate();
+    pregled.dtpSmjestajOdDoDatumaDolaska_OdDatuma->SetDate(QDate(2038, 5, 1));
+    pregled.dtpSmjestajOdDoDatumaDolaska_DoDatuma->SetDate(QDate(2038, 5, 3));
+    pregled.cbStatusNijePrijavljen->setChecked(true);
+    // Off when the dialog opens: a run leaves the clipboard alone.
+    QApplication::clipboard()->clear();
+    pregled.btnPrikazi->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    dvaput(pregled.pnlBottom);
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Prikaz upita aktiviran."));
+    dvaput(pregled.pnlBottom);
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Prikaz upita deaktiviran."));
+    pregled.btnPrikazi->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    dvaput(pregled.pnlBottom);
+    pregled.btnPrikazi->click();
+    EXPECT_TRUE(poruka(QStringLiteral("SQL.Text je u Clipboardu...")));
+    const QString upit = QApplication::clipboard()->text();
+    EXPECT_TRUE(upit.startsWith(QStringLiteral("SELECT p.Naziv1 AS Soba"))) << upit.toStdString();
+    EXPECT_TRUE(upit.contains(QStringLiteral("k.Prijavljen IS NULL")));
+    EXPECT_TRUE(upit.contains(QStringLiteral("2038-05-01"))) << upit.toStdString();
+    EXPECT_TRUE(upit.contains(QStringLiteral("2038-05-03")));
+    EXPECT_FALSE(upit.contains(QStringLiteral(":dolazakOd")));
+    // The report still ran: the one stay arriving on 2.5.
+    EXPECT_EQ(redovaGostiju(izvjestaj.stranica()), 1);
+    QApplication::clipboard()->clear();
+    pregled.btnPrikazi->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "the switch turns off after one copy";
+
+    TfrmRecepcijaIspisStatusiSmjestajnihJedinica statusi(nullptr, r());
+    statusi.RunCreate();
+    QTest::keyClicks(statusi.status->oznaka, "PQ" + h.ro.left(5));
+    EXPECT_TRUE(statusi.rbStatusiJedan->isChecked());
+    EXPECT_EQ(statusi.status->naziv->text(), "Prljava " + h.ro.left(6));
+    dvaput(statusi.pnlBottom);
+    EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Prikaz upita aktiviran."));
+    statusi.btnPrikazi->click();
+    const QString upitStatusa = QApplication::clipboard()->text();
+    EXPECT_TRUE(upitStatusa.contains(prljava, Qt::CaseInsensitive)) << upitStatusa.toStdString();
+    EXPECT_TRUE(upitStatusa.contains(h.soba101, Qt::CaseInsensitive));
+    EXPECT_TRUE(statusi.btnPrikazi->isEnabled());
+    const QString stranica = izvjestaj.stranica();
+    EXPECT_TRUE(stranica.contains("<b>Status smještajne jedinice:</b></td><td>Prljava " + h.ro.left(6)));
+    EXPECT_TRUE(stranica.contains(QStringLiteral("SOBE ZA ČIŠĆENJE")));
+    QApplication::clipboard()->clear();
+    statusi.btnPrikazi->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
+// A failure after the bill's document is written (here the link back to the stay) takes the
+// document back with it: the run is refused with its message and nothing of it stays.
+TEST_F(Racuni, AFailureAfterTheDocumentIsWrittenLeavesNothingWritten) {
+    const QString rez =
+        rezervacija(h.soba201, QDate(2026, 10, 1), QDate(2026, 10, 3), 1, "40", "80", "0", "0");
+    testsupport::connOwner().Execute(
+        "CREATE OR REPLACE FUNCTION test_odbij_vezu_racuna() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'Veza računa odbijena'; END $$");
+    testsupport::connOwner().Execute(
+        "CREATE TRIGGER test_odbij_vezu_racuna BEFORE UPDATE OF RacunSmjestajStavkaID "
+        "ON PoslovniPartneriKontakti FOR EACH ROW WHEN (NEW.ID = " +
+        lit(rez) + ") EXECUTE FUNCTION test_odbij_vezu_racuna()");
+    ZahtjevRacuna z = zahtjev(h.soba201, rez);
+    z.smjestaji = {rez};
+    QString poruka;
+    try {
+        NapraviRacun(r(), z);
+    } catch (const ERacunRecepcije& e) {
+        poruka = e.poruka();
+    }
+    testsupport::connOwner().Execute("DROP TRIGGER test_odbij_vezu_racuna ON PoslovniPartneriKontakti");
+    testsupport::connOwner().Execute("DROP FUNCTION test_odbij_vezu_racuna()");
+    EXPECT_TRUE(poruka.startsWith(
+        QStringLiteral("Upis stavki nije uspio i formiranje dokumenta je prekinuto.\r\n\r\n")))
+        << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains(QStringLiteral("Veza računa odbijena")));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+        "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(rez) +
+                    " AND RacunSmjestajStavkaID IS NULL"),
+              "1");
+    // The stay is billed as usual once the fault is gone: 2 nights at 40,00.
+    const NapravljeniRacunRecepcije b = NapraviRacun(r(), z);
+    EXPECT_NEAR(b.iznos, 80.00, 1e-9);
 }
