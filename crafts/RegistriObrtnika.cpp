@@ -355,6 +355,17 @@ void TfrmObrtniciPredlosci::FormCreate() {
         if (prije)
             prije(d);
     };
+    // An item goes, whichever way it is deleted, only with the right and after the question; the
+    // grid's own Ctrl+Delete, which knows neither, does nothing here.
+    qStavke->BeforeDelete = [this, prije = qStavke->BeforeDelete](ado::TDataSet& d) {
+        if (prije)
+            prije(d);
+        if (!framework::ProvjeriPravoModula(modul_, QStringLiteral("Brisanje"), true) ||
+            !framework::AskedYes(QStringLiteral("Želite obrisati odabranu stavku?")))
+            framework::Abort();
+    };
+    if (grdStavke)
+        grdStavke->DisableKeyboardDelete = true;
     // The remaining items of the template numbered again in their order.
     qStavke->AfterDelete = [this](ado::TDataSet&) {
         framework::Izvrsi(
@@ -393,10 +404,6 @@ void TfrmObrtniciPredlosci::navStavkeBeforeAction(framework::TNavigateBtn button
     if (!akcija)
         return;
     ZapisiAktivnost(QString::fromUtf8(akcija), QString());
-    if (button == framework::nbDelete &&
-        (!framework::ProvjeriPravoModula(modul_, QStringLiteral("Brisanje"), true) ||
-         !framework::AskedYes(QStringLiteral("Želite obrisati odabranu stavku?"))))
-        framework::Abort();
 }
 
 void TfrmObrtniciPredlosci::qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e,

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -480,9 +481,24 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     seam.answer(QMessageBox::Yes, "Želite obrisati odabranu stavku?");
     stavke->Button(framework::nbDelete)->click();
     EXPECT_EQ(upit(retci), "1 4000, 2 2400");
-    EXPECT_EQ(dnevnik, (QStringList{"Ažuriranje zaglavlja", "Dodavanje stavke", "Dodavanje stavke",
-                                    "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke",
-                                    "Dodavanje stavke", "Brisanje stavke", "Brisanje stavke"}));
+    // Ctrl+Delete in the items grid is no way around the right and the question: it does nothing.
+    seam.answer(QMessageBox::Yes, "Obrisati zapis?");
+    QKeyEvent ctrlDelete(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+    QApplication::sendEvent(f->grdStavke, &ctrlDelete);
+    EXPECT_EQ(upit(retci), "1 4000, 2 2400");
+    EXPECT_EQ(seam.pendingAnswers(), 1);
+    seam.clear();
+    // Without the right to delete, the navigator deletes no item either.
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString& operacija, bool) {
+        return operacija != QLatin1String("Brisanje");
+    };
+    stavke->Button(framework::nbDelete)->click();
+    EXPECT_EQ(upit(retci), "1 4000, 2 2400");
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    EXPECT_EQ(dnevnik,
+              (QStringList{"Ažuriranje zaglavlja", "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke",
+                           "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke", "Brisanje stavke",
+                           "Brisanje stavke", "Brisanje stavke"}));
     seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
     framework::Guard([&] { f->qMain->Post(); });
     EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
