@@ -37,6 +37,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -462,6 +463,24 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     EXPECT_EQ(seam.lastText(), "Već postoji predložak za taj konto.");
     framework::Guard([&] { f->qStavke->Cancel(); });
     stavka("2400", "0.5");
+    // The lists by their columns: the headers' account by code and name, the items' by code and
+    // name beside their factors.
+    const auto redak = [](QTableView* g, int r) {
+        QStringList l;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            l << (r < 0 ? g->model()->headerData(c, Qt::Horizontal).toString()
+                        : g->model()->index(r, c).data().toString());
+        return l.join(" | ");
+    };
+    EXPECT_EQ(redak(f->grdMain, -1), "Dokument | Konto | Naziv konta | Poslovni partner | Strana");
+    EXPECT_EQ(redak(f->grdMain, 0), "Ulazni računi | 2200 | Dobavljači u zemlji |  | Potražna");
+    EXPECT_EQ(redak(f->grdStavke, -1), "R.br. | Dugovni | Potražni | Konto | Naziv konta");
+    QStringList stavkeGrida;
+    for (int r = 0; r < f->grdStavke->model()->rowCount(); ++r)
+        stavkeGrida << redak(f->grdStavke, r);
+    stavkeGrida.sort();
+    EXPECT_EQ(stavkeGrida.join("; "), "1 | 0 | 0,8 | 4000 | Troškovi materijala i robe; 2 | 0 | 0,2 | 1400 | "
+                                      "Pretporez; 3 | 0 | 0,5 | 2400 | Obveza za PDV");
     // Without account: nothing typed is dropped in silence, a factor alone refused.
     const QString poruka = seam.lastText();
     stavka("", "0");
