@@ -21,8 +21,10 @@ std::optional<ledger::knjizenje::Predlozak> NadjiPredlozak(ado::TADOConnection& 
 
 // Stores the voucher as a template: the header with the kind, the first item's account (and
 // partner when asked) and side; one line per account of the further items with their amounts
-// summed and divided by the first item's amount (an account occurs once in a template). One transaction. The
-// template's key (empty: the voucher has no item).
+// summed and divided by the first item's amount (an account occurs once in a template). A template
+// of the same document, account and partner that is there already (begun by hand, no lines the
+// posting screen could apply) takes the voucher's side and lines. One transaction. The template's
+// key (empty: the voucher has no item).
 QString ZapamtiPredlozak(ado::TADOConnection& conn, const QString& zaglavljeID, bool sPartnerom);
 
 } // namespace crafts

@@ -318,8 +318,62 @@ void TfrmObrtniciKontniPlan::qMainAfterPost(ado::TDataSet& d) {
                       cmbKPI->currentData().toString(), cmbPomocneEvidencije->currentData().toString());
 }
 
+namespace {
+
+// Ledger's description of the templates over this ledger, with this screen's columns: the headers
+// list by document, account code and name, partner and side, the items' factors by their names.
+const sales::Sifarnik& opisPredlozaka() {
+    static const sales::Sifarnik opis = [] {
+        sales::Sifarnik o = ledger::OpisPredlozaka(ledger::Obrtnici());
+        for (sales::Polje& p : o.poljaStavki)
+            if (qstrcmp(p.polje, "Dugovni") == 0)
+                p.natpis = "Dugovni";
+            else if (qstrcmp(p.polje, "Potrazni") == 0)
+                p.natpis = "Potražni";
+        o.stupciGrida = {{"DokumentKnjizenjaID", "Dokument"},
+                         {"KontoBroj", "Konto"},
+                         {"KontoID", "Naziv konta"},
+                         {"PoslovniPartnerID", "Poslovni partner"},
+                         {"StranaID", "Strana"}};
+        return o;
+    }();
+    return opis;
+}
+
+QString upitKonta(const sales::Sifarnik& opis) {
+    for (const sales::Polje& p : opis.polja)
+        if (qstrcmp(p.polje, "KontoID") == 0)
+            return QString::fromUtf8(p.lookupSql);
+    return {};
+}
+
+} // namespace
+
 TfrmObrtniciPredlosci::TfrmObrtniciPredlosci(QWidget* owner, const QString& modul)
-    : TfrmSifarnik(owner, modul, ledger::OpisPredlozaka(ledger::Obrtnici())), modul_(modul) {}
+    : TfrmSifarnik(owner, modul, opisPredlozaka()), modul_(modul) {
+    // The account's code beside its name in the headers list, and its name beside its code in the
+    // items grid.
+    konta_ = Query(QStringLiteral("qKontaPredlozaka"), upitKonta(opisPredlozaka()));
+    qMain
+        ->AddLookupField(QStringLiteral("KontoBroj"), ado::ftString, QStringLiteral("KontoID"), konta_,
+                         QStringLiteral("ID"), QStringLiteral("Konto"))
+        .SetDisplayWidth(10);
+    if (qStavke) {
+        ado::TField& naziv =
+            qStavke->AddLookupField(QStringLiteral("KontoNaziv"), ado::ftString, QStringLiteral("KontoID"),
+                                    konta_, QStringLiteral("ID"), QStringLiteral("Naziv"));
+        naziv.SetDisplayWidth(30);
+        naziv.SetDisplayLabel(QStringLiteral("Naziv konta"));
+        naziv.SetReadOnly(true);
+    }
+}
+
+void TfrmObrtniciPredlosci::FormShow() {
+    konta_->Open();
+    TfrmSifarnik::FormShow();
+    if (qStavke && qStavke->Active())
+        qStavke->FieldByName(QStringLiteral("KontoNaziv")).SetDisplayLabel(QStringLiteral("Naziv konta"));
+}
 
 void TfrmObrtniciPredlosci::FormCreate() {
     TfrmSifarnik::FormCreate();
@@ -355,6 +409,17 @@ void TfrmObrtniciPredlosci::FormCreate() {
         if (prije)
             prije(d);
     };
+    // An item goes, whichever way it is deleted, only with the right and after the question; the
+    // grid's own Ctrl+Delete, which knows neither, does nothing here.
+    qStavke->BeforeDelete = [this, prije = qStavke->BeforeDelete](ado::TDataSet& d) {
+        if (prije)
+            prije(d);
+        if (!framework::ProvjeriPravoModula(modul_, QStringLiteral("Brisanje"), true) ||
+            !framework::AskedYes(QStringLiteral("Želite obrisati odabranu stavku?")))
+            framework::Abort();
+    };
+    if (grdStavke)
+        grdStavke->DisableKeyboardDelete = true;
     // The remaining items of the template numbered again in their order.
     qStavke->AfterDelete = [this](ado::TDataSet&) {
         framework::Izvrsi(
@@ -393,10 +458,6 @@ void TfrmObrtniciPredlosci::navStavkeBeforeAction(framework::TNavigateBtn button
     if (!akcija)
         return;
     ZapisiAktivnost(QString::fromUtf8(akcija), QString());
-    if (button == framework::nbDelete &&
-        (!framework::ProvjeriPravoModula(modul_, QStringLiteral("Brisanje"), true) ||
-         !framework::AskedYes(QStringLiteral("Želite obrisati odabranu stavku?"))))
-        framework::Abort();
 }
 
 void TfrmObrtniciPredlosci::qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e,

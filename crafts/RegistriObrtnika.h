@@ -17,20 +17,23 @@ class FormRegistry;
 namespace crafts {
 
 // The craftsmen's posting templates ("Predlošci", ledger's register of templates over this
-// ledger): the header and item actions logged by their own names, an item deleted only after
-// the question and the others numbered again, and a second template for the same document,
-// account and partner, or a second item on one account, refused by name.
+// ledger, its headers listed with the account's code and name, partner and side, its items with
+// the account's code and name): the header and item actions logged by their own names, an item deleted only
+// after the question and the others numbered again, and a second template for the same document, account and
+// partner, or a second item on one account, refused by name.
 class TfrmObrtniciPredlosci : public sales::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmObrtniciPredlosci(QWidget* owner, const QString& modul);
     void FormCreate() override;
+    void FormShow() override;
     void dbnCommandBeforeAction(framework::TNavigateBtn button) override;
     void navStavkeBeforeAction(framework::TNavigateBtn button);
     void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
 
 private:
     QString modul_;
+    ado::TADOQuery* konta_ = nullptr;
 };
 
 // The register of the tax books of one kind ("KPI", "IRA", "URA", "GOT", "BLA", "TEM"): only the

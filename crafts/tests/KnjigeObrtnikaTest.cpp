@@ -30,12 +30,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -461,6 +463,24 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     EXPECT_EQ(seam.lastText(), "Već postoji predložak za taj konto.");
     framework::Guard([&] { f->qStavke->Cancel(); });
     stavka("2400", "0.5");
+    // The lists by their columns: the headers' account by code and name, the items' by code and
+    // name beside their factors.
+    const auto redak = [](QTableView* g, int r) {
+        QStringList l;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            l << (r < 0 ? g->model()->headerData(c, Qt::Horizontal).toString()
+                        : g->model()->index(r, c).data().toString());
+        return l.join(" | ");
+    };
+    EXPECT_EQ(redak(f->grdMain, -1), "Dokument | Konto | Naziv konta | Poslovni partner | Strana");
+    EXPECT_EQ(redak(f->grdMain, 0), "Ulazni računi | 2200 | Dobavljači u zemlji |  | Potražna");
+    EXPECT_EQ(redak(f->grdStavke, -1), "R.br. | Dugovni | Potražni | Konto | Naziv konta");
+    QStringList stavkeGrida;
+    for (int r = 0; r < f->grdStavke->model()->rowCount(); ++r)
+        stavkeGrida << redak(f->grdStavke, r);
+    stavkeGrida.sort();
+    EXPECT_EQ(stavkeGrida.join("; "), "1 | 0 | 0,8 | 4000 | Troškovi materijala i robe; 2 | 0 | 0,2 | 1400 | "
+                                      "Pretporez; 3 | 0 | 0,5 | 2400 | Obveza za PDV");
     // Without account: nothing typed is dropped in silence, a factor alone refused.
     const QString poruka = seam.lastText();
     stavka("", "0");
@@ -480,9 +500,24 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     seam.answer(QMessageBox::Yes, "Želite obrisati odabranu stavku?");
     stavke->Button(framework::nbDelete)->click();
     EXPECT_EQ(upit(retci), "1 4000, 2 2400");
-    EXPECT_EQ(dnevnik, (QStringList{"Ažuriranje zaglavlja", "Dodavanje stavke", "Dodavanje stavke",
-                                    "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke",
-                                    "Dodavanje stavke", "Brisanje stavke", "Brisanje stavke"}));
+    // Ctrl+Delete in the items grid is no way around the right and the question: it does nothing.
+    seam.answer(QMessageBox::Yes, "Obrisati zapis?");
+    QKeyEvent ctrlDelete(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+    QApplication::sendEvent(f->grdStavke, &ctrlDelete);
+    EXPECT_EQ(upit(retci), "1 4000, 2 2400");
+    EXPECT_EQ(seam.pendingAnswers(), 1);
+    seam.clear();
+    // Without the right to delete, the navigator deletes no item either.
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString& operacija, bool) {
+        return operacija != QLatin1String("Brisanje");
+    };
+    stavke->Button(framework::nbDelete)->click();
+    EXPECT_EQ(upit(retci), "1 4000, 2 2400");
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    EXPECT_EQ(dnevnik,
+              (QStringList{"Ažuriranje zaglavlja", "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke",
+                           "Dodavanje stavke", "Dodavanje stavke", "Dodavanje stavke", "Brisanje stavke",
+                           "Brisanje stavke", "Brisanje stavke"}));
     seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
     framework::Guard([&] { f->qMain->Post(); });
     EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();

@@ -19,6 +19,8 @@
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
 #include "crafts/tests/Obrtnik.h"
 #include "einvoice/Modul.h"
+#include "einvoice/exchange/UvozERacuna.h"
+#include "einvoice/tests/DokumentUvoza.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/Modul.h"
 #include "framework/FormRegistry.h"
@@ -391,11 +393,27 @@ TEST_F(ObrtnikovMjesec, LeavingTheBookOfReceiptsReportsTheEInvoicesPaymentsToThe
     ASSERT_TRUE(dm.qRadneOrganizacije.Locate("ID", obrt.ro));
     ASSERT_EQ(framework::placanjaERacuna().NazivPosrednika(), "Dravik");
 
-    // The supplier's e-invoice U-1 as received, posted and paid in part.
-    vlasnik().Execute(
-        "INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, BrojRacuna, "
-        "Datum, eRacunDravikElectronicId) VALUES (" +
-        kljuc(obrt.ro) + ", " + kljuc(obrt.dobavljac) + ", 'U-1', '2026-03-05', 'e-U-1')");
+    // The supplier's e-invoice U-1 as the Dravik service hands it over, imported into the register
+    // (which gives the supplier, found by his name, his tax number), then posted and paid in part.
+    einvoice::test::DokumentUvoza d;
+    d.broj = QStringLiteral("U-1");
+    d.datum = QStringLiteral("2026-03-05");
+    d.dobavljac = QStringLiteral("8") + oib.mid(1);
+    d.nazivDobavljaca =
+        skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.dobavljac));
+    d.kupac = QStringLiteral("HR") + oib;
+    d.ukupno = QStringLiteral("625.00");
+    einvoice::recObradaERacunDatoteke uvoz;
+    uvoz.FeRacunDravikElectronicId = QStringLiteral("e-U-1");
+    ASSERT_EQ(einvoice::UveziERacunUKnjige(uvoz, oib, {}, {}, {"FinancijskoUlazniERacuni"},
+                                           "FinancijskoUlazniERacuni", {}, einvoice::test::xmlUvoza(d), false,
+                                           false, false),
+              "");
+    ASSERT_EQ(upit("SELECT concat((upper(PoslovniPartnerID::text) = upper(" + kljuc(obrt.dobavljac) +
+                   "))::int, ' ', BrojRacuna, ' ', eRacunDravikElectronicId) FROM FinancijskoUlazniERacuni "
+                   "WHERE ID = " +
+                   kljuc(uvoz.FNoviRedakID)),
+              "1 U-1 e-U-1");
     otvoriEkran(QStringLiteral("Ulazni računi"));
     temeljnica(5);
     const QString u1 = stavka("2200", obrt.dobavljac, "U-1", "0", "625", 1);

@@ -6,9 +6,11 @@
 // takes it: 8,33 on 1400 (8,3325) and 41,66 on 1000 (41,6625), to the cent. A credit document
 // offers nothing.
 #include "crafts/Modul.h"
+#include "crafts/RegistriObrtnika.h"
 #include "crafts/TfrmObrtniciKnjizenje.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace obrtnicitest;
 
@@ -36,7 +39,8 @@ protected:
         obrt = noviObrt("T" + QString::number(++n));
         postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 0");
+        postavke("ObrtniciPostavke",
+                 "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 0");
         // Templates are shared by every entity: a test's own start from none.
         vlasnik().Execute("DELETE FROM ObrtniciPredlozakZaglavlja");
     }
@@ -60,7 +64,8 @@ protected:
         framework::FormArgs args;
         args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
         args.VrijednostFiltera = QString::fromUtf8(dokument);
-        form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+        form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(
+            registar.create("TfrmObrtniciKnjizenje", nullptr, args));
         ASSERT_TRUE(form);
         form->show();
     }
@@ -98,20 +103,22 @@ protected:
         EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     }
     QString stavke(const QString& z) {
-        return skalar(knjigovodja(),
-                      "SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
-                      "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
-                      "ObrtniciKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
-                          kljuc(z));
+        return skalar(
+            knjigovodja(),
+            "SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+            "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
+            "ObrtniciKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                kljuc(z));
     }
     QString predlosci() {
-        return skalar(knjigovodja(),
-                      "SELECT string_agg(k.Konto || ' ' || COALESCE(z.PoslovniPartnerID::text, '-') || ' ' || "
-                      "st.Naziv || ':' || (SELECT string_agg(l.RedniBroj || ' ' || lk.Konto || ' ' || "
-                      "l.Dugovni::numeric(19,6) || ' ' || l.Potrazni::numeric(19,6), ', ' ORDER BY l.RedniBroj) "
-                      "FROM ObrtniciPredlozakStavke l JOIN ObrtniciKontniPlan lk ON lk.ID = l.KontoID WHERE "
-                      "l.ZaglavljeID = z.ID), '; ') FROM ObrtniciPredlozakZaglavlja z JOIN ObrtniciKontniPlan k "
-                      "ON k.ID = z.KontoID JOIN Strane st ON st.ID = z.StranaID");
+        return skalar(
+            knjigovodja(),
+            "SELECT string_agg(k.Konto || ' ' || COALESCE(z.PoslovniPartnerID::text, '-') || ' ' || "
+            "st.Naziv || ':' || (SELECT string_agg(l.RedniBroj || ' ' || lk.Konto || ' ' || "
+            "l.Dugovni::numeric(19,6) || ' ' || l.Potrazni::numeric(19,6), ', ' ORDER BY l.RedniBroj) "
+            "FROM ObrtniciPredlozakStavke l JOIN ObrtniciKontniPlan lk ON lk.ID = l.KontoID WHERE "
+            "l.ZaglavljeID = z.ID), '; ') FROM ObrtniciPredlozakZaglavlja z JOIN ObrtniciKontniPlan k "
+            "ON k.ID = z.KontoID JOIN Strane st ON st.ID = z.StranaID");
     }
 };
 
@@ -159,6 +166,50 @@ TEST_F(PredlosciTemeljnica, AVoucherKeptAsTemplateFillsTheNextOne) {
     stavka("4000", "100", "0");
     for (const auto& s : seam.shown())
         EXPECT_FALSE(s.text.contains(QString::fromUtf8("predlo"))) << s.text.toStdString();
+}
+
+// A template begun by hand in "Predlošci" (its header, no items yet) offers nothing: the voucher
+// kept as template then fills that template, which stays the only one of its document and account.
+// By hand: 100,00 on 4000 with 25,00 on 1400 and 125,00 on 1000 gives the factors 0,25 and 1,25,
+// and the side of the first item, debit.
+TEST_F(PredlosciTemeljnica, AVoucherKeptAsTemplateFillsTheTemplateBegunByHand) {
+    otvori("Ulazni računi");
+    {
+        framework::FormRegistry registar;
+        crafts::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        std::unique_ptr<crafts::TfrmObrtniciPredlosci> r(qobject_cast<crafts::TfrmObrtniciPredlosci*>(
+            registar.create("TfrmObrtniciPredlosci", nullptr, args)));
+        ASSERT_TRUE(r);
+        r->show();
+        r->dbnCommand->Button(framework::nbInsert)->click();
+        framework::Guard([&] {
+            r->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument("Ulazni računi"));
+            r->qMain->FieldByName("KontoID").SetAsString(okonto("4000"));
+            r->qMain->FieldByName("StranaID")
+                .SetAsString(skalar(knjigovodja(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'"));
+            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            r->qMain->Post();
+        });
+        ASSERT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciPredlozakZaglavlja"), "1");
+
+    const QString prva = temeljnica(3);
+    seam.clear();
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Nema predloška.\r\nUpamtiti temeljnicu kao predložak?"));
+    seam.answer(QMessageBox::No, QString::fromUtf8("Upamtiti poslovnog partnera?"));
+    stavka("4000", "100", "0");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    stavka("1400", "25", "0");
+    stavka("1000", "0", "125");
+    seam.clear();
+    framework::Guard([&] { form->pcZaglavljaStavke->setCurrentWidget(form->tsZaglavlja); });
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(predlosci().toStdString(), "4000 - Dugovna:1 1400 0.250000 0.000000, 2 1000 0.000000 1.250000");
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciPredlozakZaglavlja"), "1");
+    EXPECT_EQ(stavke(prva).toStdString(), "1 4000 100.00 0.00; 2 1400 25.00 0.00; 3 1000 0.00 125.00");
 }
 
 } // namespace
