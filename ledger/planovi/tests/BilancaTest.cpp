@@ -347,6 +347,7 @@ TEST_F(BilancaTest, APeriodEndingOnTheLastDayTheDateEditTakesHoldsEveryLaterItem
     ASSERT_TRUE(e);
     e->dtpOdDatuma->SetDate(od);
     e->dtpNaDatum->SetDate(kraj);
+    dialogs.clear();
     e->btnPrikazi->click();
     QStringList konta;
     for (int r = 0; r < e->grdZaglavlja->rowCount(); ++r)
@@ -356,6 +357,7 @@ TEST_F(BilancaTest, APeriodEndingOnTheLastDayTheDateEditTakesHoldsEveryLaterItem
                                       "92200|0,00|1.500,00", "93000|300,00|0,00", "94000|650,00|0,00",
                                       "97500|0,00|1.750,00"}));
     EXPECT_EQ(e->grdStavke->rowCount(), 5) << "the items of 91000";
+    EXPECT_EQ(dialogs.lastText(), "");
 }
 
 TEST(BilancaPravila, TheScreenEndsOnTodayInsideTheDisplayPeriodElseOnItsEnd) {
