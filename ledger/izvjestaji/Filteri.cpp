@@ -13,7 +13,9 @@ QString literal(const QVariant& v) {
     case QMetaType::QString:
         return v.toString().isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(v.toString());
     case QMetaType::QDate:
-        return v.toDate().isValid() ? rtl::QuotedStr(v.toDate().toString(Qt::ISODate))
+        // Written out, not in the ISO form, which is empty for a year past 9999 (the day after
+        // 31.12.9999 ends a period).
+        return v.toDate().isValid() ? rtl::QuotedStr(v.toDate().toString(QStringLiteral("yyyy-MM-dd")))
                                     : QStringLiteral("NULL");
     case QMetaType::Int:
     case QMetaType::UInt:

@@ -339,6 +339,27 @@ TEST_F(BilancaTest, TheScreenShowsTheTrialBalanceAndTheItemsOfTheChosenAccount) 
     EXPECT_TRUE(stavke.last().startsWith("20.11.2026.|Gama"));
 }
 
+// The last day the date edits take, 31.12.9999, as the end of the screen's period: the items
+// from 1.1.2026 on are all of the year worked by hand, 91000's five items among them.
+TEST_F(BilancaTest, APeriodEndingOnTheLastDayTheDateEditTakesHoldsEveryLaterItem) {
+    const QDateTime od(QDate(2026, 1, 1), QTime()), kraj(QDate(9999, 12, 31), QTime());
+    auto e = forma<ledger::planovi::TfrmFinancijskoBrutoBilanca>("TfrmFinancijskoBrutoBilanca");
+    ASSERT_TRUE(e);
+    e->dtpOdDatuma->SetDate(od);
+    e->dtpNaDatum->SetDate(kraj);
+    dialogs.clear();
+    e->btnPrikazi->click();
+    QStringList konta;
+    for (int r = 0; r < e->grdZaglavlja->rowCount(); ++r)
+        konta << e->grdZaglavlja->item(r, 0)->text() + "|" + e->grdZaglavlja->item(r, 8)->text() + "|" +
+                     e->grdZaglavlja->item(r, 9)->text();
+    EXPECT_EQ(t(konta), t(QStringList{"91000|1.150,00|0,00", "91200|1.050,00|0,00", "91400|100,00|0,00",
+                                      "92200|0,00|1.500,00", "93000|300,00|0,00", "94000|650,00|0,00",
+                                      "97500|0,00|1.750,00"}));
+    EXPECT_EQ(e->grdStavke->rowCount(), 5) << "the items of 91000";
+    EXPECT_EQ(dialogs.lastText(), "");
+}
+
 TEST(BilancaPravila, TheScreenEndsOnTodayInsideTheDisplayPeriodElseOnItsEnd) {
     using ledger::planovi::TfrmFinancijskoBrutoBilanca;
     const QDate od(2025, 1, 1), do_(2025, 12, 31);
@@ -368,21 +389,33 @@ TEST_F(BilancaTest, TheTotalsEqualTheBalancesByAccountOfTheLedgerReports) {
     EXPECT_EQ(t(bilanca), t(stanje));
 }
 
-// The range's bounds stand in the statement as text: a quote in the upper bound is a character
-// of it ("91200'" lies after 91200 and before 91400), not the end of the text.
-TEST_F(BilancaTest, AnAccountRangeBoundWithAQuoteIsReadAsItsText) {
-    ledger::izvjestaji::Filteri f = filteri();
-    f.RasponKonta = true;
-    f.OdKonta = QStringLiteral("91000");
-    f.DoKonta = QStringLiteral("91200'");
-    GrupiranaBilanca g(Razina::Konto, {});
-    QStringList konta;
-    for (const QString& r : redovi(stranica(g, f)))
-        if (r.section('|', 0, 0).size() == 5)
-            konta << r;
-    EXPECT_EQ(t(konta),
-              t(QStringList{"91000|Žiro račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
-                            "91200|Kupci|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00"}));
+// The range's bounds stand in the statement as text: a quote, a backslash, a parameter's
+// name or a dollar in a bound is a character of it ("91200'" lies after 91200 and before
+// 91400; "91000\" after 91000), not the end of the text nor a part of the statement.
+TEST_F(BilancaTest, AnAccountRangeBoundWithQuotesOrBackslashesIsReadAsItsText) {
+    const QString r91000 = "91000|Žiro račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00";
+    const QString r91200 = "91200|Kupci|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00";
+    const struct {
+        const char* od;
+        const char* do_;
+        QStringList konta;
+    } slucajevi[] = {
+        {"91000", "91200'", {r91000, r91200}},        {"91000", "91200\\", {r91000, r91200}},
+        {"91000", "91200\\'", {r91000, r91200}},      {"91000'", "91200' OR ''='", {r91200}},
+        {"91000\\", "91200\\' OR true --", {r91200}}, {"91000", "91200:v1 ž€ $$", {r91000, r91200}},
+    };
+    for (const auto& s : slucajevi) {
+        ledger::izvjestaji::Filteri f = filteri();
+        f.RasponKonta = true;
+        f.OdKonta = QString::fromUtf8(s.od);
+        f.DoKonta = QString::fromUtf8(s.do_);
+        GrupiranaBilanca g(Razina::Konto, {});
+        QStringList konta;
+        for (const QString& r : redovi(stranica(g, f)))
+            if (r.section('|', 0, 0).size() == 5)
+                konta << r;
+        EXPECT_EQ(t(konta), t(s.konta)) << s.od << " - " << s.do_;
+    }
 }
 
 } // namespace
