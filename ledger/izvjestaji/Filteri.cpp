@@ -21,7 +21,8 @@ QString literal(const QVariant& v) {
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return v.toString();
+        // In parentheses, so that a negative number after a minus sign cannot open a comment.
+        return QStringLiteral("(") + v.toString() + QStringLiteral(")");
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     default:

@@ -418,4 +418,13 @@ TEST_F(BilancaTest, AnAccountRangeBoundWithQuotesOrBackslashesIsReadAsItsText) {
     }
 }
 
+// A whole number written into the statement stays a number of its own: after a minus sign a
+// negative one must not become the start of a comment ("1 --5").
+TEST_F(BilancaTest, AWholeNumberWrittenIntoTheStatementKeepsItsSign) {
+    ledger::izvjestaji::Upit u;
+    u.doslovno = true;
+    EXPECT_EQ(skalar("SELECT 1 -" + u.vezi(QVariant(-5)) + " + 0"), "6");
+    EXPECT_TRUE(u.vrijednosti.isEmpty());
+}
+
 } // namespace
