@@ -14,6 +14,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/DodavanjePoslovnogPartnera.h"
+#include "funkcije/GeneriranjeDokumenata.h"
 #include "funkcije/Servisi.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "funkcije/ZaglavljeDana.h"
@@ -1394,4 +1395,51 @@ TEST_F(AlatiAdministracije, GoodsMergedAwayIsRefusedOnAReceiptItemWrittenAfterwa
         "Artikl više ne postoji: obrisan je ili spojen s drugim (posblagajnastavke.robaid)."))
         << odbijeno.toStdString();
     EXPECT_EQ(conn().ExecuteScalar(roba).toString().toStdString(), prije.toStdString());
+}
+
+// Merging an article into another moves its stock with its items: the survivor's stock of the
+// unit and year is the sum of both (hand-worked: 5 + 3 = 8; 5 where the survivor had none), and
+// no stock row is left on the article merged away.
+TEST_F(AlatiAdministracije, GoodsMergeMovesTheStockOnceAndLeavesNoneOnTheMergedArticle) {
+    const QString primke = testsupport::vlasnikVeze(conn())
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni, Izlazni) "
+                                              "VALUES ('Primke spajanje', 1, 0) RETURNING ID")
+                               .toString();
+    struct Slucaj {
+        const char* oznaka;
+        double kolicinaPreostalog;
+        const char* ocekivano;
+    };
+    const Slucaj slucajevi[] = {{"S1", 3, "8.0000"}, {"S2", 0, "5.0000"}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.oznaka);
+        const auto artikl = [&](const QString& oznaka) {
+            return conn()
+                .ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('!Spajanje " + oznaka +
+                               "', " + lit(oznaka) + ") RETURNING ID")
+                .toString();
+        };
+        const QString preostali = artikl(QString::fromLatin1(s.oznaka) + "P");
+        const QString duplikat = artikl(QString::fromLatin1(s.oznaka) + "D");
+        const QDateTime datum(QDate(2026, 4, 2), QTime(9, 0));
+        QString primka;
+        funkcije::DodajZaglavljeDokumenta(conn(), f.ro, f.centar, primke, "", "", "", datum, datum, false,
+                                          primka);
+        ASSERT_FALSE(primka.isEmpty());
+        ASSERT_TRUE(funkcije::DodajStavkuDokumenta(conn(), false, false, primka, 0, duplikat, 5, "", 0, "", 0,
+                                                   0, 0, 1));
+        if (s.kolicinaPreostalog != 0)
+            ASSERT_TRUE(funkcije::DodajStavkuDokumenta(conn(), false, false, primka, 0, preostali,
+                                                       s.kolicinaPreostalog, "", 0, "", 0, 0, 0, 1));
+        EXPECT_EQ(
+            spojiZapise(conn(), "TfrmSpajanjeRoba", preostali, {preostali, duplikat}, true).toStdString(),
+            "");
+        const QString stanje = "SELECT string_agg(Godina || ' ' || Stanje, '; ') FROM FakturiranjeStanje "
+                               "WHERE PoslovnaJedinicaID = " +
+                               lit(f.centar) + " AND RobaID = ";
+        EXPECT_EQ(conn().ExecuteScalar(stanje + lit(preostali)).toString().toStdString(),
+                  std::string("2026 ") + s.ocekivano);
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(duplikat)), 0);
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE RobaID = " + lit(duplikat)), 0);
+    }
 }
