@@ -159,6 +159,16 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A partner as the partner screen adds one, by its bare key.
+QString noviPartnerPaketa(ado::TADOConnection& veza, const QString& naziv) {
+    return QUuid::fromString(funkcije::DodajPoslovnogPartnera(veza, naziv, "", "", "", "", "", "", ""))
+        .toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
 TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresMissingRows) {
     QString tekst;
     {
@@ -201,6 +211,68 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
     QFile::copy(mapa.filePath(naziv), mapa.filePath("Druga tvrtka Blagajna.welmo"));
     EXPECT_EQ(uveziPaket(conn(), mapa.filePath("Druga tvrtka Blagajna.welmo"), "Probna tvrtka", "Blagajna"),
               "Nije moguće uvesti odabrane podatke.");
+}
+
+// A sales package taken into a database that has neither the buyer nor the article of its
+// document: the package brings both along with their keys, so the document and its item come in
+// whole and name them, and nothing is left out behind the success message; the document's date
+// comes back as it was (the fifth of March, not the third of May).
+TEST_F(AlatiAdministracije, PackageBringsThePartnerAndTheArticleItsDocumentNames) {
+    const QString kupac = noviPartnerPaketa(conn(), "!Kupac paketa");
+    ASSERT_FALSE(kupac.isEmpty());
+    const QString artikl =
+        conn()
+            .ExecuteScalar("INSERT INTO FakturiranjeRoba (RadnaOrganizacijaID, Naziv, Oznaka) "
+                           "VALUES (" +
+                           lit(f.ro) + ", '!Artikl paketa', 'PK1') RETURNING ID")
+            .toString();
+    const QString racuni = testsupport::vlasnikVeze(conn())
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) "
+                                              "VALUES ('Računi paketa', 1) RETURNING ID")
+                               .toString();
+    // The package holds this year's documents; the fifth of March can also be read as a month.
+    const int godina = QDate::currentDate().year();
+    const QDateTime datum(QDate(godina, 3, 5), QTime(9, 30));
+    QString racun;
+    funkcije::DodajZaglavljeDokumenta(conn(), f.ro, f.centar, racuni, kupac, "", "", datum, datum, false,
+                                      racun, datum);
+    ASSERT_FALSE(racun.isEmpty());
+    racun = QUuid::fromString(racun).toString(QUuid::WithoutBraces);
+    ASSERT_TRUE(
+        funkcije::DodajStavkuDokumenta(conn(), false, false, racun, 0, artikl, 2, "", 0, "", 0, 0, 10, 4));
+    QTemporaryDir mapa;
+    QString paket;
+    ASSERT_EQ(izveziPaket(conn(), "Prodaja", f.ro, "Probna tvrtka", mapa.path(), &paket), "");
+
+    // The other database: the document, its buyer and its article are not there.
+    conn().Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(racun));
+    conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
+    conn().Execute("DELETE FROM FakturiranjeStanje WHERE RobaID = " + lit(artikl));
+    conn().Execute("DELETE FROM FakturiranjeRoba WHERE ID = " + lit(artikl));
+    conn().Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(kupac));
+
+    EXPECT_EQ(uveziPaket(conn(), paket, "Probna tvrtka", "Prodaja"), "");
+    EXPECT_EQ(
+        conn()
+            .ExecuteScalar(
+                "SELECT z.PoslovniPartnerID || ' ' || p.Naziv1 || ' ' || "
+                "to_char(z.Datum, 'DD.MM.YYYY') || ' ' || to_char(z.DatumIzdavanja, 'DD.MM.YYYY HH24:MI') "
+                "FROM FakturiranjeZaglavlja z "
+                "JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID WHERE z.ID = " +
+                lit(racun))
+            .toString()
+            .toStdString(),
+        (kupac + " !Kupac paketa 05.03." + QString::number(godina) + " 05.03." + QString::number(godina) +
+         " 09:30")
+            .toStdString());
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT s.RobaID || ' ' || r.Naziv || ' ' || s.UlaznaKolicina FROM "
+                                 "FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                                 "WHERE s.ZaglavljeID = " +
+                                 lit(racun))
+                  .toString()
+                  .toStdString(),
+              (artikl + " !Artikl paketa 2.0000").toStdString());
 }
 
 // An entity whose name holds a folder separator still gets its package in the chosen folder, and
