@@ -39,6 +39,31 @@ QList<QPair<QString, QString>> straniKljucevi(ado::TADOConnection& conn, const Q
     return r;
 }
 
+// The partners and articles the table names by a column without a foreign key (the check of
+// the database refuses a row that names one the database does not have): (partners or goods,
+// column). The package carries their rows too, so that a document comes with the records it
+// names; the column itself keeps its key, which the carried row brings along.
+QList<QPair<QString, QString>> imenovaniBezKljuca(ado::TADOConnection& conn, const QString& tablica) {
+    QList<QPair<QString, QString>> r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT m.cilj, a.attname FROM (VALUES ('poslovnipartnerid', 'poslovnipartneri'), "
+                  "('robaid', 'fakturiranjeroba'), ('proizvodid', 'fakturiranjeroba'), "
+                  "('rnproizvodid', 'fakturiranjeroba')) m(stupac, cilj) "
+                  "JOIN pg_attribute a ON a.attname = m.stupac AND a.attnum > 0 AND NOT a.attisdropped "
+                  "AND a.atttypid = 'uuid'::regtype "
+                  "JOIN pg_class ct ON ct.oid = a.attrelid JOIN pg_namespace n ON n.oid = ct.relnamespace "
+                  "AND n.nspname = 'public' WHERE ct.relname = " +
+                  rtl::QuotedStr(tablica.toLower()) +
+                  " AND ct.relname <> m.cilj AND NOT EXISTS (SELECT 1 FROM pg_constraint c "
+                  "WHERE c.contype = 'f' AND c.conrelid = ct.oid AND c.conkey = ARRAY[a.attnum]) "
+                  "ORDER BY a.attnum");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return r;
+}
+
 bool imaRadnuOrganizaciju(ado::TADOConnection& conn, const QString& t) {
     return conn.ExecuteScalar(
                    "SELECT count(*) FROM information_schema.columns WHERE table_schema = 'public' AND "
@@ -69,7 +94,7 @@ void DodajVezeTablice(ado::TADOConnection& conn, const QString& tablica, QList<V
         if (posjeceno.contains(t))
             return;
         posjeceno.insert(t);
-        const auto kljucevi = straniKljucevi(conn, t);
+        const auto kljucevi = straniKljucevi(conn, t) + imenovaniBezKljuca(conn, t);
         for (const auto& [ref, stupac] : kljucevi)
             if (veze.size() < 200)
                 veze.append({ref, stupac, t});
@@ -98,16 +123,25 @@ void IzveziTablicuSVezama(ado::TADOConnection& conn, QTextStream& izlaz, const Q
         {
             ado::TADOQuery s;
             s.SetConnection(&conn);
-            s.SQL.SetText("SELECT column_name FROM information_schema.columns WHERE table_schema = 'public' "
-                          "AND table_name = " +
-                          rtl::QuotedStr(t) +
-                          " AND has_column_privilege(quote_ident(table_name), column_name, 'SELECT') "
-                          // the audit columns are the importing database's to fill
-                          "AND column_name NOT IN ('inserttime', 'insertuser', 'updatetime', 'updateuser') "
-                          "ORDER BY ordinal_position");
+            s.SQL.SetText(
+                "SELECT column_name, data_type FROM information_schema.columns WHERE table_schema = 'public' "
+                "AND table_name = " +
+                rtl::QuotedStr(t) +
+                " AND has_column_privilege(quote_ident(table_name), column_name, 'SELECT') "
+                // the audit columns are the importing database's to fill
+                "AND column_name NOT IN ('inserttime', 'insertuser', 'updatetime', 'updateuser') "
+                "ORDER BY ordinal_position");
             s.Open();
-            for (; !s.Eof(); s.Next())
-                select << identPaketa(t) + "." + identPaketa(s.Fields(0).AsString());
+            for (; !s.Eof(); s.Next()) {
+                const QString stupac = identPaketa(s.Fields(0).AsString());
+                // Dates and times as the server writes them (year first), which the importing
+                // connection reads the same whatever its day and month order.
+                const QString tip = s.Fields(1).AsString();
+                select << identPaketa(t) + "." + stupac +
+                              (tip.startsWith("timestamp") || tip == "date" || tip.startsWith("time ")
+                                   ? "::text AS " + stupac
+                                   : QString());
+            }
         }
         if (select.isEmpty())
             continue;

@@ -1,9 +1,11 @@
 #pragma once
 
 // The administration's data packages: a main table with every table it depends on (referenced
-// tables first, each written once) as one text of rows of column-value pairs, foreign keys as
-// look-ups by the referenced table's unique column, packed as "<entity> <tab>.welmo"; the import
-// hands each table's rows to the initial-data loader, which inserts what is not there yet.
+// tables first, each written once; the partners and articles a row names without a foreign key
+// too, under their own keys) as one text of rows of column-value pairs, foreign keys as look-ups
+// by the referenced table's unique column, dates and times year first, packed as
+// "<entity> <tab>.welmo"; the import hands each table's rows to the initial-data loader, which
+// inserts what is not there yet.
 
 #include "platform/ado/TADOConnection.h"
 
@@ -18,8 +20,9 @@ struct VezaTablice {
     QString referencirana, stupac, referencirajuca;
 };
 
-// Appends the table's foreign keys and, depth first, those of the tables it references (each
-// table visited once, at most 200 links).
+// Appends the table's foreign keys (and the partners and articles it names by a column without
+// one) and, depth first, those of the tables it references (each table visited once, at most 200
+// links).
 void DodajVezeTablice(ado::TADOConnection& conn, const QString& tablica, QList<VezaTablice>& veze);
 
 // Writes the main table (with the tables it depends on unless `bezVeza`) into the text: a line

@@ -14,6 +14,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/DodavanjePoslovnogPartnera.h"
+#include "funkcije/GeneriranjeDokumenata.h"
 #include "funkcije/Servisi.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "funkcije/ZaglavljeDana.h"
@@ -158,6 +159,16 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A partner as the partner screen adds one, by its bare key.
+QString noviPartnerPaketa(ado::TADOConnection& veza, const QString& naziv) {
+    return QUuid::fromString(funkcije::DodajPoslovnogPartnera(veza, naziv, "", "", "", "", "", "", ""))
+        .toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
 TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresMissingRows) {
     QString tekst;
     {
@@ -200,6 +211,68 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
     QFile::copy(mapa.filePath(naziv), mapa.filePath("Druga tvrtka Blagajna.welmo"));
     EXPECT_EQ(uveziPaket(conn(), mapa.filePath("Druga tvrtka Blagajna.welmo"), "Probna tvrtka", "Blagajna"),
               "Nije moguće uvesti odabrane podatke.");
+}
+
+// A sales package taken into a database that has neither the buyer nor the article of its
+// document: the package brings both along with their keys, so the document and its item come in
+// whole and name them, and nothing is left out behind the success message; the document's date
+// comes back as it was (the fifth of March, not the third of May).
+TEST_F(AlatiAdministracije, PackageBringsThePartnerAndTheArticleItsDocumentNames) {
+    const QString kupac = noviPartnerPaketa(conn(), "!Kupac paketa");
+    ASSERT_FALSE(kupac.isEmpty());
+    const QString artikl =
+        conn()
+            .ExecuteScalar("INSERT INTO FakturiranjeRoba (RadnaOrganizacijaID, Naziv, Oznaka) "
+                           "VALUES (" +
+                           lit(f.ro) + ", '!Artikl paketa', 'PK1') RETURNING ID")
+            .toString();
+    const QString racuni = testsupport::vlasnikVeze(conn())
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) "
+                                              "VALUES ('Računi paketa', 1) RETURNING ID")
+                               .toString();
+    // The package holds this year's documents; the fifth of March can also be read as a month.
+    const int godina = QDate::currentDate().year();
+    const QDateTime datum(QDate(godina, 3, 5), QTime(9, 30));
+    QString racun;
+    funkcije::DodajZaglavljeDokumenta(conn(), f.ro, f.centar, racuni, kupac, "", "", datum, datum, false,
+                                      racun, datum);
+    ASSERT_FALSE(racun.isEmpty());
+    racun = QUuid::fromString(racun).toString(QUuid::WithoutBraces);
+    ASSERT_TRUE(
+        funkcije::DodajStavkuDokumenta(conn(), false, false, racun, 0, artikl, 2, "", 0, "", 0, 0, 10, 4));
+    QTemporaryDir mapa;
+    QString paket;
+    ASSERT_EQ(izveziPaket(conn(), "Prodaja", f.ro, "Probna tvrtka", mapa.path(), &paket), "");
+
+    // The other database: the document, its buyer and its article are not there.
+    conn().Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(racun));
+    conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
+    conn().Execute("DELETE FROM FakturiranjeStanje WHERE RobaID = " + lit(artikl));
+    conn().Execute("DELETE FROM FakturiranjeRoba WHERE ID = " + lit(artikl));
+    conn().Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(kupac));
+
+    EXPECT_EQ(uveziPaket(conn(), paket, "Probna tvrtka", "Prodaja"), "");
+    EXPECT_EQ(
+        conn()
+            .ExecuteScalar(
+                "SELECT z.PoslovniPartnerID || ' ' || p.Naziv1 || ' ' || "
+                "to_char(z.Datum, 'DD.MM.YYYY') || ' ' || to_char(z.DatumIzdavanja, 'DD.MM.YYYY HH24:MI') "
+                "FROM FakturiranjeZaglavlja z "
+                "JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID WHERE z.ID = " +
+                lit(racun))
+            .toString()
+            .toStdString(),
+        (kupac + " !Kupac paketa 05.03." + QString::number(godina) + " 05.03." + QString::number(godina) +
+         " 09:30")
+            .toStdString());
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT s.RobaID || ' ' || r.Naziv || ' ' || s.UlaznaKolicina FROM "
+                                 "FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                                 "WHERE s.ZaglavljeID = " +
+                                 lit(racun))
+                  .toString()
+                  .toStdString(),
+              (artikl + " !Artikl paketa 2.0000").toStdString());
 }
 
 // An entity whose name holds a folder separator still gets its package in the chosen folder, and
@@ -1394,4 +1467,51 @@ TEST_F(AlatiAdministracije, GoodsMergedAwayIsRefusedOnAReceiptItemWrittenAfterwa
         "Artikl više ne postoji: obrisan je ili spojen s drugim (posblagajnastavke.robaid)."))
         << odbijeno.toStdString();
     EXPECT_EQ(conn().ExecuteScalar(roba).toString().toStdString(), prije.toStdString());
+}
+
+// Merging an article into another moves its stock with its items: the survivor's stock of the
+// unit and year is the sum of both (hand-worked: 5 + 3 = 8; 5 where the survivor had none), and
+// no stock row is left on the article merged away.
+TEST_F(AlatiAdministracije, GoodsMergeMovesTheStockOnceAndLeavesNoneOnTheMergedArticle) {
+    const QString primke = testsupport::vlasnikVeze(conn())
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni, Izlazni) "
+                                              "VALUES ('Primke spajanje', 1, 0) RETURNING ID")
+                               .toString();
+    struct Slucaj {
+        const char* oznaka;
+        double kolicinaPreostalog;
+        const char* ocekivano;
+    };
+    const Slucaj slucajevi[] = {{"S1", 3, "8.0000"}, {"S2", 0, "5.0000"}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.oznaka);
+        const auto artikl = [&](const QString& oznaka) {
+            return conn()
+                .ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('!Spajanje " + oznaka +
+                               "', " + lit(oznaka) + ") RETURNING ID")
+                .toString();
+        };
+        const QString preostali = artikl(QString::fromLatin1(s.oznaka) + "P");
+        const QString duplikat = artikl(QString::fromLatin1(s.oznaka) + "D");
+        const QDateTime datum(QDate(2026, 4, 2), QTime(9, 0));
+        QString primka;
+        funkcije::DodajZaglavljeDokumenta(conn(), f.ro, f.centar, primke, "", "", "", datum, datum, false,
+                                          primka);
+        ASSERT_FALSE(primka.isEmpty());
+        ASSERT_TRUE(funkcije::DodajStavkuDokumenta(conn(), false, false, primka, 0, duplikat, 5, "", 0, "", 0,
+                                                   0, 0, 1));
+        if (s.kolicinaPreostalog != 0)
+            ASSERT_TRUE(funkcije::DodajStavkuDokumenta(conn(), false, false, primka, 0, preostali,
+                                                       s.kolicinaPreostalog, "", 0, "", 0, 0, 0, 1));
+        EXPECT_EQ(
+            spojiZapise(conn(), "TfrmSpajanjeRoba", preostali, {preostali, duplikat}, true).toStdString(),
+            "");
+        const QString stanje = "SELECT string_agg(Godina || ' ' || Stanje, '; ') FROM FakturiranjeStanje "
+                               "WHERE PoslovnaJedinicaID = " +
+                               lit(f.centar) + " AND RobaID = ";
+        EXPECT_EQ(conn().ExecuteScalar(stanje + lit(preostali)).toString().toStdString(),
+                  std::string("2026 ") + s.ocekivano);
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(duplikat)), 0);
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE RobaID = " + lit(duplikat)), 0);
+    }
 }
