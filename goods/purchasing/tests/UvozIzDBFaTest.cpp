@@ -1160,36 +1160,94 @@ TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenI
 
 namespace {
 
-class UvozIzDBFaPrava : public UvozIzDBFa {};
+// welmo_program's privileges on the public tables and their columns, one line each.
+std::string pravaProgramskihKorisnika() {
+    ado::TADOQuery q(nullptr, "q");
+    q.SetConnection(&testsupport::connOwner());
+    q.SQL.SetText(
+        "SELECT string_agg(r, ',' ORDER BY r) FROM (SELECT c.relname || ':' || a.privilege_type AS r FROM "
+        "pg_class c, aclexplode(c.relacl) a WHERE c.relnamespace = 'public'::regnamespace AND a.grantee = "
+        "'welmo_program'::regrole UNION ALL SELECT c.relname || '.' || t.attname || ':' || a.privilege_type "
+        "FROM pg_class c JOIN pg_attribute t ON t.attrelid = c.oid, aclexplode(t.attacl) a WHERE "
+        "c.relnamespace = 'public'::regnamespace AND a.grantee = 'welmo_program'::regrole) x");
+    q.Open();
+    return q.Fields(0).AsString().toStdString();
+}
+
+// The modules' tables held by the module rights, as an installation holds them
+// (UrediPravaKorisnika once the modules are in the database), for one test: given back to the
+// program users afterwards as the test database had them (the public columns where a table
+// keeps credentials), so the tests that follow, in any order, still write them.
+class TabliceModula {
+public:
+    TabliceModula() : prije(pravaProgramskihKorisnika()) {
+        testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    }
+    ~TabliceModula() { vrati(); }
+    TabliceModula(const TabliceModula&) = delete;
+    TabliceModula& operator=(const TabliceModula&) = delete;
+    void vrati() {
+        // A table the modules hold keeps the updates of its open columns as column grants: they
+        // go, and the table's writes come back whole.
+        testsupport::connOwner().Execute(
+            "DO $$ DECLARE t record; javni text; otvoreni text; tajni boolean; BEGIN FOR t IN SELECT c.oid, "
+            "c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', "
+            "'p') AND c.relname IN (SELECT lower(m.Tablica::text) FROM ModuliTablice m) AND c.relname NOT IN "
+            "('prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci') LOOP SELECT "
+            "string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FILTER (WHERE s.Stupac IS NULL AND "
+            "z.Stupac IS NULL), bool_or(s.Stupac IS NOT NULL OR z.Stupac IS NOT NULL) INTO javni, tajni FROM "
+            "pg_attribute a LEFT JOIN TajniStupci s ON s.Tablica = t.relname AND s.Stupac = a.attname LEFT "
+            "JOIN StupciUzTajne z ON z.Tablica = t.relname AND z.Stupac = a.attname WHERE a.attrelid = t.oid "
+            "AND a.attnum > 0 AND NOT a.attisdropped; SELECT string_agg(quote_ident(a.attname), ', ') INTO "
+            "otvoreni FROM pg_attribute a JOIN ModuliTabliceStupci o ON lower(o.Tablica::text) = t.relname "
+            "AND lower(o.Stupac::text) = a.attname WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT "
+            "a.attisdropped; IF otvoreni IS NOT NULL THEN EXECUTE format('REVOKE UPDATE (%s) ON TABLE %I "
+            "FROM welmo_program', otvoreni, t.relname); END IF; IF tajni THEN EXECUTE format('GRANT INSERT "
+            "(%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_program', javni, t.relname); EXECUTE "
+            "format('GRANT DELETE ON TABLE %I TO welmo_program', t.relname); ELSE EXECUTE format('GRANT "
+            "INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t.relname); END IF; END LOOP; END $$");
+    }
+    const std::string prije;
+};
 
 // The takeover writes business units, which the sales module's right gives: a purchaser with
-// the purchasing rights alone is told so in Croatian, and nothing is written. The last test of
-// the suite: it hands the tables' writes over to the module rights.
-TEST_F(UvozIzDBFaPrava, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
+// the purchasing rights alone is told so in Croatian, and nothing is written.
+TEST_F(UvozIzDBFa, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
-    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    TabliceModula moduli;
     auto nabavljac =
         testsupport::vezaNovogKorisnika(QStringLiteral("nabavljac_dbf"), QStringLiteral("Nabava.2026"));
     for (const char* o : {"Pristup", "Dodavanje", "Izmjena"})
         testsupport::dajPravoModulaKorisniku(QStringLiteral("nabavljac_dbf"), QStringLiteral("Nabava"),
                                              QString::fromLatin1(o));
-    purchasing::PostavkeUvozaDBF p;
-    p.Putanja = mapa.path() + "/";
-    p.RadnaOrganizacijaID = ro;
-    p.OdDatuma = QDate(2010, 3, 1);
-    p.DoDatuma = QDate(2010, 3, 31);
-    p.Podaci = {"FPoslovneJedinice"};
     const std::string prije = stanje();
-    try {
-        purchasing::UvozIzDBFa(*nabavljac).Pokreni(p, [](const QString&) {});
-        ADD_FAILURE() << "the run went through";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Poslovne jedinice - Nemate pravo upisa u tablicu "
-                                         "fakturiranjeposlovnejedinice; pravo daje administrator u pravima "
-                                         "modula.");
+    auto& kuke = framework::shellHooks();
+    ado::TADOConnection* skladistar = kuke.connMain;
+    kuke.connMain = nabavljac.get();
+    {
+        auto d = otvori();
+        for (auto* k : d->Podaci)
+            k->setChecked(false);
+        d->Podaci["FPoslovneJedinice"]->setChecked(true);
+        d->btnPokreni->click();
+        EXPECT_EQ(seam.lastText().toStdString(),
+                  "Poslovne jedinice - Nemate pravo upisa u tablicu fakturiranjeposlovnejedinice; pravo daje "
+                  "administrator u pravima modula.");
+        EXPECT_THAT(memo(*d).toStdString(), ::testing::EndsWith("Uvoz podataka je prekinut."));
     }
+    kuke.connMain = skladistar;
     EXPECT_EQ(stanje(), prije);
+    // The tables are the program users' again, as before the test.
+    moduli.vrati();
+    const std::string poslije = pravaProgramskihKorisnika();
+    QSet<QString> a, b;
+    for (const QString& r : QString::fromStdString(moduli.prije).split(','))
+        a.insert(r);
+    for (const QString& r : QString::fromStdString(poslije).split(','))
+        b.insert(r);
+    EXPECT_EQ(QStringList((a - b).values()).join(",").toStdString(), "");
+    EXPECT_EQ(QStringList((b - a).values()).join(",").toStdString(), "");
 }
 
 } // namespace
