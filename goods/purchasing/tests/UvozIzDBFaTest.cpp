@@ -893,8 +893,8 @@ TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplie
     pisi("TES", tesUgostitelji,
          {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", " 3", "10", "3"},
           {" 5", "12", "  60", "2010", "03", "06", "  1", "    3", "4", "0", "154", "25", " 3", "25", "3"},
-          {" 5", "21", "  40", "2010", "03", "10", "  1", "    3", "2", "4", "8", "13", " 3", "13", "3"},
-          {" 5", "31", "  50", "2010", "03", "12", "  1", "    3", "10", "0", "5", "13", " 3", "13", "3"}});
+          {" 5", "21", "  40", "2010", "03", "10", "  1", "    3", "2", "4", "8", "13", " 3", "5", "3"},
+          {" 5", "31", "  50", "2010", "03", "12", "  1", "    3", "10", "0", "5", "13", " 3", "25", "3"}});
     pisi("KAS", kasUgostitelji,
          {{" 5", "11", "  15", "2010", "  1", "5", "50", "0", "0", "0"},
           {" 5", "12", "  60", "2010", "  1", "10", "100", "2", "30", "38.5"}});
@@ -924,9 +924,10 @@ TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplie
         "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN PoreziNaDodanuVrijednostZaglavlja p ON "
         "p.ID = s.PorezNaDodanuVrijednostID LEFT JOIN PoreziNaPotrosnjuZaglavlja t ON t.ID = "
         "s.PorezNaPotrosnjuID LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID ORDER BY z.Broj";
+    // Each kind's rate is the file's STOPA_OSN, its VAT kind that of POR_X.
     EXPECT_EQ(redovi(stavke), "15|3|15|45|20|60||||13|10|3|3||\n"
-                              "40|2||||||4|8|13|13|3|3||1/1\n"
-                              "50|10|||3.5|-5|4|||13|13|3|3||\n"
+                              "40|2||||||4|8|13|5|3|3||1/1\n"
+                              "50|10|||3.5|-5|4|||13|25|3|3||\n"
                               "60|4|22.5|90|38.5|154||||25|25|3|3||");
     EXPECT_EQ(
         redovi("SELECT z.Broj, s.UlazniRabatIznos, s.TOstaliIznos, s.RUCIznos, s.UlazniIznosBezPDVa, "
