@@ -573,6 +573,7 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
         const char* naziv;
         std::function<void()> pokvari;
         const char* poruka;
+        const char* ukljuci = nullptr; // an option the case ticks
     };
     const QList<Slucaj> slucajevi{
         {"truncated",
@@ -626,12 +627,21 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
              pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}}, "LDID/87");
          },
          "Datoteka PTT.DBF je u kodnoj stranici koju program ne poznaje"},
+        // A cost centre's tax number is eleven digits: one with the country prefix is not cut.
+        {"tax number too long",
+         [&] {
+             pisi("MTR", {"MTR_X:C:4", "NAZIV:C:30", "OIB:C:13", "KDS_X:C:6", "AKTIVAN:L"},
+                  {{"   1", "Ured Zagreb", "HR12345678903", "", "T"}});
+         },
+         "Datoteka MTR.DBF, zapis 1: vrijednost stupca OIB dulja je od 11 znakova.", "FMjestaTroska"},
     };
     for (const Slucaj& s : slucajevi) {
         maloprodajneTablice();
         s.pokvari();
         const std::string prije = stanje();
         auto d = otvori();
+        if (s.ukljuci)
+            d->Podaci[s.ukljuci]->setChecked(true);
         d->btnPokreni->click();
         EXPECT_TRUE(memo(*d).contains(QString::fromUtf8(s.poruka), Qt::CaseInsensitive))
             << s.naziv << ": " << memo(*d).toStdString();
