@@ -261,7 +261,7 @@ TEST_F(UvozIzCSVa, PostalNumbersOfAChosenFileBesideThePartnersOfTheirOwn) {
     EXPECT_EQ(redovi("SELECT Broj FROM Poste WHERE Broj = '21000'"), "21000");
     EXPECT_EQ(redovi(QString::fromUtf8("SELECT (SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = "
                                        "'Pekara Žito') || '/' || (SELECT count(*) FROM PoslovniPartneri "
-                                       "WHERE PorezniBroj = '98765432106')")),
+                                       "WHERE Naziv1 = 'Ribarnica Jadran')")),
               "1/0");
 }
 
