@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -365,20 +366,42 @@ QStringList UvozIzCSVa::Stupci(const QString& korak) {
     return s;
 }
 
+namespace {
+
+// The temporary table a file of the folder is read into.
+QString tablicaCSV(const QString& datoteka) {
+    return QStringLiteral("csv_") + QFileInfo(datoteka).baseName().toLower();
+}
+
+} // namespace
+
 void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID,
                          const QSet<QString>& datoteke, const std::function<void(const QString&)>& memo,
                          const QHash<QString, QString>& imena) {
     memo(QStringLiteral("= Provjera datoteka ="));
+    // Each file is read once into a table of its own name; a kind given another file than the
+    // kind it shares its file name with (the postal numbers and the partners) reads it from a
+    // table of its own.
     QHash<QString, TablicaDatoteke> procitane;
+    QHash<QString, QString> datotekeTablica;
+    QHash<const KorakCSV*, QString> vlastiteTablice;
     QList<const KorakCSV*> koraci;
     for (const KorakCSV& k : koraciCSV()) {
         const QString ime = QLatin1String(k.datoteka);
         if (!datoteke.contains(QString::fromUtf8(k.naslov)))
             continue;
-        if (!procitane.contains(ime))
-            procitane.insert(ime,
-                             CitajCSV(QDir(mapa).filePath(imena.value(QString::fromUtf8(k.naslov), ime))));
-        TablicaDatoteke& t = procitane[ime];
+        const QString odabrana = imena.value(QString::fromUtf8(k.naslov), ime);
+        const QString osnova = tablicaCSV(ime);
+        QString tablica = osnova;
+        for (int n = 2; datotekeTablica.contains(tablica) && datotekeTablica.value(tablica) != odabrana; ++n)
+            tablica = osnova + QStringLiteral("_") + QString::number(n);
+        if (!procitane.contains(tablica)) {
+            procitane.insert(tablica, CitajCSV(QDir(mapa).filePath(odabrana)));
+            datotekeTablica.insert(tablica, odabrana);
+        }
+        if (tablica != osnova)
+            vlastiteTablice.insert(&k, tablica);
+        TablicaDatoteke& t = procitane[tablica];
         // Present and within their lengths here; the numbers are read below with the thousands dots.
         QList<OcekivaniStupac> stupci = k.stupci;
         for (OcekivaniStupac& s : stupci)
@@ -454,13 +477,16 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                         {QStringLiteral("fisk"), fiskalnoBrojenje ? 1 : 0}};
     framework::UTransakciji(conn_, [&] {
         for (auto i = procitane.begin(); i != procitane.end(); ++i)
-            UcitajUPrivremenu(conn_, QStringLiteral("csv_") + QFileInfo(i.key()).baseName().toLower(),
-                              i.value());
+            UcitajUPrivremenu(conn_, i.key(), i.value());
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         for (const KorakCSV* k : koraci) {
             memo(QString::fromUtf8(k->naslov));
-            for (const QString& sql : k->sql) {
+            for (QString sql : k->sql) {
+                if (vlastiteTablice.contains(k))
+                    sql.replace(QRegularExpression(
+                                    QStringLiteral("\\b%1\\b").arg(tablicaCSV(QLatin1String(k->datoteka)))),
+                                vlastiteTablice.value(k));
                 try {
                     IzvrsiSParametrima(conn_, sql, v);
                 } catch (const std::exception& e) {

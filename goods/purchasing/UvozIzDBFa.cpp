@@ -76,7 +76,11 @@ const QList<OpisTabliceDBF>& opisiTablicaDBF() {
          {tekstDBF("DATUM")}},
         {"MTR",
          true,
-         {tekst50DBF("MTR_X"), tekst50DBF("NAZIV"), tekst50DBF("OIB"), tekst50DBF("KDS_X"),
+         // the tax number fits MjestaTroska.OIB; a longer one is refused, not cut
+         {tekst50DBF("MTR_X"),
+          tekst50DBF("NAZIV"),
+          {"OIB", false, 11, false},
+          tekst50DBF("KDS_X"),
           tekstDBF("AKTIVAN")},
          {}},
         {"DOK",
@@ -624,7 +628,7 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
                   ") i ORDER BY i.naz_, i.zapis) u WHERE x.ID = (SELECT m.ID FROM MjestaTroska m WHERE "
                   "m.Naziv = u.naz_ ORDER BY m.ID LIMIT 1) AND COALESCE(x.Oznaka, '') = ''"),
           QStringLiteral("INSERT INTO MjestaTroska (Oznaka, Naziv, OIB, KupacID, RadnaOrganizacijaID) SELECT "
-                         "i.kod_, i.naz_, left(i.oib_, 11), i.kupac_, :ro FROM (") +
+                         "i.kod_, i.naz_, i.oib_, i.kupac_, :ro FROM (") +
               mjestaTroska + QStringLiteral(") i ORDER BY i.kod_"),
           // The buyers of active cost centres buy on credit.
           QStringLiteral(

@@ -239,6 +239,32 @@ TEST_F(UvozIzCSVa, AKindTakesAnotherFileOfTheFolderChosenForIt) {
         "Cjenik iz CSV-a|1|2|2.1|1.2");
 }
 
+// The postal numbers and the partners share their file name: a file chosen for the postal
+// numbers gives them alone, the partners still come from theirs.
+TEST_F(UvozIzCSVa, PostalNumbersOfAChosenFileBesideThePartnersOfTheirOwn) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    pisi("PosteSplit.csv", "OIB;NAZIV_1;NAZIV_2;ADRESA;MJESTO;PTT_BROJ;TELEFON;TELEFAX;KONTAKT_OSOBA\n"
+                           "98765432106;Ribarnica Jadran;;Obala 1;Split;21000;;;\n");
+    auto f = otvori();
+    seam.onDialog([&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(mapa.filePath("PosteSplit.csv"));
+        return int(QDialog::Accepted);
+    });
+    f->IzborDatoteke[QString::fromUtf8("Pošte")]->click();
+    EXPECT_EQ(f->Putanje[QString::fromUtf8("Pošte")]->text(), mapa.filePath("PosteSplit.csv"));
+    EXPECT_EQ(f->Putanje["Poslovni partneri"]->text(), mapa.filePath("PoslovniPartneri.csv"));
+    f->btnPokreni->click();
+    ASSERT_TRUE(
+        f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
+        << f->StatusForm->memoMain->toPlainText().toStdString();
+    EXPECT_EQ(redovi("SELECT Broj FROM Poste WHERE Broj = '21000'"), "21000");
+    EXPECT_EQ(redovi(QString::fromUtf8("SELECT (SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = "
+                                       "'Pekara Žito') || '/' || (SELECT count(*) FROM PoslovniPartneri "
+                                       "WHERE Naziv1 = 'Ribarnica Jadran')")),
+              "1/0");
+}
+
 // An amount that is no number, and a price-list goods code that is none (the line number is
 // counted on the code as a number), each refuse the whole run with the row.
 TEST_F(UvozIzCSVa, AnAmountOrAPriceListCodeThatIsNoNumberRefusesTheWholeRun) {

@@ -573,6 +573,7 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
         const char* naziv;
         std::function<void()> pokvari;
         const char* poruka;
+        const char* ukljuci = nullptr; // an option the case ticks
     };
     const QList<Slucaj> slucajevi{
         {"truncated",
@@ -626,12 +627,21 @@ TEST_F(UvozIzDBFa, ABrokenFileIsRefusedWholeWithItsNameAndRecord) {
              pisi("PTT", {"PTT_X:C:5", "NAZIV:C:30"}, {{"10000", "Zagreb"}}, "LDID/87");
          },
          "Datoteka PTT.DBF je u kodnoj stranici koju program ne poznaje"},
+        // A cost centre's tax number is eleven digits: one with the country prefix is not cut.
+        {"tax number too long",
+         [&] {
+             pisi("MTR", {"MTR_X:C:4", "NAZIV:C:30", "OIB:C:13", "KDS_X:C:6", "AKTIVAN:L"},
+                  {{"   1", "Ured Zagreb", "HR12345678903", "", "T"}});
+         },
+         "Datoteka MTR.DBF, zapis 1: vrijednost stupca OIB dulja je od 11 znakova.", "FMjestaTroska"},
     };
     for (const Slucaj& s : slucajevi) {
         maloprodajneTablice();
         s.pokvari();
         const std::string prije = stanje();
         auto d = otvori();
+        if (s.ukljuci)
+            d->Podaci[s.ukljuci]->setChecked(true);
         d->btnPokreni->click();
         EXPECT_TRUE(memo(*d).contains(QString::fromUtf8(s.poruka), Qt::CaseInsensitive))
             << s.naziv << ": " << memo(*d).toStdString();
@@ -893,8 +903,8 @@ TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplie
     pisi("TES", tesUgostitelji,
          {{" 5", "11", "  15", "2010", "03", "05", "  1", "    3", "3", "20", "60", "13", " 3", "10", "3"},
           {" 5", "12", "  60", "2010", "03", "06", "  1", "    3", "4", "0", "154", "25", " 3", "25", "3"},
-          {" 5", "21", "  40", "2010", "03", "10", "  1", "    3", "2", "4", "8", "13", " 3", "13", "3"},
-          {" 5", "31", "  50", "2010", "03", "12", "  1", "    3", "10", "0", "5", "13", " 3", "13", "3"}});
+          {" 5", "21", "  40", "2010", "03", "10", "  1", "    3", "2", "4", "8", "13", " 3", "5", "3"},
+          {" 5", "31", "  50", "2010", "03", "12", "  1", "    3", "10", "0", "5", "13", " 3", "25", "3"}});
     pisi("KAS", kasUgostitelji,
          {{" 5", "11", "  15", "2010", "  1", "5", "50", "0", "0", "0"},
           {" 5", "12", "  60", "2010", "  1", "10", "100", "2", "30", "38.5"}});
@@ -924,9 +934,10 @@ TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplie
         "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN PoreziNaDodanuVrijednostZaglavlja p ON "
         "p.ID = s.PorezNaDodanuVrijednostID LEFT JOIN PoreziNaPotrosnjuZaglavlja t ON t.ID = "
         "s.PorezNaPotrosnjuID LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID ORDER BY z.Broj";
+    // Each kind's rate is the file's STOPA_OSN, its VAT kind that of POR_X.
     EXPECT_EQ(redovi(stavke), "15|3|15|45|20|60||||13|10|3|3||\n"
-                              "40|2||||||4|8|13|13|3|3||1/1\n"
-                              "50|10|||3.5|-5|4|||13|13|3|3||\n"
+                              "40|2||||||4|8|13|5|3|3||1/1\n"
+                              "50|10|||3.5|-5|4|||13|25|3|3||\n"
                               "60|4|22.5|90|38.5|154||||25|25|3|3||");
     EXPECT_EQ(
         redovi("SELECT z.Broj, s.UlazniRabatIznos, s.TOstaliIznos, s.RUCIznos, s.UlazniIznosBezPDVa, "
@@ -1160,36 +1171,94 @@ TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenI
 
 namespace {
 
-class UvozIzDBFaPrava : public UvozIzDBFa {};
+// welmo_program's privileges on the public tables and their columns, one line each.
+std::string pravaProgramskihKorisnika() {
+    ado::TADOQuery q(nullptr, "q");
+    q.SetConnection(&testsupport::connOwner());
+    q.SQL.SetText(
+        "SELECT string_agg(r, ',' ORDER BY r) FROM (SELECT c.relname || ':' || a.privilege_type AS r FROM "
+        "pg_class c, aclexplode(c.relacl) a WHERE c.relnamespace = 'public'::regnamespace AND a.grantee = "
+        "'welmo_program'::regrole UNION ALL SELECT c.relname || '.' || t.attname || ':' || a.privilege_type "
+        "FROM pg_class c JOIN pg_attribute t ON t.attrelid = c.oid, aclexplode(t.attacl) a WHERE "
+        "c.relnamespace = 'public'::regnamespace AND a.grantee = 'welmo_program'::regrole) x");
+    q.Open();
+    return q.Fields(0).AsString().toStdString();
+}
+
+// The modules' tables held by the module rights, as an installation holds them
+// (UrediPravaKorisnika once the modules are in the database), for one test: given back to the
+// program users afterwards as the test database had them (the public columns where a table
+// keeps credentials), so the tests that follow, in any order, still write them.
+class TabliceModula {
+public:
+    TabliceModula() : prije(pravaProgramskihKorisnika()) {
+        testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    }
+    ~TabliceModula() { vrati(); }
+    TabliceModula(const TabliceModula&) = delete;
+    TabliceModula& operator=(const TabliceModula&) = delete;
+    void vrati() {
+        // A table the modules hold keeps the updates of its open columns as column grants: they
+        // go, and the table's writes come back whole.
+        testsupport::connOwner().Execute(
+            "DO $$ DECLARE t record; javni text; otvoreni text; tajni boolean; BEGIN FOR t IN SELECT c.oid, "
+            "c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', "
+            "'p') AND c.relname IN (SELECT lower(m.Tablica::text) FROM ModuliTablice m) AND c.relname NOT IN "
+            "('prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci') LOOP SELECT "
+            "string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FILTER (WHERE s.Stupac IS NULL AND "
+            "z.Stupac IS NULL), bool_or(s.Stupac IS NOT NULL OR z.Stupac IS NOT NULL) INTO javni, tajni FROM "
+            "pg_attribute a LEFT JOIN TajniStupci s ON s.Tablica = t.relname AND s.Stupac = a.attname LEFT "
+            "JOIN StupciUzTajne z ON z.Tablica = t.relname AND z.Stupac = a.attname WHERE a.attrelid = t.oid "
+            "AND a.attnum > 0 AND NOT a.attisdropped; SELECT string_agg(quote_ident(a.attname), ', ') INTO "
+            "otvoreni FROM pg_attribute a JOIN ModuliTabliceStupci o ON lower(o.Tablica::text) = t.relname "
+            "AND lower(o.Stupac::text) = a.attname WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT "
+            "a.attisdropped; IF otvoreni IS NOT NULL THEN EXECUTE format('REVOKE UPDATE (%s) ON TABLE %I "
+            "FROM welmo_program', otvoreni, t.relname); END IF; IF tajni THEN EXECUTE format('GRANT INSERT "
+            "(%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_program', javni, t.relname); EXECUTE "
+            "format('GRANT DELETE ON TABLE %I TO welmo_program', t.relname); ELSE EXECUTE format('GRANT "
+            "INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t.relname); END IF; END LOOP; END $$");
+    }
+    const std::string prije;
+};
 
 // The takeover writes business units, which the sales module's right gives: a purchaser with
-// the purchasing rights alone is told so in Croatian, and nothing is written. The last test of
-// the suite: it hands the tables' writes over to the module rights.
-TEST_F(UvozIzDBFaPrava, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
+// the purchasing rights alone is told so in Croatian, and nothing is written.
+TEST_F(UvozIzDBFa, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
-    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    TabliceModula moduli;
     auto nabavljac =
         testsupport::vezaNovogKorisnika(QStringLiteral("nabavljac_dbf"), QStringLiteral("Nabava.2026"));
     for (const char* o : {"Pristup", "Dodavanje", "Izmjena"})
         testsupport::dajPravoModulaKorisniku(QStringLiteral("nabavljac_dbf"), QStringLiteral("Nabava"),
                                              QString::fromLatin1(o));
-    purchasing::PostavkeUvozaDBF p;
-    p.Putanja = mapa.path() + "/";
-    p.RadnaOrganizacijaID = ro;
-    p.OdDatuma = QDate(2010, 3, 1);
-    p.DoDatuma = QDate(2010, 3, 31);
-    p.Podaci = {"FPoslovneJedinice"};
     const std::string prije = stanje();
-    try {
-        purchasing::UvozIzDBFa(*nabavljac).Pokreni(p, [](const QString&) {});
-        ADD_FAILURE() << "the run went through";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Poslovne jedinice - Nemate pravo upisa u tablicu "
-                                         "fakturiranjeposlovnejedinice; pravo daje administrator u pravima "
-                                         "modula.");
+    auto& kuke = framework::shellHooks();
+    ado::TADOConnection* skladistar = kuke.connMain;
+    kuke.connMain = nabavljac.get();
+    {
+        auto d = otvori();
+        for (auto* k : d->Podaci)
+            k->setChecked(false);
+        d->Podaci["FPoslovneJedinice"]->setChecked(true);
+        d->btnPokreni->click();
+        EXPECT_EQ(seam.lastText().toStdString(),
+                  "Poslovne jedinice - Nemate pravo upisa u tablicu fakturiranjeposlovnejedinice; pravo daje "
+                  "administrator u pravima modula.");
+        EXPECT_THAT(memo(*d).toStdString(), ::testing::EndsWith("Uvoz podataka je prekinut."));
     }
+    kuke.connMain = skladistar;
     EXPECT_EQ(stanje(), prije);
+    // The tables are the program users' again, as before the test.
+    moduli.vrati();
+    const std::string poslije = pravaProgramskihKorisnika();
+    QSet<QString> a, b;
+    for (const QString& r : QString::fromStdString(moduli.prije).split(','))
+        a.insert(r);
+    for (const QString& r : QString::fromStdString(poslije).split(','))
+        b.insert(r);
+    EXPECT_EQ(QStringList((a - b).values()).join(",").toStdString(), "");
+    EXPECT_EQ(QStringList((b - a).values()).join(",").toStdString(), "");
 }
 
 } // namespace
