@@ -1169,6 +1169,42 @@ TEST_F(Analize, AUnitIsChosenByItsCodeItsNameOrFromThePickList) {
     EXPECT_EQ(o->lePoslovnaJedinicaNaziv->Naziv(), "");
 }
 
+// The pick list left with "&Odustani" chooses nothing new: the unit the edits show stays the chosen
+// one, whatever row the clerk moved to in the list before leaving it.
+TEST_F(Analize, APickListLeftWithOdustaniKeepsTheShownUnitChosen) {
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
+       lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    auto* f = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(f);
+    izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(f->leNovaPoslovnaJedinicaNaziv, "Pekara Centar");
+    seam.onShownDialog([](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        dlg.edtPretrazivanje->setFocus();
+        QTest::keyClick(dlg.edtPretrazivanje, Qt::Key_Down);
+        ASSERT_EQ(dlg.LookupDataSet()->FieldByName("Naziv").AsString(), "Pekara Centar");
+        dlg.btnZatvori->click();
+    });
+    f->lePoslovnaJedinicaNaziv->lbGumb->click();
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->leOznaka->text(), "PK");
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->Naziv(), "Pekara");
+    EXPECT_EQ(QUuid::fromString(f->lePoslovnaJedinicaNaziv->Kljuc()), QUuid::fromString(pekara));
+    // The same through the name edit's own list (F8), left the same way.
+    seam.onShownDialog([](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        dlg.edtPretrazivanje->setFocus();
+        QTest::keyClick(dlg.edtPretrazivanje, Qt::Key_Down);
+        ASSERT_EQ(dlg.LookupDataSet()->FieldByName("Naziv").AsString(), "Pekara Centar");
+        dlg.btnZatvori->click();
+    });
+    f->lePoslovnaJedinicaNaziv->leNaziv->setFocus();
+    QTest::keyClick(f->lePoslovnaJedinicaNaziv->leNaziv, Qt::Key_F8);
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->Naziv(), "Pekara");
+    f->btnPrikazi->click();
+    // Pekara's two bills (Kruh, Pecivo) went into Pekara Centar.
+    EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
+}
+
 TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndOverviewShowIt) {
     // A calf sold out of the stable: 2 pieces for 250.00 with 25 % VAT, cost 80.00 each; the straw
     // on the same document is no growth product.
