@@ -451,9 +451,14 @@ void TfrmProizvodnjaPostavke::FormShow() {
     }
     PostaviDatum(meOdDatuma, Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date());
     PostaviDatum(meDoDatuma, Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date());
+    // A stored key the form's list does not hold is shown empty and kept as it is.
+    neprikazane.clear();
     for (const auto& [c, stupac] : zadane)
-        Postavi(c, Postavka(stupac).toString());
-    Postavi(leDefaultDjelatnik, Postavka(QStringLiteral("DefaultDjelatnikID")).toString());
+        if (!Postavi(c, Postavka(stupac).toString()) && !Postavka(stupac).isNull())
+            neprikazane << stupac;
+    if (!Postavi(leDefaultDjelatnik, Postavka(QStringLiteral("DefaultDjelatnikID")).toString()) &&
+        !Postavka(QStringLiteral("DefaultDjelatnikID")).isNull())
+        neprikazane << QStringLiteral("DefaultDjelatnikID");
     meOdDatuma->setFocus();
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
 }
@@ -472,15 +477,21 @@ void TfrmProizvodnjaPostavke::btnPrikaziClick() {
         return;
     }
     // The shared row, so that every form opened from now on reads the stored settings.
-    const auto kljuc = [](const QString& id) { return id.isEmpty() ? QVariant() : QVariant(id); };
     const auto dan = [](const QDate& d) { return d.isValid() ? QVariant(Ponoc(d)) : QVariant(); };
+    // An empty choice over a key the form could not show leaves that key alone.
+    const auto zapisi = [&](const ParOznakeNaziva* c, const QString& stupac) {
+        const QString id = Kljuc(c);
+        if (id.isEmpty() && neprikazane.contains(stupac))
+            return;
+        q->FieldByName(stupac).SetValue(id.isEmpty() ? QVariant() : QVariant(id));
+    };
     try {
         q->Edit();
         q->FieldByName(QStringLiteral("KnjizenjeOdDatuma")).SetValue(dan(Datum(meOdDatuma)));
         q->FieldByName(QStringLiteral("KnjizenjeDoDatuma")).SetValue(dan(Datum(meDoDatuma)));
-        q->FieldByName(QStringLiteral("DefaultDjelatnikID")).SetValue(kljuc(Kljuc(leDefaultDjelatnik)));
+        zapisi(leDefaultDjelatnik, QStringLiteral("DefaultDjelatnikID"));
         for (const auto& [c, stupac] : zadane)
-            q->FieldByName(stupac).SetValue(kljuc(Kljuc(c)));
+            zapisi(c, stupac);
         q->Post();
     } catch (const std::exception& e) {
         q->Cancel();

@@ -2122,6 +2122,34 @@ TEST_F(Analize, AMistypedSettingsDateKeepsTheFormOpenAndThePeriod) {
               "true " + QDate(dan2.year(), dan2.month(), dan2.daysInMonth()).toString(Qt::ISODate));
 }
 
+// A stored default kind the settings form does not list (the receipt sheets' default of a delivery
+// note kind) is shown empty and kept when the clerk confirms another change; a listed one is shown.
+TEST_F(Analize, TheSettingsFormKeepsADefaultKindItDoesNotList) {
+    auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->zadane[2].second, "DefaultUlazniDokumentID");
+    EXPECT_EQ(p->zadane[2].first->Naziv(), "");
+    ASSERT_EQ(p->zadane[4].second, "DefaultIzlazniDokumentID");
+    EXPECT_EQ(p->zadane[4].first->Naziv(), "Izdatnica repromaterijala");
+    p->meDoDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    p->btnPrikazi->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeDoDatuma, 'DD') || ' ' || (DefaultUlazniDokumentID = " +
+                    lit(zapisnik) + ") || ' ' || (DefaultIzlazniDokumentID = " + lit(izdatnicaP) +
+                    ") FROM ProizvodnjaPostavke"),
+              dan5.toString("dd") + " true true");
+    // Emptied by the clerk, a listed default is stored empty.
+    auto* q = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(q);
+    q->zadane[4].first->leNaziv->setFocus();
+    q->zadane[4].first->leNaziv->selectAll();
+    QTest::keyClick(q->zadane[4].first->leNaziv, Qt::Key_Backspace);
+    q->btnPrikazi->click();
+    EXPECT_EQ(tekst("SELECT (DefaultUlazniDokumentID = " + lit(zapisnik) +
+                    ") || ' ' || (DefaultIzlazniDokumentID IS NULL) FROM ProizvodnjaPostavke"),
+              "true true");
+}
+
 // The settings form writes the shared settings row: a window opened afterwards starts from the
 // stored period and default kinds at once; "&Odustani" after edits stores nothing.
 TEST_F(Analize, StoredSettingsHoldForTheWindowsOpenedAfterThem) {
