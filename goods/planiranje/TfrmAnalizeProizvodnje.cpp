@@ -525,9 +525,15 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     g = grupa(QStringLiteral("Poslovni partner:"));
     h->addWidget(g);
     rbJedanPoslovniPartner = radio(g, QStringLiteral("rbJedanPoslovniPartner"), QString(), false);
-    lePoslovniPartner =
-        izbor(g, {"lePoslovniPartner", {}, "lbPoslovniPartner", "qPoslovniPartneri"}, QString(),
-              QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
+    lePoslovniPartner = izbor(
+        g, {"lePoslovniPartner", {}, "lbPoslovniPartner", "qPoslovniPartneri"}, QString(),
+        // The pick list's partner-status filter reads the kind flags.
+        QStringLiteral("SELECT ID, Naziv1 AS Naziv, Naziv2, PorezniBroj, MaticniBroj, Mjesto, Adresa, "
+                       "Telefon, Kupac, Dobavljac, Proizvodjac, Uvoznik, Prijevoznik, "
+                       "NeprofitnaOrganizacija, ProracunskaOrganizacija, InternaOrganizacijskaJedinica, "
+                       "NijeUSustavuPDVa, NeDozvoliProdajuNaDokument, ProdajaNaOdgodu, ProdajaNaKredit, "
+                       "UgovorniPartner, KupacUljeZaLozenje, KupacPlaviDizel, Kategorija1, Kategorija2, "
+                       "KontaktOsoba FROM PoslovniPartneri ORDER BY Naziv1"));
     rbSviPoslovniPartneri = radio(g, QStringLiteral("rbSviPoslovniPartneri"), QStringLiteral("&Svi"), true);
     g = grupa(QStringLiteral("Dokumenti:"));
     h->addWidget(g);

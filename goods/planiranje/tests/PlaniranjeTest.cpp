@@ -1823,6 +1823,30 @@ TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
 
 // The overview marks every listed document or none, and opens a return of raw material in the open
 // production documents' window, whose kinds it narrows to the incoming ones.
+// The overview's partner pick list narrows by the partner's status, as every partner list does: the
+// suppliers alone, one of them taken.
+TEST_F(Analize, TheOverviewsPartnerListNarrowsByThePartnersStatus) {
+    id("INSERT INTO PoslovniPartneri (Naziv1, Kupac) VALUES ('Aaa Kupac', 1)");
+    const QString dobavljac = id("INSERT INTO PoslovniPartneri (Naziv1, Dobavljac) VALUES ('Aab Mlin', 1)");
+    auto* o = forma<goods::planiranje::TfrmProizvodnjaUvid>("TfrmProizvodnjaUvid");
+    ASSERT_TRUE(o);
+    seam.clear();
+    seam.onShownDialog([](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        ASSERT_TRUE(dlg.cbPPStatusi->isVisible());
+        dlg.cbPPStatusi->setCurrentIndex(
+            dlg.cbPPStatusi->findText(QString::fromUtf8("Dobavljač"), Qt::MatchStartsWith));
+        dlg.LookupDataSet()->First();
+        ASSERT_EQ(dlg.LookupDataSet()->FieldByName("Naziv").AsString(), "Aab Mlin");
+        dlg.btnPrikazi->click();
+    });
+    o->lePoslovniPartner->lbGumb->click();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(o->lePoslovniPartner->Naziv(), "Aab Mlin");
+    EXPECT_EQ(QUuid::fromString(o->lePoslovniPartner->Kljuc()), QUuid::fromString(dobavljac));
+    EXPECT_TRUE(o->rbJedanPoslovniPartner->isChecked());
+}
+
 TEST_F(Analize, TheOverviewMarksAllRowsAndOpensAReturnAmongTheIncomingKinds) {
     mjesec();
     // A return of raw material into the store: an incoming kind of the issues' class.
