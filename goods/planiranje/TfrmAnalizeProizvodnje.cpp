@@ -90,6 +90,23 @@ protected:
 private:
     std::function<void()> klik_;
 };
+// Entering a control (by Tab or a click), told each time.
+class UlazUKontrolu : public QObject {
+public:
+    UlazUKontrolu(QWidget* kontrola, std::function<void()> ulaz) : QObject(kontrola), ulaz_(std::move(ulaz)) {
+        kontrola->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == QEvent::FocusIn)
+            framework::Guard(ulaz_);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> ulaz_;
+};
 Redak pisacAnalize() {
     return [](const QString& t) { framework::RepWrite(t); };
 }
@@ -279,6 +296,9 @@ TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     jedanIliSvi(leFakturiranjeDokumenti, rbDokumentJedan, {rbDokumentSvi});
     jedanIliSvi(lePoslovnaJedinica, rbPoslovnaJedinicaJedna, {rbPoslovnaJedinicaSve});
+    // A date entered is a date limit: the period from - to.
+    for (QWidget* d : {static_cast<QWidget*>(dtpOdDatuma), static_cast<QWidget*>(dtpDoDatuma)})
+        new UlazUKontrolu(d, [this] { rbDatumOdDo->setChecked(true); });
 }
 
 void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::FormShow() {

@@ -1101,6 +1101,23 @@ TEST_F(Analize, TheBillsOfOneUnitAreCopiedIntoAnother) {
     EXPECT_EQ(seam.lastText(), "Pod zadanim uvjetima nema sastavnica za prijenos.");
 }
 
+// In the price run, entering a date edit chooses the period from - to over "Svi datumi".
+TEST_F(Analize, ThePriceRunsDateEditEnteredChoosesThePeriod) {
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (framework::TKWDateEdit* d : {f->dtpOdDatuma, f->dtpDoDatuma}) {
+        f->rbDatumSvi->click();
+        ASSERT_TRUE(f->rbDatumSvi->isChecked());
+        f->rbDatumSvi->setFocus();
+        QTest::mouseClick(d, Qt::LeftButton);
+        EXPECT_TRUE(d->hasFocus());
+        EXPECT_TRUE(f->rbDatumOdDo->isChecked()) << d->objectName().toStdString();
+    }
+}
+
 // A unit is chosen by its code, by its name or from the "..." list, each filling the other edit; an
 // emptied name chooses nothing. In the overview a unit's code selects the one-unit button and "Sve"
 // clears both edits.
