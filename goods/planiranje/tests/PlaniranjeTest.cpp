@@ -3,6 +3,7 @@
 // orders, a Monday's delivery notes priced by each customer's terms with the internal shop's
 // receipt, the charge documents of the shop, and every run repeated without making anything twice.
 // Every quantity and amount is worked by hand in the tables below.
+#include "admin/TfrmPostavkeMoje.h"
 #include "goods/planiranje/Modul.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/planiranje/TfrmAnalizeProizvodnje.h"
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -2227,6 +2229,40 @@ TEST_F(Analize, StoredSettingsHoldForTheWindowsOpenedAfterThem) {
         "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->Datum(b->dtpOdDatuma), od);
+}
+
+// The clerk's own settings copy their default posting period into production: the status bar and a
+// production window opened afterwards take it without a new login.
+TEST_F(Analize, TheOwnSettingsDatesCopiedIntoProductionHoldAtOnce) {
+    const int g = dan2.year();
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = " +
+        rtl::QuotedStr(korisnikSkladista()) +
+        " AND NOT EXISTS (SELECT 1 FROM Postavke p WHERE p.UserID = sysusers.uid)");
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        admin::TfrmPostavkeMoje f(nullptr, *veza);
+        f.findChild<QDateEdit*>("DefKnjizenjeOdDatuma")->setDate(QDate(g, 2, 1));
+        f.findChild<QDateEdit*>("DefKnjizenjeDoDatuma")->setDate(QDate(g, 2, 28));
+        ASSERT_NE(f.findChild<QCheckBox*>("cbDatumiProizvodnjaPostavke"), nullptr);
+        f.findChild<QCheckBox*>("cbDatumiProizvodnjaPostavke")->setChecked(true);
+        f.findChild<QCheckBox*>("NaloziHUB1")->setChecked(true);
+        f.btnPotvrdiClick();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
+    }
+    EXPECT_EQ(
+        tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD.MM.') || to_char(KnjizenjeDoDatuma, 'DD.MM.') FROM "
+              "ProizvodnjaPostavke"),
+        "01.02.28.02.");
+    const shell::TdmMain::Razdoblje r = dm->razdobljeModula("tsProizvodnja");
+    EXPECT_EQ(r.od, QDate(g, 2, 1).toString("dd.MM.yyyy"));
+    EXPECT_EQ(r.doDatuma, QDate(g, 2, 28).toString("dd.MM.yyyy"));
+    auto* a = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Datum(a->dtpOdDatuma), QDate(g, 2, 1));
+    EXPECT_EQ(a->Datum(a->dtpDoDatuma), QDate(g, 2, 28));
 }
 
 // The delivery note is the sale's header in the farm's kind: what the clerk wrote on the sale comes
