@@ -764,6 +764,7 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokume
               QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Izlazni = 1")));
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(leDokumentNaziv, &ParOznakeNaziva::izabran, this, [this] { DokumentChange(); });
+    framework::On(leDokumentNazivZad, &ParOznakeNaziva::izabran, this, [this] { DokumentZadChange(); });
 }
 
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
@@ -773,20 +774,34 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
     PostaviDatum(dtpDoDatuma, QDate(g, 12, 31));
 }
 
-// The source kind proposes the charge and the discharge unit and kind.
+// The source kind's proposals: the charge unit and kind (a, b) and the discharge unit and kind (c, d).
+namespace {
+QList<RedUpita> prijedloziVrste(ado::TADOConnection& conn, const QString& vrsta) {
+    return Redovi(conn,
+                  QStringLiteral("SELECT GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS a, "
+                                 "GeneriranjeNovogDokumentaDefDokumentID "
+                                 "AS b, GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS c, "
+                                 "GeneriranjeDokumentaProdajeDefDokumentID AS d FROM FakturiranjeDokumenti "
+                                 "WHERE ID = CAST(:id AS uuid)"),
+                  {{QStringLiteral("id"), vrsta}});
+}
+} // namespace
+
+// The source kind proposes the charge unit and kind, then the discharge ones.
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::DokumentChange() {
-    const QList<RedUpita> r =
-        Redovi(conn(),
-               QStringLiteral("SELECT GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS a, "
-                              "GeneriranjeNovogDokumentaDefDokumentID "
-                              "AS b, GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS c, "
-                              "GeneriranjeDokumentaProdajeDefDokumentID AS d FROM FakturiranjeDokumenti "
-                              "WHERE ID = CAST(:id AS uuid)"),
-               {{QStringLiteral("id"), Kljuc(leDokumentNaziv)}});
+    const QList<RedUpita> r = prijedloziVrste(conn(), Kljuc(leDokumentNaziv));
     if (r.isEmpty())
         return;
     Postavi(lePoslovnaJedinicaNazivZad, r[0].value(QStringLiteral("a")).toString());
     Postavi(leDokumentNazivZad, r[0].value(QStringLiteral("b")).toString());
+    DokumentZadChange();
+}
+
+// The discharge unit and kind as the source kind (not the charge kind) names them.
+void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::DokumentZadChange() {
+    const QList<RedUpita> r = prijedloziVrste(conn(), Kljuc(leDokumentNaziv));
+    if (r.isEmpty())
+        return;
     Postavi(lePoslovnaJedinicaNazivRaz, r[0].value(QStringLiteral("c")).toString());
     Postavi(leDokumentNazivRaz, r[0].value(QStringLiteral("d")).toString());
 }

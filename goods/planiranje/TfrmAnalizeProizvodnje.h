@@ -159,6 +159,7 @@ public:
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     void FormShow() override;
     void DokumentChange();
+    void DokumentZadChange();
     void btnPrikaziClick() override;
 };
 

@@ -1781,8 +1781,8 @@ TEST_F(Analize, TheAnalysisShowsTheDefaultUnitsUnderSveAndAUnitTypedChoosesOne) 
 }
 
 // The charge and discharge window: the source kind chosen and left proposes the discharge unit and
-// kind it names; the discharge run's progress window shows the items' stage of each source and is
-// gone before the closing message.
+// kind it names, and so does the charge kind left; the discharge run's progress window shows the
+// items' stage of each source and is gone before the closing message.
 TEST_F(Analize, TheDischargeWindowProposesTheSourceKindsSalesAndShowsItsStages) {
     mjesec();
     db().Execute(
@@ -1799,6 +1799,11 @@ TEST_F(Analize, TheDischargeWindowProposesTheSourceKindsSalesAndShowsItsStages) 
     EXPECT_EQ(f->lePoslovnaJedinicaNazivRaz->Naziv(), "Veleprodaja");
     EXPECT_EQ(f->leDokumentNazivRaz->Naziv(), "Izdatnica repromaterijala");
     EXPECT_EQ(f->leDokumentNazivRaz->leOznaka->text(), "IR");
+    // Another discharge unit typed, then the charge kind left: the source kind's discharge unit again.
+    izaberi(f->lePoslovnaJedinicaNazivRaz, "Pekara");
+    f->leDokumentNazivZad->leNaziv->setFocus();
+    QTest::keyClick(f->leDokumentNazivZad->leNaziv, Qt::Key_Return);
+    EXPECT_EQ(f->lePoslovnaJedinicaNazivRaz->Naziv(), "Veleprodaja");
     f->cbFormirajDokumenteZaduzenja->setChecked(false);
     ZapisNapretka napredak;
     seam.clear();
