@@ -12,6 +12,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonRights.h"
 #include "shell/ProgramskiZapisnik.h"
+#include "shell/dmMain.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -147,6 +148,8 @@ const struct {
     const char* prefiks;
     const char* tablica;
     QList<std::pair<const char*, const char*>> stupci;
+    // The module's settings data set that its forms and the status bar read since the login.
+    shell::TdmPostavkeModula* const* dm = nullptr;
 } kModuliDatuma[] = {
     {"Financijsko knjigovodstvo",
      "- Financijsko [",
@@ -155,43 +158,55 @@ const struct {
       {"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"},
       {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"},
       {"PrikazOdDatuma", "DefPrikazOdDatuma"},
-      {"PrikazDoDatuma", "DefPrikazDoDatuma"}}},
+      {"PrikazDoDatuma", "DefPrikazDoDatuma"}},
+     &shell::dmFinancijsko},
     {"Neprofitno knjigovodstvo",
      "- Neprofitno [",
      "NeprofitnoPostavke",
      {{"KnjizenjeGodina", "DefKnjizenjeGodina"},
       {"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"},
-      {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}}},
+      {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}},
+     &shell::dmNeprofitno},
     {"Knjigovodstvo obrtnika",
      "- Obrtnici [",
      "ObrtniciPostavke",
      {{"KnjizenjeGodina", "DefKnjizenjeGodina"},
       {"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"},
-      {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}}},
-    {"Glavna blagajna", "- Blagajna [", "BlagajnaPostavke", {{"Godina", "DefKnjizenjeGodina"}}},
+      {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}},
+     &shell::dmObrtnici},
+    {"Glavna blagajna",
+     "- Blagajna [",
+     "BlagajnaPostavke",
+     {{"Godina", "DefKnjizenjeGodina"}},
+     &shell::dmBlagajna},
     {"Kamate",
      "- Kamate [",
      "KamatePostavke",
      {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"},
       {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"},
       {"PrikazOdDatuma", "DefPrikazOdDatuma"},
-      {"PrikazDoDatuma", "DefPrikazDoDatuma"}}},
+      {"PrikazDoDatuma", "DefPrikazDoDatuma"}},
+     &shell::dmKamate},
     {"Skladišno poslovanje",
      "- Skladišno [",
      "SkladisnoPostavke",
-     {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}}},
+     {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}},
+     &shell::dmSkladisno},
     {"Nabava",
      "- Nabava [",
      "NabavaPostavke",
-     {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}}},
+     {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}},
+     &shell::dmNabava},
     {"Proizvodnja",
      "- Proizvodnja [",
      "ProizvodnjaPostavke",
-     {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}}},
+     {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}},
+     &shell::dmProizvodnja},
     {"Prodaja",
      "- Prodaja [",
      "FakturiranjePostavke",
-     {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}}},
+     {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}},
+     &shell::dmFakturiranje},
 };
 
 // The screen layout of this workstation, section [SCREEN] of the settings file; every value text.
@@ -686,7 +701,7 @@ void TfrmPostavkeMoje::btnPotvrdiClick() {
 }
 
 void TfrmPostavkeMoje::PostaviDatumeKnjizenjaUModule() {
-    QString neuspjelo;
+    QString neuspjelo, neucitano;
     for (const auto& m : kModuliDatuma) {
         const QString tablica = QString::fromLatin1(m.tablica);
         auto* c = findChild<QCheckBox*>("cbDatumi" + tablica);
@@ -705,8 +720,23 @@ void TfrmPostavkeMoje::PostaviDatumeKnjizenjaUModule() {
         } catch (const std::exception& e) {
             conn_.RollbackTrans();
             neuspjelo += QString::fromUtf8(m.prefiks) + QString::fromUtf8(e.what()) + "]\n";
+            continue;
+        }
+        // Read again, so that the module's windows opened from now on take the copied dates.
+        if (m.dm && *m.dm && (*m.dm)->qPostavke.Active() && (*m.dm)->qPostavke.State() == ado::dsBrowse) {
+            try {
+                (*m.dm)->qPostavke.Close();
+                (*m.dm)->qPostavke.Open();
+            } catch (const std::exception& e) {
+                neucitano += QString::fromUtf8(m.prefiks) + QString::fromUtf8(e.what()) + "]\n";
+            }
         }
     }
+    if (!neucitano.isEmpty())
+        framework::ShowMessage(
+            QStringLiteral(
+                "Datumi knjiženja su upisani, ali ih ovi moduli čitaju tek nakon ponovne prijave:\n") +
+            neucitano);
     if (!neuspjelo.isEmpty())
         framework::ShowMessage(
             QStringLiteral("Ažuriranje datuma knjiženja nije obavljeno u ovim modulima:\n") + neuspjelo);

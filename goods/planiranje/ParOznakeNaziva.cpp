@@ -66,15 +66,40 @@ ParOznakeNaziva::ParOznakeNaziva(QWidget* roditelj, const OpisIzbora& opis, ado:
     h->addWidget(leNaziv, 1);
     h->addWidget(lbGumb);
     setFocusProxy(leOznaka ? leOznaka : leNaziv);
+    // What the edits show is the choice: the row the list stood on when their text was last set. A
+    // pick list left with "Odustani" leaves the list on whatever row the user moved to; that row is
+    // not chosen.
     framework::On(leNaziv, &QLineEdit::textChanged, this, [this] {
+        zapamti();
         if (!puni_)
             emit promijenjen();
     });
+    if (leOznaka)
+        framework::On(leOznaka, &QLineEdit::textChanged, this, [this] { zapamti(); });
     for (framework::TKWLookupEdit* e : {leOznaka, leNaziv})
         if (e)
             framework::On(e, &QLineEdit::editingFinished, this, [this] { emit izabran(); });
     // The form's handlers of the button run after the pick list.
-    framework::On(lbGumb, &QPushButton::clicked, this, [this] { emit izabran(); });
+    framework::On(lbGumb, &QPushButton::clicked, this, [this] {
+        if (prikazujeTekuciRed())
+            zapamti();
+        else if (!izabrani_.isEmpty() && lista->Active())
+            lista->Locate(QStringLiteral("ID"), izabrani_);
+        emit izabran();
+    });
+}
+
+void ParOznakeNaziva::zapamti() {
+    izabrani_ = !leNaziv->text().trimmed().isEmpty() && lista->Active() && !lista->IsEmpty()
+                    ? sales::pregled::ID(lista->FieldByName(QStringLiteral("ID")).Value())
+                    : QString();
+}
+
+bool ParOznakeNaziva::prikazujeTekuciRed() const {
+    if (!lista->Active() || lista->IsEmpty())
+        return false;
+    return lista->FieldByName(QStringLiteral("Naziv")).AsString() == leNaziv->text() &&
+           (!leOznaka || lista->FieldByName(QStringLiteral("Oznaka")).AsString() == leOznaka->text());
 }
 
 void ParOznakeNaziva::Otvori() {
@@ -85,9 +110,7 @@ void ParOznakeNaziva::Otvori() {
 }
 
 QString ParOznakeNaziva::Kljuc() const {
-    if (leNaziv->text().trimmed().isEmpty() || !lista->Active() || lista->IsEmpty())
-        return {};
-    return sales::pregled::ID(lista->FieldByName(QStringLiteral("ID")).Value());
+    return leNaziv->text().trimmed().isEmpty() ? QString() : izabrani_;
 }
 
 QString ParOznakeNaziva::Naziv() const {
@@ -106,6 +129,7 @@ void ParOznakeNaziva::prikaziRed() {
             leOznaka->setText(ima ? lista->FieldByName(QStringLiteral("Oznaka")).AsString() : QString());
     }
     leNaziv->setText(ima ? lista->FieldByName(QStringLiteral("Naziv")).AsString() : QString());
+    zapamti();
 }
 
 bool ParOznakeNaziva::Postavi(const QString& id) {
@@ -127,6 +151,7 @@ void ParOznakeNaziva::Isprazni() {
     if (leOznaka)
         leOznaka->clear();
     leNaziv->clear();
+    izabrani_.clear();
 }
 
 bool ParOznakeNaziva::SamoJedinicaRadneStanice(const funkcije::PravilaRadneStanice& pravila) {

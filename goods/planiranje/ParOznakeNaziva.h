@@ -29,8 +29,8 @@ struct OpisIzbora {
 
 // A choice from a list of rows (ID, Naziv and, with a code edit, Oznaka): the code edit and the name
 // edit over the one list, each completing what is typed and filling the other, and the "..." button
-// of the pick list beside them. The chosen row is the list's current row while the name edit shows
-// it.
+// of the pick list beside them. The chosen row is the row the list stood on when the edits were last
+// filled, by typing, by the pick list or by the form.
 class ParOznakeNaziva : public QWidget {
     Q_OBJECT
 public:
@@ -68,7 +68,12 @@ signals:
 
 private:
     void prikaziRed();
+    // The list's current row taken as the choice (none while the name edit is empty).
+    void zapamti();
+    // Whether the edits show the list's current row.
+    bool prikazujeTekuciRed() const;
     bool puni_ = false;
+    QString izabrani_;
 };
 
 } // namespace goods::planiranje

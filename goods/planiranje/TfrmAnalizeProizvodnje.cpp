@@ -90,6 +90,23 @@ protected:
 private:
     std::function<void()> klik_;
 };
+// Entering a control (by Tab or a click), told each time.
+class UlazUKontrolu : public QObject {
+public:
+    UlazUKontrolu(QWidget* kontrola, std::function<void()> ulaz) : QObject(kontrola), ulaz_(std::move(ulaz)) {
+        kontrola->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == QEvent::FocusIn)
+            framework::Guard(ulaz_);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> ulaz_;
+};
 Redak pisacAnalize() {
     return [](const QString& t) { framework::RepWrite(t); };
 }
@@ -279,6 +296,9 @@ TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     jedanIliSvi(leFakturiranjeDokumenti, rbDokumentJedan, {rbDokumentSvi});
     jedanIliSvi(lePoslovnaJedinica, rbPoslovnaJedinicaJedna, {rbPoslovnaJedinicaSve});
+    // A date entered is a date limit: the period from - to.
+    for (QWidget* d : {static_cast<QWidget*>(dtpOdDatuma), static_cast<QWidget*>(dtpDoDatuma)})
+        new UlazUKontrolu(d, [this] { rbDatumOdDo->setChecked(true); });
 }
 
 void TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::FormShow() {
@@ -451,9 +471,14 @@ void TfrmProizvodnjaPostavke::FormShow() {
     }
     PostaviDatum(meOdDatuma, Postavka(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date());
     PostaviDatum(meDoDatuma, Postavka(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date());
+    // A stored key the form's list does not hold is shown empty and kept as it is.
+    neprikazane.clear();
     for (const auto& [c, stupac] : zadane)
-        Postavi(c, Postavka(stupac).toString());
-    Postavi(leDefaultDjelatnik, Postavka(QStringLiteral("DefaultDjelatnikID")).toString());
+        if (!Postavi(c, Postavka(stupac).toString()) && !Postavka(stupac).isNull())
+            neprikazane << stupac;
+    if (!Postavi(leDefaultDjelatnik, Postavka(QStringLiteral("DefaultDjelatnikID")).toString()) &&
+        !Postavka(QStringLiteral("DefaultDjelatnikID")).isNull())
+        neprikazane << QStringLiteral("DefaultDjelatnikID");
     meOdDatuma->setFocus();
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
 }
@@ -472,15 +497,21 @@ void TfrmProizvodnjaPostavke::btnPrikaziClick() {
         return;
     }
     // The shared row, so that every form opened from now on reads the stored settings.
-    const auto kljuc = [](const QString& id) { return id.isEmpty() ? QVariant() : QVariant(id); };
     const auto dan = [](const QDate& d) { return d.isValid() ? QVariant(Ponoc(d)) : QVariant(); };
+    // An empty choice over a key the form could not show leaves that key alone.
+    const auto zapisi = [&](const ParOznakeNaziva* c, const QString& stupac) {
+        const QString id = Kljuc(c);
+        if (id.isEmpty() && neprikazane.contains(stupac))
+            return;
+        q->FieldByName(stupac).SetValue(id.isEmpty() ? QVariant() : QVariant(id));
+    };
     try {
         q->Edit();
         q->FieldByName(QStringLiteral("KnjizenjeOdDatuma")).SetValue(dan(Datum(meOdDatuma)));
         q->FieldByName(QStringLiteral("KnjizenjeDoDatuma")).SetValue(dan(Datum(meDoDatuma)));
-        q->FieldByName(QStringLiteral("DefaultDjelatnikID")).SetValue(kljuc(Kljuc(leDefaultDjelatnik)));
+        zapisi(leDefaultDjelatnik, QStringLiteral("DefaultDjelatnikID"));
         for (const auto& [c, stupac] : zadane)
-            q->FieldByName(stupac).SetValue(kljuc(Kljuc(c)));
+            zapisi(c, stupac);
         q->Post();
     } catch (const std::exception& e) {
         q->Cancel();
@@ -514,9 +545,15 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     g = grupa(QStringLiteral("Poslovni partner:"));
     h->addWidget(g);
     rbJedanPoslovniPartner = radio(g, QStringLiteral("rbJedanPoslovniPartner"), QString(), false);
-    lePoslovniPartner =
-        izbor(g, {"lePoslovniPartner", {}, "lbPoslovniPartner", "qPoslovniPartneri"}, QString(),
-              QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
+    lePoslovniPartner = izbor(
+        g, {"lePoslovniPartner", {}, "lbPoslovniPartner", "qPoslovniPartneri"}, QString(),
+        // The pick list's partner-status filter reads the kind flags.
+        QStringLiteral("SELECT ID, Naziv1 AS Naziv, Naziv2, PorezniBroj, MaticniBroj, Mjesto, Adresa, "
+                       "Telefon, Kupac, Dobavljac, Proizvodjac, Uvoznik, Prijevoznik, "
+                       "NeprofitnaOrganizacija, ProracunskaOrganizacija, InternaOrganizacijskaJedinica, "
+                       "NijeUSustavuPDVa, NeDozvoliProdajuNaDokument, ProdajaNaOdgodu, ProdajaNaKredit, "
+                       "UgovorniPartner, KupacUljeZaLozenje, KupacPlaviDizel, Kategorija1, Kategorija2, "
+                       "KontaktOsoba FROM PoslovniPartneri ORDER BY Naziv1"));
     rbSviPoslovniPartneri = radio(g, QStringLiteral("rbSviPoslovniPartneri"), QStringLiteral("&Svi"), true);
     g = grupa(QStringLiteral("Dokumenti:"));
     h->addWidget(g);
@@ -727,6 +764,7 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokume
               QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Izlazni = 1")));
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(leDokumentNaziv, &ParOznakeNaziva::izabran, this, [this] { DokumentChange(); });
+    framework::On(leDokumentNazivZad, &ParOznakeNaziva::izabran, this, [this] { DokumentZadChange(); });
 }
 
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
@@ -736,20 +774,34 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
     PostaviDatum(dtpDoDatuma, QDate(g, 12, 31));
 }
 
-// The source kind proposes the charge and the discharge unit and kind.
+// The source kind's proposals: the charge unit and kind (a, b) and the discharge unit and kind (c, d).
+namespace {
+QList<RedUpita> prijedloziVrste(ado::TADOConnection& conn, const QString& vrsta) {
+    return Redovi(conn,
+                  QStringLiteral("SELECT GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS a, "
+                                 "GeneriranjeNovogDokumentaDefDokumentID "
+                                 "AS b, GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS c, "
+                                 "GeneriranjeDokumentaProdajeDefDokumentID AS d FROM FakturiranjeDokumenti "
+                                 "WHERE ID = CAST(:id AS uuid)"),
+                  {{QStringLiteral("id"), vrsta}});
+}
+} // namespace
+
+// The source kind proposes the charge unit and kind, then the discharge ones.
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::DokumentChange() {
-    const QList<RedUpita> r =
-        Redovi(conn(),
-               QStringLiteral("SELECT GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS a, "
-                              "GeneriranjeNovogDokumentaDefDokumentID "
-                              "AS b, GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS c, "
-                              "GeneriranjeDokumentaProdajeDefDokumentID AS d FROM FakturiranjeDokumenti "
-                              "WHERE ID = CAST(:id AS uuid)"),
-               {{QStringLiteral("id"), Kljuc(leDokumentNaziv)}});
+    const QList<RedUpita> r = prijedloziVrste(conn(), Kljuc(leDokumentNaziv));
     if (r.isEmpty())
         return;
     Postavi(lePoslovnaJedinicaNazivZad, r[0].value(QStringLiteral("a")).toString());
     Postavi(leDokumentNazivZad, r[0].value(QStringLiteral("b")).toString());
+    DokumentZadChange();
+}
+
+// The discharge unit and kind as the source kind (not the charge kind) names them.
+void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::DokumentZadChange() {
+    const QList<RedUpita> r = prijedloziVrste(conn(), Kljuc(leDokumentNaziv));
+    if (r.isEmpty())
+        return;
     Postavi(lePoslovnaJedinicaNazivRaz, r[0].value(QStringLiteral("c")).toString());
     Postavi(leDokumentNazivRaz, r[0].value(QStringLiteral("d")).toString());
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <initializer_list>
 #include <memory>
 
@@ -118,6 +119,8 @@ public:
     framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
     QList<std::pair<ParOznakeNaziva*, QString>> zadane; // the lookup and its column
     ParOznakeNaziva* leDefaultDjelatnik;
+    // The key columns whose stored row the form's lists do not hold.
+    QStringList neprikazane;
     void FormShow() override;
     void btnPrikaziClick() override;
 };
@@ -156,6 +159,7 @@ public:
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     void FormShow() override;
     void DokumentChange();
+    void DokumentZadChange();
     void btnPrikaziClick() override;
 };
 

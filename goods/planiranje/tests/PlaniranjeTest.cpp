@@ -3,6 +3,7 @@
 // orders, a Monday's delivery notes priced by each customer's terms with the internal shop's
 // receipt, the charge documents of the shop, and every run repeated without making anything twice.
 // Every quantity and amount is worked by hand in the tables below.
+#include "admin/TfrmPostavkeMoje.h"
 #include "goods/planiranje/Modul.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/planiranje/TfrmAnalizeProizvodnje.h"
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -1101,6 +1103,23 @@ TEST_F(Analize, TheBillsOfOneUnitAreCopiedIntoAnother) {
     EXPECT_EQ(seam.lastText(), "Pod zadanim uvjetima nema sastavnica za prijenos.");
 }
 
+// In the price run, entering a date edit chooses the period from - to over "Svi datumi".
+TEST_F(Analize, ThePriceRunsDateEditEnteredChoosesThePeriod) {
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (framework::TKWDateEdit* d : {f->dtpOdDatuma, f->dtpDoDatuma}) {
+        f->rbDatumSvi->click();
+        ASSERT_TRUE(f->rbDatumSvi->isChecked());
+        f->rbDatumSvi->setFocus();
+        QTest::mouseClick(d, Qt::LeftButton);
+        EXPECT_TRUE(d->hasFocus());
+        EXPECT_TRUE(f->rbDatumOdDo->isChecked()) << d->objectName().toStdString();
+    }
+}
+
 // A unit is chosen by its code, by its name or from the "..." list, each filling the other edit; an
 // emptied name chooses nothing. In the overview a unit's code selects the one-unit button and "Sve"
 // clears both edits.
@@ -1167,6 +1186,42 @@ TEST_F(Analize, AUnitIsChosenByItsCodeItsNameOrFromThePickList) {
     EXPECT_TRUE(o->rbSvePoslovneJedinice->isChecked());
     EXPECT_EQ(o->lePoslovnaJedinicaNaziv->leOznaka->text(), "");
     EXPECT_EQ(o->lePoslovnaJedinicaNaziv->Naziv(), "");
+}
+
+// The pick list left with "&Odustani" chooses nothing new: the unit the edits show stays the chosen
+// one, whatever row the clerk moved to in the list before leaving it.
+TEST_F(Analize, APickListLeftWithOdustaniKeepsTheShownUnitChosen) {
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) VALUES (" +
+       lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    auto* f = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(f);
+    izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(f->leNovaPoslovnaJedinicaNaziv, "Pekara Centar");
+    seam.onShownDialog([](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        dlg.edtPretrazivanje->setFocus();
+        QTest::keyClick(dlg.edtPretrazivanje, Qt::Key_Down);
+        ASSERT_EQ(dlg.LookupDataSet()->FieldByName("Naziv").AsString(), "Pekara Centar");
+        dlg.btnZatvori->click();
+    });
+    f->lePoslovnaJedinicaNaziv->lbGumb->click();
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->leOznaka->text(), "PK");
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->Naziv(), "Pekara");
+    EXPECT_EQ(QUuid::fromString(f->lePoslovnaJedinicaNaziv->Kljuc()), QUuid::fromString(pekara));
+    // The same through the name edit's own list (F8), left the same way.
+    seam.onShownDialog([](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        dlg.edtPretrazivanje->setFocus();
+        QTest::keyClick(dlg.edtPretrazivanje, Qt::Key_Down);
+        ASSERT_EQ(dlg.LookupDataSet()->FieldByName("Naziv").AsString(), "Pekara Centar");
+        dlg.btnZatvori->click();
+    });
+    f->lePoslovnaJedinicaNaziv->leNaziv->setFocus();
+    QTest::keyClick(f->lePoslovnaJedinicaNaziv->leNaziv, Qt::Key_F8);
+    EXPECT_EQ(f->lePoslovnaJedinicaNaziv->Naziv(), "Pekara");
+    f->btnPrikazi->click();
+    // Pekara's two bills (Kruh, Pecivo) went into Pekara Centar.
+    EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
 }
 
 TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndOverviewShowIt) {
@@ -1726,8 +1781,8 @@ TEST_F(Analize, TheAnalysisShowsTheDefaultUnitsUnderSveAndAUnitTypedChoosesOne) 
 }
 
 // The charge and discharge window: the source kind chosen and left proposes the discharge unit and
-// kind it names; the discharge run's progress window shows the items' stage of each source and is
-// gone before the closing message.
+// kind it names, and so does the charge kind left; the discharge run's progress window shows the
+// items' stage of each source and is gone before the closing message.
 TEST_F(Analize, TheDischargeWindowProposesTheSourceKindsSalesAndShowsItsStages) {
     mjesec();
     db().Execute(
@@ -1744,6 +1799,11 @@ TEST_F(Analize, TheDischargeWindowProposesTheSourceKindsSalesAndShowsItsStages) 
     EXPECT_EQ(f->lePoslovnaJedinicaNazivRaz->Naziv(), "Veleprodaja");
     EXPECT_EQ(f->leDokumentNazivRaz->Naziv(), "Izdatnica repromaterijala");
     EXPECT_EQ(f->leDokumentNazivRaz->leOznaka->text(), "IR");
+    // Another discharge unit typed, then the charge kind left: the source kind's discharge unit again.
+    izaberi(f->lePoslovnaJedinicaNazivRaz, "Pekara");
+    f->leDokumentNazivZad->leNaziv->setFocus();
+    QTest::keyClick(f->leDokumentNazivZad->leNaziv, Qt::Key_Return);
+    EXPECT_EQ(f->lePoslovnaJedinicaNazivRaz->Naziv(), "Veleprodaja");
     f->cbFormirajDokumenteZaduzenja->setChecked(false);
     ZapisNapretka napredak;
     seam.clear();
@@ -1787,6 +1847,30 @@ TEST_F(Analize, ThePriceRunAndTheBillsCopyShowTheirProgressWindows) {
 
 // The overview marks every listed document or none, and opens a return of raw material in the open
 // production documents' window, whose kinds it narrows to the incoming ones.
+// The overview's partner pick list narrows by the partner's status, as every partner list does: the
+// suppliers alone, one of them taken.
+TEST_F(Analize, TheOverviewsPartnerListNarrowsByThePartnersStatus) {
+    id("INSERT INTO PoslovniPartneri (Naziv1, Kupac) VALUES ('Aaa Kupac', 1)");
+    const QString dobavljac = id("INSERT INTO PoslovniPartneri (Naziv1, Dobavljac) VALUES ('Aab Mlin', 1)");
+    auto* o = forma<goods::planiranje::TfrmProizvodnjaUvid>("TfrmProizvodnjaUvid");
+    ASSERT_TRUE(o);
+    seam.clear();
+    seam.onShownDialog([](QDialog& d) {
+        auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+        ASSERT_TRUE(dlg.cbPPStatusi->isVisible());
+        dlg.cbPPStatusi->setCurrentIndex(
+            dlg.cbPPStatusi->findText(QString::fromUtf8("Dobavljač"), Qt::MatchStartsWith));
+        dlg.LookupDataSet()->First();
+        ASSERT_EQ(dlg.LookupDataSet()->FieldByName("Naziv").AsString(), "Aab Mlin");
+        dlg.btnPrikazi->click();
+    });
+    o->lePoslovniPartner->lbGumb->click();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(o->lePoslovniPartner->Naziv(), "Aab Mlin");
+    EXPECT_EQ(QUuid::fromString(o->lePoslovniPartner->Kljuc()), QUuid::fromString(dobavljac));
+    EXPECT_TRUE(o->rbJedanPoslovniPartner->isChecked());
+}
+
 TEST_F(Analize, TheOverviewMarksAllRowsAndOpensAReturnAmongTheIncomingKinds) {
     mjesec();
     // A return of raw material into the store: an incoming kind of the issues' class.
@@ -2086,6 +2170,34 @@ TEST_F(Analize, AMistypedSettingsDateKeepsTheFormOpenAndThePeriod) {
               "true " + QDate(dan2.year(), dan2.month(), dan2.daysInMonth()).toString(Qt::ISODate));
 }
 
+// A stored default kind the settings form does not list (the receipt sheets' default of a delivery
+// note kind) is shown empty and kept when the clerk confirms another change; a listed one is shown.
+TEST_F(Analize, TheSettingsFormKeepsADefaultKindItDoesNotList) {
+    auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->zadane[2].second, "DefaultUlazniDokumentID");
+    EXPECT_EQ(p->zadane[2].first->Naziv(), "");
+    ASSERT_EQ(p->zadane[4].second, "DefaultIzlazniDokumentID");
+    EXPECT_EQ(p->zadane[4].first->Naziv(), "Izdatnica repromaterijala");
+    p->meDoDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    p->btnPrikazi->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeDoDatuma, 'DD') || ' ' || (DefaultUlazniDokumentID = " +
+                    lit(zapisnik) + ") || ' ' || (DefaultIzlazniDokumentID = " + lit(izdatnicaP) +
+                    ") FROM ProizvodnjaPostavke"),
+              dan5.toString("dd") + " true true");
+    // Emptied by the clerk, a listed default is stored empty.
+    auto* q = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+    ASSERT_TRUE(q);
+    q->zadane[4].first->leNaziv->setFocus();
+    q->zadane[4].first->leNaziv->selectAll();
+    QTest::keyClick(q->zadane[4].first->leNaziv, Qt::Key_Backspace);
+    q->btnPrikazi->click();
+    EXPECT_EQ(tekst("SELECT (DefaultUlazniDokumentID = " + lit(zapisnik) +
+                    ") || ' ' || (DefaultIzlazniDokumentID IS NULL) FROM ProizvodnjaPostavke"),
+              "true true");
+}
+
 // The settings form writes the shared settings row: a window opened afterwards starts from the
 // stored period and default kinds at once; "&Odustani" after edits stores nothing.
 TEST_F(Analize, StoredSettingsHoldForTheWindowsOpenedAfterThem) {
@@ -2122,6 +2234,40 @@ TEST_F(Analize, StoredSettingsHoldForTheWindowsOpenedAfterThem) {
         "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->Datum(b->dtpOdDatuma), od);
+}
+
+// The clerk's own settings copy their default posting period into production: the status bar and a
+// production window opened afterwards take it without a new login.
+TEST_F(Analize, TheOwnSettingsDatesCopiedIntoProductionHoldAtOnce) {
+    const int g = dan2.year();
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = " +
+        rtl::QuotedStr(korisnikSkladista()) +
+        " AND NOT EXISTS (SELECT 1 FROM Postavke p WHERE p.UserID = sysusers.uid)");
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        admin::TfrmPostavkeMoje f(nullptr, *veza);
+        f.findChild<QDateEdit*>("DefKnjizenjeOdDatuma")->setDate(QDate(g, 2, 1));
+        f.findChild<QDateEdit*>("DefKnjizenjeDoDatuma")->setDate(QDate(g, 2, 28));
+        ASSERT_NE(f.findChild<QCheckBox*>("cbDatumiProizvodnjaPostavke"), nullptr);
+        f.findChild<QCheckBox*>("cbDatumiProizvodnjaPostavke")->setChecked(true);
+        f.findChild<QCheckBox*>("NaloziHUB1")->setChecked(true);
+        f.btnPotvrdiClick();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
+    }
+    EXPECT_EQ(
+        tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD.MM.') || to_char(KnjizenjeDoDatuma, 'DD.MM.') FROM "
+              "ProizvodnjaPostavke"),
+        "01.02.28.02.");
+    const shell::TdmMain::Razdoblje r = dm->razdobljeModula("tsProizvodnja");
+    EXPECT_EQ(r.od, QDate(g, 2, 1).toString("dd.MM.yyyy"));
+    EXPECT_EQ(r.doDatuma, QDate(g, 2, 28).toString("dd.MM.yyyy"));
+    auto* a = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Datum(a->dtpOdDatuma), QDate(g, 2, 1));
+    EXPECT_EQ(a->Datum(a->dtpDoDatuma), QDate(g, 2, 28));
 }
 
 // The delivery note is the sale's header in the farm's kind: what the clerk wrote on the sale comes
