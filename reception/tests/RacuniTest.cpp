@@ -32,6 +32,7 @@
 #include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
+#include "reports/UslugeAnaliza.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
@@ -1041,6 +1042,43 @@ TEST_F(Racuni, TheGuestBookPrintoutTakesItsUnitFromTheCodeAndNamePair) {
     EXPECT_EQ(redovaGostiju(sve), 2);
     EXPECT_FALSE(sve.contains(QStringLiteral("Poslovna jedinica:")));
     EXPECT_FALSE(sve.contains(QStringLiteral("Dokument izrađen:")));
+}
+
+// The unit of the workstation's till is preselected with the one-unit choice when it is among the
+// entity's units; a till of another entity's unit leaves "Sve".
+TEST_F(Racuni, TheGuestBookPrintoutStartsOnTheTillsUnit) {
+    const QString n = h.ro.left(6);
+    const QString vila =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+             lit(h.ro) + ", 'Vila " + n + "', 'VL" + n + "')");
+    const QString drugiHotel = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Treći hotel " + n + "')");
+    const QString tudja =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) "
+             "VALUES (" +
+             lit(drugiHotel) + ", 'Tuđa vila " + n + "', 'TV" + n + "')");
+    MapaIzvjestaja izvjestaj(h);
+    auto& blagajna = sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID;
+    const auto vrati = qScopeGuard([&] { blagajna = nullptr; });
+    // The main window keeps the till's unit braced and in capitals.
+    blagajna = [&vila] { return "{" + vila.toUpper() + "}"; };
+    {
+        TfrmRecepcijaIspisKnjigaGostiju f(nullptr, r(), QStringLiteral("Recepcija"));
+        EXPECT_TRUE(f.rbPoslovnaJedinicaJedna->isChecked());
+        EXPECT_TRUE(f.rbPoslovnaJedinicaSve->isEnabled());
+        EXPECT_EQ(f.poslovnaJedinica->oznaka->text(), "VL" + n);
+        EXPECT_EQ(f.poslovnaJedinica->naziv->text(), "Vila " + n);
+    }
+    blagajna = [&tudja] { return "{" + tudja.toUpper() + "}"; };
+    {
+        TfrmRecepcijaIspisKnjigaGostiju f(nullptr, r(), QStringLiteral("Recepcija"));
+        EXPECT_TRUE(f.rbPoslovnaJedinicaSve->isChecked());
+        EXPECT_TRUE(f.poslovnaJedinica->naziv->text().isEmpty());
+    }
+    blagajna = [] { return QString(); };
+    {
+        TfrmRecepcijaIspisKnjigaGostiju f(nullptr, r(), QStringLiteral("Recepcija"));
+        EXPECT_TRUE(f.rbPoslovnaJedinicaSve->isChecked());
+    }
 }
 
 // A double click on the buttons' panel turns the show-query switch on and off; while on, the next
