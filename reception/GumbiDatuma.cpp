@@ -35,10 +35,14 @@ QList<QPushButton*> DodajGumbeDatuma(QWidget* vlasnik, QBoxLayout* l, ado::TADOC
         l->addWidget(b);
         const char slovo = g.slovo;
         framework::On(b, &QPushButton::clicked, vlasnik, [&conn, od, do_, slovo] {
-            const auto d =
-                funkcije::DatumiGumba(slovo, QDate::currentDate(),
+            const QDate danas = QDate::currentDate();
+            auto d =
+                funkcije::DatumiGumba(slovo, danas,
                                       slovo == 'G' ? funkcije::RazdobljeKnjizenja(conn, conn.Params().User)
                                                    : QPair<QDate, QDate>());
+            // Here last year runs only up to today's day and month (29 February: to the 28th).
+            if (slovo == 'P')
+                d.second = danas.addYears(-1);
             od->SetDate(d.first);
             do_->SetDate(d.second);
         });

@@ -48,6 +48,8 @@ TfrmFilterGrid::TfrmFilterGrid(QWidget* owner) : framework::TModalDialog(owner) 
 }
 
 TfrmFilterGrid::~TfrmFilterGrid() {
+    if (filtarPostavljen_ && DataSet() == filtarPostavljen_)
+        filtarPostavljen_->OnFilterRecord = raniji_;
     grdMain->SetDataSource(nullptr);
     delete dsMain;
 }
@@ -99,8 +101,32 @@ void TfrmFilterGrid::Filtriraj(const QString& tekst) {
     const QString t = tekst.trimmed();
     if (t.isEmpty())
         return;
+    // A wildcard typed is a character of the name: in the pattern it matches any one character,
+    // and the rows are then held to the typed beginning exactly (any case).
+    QString uzorak;
+    bool zamijenjen = false;
+    for (const QChar c : t) {
+        const bool dzoker =
+            c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('*') || c == QLatin1Char('?');
+        uzorak += dzoker ? QLatin1Char('_') : c;
+        zamijenjen = zamijenjen || dzoker;
+    }
+    *pocetak_ = zamijenjen ? t : QString();
+    if (!filtarPostavljen_) {
+        // The caller's own row filter is kept and asked first; the data set may outlive the list.
+        auto raniji = d->OnFilterRecord;
+        d->OnFilterRecord = [raniji, pocetak = pocetak_,
+                             polje = SearchedFieldName.trimmed()](ado::TDataSet& ds, bool& prihvati) {
+            if (raniji)
+                raniji(ds, prihvati);
+            if (prihvati && !pocetak->isEmpty())
+                prihvati = ds.FieldByName(polje).AsString().startsWith(*pocetak, Qt::CaseInsensitive);
+        };
+        raniji_ = std::move(raniji);
+        filtarPostavljen_ = d;
+    }
     d->SetFilter(SearchedFieldName.trimmed() + QStringLiteral(" LIKE ") +
-                 ado::QuotedFilterStr(t + QLatin1Char('%')));
+                 ado::QuotedFilterStr(uzorak + QLatin1Char('%')));
     d->SetFiltered(true);
 }
 

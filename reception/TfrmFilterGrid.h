@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
 
@@ -56,6 +59,10 @@ private:
     bool nadji(const QString& pocetak);
     QString vrijednost() const;
     QString prije_;
+    // The typed beginning the rows are held to when it holds a wildcard character.
+    std::shared_ptr<QString> pocetak_ = std::make_shared<QString>();
+    ado::TDataSet* filtarPostavljen_ = nullptr;
+    std::function<void(ado::TDataSet&, bool&)> raniji_;
 };
 
 } // namespace reception

@@ -11,10 +11,12 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/Hook.h"
 #include "reception/GumbiDatuma.h"
 #include "reception/Izvjestaji.h"
 #include "reception/OdabirOznakeINaziva.h"
 #include "reception/ProzorDohvata.h"
+#include "reports/UslugeAnaliza.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,6 +79,20 @@ TfrmRecepcijaIspisKnjigaGostiju::TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner,
     poslovnaJedinica->promijenjen = [this] { rbPoslovnaJedinicaJedna->setChecked(true); };
     framework::On(rbPoslovnaJedinicaSve, &QRadioButton::clicked, this,
                   [this] { poslovnaJedinica->Isprazni(); });
+    // The unit of the till chosen at the workstation's start, when it is one of the list's.
+    QString blagajna;
+    try {
+        blagajna = ado::text::normalizeGuid(sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID());
+    } catch (const rtl::EHookNotSet&) {
+    }
+    if (!blagajna.isEmpty())
+        for (qPoslovneJedinice->First(); !qPoslovneJedinice->Eof(); qPoslovneJedinice->Next())
+            if (const QString id = qPoslovneJedinice->FieldByName(QStringLiteral("ID")).AsString();
+                ado::text::normalizeGuid(id) == blagajna) {
+                rbPoslovnaJedinicaJedna->setChecked(true);
+                poslovnaJedinica->Postavi(id);
+                break;
+            }
     if (samoSvoja) {
         rbPoslovnaJedinicaSve->setEnabled(false);
         rbPoslovnaJedinicaJedna->setChecked(true);

@@ -6,6 +6,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -118,7 +119,12 @@ void TfrmRecepcijaIspisPregledSmjestaja::btnPrikaziClick() {
         framework::RepWrite(red);
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    // The grid is printed without a page header or footer, 5 mm from the top and the bottom.
+    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+        pregled->FHeader.clear();
+        pregled->FFooter = QStringLiteral(" ");
+        pregled->FMarginTop = pregled->FMarginBottom = QStringLiteral("0.19685");
+    }
 }
 
 } // namespace reception

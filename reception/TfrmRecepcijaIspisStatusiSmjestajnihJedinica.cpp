@@ -6,6 +6,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
@@ -153,7 +154,11 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
         framework::RepWrite(red);
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    // Printed with the page number at the right of the footer, 1 cm from the top and the bottom.
+    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+        pregled->FFooter = QStringLiteral("&b&b&p");
+        pregled->FMarginTop = pregled->FMarginBottom = QStringLiteral("0.39370");
+    }
 }
 
 } // namespace reception

@@ -629,6 +629,51 @@ TEST_F(PopisGostiju, WithoutAutoFilterEveryRowStaysAndADoubleClickTakesTheRow) {
     EXPECT_EQ(trenutni(), QStringLiteral("Horvat Ana"));
 }
 
+// What is typed is matched as typed: a wildcard, a quote or a backslash in the box is a character
+// of the name, never a pattern or the end of the text.
+TEST(PopisGostijuZnakovi, TheTypedTextIsMatchedAsTyped) {
+    ado::TADOQuery gosti;
+    gosti.SetConnection(&db());
+    gosti.SQL.SetText(QStringLiteral(
+        "SELECT * FROM (VALUES (1, 'A_B Ana'), (2, 'AxB Ivo'), (3, '50% Popust'), (4, '50 Kuna'), "
+        "(5, 'O''Brien Sean'), (6, 'Obrien Ivo'), (7, E'C\\\\D Test'), (8, 'CxD Test'), "
+        "(9, 'B*a Mia'), (10, 'Bba Mia'), (11, 'D?o Eva'), (12, 'Dzo Eva')) "
+        "v(ID, OrganizacijskaJedinica) ORDER BY OrganizacijskaJedinica"));
+    gosti.Open();
+    ASSERT_EQ(gosti.RecordCount(), 12);
+    TfrmFilterGrid t(nullptr);
+    t.dsMain->SetDataSet(&gosti);
+    t.AutoFilterRecords = true;
+    t.show();
+    QApplication::processEvents();
+    const struct {
+        const char* upisano;
+        QStringList redovi;
+    } slucajevi[] = {
+        {"a_", {"A_B Ana"}},
+        {"50%", {"50% Popust"}},
+        {"o'b", {"O'Brien Sean"}},
+        {"c\\d", {"C\\D Test"}},
+        {"b*", {"B*a Mia"}},
+        {"d?", {"D?o Eva"}},
+        {"50", {"50 Kuna", "50% Popust"}},
+    };
+    for (const auto& s : slucajevi) {
+        const QString upisano = QString::fromUtf8(s.upisano);
+        t.edtPretrazivanje->setText(upisano);
+        emit t.edtPretrazivanje->textEdited(upisano);
+        QStringList vidljivi;
+        for (gosti.First(); !gosti.Eof(); gosti.Next())
+            vidljivi << gosti.FieldByName("OrganizacijskaJedinica").AsString();
+        vidljivi.sort();
+        EXPECT_TRUE(gosti.Filtered()) << s.upisano;
+        EXPECT_EQ(vidljivi, s.redovi) << s.upisano;
+    }
+    t.edtPretrazivanje->clear();
+    emit t.edtPretrazivanje->textEdited(QString());
+    EXPECT_EQ(gosti.RecordCount(), 12);
+}
+
 // When the next number of the bill's kind cannot be found, the run says so before its dialog.
 TEST_F(EkraniPrijave, TheBillIsRefusedWhenItsNumberCannotBeFound) {
     PodaciRezervacije p;

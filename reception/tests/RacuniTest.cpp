@@ -17,6 +17,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/Modul.h"
 #include "platform/ado/TADOConnection.h"
@@ -29,7 +30,9 @@
 #include "reception/Rezervacije.h"
 #include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
+#include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
+#include "reports/UslugeAnaliza.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
@@ -44,6 +47,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +55,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 using namespace reception;
 using rtl::Currency;
@@ -1039,6 +1044,43 @@ TEST_F(Racuni, TheGuestBookPrintoutTakesItsUnitFromTheCodeAndNamePair) {
     EXPECT_FALSE(sve.contains(QStringLiteral("Dokument izrađen:")));
 }
 
+// The unit of the workstation's till is preselected with the one-unit choice when it is among the
+// entity's units; a till of another entity's unit leaves "Sve".
+TEST_F(Racuni, TheGuestBookPrintoutStartsOnTheTillsUnit) {
+    const QString n = h.ro.left(6);
+    const QString vila =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+             lit(h.ro) + ", 'Vila " + n + "', 'VL" + n + "')");
+    const QString drugiHotel = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Treći hotel " + n + "')");
+    const QString tudja =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) "
+             "VALUES (" +
+             lit(drugiHotel) + ", 'Tuđa vila " + n + "', 'TV" + n + "')");
+    MapaIzvjestaja izvjestaj(h);
+    auto& blagajna = sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID;
+    const auto vrati = qScopeGuard([&] { blagajna = nullptr; });
+    // The main window keeps the till's unit braced and in capitals.
+    blagajna = [&vila] { return "{" + vila.toUpper() + "}"; };
+    {
+        TfrmRecepcijaIspisKnjigaGostiju f(nullptr, r(), QStringLiteral("Recepcija"));
+        EXPECT_TRUE(f.rbPoslovnaJedinicaJedna->isChecked());
+        EXPECT_TRUE(f.rbPoslovnaJedinicaSve->isEnabled());
+        EXPECT_EQ(f.poslovnaJedinica->oznaka->text(), "VL" + n);
+        EXPECT_EQ(f.poslovnaJedinica->naziv->text(), "Vila " + n);
+    }
+    blagajna = [&tudja] { return "{" + tudja.toUpper() + "}"; };
+    {
+        TfrmRecepcijaIspisKnjigaGostiju f(nullptr, r(), QStringLiteral("Recepcija"));
+        EXPECT_TRUE(f.rbPoslovnaJedinicaSve->isChecked());
+        EXPECT_TRUE(f.poslovnaJedinica->naziv->text().isEmpty());
+    }
+    blagajna = [] { return QString(); };
+    {
+        TfrmRecepcijaIspisKnjigaGostiju f(nullptr, r(), QStringLiteral("Recepcija"));
+        EXPECT_TRUE(f.rbPoslovnaJedinicaSve->isChecked());
+    }
+}
+
 // A double click on the buttons' panel turns the show-query switch on and off; while on, the next
 // run puts its statement, with the chosen values written in, on the clipboard and turns it off.
 TEST_F(Racuni, TheOverviewAndTheStatusesPutTheirStatementOnTheClipboardOnce) {
@@ -1106,6 +1148,52 @@ TEST_F(Racuni, TheOverviewAndTheStatusesPutTheirStatementOnTheClipboardOnce) {
     QApplication::clipboard()->clear();
     statusi.btnPrikazi->click();
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
+// The statuses are printed with the page number at the right and 1 cm margins at the top and the
+// bottom; the occupancy grid with neither header nor footer and 5 mm margins.
+TEST_F(Racuni, TheStatusesAndTheOccupancyGridSetTheirPrintedPages) {
+    const QString prljava =
+        novi("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, OpisStatusaZaCiscenje) "
+             "VALUES ('PS" +
+             h.ro.left(5) + "', 'Neuredna " + h.ro.left(6) + "', 1, 'Promijeniti posteljinu')");
+    db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(prljava) +
+                 " WHERE ID = " + lit(h.soba101));
+    rezervacija(h.soba101, QDate(2039, 7, 1), QDate(2039, 7, 3), 1, "50", "100", "0", "0");
+    MapaIzvjestaja izvjestaj(h);
+    std::vector<std::unique_ptr<QWidget>> preglednici;
+    auto& otvaranje = framework::reportEnvironment().openMdiForm;
+    const auto staro = otvaranje;
+    const auto vrati = qScopeGuard([&] { otvaranje = staro; });
+    otvaranje = [&](QWidget* w) { preglednici.emplace_back(w); };
+    const auto zadnji = [&] {
+        return preglednici.empty() ? nullptr
+                                   : dynamic_cast<framework::TfrmIzvjestaj*>(preglednici.back().get());
+    };
+
+    TfrmRecepcijaIspisStatusiSmjestajnihJedinica statusi(nullptr, r());
+    statusi.RunCreate();
+    statusi.btnPrikazi->click();
+    ASSERT_TRUE(izvjestaj.stranica().contains("Promijeniti posteljinu"));
+    framework::TfrmIzvjestaj* v = zadnji();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->FFooter, QStringLiteral("&b&b&p"));
+    EXPECT_EQ(v->FMarginTop, QStringLiteral("0.39370"));
+    EXPECT_EQ(v->FMarginBottom, QStringLiteral("0.39370"));
+
+    const size_t prije = preglednici.size();
+    TfrmRecepcijaIspisPregledSmjestaja smjestaj(nullptr, r(), QStringLiteral("Recepcija"));
+    smjestaj.meOdDatuma->SetDate(QDate(2039, 7, 1));
+    smjestaj.meDoDatuma->SetDate(QDate(2039, 7, 3));
+    smjestaj.btnPrikazi->click();
+    ASSERT_TRUE(izvjestaj.stranica().contains("Pregled smještaja"));
+    ASSERT_EQ(preglednici.size(), prije + 1);
+    v = zadnji();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->FHeader, QString());
+    EXPECT_EQ(v->FFooter, QStringLiteral(" "));
+    EXPECT_EQ(v->FMarginTop, QStringLiteral("0.19685"));
+    EXPECT_EQ(v->FMarginBottom, QStringLiteral("0.19685"));
 }
 
 // A failure after the bill's document is written (here the link back to the stay) takes the
