@@ -307,6 +307,10 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
     EXPECT_EQ(stanjeNaredbe("UPDATE NeprofitnoGodisnjiPrijenosi SET Godina = 1999"), "42501");
     EXPECT_EQ(stanjeNaredbe("SELECT NeprofitnoZapisiGodisnjiPrijenos(" + kljuc(prvi) + ", 1)"), "42501")
         << "only a voucher the calling transaction wrote";
+    // The administrator renumbers them within his own posting period, opened on the new year
+    // whatever today is.
+    postavke(vlasnik(), "NeprofitnoPostavke",
+             "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2026-12-31'");
     vlasnik().Execute("UPDATE NeprofitnoZaglavlja SET Broj = Broj + 10 WHERE Godina = 2026 AND "
                       "RadnaOrganizacijaID = " +
                       kljuc(u.ro) + " AND DokumentKnjizenjaID = " + pst);

@@ -176,7 +176,10 @@ protected:
         if (!f)
             return f;
         f->FormShow();
+        // The year typed and left, then the period chosen: whatever period the form opened on
+        // (early in a year the whole year before), the period's mark follows the typed year.
         f->edtGodina->setText(QString::fromLatin1(godina));
+        emit f->edtGodina->editingFinished();
         if (f->cbRazdoblje)
             f->cbRazdoblje->setCurrentIndex(razdoblje);
         f->btnUcitaj->click();

@@ -348,8 +348,11 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
     EXPECT_EQ(stanjeNaredbe(korisnik(), "SELECT FinancijskoZapisiGodisnjiPrijenos(" + kljuc(z1) + ", 1)"),
               "42501")
         << "only a voucher the calling transaction wrote";
-    // Renumbered by the administrator (its status cleared first), the vouchers still stand for the
-    // transfer: the record refuses a second run.
+    // Renumbered by the administrator (its status cleared first, his posting period opened on the
+    // new year whatever today is), the vouchers still stand for the transfer: the record refuses a
+    // second run.
+    testsupport::postaviRazdobljeKnjizenja(vlasnik(), QStringLiteral("2026-01-01"),
+                                           QStringLiteral("2026-12-31"));
     vlasnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID IN (" + kljuc(z1) + ", " +
                       kljuc(z3) + ")");
     vlasnik().Execute("UPDATE FinancijskoZaglavlja SET Broj = Broj + 10 WHERE ID IN (" + kljuc(z1) + ", " +
