@@ -4,6 +4,7 @@
 #include "documents/Zajednicko.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
+#include "framework/report/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Sastavnice.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -76,7 +77,7 @@ void glava(const Redak& pisi, const QString& naslov, bool padding) {
     pisi(QStringLiteral(
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
         "charset=windows-1250\"><link href=\"print.css\" rel=\"stylesheet\" type=\"text/css\">"));
-    pisi(QStringLiteral("<title>%1</title>").arg(naslov));
+    pisi(QStringLiteral("<title>%1</title>").arg(framework::HtmlTekst(naslov)));
     if (padding)
         pisi(QStringLiteral("<style type=\"text/css\">td { padding: 0.3mm; }</style>"));
     pisi(QStringLiteral("</head><body>"));
@@ -451,16 +452,17 @@ void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnali
             QString red = QStringLiteral("<tr>");
             if (rb == 0)
                 red += QStringLiteral("<td class=\"okvirRB\"><b>%1</b></td><td class=\"okvirRB\">%2</td>")
-                           .arg(a.sastavnica, a.sastavnicaJM) +
+                           .arg(framework::HtmlTekst(a.sastavnica), framework::HtmlTekst(a.sastavnicaJM)) +
                        d.arg(n3(a.ulaz)) + d.arg(n3(a.izlaz)) + d.arg(n3(a.stanje));
             else
                 red += QStringLiteral("<td class=\"okvirR\" colspan=\"5\">&nbsp;</td>");
             red += d.arg(QString::number(++rb) + ".") +
-                   QStringLiteral("<td class=\"okvirRB\">%1</td>").arg(a.proizvod) +
+                   QStringLiteral("<td class=\"okvirRB\">%1</td>").arg(framework::HtmlTekst(a.proizvod)) +
                    (z.poDanima ? d.arg(a.datum.toString(QStringLiteral("dd.MM.yyyy")))
                                : d.arg(a.odDatuma.toString(QStringLiteral("dd.MM.yyyy"))) +
                                      d.arg(a.doDatuma.toString(QStringLiteral("dd.MM.yyyy")))) +
-                   QStringLiteral("<td class=\"okvirRB\">%1</td>").arg(a.pjSastavnica.left(8)) +
+                   QStringLiteral("<td class=\"okvirRB\">%1</td>")
+                       .arg(framework::HtmlTekst(a.pjSastavnica.left(8))) +
                    d.arg(n3(a.proizvedeno)) + d.arg(n6(a.normativ)) + d.arg(n6(a.normativ * a.proizvedeno)) +
                    QStringLiteral("</tr>");
             pisi(red);
@@ -468,11 +470,11 @@ void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnali
         }
         const RedAnalize& zadnji = redovi[i - 1];
         const double razlika = r3(zbroj) - r3(z.razlikaUlazna ? zadnji.ulaz : zadnji.izlaz);
-        QString ukupno = QStringLiteral("Ukupno za ") + prvi.sastavnica + " ";
+        QString ukupno = QStringLiteral("Ukupno za ") + framework::HtmlTekst(prvi.sastavnica) + " ";
         if (razlika != 0)
             ukupno +=
                 QStringLiteral("<span style=\"color: red; font-weight: normal\"> (razlika: %1 %2) </span>")
-                    .arg(n3(razlika), prvi.sastavnicaJM);
+                    .arg(n3(razlika), framework::HtmlTekst(prvi.sastavnicaJM));
         pisi(QStringLiteral(
                  "<tr><td colspan=\"%1\" align=\"right\" style=\"padding: 3mm 0\"><b>%2</b></td><td "
                  "align=\"right\" nowrap style=\"padding: 3mm 0\"><b>%3</b></td></tr>")
@@ -732,14 +734,14 @@ void IspisiKEUB(ado::TADOConnection& conn, const ZahtjevKEUB& z, const Redak& pi
     pisi(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\">"));
     pisi(QStringLiteral("<tr><td width=\"50%\" nowrap>1. NAZIV / IME I PREZIME: %1</td><td width=\"40%\">4. "
                         "POGON: %2</td><td colspan=\"2\" align=\"right\">Serijski broj: 000000</td></tr>")
-             .arg(tx(o, "naziv"), z.nazivPogona));
+             .arg(framework::HtmlTekst(tx(o, "naziv")), framework::HtmlTekst(z.nazivPogona)));
     pisi(QStringLiteral(
              "<tr><td>2. ADRESA: %1, %2</td><td>5. MJESEC: %3./%4.</td><td colspan=\"2\"></td></tr>")
-             .arg(tx(o, "mjesto"), tx(o, "adresa"))
+             .arg(framework::HtmlTekst(tx(o, "mjesto")), framework::HtmlTekst(tx(o, "adresa")))
              .arg(z.mjesec)
              .arg(z.godina));
-    pisi(
-        QStringLiteral("<tr><td>3. MB / MBG: %1</td><td></td><td colspan=\"2\"></td></tr>").arg(tx(o, "mb")));
+    pisi(QStringLiteral("<tr><td>3. MB / MBG: %1</td><td></td><td colspan=\"2\"></td></tr>")
+             .arg(framework::HtmlTekst(tx(o, "mb"))));
     pisi(QStringLiteral(
              "<tr><td colspan=\"2\" rowspan=\"2\" align=\"center\"><b>EVIDENCIJA PEKARSKE PROIZVODNJE, "
              "NABAVE I POTROŠNJE BRAŠNA</b></td><td>u kg*</td>") +
@@ -813,8 +815,9 @@ void IspisiKEUB(ado::TADOConnection& conn, const ZahtjevKEUB& z, const Redak& pi
     for (const RedUpita& u : ulaz)
         pisi(QStringLiteral(
                  "<tr><td>%1&nbsp;</td><td>%2&nbsp;</td><td align=\"right\">%3&nbsp;</td><td>%4</td></tr>")
-                 .arg(tx(u, "dobavljac"), dt(u, "datum").toString(QStringLiteral("dd.MM.yyyy")),
-                      n2(br(u, "kolicina")), tx(u, "roba")));
+                 .arg(framework::HtmlTekst(tx(u, "dobavljac")),
+                      dt(u, "datum").toString(QStringLiteral("dd.MM.yyyy")), n2(br(u, "kolicina")),
+                      framework::HtmlTekst(tx(u, "roba"))));
     if (ulaz.isEmpty())
         pisi(QStringLiteral("<tr><td>&nbsp;</td><td></td><td></td><td></td></tr>").repeated(6));
     pisi(QStringLiteral(
@@ -896,7 +899,7 @@ void IspisiSpecifikacijuKEUB(const QList<RedSpecifikacije>& redovi, const Redak&
             }
             grupa = r.grupa;
             pisi(QStringLiteral("<tr><td colspan=\"18\" align=\"left\"><b>GRUPA: %1</b></td></tr>")
-                     .arg(grupa));
+                     .arg(framework::HtmlTekst(grupa)));
             QString h2 = QStringLiteral("<tr>");
             for (const char* v : vrste)
                 h2 += QStringLiteral("<td class=\"okvirTRB bojaSiva\" align=\"right\">Norm.</td><td "
@@ -911,7 +914,7 @@ void IspisiSpecifikacijuKEUB(const QList<RedSpecifikacije>& redovi, const Redak&
                  h2 + QStringLiteral("</tr>"));
         }
         const QString k = QStringLiteral("okvirRB");
-        QString red = QStringLiteral("<tr><td class=\"okvirRB\">%1</td>").arg(r.roba) +
+        QString red = QStringLiteral("<tr><td class=\"okvirRB\">%1</td>").arg(framework::HtmlTekst(r.roba)) +
                       c.arg(k, nbsp3(r.kolicina)) + c.arg(k, nbsp3(r.koeficijent)) + c.arg(k, nbsp3(r.kg));
         for (int i = 0; i < 7; ++i) {
             const double potreba = r.kolicina * r.normativ[i];

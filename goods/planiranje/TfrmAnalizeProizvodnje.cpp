@@ -1306,10 +1306,10 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
                  z.doDatuma.toString(QStringLiteral("dd.MM.yyyy")));
     if (jednaR)
         par += QStringLiteral("<tr><td><b>PJ repromaterijala:</b></td><td>%1</td></tr>")
-                   .arg(lePoslovnaJedinicaRepromaterijalaNaziv->Naziv());
+                   .arg(framework::HtmlTekst(lePoslovnaJedinicaRepromaterijalaNaziv->Naziv()));
     if (jednaP)
         par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>")
-                   .arg(lePoslovnaJedinicaProizvodnjeNaziv->Naziv());
+                   .arg(framework::HtmlTekst(lePoslovnaJedinicaProizvodnjeNaziv->Naziv()));
     // The ticked kinds joined as the parameter block lists them.
     const auto popis = [](const QList<QCheckBox*>& kv, const QList<int>& redoslijed,
                           const QStringList& nazivi) {

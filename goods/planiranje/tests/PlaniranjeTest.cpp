@@ -22,6 +22,8 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookupForm.h"
 #include "framework/TfrmProgress.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -977,6 +979,86 @@ TEST_F(Analize, TheFlourBookAndItsBreakdownOfTheMonthEqualTheHandWorkedTables) {
     f->edtZaMjesec->setText("13");
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Neispravno upisan mjesec.");
+}
+
+// Names holding markup characters print as the text they are: the flour book, its breakdown and
+// the consumption analysis, each through its window, write the goods', unit's, partner's and
+// entity's names escaped and never as markup.
+TEST_F(Analize, NamesWithMarkupCharactersPrintAsTextInEveryAnalysis) {
+    mjesec();
+    const QString oznaka = "<b>&\"";
+    const auto naziv = [&](const char* ispred, const char* iza = "") {
+        return rtl::QuotedStr(QString::fromUtf8(ispred) + oznaka + QString::fromUtf8(iza));
+    };
+    const QString kg =
+        id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES (" + naziv("kg") + ", 'kilogram')");
+    db().Execute("UPDATE FakturiranjeRoba SET Naziv = " + naziv("Brašno ") +
+                 ", JedinicaMjereID = " + lit(kg) + " WHERE ID = " + lit(brasno));
+    db().Execute("UPDATE FakturiranjeRoba SET Naziv = " + naziv("Kruh ") + " WHERE ID = " + lit(kruh));
+    db().Execute("UPDATE FakturiranjeGrupeProizvoda SET Naziv = " + naziv("Kruh ") + " WHERE Naziv = 'Kruh'");
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET Naziv = " + naziv("Pekara ") +
+                 " WHERE ID = " + lit(pekara));
+    db().Execute("UPDATE PoslovniPartneri SET Naziv1 = " + naziv("Dobavljač ", " d.d.") +
+                 " WHERE ID = " + lit(partner));
+    db().Execute("UPDATE RadneOrganizacije SET Naziv = " + naziv("Pekara Klas ", " d.o.o.") +
+                 ", Adresa = " + naziv("Vukovarska 1 ") + " WHERE ID = " + lit(ro));
+    // The installation's report header, with the parameter block the analysis writes into it.
+    struct ZaglavljeIzvjestaja {
+        ado::TADOConnection& vlasnik;
+        ~ZaglavljeIzvjestaja() { vlasnik.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = NULL"); }
+    } zaglavlje{testsupport::vlasnikVeze(db())};
+    zaglavlje.vlasnik.Execute(
+        "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+    const QString html = framework::reportEnvironment().reportFile(false);
+    const auto ispis = [&](QWidget* f, QPushButton* prikazi) {
+        QFile::remove(html);
+        prikazi->click();
+        QFile d(html);
+        EXPECT_TRUE(d.open(QIODevice::ReadOnly)) << f->objectName().toStdString();
+        return framework::fromCp1250(d.readAll());
+    };
+    auto* keub = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>("TfrmProizvodnjaIspisKEUB");
+    auto* spec = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>(
+        "TfrmProizvodnjaIspisSpecifikacijaEvidencijeUtroskaBrasna");
+    auto* analiza = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(keub && spec && analiza);
+    // The analysis for the bakery shown alone, so that its name is in the parameters.
+    analiza->rbPoslovnaJedinicaProizvodnjeJedna->click();
+    ASSERT_EQ(analiza->lePoslovnaJedinicaProizvodnjeNaziv->Naziv(), "Pekara " + oznaka);
+    const QString e = "&lt;b&gt;&amp;&quot;";
+    const struct {
+        QWidget* forma;
+        QPushButton* prikazi;
+        QStringList ocekivano;
+    } slucajevi[] = {
+        {keub,
+         keub->btnPrikazi,
+         {QString::fromUtf8("1. NAZIV / IME I PREZIME: Pekara Klas ") + e + " d.o.o.</td>",
+          "POGON: Pekara " + e + "</td>", "2. ADRESA: Osijek, Vukovarska 1 " + e + "</td>",
+          QString::fromUtf8("<tr><td>Dobavljač ") + e + " d.d. [",
+          QString::fromUtf8("&nbsp;</td><td>Brašno ") + e + "</td></tr>"}},
+        {spec,
+         spec->btnPrikazi,
+         {"<b>GRUPA: Kruh " + e + "</b>", "<tr><td class=\"okvirRB\">Kruh " + e + "</td>"}},
+        // The unit's name cut to eight characters before it is escaped.
+        {analiza,
+         analiza->btnPrikazi,
+         {"<td><b>PJ proizvodnje:</b></td><td>Pekara " + e + "</td>",
+          QString::fromUtf8("<td class=\"okvirRB\"><b>Brašno ") + e + "</b></td><td class=\"okvirRB\">kg" +
+              e + "</td>",
+          "<td class=\"okvirRB\">Kruh " + e + "</td>", "<td class=\"okvirRB\">Pekara &lt;</td>",
+          QString::fromUtf8("Ukupno za Brašno ") + e +
+              " <span style=\"color: red; font-weight: normal\"> (razlika: -5,000 kg" + e + ") </span>"}},
+    };
+    for (const auto& s : slucajevi) {
+        const QString stranica = ispis(s.forma, s.prikazi);
+        for (const QString& o : s.ocekivano)
+            EXPECT_TRUE(stranica.contains(o))
+                << s.forma->objectName().toStdString() << ": " << o.toStdString();
+        EXPECT_FALSE(stranica.contains(oznaka)) << s.forma->objectName().toStdString();
+        EXPECT_FALSE(stranica.contains("Pekara <")) << s.forma->objectName().toStdString();
+    }
 }
 
 TEST_F(Analize, PurchasePricesOfTheProductionRecordComeFromTheBillsAtTheComponentsPurchasePrices) {
