@@ -400,8 +400,11 @@ protected:
         const QString korisnik =
             "(SELECT uid FROM sysusers WHERE name = " + lit(knjigovodaKarticeIme()) + ")";
         testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
-        db().Execute("INSERT INTO FinancijskoPostavke (UserID, AutomatskoKnjizenjeR2Racuna) SELECT " +
-                     korisnik + ", 1");
+        // The bookkeeper works in the fixture's year, 2026, whatever today is: the card shows and
+        // posts the items of that whole year, as a settings row of the working year 2026 holds it.
+        db().Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina, AutomatskoKnjizenjeR2Racuna) "
+                     "SELECT " +
+                     korisnik + ", 2026, 1");
         // The card lists the accounts it opens with: the new ones are read again.
         form->FormShow();
     }

@@ -133,11 +133,13 @@ protected:
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
             lit(zatvarateljIme()) + ")");
+        // The closer works in the fixture's year, 2026, whatever today is: his posting period is
+        // that whole year, as a settings row of the working year 2026 holds it.
         db().Execute(
-            QStringLiteral("INSERT INTO FinancijskoPostavke (UserID, UvozIznosKontoID, "
+            QStringLiteral("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina, UvozIznosKontoID, "
                            "UvozPretporezKontoID, UvozPlacenoPretporezKontoID, UvozPlacenoKnjigaURAID, "
-                           "UvozPlacenoIznosKontoID, UvozPlacenoDokumentID) SELECT uid, %1, %2, %3, %4, "
-                           "%5, %6 FROM sysusers WHERE name = %7")
+                           "UvozPlacenoIznosKontoID, UvozPlacenoDokumentID) SELECT uid, 2026, %1, %2, %3, "
+                           "%4, %5, %6 FROM sysusers WHERE name = %7")
                 .arg(lit(konta["2210"]), lit(konta["1410"]), lit(konta["1411"]), lit(knjigaUvoz),
                      lit(konta["2211"]), lit(dokUvoz), lit(zatvarateljIme())));
     }
