@@ -35,10 +35,14 @@ QList<QPushButton*> DodajGumbeDatuma(QWidget* vlasnik, QBoxLayout* l, ado::TADOC
         l->addWidget(b);
         const char slovo = g.slovo;
         framework::On(b, &QPushButton::clicked, vlasnik, [&conn, od, do_, slovo] {
-            const auto d =
-                funkcije::DatumiGumba(slovo, QDate::currentDate(),
-                                      slovo == 'G' ? funkcije::RazdobljeKnjizenja(conn, conn.Params().User)
-                                                   : QPair<QDate, QDate>());
+            const QDate danas = QDate::currentDate();
+            // Last year here runs from its 1 January up to today's day and month of that year.
+            const auto d = slovo == 'P'
+                               ? QPair<QDate, QDate>(QDate(danas.year() - 1, 1, 1), danas.addYears(-1))
+                               : funkcije::DatumiGumba(
+                                     slovo, danas,
+                                     slovo == 'G' ? funkcije::RazdobljeKnjizenja(conn, conn.Params().User)
+                                                  : QPair<QDate, QDate>());
             od->SetDate(d.first);
             do_->SetDate(d.second);
         });
