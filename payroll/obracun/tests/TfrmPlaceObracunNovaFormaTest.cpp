@@ -1040,7 +1040,7 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
     // The entity's first run: two months before today's (January and February: December of the
     // year before), values 1, allowance and hours 0, identifiers "1" and "0", report kind "1".
     const QDate danas = QDate::currentDate();
-    const int mjesec = danas.month() <= 2 ? danas.month() + 10 : danas.month() - 2;
+    const int mjesec = danas.month() <= 2 ? 12 : danas.month() - 2;
     const int godina = danas.month() <= 2 ? danas.year() - 1 : danas.year();
     f.btnNovi->click();
     ASSERT_TRUE(p.isVisible());
