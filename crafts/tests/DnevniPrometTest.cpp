@@ -46,6 +46,7 @@ protected:
         };
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
         postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
+        otvoriRazdobljeVlasnika();
         // The craftsman's cash account of the daily takings, set up by the administrator.
         vlasnik().Execute(QString::fromUtf8(
             "INSERT INTO ObrtniciKontniPlan (Konto, Naziv, VrstaKontaID, TipKontaID, OpisKontaID) SELECT "
@@ -79,7 +80,8 @@ protected:
             d.show();
             auto* k = qobject_cast<ledger::pdv::TfrmKnjigaPDV*>(&d);
             EXPECT_TRUE(k) << d.objectName().toStdString();
-            dijalozi << d.windowTitle().section(QStringLiteral(" - "), 0, 1) + " / " + (k ? k->cmbKnjiga->currentText() : QString());
+            dijalozi << d.windowTitle().section(QStringLiteral(" - "), 0, 1) + " / " +
+                            (k ? k->cmbKnjiga->currentText() : QString());
             d.findChild<QPushButton*>("btnPotvrdi")->click();
             return d.result();
         });
@@ -97,10 +99,11 @@ protected:
     }
     QString upit(const QString& sql) { return skalar(knjigovodja(), sql); }
     QString primitak(const QString& s) {
-        return upit("SELECT string_agg(k.PrimitakGotovina::numeric(19,2) || ' ' || k.PrimitakPDV::numeric(19,2) || "
-                    "' ' || k.PrimitakZiro::numeric(19,2) || ' ' || p.Naziv, '; ') FROM ObrtniciKPI k LEFT JOIN "
-                    "PorezneKnjige p ON p.ID = k.KnjigaID WHERE k.StavkaID = " +
-                    kljuc(s));
+        return upit(
+            "SELECT string_agg(k.PrimitakGotovina::numeric(19,2) || ' ' || k.PrimitakPDV::numeric(19,2) || "
+            "' ' || k.PrimitakZiro::numeric(19,2) || ' ' || p.Naziv, '; ') FROM ObrtniciKPI k LEFT JOIN "
+            "PorezneKnjige p ON p.ID = k.KnjigaID WHERE k.StavkaID = " +
+            kljuc(s));
     }
 };
 
@@ -110,7 +113,8 @@ TEST_F(DnevniPromet, TheDaysTakingsGoIntoTheBookAndTheReceiptOnce) {
     framework::FormArgs args;
     args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
     args.VrijednostFiltera = QStringLiteral("Blagajna");
-    form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+    form =
+        qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
     ASSERT_TRUE(form);
     form->show();
     EXPECT_EQ(form->btnBLA->text(), "&BLA");
@@ -123,21 +127,25 @@ TEST_F(DnevniPromet, TheDaysTakingsGoIntoTheBookAndTheReceiptOnce) {
     potvrdi();
     const QString promet = stavka("1021", "Dnevni promet 05.04.", "1250", "0");
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    EXPECT_EQ(dijalozi.join(", ").toStdString(), "Knjiga dnevnih prometa - Dodavanje / Knjiga dnevnih prometa");
-    EXPECT_EQ(upit("SELECT b.UkupanIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' || "
-                   "b.Porez25::numeric(19,2) || ' ' || p.Naziv FROM ObrtniciIRA b JOIN PorezneKnjige p ON p.ID "
-                   "= b.KnjigaID WHERE b.StavkaID = " +
-                   kljuc(promet)),
-              "1250.00 1000.00 250.00 Knjiga dnevnih prometa");
+    EXPECT_EQ(dijalozi.join(", ").toStdString(),
+              "Knjiga dnevnih prometa - Dodavanje / Knjiga dnevnih prometa");
+    EXPECT_EQ(
+        upit("SELECT b.UkupanIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' || "
+             "b.Porez25::numeric(19,2) || ' ' || p.Naziv FROM ObrtniciIRA b JOIN PorezneKnjige p ON p.ID "
+             "= b.KnjigaID WHERE b.StavkaID = " +
+             kljuc(promet)),
+        "1250.00 1000.00 250.00 Knjiga dnevnih prometa");
     EXPECT_EQ(primitak(promet).toStdString(), "1250.00 250.00 0.00 Knjiga primitaka i izdataka");
-    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciIRAKPI v JOIN ObrtniciIRA b ON b.ID = v.IRAID JOIN ObrtniciKPI k "
-                   "ON k.ID = v.KPIID WHERE b.StavkaID = " +
-                   kljuc(promet) + " AND k.StavkaID = " + kljuc(promet)),
-              "1");
+    EXPECT_EQ(
+        upit("SELECT count(*) FROM ObrtniciIRAKPI v JOIN ObrtniciIRA b ON b.ID = v.IRAID JOIN ObrtniciKPI k "
+             "ON k.ID = v.KPIID WHERE b.StavkaID = " +
+             kljuc(promet) + " AND k.StavkaID = " + kljuc(promet)),
+        "1");
     const QString kpi = upit("SELECT ID FROM ObrtniciKPI WHERE StavkaID = " + kljuc(promet));
 
     // Changed by hand in the meantime, the receipt is written again from the row.
-    vlasnik().Execute("UPDATE ObrtniciKPI SET PrimitakGotovina = 1, PrimitakZiro = 7 WHERE ID = " + kljuc(kpi));
+    vlasnik().Execute("UPDATE ObrtniciKPI SET PrimitakGotovina = 1, PrimitakZiro = 7 WHERE ID = " +
+                      kljuc(kpi));
     dijalozi.clear();
     potvrdi();
     form->btnBLA->click();
@@ -159,7 +167,8 @@ TEST_F(DnevniPromet, TheDaysTakingsGoIntoTheBookAndTheReceiptOnce) {
     potvrdi();
     form->btnBLA->click();
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    EXPECT_EQ(dijalozi.join(", ").toStdString(), "Knjiga dnevnih prometa - Dodavanje / Knjiga dnevnih prometa");
+    EXPECT_EQ(dijalozi.join(", ").toStdString(),
+              "Knjiga dnevnih prometa - Dodavanje / Knjiga dnevnih prometa");
     EXPECT_EQ(primitak(blagajna).toStdString(), "500.00 100.00 0.00 Knjiga primitaka i izdataka");
 }
 

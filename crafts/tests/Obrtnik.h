@@ -46,6 +46,20 @@ inline void postavke(const QString& tablica, const QString& skup) {
     a.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
 }
 
+// The owner's own posting period of the craftsmen's books opened over every year: the database
+// judges the rows he changes behind the program's back by his settings row as it judges the
+// bookkeeper's, and that row starts with the year of the day it was made.
+inline void otvoriRazdobljeVlasnika() {
+    ado::TADOConnection& a = vlasnik();
+    const QString uid = skalar(a, "SELECT uid FROM sysusers WHERE login = session_user LIMIT 1");
+    a.Execute("INSERT INTO ObrtniciPostavke (UserID) SELECT " + uid +
+              " WHERE NOT EXISTS (SELECT 1 FROM ObrtniciPostavke WHERE UserID = " + uid + ")");
+    a.Execute(
+        "UPDATE ObrtniciPostavke SET KnjizenjeOdDatuma = '1900-01-01', KnjizenjeDoDatuma = '2099-12-31' "
+        "WHERE UserID = " +
+        uid);
+}
+
 struct Obrt {
     QString ro, kupac, dobavljac;
 };

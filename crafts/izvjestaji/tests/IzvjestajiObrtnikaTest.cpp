@@ -78,6 +78,7 @@ protected:
         postavke(
             "ObrtniciPostavke",
             "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2026-12-31', KnjizenjeGodina = 2026");
+        otvoriRazdobljeVlasnika();
         framework::ReportEnvironment& env = framework::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
