@@ -59,17 +59,48 @@ public:
         return xls;
     }
 
-    // The January run of the hand table paid on 10 September 2026, alone in its month.
-    QString rujan() {
-        const QString run = obracun(2026, 1, QDate(2026, 9, 10));
+    // A wage kind of regular work that does not enter the hourly fund, made in the registry
+    // "Vrste zarada" of the payroll clerk.
+    QString redovanRad() {
+        const QString naziv = "Redovan rad SPL";
+        const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+        if (!postoji.isEmpty())
+            return postoji;
+        otvori("TfrmPlaceVrsteZarada");
+        novi();
+        polje("Naziv", naziv);
+        polje("JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos bruto'"));
+        polje("ObracunDoprinosa", true);
+        polje("ObracunPoreza", true);
+        polje("RedovanRad", true);
+        polje("KoeficijentVrsteZarada", 1);
+        polje("StjecateljPrimitakaID", id("PlacaStjecateljiPrimitaka", "Oznaka = '0001'"));
+        polje("Primitak_ObvezaDoprinosaID", id("PlacaPrimici_ObvezeDoprinosa", "Oznaka = '0001'"));
+        polje("NacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '1'"));
+        polje("OznakaMjesecaUOSiguranjuID", id("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'"));
+        polje("NaloziVrstaOsobnogPrimanjaID",
+              skalar(referent(), "SELECT ID::text FROM NaloziVrsteOsobnihPrimanja ORDER BY Oznaka LIMIT 1"));
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+    }
+
+    // The January run of the hand table paid on the day given, alone in its month; two of its
+    // employees (gross 1,500.00 and 2,500.00) have a line of regular work of no amount.
+    QString isplata(const QDate& dan, int prviOib) {
+        const QString run = obracun(2026, 1, dan);
         const QString bruto = vrstaZarade("Plaća JOPPD", "0001", "0001");
-        int n = 120;
+        const QString redovan = redovanRad();
+        int n = prviOib;
         for (const Red& r : kSijecanj2026) {
             const QString h = calc.DodajDjelatnika(
                 run,
                 djelatnik(QString::fromUtf8(r.prezime), QString::fromUtf8(r.opcina), oib(++n), r.samoPrviStup,
                           QString::fromUtf8(r.grupaPoreza), QString::fromLatin1(r.faktorDjeca)));
             calc.DodajStavku(h, bruto, QString::fromLatin1(r.bruto));
+            if (n == prviOib + 2 || n == prviOib + 3)
+                calc.DodajStavku(h, redovan, "0");
         }
         EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
         return run;
@@ -105,7 +136,7 @@ public:
 TEST_F(ObrazacSPLXls, TheValuesOfThePayoutAreWrittenIntoTheWorksheetPodaci) {
     ASSERT_FALSE(excel::spreadsheetProgram().isEmpty()) << "LibreOffice (libreoffice-calc-nogui) is missing";
     const QString xls = predlozak();
-    auto f = prozor(rujan());
+    auto f = prozor(isplata(QDate(2026, 9, 10), 120));
     EXPECT_FALSE(f->btnPotrazi->isEnabled());
     EXPECT_FALSE(f->btnKopirajNaMedij->isEnabled());
     EXPECT_FALSE(f->pnlDatoteka->isEnabled());
@@ -118,6 +149,7 @@ TEST_F(ObrazacSPLXls, TheValuesOfThePayoutAreWrittenIntoTheWorksheetPodaci) {
     f->rbBrojRadnikaAlternativni->setChecked(true);
     seam.clear();
     f->btnPrikazi->click();
+    EXPECT_EQ(iznos(f->Podaci()[0]), "2.00") << "the two persons with regular work";
     // The fixture's entity has its name, OIB, address, payroll contact and e-mail only.
     EXPECT_TRUE(seam.shown().size() >= 1);
     QStringList poruke;
@@ -137,7 +169,8 @@ TEST_F(ObrazacSPLXls, TheValuesOfThePayoutAreWrittenIntoTheWorksheetPodaci) {
     // The hand table of the run (see the SPL of the month up to the payout): gross 24,070.00,
     // contributions from pay and tax 7,575.42, net of them 16,494.58, the lowest gross 970.00 and
     // its net 754.58, the highest 7,000.00 and its net 4,450.00, one person at the lowest gross;
-    // whole units without grouping, AOP 04 left to the workbook.
+    // whole units without grouping, AOP 04 left to the workbook; AOP 01 by the formula: no hours
+    // enter the fund of 176.
     auto wb = excel::Workbook::open(xls);
     const std::pair<const char*, const char*> celije[] = {{"A1", "Obrazac SPL"},
                                                           {"B5", "69435151530"},
@@ -199,7 +232,7 @@ TEST_F(ObrazacSPLXls, WithoutASpreadsheetProgramNothingIsWritten) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("predlozak");
     }
-    auto f = prozor(rujan());
+    auto f = prozor(isplata(QDate(2026, 11, 10), 140));
     f->cbUpisXLS->click();
     izaberi(*f, xls);
     const QByteArray put = qgetenv("PATH");
