@@ -1,13 +1,17 @@
 #include "platform/excel/WorkbookWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
+#include <unistd.h>
 
 namespace excel {
 
@@ -41,24 +45,36 @@ QString spreadsheetProgram() {
     return {};
 }
 
-void writeCellTexts(const QString& path, const QString& sheet, const std::vector<CellText>& cells) {
+void writeCellTexts(const QString& path, const QString& sheet, const std::vector<CellText>& cells,
+                    int timeoutMs) {
     const QString soffice = spreadsheetProgram();
     const QString py = soffice.isEmpty() ? QString() : python(soffice);
     if (soffice.isEmpty() || py.isEmpty())
         throw ESpreadsheetMissing();
     if (!QFileInfo(path).isFile())
         neuspjeh(QStringLiteral("Datoteka ") + path + QStringLiteral(" ne postoji."));
+    if (!QFileInfo(path).isWritable())
+        neuspjeh(QStringLiteral("Datoteka ") + path + QStringLiteral(" je samo za čitanje."));
+    // LibreOffice works on a copy in a folder of its own, with its profile there too: the user's
+    // workbook is replaced only by a whole saved copy, and nothing (profile, lock file) is left
+    // behind when the run fails or is stopped.
     QTemporaryDir mapa;
     if (!mapa.isValid())
         neuspjeh(QStringLiteral("Privremena mapa nije stvorena: ") + mapa.errorString());
     const QString skripta = mapa.filePath(QStringLiteral("upis_celija.py"));
     if (!QFile::copy(QStringLiteral(":/excel/upis_celija.py"), skripta))
         neuspjeh(QStringLiteral("Skripta upisa nije pripremljena."));
+    QDir(mapa.path()).mkdir(QStringLiteral("knjiga"));
+    const QString kopija = mapa.filePath(QStringLiteral("knjiga/") + QFileInfo(path).fileName());
+    if (!QFile::copy(path, kopija))
+        neuspjeh(QStringLiteral("Datoteka ") + path + QStringLiteral(" nije pročitana."));
+    QFile(kopija).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QJsonArray celije;
     for (const CellText& c : cells)
         celije.append(QJsonArray{c.address, c.text});
     const QJsonObject zadatak{{"soffice", soffice},
-                              {"file", QFileInfo(path).absoluteFilePath()},
+                              {"file", kopija},
+                              {"profile", mapa.filePath(QStringLiteral("profil"))},
                               {"sheet", sheet},
                               {"cells", celije}};
     QFile json(mapa.filePath(QStringLiteral("zadatak.json")));
@@ -69,10 +85,13 @@ void writeCellTexts(const QString& path, const QString& sheet, const std::vector
     p.setProgram(py);
     p.setArguments({skripta, json.fileName()});
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    // A group of its own, so that a run stopped for taking too long takes LibreOffice with it.
+    p.setChildProcessModifier([] { ::setsid(); });
     p.start();
     if (!p.waitForStarted())
         throw ESpreadsheetMissing();
-    if (!p.waitForFinished(300000)) {
+    if (!p.waitForFinished(timeoutMs)) {
+        ::kill(-static_cast<pid_t>(p.processId()), SIGKILL);
         p.kill();
         p.waitForFinished();
         neuspjeh(QStringLiteral("Upis u radnu knjigu nije dovršen u predviđenom vremenu."));
@@ -80,8 +99,14 @@ void writeCellTexts(const QString& path, const QString& sheet, const std::vector
     if (p.exitStatus() != QProcess::NormalExit)
         neuspjeh(QStringLiteral("Upis u radnu knjigu je prekinut."));
     const int kod = p.exitCode();
-    if (kod == 0)
+    if (kod == 0) {
+        QFile gotova(kopija);
+        QSaveFile cilj(path);
+        if (!gotova.open(QIODevice::ReadOnly) || !cilj.open(QIODevice::WriteOnly) ||
+            cilj.write(gotova.readAll()) < 0 || !cilj.commit())
+            neuspjeh(QStringLiteral("Radna knjiga nije spremljena: ") + cilj.errorString());
         return;
+    }
     if (kod == kNemaPrograma)
         throw ESpreadsheetMissing();
     if (kod == kNemaLista)

@@ -28,7 +28,9 @@ QString spreadsheetProgram();
 // Sets the cells of the worksheet (its name compared regardless of case) to the texts and saves
 // the workbook. Throws ESpreadsheetMissing when there is no spreadsheet program, and
 // std::runtime_error with a Croatian message when the workbook has no such worksheet or could
-// not be opened or saved (the file is then as it was).
-void writeCellTexts(const QString& path, const QString& sheet, const std::vector<CellText>& cells);
+// not be opened or saved, or when the spreadsheet program did not finish within timeoutMs (the
+// file is then as it was).
+void writeCellTexts(const QString& path, const QString& sheet, const std::vector<CellText>& cells,
+                    int timeoutMs = 300000);
 
 } // namespace excel

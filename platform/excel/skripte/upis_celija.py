@@ -1,8 +1,9 @@
 """Writes texts into cells of one worksheet of a workbook through LibreOffice run headless and
 saves the workbook in its own format.
 
-Called with one argument: a JSON file {"soffice": path, "file": path, "sheet": name,
-"cells": [[address, text], ...]}. Exit codes: 0 written, 3 LibreOffice or its Python bridge
+Called with one argument: a JSON file {"soffice": path, "file": path, "profile": folder,
+"sheet": name, "cells": [[address, text], ...]}; the profile folder is LibreOffice's own for
+this run. Exit codes: 0 written, 3 LibreOffice or its Python bridge
 is missing, 4 the workbook has no such worksheet, 5 any other failure (the reason on stderr)."""
 
 import json
@@ -10,7 +11,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import uuid
 
@@ -45,7 +45,8 @@ def spoji(proces, cijev):
 
 
 def upisi(zadatak):
-    profil = tempfile.mkdtemp(prefix="welmo-lo-")
+    profil = zadatak["profile"]
+    os.makedirs(profil, exist_ok=True)
     cijev = "welmo_" + uuid.uuid4().hex
     proces = subprocess.Popen(
         [zadatak["soffice"], "--headless", "--invisible", "--nologo", "--norestore",
