@@ -306,3 +306,31 @@ TEST(ObrazacSPLProvjera, TheEmployersDataChecksOfTheWorkbook) {
     EXPECT_EQ(ObrazacSPL::GreskePoslodavca(r),
               QString::fromUtf8("- OIB treba imati 11 znamenki\r\n- E-mail adresa mora imati oznaku @\r\n"));
 }
+
+TEST_F(ObrazacSPLXls, AFailedWriteIsToldAndTheWorkbookKept) {
+    // A spreadsheet program that dies at once: the clerk is told, the workbook is as it was.
+    const QString xls = mapa.filePath("Podaci.xls");
+    {
+        QFile f(xls);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("predlozak");
+        QFile s(mapa.filePath("soffice"));
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("#!/bin/sh\nexit 1\n");
+        s.close();
+        s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    auto f = prozor(isplata(QDate(2026, 12, 10), 160));
+    f->cbUpisXLS->click();
+    izaberi(*f, xls);
+    const QByteArray put = qgetenv("PATH");
+    qputenv("PATH", mapa.path().toLocal8Bit());
+    seam.clear();
+    f->btnPrikazi->click();
+    qputenv("PATH", put);
+    ASSERT_FALSE(seam.shown().empty());
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Podaci nisu upisani u XLS datoteku: Upis u radnu knjigu nije uspio: "
+                                "LibreOffice se nije pokrenuo."));
+    EXPECT_EQ(sadrzaj(xls), QByteArray("predlozak"));
+}
