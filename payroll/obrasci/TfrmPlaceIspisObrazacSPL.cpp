@@ -183,7 +183,7 @@ void TfrmPlaceIspisObrazacSPL::btnKopirajNaMedijClick() {
         return;
     KopirajNaMedij(this, QStringLiteral("Spremanje XLS datoteke na magnetni medij"), edtDatoteka->text(),
                    QString::fromLatin1(kFilterXLS), QStringLiteral("Datoteka je uspješno kopirana."),
-                   QStringLiteral("Kopiranje datoteke nije uspjelo."), false);
+                   QStringLiteral("Kopiranje datoteke nije uspjelo."), false, QStringLiteral("xls"));
 }
 
 } // namespace payroll::obrasci

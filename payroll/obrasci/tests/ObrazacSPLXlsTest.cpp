@@ -204,14 +204,15 @@ TEST_F(ObrazacSPLXls, TheValuesOfThePayoutAreWrittenIntoTheWorksheetPodaci) {
                                                           {"G47", "place@proba.hr"}};
     for (const auto& [adresa, tekst] : celije)
         EXPECT_EQ(wb->cellText("Podaci", adresa).value_or("(nema)"), QString::fromUtf8(tekst)) << adresa;
-    // The copy to a medium proposes the workbook and copies it whole.
+    // The copy to a medium proposes the workbook and copies it whole; a name typed without an
+    // extension gets ".xls".
     const QString cilj = mapa.filePath("medij.xls");
     QString naslov, predlozeno;
     seam.clear();
     seam.onDialog([&](QDialog& d) {
         naslov = d.windowTitle();
         predlozeno = qobject_cast<QFileDialog*>(&d)->selectedFiles().value(0);
-        qobject_cast<QFileDialog*>(&d)->selectFile(cilj);
+        qobject_cast<QFileDialog*>(&d)->selectFile(mapa.filePath("medij"));
         return int(QDialog::Accepted);
     });
     f->btnKopirajNaMedij->click();
