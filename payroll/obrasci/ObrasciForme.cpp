@@ -165,8 +165,10 @@ bool PonudiZip(QString& naziv, QString& filter) {
 }
 
 void KopirajNaMedij(QWidget* forma, const QString& naslov, const QString& datoteka, const QString& filter,
-                    const QString& uspjeh, const QString& neuspjeh, bool sRazlogom) {
+                    const QString& uspjeh, const QString& neuspjeh, bool sRazlogom, const QString& nastavak) {
     QFileDialog dlg(forma, naslov, QFileInfo(datoteka).absolutePath(), filter);
+    if (!nastavak.isEmpty())
+        dlg.setDefaultSuffix(nastavak);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.selectFile(datoteka);

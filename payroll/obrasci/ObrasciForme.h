@@ -48,12 +48,14 @@ void PrikaziObrazac(QWidget* forma, const QString& html);
 QString MapaIzvjestaja();
 // The copy of a written file to a place the user chooses in a save dialog (titled `naslov`, with
 // the filter, proposing the file itself): `uspjeh` when copied, else `neuspjeh` followed by the
-// reason when `sRazlogom`. A target that is the file itself is refused, never emptied.
+// reason when `sRazlogom`. A target that is the file itself is refused, never emptied. A name
+// typed without an extension gets `nastavak` when one is given.
 // A file of "izvjestaji" larger than 500 KB offered for packing before its copy: on Yes it is
 // packed (the packing reports itself) into the file of the name with ".xml" turned into ".zip",
 // which becomes the kept name, and the filter becomes that of zip files. True when packed.
 bool PonudiZip(QString& naziv, QString& filter);
 void KopirajNaMedij(QWidget* forma, const QString& naslov, const QString& datoteka, const QString& filter,
-                    const QString& uspjeh, const QString& neuspjeh, bool sRazlogom);
+                    const QString& uspjeh, const QString& neuspjeh, bool sRazlogom,
+                    const QString& nastavak = QString());
 
 } // namespace payroll::obrasci

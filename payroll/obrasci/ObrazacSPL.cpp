@@ -232,4 +232,93 @@ QString ObrazacSPL::Html(const QString& modul, const QDate& isplata, const Podac
     return h;
 }
 
+QString ObrazacSPL::GreskePoslodavca(const PoslodavacTMP& r) {
+    QString g;
+    const auto redak = [&g](const char* t) { g += QString::fromUtf8(t) + QStringLiteral("\r\n"); };
+    const auto broj = [](const QString& s) {
+        bool ok = false;
+        const int n = s.toInt(&ok);
+        return ok ? n : 0;
+    };
+    const auto izmedu = [](const QString& s, int od, int doZnakova) {
+        return s.length() >= od && s.length() <= doZnakova;
+    };
+    if (r.OIB.length() != 11)
+        redak("- OIB treba imati 11 znamenki");
+    if (r.Naziv.isEmpty())
+        redak("- Naziv podućeza nije upisan");
+    if (r.BrojPoste.length() != 5)
+        redak("- Broj pošte treba imati 5 znamenki");
+    if (r.NazivPoste.isEmpty())
+        redak("- Naziv mjesta nije upisan");
+    else if (r.NazivPoste.length() > 25)
+        redak("- Naziv mjesta može imati najviše 25 znakova");
+    if (r.Adresa.isEmpty())
+        redak("- Adresa nije upisana");
+    else if (r.Adresa.length() > 40)
+        redak("- Adresa može imati najviše 40 znakova");
+    if (r.SifraDjelatnosti.isEmpty())
+        redak("- Šifra djelatnosti nije upisana");
+    else if (r.SifraDjelatnosti.length() != 5)
+        redak("- Šifra djelatnosti mora imati 5 znakova");
+    if (r.SifraOpcine.isEmpty())
+        redak("- Šifra općine nije upisana");
+    else if (broj(r.SifraOpcine) > 999)
+        redak("- Šifra općine nije ispravna");
+    if (r.OznakaVlasnistva.isEmpty())
+        redak("- Oznaka vlasništva nije upisana");
+    else if (broj(r.OznakaVlasnistva) > 7)
+        redak("- Oznaka vlasništva mora biti broj između 1 i 7");
+    if (r.ImeOdgovorneOsobe.isEmpty())
+        redak("- Osoba za zastupanje nije upisana");
+    else if (!izmedu(r.ImeOdgovorneOsobe, 6, 40))
+        redak("- Osoba za zastupanje mora imati između 6 i 40 znakova");
+    if (r.ImeKontaktOsobe.isEmpty())
+        redak("- Kontakt osoba nije upisana");
+    else if (!izmedu(r.ImeKontaktOsobe, 6, 40))
+        redak("- Kontakt osoba mora imati između 6 i 40 znakova");
+    if (r.Telefon.isEmpty())
+        redak("- Kontakt telefon nije upisan");
+    else if (!izmedu(r.Telefon, 7, 10))
+        redak("- Kontakt telefon mora imati između 7 i 10 znamenki");
+    if (r.Telefax.isEmpty())
+        redak("- Fax nije upisan");
+    else if (!izmedu(r.Telefax, 7, 10))
+        redak("- Fax mora imati između 7 i 10 znamenki");
+    if (r.Email.isEmpty())
+        redak("- E-mail adresa nije upisana");
+    else if (!izmedu(r.Email, 6, 100))
+        redak("- E-mail adresa mora imati između 6 i 100 znakova");
+    else if (!r.Email.contains(QLatin1Char('@')))
+        redak("- E-mail adresa mora imati oznaku @");
+    return g;
+}
+
+std::vector<excel::CellText> ObrazacSPL::CelijeXLS(const QDate& isplata, const PodaciSPL& p,
+                                                   const Currency& aop01, const PoslodavacTMP& r) {
+    const auto cijeli = [](const Currency& c) { return QString::number(c.truncated()); };
+    std::vector<excel::CellText> c = {{"B5", r.OIB},
+                                      {"B7", r.Naziv},
+                                      {"B9", r.BrojPoste},
+                                      {"D9", r.NazivPoste},
+                                      {"B11", r.Adresa},
+                                      {"J7", QStringLiteral("%1-%2")
+                                                 .arg(isplata.year(), 4, 10, QLatin1Char('0'))
+                                                 .arg(isplata.month(), 2, 10, QLatin1Char('0'))},
+                                      {"J9", r.SifraDjelatnosti},
+                                      {"J13", r.SifraOpcine},
+                                      {"J15", r.OznakaVlasnistva},
+                                      {"I23", cijeli(aop01)},
+                                      {"I24", cijeli(p[1])},
+                                      {"I25", cijeli(p[2])}};
+    for (int aop = 5; aop <= 15; ++aop)
+        c.push_back({QStringLiteral("I%1").arg(aop + 22), cijeli(p[static_cast<size_t>(aop - 1)])});
+    c.insert(c.end(), {{"G39", r.ImeOdgovorneOsobe},
+                       {"G41", r.ImeKontaktOsobe},
+                       {"G43", r.Telefon},
+                       {"G45", r.Telefax},
+                       {"G47", r.Email}});
+    return c;
+}
+
 } // namespace payroll::obrasci

@@ -5,6 +5,7 @@
 // and the employer's statistical data, printed.
 
 #include "payroll/obrasci/ObrazacTMP.h"
+#include "platform/excel/WorkbookWriter.h"
 
 #include <QDateTime>
 #include <array>
@@ -31,6 +32,14 @@ public:
     PodaciSPL Izracunaj(const ObracunSPL& obracun, bool alternativni) const;
     static QString Html(const QString& modul, const QDate& isplata, const PodaciSPL& p,
                         const PoslodavacTMP& r, bool osjencaj, const QString& datum);
+    // The checks of the employer's data before the workbook is written: one line (ending in CR LF)
+    // for each failed check, empty when all pass.
+    static QString GreskePoslodavca(const PoslodavacTMP& r);
+    // The cells of the worksheet "Podaci" of the official workbook and their texts: the employer,
+    // the period of the payout's month, AOP 01 counted by the formula (aop01), AOP 02, 03 and 05 to
+    // 15 as whole numbers without grouping (AOP 04 is the workbook's own formula) and the persons.
+    static std::vector<excel::CellText> CelijeXLS(const QDate& isplata, const PodaciSPL& p,
+                                                  const Currency& aop01, const PoslodavacTMP& r);
 
 private:
     ado::TADOConnection& conn_;
