@@ -16,7 +16,6 @@ class KeksPay : public ::testing::Test {
 protected:
     ado::TADOConnection& conn = testsupport::connMain();
     QString ro, pj, blagajna, vrsta, kartica, visa;
-    QString godina = QString::number(QDate::currentDate().year());
     KeksPayTransakcije placene;
     QStringList pozivi;
     bool fiskalizacijaUspijeva = true;
@@ -51,12 +50,20 @@ protected:
             "', 2, " + gotovina + "), ('" + z + "', 1, 0.5)");
         return z;
     }
-    QString racunNaziv(int broj) const { return QString("%1_PJ1_2_%2").arg(broj).arg(godina); }
-    void placeno(int broj, const char* tip = "0") {
+    // The bill of a receipt: its number, unit, till and the year of its date (the receipt of
+    // yesterday is of last year on 1 January).
+    static QString racunNaziv(int broj, int danaPrije = 0) {
+        return QString("%1_PJ1_2_%2").arg(broj).arg(QDate::currentDate().addDays(-danaPrije).year());
+    }
+    void placeno(int broj, int danaPrije = 0, const char* tip = "0") {
         TOutDataRecord t;
-        t.ID = racunNaziv(broj);
+        t.ID = racunNaziv(broj, danaPrije);
         t.tip = tip;
         placene.insert(QString::number(placene.size()), t);
+    }
+    // A receipt paid already, by card: no transaction matches it any more.
+    void naplaceno(const QString& id) {
+        conn.Execute("UPDATE POSBlagajnaZaglavlja SET StatusPlaceno = 1 WHERE ID = '" + id + "'");
     }
     QString polje(const QString& id, const char* izraz) {
         return conn
@@ -118,12 +125,13 @@ protected:
 
 TEST_F(KeksPay, SameDayReceiptBecomesAKeksPayCardReceiptWithItsTip) {
     // The till's day document of its kind, as its booking makes it.
-    const QString dokument = umetni("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
-                                    "Gotovina, Kartice) VALUES ('" +
-                                    ro + "', '" + vrsta + "', 12.5, 0)");
+    const QString dokument =
+        umetni("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+               "Gotovina, Kartice) VALUES ('" +
+               ro + "', '" + vrsta + "', 12.5, 0)");
     const QString r = racun(5, 0, "12.50", "0", "12.50", dokument);
     const QString ostaje = racun(8, 0, "4", "0", "4"); // no transaction names it
-    placeno(5, "2.50");
+    placeno(5, 0, "2.50");
     placeno(99); // matches no receipt
     testsupport::ScriptedDialogs dialogs;
     provjeri();
@@ -157,7 +165,7 @@ TEST_F(KeksPay, SameDayReceiptBecomesAKeksPayCardReceiptWithItsTip) {
 
 TEST_F(KeksPay, OlderReceiptIsReversedAndIssuedAgainOnTheCard) {
     const QString r = racun(6, 1, "20", "0", "20");
-    placeno(6);
+    placeno(6, 1);
     testsupport::ScriptedDialogs dialogs;
     provjeri();
     const QString storno = conn.ExecuteScalar("SELECT ID::text FROM POSBlagajnaZaglavlja WHERE"
@@ -195,17 +203,19 @@ TEST_F(KeksPay, OlderReceiptIsReversedAndIssuedAgainOnTheCard) {
     EXPECT_EQ(pozivi, (QStringList{"api kekstrxqry " + b(pj), "fiskalizacija POSBlagajna storno",
                                    "ispis " + b(storno).toLower(), "fiskalizacija POSBlagajna novi",
                                    "ispis " + b(novi).toLower()}));
-    EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6) + " (20 EUR)");
+    EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6, 1) + " (20 EUR)");
 }
 
-// The reversal and the new receipt are issued receipts of the till: they take the numbers after
-// the till's last issued receipt, 6, without a gap. The number another workstation shows for a
+// The reversal and the new receipt are issued receipts of the till, dated today: they take the
+// numbers after the till's last issued receipt of this year, today's 6, without a gap (the
+// receipt paid now is yesterday's 4, of last year on 1 January). The number another workstation shows for a
 // receipt it is still ringing up at this till (7, handed to it by the counter) does not count:
 // that receipt is numbered when it is issued (before, the reversal passed 7 over and took 8, and
 // 7 was never issued).
 TEST_F(KeksPay, TheReversalAndTheNewReceiptTakeTheTillsNextNumbersWithoutAGap) {
-    const QString r = racun(6, 1, "20", "0", "20");
-    placeno(6);
+    const QString r = racun(4, 1, "20", "0", "20");
+    naplaceno(racun(6, 0, "0", "9", "9"));
+    placeno(4, 1);
     const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
     ASSERT_EQ(DajSljedeciBrojDokumenta(*druga, b(ro), b(vrsta), "POS", b(pj), usluge.DefaultPOSDatum(),
                                        b(blagajna)),
@@ -226,10 +236,11 @@ TEST_F(KeksPay, TheReversalAndTheNewReceiptTakeTheTillsNextNumbersWithoutAGap) {
 // check here waits only a moment for it: the reversal gets no number, so neither it nor the new
 // receipt is written or sent to fiscalization, the receipt stays open and the summary says so
 // (before, a reversal numbered 0 was written and sent to fiscalization, which refuses a number
-// below 1). The next check replaces it.
+// below 1). The next check replaces it with today's numbers after the till's last, 6.
 TEST_F(KeksPay, AReversalTheTillsCounterGivesNoNumberIsNotWritten) {
-    const QString r = racun(6, 1, "20", "0", "20");
-    placeno(6);
+    const QString r = racun(4, 1, "20", "0", "20");
+    naplaceno(racun(6, 0, "0", "9", "9"));
+    placeno(4, 1);
     const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
     druga->BeginTrans();
     ASSERT_EQ(
@@ -246,7 +257,7 @@ TEST_F(KeksPay, AReversalTheTillsCounterGivesNoNumberIsNotWritten) {
     EXPECT_EQ(polje(r, "coalesce(StatusPlaceno, 0)").toStdString(), "0");
     EXPECT_EQ(pozivi.join(" | ").toStdString(), ("api kekstrxqry " + b(pj)).toStdString());
     EXPECT_EQ(dialogs.lastText().toStdString(),
-              ("Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6) +
+              ("Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(4, 1) +
                " (20 EUR) \r\n[Promjena plaćanja] Neuspjelo storniranje računa za KeksPay.")
                   .toStdString());
 
@@ -263,7 +274,7 @@ TEST_F(KeksPay, FailuresLeaveTheReceiptOpen) {
     const QString jucer = racun(6, 1, "20", "0", "20");
     const QString karticom = racun(7, 0, "0", "8", "8"); // nothing in cash: listed, not paid
     placeno(5);
-    placeno(6);
+    placeno(6, 1);
     placeno(7);
     fiskalizacijaUspijeva = false;
     fiskalizacijaStornaUspijeva = false;
@@ -278,7 +289,7 @@ TEST_F(KeksPay, FailuresLeaveTheReceiptOpen) {
                   .toInt(),
               0);
     EXPECT_EQ(dialogs.lastText().toStdString(),
-              ("Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6) +
+              ("Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6, 1) +
                " (20 EUR) \r\n[Promjena plaćanja] Neuspjelo storniranje računa za KeksPay.\r\n" +
                racunNaziv(5) + " - stol: Stol 3 (10 EUR) \r\n" + racunNaziv(7) + " (8 EUR)")
                   .toStdString());

@@ -46,9 +46,12 @@ protected:
     }
 };
 
-// Vijak: received 100 on 2 January, issued 5 three days ago, 7 twenty days ago and 2 last December;
-// price line purchase 0, 1.25 with VAT. Matica: two price lines, the newer purchase 2, 5 with VAT
-// (4 without 25 % VAT, margin 2 = 100 %). Brtva is inactive.
+// Vijak: received 100 on 1 January, issued 5 three days ago, 7 twenty days ago and 2 last June
+// (always more than 90 days ago); price line purchase 0, 1.25 with VAT. The stock and this year's
+// sales are of the issues of this year, last year's sales of the others: in the first three days
+// of January both recent issues are of last year, up to the twentieth day the one of twenty days
+// ago is. Matica: two price lines, the newer purchase 2, 5 with VAT (4 without 25 % VAT, margin
+// 2 = 100 %). Brtva is inactive.
 TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrder) {
     seam.allowUnscriptedNotices(true);
     const QDate danas = QDate::currentDate();
@@ -60,10 +63,14 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
     db().Execute("UPDATE FakturiranjeRoba SET StatusAktivnosti = 1 WHERE ID = " + lit(roba[2]));
     db().Execute("UPDATE FakturiranjeRoba SET PlanskaMinimalnaKolicina = 120, DobavljacID = " + lit(partner) +
                  " WHERE ID = " + lit(roba[0]));
-    dokument(primke, QDate(danas.year(), 1, 2), 1, roba[0], 100);
+    dokument(primke, QDate(danas.year(), 1, 1), 1, roba[0], 100);
     dokument(izdatnice, danas.addDays(-3), 1, roba[0], 5);
     dokument(izdatnice, danas.addDays(-20), 2, roba[0], 7);
-    dokument(izdatnice, QDate(danas.year() - 1, 12, 15), 1, roba[0], 2);
+    dokument(izdatnice, QDate(danas.year() - 1, 6, 15), 3, roba[0], 2);
+    // Day of the year: stock, this year's sales, last year's sales.
+    const char* vijak = danas.dayOfYear() <= 3    ? "100|100|0|1|1|0|5|12|12|0|14"
+                        : danas.dayOfYear() <= 20 ? "95|95|0|1|1|0|5|12|12|5|9"
+                                                  : "88|88|0|1|1|0|5|12|12|12|2";
     const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                                   "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
                                   lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
@@ -99,9 +106,10 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
             "RobaMinimalnaKolicina, COALESCE(NazivDobavljaca, '') FROM public." +
             t + " ORDER BY RobaNaziv"),
         "Matica M8|0|0|2|4|2|100|0|0|0|0|0|0|\n"
-        "Vijak M8|88|88|0|1|1|0|5|12|12|12|2|120|Dobavljač d.d.");
+        "Vijak M8|" +
+            std::string(vijak) + "|120|Dobavljač d.d.");
     EXPECT_EQ(f->grid->rowCount(), 2);
-    // Below the minimum: only Vijak (88 < 120).
+    // Below the minimum: only Vijak (88, 95 or 100 < 120).
     f->Uvjeti[QString::fromUtf8("Prikaži stavke sa stanjem manjim od minimalnog")]->setChecked(true);
     f->btnFiltriraj->click();
     ASSERT_EQ(f->grid->rowCount(), 1);
@@ -145,7 +153,7 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
 TEST_F(PrijedlogNarudzbe, TheStockIsOfTheYearOfThePostingUpToDate) {
     seam.allowUnscriptedNotices(true);
     const QDate danas = QDate::currentDate();
-    dokument(primke, QDate(danas.year(), 1, 2), 1, roba[0], 100);
+    dokument(primke, QDate(danas.year(), 1, 1), 1, roba[0], 100);
     dokument(izdatnice, QDate(danas.year() - 1, 12, 15), 1, roba[0], 2);
     const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                                   "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
