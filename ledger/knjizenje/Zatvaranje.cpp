@@ -95,6 +95,38 @@ QString ProvjeriIznoseZatvaranja(OtvoreniIznosi x, OtvoreniIznosi y, IznosiZatva
     return poruka;
 }
 
+QString UvjetNacinaZatvaranja(NacinZatvaranja nacin) {
+    const QString d = QStringLiteral("CAST(:xd AS numeric)"), p = QStringLiteral("CAST(:xp AS numeric)"),
+                  t = QStringLiteral("CAST(:tol AS numeric)");
+    QString uvjet;
+    switch (nacin) {
+    case NacinZatvaranja::Jednak:
+        uvjet =
+            QStringLiteral("(%1 <> 0 AND (s.PotrazniOtvoren = %1 OR s.DugovniOtvoren = -%1)) OR (%2 <> 0 AND "
+                           "(s.DugovniOtvoren = %2 OR s.PotrazniOtvoren = -%2))")
+                .arg(d, p);
+        break;
+    case NacinZatvaranja::Priblizan:
+        uvjet = QStringLiteral(
+                    "(%1 <> 0 AND (s.PotrazniOtvoren <> 0 AND abs(%1 - s.PotrazniOtvoren) <= %3 OR "
+                    "s.DugovniOtvoren <> 0 AND abs(-%1 - s.DugovniOtvoren) <= %3)) OR (%2 <> 0 AND "
+                    "(s.DugovniOtvoren <> 0 AND abs(%2 - s.DugovniOtvoren) <= %3 OR s.PotrazniOtvoren <> "
+                    "0 AND "
+                    "abs(-%2 - s.PotrazniOtvoren) <= %3))")
+                    .arg(d, p, t);
+        break;
+    case NacinZatvaranja::Svi:
+        uvjet =
+            QStringLiteral("(%1 > 0 AND s.PotrazniOtvoren > 0 OR %1 < 0 AND s.PotrazniOtvoren < 0 OR %1 < 0 "
+                           "AND s.DugovniOtvoren > 0 OR %1 > 0 AND s.DugovniOtvoren < 0) OR (%2 > 0 AND "
+                           "s.DugovniOtvoren > 0 OR %2 < 0 AND s.DugovniOtvoren < 0 OR %2 < 0 AND "
+                           "s.PotrazniOtvoren > 0 OR %2 > 0 AND s.PotrazniOtvoren < 0)")
+                .arg(d, p);
+        break;
+    }
+    return uvjet;
+}
+
 void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u) {
     QString sql = QStringLiteral(
         "SELECT s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.PoslovniPartnerID, p.Naziv1 AS "
@@ -122,34 +154,7 @@ void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u) {
         sql += QStringLiteral("AND d.TipDokumentaKnjizenjaID IS DISTINCT FROM CAST(:tip AS uuid) ");
     const Currency D = u.Stavka.Dugovni, P = u.Stavka.Potrazni;
     if (D.raw() != 0 || P.raw() != 0) {
-        const QString d = QStringLiteral("CAST(:xd AS numeric)"), p = QStringLiteral("CAST(:xp AS numeric)"),
-                      t = QStringLiteral("CAST(:tol AS numeric)");
-        QString uvjet;
-        switch (u.Nacin) {
-        case NacinZatvaranja::Jednak:
-            uvjet = QStringLiteral(
-                        "(%1 <> 0 AND (s.PotrazniOtvoren = %1 OR s.DugovniOtvoren = -%1)) OR (%2 <> 0 AND "
-                        "(s.DugovniOtvoren = %2 OR s.PotrazniOtvoren = -%2))")
-                        .arg(d, p);
-            break;
-        case NacinZatvaranja::Priblizan:
-            uvjet = QStringLiteral(
-                        "(%1 <> 0 AND (s.PotrazniOtvoren <> 0 AND abs(%1 - s.PotrazniOtvoren) <= %3 OR "
-                        "s.DugovniOtvoren <> 0 AND abs(-%1 - s.DugovniOtvoren) <= %3)) OR (%2 <> 0 AND "
-                        "(s.DugovniOtvoren <> 0 AND abs(%2 - s.DugovniOtvoren) <= %3 OR s.PotrazniOtvoren <> "
-                        "0 AND "
-                        "abs(-%2 - s.PotrazniOtvoren) <= %3))")
-                        .arg(d, p, t);
-            break;
-        case NacinZatvaranja::Svi:
-            uvjet = QStringLiteral(
-                        "(%1 > 0 AND s.PotrazniOtvoren > 0 OR %1 < 0 AND s.PotrazniOtvoren < 0 OR %1 < 0 "
-                        "AND s.DugovniOtvoren > 0 OR %1 > 0 AND s.DugovniOtvoren < 0) OR (%2 > 0 AND "
-                        "s.DugovniOtvoren > 0 OR %2 < 0 AND s.DugovniOtvoren < 0 OR %2 < 0 AND "
-                        "s.PotrazniOtvoren > 0 OR %2 > 0 AND s.PotrazniOtvoren < 0)")
-                        .arg(d, p);
-            break;
-        }
+        const QString uvjet = UvjetNacinaZatvaranja(u.Nacin);
         sql += QStringLiteral("AND (") + uvjet + QStringLiteral(") ");
     }
     sql += QStringLiteral("ORDER BY z.Datum, z.Broj");

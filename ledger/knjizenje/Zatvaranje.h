@@ -48,6 +48,9 @@ struct UvjetZatvaranja {
     NacinZatvaranja Nacin = NacinZatvaranja::Jednak;
     rtl::Currency Tolerancija;
 };
+// The amount condition of a mode over the counter item "s": the item's open debit and credit
+// bound as :xd and :xp, the tolerance of "Približan" as :tol.
+QString UvjetNacinaZatvaranja(NacinZatvaranja nacin);
 // Puts the statement on the query and binds its values (the query is not opened).
 void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u);
 
