@@ -309,10 +309,12 @@ void TfrmNeprofitnoKnjizenje::napraviZatvaranje() {
     edtDugovni->setObjectName(QStringLiteral("edtDugovni"));
     edtPotrazni = new QLineEdit(QStringLiteral("0,00"), red);
     edtPotrazni->setObjectName(QStringLiteral("edtPotrazni"));
-    for (QLineEdit* e : {edtDugovni, edtPotrazni}) {
+    lr->addWidget(new QLabel(QStringLiteral("Dugovni:"), red));
+    lr->addWidget(edtDugovni);
+    lr->addWidget(new QLabel(QStringLiteral("Potražni:"), red));
+    lr->addWidget(edtPotrazni);
+    for (QLineEdit* e : {edtDugovni, edtPotrazni})
         e->setAlignment(Qt::AlignRight);
-        lr->addWidget(e);
-    }
     btnZatvaranjeTrazi = gumb(red, "btnZatvaranjeTrazi", QStringLiteral("&Traži"));
     framework::On(btnZatvaranjeTrazi, &QPushButton::clicked, this, [this] {
         framework::TfrmTrazenje dlg(this, QStringLiteral("Opis"));
