@@ -95,6 +95,22 @@ QString ProvjeriIznoseZatvaranja(OtvoreniIznosi x, OtvoreniIznosi y, IznosiZatva
     return poruka;
 }
 
+QString ProvjeriIznoseNoveStavke(OtvoreniIznosi y, IznosiZatvaranja i) {
+    if (i.A.raw() == 0 && i.B.raw() == 0)
+        return QStringLiteral("Iznos zatvaranja je 0.");
+    QString poruka;
+    // Amount v closes the open amount o: it lies from 0 to o, on o's side of 0.
+    const auto unutar = [&](Currency v, Currency o, const QString& strana) {
+        if (neg(o) ? (poz(v) || v.raw() < o.raw()) : (neg(v) || v.raw() > o.raw()))
+            poruka = QStringLiteral("Iznos s kojim zatvarate ") + strana +
+                     QStringLiteral(" stranu mora biti: ") +
+                     (neg(o) ? QStringLiteral("<= 0 i >= ") : QStringLiteral(">= 0 i <= ")) + kratko(o);
+    };
+    unutar(i.A, y.Potrazni, QStringLiteral("potražnu"));
+    unutar(i.B, y.Dugovni, QStringLiteral("dugovnu"));
+    return poruka;
+}
+
 QString UvjetNacinaZatvaranja(NacinZatvaranja nacin) {
     const QString d = QStringLiteral("CAST(:xd AS numeric)"), p = QStringLiteral("CAST(:xp AS numeric)"),
                   t = QStringLiteral("CAST(:tol AS numeric)");

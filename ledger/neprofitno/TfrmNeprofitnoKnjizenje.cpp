@@ -591,7 +591,11 @@ void TfrmNeprofitnoKnjizenje::btnPotvrdiClick() {
         ShowMessage(QStringLiteral("Iznos nije ispravno upisan."));
         return;
     }
-    if (const QString m = knjizenje::ProvjeriIznoseZatvaranja(x, y, {*a, *b}); !m.isEmpty()) {
+    // A new item is saved before it is matched: amounts the counter item cannot take are refused
+    // now, or the payment would be stored without its matching.
+    if (const QString m = unos ? knjizenje::ProvjeriIznoseNoveStavke(y, {*a, *b})
+                               : knjizenje::ProvjeriIznoseZatvaranja(x, y, {*a, *b});
+        !m.isEmpty()) {
         ShowMessage(m);
         return;
     }

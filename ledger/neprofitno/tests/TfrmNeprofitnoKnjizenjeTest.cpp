@@ -331,6 +331,59 @@ TEST_F(NeprofitnoKnjizenje, PaymentsAreMatchedOnTheMatchingPageAndReopenedInTheR
     EXPECT_EQ(otvoreni(stavkaNaknade), "60.0000/0.0000");
 }
 
+// A new payment matched from entry may close no more of the charge than is open, and only on the
+// side that is open; a refused amount writes nothing (neither the payment nor a matching) and
+// leaves the payment in entry on the matching page. The charge is open 100,00 on its debit side.
+TEST_F(NeprofitnoKnjizenje, AnAmountTheChargeCannotTakeIsRefusedBeforeThePaymentIsSaved) {
+    const QString naknada = ledger::neprofitno::Proknjizi(
+        knjigovodja(), {ro,
+                        ndokument(QStringLiteral("Izlazni računi")),
+                        0,
+                        QDate(QDate::currentDate().year(), 2, 1),
+                        {{nkonto("1621"), partner, {}, {}, QStringLiteral("Članarina"), "100", "0"},
+                         {nkonto("3211"), {}, {}, {}, QStringLiteral("Članarina"), "0", "100"}}});
+    const QString t = novaTemeljnica();
+    key(Qt::Key_Plus);
+    set(s("KontoID"), nkonto("1621"));
+    set(s("PoslovniPartnerID"), partner);
+    for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+        if (form->grdStavke->ColumnField(c) &&
+            form->grdStavke->ColumnField(c)->FieldName() == "PoslovniPartner")
+            form->grdStavke->SetSelectedIndex(c);
+    framework::Guard([&] { form->grdStavkeColExit(); });
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    const struct {
+        const char *dug, *pot, *poruka;
+    } slucajevi[] = {
+        {"0,00", "150,00", "Iznos s kojim zatvarate dugovnu stranu mora biti: >= 0 i <= 100"},
+        {"60,00", "0,00", "Iznos s kojim zatvarate potražnu stranu mora biti: >= 0 i <= 0"},
+        {"0,00", "-10,00", "Iznos s kojim zatvarate dugovnu stranu mora biti: >= 0 i <= 100"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.dug) + " / " + c.pot);
+        form->edtDugovni->setText(QString::fromUtf8(c.dug));
+        form->edtPotrazni->setText(QString::fromUtf8(c.pot));
+        seam.clear();
+        framework::Guard([&] { form->btnPotvrdiClick(); });
+        EXPECT_EQ(seam.lastText().toStdString(), c.poruka);
+        EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+        EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "the payment stays in entry";
+        EXPECT_EQ(
+            skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t))
+                .toStdString(),
+            "0");
+        EXPECT_EQ(
+            skalar(knjigovodja(),
+                   "SELECT s.DugovniOtvoren || ' ' || (SELECT count(*) FROM NeprofitnoVeze v WHERE s.ID "
+                   "IN (v.Stavka1ID, v.Stavka2ID)) FROM NeprofitnoStavke s WHERE s.ZaglavljeID = " +
+                       kljuc(naknada) + " AND s.RedniBroj = 1")
+                .toStdString(),
+            "100.0000 0")
+            << "the charge is untouched";
+    }
+    framework::Guard([&] { form->btnOdustaniClick(); });
+}
+
 // Templates in a debit document ("Početno stanje"): a voucher without a template is kept as one
 // when it is balanced and finished (1621 D 40,00 against 3211 P 30,00 and 3111 P 10,00: factors
 // 0,75 and 0,25); the next voucher's first item of 10,10 gets 7,575 → 7,58 and 2,525 → 2,52 (halves
