@@ -750,7 +750,9 @@ void TfrmNeprofitnoKnjizenje::PonudiPredlozakNeprofitno() {
 }
 
 void TfrmNeprofitnoKnjizenje::pitajZavrseno() {
-    if (!PamtimPredlozak || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
+    // A voucher of description "TEM" is never asked whether it is finished.
+    if (!PamtimPredlozak || !qZaglavlja->Active() || qZaglavlja->IsEmpty() ||
+        opisDokumenta() == QStringLiteral("TEM"))
         return;
     const QString id = bezZagrada(tekst(*qZaglavlja, "ID"));
     const bool uparena =

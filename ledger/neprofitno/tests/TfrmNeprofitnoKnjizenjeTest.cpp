@@ -429,4 +429,29 @@ TEST_F(NeprofitnoPredlosci, AFinishedVoucherBecomesTheTemplateOfTheNext) {
         "1621 10.1000 0.0000, 3211 0.0000 7.5800, 3111 0.0000 2.5200");
 }
 
+// A voucher of description "TEM" asks nothing when it is balanced, so it is never kept as a
+// template, even when a debit document's first item before it found none.
+TEST_F(NeprofitnoPredlosci, ABalancedTemVoucherAsksNothing) {
+    novaTemeljnica();
+    stavka("1621", partner, 40, 0);
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    form->cmbFilter->setCurrentIndex(form->cmbFilter->findText(QStringLiteral("Temeljnica")));
+    framework::Guard([&] { form->cmbFilterChange(); });
+    ASSERT_EQ(form->cmbFilter->currentText().toStdString(), "Temeljnica");
+    const QString t = novaTemeljnica();
+    stavka("1621", partner, 0, 25);
+    seam.clear();
+    stavka("3211", {}, 25, 0);
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT count(*) FROM NeprofitnoPredlozakZaglavlja WHERE DokumentKnjizenjaID = " +
+                         kljuc(ndokument(QStringLiteral("Temeljnica"))))
+                  .toStdString(),
+              "0");
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t))
+                  .toStdString(),
+              "2");
+}
+
 } // namespace
