@@ -1404,7 +1404,11 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
         ShowMessage(QStringLiteral("Iznos nije ispravno upisan."));
         return;
     }
-    if (const QString m = ProvjeriIznoseZatvaranja(x, y, {*a, *b}); !m.isEmpty()) {
+    // A new item is saved before it is matched: amounts the counter item cannot take are refused
+    // now, or the payment would be stored without its matching.
+    if (const QString m =
+            unos ? ProvjeriIznoseNoveStavke(y, {*a, *b}) : ProvjeriIznoseZatvaranja(x, y, {*a, *b});
+        !m.isEmpty()) {
         ShowMessage(m);
         return;
     }

@@ -95,6 +95,54 @@ QString ProvjeriIznoseZatvaranja(OtvoreniIznosi x, OtvoreniIznosi y, IznosiZatva
     return poruka;
 }
 
+QString ProvjeriIznoseNoveStavke(OtvoreniIznosi y, IznosiZatvaranja i) {
+    if (i.A.raw() == 0 && i.B.raw() == 0)
+        return QStringLiteral("Iznos zatvaranja je 0.");
+    QString poruka;
+    // Amount v closes the open amount o: it lies from 0 to o, on o's side of 0.
+    const auto unutar = [&](Currency v, Currency o, const QString& strana) {
+        if (neg(o) ? (poz(v) || v.raw() < o.raw()) : (neg(v) || v.raw() > o.raw()))
+            poruka = QStringLiteral("Iznos s kojim zatvarate ") + strana +
+                     QStringLiteral(" stranu mora biti: ") +
+                     (neg(o) ? QStringLiteral("<= 0 i >= ") : QStringLiteral(">= 0 i <= ")) + kratko(o);
+    };
+    unutar(i.A, y.Potrazni, QStringLiteral("potražnu"));
+    unutar(i.B, y.Dugovni, QStringLiteral("dugovnu"));
+    return poruka;
+}
+
+QString UvjetNacinaZatvaranja(NacinZatvaranja nacin) {
+    const QString d = QStringLiteral("CAST(:xd AS numeric)"), p = QStringLiteral("CAST(:xp AS numeric)"),
+                  t = QStringLiteral("CAST(:tol AS numeric)");
+    QString uvjet;
+    switch (nacin) {
+    case NacinZatvaranja::Jednak:
+        uvjet =
+            QStringLiteral("(%1 <> 0 AND (s.PotrazniOtvoren = %1 OR s.DugovniOtvoren = -%1)) OR (%2 <> 0 AND "
+                           "(s.DugovniOtvoren = %2 OR s.PotrazniOtvoren = -%2))")
+                .arg(d, p);
+        break;
+    case NacinZatvaranja::Priblizan:
+        uvjet = QStringLiteral(
+                    "(%1 <> 0 AND (s.PotrazniOtvoren <> 0 AND abs(%1 - s.PotrazniOtvoren) <= %3 OR "
+                    "s.DugovniOtvoren <> 0 AND abs(-%1 - s.DugovniOtvoren) <= %3)) OR (%2 <> 0 AND "
+                    "(s.DugovniOtvoren <> 0 AND abs(%2 - s.DugovniOtvoren) <= %3 OR s.PotrazniOtvoren <> "
+                    "0 AND "
+                    "abs(-%2 - s.PotrazniOtvoren) <= %3))")
+                    .arg(d, p, t);
+        break;
+    case NacinZatvaranja::Svi:
+        uvjet =
+            QStringLiteral("(%1 > 0 AND s.PotrazniOtvoren > 0 OR %1 < 0 AND s.PotrazniOtvoren < 0 OR %1 < 0 "
+                           "AND s.DugovniOtvoren > 0 OR %1 > 0 AND s.DugovniOtvoren < 0) OR (%2 > 0 AND "
+                           "s.DugovniOtvoren > 0 OR %2 < 0 AND s.DugovniOtvoren < 0 OR %2 < 0 AND "
+                           "s.PotrazniOtvoren > 0 OR %2 > 0 AND s.PotrazniOtvoren < 0)")
+                .arg(d, p);
+        break;
+    }
+    return uvjet;
+}
+
 void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u) {
     QString sql = QStringLiteral(
         "SELECT s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.PoslovniPartnerID, p.Naziv1 AS "
@@ -122,34 +170,7 @@ void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u) {
         sql += QStringLiteral("AND d.TipDokumentaKnjizenjaID IS DISTINCT FROM CAST(:tip AS uuid) ");
     const Currency D = u.Stavka.Dugovni, P = u.Stavka.Potrazni;
     if (D.raw() != 0 || P.raw() != 0) {
-        const QString d = QStringLiteral("CAST(:xd AS numeric)"), p = QStringLiteral("CAST(:xp AS numeric)"),
-                      t = QStringLiteral("CAST(:tol AS numeric)");
-        QString uvjet;
-        switch (u.Nacin) {
-        case NacinZatvaranja::Jednak:
-            uvjet = QStringLiteral(
-                        "(%1 <> 0 AND (s.PotrazniOtvoren = %1 OR s.DugovniOtvoren = -%1)) OR (%2 <> 0 AND "
-                        "(s.DugovniOtvoren = %2 OR s.PotrazniOtvoren = -%2))")
-                        .arg(d, p);
-            break;
-        case NacinZatvaranja::Priblizan:
-            uvjet = QStringLiteral(
-                        "(%1 <> 0 AND (s.PotrazniOtvoren <> 0 AND abs(%1 - s.PotrazniOtvoren) <= %3 OR "
-                        "s.DugovniOtvoren <> 0 AND abs(-%1 - s.DugovniOtvoren) <= %3)) OR (%2 <> 0 AND "
-                        "(s.DugovniOtvoren <> 0 AND abs(%2 - s.DugovniOtvoren) <= %3 OR s.PotrazniOtvoren <> "
-                        "0 AND "
-                        "abs(-%2 - s.PotrazniOtvoren) <= %3))")
-                        .arg(d, p, t);
-            break;
-        case NacinZatvaranja::Svi:
-            uvjet = QStringLiteral(
-                        "(%1 > 0 AND s.PotrazniOtvoren > 0 OR %1 < 0 AND s.PotrazniOtvoren < 0 OR %1 < 0 "
-                        "AND s.DugovniOtvoren > 0 OR %1 > 0 AND s.DugovniOtvoren < 0) OR (%2 > 0 AND "
-                        "s.DugovniOtvoren > 0 OR %2 < 0 AND s.DugovniOtvoren < 0 OR %2 < 0 AND "
-                        "s.PotrazniOtvoren > 0 OR %2 > 0 AND s.PotrazniOtvoren < 0)")
-                        .arg(d, p);
-            break;
-        }
+        const QString uvjet = UvjetNacinaZatvaranja(u.Nacin);
         sql += QStringLiteral("AND (") + uvjet + QStringLiteral(") ");
     }
     sql += QStringLiteral("ORDER BY z.Datum, z.Broj");

@@ -29,6 +29,11 @@ IznosiZatvaranja PredloziIznoseZatvaranja(OtvoreniIznosi x, OtvoreniIznosi y);
 // fails, empty when they pass. An item being entered (X both 0) is not checked.
 QString ProvjeriIznoseZatvaranja(OtvoreniIznosi x, OtvoreniIznosi y, IznosiZatvaranja iznosi);
 
+// The check of the amounts of an item being entered that is to close the counter item Y at once
+// (its debit typed in A closes Y's credit side, its credit in B Y's debit side): each within 0 and
+// Y's open amount on the side it closes, not both 0. The message, empty when they pass.
+QString ProvjeriIznoseNoveStavke(OtvoreniIznosi y, IznosiZatvaranja iznosi);
+
 // How the counter list filters by amount ("Jednak", "Približan", "Svi").
 enum class NacinZatvaranja { Jednak, Priblizan, Svi };
 
@@ -48,6 +53,9 @@ struct UvjetZatvaranja {
     NacinZatvaranja Nacin = NacinZatvaranja::Jednak;
     rtl::Currency Tolerancija;
 };
+// The amount condition of a mode over the counter item "s": the item's open debit and credit
+// bound as :xd and :xp, the tolerance of "Približan" as :tol.
+QString UvjetNacinaZatvaranja(NacinZatvaranja nacin);
 // Puts the statement on the query and binds its values (the query is not opened).
 void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u);
 

@@ -4,18 +4,35 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
+#include "ledger/Uparivanje.h"
+#include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
+#include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/KnjigePDV.h"
+#include "ledger/knjizenje/Stavka.h"
+#include "ledger/knjizenje/Zatvaranje.h"
+#include "ledger/neprofitno/Predlosci.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKopirajDokument.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -48,6 +65,29 @@ void otvoreniDio(ado::TDataSet& d, const char* polje, const QVariant& v) {
     framework::Abort();
 }
 
+rtl::Currency iznosPolja(const ado::TDataSet& d, const char* polje) {
+    const ado::TField& f = d.FieldByName(QLatin1String(polje));
+    return f.IsNull() ? rtl::Currency() : f.AsCurrency();
+}
+
+QString tekstIznosa(rtl::Currency c) {
+    return QLocale(QLocale::Croatian, QLocale::Croatia).toString(c.toDouble(), 'f', 2);
+}
+
+QPushButton* gumb(QWidget* panel, const char* ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis, panel);
+    b->setObjectName(QString::fromLatin1(ime));
+    b->setAutoDefault(false);
+    if (panel->layout())
+        panel->layout()->addWidget(b);
+    return b;
+}
+
+// The document-type clause of the candidates, kept only for the matching opened from entry.
+const QString kUvjetTipa =
+    QStringLiteral("AND d.TipDokumentaKnjizenjaID IS DISTINCT FROM CAST(:tip AS uuid) ");
+const QString kUvjetNacina = QStringLiteral("{NACIN}");
+
 } // namespace
 
 TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter,
@@ -60,10 +100,10 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     Postavke = knjizenje::UcitajPostavke(*qZaglavlja->Connection(), Knjiga_);
 
     qFilter->SQL.SetText(
-        sql("SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, d.PretpostavljeniKontoID FROM "
-            "{P}DokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = "
-            "d.OpisDokumentaKnjizenjaID "
-            "ORDER BY d.Naziv"));
+        sql("SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, d.PretpostavljeniKontoID, "
+            "d.TipDokumentaKnjizenjaID, t.Naziv AS TipDokumentaKnjizenja FROM {P}DokumentiKnjizenja d LEFT "
+            "JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID LEFT JOIN "
+            "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID ORDER BY d.Naziv"));
     // The vouchers of the kind in the posting period with their partner, description and sums
     // taken from their items.
     qZaglavlja->SQL.SetText(sql(
@@ -185,6 +225,551 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
 
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
+    // The craftsmen's books close their items through their own dialogs.
+    if (&Knjiga_ == &Neprofitno())
+        napraviZatvaranje();
+}
+
+void TfrmNeprofitnoKnjizenje::napraviZatvaranje() {
+    OsnovniUpitOtvorenihStavaka = sql(
+        "SELECT s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, s.Potrazni, s.DugovniOtvoren, "
+        "s.PotrazniOtvoren FROM {P}Stavke s JOIN {P}Zaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+        "{P}DokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS "
+        "uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 day' "
+        "AND s.KontoID = CAST(:konto AS uuid) AND s.PoslovniPartnerID = CAST(:partner AS uuid) AND "
+        "(s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0) ");
+    OsnovniUpitOtvorenihStavaka += kUvjetTipa + kUvjetNacina + QStringLiteral("ORDER BY z.Datum, z.Broj");
+    qZatvaranjeStavka = Query(QStringLiteral("qZatvaranjeStavka"), QString());
+    qOtvoreneStavke = Query(QStringLiteral("qOtvoreneStavke"), OsnovniUpitOtvorenihStavaka);
+    qPregledStavka = Query(QStringLiteral("qPregledStavka"), QString());
+    qPregled = Query(QStringLiteral("qPregled"), QString());
+
+    btnZatvori = gumb(pnlStavkeCommand, "btnZatvori", QStringLiteral("Zatvori"));
+    btnPregledZatvorenosti = gumb(pnlStavkeCommand, "btnPregledZatvorenosti", QStringLiteral("Pregled"));
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
+    framework::On(btnPregledZatvorenosti, &QPushButton::clicked, this, [this] { btnPregledClick(); });
+    auto nakonPomaka = qStavke->AfterScroll;
+    qStavke->AfterScroll = [this, nakonPomaka](ado::TDataSet& d) {
+        if (nakonPomaka)
+            nakonPomaka(d);
+        const bool ima = d.Active() && !d.IsEmpty() && d.State() == ado::dsBrowse;
+        const rtl::Currency nula;
+        btnZatvori->setEnabled(
+            ima && (iznosPolja(d, "DugovniOtvoren") != nula || iznosPolja(d, "PotrazniOtvoren") != nula));
+        btnPregledZatvorenosti->setEnabled(ima &&
+                                           (iznosPolja(d, "DugovniOtvoren") != iznosPolja(d, "Dugovni") ||
+                                            iznosPolja(d, "PotrazniOtvoren") != iznosPolja(d, "Potrazni")));
+    };
+
+    // "Za&tvaranje".
+    tsZatvaranje = new QWidget;
+    tsZatvaranje->setObjectName(QStringLiteral("tsZatvaranje"));
+    auto* lz = new QVBoxLayout(tsZatvaranje);
+    pnlZatvaranjeStavka = new framework::TDBGrid(tsZatvaranje);
+    pnlZatvaranjeStavka->setObjectName(QStringLiteral("pnlZatvaranjeStavka"));
+    pnlZatvaranjeStavka->SetDataSource(AddDataSource(qZatvaranjeStavka));
+    pnlZatvaranjeStavka->SetEditing(false);
+    pnlZatvaranjeStavka->setMaximumHeight(60);
+    lz->addWidget(pnlZatvaranjeStavka);
+    grdOtvoreneStavke = new framework::TDBGrid(tsZatvaranje);
+    grdOtvoreneStavke->setObjectName(QStringLiteral("grdOtvoreneStavke"));
+    grdOtvoreneStavke->SetDataSource(AddDataSource(qOtvoreneStavke));
+    grdOtvoreneStavke->SetEditing(false);
+    lz->addWidget(grdOtvoreneStavke, 1);
+    auto* red = new QWidget(tsZatvaranje);
+    auto* lr = new QHBoxLayout(red);
+    pnlFilter = new QWidget(red);
+    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
+    auto* lf = new QHBoxLayout(pnlFilter);
+    lf->setContentsMargins(0, 0, 0, 0);
+    lf->addWidget(new QLabel(QStringLiteral("Iznos:"), pnlFilter));
+    rbJednako = new QRadioButton(QStringLiteral("Jednak"), pnlFilter);
+    rbPriblizno = new QRadioButton(QStringLiteral("Približan"), pnlFilter);
+    rbSve = new QRadioButton(QStringLiteral("Svi"), pnlFilter);
+    rbJednako->setObjectName(QStringLiteral("rbJednako"));
+    rbPriblizno->setObjectName(QStringLiteral("rbPriblizno"));
+    rbSve->setObjectName(QStringLiteral("rbSve"));
+    rbJednako->setChecked(true);
+    for (QRadioButton* rb : {rbJednako, rbPriblizno, rbSve}) {
+        lf->addWidget(rb);
+        framework::On(rb, &QRadioButton::clicked, this, [this] {
+            OsvjeziStavkeZaZatvaranje();
+            PredloziIznoseZatvaranja();
+        });
+    }
+    lr->addWidget(pnlFilter);
+    lr->addWidget(new QLabel(QStringLiteral("Opis:"), red));
+    edtOpis = new QLineEdit(red);
+    edtOpis->setObjectName(QStringLiteral("edtOpis"));
+    edtOpis->installEventFilter(this);
+    lr->addWidget(edtOpis);
+    btnTrazi = gumb(red, "btnTrazi", QStringLiteral("T&raži"));
+    framework::On(btnTrazi, &QPushButton::clicked, this, [this] { btnTraziClick(); });
+    edtDugovni = new QLineEdit(QStringLiteral("0,00"), red);
+    edtDugovni->setObjectName(QStringLiteral("edtDugovni"));
+    edtPotrazni = new QLineEdit(QStringLiteral("0,00"), red);
+    edtPotrazni->setObjectName(QStringLiteral("edtPotrazni"));
+    lr->addWidget(new QLabel(QStringLiteral("Dugovni:"), red));
+    lr->addWidget(edtDugovni);
+    lr->addWidget(new QLabel(QStringLiteral("Potražni:"), red));
+    lr->addWidget(edtPotrazni);
+    for (QLineEdit* e : {edtDugovni, edtPotrazni})
+        e->setAlignment(Qt::AlignRight);
+    btnZatvaranjeTrazi = gumb(red, "btnZatvaranjeTrazi", QStringLiteral("&Traži"));
+    framework::On(btnZatvaranjeTrazi, &QPushButton::clicked, this, [this] {
+        framework::TfrmTrazenje dlg(this, QStringLiteral("Opis"));
+        dlg.AQuery = qOtvoreneStavke;
+        framework::ShowModal(dlg);
+    });
+    btnPotvrdi = gumb(red, "btnPotvrdi", QStringLiteral("&Potvrdi"));
+    btnPotvrdi->setDefault(true);
+    btnOdustani = gumb(red, "btnOdustani", QStringLiteral("&Odustani"));
+    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    framework::On(btnOdustani, &QPushButton::clicked, this, [this] { btnOdustaniClick(); });
+    lz->addWidget(red);
+    qOtvoreneStavke->AfterScroll = [this](ado::TDataSet&) { PredloziIznoseZatvaranja(); };
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), tsZatvaranje);
+    f8->setContext(Qt::WidgetWithChildrenShortcut);
+    framework::On(f8, &QShortcut::activated, this, [this] { edtOpis->setFocus(); });
+
+    // "&Pregled zatvorenosti".
+    tsPregled = new QWidget;
+    tsPregled->setObjectName(QStringLiteral("tsPregled"));
+    auto* lp = new QVBoxLayout(tsPregled);
+    auto* gps = new framework::TDBGrid(tsPregled);
+    gps->setObjectName(QStringLiteral("grdPregledStavka"));
+    gps->SetDataSource(AddDataSource(qPregledStavka));
+    gps->SetEditing(false);
+    gps->setMaximumHeight(60);
+    lp->addWidget(gps);
+    auto* gp = new framework::TDBGrid(tsPregled);
+    gp->setObjectName(QStringLiteral("grdPregled"));
+    gp->SetDataSource(AddDataSource(qPregled));
+    gp->SetEditing(false);
+    lp->addWidget(gp, 1);
+    auto* redP = new QWidget(tsPregled);
+    new QHBoxLayout(redP);
+    btnOtvoriJednuStavku = gumb(redP, "btnOtvoriJednuStavku", QStringLiteral("&Otvori jednu stavku"));
+    btnOtvoriSveStavke = gumb(redP, "btnOtvoriSveStavke", QStringLiteral("&Otvori sve stavke"));
+    btnPregledZatvori = gumb(redP, "btnPregledZatvori", QStringLiteral("&Zatvori"));
+    lp->addWidget(redP);
+    framework::On(btnOtvoriJednuStavku, &QPushButton::clicked, this, [this] { btnOtvoriJednuStavkuClick(); });
+    framework::On(btnOtvoriSveStavke, &QPushButton::clicked, this, [this] { btnOtvoriSveStavkeClick(); });
+    framework::On(btnPregledZatvori, &QPushButton::clicked, this, [this] {
+        idiNaStranicu(tsStavke);
+        sakrij(tsPregled);
+    });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), tsPregled);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    framework::On(esc, &QShortcut::activated, this, [this] { btnPregledZatvori->click(); });
+}
+
+void TfrmNeprofitnoKnjizenje::FormShow() {
+    TfrmInheritZaglavljaStavkeGrid::FormShow();
+    if (!tsZatvaranje)
+        return;
+    if (pcZaglavljaStavke->indexOf(tsZatvaranje) < 0) {
+        pcZaglavljaStavke->addTab(tsZatvaranje, QStringLiteral("Za&tvaranje"));
+        pcZaglavljaStavke->addTab(tsPregled, QStringLiteral("&Pregled zatvorenosti"));
+    }
+    sakrij(tsZatvaranje);
+    sakrij(tsPregled);
+}
+
+void TfrmNeprofitnoKnjizenje::idiNaStranicu(QWidget* stranica) {
+    const bool bilo = sam_;
+    sam_ = true;
+    pcZaglavljaStavke->setCurrentWidget(stranica);
+    sam_ = bilo;
+}
+
+void TfrmNeprofitnoKnjizenje::sakrij(QWidget* stranica) {
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(stranica), false);
+}
+
+bool TfrmNeprofitnoKnjizenje::pcZaglavljaStavkeChanging() {
+    if (sam_)
+        return true;
+    // The matching page is left by its own buttons only; the review page by a tab too.
+    if (tsZatvaranje && pcZaglavljaStavke->currentWidget() == tsZatvaranje)
+        return false;
+    if (tsPregled && pcZaglavljaStavke->currentWidget() == tsPregled) {
+        sakrij(tsPregled);
+        return true;
+    }
+    return TfrmInheritZaglavljaStavkeGrid::pcZaglavljaStavkeChanging();
+}
+
+QString TfrmNeprofitnoKnjizenje::idStavke() const {
+    return qStavke->Active() && !qStavke->IsEmpty() && qStavke->State() != ado::dsInsert
+               ? bezZagrada(tekst(*qStavke, "ID"))
+               : QString();
+}
+
+QString TfrmNeprofitnoKnjizenje::tipDokumentaFiltera() const {
+    return qFilter->Active() && !qFilter->IsEmpty()
+               ? qFilter->FieldByName("TipDokumentaKnjizenja").AsString().trimmed()
+               : QString();
+}
+
+void TfrmNeprofitnoKnjizenje::citajStavku(ado::TADOQuery& q) {
+    q.Close();
+    knjizenje::PostaviOdabranuStavku(q, idStavke(), Knjiga_);
+    q.Open();
+    Columns(&q, {{"ID", ""},
+                 {"DokumentKnjizenjaID", ""},
+                 {"Potrazni", "Potražni"},
+                 {"DugovniOtvoren", "Dug. otv."},
+                 {"PotrazniOtvoren", "Pot. otv."}});
+}
+
+bool TfrmNeprofitnoKnjizenje::eventFilter(QObject* o, QEvent* e) {
+    if (o == edtOpis && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        // In the search box Enter searches; elsewhere on the page it confirms.
+        const bool trazi = e->type() == QEvent::FocusIn;
+        btnTrazi->setDefault(trazi);
+        btnPotvrdi->setDefault(!trazi);
+    }
+    return TfrmInheritZaglavljaStavkeGrid::eventFilter(o, e);
+}
+
+void TfrmNeprofitnoKnjizenje::grdStavkeColExit() {
+    TfrmInheritZaglavljaStavkeGrid::grdStavkeColExit();
+    if (!tsZatvaranje)
+        return;
+    const ado::TField* polje = grdStavke->SelectedField();
+    if (!polje || polje->FieldName() != QStringLiteral("PoslovniPartner") || !qStavke->Active() ||
+        tekst(*qStavke, "PoslovniPartnerID").isEmpty() || tekst(*qStavke, "KontoID").isEmpty())
+        return;
+    if (iznosPolja(*qStavke, "DugovniOtvoren") != iznosPolja(*qStavke, "Dugovni") ||
+        iznosPolja(*qStavke, "PotrazniOtvoren") != iznosPolja(*qStavke, "Potrazni") ||
+        tipDokumentaFiltera() != QStringLiteral("Potražni"))
+        return;
+    OtvoriZatvaranjeIzUnosa();
+}
+
+bool TfrmNeprofitnoKnjizenje::OtvoriZatvaranjeIzUnosa() {
+    ZatvaranjeIzUnosa = true;
+    OsvjeziStavkeZaZatvaranje();
+    if (qOtvoreneStavke->IsEmpty()) {
+        ZatvaranjeIzUnosa = false;
+        ShowMessage(QStringLiteral("Nema protustavaka za zatvaranje."));
+        return false;
+    }
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsZatvaranje), true);
+    pnlZatvaranjeStavka->setVisible(false);
+    PredloziIznoseZatvaranja();
+    idiNaStranicu(tsZatvaranje);
+    return true;
+}
+
+void TfrmNeprofitnoKnjizenje::btnZatvoriClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+        return;
+    if (idStavke().isEmpty())
+        return;
+    qStavkeState = ado::dsEdit;
+    ZatvaranjeIzUnosa = false;
+    pnlZatvaranjeStavka->setVisible(true);
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsZatvaranje), true);
+    OsvjeziStavkeZaZatvaranje();
+    PredloziIznoseZatvaranja();
+    idiNaStranicu(tsZatvaranje);
+}
+
+void TfrmNeprofitnoKnjizenje::OsvjeziStavkeZaZatvaranje() {
+    citajStavku(*qZatvaranjeStavka);
+    // The item's open parts as stored (an item in entry has none).
+    knjizenje::OtvoreniIznosi x;
+    if (!qZatvaranjeStavka->IsEmpty())
+        x = {iznosPolja(*qZatvaranjeStavka, "DugovniOtvoren"),
+             iznosPolja(*qZatvaranjeStavka, "PotrazniOtvoren")};
+    QString upit = OsnovniUpitOtvorenihStavaka;
+    const bool otvorena = x.Dugovni.raw() != 0 || x.Potrazni.raw() != 0;
+    pnlFilter->setVisible(otvorena);
+    rtl::Currency tolerancija;
+    if (otvorena) {
+        const knjizenje::NacinZatvaranja nacin = rbSve->isChecked() ? knjizenje::NacinZatvaranja::Svi
+                                                 : rbPriblizno->isChecked()
+                                                     ? knjizenje::NacinZatvaranja::Priblizan
+                                                     : knjizenje::NacinZatvaranja::Jednak;
+        if (nacin == knjizenje::NacinZatvaranja::Priblizan) {
+            if (Postavke.ZatvaranjeOdstupanje)
+                tolerancija = *Postavke.ZatvaranjeOdstupanje;
+            else
+                ShowMessage(QStringLiteral(
+                    "Nije definirana tolernacija kod zatvaranja.\r\nMatični podaci -> Postavke -> Razno"));
+        }
+        upit.replace(kUvjetNacina, QStringLiteral("AND (") + knjizenje::UvjetNacinaZatvaranja(nacin) +
+                                       QStringLiteral(") "));
+    } else {
+        upit.replace(kUvjetNacina, QString());
+    }
+    if (!ZatvaranjeIzUnosa)
+        upit.replace(kUvjetTipa, QString());
+    qOtvoreneStavke->Close();
+    qOtvoreneStavke->SQL.SetText(upit);
+    auto param = [this](const char* ime, const QVariant& v) {
+        if (qOtvoreneStavke->Parameters.FindParam(QLatin1String(ime)))
+            qOtvoreneStavke->Parameters.ParamByName(QLatin1String(ime)).SetValue(v);
+    };
+    // The candidate parameters are read afresh each time.
+    Postavke = knjizenje::UcitajPostavke(*qZaglavlja->Connection(), Knjiga_);
+    param("ro", RadnaOrganizacijaID);
+    param("od", Postavke.KnjizenjeOdDatuma.isValid() ? Postavke.KnjizenjeOdDatuma : QDate(1900, 1, 1));
+    param("do", Postavke.KnjizenjeDoDatuma.isValid() ? Postavke.KnjizenjeDoDatuma : QDate(9999, 12, 30));
+    param("konto", bezZagrada(tekst(*qStavke, "KontoID")));
+    const QString partner = bezZagrada(tekst(*qStavke, "PoslovniPartnerID"));
+    param("partner", partner.isEmpty() ? QVariant() : QVariant(partner));
+    const QString tip = qFilter->Active() && !qFilter->IsEmpty()
+                            ? bezZagrada(tekst(*qFilter, "TipDokumentaKnjizenjaID"))
+                            : QString();
+    param("tip", tip.isEmpty() ? QVariant() : QVariant(tip));
+    param("xd", x.Dugovni.toSqlString());
+    param("xp", x.Potrazni.toSqlString());
+    param("tol", tolerancija.toSqlString());
+    qOtvoreneStavke->Open();
+    Columns(qOtvoreneStavke, {{"ID", ""},
+                              {"Potrazni", "Potražni"},
+                              {"DugovniOtvoren", "Dug. otv."},
+                              {"PotrazniOtvoren", "Pot. otv."}});
+}
+
+void TfrmNeprofitnoKnjizenje::PredloziIznoseZatvaranja() {
+    knjizenje::OtvoreniIznosi x, y;
+    if (qStavke->State() != ado::dsInsert && !qStavke->IsEmpty())
+        x = {iznosPolja(*qStavke, "DugovniOtvoren"), iznosPolja(*qStavke, "PotrazniOtvoren")};
+    if (qOtvoreneStavke->Active() && !qOtvoreneStavke->IsEmpty())
+        y = {iznosPolja(*qOtvoreneStavke, "DugovniOtvoren"), iznosPolja(*qOtvoreneStavke, "PotrazniOtvoren")};
+    else
+        x = {};
+    const knjizenje::IznosiZatvaranja i = knjizenje::PredloziIznoseZatvaranja(x, y);
+    edtDugovni->setText(tekstIznosa(i.A));
+    edtPotrazni->setText(tekstIznosa(i.B));
+}
+
+void TfrmNeprofitnoKnjizenje::btnTraziClick() {
+    btnPotvrdi->setDefault(true);
+    const QString t = edtOpis->text().trimmed();
+    if (!t.isEmpty() && qOtvoreneStavke->Active()) {
+        bool nadjeno = false;
+        const int pocetak = qOtvoreneStavke->RecNo();
+        for (int r = 1; r <= qOtvoreneStavke->RecordCount() && !nadjeno; ++r) {
+            qOtvoreneStavke->SetRecNo(r);
+            nadjeno = qOtvoreneStavke->FieldByName("Opis").AsString().contains(t, Qt::CaseInsensitive);
+        }
+        if (!nadjeno) {
+            if (pocetak > 0)
+                qOtvoreneStavke->SetRecNo(pocetak);
+            ShowMessage(QStringLiteral("Nema takvog podatka."));
+        }
+    }
+    edtOpis->clear();
+    grdOtvoreneStavke->setFocus();
+}
+
+void TfrmNeprofitnoKnjizenje::btnPotvrdiClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+        return;
+    if (!qOtvoreneStavke->Active() || qOtvoreneStavke->IsEmpty()) {
+        ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
+        return;
+    }
+    const QString protu = bezZagrada(tekst(*qOtvoreneStavke, "ID"));
+    const bool unos = qStavke->State() == ado::dsInsert;
+    if (!unos && protu == idStavke()) {
+        ShowMessage(QStringLiteral("Stavka se ne može zatvoriti sama sa sobom."));
+        return;
+    }
+    knjizenje::OtvoreniIznosi x,
+        y{iznosPolja(*qOtvoreneStavke, "DugovniOtvoren"), iznosPolja(*qOtvoreneStavke, "PotrazniOtvoren")};
+    if (!unos)
+        x = {iznosPolja(*qStavke, "DugovniOtvoren"), iznosPolja(*qStavke, "PotrazniOtvoren")};
+    const std::optional<rtl::Currency> a = knjizenje::ProcitajIznos(edtDugovni->text().trimmed()),
+                                       b = knjizenje::ProcitajIznos(edtPotrazni->text().trimmed());
+    if (!a || !b) {
+        ShowMessage(QStringLiteral("Iznos nije ispravno upisan."));
+        return;
+    }
+    // A new item is saved before it is matched: amounts the counter item cannot take are refused
+    // now, or the payment would be stored without its matching.
+    if (const QString m = unos ? knjizenje::ProvjeriIznoseNoveStavke(y, {*a, *b})
+                               : knjizenje::ProvjeriIznoseZatvaranja(x, y, {*a, *b});
+        !m.isEmpty()) {
+        ShowMessage(m);
+        return;
+    }
+    rtl::Currency dug = *a, pot = *b;
+    if (unos) {
+        // The new item's debit closes the candidate's credit and its credit the debit.
+        qStavke->FieldByName("Opis").SetValue(qOtvoreneStavke->FieldByName("Opis").Value());
+        qStavke->FieldByName("Dugovni").SetAsCurrency(*a);
+        qStavke->FieldByName("Potrazni").SetAsCurrency(*b);
+        dug = *b;
+        pot = *a;
+    }
+    if (ado::InEditModes(qStavke->State())) {
+        try {
+            qStavke->Post();
+        } catch (const framework::EAbort&) {
+            return;
+        }
+    }
+    const QString stavka = idStavke();
+    if (stavka.isEmpty())
+        return;
+    ledger::ZatvoriStavku(*qStavke->Connection(), Knjiga_, stavka, protu, dug, pot);
+    qStavke->Requery();
+    qStavke->Locate(QStringLiteral("ID"), stavka, {});
+    if (unos) {
+        const bool naZatvaranju = pcZaglavljaStavke->currentWidget() == tsZatvaranje;
+        sakrij(tsZatvaranje);
+        if (naZatvaranju) {
+            idiNaStranicu(tsStavke);
+            qStavke->Last();
+            qStavke->Append();
+        }
+    } else {
+        citajStavku(*qZatvaranjeStavka);
+        knjizenje::ProcitajNaSljedecemRetku(*qOtvoreneStavke, QStringLiteral("ID"),
+                                            [this] { OsvjeziStavkeZaZatvaranje(); });
+        PredloziIznoseZatvaranja();
+        const bool zatvorena = iznosPolja(*qStavke, "DugovniOtvoren").raw() == 0 &&
+                               iznosPolja(*qStavke, "PotrazniOtvoren").raw() == 0;
+        if (zatvorena || qOtvoreneStavke->IsEmpty()) {
+            idiNaStranicu(tsStavke);
+            sakrij(tsZatvaranje);
+        }
+    }
+    if (Postavke.AutomatskoKnjizenjeR2Racuna) {
+        const rtl::Currency nula;
+        const bool parovi =
+            x.Dugovni != nula || x.Potrazni != nula
+                ? (x.Dugovni != nula && y.Potrazni != nula) || (x.Potrazni != nula && y.Dugovni != nula)
+                : (y.Dugovni != nula && *b != nula) || (y.Potrazni != nula && *a != nula);
+        if (parovi) {
+            automatsko::OkruzenjeKnjizenja ok{.conn = *qStavke->Connection(),
+                                              .RadnaOrganizacijaID = RadnaOrganizacijaID,
+                                              .Korisnik = framework::dokumentServisi().Korisnik(),
+                                              .Danas = QDate::currentDate(),
+                                              .Poruka = [](const QString& t) { ShowMessage(t); },
+                                              .Napredak = nullptr};
+            automatsko::ZatvaranjePlacenihRacuna(ok).KnjiziPlaceniR2Racun(stavka, protu, *a + *b);
+        }
+    }
+}
+
+void TfrmNeprofitnoKnjizenje::btnOdustaniClick() {
+    idiNaStranicu(tsStavke);
+    sakrij(tsZatvaranje);
+}
+
+void TfrmNeprofitnoKnjizenje::btnPregledClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+        return;
+    if (idStavke().isEmpty())
+        return;
+    citajStavku(*qPregledStavka);
+    qPregled->Close();
+    knjizenje::PostaviPregledZatvorenosti(*qPregled, idStavke(), true, Knjiga_);
+    qPregled->Open();
+    Columns(qPregled, {{"VezaID", ""},
+                       {"ID", ""},
+                       {"Potrazni", "Potražni"},
+                       {"DugovniOtvoren", "Dug. otv."},
+                       {"PotrazniOtvoren", "Pot. otv."}});
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsPregled), true);
+    idiNaStranicu(tsPregled);
+}
+
+void TfrmNeprofitnoKnjizenje::btnOtvoriJednuStavkuClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+        return;
+    if (!qPregled->Active() || qPregled->IsEmpty()) {
+        ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka za otvaranje."));
+        return;
+    }
+    const QString stavka = idStavke();
+    knjizenje::OtvoriJednuVezu(*qStavke->Connection(), RadnaOrganizacijaID,
+                               bezZagrada(tekst(*qPregled, "VezaID")), Knjiga_);
+    citajStavku(*qPregledStavka);
+    knjizenje::ProcitajNaSljedecemRetku(*qPregled, QStringLiteral("VezaID"), [this] { qPregled->Requery(); });
+    const bool otvorena =
+        !qPregledStavka->IsEmpty() &&
+        iznosPolja(*qPregledStavka, "Dugovni") == iznosPolja(*qPregledStavka, "DugovniOtvoren") &&
+        iznosPolja(*qPregledStavka, "Potrazni") == iznosPolja(*qPregledStavka, "PotrazniOtvoren");
+    if (otvorena || qPregled->IsEmpty()) {
+        qStavke->Requery();
+        qStavke->Locate(QStringLiteral("ID"), stavka, {});
+        btnPregledZatvori->click();
+    }
+}
+
+void TfrmNeprofitnoKnjizenje::btnOtvoriSveStavkeClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+        return;
+    if (!qPregled->Active() || qPregled->IsEmpty()) {
+        ShowMessage(QStringLiteral("Stavka nije zatvorena niti jednom drugom stavkom."));
+        return;
+    }
+    const QString stavka = idStavke();
+    knjizenje::OtvoriSveVeze(*qStavke->Connection(), RadnaOrganizacijaID, stavka, Knjiga_);
+    qStavke->Requery();
+    qStavke->Locate(QStringLiteral("ID"), stavka, {});
+    btnPregledZatvori->click();
+}
+
+void TfrmNeprofitnoKnjizenje::PonudiPredlozakNeprofitno() {
+    ado::TADOConnection& conn = *qStavke->Connection();
+    const std::optional<knjizenje::Predlozak> p =
+        NadjiPredlozak(conn, Knjiga_, tekst(*qFilter, "ID"), tekst(*qStavke, "KontoID"),
+                       tekst(*qStavke, "PoslovniPartnerID"));
+    if (!p || p->Linije.isEmpty()) {
+        PamtimPredlozak = true;
+        return;
+    }
+    if (!framework::AskedYes(QStringLiteral("Želite dodati ostale stavke po predlošku?")))
+        return;
+    const rtl::Currency prvi =
+        p->Dugovna ? iznosPolja(*qStavke, "Dugovni") : iznosPolja(*qStavke, "Potrazni");
+    DodajemPoPredlosku = true;
+    const auto kraj = qScopeGuard([this] { DodajemPoPredlosku = false; });
+    for (const knjizenje::LinijaPredloska& l : p->Linije) {
+        qStavke->Last();
+        qStavke->Append();
+        qStavke->FieldByName("KontoID").SetAsString(bezZagrada(l.KontoID));
+        qStavke->FieldByName("Dugovni").SetAsCurrency(knjizenje::IznosLinije(l.Dugovni, prvi));
+        qStavke->FieldByName("Potrazni").SetAsCurrency(knjizenje::IznosLinije(l.Potrazni, prvi));
+        // A row its checks refuse (their message shown) stops here and stays in entry.
+        try {
+            qStavke->Post();
+        } catch (const framework::EAbort&) {
+            return;
+        }
+    }
+}
+
+void TfrmNeprofitnoKnjizenje::pitajZavrseno() {
+    // A voucher of description "TEM" is never asked whether it is finished.
+    if (!PamtimPredlozak || !qZaglavlja->Active() || qZaglavlja->IsEmpty() ||
+        opisDokumenta() == QStringLiteral("TEM"))
+        return;
+    const QString id = bezZagrada(tekst(*qZaglavlja, "ID"));
+    const bool uparena =
+        framework::Skalar(
+            *qStavke->Connection(),
+            sql("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), 0) AND "
+                "COALESCE(sum(Dugovni), 0) <> 0 FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"),
+            {{QStringLiteral("z"), id}})
+            .toBool();
+    if (!uparena || !framework::AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?")))
+        return;
+    PamtimPredlozak = false;
+    try {
+        ZapamtiPredlozak(*qStavke->Connection(), Knjiga_, id, true);
+    } catch (const std::exception&) {
+        // A template that cannot be stored is simply not written.
+    }
 }
 
 QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn,
@@ -250,8 +835,16 @@ void TfrmNeprofitnoKnjizenje::OtvoriKnjigu(bool ura) {
 }
 
 void TfrmNeprofitnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    const bool novaPrva = qStavkeState == ado::dsInsert && d.FieldByName("RedniBroj").AsInteger() == 1;
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    if (DodajemPoPredlosku)
+        return;
     OtvoriKnjigeStavke(d);
+    if (&Knjiga_ != &Neprofitno())
+        return;
+    if (novaPrva && !Postavke.Predlosci && tipDokumentaFiltera() == QStringLiteral("Dugovni"))
+        PonudiPredlozakNeprofitno();
+    pitajZavrseno();
 }
 
 void TfrmNeprofitnoKnjizenje::OtvoriKnjigeStavke(ado::TDataSet& d) {

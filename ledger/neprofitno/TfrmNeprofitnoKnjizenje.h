@@ -5,7 +5,13 @@
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/neprofitno/Temeljnica.h"
 
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
+
+namespace framework {
+class TDBGrid;
+}
 
 namespace ledger::neprofitno {
 
@@ -58,6 +64,49 @@ public:
     QPushButton* btnKopirajTemeljnicu;
     void KopirajTemeljnicuClick();
 
+    // The matching of the current item (the non-profit ledger only; the craftsmen's screen has its
+    // own closing). "Za&tvaranje": opened by "Zatvori" for a stored item with an open part, or by
+    // itself when the partner column of a wholly open item is left in a credit document; the
+    // candidates are the open items of the entity in the posting period on the item's account and
+    // partner (from entry only those of another document type), filtered by the amount mode while
+    // the item has an open part. "&Pregled zatvorenosti": the item's matchings, reopened one by one
+    // or all at once.
+    QWidget *tsZatvaranje = nullptr, *tsPregled = nullptr;
+    ado::TADOQuery *qZatvaranjeStavka = nullptr, *qOtvoreneStavke = nullptr, *qPregledStavka = nullptr,
+                   *qPregled = nullptr;
+    framework::TDBGrid *pnlZatvaranjeStavka = nullptr, *grdOtvoreneStavke = nullptr;
+    QWidget* pnlFilter = nullptr;
+    QRadioButton *rbJednako = nullptr, *rbPriblizno = nullptr, *rbSve = nullptr;
+    QLineEdit *edtOpis = nullptr, *edtDugovni = nullptr, *edtPotrazni = nullptr;
+    QPushButton *btnZatvori = nullptr, *btnPregledZatvorenosti = nullptr, *btnTrazi = nullptr,
+                *btnZatvaranjeTrazi = nullptr, *btnPotvrdi = nullptr, *btnOdustani = nullptr,
+                *btnOtvoriJednuStavku = nullptr, *btnOtvoriSveStavke = nullptr, *btnPregledZatvori = nullptr;
+    // Set while the page was opened from item entry.
+    bool ZatvaranjeIzUnosa = false;
+    // The candidate statement as designed; every rebuild starts from it.
+    QString OsnovniUpitOtvorenihStavaka;
+    bool OtvoriZatvaranjeIzUnosa();
+    void btnZatvoriClick();
+    void OsvjeziStavkeZaZatvaranje();
+    void PredloziIznoseZatvaranja();
+    void btnTraziClick();
+    void btnPotvrdiClick();
+    void btnOdustaniClick();
+    void btnPregledClick();
+    void btnOtvoriJednuStavkuClick();
+    void btnOtvoriSveStavkeClick();
+    void grdStavkeColExit() override;
+    void FormShow() override;
+    bool pcZaglavljaStavkeChanging() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // Templates (non-profit ledger): after the first item of a new voucher of a debit document the
+    // template of its document, account and partner is offered ("Želite dodati ostale stavke po
+    // predlošku?") and its items added as factors of the first item's amount; without one the
+    // voucher is kept as a template once it is balanced and the user says it is finished.
+    bool PamtimPredlozak = false, DodajemPoPredlosku = false;
+    void PonudiPredlozakNeprofitno();
+
 protected:
     // The question asked before the VAT book's entry of an item whose document kind or account
     // description is not meant for the book (empty: none).
@@ -68,6 +117,16 @@ protected:
     QString opisDokumenta() const;
     PravilaTemeljnice pravila() const;
     QString sql(const char* tekst) const { return SqlKnjige(QString::fromUtf8(tekst), Knjiga_); }
+    QString tipDokumentaFiltera() const;
+
+private:
+    void napraviZatvaranje();
+    void idiNaStranicu(QWidget* stranica);
+    void sakrij(QWidget* stranica);
+    QString idStavke() const;
+    void citajStavku(ado::TADOQuery& q);
+    void pitajZavrseno();
+    bool sam_ = false;
 };
 
 } // namespace ledger::neprofitno

@@ -485,16 +485,41 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedBooksTheCraftsmensDocumentAndAcco
         "('Knjiga primitaka i izdataka', NULL, NULL), ('Knjiga dnevnih prometa', NULL, NULL), "
         "('Knjiga ulaznih računa - donos', NULL, NULL)");
     schema::applyScripts(conn, poslije);
-    EXPECT_EQ(conn.ExecuteScalar(
-                      "SELECT string_agg(k.Naziv || ': ' || coalesce(d.Naziv, '-') || ' ' || "
-                      "coalesce(kp.Konto, '-'), '; ' ORDER BY k.Naziv) FROM PorezneKnjige k LEFT JOIN "
-                      "ObrtniciDokumentiKnjizenja d ON d.ID = k.DokumentKnjizenjaID LEFT JOIN "
-                      "ObrtniciKontniPlan kp ON kp.ID = k.KontoID")
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(k.Naziv || ': ' || coalesce(d.Naziv, '-') || ' ' || "
+                           "coalesce(kp.Konto, '-'), '; ' ORDER BY k.Naziv) FROM PorezneKnjige k LEFT JOIN "
+                           "ObrtniciDokumentiKnjizenja d ON d.ID = k.DokumentKnjizenjaID LEFT JOIN "
+                           "ObrtniciKontniPlan kp ON kp.ID = k.KontoID")
+            .toString()
+            .toStdString(),
+        "Knjiga dnevnih prometa: - -; Knjiga izlaznih računa: Bankovni izvod 9999; "
+        "Knjiga primitaka i izdataka: Bankovni izvod 1000; Knjiga ulaznih računa: Ulazni računi 2200; "
+        "Knjiga ulaznih računa - donos: - -; Knjiga ulaznih računa - R2 dobavljači: Ulazni računi 2210");
+}
+
+// A non-profit database installed when its shipped document kinds had no type takes the type of
+// the same kind in the general ledger; a kind set up by hand, and a shipped kind that already has
+// a type, keep what they have.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedNonProfitKindsTheirType) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 5110 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute("INSERT INTO TipoviDokumenataKnjizenja (Naziv) SELECT n FROM (VALUES ('Dugovni'), "
+                 "('Potražni')) v(n) WHERE NOT EXISTS (SELECT 1 FROM TipoviDokumenataKnjizenja t WHERE "
+                 "t.Naziv = v.n); "
+                 "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
+                 "('Početno stanje', NULL), ('Bankovni izvod', NULL), ('Izlazni računi', NULL), "
+                 "('Temeljnica', (SELECT ID FROM TipoviDokumenataKnjizenja WHERE Naziv = 'Dugovni')), "
+                 "('Donacije', NULL)");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(d.Naziv || ': ' || coalesce(t.Naziv, '-'), '; ' ORDER BY "
+                                 "d.Naziv) FROM NeprofitnoDokumentiKnjizenja d LEFT JOIN "
+                                 "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID")
                   .toString()
                   .toStdString(),
-              "Knjiga dnevnih prometa: - -; Knjiga izlaznih računa: Bankovni izvod 9999; "
-              "Knjiga primitaka i izdataka: Bankovni izvod 1000; Knjiga ulaznih računa: Ulazni računi 2200; "
-              "Knjiga ulaznih računa - donos: - -; Knjiga ulaznih računa - R2 dobavljači: Ulazni računi 2210");
+              "Bankovni izvod: Potražni; Donacije: -; Izlazni računi: Dugovni; Početno stanje: Dugovni; "
+              "Temeljnica: Dugovni");
 }
 
 // A database installed before the receipt codes were three digits, its initial data of that time
@@ -556,7 +581,8 @@ TEST_F(EmptyDatabase, TheUpgradeMovesTheGuestsIdentityDataWithNothingLost) {
     for (const schema::Script& s : schema::bundledScripts())
         (s.number < 5070 ? prije : poslije) << s;
     schema::applyScripts(conn, prije);
-    conn.Execute("INSERT INTO Drzave (ID, Naziv) VALUES ('d0000000-0000-4000-8000-000000000001', 'Hrvatska')");
+    conn.Execute(
+        "INSERT INTO Drzave (ID, Naziv) VALUES ('d0000000-0000-4000-8000-000000000001', 'Hrvatska')");
     conn.Execute("INSERT INTO VrsteOsobnihDokumenata (ID, Naziv) VALUES "
                  "('d0000000-0000-4000-8000-000000000002', 'Putovnica')");
     conn.Execute("INSERT INTO GranicniPrijelazi (ID, Naziv) VALUES "
@@ -591,9 +617,10 @@ TEST_F(EmptyDatabase, TheUpgradeMovesTheGuestsIdentityDataWithNothingLost) {
                                  "'brojosobnogdokumenta', 'datumulaskaueu', 'granicniprijelazid')")
                   .toInt(),
               0);
-    EXPECT_EQ(conn.ExecuteScalar("SELECT ImeIPrezime || ' ' || BrojOsobnogDokumenta || ' ' || MjestoPrebivalista "
-                                 "FROM RecepcijaGosti WHERE ID = 'c0000000-0000-4000-8000-000000000001'")
-                  .toString(),
-              "Ana Horvat P1234567 Zadar");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT ImeIPrezime || ' ' || BrojOsobnogDokumenta || ' ' || MjestoPrebivalista "
+                           "FROM RecepcijaGosti WHERE ID = 'c0000000-0000-4000-8000-000000000001'")
+            .toString(),
+        "Ana Horvat P1234567 Zadar");
     EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM RecepcijaGosti").toInt(), 3);
 }

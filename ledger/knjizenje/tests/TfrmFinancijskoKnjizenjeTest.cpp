@@ -1040,6 +1040,18 @@ TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
     ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
     EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
     EXPECT_TRUE(s("VeznaOznaka").IsNull());
+    // More than the invoice's open 1.000,00 is refused before the new item is saved.
+    const QString avans456 =
+        form->qOtvoreneStavke->FieldByName("ID").AsString().remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    form->edtPotrazni->setText("1.500,00");
+    seam.clear();
+    form->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Iznos s kojim zatvarate dugovnu stranu mora biti: >= 0 i <= 1000");
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "the payment stays in entry";
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(izvod)), "1")
+        << "only the first payment is stored";
+    EXPECT_EQ(otvoreno(avans456), "1000.0000/0.0000");
     form->btnOdustani->click();
     EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "cancelling leaves the item in entry";
 }

@@ -8,16 +8,23 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/neprofitno/Modul.h"
+#include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace neprofitnotest;
@@ -31,6 +38,7 @@ protected:
     QPointer<TfrmNeprofitnoKnjizenje> form;
     QString ro, partner;
 
+    virtual QString vrsta() const { return QStringLiteral("Temeljnica"); }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         seam.allowUnscriptedNotices(true);
@@ -56,7 +64,7 @@ protected:
         ledger::neprofitno::registriraj(registar);
         framework::FormArgs args;
         args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
-        args.VrijednostFiltera = QStringLiteral("Temeljnica");
+        args.VrijednostFiltera = vrsta();
         form =
             qobject_cast<TfrmNeprofitnoKnjizenje*>(registar.create("TfrmNeprofitnoKnjizenje", nullptr, args));
         ASSERT_TRUE(form);
@@ -225,6 +233,225 @@ TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
     framework::Guard([&] { form->qStavke->Edit(); });
     EXPECT_EQ(form->qStavke->State(), ado::dsEdit) << "reopened, it can be changed";
     framework::Guard([&] { form->qStavke->Cancel(); });
+}
+
+// The matching of items on the screen, in a payment document ("Temeljnica", a credit document): a
+// member's charge of 100,00 posted in "Izlazni računi" is paid 60,00 from item entry, the rest
+// 40,00 by a stored payment through "Zatvori", and the first payment's matching reopened through
+// the review.
+TEST_F(NeprofitnoKnjizenje, PaymentsAreMatchedOnTheMatchingPageAndReopenedInTheReview) {
+    const QString godina = QString::number(QDate::currentDate().year());
+    const QString naknada = ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro,
+         ndokument(QStringLiteral("Izlazni računi")),
+         0,
+         QDate(QDate::currentDate().year(), 2, 1),
+         {{nkonto("1621"), partner, {}, {}, QStringLiteral("Članarina 2/") + godina, "100", "0"},
+          {nkonto("3211"), {}, {}, {}, QStringLiteral("Članarina"), "0", "100"}}});
+    const QString stavkaNaknade =
+        skalar(knjigovodja(), "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(naknada) +
+                                  " AND RedniBroj = 1");
+    auto otvoreni = [](const QString& id) {
+        return skalar(knjigovodja(),
+                      "SELECT DugovniOtvoren || '/' || PotrazniOtvoren FROM NeprofitnoStavke WHERE ID = " +
+                          kljuc(id))
+            .toStdString();
+    };
+    EXPECT_TRUE(form->pcZaglavljaStavke->isTabVisible(form->pcZaglavljaStavke->indexOf(form->tsZatvaranje)) ==
+                false);
+    const QString t = novaTemeljnica();
+    // From entry: leaving the partner column of a wholly open item.
+    key(Qt::Key_Plus);
+    set(s("KontoID"), nkonto("1621"));
+    set(s("PoslovniPartnerID"), partner);
+    for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+        if (form->grdStavke->ColumnField(c) &&
+            form->grdStavke->ColumnField(c)->FieldName() == "PoslovniPartner")
+            form->grdStavke->SetSelectedIndex(c);
+    framework::Guard([&] { form->grdStavkeColExit(); });
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    EXPECT_FALSE(form->pnlZatvaranjeStavka->isVisibleTo(form->tsZatvaranje)) << "no item panel from entry";
+    EXPECT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_EQ(form->edtDugovni->text().toStdString(), "0,00");
+    EXPECT_EQ(form->edtPotrazni->text().toStdString(), "100,00")
+        << "the charge's open debit proposed as credit";
+    form->edtPotrazni->setText(QStringLiteral("60,00"));
+    framework::Guard([&] { form->btnPotvrdiClick(); });
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    EXPECT_FALSE(form->pcZaglavljaStavke->isTabVisible(form->pcZaglavljaStavke->indexOf(form->tsZatvaranje)));
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "entry goes on with a new item";
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    const QString prva =
+        skalar(knjigovodja(),
+               "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t) + " AND RedniBroj = 1");
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT Opis || ' ' || Dugovni || ' ' || Potrazni FROM NeprofitnoStavke WHERE ID = " +
+                         kljuc(prva))
+                  .toStdString(),
+              ("Članarina 2/" + godina + " 0.0000 60.0000").toStdString())
+        << "the payment takes the charge's description and the typed credit";
+    EXPECT_EQ(otvoreni(prva), "0.0000/0.0000");
+    EXPECT_EQ(otvoreni(stavkaNaknade), "40.0000/0.0000");
+
+    // By "Zatvori": a stored payment of 40,00, the charge offered at its equal open amount.
+    stavka("1621", partner, 0, 40);
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    ASSERT_TRUE(form->qStavke->Locate("RedniBroj", 2, {}));
+    const QString druga = s("ID").AsString();
+    framework::Guard([&] { form->btnZatvoriClick(); });
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    EXPECT_TRUE(form->pnlZatvaranjeStavka->isVisibleTo(form->tsZatvaranje));
+    EXPECT_TRUE(form->pnlFilter->isVisibleTo(form->tsZatvaranje)) << "the item has an open part";
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_EQ(form->edtDugovni->text().toStdString(), "40,00");
+    EXPECT_EQ(form->edtPotrazni->text().toStdString(), "0,00");
+    // Too much is refused before anything is written.
+    form->edtDugovni->setText(QStringLiteral("41,00"));
+    seam.clear();
+    framework::Guard([&] { form->btnPotvrdiClick(); });
+    EXPECT_FALSE(seam.lastText().isEmpty());
+    EXPECT_EQ(otvoreni(druga), "0.0000/40.0000");
+    form->edtDugovni->setText(QStringLiteral("40,00"));
+    framework::Guard([&] { form->btnPotvrdiClick(); });
+    EXPECT_EQ(otvoreni(druga), "0.0000/0.0000");
+    EXPECT_EQ(otvoreni(stavkaNaknade), "0.0000/0.0000");
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << "the item is closed";
+
+    // The review of the first payment: one matching, reopened.
+    ASSERT_TRUE(form->qStavke->Locate("RedniBroj", 1, {}));
+    framework::Guard([&] { form->btnPregledClick(); });
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled);
+    ASSERT_EQ(form->qPregled->RecordCount(), 1);
+    EXPECT_EQ(form->qPregled->FieldByName("ID").AsString().remove('{').remove('}').toLower().toStdString(),
+              QString(stavkaNaknade).remove('{').remove('}').toLower().toStdString());
+    framework::Guard([&] { form->btnOtvoriJednuStavkuClick(); });
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << "fully open again";
+    EXPECT_EQ(otvoreni(prva), "0.0000/60.0000");
+    EXPECT_EQ(otvoreni(stavkaNaknade), "60.0000/0.0000");
+}
+
+// A new payment matched from entry may close no more of the charge than is open, and only on the
+// side that is open; a refused amount writes nothing (neither the payment nor a matching) and
+// leaves the payment in entry on the matching page. The charge is open 100,00 on its debit side.
+TEST_F(NeprofitnoKnjizenje, AnAmountTheChargeCannotTakeIsRefusedBeforeThePaymentIsSaved) {
+    const QString naknada = ledger::neprofitno::Proknjizi(
+        knjigovodja(), {ro,
+                        ndokument(QStringLiteral("Izlazni računi")),
+                        0,
+                        QDate(QDate::currentDate().year(), 2, 1),
+                        {{nkonto("1621"), partner, {}, {}, QStringLiteral("Članarina"), "100", "0"},
+                         {nkonto("3211"), {}, {}, {}, QStringLiteral("Članarina"), "0", "100"}}});
+    const QString t = novaTemeljnica();
+    key(Qt::Key_Plus);
+    set(s("KontoID"), nkonto("1621"));
+    set(s("PoslovniPartnerID"), partner);
+    for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+        if (form->grdStavke->ColumnField(c) &&
+            form->grdStavke->ColumnField(c)->FieldName() == "PoslovniPartner")
+            form->grdStavke->SetSelectedIndex(c);
+    framework::Guard([&] { form->grdStavkeColExit(); });
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    const struct {
+        const char *dug, *pot, *poruka;
+    } slucajevi[] = {
+        {"0,00", "150,00", "Iznos s kojim zatvarate dugovnu stranu mora biti: >= 0 i <= 100"},
+        {"60,00", "0,00", "Iznos s kojim zatvarate potražnu stranu mora biti: >= 0 i <= 0"},
+        {"0,00", "-10,00", "Iznos s kojim zatvarate dugovnu stranu mora biti: >= 0 i <= 100"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.dug) + " / " + c.pot);
+        form->edtDugovni->setText(QString::fromUtf8(c.dug));
+        form->edtPotrazni->setText(QString::fromUtf8(c.pot));
+        seam.clear();
+        framework::Guard([&] { form->btnPotvrdiClick(); });
+        EXPECT_EQ(seam.lastText().toStdString(), c.poruka);
+        EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+        EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "the payment stays in entry";
+        EXPECT_EQ(
+            skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t))
+                .toStdString(),
+            "0");
+        EXPECT_EQ(
+            skalar(knjigovodja(),
+                   "SELECT s.DugovniOtvoren || ' ' || (SELECT count(*) FROM NeprofitnoVeze v WHERE s.ID "
+                   "IN (v.Stavka1ID, v.Stavka2ID)) FROM NeprofitnoStavke s WHERE s.ZaglavljeID = " +
+                       kljuc(naknada) + " AND s.RedniBroj = 1")
+                .toStdString(),
+            "100.0000 0")
+            << "the charge is untouched";
+    }
+    framework::Guard([&] { form->btnOdustaniClick(); });
+}
+
+// Templates in a debit document ("Početno stanje"): a voucher without a template is kept as one
+// when it is balanced and finished (1621 D 40,00 against 3211 P 30,00 and 3111 P 10,00: factors
+// 0,75 and 0,25); the next voucher's first item of 10,10 gets 7,575 → 7,58 and 2,525 → 2,52 (halves
+// to the even cent), which balance it.
+class NeprofitnoPredlosci : public NeprofitnoKnjizenje {
+    QString vrsta() const override { return QStringLiteral("Početno stanje"); }
+};
+
+TEST_F(NeprofitnoPredlosci, AFinishedVoucherBecomesTheTemplateOfTheNext) {
+    const QString dok = ndokument(QStringLiteral("Početno stanje"));
+    const QString prva = novaTemeljnica();
+    stavka("1621", partner, 40, 0);
+    stavka("3211", {}, 0, 30);
+    seam.clear();
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
+    stavka("3111", {}, 0, 10);
+    EXPECT_EQ(seam.pendingAnswers(), 0) << "the finished question was asked";
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT string_agg(k.Konto || ' ' || round(s.Dugovni, 2) || ' ' || round(s.Potrazni, 2), ', ' "
+               "ORDER BY "
+               "s.RedniBroj) FROM NeprofitnoPredlozakZaglavlja z JOIN Strane st ON st.ID = z.StranaID AND "
+               "st.Naziv = 'Dugovna' JOIN NeprofitnoPredlozakStavke s ON s.ZaglavljeID = z.ID JOIN "
+               "NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE z.DokumentKnjizenjaID = " +
+                   kljuc(dok) + " AND z.PoslovniPartnerID = " + kljuc(partner))
+            .toStdString(),
+        "3211 0.00 0.75, 3111 0.00 0.25");
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    const QString druga = novaTemeljnica();
+    ASSERT_NE(druga, prva);
+    seam.clear();
+    seam.answer(QMessageBox::Yes, QStringLiteral("Želite dodati ostale stavke po predlošku?"));
+    stavka("1621", partner, "10.10", 0);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY "
+               "s.RedniBroj) FROM "
+               "NeprofitnoStavke s JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                   kljuc(druga))
+            .toStdString(),
+        "1621 10.1000 0.0000, 3211 0.0000 7.5800, 3111 0.0000 2.5200");
+}
+
+// A voucher of description "TEM" asks nothing when it is balanced, so it is never kept as a
+// template, even when a debit document's first item before it found none.
+TEST_F(NeprofitnoPredlosci, ABalancedTemVoucherAsksNothing) {
+    novaTemeljnica();
+    stavka("1621", partner, 40, 0);
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    form->cmbFilter->setCurrentIndex(form->cmbFilter->findText(QStringLiteral("Temeljnica")));
+    framework::Guard([&] { form->cmbFilterChange(); });
+    ASSERT_EQ(form->cmbFilter->currentText().toStdString(), "Temeljnica");
+    const QString t = novaTemeljnica();
+    stavka("1621", partner, 0, 25);
+    seam.clear();
+    stavka("3211", {}, 25, 0);
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT count(*) FROM NeprofitnoPredlozakZaglavlja WHERE DokumentKnjizenjaID = " +
+                         kljuc(ndokument(QStringLiteral("Temeljnica"))))
+                  .toStdString(),
+              "0");
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t))
+                  .toStdString(),
+              "2");
 }
 
 } // namespace
