@@ -134,6 +134,50 @@ QWidget* StranicaEPorezne(const QString& naziv, QCheckBox** formiraj, QWidget** 
     return stranica;
 }
 
+MedijObrasca PanelMedija(const QString& natpisLista, const QString& imePrimjeraka,
+                         const QString& imeDostave) {
+    MedijObrasca p{};
+    p.okvir = new QGroupBox(QStringLiteral("Magnetni medij:"));
+    auto* m = new QHBoxLayout(p.okvir);
+    p.dostava = new QCheckBox(QStringLiteral("Dostava na magnetnom mediju"));
+    if (!imeDostave.isEmpty())
+        p.dostava->setObjectName(imeDostave);
+    p.ime = UnosObrasca(QStringLiteral("edtNazivDatotekeIME"));
+    p.nastavak = UnosObrasca(QStringLiteral("edtNazivDatotekeEXT"), QStringLiteral("xml"));
+    p.nastavak->setMaxLength(3);
+    p.storno = new QComboBox;
+    p.storno->setEditable(true);
+    p.storno->addItems({QStringLiteral("0 - NE"), QStringLiteral("1 - DA")});
+    p.kopiraj = GumbObrasca(QStringLiteral("btnKopiraj"), QStringLiteral("Kopiraj na medij"));
+    p.kopiraj->setEnabled(false);
+    m->addWidget(p.dostava);
+    p.panel = new QWidget;
+    auto* pm = new QVBoxLayout(p.panel);
+    pm->setContentsMargins(0, 0, 0, 0);
+    auto* datoteka = new QHBoxLayout;
+    datoteka->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
+    datoteka->addWidget(p.ime);
+    datoteka->addWidget(new QLabel(QStringLiteral(" . ")));
+    datoteka->addWidget(p.nastavak);
+    datoteka->addWidget(new QLabel(QStringLiteral("Storno:")));
+    datoteka->addWidget(p.storno);
+    datoteka->addWidget(p.kopiraj);
+    pm->addLayout(datoteka);
+    auto* list = new QHBoxLayout;
+    p.popratniList = new QCheckBox(natpisLista);
+    p.popratniList->setChecked(true);
+    p.primjeraka = UnosObrasca(imePrimjeraka, QStringLiteral("2"));
+    p.primjeraka->setMaximumWidth(60);
+    list->addWidget(p.popratniList);
+    list->addWidget(p.primjeraka);
+    list->addWidget(new QLabel(QStringLiteral("primjerka")));
+    list->addStretch();
+    pm->addLayout(list);
+    m->addWidget(p.panel, 1);
+    QObject::connect(p.dostava, &QCheckBox::toggled, p.panel, &QWidget::setEnabled);
+    return p;
+}
+
 void PrikaziObrazac(QWidget* forma, const QString& html) {
     framework::RepBegin(1, false);
     for (const QString& redak : html.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))

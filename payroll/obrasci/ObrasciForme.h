@@ -42,6 +42,24 @@ QGroupBox* IzborJedinice(QRadioButton** sve, QRadioButton** jedna, QComboBox** j
 // copy button (disabled until a file is written).
 QWidget* StranicaEPorezne(const QString& naziv, QCheckBox** formiraj, QWidget** panel, QLineEdit** ime,
                           QLineEdit** nastavak, QPushButton** kopiraj);
+// The group "Magnetni medij:": "Dostava na magnetnom mediju" enabling the panel of the file's name
+// (name and the extension "xml", at most 3 characters), "Storno:" ("0 - NE" or "1 - DA"), the copy
+// button (disabled until a file is written) and the accompanying sheet (checked, with the copies
+// edit `imePrimjeraka`, 2 copies, under `natpisLista`). The check box is named `imeDostave` when
+// one is given.
+struct MedijObrasca {
+    QGroupBox* okvir;
+    QCheckBox* dostava;
+    QWidget* panel;
+    QLineEdit* ime;
+    QLineEdit* nastavak;
+    QComboBox* storno;
+    QPushButton* kopiraj;
+    QCheckBox* popratniList;
+    QLineEdit* primjeraka;
+};
+MedijObrasca PanelMedija(const QString& natpisLista, const QString& imePrimjeraka,
+                         const QString& imeDostave = QString());
 // The printed form through the report writer; the viewer opens owned by the window.
 void PrikaziObrazac(QWidget* forma, const QString& html);
 // The folder of the files written for delivery on a medium: "izvjestaji" beside the program.

@@ -49,45 +49,17 @@ TfrmPlaceIspisObrazacID1::TfrmPlaceIspisObrazacID1(QWidget* owner, const QString
                                &leOrganizacijskaJedinica));
     connect(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this,
             [this] { leOrganizacijskaJedinica->setCurrentIndex(-1); });
-    auto* medij = new QGroupBox(QStringLiteral("Magnetni medij:"));
-    auto* m = new QHBoxLayout(medij);
-    cbDostavaNaMediju = new QCheckBox(QStringLiteral("Dostava na magnetnom mediju"));
-    edtNazivDatotekeIME = UnosObrasca(QStringLiteral("edtNazivDatotekeIME"));
-    edtNazivDatotekeEXT = UnosObrasca(QStringLiteral("edtNazivDatotekeEXT"), QStringLiteral("xml"));
-    edtNazivDatotekeEXT->setMaxLength(3);
-    cbStorno = new QComboBox;
-    cbStorno->setEditable(true);
-    cbStorno->addItems({QStringLiteral("0 - NE"), QStringLiteral("1 - DA")});
-    btnKopiraj = GumbObrasca(QStringLiteral("btnKopiraj"), QStringLiteral("Kopiraj na medij"));
-    btnKopiraj->setEnabled(false);
-    m->addWidget(cbDostavaNaMediju);
-    // The file, its copy and the accompanying sheet, open only with delivery on a medium.
-    pnlMedij = new QWidget;
-    auto* pm = new QVBoxLayout(pnlMedij);
-    pm->setContentsMargins(0, 0, 0, 0);
-    auto* datoteka = new QHBoxLayout;
-    datoteka->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
-    datoteka->addWidget(edtNazivDatotekeIME);
-    datoteka->addWidget(new QLabel(QStringLiteral(" . ")));
-    datoteka->addWidget(edtNazivDatotekeEXT);
-    datoteka->addWidget(new QLabel(QStringLiteral("Storno:")));
-    datoteka->addWidget(cbStorno);
-    datoteka->addWidget(btnKopiraj);
-    pm->addLayout(datoteka);
-    auto* popratni = new QHBoxLayout;
-    cbIspisPopratniList = new QCheckBox(QStringLiteral("Ispiši popratni list u"));
-    cbIspisPopratniList->setChecked(true);
-    edtIspisPopratniPrimjeraka =
-        UnosObrasca(QStringLiteral("edtIspisPopratniPrimjeraka"), QStringLiteral("2"));
-    edtIspisPopratniPrimjeraka->setMaximumWidth(60);
-    popratni->addWidget(cbIspisPopratniList);
-    popratni->addWidget(edtIspisPopratniPrimjeraka);
-    popratni->addWidget(new QLabel(QStringLiteral("primjerka")));
-    popratni->addStretch();
-    pm->addLayout(popratni);
-    m->addWidget(pnlMedij, 1);
-    v->addWidget(medij);
-    connect(cbDostavaNaMediju, &QCheckBox::toggled, pnlMedij, &QWidget::setEnabled);
+    const MedijObrasca medij =
+        PanelMedija(QStringLiteral("Ispiši popratni list u"), QStringLiteral("edtIspisPopratniPrimjeraka"));
+    cbDostavaNaMediju = medij.dostava;
+    pnlMedij = medij.panel;
+    edtNazivDatotekeIME = medij.ime;
+    edtNazivDatotekeEXT = medij.nastavak;
+    cbStorno = medij.storno;
+    btnKopiraj = medij.kopiraj;
+    cbIspisPopratniList = medij.popratniList;
+    edtIspisPopratniPrimjeraka = medij.primjeraka;
+    v->addWidget(medij.okvir);
     v->addLayout(GumbiObrasca(this, &btnPrikazi, &btnZatvori));
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });

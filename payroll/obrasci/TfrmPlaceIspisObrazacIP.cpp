@@ -87,46 +87,18 @@ TfrmPlaceIspisObrazacIP::TfrmPlaceIspisObrazacIP(QWidget* owner, const QString& 
     d->addWidget(cbIspisDatum);
     d->addWidget(dtpDatumIspisa);
     v->addLayout(d);
-    auto* medij = new QGroupBox(QStringLiteral("Magnetni medij:"));
-    auto* m = new QHBoxLayout(medij);
-    cbDostavaNaMediju = new QCheckBox(QStringLiteral("Dostava na magnetnom mediju"));
-    cbDostavaNaMediju->setObjectName(QStringLiteral("cbDostavaNaMediju"));
-    edtNazivDatotekeIME = UnosObrasca(QStringLiteral("edtNazivDatotekeIME"));
-    edtNazivDatotekeEXT = UnosObrasca(QStringLiteral("edtNazivDatotekeEXT"), QStringLiteral("xml"));
-    edtNazivDatotekeEXT->setMaxLength(3);
-    cbStorno = new QComboBox;
-    cbStorno->setEditable(true);
-    cbStorno->addItems({QStringLiteral("0 - NE"), QStringLiteral("1 - DA")});
-    btnKopiraj = GumbObrasca(QStringLiteral("btnKopiraj"), QStringLiteral("Kopiraj na medij"));
-    btnKopiraj->setEnabled(false);
-    m->addWidget(cbDostavaNaMediju);
-    // The file, its copy and the medium's cover sheet, open only with delivery on a medium.
-    pnlMedij = new QWidget;
-    auto* pm = new QVBoxLayout(pnlMedij);
-    pm->setContentsMargins(0, 0, 0, 0);
-    auto* datoteka = new QHBoxLayout;
-    datoteka->addWidget(new QLabel(QStringLiteral("Naziv datoteke:")));
-    datoteka->addWidget(edtNazivDatotekeIME);
-    datoteka->addWidget(new QLabel(QStringLiteral(" . ")));
-    datoteka->addWidget(edtNazivDatotekeEXT);
-    datoteka->addWidget(new QLabel(QStringLiteral("Storno:")));
-    datoteka->addWidget(cbStorno);
-    datoteka->addWidget(btnKopiraj);
-    pm->addLayout(datoteka);
-    auto* medijskiList = new QHBoxLayout;
-    cbIspisPopratniList = new QCheckBox(QStringLiteral("Ispiši popratni list za magnetni medij u"));
-    cbIspisPopratniList->setChecked(true);
-    edtIspisPopratniMedijPrimjeraka =
-        UnosObrasca(QStringLiteral("edtIspisPopratniMedijPrimjeraka"), QStringLiteral("2"));
-    edtIspisPopratniMedijPrimjeraka->setMaximumWidth(60);
-    medijskiList->addWidget(cbIspisPopratniList);
-    medijskiList->addWidget(edtIspisPopratniMedijPrimjeraka);
-    medijskiList->addWidget(new QLabel(QStringLiteral("primjerka")));
-    medijskiList->addStretch();
-    pm->addLayout(medijskiList);
-    m->addWidget(pnlMedij, 1);
-    v->addWidget(medij);
-    connect(cbDostavaNaMediju, &QCheckBox::toggled, pnlMedij, &QWidget::setEnabled);
+    const MedijObrasca medij =
+        PanelMedija(QStringLiteral("Ispiši popratni list za magnetni medij u"),
+                    QStringLiteral("edtIspisPopratniMedijPrimjeraka"), QStringLiteral("cbDostavaNaMediju"));
+    cbDostavaNaMediju = medij.dostava;
+    pnlMedij = medij.panel;
+    edtNazivDatotekeIME = medij.ime;
+    edtNazivDatotekeEXT = medij.nastavak;
+    cbStorno = medij.storno;
+    btnKopiraj = medij.kopiraj;
+    cbIspisPopratniList = medij.popratniList;
+    edtIspisPopratniMedijPrimjeraka = medij.primjeraka;
+    v->addWidget(medij.okvir);
     auto* popratni = new QHBoxLayout;
     cbIspisPopratniListPapirni = new QCheckBox(QStringLiteral("Ispiši popratni list za papirnate obrasce u"));
     edtIspisPopratniPapirPrimjeraka =
