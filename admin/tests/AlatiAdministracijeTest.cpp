@@ -1021,22 +1021,25 @@ TEST_F(AlatiAdministracije, HeaderUpdateRefreshesNamesTotalsAndEmptyPaymentsInTh
     // The partner's name as it stands (other tests of the suite rename it).
     const QString ime =
         conn().ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(f.alfa)).toString();
-    const auto zaglavlje = [&](const char* datum, const char* naziv, const char* uplata, const char* iznos) {
+    const QString vrsta =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun ažuriranje') RETURNING ID")
+            .toString();
+    const auto zaglavlje = [&](const QDate& datum, const char* naziv, const char* uplata, const char* iznos) {
         const QString id =
-            vlasnik
-                .ExecuteScalar(
-                    QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, "
-                            "PoslovniPartnerID, PoslovniPartner, Uplata, IznosUkupnoPotrazuje) VALUES "
-                            "(%1, '%2', %3, %4, %5, 0) RETURNING ID")
-                        .arg(lit(f.ro), datum, lit(f.alfa), naziv, uplata))
-                .toString();
+            funkcije::DodajNumeriranoZaglavlje(conn(), f.ro, f.centar, vrsta, QDateTime(datum, QTime(0, 0)),
+                                               {{"PoslovniPartnerID", lit(f.alfa)},
+                                                {"PoslovniPartner", naziv},
+                                                {"Uplata", uplata},
+                                                {"IznosUkupnoPotrazuje", "0"}});
         vlasnik.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES (" + lit(id) +
                         ", " + iznos + ")");
         return id;
     };
-    const QString a = zaglavlje("2026-03-10", "'Stari naziv'", "NULL", "100");
-    const QString b = zaglavlje("2026-03-31", "NULL", "0", "50");
-    const QString c = zaglavlje("2026-05-01", "'Stari naziv'", "NULL", "10");
+    const QString a = zaglavlje(QDate(2026, 3, 10), "'Stari naziv'", "NULL", "100");
+    const QString b = zaglavlje(QDate(2026, 3, 31), "NULL", "0", "50");
+    const QString c = zaglavlje(QDate(2026, 5, 1), "'Stari naziv'", "NULL", "10");
     const auto stanje = [&](const QString& id) {
         return conn()
             .ExecuteScalar(
@@ -1077,14 +1080,17 @@ TEST_F(AlatiAdministracije, PartnersMergedForAPeriodMoveOnlyThatPeriodsRows) {
     const QString delta =
         vlasnik.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('!Delta') RETURNING ID")
             .toString();
-    const auto zaglavlje = [&](const char* datum) {
-        return vlasnik
-            .ExecuteScalar(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, "
-                                   "PoslovniPartnerID) VALUES (%1, '%2', %3) RETURNING ID")
-                               .arg(lit(f.ro), datum, lit(delta)))
+    const QString vrsta =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun razdoblje') RETURNING ID")
             .toString();
+    const auto zaglavlje = [&](const QDate& datum) {
+        return funkcije::DodajNumeriranoZaglavlje(conn(), f.ro, f.centar, vrsta,
+                                                  QDateTime(datum, QTime(0, 0)),
+                                                  {{"PoslovniPartnerID", lit(delta)}});
     };
-    const QString ozujak = zaglavlje("2026-03-31"), lipanj = zaglavlje("2026-06-01");
+    const QString ozujak = zaglavlje(QDate(2026, 3, 31)), lipanj = zaglavlje(QDate(2026, 6, 1));
     vlasnik.Execute("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, Ime) VALUES (" + lit(delta) +
                     ", 'Kontakt')");
     TfrmSpajanjeZapisa frm(nullptr, conn(), "TfrmSpajanjePoslovnihPartnera");
@@ -1293,13 +1299,14 @@ TEST_F(AlatiAdministracije, MergeBeginsAgainWhenTheServerEndsItForAWorkstationWa
     ASSERT_FALSE(racun.isEmpty());
     vlasnik.Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = " + lit(kapa) +
                     " WHERE ID = " + lit(racun));
-    const QString faktura =
+    const QString vrsta =
         vlasnik
-            .ExecuteScalar(
-                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, PoslovniPartnerID) "
-                "VALUES (" +
-                lit(f.ro) + ", '2026-05-04', " + lit(kapa) + ") RETURNING ID")
+            .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun ponovno') RETURNING ID")
             .toString();
+    const QString faktura = funkcije::DodajNumeriranoZaglavlje(conn(), f.ro, f.centar, vrsta,
+                                                               QDateTime(QDate(2026, 5, 4), QTime(0, 0)),
+                                                               {{"PoslovniPartnerID", lit(kapa)}});
+    ASSERT_FALSE(faktura.isEmpty());
     const auto pospremi = qScopeGuard([&vlasnik, faktura] {
         vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(faktura));
     });

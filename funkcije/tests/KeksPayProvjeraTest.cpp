@@ -2,6 +2,7 @@
 // receipts, tips, the summary, and the busy flag that keeps two workstations apart.
 #include "funkcije/KeksPayProvjera.h"
 #include "funkcije/Numeracija.h"
+#include "funkcije/ZaglavljeDana.h"
 
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -126,9 +127,8 @@ protected:
 TEST_F(KeksPay, SameDayReceiptBecomesAKeksPayCardReceiptWithItsTip) {
     // The till's day document of its kind, as its booking makes it.
     const QString dokument =
-        umetni("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
-               "Gotovina, Kartice) VALUES ('" +
-               ro + "', '" + vrsta + "', 12.5, 0)");
+        DodajNumeriranoZaglavlje(conn, ro, pj, vrsta, QDateTime(QDate::currentDate(), QTime(0, 0)),
+                                 {{"Gotovina", "12.5"}, {"Kartice", "0"}});
     const QString r = racun(5, 0, "12.50", "0", "12.50", dokument);
     const QString ostaje = racun(8, 0, "4", "0", "4"); // no transaction names it
     placeno(5, 0, "2.50");
