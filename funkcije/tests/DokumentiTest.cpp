@@ -27,6 +27,8 @@ protected:
     }
 
     void SetUp() override {
+        // The clerk writes and closes sales documents: the sales module's "Izmjena".
+        testsupport::dajPravoModula("Prodaja", "Izmjena");
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "POSBlagajnaZaglavlja;"

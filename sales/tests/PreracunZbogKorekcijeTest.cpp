@@ -23,6 +23,8 @@ protected:
     void SetUp() override {
         // The clerk who recalculates has the general right the recalculation asks.
         testsupport::dajOpcePravo("RobnoOmoguciPreracunZbogKorekcije");
+        // He works on the sales and stock documents it recalculates: the sales module's "Izmjena".
+        testsupport::dajPravoModula("Prodaja", "Izmjena");
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FakturiranjeStavke; DELETE FROM "

@@ -91,6 +91,8 @@ protected:
             "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4), "
             "ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision, "
             "ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision");
+        // The sales clerk writes sales documents: the sales module's "Dodavanje".
+        testsupport::dajPravoModula("Prodaja", "Dodavanje");
     }
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());

@@ -2,25 +2,33 @@
 -- "POS blagajna" / "Pristup" and no right to write in a module that works on those documents,
 -- `welmo_putevi.ModuliDokumenata`, whatever right of another module he has beside the till's: a
 -- right only to open or look at sales is no right to write its documents with the till's grants),
--- held to his till's documents; 'bez prava', a user who works only in modules that never write
--- them (a payroll clerk, a human-resources clerk, the fixed assets' or the interest's user alone),
--- held from them; NULL for everyone else. The owner and his members are never held, nor is a login
--- with no module right at all, which the program lets open nothing.
+-- held to his till's documents; 'bez prava', a user who holds no right of a module that works on
+-- them and not the till's (a payroll clerk, a human-resources clerk, the fixed assets' or the
+-- interest's user alone, a user of the users screen with no module right at all or only general
+-- rights), held from them; NULL for everyone else. The owner and his members are never held, nor
+-- a login with neither a rights row (`Prava`) nor a module right, which no user of the program is.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE
-               WHEN coalesce(bool_or(md.Modul IS NOT NULL AND pise), false) THEN NULL
-               WHEN coalesce(bool_or(m.Naziv = 'POS blagajna' AND pm.Pristup = 1), false) THEN 'blagajnik'
-               WHEN coalesce(bool_or(md.Modul IS NOT NULL AND ima), false) THEN NULL
-               WHEN coalesce(bool_or(ima AND m.Naziv IS DISTINCT FROM 'POS blagajna'), false) THEN 'bez prava'
+               WHEN pg_has_role(session_user, (SELECT d.datdba FROM pg_database d
+                                                WHERE d.datname = current_database()), 'MEMBER') THEN NULL
+               ELSE (SELECT CASE
+                                WHEN coalesce(bool_or(md.Modul IS NOT NULL AND pise), false) THEN NULL
+                                WHEN coalesce(bool_or(m.Naziv = 'POS blagajna' AND pm.Pristup = 1), false)
+                                    THEN 'blagajnik'
+                                WHEN coalesce(bool_or(md.Modul IS NOT NULL AND ima), false) THEN NULL
+                                WHEN coalesce(bool_or(ima AND m.Naziv IS DISTINCT FROM 'POS blagajna'), false)
+                                     OR EXISTS (SELECT 1 FROM public.Prava p
+                                                  JOIN public.sysusers k ON k.uid = p.UserID
+                                                 WHERE k.login = session_user) THEN 'bez prava'
+                            END
+                       FROM public.PravaModuli pm
+                       JOIN public.sysusers u ON u.uid = pm.UserID
+                       LEFT JOIN public.Moduli m ON m.ID = pm.ModulID
+                       LEFT JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
+                      CROSS JOIN LATERAL (SELECT 1 IN (pm.Pristup, pm.Pregled, pm.Dodavanje, pm.Izmjena,
+                                                       pm.Brisanje) AS ima,
+                                                 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS pise) r
+                      WHERE u.login = session_user)
            END
-      FROM public.PravaModuli pm
-      JOIN public.sysusers u ON u.uid = pm.UserID
-      LEFT JOIN public.Moduli m ON m.ID = pm.ModulID
-      LEFT JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
-      CROSS JOIN LATERAL (SELECT 1 IN (pm.Pristup, pm.Pregled, pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS ima,
-                                 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS pise) r
-     WHERE u.login = session_user
-       AND NOT pg_has_role(session_user, (SELECT d.datdba FROM pg_database d
-                                           WHERE d.datname = current_database()), 'MEMBER')
 $$;

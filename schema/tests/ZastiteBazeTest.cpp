@@ -92,6 +92,13 @@ protected:
                 QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
                         "'Financijsko knjigovodstvo', '%2', true)")
                     .arg(kZBlagajnik, QLatin1String(pravo)));
+        // The manager and the controller work from the sales module's screens (the recalculation,
+        // the statuses): its "Pristup", as the users screen gives it; the runs ask their own rights.
+        for (const QString& ime : {kZVoditelj, kZKontrolor})
+            su->Execute(
+                QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                        "'Prodaja', 'Pristup', true)")
+                    .arg(ime));
         su->Execute(
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +

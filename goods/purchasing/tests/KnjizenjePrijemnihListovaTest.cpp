@@ -849,6 +849,8 @@ TEST_F(KnjizenjePrijemnihListova, ANoteReservedOnAnotherWorkstationWhileThePerio
         napomena(1, "R-41", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25", {{25, "0", "0", "0"}});
     const QString knjizena =
         napomena(2, "R-42", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25", {{25, "0", "0", "0"}});
+    // The controller of the notes' statuses works on purchasing documents: its "Izmjena".
+    testsupport::dajPravoModula("Nabava", "Izmjena");
     for (const char* pravo : {"Postavke", "KontrolaStatusaDokumenata"})
         testsupport::dajOpcePravo(pravo);
     auto kontrolor = testsupport::newConnection();

@@ -616,6 +616,103 @@ TEST_F(KnjigeUBazi, AUserOfAnotherModuleAloneWritesNoSalesDocument) {
     }
 }
 
+// A login the users screen has made and given no right of a module (or only a general right)
+// writes no sales or stock document over a plain connection: no header, line or stock document
+// made, changed or deleted; the sales module's write rights let him write them all.
+TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
+    postest::Blagajna b{vlasnik()};
+    const QString vrstaRacuna = skalar(
+        vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1 bez prava') RETURNING ID");
+    const QString vrstaPrimke = skalar(
+        vlasnik(),
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka bez prava', 1) RETURNING ID");
+    const QString racun = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
+                                                             QDateTime(b.datum, QTime(9, 0)));
+    const QString primka = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaPrimke,
+                                                              QDateTime(b.datum, QTime(9, 0)));
+    ASSERT_FALSE(racun.isEmpty());
+    ASSERT_FALSE(primka.isEmpty());
+    const QString ime = "bezprava_" + QString::number(QCoreApplication::applicationPid());
+    admin::AdministracijaKorisnika a(vlasnik());
+    {
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
+        su.Execute("DROP ROLE IF EXISTS \"" + ime + "\"");
+    }
+    const int uid = a.DodajKorisnika(ime, kLozinka);
+    ASSERT_GT(uid, 0);
+    auto korisnikBezPrava = veza(ime);
+    const auto pravaProdaje = [&](bool ukljuceno) {
+        for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QString::fromLatin1(pravo), ukljuceno);
+    };
+    // The line the cases change and delete, written by him while he holds the sales rights.
+    pravaProdaje(true);
+    const QString stavka =
+        skalar(*korisnikBezPrava, "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) "
+                                  "VALUES (" +
+                                      kljuc(racun) + ", 1, 2) RETURNING ID");
+    pravaProdaje(false);
+    const auto noviDokument = [&](const QString& vrsta) {
+        return "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Datum) VALUES (" +
+               postest::g(b.ro) + ", " + postest::g(b.pj) + ", " + kljuc(vrsta) +
+               ", localtimestamp); SET CONSTRAINTS ALL IMMEDIATE";
+    };
+    const struct {
+        const char* sto;
+        QString sql;
+    } slucajevi[] = {
+        {"a new sales header", noviDokument(vrstaRacuna)},
+        {"a sales header changed",
+         "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(racun)},
+        {"a sales header deleted", "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(racun)},
+        {"a new line", "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" +
+                           kljuc(racun) + ", 2, 1)"},
+        {"a line changed", "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 200 WHERE ID = " + kljuc(stavka)},
+        {"a line deleted", "DELETE FROM FakturiranjeStavke WHERE ID = " + kljuc(stavka)},
+        {"a new stock document", noviDokument(vrstaPrimke)},
+        {"a stock document changed",
+         "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(primka)},
+        {"a stock document deleted", "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(primka)},
+    };
+    const auto vrati = qScopeGuard([&] {
+        pravaProdaje(false);
+        a.PostaviPravo(uid, QStringLiteral("Postavke"), false);
+    });
+    const struct {
+        const char* sto;
+        std::function<void()> prava;
+        QString ocekivano;
+    } koraci[] = {
+        {"no right at all", [] {}, "42501"},
+        {"a general right only", [&] { a.PostaviPravo(uid, QStringLiteral("Postavke"), true); }, "42501"},
+        {"the sales module's write rights", [&] { pravaProdaje(true); }, ""},
+    };
+    for (const auto& k : koraci) {
+        SCOPED_TRACE(k.sto);
+        k.prava();
+        for (const auto& s : slucajevi)
+            EXPECT_EQ(stanje(*korisnikBezPrava, s.sql), k.ocekivano) << s.sto;
+    }
+    pravaProdaje(false);
+    try {
+        korisnikBezPrava->Execute("UPDATE FakturiranjeStavke SET IzlaznaKolicina = 200 WHERE ID = " +
+                                  kljuc(stavka));
+        ADD_FAILURE() << "the line was changed";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(
+            QStringLiteral("Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.")))
+            << e.message().toStdString();
+    }
+    // Nothing of the refused writes stayed: the line still holds its 2 pieces, both documents are there.
+    EXPECT_EQ(skalar(vlasnik(), "SELECT IzlaznaKolicina::numeric(10, 2) || ' ' || (SELECT count(*) FROM "
+                                "FakturiranjeZaglavlja WHERE ID IN (" +
+                                    kljuc(racun) + ", " + kljuc(primka) +
+                                    ")) FROM FakturiranjeStavke WHERE ID = " + kljuc(stavka)),
+              "2.00 2");
+}
+
 // The cashier's own day at the till goes on through the program's routines with every other
 // module's tables held: the till started, a receipt rung up and issued into the day's sales
 // document, the day closed.
