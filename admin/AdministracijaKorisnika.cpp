@@ -117,6 +117,7 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
     const bool login = funkcije::LoginPostoji(conn_, ime);
     if (login && funkcije::KorisnikBazePostoji(conn_, ime))
         throw odbijeno("Korisnik " + imeLit + " već postoji u bazi i ima login na serveru!");
+    bool vracen = false;
     if (login && UidKorisnika(ime) == 0 &&
         conn_.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + imeLit +
                             " AND shobj_description(oid, 'pg_authid') = 'welmo:' || current_database()")
@@ -124,6 +125,7 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
         // This database's login, taken out of it when it was deleted here: it comes back.
         try {
             conn_.Execute("SELECT welmo_uprava.prikljucikorisnika(" + imeLit + ")");
+            vracen = true;
         } catch (const std::exception& e) {
             throw odbijeno(
                 "Neuspjelo vraćanje logina u bazu:\r\n\r\nSELECT welmo_uprava.prikljucikorisnika(" + imeLit +
@@ -159,6 +161,16 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
         conn_.CommitTrans();
     } catch (...) {
         conn_.RollbackTrans();
+        // A login left without its rights row would connect as a user the rights' holds do not
+        // know: the login made here goes again, the one brought back leaves the database again.
+        // The failure reported is the rights' own.
+        try {
+            if (!login)
+                conn_.Execute("SELECT welmo_uprava.obrisikorisnika(" + imeLit + ")");
+            else if (vracen)
+                conn_.Execute("SELECT welmo_uprava.odvojikorisnika(" + imeLit + ")");
+        } catch (const std::exception&) {
+        }
         throw;
     }
     return uid;
@@ -238,12 +250,18 @@ void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
             if (tablicaPostoji(conn_, t))
                 conn_.Execute("DELETE FROM " + t + " WHERE UserID = " + u);
         conn_.Execute("SELECT ObrisiPravaKorisnika(" + u + ")");
-        if (funkcije::LoginPostoji(conn_, ime))
+        if (funkcije::LoginPostoji(conn_, ime)) {
             conn_.Execute(conn_
                               .ExecuteScalar("SELECT format('REVOKE ALL ON DATABASE %I FROM %I', "
                                              "current_database(), " +
                                              rtl::QuotedStr(ime) + "::text)")
                               .toString());
+            // A program user connects through this database's group of users: he leaves it with
+            // his rows, so a login the server then keeps (its drop refused) no longer comes in
+            // without rights.
+            conn_.Execute("SELECT welmo_uprava.odvojikorisnika(" + rtl::QuotedStr(ime) +
+                          ") WHERE welmo_uprava.jekorisnikprograma(" + rtl::QuotedStr(ime) + ")");
+        }
         conn_.CommitTrans();
     } catch (...) {
         conn_.RollbackTrans();

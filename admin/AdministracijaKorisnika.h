@@ -34,14 +34,16 @@ public:
     explicit AdministracijaKorisnika(ado::TADOConnection& conn) : conn_(conn) {}
 
     // Makes the login (when missing) and the user's rows; returns the user's uid. Refuses with
-    // the screen's messages: a user who exists with a login, a bad name or password.
+    // the screen's messages: a user who exists with a login, a bad name or password. When the
+    // rows fail, the login made (or brought back) here is taken away again.
     int DodajKorisnika(const QString& ime, const QString& lozinka);
 
     // Sets a general right (a column of OpcaPrava) and the module rights of the user.
     void PostaviPravo(int uid, const QString& stupac, bool ukljuceno);
     void PostaviPravoModula(int uid, const QString& modul, const QString& operacija, bool ukljuceno);
 
-    // Removes the user's rows and takes away its right to connect to this database; then, when
+    // Removes the user's rows and takes away its right to connect to this database (in the same
+    // transaction, with its place in the database's group of users); then, when
     // no other database of the server still has it as a user, drops its login (through the
     // set-up's function, which drops only a program user's login), so the name can be made
     // again. Refuses "dbo", the logged-in user and a user with an open connection; a login

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -324,6 +325,62 @@ TEST_F(Korisnici, DeleteRefusesDboAndAConnectedUserThenRemovesTheRows) {
     for (const QString& t : QStringList{"Prava", "PravaModuli", "Postavke"})
         EXPECT_EQ(broj(conn(), "SELECT count(*) FROM " + t + " WHERE UserID = " + QString::number(uid)), 0)
             << t.toStdString();
+}
+
+// A user whose rows cannot be written is not left half-made: the login made for him goes again
+// (a login without its rights row would connect as a user the rights' holds do not know), and
+// once the fault is gone the same name is made whole.
+TEST_F(Korisnici, NewUserWhoseRowsFailLeavesNoLogin) {
+    conn().Execute("ALTER TABLE Postavke ADD CONSTRAINT welmo_test_odbija CHECK (false) NOT VALID");
+    auto vrati = qScopeGuard(
+        [] { conn().Execute("ALTER TABLE Postavke DROP CONSTRAINT IF EXISTS welmo_test_odbija"); });
+    AdministracijaKorisnika a(conn());
+    try {
+        a.DodajKorisnika(ime, "Lozinka.1");
+        ADD_FAILURE() << "the user was made without his settings row";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), "23514") << e.message().toStdString();
+    }
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'"), 0);
+    vrati.dismiss();
+    conn().Execute("ALTER TABLE Postavke DROP CONSTRAINT welmo_test_odbija");
+    const int uid = a.DodajKorisnika(ime, "Lozinka.1");
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM Prava WHERE UserID = " + QString::number(uid)), 1);
+    EXPECT_EQ(korisnik().ExecuteScalar("SELECT session_user").toString(), ime);
+}
+
+// A login the server will not drop (a right on another database's table holds it) leaves this
+// database with its rows: it no longer connects here, where it would work with no rights row.
+// Added again on the users screen, it comes back with new rows.
+TEST_F(Korisnici, DeletedUserWhoseLoginStaysNoLongerConnects) {
+    AdministracijaKorisnika a(conn());
+    ASSERT_GT(a.DodajKorisnika(ime, "Lozinka.1"), 1);
+    const QString tablica = "welmo_test_drzi_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("CREATE TABLE " + tablica + " (x integer)");
+    const auto ukloni = qScopeGuard([&] { su.Execute("DROP TABLE IF EXISTS " + tablica); });
+    su.Execute("GRANT SELECT ON " + tablica + " TO " + identAdministracijaKorisnika(ime));
+    try {
+        a.ObrisiKorisnika(ime);
+        ADD_FAILURE() << "the login was dropped";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+            "Korisnik je uklonjen iz baze, ali njegov login nije obrisan sa servera:"))
+            << e.what();
+    }
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'"), 1);
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM sysusers WHERE login = '" + ime + "'"), 0);
+    try {
+        korisnik();
+        ADD_FAILURE() << "the deleted user connected";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("CONNECT")) << e.message().toStdString();
+    }
+    korisnik_.reset();
+    const int uid = a.DodajKorisnika(ime, "Lozinka.1");
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM Prava WHERE UserID = " + QString::number(uid)), 1);
+    EXPECT_EQ(korisnik().ExecuteScalar("SELECT session_user").toString(), ime);
 }
 
 // The screen's rules run on the database's functions: a program user with the right to
