@@ -6,7 +6,9 @@
 -- them and not the till's (a payroll clerk, a human-resources clerk, the fixed assets' or the
 -- interest's user alone, a user of the users screen with no module right at all or only general
 -- rights), held from them; NULL for everyone else. The owner and his members are never held, nor
--- a login with neither a rights row (`Prava`) nor a module right, which no user of the program is.
+-- a login with neither a rights row (`Prava`) nor a module right: one made by KreirajKorisnika
+-- alone (by hand, or by the logins' export script on another server), which the users screen
+-- never leaves behind.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE
