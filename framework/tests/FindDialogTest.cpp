@@ -123,3 +123,24 @@ TEST_F(FindDialog, NumbersWithToleranceAndRefusedValues) {
         d.btnZatvori->click();
     });
 }
+
+// A column that cannot be named in a search condition (a name of two words) cannot be searched:
+// the dialog says so and the row found before stays; the other columns are still searched.
+TEST_F(FindDialog, AColumnThatCannotBeSearchedIsNamedAndThePositionStays) {
+    q.Close();
+    q.SQL.SetText("SELECT ID, Naziv, Naziv AS \"Puni naziv\", Kolicina FROM TestTrazenje ORDER BY Kolicina");
+    q.Open();
+    q.FieldByName("ID").SetVisible(false);
+    run([&](TfrmTrazenje& d) {
+        find(d, "Naziv", "cd");
+        ASSERT_EQ(kolicina(), 3);
+        find(d, "Puni naziv", "ab");
+        EXPECT_EQ(seam.lastText(), "Pretraživanje se ne može vršiti po ovom podatku.");
+        EXPECT_EQ(kolicina(), 3);
+        EXPECT_EQ(d.btnPotvrdi->text(), "Pronađi");
+        find(d, "Naziv", "abc");
+        EXPECT_EQ(kolicina(), 4);
+        d.btnZatvori->click();
+    });
+    EXPECT_TRUE(q.Filter().isEmpty());
+}
