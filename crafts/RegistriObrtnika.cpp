@@ -640,6 +640,11 @@ TfrmObrtniciDokumenti::TfrmObrtniciDokumenti(QWidget* owner, const QString& modu
 void TfrmObrtniciDokumenti::FormShow() {
     konta_->Open();
     TfrmSifarnik::FormShow();
+    grdMain->SetColumns(
+        {framework::TColumn{QStringLiteral("Naziv"), QStringLiteral("Naziv")},
+         framework::TColumn{QStringLiteral("PretpostavljeniKonto"), QStringLiteral("Pretpostavljeni konto")},
+         framework::TColumn{QStringLiteral("NazivPretpostavljenogKonta"),
+                            QStringLiteral("Naziv pretpostavljenog konta")}});
 }
 
 void RegistrirajRegistre(framework::FormRegistry& registar) {

@@ -63,8 +63,8 @@ private:
 };
 
 // The posting documents ("Dokumenti", ledger's register of document kinds over this ledger): the
-// default account by its code and its name, each a column of its own ("Pretpostavljeni konto",
-// "Naziv pretpostavljenog konta") that the find dialog offers.
+// default account by its code and its name, each a column of its own in the list and the find
+// dialog ("Pretpostavljeni konto", "Naziv pretpostavljenog konta").
 class TfrmObrtniciDokumenti : public sales::TfrmSifarnik {
     Q_OBJECT
 public:

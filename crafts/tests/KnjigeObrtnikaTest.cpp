@@ -542,6 +542,11 @@ TEST_F(KnjigeObrtnika, ADocumentsDefaultAccountIsFoundByItsName) {
     EXPECT_EQ(f->qMain->FieldByName("PretpostavljeniKonto").AsString(), "2210");
     EXPECT_EQ(f->qMain->FieldByName("NazivPretpostavljenogKonta").AsString(),
               "Dobavljači - neplaćeni R2 računi");
+    QStringList naslovi;
+    for (int c = 0; c < f->grdMain->model()->columnCount(); ++c)
+        if (!f->grdMain->isColumnHidden(c))
+            naslovi << f->grdMain->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(naslovi, QStringList({"Naziv", "Pretpostavljeni konto", "Naziv pretpostavljenog konta"}));
     f->qMain->First();
     ASSERT_NE(f->qMain->FieldByName("Naziv").AsString(), naziv);
     QStringList podaci;
