@@ -458,6 +458,8 @@ void TfrmObrtniciPredlosci::FormCreate() {
     };
     if (grdStavke)
         grdStavke->DisableKeyboardDelete = true;
+    if (grdStavke)
+        grdStavke->installEventFilter(this);
     edtStrana_ = findChild<QWidget*>(QStringLiteral("edtStranaID"));
     if (edtStrana_)
         edtStrana_->installEventFilter(this);
@@ -531,6 +533,23 @@ bool TfrmObrtniciPredlosci::eventFilter(QObject* watched, QEvent* e) {
         if (k->key() == Qt::Key_Tab && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
             ado::InEditModes(qMain->State())) {
             framework::Guard([this] { edtStranaTab(); });
+            return true;
+        }
+    }
+    // The account typed into the items: its code by digits, its name by any character; Backspace
+    // forgets what was typed and leaves the account chosen, and in the code column any other
+    // character does the same.
+    if (watched == grdStavke && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        ado::TField* f = grdStavke->SelectedField();
+        const bool sifra = f && f->FieldName() == QLatin1String("Konto");
+        const bool naziv = f && f->FieldName() == QLatin1String("KontoNaziv");
+        const QChar znak = k->text().isEmpty() ? QChar() : k->text()[0];
+        if ((sifra || naziv) &&
+            (k->key() == Qt::Key_Backspace || (sifra && znak.unicode() >= 32 && !znak.isDigit()))) {
+            if (f->LookupDataSet)
+                f->LookupDataSet->SetFiltered(false);
+            grdStavke->SetGridSearch(QString());
             return true;
         }
     }

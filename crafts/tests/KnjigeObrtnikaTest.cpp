@@ -647,13 +647,42 @@ TEST_F(KnjigeObrtnika, TabOutOfTheSideGoesOnToTheItemsOfTheStoredTemplate) {
             << n.tipke;
         EXPECT_EQ(f->grdStavke->ColumnTitle(stupacNaziva), QString::fromUtf8(n.tipke));
     }
+    // Backspace forgets the typed name, the account chosen stays.
+    tipka(f->grdStavke, Qt::Key_Backspace, "\b", QEvent::KeyPress);
+    EXPECT_EQ(f->grdStavke->GridSearch(), "");
+    EXPECT_EQ(f->grdStavke->ColumnTitle(stupacNaziva), "Naziv konta");
+    EXPECT_EQ(crafts::Kljuc(f->qStavke->FieldByName("KontoID").AsString()).toLower(),
+              crafts::Kljuc(okonto("1400")).toLower());
+    // By code: 1 then 2 is the first account beginning with 12; a letter or Backspace forgets
+    // the typed code and leaves the account.
+    int stupacSifre = -1;
+    for (int c = 0; c < f->grdStavke->ColumnCount(); ++c)
+        if (f->grdStavke->ColumnField(c)->FieldName() == "Konto")
+            stupacSifre = c;
+    ASSERT_GE(stupacSifre, 0);
+    f->grdStavke->SetSelectedIndex(stupacSifre);
+    tipka(f->grdStavke, Qt::Key_1, "1", QEvent::KeyPress);
+    tipka(f->grdStavke, Qt::Key_2, "2", QEvent::KeyPress);
+    EXPECT_EQ(f->grdStavke->ColumnTitle(stupacSifre), "12");
+    EXPECT_EQ(crafts::Kljuc(f->qStavke->FieldByName("KontoID").AsString()).toLower(),
+              crafts::Kljuc(okonto("1200")).toLower());
+    for (const auto& [key, tekst] :
+         {std::pair{int(Qt::Key_A), "a"}, std::pair{int(Qt::Key_Backspace), "\b"}}) {
+        tipka(f->grdStavke, Qt::Key_1, "1", QEvent::KeyPress);
+        tipka(f->grdStavke, key, QString::fromLatin1(tekst), QEvent::KeyPress);
+        EXPECT_EQ(f->grdStavke->GridSearch(), "") << tekst;
+        EXPECT_EQ(f->grdStavke->ColumnTitle(stupacSifre), "Konto") << tekst;
+    }
+    // The last "1" picked the first account beginning with 1 (1000); letter and Backspace kept it.
+    EXPECT_EQ(crafts::Kljuc(f->qStavke->FieldByName("KontoID").AsString()).toLower(),
+              crafts::Kljuc(okonto("1000")).toLower());
     framework::Guard([&] {
         f->qStavke->FieldByName("Potrazni").SetAsString("0.25");
         f->qStavke->Post();
     });
     f->dbnPC->Button(framework::nbPost)->click();
     EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(upit(stavke), "1 1400 0.25");
+    EXPECT_EQ(upit(stavke), "1 1000 0.25");
 
     // A template with items: Tab edits its current item.
     f->dbnCommand->Button(framework::nbEdit)->click();
