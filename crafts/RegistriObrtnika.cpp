@@ -399,9 +399,20 @@ TfrmObrtniciPredlosci::TfrmObrtniciPredlosci(QWidget* owner, const QString& modu
         dbePoslovniPartner = polje("dbePoslovniPartner", "Poslovni partner:", 160);
         l->insertRow(0, traka);
     }
+    // Another page forgets the account typed into the items and lifts the charts' filter, which
+    // would hide the other items' accounts; the items page shows its template and its last item.
     framework::On(pcUnos, &QTabWidget::currentChanged, this, [this] {
-        if (pcUnos->currentWidget() == stranicaStavki_)
-            prikaziTraku();
+        if (grdStavke) {
+            grdStavke->SetGridSearch(QString());
+            for (const char* polje : {"Konto", "KontoNaziv"})
+                if (ado::TField* f = qStavke->FindField(QString::fromLatin1(polje)); f && f->LookupDataSet)
+                    f->LookupDataSet->SetFiltered(false);
+        }
+        if (pcUnos->currentWidget() != stranicaStavki_)
+            return;
+        prikaziTraku();
+        if (qStavke->Active() && qStavke->State() == ado::dsBrowse)
+            qStavke->Last();
     });
 }
 

@@ -647,6 +647,16 @@ TEST_F(KnjigeObrtnika, TabOutOfTheSideGoesOnToTheItemsOfTheStoredTemplate) {
             << n.tipke;
         EXPECT_EQ(f->grdStavke->ColumnTitle(stupacNaziva), QString::fromUtf8(n.tipke));
     }
+    // Another page lifts the chart's filter that the typed name set.
+    ado::TDataSet* kontaPoNazivu = f->qStavke->FieldByName("KontoNaziv").LookupDataSet;
+    ASSERT_TRUE(kontaPoNazivu);
+    EXPECT_TRUE(kontaPoNazivu->Filtered());
+    f->pcUnos->setCurrentIndex(0);
+    EXPECT_FALSE(kontaPoNazivu->Filtered());
+    f->pcUnos->setCurrentIndex(f->pcUnos->indexOf(f->findChild<QWidget*>("tsStavke")));
+    f->grdStavke->SetSelectedIndex(stupacNaziva);
+    tipka(f->grdStavke, Qt::Key_P, "P", QEvent::KeyPress);
+    tipka(f->grdStavke, Qt::Key_R, "r", QEvent::KeyPress);
     // Backspace forgets the typed name, the account chosen stays.
     tipka(f->grdStavke, Qt::Key_Backspace, "\b", QEvent::KeyPress);
     EXPECT_EQ(f->grdStavke->GridSearch(), "");
