@@ -596,13 +596,20 @@ TEST_F(KnjigeObrtnika, TabOutOfTheSideGoesOnToTheItemsOfTheStoredTemplate) {
     EXPECT_EQ(dnevnik, QStringList{"Dodavanje zaglavlja"});
     framework::Guard([&] {
         f->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument("Ulazni računi"));
-        f->qMain->FieldByName("KontoID").SetAsString(okonto("2200"));
         f->qMain->FieldByName("PoslovniPartnerID").SetAsString(obrt.dobavljac);
         f->qMain->FieldByName("StranaID")
             .SetAsString(skalar(knjigovodja(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'"));
     });
     auto* strana = f->findChild<QWidget*>("edtStranaID");
     ASSERT_TRUE(strana);
+    // Without an account the header is not stored and stays in entry.
+    strana->setFocus();
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    tipka(strana, Qt::Key_Tab, "\t", QEvent::KeyPress);
+    EXPECT_EQ(seam.lastText(), "Niste odabrali konto.");
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(upit(zaglavlja), "0");
+    framework::Guard([&] { f->qMain->FieldByName("KontoID").SetAsString(okonto("2200")); });
     strana->setFocus();
     seam.answer(QMessageBox::No, "Želite prijeći na unos stavaka?");
     tipka(strana, Qt::Key_Tab, "\t", QEvent::KeyPress);
