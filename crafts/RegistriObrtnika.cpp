@@ -17,7 +17,6 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -467,10 +466,10 @@ void TfrmObrtniciPredlosci::FormCreate() {
             !framework::AskedYes(QStringLiteral("Želite obrisati odabranu stavku?")))
             framework::Abort();
     };
-    if (grdStavke)
+    if (grdStavke) {
         grdStavke->DisableKeyboardDelete = true;
-    if (grdStavke)
         grdStavke->installEventFilter(this);
+    }
     edtStrana_ = findChild<QWidget*>(QStringLiteral("edtStranaID"));
     if (edtStrana_)
         edtStrana_->installEventFilter(this);
