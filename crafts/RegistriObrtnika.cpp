@@ -527,6 +527,16 @@ void TfrmObrtniciPredlosci::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmSifarnik::FormKeyUp(key, shift);
 }
 
+void TfrmObrtniciPredlosci::FormKeyPress(QChar& key) {
+    if (key == QChar('\r') && framework::EnterKaoTab() && edtStrana_ && focusWidget() == edtStrana_ &&
+        !(KeyShift() & Qt::ShiftModifier) && ado::InEditModes(qMain->State())) {
+        key = QChar();
+        edtStranaTab();
+        return;
+    }
+    TfrmSifarnik::FormKeyPress(key);
+}
+
 void TfrmObrtniciPredlosci::navStavkeBeforeAction(framework::TNavigateBtn button) {
     const char* akcija = button == framework::nbInsert   ? "Dodavanje stavke"
                          : button == framework::nbDelete ? "Brisanje stavke"

@@ -32,6 +32,8 @@ public:
     void FormShow() override;
     // "+", "*" and "-" on a browsed header are its navigator's Insert, Edit and Delete, logged alike.
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    // Enter typed as Tab (the user's setting) leaves "Strana:" as Tab does, with its question.
+    void FormKeyPress(QChar& key) override;
     void dbnCommandBeforeAction(framework::TNavigateBtn button) override;
     void navStavkeBeforeAction(framework::TNavigateBtn button);
     void qMainAfterScroll(ado::TDataSet& dataSet) override;

@@ -722,6 +722,49 @@ TEST_F(KnjigeObrtnika, TabOutOfTheSideGoesOnToTheItemsOfTheStoredTemplate) {
     EXPECT_EQ(dnevnik, QStringList{"Brisanje zaglavlja"});
 }
 
+// With the user's setting "Enter as Tab", Enter out of "Strana:" is the Tab that leaves it: the
+// same question, No back on the side with nothing stored, Yes the header stored and its item 1.
+TEST_F(KnjigeObrtnika, EnterTypedAsTabOutOfTheSideAsksAsTabDoes) {
+    framework::shellHooks().EnterKaoTab = [] { return true; };
+    auto* f = otvori<crafts::TfrmObrtniciPredlosci>("TfrmObrtniciPredlosci");
+    ASSERT_TRUE(f);
+    const QString zaglavlja =
+        "SELECT count(*) FROM ObrtniciPredlozakZaglavlja WHERE PoslovniPartnerID = " + kljuc(obrt.dobavljac);
+    f->dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    framework::Guard([&] {
+        f->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument("Ulazni računi"));
+        f->qMain->FieldByName("KontoID").SetAsString(okonto("2200"));
+        f->qMain->FieldByName("PoslovniPartnerID").SetAsString(obrt.dobavljac);
+        f->qMain->FieldByName("StranaID")
+            .SetAsString(skalar(knjigovodja(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'"));
+    });
+    auto* strana = f->findChild<QWidget*>("edtStranaID");
+    ASSERT_TRUE(strana);
+    // Each press its own moment, as the keyboard gives them (the form sees a key once).
+    quint64 trenutak = 0;
+    const auto enter = [&] {
+        strana->setFocus();
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        e.setTimestamp(++trenutak);
+        QApplication::sendEvent(strana, &e);
+    };
+    seam.answer(QMessageBox::No, "Želite prijeći na unos stavaka?");
+    enter();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(f->focusWidget(), strana);
+    EXPECT_EQ(upit(zaglavlja), "0");
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    enter();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(upit(zaglavlja), "1");
+    EXPECT_EQ(f->pcUnos->tabText(f->pcUnos->currentIndex()), "Stavke");
+    ASSERT_EQ(f->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(f->qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+    EXPECT_EQ(f->focusWidget(), f->grdStavke);
+}
+
 // Without the book "Knjiga primitaka i izdataka" the EU book of incoming invoices and the cash
 // invoices' book ask for it in their own words, and answered No they close.
 TEST_F(KnjigeObrtnika, TheBooksThatNeedTheBookOfReceiptsAskForItWhenItIsMissing) {
