@@ -8,7 +8,6 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "ledger/Knjige.h"
-#include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
@@ -20,7 +19,6 @@ namespace crafts {
 void registriraj(framework::FormRegistry& registar) {
     RegistrirajKnjige(registar);
     RegistrirajRegistre(registar);
-    ledger::RegistrirajSifarnik(registar, ledger::OpisDokumenata(ledger::Obrtnici()));
     registar.registerForm("TfrmObrtniciPredlosci",
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                               auto* f = new TfrmObrtniciPredlosci(owner, a.Modul);

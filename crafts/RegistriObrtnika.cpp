@@ -19,12 +19,17 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace crafts {
 
@@ -358,18 +363,61 @@ TfrmObrtniciPredlosci::TfrmObrtniciPredlosci(QWidget* owner, const QString& modu
         ->AddLookupField(QStringLiteral("KontoBroj"), ado::ftString, QStringLiteral("KontoID"), konta_,
                          QStringLiteral("ID"), QStringLiteral("Konto"))
         .SetDisplayWidth(10);
+    // The name has a chart of its own: typing a name filters it, not the chart the headers'
+    // codes are read from.
+    kontaNaziva_ = Query(QStringLiteral("qKontaNazivaPredlozaka"), upitKonta(opisPredlozaka()));
     if (qStavke) {
         ado::TField& naziv =
             qStavke->AddLookupField(QStringLiteral("KontoNaziv"), ado::ftString, QStringLiteral("KontoID"),
-                                    konta_, QStringLiteral("ID"), QStringLiteral("Naziv"));
+                                    kontaNaziva_, QStringLiteral("ID"), QStringLiteral("Naziv"));
         naziv.SetDisplayWidth(30);
         naziv.SetDisplayLabel(QStringLiteral("Naziv konta"));
-        naziv.SetReadOnly(true);
     }
+    for (int i = 0; i < pcUnos->count(); ++i)
+        if (pcUnos->tabText(i) == QLatin1String("Stavke"))
+            stranicaStavki_ = pcUnos->widget(i);
+    if (auto* l = stranicaStavki_ ? qobject_cast<QFormLayout*>(stranicaStavki_->layout()) : nullptr) {
+        auto* traka = new QWidget(stranicaStavki_);
+        traka->setObjectName(QStringLiteral("pnlZaglavlje"));
+        auto* h = new QHBoxLayout(traka);
+        h->setContentsMargins(0, 0, 0, 0);
+        const auto polje = [&](const char* ime, const char* natpis, int sirina) {
+            if (*natpis)
+                h->addWidget(new QLabel(QString::fromUtf8(natpis), traka));
+            auto* e = new QLineEdit(traka);
+            e->setObjectName(QString::fromLatin1(ime));
+            e->setReadOnly(true);
+            e->setMinimumWidth(sirina);
+            e->installEventFilter(this);
+            h->addWidget(e, sirina);
+            return e;
+        };
+        dbeDokumentKnjizenja = polje("dbeDokumentKnjizenja", "Dokument:", 120);
+        dbeKonto = polje("dbeKonto", "Konto:", 60);
+        dbeNazivKonta = polje("dbeNazivKonta", "", 160);
+        dbePoslovniPartner = polje("dbePoslovniPartner", "Poslovni partner:", 160);
+        l->insertRow(0, traka);
+    }
+    // Another page forgets the account typed into the items and lifts the charts' filter, which
+    // would hide the other items' accounts; the items page shows its template and its last item.
+    framework::On(pcUnos, &QTabWidget::currentChanged, this, [this] {
+        if (grdStavke) {
+            grdStavke->SetGridSearch(QString());
+            for (const char* polje : {"Konto", "KontoNaziv"})
+                if (ado::TField* f = qStavke->FindField(QString::fromLatin1(polje)); f && f->LookupDataSet)
+                    f->LookupDataSet->SetFiltered(false);
+        }
+        if (pcUnos->currentWidget() != stranicaStavki_)
+            return;
+        prikaziTraku();
+        if (qStavke->Active() && qStavke->State() == ado::dsBrowse)
+            qStavke->Last();
+    });
 }
 
 void TfrmObrtniciPredlosci::FormShow() {
     konta_->Open();
+    kontaNaziva_->Open();
     TfrmSifarnik::FormShow();
     if (qStavke && qStavke->Active())
         qStavke->FieldByName(QStringLiteral("KontoNaziv")).SetDisplayLabel(QStringLiteral("Naziv konta"));
@@ -418,8 +466,13 @@ void TfrmObrtniciPredlosci::FormCreate() {
             !framework::AskedYes(QStringLiteral("Želite obrisati odabranu stavku?")))
             framework::Abort();
     };
-    if (grdStavke)
+    if (grdStavke) {
         grdStavke->DisableKeyboardDelete = true;
+        grdStavke->installEventFilter(this);
+    }
+    edtStrana_ = findChild<QWidget*>(QStringLiteral("edtStranaID"));
+    if (edtStrana_)
+        edtStrana_->installEventFilter(this);
     // The remaining items of the template numbered again in their order.
     qStavke->AfterDelete = [this](ado::TDataSet&) {
         framework::Izvrsi(
@@ -450,6 +503,40 @@ void TfrmObrtniciPredlosci::dbnCommandBeforeAction(framework::TNavigateBtn butto
         framework::Abort();
 }
 
+void TfrmObrtniciPredlosci::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    if (qMain->State() == ado::dsBrowse && !FokusIzvanZapisa()) {
+        const bool plus = key == Qt::Key_Plus || (key == Qt::Key_Equal && !(shift & Qt::KeypadModifier));
+        const bool zvjezdica = key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier);
+        const framework::TNavigateBtn gumb = plus                   ? framework::nbInsert
+                                             : zvjezdica            ? framework::nbEdit
+                                             : key == Qt::Key_Minus ? framework::nbDelete
+                                                                    : framework::nbRefresh;
+        if (gumb != framework::nbRefresh) {
+            key = 0;
+            if (gumb != framework::nbInsert && qMain->IsEmpty())
+                return;
+            // The navigator's own step: logged, asked, then done.
+            dbnCommandBeforeAction(gumb);
+            if (gumb == framework::nbEdit)
+                qMain->Edit();
+            else if (gumb == framework::nbDelete)
+                qMain->Delete();
+            return;
+        }
+    }
+    TfrmSifarnik::FormKeyUp(key, shift);
+}
+
+void TfrmObrtniciPredlosci::FormKeyPress(QChar& key) {
+    if (key == QChar('\r') && framework::EnterKaoTab() && edtStrana_ && focusWidget() == edtStrana_ &&
+        !(KeyShift() & Qt::ShiftModifier) && ado::InEditModes(qMain->State())) {
+        key = QChar();
+        edtStranaTab();
+        return;
+    }
+    TfrmSifarnik::FormKeyPress(key);
+}
+
 void TfrmObrtniciPredlosci::navStavkeBeforeAction(framework::TNavigateBtn button) {
     const char* akcija = button == framework::nbInsert   ? "Dodavanje stavke"
                          : button == framework::nbDelete ? "Brisanje stavke"
@@ -458,6 +545,103 @@ void TfrmObrtniciPredlosci::navStavkeBeforeAction(framework::TNavigateBtn button
     if (!akcija)
         return;
     ZapisiAktivnost(QString::fromUtf8(akcija), QString());
+}
+
+bool TfrmObrtniciPredlosci::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == edtStrana_ && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
+            ado::InEditModes(qMain->State())) {
+            framework::Guard([this] { edtStranaTab(); });
+            return true;
+        }
+    }
+    // The account typed into the items: its code by digits, its name by any character; Backspace
+    // forgets what was typed and leaves the account chosen, and in the code column any other
+    // character does the same.
+    if (watched == grdStavke && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        ado::TField* f = grdStavke->SelectedField();
+        const bool sifra = f && f->FieldName() == QLatin1String("Konto");
+        const bool naziv = f && f->FieldName() == QLatin1String("KontoNaziv");
+        const QChar znak = k->text().isEmpty() ? QChar() : k->text()[0];
+        if ((sifra || naziv) &&
+            (k->key() == Qt::Key_Backspace || (sifra && znak.unicode() >= 32 && !znak.isDigit()))) {
+            if (f->LookupDataSet)
+                f->LookupDataSet->SetFiltered(false);
+            grdStavke->SetGridSearch(QString());
+            return true;
+        }
+    }
+    // The bar only shows the template: the focus goes on to its items.
+    if (e->type() == QEvent::FocusIn && grdStavke &&
+        (watched == dbeDokumentKnjizenja || watched == dbeKonto || watched == dbeNazivKonta ||
+         watched == dbePoslovniPartner)) {
+        QMetaObject::invokeMethod(
+            this, [this] { grdStavke->setFocus(); }, Qt::QueuedConnection);
+        return false;
+    }
+    return TfrmSifarnik::eventFilter(watched, e);
+}
+
+void TfrmObrtniciPredlosci::edtStranaTab() {
+    if (!framework::AskedYes(QStringLiteral("Želite prijeći na unos stavaka?"))) {
+        edtStrana_->setFocus();
+        return;
+    }
+    // The answer is the question a save asks; a refused save asks it again next time.
+    PostOk = true;
+    try {
+        qMain->Post();
+    } catch (...) {
+        PostOk = false;
+        throw;
+    }
+    PostOk = false;
+    if (qMain->State() == ado::dsBrowse)
+        NaStavke();
+}
+
+void TfrmObrtniciPredlosci::NaStavke() {
+    if (!qStavke || !stranicaStavki_)
+        return;
+    pcUnos->setCurrentWidget(stranicaStavki_);
+    prikaziTraku();
+    if (qMain->State() == ado::dsBrowse)
+        qMain->Edit();
+    if (qStavke->IsEmpty())
+        qStavke->Insert();
+    else
+        qStavke->Edit();
+    fokusNaKonto();
+}
+
+void TfrmObrtniciPredlosci::fokusNaKonto() {
+    if (!grdStavke)
+        return;
+    for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+        if (grdStavke->ColumnField(c)->FieldName().compare(QLatin1String("Konto"), Qt::CaseInsensitive) == 0)
+            grdStavke->SetSelectedIndex(c);
+    grdStavke->setFocus();
+}
+
+void TfrmObrtniciPredlosci::prikaziTraku() {
+    if (!dbeDokumentKnjizenja || !qMain->Active())
+        return;
+    const auto tekst = [this](const char* polje) {
+        ado::TField* f = qMain->IsEmpty() ? nullptr : qMain->FindField(QString::fromLatin1(polje));
+        return f ? f->AsString() : QString();
+    };
+    dbeDokumentKnjizenja->setText(tekst("DokumentKnjizenjaIDNaziv"));
+    dbeKonto->setText(tekst("KontoBroj"));
+    dbeNazivKonta->setText(tekst("KontoIDNaziv"));
+    dbePoslovniPartner->setText(tekst("PoslovniPartnerIDNaziv"));
+}
+
+void TfrmObrtniciPredlosci::qMainAfterScroll(ado::TDataSet& dataSet) {
+    TfrmSifarnik::qMainAfterScroll(dataSet);
+    if (&dataSet == qMain)
+        prikaziTraku();
 }
 
 void TfrmObrtniciPredlosci::qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e,
@@ -478,7 +662,37 @@ void TfrmObrtniciPredlosci::qMainPostError(ado::TDataSet& dataSet, ado::EDatabas
     action = ado::daAbort;
 }
 
+TfrmObrtniciDokumenti::TfrmObrtniciDokumenti(QWidget* owner, const QString& modul)
+    : TfrmSifarnik(owner, modul, ledger::OpisDokumenata(ledger::Obrtnici())) {
+    konta_ = Query(QStringLiteral("qPretpostavljenaKonta"), QString::fromLatin1(kKonta));
+    for (const auto& [polje, prikaz, natpis] :
+         {std::tuple{"PretpostavljeniKonto", "Konto", "Pretpostavljeni konto"},
+          std::tuple{"NazivPretpostavljenogKonta", "Naziv", "Naziv pretpostavljenog konta"}}) {
+        ado::TField& f = qMain->AddLookupField(QString::fromLatin1(polje), ado::ftString,
+                                               QStringLiteral("PretpostavljeniKontoID"), konta_,
+                                               QStringLiteral("ID"), QString::fromLatin1(prikaz));
+        f.SetDisplayWidth(30);
+        f.SetDisplayLabel(QString::fromUtf8(natpis));
+    }
+}
+
+void TfrmObrtniciDokumenti::FormShow() {
+    konta_->Open();
+    TfrmSifarnik::FormShow();
+    grdMain->SetColumns(
+        {framework::TColumn{QStringLiteral("Naziv"), QStringLiteral("Naziv")},
+         framework::TColumn{QStringLiteral("PretpostavljeniKonto"), QStringLiteral("Pretpostavljeni konto")},
+         framework::TColumn{QStringLiteral("NazivPretpostavljenogKonta"),
+                            QStringLiteral("Naziv pretpostavljenog konta")}});
+}
+
 void RegistrirajRegistre(framework::FormRegistry& registar) {
+    registar.registerForm(QStringLiteral("TfrmObrtniciDokumenti"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmObrtniciDokumenti(owner, a.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
     for (const auto& par : opisiKnjiga())
         registar.registerForm(QString::fromLatin1(par.second.klasa),
                               [&opis = par.second,

@@ -8,6 +8,7 @@
 #include "masterdata/Sifarnici.h"
 
 class QComboBox;
+class QLineEdit;
 class QMenu;
 
 namespace framework {
@@ -20,19 +21,59 @@ namespace crafts {
 // ledger, its headers listed with the account's code and name, partner and side, its items with
 // the account's code and name): the header and item actions logged by their own names, an item deleted only
 // after the question and the others numbered again, and a second template for the same document, account and
-// partner, or a second item on one account, refused by name.
+// partner, or a second item on one account, refused by name. Tab from "Strana:" offers to go on
+// to the items; the items page shows the template's document, account and partner above them,
+// and an item's account is chosen by typing its code or its name.
 class TfrmObrtniciPredlosci : public sales::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmObrtniciPredlosci(QWidget* owner, const QString& modul);
     void FormCreate() override;
     void FormShow() override;
+    // "+", "*" and "-" on a browsed header are its navigator's Insert, Edit and Delete, logged alike.
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    // Enter typed as Tab (the user's setting) leaves "Strana:" as Tab does, with its question.
+    void FormKeyPress(QChar& key) override;
     void dbnCommandBeforeAction(framework::TNavigateBtn button) override;
     void navStavkeBeforeAction(framework::TNavigateBtn button);
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
+    // Tab out of "Strana:" while a header is typed: "Želite prijeći na unos stavaka?"; Yes
+    // stores the header and goes on to its items (NaStavke), No leaves the focus on "Strana:".
+    void edtStranaTab();
+    // The stored header's items, the header kept in editing meanwhile: the items page, a new
+    // first item when it has none, else its current item edited, typed from the account on.
+    void NaStavke();
+
+    // The items page's bar: the template's document, account code and name and partner, read
+    // only (entering one passes the focus to the items).
+    QLineEdit *dbeDokumentKnjizenja = nullptr, *dbeKonto = nullptr, *dbeNazivKonta = nullptr,
+              *dbePoslovniPartner = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void prikaziTraku();
+    void fokusNaKonto();
+
     QString modul_;
+    ado::TADOQuery* konta_ = nullptr;
+    ado::TADOQuery* kontaNaziva_ = nullptr;
+    QWidget* stranicaStavki_ = nullptr;
+    QWidget* edtStrana_ = nullptr;
+};
+
+// The posting documents ("Dokumenti", ledger's register of document kinds over this ledger): the
+// default account by its code and its name, each a column of its own in the list and the find
+// dialog ("Pretpostavljeni konto", "Naziv pretpostavljenog konta").
+class TfrmObrtniciDokumenti : public sales::TfrmSifarnik {
+    Q_OBJECT
+public:
+    TfrmObrtniciDokumenti(QWidget* owner, const QString& modul);
+    void FormShow() override;
+
+private:
     ado::TADOQuery* konta_ = nullptr;
 };
 

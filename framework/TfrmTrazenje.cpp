@@ -21,6 +21,7 @@ namespace framework {
 namespace {
 const QString kNema = QStringLiteral("Ne postoji stavka pod zadanim uvjetima.");
 const QString kViseNema = QStringLiteral("Više nema stavki pod zadanim uvjetima.");
+const QString kNePoPodatku = QStringLiteral("Pretraživanje se ne može vršiti po ovom podatku.");
 
 QString sqlNumber(double v) {
     return QString::number(v, 'g', 15);
@@ -180,17 +181,27 @@ void TfrmTrazenje::TraziPrvi() {
     AQuery->SetFiltered(false);
     AQuery->SetFilter(QString());
     const QString uvjet = Uvjet();
+    const ado::TBookmark prije = AQuery->GetBookmark();
     if (!f.Lookup()) {
         lookupSet_ = nullptr;
-        AQuery->SetFilter(uvjet);
         if (AQuery->IsEmpty()) {
             ShowMessage(kNema);
             return;
         }
         bool found = false;
         try {
+            AQuery->SetFilter(uvjet);
             found = AQuery->FindFirst();
         } catch (const ado::EDatabaseError& e) {
+            AQuery->SetFilter(QString());
+            if (f.DataType() != ado::ftDate && f.DataType() != ado::ftDateTime) {
+                // The column cannot be named in a condition (a name of several words, say): the
+                // row found before stays.
+                if (AQuery->BookmarkValid(prije))
+                    AQuery->GotoBookmark(prije);
+                ShowMessage(kNePoPodatku);
+                return;
+            }
             ShowMessage(
                 QStringLiteral(
                     "Vrijednost ne odgovara tipu podatka.\r\nNpr: Odabrali ste datumski podatak a niste "
@@ -208,10 +219,26 @@ void TfrmTrazenje::TraziPrvi() {
         return;
     }
     lookupSet_ = f.LookupDataSet;
-    lookupSet_->SetFiltered(false);
-    lookupSet_->SetFilter(QString());
-    lookupSet_->SetFilter(uvjet);
-    if (!traziReferencu(true)) {
+    if (!lookupSet_) {
+        ShowMessage(kNePoPodatku);
+        return;
+    }
+    bool nadjen = false;
+    try {
+        lookupSet_->SetFiltered(false);
+        lookupSet_->SetFilter(QString());
+        lookupSet_->SetFilter(uvjet);
+        nadjen = traziReferencu(true);
+    } catch (const ado::EDatabaseError&) {
+        lookupSet_->SetFilter(QString());
+        lookupSet_ = nullptr;
+        AQuery->SetFilter(QString());
+        if (AQuery->BookmarkValid(prije))
+            AQuery->GotoBookmark(prije);
+        ShowMessage(kNePoPodatku);
+        return;
+    }
+    if (!nadjen) {
         ShowMessage(kNema);
         noviTrazenje_ = false;
         AQuery->SetFilter(QString());

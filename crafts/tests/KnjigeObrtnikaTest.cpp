@@ -524,6 +524,247 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
     EXPECT_EQ(upit(retci), "1 4000, 2 2400");
 }
 
+// A document's default account is its own two columns, code and name, and the register's find
+// dialog finds a document by the account's name.
+TEST_F(KnjigeObrtnika, ADocumentsDefaultAccountIsFoundByItsName) {
+    auto* f = otvori<sales::TfrmSifarnik>("TfrmObrtniciDokumenti");
+    ASSERT_TRUE(f);
+    const QString naziv = QStringLiteral("T R2 dokument ") + ro().right(6);
+    framework::Guard([&] {
+        f->qMain->Append();
+        f->qMain->FieldByName("Naziv").SetAsString(naziv);
+        f->qMain->FieldByName("PretpostavljeniKontoID").SetAsString(okonto("2210"));
+        seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        f->qMain->Post();
+    });
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(f->qMain->FieldByName("PretpostavljeniKonto").DisplayLabel(), "Pretpostavljeni konto");
+    EXPECT_EQ(f->qMain->FieldByName("PretpostavljeniKonto").AsString(), "2210");
+    EXPECT_EQ(f->qMain->FieldByName("NazivPretpostavljenogKonta").AsString(),
+              "Dobavljači - neplaćeni R2 računi");
+    QStringList naslovi;
+    for (int c = 0; c < f->grdMain->model()->columnCount(); ++c)
+        if (!f->grdMain->isColumnHidden(c))
+            naslovi << f->grdMain->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(naslovi, QStringList({"Naziv", "Pretpostavljeni konto", "Naziv pretpostavljenog konta"}));
+    f->qMain->First();
+    ASSERT_NE(f->qMain->FieldByName("Naziv").AsString(), naziv);
+    QStringList podaci;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& t = dynamic_cast<framework::TfrmTrazenje&>(d);
+        for (int i = 0; i < t.cmbPodatak->count(); ++i)
+            podaci << t.cmbPodatak->itemText(i);
+        t.cmbPodatak->setCurrentIndex(t.cmbPodatak->findText("Naziv pretpostavljenog konta"));
+        t.edtVrijednost->setText("neplaćeni R2");
+        t.btnPotvrdi->click();
+        t.btnZatvori->click();
+    });
+    f->btnZaglavljaTrazi->click();
+    EXPECT_TRUE(podaci.contains("Pretpostavljeni konto"));
+    EXPECT_TRUE(podaci.contains("Naziv pretpostavljenog konta"));
+    EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), naziv) << seam.lastText().toStdString();
+}
+
+// A template typed from the keyboard: "+" begins it (logged as the navigator's insert), Tab out
+// of "Strana:" asks whether to go on to the items (No stays on the side, Yes stores the header
+// and opens its first item on the items page, under the template's read-only bar), the item's
+// account chosen by its name, Tab on a template with items edits its item, and "-" deletes it.
+TEST_F(KnjigeObrtnika, TabOutOfTheSideGoesOnToTheItemsOfTheStoredTemplate) {
+    QStringList dnevnik;
+    framework::shellHooks().UpisiAktivnost = [&dnevnik](const QString&, const QString&, const QString&,
+                                                        const QString& akcija, const QString&) {
+        if (akcija.endsWith(QLatin1String(" zaglavlja")) || akcija.endsWith(QLatin1String(" stavke")))
+            dnevnik << akcija;
+    };
+    auto* f = otvori<crafts::TfrmObrtniciPredlosci>("TfrmObrtniciPredlosci");
+    ASSERT_TRUE(f);
+    const QString zaglavlja =
+        "SELECT count(*) FROM ObrtniciPredlozakZaglavlja WHERE PoslovniPartnerID = " + kljuc(obrt.dobavljac);
+    const QString stavke =
+        "SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || s.Potrazni::numeric(9, 2), "
+        "', ' ORDER BY s.RedniBroj) FROM ObrtniciPredlozakStavke s JOIN "
+        "ObrtniciPredlozakZaglavlja z ON z.ID = s.ZaglavljeID JOIN ObrtniciKontniPlan k ON "
+        "k.ID = s.KontoID WHERE z.PoslovniPartnerID = " +
+        kljuc(obrt.dobavljac);
+    const auto tipka = [&](QWidget* w, int key, const QString& tekst, QEvent::Type vrsta) {
+        QKeyEvent e(vrsta, key, Qt::NoModifier, tekst);
+        QApplication::sendEvent(w, &e);
+    };
+    f->edtTrazi->setFocus();
+    tipka(f->edtTrazi, Qt::Key_Plus, "+", QEvent::KeyRelease);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(dnevnik, QStringList{"Dodavanje zaglavlja"});
+    framework::Guard([&] {
+        f->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument("Ulazni računi"));
+        f->qMain->FieldByName("PoslovniPartnerID").SetAsString(obrt.dobavljac);
+        f->qMain->FieldByName("StranaID")
+            .SetAsString(skalar(knjigovodja(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'"));
+    });
+    auto* strana = f->findChild<QWidget*>("edtStranaID");
+    ASSERT_TRUE(strana);
+    // Without an account the header is not stored and stays in entry.
+    strana->setFocus();
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    tipka(strana, Qt::Key_Tab, "\t", QEvent::KeyPress);
+    EXPECT_EQ(seam.lastText(), "Niste odabrali konto.");
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(upit(zaglavlja), "0");
+    framework::Guard([&] { f->qMain->FieldByName("KontoID").SetAsString(okonto("2200")); });
+    strana->setFocus();
+    seam.answer(QMessageBox::No, "Želite prijeći na unos stavaka?");
+    tipka(strana, Qt::Key_Tab, "\t", QEvent::KeyPress);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(f->focusWidget(), strana);
+    EXPECT_EQ(upit(zaglavlja), "0");
+
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    tipka(strana, Qt::Key_Tab, "\t", QEvent::KeyPress);
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(upit(zaglavlja), "1");
+    EXPECT_EQ(f->pcUnos->tabText(f->pcUnos->currentIndex()), "Stavke");
+    ASSERT_EQ(f->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(f->qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+    EXPECT_EQ(f->focusWidget(), f->grdStavke);
+    EXPECT_EQ(f->grdStavke->SelectedField() ? f->grdStavke->SelectedField()->FieldName() : QString(),
+              "Konto");
+    // The bar shows the template, read only.
+    ASSERT_TRUE(f->dbeDokumentKnjizenja);
+    EXPECT_EQ(QStringList({f->dbeDokumentKnjizenja->text(), f->dbeKonto->text(), f->dbeNazivKonta->text(),
+                           f->dbePoslovniPartner->text()}),
+              QStringList({"Ulazni računi", "2200", "Dobavljači u zemlji",
+                           upit("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.dobavljac))}));
+    EXPECT_TRUE(f->dbeKonto->isReadOnly());
+
+    // The account by its name: the first account of the chart (by code) whose name begins with
+    // what is typed, the typed name in the column's title.
+    int stupacNaziva = -1;
+    for (int c = 0; c < f->grdStavke->ColumnCount(); ++c)
+        if (f->grdStavke->ColumnField(c)->FieldName() == "KontoNaziv")
+            stupacNaziva = c;
+    ASSERT_GE(stupacNaziva, 0);
+    const struct { const char *tipke, *konto; } nazivi[] = {{"Dob", "2200"}, {"Pri", "7500"}, {"Pr", "1400"}};
+    for (const auto& n : nazivi) {
+        f->grdStavke->SetSelectedIndex(stupacNaziva);
+        f->grdStavke->SetGridSearch(QString());
+        for (const QChar c : QString::fromUtf8(n.tipke))
+            tipka(f->grdStavke, c.toUpper().unicode(), QString(c), QEvent::KeyPress);
+        EXPECT_EQ(crafts::Kljuc(f->qStavke->FieldByName("KontoID").AsString()).toLower(),
+                  crafts::Kljuc(okonto(QString::fromLatin1(n.konto))).toLower())
+            << n.tipke;
+        EXPECT_EQ(f->grdStavke->ColumnTitle(stupacNaziva), QString::fromUtf8(n.tipke));
+    }
+    // Another page lifts the chart's filter that the typed name set.
+    ado::TDataSet* kontaPoNazivu = f->qStavke->FieldByName("KontoNaziv").LookupDataSet;
+    ASSERT_TRUE(kontaPoNazivu);
+    EXPECT_TRUE(kontaPoNazivu->Filtered());
+    f->pcUnos->setCurrentIndex(0);
+    EXPECT_FALSE(kontaPoNazivu->Filtered());
+    f->pcUnos->setCurrentIndex(f->pcUnos->indexOf(f->findChild<QWidget*>("tsStavke")));
+    f->grdStavke->SetSelectedIndex(stupacNaziva);
+    tipka(f->grdStavke, Qt::Key_P, "P", QEvent::KeyPress);
+    tipka(f->grdStavke, Qt::Key_R, "r", QEvent::KeyPress);
+    // Backspace forgets the typed name, the account chosen stays.
+    tipka(f->grdStavke, Qt::Key_Backspace, "\b", QEvent::KeyPress);
+    EXPECT_EQ(f->grdStavke->GridSearch(), "");
+    EXPECT_EQ(f->grdStavke->ColumnTitle(stupacNaziva), "Naziv konta");
+    EXPECT_EQ(crafts::Kljuc(f->qStavke->FieldByName("KontoID").AsString()).toLower(),
+              crafts::Kljuc(okonto("1400")).toLower());
+    // By code: 1 then 2 is the first account beginning with 12; a letter or Backspace forgets
+    // the typed code and leaves the account.
+    int stupacSifre = -1;
+    for (int c = 0; c < f->grdStavke->ColumnCount(); ++c)
+        if (f->grdStavke->ColumnField(c)->FieldName() == "Konto")
+            stupacSifre = c;
+    ASSERT_GE(stupacSifre, 0);
+    f->grdStavke->SetSelectedIndex(stupacSifre);
+    tipka(f->grdStavke, Qt::Key_1, "1", QEvent::KeyPress);
+    tipka(f->grdStavke, Qt::Key_2, "2", QEvent::KeyPress);
+    EXPECT_EQ(f->grdStavke->ColumnTitle(stupacSifre), "12");
+    EXPECT_EQ(crafts::Kljuc(f->qStavke->FieldByName("KontoID").AsString()).toLower(),
+              crafts::Kljuc(okonto("1200")).toLower());
+    for (const auto& [key, tekst] :
+         {std::pair{int(Qt::Key_A), "a"}, std::pair{int(Qt::Key_Backspace), "\b"}}) {
+        tipka(f->grdStavke, Qt::Key_1, "1", QEvent::KeyPress);
+        tipka(f->grdStavke, key, QString::fromLatin1(tekst), QEvent::KeyPress);
+        EXPECT_EQ(f->grdStavke->GridSearch(), "") << tekst;
+        EXPECT_EQ(f->grdStavke->ColumnTitle(stupacSifre), "Konto") << tekst;
+    }
+    // The last "1" picked the first account beginning with 1 (1000); letter and Backspace kept it.
+    EXPECT_EQ(crafts::Kljuc(f->qStavke->FieldByName("KontoID").AsString()).toLower(),
+              crafts::Kljuc(okonto("1000")).toLower());
+    framework::Guard([&] {
+        f->qStavke->FieldByName("Potrazni").SetAsString("0.25");
+        f->qStavke->Post();
+    });
+    f->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(upit(stavke), "1 1000 0.25");
+
+    // A template with items: Tab edits its current item.
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    strana->setFocus();
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    tipka(strana, Qt::Key_Tab, "\t", QEvent::KeyPress);
+    EXPECT_EQ(f->qStavke->State(), ado::dsEdit);
+    EXPECT_EQ(f->qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+    framework::Guard([&] { f->qStavke->Cancel(); });
+    f->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // "-" deletes the template after the question, logged as the navigator's delete.
+    dnevnik.clear();
+    f->edtTrazi->setFocus();
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    tipka(f->edtTrazi, Qt::Key_Minus, "-", QEvent::KeyRelease);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(upit(zaglavlja), "0");
+    EXPECT_EQ(dnevnik, QStringList{"Brisanje zaglavlja"});
+}
+
+// With the user's setting "Enter as Tab", Enter out of "Strana:" is the Tab that leaves it: the
+// same question, No back on the side with nothing stored, Yes the header stored and its item 1.
+TEST_F(KnjigeObrtnika, EnterTypedAsTabOutOfTheSideAsksAsTabDoes) {
+    framework::shellHooks().EnterKaoTab = [] { return true; };
+    auto* f = otvori<crafts::TfrmObrtniciPredlosci>("TfrmObrtniciPredlosci");
+    ASSERT_TRUE(f);
+    const QString zaglavlja =
+        "SELECT count(*) FROM ObrtniciPredlozakZaglavlja WHERE PoslovniPartnerID = " + kljuc(obrt.dobavljac);
+    f->dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    framework::Guard([&] {
+        f->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument("Ulazni računi"));
+        f->qMain->FieldByName("KontoID").SetAsString(okonto("2200"));
+        f->qMain->FieldByName("PoslovniPartnerID").SetAsString(obrt.dobavljac);
+        f->qMain->FieldByName("StranaID")
+            .SetAsString(skalar(knjigovodja(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'"));
+    });
+    auto* strana = f->findChild<QWidget*>("edtStranaID");
+    ASSERT_TRUE(strana);
+    // Each press its own moment, as the keyboard gives them (the form sees a key once).
+    quint64 trenutak = 0;
+    const auto enter = [&] {
+        strana->setFocus();
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        e.setTimestamp(++trenutak);
+        QApplication::sendEvent(strana, &e);
+    };
+    seam.answer(QMessageBox::No, "Želite prijeći na unos stavaka?");
+    enter();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(f->focusWidget(), strana);
+    EXPECT_EQ(upit(zaglavlja), "0");
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    enter();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(upit(zaglavlja), "1");
+    EXPECT_EQ(f->pcUnos->tabText(f->pcUnos->currentIndex()), "Stavke");
+    ASSERT_EQ(f->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(f->qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+    EXPECT_EQ(f->focusWidget(), f->grdStavke);
+}
+
 // Without the book "Knjiga primitaka i izdataka" the EU book of incoming invoices and the cash
 // invoices' book ask for it in their own words, and answered No they close.
 TEST_F(KnjigeObrtnika, TheBooksThatNeedTheBookOfReceiptsAskForItWhenItIsMissing) {

@@ -123,3 +123,57 @@ TEST_F(FindDialog, NumbersWithToleranceAndRefusedValues) {
         d.btnZatvori->click();
     });
 }
+
+// A column that cannot be named in a search condition (a name of two words) cannot be searched:
+// the dialog says so and the row found before stays; the other columns are still searched.
+TEST_F(FindDialog, AColumnThatCannotBeSearchedIsNamedAndThePositionStays) {
+    q.Close();
+    q.SQL.SetText("SELECT ID, Naziv, Naziv AS \"Puni naziv\", Kolicina FROM TestTrazenje ORDER BY Kolicina");
+    q.Open();
+    q.FieldByName("ID").SetVisible(false);
+    run([&](TfrmTrazenje& d) {
+        find(d, "Naziv", "cd");
+        ASSERT_EQ(kolicina(), 3);
+        find(d, "Puni naziv", "ab");
+        EXPECT_EQ(seam.lastText(), "Pretraživanje se ne može vršiti po ovom podatku.");
+        EXPECT_EQ(kolicina(), 3);
+        EXPECT_EQ(d.btnPotvrdi->text(), "Pronađi");
+        find(d, "Naziv", "abc");
+        EXPECT_EQ(kolicina(), 4);
+        d.btnZatvori->click();
+    });
+    EXPECT_TRUE(q.Filter().isEmpty());
+}
+
+// A lookup column cannot be searched when its list names the looked-up value in words a
+// condition cannot hold, or when it has no list at all: each says so and the row stays.
+TEST_F(FindDialog, ALookupColumnThatCannotBeSearchedIsNamedAndThePositionStays) {
+    auto& c = testsupport::connMain();
+    testsupport::vlasnikVeze(c).Execute(
+        "CREATE TABLE IF NOT EXISTS TestMjesta (Sifra integer, Naziv citext);"
+        "DELETE FROM TestMjesta; INSERT INTO TestMjesta VALUES (1, 'Zagreb'), (2, 'Zadar'), (3, 'Split')");
+    ado::TADOQuery mjesta;
+    mjesta.SetConnection(&c);
+    mjesta.SQL.SetText("SELECT Sifra, Naziv AS \"Ime mjesta\" FROM TestMjesta ORDER BY Sifra");
+    mjesta.Open();
+    q.Close();
+    q.AddLookupField("Mjesto", ado::ftString, "Kolicina", &mjesta, "Sifra", "Ime mjesta");
+    q.AddLookupField("Grad", ado::ftString, "Kolicina", nullptr, "Sifra", "Naziv");
+    q.Open();
+    q.FieldByName("ID").SetVisible(false);
+    run([&](TfrmTrazenje& d) {
+        for (const char* stupac : {"Mjesto", "Grad"}) {
+            find(d, "Naziv", "cd");
+            ASSERT_EQ(kolicina(), 3);
+            seam.clear();
+            find(d, stupac, "za");
+            EXPECT_EQ(seam.lastText(), "Pretraživanje se ne može vršiti po ovom podatku.") << stupac;
+            EXPECT_EQ(kolicina(), 3) << stupac;
+            EXPECT_TRUE(q.Filter().isEmpty()) << stupac;
+            EXPECT_TRUE(mjesta.Filter().isEmpty()) << stupac;
+        }
+        find(d, "Naziv", "abc");
+        EXPECT_EQ(kolicina(), 4);
+        d.btnZatvori->click();
+    });
+}
