@@ -17,10 +17,10 @@
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
-#include "goods/planiranje/PostavkeProizvodnje.h"
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
+#include "goods/proizvodnja/PostavkeProizvodnje.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
@@ -150,7 +150,7 @@ bool TfrmObradaProizvodnje::Postavi(ParOznakeNaziva* c, const QString& id) {
     return c->Postavi(id);
 }
 QVariant TfrmObradaProizvodnje::Postavka(const QString& stupac) const {
-    return PostavkaProizvodnje(stupac);
+    return proizvodnja::PostavkaProizvodnje(stupac);
 }
 QVariant TfrmObradaProizvodnje::PodatakSubjekta(const QString& stupac) const {
     return framework::Skalar(conn(),
@@ -452,7 +452,7 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
 
 void TfrmProizvodnjaPostavke::FormShow() {
     TfrmObradaProizvodnje::FormShow();
-    ado::TADOQuery* q = PostavkeProizvodnje();
+    ado::TADOQuery* q = proizvodnja::PostavkeProizvodnje();
     if (!q || !q->Active()) {
         framework::ShowMessage(QStringLiteral("Postavke proizvodnje nisu učitane."));
         return;
@@ -491,7 +491,7 @@ void TfrmProizvodnjaPostavke::btnPrikaziClick() {
             e->setFocus();
             return;
         }
-    ado::TADOQuery* q = PostavkeProizvodnje();
+    ado::TADOQuery* q = proizvodnja::PostavkeProizvodnje();
     if (!q || !q->Active() || q->IsEmpty()) {
         framework::ShowMessage(QStringLiteral("Postavke proizvodnje nisu učitane."));
         return;
@@ -865,7 +865,7 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
         for (const RedUpita& i : izvori) {
             proizvodnja::ZahtjevZaduzenja z;
             z.zapisnikID = sales::pregled::ID(i.value(QStringLiteral("id")));
-            z.zapisnikPJID = z.sastavnicePJID = Kljuc(lePoslovnaJedinicaNaziv);
+            z.sastavnicePJID = Kljuc(lePoslovnaJedinicaNaziv);
             z.prodCjenikPJID = z.poslovnaJedinicaID = Kljuc(lePoslovnaJedinicaNazivZad);
             z.ulazni = i.value(QStringLiteral("ulazni")).toInt() == 1;
             z.dokumentID = Kljuc(leDokumentNazivZad);
@@ -976,8 +976,9 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
         framework::On(k.svi, &QRadioButton::clicked, this, [k] { k.dokument->Isprazni(); });
         kartice << k;
     }
-    kvacica(grupa(QStringLiteral("Mogućnosti:")), QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
-            QStringLiteral("Napravi obradu po FIFO metodi"), false);
+    cbIzdatnicaRepromaterijalaObradaPoFIFO = kvacica(grupa(QStringLiteral("Mogućnosti:")),
+                                                     QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
+                                                     QStringLiteral("Napravi obradu po FIFO metodi"), false);
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
     pnlBottom = new QWidget(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
@@ -1116,7 +1117,8 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
                     QApplication::clipboard()->setText(sql);
                     framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
                 },
-                [&prozor](const QString& t) { prozor.Faza({}, t); });
+                [&prozor](const QString& t) { prozor.Faza({}, t); },
+                [&prozor](int pozicija, int ukupno) { prozor.Traka(pozicija, ukupno); });
             // The window goes before the messages.
             prozor.Zatvori();
             for (const QString& greska : ishod.greske)
@@ -1144,6 +1146,7 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         z.izdatnicaPrirasta = izdatnicaPrirasta;
         z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
         z.prikaziSQL = prikaziSqlText;
+        z.obradiPoFifoMetodi = !izdatnicaPrirasta && cbIzdatnicaRepromaterijalaObradaPoFIFO->isChecked();
         const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
                                     izdatnicaPrirasta ? QStringLiteral("Obrada izdatnice prirasta...")
                                                       : QStringLiteral("Obrada izdatnice..."));
@@ -1342,7 +1345,14 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
     framework::RepAppend(par + QStringLiteral("</table>"));
     framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Analiza razduženja repromaterijala"));
     framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-    IspisiAnalizuRazduzenja(redovi, z, pisacAnalize());
+    IspisiAnalizuRazduzenja(redovi, z, pisacAnalize(), [] {
+        framework::RepStep();
+        // Painted at once, as the progress windows of the runs: no input and no timer runs meanwhile.
+        if (framework::frmProgress) {
+            framework::frmProgress->repaint();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        }
+    });
     framework::RepWrite(QStringLiteral("</body></html>"));
     zavrsiIzvjestaj(this, QStringLiteral(" "));
 }

@@ -176,6 +176,8 @@ public:
         framework::TKWDateEdit *od, *doDatuma;
     };
     QList<Kartica> kartice;
+    // The feed issues of the "&Izdatnice" stage value their LOTs first in, first out.
+    QCheckBox* cbIzdatnicaRepromaterijalaObradaPoFIFO = nullptr;
     // A click on the bottom panel switches the query display on for the next run: each statement
     // a stage builds goes to the clipboard.
     QWidget* pnlBottom = nullptr;
