@@ -926,42 +926,57 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
 TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
     : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaObracunPrirasta"),
                             QStringLiteral("Proizvodnja - Obračun prirasta proizvodnje")) {
+    // Each tab's controls and lists by their names.
     const struct {
-        const char *ime, *kartica, *natpis, *grupa, *jedinice, *smjer, *sviNatpis;
+        const char *kartica, *natpis, *grupa, *jedinice, *smjer, *sviNatpis;
+        const char *cb, *leNaziv, *leOznaka, *lbJedinica, *qJedinice, *od, *doDatuma, *rbSvi, *rbJedan,
+            *leDokument, *lbDokument, *qDokumenti;
     } opis[] = {
-        {"Predatnica", "&Predatnice", "Generiranje predatnica proizvodnje", "Dokumenti:", "Proizvodnja",
-         "Izlazni", "Svi izlazni dokumenti"},
-        {"Izdatnica", "&Izdatnice", "Generiranja izdatnica repromaterijala", "Dokumenti:", nullptr, "Ulazni",
-         "Svi ulazni dokumenti"},
-        {"IzdatnicaPrirasta", "Izdatnice prirasta", "Generiranja izdatnica prirasta",
-         "Temeljem dokumenta izdatnice stoke:", nullptr, "Izlazni", "Svi izlazni dokumenti"},
-        {"PrimkaPrirasta", "Primke prirasta", "Generiranja primki prirasta",
-         "Temeljem dokumenta izdatnice prirasta:", nullptr, "Izlazni", "Svi izlazni dokumenti"},
-        {"IzdatnicaRepromaterijala", "Izdatnica repromaterijala", "Generiranje izdatnice repromaterijala",
-         "Dokumenti:", "Proizvodnja", "Ulazni", "Svi ulazni dokumenti"},
+        {"&Predatnice", "Generiranje predatnica proizvodnje", "Dokumenti:", "Proizvodnja", "Izlazni",
+         "Svi izlazni dokumenti", "cbPredatnica", "lePredatnicaPoslovnaJedinicaNaziv",
+         "lePredatnicaPoslovnaJedinicaOznaka", "lbPredatnicaPoslovnaJedinica", "qPredatnicePoslovneJedinice",
+         "dtpPredatnicaOdDatuma", "dtpPredatnicaDoDatuma", "rbPredatnicaDokumentSvi",
+         "rbPredatnicaDokumentJedan", "lePredatnicaDokument", "lbPredatnicaDokument", "qPredatniceDokumenti"},
+        {"&Izdatnice", "Generiranja izdatnica repromaterijala", "Dokumenti:", nullptr, "Ulazni",
+         "Svi ulazni dokumenti", "cbIzdatnica", "leIzdatnicaPoslovnaJedinicaNaziv",
+         "leIzdatnicaPoslovnaJedinicaOznaka", "lbIzdatnicaPoslovnaJedinica", "qIzdatnicePoslovneJedinice",
+         "dtpIzdatnicaOdDatuma", "dtpIzdatnicaDoDatuma", "rbIzdatnicaDokumentSvi", "rbIzdatnicaDokumentJedan",
+         "leIzdatnicaDokument", "lbIzdatnicaDokument", "qIzdatniceDokumenti"},
+        {"Izdatnice prirasta", "Generiranja izdatnica prirasta",
+         "Temeljem dokumenta izdatnice stoke:", nullptr, "Izlazni", "Svi izlazni dokumenti",
+         "cbIzdatnicaPrirasta", "leIzdatnicaPrirastaPoslovnaJedinicaNaziv",
+         "leIzdatnicaPrirastaPoslovnaJedinicaOznaka", "lbIzdatnicaPrirastaPoslovnaJedinica",
+         "qIzdatnicePrirastaPoslovneJedinice", "dtpIzdatnicaPrirastaOdDatuma", "dtpIzdatnicaPrirastaDoDatuma",
+         "rbIzdatnicaPrirastaDokumentSvi", "rbIzdatnicaPrirastaDokumentJedan", "leIzdatnicaPrirastaDokument",
+         "lbIzdatnicaPrirastaDokument", "qIzdatnicePrirastaDokumenti"},
+        {"Primke prirasta", "Generiranja primki prirasta", "Temeljem dokumenta izdatnice prirasta:", nullptr,
+         "Izlazni", "Svi izlazni dokumenti", "cbPrimkaPrirasta", "lePrimkaPrirastaPoslovnaJedinicaNaziv",
+         "lePrimkaPrirastaPoslovnaJedinicaOznaka", "lbPrimkaPrirastaPoslovnaJedinica",
+         "qPrimkePrirastaPoslovneJedinice", "dtpPrimkaPrirastaOdDatuma", "dtpPrimkaPrirastaDoDatuma",
+         "rbPrimkaPrirastaDokumentSvi", "rbPrimkaPrirastaDokumentJedan", "lePrimkaPrirastaDokument",
+         "lbPrimkaPrirastaDokument", "qPrimkePrirastaDokumenti"},
+        {"Izdatnica repromaterijala", "Generiranje izdatnice repromaterijala", "Dokumenti:", "Proizvodnja",
+         "Ulazni", "Svi ulazni dokumenti", "cbIzdatnicaRepromaterijala",
+         "leIzdatnicaRepromaterijalaPoslovnaJedinicaNaziv",
+         "leIzdatnicaRepromaterijalaPoslovnaJedinicaOznaka", "lbIzdatnicaRepromaterijalaPoslovnaJedinica",
+         "qIzdatniceRepromaterijalaPoslovneJedinice", "dtpIzdatnicaRepromaterijalaOdDatuma",
+         "dtpIzdatnicaRepromaterijalaDoDatuma", "rbIzdatnicaRepromaterijalaDokumentSvi",
+         "rbIzdatnicaRepromaterijalaDokumentJedan", "leIzdatnicaRepromaterijalaDokument",
+         "lbIzdatnicaRepromaterijalaDokument", "qIzdatniceRepromaterijalaDokumenti"},
     };
     for (const auto& o : opis) {
-        const QString ime = u8(o.ime);
         QWidget* g = grupa(u8(o.kartica));
         Kartica k;
-        k.ukljucena = kvacica(g, QStringLiteral("cb") + ime, u8(o.natpis), true);
-        k.jedinica = izbor(g,
-                           {QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
-                            QStringLiteral("le%1PoslovnaJedinicaOznaka").arg(ime),
-                            QStringLiteral("lb%1PoslovnaJedinica").arg(ime),
-                            QStringLiteral("q%1PoslovneJedinice").arg(ime)},
+        k.ukljucena = kvacica(g, u8(o.cb), u8(o.natpis), true);
+        k.jedinica = izbor(g, {u8(o.leNaziv), u8(o.leOznaka), u8(o.lbJedinica), u8(o.qJedinice)},
                            QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice));
-        k.od = datum(g, QStringLiteral("dtp%1OdDatuma").arg(ime), QStringLiteral("Od datuma:"));
-        k.doDatuma = datum(g, QStringLiteral("dtp%1DoDatuma").arg(ime), QStringLiteral("Do datuma:"));
+        k.od = datum(g, u8(o.od), QStringLiteral("Od datuma:"));
+        k.doDatuma = datum(g, u8(o.doDatuma), QStringLiteral("Do datuma:"));
         QWidget* d = grupa(u8(o.grupa), g);
-        k.svi = radio(d, QStringLiteral("rb%1DokumentSvi").arg(ime), u8(o.sviNatpis), true);
-        k.jedan = radio(d, QStringLiteral("rb%1DokumentJedan").arg(ime), QString(), false);
-        k.dokument = izbor(d,
-                           {QStringLiteral("le%1Dokument").arg(ime),
-                            {},
-                            QStringLiteral("lb%1Dokument").arg(ime),
-                            QStringLiteral("q%1Dokumenti").arg(ime)},
-                           QString(), SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
+        k.svi = radio(d, u8(o.rbSvi), u8(o.sviNatpis), true);
+        k.jedan = radio(d, u8(o.rbJedan), QString(), false);
+        k.dokument = izbor(d, {u8(o.leDokument), {}, u8(o.lbDokument), u8(o.qDokumenti)}, QString(),
+                           SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
         framework::On(k.dokument, &ParOznakeNaziva::promijenjen, this, [k] {
             if (!k.dokument->Kljuc().isEmpty()) {
                 const QSignalBlocker b(k.jedan);
@@ -1210,19 +1225,38 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
     glavni->addWidget(cbRazlikaUlazna);
     g = grupa(QStringLiteral("Vrsta robe:"));
     QWidget* r = grupa(QStringLiteral("Repromaterijali:"), g);
-    for (const char* n : {"Repromaterijal", "Osnovna roba", "Neoznačeno"})
-        vrsteRepromaterijala << kvacica(r, QString(), u8(n), true);
+    for (const auto& [ime, n] : {std::pair{"cbReproVrstaRepromaterijal", "Repromaterijal"},
+                                 {"cbReproVrstaOsnovnaRoba", "Osnovna roba"},
+                                 {"cbReproVrstaNeoznaceno", "Neoznačeno"}})
+        vrsteRepromaterijala << kvacica(r, u8(ime), u8(n), true);
     r = grupa(QStringLiteral("Proizvodi:"), g);
-    for (const char* n : {"Proizvod", "Poluproizvod", "Izvedena roba", "Neoznačeno"})
-        vrsteProizvoda << kvacica(r, QString(), u8(n), true);
+    for (const auto& [ime, n] : {std::pair{"cbProizvodVrstaProizvod", "Proizvod"},
+                                 {"cbProizvodVrstaPoluproizvod", "Poluproizvod"},
+                                 {"cbProizvodVrstaIzvedenaRoba", "Izvedena roba"},
+                                 {"cbProizvodVrstaNeoznaceno", "Neoznačeno"}})
+        vrsteProizvoda << kvacica(r, u8(ime), u8(n), true);
     g = grupa(QStringLiteral("Dokument repromaterijala:"));
     rbDokumentiRepromaterijalaSvi =
         radio(g, QStringLiteral("rbDokumentiRepromaterijalaSvi"), QStringLiteral("Svi dokumenti"), true);
     rbDokumentiRepromaterijalaIzabrani =
         radio(g, QStringLiteral("rbDokumentiRepromaterijalaIzabrani"), QStringLiteral("Izabrani:"), false);
-    for (const char* n : {"Izdatnice repromaterijala", "Izdatnice", "Otpad pripreme", "Otpad skladištenja",
-                          "Interni prijemni list", "Zapisnik o proizvodnji"})
-        dokumenti << kvacica(g, QString(), u8(n), dokumenti.isEmpty());
+    // The kinds to choose from, open while "Izabrani:" is chosen.
+    pnlDokumentiRepromaterijala = new QWidget(g);
+    pnlDokumentiRepromaterijala->setObjectName(QStringLiteral("pnlDokumentiRepromaterijala"));
+    oblik(g)->addRow(pnlDokumentiRepromaterijala);
+    oblik(pnlDokumentiRepromaterijala)->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [ime, n] :
+         {std::pair{"cbReproDokumentIzdatnicaRepromaterijala", "Izdatnice repromaterijala"},
+          {"cbReproDokumentIzdatnica", "Izdatnice"},
+          {"cbReproDokumentOtpadPripreme", "Otpad pripreme"},
+          {"cbReproDokumentOtpadSkladistenja", "Otpad skladištenja"},
+          {"cbReproDokumentInterniPrijemniList", "Interni prijemni list"},
+          {"cbReproDokumentZapisnikOProizvodnji", "Zapisnik o proizvodnji"}})
+        dokumenti << kvacica(pnlDokumentiRepromaterijala, u8(ime), u8(n), dokumenti.isEmpty());
+    pnlDokumentiRepromaterijala->setEnabled(false);
+    framework::On(rbDokumentiRepromaterijalaIzabrani, &QRadioButton::toggled, this, [this] {
+        pnlDokumentiRepromaterijala->setEnabled(rbDokumentiRepromaterijalaIzabrani->isChecked());
+    });
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
     jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv, rbPoslovnaJedinicaRepromaterijalaSve,
                          rbPoslovnaJedinicaRepromaterijalaJedna);

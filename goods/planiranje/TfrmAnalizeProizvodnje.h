@@ -197,6 +197,8 @@ public:
         *rbDokumentiRepromaterijalaSvi, *rbDokumentiRepromaterijalaIzabrani;
     ParOznakeNaziva *lePoslovnaJedinicaRepromaterijalaNaziv, *lePoslovnaJedinicaProizvodnjeNaziv;
     QList<QCheckBox*> vrsteRepromaterijala, vrsteProizvoda, dokumenti;
+    // The six kinds' boxes, enabled while "Izabrani:" is chosen.
+    QWidget* pnlDokumentiRepromaterijala = nullptr;
     void FormShow() override;
     void btnPrikaziClick() override;
 };

@@ -140,9 +140,10 @@ QString GeneriranjeZaduzenjaIzSastavnica::PorukaSastavnica(const QString& greska
     // unit that sells at prices with VAT.
     if (greska.contains(QLatin1String("The multi-part identifier")) ||
         greska.contains(QLatin1String("missing FROM-clause entry")))
-        t += (zapisnikPJID.isEmpty() ? QStringLiteral("* Provjerite da li je PJ")
-                                     : QStringLiteral("* Provjerite da li je PJ.ID: ") + zapisnikPJID) +
-             QStringLiteral(" označena kao Prodaja i PoCijeniSaPDVom.\r\n");
+        t += zapisnikPJID.isEmpty()
+                 ? QStringLiteral("* Provjerite da li je PJ označena kao Prodaja i PoCijeniSaPDVom.\r\n")
+                 : QStringLiteral("* Provjerite da li je PJ.ID: ") + zapisnikPJID +
+                       QStringLiteral(" označena kao Prodaja i PoCijeniSaPDVom.\r\n");
     return t;
 }
 

@@ -28,6 +28,7 @@
 #include "framework/report/ReportEnvironment.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -2768,6 +2769,22 @@ TEST_F(Analize, TheRibbonsDefaultKindFollowsTheSettingsFormAtOnce) {
         p->btnPrikazi->click();
         EXPECT_EQ(vrsta(), s.vrsta) << s.upisano;
     }
+}
+
+// The six document kinds of the consumption analysis are open to choose only under "Izabrani:".
+TEST_F(Analize, TheConsumptionAnalysisOpensItsDocumentKindsUnderIzabrani) {
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(f);
+    auto* otpad = f->findChild<QCheckBox*>("cbReproDokumentOtpadPripreme");
+    ASSERT_TRUE(otpad);
+    EXPECT_EQ(otpad->text(), "Otpad pripreme");
+    EXPECT_TRUE(f->rbDokumentiRepromaterijalaSvi->isChecked());
+    EXPECT_FALSE(otpad->isEnabled());
+    f->rbDokumentiRepromaterijalaIzabrani->click();
+    EXPECT_TRUE(otpad->isEnabled());
+    f->rbDokumentiRepromaterijalaSvi->click();
+    EXPECT_FALSE(otpad->isEnabled());
 }
 
 } // namespace
