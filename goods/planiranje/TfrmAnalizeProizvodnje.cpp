@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -964,8 +965,15 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
          "rbIzdatnicaRepromaterijalaDokumentJedan", "leIzdatnicaRepromaterijalaDokument",
          "lbIzdatnicaRepromaterijalaDokument", "qIzdatniceRepromaterijalaDokumenti"},
     };
+    // One tab per stage.
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    glavni->addWidget(PageControl1);
+    QWidget* g = nullptr;
     for (const auto& o : opis) {
-        QWidget* g = grupa(u8(o.kartica));
+        g = new QWidget(PageControl1);
+        oblik(g);
+        PageControl1->addTab(g, u8(o.kartica));
         Kartica k;
         k.ukljucena = kvacica(g, u8(o.cb), u8(o.natpis), true);
         k.jedinica = izbor(g, {u8(o.leNaziv), u8(o.leOznaka), u8(o.lbJedinica), u8(o.qJedinice)},
@@ -991,7 +999,7 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
         framework::On(k.svi, &QRadioButton::clicked, this, [k] { k.dokument->Isprazni(); });
         kartice << k;
     }
-    cbIzdatnicaRepromaterijalaObradaPoFIFO = kvacica(grupa(QStringLiteral("Mogućnosti:")),
+    cbIzdatnicaRepromaterijalaObradaPoFIFO = kvacica(grupa(QStringLiteral("Mogućnosti:"), g),
                                                      QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
                                                      QStringLiteral("Napravi obradu po FIFO metodi"), false);
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
@@ -1016,6 +1024,7 @@ QString opcaPostavka(ado::TADOConnection& conn, const char* stupac) {
 
 void TfrmProizvodnjaObracunPrirasta::FormShow() {
     TfrmObradaProizvodnje::FormShow();
+    PageControl1->setCurrentIndex(0);
     const char* pocetne[5][2] = {
         {"RobnoPrirastProdajaPoslovnaJedinicaID", "RobnoPrirastProdajaDokumentID"},
         {"RobnoPrirastPredatnicaPoslovnaJedinicaID", "RobnoPrirastPredatnicaDokumentID"},

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QCheckBox;
+class QTabWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -176,6 +177,8 @@ public:
         framework::TKWDateEdit *od, *doDatuma;
     };
     QList<Kartica> kartice;
+    // The five tabs, the first shown at start.
+    QTabWidget* PageControl1 = nullptr;
     // The feed issues of the "&Izdatnice" stage value their LOTs first in, first out.
     QCheckBox* cbIzdatnicaRepromaterijalaObradaPoFIFO = nullptr;
     // A click on the bottom panel switches the query display on for the next run: each statement

@@ -40,6 +40,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -2785,6 +2786,23 @@ TEST_F(Analize, TheConsumptionAnalysisOpensItsDocumentKindsUnderIzabrani) {
     EXPECT_TRUE(otpad->isEnabled());
     f->rbDokumentiRepromaterijalaSvi->click();
     EXPECT_FALSE(otpad->isEnabled());
+}
+
+// The growth window holds its five stages on tabs, the first shown, and the FIFO option on the
+// last, so that the whole window and its buttons fit the screen.
+TEST_F(Prirast, TheGrowthWindowShowsItsStagesOnTabs) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->PageControl1->count(), 5);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    const QStringList kartice{"&Predatnice", "&Izdatnice", "Izdatnice prirasta", "Primke prirasta",
+                              "Izdatnica repromaterijala"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(f->PageControl1->tabText(i), kartice[i]);
+        EXPECT_TRUE(f->PageControl1->widget(i)->isAncestorOf(f->kartice[i].ukljucena)) << i;
+    }
+    EXPECT_TRUE(f->PageControl1->widget(4)->isAncestorOf(f->cbIzdatnicaRepromaterijalaObradaPoFIFO));
+    EXPECT_FALSE(f->PageControl1->isAncestorOf(f->btnPrikazi));
 }
 
 } // namespace
