@@ -1233,12 +1233,23 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
     cbRazlikaUlazna->setObjectName(QStringLiteral("cbRazlikaUlazna"));
     glavni->addWidget(cbRazlikaUlazna);
     g = grupa(QStringLiteral("Vrsta robe:"));
-    QWidget* r = grupa(QStringLiteral("Repromaterijali:"), g);
+    // The raw materials' and the products' kinds side by side, so that the window fits the screen.
+    auto* vrste = new QWidget(g);
+    auto* uzBok = new QHBoxLayout(vrste);
+    uzBok->setContentsMargins(0, 0, 0, 0);
+    oblik(g)->addRow(vrste);
+    const auto stupac = [&](const QString& naslov) {
+        auto* b = new QGroupBox(naslov, vrste);
+        oblik(b);
+        uzBok->addWidget(b, 1, Qt::AlignTop);
+        return b;
+    };
+    QWidget* r = stupac(QStringLiteral("Repromaterijali:"));
     for (const auto& [ime, n] : {std::pair{"cbReproVrstaRepromaterijal", "Repromaterijal"},
                                  {"cbReproVrstaOsnovnaRoba", "Osnovna roba"},
                                  {"cbReproVrstaNeoznaceno", "Neoznačeno"}})
         vrsteRepromaterijala << kvacica(r, u8(ime), u8(n), true);
-    r = grupa(QStringLiteral("Proizvodi:"), g);
+    r = stupac(QStringLiteral("Proizvodi:"));
     for (const auto& [ime, n] : {std::pair{"cbProizvodVrstaProizvod", "Proizvod"},
                                  {"cbProizvodVrstaPoluproizvod", "Poluproizvod"},
                                  {"cbProizvodVrstaIzvedenaRoba", "Izvedena roba"},
@@ -1253,7 +1264,15 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
     pnlDokumentiRepromaterijala = new QWidget(g);
     pnlDokumentiRepromaterijala->setObjectName(QStringLiteral("pnlDokumentiRepromaterijala"));
     oblik(g)->addRow(pnlDokumentiRepromaterijala);
-    oblik(pnlDokumentiRepromaterijala)->setContentsMargins(0, 0, 0, 0);
+    // In two columns of three.
+    auto* dvaStupca = new QHBoxLayout(pnlDokumentiRepromaterijala);
+    dvaStupca->setContentsMargins(0, 0, 0, 0);
+    QWidget* stupacDokumenata[2];
+    for (QWidget*& d : stupacDokumenata) {
+        d = new QWidget(pnlDokumentiRepromaterijala);
+        oblik(d)->setContentsMargins(0, 0, 0, 0);
+        dvaStupca->addWidget(d, 1, Qt::AlignTop);
+    }
     for (const auto& [ime, n] :
          {std::pair{"cbReproDokumentIzdatnicaRepromaterijala", "Izdatnice repromaterijala"},
           {"cbReproDokumentIzdatnica", "Izdatnice"},
@@ -1261,7 +1280,7 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
           {"cbReproDokumentOtpadSkladistenja", "Otpad skladištenja"},
           {"cbReproDokumentInterniPrijemniList", "Interni prijemni list"},
           {"cbReproDokumentZapisnikOProizvodnji", "Zapisnik o proizvodnji"}})
-        dokumenti << kvacica(pnlDokumentiRepromaterijala, u8(ime), u8(n), dokumenti.isEmpty());
+        dokumenti << kvacica(stupacDokumenata[dokumenti.size() / 3], u8(ime), u8(n), dokumenti.isEmpty());
     pnlDokumentiRepromaterijala->setEnabled(false);
     framework::On(rbDokumentiRepromaterijalaIzabrani, &QRadioButton::toggled, this, [this] {
         pnlDokumentiRepromaterijala->setEnabled(rbDokumentiRepromaterijalaIzabrani->isChecked());
