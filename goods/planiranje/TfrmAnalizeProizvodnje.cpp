@@ -1122,76 +1122,93 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Niste izabrali niti jednu obradu."));
         return;
     }
-    const auto dokument = [&](int i, FazaPrirasta faza, const char* jedinica, const char* vrsta) {
-        const Kartica& k = kartice[i];
-        try {
-            ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
-                                  QStringLiteral("Obrada ") +
-                                      (faza == FazaPrirasta::Predatnice ? QStringLiteral("predatnice")
-                                                                        : QStringLiteral("primke prirasta")) +
-                                      QStringLiteral(" - dohvat podataka..."));
-            const IshodPrirasta ishod = ObradiDokumentPrirasta(
-                conn(), faza,
-                {RadnaOrganizacijaID(), Kljuc(k.jedinica),
-                 k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od), Datum(k.doDatuma),
-                 opcaPostavka(conn(), jedinica), opcaPostavka(conn(), vrsta)},
-                [this](const QString& sql) {
-                    if (!prikaziSqlText)
-                        return;
-                    QApplication::clipboard()->setText(sql);
-                    framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
-                },
-                [&prozor](const QString& t) { prozor.Faza({}, t); },
-                [&prozor](int pozicija, int ukupno) { prozor.Traka(pozicija, ukupno); });
-            // The window goes before the messages.
-            prozor.Zatvori();
-            for (const QString& greska : ishod.greske)
-                framework::ShowMessage(greska);
-            if (ishod.broj < 0)
-                framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
-        } catch (const std::exception& e) {
-            // The stage names its own failure; the later stages still run.
-            framework::ShowMessage(tekstGreske(e));
-        }
-    };
     if (kartice[0].ukljucena->isChecked())
-        dokument(0, FazaPrirasta::Predatnice, "RobnoPrirastPredatnicaPoslovnaJedinicaID",
-                 "RobnoPrirastPredatnicaDokumentID");
-    // The issue stages of the growth: the delivery notes' feed issues, then the stock issues' growth
-    // issues, each into the unit and kind the general settings name for it.
-    const auto izdatnice = [&](int i, bool izdatnicaPrirasta) {
-        const Kartica& k = kartice[i];
-        proizvodnja::ZahtjevIzdatnica z;
-        z.poslovnaJedinicaID = Kljuc(k.jedinica);
-        z.zaPeriod = true;
-        z.odDatuma = Datum(k.od);
-        z.doDatuma = Datum(k.doDatuma);
-        z.obracunPrirasta = true;
-        z.izdatnicaPrirasta = izdatnicaPrirasta;
-        z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
-        z.prikaziSQL = prikaziSqlText;
-        z.obradiPoFifoMetodi = !izdatnicaPrirasta && cbIzdatnicaRepromaterijalaObradaPoFIFO->isChecked();
-        const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
-                                    izdatnicaPrirasta ? QStringLiteral("Obrada izdatnice prirasta...")
-                                                      : QStringLiteral("Obrada izdatnice..."));
-        proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), z, false);
-    };
+        ObradiDokument(QStringLiteral("predatnice"));
     if (kartice[1].ukljucena->isChecked())
-        izdatnice(1, false);
+        ObradiIzdatnice();
     if (kartice[2].ukljucena->isChecked())
-        izdatnice(2, true);
+        ObradiIzdatnicePrirasta();
     if (kartice[3].ukljucena->isChecked())
-        dokument(3, FazaPrirasta::PrimkePrirasta, "RobnoPrirastPoslovnaJedinicaID",
-                 "RobnoPrirastPrimkaDokumentID");
-    if (kartice[4].ukljucena->isChecked()) {
-        const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
-                                    QStringLiteral("Obrada izdatnice repromaterijala..."));
-        proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), QString(), Kljuc(kartice[4].jedinica), true,
-                                                          Datum(kartice[4].od), Datum(kartice[4].doDatuma),
-                                                          false, prikaziSqlText);
-    }
+        ObradiDokument(QStringLiteral("primke prirasta"));
+    if (kartice[4].ukljucena->isChecked())
+        ObradiIzdatniceRepromaterijala();
     framework::ShowMessage(QStringLiteral("Formirani su dokumenti prirasta u proizvodnji"));
     prikaziSqlText = false;
+}
+
+bool TfrmProizvodnjaObracunPrirasta::ObradiDokument(const QString& vrstaObrade) {
+    const bool predatnice = vrstaObrade == QLatin1String("predatnice");
+    const Kartica& k = kartice[predatnice ? 0 : 3];
+    try {
+        ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                              QStringLiteral("Obrada ") + vrstaObrade +
+                                  QStringLiteral(" - dohvat podataka..."));
+        const IshodPrirasta ishod = ObradiDokumentPrirasta(
+            conn(), predatnice ? FazaPrirasta::Predatnice : FazaPrirasta::PrimkePrirasta,
+            {RadnaOrganizacijaID(), Kljuc(k.jedinica), k.jedan->isChecked() ? Kljuc(k.dokument) : QString(),
+             Datum(k.od), Datum(k.doDatuma),
+             opcaPostavka(conn(), predatnice ? "RobnoPrirastPredatnicaPoslovnaJedinicaID"
+                                             : "RobnoPrirastPoslovnaJedinicaID"),
+             opcaPostavka(conn(),
+                          predatnice ? "RobnoPrirastPredatnicaDokumentID" : "RobnoPrirastPrimkaDokumentID")},
+            [this](const QString& sql) {
+                if (!prikaziSqlText)
+                    return;
+                QApplication::clipboard()->setText(sql);
+                framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+            },
+            [&prozor](const QString& t) { prozor.Faza({}, t); },
+            [&prozor](int pozicija, int ukupno) { prozor.Traka(pozicija, ukupno); });
+        // The window goes before the messages.
+        prozor.Zatvori();
+        for (const QString& greska : ishod.greske)
+            framework::ShowMessage(greska);
+        if (ishod.broj < 0) {
+            framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        // The stage names its own failure; the later stages still run.
+        framework::ShowMessage(tekstGreske(e));
+        return false;
+    }
+}
+
+// The issue stages of the growth: the delivery notes' feed issues, then the stock issues' growth
+// issues, each into the unit and kind the general settings name for it.
+bool TfrmProizvodnjaObracunPrirasta::obradiIzdatnice(int kartica, bool izdatnicaPrirasta) {
+    const Kartica& k = kartice[kartica];
+    proizvodnja::ZahtjevIzdatnica z;
+    z.poslovnaJedinicaID = Kljuc(k.jedinica);
+    z.zaPeriod = true;
+    z.odDatuma = Datum(k.od);
+    z.doDatuma = Datum(k.doDatuma);
+    z.obracunPrirasta = true;
+    z.izdatnicaPrirasta = izdatnicaPrirasta;
+    z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
+    z.prikaziSQL = prikaziSqlText;
+    z.obradiPoFifoMetodi = !izdatnicaPrirasta && cbIzdatnicaRepromaterijalaObradaPoFIFO->isChecked();
+    const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                                izdatnicaPrirasta ? QStringLiteral("Obrada izdatnice prirasta...")
+                                                  : QStringLiteral("Obrada izdatnice..."));
+    return proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), z, false);
+}
+
+bool TfrmProizvodnjaObracunPrirasta::ObradiIzdatnice() {
+    return obradiIzdatnice(1, false);
+}
+
+bool TfrmProizvodnjaObracunPrirasta::ObradiIzdatnicePrirasta() {
+    return obradiIzdatnice(2, true);
+}
+
+bool TfrmProizvodnjaObracunPrirasta::ObradiIzdatniceRepromaterijala() {
+    const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                                QStringLiteral("Obrada izdatnice repromaterijala..."));
+    return proizvodnja::GenerirajIzdatniceTemeljemSastavnica(
+        conn(), QString(), Kljuc(kartice[4].jedinica), true, Datum(kartice[4].od), Datum(kartice[4].doDatuma),
+        false, prikaziSqlText);
 }
 
 // ---- Raw-material consumption analysis

@@ -187,6 +187,16 @@ public:
     bool prikaziSqlText = false;
     void FormShow() override;
     void btnPrikaziClick() override;
+    // The stages, each under its progress window: a document stage ("predatnice" or "primke
+    // prirasta") is false when it found no source or could not read them; an issue stage gives
+    // the issue generator's result.
+    bool ObradiDokument(const QString& vrstaObrade);
+    bool ObradiIzdatnice();
+    bool ObradiIzdatnicePrirasta();
+    bool ObradiIzdatniceRepromaterijala();
+
+private:
+    bool obradiIzdatnice(int kartica, bool izdatnicaPrirasta);
 };
 
 class TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala : public TfrmObradaProizvodnje {
