@@ -117,8 +117,8 @@ double broj(ado::TADOQuery& q, const char* stupac) {
 }
 
 // The quantity, pieces and price of a LOT in the unit: its latest incoming item on or before the
-// day when that has a price, or with fifo what the LOT's goods issued up to the day at the prices of
-// the inputs they consumed first in, first out; else the sums over all its incoming items.
+// day when that has a price, or with fifo what the LOT's goods issued up to the day, at the average of
+// the prices of the inputs they consumed first in, first out; else the sums over all its incoming items.
 std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedinica, const QString& roba,
                                  const QString& lot, const QDateTime& dan, bool fifo, bool prikaziSQL) {
     const QString izvor = QStringLiteral(
@@ -137,7 +137,7 @@ std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedin
     if (fifo) {
         try {
             const funkcije::TStanjeLOT l = funkcije::IzracunajStanjePoLOTu(conn, jedinica, roba, lot, dan);
-            r = {l.Kolicina, l.Komada, l.Cijena};
+            r = {l.Kolicina, l.Komada, l.ProsjecnaCijena};
         } catch (const std::exception&) {
             throw std::runtime_error(QStringLiteral("Greška u dohvatu podataka za SERIJA - LOT broj "
                                                     "(GenerirajIzdatniceTemeljemSastavnica).")

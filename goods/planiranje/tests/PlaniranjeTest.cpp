@@ -2675,6 +2675,54 @@ TEST_F(Prirast, TheFifoBoxValuesTheFeedIssueAtTheLotsIssuesFirstInFirstOut) {
     }
 }
 
+// A LOT that went out twice before the feed issue is valued at what the two issues cost over what
+// they weighed, first in, first out: inputs 100 kg (2 head) at 3.00 and 100 kg (2 head) at 5.00, issues
+// of 150 kg (3 head: 100 x 3 + 50 x 5 = 550) and 50 kg (1 head: 50 x 5 = 250). 800 / 200 = 4.00 a kg and
+// 200 / 4 = 50 kg a head, so the 2 head of the feed issue are 100 kg at 4.00, not at 3.67 + 5.00.
+TEST_F(Prirast, TheFifoPriceOfALotIssuedTwiceIsItsIssuesAverage) {
+    const QString ulaz =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Kupnja junadi', 'KJ', 1)");
+    const QString izlaz =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Izlazni) VALUES ('Prodaja junadi', 'PJ', 1)");
+    const QDate prvi(dan5.year(), dan5.month(), 1);
+    const struct {
+        QString vrsta;
+        QDate dan;
+        int broj;
+        double kolicina, komada, cijena;
+    } redovi[] = {{ulaz, prvi, 1, 100, 2, 3},
+                  {ulaz, prvi.addDays(2), 2, 100, 2, 5},
+                  {izlaz, prvi.addDays(3), 1, 150, 3, 0},
+                  {izlaz, prvi.addDays(4), 2, 50, 1, 0}};
+    for (const auto& s : redovi) {
+        const bool jeUlaz = s.vrsta == ulaz;
+        dokument(skladiste, s.vrsta, s.dan, jeUlaz ? "UlaznaKolicina" : "IzlaznaKolicina",
+                 {{junac, s.kolicina}}, s.broj);
+        db().Execute(
+            QString(jeUlaz ? "UPDATE FakturiranjeStavke s SET UlazKomada = %1, UlaznaCijena = %2, "
+                             "UlaznaNabavnaCijena = %2, LOTBroj = 'L1' "
+                           : "UPDATE FakturiranjeStavke s SET IzlazKomada = %1, LOTBroj = 'L1' ")
+                .arg(s.komada)
+                .arg(s.cijena) +
+            "FROM FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
+            lit(s.vrsta) + " AND h.Broj = " + QString::number(s.broj));
+    }
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    for (int i = 0; i < 2; ++i) {
+        f->kartice[i].od->SetDate(QDateTime(dan5, QTime(0, 0)));
+        f->kartice[i].doDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    }
+    f->cbIzdatnicaRepromaterijalaObradaPoFIFO->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(stavke(hrana, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos"),
+              "t 2.0000 100.0000 4.000000 400.0000");
+    delete f;
+}
+
 // The consumption report's bar: its maximum the rows, one step at each raw material (Brašno with two
 // products, then Kvasac: 3 rows, 2 steps; the bar is first painted at the first step).
 TEST_F(Analize, TheConsumptionReportsBarStepsAtEachRawMaterial) {
