@@ -118,7 +118,8 @@ double broj(ado::TADOQuery& q, const char* stupac) {
 
 // The quantity, pieces and price of a LOT in the unit: its latest incoming item on or before the
 // day when that has a price, or with fifo what the LOT's goods issued up to the day, at the average of
-// the prices of the inputs they consumed first in, first out; else the sums over all its incoming items.
+// the prices of the inputs they consumed first in, first out; else the sums over all its incoming items
+// at their average price.
 std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedinica, const QString& roba,
                                  const QString& lot, const QDateTime& dan, bool fifo, bool prikaziSQL) {
     const QString izvor = QStringLiteral(
@@ -129,9 +130,13 @@ std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedin
         QStringLiteral("SELECT ISNULL(s.UlaznaKolicina, 0) AS q, ISNULL(s.UlazKomada, 0) AS k, "
                        "ISNULL(s.UlaznaCijena, 0) AS c ") +
         izvor + QStringLiteral(" AND h.Datum <= :dan ORDER BY h.Datum DESC, h.Broj DESC LIMIT 1");
+    // Over all its incoming items the LOT's price is their value over their quantity (the mean of
+    // their prices when they carry no quantity): a sum of prices is no price.
     const QString svi =
-        QStringLiteral("SELECT ISNULL(sum(s.UlaznaKolicina), 0) AS q, ISNULL(sum(s.UlazKomada), 0) "
-                       "AS k, ISNULL(sum(s.UlaznaCijena), 0) AS c ") +
+        QStringLiteral("SELECT ISNULL(sum(s.UlaznaKolicina), 0) AS q, ISNULL(sum(s.UlazKomada), 0) AS k, "
+                       "ISNULL(CASE WHEN sum(s.UlaznaKolicina) <> 0 THEN sum(s.UlaznaKolicina * "
+                       "ISNULL(s.UlaznaCijena, 0))::float8 / sum(s.UlaznaKolicina)::float8 ELSE "
+                       "avg(s.UlaznaCijena)::float8 END, 0) AS c ") +
         izvor;
     std::array<double, 3> r{};
     if (fifo) {

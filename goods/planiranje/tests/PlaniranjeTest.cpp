@@ -2723,6 +2723,36 @@ TEST_F(Prirast, TheFifoPriceOfALotIssuedTwiceIsItsIssuesAverage) {
     delete f;
 }
 
+// A LOT not yet issued gives first in, first out no price: the feed issue takes the LOT's receipts in the
+// store together, at their value over their weight. L1's receipts there: the calves' 100 kg (2 head) at
+// 3.00 and the fattened calves' 100 kg (2 head) at 3.00 and 100 kg (2 head) at 5.00, so 300 kg for 6 head
+// (50 kg a head) worth 1,100.00, 3.666667 a kg; not the 11.00 of the three prices added.
+TEST_F(Prirast, AFifoLotNotYetIssuedTakesItsReceiptsAveragePrice) {
+    const QString ulaz =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Kupnja junadi', 'KJ', 1)");
+    const QDate prvi(dan5.year(), dan5.month(), 1);
+    for (const auto& [dan, broj, cijena] : {std::tuple{prvi, 1, 3}, {prvi.addDays(2), 2, 5}}) {
+        dokument(skladiste, ulaz, dan, "UlaznaKolicina", {{junac, 100}}, broj);
+        db().Execute(
+            QString("UPDATE FakturiranjeStavke s SET UlazKomada = 2, UlaznaCijena = %1, "
+                    "UlaznaNabavnaCijena = %1, LOTBroj = 'L1' FROM FakturiranjeZaglavlja h WHERE h.ID = "
+                    "s.ZaglavljeID AND h.DokumentFakturiranjaID = %2 AND h.Broj = %3")
+                .arg(cijena)
+                .arg(lit(ulaz))
+                .arg(broj));
+    }
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    f->cbIzdatnicaRepromaterijalaObradaPoFIFO->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(stavke(hrana, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos"),
+              "t 2.0000 100.0000 3.666667 366.6667");
+    delete f;
+}
+
 // The consumption report's bar: its maximum the rows, one step at each raw material (Brašno with two
 // products, then Kvasac: 3 rows, 2 steps; the bar is first painted at the first step).
 TEST_F(Analize, TheConsumptionReportsBarStepsAtEachRawMaterial) {
