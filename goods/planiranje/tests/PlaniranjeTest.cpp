@@ -1437,6 +1437,23 @@ protected:
                 .arg(lit(staja), lit(prodaja), lit(farma), lit(predatnica), lit(skladiste), lit(hrana),
                      lit(izdPrirasta), lit(primka)));
     }
+    // The store's receipts (a price typed) and issues (no price) of the fattened calves' LOT L1,
+    // entered in the stock form.
+    struct RedakLOTa {
+        QDate dan;
+        const char* cijena;
+        double kolicina, komada;
+    };
+    void lotUSkladistu(std::initializer_list<RedakLOTa> redovi) {
+        for (const RedakLOTa& r : redovi) {
+            const char* klasa = *r.cijena ? "Primke" : "Izdatnice";
+            ASSERT_FALSE(dokumentKrozFormu(klasa, klasa, r.dan,
+                                           {{junac, QString::fromUtf8(r.cijena), r.kolicina, "L1", r.komada}},
+                                           skladiste)
+                             .isEmpty())
+                << seam.lastText().toStdString();
+        }
+    }
     goods::planiranje::TfrmProizvodnjaObracunPrirasta* obracun() {
         return forma<goods::planiranje::TfrmProizvodnjaObracunPrirasta>("TfrmProizvodnjaObracunPrirasta");
     }
@@ -2619,26 +2636,8 @@ TEST_F(Prirast, TheDeliveryNoteStagesBarCountsItsSources) {
 // the 4th: FIFO 100 x 3.00 + 50 x 5.00 = 550.00 for 150 kg, 3.666667 a kg, 50 kg a head; the latest
 // receipt gives 50 kg a head at 5.00. Each run's feed issue takes its 2 head = 100 kg.
 TEST_F(Prirast, TheFifoBoxValuesTheFeedIssueAtTheLotsIssuesFirstInFirstOut) {
-    const QString ulaz =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Kupnja junadi', "
-           "'KJ', 1)");
-    const QString izlaz = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Izlazni) VALUES ('Prodaja "
-                             "junadi', 'PJ', 1)");
     const QDate prvi(dan5.year(), dan5.month(), 1);
-    dokument(skladiste, ulaz, prvi, "UlaznaKolicina", {{junac, 100}});
-    dokument(skladiste, ulaz, prvi.addDays(2), "UlaznaKolicina", {{junac, 100}}, 2);
-    dokument(skladiste, izlaz, prvi.addDays(3), "IzlaznaKolicina", {{junac, 150}});
-    for (const auto& [dan, cijena] : {std::pair{prvi, 3}, {prvi.addDays(2), 5}})
-        db().Execute(
-            QString("UPDATE FakturiranjeStavke s SET UlazKomada = 2, UlaznaCijena = %1, "
-                    "UlaznaNabavnaCijena = %1, LOTBroj = 'L1' FROM FakturiranjeZaglavlja h WHERE h.ID = "
-                    "s.ZaglavljeID AND h.DokumentFakturiranjaID = %2 AND h.Datum = '%3'")
-                .arg(cijena)
-                .arg(lit(ulaz), dan.toString(Qt::ISODate)));
-    db().Execute(
-        "UPDATE FakturiranjeStavke s SET IzlazKomada = 3, LOTBroj = 'L1' FROM FakturiranjeZaglavlja h "
-        "WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
-        lit(izlaz));
+    lotUSkladistu({{prvi, "3,00", 100, 2}, {prvi.addDays(2), "5,00", 100, 2}, {prvi.addDays(3), "", 150, 3}});
     // A second sale of two calves on the 6th, for the run without the box.
     dokument(staja, prodaja, dan5.addDays(1), "IzlaznaKolicina", {{tele, 300}}, 2);
     db().Execute(
@@ -2680,33 +2679,11 @@ TEST_F(Prirast, TheFifoBoxValuesTheFeedIssueAtTheLotsIssuesFirstInFirstOut) {
 // of 150 kg (3 head: 100 x 3 + 50 x 5 = 550) and 50 kg (1 head: 50 x 5 = 250). 800 / 200 = 4.00 a kg and
 // 200 / 4 = 50 kg a head, so the 2 head of the feed issue are 100 kg at 4.00, not at 3.67 + 5.00.
 TEST_F(Prirast, TheFifoPriceOfALotIssuedTwiceIsItsIssuesAverage) {
-    const QString ulaz =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Kupnja junadi', 'KJ', 1)");
-    const QString izlaz =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Izlazni) VALUES ('Prodaja junadi', 'PJ', 1)");
     const QDate prvi(dan5.year(), dan5.month(), 1);
-    const struct {
-        QString vrsta;
-        QDate dan;
-        int broj;
-        double kolicina, komada, cijena;
-    } redovi[] = {{ulaz, prvi, 1, 100, 2, 3},
-                  {ulaz, prvi.addDays(2), 2, 100, 2, 5},
-                  {izlaz, prvi.addDays(3), 1, 150, 3, 0},
-                  {izlaz, prvi.addDays(4), 2, 50, 1, 0}};
-    for (const auto& s : redovi) {
-        const bool jeUlaz = s.vrsta == ulaz;
-        dokument(skladiste, s.vrsta, s.dan, jeUlaz ? "UlaznaKolicina" : "IzlaznaKolicina",
-                 {{junac, s.kolicina}}, s.broj);
-        db().Execute(
-            QString(jeUlaz ? "UPDATE FakturiranjeStavke s SET UlazKomada = %1, UlaznaCijena = %2, "
-                             "UlaznaNabavnaCijena = %2, LOTBroj = 'L1' "
-                           : "UPDATE FakturiranjeStavke s SET IzlazKomada = %1, LOTBroj = 'L1' ")
-                .arg(s.komada)
-                .arg(s.cijena) +
-            "FROM FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
-            lit(s.vrsta) + " AND h.Broj = " + QString::number(s.broj));
-    }
+    lotUSkladistu({{prvi, "3,00", 100, 2},
+                   {prvi.addDays(2), "5,00", 100, 2},
+                   {prvi.addDays(3), "", 150, 3},
+                   {prvi.addDays(4), "", 50, 1}});
     auto* f = obracun();
     ASSERT_TRUE(f);
     for (int i = 2; i < 5; ++i)
@@ -2728,19 +2705,8 @@ TEST_F(Prirast, TheFifoPriceOfALotIssuedTwiceIsItsIssuesAverage) {
 // 3.00 and the fattened calves' 100 kg (2 head) at 3.00 and 100 kg (2 head) at 5.00, so 300 kg for 6 head
 // (50 kg a head) worth 1,100.00, 3.666667 a kg; not the 11.00 of the three prices added.
 TEST_F(Prirast, AFifoLotNotYetIssuedTakesItsReceiptsAveragePrice) {
-    const QString ulaz =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni) VALUES ('Kupnja junadi', 'KJ', 1)");
     const QDate prvi(dan5.year(), dan5.month(), 1);
-    for (const auto& [dan, broj, cijena] : {std::tuple{prvi, 1, 3}, {prvi.addDays(2), 2, 5}}) {
-        dokument(skladiste, ulaz, dan, "UlaznaKolicina", {{junac, 100}}, broj);
-        db().Execute(
-            QString("UPDATE FakturiranjeStavke s SET UlazKomada = 2, UlaznaCijena = %1, "
-                    "UlaznaNabavnaCijena = %1, LOTBroj = 'L1' FROM FakturiranjeZaglavlja h WHERE h.ID = "
-                    "s.ZaglavljeID AND h.DokumentFakturiranjaID = %2 AND h.Broj = %3")
-                .arg(cijena)
-                .arg(lit(ulaz))
-                .arg(broj));
-    }
+    lotUSkladistu({{prvi, "3,00", 100, 2}, {prvi.addDays(2), "5,00", 100, 2}});
     auto* f = obracun();
     ASSERT_TRUE(f);
     for (int i = 2; i < 5; ++i)
