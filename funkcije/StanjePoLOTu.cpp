@@ -247,11 +247,16 @@ TStanjeLOT IzracunajStanjePoLOTu(ado::TADOConnection& conn, const QString& Poslo
         O.Kolicina = spremljenaKolicina;
         O.Komada = spremljeniKomadi;
     }
+    double vrijednost = 0;
     for (const Izlaz& O : iz) {
         rezultat.Kolicina += uBroj(O.Kolicina);
         rezultat.Komada += uBroj(O.Komada);
         rezultat.Cijena += O.Cijena;
+        vrijednost += uBroj(O.Kolicina) * O.Cijena;
     }
+    if (!iz.empty())
+        rezultat.ProsjecnaCijena = rezultat.Kolicina != 0 ? vrijednost / rezultat.Kolicina
+                                                          : rezultat.Cijena / static_cast<double>(iz.size());
     return rezultat;
 }
 

@@ -13,11 +13,15 @@
 
 namespace funkcije {
 
-// Totals over the output lines: quantity, pieces, and the sum of their unit prices.
+// Totals over the output lines: quantity, pieces, and the sum of their unit prices. The sum
+// of unit prices is no price once the LOT went out more than once; ProsjecnaCijena is the one
+// to value the LOT's goods at: the output lines' value over their quantity, or, when their
+// quantities come to 0, the mean of their unit prices.
 struct TStanjeLOT {
     double Kolicina = 0;
     double Komada = 0;
     double Cijena = 0;
+    double ProsjecnaCijena = 0;
 };
 
 // The switch does not change the result (the one caller passes true).

@@ -147,6 +147,32 @@ TEST_F(StanjePoLOTu, OnlyTheLotUnitAndYearUpToTheDateCount) {
     ocekuj(stanje("L2"), 0, 0, 0);
 }
 
+// The price to value the LOT's goods at: what its issues cost over what they weighed. A sum of the
+// lines' unit prices would grow with every issue.
+TEST_F(StanjePoLOTu, TheAveragePriceIsTheIssuesValueOverTheirQuantity) {
+    const struct {
+        const char* lot;
+        QList<std::pair<double, double>> ulazi; // quantity, price
+        QList<double> izlazi;
+        double prosjek;
+    } slucajevi[] = {
+        {"A", {{10, 2}}, {4}, 2},
+        {"B", {{10, 2}, {10, 3}}, {15, 5}, 2.5},    // (10 x 2 + 10 x 3) / 20
+        {"C", {{100, 3}, {100, 5}}, {150, 50}, 4},  // (100 x 3 + 100 x 5) / 200
+        {"D", {{10, 2}, {10, 3}}, {4, 6}, 2},       // both out of the first input
+        {"E", {{10, 2}, {10, 4}}, {0}, 3},          // no quantity: the inputs' average
+        {"F", {{10, 2}, {10, 4}}, {5, 5, 5, 5}, 3}, // (10 x 2 + 10 x 4) / 20, not 2 + 2 + 4 + 4
+        {"G", {}, {4}, 0},
+    };
+    for (const auto& s : slucajevi) {
+        for (const auto& [k, c] : s.ulazi)
+            ulaz("2024-01-10", k, 0, c, s.lot);
+        for (double k : s.izlazi)
+            izlaz("2024-02-01", k, 0, s.lot);
+        EXPECT_NEAR(stanje(s.lot).ProsjecnaCijena, s.prosjek, 1e-9) << s.lot;
+    }
+}
+
 TEST_F(StanjePoLOTu, WithoutInputsEverythingIsZero) {
     izlaz("2024-02-01", 4, 4);
     ocekuj(stanje(), 0, 0, 0);

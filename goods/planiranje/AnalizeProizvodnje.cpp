@@ -424,7 +424,8 @@ QList<RedAnalize> AnalizaRazduzenja(ado::TADOConnection& conn, const ZahtjevAnal
     return r;
 }
 
-void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnalize& z, const Redak& pisi) {
+void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnalize& z, const Redak& pisi,
+                             const std::function<void()>& korak) {
     const QString c = QStringLiteral("<td class=\"okvirTRB bojaSiva\" align=\"%1\">%2</td>");
     pisi(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\"><tr>") +
          c.arg(QStringLiteral("left"), QStringLiteral("Naziv<br>repromaterijala")) +
@@ -444,6 +445,8 @@ void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnali
     const QString d = QStringLiteral("<td class=\"okvirRB\" align=\"right\" nowrap>%1</td>");
     for (int i = 0; i < redovi.size();) {
         const RedAnalize& prvi = redovi[i];
+        if (korak && (!z.poDanima || i == 0 || redovi[i - 1].datum != prvi.datum))
+            korak();
         double zbroj = 0;
         int rb = 0;
         for (; i < redovi.size() && redovi[i].sastavnica == prvi.sastavnica && redovi[i].datum == prvi.datum;
@@ -941,7 +944,7 @@ namespace {
 
 // One growth stage inside the caller's transaction: the sources are locked as they are read.
 IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
-                            const Redak& upit, const Redak& napredak) {
+                            const Redak& upit, const Redak& napredak, const Korak& korak) {
     IshodPrirasta ishod;
     const auto greska = [&ishod](const QString& naslov, const std::exception& e) {
         ishod.greske.append(naslov + QStringLiteral("\r\n\r\n") + ado::messageOf(e));
@@ -975,6 +978,10 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
     ishod.broj = 0;
     if (napredak)
         napredak(QStringLiteral("Obrada dokumenta - formiranje dokumenta..."));
+    const int ukupno = static_cast<int>(izvori.size());
+    int pozicija = 0;
+    if (korak)
+        korak(pozicija, ukupno);
     const QString otpremnica =
         Skalar(conn,
                QStringLiteral(
@@ -1083,6 +1090,8 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
         }
     };
     for (const RedUpita& i : izvori) {
+        if (korak)
+            korak(++pozicija, ukupno);
         const QDate dan = dt(i, "datum");
         QString novi;
         try {
@@ -1148,9 +1157,9 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
 } // namespace
 
 IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
-                                     const Redak& upit, const Redak& napredak) {
+                                     const Redak& upit, const Redak& napredak, const Korak& korak) {
     IshodPrirasta ishod;
-    framework::UTransakciji(conn, [&] { ishod = obradiPrirast(conn, faza, z, upit, napredak); });
+    framework::UTransakciji(conn, [&] { ishod = obradiPrirast(conn, faza, z, upit, napredak, korak); });
     return ishod;
 }
 

@@ -21,6 +21,8 @@ class TADOConnection;
 namespace goods::planiranje {
 
 using Redak = std::function<void(const QString&)>;
+// A run's bar: the position reached of the whole.
+using Korak = std::function<void(int pozicija, int ukupno)>;
 
 // ---- Purchase prices of production records
 struct ZahtjevNabavnihCijena {
@@ -63,8 +65,10 @@ struct RedAnalize {
 };
 QList<RedAnalize> AnalizaRazduzenja(ado::TADOConnection& conn, const ZahtjevAnalize& z);
 // The report's table: one group per raw material (per day and raw material day by day) with the
-// expected consumption summed and its difference from the issued (received) quantity.
-void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnalize& z, const Redak& pisi);
+// expected consumption summed and its difference from the issued (received) quantity. korak is told
+// each new raw material (each new day day by day) as its rows are begun.
+void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnalize& z, const Redak& pisi,
+                             const std::function<void()>& korak = {});
 
 // ---- Correction of the norms of one raw material
 struct RedSimulacije {
@@ -135,8 +139,10 @@ struct IshodPrirasta {
 // One transaction; a source that fails is told in greske and the others go on. Raises when the
 // sources cannot be read ("Neuspio dohvat zaglavlja za obradu dokumenta.").
 // upit is given the sources' statement before it runs (the query display), napredak the stage
-// once the sources are read ("Obrada dokumenta - formiranje dokumenta...").
+// once the sources are read ("Obrada dokumenta - formiranje dokumenta..."), korak the bar over the
+// sources: 0 of them, then each source as its document is begun.
 IshodPrirasta ObradiDokumentPrirasta(ado::TADOConnection& conn, FazaPrirasta faza, const ZahtjevPrirasta& z,
-                                     const Redak& upit = {}, const Redak& napredak = {});
+                                     const Redak& upit = {}, const Redak& napredak = {},
+                                     const Korak& korak = {});
 
 } // namespace goods::planiranje

@@ -17,10 +17,10 @@
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
-#include "goods/planiranje/PostavkeProizvodnje.h"
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
+#include "goods/proizvodnja/PostavkeProizvodnje.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -150,7 +151,7 @@ bool TfrmObradaProizvodnje::Postavi(ParOznakeNaziva* c, const QString& id) {
     return c->Postavi(id);
 }
 QVariant TfrmObradaProizvodnje::Postavka(const QString& stupac) const {
-    return PostavkaProizvodnje(stupac);
+    return proizvodnja::PostavkaProizvodnje(stupac);
 }
 QVariant TfrmObradaProizvodnje::PodatakSubjekta(const QString& stupac) const {
     return framework::Skalar(conn(),
@@ -452,7 +453,7 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
 
 void TfrmProizvodnjaPostavke::FormShow() {
     TfrmObradaProizvodnje::FormShow();
-    ado::TADOQuery* q = PostavkeProizvodnje();
+    ado::TADOQuery* q = proizvodnja::PostavkeProizvodnje();
     if (!q || !q->Active()) {
         framework::ShowMessage(QStringLiteral("Postavke proizvodnje nisu učitane."));
         return;
@@ -491,7 +492,7 @@ void TfrmProizvodnjaPostavke::btnPrikaziClick() {
             e->setFocus();
             return;
         }
-    ado::TADOQuery* q = PostavkeProizvodnje();
+    ado::TADOQuery* q = proizvodnja::PostavkeProizvodnje();
     if (!q || !q->Active() || q->IsEmpty()) {
         framework::ShowMessage(QStringLiteral("Postavke proizvodnje nisu učitane."));
         return;
@@ -865,7 +866,7 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
         for (const RedUpita& i : izvori) {
             proizvodnja::ZahtjevZaduzenja z;
             z.zapisnikID = sales::pregled::ID(i.value(QStringLiteral("id")));
-            z.zapisnikPJID = z.sastavnicePJID = Kljuc(lePoslovnaJedinicaNaziv);
+            z.sastavnicePJID = Kljuc(lePoslovnaJedinicaNaziv);
             z.prodCjenikPJID = z.poslovnaJedinicaID = Kljuc(lePoslovnaJedinicaNazivZad);
             z.ulazni = i.value(QStringLiteral("ulazni")).toInt() == 1;
             z.dokumentID = Kljuc(leDokumentNazivZad);
@@ -926,42 +927,64 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
 TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
     : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaObracunPrirasta"),
                             QStringLiteral("Proizvodnja - Obračun prirasta proizvodnje")) {
+    // Each tab's controls and lists by their names.
     const struct {
-        const char *ime, *kartica, *natpis, *grupa, *jedinice, *smjer, *sviNatpis;
+        const char *kartica, *natpis, *grupa, *jedinice, *smjer, *sviNatpis;
+        const char *cb, *leNaziv, *leOznaka, *lbJedinica, *qJedinice, *od, *doDatuma, *rbSvi, *rbJedan,
+            *leDokument, *lbDokument, *qDokumenti;
     } opis[] = {
-        {"Predatnica", "&Predatnice", "Generiranje predatnica proizvodnje", "Dokumenti:", "Proizvodnja",
-         "Izlazni", "Svi izlazni dokumenti"},
-        {"Izdatnica", "&Izdatnice", "Generiranja izdatnica repromaterijala", "Dokumenti:", nullptr, "Ulazni",
-         "Svi ulazni dokumenti"},
-        {"IzdatnicaPrirasta", "Izdatnice prirasta", "Generiranja izdatnica prirasta",
-         "Temeljem dokumenta izdatnice stoke:", nullptr, "Izlazni", "Svi izlazni dokumenti"},
-        {"PrimkaPrirasta", "Primke prirasta", "Generiranja primki prirasta",
-         "Temeljem dokumenta izdatnice prirasta:", nullptr, "Izlazni", "Svi izlazni dokumenti"},
-        {"IzdatnicaRepromaterijala", "Izdatnica repromaterijala", "Generiranje izdatnice repromaterijala",
-         "Dokumenti:", "Proizvodnja", "Ulazni", "Svi ulazni dokumenti"},
+        {"&Predatnice", "Generiranje predatnica proizvodnje", "Dokumenti:", "Proizvodnja", "Izlazni",
+         "Svi izlazni dokumenti", "cbPredatnica", "lePredatnicaPoslovnaJedinicaNaziv",
+         "lePredatnicaPoslovnaJedinicaOznaka", "lbPredatnicaPoslovnaJedinica", "qPredatnicePoslovneJedinice",
+         "dtpPredatnicaOdDatuma", "dtpPredatnicaDoDatuma", "rbPredatnicaDokumentSvi",
+         "rbPredatnicaDokumentJedan", "lePredatnicaDokument", "lbPredatnicaDokument", "qPredatniceDokumenti"},
+        {"&Izdatnice", "Generiranja izdatnica repromaterijala", "Dokumenti:", nullptr, "Ulazni",
+         "Svi ulazni dokumenti", "cbIzdatnica", "leIzdatnicaPoslovnaJedinicaNaziv",
+         "leIzdatnicaPoslovnaJedinicaOznaka", "lbIzdatnicaPoslovnaJedinica", "qIzdatnicePoslovneJedinice",
+         "dtpIzdatnicaOdDatuma", "dtpIzdatnicaDoDatuma", "rbIzdatnicaDokumentSvi", "rbIzdatnicaDokumentJedan",
+         "leIzdatnicaDokument", "lbIzdatnicaDokument", "qIzdatniceDokumenti"},
+        {"Izdatnice prirasta", "Generiranja izdatnica prirasta",
+         "Temeljem dokumenta izdatnice stoke:", nullptr, "Izlazni", "Svi izlazni dokumenti",
+         "cbIzdatnicaPrirasta", "leIzdatnicaPrirastaPoslovnaJedinicaNaziv",
+         "leIzdatnicaPrirastaPoslovnaJedinicaOznaka", "lbIzdatnicaPrirastaPoslovnaJedinica",
+         "qIzdatnicePrirastaPoslovneJedinice", "dtpIzdatnicaPrirastaOdDatuma", "dtpIzdatnicaPrirastaDoDatuma",
+         "rbIzdatnicaPrirastaDokumentSvi", "rbIzdatnicaPrirastaDokumentJedan", "leIzdatnicaPrirastaDokument",
+         "lbIzdatnicaPrirastaDokument", "qIzdatnicePrirastaDokumenti"},
+        {"Primke prirasta", "Generiranja primki prirasta", "Temeljem dokumenta izdatnice prirasta:", nullptr,
+         "Izlazni", "Svi izlazni dokumenti", "cbPrimkaPrirasta", "lePrimkaPrirastaPoslovnaJedinicaNaziv",
+         "lePrimkaPrirastaPoslovnaJedinicaOznaka", "lbPrimkaPrirastaPoslovnaJedinica",
+         "qPrimkePrirastaPoslovneJedinice", "dtpPrimkaPrirastaOdDatuma", "dtpPrimkaPrirastaDoDatuma",
+         "rbPrimkaPrirastaDokumentSvi", "rbPrimkaPrirastaDokumentJedan", "lePrimkaPrirastaDokument",
+         "lbPrimkaPrirastaDokument", "qPrimkePrirastaDokumenti"},
+        {"Izdatnica repromaterijala", "Generiranje izdatnice repromaterijala", "Dokumenti:", "Proizvodnja",
+         "Ulazni", "Svi ulazni dokumenti", "cbIzdatnicaRepromaterijala",
+         "leIzdatnicaRepromaterijalaPoslovnaJedinicaNaziv",
+         "leIzdatnicaRepromaterijalaPoslovnaJedinicaOznaka", "lbIzdatnicaRepromaterijalaPoslovnaJedinica",
+         "qIzdatniceRepromaterijalaPoslovneJedinice", "dtpIzdatnicaRepromaterijalaOdDatuma",
+         "dtpIzdatnicaRepromaterijalaDoDatuma", "rbIzdatnicaRepromaterijalaDokumentSvi",
+         "rbIzdatnicaRepromaterijalaDokumentJedan", "leIzdatnicaRepromaterijalaDokument",
+         "lbIzdatnicaRepromaterijalaDokument", "qIzdatniceRepromaterijalaDokumenti"},
     };
+    // One tab per stage.
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    glavni->addWidget(PageControl1);
+    QWidget* g = nullptr;
     for (const auto& o : opis) {
-        const QString ime = u8(o.ime);
-        QWidget* g = grupa(u8(o.kartica));
+        g = new QWidget(PageControl1);
+        oblik(g);
+        PageControl1->addTab(g, u8(o.kartica));
         Kartica k;
-        k.ukljucena = kvacica(g, QStringLiteral("cb") + ime, u8(o.natpis), true);
-        k.jedinica = izbor(g,
-                           {QStringLiteral("le%1PoslovnaJedinicaNaziv").arg(ime),
-                            QStringLiteral("le%1PoslovnaJedinicaOznaka").arg(ime),
-                            QStringLiteral("lb%1PoslovnaJedinica").arg(ime),
-                            QStringLiteral("q%1PoslovneJedinice").arg(ime)},
+        k.ukljucena = kvacica(g, u8(o.cb), u8(o.natpis), true);
+        k.jedinica = izbor(g, {u8(o.leNaziv), u8(o.leOznaka), u8(o.lbJedinica), u8(o.qJedinice)},
                            QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice));
-        k.od = datum(g, QStringLiteral("dtp%1OdDatuma").arg(ime), QStringLiteral("Od datuma:"));
-        k.doDatuma = datum(g, QStringLiteral("dtp%1DoDatuma").arg(ime), QStringLiteral("Do datuma:"));
+        k.od = datum(g, u8(o.od), QStringLiteral("Od datuma:"));
+        k.doDatuma = datum(g, u8(o.doDatuma), QStringLiteral("Do datuma:"));
         QWidget* d = grupa(u8(o.grupa), g);
-        k.svi = radio(d, QStringLiteral("rb%1DokumentSvi").arg(ime), u8(o.sviNatpis), true);
-        k.jedan = radio(d, QStringLiteral("rb%1DokumentJedan").arg(ime), QString(), false);
-        k.dokument = izbor(d,
-                           {QStringLiteral("le%1Dokument").arg(ime),
-                            {},
-                            QStringLiteral("lb%1Dokument").arg(ime),
-                            QStringLiteral("q%1Dokumenti").arg(ime)},
-                           QString(), SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
+        k.svi = radio(d, u8(o.rbSvi), u8(o.sviNatpis), true);
+        k.jedan = radio(d, u8(o.rbJedan), QString(), false);
+        k.dokument = izbor(d, {u8(o.leDokument), {}, u8(o.lbDokument), u8(o.qDokumenti)}, QString(),
+                           SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
         framework::On(k.dokument, &ParOznakeNaziva::promijenjen, this, [k] {
             if (!k.dokument->Kljuc().isEmpty()) {
                 const QSignalBlocker b(k.jedan);
@@ -976,8 +999,9 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
         framework::On(k.svi, &QRadioButton::clicked, this, [k] { k.dokument->Isprazni(); });
         kartice << k;
     }
-    kvacica(grupa(QStringLiteral("Mogućnosti:")), QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
-            QStringLiteral("Napravi obradu po FIFO metodi"), false);
+    cbIzdatnicaRepromaterijalaObradaPoFIFO = kvacica(grupa(QStringLiteral("Mogućnosti:"), g),
+                                                     QStringLiteral("cbIzdatnicaRepromaterijalaObradaPoFIFO"),
+                                                     QStringLiteral("Napravi obradu po FIFO metodi"), false);
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
     pnlBottom = new QWidget(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
@@ -1000,6 +1024,7 @@ QString opcaPostavka(ado::TADOConnection& conn, const char* stupac) {
 
 void TfrmProizvodnjaObracunPrirasta::FormShow() {
     TfrmObradaProizvodnje::FormShow();
+    PageControl1->setCurrentIndex(0);
     const char* pocetne[5][2] = {
         {"RobnoPrirastProdajaPoslovnaJedinicaID", "RobnoPrirastProdajaDokumentID"},
         {"RobnoPrirastPredatnicaPoslovnaJedinicaID", "RobnoPrirastPredatnicaDokumentID"},
@@ -1097,74 +1122,93 @@ void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Niste izabrali niti jednu obradu."));
         return;
     }
-    const auto dokument = [&](int i, FazaPrirasta faza, const char* jedinica, const char* vrsta) {
-        const Kartica& k = kartice[i];
-        try {
-            ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
-                                  QStringLiteral("Obrada ") +
-                                      (faza == FazaPrirasta::Predatnice ? QStringLiteral("predatnice")
-                                                                        : QStringLiteral("primke prirasta")) +
-                                      QStringLiteral(" - dohvat podataka..."));
-            const IshodPrirasta ishod = ObradiDokumentPrirasta(
-                conn(), faza,
-                {RadnaOrganizacijaID(), Kljuc(k.jedinica),
-                 k.jedan->isChecked() ? Kljuc(k.dokument) : QString(), Datum(k.od), Datum(k.doDatuma),
-                 opcaPostavka(conn(), jedinica), opcaPostavka(conn(), vrsta)},
-                [this](const QString& sql) {
-                    if (!prikaziSqlText)
-                        return;
-                    QApplication::clipboard()->setText(sql);
-                    framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
-                },
-                [&prozor](const QString& t) { prozor.Faza({}, t); });
-            // The window goes before the messages.
-            prozor.Zatvori();
-            for (const QString& greska : ishod.greske)
-                framework::ShowMessage(greska);
-            if (ishod.broj < 0)
-                framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
-        } catch (const std::exception& e) {
-            // The stage names its own failure; the later stages still run.
-            framework::ShowMessage(tekstGreske(e));
-        }
-    };
     if (kartice[0].ukljucena->isChecked())
-        dokument(0, FazaPrirasta::Predatnice, "RobnoPrirastPredatnicaPoslovnaJedinicaID",
-                 "RobnoPrirastPredatnicaDokumentID");
-    // The issue stages of the growth: the delivery notes' feed issues, then the stock issues' growth
-    // issues, each into the unit and kind the general settings name for it.
-    const auto izdatnice = [&](int i, bool izdatnicaPrirasta) {
-        const Kartica& k = kartice[i];
-        proizvodnja::ZahtjevIzdatnica z;
-        z.poslovnaJedinicaID = Kljuc(k.jedinica);
-        z.zaPeriod = true;
-        z.odDatuma = Datum(k.od);
-        z.doDatuma = Datum(k.doDatuma);
-        z.obracunPrirasta = true;
-        z.izdatnicaPrirasta = izdatnicaPrirasta;
-        z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
-        z.prikaziSQL = prikaziSqlText;
-        const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
-                                    izdatnicaPrirasta ? QStringLiteral("Obrada izdatnice prirasta...")
-                                                      : QStringLiteral("Obrada izdatnice..."));
-        proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), z, false);
-    };
+        ObradiDokument(QStringLiteral("predatnice"));
     if (kartice[1].ukljucena->isChecked())
-        izdatnice(1, false);
+        ObradiIzdatnice();
     if (kartice[2].ukljucena->isChecked())
-        izdatnice(2, true);
+        ObradiIzdatnicePrirasta();
     if (kartice[3].ukljucena->isChecked())
-        dokument(3, FazaPrirasta::PrimkePrirasta, "RobnoPrirastPoslovnaJedinicaID",
-                 "RobnoPrirastPrimkaDokumentID");
-    if (kartice[4].ukljucena->isChecked()) {
-        const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
-                                    QStringLiteral("Obrada izdatnice repromaterijala..."));
-        proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), QString(), Kljuc(kartice[4].jedinica), true,
-                                                          Datum(kartice[4].od), Datum(kartice[4].doDatuma),
-                                                          false, prikaziSqlText);
-    }
+        ObradiDokument(QStringLiteral("primke prirasta"));
+    if (kartice[4].ukljucena->isChecked())
+        ObradiIzdatniceRepromaterijala();
     framework::ShowMessage(QStringLiteral("Formirani su dokumenti prirasta u proizvodnji"));
     prikaziSqlText = false;
+}
+
+bool TfrmProizvodnjaObracunPrirasta::ObradiDokument(const QString& vrstaObrade) {
+    const bool predatnice = vrstaObrade == QLatin1String("predatnice");
+    const Kartica& k = kartice[predatnice ? 0 : 3];
+    try {
+        ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                              QStringLiteral("Obrada ") + vrstaObrade +
+                                  QStringLiteral(" - dohvat podataka..."));
+        const IshodPrirasta ishod = ObradiDokumentPrirasta(
+            conn(), predatnice ? FazaPrirasta::Predatnice : FazaPrirasta::PrimkePrirasta,
+            {RadnaOrganizacijaID(), Kljuc(k.jedinica), k.jedan->isChecked() ? Kljuc(k.dokument) : QString(),
+             Datum(k.od), Datum(k.doDatuma),
+             opcaPostavka(conn(), predatnice ? "RobnoPrirastPredatnicaPoslovnaJedinicaID"
+                                             : "RobnoPrirastPoslovnaJedinicaID"),
+             opcaPostavka(conn(),
+                          predatnice ? "RobnoPrirastPredatnicaDokumentID" : "RobnoPrirastPrimkaDokumentID")},
+            [this](const QString& sql) {
+                if (!prikaziSqlText)
+                    return;
+                QApplication::clipboard()->setText(sql);
+                framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+            },
+            [&prozor](const QString& t) { prozor.Faza({}, t); },
+            [&prozor](int pozicija, int ukupno) { prozor.Traka(pozicija, ukupno); });
+        // The window goes before the messages.
+        prozor.Zatvori();
+        for (const QString& greska : ishod.greske)
+            framework::ShowMessage(greska);
+        if (ishod.broj < 0) {
+            framework::ShowMessage(QStringLiteral("Nema dokumenata pod zadanim uvjetima."));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        // The stage names its own failure; the later stages still run.
+        framework::ShowMessage(tekstGreske(e));
+        return false;
+    }
+}
+
+// The issue stages of the growth: the delivery notes' feed issues, then the stock issues' growth
+// issues, each into the unit and kind the general settings name for it.
+bool TfrmProizvodnjaObracunPrirasta::obradiIzdatnice(int kartica, bool izdatnicaPrirasta) {
+    const Kartica& k = kartice[kartica];
+    proizvodnja::ZahtjevIzdatnica z;
+    z.poslovnaJedinicaID = Kljuc(k.jedinica);
+    z.zaPeriod = true;
+    z.odDatuma = Datum(k.od);
+    z.doDatuma = Datum(k.doDatuma);
+    z.obracunPrirasta = true;
+    z.izdatnicaPrirasta = izdatnicaPrirasta;
+    z.dokumentID = k.jedan->isChecked() ? Kljuc(k.dokument) : QString();
+    z.prikaziSQL = prikaziSqlText;
+    z.obradiPoFifoMetodi = !izdatnicaPrirasta && cbIzdatnicaRepromaterijalaObradaPoFIFO->isChecked();
+    const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                                izdatnicaPrirasta ? QStringLiteral("Obrada izdatnice prirasta...")
+                                                  : QStringLiteral("Obrada izdatnice..."));
+    return proizvodnja::GenerirajIzdatniceTemeljemSastavnica(conn(), z, false);
+}
+
+bool TfrmProizvodnjaObracunPrirasta::ObradiIzdatnice() {
+    return obradiIzdatnice(1, false);
+}
+
+bool TfrmProizvodnjaObracunPrirasta::ObradiIzdatnicePrirasta() {
+    return obradiIzdatnice(2, true);
+}
+
+bool TfrmProizvodnjaObracunPrirasta::ObradiIzdatniceRepromaterijala() {
+    const ProzorNapretka prozor(QStringLiteral("Obračun prirasta"),
+                                QStringLiteral("Obrada izdatnice repromaterijala..."));
+    return proizvodnja::GenerirajIzdatniceTemeljemSastavnica(
+        conn(), QString(), Kljuc(kartice[4].jedinica), true, Datum(kartice[4].od), Datum(kartice[4].doDatuma),
+        false, prikaziSqlText);
 }
 
 // ---- Raw-material consumption analysis
@@ -1206,20 +1250,58 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
     cbRazlikaUlazna->setObjectName(QStringLiteral("cbRazlikaUlazna"));
     glavni->addWidget(cbRazlikaUlazna);
     g = grupa(QStringLiteral("Vrsta robe:"));
-    QWidget* r = grupa(QStringLiteral("Repromaterijali:"), g);
-    for (const char* n : {"Repromaterijal", "Osnovna roba", "Neoznačeno"})
-        vrsteRepromaterijala << kvacica(r, QString(), u8(n), true);
-    r = grupa(QStringLiteral("Proizvodi:"), g);
-    for (const char* n : {"Proizvod", "Poluproizvod", "Izvedena roba", "Neoznačeno"})
-        vrsteProizvoda << kvacica(r, QString(), u8(n), true);
+    // The raw materials' and the products' kinds side by side, so that the window fits the screen.
+    auto* vrste = new QWidget(g);
+    auto* uzBok = new QHBoxLayout(vrste);
+    uzBok->setContentsMargins(0, 0, 0, 0);
+    oblik(g)->addRow(vrste);
+    const auto stupac = [&](const QString& naslov) {
+        auto* b = new QGroupBox(naslov, vrste);
+        oblik(b);
+        uzBok->addWidget(b, 1, Qt::AlignTop);
+        return b;
+    };
+    QWidget* r = stupac(QStringLiteral("Repromaterijali:"));
+    for (const auto& [ime, n] : {std::pair{"cbReproVrstaRepromaterijal", "Repromaterijal"},
+                                 {"cbReproVrstaOsnovnaRoba", "Osnovna roba"},
+                                 {"cbReproVrstaNeoznaceno", "Neoznačeno"}})
+        vrsteRepromaterijala << kvacica(r, u8(ime), u8(n), true);
+    r = stupac(QStringLiteral("Proizvodi:"));
+    for (const auto& [ime, n] : {std::pair{"cbProizvodVrstaProizvod", "Proizvod"},
+                                 {"cbProizvodVrstaPoluproizvod", "Poluproizvod"},
+                                 {"cbProizvodVrstaIzvedenaRoba", "Izvedena roba"},
+                                 {"cbProizvodVrstaNeoznaceno", "Neoznačeno"}})
+        vrsteProizvoda << kvacica(r, u8(ime), u8(n), true);
     g = grupa(QStringLiteral("Dokument repromaterijala:"));
     rbDokumentiRepromaterijalaSvi =
         radio(g, QStringLiteral("rbDokumentiRepromaterijalaSvi"), QStringLiteral("Svi dokumenti"), true);
     rbDokumentiRepromaterijalaIzabrani =
         radio(g, QStringLiteral("rbDokumentiRepromaterijalaIzabrani"), QStringLiteral("Izabrani:"), false);
-    for (const char* n : {"Izdatnice repromaterijala", "Izdatnice", "Otpad pripreme", "Otpad skladištenja",
-                          "Interni prijemni list", "Zapisnik o proizvodnji"})
-        dokumenti << kvacica(g, QString(), u8(n), dokumenti.isEmpty());
+    // The kinds to choose from, open while "Izabrani:" is chosen.
+    pnlDokumentiRepromaterijala = new QWidget(g);
+    pnlDokumentiRepromaterijala->setObjectName(QStringLiteral("pnlDokumentiRepromaterijala"));
+    oblik(g)->addRow(pnlDokumentiRepromaterijala);
+    // In two columns of three.
+    auto* dvaStupca = new QHBoxLayout(pnlDokumentiRepromaterijala);
+    dvaStupca->setContentsMargins(0, 0, 0, 0);
+    QWidget* stupacDokumenata[2];
+    for (QWidget*& d : stupacDokumenata) {
+        d = new QWidget(pnlDokumentiRepromaterijala);
+        oblik(d)->setContentsMargins(0, 0, 0, 0);
+        dvaStupca->addWidget(d, 1, Qt::AlignTop);
+    }
+    for (const auto& [ime, n] :
+         {std::pair{"cbReproDokumentIzdatnicaRepromaterijala", "Izdatnice repromaterijala"},
+          {"cbReproDokumentIzdatnica", "Izdatnice"},
+          {"cbReproDokumentOtpadPripreme", "Otpad pripreme"},
+          {"cbReproDokumentOtpadSkladistenja", "Otpad skladištenja"},
+          {"cbReproDokumentInterniPrijemniList", "Interni prijemni list"},
+          {"cbReproDokumentZapisnikOProizvodnji", "Zapisnik o proizvodnji"}})
+        dokumenti << kvacica(stupacDokumenata[dokumenti.size() / 3], u8(ime), u8(n), dokumenti.isEmpty());
+    pnlDokumentiRepromaterijala->setEnabled(false);
+    framework::On(rbDokumentiRepromaterijalaIzabrani, &QRadioButton::toggled, this, [this] {
+        pnlDokumentiRepromaterijala->setEnabled(rbDokumentiRepromaterijalaIzabrani->isChecked());
+    });
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
     jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv, rbPoslovnaJedinicaRepromaterijalaSve,
                          rbPoslovnaJedinicaRepromaterijalaJedna);
@@ -1342,7 +1424,14 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
     framework::RepAppend(par + QStringLiteral("</table>"));
     framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Analiza razduženja repromaterijala"));
     framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-    IspisiAnalizuRazduzenja(redovi, z, pisacAnalize());
+    IspisiAnalizuRazduzenja(redovi, z, pisacAnalize(), [] {
+        framework::RepStep();
+        // Painted at once, as the progress windows of the runs: no input and no timer runs meanwhile.
+        if (framework::frmProgress) {
+            framework::frmProgress->repaint();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        }
+    });
     framework::RepWrite(QStringLiteral("</body></html>"));
     zavrsiIzvjestaj(this, QStringLiteral(" "));
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QCheckBox;
+class QTabWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -176,12 +177,26 @@ public:
         framework::TKWDateEdit *od, *doDatuma;
     };
     QList<Kartica> kartice;
+    // The five tabs, the first shown at start.
+    QTabWidget* PageControl1 = nullptr;
+    // The feed issues of the "&Izdatnice" stage value their LOTs first in, first out.
+    QCheckBox* cbIzdatnicaRepromaterijalaObradaPoFIFO = nullptr;
     // A click on the bottom panel switches the query display on for the next run: each statement
     // a stage builds goes to the clipboard.
     QWidget* pnlBottom = nullptr;
     bool prikaziSqlText = false;
     void FormShow() override;
     void btnPrikaziClick() override;
+    // The stages, each under its progress window: a document stage ("predatnice" or "primke
+    // prirasta") is false when it found no source or could not read them; an issue stage gives
+    // the issue generator's result.
+    bool ObradiDokument(const QString& vrstaObrade);
+    bool ObradiIzdatnice();
+    bool ObradiIzdatnicePrirasta();
+    bool ObradiIzdatniceRepromaterijala();
+
+private:
+    bool obradiIzdatnice(int kartica, bool izdatnicaPrirasta);
 };
 
 class TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala : public TfrmObradaProizvodnje {
@@ -195,6 +210,8 @@ public:
         *rbDokumentiRepromaterijalaSvi, *rbDokumentiRepromaterijalaIzabrani;
     ParOznakeNaziva *lePoslovnaJedinicaRepromaterijalaNaziv, *lePoslovnaJedinicaProizvodnjeNaziv;
     QList<QCheckBox*> vrsteRepromaterijala, vrsteProizvoda, dokumenti;
+    // The six kinds' boxes, enabled while "Izabrani:" is chosen.
+    QWidget* pnlDokumentiRepromaterijala = nullptr;
     void FormShow() override;
     void btnPrikaziClick() override;
 };

@@ -12,8 +12,8 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/IspisiPlaniranja.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
-#include "goods/planiranje/PostavkeProizvodnje.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
+#include "goods/proizvodnja/PostavkeProizvodnje.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonForms.h"
@@ -390,8 +390,10 @@ TfrmProizvodnjaIspisDokumenata::TfrmProizvodnjaIspisDokumenata(QWidget* owner)
 
 void TfrmProizvodnjaIspisDokumenata::FormShow() {
     TfrmIspisPlaniranja::FormShow();
-    const QDate od = PostavkaProizvodnje(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();
-    const QDate doDatuma = PostavkaProizvodnje(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
+    const QDate od =
+        proizvodnja::PostavkaProizvodnje(QStringLiteral("KnjizenjeOdDatuma")).toDateTime().date();
+    const QDate doDatuma =
+        proizvodnja::PostavkaProizvodnje(QStringLiteral("KnjizenjeDoDatuma")).toDateTime().date();
     const int g = QDate::currentDate().year();
     postaviDatumIspisa(dtpOdDatuma, od.isValid() ? od : QDate(g, 1, 1));
     postaviDatumIspisa(dtpDoDatuma, doDatuma.isValid() ? doDatuma : QDate(g, 12, 31));

@@ -10,7 +10,7 @@
 #include "framework/Upit.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
-#include "goods/planiranje/PostavkeProizvodnje.h"
+#include "goods/proizvodnja/PostavkeProizvodnje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
@@ -53,6 +53,8 @@ void veziNaRadnuOrganizaciju(framework::TKWLookupEdit* e) {
 ProzorNapretka::ProzorNapretka(const QString& naslov, const QString& tekst)
     : w_(new framework::TfrmProgress(nullptr)) {
     w_->Progress->setVisible(false);
+    // A run is one transaction on the interface's thread and cannot be stopped half-way.
+    w_->btnOdustani->setVisible(false);
     w_->show();
     if (!naslov.isEmpty() || !tekst.isEmpty())
         Faza(naslov, tekst);
@@ -75,6 +77,15 @@ void ProzorNapretka::Faza(const QString& naslov, const QString& tekst) {
     w_->Label1->setText(tekst);
     if (!naslov.isEmpty())
         w_->setWindowTitle(naslov);
+    osvjezi();
+}
+
+void ProzorNapretka::Traka(int pozicija, int ukupno) {
+    if (!w_)
+        return;
+    w_->Progress->setRange(0, ukupno);
+    w_->Progress->setValue(pozicija);
+    w_->Progress->setVisible(true);
     osvjezi();
 }
 
@@ -325,7 +336,7 @@ void TfrmParametriPlaniranja::FormShow() {
         }
     }
     if (leDokument && !zadanaVrsta_.isEmpty()) {
-        const QVariant dok = PostavkaProizvodnje(zadanaVrsta_);
+        const QVariant dok = proizvodnja::PostavkaProizvodnje(zadanaVrsta_);
         if (!dok.isNull() && leDokument->LookupDataSet) {
             leDokument->LookupDataSet->Open();
             if (leDokument->LookupDataSet->Locate(QStringLiteral("ID"), dok)) {

@@ -34,6 +34,8 @@ public:
     ProzorNapretka(const ProzorNapretka&) = delete;
     ProzorNapretka& operator=(const ProzorNapretka&) = delete;
     void Faza(const QString& naslov, const QString& tekst);
+    // Shows the bar at the position reached of the whole.
+    void Traka(int pozicija, int ukupno);
     void Zatvori();
     // The stage callback the runs take.
     std::function<void(const QString& naslov, const QString& tekst)> napredak();

@@ -11,7 +11,7 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
-#include "goods/planiranje/PostavkeProizvodnje.h"
+#include "goods/proizvodnja/PostavkeProizvodnje.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "masterdata/Polja.h"
 #include "platform/ado/EAbort.h"
@@ -186,8 +186,8 @@ void TfrmPlanProizvodnje::btnPrikaziClick() {
     const QDate d = dtpDatum->Date().toDateTime().date();
     const QList<std::pair<QString, QVariant>> v = {
         // The user's posting period of the production settings; none lists nothing.
-        {QStringLiteral("od"), PostavkaProizvodnje(QStringLiteral("KnjizenjeOdDatuma"))},
-        {QStringLiteral("do"), PostavkaProizvodnje(QStringLiteral("KnjizenjeDoDatuma"))},
+        {QStringLiteral("od"), proizvodnja::PostavkaProizvodnje(QStringLiteral("KnjizenjeOdDatuma"))},
+        {QStringLiteral("do"), proizvodnja::PostavkaProizvodnje(QStringLiteral("KnjizenjeDoDatuma"))},
         {QStringLiteral("ro"), RadnaOrganizacijaID()},
         {QStringLiteral("pj"), PoslovnaJedinicaID().isEmpty() ? QVariant() : QVariant(PoslovnaJedinicaID())},
         {QStringLiteral("dok"), DokumentID()},

@@ -133,6 +133,20 @@ QString GeneriranjeZaduzenjaIzSastavnica::UpitSastavnica() {
     return QString::fromUtf8(kStavkeZaduzenja);
 }
 
+QString GeneriranjeZaduzenjaIzSastavnica::PorukaSastavnica(const QString& greska,
+                                                           const QString& zapisnikPJID) {
+    QString t = QStringLiteral("Neuspjelo otvaranje qSastavnice.\r\n") + greska + QStringLiteral("\r\n");
+    // A column of a table the statement does not join: the unit's VAT columns are read only for a
+    // unit that sells at prices with VAT.
+    if (greska.contains(QLatin1String("The multi-part identifier")) ||
+        greska.contains(QLatin1String("missing FROM-clause entry")))
+        t += zapisnikPJID.isEmpty()
+                 ? QStringLiteral("* Provjerite da li je PJ označena kao Prodaja i PoCijeniSaPDVom.\r\n")
+                 : QStringLiteral("* Provjerite da li je PJ.ID: ") + zapisnikPJID +
+                       QStringLiteral(" označena kao Prodaja i PoCijeniSaPDVom.\r\n");
+    return t;
+}
+
 RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduzenja& z) const {
     RezultatZaduzenja r;
     QString id;
@@ -218,12 +232,7 @@ RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduz
                                  {QStringLiteral("namjena"), namjena},
                                  {QStringLiteral("novi"), GuidParametar(id)}});
             } catch (const std::exception& e) {
-                QString t = QStringLiteral("Neuspjelo otvaranje qSastavnice.\r\n") + ado::messageOf(e) +
-                            QStringLiteral("\r\n");
-                if (ado::messageOf(e).contains(QLatin1String("The multi-part identifier")))
-                    t += QStringLiteral("* Provjerite da li je PJ.ID: ") + z.zapisnikPJID +
-                         QStringLiteral(" označena kao Prodaja i PoCijeniSaPDVom.\r\n");
-                throw PrekidZaduzenja{t};
+                throw PrekidZaduzenja{PorukaSastavnica(ado::messageOf(e), z.zapisnikPJID)};
             }
             if (stavke == 0)
                 throw PrekidZaduzenja{QStringLiteral("Ne postoje sastavnice.\r\n")};

@@ -20,7 +20,7 @@ namespace goods::proizvodnja {
 
 struct ZahtjevZaduzenja {
     QString zapisnikID;     // the source header
-    QString zapisnikPJID;   // the unit named in the hint of a failed component query
+    QString zapisnikPJID;   // the unit named in the hint of a failed component query, if any
     QString sastavnicePJID; // the unit whose bills of materials are used
     QString prodCjenikPJID; // the unit whose sales price list prices the components
     bool ulazni = true;     // the source's kind is an input kind: input quantities and purchase amounts
@@ -48,6 +48,10 @@ public:
     QString PostojeceZaduzenje(const QString& zapisnikID) const;
 
     RezultatZaduzenja Generiraj(const ZahtjevZaduzenja& z) const;
+    // The message of a component query that failed with the database's error text: with the hint
+    // to check the unit's sales flags when the error is a table the statement did not join, naming
+    // the unit when one is given.
+    static QString PorukaSastavnica(const QString& greska, const QString& zapisnikPJID);
     // The statement of the components (its parameters named), for the user who asks to see it.
     static QString UpitSastavnica();
 

@@ -8,6 +8,7 @@
 #include "framework/Upit.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/Sastavnice.h"
+#include "funkcije/StanjePoLOTu.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -115,10 +116,12 @@ double broj(ado::TADOQuery& q, const char* stupac) {
     return q.FieldByName(QString::fromLatin1(stupac)).AsFloat();
 }
 
-// The quantity, pieces and price a LOT came in with in the unit: its latest incoming item on or
-// before the day when that has a price, else the sums over all its incoming items.
-std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedinica, const QString& lot,
-                                 const QDateTime& dan, bool prikaziSQL) {
+// The quantity, pieces and price of a LOT in the unit: its latest incoming item on or before the
+// day when that has a price, or with fifo what the LOT's goods issued up to the day, at the average of
+// the prices of the inputs they consumed first in, first out; else the sums over all its incoming items
+// at their average price.
+std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedinica, const QString& roba,
+                                 const QString& lot, const QDateTime& dan, bool fifo, bool prikaziSQL) {
     const QString izvor = QStringLiteral(
         "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID JOIN "
         "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID WHERE ISNULL(d.Ulazni, 0) = 1 AND "
@@ -127,12 +130,30 @@ std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedin
         QStringLiteral("SELECT ISNULL(s.UlaznaKolicina, 0) AS q, ISNULL(s.UlazKomada, 0) AS k, "
                        "ISNULL(s.UlaznaCijena, 0) AS c ") +
         izvor + QStringLiteral(" AND h.Datum <= :dan ORDER BY h.Datum DESC, h.Broj DESC LIMIT 1");
+    // Over all its incoming items the LOT's price is their value over their quantity (the mean of
+    // their prices when they carry no quantity): a sum of prices is no price.
     const QString svi =
-        QStringLiteral("SELECT ISNULL(sum(s.UlaznaKolicina), 0) AS q, ISNULL(sum(s.UlazKomada), 0) "
-                       "AS k, ISNULL(sum(s.UlaznaCijena), 0) AS c ") +
+        QStringLiteral("SELECT ISNULL(sum(s.UlaznaKolicina), 0) AS q, ISNULL(sum(s.UlazKomada), 0) AS k, "
+                       "ISNULL(CASE WHEN sum(s.UlaznaKolicina) <> 0 THEN sum(s.UlaznaKolicina * "
+                       "ISNULL(s.UlaznaCijena, 0))::float8 / sum(s.UlaznaKolicina)::float8 ELSE "
+                       "avg(s.UlaznaCijena)::float8 END, 0) AS c ") +
         izvor;
     std::array<double, 3> r{};
+    if (fifo) {
+        try {
+            const funkcije::TStanjeLOT l = funkcije::IzracunajStanjePoLOTu(conn, jedinica, roba, lot, dan);
+            r = {l.Kolicina, l.Komada, l.ProsjecnaCijena};
+        } catch (const std::exception&) {
+            throw std::runtime_error(QStringLiteral("Greška u dohvatu podataka za SERIJA - LOT broj "
+                                                    "(GenerirajIzdatniceTemeljemSastavnica).")
+                                         .toStdString());
+        }
+        if (r[2] != 0)
+            return r;
+    }
     for (const QString& sql : {zadnji, svi}) {
+        if (fifo && sql == zadnji)
+            continue;
         ado::TADOQuery q;
         q.SetConnection(&conn);
         q.SQL.SetText(sql);
@@ -163,7 +184,7 @@ std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedin
 void stavkePrirasta(ado::TADOConnection& conn, const QString& sql,
                     const std::function<void(ado::TParameters&)>& vezi, const QString& izdatnica,
                     const QDateTime& dan, bool izdatnicaPrirasta, bool sCijenama, const QString& namjena,
-                    const QString& jedinicaLOTa, bool prikaziSQL) {
+                    const QString& jedinicaLOTa, bool fifo, bool prikaziSQL) {
     ado::TADOQuery e;
     e.SetConnection(&conn);
     e.SQL.SetText(sql + QStringLiteral(" ORDER BY Red"));
@@ -216,7 +237,8 @@ void stavkePrirasta(ado::TADOConnection& conn, const QString& sql,
             const double komada = broj(e, "zUlazKomada");
             postavi("UlaznaKolicina", broj(e, "zUlaz"));
             postavi("IzlazKomada", komada);
-            const std::array<double, 3> l = podaciLOTa(conn, jedinicaLOTa, lot, dan, prikaziSQL);
+            const std::array<double, 3> l = podaciLOTa(conn, jedinicaLOTa, e.FieldByName("RobaID").AsString(),
+                                                       lot, dan, fifo, prikaziSQL);
             const double poKomadu = l[1] != 0 ? l[0] / l[1] : 0;
             const double izlaz = r4(komada * poKomadu);
             postavi("IzlaznaKolicina", izlaz);
@@ -453,7 +475,7 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
 
                 if (prirast) {
                     stavkePrirasta(conn_, sql, vezi, izdatnica, zap.datum, z.izdatnicaPrirasta, sCijenama,
-                                   namjena, jedinicaLOTa, z.prikaziSQL);
+                                   namjena, jedinicaLOTa, z.obradiPoFifoMetodi, z.prikaziSQL);
                 } else {
                     // The items in the order of the explosion.
                     ado::TADOQuery st;

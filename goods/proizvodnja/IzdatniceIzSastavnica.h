@@ -33,6 +33,9 @@ struct ZahtjevIzdatnica {
     bool obracunPrirasta = false;
     bool izdatnicaPrirasta = false;
     QString dokumentID = {};
+    // The feed issue notes value the LOT first in, first out: the weight per piece and the price of
+    // what the LOT's goods issued in the unit up to the note's day (else as without it).
+    bool obradiPoFifoMetodi = false;
 };
 
 struct RezultatIzdatnica {

@@ -12,6 +12,7 @@
 #include "goods/proizvodnja/InternaPrimkaProizvodnje.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
+#include "goods/proizvodnja/PostavkeProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
@@ -115,14 +116,14 @@ void TfrmProizvodnjaKnjizenje::postaviSmjer(bool ulazni) {
 QString TfrmProizvodnjaKnjizenje::VrstaIzPostavki(ado::TADOConnection& conn, const QString& zadanaPostavka) {
     if (zadanaPostavka.isEmpty())
         return {};
-    // "ProizvodnjaPostavke.DefaultIzlazniDokument": the user's kind in the column of that name with "ID".
-    const QString kolona = zadanaPostavka.section('.', 1, 1) + QStringLiteral("ID");
-    return framework::Skalar(conn,
-                             QStringLiteral("SELECT d.Naziv FROM ProizvodnjaPostavke p JOIN sysusers u ON "
-                                            "u.uid = p.UserID JOIN FakturiranjeDokumenti d ON d.ID = p.%1 "
-                                            "WHERE :k IN (u.name, u.login) LIMIT 1")
-                                 .arg(framework::Identifikator(kolona)),
-                             {{"k", framework::dokumentServisi().Korisnik()}})
+    // "ProizvodnjaPostavke.DefaultIzlazniDokument": the user's kind in the column of that name with "ID",
+    // as the user's production settings hold it.
+    const QVariant id = PostavkaProizvodnje(zadanaPostavka.section('.', 1, 1) + QStringLiteral("ID"));
+    if (id.isNull())
+        return {};
+    return framework::Skalar(
+               conn, QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
+               {{"id", id.toString()}})
         .toString();
 }
 

@@ -213,11 +213,14 @@ protected:
         postavi(s("UlaznaKolicina"), kolicina);
         tipka(Qt::Key_F12);
     }
-    // A line of a document saved through the form: goods, the price as typed (receipts), quantity.
+    // A line of a document saved through the form: goods, the price as typed (receipts), quantity;
+    // and, when given, the LOT and the pieces as the line's edits take them.
     struct RedakDokumenta {
         QString robaID;
         QString cijena;
         double kolicina = 0;
+        QString lot = {};
+        double komada = 0;
     };
     // A document of one of the fixture's kinds saved through the stock form as the clerk enters
     // it, with the supplier: the header (date, unit and accompanying-document kind when given), then
@@ -243,6 +246,10 @@ protected:
             for (const RedakDokumenta& r : redovi) {
                 if (!ado::InEditModes(forma->qStavke->State()))
                     tipka(Qt::Key_Plus);
+                if (!r.lot.isEmpty())
+                    postavi(s("LOTBroj"), r.lot);
+                if (r.komada != 0)
+                    postavi(s(forma->ulazni() ? "UlazKomada" : "IzlazKomada"), r.komada);
                 if (forma->ulazni()) {
                     stavkaPrimke(r.robaID, r.cijena, 0, r.kolicina);
                 } else {

@@ -11,7 +11,9 @@
 #include "goods/planiranje/TfrmIspisiPlaniranja.h"
 #include "goods/planiranje/TfrmPlanoviProizvodnje.h"
 #include "goods/planiranje/TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji.h"
+#include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/Modul.h"
+#include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Sifarnici.h"
 #include "shell/dmMain.h"
@@ -26,6 +28,7 @@
 #include "framework/report/ReportEnvironment.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,8 +37,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -849,13 +854,14 @@ protected:
         dokument(pj, izdatnicaP, dan5, "IzlaznaKolicina", {{brasno, 150}});
     }
     void dokument(const QString& jedinica, const QString& vrsta, const QDate& dan, const char* kolicina,
-                  const QList<std::pair<QString, double>>& stavke) {
+                  const QList<std::pair<QString, double>>& stavke, int broj = 1) {
         const QString h =
             id(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                        "DokumentFakturiranjaID, Datum, Godina, Broj, PoslovniPartnerID) VALUES (%1, %2, "
-                       "%3, '%4', %5, 1, %6)")
+                       "%3, '%4', %5, %6, %7)")
                    .arg(lit(ro), lit(jedinica), lit(vrsta), dan.toString(Qt::ISODate))
                    .arg(dan.year())
+                   .arg(broj)
                    .arg(lit(partner)));
         int rb = 0;
         for (const auto& [r, k] : stavke)
@@ -1365,6 +1371,7 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
 class Prirast : public Analize {
 protected:
     QString staja, farma, skladiste, prodaja, predatnica, hrana, izdPrirasta, primka;
+    QString tele, junac; // the calf sold and the calf fattened
 
     void SetUp() override {
         Analize::SetUp();
@@ -1389,8 +1396,9 @@ protected:
         izdPrirasta = vrsta("Izdatnica prirasta", "IP", "Izlazni");
         primka = vrsta("Primka prirasta", "PPR", "Ulazni");
         // The calf sold, the calf fattened (the feed issue's goods) and its growth (the growth issue's).
-        const QString tele = roba("Tele", {}, "NULL", true), junac = roba("Tele u tovu", {}, "NULL", true),
-                      prirast = roba("Prirast teleta", {}, "NULL", true);
+        tele = roba("Tele", {}, "NULL", true);
+        junac = roba("Tele u tovu", {}, "NULL", true);
+        const QString prirast = roba("Prirast teleta", {}, "NULL", true);
         db().Execute("UPDATE FakturiranjeRoba SET ProizvodPrirast = 1 WHERE ID IN (" + lit(tele) + ", " +
                      lit(junac) + ", " + lit(prirast) + ")");
         for (const auto& [u, proizvod, dio] : {std::tuple{farma, tele, junac}, {skladiste, junac, prirast}}) {
@@ -1428,6 +1436,23 @@ protected:
                     "RobnoPrirastIzdatnicaDokumentID = %7, RobnoPrirastPrimkaDokumentID = %8")
                 .arg(lit(staja), lit(prodaja), lit(farma), lit(predatnica), lit(skladiste), lit(hrana),
                      lit(izdPrirasta), lit(primka)));
+    }
+    // The store's receipts (a price typed) and issues (no price) of the fattened calves' LOT L1,
+    // entered in the stock form.
+    struct RedakLOTa {
+        QDate dan;
+        const char* cijena;
+        double kolicina, komada;
+    };
+    void lotUSkladistu(std::initializer_list<RedakLOTa> redovi) {
+        for (const RedakLOTa& r : redovi) {
+            const char* klasa = *r.cijena ? "Primke" : "Izdatnice";
+            ASSERT_FALSE(dokumentKrozFormu(klasa, klasa, r.dan,
+                                           {{junac, QString::fromUtf8(r.cijena), r.kolicina, "L1", r.komada}},
+                                           skladiste)
+                             .isEmpty())
+                << seam.lastText().toStdString();
+        }
     }
     goods::planiranje::TfrmProizvodnjaObracunPrirasta* obracun() {
         return forma<goods::planiranje::TfrmProizvodnjaObracunPrirasta>("TfrmProizvodnjaObracunPrirasta");
@@ -2564,3 +2589,264 @@ TEST_F(Prirast, ADeliveryNoteWhoseLinkFailsIsRemovedAndTheNextRunWritesItOnce) {
                     lit(predatnica)),
               "1");
 }
+
+namespace {
+
+// What the progress windows' bars showed as they were painted, as "value/maximum", each change once.
+struct IscrtanaTraka : QObject {
+    QStringList stanja;
+    bool odustani = false; // a cancel button was shown beside the bar
+    IscrtanaTraka() { qApp->installEventFilter(this); }
+    ~IscrtanaTraka() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            if (auto* b = qobject_cast<QProgressBar*>(o))
+                if (auto* p = qobject_cast<framework::TfrmProgress*>(b->window());
+                    p && b == p->Progress && b->isVisible()) {
+                    odustani = odustani || p->btnOdustani->isVisible();
+                    const QString s = QString("%1/%2").arg(b->value()).arg(b->maximum());
+                    if (stanja.value(stanja.size() - 1) != s)
+                        stanja << s;
+                }
+        return false;
+    }
+};
+
+// The delivery-note stage moves its bar over the sales it turns into notes: none of two, then each.
+TEST_F(Prirast, TheDeliveryNoteStagesBarCountsItsSources) {
+    dokument(staja, prodaja, dan5.addDays(1), "IzlaznaKolicina", {{tele, 150}}, 2);
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 1; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    f->kartice[0].doDatuma->SetDate(QDateTime(dan5.addDays(1), QTime(0, 0)));
+    IscrtanaTraka traka;
+    f->btnPrikazi->click();
+    EXPECT_EQ(traka.stanja, (QStringList{"0/2", "1/2", "2/2"}));
+    // The run cannot be stopped half-way: no "&Odustani" that would do nothing.
+    EXPECT_FALSE(traka.odustani);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(predatnica)),
+        "2");
+}
+
+// "Napravi obradu po FIFO metodi" values the feed issue's calves at what their LOT issued first in,
+// first out; without it, at the LOT's latest receipt. The fattened calves of LOT L1 in the store:
+// 100 kg (2 head) at 3.00 on the 1st, 100 kg (2 head) at 5.00 on the 3rd, 150 kg (3 head) issued on
+// the 4th: FIFO 100 x 3.00 + 50 x 5.00 = 550.00 for 150 kg, 3.666667 a kg, 50 kg a head; the latest
+// receipt gives 50 kg a head at 5.00. Each run's feed issue takes its 2 head = 100 kg.
+TEST_F(Prirast, TheFifoBoxValuesTheFeedIssueAtTheLotsIssuesFirstInFirstOut) {
+    const QDate prvi(dan5.year(), dan5.month(), 1);
+    lotUSkladistu({{prvi, "3,00", 100, 2}, {prvi.addDays(2), "5,00", 100, 2}, {prvi.addDays(3), "", 150, 3}});
+    // A second sale of two calves on the 6th, for the run without the box.
+    dokument(staja, prodaja, dan5.addDays(1), "IzlaznaKolicina", {{tele, 300}}, 2);
+    db().Execute(
+        "UPDATE FakturiranjeStavke s SET IzlazKomada = 2, IzlazniIznos = 1500, UlaznaNabavnaCijena = 3, "
+        "PorezNaDodanuVrijednostPosto = 25, PovratnaNaknadaIznos = 0, LOTBroj = 'L1' FROM "
+        "FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
+        lit(prodaja));
+    const struct {
+        QDate dan;
+        bool fifo;
+        const char* stavka; // IzlazKomada, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos
+    } slucajevi[] = {{dan5, true, "2.0000 100.0000 3.666667 366.6667"},
+                     {dan5.addDays(1), false, "2.0000 100.0000 5.000000 500.0000"}};
+    for (const auto& s : slucajevi) {
+        auto* f = obracun();
+        ASSERT_TRUE(f);
+        for (int i = 2; i < 5; ++i)
+            f->kartice[i].ukljucena->setChecked(false);
+        for (int i = 0; i < 2; ++i) {
+            f->kartice[i].od->SetDate(QDateTime(s.dan, QTime(0, 0)));
+            f->kartice[i].doDatuma->SetDate(QDateTime(s.dan, QTime(0, 0)));
+        }
+        f->cbIzdatnicaRepromaterijalaObradaPoFIFO->setChecked(s.fifo);
+        f->btnPrikazi->click();
+        EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+        EXPECT_EQ(
+            tekst("SELECT concat_ws(' ', s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos) "
+                  "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID WHERE "
+                  "h.DokumentFakturiranjaID = " +
+                  lit(hrana) + " AND h.Datum = '" + s.dan.toString(Qt::ISODate) + "'"),
+            s.stavka)
+            << (s.fifo ? "FIFO" : "bez FIFO");
+        delete f;
+    }
+}
+
+// A LOT that went out twice before the feed issue is valued at what the two issues cost over what
+// they weighed, first in, first out: inputs 100 kg (2 head) at 3.00 and 100 kg (2 head) at 5.00, issues
+// of 150 kg (3 head: 100 x 3 + 50 x 5 = 550) and 50 kg (1 head: 50 x 5 = 250). 800 / 200 = 4.00 a kg and
+// 200 / 4 = 50 kg a head, so the 2 head of the feed issue are 100 kg at 4.00, not at 3.67 + 5.00.
+TEST_F(Prirast, TheFifoPriceOfALotIssuedTwiceIsItsIssuesAverage) {
+    const QDate prvi(dan5.year(), dan5.month(), 1);
+    lotUSkladistu({{prvi, "3,00", 100, 2},
+                   {prvi.addDays(2), "5,00", 100, 2},
+                   {prvi.addDays(3), "", 150, 3},
+                   {prvi.addDays(4), "", 50, 1}});
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    for (int i = 0; i < 2; ++i) {
+        f->kartice[i].od->SetDate(QDateTime(dan5, QTime(0, 0)));
+        f->kartice[i].doDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    }
+    f->cbIzdatnicaRepromaterijalaObradaPoFIFO->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(stavke(hrana, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos"),
+              "t 2.0000 100.0000 4.000000 400.0000");
+    delete f;
+}
+
+// A LOT not yet issued gives first in, first out no price: the feed issue takes the LOT's receipts in the
+// store together, at their value over their weight. L1's receipts there: the calves' 100 kg (2 head) at
+// 3.00 and the fattened calves' 100 kg (2 head) at 3.00 and 100 kg (2 head) at 5.00, so 300 kg for 6 head
+// (50 kg a head) worth 1,100.00, 3.666667 a kg; not the 11.00 of the three prices added.
+TEST_F(Prirast, AFifoLotNotYetIssuedTakesItsReceiptsAveragePrice) {
+    const QDate prvi(dan5.year(), dan5.month(), 1);
+    lotUSkladistu({{prvi, "3,00", 100, 2}, {prvi.addDays(2), "5,00", 100, 2}});
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    f->cbIzdatnicaRepromaterijalaObradaPoFIFO->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(stavke(hrana, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos"),
+              "t 2.0000 100.0000 3.666667 366.6667");
+    delete f;
+}
+
+// The consumption report's bar: its maximum the rows, one step at each raw material (Brašno with two
+// products, then Kvasac: 3 rows, 2 steps; the bar is first painted at the first step).
+TEST_F(Analize, TheConsumptionReportsBarStepsAtEachRawMaterial) {
+    mjesec();
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(dan2.addDays(-1), QTime(0, 0)));
+    f->dtpDoDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    IscrtanaTraka traka;
+    f->btnPrikazi->click();
+    EXPECT_EQ(traka.stanja, (QStringList{"1/3", "2/3"})) << seam.lastText().toStdString();
+}
+
+// Day by day the bar steps at each new day, not at each raw material of the day.
+TEST(AnalizaRazduzenja, TheBarStepsAtEachRawMaterialOrEachDay) {
+    const QDate d1(2026, 3, 2), d2(2026, 3, 3);
+    const auto red = [](const QDate& dan, const char* sastavnica) {
+        goods::planiranje::RedAnalize r;
+        r.datum = dan;
+        r.sastavnica = sastavnica;
+        r.proizvod = "Kruh";
+        r.proizvedeno = 10;
+        r.normativ = 0.6;
+        return r;
+    };
+    const struct {
+        bool poDanima;
+        QList<goods::planiranje::RedAnalize> redovi;
+        int koraka;
+    } slucajevi[] = {
+        {false, {red({}, "Brasno"), red({}, "Brasno"), red({}, "Kvasac")}, 2},
+        {true, {red(d1, "Brasno"), red(d1, "Kvasac"), red(d2, "Brasno")}, 2},
+        {true, {red(d1, "Brasno"), red(d2, "Brasno"), red(d2, "Kvasac"), red(d2, "Sol")}, 2},
+        {false, {}, 0},
+    };
+    for (const auto& s : slucajevi) {
+        goods::planiranje::ZahtjevAnalize z;
+        z.poDanima = s.poDanima;
+        int koraka = 0;
+        goods::planiranje::IspisiAnalizuRazduzenja(
+            s.redovi, z, [](const QString&) {}, [&] { ++koraka; });
+        EXPECT_EQ(koraka, s.koraka) << s.redovi.size();
+    }
+}
+
+// A component query that fails on a table it does not join tells to check the unit's sales flags
+// (naming the unit where the caller names one); other failures only their error.
+TEST(ZaduzenjeIzSastavnica, AFailedComponentQueryHintsAtTheUnitsSalesFlagsWhereTheyApply) {
+    const struct {
+        const char *greska, *pj, *poruka;
+    } slucajevi[] = {
+        {"missing FROM-clause entry for table \"pj\"", "",
+         "Neuspjelo otvaranje qSastavnice.\r\nmissing FROM-clause entry for table \"pj\"\r\n* Provjerite da "
+         "li je PJ označena kao Prodaja i PoCijeniSaPDVom.\r\n"},
+        {"missing FROM-clause entry for table \"pj\"", "{1}",
+         "Neuspjelo otvaranje qSastavnice.\r\nmissing FROM-clause entry for table \"pj\"\r\n* Provjerite da "
+         "li je PJ.ID: {1} označena kao Prodaja i PoCijeniSaPDVom.\r\n"},
+        {"permission denied for table fakturiranjeroba", "",
+         "Neuspjelo otvaranje qSastavnice.\r\npermission denied for table fakturiranjeroba\r\n"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica::PorukaSastavnica(
+                      QString::fromUtf8(s.greska), QString::fromUtf8(s.pj)),
+                  QString::fromUtf8(s.poruka));
+}
+
+// The production ribbon's buttons open the kind the clerk's settings name, as the settings form
+// stored it a moment ago: another issue kind chosen, then none (the button's own kind again).
+TEST_F(Analize, TheRibbonsDefaultKindFollowsTheSettingsFormAtOnce) {
+    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(izdatnicaP));
+    id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Izdatnica pogona', "
+       "'IZP', " +
+       lit(klasa) + ", 1)");
+    const auto vrsta = [&] {
+        return goods::proizvodnja::TfrmProizvodnjaKnjizenje::VrstaIzPostavki(
+            *veza, "ProizvodnjaPostavke.DefaultIzlazniDokument");
+    };
+    EXPECT_EQ(vrsta(), "Izdatnica repromaterijala");
+    const struct {
+        const char* upisano; // typed into "Izdatnice reprom. proiz.:", empty: cleared
+        const char* vrsta;
+    } slucajevi[] = {{"Izdatnica p", "Izdatnica pogona"}, {"", ""}};
+    for (const auto& s : slucajevi) {
+        auto* p = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->zadane[4].second, "DefaultIzlazniDokumentID");
+        QLineEdit* e = p->zadane[4].first->leNaziv;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, s.upisano);
+        p->btnPrikazi->click();
+        EXPECT_EQ(vrsta(), s.vrsta) << s.upisano;
+    }
+}
+
+// The six document kinds of the consumption analysis are open to choose only under "Izabrani:".
+TEST_F(Analize, TheConsumptionAnalysisOpensItsDocumentKindsUnderIzabrani) {
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(f);
+    auto* otpad = f->findChild<QCheckBox*>("cbReproDokumentOtpadPripreme");
+    ASSERT_TRUE(otpad);
+    EXPECT_EQ(otpad->text(), "Otpad pripreme");
+    EXPECT_TRUE(f->rbDokumentiRepromaterijalaSvi->isChecked());
+    EXPECT_FALSE(otpad->isEnabled());
+    f->rbDokumentiRepromaterijalaIzabrani->click();
+    EXPECT_TRUE(otpad->isEnabled());
+    f->rbDokumentiRepromaterijalaSvi->click();
+    EXPECT_FALSE(otpad->isEnabled());
+}
+
+// The growth window holds its five stages on tabs, the first shown, and the FIFO option on the
+// last, so that the whole window and its buttons fit the screen.
+TEST_F(Prirast, TheGrowthWindowShowsItsStagesOnTabs) {
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->PageControl1->count(), 5);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    const QStringList kartice{"&Predatnice", "&Izdatnice", "Izdatnice prirasta", "Primke prirasta",
+                              "Izdatnica repromaterijala"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(f->PageControl1->tabText(i), kartice[i]);
+        EXPECT_TRUE(f->PageControl1->widget(i)->isAncestorOf(f->kartice[i].ukljucena)) << i;
+    }
+    EXPECT_TRUE(f->PageControl1->widget(4)->isAncestorOf(f->cbIzdatnicaRepromaterijalaObradaPoFIFO));
+    EXPECT_FALSE(f->PageControl1->isAncestorOf(f->btnPrikazi));
+}
+
+} // namespace

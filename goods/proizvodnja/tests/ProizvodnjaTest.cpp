@@ -25,6 +25,7 @@
 #include "ledger/automatsko/Modul.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "shell/ConstantValues.h"
+#include "shell/dmMain.h"
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDBGrid.h"
@@ -615,6 +616,16 @@ TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChai
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     // As the ribbon's "Radni nalog za obradu" opens it, the user's setting naming the production receipt.
     db().Execute("UPDATE ProizvodnjaPostavke SET DefaultRadniNalogZaObraduID = " + lit(prijemniProizvodnje));
+    // The clerk's settings row as the login opens it, closed again after the test.
+    if (!shell::dmProizvodnja)
+        shell::dmProizvodnja = new shell::TdmPostavkeModula("dmProizvodnja", "ProizvodnjaPostavke");
+    struct Postavke {
+        Postavke() {
+            shell::dmProizvodnja->qPostavke.Close();
+            shell::dmProizvodnja->qPostavke.Open();
+        }
+        ~Postavke() { shell::dmProizvodnja->qPostavke.Close(); }
+    } postavke;
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
     args.VrijednostFiltera = "Nalog za obradu";

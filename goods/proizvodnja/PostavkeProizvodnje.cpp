@@ -1,10 +1,10 @@
-#include "goods/planiranje/PostavkeProizvodnje.h"
+#include "goods/proizvodnja/PostavkeProizvodnje.h"
 
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/dmMain.h"
 
-namespace goods::planiranje {
+namespace goods::proizvodnja {
 
 ado::TADOQuery* PostavkeProizvodnje() {
     return shell::dmProizvodnja ? &shell::dmProizvodnja->qPostavke : nullptr;
@@ -18,4 +18,4 @@ QVariant PostavkaProizvodnje(const QString& stupac) {
     return f && !f->IsNull() ? f->Value() : QVariant();
 }
 
-} // namespace goods::planiranje
+} // namespace goods::proizvodnja
