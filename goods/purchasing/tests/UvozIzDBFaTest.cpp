@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <iconv.h>
 #include <shapefil.h>
@@ -1259,6 +1261,69 @@ TEST_F(UvozIzDBFa, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
         b.insert(r);
     EXPECT_EQ(QStringList((a - b).values()).join(",").toStdString(), "");
     EXPECT_EQ(QStringList((b - a).values()).join(",").toStdString(), "");
+}
+
+// "&Odustani" while the goods step runs: the worker waits at its next statement while the question
+// is asked. "Da" ends the run there and rolls it back whole: the post offices and partners of the
+// steps before are not left either. "Ne" lets it go through, the bars at the whole run's rows:
+// PTT 2, KDS 2, SKL 1, POR 1, KLS 1, ROB 2 (units of measure), ROB 2 (goods), DOK 1, TEZ 1 and
+// TES 2 of March = 15; the last step (the receipts' items) at 2 of 2.
+TEST_F(UvozIzDBFa, StopQuestionWhileTheGoodsStepRunsRollsTheRunBackOrGoesOn) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const struct {
+        int odgovor;
+        bool prekinut;
+    } slucajevi[] = {{QMessageBox::Yes, true}, {QMessageBox::No, false}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prekinut ? "Da" : "Ne");
+        const std::string prije = stanje();
+        auto d = otvori();
+        bool pitano = false;
+        QString gumbPrijePitanja;
+        // The status window exists once the run has begun, before the worker's first line.
+        QTimer::singleShot(0, d.get(), [&] {
+            ASSERT_TRUE(d->StatusForm);
+            QPlainTextEdit* m = d->StatusForm->memoMain;
+            QObject::connect(m, &QPlainTextEdit::textChanged, d->StatusForm, [&, m] {
+                if (pitano || !m->toPlainText().endsWith("Roba/usluge"))
+                    return;
+                pitano = true;
+                gumbPrijePitanja = d->StatusForm->btnZatvori->text();
+                seam.answer(c.odgovor, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+                d->StatusForm->btnZatvori->click();
+            });
+        });
+        d->btnPokreni->click();
+        ASSERT_TRUE(pitano) << memo(*d).toStdString();
+        EXPECT_EQ(gumbPrijePitanja, "&Odustani");
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(d->StatusForm->btnZatvori->text(), "&Zatvori");
+        const QString m = memo(*d);
+        EXPECT_TRUE(m.contains(QString::fromUtf8("Pošte .. OK"))) << m.toStdString();
+        if (c.prekinut) {
+            EXPECT_TRUE(m.contains(QString::fromUtf8("\nRoba/usluge\nUvoz podataka je prekinut.\n"
+                                                     "Uvoz je poništen: ništa od ovog uvoza nije upisano u "
+                                                     "bazu.")))
+                << m.toStdString();
+            EXPECT_FALSE(m.contains(QString::fromUtf8("završen u")));
+            EXPECT_EQ(stanje(), prije);
+        } else {
+            EXPECT_TRUE(m.contains(QString::fromUtf8("\nRoba/usluge .. OK\n"))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QString::fromUtf8("Uvoz podataka je završen u")));
+            EXPECT_EQ(redovi("SELECT Naziv FROM FakturiranjeRoba WHERE Oznaka = '502'"), "Šećer kristal");
+            EXPECT_EQ(d->StatusForm->lblSveUkupnoMax->text(), "/15");
+            EXPECT_EQ(d->StatusForm->lblSveUkupnoPozicija->text(), "15");
+            EXPECT_EQ(d->StatusForm->lblSveUkupnoPosto->text(), "100%");
+            EXPECT_EQ(d->StatusForm->pbSveUkupno->value(), 623);
+            EXPECT_EQ(d->StatusForm->lblPojedino->text(), QString::fromUtf8("Knjiženja - stavke - ulazi:"));
+            EXPECT_EQ(d->StatusForm->lblPojedinoMax->text(), "/2");
+            EXPECT_EQ(d->StatusForm->lblPojedinoPozicija->text(), "2");
+        }
+        // The window then closes by its button alone, which now reads "&Zatvori".
+        d->StatusForm->btnZatvori->click();
+        EXPECT_FALSE(d->StatusForm->isVisible());
+    }
 }
 
 } // namespace
