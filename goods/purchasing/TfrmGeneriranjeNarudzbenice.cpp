@@ -111,17 +111,14 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
     auto* osnovno = new QWidget(kartice);
     kartice->addTab(osnovno, QStringLiteral("Osnovno"));
     auto* o = new QVBoxLayout(osnovno);
-    qParametri =
-        Query(QStringLiteral("qParametri"),
-              QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID, CAST(NULL AS uuid) AS "
-                             "KlasifikatorID, CAST(NULL AS uuid) AS DobavljacID, CAST(NULL AS uuid) "
-                             "AS RobaID"));
-    o->addWidget(izbor(osnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Svi"),
-                       QStringLiteral("PoslovnaJedinicaID"),
-                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                                      "RadnaOrganizacijaID = :ro ORDER BY Naziv"),
-                       true, rbPoslovnaJedinicaSve, rbPoslovnaJedinica, &lePoslovnaJedinicaOznaka,
-                       lePoslovnaJedinicaNaziv, lbPoslovnaJedinica));
+    o->addWidget(
+        izbor(osnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Svi"),
+              QStringLiteral("PoslovnaJedinicaID"),
+              QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS Naziv FROM "
+                             "FakturiranjePoslovneJedinice WHERE "
+                             "RadnaOrganizacijaID = :ro ORDER BY Naziv"),
+              true, rbPoslovnaJedinicaSve, rbPoslovnaJedinica, &lePoslovnaJedinicaOznaka,
+              lePoslovnaJedinicaNaziv, lbPoslovnaJedinica));
     lePoslovnaJedinicaNaziv->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d)
             .Parameters.ParamByName(QStringLiteral("ro"))
@@ -129,8 +126,10 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
     };
     o->addWidget(izbor(
         osnovno, QStringLiteral("Klasifikatori:"), QStringLiteral("Svi"), QStringLiteral("KlasifikatorID"),
-        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Oznaka"), true,
-        rbKlasifikatoriSvi, rbKlasifikator, &leKlasifikatorOznaka, leKlasifikatorNaziv, lbKlasifikator));
+        QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS Naziv FROM "
+                       "FakturiranjeKlasifikatori ORDER BY Oznaka"),
+        true, rbKlasifikatoriSvi, rbKlasifikator, &leKlasifikatorOznaka, leKlasifikatorNaziv,
+        lbKlasifikator));
     o->addWidget(izbor(osnovno, QStringLiteral("Dobavljač:"), QStringLiteral("Svi"),
                        QStringLiteral("DobavljacID"),
                        QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"),
@@ -224,10 +223,9 @@ QGroupBox* TfrmGeneriranjeNarudzbenice::izbor(QWidget* roditelj, const QString& 
     leNaziv = new framework::TKWLookupEdit(g);
     leNaziv->setObjectName(QStringLiteral("le") + QString(polje).remove(QStringLiteral("ID")) +
                            QStringLiteral("Naziv"));
+    liste_.insert(polje, lista);
     leNaziv->LookupDataSet = lista;
     leNaziv->LookupResultField = QStringLiteral("Naziv");
-    leNaziv->SetDataSet(qParametri);
-    leNaziv->SetFieldName(polje);
     framework::TKWLookupEdit* kod = nullptr;
     if (oznaka) {
         kod = new framework::TKWLookupEdit(g);
@@ -238,8 +236,6 @@ QGroupBox* TfrmGeneriranjeNarudzbenice::izbor(QWidget* roditelj, const QString& 
         kod->LookupResultField = QStringLiteral("Oznaka");
         kod->LookupResultField2 = QStringLiteral("Naziv");
         kod->Pair = leNaziv;
-        kod->SetDataSet(qParametri);
-        kod->SetFieldName(polje);
         leNaziv->LookupResultField2 = QStringLiteral("Oznaka");
         leNaziv->Pair = kod;
         red->addWidget(kod);
@@ -247,8 +243,6 @@ QGroupBox* TfrmGeneriranjeNarudzbenice::izbor(QWidget* roditelj, const QString& 
     }
     red->addWidget(leNaziv, 1);
     lb = new framework::TKWLookupButton(g);
-    lb->DataSet = qParametri;
-    lb->FieldName = polje;
     lb->LookupDataSet = lista;
     lb->LookupResultField = QStringLiteral("Naziv");
     lb->Edit1 = leNaziv;
@@ -267,16 +261,11 @@ QGroupBox* TfrmGeneriranjeNarudzbenice::izbor(QWidget* roditelj, const QString& 
             On(e, &QLineEdit::textEdited, this, [jedan] { jedan->setChecked(true); });
     On(lb, &QPushButton::clicked, this, [jedan] { jedan->setChecked(true); });
     On(rbJedan, &QRadioButton::clicked, this, [kod, nazivE] { (kod ? kod : nazivE)->setFocus(); });
-    On(rbSvi, &QRadioButton::clicked, this, [this, kod, nazivE, sviRb, polje] {
+    On(rbSvi, &QRadioButton::clicked, this, [this, kod, nazivE, sviRb] {
         puni_ = true;
         for (framework::TKWLookupEdit* e : {kod, nazivE})
             if (e)
                 e->clear();
-        if (qParametri->Active()) {
-            if (!ado::InEditModes(qParametri->State()))
-                qParametri->Edit();
-            qParametri->FieldByName(polje).Clear();
-        }
         puni_ = false;
         sviRb->setChecked(true);
     });
@@ -287,16 +276,29 @@ QString TfrmGeneriranjeNarudzbenice::Izabrano(const QString& polje) const {
     const struct {
         const char* polje;
         QRadioButton* jedan;
+        QLineEdit* oznaka;
         QLineEdit* naziv;
-    } grupe[] = {{"PoslovnaJedinicaID", rbPoslovnaJedinica, lePoslovnaJedinicaNaziv},
-                 {"KlasifikatorID", rbKlasifikator, leKlasifikatorNaziv},
-                 {"DobavljacID", rbDobavljac, leDobavljacNaziv},
-                 {"RobaID", rbRoba, leRobaNaziv}};
-    for (const auto& g : grupe)
-        if (polje == QLatin1String(g.polje))
-            return g.jedan->isChecked() && !g.naziv->text().trimmed().isEmpty() && qParametri->Active()
-                       ? qParametri->FieldByName(polje).AsString()
-                       : QString();
+    } grupe[] = {
+        {"PoslovnaJedinicaID", rbPoslovnaJedinica, lePoslovnaJedinicaOznaka, lePoslovnaJedinicaNaziv},
+        {"KlasifikatorID", rbKlasifikator, leKlasifikatorOznaka, leKlasifikatorNaziv},
+        {"DobavljacID", rbDobavljac, nullptr, leDobavljacNaziv},
+        {"RobaID", rbRoba, nullptr, leRobaNaziv}};
+    for (const auto& g : grupe) {
+        if (polje != QLatin1String(g.polje))
+            continue;
+        ado::TADOQuery* l = liste_.value(polje);
+        const QString naziv = g.naziv->text();
+        if (!g.jedan->isChecked() || naziv.trimmed().isEmpty() || !l || !l->Active() || l->IsEmpty())
+            return {};
+        // The row the look-up left the list on (typed or picked), else the first of that name.
+        const auto odgovara = [&] {
+            return l->FieldByName(QStringLiteral("Naziv")).AsString() == naziv &&
+                   (!g.oznaka || l->FieldByName(QStringLiteral("Oznaka")).AsString() == g.oznaka->text());
+        };
+        if (odgovara() || (l->Locate(QStringLiteral("Naziv"), naziv, ado::loCaseInsensitive) && odgovara()))
+            return l->FieldByName(QStringLiteral("ID")).AsString();
+        return {};
+    }
     return {};
 }
 
@@ -313,7 +315,6 @@ void TfrmGeneriranjeNarudzbenice::FormShow() {
                                                         ? QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")
                                                         : QStringLiteral("NabavaDefaultPoslovnaJedinicaID"));
     try {
-        qParametri->Open();
         for (QLineEdit* e :
              {static_cast<QLineEdit*>(lePoslovnaJedinicaNaziv), static_cast<QLineEdit*>(leKlasifikatorNaziv),
               static_cast<QLineEdit*>(leDobavljacNaziv), static_cast<QLineEdit*>(leRobaNaziv)})

@@ -37,8 +37,6 @@ public:
     QString nazivTempTablice;
     QString PoslovnaJedinicaID;
     QString DobavljacID;
-    // The chosen unit, classifier, supplier and goods item (their IDs) the look-ups write.
-    ado::TADOQuery* qParametri;
     QRadioButton* rbPoslovnaJedinicaSve;
     QRadioButton* rbPoslovnaJedinica;
     framework::TKWLookupEdit* lePoslovnaJedinicaOznaka;
@@ -84,6 +82,8 @@ private:
                      framework::TKWLookupEdit** leOznaka, framework::TKWLookupEdit*& leNaziv,
                      framework::TKWLookupButton*& lb);
     bool puni_ = false;
+    // The look-ups' lists by the column they choose.
+    QMap<QString, ado::TADOQuery*> liste_;
 };
 
 // "Generiranje dokumenta narudžbenice": the date, number, unit, kind (locked to the order kind)
