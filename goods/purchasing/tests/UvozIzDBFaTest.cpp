@@ -1326,4 +1326,52 @@ TEST_F(UvozIzDBFa, StopQuestionWhileTheGoodsStepRunsRollsTheRunBackOrGoesOn) {
     }
 }
 
+// The second pass over the cost centres sets their buyers to sale on credit: when the database
+// refuses that (here a rule of the installation on the partners), the message is led by that
+// pass, and the cost centre of the first pass is not left either.
+TEST_F(UvozIzDBFa, TheCostCentresSecondPassNamesItselfInItsFailure) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("KDS",
+         {"KDS_X:C:6", "NAZ_1:C:40", "NAZ_2:C:40", "MAT_BROJ:C:13", "OIB:C:11", "TELEFON:C:20",
+          "TELEFAX:C:20", "KONTAKT:C:30", "PTT_X:C:5", "ADRESA:C:40", "MJESTO:C:30"},
+         {{"  93", "Gradski ured Sisak", "", "", "", "", "", "", "10000", "", "Zagreb"}});
+    pisi("MTR", {"MTR_X:C:4", "NAZIV:C:30", "OIB:C:11", "KDS_X:C:6", "AKTIVAN:L"},
+         {{"  93", "Ured Sisak", "", "  93", "T"}});
+    // Partner 93 is there before the run, so that the first pass finds its buyer.
+    {
+        auto d = otvori();
+        for (auto* k : d->Podaci)
+            k->setChecked(false);
+        d->Podaci["FPoste"]->setChecked(true);
+        d->Podaci["FPoslovniPartneri"]->setChecked(true);
+        d->btnPokreni->click();
+        ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("završen u"))) << memo(*d).toStdString();
+    }
+    db().Execute("UPDATE PoslovniPartneri SET ProdajaNaKredit = 0 WHERE Oznaka = '93'");
+    struct Pravilo {
+        Pravilo() {
+            testsupport::connOwner().Execute(
+                "CREATE OR REPLACE FUNCTION test_bez_kredita() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "RAISE EXCEPTION 'Kupac % ne kupuje na kredit.', NEW.Oznaka; END $$; CREATE TRIGGER "
+                "test_bez_kredita BEFORE UPDATE OF ProdajaNaKredit ON PoslovniPartneri FOR EACH ROW EXECUTE "
+                "FUNCTION test_bez_kredita()");
+        }
+        ~Pravilo() {
+            testsupport::connOwner().Execute("DROP TRIGGER IF EXISTS test_bez_kredita ON PoslovniPartneri; "
+                                             "DROP FUNCTION IF EXISTS test_bez_kredita()");
+        }
+    } pravilo;
+    const std::string mjesta = redovi("SELECT count(*) FROM MjestaTroska");
+    auto d = otvori();
+    for (auto* k : d->Podaci)
+        k->setChecked(false);
+    d->Podaci["FMjestaTroska"]->setChecked(true);
+    d->btnPokreni->click();
+    EXPECT_THAT(seam.lastText().toStdString(),
+                ::testing::StartsWith("Mjesta troška (ažuriranje PP) - Kupac 93 ne kupuje na kredit."));
+    EXPECT_THAT(memo(*d).toStdString(), ::testing::EndsWith("Uvoz podataka je prekinut."));
+    EXPECT_EQ(redovi("SELECT count(*) FROM MjestaTroska"), mjesta);
+}
+
 } // namespace
