@@ -154,7 +154,7 @@ struct KorakUvozaDBF {
     int varijante;
     QStringList tablice;
     QStringList sql;
-    // A statement's own error prefix (by its index) where it is not the title's.
+    // A statement's own error prefix (by its index) where it is not the title and " - ".
     QMap<int, QString> prefiksi = {};
 };
 
@@ -639,7 +639,7 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "UPDATE PoslovniPartneri p SET ProdajaNaKredit = 1 FROM dbf_mtr m WHERE #L(m.aktivan) AND "
               "#K(m.kds_x) IS NOT NULL AND p.Oznaka = ltrim(m.kds_x) AND COALESCE(p.ProdajaNaKredit, 0) = "
               "0")},
-         {{2, QStringLiteral("Mjesta troška (ažuriranje PP)")}}},
+         {{2, QStringLiteral("Mjesta troška (ažuriranje PP) - ")}}},
         {"FPoslovneJedinice",
          "Poslovne jedinice",
          3,
@@ -896,7 +896,8 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
                          "LIMIT 1), 'FAK', "
                          "'Računi (Rn)', 0, 1, 0, 1 WHERE :ugost = 0 AND NOT EXISTS (SELECT 1 FROM "
                          "FakturiranjeDokumenti WHERE "
-                         "Oznaka = 'FAK')")}},
+                         "Oznaka = 'FAK')")},
+         {{2, QStringLiteral("Dokumenti Računi (Rn) - Oznaka: FAK - ")}}},
     };
     return maticni + koraciKnjizenja();
 }
@@ -1265,10 +1266,11 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
                 try {
                     IzvrsiSParametrima(conn_, prosiriUvozDBF(sql), parametri);
                 } catch (const std::exception& e) {
-                    throw std::runtime_error(QStringLiteral("%1 - %2")
-                                                 .arg(k.prefiksi.value(static_cast<int>(n), k.naslov),
-                                                      TekstGreskeUvoza(QString::fromUtf8(e.what())))
-                                                 .toStdString());
+                    throw std::runtime_error(
+                        QStringLiteral("%1%2")
+                            .arg(k.prefiksi.value(static_cast<int>(n), k.naslov + QStringLiteral(" - ")),
+                                 TekstGreskeUvoza(QString::fromUtf8(e.what())))
+                            .toStdString());
                 }
                 const int sada = naredbiKoraka > 0 ? static_cast<int>(static_cast<qint64>(redova) *
                                                                       (naredbiPrije + n + 1) / naredbiKoraka)
