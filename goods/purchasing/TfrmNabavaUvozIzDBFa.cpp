@@ -95,6 +95,12 @@ TfrmNabavaUvozIzDBFaStatus::TfrmNabavaUvozIzDBFaStatus(QWidget* owner) : QDialog
         posto = new QLabel(QStringLiteral("0%"), this);
         pozicija = new QLabel(QStringLiteral("0"), this);
         max = new QLabel(QStringLiteral("/0"), this);
+        // Wide enough for their counts, so that the two bars keep one length.
+        posto->setMinimumWidth(40);
+        pozicija->setMinimumWidth(70);
+        max->setMinimumWidth(70);
+        posto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pozicija->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         red->addWidget(pb, 1);
         red->addWidget(posto);
         red->addWidget(pozicija);
