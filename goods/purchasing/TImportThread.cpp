@@ -15,6 +15,10 @@ TImportThread::~TImportThread() {
     wait();
 }
 
+QString TImportThread::TekstVecDovrsen() {
+    return QStringLiteral("Uvoz je već bio dovršen i upisan u bazu.");
+}
+
 void TImportThread::naGlavnojDretvi(const std::function<void(TfrmNabavaUvozIzDBFaStatus&)>& f) {
     TfrmNabavaUvozIzDBFaStatus* s = StatusForm.data();
     if (!s)
@@ -77,14 +81,17 @@ void TImportThread::Nastavi() {
     nastavak_.wakeAll();
 }
 
-void TImportThread::Prekini() {
+bool TImportThread::Prekini() {
     QMutexLocker l(&m_);
+    if (dovrsen_)
+        return false;
     FPrekid.store(true);
     pauza_ = false;
     nastavak_.wakeAll();
     // A long statement need not be waited for: it fails and the run ends as stopped.
     if (veza_)
         veza_->Cancel();
+    return true;
 }
 
 void TImportThread::run() {
@@ -107,10 +114,11 @@ void TImportThread::run() {
         }
         QMutexLocker l(&m_);
         veza_ = nullptr;
+        dovrsen_ = true;
         // Stopped too late: the run had already gone through and was written.
         if (FPrekid.load()) {
             l.unlock();
-            Redak(QStringLiteral("Uvoz je već bio dovršen i upisan u bazu."));
+            Redak(TekstVecDovrsen());
         }
     } catch (const PrekidUvoza&) {
         ponisteno = true;

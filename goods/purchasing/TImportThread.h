@@ -29,8 +29,11 @@ public:
     // From the status window (main thread).
     void Pauziraj();
     void Nastavi();
-    void Prekini();
+    // False when the run had already gone through and been written: there is nothing to stop.
+    bool Prekini();
     bool Prekinut() const { return FPrekid.load(); }
+    // The line told when a stop came after the run had been written.
+    static QString TekstVecDovrsen();
 
     // After the end: the failure's text (empty when the run went through or was stopped).
     QString Greska;
@@ -59,6 +62,8 @@ private:
     QMutex m_;
     QWaitCondition nastavak_;
     bool pauza_ = false;
+    // The run went through (its transaction committed); a stop after this changes nothing.
+    bool dovrsen_ = false;
     std::atomic<bool> FPrekid{false};
     ado::TADOConnection* veza_ = nullptr;
 };

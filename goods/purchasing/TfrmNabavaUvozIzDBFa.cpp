@@ -165,10 +165,18 @@ void TfrmNabavaUvozIzDBFaStatus::Napreduj(int pozicija, int max, int pozicijaSve
 void TfrmNabavaUvozIzDBFaStatus::ThreadTerminated() {
     Thread = nullptr;
     btnZatvori->setText(QStringLiteral("&Zatvori"));
+    if (zatvoriNaKraju_)
+        QDialog::reject();
 }
 
 void TfrmNabavaUvozIzDBFaStatus::btnZatvoriClick() {
     if (btnZatvori->text() != QLatin1String("&Odustani")) {
+        // A stopped worker still ending: the window (and with it the import window's modality)
+        // stays until it has ended, and then closes.
+        if (Thread) {
+            zatvoriNaKraju_ = true;
+            return;
+        }
         QDialog::reject();
         return;
     }
@@ -176,9 +184,11 @@ void TfrmNabavaUvozIzDBFaStatus::btnZatvoriClick() {
     if (Thread)
         Thread->Pauziraj();
     if (framework::AskYesNo(QStringLiteral("Želite prekinuti uvoz podataka?")) == QMessageBox::Yes) {
-        if (Thread)
-            Thread->Prekini();
-        DodajRed(QStringLiteral("Uvoz podataka je prekinut."));
+        // The worker may have gone through while the question was open.
+        if (!Thread || Thread->Prekini())
+            DodajRed(QStringLiteral("Uvoz podataka je prekinut."));
+        else
+            DodajRed(TImportThread::TekstVecDovrsen());
         btnZatvori->setText(QStringLiteral("&Zatvori"));
     } else if (Thread) {
         Thread->Nastavi();

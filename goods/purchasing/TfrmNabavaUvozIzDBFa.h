@@ -63,6 +63,10 @@ public:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    // "&Zatvori" was pressed after a stop while the worker was still rolling the run back.
+    bool zatvoriNaKraju_ = false;
 };
 
 // Runs an import on its worker with the status window shown over the import window, and comes back

@@ -5,6 +5,7 @@
 #include "goods/purchasing/UvozIzDBFa.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TImportThread.h"
 #include "goods/purchasing/TablicaDBF.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
@@ -1324,6 +1325,77 @@ TEST_F(UvozIzDBFa, StopQuestionWhileTheGoodsStepRunsRollsTheRunBackOrGoesOn) {
         d->StatusForm->btnZatvori->click();
         EXPECT_FALSE(d->StatusForm->isVisible());
     }
+}
+
+// "&Zatvori" pressed right after "Da", while the stopped worker still rolls the run back: the
+// status window stays (the import window under it stays out of reach, so the run cannot be
+// started again or its window closed under the worker) and closes once the worker has ended.
+TEST_F(UvozIzDBFa, ClosingTheStatusWhileTheStoppedRunEndsWaitsForTheWorker) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const std::string prije = stanje();
+    auto d = otvori();
+    bool pitano = false, zatvoreno = false, vidljivPoslije = false, radiPoslije = false;
+    QTimer::singleShot(0, d.get(), [&] {
+        ASSERT_TRUE(d->StatusForm);
+        QPlainTextEdit* m = d->StatusForm->memoMain;
+        QObject::connect(m, &QPlainTextEdit::textChanged, d->StatusForm, [&, m] {
+            if (pitano || !m->toPlainText().endsWith("Roba/usluge"))
+                return;
+            pitano = true;
+            seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+            d->StatusForm->btnZatvori->click();
+            // Handled before the worker's next report: the worker has not ended yet.
+            QTimer::singleShot(0, d->StatusForm, [&] {
+                zatvoreno = true;
+                d->StatusForm->btnZatvori->click();
+                vidljivPoslije = d->StatusForm->isVisible();
+                radiPoslije = d->StatusForm->Thread != nullptr;
+            });
+        });
+    });
+    d->btnPokreni->click();
+    ASSERT_TRUE(pitano) << memo(*d).toStdString();
+    ASSERT_TRUE(zatvoreno);
+    EXPECT_TRUE(radiPoslije);
+    EXPECT_TRUE(vidljivPoslije);
+    EXPECT_FALSE(d->StatusForm->isVisible());
+    EXPECT_TRUE(
+        memo(*d).endsWith(QString::fromUtf8("Uvoz podataka je prekinut.\n"
+                                            "Uvoz je poništen: ništa od ovog uvoza nije upisano u bazu.")))
+        << memo(*d).toStdString();
+    EXPECT_EQ(stanje(), prije);
+}
+
+// "Da" given after the worker had gone through (the question was open while the run was written):
+// the window does not claim a stop, it tells that the run is in the database.
+TEST_F(UvozIzDBFa, AStopAnsweredAfterTheRunWentThroughSaysItWasWritten) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    auto d = otvori();
+    bool pitano = false;
+    QString gumb;
+    QTimer::singleShot(0, d.get(), [&] {
+        ASSERT_TRUE(d->StatusForm && d->StatusForm->Thread);
+        // Queued to the main thread when the worker has ended, before the window learns of it.
+        QObject::connect(d->StatusForm->Thread, &QThread::finished, d->StatusForm, [&] {
+            pitano = true;
+            gumb = d->StatusForm->btnZatvori->text();
+            seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+            d->StatusForm->btnZatvori->click();
+        });
+    });
+    d->btnPokreni->click();
+    ASSERT_TRUE(pitano) << memo(*d).toStdString();
+    EXPECT_EQ(gumb, "&Odustani");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    const QString m = memo(*d);
+    EXPECT_TRUE(m.contains(QString::fromUtf8("Uvoz podataka je završen u"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QString::fromUtf8("\nUvoz je već bio dovršen i upisan u bazu.")))
+        << m.toStdString();
+    EXPECT_FALSE(m.contains(QString::fromUtf8("prekinut"))) << m.toStdString();
+    EXPECT_EQ(redovi("SELECT Naziv FROM FakturiranjeRoba WHERE Oznaka = '502'"), "Šećer kristal");
+    EXPECT_EQ(d->StatusForm->btnZatvori->text(), "&Zatvori");
 }
 
 // The second pass over the cost centres sets their buyers to sale on credit: when the database
