@@ -3,7 +3,9 @@
 // documents equal to the files' rows, a second run adds nothing, a broken file is refused whole;
 // the catering edition's taxes, raw materials and bills of materials.
 #include "goods/purchasing/UvozIzDBFa.h"
+#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/Upit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TImportThread.h"
 #include "goods/purchasing/TablicaDBF.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <iconv.h>
@@ -1362,6 +1365,81 @@ TEST_F(UvozIzDBFa, ClosingTheStatusWhileTheStoppedRunEndsWaitsForTheWorker) {
     EXPECT_FALSE(d->StatusForm->isVisible());
     EXPECT_TRUE(
         memo(*d).endsWith(QString::fromUtf8("Uvoz podataka je prekinut.\n"
+                                            "Uvoz je poništen: ništa od ovog uvoza nije upisano u bazu.")))
+        << memo(*d).toStdString();
+    EXPECT_EQ(stanje(), prije);
+}
+
+// "Da" while the goods step's statement is held by the database (it waits for a lock the test
+// holds): the statement is cancelled and the run rolled back at once, without waiting for the
+// lock. The sequence the blocked statement would step once past the lock shows that it never got
+// there; a fallback releases the lock so that a run the stop does not reach ends all the same.
+TEST_F(UvozIzDBFa, AStopCancelsTheStatementThatRunsAndRollsTheRunBack) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    struct Zapreka {
+        Zapreka() {
+            testsupport::connOwner().Execute(
+                "CREATE SEQUENCE test_prekid_seq; GRANT USAGE, SELECT ON SEQUENCE test_prekid_seq TO PUBLIC; "
+                "CREATE OR REPLACE FUNCTION test_prekid() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "PERFORM pg_advisory_xact_lock(716902); PERFORM nextval('test_prekid_seq'); RETURN NULL; END "
+                "$$; CREATE TRIGGER test_prekid BEFORE INSERT ON FakturiranjeRoba FOR EACH STATEMENT "
+                "EXECUTE FUNCTION test_prekid()");
+        }
+        ~Zapreka() {
+            testsupport::connOwner().Execute("DROP TRIGGER IF EXISTS test_prekid ON FakturiranjeRoba; DROP "
+                                             "FUNCTION IF EXISTS test_prekid(); DROP SEQUENCE IF EXISTS "
+                                             "test_prekid_seq");
+        }
+    } zapreka;
+    const std::string prije = stanje();
+    db().Execute("SELECT pg_advisory_lock(716902)");
+    bool pusteno = false;
+    const auto pusti = [&] {
+        if (!pusteno)
+            db().Execute("SELECT pg_advisory_unlock(716902)");
+        pusteno = true;
+    };
+    auto d = otvori();
+    bool ceka = false;
+    QTimer rezerva;
+    rezerva.setSingleShot(true);
+    QObject::connect(&rezerva, &QTimer::timeout, [&] { pusti(); });
+    QTimer::singleShot(0, d.get(), [&] {
+        ASSERT_TRUE(d->StatusForm);
+        QPlainTextEdit* m = d->StatusForm->memoMain;
+        QObject::connect(m, &QPlainTextEdit::textChanged, d->StatusForm, [&, m] {
+            if (ceka || !m->toPlainText().endsWith("Roba/usluge"))
+                return;
+            ceka = true;
+            rezerva.start(30000);
+            // Once the worker has gone on: its goods statement waits for the lock.
+            QTimer::singleShot(0, d->StatusForm, [&] {
+                // Seen as the program user the worker logs in as.
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return framework::Skalar(
+                                   *framework::shellHooks().connMain,
+                                   "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type "
+                                   "= 'Lock' AND wait_event = 'advisory' AND pid <> "
+                                   "pg_backend_pid()",
+                                   {})
+                                   .toInt() == 1;
+                    },
+                    20000));
+                seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+                d->StatusForm->btnZatvori->click();
+            });
+        });
+    });
+    d->btnPokreni->click();
+    rezerva.stop();
+    pusti();
+    ASSERT_TRUE(ceka) << memo(*d).toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(redovi("SELECT is_called FROM test_prekid_seq"), "False");
+    EXPECT_TRUE(
+        memo(*d).endsWith(QString::fromUtf8("\nRoba/usluge\nUvoz podataka je prekinut.\n"
                                             "Uvoz je poništen: ništa od ovog uvoza nije upisano u bazu.")))
         << memo(*d).toStdString();
     EXPECT_EQ(stanje(), prije);
