@@ -5,10 +5,13 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "goods/purchasing/PrijedlogNarudzbe.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSet.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -19,10 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace purchasing {
 
@@ -105,19 +110,54 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
     glavni->addWidget(kartice);
     auto* osnovno = new QWidget(kartice);
     kartice->addTab(osnovno, QStringLiteral("Osnovno"));
-    auto* o = new QFormLayout(osnovno);
-    lePoslovnaJedinicaOznaka = new QLineEdit(osnovno);
-    leDobavljacNaziv = new QLineEdit(osnovno);
-    edtDioNaziva = new QLineEdit(osnovno);
-    edtOznaka = new QLineEdit(osnovno);
-    edtDioKatOznake = new QLineEdit(osnovno);
-    edtBarKod = new QLineEdit(osnovno);
-    o->addRow(QStringLiteral("Poslovna jedinica:"), lePoslovnaJedinicaOznaka);
-    o->addRow(QStringLiteral("Dobavljač:"), leDobavljacNaziv);
-    o->addRow(QStringLiteral("Dio naziva:"), edtDioNaziva);
-    o->addRow(QStringLiteral("Oznaka:"), edtOznaka);
-    o->addRow(QStringLiteral("Dio kat.oznake:"), edtDioKatOznake);
-    o->addRow(QStringLiteral("Bar kod:"), edtBarKod);
+    auto* o = new QVBoxLayout(osnovno);
+    o->addWidget(
+        izbor(osnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Svi"),
+              QStringLiteral("PoslovnaJedinicaID"),
+              QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS Naziv FROM "
+                             "FakturiranjePoslovneJedinice WHERE "
+                             "RadnaOrganizacijaID = :ro ORDER BY Naziv"),
+              true, rbPoslovnaJedinicaSve, rbPoslovnaJedinica, &lePoslovnaJedinicaOznaka,
+              lePoslovnaJedinicaNaziv, lbPoslovnaJedinica));
+    lePoslovnaJedinicaNaziv->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
+        static_cast<ado::TADOQuery&>(d)
+            .Parameters.ParamByName(QStringLiteral("ro"))
+            .SetValue(roNarudzbe(), ado::ftGuid);
+    };
+    o->addWidget(izbor(
+        osnovno, QStringLiteral("Klasifikatori:"), QStringLiteral("Svi"), QStringLiteral("KlasifikatorID"),
+        QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS Naziv FROM "
+                       "FakturiranjeKlasifikatori ORDER BY Oznaka"),
+        true, rbKlasifikatoriSvi, rbKlasifikator, &leKlasifikatorOznaka, leKlasifikatorNaziv,
+        lbKlasifikator));
+    o->addWidget(izbor(osnovno, QStringLiteral("Dobavljač:"), QStringLiteral("Svi"),
+                       QStringLiteral("DobavljacID"),
+                       QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"),
+                       false, rbDobavljacSvi, rbDobavljac, nullptr, leDobavljacNaziv, lbDobavljac));
+    auto* gRoba =
+        izbor(osnovno, QStringLiteral("Roba/usluga:"), QStringLiteral("Sva/sve"), QStringLiteral("RobaID"),
+              QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba WHERE COALESCE(Usluga, 0) "
+                             "<> 1 AND COALESCE(StatusAktivnosti, 0) = 0 ORDER BY Naziv"),
+              false, rbRobaSva, rbRoba, nullptr, leRobaNaziv, lbRoba);
+    o->addWidget(gRoba);
+    auto* tekstovi = new QFormLayout;
+    qobject_cast<QVBoxLayout*>(gRoba->layout())->addLayout(tekstovi);
+    edtDioNaziva = new QLineEdit(gRoba);
+    edtOznaka = new QLineEdit(gRoba);
+    edtDioKatOznake = new QLineEdit(gRoba);
+    edtBarKod = new QLineEdit(gRoba);
+    tekstovi->addRow(QStringLiteral("Dio naziva:"), edtDioNaziva);
+    tekstovi->addRow(QStringLiteral("Oznaka:"), edtOznaka);
+    tekstovi->addRow(QStringLiteral("Dio kat.oznake:"), edtDioKatOznake);
+    tekstovi->addRow(QStringLiteral("Bar kod:"), edtBarKod);
+    // A goods item chosen in the look-up stands for the goods alone: the four texts go.
+    On(leRobaNaziv, &QLineEdit::textChanged, this, [this] {
+        if (leRobaNaziv->text().trimmed().isEmpty() || puni_)
+            return;
+        for (QLineEdit* e : {edtDioNaziva, edtOznaka, edtDioKatOznake, edtBarKod})
+            e->clear();
+    });
+    o->addStretch();
     auto* dodatno = new QWidget(kartice);
     kartice->addTab(dodatno, QStringLiteral("Dodatno"));
     auto* d = new QVBoxLayout(dodatno);
@@ -164,6 +204,104 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
     });
 }
 
+QGroupBox* TfrmGeneriranjeNarudzbenice::izbor(QWidget* roditelj, const QString& naslov, const QString& svi,
+                                              const QString& polje, const QString& sql, bool oznaka,
+                                              QRadioButton*& rbSvi, QRadioButton*& rbJedan,
+                                              framework::TKWLookupEdit** leOznaka,
+                                              framework::TKWLookupEdit*& leNaziv,
+                                              framework::TKWLookupButton*& lb) {
+    auto* g = new QGroupBox(naslov, roditelj);
+    auto* v = new QVBoxLayout(g);
+    auto* red = new QHBoxLayout;
+    v->addLayout(red);
+    rbSvi = new QRadioButton(svi, g);
+    rbJedan = new QRadioButton(g);
+    rbSvi->setChecked(true);
+    red->addWidget(rbSvi);
+    red->addWidget(rbJedan);
+    ado::TADOQuery* lista = Query(QStringLiteral("q") + polje + QStringLiteral("Lista"), sql);
+    leNaziv = new framework::TKWLookupEdit(g);
+    leNaziv->setObjectName(QStringLiteral("le") + QString(polje).remove(QStringLiteral("ID")) +
+                           QStringLiteral("Naziv"));
+    liste_.insert(polje, lista);
+    leNaziv->LookupDataSet = lista;
+    leNaziv->LookupResultField = QStringLiteral("Naziv");
+    framework::TKWLookupEdit* kod = nullptr;
+    if (oznaka) {
+        kod = new framework::TKWLookupEdit(g);
+        kod->setObjectName(QStringLiteral("le") + QString(polje).remove(QStringLiteral("ID")) +
+                           QStringLiteral("Oznaka"));
+        kod->setMaximumWidth(90);
+        kod->LookupDataSet = lista;
+        kod->LookupResultField = QStringLiteral("Oznaka");
+        kod->LookupResultField2 = QStringLiteral("Naziv");
+        kod->Pair = leNaziv;
+        leNaziv->LookupResultField2 = QStringLiteral("Oznaka");
+        leNaziv->Pair = kod;
+        red->addWidget(kod);
+        *leOznaka = kod;
+    }
+    red->addWidget(leNaziv, 1);
+    lb = new framework::TKWLookupButton(g);
+    lb->LookupDataSet = lista;
+    lb->LookupResultField = QStringLiteral("Naziv");
+    lb->Edit1 = leNaziv;
+    if (kod) {
+        lb->LookupResultField2 = QStringLiteral("Oznaka");
+        lb->Edit2 = kod;
+    }
+    red->addWidget(lb);
+    // Typing or picking a row ticks the one-row choice; that choice leads to its first edit; "Svi"
+    // empties the group.
+    QRadioButton* jedan = rbJedan;
+    QRadioButton* sviRb = rbSvi;
+    framework::TKWLookupEdit* nazivE = leNaziv;
+    for (framework::TKWLookupEdit* e : {kod, leNaziv})
+        if (e)
+            On(e, &QLineEdit::textEdited, this, [jedan] { jedan->setChecked(true); });
+    On(lb, &QPushButton::clicked, this, [jedan] { jedan->setChecked(true); });
+    On(rbJedan, &QRadioButton::clicked, this, [kod, nazivE] { (kod ? kod : nazivE)->setFocus(); });
+    On(rbSvi, &QRadioButton::clicked, this, [this, kod, nazivE, sviRb] {
+        puni_ = true;
+        for (framework::TKWLookupEdit* e : {kod, nazivE})
+            if (e)
+                e->clear();
+        puni_ = false;
+        sviRb->setChecked(true);
+    });
+    return g;
+}
+
+QString TfrmGeneriranjeNarudzbenice::Izabrano(const QString& polje) const {
+    const struct {
+        const char* polje;
+        QRadioButton* jedan;
+        QLineEdit* oznaka;
+        QLineEdit* naziv;
+    } grupe[] = {
+        {"PoslovnaJedinicaID", rbPoslovnaJedinica, lePoslovnaJedinicaOznaka, lePoslovnaJedinicaNaziv},
+        {"KlasifikatorID", rbKlasifikator, leKlasifikatorOznaka, leKlasifikatorNaziv},
+        {"DobavljacID", rbDobavljac, nullptr, leDobavljacNaziv},
+        {"RobaID", rbRoba, nullptr, leRobaNaziv}};
+    for (const auto& g : grupe) {
+        if (polje != QLatin1String(g.polje))
+            continue;
+        ado::TADOQuery* l = liste_.value(polje);
+        const QString naziv = g.naziv->text();
+        if (!g.jedan->isChecked() || naziv.trimmed().isEmpty() || !l || !l->Active() || l->IsEmpty())
+            return {};
+        // The row the look-up left the list on (typed or picked), else the first of that name.
+        const auto odgovara = [&] {
+            return l->FieldByName(QStringLiteral("Naziv")).AsString() == naziv &&
+                   (!g.oznaka || l->FieldByName(QStringLiteral("Oznaka")).AsString() == g.oznaka->text());
+        };
+        if (odgovara() || (l->Locate(QStringLiteral("Naziv"), naziv, ado::loCaseInsensitive) && odgovara()))
+            return l->FieldByName(QStringLiteral("ID")).AsString();
+        return {};
+    }
+    return {};
+}
+
 void TfrmGeneriranjeNarudzbenice::FormShow() {
     TfrmInheritForm::FormShow();
     SetCaption(FModul + QStringLiteral(" - Generiranje narudžbenice"));
@@ -176,27 +314,34 @@ void TfrmGeneriranjeNarudzbenice::FormShow() {
     PoslovnaJedinicaID = s.PodatakRadneOrganizacije(FModul == QLatin1String("Prodaja")
                                                         ? QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")
                                                         : QStringLiteral("NabavaDefaultPoslovnaJedinicaID"));
+    try {
+        for (QLineEdit* e :
+             {static_cast<QLineEdit*>(lePoslovnaJedinicaNaziv), static_cast<QLineEdit*>(leKlasifikatorNaziv),
+              static_cast<QLineEdit*>(leDobavljacNaziv), static_cast<QLineEdit*>(leRobaNaziv)})
+            static_cast<framework::TKWLookupEdit*>(e)->LookupDataSet->Open();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška pri dohvatu podataka:\n\n") +
+                               QString::fromUtf8(e.what()));
+        return;
+    }
     UcitajPodatke(false);
     edtDioNaziva->setFocus();
 }
 
 void TfrmGeneriranjeNarudzbenice::UcitajPodatke(bool formiraj) {
     PrijedlogNarudzbe p(vezaNarudzbe());
-    const QString oznaka = lePoslovnaJedinicaOznaka->text().trimmed();
-    if (!oznaka.isEmpty())
-        PoslovnaJedinicaID =
-            framework::Skalar(
-                vezaNarudzbe(),
-                QStringLiteral("SELECT ID FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                               "CAST(:ro AS uuid) AND Oznaka = :o ORDER BY Naziv LIMIT 1"),
-                {{QStringLiteral("ro"), roNarudzbe()}, {QStringLiteral("o"), oznaka}})
-                .toString();
+    if (const QString pj = Izabrano(QStringLiteral("PoslovnaJedinicaID")); !pj.isEmpty())
+        PoslovnaJedinicaID = pj;
+    DobavljacID = Izabrano(QStringLiteral("DobavljacID"));
     try {
         if (!p.Postoji(nazivTempTablice)) {
             if (!formiraj)
                 return;
             p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID,
                        datumStanjaNarudzbe());
+            // A proposal of one supplier keeps that supplier until it is built anew.
+            for (QWidget* w : std::initializer_list<QWidget*>{rbDobavljac, leDobavljacNaziv, lbDobavljac})
+                w->setEnabled(DobavljacID.isEmpty());
         }
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + nazivTempTablice +
@@ -217,15 +362,24 @@ void TfrmGeneriranjeNarudzbenice::PostaviFilter() {
                     {edtBarKod, "RobaBarKod = :barkod"},
                     {edtDioKatOznake, "RobaKataloskaOznaka ILIKE '%' || :kat || '%'"}};
     const char* imena[] = {"naziv", "oznaka", "barkod", "kat"};
+    // A goods text stands for the goods: the goods look-up goes back to "Sva/sve".
+    if (std::any_of(std::begin(tekstovi), std::end(tekstovi),
+                    [](const auto& t) { return !t.e->text().trimmed().isEmpty(); }) &&
+        !rbRobaSva->isChecked())
+        rbRobaSva->click();
     for (int i = 0; i < 4; ++i)
         if (!tekstovi[i].e->text().trimmed().isEmpty()) {
             uvjeti << QString::fromLatin1(tekstovi[i].uvjet);
             v.insert(QLatin1String(imena[i]), tekstovi[i].e->text().trimmed());
         }
-    if (!DobavljacID.isEmpty()) {
-        uvjeti << QStringLiteral("DobavljacID = CAST(:dob AS uuid)");
-        v.insert(QStringLiteral("dob"), DobavljacID);
-    }
+    for (const auto& [polje, parametar] :
+         {std::pair{"PoslovnaJedinicaID", "pj"}, std::pair{"RobaID", "roba"},
+          std::pair{"KlasifikatorID", "kls"}, std::pair{"DobavljacID", "dob"}})
+        if (const QString id = Izabrano(QLatin1String(polje)); !id.isEmpty()) {
+            uvjeti << QStringLiteral("%1 = CAST(:%2 AS uuid)")
+                          .arg(QLatin1String(polje), QLatin1String(parametar));
+            v.insert(QLatin1String(parametar), id);
+        }
     const bool optimalno = Uvjeti.value(QString::fromUtf8(kUvjetiNarudzbe[8].natpis))->isChecked();
     for (const auto& u : kUvjetiNarudzbe)
         // Below the optimum decides alone when both stock tests are ticked.
@@ -277,8 +431,13 @@ void TfrmGeneriranjeNarudzbenice::btnNovaNarudzbenicaClick() {
                            "novu narudžbenicu?"),
             framework::MessageKind::Warning) != QMessageBox::Yes)
         return;
+    if (const QString pj = Izabrano(QStringLiteral("PoslovnaJedinicaID")); !pj.isEmpty())
+        PoslovnaJedinicaID = pj;
+    DobavljacID = Izabrano(QStringLiteral("DobavljacID"));
     try {
         p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, datumStanjaNarudzbe());
+        for (QWidget* w : std::initializer_list<QWidget*>{rbDobavljac, leDobavljacNaziv, lbDobavljac})
+            w->setEnabled(DobavljacID.isEmpty());
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + nazivTempTablice +
                                QStringLiteral(".\n") + QString::fromUtf8(e.what()));

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/purchasing/UvozIzCSVa.h"
+#include "platform/ado/TADOConnection.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -44,6 +45,12 @@ const struct {
     {"Ulazni dokumenti", "Ulazni dokumenti"},
     {"Izlazni dokumenti", "Izlazni dokumenti"},
 };
+
+// A file filter written "name|pattern" as the file dialog takes it: "name (pattern)".
+QString filterDijaloga(const QString& filter) {
+    const QStringList d = filter.split(QLatin1Char('|'));
+    return d.size() == 2 ? d[0] + QStringLiteral(" (") + d[1] + QLatin1Char(')') : filter;
+}
 
 } // namespace
 
@@ -142,7 +149,7 @@ void TfrmNabavaUvozIzCSVa::PostaviDatoteke() {
 void TfrmNabavaUvozIzCSVa::IzborPojedineDatoteke(const QString& korak) {
     try {
         QFileDialog izbor(this, QStringLiteral("Otvaranje CSV datoteke za uvoz podataka"),
-                          edtPutanja->text().trimmed(), QStringLiteral("CSV datoteke (*.csv)"));
+                          edtPutanja->text().trimmed(), filterDijaloga(QStringLiteral("CSV datoteke|*.csv")));
         izbor.setFileMode(QFileDialog::ExistingFile);
         izbor.setDefaultSuffix(QStringLiteral("CSV"));
         if (framework::ShowModal(izbor) != QDialog::Accepted || izbor.selectedFiles().isEmpty())
@@ -163,6 +170,9 @@ void TfrmNabavaUvozIzCSVa::btnHelpClick() {
         "Uvoz podataka iz CSV formata\n\n"
         "* Prvi red u CSV datoteci obavezno moraju biti nazivi kolona.\n"
         "* Datoteke moraju biti u UTF-8 kodiranju, polja odvojena znakom \";\".\n"
+        "* Način čitanja datoteka zadaje schema.ini u istoj mapi kao i CSV datoteke (uvoz ga "
+        "sam dopuni), za svaku datoteku po jedan odjeljak, npr.:\n"
+        "[PoslovniPartneri.csv]\nColNameHeader=True\nFormat=Delimited(;)\nMaxScanRows=0\n"
         "* Poštanski brojevi i poslovni partneri uvoze se iz iste datoteke (PoslovniPartneri.csv).\n");
     for (const auto& v : kVrsteCSV) {
         QStringList stupci = UvozIzCSVa::Stupci(QString::fromUtf8(v.korak));
@@ -181,13 +191,10 @@ TfrmNabavaUvozIzCSVaStatus::TfrmNabavaUvozIzCSVaStatus(QWidget* owner) : TfrmNab
 void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
     delete StatusForm;
     StatusForm = new TfrmNabavaUvozIzCSVaStatus(this);
-    StatusForm->show();
-    const auto memo = [this](const QString& red) {
-        StatusForm->memoMain->appendPlainText(red);
-        StatusForm->lblPojedino->setText(red);
-    };
-    if (edtPutanja->text().trimmed().isEmpty()) {
-        memo(QStringLiteral("Nepoznata putanja do CSV datoteke."));
+    const QString mapa = edtPutanja->text().trimmed();
+    if (mapa.isEmpty()) {
+        StatusForm->show();
+        StatusForm->DodajRed(QStringLiteral("Nepoznata putanja do CSV datoteke."));
         return;
     }
     // A kind's file is read from the folder by the name of its chosen file.
@@ -201,21 +208,16 @@ void TfrmNabavaUvozIzCSVa::btnPokreniClick() {
                 imena.insert(i.key(), ime);
         }
     if (koraci.isEmpty()) {
-        memo(QStringLiteral("*Nije pronađena niti jedna CSV datoteka."));
+        StatusForm->show();
+        StatusForm->DodajRed(QStringLiteral("*Nije pronađena niti jedna CSV datoteka."));
         return;
     }
     framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Uvoz podataka iz CSV formata"),
                               QStringLiteral("Uvoz pokrenut"), QString());
-    try {
-        UvozIzCSVa(*framework::shellHooks().connMain)
-            .Pokreni(edtPutanja->text().trimmed(),
-                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), koraci,
-                     memo, imena);
-        StatusForm->pbSveUkupno->setValue(StatusForm->pbSveUkupno->maximum());
-    } catch (const std::exception& e) {
-        memo(QString::fromUtf8(e.what()));
-        memo(QStringLiteral("Uvoz podataka je prekinut."));
-    }
+    const QString ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+    PokreniUvozUDretvi(*StatusForm, [=](ado::TADOConnection& veza, TijekUvoza& tijek) {
+        UvozIzCSVa(veza).Pokreni(mapa, ro, koraci, tijek, imena);
+    });
 }
 
 } // namespace purchasing

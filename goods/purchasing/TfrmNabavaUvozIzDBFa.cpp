@@ -6,21 +6,27 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/purchasing/GumbiDatuma.h"
+#include "goods/purchasing/TImportThread.h"
 #include "goods/purchasing/UvozIzDBFa.h"
+#include "platform/ado/TADOConnection.h"
 #include "shell/CommonRights.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace purchasing {
@@ -59,6 +65,9 @@ const OpcijaUvozaDBF kOpcijeUvozaDBF[] = {
     {"Uvezi mase uz robu", "FMasaRobe", 1, false, false},
 };
 
+// The bars' positions: the bar's width less its frame.
+constexpr int kSirinaTrake = 623;
+
 QString mapaUvozaDBF(const QString& m) {
     return m.isEmpty() || m.endsWith(QLatin1Char('/')) ? m : m + QLatin1Char('/');
 }
@@ -67,22 +76,151 @@ QString mapaUvozaDBF(const QString& m) {
 
 TfrmNabavaUvozIzDBFaStatus::TfrmNabavaUvozIzDBFaStatus(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Uvoz iz DBF-a - Status"));
+    // Closed only by its button: the window's own close is not offered.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                   ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
     auto* l = new QVBoxLayout(this);
     memoMain = new QPlainTextEdit(this);
     memoMain->setReadOnly(true);
-    lblPojedino = new QLabel(this);
-    pbPojedino = new QProgressBar(this);
-    pbSveUkupno = new QProgressBar(this);
+    memoMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     l->addWidget(memoMain);
-    l->addWidget(lblPojedino);
-    l->addWidget(pbPojedino);
-    l->addWidget(new QLabel(QStringLiteral("Sve ukupno:"), this));
-    l->addWidget(pbSveUkupno);
-    // The run has ended when the window is seen: its button only closes it.
+    const auto traka = [&](QLabel* naslov, QProgressBar*& pb, QLabel*& posto, QLabel*& pozicija,
+                           QLabel*& max) {
+        l->addWidget(naslov);
+        auto* red = new QHBoxLayout;
+        pb = new QProgressBar(this);
+        pb->setTextVisible(false);
+        pb->setRange(0, kSirinaTrake);
+        pb->setValue(0);
+        posto = new QLabel(QStringLiteral("0%"), this);
+        pozicija = new QLabel(QStringLiteral("0"), this);
+        max = new QLabel(QStringLiteral("/0"), this);
+        // Wide enough for their counts, so that the two bars keep one length.
+        posto->setMinimumWidth(40);
+        pozicija->setMinimumWidth(70);
+        max->setMinimumWidth(70);
+        posto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pozicija->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        red->addWidget(pb, 1);
+        red->addWidget(posto);
+        red->addWidget(pozicija);
+        red->addWidget(max);
+        l->addLayout(red);
+    };
+    lblPojedino = new QLabel(QStringLiteral("Pojedino:"), this);
+    traka(lblPojedino, pbPojedino, lblPojedinoPosto, lblPojedinoPozicija, lblPojedinoMax);
+    traka(new QLabel(QStringLiteral("Sve ukupno:"), this), pbSveUkupno, lblSveUkupnoPosto,
+          lblSveUkupnoPozicija, lblSveUkupnoMax);
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
     l->addWidget(btnZatvori, 0, Qt::AlignRight);
-    connect(btnZatvori, &QPushButton::clicked, this, &QDialog::close);
-    resize(520, 360);
+    connect(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
+    resize(680, 420);
+}
+
+void TfrmNabavaUvozIzDBFaStatus::DodajRed(const QString& tekst) {
+    memoMain->appendPlainText(tekst);
+}
+
+void TfrmNabavaUvozIzDBFaStatus::DodajNaKrajRetka(const QString& tekst) {
+    QTextCursor c(memoMain->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(tekst);
+}
+
+void TfrmNabavaUvozIzDBFaStatus::PostaviPojedino(const QString& naslov) {
+    lblPojedino->setText(naslov + QLatin1Char(':'));
+}
+
+void TfrmNabavaUvozIzDBFaStatus::ResetPojedino(int max) {
+    pbPojedino->setValue(0);
+    lblPojedinoPosto->setText(QStringLiteral("0%"));
+    lblPojedinoPozicija->setText(QStringLiteral("0"));
+    lblPojedinoMax->setText(QStringLiteral("/") + QString::number(max));
+}
+
+void TfrmNabavaUvozIzDBFaStatus::ResetSveUkupno(int max) {
+    pbSveUkupno->setValue(0);
+    lblSveUkupnoPosto->setText(QStringLiteral("0%"));
+    lblSveUkupnoPozicija->setText(QStringLiteral("0"));
+    lblSveUkupnoMax->setText(QStringLiteral("/") + QString::number(max));
+}
+
+void TfrmNabavaUvozIzDBFaStatus::Napreduj(int pozicija, int max, int pozicijaSve, int maxSve) {
+    // The bar and the percentage are set only when they change.
+    const auto postavi = [](QProgressBar* pb, QLabel* posto, QLabel* poz, int p, int m) {
+        if (m <= 0)
+            return;
+        const int traka = static_cast<int>(static_cast<qint64>(p) * kSirinaTrake / m);
+        if (pb->value() != traka)
+            pb->setValue(traka);
+        const QString t = QString::number(static_cast<qint64>(p) * 100 / m) + QLatin1Char('%');
+        if (posto->text() != t)
+            posto->setText(t);
+        poz->setText(QString::number(p));
+    };
+    postavi(pbPojedino, lblPojedinoPosto, lblPojedinoPozicija, pozicija, max);
+    postavi(pbSveUkupno, lblSveUkupnoPosto, lblSveUkupnoPozicija, pozicijaSve, maxSve);
+}
+
+void TfrmNabavaUvozIzDBFaStatus::ThreadTerminated() {
+    Thread = nullptr;
+    btnZatvori->setText(QStringLiteral("&Zatvori"));
+    if (zatvoriNaKraju_)
+        QDialog::reject();
+}
+
+void TfrmNabavaUvozIzDBFaStatus::btnZatvoriClick() {
+    if (btnZatvori->text() != QLatin1String("&Odustani")) {
+        // A stopped worker still ending: the window (and with it the import window's modality)
+        // stays until it has ended, and then closes.
+        if (Thread) {
+            zatvoriNaKraju_ = true;
+            return;
+        }
+        QDialog::reject();
+        return;
+    }
+    // The worker waits before its next file or statement while the user is asked.
+    if (Thread)
+        Thread->Pauziraj();
+    if (framework::AskYesNo(QStringLiteral("Želite prekinuti uvoz podataka?")) == QMessageBox::Yes) {
+        // The worker may have gone through while the question was open.
+        if (!Thread || Thread->Prekini())
+            DodajRed(QStringLiteral("Uvoz podataka je prekinut."));
+        else
+            DodajRed(TImportThread::TekstVecDovrsen());
+        btnZatvori->setText(QStringLiteral("&Zatvori"));
+    } else if (Thread) {
+        Thread->Nastavi();
+    }
+}
+
+void TfrmNabavaUvozIzDBFaStatus::reject() {
+    btnZatvoriClick();
+}
+
+void TfrmNabavaUvozIzDBFaStatus::closeEvent(QCloseEvent* e) {
+    // While the worker runs the window stays: it is the only way to stop the run.
+    if (Thread)
+        e->ignore();
+    else
+        e->accept();
+}
+
+QString PokreniUvozUDretvi(TfrmNabavaUvozIzDBFaStatus& status,
+                           const std::function<void(ado::TADOConnection&, TijekUvoza&)>& posao) {
+    status.btnZatvori->setText(QStringLiteral("&Odustani"));
+    status.setWindowModality(Qt::ApplicationModal);
+    status.show();
+    TImportThread t(framework::shellHooks().connMain->Params(), posao, &status);
+    status.Thread = &t;
+    QEventLoop petlja;
+    QObject::connect(&t, &QThread::finished, &petlja, &QEventLoop::quit, Qt::QueuedConnection);
+    t.start(QThread::NormalPriority);
+    petlja.exec();
+    t.wait();
+    status.ThreadTerminated();
+    return t.Greska;
 }
 
 TfrmNabavaUvozIzDBFa::TfrmNabavaUvozIzDBFa(QWidget* owner, const QString& modul, bool ugostitelji)
@@ -212,19 +350,11 @@ void TfrmNabavaUvozIzDBFa::btnPokreniClick() {
     delete StatusForm;
     StatusForm =
         FUgostitelji ? new TfrmNabavaUvozIzDBFaUgostiteljiStatus(this) : new TfrmNabavaUvozIzDBFaStatus(this);
-    StatusForm->show();
-    const auto memo = [this](const QString& red) {
-        StatusForm->memoMain->appendPlainText(red);
-        StatusForm->lblPojedino->setText(red);
-    };
-    try {
-        UvozIzDBFa(*framework::shellHooks().connMain).Pokreni(p, memo);
-        StatusForm->pbSveUkupno->setValue(StatusForm->pbSveUkupno->maximum());
-    } catch (const std::exception& e) {
-        memo(QString::fromUtf8(e.what()));
-        memo(QStringLiteral("Uvoz podataka je prekinut."));
-        framework::ShowMessage(QString::fromUtf8(e.what()));
-    }
+    const QString greska = PokreniUvozUDretvi(*StatusForm, [p](ado::TADOConnection& veza, TijekUvoza& tijek) {
+        UvozIzDBFa(veza).Pokreni(p, tijek);
+    });
+    if (!greska.isEmpty())
+        framework::ShowMessage(greska);
 }
 
 } // namespace purchasing

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -13,13 +14,23 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
+namespace ado {
+class TADOConnection;
+}
+
 namespace framework {
 class TKWDateEdit;
 }
 
 namespace purchasing {
 
-// "Uvoz iz DBF-a - Status": the lines of a run of the dBASE import and its bars.
+class TImportThread;
+class TijekUvoza;
+
+// "Uvoz iz DBF-a - Status": the lines of a run of an import and its two bars (the step's rows and
+// the whole run's), each with its percentage, position and count. While the run goes on the button
+// reads "&Odustani" and asks whether to stop it; when the run has ended it reads "&Zatvori" and
+// closes the window, which only the button (or Esc) closes.
 class TfrmNabavaUvozIzDBFaStatus : public QDialog {
     Q_OBJECT
 public:
@@ -27,9 +38,43 @@ public:
     QPlainTextEdit* memoMain;
     QLabel* lblPojedino;
     QProgressBar* pbPojedino;
+    QLabel* lblPojedinoPosto;
+    QLabel* lblPojedinoPozicija;
+    QLabel* lblPojedinoMax;
     QProgressBar* pbSveUkupno;
+    QLabel* lblSveUkupnoPosto;
+    QLabel* lblSveUkupnoPozicija;
+    QLabel* lblSveUkupnoMax;
     QPushButton* btnZatvori;
+    // The running worker; none before the start and after the end.
+    TImportThread* Thread = nullptr;
+
+    // The worker's reports, on the main thread.
+    void DodajRed(const QString& tekst);
+    void DodajNaKrajRetka(const QString& tekst);
+    void PostaviPojedino(const QString& naslov);
+    void ResetPojedino(int max);
+    void ResetSveUkupno(int max);
+    void Napreduj(int pozicija, int max, int pozicijaSve, int maxSve);
+    // The worker has ended.
+    void ThreadTerminated();
+    void btnZatvoriClick();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // "&Zatvori" was pressed after a stop while the worker was still rolling the run back.
+    bool zatvoriNaKraju_ = false;
 };
+
+// Runs an import on its worker with the status window shown over the import window, and comes back
+// when the worker has ended (the status window stays open until its "&Zatvori"). The worker's
+// connection logs in as the program's connection does. Answers the failure's text (empty when the
+// run went through or was stopped).
+QString PokreniUvozUDretvi(TfrmNabavaUvozIzDBFaStatus& status,
+                           const std::function<void(ado::TADOConnection&, TijekUvoza&)>& posao);
 
 // The catering variant's status window.
 class TfrmNabavaUvozIzDBFaUgostiteljiStatus : public TfrmNabavaUvozIzDBFaStatus {

@@ -3,6 +3,7 @@
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "goods/purchasing/SchemaIniCSV.h"
 #include "goods/purchasing/UvozDatoteka.h"
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace purchasing {
@@ -376,9 +378,14 @@ QString tablicaCSV(const QString& datoteka) {
 } // namespace
 
 void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID,
-                         const QSet<QString>& datoteke, const std::function<void(const QString&)>& memo,
+                         const QSet<QString>& datoteke, TijekUvoza& tijek,
                          const QHash<QString, QString>& imena) {
+    const auto memo = [&tijek](const QString& red) { tijek.Redak(red); };
+    memo(QStringLiteral("Uvoz podataka je započeo u ") +
+         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('\n'));
     memo(QStringLiteral("= Provjera datoteka ="));
+    UskladiSchemaIni(QDir(mapa).path() + QLatin1Char('/'),
+                     QDir(mapa).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name), memo);
     // Each file is read once into a table of its own name; a kind given another file than the
     // kind it shares its file name with (the postal numbers and the partners) reads it from a
     // table of its own.
@@ -390,6 +397,7 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
         const QString ime = QLatin1String(k.datoteka);
         if (!datoteke.contains(QString::fromUtf8(k.naslov)))
             continue;
+        tijek.Provjeri();
         const QString odabrana = imena.value(QString::fromUtf8(k.naslov), ime);
         const QString osnova = tablicaCSV(ime);
         QString tablica = osnova;
@@ -462,7 +470,13 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
             }
         koraci << &k;
     }
-    memo(QStringLiteral("- csv datoteke .. OK"));
+    memo(QStringLiteral("- csv datoteke .. OK\n"));
+    // The rows of each step and of the whole run for the bars (a file two kinds read counts twice).
+    qint64 redovaSve = 0;
+    for (const KorakCSV* k : koraci)
+        redovaSve +=
+            procitane.value(vlastiteTablice.value(k, tablicaCSV(QLatin1String(k->datoteka)))).Redovi.size();
+    tijek.Ukupno(static_cast<int>(qMin<qint64>(redovaSve, std::numeric_limits<int>::max())));
     const QString valuta = funkcije::IDDomaceValute(
         conn_, QDateTime(QDate(QDate::currentDate().year(), QDate::currentDate().month(),
                                QDate::currentDate().daysInMonth()),
@@ -476,13 +490,23 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                         {QStringLiteral("valuta"), valuta.isEmpty() ? QVariant() : QVariant(valuta)},
                         {QStringLiteral("fisk"), fiskalnoBrojenje ? 1 : 0}};
     framework::UTransakciji(conn_, [&] {
-        for (auto i = procitane.begin(); i != procitane.end(); ++i)
+        for (auto i = procitane.begin(); i != procitane.end(); ++i) {
+            tijek.Provjeri();
             UcitajUPrivremenu(conn_, i.key(), i.value());
+        }
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         for (const KorakCSV* k : koraci) {
+            tijek.Provjeri();
             memo(QString::fromUtf8(k->naslov));
-            for (QString sql : k->sql) {
+            const int redova = static_cast<int>(
+                procitane.value(vlastiteTablice.value(k, tablicaCSV(QLatin1String(k->datoteka))))
+                    .Redovi.size());
+            tijek.Korak(QString::fromUtf8(k->naslov), redova);
+            int gotovo = 0;
+            for (qsizetype n = 0; n < k->sql.size(); ++n) {
+                tijek.Provjeri();
+                QString sql = k->sql[n];
                 if (vlastiteTablice.contains(k))
                     sql.replace(QRegularExpression(
                                     QStringLiteral("\\b%1\\b").arg(tablicaCSV(QLatin1String(k->datoteka)))),
@@ -494,13 +518,16 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                                               TekstGreskeUvoza(QString::fromUtf8(e.what())))
                                                  .toStdString());
                 }
+                const int sada = static_cast<int>(static_cast<qint64>(redova) * (n + 1) / k->sql.size());
+                tijek.Napredak(sada - gotovo);
+                gotovo = sada;
             }
-            memo(QString::fromUtf8(k->naslov) + QStringLiteral(" .. OK"));
+            tijek.NaKrajRetka(QStringLiteral(" .. OK"));
         }
         if (fiskalnoBrojenje)
             DodijeliFiskalneBrojeve(conn_, RadnaOrganizacijaID, sada);
     });
-    memo(QStringLiteral("Uvoz podataka je završen u ") +
+    memo(QStringLiteral("\nUvoz podataka je završen u ") +
          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goods/purchasing/DatotekaDBF.h"
+#include "goods/purchasing/TijekUvoza.h"
 
 #include <QHash>
 #include <QSet>
@@ -27,8 +28,10 @@ class UvozIzCSVa {
 public:
     explicit UvozIzCSVa(ado::TADOConnection& conn) : conn_(conn) {}
     // `imena` gives a step the name of another file of the folder than its own.
+    // Before the files are read the folder's schema.ini is brought in line (UskladiSchemaIni); a
+    // stop (PrekidUvoza of `tijek`) leaves nothing of the run written.
     void Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID, const QSet<QString>& koraci,
-                 const std::function<void(const QString&)>& memo, const QHash<QString, QString>& imena = {});
+                 TijekUvoza& tijek, const QHash<QString, QString>& imena = {});
 
     // The file each step reads, by the step's title.
     static QString Datoteka(const QString& korak);

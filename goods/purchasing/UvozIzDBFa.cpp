@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -152,6 +154,8 @@ struct KorakUvozaDBF {
     int varijante;
     QStringList tablice;
     QStringList sql;
+    // A statement's own error prefix (by its index) where it is not the title and " - ".
+    QMap<int, QString> prefiksi = {};
 };
 
 // #N(x) a number of a dBASE text, #L(x) a logical, #K(x) a code without the leading blanks (NULL
@@ -634,7 +638,8 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
           QStringLiteral(
               "UPDATE PoslovniPartneri p SET ProdajaNaKredit = 1 FROM dbf_mtr m WHERE #L(m.aktivan) AND "
               "#K(m.kds_x) IS NOT NULL AND p.Oznaka = ltrim(m.kds_x) AND COALESCE(p.ProdajaNaKredit, 0) = "
-              "0")}},
+              "0")},
+         {{2, QStringLiteral("Mjesta troška (ažuriranje PP) - ")}}},
         {"FPoslovneJedinice",
          "Poslovne jedinice",
          3,
@@ -891,14 +896,18 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
                          "LIMIT 1), 'FAK', "
                          "'Računi (Rn)', 0, 1, 0, 1 WHERE :ugost = 0 AND NOT EXISTS (SELECT 1 FROM "
                          "FakturiranjeDokumenti WHERE "
-                         "Oznaka = 'FAK')")}},
+                         "Oznaka = 'FAK')")},
+         {{2, QStringLiteral("Dokumenti Računi (Rn) - Oznaka: FAK - ")}}},
     };
     return maticni + koraciKnjizenja();
 }
 
 } // namespace
 
-void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(const QString&)>& memo) {
+void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
+    const auto memo = [&tijek](const QString& red) { tijek.Redak(red); };
+    memo(QStringLiteral("Uvoz podataka je započeo u ") +
+         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     const int varijanta = p.Ugostitelji ? 2 : 1;
     const bool ulazi = p.Podaci.contains(QStringLiteral("FKnjizenjaUlazi")),
                izlazi = p.Podaci.contains(QStringLiteral("FKnjizenjaIzlazi")),
@@ -930,12 +939,14 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
     if (ulazi || izlazi || zapisnici)
         tablice << QStringLiteral("KAS");
     memo(QStringLiteral("Provjera DBF datoteka"));
+    tijek.Korak(QStringLiteral("Provjera DBF datoteka"), static_cast<int>(tablice.size()));
     // Every file read and checked before the first write.
     QHash<QString, TablicaDatoteke> procitane;
     for (const OpisTabliceDBF& o : opisiTablicaDBF()) {
         const QString ime = QLatin1String(o.ime);
         if (!tablice.contains(ime))
             continue;
+        tijek.Provjeri();
         const QString putanja = TablicaDBF::Putanja(p.Putanja, ime + QStringLiteral(".DBF"));
         QList<OcekivaniStupac> stupci = o.stupci;
         stupci << (p.Ugostitelji ? o.ugostitelji : o.maloprodaja);
@@ -977,7 +988,41 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         }
         procitane.insert(ime, t);
         memo(QStringLiteral("- %1 .. OK").arg(t.Datoteka));
+        tijek.Napredak(1);
     }
+    // The rows of each step for the bars: the records of the table it takes its rows from, of the
+    // documents those of the period.
+    const QString odPerioda = p.OdDatuma.toString(QStringLiteral("yyyyMMdd")),
+                  doPerioda = p.DoDatuma.toString(QStringLiteral("yyyyMMdd"));
+    const auto redovaTablice = [&](const QString& ime) {
+        const TablicaDatoteke t = procitane.value(ime);
+        const int g = t.Stupac(QStringLiteral("GGDOK")), m = t.Stupac(QStringLiteral("MMDOK")),
+                  d = t.Stupac(QStringLiteral("DDDOK")), datum = t.Stupac(QStringLiteral("DATUM"));
+        const bool dokument = ime == QLatin1String("TEZ") || ime == QLatin1String("TES");
+        const bool racun = ime == QLatin1String("FAZ") || ime == QLatin1String("FAS");
+        if (!(dokument && g >= 0 && m >= 0 && d >= 0) && !(racun && datum >= 0))
+            return static_cast<int>(t.Redovi.size());
+        int n = 0;
+        for (const QStringList& r : t.Redovi) {
+            const QString dan = dokument ? r[g].trimmed() +
+                                               r[m].trimmed().rightJustified(2, QLatin1Char('0'), true) +
+                                               r[d].trimmed().rightJustified(2, QLatin1Char('0'), true)
+                                         : r[datum].trimmed();
+            if (dan >= odPerioda && dan <= doPerioda)
+                ++n;
+        }
+        return n;
+    };
+    QList<int> redovaKoraka;
+    qint64 redovaSve = 0;
+    for (qsizetype i = 0; i < odabrani.size(); ++i) {
+        int n = 0;
+        if ((i == 0 || odabrani[i - 1].naslov != odabrani[i].naslov) && !odabrani[i].tablice.isEmpty())
+            n = redovaTablice(odabrani[i].tablice.constFirst());
+        redovaKoraka << n;
+        redovaSve += n;
+    }
+    tijek.Ukupno(static_cast<int>(qMin<qint64>(redovaSve, std::numeric_limits<int>::max())));
     const QDateTime doDatuma(p.DoDatuma.isValid() ? p.DoDatuma : QDate::currentDate(), QTime(0, 0));
     const QString valuta = funkcije::IDDomaceValute(conn_, doDatuma);
     // From the changeover on a new header takes the next fiscal number of its counter and the
@@ -994,10 +1039,9 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
         {QStringLiteral("ugost"), p.Ugostitelji ? 1 : 0},
         {QStringLiteral("fisk"), fiskalnoBrojenje ? 1 : 0},
     };
-    memo(QStringLiteral("Uvoz podataka je započeo u ") +
-         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     framework::UTransakciji(conn_, [&] {
         for (auto i = procitane.begin(); i != procitane.end(); ++i) {
+            tijek.Provjeri();
             const QString ime = i.key() == QLatin1String("VAL") || i.key() == QLatin1String("PRI")
                                     ? QStringLiteral("dbf_dobavljaci")
                                     : QStringLiteral("dbf_") + i.key().toLower();
@@ -1096,8 +1140,28 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                     {{"ROB", "por_x"}, {"TES", "por_x"}});
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
+        int redovaGotovo = 0;
         for (qsizetype i = 0; i < odabrani.size(); ++i) {
             const KorakUvozaDBF& k = odabrani[i];
+            tijek.Provjeri();
+            // A step's statements share its rows on the bar; the step may go on in the next ones
+            // of its title (the catering edition's own statements).
+            const bool prvi = i == 0 || odabrani[i - 1].naslov != k.naslov;
+            if (prvi) {
+                memo(k.naslov);
+                tijek.Korak(k.naslov, redovaKoraka[i]);
+                redovaGotovo = 0;
+            }
+            qsizetype prvaKoraka = i;
+            while (prvaKoraka > 0 && odabrani[prvaKoraka - 1].naslov == k.naslov)
+                --prvaKoraka;
+            qsizetype naredbiKoraka = 0, naredbiPrije = 0;
+            for (qsizetype j = prvaKoraka; j < odabrani.size() && odabrani[j].naslov == k.naslov; ++j) {
+                if (j < i)
+                    naredbiPrije += odabrani[j].sql.size();
+                naredbiKoraka += odabrani[j].sql.size();
+            }
+            const int redova = redovaKoraka[prvaKoraka];
             // The older invoicing's documents go into the entity's default sales unit as the kind
             // "FAK": without either an invoice of the period cannot be taken over.
             if (k.naslov == QStringLiteral("Knjiženja - zaglavlja - fakturiranje")) {
@@ -1122,7 +1186,9 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                               : QStringLiteral("Nema vrste dokumenta s oznakom FAK (uvezite i dokumente).")))
                             .toStdString());
             }
-            for (QString sql : k.sql) {
+            for (qsizetype n = 0; n < k.sql.size(); ++n) {
+                tijek.Provjeri();
+                QString sql = k.sql[n];
                 // A retail receipt of the kind's category "MAL" takes its figures from the item's
                 // calculation (KAS); the catering edition's purchase price always comes from it.
                 sql.replace(QLatin1String("{NAB}"),
@@ -1200,14 +1266,21 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, const std::function<void(con
                 try {
                     IzvrsiSParametrima(conn_, prosiriUvozDBF(sql), parametri);
                 } catch (const std::exception& e) {
-                    throw std::runtime_error(QStringLiteral("%1 - %2")
-                                                 .arg(k.naslov, TekstGreskeUvoza(QString::fromUtf8(e.what())))
-                                                 .toStdString());
+                    throw std::runtime_error(
+                        QStringLiteral("%1%2")
+                            .arg(k.prefiksi.value(static_cast<int>(n), k.naslov + QStringLiteral(" - ")),
+                                 TekstGreskeUvoza(QString::fromUtf8(e.what())))
+                            .toStdString());
                 }
+                const int sada = naredbiKoraka > 0 ? static_cast<int>(static_cast<qint64>(redova) *
+                                                                      (naredbiPrije + n + 1) / naredbiKoraka)
+                                                   : redova;
+                tijek.Napredak(sada - redovaGotovo);
+                redovaGotovo = sada;
             }
             // A step the catering edition carries on with its own statements is one line.
             if (i + 1 == odabrani.size() || odabrani[i + 1].naslov != k.naslov)
-                memo(k.naslov + QStringLiteral(" .. OK"));
+                tijek.NaKrajRetka(QStringLiteral(" .. OK"));
         }
         if (fiskalnoBrojenje)
             DodijeliFiskalneBrojeve(conn_, p.RadnaOrganizacijaID, sada);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "goods/purchasing/TijekUvoza.h"
+
 namespace ado {
 class TADOConnection;
 }
@@ -30,12 +32,14 @@ struct PostavkeUvozaDBF {
 // edition, or with `Ugostitelji` the catering one): master data matched by their codes, so a
 // second run over the same files adds nothing, then the goods documents of the period. Every
 // file is checked whole before anything is written and the run is one transaction: a refused
-// file or a failing step leaves the database as it was. `memo` gets the run's lines (the steps
-// with " .. OK"); a failure throws std::runtime_error with the step and the reason.
+// file or a failing step leaves the database as it was, and so does a stop. `tijek` gets the run's
+// lines (the steps with " .. OK"), the steps with their rows, and is asked before each file and
+// statement whether the run goes on; a failure throws std::runtime_error with the step and the
+// reason, a stop PrekidUvoza.
 class UvozIzDBFa {
 public:
     explicit UvozIzDBFa(ado::TADOConnection& conn) : conn_(conn) {}
-    void Pokreni(const PostavkeUvozaDBF& p, const std::function<void(const QString&)>& memo);
+    void Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek);
 
 private:
     ado::TADOConnection& conn_;

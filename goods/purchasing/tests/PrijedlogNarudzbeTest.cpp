@@ -1,15 +1,21 @@
 // The purchase-order proposal through its form as a program user with the purchasing rights: the
 // rows of the unit's price list with stock, margin and the five sales periods equal a hand-worked
 // table; the quantity typed into "Za narudžbu" becomes the supplier order made by the dialog.
+#include "framework/ModalResult.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -181,6 +187,84 @@ TEST_F(PrijedlogNarudzbe, TheStockIsOfTheYearOfThePostingUpToDate) {
     ASSERT_TRUE(f->grid->rowCount() > 0) << seam.lastText().toStdString();
     EXPECT_EQ(redovi("SELECT RobaNaziv, Stanje, Ukupno FROM public." + f->nazivTempTablice.toLower()),
               "Vijak M8|-2|-2");
+}
+
+// The look-ups of the filters: classifier "02" typed into its code edit names "Matice" and leaves
+// Matica alone; "Svi" empties the group and both rows are back. A goods item chosen by name leaves
+// Vijak; a goods text ("Mat") puts the goods look-up back to "Sva/sve" and leaves Matica. A supplier
+// chosen by name builds the proposal of its goods alone (Matica of "Kovina Split") and stays locked.
+TEST_F(PrijedlogNarudzbe, FiltersAreChosenWithTheirLookUps) {
+    seam.allowUnscriptedNotices(true);
+    const QString vijci =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('01', 'Vijci')");
+    const QString matice =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('02', 'Matice')");
+    const QString kovina =
+        skladisniId("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Kovina Split', 0)");
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(vijci) +
+                 ", DobavljacID = " + lit(partner) + " WHERE ID = " + lit(roba[0]));
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(matice) +
+                 ", DobavljacID = " + lit(kovina) + " WHERE ID = " + lit(roba[1]));
+    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
+                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    for (int i = 0; i < 2; ++i)
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                     "NabavnaCijena, Cijena, CijenaSPDV) VALUES (" +
+                     lit(c) + ", " + QString::number(i + 1) + ", " + lit(roba[i]) + ", 1, 2, 2.5)");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
+    };
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs a;
+    a.Modul = "Nabava";
+    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
+        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    const auto nazivi = [&] {
+        QStringList n;
+        for (int r = 0; r < f->grid->rowCount(); ++r)
+            n << f->grid->item(r, 0)->text();
+        return n.join(",").toStdString();
+    };
+    EXPECT_TRUE(f->rbKlasifikatoriSvi->isChecked());
+    QTest::keyClicks(f->leKlasifikatorOznaka, "02");
+    EXPECT_EQ(f->leKlasifikatorNaziv->text(), "Matice");
+    EXPECT_TRUE(f->rbKlasifikator->isChecked());
+    f->btnNovaNarudzbenica->click();
+    EXPECT_EQ(nazivi(), "Matica M8") << seam.lastText().toStdString();
+    f->rbKlasifikatoriSvi->click();
+    EXPECT_EQ(f->leKlasifikatorOznaka->text(), "");
+    EXPECT_EQ(f->leKlasifikatorNaziv->text(), "");
+    f->btnFiltriraj->click();
+    EXPECT_EQ(nazivi(), "Matica M8,Vijak M8");
+
+    // Goods names are not unique in the register: Vijak is picked by "..." from the list.
+    seam.onDialog([&](QDialog&) {
+        EXPECT_TRUE(f->leRobaNaziv->LookupDataSet->Locate("ID", roba[0], 0));
+        return static_cast<int>(framework::mrOk);
+    });
+    f->lbRoba->click();
+    EXPECT_EQ(f->leRobaNaziv->text(), "Vijak M8");
+    EXPECT_TRUE(f->rbRoba->isChecked());
+    f->btnFiltriraj->click();
+    EXPECT_EQ(nazivi(), "Vijak M8");
+    f->edtDioNaziva->setText("Mat");
+    f->btnFiltriraj->click();
+    EXPECT_TRUE(f->rbRobaSva->isChecked());
+    EXPECT_EQ(f->leRobaNaziv->text(), "");
+    EXPECT_EQ(nazivi(), "Matica M8");
+    f->edtDioNaziva->clear();
+
+    QTest::keyClicks(f->leDobavljacNaziv, "Kov");
+    EXPECT_EQ(f->leDobavljacNaziv->text(), "Kovina Split");
+    EXPECT_TRUE(f->rbDobavljac->isChecked());
+    f->btnNovaNarudzbenica->click();
+    EXPECT_EQ(redovi("SELECT RobaNaziv, NazivDobavljaca FROM public." + f->nazivTempTablice.toLower()),
+              "Matica M8|Kovina Split");
+    EXPECT_FALSE(f->leDobavljacNaziv->isEnabled());
+    EXPECT_FALSE(f->rbDobavljac->isEnabled());
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -291,6 +293,100 @@ TEST_F(UvozIzCSVa, AnAmountOrAPriceListCodeThatIsNoNumberRefusesTheWholeRun) {
         EXPECT_TRUE(f->StatusForm->memoMain->toPlainText().contains("Uvoz podataka je prekinut."));
         EXPECT_EQ(stanje(), prije);
     }
+}
+
+// The folder's schema.ini: missing, it is told and made with a section of the three keys for each
+// CSV file of the folder, each key told (6 files, 18 lines); a section saying otherwise is told key by key
+// and mended, its other keys and the sections of other files kept; a section already right and a second run
+// tell nothing.
+TEST_F(UvozIzCSVa, SchemaIniIsToldAndMadeOrMendedKeyByKey) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    const auto procitaj = [&] {
+        QFile f(mapa.filePath("schema.ini"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    {
+        auto f = otvori();
+        f->btnPokreni->click();
+        const QString m = f->StatusForm->memoMain->toPlainText();
+        EXPECT_TRUE(
+            m.contains(QString::fromUtf8("= Provjera datoteka =\n* Nije moguće pronaći schema.ini ( u ") +
+                       mapa.path() + "/)\n*Artikli.csv: ColNameHeader nije True - promjena \n"))
+            << m.toStdString();
+        EXPECT_EQ(m.count("promjena"), 18);
+        EXPECT_TRUE(m.contains("*UlazniDokumenti.csv: MaxScanRows nije 0 - promjena \n- schema.ini .. OK"));
+        EXPECT_TRUE(m.contains(QString::fromUtf8("Uvoz podataka je završen u"))) << m.toStdString();
+        const QString ini = procitaj();
+        EXPECT_EQ(ini.count("ColNameHeader=True\r\nFormat=Delimited(;)\r\nMaxScanRows=0\r\n"), 6)
+            << ini.toStdString();
+        for (const char* d : {"[Artikli.csv]", "[Cjenik.csv]", "[JediniceMjere.csv]",
+                              "[PoslovniPartneri.csv]", "[Porezi.csv]", "[UlazniDokumenti.csv]"})
+            EXPECT_TRUE(ini.contains(QString(d) + "\r\nColNameHeader=True\r\n")) << d;
+    }
+    pisi("schema.ini",
+         "[artikli.csv]\r\nColNameHeader=False\r\nFormat=CSVDelimited\r\nCharacterSet=65001\r\n\r\n"
+         "[Porezi.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\nMaxScanRows=0\r\n\r\n"
+         "[Stari.txt]\r\nFormat=TabDelimited\r\n");
+    {
+        auto f = otvori();
+        f->btnPokreni->click();
+        const QString m = f->StatusForm->memoMain->toPlainText();
+        EXPECT_TRUE(m.contains("*Artikli.csv: ColNameHeader nije True - promjena \n"
+                               "*Artikli.csv: Format nije Delimited(;) - promjena \n"
+                               "*Artikli.csv: MaxScanRows nije 0 - promjena \n"
+                               "*Cjenik.csv: ColNameHeader nije True - promjena "))
+            << m.toStdString();
+        EXPECT_FALSE(m.contains("*Porezi.csv")) << m.toStdString();
+        EXPECT_FALSE(m.contains(QString::fromUtf8("Nije moguće pronaći schema.ini")));
+        const QString ini = procitaj();
+        EXPECT_TRUE(ini.startsWith(
+            "[artikli.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\n"
+            "CharacterSet=65001\r\nMaxScanRows=0\r\n\r\n"
+            "[Porezi.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\nMaxScanRows=0\r\n\r\n"
+            "[Stari.txt]\r\nFormat=TabDelimited\r\n\r\n[Cjenik.csv]\r\n"))
+            << ini.toStdString();
+    }
+    {
+        auto f = otvori();
+        f->btnPokreni->click();
+        const QString m = f->StatusForm->memoMain->toPlainText();
+        EXPECT_FALSE(m.contains("promjena")) << m.toStdString();
+        EXPECT_TRUE(m.contains("- schema.ini .. OK"));
+    }
+}
+
+// "&Odustani" and "Da" while the goods are written: nothing of the run stays, the partner and the
+// units of measure of the steps before included.
+TEST_F(UvozIzCSVa, AStopInTheGoodsStepLeavesNothingWritten) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    const std::string prije = stanje();
+    const std::string jedinica = redovi("SELECT count(*) FROM FakturiranjeJediniceMjere");
+    auto f = otvori();
+    bool pitano = false;
+    QTimer::singleShot(0, f.get(), [&] {
+        ASSERT_TRUE(f->StatusForm);
+        QPlainTextEdit* m = f->StatusForm->memoMain;
+        QObject::connect(m, &QPlainTextEdit::textChanged, f->StatusForm, [&, m] {
+            if (pitano || !m->toPlainText().endsWith("Roba/usluge"))
+                return;
+            pitano = true;
+            seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+            f->StatusForm->btnZatvori->click();
+        });
+    });
+    f->btnPokreni->click();
+    ASSERT_TRUE(pitano) << f->StatusForm->memoMain->toPlainText().toStdString();
+    const QString m = f->StatusForm->memoMain->toPlainText();
+    EXPECT_TRUE(m.contains("Jedinice mjere .. OK")) << m.toStdString();
+    EXPECT_TRUE(
+        m.endsWith(QString::fromUtf8("Roba/usluge\nUvoz podataka je prekinut.\nUvoz je poništen: ništa od "
+                                     "ovog uvoza nije upisano u bazu.")))
+        << m.toStdString();
+    EXPECT_EQ(stanje(), prije);
+    EXPECT_EQ(redovi("SELECT count(*) FROM FakturiranjeJediniceMjere"), jedinica);
+    EXPECT_EQ(f->StatusForm->btnZatvori->text(), "&Zatvori");
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 // documents equal to the files' rows, a second run adds nothing, a broken file is refused whole;
 // the catering edition's taxes, raw materials and bills of materials.
 #include "goods/purchasing/UvozIzDBFa.h"
+#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/Upit.h"
 #include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TImportThread.h"
 #include "goods/purchasing/TablicaDBF.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
@@ -16,9 +19,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <iconv.h>
 #include <shapefil.h>
@@ -1259,6 +1265,263 @@ TEST_F(UvozIzDBFa, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
         b.insert(r);
     EXPECT_EQ(QStringList((a - b).values()).join(",").toStdString(), "");
     EXPECT_EQ(QStringList((b - a).values()).join(",").toStdString(), "");
+}
+
+// "&Odustani" while the goods step runs: the worker waits at its next statement while the question
+// is asked. "Da" ends the run there and rolls it back whole: the post offices and partners of the
+// steps before are not left either. "Ne" lets it go through, the bars at the whole run's rows:
+// PTT 2, KDS 2, SKL 1, POR 1, KLS 1, ROB 2 (units of measure), ROB 2 (goods), DOK 1, TEZ 1 and
+// TES 2 of March = 15; the last step (the receipts' items) at 2 of 2.
+TEST_F(UvozIzDBFa, StopQuestionWhileTheGoodsStepRunsRollsTheRunBackOrGoesOn) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const struct {
+        int odgovor;
+        bool prekinut;
+    } slucajevi[] = {{QMessageBox::Yes, true}, {QMessageBox::No, false}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prekinut ? "Da" : "Ne");
+        const std::string prije = stanje();
+        auto d = otvori();
+        bool pitano = false;
+        QString gumbPrijePitanja;
+        // The status window exists once the run has begun, before the worker's first line.
+        QTimer::singleShot(0, d.get(), [&] {
+            ASSERT_TRUE(d->StatusForm);
+            QPlainTextEdit* m = d->StatusForm->memoMain;
+            QObject::connect(m, &QPlainTextEdit::textChanged, d->StatusForm, [&, m] {
+                if (pitano || !m->toPlainText().endsWith("Roba/usluge"))
+                    return;
+                pitano = true;
+                gumbPrijePitanja = d->StatusForm->btnZatvori->text();
+                seam.answer(c.odgovor, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+                d->StatusForm->btnZatvori->click();
+            });
+        });
+        d->btnPokreni->click();
+        ASSERT_TRUE(pitano) << memo(*d).toStdString();
+        EXPECT_EQ(gumbPrijePitanja, "&Odustani");
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(d->StatusForm->btnZatvori->text(), "&Zatvori");
+        const QString m = memo(*d);
+        EXPECT_TRUE(m.contains(QString::fromUtf8("Pošte .. OK"))) << m.toStdString();
+        if (c.prekinut) {
+            EXPECT_TRUE(m.contains(QString::fromUtf8("\nRoba/usluge\nUvoz podataka je prekinut.\n"
+                                                     "Uvoz je poništen: ništa od ovog uvoza nije upisano u "
+                                                     "bazu.")))
+                << m.toStdString();
+            EXPECT_FALSE(m.contains(QString::fromUtf8("završen u")));
+            EXPECT_EQ(stanje(), prije);
+        } else {
+            EXPECT_TRUE(m.contains(QString::fromUtf8("\nRoba/usluge .. OK\n"))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QString::fromUtf8("Uvoz podataka je završen u")));
+            EXPECT_EQ(redovi("SELECT Naziv FROM FakturiranjeRoba WHERE Oznaka = '502'"), "Šećer kristal");
+            EXPECT_EQ(d->StatusForm->lblSveUkupnoMax->text(), "/15");
+            EXPECT_EQ(d->StatusForm->lblSveUkupnoPozicija->text(), "15");
+            EXPECT_EQ(d->StatusForm->lblSveUkupnoPosto->text(), "100%");
+            EXPECT_EQ(d->StatusForm->pbSveUkupno->value(), 623);
+            EXPECT_EQ(d->StatusForm->lblPojedino->text(), QString::fromUtf8("Knjiženja - stavke - ulazi:"));
+            EXPECT_EQ(d->StatusForm->lblPojedinoMax->text(), "/2");
+            EXPECT_EQ(d->StatusForm->lblPojedinoPozicija->text(), "2");
+        }
+        // The window then closes by its button alone, which now reads "&Zatvori".
+        d->StatusForm->btnZatvori->click();
+        EXPECT_FALSE(d->StatusForm->isVisible());
+    }
+}
+
+// "&Zatvori" pressed right after "Da", while the stopped worker still rolls the run back: the
+// status window stays (the import window under it stays out of reach, so the run cannot be
+// started again or its window closed under the worker) and closes once the worker has ended.
+TEST_F(UvozIzDBFa, ClosingTheStatusWhileTheStoppedRunEndsWaitsForTheWorker) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const std::string prije = stanje();
+    auto d = otvori();
+    bool pitano = false, zatvoreno = false, vidljivPoslije = false, radiPoslije = false;
+    QTimer::singleShot(0, d.get(), [&] {
+        ASSERT_TRUE(d->StatusForm);
+        QPlainTextEdit* m = d->StatusForm->memoMain;
+        QObject::connect(m, &QPlainTextEdit::textChanged, d->StatusForm, [&, m] {
+            if (pitano || !m->toPlainText().endsWith("Roba/usluge"))
+                return;
+            pitano = true;
+            seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+            d->StatusForm->btnZatvori->click();
+            // Handled before the worker's next report: the worker has not ended yet.
+            QTimer::singleShot(0, d->StatusForm, [&] {
+                zatvoreno = true;
+                d->StatusForm->btnZatvori->click();
+                vidljivPoslije = d->StatusForm->isVisible();
+                radiPoslije = d->StatusForm->Thread != nullptr;
+            });
+        });
+    });
+    d->btnPokreni->click();
+    ASSERT_TRUE(pitano) << memo(*d).toStdString();
+    ASSERT_TRUE(zatvoreno);
+    EXPECT_TRUE(radiPoslije);
+    EXPECT_TRUE(vidljivPoslije);
+    EXPECT_FALSE(d->StatusForm->isVisible());
+    EXPECT_TRUE(
+        memo(*d).endsWith(QString::fromUtf8("Uvoz podataka je prekinut.\n"
+                                            "Uvoz je poništen: ništa od ovog uvoza nije upisano u bazu.")))
+        << memo(*d).toStdString();
+    EXPECT_EQ(stanje(), prije);
+}
+
+// "Da" while the goods step's statement is held by the database (it waits for a lock the test
+// holds): the statement is cancelled and the run rolled back at once, without waiting for the
+// lock. The sequence the blocked statement would step once past the lock shows that it never got
+// there; a fallback releases the lock so that a run the stop does not reach ends all the same.
+TEST_F(UvozIzDBFa, AStopCancelsTheStatementThatRunsAndRollsTheRunBack) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    struct Zapreka {
+        Zapreka() {
+            testsupport::connOwner().Execute(
+                "CREATE SEQUENCE test_prekid_seq; GRANT USAGE, SELECT ON SEQUENCE test_prekid_seq TO PUBLIC; "
+                "CREATE OR REPLACE FUNCTION test_prekid() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "PERFORM pg_advisory_xact_lock(716902); PERFORM nextval('test_prekid_seq'); RETURN NULL; END "
+                "$$; CREATE TRIGGER test_prekid BEFORE INSERT ON FakturiranjeRoba FOR EACH STATEMENT "
+                "EXECUTE FUNCTION test_prekid()");
+        }
+        ~Zapreka() {
+            testsupport::connOwner().Execute("DROP TRIGGER IF EXISTS test_prekid ON FakturiranjeRoba; DROP "
+                                             "FUNCTION IF EXISTS test_prekid(); DROP SEQUENCE IF EXISTS "
+                                             "test_prekid_seq");
+        }
+    } zapreka;
+    const std::string prije = stanje();
+    db().Execute("SELECT pg_advisory_lock(716902)");
+    bool pusteno = false;
+    const auto pusti = [&] {
+        if (!pusteno)
+            db().Execute("SELECT pg_advisory_unlock(716902)");
+        pusteno = true;
+    };
+    auto d = otvori();
+    bool ceka = false;
+    QTimer rezerva;
+    rezerva.setSingleShot(true);
+    QObject::connect(&rezerva, &QTimer::timeout, [&] { pusti(); });
+    QTimer::singleShot(0, d.get(), [&] {
+        ASSERT_TRUE(d->StatusForm);
+        QPlainTextEdit* m = d->StatusForm->memoMain;
+        QObject::connect(m, &QPlainTextEdit::textChanged, d->StatusForm, [&, m] {
+            if (ceka || !m->toPlainText().endsWith("Roba/usluge"))
+                return;
+            ceka = true;
+            rezerva.start(30000);
+            // Once the worker has gone on: its goods statement waits for the lock.
+            QTimer::singleShot(0, d->StatusForm, [&] {
+                // Seen as the program user the worker logs in as.
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return framework::Skalar(
+                                   *framework::shellHooks().connMain,
+                                   "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type "
+                                   "= 'Lock' AND wait_event = 'advisory' AND pid <> "
+                                   "pg_backend_pid()",
+                                   {})
+                                   .toInt() == 1;
+                    },
+                    20000));
+                seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+                d->StatusForm->btnZatvori->click();
+            });
+        });
+    });
+    d->btnPokreni->click();
+    rezerva.stop();
+    pusti();
+    ASSERT_TRUE(ceka) << memo(*d).toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(redovi("SELECT is_called FROM test_prekid_seq"), "False");
+    EXPECT_TRUE(
+        memo(*d).endsWith(QString::fromUtf8("\nRoba/usluge\nUvoz podataka je prekinut.\n"
+                                            "Uvoz je poništen: ništa od ovog uvoza nije upisano u bazu.")))
+        << memo(*d).toStdString();
+    EXPECT_EQ(stanje(), prije);
+}
+
+// "Da" given after the worker had gone through (the question was open while the run was written):
+// the window does not claim a stop, it tells that the run is in the database.
+TEST_F(UvozIzDBFa, AStopAnsweredAfterTheRunWentThroughSaysItWasWritten) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    auto d = otvori();
+    bool pitano = false;
+    QString gumb;
+    QTimer::singleShot(0, d.get(), [&] {
+        ASSERT_TRUE(d->StatusForm && d->StatusForm->Thread);
+        // Queued to the main thread when the worker has ended, before the window learns of it.
+        QObject::connect(d->StatusForm->Thread, &QThread::finished, d->StatusForm, [&] {
+            pitano = true;
+            gumb = d->StatusForm->btnZatvori->text();
+            seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+            d->StatusForm->btnZatvori->click();
+        });
+    });
+    d->btnPokreni->click();
+    ASSERT_TRUE(pitano) << memo(*d).toStdString();
+    EXPECT_EQ(gumb, "&Odustani");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    const QString m = memo(*d);
+    EXPECT_TRUE(m.contains(QString::fromUtf8("Uvoz podataka je završen u"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QString::fromUtf8("\nUvoz je već bio dovršen i upisan u bazu.")))
+        << m.toStdString();
+    EXPECT_FALSE(m.contains(QString::fromUtf8("prekinut"))) << m.toStdString();
+    EXPECT_EQ(redovi("SELECT Naziv FROM FakturiranjeRoba WHERE Oznaka = '502'"), "Šećer kristal");
+    EXPECT_EQ(d->StatusForm->btnZatvori->text(), "&Zatvori");
+}
+
+// The second pass over the cost centres sets their buyers to sale on credit: when the database
+// refuses that (here a rule of the installation on the partners), the message is led by that
+// pass, and the cost centre of the first pass is not left either.
+TEST_F(UvozIzDBFa, TheCostCentresSecondPassNamesItselfInItsFailure) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("KDS",
+         {"KDS_X:C:6", "NAZ_1:C:40", "NAZ_2:C:40", "MAT_BROJ:C:13", "OIB:C:11", "TELEFON:C:20",
+          "TELEFAX:C:20", "KONTAKT:C:30", "PTT_X:C:5", "ADRESA:C:40", "MJESTO:C:30"},
+         {{"  93", "Gradski ured Sisak", "", "", "", "", "", "", "10000", "", "Zagreb"}});
+    pisi("MTR", {"MTR_X:C:4", "NAZIV:C:30", "OIB:C:11", "KDS_X:C:6", "AKTIVAN:L"},
+         {{"  93", "Ured Sisak", "", "  93", "T"}});
+    // Partner 93 is there before the run, so that the first pass finds its buyer.
+    {
+        auto d = otvori();
+        for (auto* k : d->Podaci)
+            k->setChecked(false);
+        d->Podaci["FPoste"]->setChecked(true);
+        d->Podaci["FPoslovniPartneri"]->setChecked(true);
+        d->btnPokreni->click();
+        ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("završen u"))) << memo(*d).toStdString();
+    }
+    db().Execute("UPDATE PoslovniPartneri SET ProdajaNaKredit = 0 WHERE Oznaka = '93'");
+    struct Pravilo {
+        Pravilo() {
+            testsupport::connOwner().Execute(
+                "CREATE OR REPLACE FUNCTION test_bez_kredita() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "RAISE EXCEPTION 'Kupac % ne kupuje na kredit.', NEW.Oznaka; END $$; CREATE TRIGGER "
+                "test_bez_kredita BEFORE UPDATE OF ProdajaNaKredit ON PoslovniPartneri FOR EACH ROW EXECUTE "
+                "FUNCTION test_bez_kredita()");
+        }
+        ~Pravilo() {
+            testsupport::connOwner().Execute("DROP TRIGGER IF EXISTS test_bez_kredita ON PoslovniPartneri; "
+                                             "DROP FUNCTION IF EXISTS test_bez_kredita()");
+        }
+    } pravilo;
+    const std::string mjesta = redovi("SELECT count(*) FROM MjestaTroska");
+    auto d = otvori();
+    for (auto* k : d->Podaci)
+        k->setChecked(false);
+    d->Podaci["FMjestaTroska"]->setChecked(true);
+    d->btnPokreni->click();
+    EXPECT_THAT(seam.lastText().toStdString(),
+                ::testing::StartsWith("Mjesta troška (ažuriranje PP) - Kupac 93 ne kupuje na kredit."));
+    EXPECT_THAT(memo(*d).toStdString(), ::testing::EndsWith("Uvoz podataka je prekinut."));
+    EXPECT_EQ(redovi("SELECT count(*) FROM MjestaTroska"), mjesta);
 }
 
 } // namespace
