@@ -990,6 +990,9 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
         memo(QStringLiteral("- %1 .. OK").arg(t.Datoteka));
         tijek.Napredak(1);
     }
+    // With nothing to read the check itself is done.
+    if (tablice.isEmpty())
+        tijek.NaKrajRetka(QStringLiteral(" .. OK"));
     // The rows of each step for the bars: the records of the table it takes its rows from, of the
     // documents those of the period.
     const QString odPerioda = p.OdDatuma.toString(QStringLiteral("yyyyMMdd")),

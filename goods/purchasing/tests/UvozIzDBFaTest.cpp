@@ -1267,6 +1267,26 @@ TEST_F(UvozIzDBFa, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
     EXPECT_EQ(QStringList((b - a).values()).join(",").toStdString(), "");
 }
 
+// Nothing ticked: the run only checks, reads no file and writes nothing; its memo is the start
+// line, the check done and the end line.
+TEST_F(UvozIzDBFa, NothingTickedChecksNoFileAndEnds) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const std::string prije = stanje();
+    auto d = otvori();
+    for (auto* k : d->Podaci)
+        k->setChecked(false);
+    d->btnPokreni->click();
+    const QStringList redovi = memo(*d).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(redovi.size(), 3) << memo(*d).toStdString();
+    EXPECT_TRUE(redovi[0].startsWith(QString::fromUtf8("Uvoz podataka je započeo u ")))
+        << memo(*d).toStdString();
+    EXPECT_EQ(redovi[1], "Provjera DBF datoteka .. OK");
+    EXPECT_TRUE(redovi[2].startsWith(QString::fromUtf8("Uvoz podataka je završen u ")))
+        << memo(*d).toStdString();
+    EXPECT_EQ(stanje(), prije);
+}
+
 // "&Odustani" while the goods step runs: the worker waits at its next statement while the question
 // is asked. "Da" ends the run there and rolls it back whole: the post offices and partners of the
 // steps before are not left either. "Ne" lets it go through, the bars at the whole run's rows:
