@@ -3,12 +3,21 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Cjenik.h"
+#include "reception/OdabirOznakeINaziva.h"
 
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace reception {
 
@@ -26,6 +35,11 @@ QString provjeraStavke(ado::TDataSet& s) {
                                  s.FieldByName(QStringLiteral("RobaID")).AsString());
 }
 
+// A key compared as text: without braces, in small letters.
+QString kljuc(QString id) {
+    return id.remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
+}
+
 } // namespace
 
 const sales::Sifarnik& OpisCjenika() {
@@ -33,7 +47,8 @@ const sales::Sifarnik& OpisCjenika() {
         .klasa = "TfrmFakturiranjeCjenik",
         .naslov = "Cjenik",
         .tablica = "FakturiranjeCjenikZaglavlja",
-        .redoslijed = "PoslovnaJedinicaID, DatumOd, DatumDo",
+        .redoslijed = "(SELECT j.Naziv FROM FakturiranjePoslovneJedinice j WHERE j.ID = "
+                      "FakturiranjeCjenikZaglavlja.PoslovnaJedinicaID), DatumOd, DatumDo",
         .polja = {{"Općenito", "Naziv", "Naziv:", TekstCjenika},
                   {"Općenito", "Oznaka", "Oznaka:", TekstCjenika},
                   {"Općenito", "PoslovnaJedinicaID", "Poslovna jedinica:", PopisCjenika,
@@ -58,8 +73,12 @@ const sales::Sifarnik& OpisCjenika() {
         .redniBroj = "RedniBroj",
         .modulPristupa = "Recepcija",
         .brisanjeBezStavki = true,
-        .stupciGrida = {
-            {"Naziv", "Naziv"}, {"Oznaka", "Oznaka"}, {"DatumOd", "Od datuma"}, {"DatumDo", "Do datuma"}}};
+        .stupciGrida = {{"Naziv", "Naziv"},
+                        {"Oznaka", "Oznaka"},
+                        {"PoslovnaJedinicaNaziv", "Poslovna jedinica - naziv"},
+                        {"PoslovnaJedinicaOznaka", "Poslovna jedinica - oznaka"},
+                        {"DatumOd", "Od datuma"},
+                        {"DatumDo", "Do datuma"}}};
     return s;
 }
 
@@ -74,11 +93,54 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
             " WHERE RadnaOrganizacijaID IS NOT DISTINCT FROM CAST(NULLIF('%1', '') AS uuid) ORDER BY ")
             .arg(QString(ro_).remove(QLatin1Char('\''))));
     qMain->SQL.SetText(sql);
+    // The headers grid shows the unit by its name and its code, each a lookup column over the
+    // entity's units.
+    qPoslovneJedinice = Query(
+        QStringLiteral("qPoslovneJedinice"),
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID "
+                       "IS NOT DISTINCT FROM CAST(NULLIF('%1', '') AS uuid) ORDER BY Naziv")
+            .arg(QString(ro_).remove(QLatin1Char('\''))));
+    for (const char* prikaz : {"Naziv", "Oznaka"})
+        qMain
+            ->AddLookupField(QStringLiteral("PoslovnaJedinica") + QLatin1String(prikaz), ado::ftString,
+                             QStringLiteral("PoslovnaJedinicaID"), qPoslovneJedinice, QStringLiteral("ID"),
+                             QLatin1String(prikaz))
+            .SetDisplayWidth(30);
     if (QWidget* e = findChild<QWidget*>(QStringLiteral("edtRadnaOrganizacijaID")))
         e->hide();
     qMain->AfterInsert = [this](ado::TDataSet& d) {
         if (!ro_.isEmpty())
             d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetValue(ro_);
+    };
+    // The items carry their line number, which the grid does not show.
+    QString stavkeSql = qStavke->SQL.Text();
+    stavkeSql.replace(QStringLiteral("SELECT ID, "), QStringLiteral("SELECT ID, RedniBroj, "));
+    qStavke->SQL.SetText(stavkeSql);
+    // A new item: the header's next line number, both prices 0 and the currency of the user's sales
+    // settings when they name one.
+    qStavke->AfterInsert = [this, prije = qStavke->AfterInsert](ado::TDataSet& d) {
+        if (prije)
+            prije(d);
+        const QString zaglavlje = qMain->FieldByName(QStringLiteral("ID")).AsString();
+        d.FieldByName(QStringLiteral("RedniBroj"))
+            .SetAsInteger(framework::Skalar(conn_,
+                                            QStringLiteral("SELECT COALESCE(MAX(RedniBroj), 0) + 1 FROM "
+                                                           "FakturiranjeCjenikStavke WHERE ZaglavljeID = "
+                                                           "CAST(NULLIF(:zaglavlje, '') AS uuid)"),
+                                            {{QStringLiteral("zaglavlje"), zaglavlje}})
+                              .toInt());
+        preracun_ = true;
+        d.FieldByName(QStringLiteral("Cijena")).SetValue(0);
+        d.FieldByName(QStringLiteral("CijenaSPDV")).SetValue(0);
+        preracun_ = false;
+        const QString valuta =
+            framework::Skalar(conn_,
+                              QStringLiteral("SELECT CAST(p.DefValutaID AS text) FROM FakturiranjePostavke p "
+                                             "JOIN sysusers u ON u.uid = p.UserID WHERE session_user IN "
+                                             "(u.name, u.login) LIMIT 1"))
+                .toString();
+        if (!valuta.isEmpty())
+            d.FieldByName(QStringLiteral("ValutaID")).SetValue(valuta);
     };
     // The two prices of an item follow each other by the service's VAT rate and packaging fee on
     // the list's first day.
@@ -117,6 +179,90 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
         tsOpcenito->layout()->addWidget(btnZaglavljaKloniranje);
     framework::On(btnZaglavljaKloniranje, &QPushButton::clicked, this,
                   [this] { btnZaglavljaKloniranjeClick(); });
+
+    QWidget* stavke = findChild<QWidget*>(QStringLiteral("tsStavke"));
+    auto* traka = new QWidget(stavke);
+    auto* tl = new QHBoxLayout(traka);
+    tl->setContentsMargins(0, 0, 0, 0);
+    tl->addWidget(new QLabel(QStringLiteral("Klasifikator:"), traka));
+    qKlasifikatoriFilter =
+        Query(QStringLiteral("qKlasifikatoriFilter"),
+              QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Oznaka"));
+    klasifikatorFilter =
+        new OdabirOznakeINaziva(traka, qKlasifikatoriFilter, QStringLiteral("KlasifikatorFilter"));
+    tl->addWidget(klasifikatorFilter->oznaka);
+    tl->addWidget(klasifikatorFilter->naziv, 1);
+    tl->addWidget(klasifikatorFilter->gumb);
+    btnFiltriraj = new QPushButton(QStringLiteral("Filtriraj"), traka);
+    btnFiltriraj->setObjectName(QStringLiteral("btnFiltriraj"));
+    btnPrikaziSve = new QPushButton(QStringLiteral("Prikaži sve"), traka);
+    btnPrikaziSve->setObjectName(QStringLiteral("btnPrikaziSve"));
+    tl->addWidget(btnFiltriraj);
+    tl->addWidget(btnPrikaziSve);
+    if (stavke) {
+        if (auto* l = qobject_cast<QBoxLayout*>(stavke->layout()))
+            l->insertWidget(0, traka);
+        else
+            Row(stavke, traka);
+    }
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    framework::On(btnPrikaziSve, &QPushButton::clicked, this, [this] { btnPrikaziSveClick(); });
+    qStavke->OnFilterRecord = [this](ado::TDataSet& d, bool& prihvati) {
+        prihvati =
+            !filtrirano_ || filtriraneStavke_.contains(kljuc(d.FieldByName(QStringLiteral("ID")).AsString()));
+    };
+    // Changing the page removes the filter; the edits keep their text.
+    framework::On(pcUnos, &QTabWidget::currentChanged, this, [this] {
+        if (!filtrirano_)
+            return;
+        filtrirano_ = false;
+        filtriraneStavke_.clear();
+        qStavke->SetFiltered(false);
+    });
+}
+
+void TfrmFakturiranjeCjenik::btnFiltrirajClick() {
+    if (klasifikatorFilter->oznaka->text().trimmed().isEmpty() || ado::InEditModes(qStavke->State()))
+        return;
+    const QString klasifikator = klasifikatorFilter->ID();
+    filtriraneStavke_.clear();
+    if (!klasifikator.isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            QStringLiteral("SELECT CAST(s.ID AS text) AS ID FROM FakturiranjeCjenikStavke s JOIN "
+                           "FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = "
+                           "CAST(:zaglavlje AS uuid) AND r.KlasifikatorID = CAST(:klasifikator AS uuid)"));
+        q.Parameters.ParamByName(QStringLiteral("zaglavlje"))
+            .SetValue(qMain->FieldByName(QStringLiteral("ID")).AsString());
+        q.Parameters.ParamByName(QStringLiteral("klasifikator")).SetValue(klasifikator);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            filtriraneStavke_.insert(kljuc(q.FieldByName(QStringLiteral("ID")).AsString()));
+    }
+    filtrirano_ = true;
+    qStavke->SetFiltered(false);
+    qStavke->SetFiltered(true);
+}
+
+void TfrmFakturiranjeCjenik::btnPrikaziSveClick() {
+    filtrirano_ = false;
+    filtriraneStavke_.clear();
+    klasifikatorFilter->Isprazni();
+    if (qStavke->Filtered())
+        qStavke->SetFiltered(false);
+}
+
+void TfrmFakturiranjeCjenik::FormShow() {
+    for (ado::TADOQuery* q : {qPoslovneJedinice, qKlasifikatoriFilter}) {
+        if (q->Active())
+            q->Requery();
+        else
+            q->Open();
+    }
+    TfrmSifarnik::FormShow();
+    if (qStavke->Active())
+        qStavke->FieldByName(QStringLiteral("RedniBroj")).SetVisible(false);
 }
 
 void TfrmFakturiranjeCjenik::qMainBeforePost(ado::TDataSet& d) {

@@ -6,7 +6,13 @@
 
 #include "masterdata/Sifarnici.h"
 
+#include <QSet>
+
 class QPushButton;
+
+namespace reception {
+class OdabirOznakeINaziva;
+}
 
 namespace reception {
 
@@ -19,6 +25,21 @@ public:
                            const QString& radnaOrganizacijaID);
 
     QPushButton* btnZaglavljaKloniranje;
+    ado::TADOQuery* qPoslovneJedinice; // the entity's units behind the headers grid's unit columns
+
+    // The items page's classifier filter: "Klasifikator:" (code and name over qKlasifikatoriFilter),
+    // "Filtriraj" and "Prikaži sve".
+    ado::TADOQuery* qKlasifikatoriFilter;
+    OdabirOznakeINaziva* klasifikatorFilter;
+    QPushButton* btnFiltriraj;
+    QPushButton* btnPrikaziSve;
+
+    void FormShow() override;
+    // With a classifier code entered, only the items whose service has the chosen classifier;
+    // with none nothing changes.
+    void btnFiltrirajClick();
+    // Every item again, both classifier edits emptied.
+    void btnPrikaziSveClick();
 
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
@@ -30,6 +51,8 @@ private:
     QString ro_;
     QString kopijaIz_;
     bool preracun_ = false;
+    bool filtrirano_ = false;
+    QSet<QString> filtriraneStavke_; // the items of the current header the filter lets through
 };
 
 } // namespace reception

@@ -1,19 +1,32 @@
 // The accommodation price list's rules as its form calls them: a period against the unit's other
 // lists (both ends count), the required values, one price per room and service, the price with
-// VAT, and the copy of a list.
+// VAT, and the copy of a list; the form's headers grid and its items' classifier filter.
 #include "reception/tests/Recepcija.h"
 
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Cjenik.h"
+#include "reception/OdabirOznakeINaziva.h"
 #include "reception/TfrmFakturiranjeCjenik.h"
 
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace reception;
 
 namespace {
+
+// A key as the database writes it, whatever form a data set gives it in.
+QString kljuc(QString id) {
+    return id.remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
+}
 
 class Cjenik : public ::testing::Test {
 protected:
@@ -148,4 +161,152 @@ TEST_F(Cjenik, TheItemsPricesFollowEachOtherInTheForm) {
         EXPECT_NEAR(f.qStavke->FieldByName(QString::fromLatin1(s.drugi)).AsFloat(), s.ocekivano, 5e-5);
         f.qStavke->Cancel();
     }
+}
+
+// The headers grid names each list's unit by its name and its code, and lists the lists by the
+// unit's name, then by their first and last day. Three lists: "Jesen" of the unit "Aneks" in
+// September, and "Predsezona" (May, June) and "Ljeto" (July, August) of the hotel's reception.
+TEST_F(Cjenik, TheHeadersGridShowsTheUnitsNameAndCodeInTheUnitsOrder) {
+    const QString aneks =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) "
+             "VALUES (" +
+             lit(h.ro) + ", 'Aneks', 'AN" + h.ro.left(4) + "')");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    const auto upisi = [&f](const QString& jedinica, const char* oznaka, const char* naziv, QDate od,
+                            QDate do_) {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QString::fromUtf8(naziv));
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QString::fromLatin1(oznaka));
+        f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(jedinica);
+        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+        f.dbnPC->Button(framework::nbPost)->click();
+    };
+    upisi(aneks, "J", "Jesen", QDate(2026, 9, 1), QDate(2026, 9, 30));
+    upisi(h.jedinica, "P", "Predsezona", QDate(2026, 5, 1), QDate(2026, 6, 30));
+    f.qMain->Requery();
+
+    QStringList naslovi;
+    QList<int> stupci;
+    for (int c = 0; c < f.grdMain->ColumnCount(); ++c)
+        if (!f.grdMain->isColumnHidden(c)) {
+            naslovi << f.grdMain->ColumnTitle(c);
+            stupci << c;
+        }
+    EXPECT_EQ(naslovi, (QStringList{"Naziv", "Oznaka", "Poslovna jedinica - naziv",
+                                    "Poslovna jedinica - oznaka", "Od datuma", "Do datuma"}));
+    const QString kodRecepcije =
+        tekst("SELECT Oznaka FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
+    const QString nazivRecepcije =
+        tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
+    const QList<QStringList> ocekivano = {
+        {"Jesen", "J", "Aneks", "AN" + h.ro.left(4), "01.09.2026", "30.09.2026"},
+        {"Predsezona", "P", nazivRecepcije, kodRecepcije, "01.05.2026", "30.06.2026"},
+        {"Ljeto", "L", nazivRecepcije, kodRecepcije, "01.07.2026", "31.08.2026"}};
+    ASSERT_EQ(f.grdMain->model()->rowCount(), ocekivano.size());
+    for (int r = 0; r < ocekivano.size(); ++r) {
+        QStringList red;
+        for (int c : stupci)
+            red << f.grdMain->model()->index(r, c).data().toString();
+        EXPECT_EQ(red, ocekivano[r]) << r;
+    }
+}
+
+// The items page's classifier filter: the night and the minibar water of one list; the code of
+// the drinks' classifier keeps only the water, "Prikaži sve" brings both back and empties the
+// edits; changing the page drops the filter and leaves the edits; an empty code filters nothing.
+TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
+    const QString n = h.ro.left(6);
+    const QString pica =
+        novi("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('P" + n + "', 'Pića " + n + "')");
+    novi("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('S" + n + "', 'Smještaj " + n + "')");
+    db().Execute(
+        "UPDATE FakturiranjeRoba SET KlasifikatorID = (SELECT ID FROM FakturiranjeKlasifikatori WHERE "
+        "Oznaka = 'S" +
+        n + "') WHERE ID = " + lit(h.nocenje));
+    const QString voda =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, KlasifikatorID) VALUES ('Voda " + n +
+             "', 'V" + n + "', 0, " + lit(pica) + ")");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    for (const QString& roba : {h.nocenje, voda}) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(roba);
+        f.qStavke->Post();
+    }
+    const auto robe = [&f] {
+        QStringList r;
+        for (f.qStavke->First(); !f.qStavke->Eof(); f.qStavke->Next())
+            r << kljuc(f.qStavke->FieldByName(QStringLiteral("RobaID")).AsString());
+        r.sort();
+        return r;
+    };
+    QStringList obje{kljuc(h.nocenje), kljuc(voda)};
+    obje.sort();
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    ASSERT_EQ(robe(), obje);
+
+    QTest::keyClicks(f.klasifikatorFilter->oznaka, "P" + n);
+    EXPECT_EQ(f.klasifikatorFilter->naziv->text(), "Pića " + n);
+    f.btnFiltriraj->click();
+    EXPECT_EQ(robe(), QStringList{kljuc(voda)});
+    f.btnPrikaziSve->click();
+    EXPECT_EQ(robe(), obje);
+    EXPECT_TRUE(f.klasifikatorFilter->oznaka->text().isEmpty());
+    EXPECT_TRUE(f.klasifikatorFilter->naziv->text().isEmpty());
+
+    QTest::keyClicks(f.klasifikatorFilter->oznaka, "S" + n);
+    f.btnFiltriraj->click();
+    EXPECT_EQ(robe(), QStringList{kljuc(h.nocenje)});
+    f.pcUnos->setCurrentIndex(0);
+    EXPECT_EQ(robe(), obje);
+    EXPECT_EQ(f.klasifikatorFilter->oznaka->text(), "S" + n);
+
+    f.klasifikatorFilter->oznaka->clear();
+    f.btnFiltriraj->click();
+    EXPECT_EQ(robe(), obje);
+}
+
+// A new item takes the list's next line number, both prices 0 and the currency the receptionist's
+// sales settings name: the list's first two items are 1 and 2 in euros.
+TEST_F(Cjenik, ANewItemTakesTheNextNumberZeroPricesAndTheUsersCurrency) {
+    const QString n = h.ro.left(6);
+    const QString valuta = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('E" + n.left(2) +
+                                "', 'Euro " + n + "')");
+    const QString korisnik =
+        "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjePostavke (UserID) SELECT " + korisnik +
+        " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE UserID = " + korisnik + ")");
+    testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET DefValutaID = " + lit(valuta) +
+                                     " WHERE UserID = " + korisnik);
+    const auto vrati = qScopeGuard([&] {
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjePostavke SET DefValutaID = NULL WHERE UserID = " + korisnik);
+    });
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    for (const QString& soba : {h.soba101, h.soba102}) {
+        f.qStavke->Append();
+        EXPECT_DOUBLE_EQ(f.qStavke->FieldByName(QStringLiteral("Cijena")).AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(f.qStavke->FieldByName(QStringLiteral("CijenaSPDV")).AsFloat(), 0);
+        EXPECT_EQ(kljuc(f.qStavke->FieldByName(QStringLiteral("ValutaID")).AsString()), kljuc(valuta));
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+        f.qStavke->Post();
+    }
+    EXPECT_EQ(tekst("SELECT string_agg(RedniBroj || ' ' || CAST(ValutaID AS text), ',' ORDER BY RedniBroj) "
+                    "FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = " +
+                    lit(ljeto)),
+              "1 " + kljuc(valuta) + ",2 " + kljuc(valuta));
 }
