@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
@@ -58,7 +59,10 @@ const sales::Sifarnik& OpisCjenika() {
                   {"Općenito", "DatumDo", "do", DatumCjenika},
                   {"Općenito", "RadnaOrganizacijaID", "", TekstCjenika}},
         .tablicaStavki = "FakturiranjeCjenikStavke",
-        .redoslijedStavki = "RedniBroj DESC",
+        .redoslijedStavki =
+            "(SELECT p.Naziv1 FROM PoslovniPartneri p WHERE p.ID = "
+            "FakturiranjeCjenikStavke.PoslovniPartnerID), (SELECT r.Naziv FROM FakturiranjeRoba r "
+            "WHERE r.ID = FakturiranjeCjenikStavke.RobaID), RedniBroj DESC",
         .poljaStavki = {{"Stavke", "PoslovniPartnerID", "Soba/Apartman:", PopisCjenika,
                          "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
                         {"Stavke", "RobaID", "Roba/usluga:", PopisCjenika,
@@ -116,6 +120,31 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
     QString stavkeSql = qStavke->SQL.Text();
     stavkeSql.replace(QStringLiteral("SELECT ID, "), QStringLiteral("SELECT ID, RedniBroj, "));
     qStavke->SQL.SetText(stavkeSql);
+    // The items grid names each item's room, service with its code and unit of measure, and currency.
+    qPoslovniPartneri =
+        Query(QStringLiteral("qPoslovniPartneri"),
+              QStringLiteral("SELECT ID, Naziv1 AS Naziv, Naziv2 FROM PoslovniPartneri ORDER BY Naziv1"));
+    qRobaStavki = Query(QStringLiteral("qRobaStavki"),
+                        QStringLiteral("SELECT r.ID, r.Naziv, r.Oznaka, j.Naziv AS JedinicaMjere FROM "
+                                       "FakturiranjeRoba r LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = "
+                                       "r.JedinicaMjereID ORDER BY r.Naziv"));
+    qValute = Query(QStringLiteral("qValute"),
+                    QStringLiteral("SELECT ID, Naziv, Oznaka FROM FakturiranjeValute ORDER BY Naziv"));
+    const struct {
+        const char* polje;
+        const char* kljuc;
+        ado::TADOQuery* lista;
+        const char* rezultat;
+    } prikazStavki[] = {{"SobaNaziv", "PoslovniPartnerID", qPoslovniPartneri, "Naziv"},
+                        {"RobaNaziv", "RobaID", qRobaStavki, "Naziv"},
+                        {"RobaOznaka", "RobaID", qRobaStavki, "Oznaka"},
+                        {"RobaJedinicaMjere", "RobaID", qRobaStavki, "JedinicaMjere"},
+                        {"ValutaOznaka", "ValutaID", qValute, "Oznaka"}};
+    for (const auto& p : prikazStavki)
+        qStavke
+            ->AddLookupField(QLatin1String(p.polje), ado::ftString, QLatin1String(p.kljuc), p.lista,
+                             QStringLiteral("ID"), QLatin1String(p.rezultat))
+            .SetDisplayWidth(20);
     // A new item: the header's next line number, both prices 0 and the currency of the user's sales
     // settings when they name one.
     qStavke->AfterInsert = [this, prije = qStavke->AfterInsert](ado::TDataSet& d) {
@@ -254,15 +283,33 @@ void TfrmFakturiranjeCjenik::btnPrikaziSveClick() {
 }
 
 void TfrmFakturiranjeCjenik::FormShow() {
-    for (ado::TADOQuery* q : {qPoslovneJedinice, qKlasifikatoriFilter}) {
+    for (ado::TADOQuery* q :
+         {qPoslovneJedinice, qKlasifikatoriFilter, qPoslovniPartneri, qRobaStavki, qValute}) {
         if (q->Active())
             q->Requery();
         else
             q->Open();
     }
     TfrmSifarnik::FormShow();
-    if (qStavke->Active())
-        qStavke->FieldByName(QStringLiteral("RedniBroj")).SetVisible(false);
+    // The names and dates of the lists are read whole.
+    for (int c = 0; c < grdMain->model()->columnCount(); ++c)
+        if (!grdMain->isColumnHidden(c))
+            grdMain->resizeColumnToContents(c);
+    if (qStavke->Active()) {
+        qStavke->FieldByName(QStringLiteral("Cijena"))
+            .SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+        qStavke->FieldByName(QStringLiteral("CijenaSPDV"))
+            .SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    }
+    if (auto* grid = findChild<framework::TDBGrid*>(QStringLiteral("grdStavke")))
+        grid->SetColumns({{QStringLiteral("SobaNaziv"), QStringLiteral("Soba/Apartman")},
+                          {QStringLiteral("RobaNaziv"), QStringLiteral("Usluga/Roba")},
+                          {QStringLiteral("RobaOznaka"), QStringLiteral("Oznaka")},
+                          {QStringLiteral("RobaJedinicaMjere"), QStringLiteral("Jedinica mjere")},
+                          {QStringLiteral("Cijena"), QStringLiteral("Cijena")},
+                          {QStringLiteral("CijenaSPDV"), QStringLiteral("Cijena s PDV-om")},
+                          {QStringLiteral("ValutaOznaka"), QStringLiteral("Valuta")},
+                          {QStringLiteral("Rabat"), QStringLiteral("Rabat %")}});
 }
 
 void TfrmFakturiranjeCjenik::qMainBeforePost(ado::TDataSet& d) {

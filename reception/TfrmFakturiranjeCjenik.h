@@ -26,6 +26,10 @@ public:
 
     QPushButton* btnZaglavljaKloniranje;
     ado::TADOQuery* qPoslovneJedinice; // the entity's units behind the headers grid's unit columns
+    // The rooms, services and currencies the items grid names.
+    ado::TADOQuery* qPoslovniPartneri;
+    ado::TADOQuery* qRobaStavki;
+    ado::TADOQuery* qValute;
 
     // The items page's classifier filter: "Klasifikator:" (code and name over qKlasifikatoriFilter),
     // "Filtriraj" and "Prikaži sve".

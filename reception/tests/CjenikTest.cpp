@@ -305,6 +305,25 @@ TEST_F(Cjenik, ANewItemTakesTheNextNumberZeroPricesAndTheUsersCurrency) {
         f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
         f.qStavke->Post();
     }
+    // The grid lists them by room, each with its service's name and code, price and currency.
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    auto* grid = f.findChild<framework::TDBGrid*>(QStringLiteral("grdStavke"));
+    ASSERT_NE(grid, nullptr);
+    QStringList naslovi;
+    for (int c = 0; c < grid->ColumnCount(); ++c)
+        naslovi << grid->ColumnTitle(c);
+    EXPECT_EQ(naslovi, (QStringList{"Soba/Apartman", "Usluga/Roba", "Oznaka", "Jedinica mjere", "Cijena",
+                                    "Cijena s PDV-om", "Valuta", "Rabat %"}));
+    for (int r = 0; r < 2; ++r) {
+        QStringList red;
+        for (int c : {0, 1, 2, 4, 5, 6})
+            red << grid->model()->index(r, c).data().toString();
+        EXPECT_EQ(red, (QStringList{h.naziv(r == 0 ? h.soba101 : h.soba102),
+                                    tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje)),
+                                    tekst("SELECT Oznaka FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje)),
+                                    "0,0000", "0,00", "E" + n.left(2)}))
+            << r;
+    }
     EXPECT_EQ(tekst("SELECT string_agg(RedniBroj || ' ' || CAST(ValutaID AS text), ',' ORDER BY RedniBroj) "
                     "FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = " +
                     lit(ljeto)),
