@@ -124,10 +124,12 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
     qPoslovniPartneri =
         Query(QStringLiteral("qPoslovniPartneri"),
               QStringLiteral("SELECT ID, Naziv1 AS Naziv, Naziv2 FROM PoslovniPartneri ORDER BY Naziv1"));
-    qRobaStavki = Query(QStringLiteral("qRobaStavki"),
-                        QStringLiteral("SELECT r.ID, r.Naziv, r.Oznaka, j.Naziv AS JedinicaMjere FROM "
-                                       "FakturiranjeRoba r LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = "
-                                       "r.JedinicaMjereID ORDER BY r.Naziv"));
+    qRobaStavki = Query(
+        QStringLiteral("qRobaStavki"),
+        QStringLiteral("SELECT r.ID, r.Naziv, r.Oznaka, j.Naziv AS JedinicaMjere, CAST(r.KlasifikatorID "
+                       "AS text) AS KlasifikatorID FROM "
+                       "FakturiranjeRoba r LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = "
+                       "r.JedinicaMjereID ORDER BY r.Naziv"));
     qValute = Query(QStringLiteral("qValute"),
                     QStringLiteral("SELECT ID, Naziv, Oznaka FROM FakturiranjeValute ORDER BY Naziv"));
     const struct {
@@ -139,6 +141,7 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
                         {"RobaNaziv", "RobaID", qRobaStavki, "Naziv"},
                         {"RobaOznaka", "RobaID", qRobaStavki, "Oznaka"},
                         {"RobaJedinicaMjere", "RobaID", qRobaStavki, "JedinicaMjere"},
+                        {"RobaKlasifikatorID", "RobaID", qRobaStavki, "KlasifikatorID"},
                         {"ValutaOznaka", "ValutaID", qValute, "Oznaka"}};
     for (const auto& p : prikazStavki)
         qStavke
@@ -237,15 +240,16 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     framework::On(btnPrikaziSve, &QPushButton::clicked, this, [this] { btnPrikaziSveClick(); });
     qStavke->OnFilterRecord = [this](ado::TDataSet& d, bool& prihvati) {
-        prihvati =
-            !filtrirano_ || filtriraneStavke_.contains(kljuc(d.FieldByName(QStringLiteral("ID")).AsString()));
+        prihvati = !filtrirano_ ||
+                   (!klasifikator_.isEmpty() &&
+                    kljuc(d.FieldByName(QStringLiteral("RobaKlasifikatorID")).AsString()) == klasifikator_);
     };
     // Changing the page removes the filter; the edits keep their text.
     framework::On(pcUnos, &QTabWidget::currentChanged, this, [this] {
         if (!filtrirano_)
             return;
         filtrirano_ = false;
-        filtriraneStavke_.clear();
+        klasifikator_.clear();
         qStavke->SetFiltered(false);
     });
 }
@@ -253,22 +257,7 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
 void TfrmFakturiranjeCjenik::btnFiltrirajClick() {
     if (klasifikatorFilter->oznaka->text().trimmed().isEmpty() || ado::InEditModes(qStavke->State()))
         return;
-    const QString klasifikator = klasifikatorFilter->ID();
-    filtriraneStavke_.clear();
-    if (!klasifikator.isEmpty()) {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(
-            QStringLiteral("SELECT CAST(s.ID AS text) AS ID FROM FakturiranjeCjenikStavke s JOIN "
-                           "FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = "
-                           "CAST(:zaglavlje AS uuid) AND r.KlasifikatorID = CAST(:klasifikator AS uuid)"));
-        q.Parameters.ParamByName(QStringLiteral("zaglavlje"))
-            .SetValue(qMain->FieldByName(QStringLiteral("ID")).AsString());
-        q.Parameters.ParamByName(QStringLiteral("klasifikator")).SetValue(klasifikator);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            filtriraneStavke_.insert(kljuc(q.FieldByName(QStringLiteral("ID")).AsString()));
-    }
+    klasifikator_ = kljuc(klasifikatorFilter->ID());
     filtrirano_ = true;
     qStavke->SetFiltered(false);
     qStavke->SetFiltered(true);
@@ -276,7 +265,7 @@ void TfrmFakturiranjeCjenik::btnFiltrirajClick() {
 
 void TfrmFakturiranjeCjenik::btnPrikaziSveClick() {
     filtrirano_ = false;
-    filtriraneStavke_.clear();
+    klasifikator_.clear();
     klasifikatorFilter->Isprazni();
     if (qStavke->Filtered())
         qStavke->SetFiltered(false);

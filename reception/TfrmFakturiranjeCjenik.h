@@ -6,8 +6,6 @@
 
 #include "masterdata/Sifarnici.h"
 
-#include <QSet>
-
 class QPushButton;
 
 namespace reception {
@@ -56,7 +54,7 @@ private:
     QString kopijaIz_;
     bool preracun_ = false;
     bool filtrirano_ = false;
-    QSet<QString> filtriraneStavke_; // the items of the current header the filter lets through
+    QString klasifikator_; // the classifier the filter keeps (empty: none, so no item)
 };
 
 } // namespace reception

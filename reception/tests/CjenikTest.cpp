@@ -215,9 +215,10 @@ TEST_F(Cjenik, TheHeadersGridShowsTheUnitsNameAndCodeInTheUnitsOrder) {
     }
 }
 
-// The items page's classifier filter: the night and the minibar water of one list; the code of
-// the drinks' classifier keeps only the water, "Prikaži sve" brings both back and empties the
-// edits; changing the page drops the filter and leaves the edits; an empty code filters nothing.
+// The items page's classifier filter: the night and the minibar water of two lists; the code of
+// the drinks' classifier keeps only the water, of either list, "Prikaži sve" brings both back and
+// empties the edits; changing the page drops the filter and leaves the edits; an empty code
+// filters nothing.
 TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
     const QString n = h.ro.left(6);
     const QString pica =
@@ -234,12 +235,19 @@ TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();
     f.show();
-    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
-    for (const QString& roba : {h.nocenje, voda}) {
-        f.qStavke->Append();
-        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
-        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(roba);
-        f.qStavke->Post();
+    const QString jesen = novi(
+        "INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv, "
+        "DatumOd, DatumDo) VALUES (" +
+        lit(h.ro) + ", " + lit(h.jedinica) + ", 'J', 'Jesen', '2026-09-01', '2026-10-31')");
+    f.qMain->Requery();
+    for (const QString& lista : {jesen, ljeto}) {
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), lista));
+        for (const QString& roba : {h.nocenje, voda}) {
+            f.qStavke->Append();
+            f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+            f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(roba);
+            f.qStavke->Post();
+        }
     }
     const auto robe = [&f] {
         QStringList r;
@@ -257,6 +265,10 @@ TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
     EXPECT_EQ(f.klasifikatorFilter->naziv->text(), "Pića " + n);
     f.btnFiltriraj->click();
     EXPECT_EQ(robe(), QStringList{kljuc(voda)});
+    // Another list chosen beside the items keeps to the classifier too.
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), jesen));
+    EXPECT_EQ(robe(), QStringList{kljuc(voda)});
+    EXPECT_EQ(kljuc(f.qStavke->FieldByName(QStringLiteral("ZaglavljeID")).AsString()), kljuc(jesen));
     f.btnPrikaziSve->click();
     EXPECT_EQ(robe(), obje);
     EXPECT_TRUE(f.klasifikatorFilter->oznaka->text().isEmpty());
