@@ -13,6 +13,9 @@
 #include "reception/OdabirOznakeINaziva.h"
 
 #include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -148,6 +151,60 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
             ->AddLookupField(QLatin1String(p.polje), ado::ftString, QLatin1String(p.kljuc), p.lista,
                              QStringLiteral("ID"), QLatin1String(p.rezultat))
             .SetDisplayWidth(20);
+    // The item's service is found by any of seven of its columns; the list's plain name box gives way
+    // to them.
+    qRoba =
+        Query(QStringLiteral("qRoba"),
+              QStringLiteral("SELECT r.ID, r.Oznaka, r.BarCode, r.KataloskaOznaka, k.Naziv AS Klasifikator, "
+                             "r.Naziv, r.Naziv2, r.Naziv3 FROM FakturiranjeRoba r LEFT JOIN "
+                             "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID ORDER BY r.Naziv"));
+    if (auto* stari = findChild<QWidget*>(QStringLiteral("edtRobaID")))
+        if (auto* redovi = stari->parentWidget() ? qobject_cast<QFormLayout*>(stari->parentWidget()->layout())
+                                                 : nullptr) {
+            int red = -1;
+            QFormLayout::ItemRole uloga;
+            redovi->getWidgetPosition(stari, &red, &uloga);
+            if (red >= 0) {
+                if (QWidget* natpis = redovi->labelForField(stari))
+                    natpis->hide();
+                stari->hide();
+                auto* grupa = new QGroupBox(QStringLiteral("Roba/usluga:"), stari->parentWidget());
+                grupa->setObjectName(QStringLiteral("grpRoba"));
+                auto* gl = new QGridLayout(grupa);
+                const struct {
+                    const char* ime;
+                    const char* stupac;
+                    const char* natpis;
+                } edits[] = {{"leRobaOznaka", "Oznaka", "&Oznaka:"},
+                             {"leRobaBarKod", "BarCode", "&Bar kod:"},
+                             {"leRobaKataloskaOznaka", "KataloskaOznaka", "Kat. oz&naka:"},
+                             {"leRobaKlasifikator", "Klasifikator", "&Klasifikator:"},
+                             {"leRobaNaziv", "Naziv", "Nazi&v:"},
+                             {"leRobaNaziv2", "Naziv2", "Naziv &2:"},
+                             {"leRobaNaziv3", "Naziv3", "Naziv &3:"}};
+                int i = 0;
+                for (const auto& e : edits) {
+                    auto* edit = new framework::TKWLookupEdit(grupa);
+                    edit->setObjectName(QLatin1String(e.ime));
+                    edit->LookupDataSet = qRoba;
+                    edit->LookupResultField = QLatin1String(e.stupac);
+                    edit->SetDataSet(qStavke);
+                    edit->SetFieldName(QStringLiteral("RobaID"));
+                    auto* l = new QLabel(QString::fromUtf8(e.natpis), grupa);
+                    l->setBuddy(edit);
+                    gl->addWidget(l, i / 2, (i % 2) * 2);
+                    gl->addWidget(edit, i / 2, (i % 2) * 2 + 1);
+                    robaEditi.push_back(edit);
+                    ++i;
+                }
+                lbRoba = new QPushButton(QStringLiteral("..."), grupa);
+                lbRoba->setObjectName(QStringLiteral("lbRoba"));
+                gl->addWidget(lbRoba, i / 2, (i % 2) * 2 + 1, Qt::AlignLeft);
+                framework::On(lbRoba, &QPushButton::clicked, this,
+                              [this] { robaEditi[4]->GumbPopisa()->trigger(); });
+                redovi->insertRow(red + 1, grupa);
+            }
+        }
     // A new item: the header's next line number, both prices 0 and the currency of the user's sales
     // settings when they name one.
     qStavke->AfterInsert = [this, prije = qStavke->AfterInsert](ado::TDataSet& d) {
@@ -273,7 +330,7 @@ void TfrmFakturiranjeCjenik::btnPrikaziSveClick() {
 
 void TfrmFakturiranjeCjenik::FormShow() {
     for (ado::TADOQuery* q :
-         {qPoslovneJedinice, qKlasifikatoriFilter, qPoslovniPartneri, qRobaStavki, qValute}) {
+         {qPoslovneJedinice, qKlasifikatoriFilter, qPoslovniPartneri, qRobaStavki, qValute, qRoba}) {
         if (q->Active())
             q->Requery();
         else

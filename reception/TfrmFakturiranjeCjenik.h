@@ -6,8 +6,13 @@
 
 #include "masterdata/Sifarnici.h"
 
+#include <vector>
+
 class QPushButton;
 
+namespace framework {
+class TKWLookupEdit;
+}
 namespace reception {
 class OdabirOznakeINaziva;
 }
@@ -28,6 +33,11 @@ public:
     ado::TADOQuery* qPoslovniPartneri;
     ado::TADOQuery* qRobaStavki;
     ado::TADOQuery* qValute;
+    // The item's service by its code, bar code, catalogue code, classifier or one of its names, and "..."
+    // over the names.
+    ado::TADOQuery* qRoba;
+    std::vector<framework::TKWLookupEdit*> robaEditi;
+    QPushButton* lbRoba = nullptr;
 
     // The items page's classifier filter: "Klasifikator:" (code and name over qKlasifikatoriFilter),
     // "Filtriraj" and "Prikaži sve".

@@ -341,3 +341,43 @@ TEST_F(Cjenik, ANewItemTakesTheNextNumberZeroPricesAndTheUsersCurrency) {
                     lit(ljeto)),
               "1 " + kljuc(valuta) + ",2 " + kljuc(valuta));
 }
+
+// An item's service is found by its code, bar code or catalogue code typed into its own box; every
+// other box then shows that service's own column.
+TEST_F(Cjenik, TheServiceIsFoundByAnyOfItsColumns) {
+    const QString n = h.ro.left(6);
+    const QString pica =
+        novi("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('P" + n + "', 'Pića " + n + "')");
+    const QString voda =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, KataloskaOznaka, Usluga, "
+             "KlasifikatorID) VALUES ('Voda " +
+             n + "', 'V" + n + "', '3850" + n + "', 'KV" + n + "', 0, " + lit(pica) + ")");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    const auto edit = [&f](const char* ime) {
+        return f.findChild<framework::TKWLookupEdit*>(QLatin1String(ime));
+    };
+    for (const char* ime : {"leRobaOznaka", "leRobaBarKod", "leRobaKataloskaOznaka", "leRobaKlasifikator",
+                            "leRobaNaziv", "leRobaNaziv2", "leRobaNaziv3"})
+        ASSERT_NE(edit(ime), nullptr) << ime;
+    const struct {
+        const char* ime;
+        QString upis;
+    } slucajevi[] = {
+        {"leRobaOznaka", "V" + n}, {"leRobaBarKod", "3850" + n}, {"leRobaKataloskaOznaka", "KV" + n}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        f.qStavke->Append();
+        edit(s.ime)->setFocus();
+        QTest::keyClicks(edit(s.ime), s.upis);
+        EXPECT_EQ(kljuc(f.qStavke->FieldByName(QStringLiteral("RobaID")).AsString()), kljuc(voda));
+        EXPECT_EQ(edit("leRobaNaziv")->text(), "Voda " + n);
+        EXPECT_EQ(edit("leRobaKlasifikator")->text(), "Pića " + n);
+        EXPECT_EQ(edit("leRobaOznaka")->text(), "V" + n);
+        f.qStavke->Cancel();
+    }
+}
