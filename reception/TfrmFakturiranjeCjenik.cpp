@@ -301,13 +301,18 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
                    (!klasifikator_.isEmpty() &&
                     kljuc(d.FieldByName(QStringLiteral("RobaKlasifikatorID")).AsString()) == klasifikator_);
     };
-    // Changing the page removes the filter; the edits keep their text.
-    framework::On(pcUnos, &QTabWidget::currentChanged, this, [this] {
-        if (!filtrirano_)
-            return;
-        filtrirano_ = false;
-        klasifikator_.clear();
-        qStavke->SetFiltered(false);
+    // Changing the page removes the filter (the edits keep their text); the items page reads the
+    // goods again, so that a service entered meanwhile can be chosen and is named in the grid.
+    framework::On(pcUnos, &QTabWidget::currentChanged, this, [this, stavke] {
+        if (filtrirano_) {
+            filtrirano_ = false;
+            klasifikator_.clear();
+            qStavke->SetFiltered(false);
+        }
+        if (stavke && pcUnos->currentWidget() == stavke)
+            for (ado::TADOQuery* q : {qRoba, qRobaStavki})
+                if (q->Active())
+                    q->Requery();
     });
 }
 

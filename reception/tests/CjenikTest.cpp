@@ -381,3 +381,30 @@ TEST_F(Cjenik, TheServiceIsFoundByAnyOfItsColumns) {
         f.qStavke->Cancel();
     }
 }
+
+// A service entered while the price list is open (juice, code "SK…") is found by its code once the
+// items page is shown, and the grid names it after the item is saved.
+TEST_F(Cjenik, AServiceEnteredWhileTheListIsOpenIsFoundOnTheItemsPage) {
+    const QString n = h.ro.left(6);
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    const QString sok = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Sok " + n +
+                             "', 'SK" + n + "', 0)");
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    auto* oznaka = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("leRobaOznaka"));
+    ASSERT_NE(oznaka, nullptr);
+    f.qStavke->Append();
+    oznaka->setFocus();
+    QTest::keyClicks(oznaka, "SK" + n);
+    ASSERT_EQ(kljuc(f.qStavke->FieldByName(QStringLiteral("RobaID")).AsString()), kljuc(sok));
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->Post();
+    auto* grid = f.findChild<framework::TDBGrid*>(QStringLiteral("grdStavke"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "Sok " + n);
+    EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "SK" + n);
+}
