@@ -101,12 +101,15 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
             .arg(QString(ro_).remove(QLatin1Char('\''))));
     qMain->SQL.SetText(sql);
     // The headers grid shows the unit by its name and its code, each a lookup column over the
-    // entity's units.
-    qPoslovneJedinice = Query(
-        QStringLiteral("qPoslovneJedinice"),
+    // entity's units; a list's unit is chosen among them too.
+    const QString jediniceSql =
         QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID "
                        "IS NOT DISTINCT FROM CAST(NULLIF('%1', '') AS uuid) ORDER BY Naziv")
-            .arg(QString(ro_).remove(QLatin1Char('\''))));
+            .arg(QString(ro_).remove(QLatin1Char('\'')));
+    qPoslovneJedinice = Query(QStringLiteral("qPoslovneJedinice"), jediniceSql);
+    if (auto* jedinica = findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPoslovnaJedinicaID")))
+        if (auto* lista = dynamic_cast<ado::TADOQuery*>(jedinica->LookupDataSet))
+            lista->SQL.SetText(jediniceSql);
     for (const char* prikaz : {"Naziv", "Oznaka"})
         qMain
             ->AddLookupField(QStringLiteral("PoslovnaJedinica") + QLatin1String(prikaz), ado::ftString,

@@ -408,3 +408,33 @@ TEST_F(Cjenik, AServiceEnteredWhileTheListIsOpenIsFoundOnTheItemsPage) {
     EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "Sok " + n);
     EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "SK" + n);
 }
+
+// A list's unit is one of the current entity's units: the code of another hotel's unit finds
+// nothing, the entity's own unit is found by its code.
+TEST_F(Cjenik, TheHeadersUnitIsOneOfTheEntitysUnits) {
+    // No "c" in the other unit's code: a typed "c" would begin the code of the entity's own unit.
+    const QString n = h.ro.left(6).replace(QLatin1Char('c'), QLatin1Char('x'));
+    const QString drugiHotel = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Hotel Lav " + n + "')");
+    novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+         lit(drugiHotel) + ", 'Vila " + n + "', 'VL" + n + "')");
+    const QString kodRecepcije =
+        tekst("SELECT Oznaka FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    auto* jedinica = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPoslovnaJedinicaID"));
+    ASSERT_NE(jedinica, nullptr);
+    const struct {
+        QString upis;
+        QString ocekivano;
+    } slucajevi[] = {{"VL" + n, QString()}, {kodRecepcije, kljuc(h.jedinica)}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.upis.toStdString());
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        jedinica->setFocus();
+        QTest::keyClicks(jedinica, s.upis);
+        EXPECT_EQ(kljuc(f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString()), s.ocekivano);
+        f.dbnPC->Button(framework::nbCancel)->click();
+    }
+}
