@@ -235,10 +235,18 @@ TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();
     f.show();
-    const QString jesen = novi(
-        "INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv, "
-        "DatumOd, DatumDo) VALUES (" +
-        lit(h.ro) + ", " + lit(h.jedinica) + ", 'J', 'Jesen', '2026-09-01', '2026-10-31')");
+    // The second list is entered on the form.
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QStringLiteral("Jesen"));
+    f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QStringLiteral("J"));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(QDate(2026, 10, 31), QTime(0, 0)));
+    f.dbnPC->Button(framework::nbPost)->click();
+    const QString jesen = tekst("SELECT CAST(ID AS text) FROM FakturiranjeCjenikZaglavlja WHERE "
+                                "RadnaOrganizacijaID = " +
+                                lit(h.ro) + " AND Naziv = 'Jesen'");
+    ASSERT_FALSE(jesen.isEmpty());
     f.qMain->Requery();
     for (const QString& lista : {jesen, ljeto}) {
         ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), lista));
