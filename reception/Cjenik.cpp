@@ -105,9 +105,9 @@ int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QStri
     return framework::Izvrsi(
         conn,
         QStringLiteral("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, "
-                       "PoslovniPartnerID, RobaID, ValutaID, Cijena, CijenaSPDV, Rabat) SELECT "
+                       "PoslovniPartnerID, RobaID, ValutaID, Cijena, CijenaSPDV) SELECT "
                        "CAST(:novi AS uuid), RedniBroj, PoslovniPartnerID, RobaID, ValutaID, Cijena, "
-                       "CijenaSPDV, Rabat FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = CAST(:izvor "
+                       "CijenaSPDV FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = CAST(:izvor "
                        "AS uuid) ORDER BY RedniBroj"),
         {{QStringLiteral("novi"), noviID}, {QStringLiteral("izvor"), izvorID}});
 }

@@ -36,7 +36,8 @@ struct PorezINaknada {
     double porezPosto = 0, naknada = 0;
 };
 PorezINaknada PorezINaknadaUsluge(ado::TADOConnection& conn, const QString& robaID, const QDate& datum);
-// Copies the prices of one list into another, numbered as they were; the number copied.
+// Copies the prices of one list into another, numbered as they were, with their currencies but
+// without their discounts; the number copied.
 int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID);
 
 } // namespace reception

@@ -394,6 +394,11 @@ void TfrmFakturiranjeCjenik::qMainAfterPost(ado::TDataSet& d) {
         qStavke->Requery();
 }
 
+void TfrmFakturiranjeCjenik::qMainAfterCancel(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterCancel(d);
+    kopijaIz_.clear();
+}
+
 void TfrmFakturiranjeCjenik::btnZaglavljaKloniranjeClick() {
     if (qMain->State() != ado::dsBrowse) {
         framework::ShowMessage(QStringLiteral("Niste završili upis zaglavlja."));

@@ -55,6 +55,8 @@ public:
 
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    // A new list given up drops the copy it was made for.
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
     // "Kopiraj u novi cjenik": a new list the user completes; its prices are copied when it is saved.
     void btnZaglavljaKloniranjeClick();
 

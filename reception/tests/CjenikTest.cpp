@@ -446,3 +446,74 @@ TEST_F(Cjenik, TheHeadersUnitIsOneOfTheEntitysUnits) {
         f.dbnPC->Button(framework::nbCancel)->click();
     }
 }
+
+// "Kopiraj u novi cjenik" through the form. A copy cancelled with the new list leaves nothing
+// pending: the next list entered on its own ("Zima") gets no items. The copy ("Jesen") gets the
+// source's items with their line numbers, both prices and the currency, but not the discount:
+// 1 Soba 101 80,0000 / 80,00 EUR, 2 Soba 102 70,0000 / 70,00 EUR, no discount on either.
+TEST_F(Cjenik, TheCopyOfAListTakesNumbersPricesAndCurrencyButNotTheDiscount) {
+    const QString n = h.ro.left(6);
+    const QString euro = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('K" + n.left(2) +
+                              "', 'Euro " + n + "')");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    const struct {
+        QString soba;
+        double cijena, rabat;
+    } izvor[] = {{h.soba101, 80, 10}, {h.soba102, 70, 5}};
+    for (const auto& s : izvor) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(s.soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+        f.qStavke->FieldByName(QStringLiteral("Cijena")).SetValue(s.cijena);
+        f.qStavke->FieldByName(QStringLiteral("ValutaID")).SetValue(euro);
+        f.qStavke->FieldByName(QStringLiteral("Rabat")).SetValue(s.rabat);
+        f.qStavke->Post();
+    }
+    const auto zaglavlje = [&f](const char* naziv, const char* oznaka, QDate od, QDate do_) {
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QString::fromLatin1(naziv));
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QString::fromLatin1(oznaka));
+        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+    };
+    const auto stavke = [this](const char* naziv) {
+        return tekst(
+            "SELECT COALESCE(string_agg(s.RedniBroj || ' ' || p.Naziv1 || ' ' || "
+            "s.Cijena::numeric(19,4) || ' ' || s.CijenaSPDV::numeric(19,2) || ' ' || v.Oznaka || ' ' || "
+            "COALESCE(CAST(s.Rabat::numeric(9, 2) AS text), '-'), ', ' ORDER BY s.RedniBroj), '') FROM "
+            "FakturiranjeCjenikStavke s JOIN FakturiranjeCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
+            "JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN FakturiranjeValute v ON v.ID "
+            "= s.ValutaID WHERE z.RadnaOrganizacijaID = " +
+            lit(h.ro) + " AND z.Naziv = '" + naziv + "'");
+    };
+
+    f.btnZaglavljaKloniranje->click();
+    zaglavlje("Odustalo", "O", QDate(2026, 9, 1), QDate(2026, 9, 30));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.dbnPC->Button(framework::nbCancel)->click();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    zaglavlje("Zima", "Z", QDate(2026, 12, 1), QDate(2026, 12, 31));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeCjenikZaglavlja WHERE RadnaOrganizacijaID = " +
+                    lit(h.ro) + " AND Naziv = 'Zima'"),
+              "1");
+    EXPECT_EQ(stavke("Zima").toStdString(), "");
+
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.btnZaglavljaKloniranje->click();
+    zaglavlje("Jesen", "J", QDate(2026, 9, 1), QDate(2026, 10, 31));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(stavke("Jesen").toStdString(),
+              ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 K" + n.left(2) + " -, 2 " + h.naziv(h.soba102) +
+               " 70.0000 70.00 K" + n.left(2) + " -")
+                  .toStdString());
+    EXPECT_EQ(stavke("Ljeto").toStdString(),
+              ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 K" + n.left(2) + " 10.00, 2 " +
+               h.naziv(h.soba102) + " 70.0000 70.00 K" + n.left(2) + " 5.00")
+                  .toStdString());
+}
