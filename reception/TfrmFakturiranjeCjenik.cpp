@@ -118,7 +118,10 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
             .SetDisplayWidth(30);
     if (QWidget* e = findChild<QWidget*>(QStringLiteral("edtRadnaOrganizacijaID")))
         e->hide();
-    qMain->AfterInsert = [this](ado::TDataSet& d) {
+    // A new list: the base form's key, transaction and page first, then the current entity.
+    qMain->AfterInsert = [this, prije = qMain->AfterInsert](ado::TDataSet& d) {
+        if (prije)
+            prije(d);
         if (!ro_.isEmpty())
             d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetValue(ro_);
     };

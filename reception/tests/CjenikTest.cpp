@@ -517,3 +517,22 @@ TEST_F(Cjenik, TheCopyOfAListTakesNumbersPricesAndCurrencyButNotTheDiscount) {
                h.naziv(h.soba102) + " 70.0000 70.00 K" + n.left(2) + " 5.00")
                   .toStdString());
 }
+
+// A new list is entered on the headers' page even when the items page was showing, with its own
+// key; given up, it leaves no row.
+TEST_F(Cjenik, ANewListIsEnteredOnTheHeadersPage) {
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsInsert);
+    EXPECT_EQ(f.pcUnos->currentWidget(), f.tsOpcenito);
+    EXPECT_FALSE(f.qMain->FieldByName(QStringLiteral("ID")).AsString().isEmpty());
+    f.dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeCjenikZaglavlja WHERE RadnaOrganizacijaID = " + lit(h.ro)),
+        "1");
+}
