@@ -9,6 +9,7 @@
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/FormatFloat.h"
 #include "reception/Cjenik.h"
 #include "reception/OdabirOznakeINaziva.h"
 
@@ -209,6 +210,24 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
                 framework::On(lbRoba, &QPushButton::clicked, this,
                               [this] { robaEditi[4]->GumbPopisa()->trigger(); });
                 redovi->insertRow(red + 1, grupa);
+                // What the item's service brings with it, read only: its unit of measure and its
+                // price in the unit's previous list.
+                const struct {
+                    const char* ime;
+                    const char* natpis;
+                    QLineEdit** edit;
+                } prikazi[] = {{"edtJedinicaMjere", "Jedinica mjere:", &edtJedinicaMjere},
+                               {"edtStaraCijena", "Stara cijena:", &edtStaraCijena},
+                               {"edtStaraCijenaSPDV", "Stara cijena s PDV-om:", &edtStaraCijenaSPDV}};
+                int j = red + 2;
+                for (const auto& p : prikazi) {
+                    auto* e = new QLineEdit(stari->parentWidget());
+                    e->setObjectName(QLatin1String(p.ime));
+                    e->setReadOnly(true);
+                    e->setFocusPolicy(Qt::NoFocus);
+                    redovi->insertRow(j++, QString::fromUtf8(p.natpis), e);
+                    *p.edit = e;
+                }
             }
         }
     // A new item: the header's next line number, both prices 0 and the currency of the user's sales
@@ -261,6 +280,9 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
             }
             preracun_ = false;
         };
+        // The unit of measure and the old price follow the item's service and room.
+        for (const char* polje : {"RobaID", "PoslovniPartnerID"})
+            d.FieldByName(QLatin1String(polje)).OnChange = [this](ado::TField&) { PrikaziStaruCijenu(); };
         d.FieldByName(QStringLiteral("Cijena")).OnChange = [preracunaj](ado::TField& f) {
             preracunaj(f, true);
         };
@@ -268,6 +290,7 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
             preracunaj(f, false);
         };
     };
+    qStavke->AfterScroll = [this](ado::TDataSet&) { PrikaziStaruCijenu(); };
     btnZaglavljaKloniranje = new QPushButton(QStringLiteral("Kopiraj u novi cjenik"), tsOpcenito);
     btnZaglavljaKloniranje->setToolTip(QStringLiteral("Inicijalizacija cjenika na osnovu izabranog cjenika"));
     if (tsOpcenito->layout())
@@ -367,6 +390,20 @@ void TfrmFakturiranjeCjenik::FormShow() {
                           {QStringLiteral("CijenaSPDV"), QStringLiteral("Cijena s PDV-om")},
                           {QStringLiteral("ValutaOznaka"), QStringLiteral("Valuta")},
                           {QStringLiteral("Rabat"), QStringLiteral("Rabat %")}});
+}
+
+void TfrmFakturiranjeCjenik::PrikaziStaruCijenu() {
+    if (!edtJedinicaMjere || !qStavke->Active())
+        return;
+    const QString roba = qStavke->FieldByName(QStringLiteral("RobaID")).AsString();
+    edtJedinicaMjere->setText(
+        roba.isEmpty() ? QString() : qStavke->FieldByName(QStringLiteral("RobaJedinicaMjere")).AsString());
+    const StaraCijena c =
+        StaraCijenaUsluge(conn_, qMain->FieldByName(QStringLiteral("ID")).AsString(),
+                          qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).AsString(), roba);
+    edtStaraCijena->setText(c.postoji ? rtl::FormatFloat(u"###,###,###,##0.0000", c.cijena) : QString());
+    edtStaraCijenaSPDV->setText(c.postoji ? rtl::FormatFloat(u"###,###,###,##0.00", c.cijenaSPDV)
+                                          : QString());
 }
 
 void TfrmFakturiranjeCjenik::qMainBeforePost(ado::TDataSet& d) {

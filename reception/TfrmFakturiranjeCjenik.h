@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QLineEdit;
 class QPushButton;
 
 namespace framework {
@@ -38,6 +39,12 @@ public:
     ado::TADOQuery* qRoba;
     std::vector<framework::TKWLookupEdit*> robaEditi;
     QPushButton* lbRoba = nullptr;
+    // Read only beside the item: "Jedinica mjere:", "Stara cijena:", "Stara cijena s PDV-om:".
+    QLineEdit* edtJedinicaMjere = nullptr;
+    QLineEdit* edtStaraCijena = nullptr;
+    QLineEdit* edtStaraCijenaSPDV = nullptr;
+    // Shows the current item's unit of measure and its service's price in the unit's previous list.
+    void PrikaziStaruCijenu();
 
     // The items page's classifier filter: "Klasifikator:" (code and name over qKlasifikatoriFilter),
     // "Filtriraj" and "Prikaži sve".

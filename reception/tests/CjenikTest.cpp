@@ -536,3 +536,86 @@ TEST_F(Cjenik, ANewListIsEnteredOnTheHeadersPage) {
         tekst("SELECT count(*) FROM FakturiranjeCjenikZaglavlja WHERE RadnaOrganizacijaID = " + lit(h.ro)),
         "1");
 }
+
+// Beside an item, read only: its service's unit of measure and its price in the latest of the
+// unit's earlier lists that names it. The night (13 % VAT, "noć") costs in "Predsezona" (May,
+// June) 80,0000 / 90,40 in room 101 (line 1) and 70,0000 / 79,10 in room 102 (line 2), in the
+// older "Proljeće" (March, April) 60,0000 / 67,80 in room 102; the day rest (no VAT, no unit) is
+// only in "Proljeće", at 15,0000 / 15,00. In "Ljeto": room 102's night shows 70,0000 / 79,10,
+// apartment 201's night (no price of its own) line 1's 80,0000 / 90,40, the day rest 15,0000 /
+// 15,00; a service in no earlier list (the water) nothing.
+TEST_F(Cjenik, AnItemShowsItsUnitOfMeasureAndThePriceOfTheUnitsPreviousList) {
+    const QString n = h.ro.left(6);
+    const QString pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13" + n +
+                             "', 'PDV 13 " + n + "')");
+    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                 lit(pdv) + ", '2013-01-01', 13)");
+    const QString noc = novi("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('n" + n.left(3) +
+                             "', 'noć " + n + "')");
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv) +
+                 ", JedinicaMjereID = " + lit(noc) + " WHERE ID = " + lit(h.nocenje));
+    const QString voda = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Voda " + n +
+                              "', 'V" + n + "', 0)");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    const auto lista = [&](const char* naziv, QDate od, QDate do_) {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QString::fromUtf8(naziv));
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QString::fromUtf8(naziv).left(3));
+        f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+        f.dbnPC->Button(framework::nbPost)->click();
+        return tekst("SELECT CAST(ID AS text) FROM FakturiranjeCjenikZaglavlja WHERE RadnaOrganizacijaID = " +
+                     lit(h.ro) + " AND Naziv = '" + QString::fromUtf8(naziv) + "'");
+    };
+    const auto stavka = [&f](const QString& soba, const QString& roba, double cijena) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(roba);
+        f.qStavke->FieldByName(QStringLiteral("Cijena")).SetValue(cijena);
+        f.qStavke->Post();
+    };
+    const QString proljece = lista("Proljeće", QDate(2026, 3, 1), QDate(2026, 4, 30));
+    const QString predsezona = lista("Predsezona", QDate(2026, 5, 1), QDate(2026, 6, 30));
+    ASSERT_FALSE(proljece.isEmpty());
+    ASSERT_FALSE(predsezona.isEmpty());
+    f.qMain->Requery();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), proljece));
+    stavka(h.soba102, h.nocenje, 60);
+    stavka(h.soba102, h.dnevniOdmor, 15);
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), predsezona));
+    stavka(h.soba101, h.nocenje, 80);
+    stavka(h.soba102, h.nocenje, 70);
+    EXPECT_EQ(tekst("SELECT string_agg(CAST(CijenaSPDV::numeric(9, 2) AS text), ' ' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeCjenikStavke WHERE ZaglavljeID = " +
+                    lit(predsezona)),
+              "90.40 79.10");
+
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    const auto prikaz = [&f] {
+        return QStringList{f.edtJedinicaMjere->text(), f.edtStaraCijena->text(),
+                           f.edtStaraCijenaSPDV->text()};
+    };
+    const struct {
+        QString soba, roba;
+        QStringList ocekivano;
+    } slucajevi[] = {{h.soba102, h.nocenje, {"noć " + n, "70,0000", "79,10"}},
+                     {h.soba201, h.nocenje, {"noć " + n, "80,0000", "90,40"}},
+                     {h.soba101, h.dnevniOdmor, {"", "15,0000", "15,00"}},
+                     {h.soba102, voda, {"", "", ""}}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(h.naziv(s.soba).toStdString());
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(s.soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(s.roba);
+        EXPECT_EQ(prikaz().join(" | ").toStdString(), s.ocekivano.join(" | ").toStdString());
+        f.qStavke->Post();
+    }
+    // Back on a saved item the same values show.
+    ASSERT_TRUE(f.qStavke->Locate(QStringLiteral("PoslovniPartnerID"), h.soba102));
+    EXPECT_EQ(prikaz().join(" | ").toStdString(), ("noć " + n + " | 70,0000 | 79,10").toStdString());
+}
