@@ -291,6 +291,24 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
         };
     };
     qStavke->AfterScroll = [this](ado::TDataSet&) { PrikaziStaruCijenu(); };
+    // A refused item leaves the focus where it is mended: a missing service on the service's name,
+    // a missing room or a room and service already in the list on the room.
+    qStavke->BeforePost = [this, prije = qStavke->BeforePost](ado::TDataSet& d) {
+        try {
+            if (prije)
+                prije(d);
+        } catch (...) {
+            const bool bezRobe = d.FieldByName(QStringLiteral("RobaID")).AsString().trimmed().isEmpty();
+            const bool bezSobe =
+                d.FieldByName(QStringLiteral("PoslovniPartnerID")).AsString().trimmed().isEmpty();
+            QWidget* mjesto = bezRobe && !bezSobe && robaEditi.size() > 4
+                                  ? robaEditi[4]
+                                  : findChild<QWidget*>(QStringLiteral("edtPoslovniPartnerID"));
+            if (mjesto)
+                mjesto->setFocus();
+            throw;
+        }
+    };
     btnZaglavljaKloniranje = new QPushButton(QStringLiteral("Kopiraj u novi cjenik"), tsOpcenito);
     btnZaglavljaKloniranje->setToolTip(QStringLiteral("Inicijalizacija cjenika na osnovu izabranog cjenika"));
     if (tsOpcenito->layout())

@@ -12,7 +12,9 @@
 #include "reception/Cjenik.h"
 #include "reception/OdabirOznakeINaziva.h"
 #include "reception/TfrmFakturiranjeCjenik.h"
+#include "testsupport/ScriptedDialogs.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -618,4 +620,53 @@ TEST_F(Cjenik, AnItemShowsItsUnitOfMeasureAndThePriceOfTheUnitsPreviousList) {
     // Back on a saved item the same values show.
     ASSERT_TRUE(f.qStavke->Locate(QStringLiteral("PoslovniPartnerID"), h.soba102));
     EXPECT_EQ(prikaz().join(" | ").toStdString(), ("noć " + n + " | 70,0000 | 79,10").toStdString());
+}
+
+// A refused item says why and puts the focus where the user mends it: no service on the service's
+// name, no room (or both missing) and a room and service already in the list on the room.
+TEST_F(Cjenik, ARefusedItemPutsTheFocusWhereItIsMended) {
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    framework::TDBNavigator* navigator = nullptr;
+    for (auto* n : f.findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() == f.dsStavke)
+            navigator = n;
+    ASSERT_NE(navigator, nullptr);
+    // The items are entered while the list is being changed.
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_TRUE(navigator->Button(framework::nbInsert)->isEnabled());
+    f.qStavke->Append();
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+    f.qStavke->Post();
+    const struct {
+        QString soba, roba;
+        const char* poruka;
+        const char* fokus;
+    } slucajevi[] = {
+        {h.soba102, {}, "Unesite robu/uslugu. ", "leRobaNaziv"},
+        {{}, h.nocenje, "Unesite sobu/apartman. ", "edtPoslovniPartnerID"},
+        {{}, {}, "Unesite sobu/apartman. ", "edtPoslovniPartnerID"},
+        {h.soba101, h.nocenje, "Roba/usluga već postoji za unesenu sobu/apartman. ", "edtPoslovniPartnerID"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.poruka);
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.answer(QMessageBox::Ok, QString::fromUtf8(s.poruka));
+        navigator->Button(framework::nbInsert)->click();
+        if (!s.soba.isEmpty())
+            f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(s.soba);
+        if (!s.roba.isEmpty())
+            f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(s.roba);
+        navigator->Button(framework::nbPost)->click();
+        EXPECT_EQ(dijalozi.lastText().toStdString(), s.poruka);
+        EXPECT_EQ(f.qStavke->State(), ado::dsInsert);
+        ASSERT_NE(f.focusWidget(), nullptr);
+        EXPECT_EQ(f.focusWidget()->objectName().toStdString(), s.fokus);
+        navigator->Button(framework::nbCancel)->click();
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = " + lit(ljeto)), "1");
 }
