@@ -5,6 +5,8 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "reception/Rezervacije.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,13 +103,44 @@ PorezINaknada PorezINaknadaUsluge(ado::TADOConnection& conn, const QString& roba
     return p;
 }
 
+StaraCijena StaraCijenaUsluge(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& sobaID,
+                              const QString& robaID) {
+    StaraCijena c;
+    if (zaglavljeID.trimmed().isEmpty() || robaID.trimmed().isEmpty())
+        return c;
+    const QString r =
+        framework::Skalar(
+            conn,
+            QStringLiteral(
+                "SELECT COALESCE(CAST(s.Cijena AS text), '0') || ';' || COALESCE(CAST(s.CijenaSPDV AS text), "
+                "'0') FROM "
+                "FakturiranjeCjenikStavke s JOIN FakturiranjeCjenikZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+                "FakturiranjeCjenikZaglavlja t ON t.ID = CAST(:zaglavlje AS uuid) WHERE z.PoslovnaJedinicaID "
+                "= "
+                "t.PoslovnaJedinicaID AND z.RadnaOrganizacijaID IS NOT DISTINCT FROM t.RadnaOrganizacijaID "
+                "AND z.DatumDo < t.DatumOd AND s.RobaID = CAST(:roba AS uuid) ORDER BY z.DatumDo DESC, "
+                "CASE WHEN s.PoslovniPartnerID = CAST(NULLIF(:soba, '') AS uuid) THEN 0 ELSE 1 END, "
+                "s.RedniBroj LIMIT 1"),
+            {{QStringLiteral("zaglavlje"), zaglavljeID.trimmed()},
+             {QStringLiteral("roba"), robaID.trimmed()},
+             {QStringLiteral("soba"), sobaID.trimmed()}})
+            .toString();
+    const QStringList d = r.split(QLatin1Char(';'));
+    if (d.size() != 2)
+        return c;
+    c.postoji = true;
+    c.cijena = d[0].toDouble();
+    c.cijenaSPDV = d[1].toDouble();
+    return c;
+}
+
 int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {
     return framework::Izvrsi(
         conn,
         QStringLiteral("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, "
-                       "PoslovniPartnerID, RobaID, ValutaID, Cijena, CijenaSPDV, Rabat) SELECT "
+                       "PoslovniPartnerID, RobaID, ValutaID, Cijena, CijenaSPDV) SELECT "
                        "CAST(:novi AS uuid), RedniBroj, PoslovniPartnerID, RobaID, ValutaID, Cijena, "
-                       "CijenaSPDV, Rabat FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = CAST(:izvor "
+                       "CijenaSPDV FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = CAST(:izvor "
                        "AS uuid) ORDER BY RedniBroj"),
         {{QStringLiteral("novi"), noviID}, {QStringLiteral("izvor"), izvorID}});
 }

@@ -36,7 +36,17 @@ struct PorezINaknada {
     double porezPosto = 0, naknada = 0;
 };
 PorezINaknada PorezINaknadaUsluge(ado::TADOConnection& conn, const QString& robaID, const QDate& datum);
-// Copies the prices of one list into another, numbered as they were; the number copied.
+// The old price of a service beside an item: its price in the latest of the unit's lists that end
+// before this list begins and name it, the item's room first, then the lowest line number; none
+// when no earlier list names the service.
+struct StaraCijena {
+    bool postoji = false;
+    double cijena = 0, cijenaSPDV = 0;
+};
+StaraCijena StaraCijenaUsluge(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& sobaID,
+                              const QString& robaID);
+// Copies the prices of one list into another, numbered as they were, with their currencies but
+// without their discounts; the number copied.
 int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID);
 
 } // namespace reception

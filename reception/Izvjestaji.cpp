@@ -14,9 +14,19 @@ QString dan(const QDateTime& d) {
 }
 
 QString celija(const QString& v, bool desno = false) {
-    return QStringLiteral("<td class=\"okvirB\" style=\"border: 1px black; text-align: %1\">%2</td>")
-        .arg(desno ? QStringLiteral("right") : QStringLiteral("left"),
-             v.isEmpty() ? QStringLiteral("&nbsp;") : framework::HtmlTekst(v));
+    return QStringLiteral("<td class=\"okvirB\" style=\"") +
+           (desno ? QStringLiteral("border: 1px black; text-align: right")
+                  : QStringLiteral("border: 1px black; text-align: left")) +
+           QStringLiteral("\">") + (v.isEmpty() ? QStringLiteral("&nbsp;") : framework::HtmlTekst(v)) +
+           QStringLiteral("</td>");
+}
+
+// A header cell of the guest-book printout and overview.
+QString naslovnaCelija(const QString& naslov, bool desno) {
+    return QStringLiteral("<th class=\"okvirTB\" style=\"") +
+           (desno ? QStringLiteral("border: 3px black; text-align: right;")
+                  : QStringLiteral("border: 3px black; text-align: left;")) +
+           QStringLiteral("\">") + naslov + QStringLiteral("</th>");
 }
 
 // The statement as it runs, for the show-query switch.
@@ -98,8 +108,7 @@ QStringList HtmlKnjigeGostiju(const QList<RedKnjigeGostiju>& redovi) {
                                 QStringLiteral("Vrsta usluge"),
                                 QStringLiteral("Napomena")};
     for (int i = 0; i < stupci.size(); ++i)
-        h << QStringLiteral("<th class=\"okvirTB\" style=\"border: 3px black; text-align: %1;\">%2</th>")
-                 .arg(i == 0 ? QStringLiteral("right") : QStringLiteral("left"), stupci[i]);
+        h << naslovnaCelija(stupci[i], i == 0);
     h << QStringLiteral("</tr></thead>");
     int rb = 0;
     for (const RedKnjigeGostiju& r : redovi) {
@@ -289,9 +298,7 @@ QStringList HtmlPregledaKnjige(const QList<RedPregledaKnjige>& redovi) {
     const char* stupci[] = {"Soba",     "Naziv gosta", "Rezervacija", "Smještaj od", "Smještaj do",
                             "eVisitor", "eV-odjava",   "Broj osoba",  "Usluga"};
     for (const char* s : stupci)
-        h << QStringLiteral("<th class=\"okvirTB\" style=\"border: 3px black; text-align: %1;\">%2</th>")
-                 .arg(qstrcmp(s, "Broj osoba") == 0 ? QStringLiteral("right") : QStringLiteral("left"),
-                      QString::fromUtf8(s));
+        h << naslovnaCelija(QString::fromUtf8(s), qstrcmp(s, "Broj osoba") == 0);
     h << QStringLiteral("</tr></thead>");
     for (const RedPregledaKnjige& r : redovi)
         h << QStringLiteral("<tr>") + celija(r.Soba) + celija(r.NazivGosta) + celija(r.Rezervacija) +
@@ -308,7 +315,8 @@ QList<StatusSmjestajneJedinice> StatusiSmjestajnihJedinica(ado::TADOConnection& 
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
-        "SELECT CAST(p.ID AS text) AS ID, ISNULL(p.Naziv1, '') AS Soba, ISNULL(s.Naziv, '') AS Status, "
+        "SELECT CAST(p.ID AS text) AS ID, ISNULL(p.Naziv1, '') AS PoslovniPartneriNaziv1, "
+        "ISNULL(s.Naziv, '') AS PoslovniPartneriStatusiNaziv, "
         "ISNULL(s.OpisStatusaZaCiscenje, '') AS Ciscenje FROM PoslovniPartneri p JOIN "
         "PoslovniPartneriStatusi s "
         "ON s.ID = p.PoslovniPartneriStatusiID WHERE p.SmjestajnaJedinica = 1 AND s.Naziv IS NOT NULL "
@@ -324,10 +332,11 @@ QList<StatusSmjestajneJedinice> StatusiSmjestajnihJedinica(ado::TADOConnection& 
     q.Open();
     QList<StatusSmjestajneJedinice> l;
     for (q.First(); !q.Eof(); q.Next())
-        l << StatusSmjestajneJedinice{q.FieldByName(QStringLiteral("ID")).AsString(),
-                                      q.FieldByName(QStringLiteral("Soba")).AsString(),
-                                      q.FieldByName(QStringLiteral("Status")).AsString(),
-                                      q.FieldByName(QStringLiteral("Ciscenje")).AsString()};
+        l << StatusSmjestajneJedinice{
+            q.FieldByName(QStringLiteral("ID")).AsString(),
+            q.FieldByName(QStringLiteral("PoslovniPartneriNaziv1")).AsString(),
+            q.FieldByName(QStringLiteral("PoslovniPartneriStatusiNaziv")).AsString(),
+            q.FieldByName(QStringLiteral("Ciscenje")).AsString()};
     return l;
 }
 

@@ -6,7 +6,17 @@
 
 #include "masterdata/Sifarnici.h"
 
+#include <vector>
+
+class QLineEdit;
 class QPushButton;
+
+namespace framework {
+class TKWLookupEdit;
+}
+namespace reception {
+class OdabirOznakeINaziva;
+}
 
 namespace reception {
 
@@ -19,9 +29,41 @@ public:
                            const QString& radnaOrganizacijaID);
 
     QPushButton* btnZaglavljaKloniranje;
+    ado::TADOQuery* qPoslovneJedinice; // the entity's units behind the headers grid's unit columns
+    // The rooms, services and currencies the items grid names.
+    ado::TADOQuery* qPoslovniPartneri;
+    ado::TADOQuery* qRobaStavki;
+    ado::TADOQuery* qValute;
+    // The item's service by its code, bar code, catalogue code, classifier or one of its names, and "..."
+    // over the names.
+    ado::TADOQuery* qRoba;
+    std::vector<framework::TKWLookupEdit*> robaEditi;
+    QPushButton* lbRoba = nullptr;
+    // Read only beside the item: "Jedinica mjere:", "Stara cijena:", "Stara cijena s PDV-om:".
+    QLineEdit* edtJedinicaMjere = nullptr;
+    QLineEdit* edtStaraCijena = nullptr;
+    QLineEdit* edtStaraCijenaSPDV = nullptr;
+    // Shows the current item's unit of measure and its service's price in the unit's previous list.
+    void PrikaziStaruCijenu();
+
+    // The items page's classifier filter: "Klasifikator:" (code and name over qKlasifikatoriFilter),
+    // "Filtriraj" and "Prikaži sve".
+    ado::TADOQuery* qKlasifikatoriFilter;
+    OdabirOznakeINaziva* klasifikatorFilter;
+    QPushButton* btnFiltriraj;
+    QPushButton* btnPrikaziSve;
+
+    void FormShow() override;
+    // With a classifier code entered, only the items whose service has the chosen classifier;
+    // with none nothing changes.
+    void btnFiltrirajClick();
+    // Every item again, both classifier edits emptied.
+    void btnPrikaziSveClick();
 
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    // A new list given up drops the copy it was made for.
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
     // "Kopiraj u novi cjenik": a new list the user completes; its prices are copied when it is saved.
     void btnZaglavljaKloniranjeClick();
 
@@ -30,6 +72,8 @@ private:
     QString ro_;
     QString kopijaIz_;
     bool preracun_ = false;
+    bool filtrirano_ = false;
+    QString klasifikator_; // the classifier the filter keeps (empty: none, so no item)
 };
 
 } // namespace reception

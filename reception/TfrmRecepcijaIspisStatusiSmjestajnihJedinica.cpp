@@ -12,6 +12,7 @@
 #include "reception/Izvjestaji.h"
 #include "reception/OdabirOznakeINaziva.h"
 #include "reception/ProzorDohvata.h"
+#include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -154,10 +155,12 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
         framework::RepWrite(red);
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
-    // Printed with the page number at the right of the footer, 1 cm from the top and the bottom.
+    // Printed with the page number at the right of the footer, 1 cm from the top and the bottom;
+    // e-mailed by default to the recipient of the sales document printed last.
     if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
         pregled->FFooter = QStringLiteral("&b&b&p");
         pregled->FMarginTop = pregled->FMarginBottom = QStringLiteral("0.39370");
+        pregled->FDefaultEmail = sales::ispis::emailZadano().Email;
     }
 }
 

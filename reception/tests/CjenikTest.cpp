@@ -1,19 +1,34 @@
 // The accommodation price list's rules as its form calls them: a period against the unit's other
 // lists (both ends count), the required values, one price per room and service, the price with
-// VAT, and the copy of a list.
+// VAT, and the copy of a list; the form's headers grid and its items' classifier filter.
 #include "reception/tests/Recepcija.h"
 
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Cjenik.h"
+#include "reception/OdabirOznakeINaziva.h"
 #include "reception/TfrmFakturiranjeCjenik.h"
+#include "testsupport/ScriptedDialogs.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace reception;
 
 namespace {
+
+// A key as the database writes it, whatever form a data set gives it in.
+QString kljuc(QString id) {
+    return id.remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
+}
 
 class Cjenik : public ::testing::Test {
 protected:
@@ -148,4 +163,510 @@ TEST_F(Cjenik, TheItemsPricesFollowEachOtherInTheForm) {
         EXPECT_NEAR(f.qStavke->FieldByName(QString::fromLatin1(s.drugi)).AsFloat(), s.ocekivano, 5e-5);
         f.qStavke->Cancel();
     }
+}
+
+// The headers grid names each list's unit by its name and its code, and lists the lists by the
+// unit's name, then by their first and last day. Three lists: "Jesen" of the unit "Aneks" in
+// September, and "Predsezona" (May, June) and "Ljeto" (July, August) of the hotel's reception.
+TEST_F(Cjenik, TheHeadersGridShowsTheUnitsNameAndCodeInTheUnitsOrder) {
+    const QString aneks =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) "
+             "VALUES (" +
+             lit(h.ro) + ", 'Aneks', 'AN" + h.ro.left(4) + "')");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    const auto upisi = [&f](const QString& jedinica, const char* oznaka, const char* naziv, QDate od,
+                            QDate do_) {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QString::fromUtf8(naziv));
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QString::fromLatin1(oznaka));
+        f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(jedinica);
+        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+        f.dbnPC->Button(framework::nbPost)->click();
+    };
+    upisi(aneks, "J", "Jesen", QDate(2026, 9, 1), QDate(2026, 9, 30));
+    upisi(h.jedinica, "P", "Predsezona", QDate(2026, 5, 1), QDate(2026, 6, 30));
+    f.qMain->Requery();
+
+    QStringList naslovi;
+    QList<int> stupci;
+    for (int c = 0; c < f.grdMain->ColumnCount(); ++c)
+        if (!f.grdMain->isColumnHidden(c)) {
+            naslovi << f.grdMain->ColumnTitle(c);
+            stupci << c;
+        }
+    EXPECT_EQ(naslovi, (QStringList{"Naziv", "Oznaka", "Poslovna jedinica - naziv",
+                                    "Poslovna jedinica - oznaka", "Od datuma", "Do datuma"}));
+    const QString kodRecepcije =
+        tekst("SELECT Oznaka FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
+    const QString nazivRecepcije =
+        tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
+    const QList<QStringList> ocekivano = {
+        {"Jesen", "J", "Aneks", "AN" + h.ro.left(4), "01.09.2026", "30.09.2026"},
+        {"Predsezona", "P", nazivRecepcije, kodRecepcije, "01.05.2026", "30.06.2026"},
+        {"Ljeto", "L", nazivRecepcije, kodRecepcije, "01.07.2026", "31.08.2026"}};
+    ASSERT_EQ(f.grdMain->model()->rowCount(), ocekivano.size());
+    for (int r = 0; r < ocekivano.size(); ++r) {
+        QStringList red;
+        for (int c : stupci)
+            red << f.grdMain->model()->index(r, c).data().toString();
+        EXPECT_EQ(red, ocekivano[r]) << r;
+    }
+}
+
+// The items page's classifier filter: the night and the minibar water of two lists; the code of
+// the drinks' classifier keeps only the water, of either list, "Prikaži sve" brings both back and
+// empties the edits; changing the page drops the filter and leaves the edits; an empty code
+// filters nothing.
+TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
+    const QString n = h.ro.left(6);
+    const QString pica =
+        novi("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('P" + n + "', 'Pića " + n + "')");
+    novi("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('S" + n + "', 'Smještaj " + n + "')");
+    db().Execute(
+        "UPDATE FakturiranjeRoba SET KlasifikatorID = (SELECT ID FROM FakturiranjeKlasifikatori WHERE "
+        "Oznaka = 'S" +
+        n + "') WHERE ID = " + lit(h.nocenje));
+    const QString voda =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, KlasifikatorID) VALUES ('Voda " + n +
+             "', 'V" + n + "', 0, " + lit(pica) + ")");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    // The second list is entered on the form.
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QStringLiteral("Jesen"));
+    f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QStringLiteral("J"));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(QDate(2026, 10, 31), QTime(0, 0)));
+    f.dbnPC->Button(framework::nbPost)->click();
+    const QString jesen = tekst("SELECT CAST(ID AS text) FROM FakturiranjeCjenikZaglavlja WHERE "
+                                "RadnaOrganizacijaID = " +
+                                lit(h.ro) + " AND Naziv = 'Jesen'");
+    ASSERT_FALSE(jesen.isEmpty());
+    f.qMain->Requery();
+    for (const QString& lista : {jesen, ljeto}) {
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), lista));
+        for (const QString& roba : {h.nocenje, voda}) {
+            f.qStavke->Append();
+            f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+            f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(roba);
+            f.qStavke->Post();
+        }
+    }
+    const auto robe = [&f] {
+        QStringList r;
+        for (f.qStavke->First(); !f.qStavke->Eof(); f.qStavke->Next())
+            r << kljuc(f.qStavke->FieldByName(QStringLiteral("RobaID")).AsString());
+        r.sort();
+        return r;
+    };
+    QStringList obje{kljuc(h.nocenje), kljuc(voda)};
+    obje.sort();
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    ASSERT_EQ(robe(), obje);
+
+    QTest::keyClicks(f.klasifikatorFilter->oznaka, "P" + n);
+    EXPECT_EQ(f.klasifikatorFilter->naziv->text(), "Pića " + n);
+    f.btnFiltriraj->click();
+    EXPECT_EQ(robe(), QStringList{kljuc(voda)});
+    // Another list chosen beside the items keeps to the classifier too.
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), jesen));
+    EXPECT_EQ(robe(), QStringList{kljuc(voda)});
+    EXPECT_EQ(kljuc(f.qStavke->FieldByName(QStringLiteral("ZaglavljeID")).AsString()), kljuc(jesen));
+    f.btnPrikaziSve->click();
+    EXPECT_EQ(robe(), obje);
+    EXPECT_TRUE(f.klasifikatorFilter->oznaka->text().isEmpty());
+    EXPECT_TRUE(f.klasifikatorFilter->naziv->text().isEmpty());
+
+    QTest::keyClicks(f.klasifikatorFilter->oznaka, "S" + n);
+    f.btnFiltriraj->click();
+    EXPECT_EQ(robe(), QStringList{kljuc(h.nocenje)});
+    f.pcUnos->setCurrentIndex(0);
+    EXPECT_EQ(robe(), obje);
+    EXPECT_EQ(f.klasifikatorFilter->oznaka->text(), "S" + n);
+
+    f.klasifikatorFilter->oznaka->clear();
+    f.btnFiltriraj->click();
+    EXPECT_EQ(robe(), obje);
+}
+
+// A new item takes the list's next line number, both prices 0 and the currency the receptionist's
+// sales settings name: the list's first two items are 1 and 2 in euros.
+TEST_F(Cjenik, ANewItemTakesTheNextNumberZeroPricesAndTheUsersCurrency) {
+    const QString n = h.ro.left(6);
+    const QString valuta = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('E" + n.left(2) +
+                                "', 'Euro " + n + "')");
+    const QString korisnik =
+        "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjePostavke (UserID) SELECT " + korisnik +
+        " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE UserID = " + korisnik + ")");
+    testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET DefValutaID = " + lit(valuta) +
+                                     " WHERE UserID = " + korisnik);
+    const auto vrati = qScopeGuard([&] {
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjePostavke SET DefValutaID = NULL WHERE UserID = " + korisnik);
+    });
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    for (const QString& soba : {h.soba101, h.soba102}) {
+        f.qStavke->Append();
+        EXPECT_DOUBLE_EQ(f.qStavke->FieldByName(QStringLiteral("Cijena")).AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(f.qStavke->FieldByName(QStringLiteral("CijenaSPDV")).AsFloat(), 0);
+        EXPECT_EQ(kljuc(f.qStavke->FieldByName(QStringLiteral("ValutaID")).AsString()), kljuc(valuta));
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+        f.qStavke->Post();
+    }
+    // The grid lists them by room, each with its service's name and code, price and currency.
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    auto* grid = f.findChild<framework::TDBGrid*>(QStringLiteral("grdStavke"));
+    ASSERT_NE(grid, nullptr);
+    QStringList naslovi;
+    for (int c = 0; c < grid->ColumnCount(); ++c)
+        naslovi << grid->ColumnTitle(c);
+    EXPECT_EQ(naslovi, (QStringList{"Soba/Apartman", "Usluga/Roba", "Oznaka", "Jedinica mjere", "Cijena",
+                                    "Cijena s PDV-om", "Valuta", "Rabat %"}));
+    for (int r = 0; r < 2; ++r) {
+        QStringList red;
+        for (int c : {0, 1, 2, 4, 5, 6})
+            red << grid->model()->index(r, c).data().toString();
+        EXPECT_EQ(red, (QStringList{h.naziv(r == 0 ? h.soba101 : h.soba102),
+                                    tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje)),
+                                    tekst("SELECT Oznaka FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje)),
+                                    "0,0000", "0,00", "E" + n.left(2)}))
+            << r;
+    }
+    EXPECT_EQ(tekst("SELECT string_agg(RedniBroj || ' ' || CAST(ValutaID AS text), ',' ORDER BY RedniBroj) "
+                    "FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = " +
+                    lit(ljeto)),
+              "1 " + kljuc(valuta) + ",2 " + kljuc(valuta));
+}
+
+// An item's service is found by its code, bar code or catalogue code typed into its own box; every
+// other box then shows that service's own column.
+TEST_F(Cjenik, TheServiceIsFoundByAnyOfItsColumns) {
+    const QString n = h.ro.left(6);
+    const QString pica =
+        novi("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('P" + n + "', 'Pića " + n + "')");
+    const QString voda =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, KataloskaOznaka, Usluga, "
+             "KlasifikatorID) VALUES ('Voda " +
+             n + "', 'V" + n + "', '3850" + n + "', 'KV" + n + "', 0, " + lit(pica) + ")");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    const auto edit = [&f](const char* ime) {
+        return f.findChild<framework::TKWLookupEdit*>(QLatin1String(ime));
+    };
+    for (const char* ime : {"leRobaOznaka", "leRobaBarKod", "leRobaKataloskaOznaka", "leRobaKlasifikator",
+                            "leRobaNaziv", "leRobaNaziv2", "leRobaNaziv3"})
+        ASSERT_NE(edit(ime), nullptr) << ime;
+    const struct {
+        const char* ime;
+        QString upis;
+    } slucajevi[] = {
+        {"leRobaOznaka", "V" + n}, {"leRobaBarKod", "3850" + n}, {"leRobaKataloskaOznaka", "KV" + n}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        f.qStavke->Append();
+        edit(s.ime)->setFocus();
+        QTest::keyClicks(edit(s.ime), s.upis);
+        EXPECT_EQ(kljuc(f.qStavke->FieldByName(QStringLiteral("RobaID")).AsString()), kljuc(voda));
+        EXPECT_EQ(edit("leRobaNaziv")->text(), "Voda " + n);
+        EXPECT_EQ(edit("leRobaKlasifikator")->text(), "Pića " + n);
+        EXPECT_EQ(edit("leRobaOznaka")->text(), "V" + n);
+        f.qStavke->Cancel();
+    }
+}
+
+// A service entered while the price list is open (juice, code "SK…") is found by its code once the
+// items page is shown, and the grid names it after the item is saved.
+TEST_F(Cjenik, AServiceEnteredWhileTheListIsOpenIsFoundOnTheItemsPage) {
+    const QString n = h.ro.left(6);
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    const QString sok = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Sok " + n +
+                             "', 'SK" + n + "', 0)");
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    auto* oznaka = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("leRobaOznaka"));
+    ASSERT_NE(oznaka, nullptr);
+    f.qStavke->Append();
+    oznaka->setFocus();
+    QTest::keyClicks(oznaka, "SK" + n);
+    ASSERT_EQ(kljuc(f.qStavke->FieldByName(QStringLiteral("RobaID")).AsString()), kljuc(sok));
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->Post();
+    auto* grid = f.findChild<framework::TDBGrid*>(QStringLiteral("grdStavke"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "Sok " + n);
+    EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "SK" + n);
+}
+
+// A list's unit is one of the current entity's units: the code of another hotel's unit finds
+// nothing, the entity's own unit is found by its code.
+TEST_F(Cjenik, TheHeadersUnitIsOneOfTheEntitysUnits) {
+    // No "c" in the other unit's code: a typed "c" would begin the code of the entity's own unit.
+    const QString n = h.ro.left(6).replace(QLatin1Char('c'), QLatin1Char('x'));
+    const QString drugiHotel = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Hotel Lav " + n + "')");
+    novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+         lit(drugiHotel) + ", 'Vila " + n + "', 'VL" + n + "')");
+    const QString kodRecepcije =
+        tekst("SELECT Oznaka FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    auto* jedinica = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPoslovnaJedinicaID"));
+    ASSERT_NE(jedinica, nullptr);
+    const struct {
+        QString upis;
+        QString ocekivano;
+    } slucajevi[] = {{"VL" + n, QString()}, {kodRecepcije, kljuc(h.jedinica)}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.upis.toStdString());
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        jedinica->setFocus();
+        QTest::keyClicks(jedinica, s.upis);
+        EXPECT_EQ(kljuc(f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString()), s.ocekivano);
+        f.dbnPC->Button(framework::nbCancel)->click();
+    }
+}
+
+// "Kopiraj u novi cjenik" through the form. A copy cancelled with the new list leaves nothing
+// pending: the next list entered on its own ("Zima") gets no items. The copy ("Jesen") gets the
+// source's items with their line numbers, both prices and the currency, but not the discount:
+// 1 Soba 101 80,0000 / 80,00 EUR, 2 Soba 102 70,0000 / 70,00 EUR, no discount on either.
+TEST_F(Cjenik, TheCopyOfAListTakesNumbersPricesAndCurrencyButNotTheDiscount) {
+    const QString n = h.ro.left(6);
+    const QString euro = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('K" + n.left(2) +
+                              "', 'Euro " + n + "')");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    const struct {
+        QString soba;
+        double cijena, rabat;
+    } izvor[] = {{h.soba101, 80, 10}, {h.soba102, 70, 5}};
+    for (const auto& s : izvor) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(s.soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+        f.qStavke->FieldByName(QStringLiteral("Cijena")).SetValue(s.cijena);
+        f.qStavke->FieldByName(QStringLiteral("ValutaID")).SetValue(euro);
+        f.qStavke->FieldByName(QStringLiteral("Rabat")).SetValue(s.rabat);
+        f.qStavke->Post();
+    }
+    const auto zaglavlje = [&f](const char* naziv, const char* oznaka, QDate od, QDate do_) {
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QString::fromLatin1(naziv));
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QString::fromLatin1(oznaka));
+        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+    };
+    const auto stavke = [this](const char* naziv) {
+        return tekst(
+            "SELECT COALESCE(string_agg(s.RedniBroj || ' ' || p.Naziv1 || ' ' || "
+            "s.Cijena::numeric(19,4) || ' ' || s.CijenaSPDV::numeric(19,2) || ' ' || v.Oznaka || ' ' || "
+            "COALESCE(CAST(s.Rabat::numeric(9, 2) AS text), '-'), ', ' ORDER BY s.RedniBroj), '') FROM "
+            "FakturiranjeCjenikStavke s JOIN FakturiranjeCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
+            "JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN FakturiranjeValute v ON v.ID "
+            "= s.ValutaID WHERE z.RadnaOrganizacijaID = " +
+            lit(h.ro) + " AND z.Naziv = '" + naziv + "'");
+    };
+
+    f.btnZaglavljaKloniranje->click();
+    zaglavlje("Odustalo", "O", QDate(2026, 9, 1), QDate(2026, 9, 30));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.dbnPC->Button(framework::nbCancel)->click();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    zaglavlje("Zima", "Z", QDate(2026, 12, 1), QDate(2026, 12, 31));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeCjenikZaglavlja WHERE RadnaOrganizacijaID = " +
+                    lit(h.ro) + " AND Naziv = 'Zima'"),
+              "1");
+    EXPECT_EQ(stavke("Zima").toStdString(), "");
+
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.btnZaglavljaKloniranje->click();
+    zaglavlje("Jesen", "J", QDate(2026, 9, 1), QDate(2026, 10, 31));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(stavke("Jesen").toStdString(),
+              ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 K" + n.left(2) + " -, 2 " + h.naziv(h.soba102) +
+               " 70.0000 70.00 K" + n.left(2) + " -")
+                  .toStdString());
+    EXPECT_EQ(stavke("Ljeto").toStdString(),
+              ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 K" + n.left(2) + " 10.00, 2 " +
+               h.naziv(h.soba102) + " 70.0000 70.00 K" + n.left(2) + " 5.00")
+                  .toStdString());
+}
+
+// A new list is entered on the headers' page even when the items page was showing, with its own
+// key; given up, it leaves no row.
+TEST_F(Cjenik, ANewListIsEnteredOnTheHeadersPage) {
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsInsert);
+    EXPECT_EQ(f.pcUnos->currentWidget(), f.tsOpcenito);
+    EXPECT_FALSE(f.qMain->FieldByName(QStringLiteral("ID")).AsString().isEmpty());
+    f.dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeCjenikZaglavlja WHERE RadnaOrganizacijaID = " + lit(h.ro)),
+        "1");
+}
+
+// Beside an item, read only: its service's unit of measure and its price in the latest of the
+// unit's earlier lists that names it. The night (13 % VAT, "noć") costs in "Predsezona" (May,
+// June) 80,0000 / 90,40 in room 101 (line 1) and 70,0000 / 79,10 in room 102 (line 2), in the
+// older "Proljeće" (March, April) 60,0000 / 67,80 in room 102; the day rest (no VAT, no unit) is
+// only in "Proljeće", at 15,0000 / 15,00. In "Ljeto": room 102's night shows 70,0000 / 79,10,
+// apartment 201's night (no price of its own) line 1's 80,0000 / 90,40, the day rest 15,0000 /
+// 15,00; a service in no earlier list (the water) nothing.
+TEST_F(Cjenik, AnItemShowsItsUnitOfMeasureAndThePriceOfTheUnitsPreviousList) {
+    const QString n = h.ro.left(6);
+    const QString pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13" + n +
+                             "', 'PDV 13 " + n + "')");
+    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                 lit(pdv) + ", '2013-01-01', 13)");
+    const QString noc = novi("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('n" + n.left(3) +
+                             "', 'noć " + n + "')");
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv) +
+                 ", JedinicaMjereID = " + lit(noc) + " WHERE ID = " + lit(h.nocenje));
+    const QString voda = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Voda " + n +
+                              "', 'V" + n + "', 0)");
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    const auto lista = [&](const char* naziv, QDate od, QDate do_) {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QString::fromUtf8(naziv));
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QString::fromUtf8(naziv).left(3));
+        f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+        f.dbnPC->Button(framework::nbPost)->click();
+        return tekst("SELECT CAST(ID AS text) FROM FakturiranjeCjenikZaglavlja WHERE RadnaOrganizacijaID = " +
+                     lit(h.ro) + " AND Naziv = '" + QString::fromUtf8(naziv) + "'");
+    };
+    const auto stavka = [&f](const QString& soba, const QString& roba, double cijena) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(roba);
+        f.qStavke->FieldByName(QStringLiteral("Cijena")).SetValue(cijena);
+        f.qStavke->Post();
+    };
+    const QString proljece = lista("Proljeće", QDate(2026, 3, 1), QDate(2026, 4, 30));
+    const QString predsezona = lista("Predsezona", QDate(2026, 5, 1), QDate(2026, 6, 30));
+    ASSERT_FALSE(proljece.isEmpty());
+    ASSERT_FALSE(predsezona.isEmpty());
+    f.qMain->Requery();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), proljece));
+    stavka(h.soba102, h.nocenje, 60);
+    stavka(h.soba102, h.dnevniOdmor, 15);
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), predsezona));
+    stavka(h.soba101, h.nocenje, 80);
+    stavka(h.soba102, h.nocenje, 70);
+    EXPECT_EQ(tekst("SELECT string_agg(CAST(CijenaSPDV::numeric(9, 2) AS text), ' ' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeCjenikStavke WHERE ZaglavljeID = " +
+                    lit(predsezona)),
+              "90.40 79.10");
+
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    const auto prikaz = [&f] {
+        return QStringList{f.edtJedinicaMjere->text(), f.edtStaraCijena->text(),
+                           f.edtStaraCijenaSPDV->text()};
+    };
+    const struct {
+        QString soba, roba;
+        QStringList ocekivano;
+    } slucajevi[] = {{h.soba102, h.nocenje, {"noć " + n, "70,0000", "79,10"}},
+                     {h.soba201, h.nocenje, {"noć " + n, "80,0000", "90,40"}},
+                     {h.soba101, h.dnevniOdmor, {"", "15,0000", "15,00"}},
+                     {h.soba102, voda, {"", "", ""}}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(h.naziv(s.soba).toStdString());
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(s.soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(s.roba);
+        EXPECT_EQ(prikaz().join(" | ").toStdString(), s.ocekivano.join(" | ").toStdString());
+        f.qStavke->Post();
+    }
+    // Back on a saved item the same values show.
+    ASSERT_TRUE(f.qStavke->Locate(QStringLiteral("PoslovniPartnerID"), h.soba102));
+    EXPECT_EQ(prikaz().join(" | ").toStdString(), ("noć " + n + " | 70,0000 | 79,10").toStdString());
+}
+
+// A refused item says why and puts the focus where the user mends it: no service on the service's
+// name, no room (or both missing) and a room and service already in the list on the room.
+TEST_F(Cjenik, ARefusedItemPutsTheFocusWhereItIsMended) {
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    framework::TDBNavigator* navigator = nullptr;
+    for (auto* n : f.findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() == f.dsStavke)
+            navigator = n;
+    ASSERT_NE(navigator, nullptr);
+    // The items are entered while the list is being changed.
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_TRUE(navigator->Button(framework::nbInsert)->isEnabled());
+    f.qStavke->Append();
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+    f.qStavke->Post();
+    const struct {
+        QString soba, roba;
+        const char* poruka;
+        const char* fokus;
+    } slucajevi[] = {
+        {h.soba102, {}, "Unesite robu/uslugu. ", "leRobaNaziv"},
+        {{}, h.nocenje, "Unesite sobu/apartman. ", "edtPoslovniPartnerID"},
+        {{}, {}, "Unesite sobu/apartman. ", "edtPoslovniPartnerID"},
+        {h.soba101, h.nocenje, "Roba/usluga već postoji za unesenu sobu/apartman. ", "edtPoslovniPartnerID"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.poruka);
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.answer(QMessageBox::Ok, QString::fromUtf8(s.poruka));
+        navigator->Button(framework::nbInsert)->click();
+        if (!s.soba.isEmpty())
+            f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(s.soba);
+        if (!s.roba.isEmpty())
+            f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(s.roba);
+        navigator->Button(framework::nbPost)->click();
+        EXPECT_EQ(dijalozi.lastText().toStdString(), s.poruka);
+        EXPECT_EQ(f.qStavke->State(), ado::dsInsert);
+        ASSERT_NE(f.focusWidget(), nullptr);
+        EXPECT_EQ(f.focusWidget()->objectName().toStdString(), s.fokus);
+        navigator->Button(framework::nbCancel)->click();
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = " + lit(ljeto)), "1");
 }

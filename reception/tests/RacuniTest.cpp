@@ -1151,7 +1151,8 @@ TEST_F(Racuni, TheOverviewAndTheStatusesPutTheirStatementOnTheClipboardOnce) {
 }
 
 // The statuses are printed with the page number at the right and 1 cm margins at the top and the
-// bottom; the occupancy grid with neither header nor footer and 5 mm margins.
+// bottom, and offered for e-mail to the buyer of the sales document printed last; the occupancy grid with
+// neither header nor footer and 5 mm margins.
 TEST_F(Racuni, TheStatusesAndTheOccupancyGridSetTheirPrintedPages) {
     const QString prljava =
         novi("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, OpisStatusaZaCiscenje) "
@@ -1171,6 +1172,25 @@ TEST_F(Racuni, TheStatusesAndTheOccupancyGridSetTheirPrintedPages) {
                                    : dynamic_cast<framework::TfrmIzvjestaj*>(preglednici.back().get());
     };
 
+    // A bill of room 102 printed by the sales print: its buyer's address is the one the
+    // statuses are e-mailed to by default.
+    const QString rez =
+        rezervacija(h.soba102, QDate(2026, 8, 10), QDate(2026, 8, 14), 2, "65", "247", "5", "0");
+    ZahtjevRacuna z = zahtjev(h.soba102, rez);
+    z.smjestaji = {rez};
+    NapraviRacun(r(), z);
+    db().Execute("UPDATE PoslovniPartneri SET EMail = 'obitelj.kovac@primjer.hr' WHERE ID = " +
+                 lit(h.soba102));
+    sales::ispis::FilterDokumenata filter;
+    filter.RadnaOrganizacijaID = h.ro;
+    filter.DokumentID = racuni;
+    filter.OdDatuma = filter.DoDatuma = QDate(2026, 7, 3);
+    filter.OdBroja = filter.DoBroja = 1;
+    sales::ispis::okruzenjeIspisa().RadnaOrganizacijaID = [this] { return h.ro; };
+    int ispisano = 0;
+    sales::ispis::FormirajIspisDokumenata(r(), filter, true, false, &ispisano);
+    ASSERT_EQ(ispisano, 1);
+
     TfrmRecepcijaIspisStatusiSmjestajnihJedinica statusi(nullptr, r());
     statusi.RunCreate();
     statusi.btnPrikazi->click();
@@ -1180,6 +1200,7 @@ TEST_F(Racuni, TheStatusesAndTheOccupancyGridSetTheirPrintedPages) {
     EXPECT_EQ(v->FFooter, QStringLiteral("&b&b&p"));
     EXPECT_EQ(v->FMarginTop, QStringLiteral("0.39370"));
     EXPECT_EQ(v->FMarginBottom, QStringLiteral("0.39370"));
+    EXPECT_EQ(v->FDefaultEmail, QStringLiteral("obitelj.kovac@primjer.hr"));
 
     const size_t prije = preglednici.size();
     TfrmRecepcijaIspisPregledSmjestaja smjestaj(nullptr, r(), QStringLiteral("Recepcija"));
