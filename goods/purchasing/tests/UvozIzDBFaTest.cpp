@@ -1281,7 +1281,7 @@ TEST_F(UvozIzDBFa, NothingTickedChecksNoFileAndEnds) {
     ASSERT_EQ(redovi.size(), 3) << memo(*d).toStdString();
     EXPECT_TRUE(redovi[0].startsWith(QString::fromUtf8("Uvoz podataka je započeo u ")))
         << memo(*d).toStdString();
-    EXPECT_EQ(redovi[1], "Provjera DBF datoteka .. OK");
+    EXPECT_EQ(redovi[1].toStdString(), "Provjera DBF datoteka .. OK");
     EXPECT_TRUE(redovi[2].startsWith(QString::fromUtf8("Uvoz podataka je završen u ")))
         << memo(*d).toStdString();
     EXPECT_EQ(stanje(), prije);
