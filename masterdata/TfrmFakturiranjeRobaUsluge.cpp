@@ -424,6 +424,15 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforeEdit(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforeEdit(d);
 }
 
+void TfrmFakturiranjeRobaUsluge::qMainBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeDelete(d);
+    const QString z = PravilaRobe(*qMain->Connection()).ZabranaBrisanja(d.FieldByName("ID").AsString());
+    if (!z.isEmpty()) {
+        framework::ShowMessage(z);
+        framework::Abort();
+    }
+}
+
 void TfrmFakturiranjeRobaUsluge::ProizvodjacPromijenjen() {
     const QString proizvodjac = qMain->FieldByName("ProizvodjacID").AsString();
     if (!ado::InEditModes(qMain->State()) || proizvodjac.isEmpty() ||

@@ -84,6 +84,7 @@ public:
     // classifier ("KlasifikatorID": the next code among its articles).
     void PostaviOznaku(const QString& gumb, int mod);
     void qMainBeforeEdit(ado::TDataSet& dataSet) override;
+    void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     // A chosen producer's name, address and country copied when the user wants them.
     void ProizvodjacPromijenjen();
     // Leaving the euro deposit with an amount makes the article packaging.

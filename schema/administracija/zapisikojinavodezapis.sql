@@ -1,0 +1,40 @@
+-- The first table whose column without a foreign key still names the given partner or article
+-- (the columns 5020 checks on write: PoslovniPartnerID of partners, RobaID, ProizvodID and
+-- RNProizvodID of articles), as "tablica.stupac", or NULL when none does. The registers ask it
+-- before a delete, since the database itself does not refuse deleting a record these rows name.
+-- It reads as its owner, so a clerk is refused for rows of modules he cannot read as well; it
+-- tells only the table's name.
+CREATE OR REPLACE FUNCTION ZapisKojiNavodiZapis(cilj text, kljuc uuid) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
+DECLARE
+    r record;
+    ima boolean;
+BEGIN
+    IF kljuc IS NULL OR lower(cilj) NOT IN ('poslovnipartneri', 'fakturiranjeroba') THEN
+        RETURN NULL;
+    END IF;
+    FOR r IN
+        SELECT c.relname AS tablica, a.attname AS stupac
+        FROM (VALUES ('poslovnipartnerid', 'poslovnipartneri'),
+                     ('robaid', 'fakturiranjeroba'),
+                     ('proizvodid', 'fakturiranjeroba'),
+                     ('rnproizvodid', 'fakturiranjeroba')) m(stupac, cilj)
+        JOIN pg_attribute a ON a.attname = m.stupac AND a.attnum > 0 AND NOT a.attisdropped
+             AND a.atttypid = 'uuid'::regtype
+        JOIN pg_class c ON c.oid = a.attrelid AND c.relkind IN ('r', 'p') AND NOT c.relispartition
+        JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = 'public'
+        WHERE m.cilj = lower(ZapisKojiNavodiZapis.cilj) AND c.relname <> m.cilj
+          AND NOT EXISTS (SELECT 1 FROM pg_constraint k
+                          WHERE k.contype = 'f' AND k.conrelid = c.oid AND k.conkey = ARRAY[a.attnum]
+                            AND k.confrelid = to_regclass('public.' || m.cilj))
+        ORDER BY 1, 2
+    LOOP
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM public.%I WHERE %I = $1)', r.tablica, r.stupac)
+            INTO ima USING kljuc;
+        IF ima THEN
+            RETURN r.tablica || '.' || r.stupac;
+        END IF;
+    END LOOP;
+    RETURN NULL;
+END
+$$;
