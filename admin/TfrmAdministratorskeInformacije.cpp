@@ -370,8 +370,10 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
             if (dohvati)
                 *adresa = dohvati();
         });
-        connect(nit, &QThread::finished, lblJavnaIPAdresa,
-                [this, adresa] { lblJavnaIPAdresa->setText(*adresa); });
+        connect(nit, &QThread::finished, lblJavnaIPAdresa, [this, adresa] {
+            lblJavnaIPAdresa->setText(*adresa);
+            lblJavnaIPAdresa->setProperty("dohvaceno", true);
+        });
         connect(nit, &QThread::finished, nit, &QObject::deleteLater);
         nit->start();
     }

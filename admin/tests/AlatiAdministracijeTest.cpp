@@ -35,9 +35,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,11 +49,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -700,8 +705,43 @@ TEST_F(AlatiAdministracije, InformationScreenShowsSwitchesLocaleAndMachine) {
         EXPECT_EQ(frm.prekidaci[12]->text(), "/GOT oznakaPJ=\"oznaka\" oznakaDOK=\"oznaka\"");
         EXPECT_GT(frm.lblMemorija->text().chopped(3).remove('.').replace(',', '.').toDouble(), 1.0)
             << frm.lblMemorija->text().toStdString();
+        const QStringList upozorenje = frm.lblRegionalnoUpozorenje->text().split('\n');
+        ASSERT_EQ(upozorenje.size(), 3);
+        EXPECT_EQ(upozorenje[0], "REGIONALNE POSTAVKE MORAJU BITI POSTAVLJENE NA HRVATSKI!");
+        EXPECT_EQ(upozorenje[2], "- Decimalni separator mora biti zarez.");
     }
     QLocale::setDefault(QLocale::system());
+}
+
+// Page 7: the public address as the IP-information service gives it, shown once it comes (the
+// window does not wait for it), nothing when the service does not answer; every disk once.
+TEST_F(AlatiAdministracije, InformationScreenShowsThePublicAddressWhenItComesAndEachDiskOnce) {
+    const auto prije = javnaIPAdresa();
+    const auto vrati = qScopeGuard([&] { javnaIPAdresa() = prije; });
+    for (const char* adresa : {"203.0.113.9", ""}) {
+        SCOPED_TRACE(adresa);
+        std::atomic<bool> pusti = false;
+        javnaIPAdresa() = [&pusti, adresa] {
+            while (!pusti)
+                QThread::msleep(5);
+            return QString::fromLatin1(adresa);
+        };
+        TfrmAdministratorskeInformacije frm(nullptr, conn());
+        EXPECT_EQ(frm.lblJavnaIPAdresa->text(), "");
+        pusti = true;
+        for (QDeadlineTimer rok(5000);
+             !frm.lblJavnaIPAdresa->property("dohvaceno").toBool() && !rok.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(frm.lblJavnaIPAdresa->text(), QString::fromLatin1(adresa));
+        QStringList diskovi;
+        for (auto* g : frm.findChildren<QGroupBox*>())
+            if (g->title() == "Zauzeće diskova:")
+                for (auto* l : g->findChildren<QLabel*>())
+                    diskovi << l->text();
+        ASSERT_FALSE(diskovi.isEmpty());
+        EXPECT_EQ(QSet<QString>(diskovi.begin(), diskovi.end()).size(), diskovi.size())
+            << diskovi.join(", ").toStdString();
+    }
 }
 
 TEST_F(AlatiAdministracije, InformationScreenClearsTheContextInformation) {
