@@ -185,7 +185,8 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
     const qsizetype glavna = linije.indexOf("poslovnipartnerikontakti");
     ASSERT_GE(glavna, 0) << tekst.toStdString();
     ASSERT_EQ(linije.size(), glavna + 2) << tekst.toStdString();
-    EXPECT_TRUE(linije.last().contains("PoslovniPartnerID:poslovnipartneri.naziv1:\"Alfa d.o.o.\""))
+    // A partner's first name is unique only with the second: the contact names him by his key.
+    EXPECT_TRUE(linije.last().contains("PoslovniPartnerID:poslovnipartneri.id:\"" + f.alfa + "\""))
         << tekst.toStdString();
     EXPECT_TRUE(linije.last().endsWith("; "));
 
@@ -278,6 +279,74 @@ TEST_F(AlatiAdministracije, PackageBringsThePartnerAndTheArticleItsDocumentNames
                   .toString()
                   .toStdString(),
               (artikl + " !Artikl paketa 2.0000").toStdString());
+}
+
+// A sales package taken into a database where its document's unit and buyer are under other keys,
+// beside a unit of the same name in another entity (made first) and a partner of the same first
+// name (made first): the document comes in on its own entity's unit and on the buyer of both its
+// names.
+TEST_F(AlatiAdministracije, PackageFindsTheUnitWithinItsEntityAndThePartnerByBothNames) {
+    const QString nazivRO =
+        conn().ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + lit(f.ro)).toString();
+    ASSERT_FALSE(nazivRO.isEmpty());
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const auto jedinica = [&](const QString& ro) {
+        return vlasnik
+            .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
+                           lit(ro) + ", '!Istok paketa') RETURNING ID::text")
+            .toString();
+    };
+    const auto partner = [](const char* naziv2) {
+        return QUuid::fromString(funkcije::DodajPoslovnogPartnera(conn(), "!Kupac dvaju imena",
+                                                                  QString::fromUtf8(naziv2), "", "", "", "",
+                                                                  "", ""))
+            .toString(QUuid::WithoutBraces);
+    };
+    const QString druga =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO RadneOrganizacije (Naziv) VALUES ('!Druga tvrtka paketa') RETURNING ID::text")
+            .toString();
+    const QString tudji = jedinica(druga);
+    const QString zagreb = partner("Zagreb");
+    const QString istok = jedinica(f.ro);
+    const QString split = partner("Split");
+    ASSERT_FALSE(zagreb.isEmpty());
+    ASSERT_FALSE(split.isEmpty());
+    const QString racuni = vlasnik
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) "
+                                              "VALUES ('Računi dviju tvrtki', 1) RETURNING ID")
+                               .toString();
+    const QDateTime datum(QDate(QDate::currentDate().year(), 2, 14), QTime(8, 0));
+    QString racun;
+    funkcije::DodajZaglavljeDokumenta(conn(), f.ro, istok, racuni, split, "", "", datum, datum, false, racun,
+                                      datum);
+    ASSERT_FALSE(racun.isEmpty());
+    racun = QUuid::fromString(racun).toString(QUuid::WithoutBraces);
+    QTemporaryDir mapa;
+    QString paket;
+    ASSERT_EQ(izveziPaket(conn(), "Prodaja", f.ro, nazivRO, mapa.path(), &paket), "");
+
+    // The other database: no such document; its unit and its buyer are there under other keys.
+    conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
+    vlasnik.Execute("DELETE FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(istok));
+    conn().Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(split));
+    const QString istokOvdje = jedinica(f.ro);
+    const QString splitOvdje = partner("Split");
+    ASSERT_NE(istokOvdje, istok);
+    ASSERT_NE(splitOvdje, split);
+
+    EXPECT_EQ(uveziPaket(conn(), paket, nazivRO, "Prodaja").toStdString(), "");
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT PoslovnaJedinicaID || ' ' || PoslovniPartnerID || ' ' || "
+                                 "RadnaOrganizacijaID FROM FakturiranjeZaglavlja WHERE ID = " +
+                                 lit(racun))
+                  .toString()
+                  .toStdString(),
+              (istokOvdje + " " + splitOvdje + " " + f.ro).toStdString())
+        << "unit of the other entity " << tudji.toStdString() << ", other partner " << zagreb.toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE Naziv = '!Istok paketa'"), 2);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = '!Kupac dvaju imena'"), 2);
 }
 
 // An entity whose name holds a folder separator still gets its package in the chosen folder, and
