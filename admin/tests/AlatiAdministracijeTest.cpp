@@ -31,6 +31,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -44,6 +45,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -537,6 +540,64 @@ TEST_F(AlatiAdministracije, SqlConsoleRunsAsTheClerkAndShowsTheDatabasesRefusal)
     frm.btnGotovi[0]->click();
     EXPECT_TRUE(frm.mSQL->toPlainText().startsWith("-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE\n"));
     EXPECT_TRUE(frm.mSQL->toPlainText().contains(conn().Params().Database));
+}
+
+// The console's search through its menu: the first match from the start, the next ones after the
+// caret, the end said so; every occurrence replaced in one step that one undo takes back.
+TEST_F(AlatiAdministracije, SqlConsoleFindsAndReplacesInTheEditor) {
+    TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, conn());
+    const QString upit = "SELECT Naziv1 FROM PoslovniPartneri;\nselect Naziv FROM FakturiranjeRoba";
+    frm.mSQL->setPlainText(upit);
+    QStringList natpisi;
+    QMenu* trazenje = nullptr;
+    for (QAction* a : frm.mnuGlavni->actions()) {
+        natpisi << a->text();
+        if (a->text() == "&Traženje")
+            trazenje = a->menu();
+    }
+    EXPECT_EQ(natpisi, QStringList({"&Upit", "&Traženje"}));
+    ASSERT_TRUE(trazenje);
+    QHash<QString, QAction*> akcije;
+    for (QAction* a : trazenje->actions())
+        akcije.insert(a->text(), a);
+    ASSERT_EQ(akcije.size(), 4);
+    EXPECT_EQ(akcije.value("Traži &idućeg")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(akcije.value("&Traži...")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+
+    akcije.value("&Traži...")->trigger();
+    EXPECT_FALSE(frm.pnlTrazenje->isHidden());
+    frm.edtTrazi->setText("select");
+    // Both statements' keyword, whatever its case: at 0 and after the first line (37 characters).
+    const struct {
+        const char* akcija;
+        int pocetak; // -1: not found
+    } koraci[] = {{"T&raži prvog", 0}, {"Traži &idućeg", 37}, {"Traži &idućeg", -1}, {"T&raži prvog", 0}};
+    for (const auto& k : koraci) {
+        SCOPED_TRACE(k.akcija);
+        const int prije = static_cast<int>(dijalozi.shown().size());
+        akcije.value(QString::fromUtf8(k.akcija))->trigger();
+        if (k.pocetak < 0) {
+            EXPECT_EQ(dijalozi.lastText(), "Traženi tekst nije pronađen:\r\nselect");
+        } else {
+            EXPECT_EQ(static_cast<int>(dijalozi.shown().size()), prije);
+            EXPECT_EQ(frm.mSQL->textCursor().selectionStart(), k.pocetak);
+            EXPECT_EQ(frm.mSQL->textCursor().selectedText().toLower(), "select");
+        }
+    }
+
+    frm.edtTrazi->setText(" FROM ");
+    akcije.value("&Zamijeni")->trigger();
+    EXPECT_FALSE(frm.pnlZamjena->isHidden());
+    frm.edtZamijeni->setText(" FROM public.");
+    EXPECT_EQ(frm.actZamijeniExecute(), 2);
+    EXPECT_EQ(frm.mSQL->toPlainText(),
+              "SELECT Naziv1 FROM public.PoslovniPartneri;\nselect Naziv FROM public.FakturiranjeRoba");
+    frm.mSQL->undo();
+    EXPECT_EQ(frm.mSQL->toPlainText(), upit);
+    frm.edtTrazi->setText("DELETE");
+    EXPECT_EQ(frm.actZamijeniExecute(), 0);
+    EXPECT_EQ(dijalozi.lastText(), "Traženi tekst nije pronađen:\r\nDELETE");
+    EXPECT_EQ(frm.mSQL->toPlainText(), upit);
 }
 
 // A transaction the clerk opens in the console stays in the console's session: the program's
