@@ -19,6 +19,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "funkcije/ZaglavljeDana.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
@@ -30,6 +31,7 @@
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1145,6 +1147,98 @@ TEST_F(AlatiAdministracije, OibFillLooksUpRegistrationNumbersAndSavesCheckedOibs
 
 // A save the database refuses is shown with the server's text and the partner stays current,
 // its stored OIB unchanged; the next save of that partner goes through.
+// With the business directory set up, each partner is looked up there in one session: the key
+// after the 140th character of the results page's link, the OIB on the line after "OIB" without
+// its first 42 and last 10 characters, saved; a number the directory does not know passes on
+// unchanged; a directory that does not answer leaves the partner to the user's own search.
+TEST_F(AlatiAdministracije, OibFillTakesTheOibFromTheBusinessDirectory) {
+    netio::HttpClient::setDefaultCaFile(testsupport::TestTlsPki::get().caPem);
+    testsupport::FakeHttpsServer imenik;
+    const QString poveznica = "href=\"/HgkWeb/do/osnovniPodaci/view?claId=";
+    // The results page of 1717171: the link's key begins at the 141st character.
+    const QString redPoveznice =
+        QString("<tr><td class=\"naziv\"><a ").leftJustified(140 - poveznica.size(), ' ') + poveznica +
+        "A-4711\">!BizNet prvi d.o.o.</a></td></tr>";
+    ASSERT_EQ(redPoveznice.indexOf("A-4711"), 140);
+    imenik.on("GET", "/HgkWeb/do/extlogon", [](const testsupport::FakeHttpsServer::Request&) {
+        auto r = testsupport::FakeHttpsServer::Reply{};
+        r.contentType = "text/html; charset=utf-8";
+        r.body = "<html><body>Prijava</body></html>";
+        r.headers << qMakePair(QByteArray("Set-Cookie"), QByteArray("JSESSIONID=s1; Path=/"));
+        return r;
+    });
+    imenik.on("GET", "/HgkWeb/do/simplesearch/results", [&](const testsupport::FakeHttpsServer::Request& z) {
+        auto r = testsupport::FakeHttpsServer::Reply{};
+        r.contentType = "text/html; charset=utf-8";
+        bool sesija = false;
+        for (const auto& [ime, vrijednost] : z.headers)
+            sesija |= ime.toLower() == "cookie" && vrijednost.contains("JSESSIONID=s1");
+        if (!sesija)
+            r.body =
+                "<html><body>\r\n<p>Nedovoljno unesenih podataka za pretraživanje.</p>\r\n</body></html>";
+        else if (z.query == "jmbp=1717171")
+            r.body = ("<html><body><table>\r\n" + redPoveznice + "\r\n</table></body></html>").toUtf8();
+        else if (z.query == "jmbp=2727272")
+            r.body = "<html><body>\r\n<p>Upitu ne odgovara niti jedan poslovni subjekt</p>\r\n</body></html>";
+        else
+            r.status = 503;
+        return r;
+    });
+    imenik.on("GET", "/HgkWeb/do/osnovniPodaci/view", [](const testsupport::FakeHttpsServer::Request& z) {
+        auto r = testsupport::FakeHttpsServer::Reply{};
+        r.contentType = "text/html; charset=utf-8";
+        r.body =
+            z.query == "claId=A-4711"
+                ? QByteArray("<table>\r\n<tr><td class=\"oznaka\">OIB</td>\r\n"
+                             "<td class=\"podatak\">                      69435151530</td></tr>\r\n</table>")
+                : QByteArray("<table></table>");
+        return r;
+    });
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    vlasnik.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('BizNet', " +
+                    lit(imenik.url() + "/") + ")");
+    const struct {
+        const char* naziv;
+        const char* maticni;
+        const char* poslije; // the OIB stored after the run
+        bool rucno;          // left to the user's own search
+    } slucajevi[] = {
+        {"!BizNet prvi", "1717171", "69435151530", false},
+        {"!BizNet drugi", "2727272", "", false},
+        {"!BizNet treći", "37373737", "", true},
+    };
+    for (const auto& s : slucajevi)
+        vlasnik.Execute(QString("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj) VALUES (%1, %2)")
+                            .arg(lit(QString::fromUtf8(s.naziv)), lit(s.maticni)));
+    const auto pospremi = qScopeGuard([&vlasnik] {
+        vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'BizNet'");
+        vlasnik.Execute("UPDATE PoslovniPartneri SET MaticniBroj = NULL WHERE Naziv1 LIKE '!BizNet%'");
+        netio::HttpClient::setDefaultCaFile({});
+    });
+    TfrmAzuriranjeOIBaPoslovnihPartnera frm(nullptr, conn());
+    QStringList rucno;
+    frm.otvoriStranicu = [&](const QUrl&) {
+        rucno << frm.lblNaziv->text();
+        return true;
+    };
+    frm.btnPrikaziClick();
+    while (frm.btnSpremi->isEnabled())
+        frm.btnSpremiClick();
+    EXPECT_EQ(dijalozi.lastText(), "Ažuriranje je završeno.");
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        EXPECT_EQ(
+            conn()
+                .ExecuteScalar("SELECT coalesce(PorezniBroj, '') FROM PoslovniPartneri WHERE Naziv1 = " +
+                               lit(QString::fromUtf8(s.naziv)))
+                .toString()
+                .toStdString(),
+            s.poslije);
+        EXPECT_EQ(rucno.contains(QString::fromUtf8(s.naziv) + " " + s.maticni), s.rucno)
+            << rucno.join(", ").toStdString();
+    }
+}
+
 TEST_F(AlatiAdministracije, OibFillShowsARefusedSaveAndKeepsThePartner) {
     auto& vlasnik = testsupport::vlasnikVeze(conn());
     vlasnik.Execute("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj) VALUES ('!OIB odbijen', '7654321')");
