@@ -195,9 +195,8 @@ std::function<StanjeRadnogMjesta()>& stanjeRadnogMjesta() {
     return f;
 }
 
-std::function<QString()>& javnaIPAdresa() {
-    static std::function<QString()> f = [] {
-        const QString servis = shell::citajPostavku("UpdateIpAdreseBaze/IPInfoServis").toString().trimmed();
+std::function<QString(const QString&)>& javnaIPAdresa() {
+    static std::function<QString(const QString&)> f = [](const QString& servis) {
         return servis.isEmpty() ? QString() : funkcije::DohvatiJavnuIPAdresu(servis);
     };
     return f;
@@ -366,9 +365,11 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     // address when it comes, unless it was closed meanwhile.
     {
         auto adresa = std::make_shared<QString>();
-        QThread* nit = QThread::create([adresa, dohvati = javnaIPAdresa()] {
+        // The settings file is read here, on the window's thread.
+        const QString servis = shell::citajPostavku("UpdateIpAdreseBaze/IPInfoServis").toString().trimmed();
+        QThread* nit = QThread::create([adresa, servis, dohvati = javnaIPAdresa()] {
             if (dohvati)
-                *adresa = dohvati();
+                *adresa = dohvati(servis);
         });
         connect(nit, &QThread::finished, lblJavnaIPAdresa, [this, adresa] {
             lblJavnaIPAdresa->setText(*adresa);

@@ -853,7 +853,7 @@ TEST_F(AlatiAdministracije, InformationScreenShowsThePublicAddressWhenItComesAnd
     for (const char* adresa : {"203.0.113.9", ""}) {
         SCOPED_TRACE(adresa);
         std::atomic<bool> pusti = false;
-        javnaIPAdresa() = [&pusti, adresa] {
+        javnaIPAdresa() = [&pusti, adresa](const QString&) {
             while (!pusti)
                 QThread::msleep(5);
             return QString::fromLatin1(adresa);
