@@ -426,11 +426,20 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforeEdit(ado::TDataSet& d) {
 
 void TfrmFakturiranjeRobaUsluge::qMainBeforeDelete(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforeDelete(d);
-    const QString z = PravilaRobe(*qMain->Connection()).ZabranaBrisanja(d.FieldByName("ID").AsString());
-    if (!z.isEmpty()) {
-        framework::ShowMessage(z);
-        framework::Abort();
-    }
+    ado::TADOConnection& veza = *qMain->Connection();
+    const QString id = d.FieldByName("ID").AsString();
+    brisanje_.Provjeri(veza, [&] { return PravilaRobe(veza).ZabranaBrisanja(id); });
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainAfterDelete(ado::TDataSet& d) {
+    brisanje_.Potvrdi(*qMain->Connection());
+    TfrmInheritAzuriranje::qMainAfterDelete(d);
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainDeleteError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                  ado::TDataAction& action) {
+    brisanje_.Odustani(*qMain->Connection());
+    TfrmInheritAzuriranje::qMainDeleteError(d, e, action);
 }
 
 void TfrmFakturiranjeRobaUsluge::ProizvodjacPromijenjen() {

@@ -20,6 +20,11 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 using namespace framework;
 
 namespace {
@@ -54,10 +59,12 @@ Podaci& podaci() {
 }
 
 // Opens the register as the clerk, stands on the row of the name and deletes it with the
-// register's own delete; answers the message shown (empty when none was).
+// register's own delete; answers the message shown (empty when none was). `izmedju` runs
+// between the register's check and its DELETE, `nakon` after the delete is done.
 template <class Forma>
 QString obrisi(ado::TADOConnection& veza, const QString& stupac, const QString& naziv,
-               testsupport::ScriptedDialogs& seam) {
+               testsupport::ScriptedDialogs& seam, const std::function<void()>& izmedju = {},
+               const std::function<void()>& nakon = {}) {
     shellHooks().connMain = &veza;
     auto* f = new Forma(nullptr, QStringLiteral("Prodaja"), podaci().ro);
     QPointer<QWidget> forma = f;
@@ -69,6 +76,18 @@ QString obrisi(ado::TADOConnection& veza, const QString& stupac, const QString& 
     [&] {
         ASSERT_TRUE(f->qMain->Locate(stupac, naziv, {})) << naziv.toStdString();
         seam.allowUnscriptedNotices(true);
+        if (izmedju)
+            f->qMain->BeforeScroll = [stari = f->qMain->BeforeScroll, izmedju](ado::TDataSet& d) {
+                if (stari)
+                    stari(d);
+                izmedju();
+            };
+        if (nakon)
+            f->qMain->AfterDelete = [stari = f->qMain->AfterDelete, nakon](ado::TDataSet& d) {
+                if (stari)
+                    stari(d);
+                nakon();
+            };
         Guard([&] { f->qMain->Delete(); });
         if (seam.lastText() != prije)
             poruka = seam.lastText();
@@ -136,4 +155,59 @@ TEST(BrisanjeNavedenihZapisa, APartnerOrAnArticleThatADocumentNamesIsNotDeleted)
     EXPECT_EQ(
         obrisi<sales::TfrmFakturiranjeRobaUsluge>(*veza, "Naziv", "Matica slobodna", seam).toStdString(), "");
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRoba WHERE Naziv = 'Matica slobodna'"), 0);
+}
+
+// Another clerk writes an invoice of "Kupac Utrka" while the register deletes him, after the
+// check found nothing naming him and before the DELETE: the invoice waits for the delete and is
+// then refused, so no invoice is left naming a partner no longer there.
+TEST(BrisanjeNavedenihZapisa, AnInvoiceWrittenDuringTheDeleteIsRefusedInsteadOfNamingTheDeletedPartner) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    const Podaci& p = podaci();
+    auto veza = referent(QStringLiteral("referent_brise"));
+    auto drugi = referent(QStringLiteral("referent_pise"));
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    const QString kupac =
+        QUuid::fromString(funkcije::DodajPoslovnogPartnera(*veza, "Kupac Utrka", "", "", "", "", "", "", ""))
+            .toString(QUuid::WithoutBraces);
+    ASSERT_FALSE(kupac.isEmpty());
+    const QString pid = drugi->ExecuteScalar("SELECT pg_backend_pid()").toString();
+
+    std::atomic<bool> gotovo{false};
+    QString racun;
+    std::thread pisac;
+    const auto izmedju = [&] {
+        if (pisac.joinable())
+            return;
+        pisac = std::thread([&] {
+            const QDateTime datum(QDate(2026, 6, 11), QTime(10, 0));
+            try {
+                funkcije::DodajZaglavljeDokumenta(*drugi, p.ro, p.pj, p.dok, kupac, {}, {}, datum, datum,
+                                                  false, racun);
+            } catch (...) {
+            }
+            gotovo = true;
+        });
+        // Until the invoice is written or waits for the partner.
+        for (int i = 0; i < 250 && !gotovo; ++i) {
+            if (broj("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid) > 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    };
+    const auto nakon = [&] {
+        if (pisac.joinable())
+            pisac.join();
+    };
+    const QString poruka =
+        obrisi<sales::TfrmMaticniPoslovniPartneri>(*veza, "Naziv1", "Kupac Utrka", seam, izmedju, nakon);
+    if (pisac.joinable())
+        pisac.join();
+
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE ID = " + lit(kupac)), 0);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(kupac)), 0);
+    EXPECT_TRUE(racun.isEmpty()) << racun.toStdString();
+    EXPECT_TRUE(poruka.contains("Poslovni partner više ne postoji: obrisan je ili spojen s drugim "
+                                "(fakturiranjezaglavlja.poslovnipartnerid)."))
+        << poruka.toStdString();
 }

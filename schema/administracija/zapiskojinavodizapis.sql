@@ -3,15 +3,24 @@
 -- RNProizvodID of articles), as "tablica.stupac", or NULL when none does. The registers ask it
 -- before a delete, since the database itself does not refuse deleting a record these rows name.
 -- It reads as its owner, so a clerk is refused for rows of modules he cannot read as well; it
--- tells only the table's name.
+-- tells only the table's name. The record is locked (FOR UPDATE) first, to the end of the
+-- caller's transaction: a writer naming it meanwhile (held FOR KEY SHARE by the check on write)
+-- waits for the delete and is then refused, and one that came first is seen here once it ends,
+-- so the check and a DELETE in the same transaction leave no row naming a deleted record. Each
+-- look-up is a statement of its own, seeing what was written up to it.
 CREATE OR REPLACE FUNCTION ZapisKojiNavodiZapis(cilj text, kljuc uuid) RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     r record;
     ima boolean;
 BEGIN
     IF kljuc IS NULL OR lower(cilj) NOT IN ('poslovnipartneri', 'fakturiranjeroba') THEN
         RETURN NULL;
+    END IF;
+    IF lower(cilj) = 'poslovnipartneri' THEN
+        PERFORM 1 FROM public.PoslovniPartneri WHERE ID = kljuc FOR UPDATE;
+    ELSE
+        PERFORM 1 FROM public.FakturiranjeRoba WHERE ID = kljuc FOR UPDATE;
     END IF;
     FOR r IN
         SELECT c.relname AS tablica, a.attname AS stupac
@@ -36,5 +45,13 @@ BEGIN
         END IF;
     END LOOP;
     RETURN NULL;
+END
+$$;
+REVOKE ALL ON FUNCTION ZapisKojiNavodiZapis(text, uuid) FROM PUBLIC;
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_program') THEN
+        GRANT EXECUTE ON FUNCTION ZapisKojiNavodiZapis(text, uuid) TO welmo_program;
+    END IF;
 END
 $$;
