@@ -227,7 +227,11 @@ QString kljucPaketa(ado::TADOConnection& conn, const QString& t, const RedPaketa
         return {};
     if (imaRO && !ro.isEmpty())
         vrijednosti.insert("radnaorganizacijaid", rtl::QuotedStr(ro));
-    if (conn.ExecuteScalar("SELECT count(*) FROM " + identPaketa(t) + " WHERE id = " + rtl::QuotedStr(id))
+    // A row of another entity under the same key is not this row: the package never names it.
+    const QString uEntitetu =
+        imaRO && !ro.isEmpty() ? " AND radnaorganizacijaid = " + rtl::QuotedStr(ro) : QString();
+    if (conn.ExecuteScalar("SELECT count(*) FROM " + identPaketa(t) + " WHERE id = " + rtl::QuotedStr(id) +
+                           uEntitetu)
             .toInt())
         return id;
     for (const QStringList& indeks : jedinstveniIndeksi(conn, t)) {
@@ -435,6 +439,11 @@ QString uveziPaket(ado::TADOConnection& conn, const QString& datoteka, const QSt
                            " ORDER BY ID LIMIT 1")
             .toString();
     KljuceviPaketa kljucevi;
+    QHash<QString, bool> entitetske; // table -> whether it has an entity
+    const auto uEntitetu = [&](const QString& t) {
+        const auto i = entitetske.constFind(t);
+        return i != entitetske.constEnd() ? *i : *entitetske.insert(t, imaRadnuOrganizaciju(conn, t));
+    };
     const QString sadrzaj = QString::fromUtf8(f.readAll());
     // The tables whose rows later rows name by key: only their keys are looked for here.
     QSet<QString> imenovani = {"poslovnipartneri", "fakturiranjeroba"};
@@ -462,9 +471,20 @@ QString uveziPaket(ado::TADOConnection& conn, const QString& datoteka, const QSt
                     return kljucevi.value(t).value(kljucUuid(st.vrijednost));
                 };
                 if (!st.tablica.isEmpty() && st.pogled == "id") {
-                    // Unknown here, the loader's look-up leaves it empty.
+                    // Unknown here, the loader's look-up leaves it empty. A row of an entity's table
+                    // is looked up within the package's entity only: one of another entity under
+                    // that key leaves the value empty, and the database refuses the row.
                     if (const QString k = kljucOvdje(st.tablica); !k.isEmpty())
                         st = {st.stupac, {}, {}, k};
+                    else if (!ro.isEmpty() && uEntitetu(st.tablica))
+                        st = {st.stupac,
+                              {},
+                              {},
+                              conn.ExecuteScalar(
+                                      "SELECT id::text FROM " + identPaketa(st.tablica) +
+                                      " WHERE id::text = " + rtl::QuotedStr(kljucUuid(st.vrijednost)) +
+                                      " AND radnaorganizacijaid = " + rtl::QuotedStr(ro))
+                                  .toString()};
                 } else if (st.tablica.isEmpty() && bezKljuca.contains(stupac)) {
                     if (const QString k = kljucOvdje(bezKljuca.value(stupac)); !k.isEmpty())
                         st.vrijednost = k;

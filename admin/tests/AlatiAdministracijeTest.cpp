@@ -354,6 +354,55 @@ TEST_F(AlatiAdministracije, PackageFindsTheUnitWithinItsEntityAndThePartnerByBot
     EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = '!Kupac dvaju imena'"), 2);
 }
 
+// A package imported under another entity's name (its file renamed) never names a unit of the
+// entity it came from: the unit's key is that entity's here, so the invoice of that unit is not
+// written under the other entity, and the unit stays the first entity's.
+TEST_F(AlatiAdministracije, PackageOfOneEntityImportedForAnotherNamesNoUnitOfTheFirst) {
+    const QString nazivRO =
+        conn().ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + lit(f.ro)).toString();
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString zapad = vlasnik
+                              .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, "
+                                             "Naziv) VALUES (" +
+                                             lit(f.ro) + ", '!Zapad paketa') RETURNING ID::text")
+                              .toString();
+    const QString druga = vlasnik
+                              .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('!Treća tvrtka "
+                                             "paketa') RETURNING ID::text")
+                              .toString();
+    const QString kupac = QUuid::fromString(funkcije::DodajPoslovnogPartnera(conn(), "!Kupac zapada", "", "",
+                                                                             "", "", "", "", ""))
+                              .toString(QUuid::WithoutBraces);
+    const QString racuni = vlasnik
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) "
+                                              "VALUES ('Računi zapada', 1) RETURNING ID")
+                               .toString();
+    const QDateTime datum(QDate(QDate::currentDate().year(), 3, 2), QTime(8, 0));
+    QString racun;
+    funkcije::DodajZaglavljeDokumenta(conn(), f.ro, zapad, racuni, kupac, "", "", datum, datum, false, racun,
+                                      datum);
+    ASSERT_FALSE(racun.isEmpty());
+    racun = QUuid::fromString(racun).toString(QUuid::WithoutBraces);
+    QTemporaryDir mapa;
+    QString paket;
+    ASSERT_EQ(izveziPaket(conn(), "Prodaja", f.ro, nazivRO, mapa.path(), &paket), "");
+    conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
+    // The user names the file for the other entity.
+    const QString drugiPaket = mapa.filePath(nazivPaketa("!Treća tvrtka paketa", "Prodaja"));
+    ASSERT_TRUE(QFile::copy(paket, drugiPaket));
+
+    EXPECT_EQ(uveziPaket(conn(), drugiPaket, "!Treća tvrtka paketa", "Prodaja").toStdString(), "");
+    EXPECT_EQ(
+        broj("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN FakturiranjePoslovneJedinice j ON j.ID = "
+             "z.PoslovnaJedinicaID WHERE z.RadnaOrganizacijaID = " +
+             lit(druga) + " AND j.RadnaOrganizacijaID <> z.RadnaOrganizacijaID"),
+        0);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE Naziv = '!Zapad paketa' AND "
+                   "RadnaOrganizacijaID = " +
+                   lit(f.ro)),
+              1);
+}
+
 // An entity whose name holds a folder separator still gets its package in the chosen folder, and
 // the import takes that package back.
 TEST_F(AlatiAdministracije, PackageOfAnEntityNamedWithASeparatorStaysInItsFolder) {
