@@ -473,18 +473,18 @@ QString uveziPaket(ado::TADOConnection& conn, const QString& datoteka, const QSt
                 if (!st.tablica.isEmpty() && st.pogled == "id") {
                     // Unknown here, the loader's look-up leaves it empty. A row of an entity's table
                     // is looked up within the package's entity only: one of another entity under
-                    // that key leaves the value empty, and the database refuses the row.
-                    if (const QString k = kljucOvdje(st.tablica); !k.isEmpty())
+                    // that key is not named, the column left empty as for a row not here.
+                    if (const QString k = kljucOvdje(st.tablica); !k.isEmpty()) {
                         st = {st.stupac, {}, {}, k};
-                    else if (!ro.isEmpty() && uEntitetu(st.tablica))
-                        st = {st.stupac,
-                              {},
-                              {},
-                              conn.ExecuteScalar(
-                                      "SELECT id::text FROM " + identPaketa(st.tablica) +
-                                      " WHERE id::text = " + rtl::QuotedStr(kljucUuid(st.vrijednost)) +
-                                      " AND radnaorganizacijaid = " + rtl::QuotedStr(ro))
-                                  .toString()};
+                    } else if (!ro.isEmpty() && uEntitetu(st.tablica)) {
+                        const QString k =
+                            conn.ExecuteScalar(
+                                    "SELECT id::text FROM " + identPaketa(st.tablica) +
+                                    " WHERE id::text = " + rtl::QuotedStr(kljucUuid(st.vrijednost)) +
+                                    " AND radnaorganizacijaid = " + rtl::QuotedStr(ro))
+                                .toString();
+                        st = {k.isEmpty() ? QString() : st.stupac, {}, {}, k};
+                    }
                 } else if (st.tablica.isEmpty() && bezKljuca.contains(stupac)) {
                     if (const QString k = kljucOvdje(bezKljuca.value(stupac)); !k.isEmpty())
                         st.vrijednost = k;
@@ -492,6 +492,7 @@ QString uveziPaket(ado::TADOConnection& conn, const QString& datoteka, const QSt
                     st = {st.stupac, {}, {}, ro};
                 }
             }
+            red.removeIf([](const StavkaPaketa& st) { return st.stupac.isEmpty(); });
             // Rows of an entity's table are the package's entity's, also where the look-up of
             // the entity could not be written.
             if (imaRO && !ro.isEmpty() && std::none_of(red.begin(), red.end(), [](const StavkaPaketa& st) {

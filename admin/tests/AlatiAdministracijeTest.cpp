@@ -355,8 +355,8 @@ TEST_F(AlatiAdministracije, PackageFindsTheUnitWithinItsEntityAndThePartnerByBot
 }
 
 // A package imported under another entity's name (its file renamed) never names a unit of the
-// entity it came from: the unit's key is that entity's here, so the invoice of that unit is not
-// written under the other entity, and the unit stays the first entity's.
+// entity it came from: the unit's key is that entity's here, so the invoice comes in under the
+// other entity without a unit, as for a unit not here, and the unit stays the first entity's.
 TEST_F(AlatiAdministracije, PackageOfOneEntityImportedForAnotherNamesNoUnitOfTheFirst) {
     const QString nazivRO =
         conn().ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + lit(f.ro)).toString();
@@ -397,6 +397,9 @@ TEST_F(AlatiAdministracije, PackageOfOneEntityImportedForAnotherNamesNoUnitOfThe
              "z.PoslovnaJedinicaID WHERE z.RadnaOrganizacijaID = " +
              lit(druga) + " AND j.RadnaOrganizacijaID <> z.RadnaOrganizacijaID"),
         0);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun) +
+                   " AND RadnaOrganizacijaID = " + lit(druga) + " AND PoslovnaJedinicaID IS NULL"),
+              1);
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE Naziv = '!Zapad paketa' AND "
                    "RadnaOrganizacijaID = " +
                    lit(f.ro)),
