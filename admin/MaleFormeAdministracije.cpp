@@ -8,6 +8,7 @@
 #include "funkcije/ProvjeraOIB.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
 #include "shell/PostavkeIni.h"
@@ -276,6 +277,11 @@ TfrmAzuriranjeOIBaPoslovnihPartnera::TfrmAzuriranjeOIBaPoslovnihPartnera(QWidget
     : QDialog(owner), conn_(conn) {
     setWindowTitle("Ažuriranje OIB-a poslovnih partnera putem BizNeta");
     otvoriStranicu = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+    if (const QString korijen = KorijenImenikaOIB(conn_); !korijen.isEmpty())
+        imenik = [korijen](const QString& maticni) {
+            netio::HttpClient http;
+            return PitajImenikOIB(http, korijen, maticni);
+        };
     auto* l = new QVBoxLayout(this);
     lblPozicija = new QLabel("0/0", this);
     lblNaziv = new QLabel(this);
@@ -327,6 +333,8 @@ void TfrmAzuriranjeOIBaPoslovnihPartnera::sljedeci() {
         lblNaziv->setText(p.naziv + " " + p.maticni);
         if (p.maticni.size() != 7 && p.maticni.size() != 8)
             continue;
+        if (imenik && izImenika(p.maticni))
+            continue;
         btnSpremi->setEnabled(true);
         QGuiApplication::clipboard()->setText(p.maticni);
         otvoriStranicu(QUrl(shell::citajPostavku("OIB/Pretrazivanje", "https://oib.oib.hr/").toString()));
@@ -339,6 +347,46 @@ void TfrmAzuriranjeOIBaPoslovnihPartnera::sljedeci() {
     framework::ShowMessage("Ažuriranje je završeno.");
 }
 
+bool TfrmAzuriranjeOIBaPoslovnihPartnera::izImenika(const QString& maticni) {
+    OdgovorImenika odgovor;
+    try {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto kursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        odgovor = imenik(maticni);
+    } catch (const std::exception&) {
+        // The directory does not answer: the user looks this partner up.
+        return false;
+    }
+    if (odgovor.nema || odgovor.oib.isEmpty())
+        return true;
+    const Partner& p = partneri_[tekuci_];
+    if (odgovor.oib == p.oib.trimmed())
+        return true;
+    // What the page gives is no OIB: the user reads it himself.
+    if (!funkcije::ProvjeriOIB(odgovor.oib, false))
+        return false;
+    return spremiOIB(odgovor.oib);
+}
+
+bool TfrmAzuriranjeOIBaPoslovnihPartnera::spremiOIB(const QString& oib) {
+    Partner& p = partneri_[tekuci_];
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("UPDATE PoslovniPartneri SET PorezniBroj = :OIB WHERE ID = :ID::uuid");
+        q.Parameters.ParamByName("OIB").SetValue(oib, ado::ftString);
+        q.Parameters.ParamByName("ID").SetValue(p.id, ado::ftString);
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        // The database's refusal is shown; the partner stays current for another try.
+        framework::ErrorBox(ado::messageOf(e));
+        edtOIB->setFocus();
+        return false;
+    }
+    p.oib = oib;
+    return true;
+}
+
 void TfrmAzuriranjeOIBaPoslovnihPartnera::btnSpremiClick() {
     if (tekuci_ < 0 || tekuci_ >= partneri_.size())
         return;
@@ -349,20 +397,8 @@ void TfrmAzuriranjeOIBaPoslovnihPartnera::btnSpremiClick() {
             edtOIB->setFocus();
             return;
         }
-        try {
-            ado::TADOQuery q;
-            q.SetConnection(&conn_);
-            q.SQL.SetText("UPDATE PoslovniPartneri SET PorezniBroj = :OIB WHERE ID = :ID::uuid");
-            q.Parameters.ParamByName("OIB").SetValue(oib, ado::ftString);
-            q.Parameters.ParamByName("ID").SetValue(p.id, ado::ftString);
-            q.ExecSQL();
-        } catch (const std::exception& e) {
-            // The database's refusal is shown; the partner stays current for another try.
-            framework::ErrorBox(ado::messageOf(e));
-            edtOIB->setFocus();
+        if (!spremiOIB(oib))
             return;
-        }
-        p.oib = oib;
     }
     sljedeci();
 }

@@ -4,6 +4,7 @@
 // "Robno - Kontrola i ažuriranje neispravnih datuma u zaglavljima", "Prikaz log polja",
 // "Tekst dijalog" and "Zahtjev za korisničkom podrškom".
 
+#include "admin/ImenikOIB.h"
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TADOConnection.h"
 
@@ -85,9 +86,12 @@ private:
 };
 
 // "Ažuriranje OIB-a poslovnih partnera putem BizNeta": the partners whose registration number has
-// 7 or 8 characters, one after the other; for each the tax administration's OIB search opens in
-// the user's browser (the number on the clipboard), and the OIB the user reads there is checked
-// and saved when it differs. An empty OIB never clears a stored one.
+// 7 or 8 characters, one after the other. Where the business directory is set up for the
+// database (`KorijenImenikaOIB`), each is looked up there: the OIB it gives is checked and saved
+// when it differs, a number it does not know passes to the next partner. Otherwise, or when the
+// directory does not answer, the tax administration's OIB search opens in the user's browser
+// (the number on the clipboard), and the OIB the user reads there is checked and saved when it
+// differs. An empty OIB never clears a stored one.
 class TfrmAzuriranjeOIBaPoslovnihPartnera : public QDialog {
     Q_OBJECT
 public:
@@ -96,6 +100,9 @@ public:
     void btnSpremiClick();  // the OIB typed saved, then the next partner
     // Opens the search page ([OIB] Pretrazivanje, else the tax administration's); tests replace it.
     std::function<bool(const QUrl&)> otvoriStranicu;
+    // The directory's answer for a registration number (raises when it does not answer); set
+    // when the directory is set up, tests replace it.
+    std::function<OdgovorImenika(const QString& maticniBroj)> imenik;
 
     QLabel* lblPozicija;
     QLabel* lblNaziv;
@@ -109,6 +116,9 @@ protected:
 
 private:
     void sljedeci();
+    // The directory's OIB of the partner saved; false when the partner is left to the user.
+    bool izImenika(const QString& maticni);
+    bool spremiOIB(const QString& oib);
     struct Partner {
         QString id, naziv, maticni, oib;
     };

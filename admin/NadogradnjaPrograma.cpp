@@ -192,6 +192,7 @@ bool NadogradnjaPrograma::noviji(const QString& uBazi, const QString& naWebu) {
 }
 
 QString NadogradnjaPrograma::ProvjeraNoveVerzijePrograma() {
+    korak(1, "Provjera verzije programa u bazi...");
     // A version the database does not record yet is this program's.
     for (const char* stupac : {"VerzijaWelmoa", "VerzijaBaze"}) {
         try {
@@ -227,6 +228,7 @@ QString NadogradnjaPrograma::ProvjeraNoveVerzijePrograma() {
     korak(7, "Provjera verzije exe lokalno...", "[" + mjesta_.programskaMapa + mjesta_.nazivDatoteke + "]");
     korak(9, "Provjera verzije exe na update...", "[" + programNaUpdate() + "]");
     const QString naUpdate = verzijaNaUpdate();
+    korak(11, "Provjera verzije exe u bazi...");
     korak(12, "Provjera verzije baze...");
     const QString odluka = modul                  ? QStringLiteral("preuzmi")
                            : staraVerzija >= baze ? QString()
@@ -253,20 +255,29 @@ QString NadogradnjaPrograma::verzijaNaUpdate() const {
 }
 
 QString NadogradnjaPrograma::PostaviPutanje() {
-    const std::pair<QString, const char*> mape[] = {
-        {mjesta_.programskaMapa + "old_code/", "backup starog Welmoa"},
-        {mjesta_.programskaMapa + "Nadogradnja/", "backup novog Welmoa"},
-        {mjesta_.mapaUpdate, "Update"},
+    struct Mapa {
+        QString put;
+        const char* nemoguce;  // the folder cannot be made
+        const char* neuspjelo; // made, yet no folder is there
     };
-    for (const auto& [mapa, opis] : mape) {
+    const Mapa mape[] = {
+        {mjesta_.programskaMapa + "old_code/", "- Nije moguće formirati mapu za backup starog Welmoa:",
+         "- Nije uspjelo formiranje mape za backup starog Welmoa:"},
+        {mjesta_.programskaMapa + "Nadogradnja/", "- Nije moguće formirati mapu za backup novog Welmoa:",
+         "- Nije uspjelo formiranje mape za backup novog Welmoa:"},
+        {mjesta_.mapaUpdate,
+         "- Nije moguće formirati mapu za Update:", "- Nije uspjelo formiranje mape za Update:"},
+    };
+    for (const Mapa& m : mape) {
+        const QString& mapa = m.put;
         if (QFileInfo(mapa).isDir())
             continue;
         QString greska;
         if (::mkdir(QFile::encodeName(mapa).constData(), 0755) != 0)
-            greska = "- Nije moguće formirati mapu za " + QString::fromUtf8(opis) + ": " + mapa + "\r\n* " +
+            greska = QString::fromUtf8(m.nemoguce) + " " + mapa + "\r\n* " +
                      QString::fromLocal8Bit(std::strerror(errno));
         else if (!QFileInfo(mapa).isDir())
-            greska = "- Nije uspjelo formiranje mape za " + QString::fromUtf8(opis) + ": " + mapa;
+            greska = QString::fromUtf8(m.neuspjelo) + " " + mapa;
         if (!greska.isEmpty())
             return "Obustavljena je nadogradnja programa!\r\n\r\nGreška u postavci putanja:\r\n" + greska;
     }
@@ -394,7 +405,10 @@ QString NadogradnjaPrograma::raspakirajPaket() {
         if (!r.isEmpty())
             sve += "\r\n" + QString::fromUtf8(u.poruka) + "\r\n  " + r;
     }
-    zip_close(z);
+    if (zip_close(z) != 0) {
+        sve += "\r\n- Zatvaranje ZadnjiWelmo.zip nije uspjelo.\r\n  " + QString::fromUtf8(zip_strerror(z));
+        zip_discard(z);
+    }
     if (!sve.isEmpty())
         return "Neuspjelo otvaranje arhive." + sve;
     const QString unutarnji = mjesta_.programskaMapa + "_Welmo.Zip";
@@ -403,7 +417,12 @@ QString NadogradnjaPrograma::raspakirajPaket() {
         return "Otvaranje _Welmo.Zip nije uspjelo.\r\n" + greska;
     QDir().mkpath(mjesta_.mapaUpdate);
     const QString r = raspakirajUnos(u, "Welmo.exe", mjesta_.mapaUpdate);
-    zip_close(u);
+    if (zip_close(u) != 0) {
+        const QString zatvaranje = QString::fromUtf8(zip_strerror(u));
+        zip_discard(u);
+        if (r.isEmpty())
+            return "Zatvaranje _Welmo.Zip nije uspjelo.\r\n" + zatvaranje;
+    }
     if (!r.isEmpty())
         return "Raspakiranje Welmo.exe iz _Welmo.Zip u update mapu nije uspjelo.\r\n" + r;
     if (!QFileInfo::exists(mjesta_.mapaUpdate + "Welmo.exe"))
@@ -528,7 +547,8 @@ QString NadogradnjaPrograma::zamijeni(QString& kod) {
     // The new file is written beside the old one and renamed over it: the program's name always
     // names a whole file, the old one or the new one.
     const QString privremena = program + ".novi";
-    QFile::remove(privremena);
+    if ((QFileInfo::exists(privremena) || QFileInfo(privremena).isSymLink()) && !QFile::remove(privremena))
+        return "Ne mogu obrisati " + privremena;
     zapisi("{now}{@15} COPY: " + nova + " -> " + privremena);
     try {
         shell::KopirajDatoteku(nova, privremena);
@@ -547,7 +567,7 @@ QString NadogradnjaPrograma::zamijeni(QString& kod) {
     zapisi("{now}{@15} RENAME: " + privremena + " -> " + program);
     if (std::rename(QFile::encodeName(privremena).constData(), QFile::encodeName(program).constData()) != 0) {
         QFile::remove(privremena);
-        return "Ne mogu kopirati " + nova + " u aktivnu radnu datoteku " + program;
+        return "Ne mogu preimenovati " + privremena + " u " + program;
     }
     QFile::remove(mjesta_.programskaMapa + "_Welmo.Zip");
     QFile::remove(kopija);

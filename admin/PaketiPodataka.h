@@ -3,9 +3,11 @@
 // The administration's data packages: a main table with every table it depends on (referenced
 // tables first, each written once; the partners and articles a row names without a foreign key
 // too, under their own keys) as one text of rows of column-value pairs, foreign keys as look-ups
-// by the referenced table's unique column, dates and times year first, packed as
-// "<entity> <tab>.welmo"; the import hands each table's rows to the initial-data loader, which
-// inserts what is not there yet.
+// by the referenced table's unique column (by the row's key where that column is only the first
+// of several), dates and times year first, packed as "<entity> <tab>.welmo"; the import hands
+// each table's rows to the initial-data loader, which inserts what is not there yet, and then
+// knows each carried row by the key it has here (its own, or that of the same row by a unique
+// index within the package's entity), so that later rows name the rows the database has.
 
 #include "platform/ado/TADOConnection.h"
 

@@ -4,6 +4,7 @@
 #include "framework/report/PrinterList.h"
 #include "funkcije/IntegritetBaze.h"
 #include "funkcije/Korisnici.h"
+#include "funkcije/Okruzenje.h"
 #include "funkcije/Preuzimanje.h"
 #include "funkcije/Servisi.h"
 #include "funkcije/Tablice.h"
@@ -11,6 +12,7 @@
 #include "shell/CommonForms.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
+#include "shell/PostavkeIni.h"
 #include "shell/RawPrint.h"
 
 #include <QClipboard>
@@ -35,6 +37,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 #include <tuple>
 
 namespace admin {
@@ -192,6 +195,13 @@ std::function<StanjeRadnogMjesta()>& stanjeRadnogMjesta() {
     return f;
 }
 
+std::function<QString(const QString&)>& javnaIPAdresa() {
+    static std::function<QString(const QString&)> f = [](const QString& servis) {
+        return servis.isEmpty() ? QString() : funkcije::DohvatiJavnuIPAdresu(servis);
+    };
+    return f;
+}
+
 TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner, ado::TADOConnection& conn)
     : QDialog(owner), conn_(conn) {
     setWindowTitle("Administratorske informacije");
@@ -240,10 +250,16 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     rf->addRow("Kod države:", new QLabel(QLocale::territoryToCode(jezik.territory()), regionalne));
     rf->addRow("Decimalni znak:", new QLabel(jezik.decimalPoint(), regionalne));
     rf->addRow("Format datuma:", new QLabel(jezik.dateFormat(QLocale::ShortFormat), regionalne));
-    lblRegionalnoUpozorenje = new QLabel(
-        "REGIONALNE POSTAVKE MORAJU BITI POSTAVLJENE NA HRVATSKI!\n- Postavite jezik sustava (LANG) na "
-        "hr_HR.UTF-8.\n- Decimalni separator mora biti zarez.",
-        regionalne);
+#ifdef Q_OS_WIN
+    const QString postavljanje = QStringLiteral("- Windows 10/11: Control Panel -> Regional and Language -> "
+                                                "Administrative -> Change system locale (za non Unicode): "
+                                                "izabrati Croatian");
+#else
+    const QString postavljanje = QStringLiteral("- Postavite jezik sustava (LANG) na hr_HR.UTF-8.");
+#endif
+    lblRegionalnoUpozorenje = new QLabel("REGIONALNE POSTAVKE MORAJU BITI POSTAVLJENE NA HRVATSKI!\n" +
+                                             postavljanje + "\n- Decimalni separator mora biti zarez.",
+                                         regionalne);
     lblRegionalnoUpozorenje->setVisible(jezik.territory() != QLocale::Croatia || jezik.decimalPoint() != ",");
     rf->addRow(lblRegionalnoUpozorenje);
     pcMain->addTab(regionalne, "&Regionalne postavke");
@@ -342,11 +358,35 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     fIp->addRow("Naziv lokalnog računala:", new QLabel(QSysInfo::machineHostName(), gIp));
     lblMemorija = new QLabel(QLocale().toString(zauzeceMemorije(), 'f', 2) + " MB", gIp);
     fIp->addRow("Zauzeće memorije (WELMO):", lblMemorija);
+    lblJavnaIPAdresa = new QLabel(gIp);
+    fIp->addRow("Javna IP adresa:", lblJavnaIPAdresa);
     of->addRow(gIp);
+    // The service may take seconds or not answer: the window opens at once and shows the
+    // address when it comes, unless it was closed meanwhile.
+    {
+        auto adresa = std::make_shared<QString>();
+        // The settings file is read here, on the window's thread.
+        const QString servis = shell::citajPostavku("UpdateIpAdreseBaze/IPInfoServis").toString().trimmed();
+        QThread* nit = QThread::create([adresa, servis, dohvati = javnaIPAdresa()] {
+            if (dohvati)
+                *adresa = dohvati(servis);
+        });
+        connect(nit, &QThread::finished, lblJavnaIPAdresa, [this, adresa] {
+            lblJavnaIPAdresa->setText(*adresa);
+            lblJavnaIPAdresa->setProperty("dohvaceno", true);
+        });
+        connect(nit, &QThread::finished, nit, &QObject::deleteLater);
+        nit->start();
+    }
     auto* gDisk = new QGroupBox("Zauzeće diskova:", ostalo);
     auto* lDisk = new QVBoxLayout(gDisk);
+    // The system's disk and the program's, once when the program is on the system's disk.
+    QStringList diskovi;
     for (const QString& put : {QDir::rootPath(), QCoreApplication::applicationDirPath()}) {
         const QStorageInfo disk(put);
+        if (diskovi.contains(disk.rootPath()))
+            continue;
+        diskovi << disk.rootPath();
         const double gb = 1073741824.0, ukupno = disk.bytesTotal() / gb,
                      zauzeto = ukupno - disk.bytesFree() / gb;
         auto* mjera = new QProgressBar(gDisk);

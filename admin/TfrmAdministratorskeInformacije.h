@@ -33,6 +33,10 @@ struct StanjeRadnogMjesta {
 };
 // Set by the composition root; unset, page 2 shows a workstation with nothing chosen.
 std::function<StanjeRadnogMjesta()>& stanjeRadnogMjesta();
+// The computer's public address for page 7, asked off the window's thread of the IP-information
+// service of the settings file (`[UpdateIpAdreseBaze] IPInfoServis`, read by the window); by
+// default empty when none is set or it does not answer.
+std::function<QString(const QString& servis)>& javnaIPAdresa();
 
 class TfrmAdministratorskeInformacije : public QDialog {
     Q_OBJECT
@@ -65,6 +69,7 @@ public:
     QList<QPushButton*> prekidaci; // the switches of page 1
     QLabel* lblRegionalnoUpozorenje;
     QLabel* lblMemorija;
+    QLabel* lblJavnaIPAdresa;
     QPlainTextEdit* lblVerzijaServera; // page 5's server lines, or the failure's one line
     QLabel* lblSkaliranje;
     QLabel* lblKontrolaDatuma;

@@ -10,12 +10,17 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -64,6 +69,23 @@ TfrmAdministriranjeIzvrsavanjeSQLUpita::TfrmAdministriranjeIzvrsavanjeSQLUpita(Q
     traka->addStretch();
     traka->addWidget(btnZatvori);
     l->addLayout(traka);
+    pnlTrazenje = new QWidget(this);
+    auto* trazenje = new QHBoxLayout(pnlTrazenje);
+    trazenje->setContentsMargins(0, 0, 0, 0);
+    trazenje->addWidget(new QLabel("Traži:", pnlTrazenje));
+    edtTrazi = new QLineEdit(pnlTrazenje);
+    trazenje->addWidget(edtTrazi, 1);
+    pnlZamjena = new QWidget(pnlTrazenje);
+    auto* zamjena = new QHBoxLayout(pnlZamjena);
+    zamjena->setContentsMargins(0, 0, 0, 0);
+    zamjena->addWidget(new QLabel("Zamijeni s:", pnlZamjena));
+    edtZamijeni = new QLineEdit(pnlZamjena);
+    zamjena->addWidget(edtZamijeni, 1);
+    trazenje->addWidget(pnlZamjena, 1);
+    pnlZamjena->hide();
+    pnlTrazenje->hide();
+    l->addWidget(pnlTrazenje);
+    connect(edtTrazi, &QLineEdit::returnPressed, this, [this] { actTraziIducegExecute(); });
     mSQL = new QPlainTextEdit(this);
     mSQL->setLineWrapMode(QPlainTextEdit::NoWrap);
     l->addWidget(mSQL, 1);
@@ -93,6 +115,70 @@ TfrmAdministriranjeIzvrsavanjeSQLUpita::TfrmAdministriranjeIzvrsavanjeSQLUpita(Q
             &TfrmAdministriranjeIzvrsavanjeSQLUpita::mSQLKeyUp);
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, &TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute);
+
+    mnuGlavni = new QMenuBar(this);
+    l->setMenuBar(mnuGlavni);
+    QMenu* upit = mnuGlavni->addMenu("&Upit");
+    for (QPushButton* b : {btnNovi, btnOtvori, btnSpremi, btnIspisi, btnRezultati, btnIzvrsi, btnZatvori})
+        connect(upit->addAction(b->text()), &QAction::triggered, b, &QPushButton::click);
+    QMenu* trazi = mnuGlavni->addMenu("&Traženje");
+    const auto akcija = [this, trazi](const char* natpis, QKeySequence tipke, auto&& radnja) {
+        QAction* a = trazi->addAction(QString::fromUtf8(natpis));
+        a->setShortcut(tipke);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, radnja);
+    };
+    akcija("&Traži...", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { actTraziExecute(); });
+    akcija("Traži &idućeg", QKeySequence(Qt::Key_F3), [this] { actTraziIducegExecute(); });
+    akcija("&Zamijeni", QKeySequence(), [this] { actZamijeniExecute(); });
+    akcija("T&raži prvog", QKeySequence(), [this] { actTraziPrvogExecute(); });
+}
+
+void TfrmAdministriranjeIzvrsavanjeSQLUpita::actTraziExecute() {
+    pnlTrazenje->show();
+    edtTrazi->setFocus();
+    edtTrazi->selectAll();
+}
+
+bool TfrmAdministriranjeIzvrsavanjeSQLUpita::actTraziIducegExecute() {
+    const QString tekst = edtTrazi->text();
+    if (tekst.isEmpty()) {
+        actTraziExecute();
+        return false;
+    }
+    if (mSQL->find(tekst))
+        return true;
+    framework::ShowMessage("Traženi tekst nije pronađen:\r\n" + tekst);
+    return false;
+}
+
+bool TfrmAdministriranjeIzvrsavanjeSQLUpita::actTraziPrvogExecute() {
+    QTextCursor c = mSQL->textCursor();
+    c.movePosition(QTextCursor::Start);
+    mSQL->setTextCursor(c);
+    return actTraziIducegExecute();
+}
+
+int TfrmAdministriranjeIzvrsavanjeSQLUpita::actZamijeniExecute() {
+    if (pnlZamjena->isHidden() || edtTrazi->text().isEmpty()) {
+        pnlTrazenje->show();
+        pnlZamjena->show();
+        (edtTrazi->text().isEmpty() ? edtTrazi : edtZamijeni)->setFocus();
+        return 0;
+    }
+    const QString tekst = edtTrazi->text();
+    int zamijenjeno = 0;
+    QTextCursor uredjivanje(mSQL->document());
+    uredjivanje.beginEditBlock();
+    for (QTextCursor c = mSQL->document()->find(tekst); !c.isNull(); c = mSQL->document()->find(tekst, c)) {
+        c.insertText(edtZamijeni->text());
+        ++zamijenjeno;
+    }
+    uredjivanje.endEditBlock();
+    if (!zamijenjeno)
+        framework::ShowMessage("Traženi tekst nije pronađen:\r\n" + tekst);
+    return zamijenjeno;
 }
 
 void TfrmAdministriranjeIzvrsavanjeSQLUpita::mSQLKeyUp() {

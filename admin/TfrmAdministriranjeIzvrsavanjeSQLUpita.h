@@ -13,6 +13,8 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
+class QMenuBar;
 class QPlainTextEdit;
 class QTableWidget;
 class QPushButton;
@@ -36,10 +38,24 @@ public:
     void mSQLMouseDown();
     // The open and save dialogs (a test answers them); empty: cancelled.
     std::function<QString(bool spremanje)> IzborDatoteke;
+    // "&Traženje": "&Traži..." shows the search box; "Traži &idućeg" finds its text after the
+    // caret and selects it, "T&raži prvog" from the start; "&Zamijeni" shows the replacement
+    // box, and with both filled replaces every occurrence in one step that undo takes back.
+    // A text not found is said so; false then.
+    void actTraziExecute();
+    bool actTraziIducegExecute();
+    bool actTraziPrvogExecute();
+    int actZamijeniExecute();
+
     // The ready-made statement `i` (0 to 3) into the editor.
     void GotovUpit(int i);
     void OsvjeziPoziciju();
 
+    QMenuBar* mnuGlavni;
+    QWidget* pnlTrazenje;
+    QLineEdit* edtTrazi;
+    QLineEdit* edtZamijeni;
+    QWidget* pnlZamjena;
     QPlainTextEdit* mSQL;
     QLabel* lblPozicija;
     QTableWidget* grdMain;

@@ -69,7 +69,9 @@ bool KorisnikBazePostoji(ado::TADOConnection& conn, const QString& ime) {
 
 QString VerifikatorLozinke(ado::TADOConnection& conn, const QString& ime, const QString& lozinka) {
     auto* pg = static_cast<PGconn*>(conn.nativeHandle());
-    if (lozinka.isEmpty() || !pg)
+    if (!pg || PQstatus(pg) != CONNECTION_OK)
+        throw std::runtime_error("Veza s bazom nije otvorena: lozinka se ne može pripremiti.");
+    if (ime.trimmed().isEmpty() || lozinka.isEmpty())
         throw std::runtime_error("Neispravno korisničko ime ili lozinka.");
     char* v =
         PQencryptPasswordConn(pg, lozinka.toUtf8().constData(), ime.toUtf8().constData(), "scram-sha-256");

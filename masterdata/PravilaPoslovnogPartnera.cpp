@@ -66,9 +66,17 @@ QString PravilaPoslovnogPartnera::ZabranaBrisanja(const QString& ID) const {
             .ExecuteScalar("SELECT COUNT(*) AS UK FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " +
                            funkcije::GuidLiteral(ID))
             .toInt();
-    return uk > 0 ? QStringLiteral(
-                        "Prvo ažurirajte matični podatak u Poslovnim jedinicama (sekcija Poslovni partner).")
-                  : QString();
+    if (uk > 0)
+        return QStringLiteral(
+            "Prvo ažurirajte matični podatak u Poslovnim jedinicama (sekcija Poslovni partner).");
+    const QString zapis = conn_
+                              .ExecuteScalar("SELECT ZapisKojiNavodiZapis('poslovnipartneri', " +
+                                             funkcije::GuidLiteral(ID) + ")")
+                              .toString();
+    if (zapis.isEmpty())
+        return {};
+    return "Poslovnog partnera nije moguće obrisati jer ga još navode zapisi (" + zapis +
+           ").\r\nSpojite ga s drugim partnerom ili prvo obrišite te zapise.";
 }
 
 QString PravilaPoslovnogPartnera::ZabranaBrisanjaKontakta(const QString& partnerID,

@@ -28,7 +28,8 @@ public:
     // e-invoice column a change of KontaktOsoba, EMail or Telefon fills, or empty.
     static QString ERacunKopija(const QString& stupac);
 
-    // Why the partner cannot be deleted (it has contacts); empty otherwise.
+    // Why the partner cannot be deleted (it has contacts, or rows without a foreign key, such
+    // as document headers, still name it); empty otherwise.
     QString ZabranaBrisanja(const QString& ID) const;
     // Why the contact cannot be deleted (a business unit refers to the partner or the contact).
     QString ZabranaBrisanjaKontakta(const QString& partnerID, const QString& kontaktID) const;

@@ -66,6 +66,17 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
     return {};
 }
 
+QString PravilaRobe::ZabranaBrisanja(const QString& ID) const {
+    const QString zapis = conn_
+                              .ExecuteScalar("SELECT ZapisKojiNavodiZapis('fakturiranjeroba', " +
+                                             funkcije::GuidLiteral(ID) + ")")
+                              .toString();
+    if (zapis.isEmpty())
+        return {};
+    return "Artikl nije moguće obrisati jer ga još navode zapisi (" + zapis +
+           ").\r\nSpojite ga s drugim artiklom ili prvo obrišite te zapise.";
+}
+
 QList<Greska> PravilaRobe::Duplikati(const Zapis& z) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);

@@ -24,6 +24,10 @@ public:
     // shows when the database itself refuses a code another workstation saved meanwhile.
     QList<Greska> Duplikati(const Zapis& z) const;
 
+    // Why the article cannot be deleted (rows without a foreign key, such as receipt items,
+    // still name it); empty otherwise.
+    QString ZabranaBrisanja(const QString& ID) const;
+
     // The fiscalization flags a click on one clears.
     static QStringList FiskalneZastaviceZaBrisanje(const QString& kliknuta);
     // Setting the article inactive hides it in the price list, web, sales and POS.

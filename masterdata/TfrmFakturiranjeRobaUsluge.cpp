@@ -424,6 +424,24 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforeEdit(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforeEdit(d);
 }
 
+void TfrmFakturiranjeRobaUsluge::qMainBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeDelete(d);
+    ado::TADOConnection& veza = *qMain->Connection();
+    const QString id = d.FieldByName("ID").AsString();
+    brisanje_.Provjeri(veza, [&] { return PravilaRobe(veza).ZabranaBrisanja(id); });
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainAfterDelete(ado::TDataSet& d) {
+    brisanje_.Potvrdi(*qMain->Connection());
+    TfrmInheritAzuriranje::qMainAfterDelete(d);
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainDeleteError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                  ado::TDataAction& action) {
+    brisanje_.Odustani(*qMain->Connection());
+    TfrmInheritAzuriranje::qMainDeleteError(d, e, action);
+}
+
 void TfrmFakturiranjeRobaUsluge::ProizvodjacPromijenjen() {
     const QString proizvodjac = qMain->FieldByName("ProizvodjacID").AsString();
     if (!ado::InEditModes(qMain->State()) || proizvodjac.isEmpty() ||

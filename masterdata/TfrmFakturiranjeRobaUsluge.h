@@ -3,6 +3,7 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "masterdata/CijeneRobe.h"
 #include "masterdata/Polja.h"
+#include "masterdata/ZakljucanoBrisanje.h"
 
 #include <functional>
 
@@ -84,6 +85,11 @@ public:
     // classifier ("KlasifikatorID": the next code among its articles).
     void PostaviOznaku(const QString& gumb, int mod);
     void qMainBeforeEdit(ado::TDataSet& dataSet) override;
+    // A record that rows without a foreign key still name is not deleted; the check and the
+    // delete are one transaction with the record locked.
+    void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    void qMainAfterDelete(ado::TDataSet& dataSet) override;
+    void qMainDeleteError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
     // A chosen producer's name, address and country copied when the user wants them.
     void ProizvodjacPromijenjen();
     // Leaving the euro deposit with an amount makes the article packaging.
@@ -125,6 +131,7 @@ private:
     void prikaziKPD();
     void prikaziSlike();
     Stranice stranice_;
+    ZakljucanoBrisanje brisanje_;
     bool bioUnos_ = false;
 };
 

@@ -444,12 +444,20 @@ void TfrmMaticniPoslovniPartneri::qMainBeforePost(ado::TDataSet& d) {
 
 void TfrmMaticniPoslovniPartneri::qMainBeforeDelete(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforeDelete(d);
-    const QString z =
-        PravilaPoslovnogPartnera(*qMain->Connection()).ZabranaBrisanja(d.FieldByName("ID").AsString());
-    if (!z.isEmpty()) {
-        framework::ShowMessage(z);
-        framework::Abort();
-    }
+    ado::TADOConnection& veza = *qMain->Connection();
+    const QString id = d.FieldByName("ID").AsString();
+    brisanje_.Provjeri(veza, [&] { return PravilaPoslovnogPartnera(veza).ZabranaBrisanja(id); });
+}
+
+void TfrmMaticniPoslovniPartneri::qMainAfterDelete(ado::TDataSet& d) {
+    brisanje_.Potvrdi(*qMain->Connection());
+    TfrmInheritAzuriranje::qMainAfterDelete(d);
+}
+
+void TfrmMaticniPoslovniPartneri::qMainDeleteError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                   ado::TDataAction& action) {
+    brisanje_.Odustani(*qMain->Connection());
+    TfrmInheritAzuriranje::qMainDeleteError(d, e, action);
 }
 
 void TfrmMaticniPoslovniPartneri::edtPorezniBrojExit() {

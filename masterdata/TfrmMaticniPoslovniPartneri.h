@@ -2,6 +2,7 @@
 
 #include "framework/TfrmInheritAzuriranje.h"
 #include "masterdata/Polja.h"
+#include "masterdata/ZakljucanoBrisanje.h"
 
 class QLabel;
 class QLineEdit;
@@ -50,7 +51,11 @@ public:
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainBeforeInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
+    // A record that rows without a foreign key still name is not deleted; the check and the
+    // delete are one transaction with the record locked.
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    void qMainAfterDelete(ado::TDataSet& dataSet) override;
+    void qMainDeleteError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
     void edtPorezniBrojExit();
     void btnSudskiRegistarClick();
     void btnNovaPoslovnaJedinicaClick();
@@ -65,6 +70,7 @@ public:
 private:
     QString nazivDrzave() const;
     Stranice stranice_;
+    ZakljucanoBrisanje brisanje_;
 };
 
 } // namespace sales

@@ -19,6 +19,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "funkcije/ZaglavljeDana.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonForms.h"
@@ -30,28 +31,37 @@
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -180,7 +190,8 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
     const qsizetype glavna = linije.indexOf("poslovnipartnerikontakti");
     ASSERT_GE(glavna, 0) << tekst.toStdString();
     ASSERT_EQ(linije.size(), glavna + 2) << tekst.toStdString();
-    EXPECT_TRUE(linije.last().contains("PoslovniPartnerID:poslovnipartneri.naziv1:\"Alfa d.o.o.\""))
+    // A partner's first name is unique only with the second: the contact names him by his key.
+    EXPECT_TRUE(linije.last().contains("PoslovniPartnerID:poslovnipartneri.id:\"" + f.alfa + "\""))
         << tekst.toStdString();
     EXPECT_TRUE(linije.last().endsWith("; "));
 
@@ -273,6 +284,126 @@ TEST_F(AlatiAdministracije, PackageBringsThePartnerAndTheArticleItsDocumentNames
                   .toString()
                   .toStdString(),
               (artikl + " !Artikl paketa 2.0000").toStdString());
+}
+
+// A sales package taken into a database where its document's unit and buyer are under other keys,
+// beside a unit of the same name in another entity (made first) and a partner of the same first
+// name (made first): the document comes in on its own entity's unit and on the buyer of both its
+// names.
+TEST_F(AlatiAdministracije, PackageFindsTheUnitWithinItsEntityAndThePartnerByBothNames) {
+    const QString nazivRO =
+        conn().ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + lit(f.ro)).toString();
+    ASSERT_FALSE(nazivRO.isEmpty());
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const auto jedinica = [&](const QString& ro) {
+        return vlasnik
+            .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
+                           lit(ro) + ", '!Istok paketa') RETURNING ID::text")
+            .toString();
+    };
+    const auto partner = [](const char* naziv2) {
+        return QUuid::fromString(funkcije::DodajPoslovnogPartnera(conn(), "!Kupac dvaju imena",
+                                                                  QString::fromUtf8(naziv2), "", "", "", "",
+                                                                  "", ""))
+            .toString(QUuid::WithoutBraces);
+    };
+    const QString druga =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO RadneOrganizacije (Naziv) VALUES ('!Druga tvrtka paketa') RETURNING ID::text")
+            .toString();
+    const QString tudji = jedinica(druga);
+    const QString zagreb = partner("Zagreb");
+    const QString istok = jedinica(f.ro);
+    const QString split = partner("Split");
+    ASSERT_FALSE(zagreb.isEmpty());
+    ASSERT_FALSE(split.isEmpty());
+    const QString racuni = vlasnik
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) "
+                                              "VALUES ('Računi dviju tvrtki', 1) RETURNING ID")
+                               .toString();
+    const QDateTime datum(QDate(QDate::currentDate().year(), 2, 14), QTime(8, 0));
+    QString racun;
+    funkcije::DodajZaglavljeDokumenta(conn(), f.ro, istok, racuni, split, "", "", datum, datum, false, racun,
+                                      datum);
+    ASSERT_FALSE(racun.isEmpty());
+    racun = QUuid::fromString(racun).toString(QUuid::WithoutBraces);
+    QTemporaryDir mapa;
+    QString paket;
+    ASSERT_EQ(izveziPaket(conn(), "Prodaja", f.ro, nazivRO, mapa.path(), &paket), "");
+
+    // The other database: no such document; its unit and its buyer are there under other keys.
+    conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
+    vlasnik.Execute("DELETE FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(istok));
+    conn().Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(split));
+    const QString istokOvdje = jedinica(f.ro);
+    const QString splitOvdje = partner("Split");
+    ASSERT_NE(istokOvdje, istok);
+    ASSERT_NE(splitOvdje, split);
+
+    EXPECT_EQ(uveziPaket(conn(), paket, nazivRO, "Prodaja").toStdString(), "");
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT PoslovnaJedinicaID || ' ' || PoslovniPartnerID || ' ' || "
+                                 "RadnaOrganizacijaID FROM FakturiranjeZaglavlja WHERE ID = " +
+                                 lit(racun))
+                  .toString()
+                  .toStdString(),
+              (istokOvdje + " " + splitOvdje + " " + f.ro).toStdString())
+        << "unit of the other entity " << tudji.toStdString() << ", other partner " << zagreb.toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE Naziv = '!Istok paketa'"), 2);
+    EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = '!Kupac dvaju imena'"), 2);
+}
+
+// A package imported under another entity's name (its file renamed) never names a unit of the
+// entity it came from: the unit's key is that entity's here, so the invoice comes in under the
+// other entity without a unit, as for a unit not here, and the unit stays the first entity's.
+TEST_F(AlatiAdministracije, PackageOfOneEntityImportedForAnotherNamesNoUnitOfTheFirst) {
+    const QString nazivRO =
+        conn().ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + lit(f.ro)).toString();
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    const QString zapad = vlasnik
+                              .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, "
+                                             "Naziv) VALUES (" +
+                                             lit(f.ro) + ", '!Zapad paketa') RETURNING ID::text")
+                              .toString();
+    const QString druga = vlasnik
+                              .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('!Treća tvrtka "
+                                             "paketa') RETURNING ID::text")
+                              .toString();
+    const QString kupac = QUuid::fromString(funkcije::DodajPoslovnogPartnera(conn(), "!Kupac zapada", "", "",
+                                                                             "", "", "", "", ""))
+                              .toString(QUuid::WithoutBraces);
+    const QString racuni = vlasnik
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) "
+                                              "VALUES ('Računi zapada', 1) RETURNING ID")
+                               .toString();
+    const QDateTime datum(QDate(QDate::currentDate().year(), 3, 2), QTime(8, 0));
+    QString racun;
+    funkcije::DodajZaglavljeDokumenta(conn(), f.ro, zapad, racuni, kupac, "", "", datum, datum, false, racun,
+                                      datum);
+    ASSERT_FALSE(racun.isEmpty());
+    racun = QUuid::fromString(racun).toString(QUuid::WithoutBraces);
+    QTemporaryDir mapa;
+    QString paket;
+    ASSERT_EQ(izveziPaket(conn(), "Prodaja", f.ro, nazivRO, mapa.path(), &paket), "");
+    conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
+    // The user names the file for the other entity.
+    const QString drugiPaket = mapa.filePath(nazivPaketa("!Treća tvrtka paketa", "Prodaja"));
+    ASSERT_TRUE(QFile::copy(paket, drugiPaket));
+
+    EXPECT_EQ(uveziPaket(conn(), drugiPaket, "!Treća tvrtka paketa", "Prodaja").toStdString(), "");
+    EXPECT_EQ(
+        broj("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN FakturiranjePoslovneJedinice j ON j.ID = "
+             "z.PoslovnaJedinicaID WHERE z.RadnaOrganizacijaID = " +
+             lit(druga) + " AND j.RadnaOrganizacijaID <> z.RadnaOrganizacijaID"),
+        0);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun) +
+                   " AND RadnaOrganizacijaID = " + lit(druga) + " AND PoslovnaJedinicaID IS NULL"),
+              1);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE Naziv = '!Zapad paketa' AND "
+                   "RadnaOrganizacijaID = " +
+                   lit(f.ro)),
+              1);
 }
 
 // An entity whose name holds a folder separator still gets its package in the chosen folder, and
@@ -463,6 +594,64 @@ TEST_F(AlatiAdministracije, SqlConsoleRunsAsTheClerkAndShowsTheDatabasesRefusal)
     frm.btnGotovi[0]->click();
     EXPECT_TRUE(frm.mSQL->toPlainText().startsWith("-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE\n"));
     EXPECT_TRUE(frm.mSQL->toPlainText().contains(conn().Params().Database));
+}
+
+// The console's search through its menu: the first match from the start, the next ones after the
+// caret, the end said so; every occurrence replaced in one step that one undo takes back.
+TEST_F(AlatiAdministracije, SqlConsoleFindsAndReplacesInTheEditor) {
+    TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, conn());
+    const QString upit = "SELECT Naziv1 FROM PoslovniPartneri;\nselect Naziv FROM FakturiranjeRoba";
+    frm.mSQL->setPlainText(upit);
+    QStringList natpisi;
+    QMenu* trazenje = nullptr;
+    for (QAction* a : frm.mnuGlavni->actions()) {
+        natpisi << a->text();
+        if (a->text() == "&Traženje")
+            trazenje = a->menu();
+    }
+    EXPECT_EQ(natpisi, QStringList({"&Upit", "&Traženje"}));
+    ASSERT_TRUE(trazenje);
+    QHash<QString, QAction*> akcije;
+    for (QAction* a : trazenje->actions())
+        akcije.insert(a->text(), a);
+    ASSERT_EQ(akcije.size(), 4);
+    EXPECT_EQ(akcije.value("Traži &idućeg")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(akcije.value("&Traži...")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+
+    akcije.value("&Traži...")->trigger();
+    EXPECT_FALSE(frm.pnlTrazenje->isHidden());
+    frm.edtTrazi->setText("select");
+    // Both statements' keyword, whatever its case: at 0 and after the first line (37 characters).
+    const struct {
+        const char* akcija;
+        int pocetak; // -1: not found
+    } koraci[] = {{"T&raži prvog", 0}, {"Traži &idućeg", 37}, {"Traži &idućeg", -1}, {"T&raži prvog", 0}};
+    for (const auto& k : koraci) {
+        SCOPED_TRACE(k.akcija);
+        const int prije = static_cast<int>(dijalozi.shown().size());
+        akcije.value(QString::fromUtf8(k.akcija))->trigger();
+        if (k.pocetak < 0) {
+            EXPECT_EQ(dijalozi.lastText(), "Traženi tekst nije pronađen:\r\nselect");
+        } else {
+            EXPECT_EQ(static_cast<int>(dijalozi.shown().size()), prije);
+            EXPECT_EQ(frm.mSQL->textCursor().selectionStart(), k.pocetak);
+            EXPECT_EQ(frm.mSQL->textCursor().selectedText().toLower(), "select");
+        }
+    }
+
+    frm.edtTrazi->setText(" FROM ");
+    akcije.value("&Zamijeni")->trigger();
+    EXPECT_FALSE(frm.pnlZamjena->isHidden());
+    frm.edtZamijeni->setText(" FROM public.");
+    EXPECT_EQ(frm.actZamijeniExecute(), 2);
+    EXPECT_EQ(frm.mSQL->toPlainText(),
+              "SELECT Naziv1 FROM public.PoslovniPartneri;\nselect Naziv FROM public.FakturiranjeRoba");
+    frm.mSQL->undo();
+    EXPECT_EQ(frm.mSQL->toPlainText(), upit);
+    frm.edtTrazi->setText("DELETE");
+    EXPECT_EQ(frm.actZamijeniExecute(), 0);
+    EXPECT_EQ(dijalozi.lastText(), "Traženi tekst nije pronađen:\r\nDELETE");
+    EXPECT_EQ(frm.mSQL->toPlainText(), upit);
 }
 
 // A transaction the clerk opens in the console stays in the console's session: the program's
@@ -700,8 +889,43 @@ TEST_F(AlatiAdministracije, InformationScreenShowsSwitchesLocaleAndMachine) {
         EXPECT_EQ(frm.prekidaci[12]->text(), "/GOT oznakaPJ=\"oznaka\" oznakaDOK=\"oznaka\"");
         EXPECT_GT(frm.lblMemorija->text().chopped(3).remove('.').replace(',', '.').toDouble(), 1.0)
             << frm.lblMemorija->text().toStdString();
+        const QStringList upozorenje = frm.lblRegionalnoUpozorenje->text().split('\n');
+        ASSERT_EQ(upozorenje.size(), 3);
+        EXPECT_EQ(upozorenje[0], "REGIONALNE POSTAVKE MORAJU BITI POSTAVLJENE NA HRVATSKI!");
+        EXPECT_EQ(upozorenje[2], "- Decimalni separator mora biti zarez.");
     }
     QLocale::setDefault(QLocale::system());
+}
+
+// Page 7: the public address as the IP-information service gives it, shown once it comes (the
+// window does not wait for it), nothing when the service does not answer; every disk once.
+TEST_F(AlatiAdministracije, InformationScreenShowsThePublicAddressWhenItComesAndEachDiskOnce) {
+    const auto prije = javnaIPAdresa();
+    const auto vrati = qScopeGuard([&] { javnaIPAdresa() = prije; });
+    for (const char* adresa : {"203.0.113.9", ""}) {
+        SCOPED_TRACE(adresa);
+        std::atomic<bool> pusti = false;
+        javnaIPAdresa() = [&pusti, adresa](const QString&) {
+            while (!pusti)
+                QThread::msleep(5);
+            return QString::fromLatin1(adresa);
+        };
+        TfrmAdministratorskeInformacije frm(nullptr, conn());
+        EXPECT_EQ(frm.lblJavnaIPAdresa->text(), "");
+        pusti = true;
+        for (QDeadlineTimer rok(5000);
+             !frm.lblJavnaIPAdresa->property("dohvaceno").toBool() && !rok.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(frm.lblJavnaIPAdresa->text(), QString::fromLatin1(adresa));
+        QStringList diskovi;
+        for (auto* g : frm.findChildren<QGroupBox*>())
+            if (g->title() == "Zauzeće diskova:")
+                for (auto* l : g->findChildren<QLabel*>())
+                    diskovi << l->text();
+        ASSERT_FALSE(diskovi.isEmpty());
+        EXPECT_EQ(QSet<QString>(diskovi.begin(), diskovi.end()).size(), diskovi.size())
+            << diskovi.join(", ").toStdString();
+    }
 }
 
 TEST_F(AlatiAdministracije, InformationScreenClearsTheContextInformation) {
@@ -975,6 +1199,98 @@ TEST_F(AlatiAdministracije, OibFillLooksUpRegistrationNumbersAndSavesCheckedOibs
 
 // A save the database refuses is shown with the server's text and the partner stays current,
 // its stored OIB unchanged; the next save of that partner goes through.
+// With the business directory set up, each partner is looked up there in one session: the key
+// after the 140th character of the results page's link, the OIB on the line after "OIB" without
+// its first 42 and last 10 characters, saved; a number the directory does not know passes on
+// unchanged; a directory that does not answer leaves the partner to the user's own search.
+TEST_F(AlatiAdministracije, OibFillTakesTheOibFromTheBusinessDirectory) {
+    netio::HttpClient::setDefaultCaFile(testsupport::TestTlsPki::get().caPem);
+    testsupport::FakeHttpsServer imenik;
+    const QString poveznica = "href=\"/HgkWeb/do/osnovniPodaci/view?claId=";
+    // The results page of 1717171: the link's key begins at the 141st character.
+    const QString redPoveznice =
+        QString("<tr><td class=\"naziv\"><a ").leftJustified(140 - poveznica.size(), ' ') + poveznica +
+        "A-4711\">!BizNet prvi d.o.o.</a></td></tr>";
+    ASSERT_EQ(redPoveznice.indexOf("A-4711"), 140);
+    imenik.on("GET", "/HgkWeb/do/extlogon", [](const testsupport::FakeHttpsServer::Request&) {
+        auto r = testsupport::FakeHttpsServer::Reply{};
+        r.contentType = "text/html; charset=utf-8";
+        r.body = "<html><body>Prijava</body></html>";
+        r.headers << qMakePair(QByteArray("Set-Cookie"), QByteArray("JSESSIONID=s1; Path=/"));
+        return r;
+    });
+    imenik.on("GET", "/HgkWeb/do/simplesearch/results", [&](const testsupport::FakeHttpsServer::Request& z) {
+        auto r = testsupport::FakeHttpsServer::Reply{};
+        r.contentType = "text/html; charset=utf-8";
+        bool sesija = false;
+        for (const auto& [ime, vrijednost] : z.headers)
+            sesija |= ime.toLower() == "cookie" && vrijednost.contains("JSESSIONID=s1");
+        if (!sesija)
+            r.body =
+                "<html><body>\r\n<p>Nedovoljno unesenih podataka za pretraživanje.</p>\r\n</body></html>";
+        else if (z.query == "jmbp=1717171")
+            r.body = ("<html><body><table>\r\n" + redPoveznice + "\r\n</table></body></html>").toUtf8();
+        else if (z.query == "jmbp=2727272")
+            r.body = "<html><body>\r\n<p>Upitu ne odgovara niti jedan poslovni subjekt</p>\r\n</body></html>";
+        else
+            r.status = 503;
+        return r;
+    });
+    imenik.on("GET", "/HgkWeb/do/osnovniPodaci/view", [](const testsupport::FakeHttpsServer::Request& z) {
+        auto r = testsupport::FakeHttpsServer::Reply{};
+        r.contentType = "text/html; charset=utf-8";
+        r.body =
+            z.query == "claId=A-4711"
+                ? QByteArray("<table>\r\n<tr><td class=\"oznaka\">OIB</td>\r\n"
+                             "<td class=\"podatak\">                      69435151530</td></tr>\r\n</table>")
+                : QByteArray("<table></table>");
+        return r;
+    });
+    auto& vlasnik = testsupport::vlasnikVeze(conn());
+    vlasnik.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('BizNet', " +
+                    lit(imenik.url() + "/") + ")");
+    const struct {
+        const char* naziv;
+        const char* maticni;
+        const char* poslije; // the OIB stored after the run
+        bool rucno;          // left to the user's own search
+    } slucajevi[] = {
+        {"!BizNet prvi", "1717171", "69435151530", false},
+        {"!BizNet drugi", "2727272", "", false},
+        {"!BizNet treći", "37373737", "", true},
+    };
+    for (const auto& s : slucajevi)
+        vlasnik.Execute(QString("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj) VALUES (%1, %2)")
+                            .arg(lit(QString::fromUtf8(s.naziv)), lit(s.maticni)));
+    const auto pospremi = qScopeGuard([&vlasnik] {
+        vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'BizNet'");
+        vlasnik.Execute("UPDATE PoslovniPartneri SET MaticniBroj = NULL WHERE Naziv1 LIKE '!BizNet%'");
+        netio::HttpClient::setDefaultCaFile({});
+    });
+    TfrmAzuriranjeOIBaPoslovnihPartnera frm(nullptr, conn());
+    QStringList rucno;
+    frm.otvoriStranicu = [&](const QUrl&) {
+        rucno << frm.lblNaziv->text();
+        return true;
+    };
+    frm.btnPrikaziClick();
+    while (frm.btnSpremi->isEnabled())
+        frm.btnSpremiClick();
+    EXPECT_EQ(dijalozi.lastText(), "Ažuriranje je završeno.");
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        EXPECT_EQ(
+            conn()
+                .ExecuteScalar("SELECT coalesce(PorezniBroj, '') FROM PoslovniPartneri WHERE Naziv1 = " +
+                               lit(QString::fromUtf8(s.naziv)))
+                .toString()
+                .toStdString(),
+            s.poslije);
+        EXPECT_EQ(rucno.contains(QString::fromUtf8(s.naziv) + " " + s.maticni), s.rucno)
+            << rucno.join(", ").toStdString();
+    }
+}
+
 TEST_F(AlatiAdministracije, OibFillShowsARefusedSaveAndKeepsThePartner) {
     auto& vlasnik = testsupport::vlasnikVeze(conn());
     vlasnik.Execute("INSERT INTO PoslovniPartneri (Naziv1, MaticniBroj) VALUES ('!OIB odbijen', '7654321')");

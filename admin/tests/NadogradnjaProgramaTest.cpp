@@ -371,6 +371,7 @@ TEST_F(NadogradnjaProgramaT, SwapRefusesAnUnpublishedFileAndReportsItsFailures) 
         const char* prepreka; // a plain file where the swap needs a folder
         const char* poruka;
         const char* prijava;
+        bool arhivirano = false; // the swap stopped after the running program was archived
     };
     const Slucaj slucajevi[] = {
         {"Podmetnuti", "", "nije objavljena verzija programa (SHA-256 se ne slaže s objavljenim).",
@@ -381,6 +382,8 @@ TEST_F(NadogradnjaProgramaT, SwapRefusesAnUnpublishedFileAndReportsItsFailures) 
          "za backup starog Welmoa: ",
          ""},
         {"Welmo.exe", "_welmo/", "Greška pri kopiranju ", "errornadogradnjawelmoa:003"},
+        // a left-over of an earlier swap that cannot be removed (here a folder of that name)
+        {"Welmo.exe", "welmo.novi/", "Ne mogu obrisati ", "errornadogradnjawelmoa:003", true},
     };
     for (const Slucaj& s : slucajevi) {
         QStringList prijave;
@@ -401,9 +404,12 @@ TEST_F(NadogradnjaProgramaT, SwapRefusesAnUnpublishedFileAndReportsItsFailures) 
         EXPECT_TRUE(poruka.contains(QString::fromUtf8(s.poruka))) << poruka.toStdString();
         EXPECT_EQ(prijave.join(','), QString::fromUtf8(s.prijava)) << s.naUpdate << s.prepreka;
         EXPECT_EQ(procitaj(program.filePath("welmo")), "stari program");
-        EXPECT_TRUE(QDir(program.filePath("old_code")).isEmpty() ||
-                    !QFileInfo(program.filePath("old_code")).isDir());
+        EXPECT_EQ(QFileInfo(program.filePath("old_code")).isDir() &&
+                      !QDir(program.filePath("old_code")).isEmpty(),
+                  s.arhivirano)
+            << s.prepreka;
         QDir(program.filePath("_welmo")).removeRecursively();
+        QDir(program.filePath("welmo.novi")).removeRecursively();
     }
     EXPECT_EQ(verzija("VerzijaWelmoa"), "24.11.30.1499");
     webServis(std::nullopt);
@@ -487,9 +493,10 @@ TEST_F(NadogradnjaProgramaT, DownloadRetriedProgressShownAndTheTillIndexNoticePo
         };
         n.ProvjeraNoveVerzijePrograma();
     }
-    EXPECT_EQ(koraci, QStringList({"1 Provjera verzije u bazi...", "3 Provjera verzije na web servisu...",
-                                   "5 Usporedba verzija...", "7 Provjera verzije exe lokalno...",
-                                   "9 Provjera verzije exe na update...", "12 Provjera verzije baze..."}));
+    EXPECT_EQ(koraci, QStringList({"1 Provjera verzije programa u bazi...", "1 Provjera verzije u bazi...",
+                                   "3 Provjera verzije na web servisu...", "5 Usporedba verzija...",
+                                   "7 Provjera verzije exe lokalno...", "9 Provjera verzije exe na update...",
+                                   "11 Provjera verzije exe u bazi...", "12 Provjera verzije baze..."}));
     TfrmPreuzimanjeNoveVerzije frm(nullptr, conn(), mjesta);
     bool ponovo = false;
     frm.ponovnoPokreni = [&] { ponovo = true; };

@@ -180,3 +180,24 @@ TEST_F(Korisnici, ExportIntoAPlaceThatCannotBeWritten) {
     EXPECT_FALSE(IzveziLogine(conn, dir.filePath("datoteka/logini.sql")));
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
+
+// The verifier needs an open connection and a user's name and password; each failure says its own
+// cause, and a verifier is the server's SCRAM form, never the password.
+TEST_F(Korisnici, PasswordVerifierNamesWhyItCannotBeMade) {
+    const auto razlog = [](ado::TADOConnection& veza, const char* korisnik, const char* lozinka) {
+        try {
+            VerifikatorLozinke(veza, QString::fromUtf8(korisnik), QString::fromUtf8(lozinka));
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    ado::TADOConnection zatvorena;
+    EXPECT_EQ(razlog(zatvorena, "ana", "tajna1"),
+              "Veza s bazom nije otvorena: lozinka se ne može pripremiti.");
+    EXPECT_EQ(razlog(conn, "ana", ""), "Neispravno korisničko ime ili lozinka.");
+    EXPECT_EQ(razlog(conn, " ", "tajna1"), "Neispravno korisničko ime ili lozinka.");
+    const QString v = VerifikatorLozinke(conn, "ana", "tajna1");
+    EXPECT_TRUE(v.startsWith("SCRAM-SHA-256$4096:")) << v.toStdString();
+    EXPECT_FALSE(v.contains("tajna1"));
+}
