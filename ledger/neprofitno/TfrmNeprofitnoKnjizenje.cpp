@@ -730,11 +730,11 @@ void TfrmNeprofitnoKnjizenje::PonudiPredlozakNeprofitno() {
     }
     if (!framework::AskedYes(QStringLiteral("Želite dodati ostale stavke po predlošku?")))
         return;
-    const rtl::Currency prvi =
-        p->Dugovna ? iznosPolja(*qStavke, "Dugovni") : iznosPolja(*qStavke, "Potrazni");
+    const rtl::Currency dug = iznosPolja(*qStavke, "Dugovni"), pot = iznosPolja(*qStavke, "Potrazni");
     DodajemPoPredlosku = true;
     const auto kraj = qScopeGuard([this] { DodajemPoPredlosku = false; });
     for (const knjizenje::LinijaPredloska& l : p->Linije) {
+        const rtl::Currency prvi = l.Dugovna ? dug : pot;
         qStavke->Last();
         qStavke->Append();
         qStavke->FieldByName("KontoID").SetAsString(bezZagrada(l.KontoID));
@@ -750,26 +750,36 @@ void TfrmNeprofitnoKnjizenje::PonudiPredlozakNeprofitno() {
 }
 
 void TfrmNeprofitnoKnjizenje::pitajZavrseno() {
-    // A voucher of description "TEM" is never asked whether it is finished.
-    if (!PamtimPredlozak || !qZaglavlja->Active() || qZaglavlja->IsEmpty() ||
-        opisDokumenta() == QStringLiteral("TEM"))
+    // A voucher of description "TEM" is never asked whether it is finished; any other is asked
+    // each time a save leaves it balanced.
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || opisDokumenta() == QStringLiteral("TEM"))
         return;
     const QString id = bezZagrada(tekst(*qZaglavlja, "ID"));
     const bool uparena =
-        framework::Skalar(
-            *qStavke->Connection(),
-            sql("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), 0) AND "
-                "COALESCE(sum(Dugovni), 0) <> 0 FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"),
-            {{QStringLiteral("z"), id}})
+        framework::Skalar(*qStavke->Connection(),
+                          sql("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), 0) FROM {P}Stavke "
+                              "WHERE ZaglavljeID = CAST(:z AS uuid)"),
+                          {{QStringLiteral("z"), id}})
             .toBool();
     if (!uparena || !framework::AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?")))
         return;
-    PamtimPredlozak = false;
-    try {
-        ZapamtiPredlozak(*qStavke->Connection(), Knjiga_, id, true);
-    } catch (const std::exception&) {
-        // A template that cannot be stored is simply not written.
+    if (PamtimPredlozak) {
+        PamtimPredlozak = false;
+        try {
+            ZapamtiPredlozak(*qStavke->Connection(), Knjiga_, id, true);
+        } catch (const std::exception&) {
+            // A template that cannot be stored is simply not written.
+        }
     }
+    // The header list read again (its sums and partner) on this voucher, the item kept current,
+    // and the header page shown.
+    const QString stavka = idStavke();
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id, {});
+    if (!stavka.isEmpty())
+        qStavke->Locate(QStringLiteral("ID"), stavka, {});
+    idiNaStranicu(tsZaglavlja);
+    grdZaglavlja->setFocus();
 }
 
 QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn,

@@ -14,6 +14,7 @@
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/neprofitno/Modul.h"
+#include "ledger/neprofitno/Predlosci.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 #include "platform/ado/TADOQuery.h"
@@ -401,6 +402,7 @@ TEST_F(NeprofitnoPredlosci, AFinishedVoucherBecomesTheTemplateOfTheNext) {
     seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
     stavka("3111", {}, 0, 10);
     EXPECT_EQ(seam.pendingAnswers(), 0) << "the finished question was asked";
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja) << "Yes shows the header page";
     EXPECT_EQ(
         skalar(knjigovodja(),
                "SELECT string_agg(k.Konto || ' ' || round(s.Dugovni, 2) || ' ' || round(s.Potrazni, 2), ', ' "
@@ -416,9 +418,13 @@ TEST_F(NeprofitnoPredlosci, AFinishedVoucherBecomesTheTemplateOfTheNext) {
     const QString druga = novaTemeljnica();
     ASSERT_NE(druga, prva);
     seam.clear();
+    // The template balances the voucher, so it is asked whether it is finished; No stays on the
+    // items.
     seam.answer(QMessageBox::Yes, QStringLiteral("Želite dodati ostale stavke po predlošku?"));
+    seam.answer(QMessageBox::No, QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
     stavka("1621", partner, "10.10", 0);
     EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
     EXPECT_EQ(
         skalar(knjigovodja(),
                "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY "
@@ -427,6 +433,55 @@ TEST_F(NeprofitnoPredlosci, AFinishedVoucherBecomesTheTemplateOfTheNext) {
                    kljuc(druga))
             .toStdString(),
         "1621 10.1000 0.0000, 3211 0.0000 7.5800, 3111 0.0000 2.5200");
+}
+
+// Two templates fit the first item (the same kind, account and partner, kept from two earlier
+// vouchers: 1621 D 40,00 / 3211 P 30,00 and 1621 D 80,00 / 3111 P 20,00): the lines of both are
+// added to 10,10 (7,575 → 7,58 and 2,525 → 2,52). The voucher is then balanced, so it is asked
+// whether it is finished although a template was found; Yes stores no third template and shows
+// the header page on this voucher with its sums read again.
+TEST_F(NeprofitnoPredlosci, TheLinesOfEveryFittingTemplateAreAddedAndAFinishedVoucherShowsItsHeader) {
+    const QString dok = ndokument(QStringLiteral("Početno stanje"));
+    const QDate dan(QDate::currentDate().year(), 2, 1);
+    const struct {
+        const char *protukonto, *prvi, *drugi;
+    } uzorci[] = {{"3211", "40", "30"}, {"3111", "80", "20"}};
+    for (const auto& u : uzorci) {
+        const QString t = ledger::neprofitno::Proknjizi(
+            knjigovodja(), {ro,
+                            dok,
+                            0,
+                            dan,
+                            {{nkonto("1621"), partner, {}, {}, QStringLiteral("Uzorak"), u.prvi, "0"},
+                             {nkonto(u.protukonto), {}, {}, {}, QStringLiteral("Uzorak"), "0", u.drugi}}});
+        ASSERT_FALSE(
+            ledger::neprofitno::ZapamtiPredlozak(knjigovodja(), ledger::Neprofitno(), t, true).isEmpty());
+    }
+    form->qZaglavlja->Requery();
+    const QString nova = novaTemeljnica();
+    seam.clear();
+    seam.answer(QMessageBox::Yes, QStringLiteral("Želite dodati ostale stavke po predlošku?"));
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
+    stavka("1621", partner, "10.10", 0);
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(
+            knjigovodja(),
+            "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY k.Konto) FROM "
+            "NeprofitnoStavke s JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                kljuc(nova))
+            .toStdString(),
+        "1621 10.1000 0.0000, 3111 0.0000 2.5200, 3211 0.0000 7.5800");
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT count(*) FROM NeprofitnoPredlozakZaglavlja WHERE DokumentKnjizenjaID = " +
+                         kljuc(dok) + " AND PoslovniPartnerID = " + kljuc(partner))
+                  .toStdString(),
+              "2");
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    EXPECT_EQ(z("ID").AsString().remove('{').remove('}').toLower().toStdString(),
+              QString(nova).remove('{').remove('}').toLower().toStdString());
+    EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("10.10")) << "the header's sums read again";
+    EXPECT_EQ(z("Potrazni").AsCurrency(), *rtl::Currency::parse("10.10"));
 }
 
 // A voucher of description "TEM" asks nothing when it is balanced, so it is never kept as a
