@@ -21,8 +21,10 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -261,6 +263,50 @@ TEST_F(NeprofitniIzvjestaji, TheCardsBalancesAndOpenItemsOfOneFund) {
 // The voucher list of the kind "Temeljnica" (numbers 1 to 3 of 2025: fees 400,00, rent 300,00,
 // bank charges 20,00): the kind's highest number offered, vouchers 2 and 3 item by item with their
 // sums; another posting year lists nothing; a number that is not whole writes nothing.
+// The partner card's lookup button: a click (or a key released on it) selects one partner, so that
+// without a chosen partner the card refuses; with the member chosen the card lists his charge of
+// 70,00 under the card's page title.
+TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
+    const QString naziv = "Član Gumba " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro,
+         ndokument("Temeljnica"),
+         0,
+         {2025, 5, 5},
+         {StavkaTemeljnice{nkonto("1621"), clan, {}, {}, QStringLiteral("Članarina svibanj"), "70", "0"},
+          StavkaTemeljnice{nkonto("3211"), {}, {}, {}, QStringLiteral("Članarina svibanj"), "0", "70"}}});
+    forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisKarticaPoslovnihPartnera");
+    ASSERT_TRUE(forma);
+    auto* gumb = forma->findChild<QPushButton*>("lbPoslovniPartner");
+    ASSERT_TRUE(gumb);
+    EXPECT_EQ(gumb->text(), "...");
+    forma->rbPoslovniPartnerSvi->click();
+    ASSERT_FALSE(forma->rbPoslovniPartnerJedan->isChecked());
+    gumb->click();
+    EXPECT_TRUE(forma->rbPoslovniPartnerJedan->isChecked());
+    forma->PoslovniPartner.edit->hidePopup();
+    forma->dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+    forma->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali poslovnog partnera.");
+    forma->rbPoslovniPartnerSvi->click();
+    QKeyEvent pusten(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(gumb, &pusten);
+    EXPECT_TRUE(forma->rbPoslovniPartnerJedan->isChecked()) << "a key released on the button";
+    forma->PoslovniPartner.edit->setCurrentText(naziv);
+    seam.clear();
+    forma->btnPrikazi->click();
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains("Neprofitno knjigovodstvo - Kartica poslovnih partera"))
+        << html.left(600).toStdString();
+    EXPECT_TRUE(html.contains("Članarina svibanj")) << html.toStdString();
+    EXPECT_TRUE(html.contains("70,00"));
+}
+
 TEST_F(NeprofitniIzvjestaji, TheVoucherListOfOneKindByNumberInThePostingYear) {
     postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2025");
     auto lista =
