@@ -800,6 +800,28 @@ QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn
         .toString();
 }
 
+QString TfrmNeprofitnoKnjizenje::PorukaBezZadanogDokumenta(const QString& zadanaPostavka,
+                                                           const Knjiga& knjiga) {
+    const QStringList dijelovi = zadanaPostavka.split(QLatin1Char('.'));
+    if (dijelovi.size() != 2 || dijelovi[0] != knjiga.Tablica("Postavke"))
+        return {};
+    QString stupac = dijelovi[1];
+    if (stupac.endsWith(QStringLiteral("ID")))
+        stupac.chop(2);
+    static const std::pair<const char*, const char*> dokumenti[] = {
+        {"DefDokBankovniIzvodi", "bankovnih izvoda"},
+        {"DefDokDnevniPrometi", "dnevnih prometa"},
+        {"DefDokBlagajna", "blagajne"},
+        {"DefDokTemeljnice", "temeljnica"},
+        {"DefDokUlazniRacuni", "ulaznih računa"},
+        {"DefDokIzlazniRacuni", "izlaznih računa"}};
+    for (const auto& [polje, naziv] : dokumenti)
+        if (stupac == QLatin1String(polje))
+            return QStringLiteral("Nije definiran pretpostavljeni dokument ") + QString::fromUtf8(naziv) +
+                   QStringLiteral(".\r\nMatični podaci -> Postavke -> Pretpostavljeni dokumenti");
+    return {};
+}
+
 QString TfrmNeprofitnoKnjizenje::opisKonta(const QString& kontoID) const {
     if (kontoID.isEmpty())
         return {};

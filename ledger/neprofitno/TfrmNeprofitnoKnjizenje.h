@@ -34,6 +34,12 @@ public:
     // the user has none.
     static QString NazivZadanogDokumenta(ado::TADOConnection& conn, const QString& zadanaPostavka,
                                          const Knjiga& knjiga = Neprofitno());
+    // The notice of an action whose settings field names no kind (the screen then opens on the
+    // first kind): "Nije definiran pretpostavljeni dokument bankovnih izvoda. ..." for the bank
+    // statements, daily turnover, cash, vouchers and the two invoice kinds; empty for "Knjiženje"
+    // and for a field of another ledger.
+    static QString PorukaBezZadanogDokumenta(const QString& zadanaPostavka,
+                                             const Knjiga& knjiga = Neprofitno());
     // Opened by "Bankovni izvodi".
     void postaviBankovneIzvode() override { BankovniIzvodi = true; }
     bool BankovniIzvodi = false;

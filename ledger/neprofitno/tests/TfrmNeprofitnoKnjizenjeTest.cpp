@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace neprofitnotest;
 using ledger::neprofitno::TfrmNeprofitnoKnjizenje;
@@ -207,6 +208,45 @@ TEST_F(NeprofitnoKnjizenje, TheDefaultKindComesFromTheUsersSettings) {
     EXPECT_TRUE(
         TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(), "FinancijskoPostavke.DefDokument")
             .isEmpty());
+}
+
+// An action whose settings field names no kind says which default document is missing and opens
+// the screen on the first kind by name; "Knjiženje" without one says nothing.
+TEST_F(NeprofitnoKnjizenje, AnActionWithoutItsDefaultKindSaysSoAndOpensOnTheFirstKind) {
+    const struct {
+        const char *polje, *poruka;
+    } slucajevi[] = {
+        {"DefDokBankovniIzvodi",
+         "Nije definiran pretpostavljeni dokument bankovnih izvoda.\r\nMatični podaci -> "
+         "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokUlazniRacuni", "Nije definiran pretpostavljeni dokument ulaznih računa.\r\nMatični podaci -> "
+                               "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokument", ""},
+    };
+    const QString prvi =
+        skalar(knjigovodja(), "SELECT Naziv FROM NeprofitnoDokumentiKnjizenja ORDER BY Naziv LIMIT 1");
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.polje);
+        postavke(knjigovodja(), "NeprofitnoPostavke", QString::fromLatin1(c.polje) + "ID = NULL");
+        framework::FormRegistry registar;
+        ledger::neprofitno::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+        args.zadanaPostavka = QStringLiteral("NeprofitnoPostavke.") + QString::fromLatin1(c.polje);
+        seam.clear();
+        std::unique_ptr<TfrmNeprofitnoKnjizenje> ekran(qobject_cast<TfrmNeprofitnoKnjizenje*>(
+            registar.create("TfrmNeprofitnoKnjizenje", nullptr, args)));
+        ASSERT_TRUE(ekran);
+        EXPECT_EQ(seam.lastText().toStdString(), c.poruka);
+        ekran->show();
+        EXPECT_EQ(ekran->cmbFilter->currentText(), prvi);
+    }
+    // The user's defaults as shipped again.
+    postavke(knjigovodja(), "NeprofitnoPostavke",
+             "DefDokBankovniIzvodiID = (SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = 'Bankovni "
+             "izvod'), DefDokUlazniRacuniID = (SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = "
+             "'Ulazni računi'), DefDokumentID = (SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = "
+             "'Temeljnica')");
 }
 
 TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
