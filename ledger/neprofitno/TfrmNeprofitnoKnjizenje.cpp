@@ -198,7 +198,33 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
                      {"UpdateUser", ""}});
         d.FieldByName("DugovniOtvoren").SetReadOnly(true);
         d.FieldByName("PotrazniOtvoren").SetReadOnly(true);
+        if (&Knjiga_ == &Neprofitno()) {
+            const ado::TFieldLayoutBatch jednom(d);
+            int i = 0;
+            for (const char* polje : {"Fond", "Konto", "NazivKonta", "PoslovniPartner", "MjestoTroska",
+                                      "Opis", "Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"})
+                d.FieldByName(QLatin1String(polje)).SetIndex(i++);
+            for (const char* polje : {"Fond", "FondID"})
+                d.FieldByName(QLatin1String(polje)).SetReadOnly(!Postavke.UnosFonda);
+        }
+        OsvjeziSume();
     };
+    if (&knjiga == &Neprofitno()) {
+        lblFilter->setText(QStringLiteral("Dokumenti:"));
+        auto zbroj = [this](const char* ime) {
+            auto* l = new QLabel(QStringLiteral("0,00"), pnlSume);
+            l->setObjectName(QLatin1String(ime));
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setMinimumWidth(90);
+            if (pnlSume->layout())
+                pnlSume->layout()->addWidget(l);
+            return l;
+        };
+        lblSumaDugovni = zbroj("lblSumaDugovni");
+        lblSumaPotrazni = zbroj("lblSumaPotrazni");
+        lblSumaDugovniOtvoren = zbroj("lblSumaDugovniOtvoren");
+        lblSumaPotrazniOtvoren = zbroj("lblSumaPotrazniOtvoren");
+    }
 
     btnURA = new QPushButton(QStringLiteral("URA"), pnlStavkeCommand);
     btnURA->setObjectName(QStringLiteral("btnURA"));
@@ -809,16 +835,26 @@ QString TfrmNeprofitnoKnjizenje::PorukaBezZadanogDokumenta(const QString& zadana
     if (stupac.endsWith(QStringLiteral("ID")))
         stupac.chop(2);
     static const std::pair<const char*, const char*> dokumenti[] = {
-        {"DefDokBankovniIzvodi", "bankovnih izvoda"},
-        {"DefDokDnevniPrometi", "dnevnih prometa"},
-        {"DefDokBlagajna", "blagajne"},
-        {"DefDokTemeljnice", "temeljnica"},
-        {"DefDokUlazniRacuni", "ulaznih računa"},
-        {"DefDokIzlazniRacuni", "izlaznih računa"}};
-    for (const auto& [polje, naziv] : dokumenti)
+        {"DefDokBankovniIzvodi",
+         "Nije definiran pretpostavljeni dokument bankovnih izvoda.\r\nMatični podaci -> "
+         "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokDnevniPrometi",
+         "Nije definiran pretpostavljeni dokument dnevnih prometa.\r\nMatični podaci -> "
+         "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokBlagajna",
+         "Nije definiran pretpostavljeni dokument blagajne.\r\nMatični podaci -> Postavke -> "
+         "Pretpostavljeni dokumenti"},
+        {"DefDokTemeljnice",
+         "Nije definiran pretpostavljeni dokument temeljnica.\r\nMatični podaci -> Postavke "
+         "-> Pretpostavljeni dokumenti"},
+        {"DefDokUlazniRacuni", "Nije definiran pretpostavljeni dokument ulaznih računa.\r\nMatični podaci -> "
+                               "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokIzlazniRacuni",
+         "Nije definiran pretpostavljeni dokument izlaznih računa.\r\nMatični podaci -> "
+         "Postavke -> Pretpostavljeni dokumenti"}};
+    for (const auto& [polje, poruka] : dokumenti)
         if (stupac == QLatin1String(polje))
-            return QStringLiteral("Nije definiran pretpostavljeni dokument ") + QString::fromUtf8(naziv) +
-                   QStringLiteral(".\r\nMatični podaci -> Postavke -> Pretpostavljeni dokumenti");
+            return QString::fromUtf8(poruka);
     return {};
 }
 
@@ -869,6 +905,8 @@ void TfrmNeprofitnoKnjizenje::OtvoriKnjigu(bool ura) {
 void TfrmNeprofitnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     const bool novaPrva = qStavkeState == ado::dsInsert && d.FieldByName("RedniBroj").AsInteger() == 1;
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    ZadnjiOpis = tekst(d, "Opis");
+    OsvjeziSume();
     if (DodajemPoPredlosku)
         return;
     OtvoriKnjigeStavke(d);
@@ -933,12 +971,80 @@ void TfrmNeprofitnoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
 }
 
+void TfrmNeprofitnoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(d);
+    // The item current now is the one a new item may start from.
+    PrethodnaStavka = {};
+    if (Postavke.InicijalizacijaStavke && d.Active() && !d.IsEmpty() && d.State() == ado::dsBrowse)
+        PrethodnaStavka = {Knjiga_.fondovi ? tekst(d, "FondID") : QString(), tekst(d, "KontoID"),
+                           tekst(d, "PoslovniPartnerID")};
+}
+
 void TfrmNeprofitnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterInsert(d);
+    const bool neprofitno = &Knjiga_ == &Neprofitno();
+    if (neprofitno) {
+        if (Postavke.UnosFonda && !Postavke.DefFondID.isEmpty())
+            d.FieldByName("FondID").SetAsString(Postavke.DefFondID);
+        if (Postavke.InicijalizacijaStavke) {
+            if (Postavke.UnosFonda && !PrethodnaStavka.FondID.isEmpty())
+                d.FieldByName("FondID").SetAsString(PrethodnaStavka.FondID);
+            if (!PrethodnaStavka.KontoID.isEmpty())
+                d.FieldByName("KontoID").SetAsString(PrethodnaStavka.KontoID);
+            if (!PrethodnaStavka.PoslovniPartnerID.isEmpty())
+                d.FieldByName("PoslovniPartnerID").SetAsString(PrethodnaStavka.PoslovniPartnerID);
+        }
+        if (!ZadnjiOpis.isEmpty())
+            d.FieldByName("Opis").SetAsString(ZadnjiOpis);
+    }
     d.FieldByName("Dugovni").SetValue(0);
     d.FieldByName("Potrazni").SetValue(0);
     otvoreniDio(d, "DugovniOtvoren", 0);
     otvoreniDio(d, "PotrazniOtvoren", 0);
+    if (!neprofitno)
+        return;
+    // The first item of a voucher starts on its kind's default account.
+    if (d.FieldByName("RedniBroj").AsInteger() == 1 && qFilter->Active() && !qFilter->IsEmpty() &&
+        !qFilter->FieldByName("PretpostavljeniKontoID").IsNull())
+        d.FieldByName("KontoID").SetAsString(qFilter->FieldByName("PretpostavljeniKontoID").AsString());
+    if (pcZaglavljaStavke->currentWidget() == tsStavke) {
+        const QString stupac = Postavke.UnosFonda ? QStringLiteral("Fond") : QStringLiteral("Konto");
+        for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+            if (grdStavke->ColumnField(c) && grdStavke->ColumnField(c)->FieldName() == stupac)
+                grdStavke->SetSelectedIndex(c);
+    }
+}
+
+void TfrmNeprofitnoKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterDelete(d);
+    OsvjeziSume();
+}
+
+void TfrmNeprofitnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
+    ZadnjiOpis.clear();
+}
+
+void TfrmNeprofitnoKnjizenje::OsvjeziSume() {
+    if (!lblSumaDugovni)
+        return;
+    rtl::Currency s[4];
+    if (qZaglavlja->Active() && !qZaglavlja->IsEmpty()) {
+        ado::TADOQuery q(nullptr, QStringLiteral("qStavkeSume"));
+        q.SetConnection(qZaglavlja->Connection());
+        q.SQL.SetText(sql("SELECT COALESCE(sum(Dugovni), 0) AS D, COALESCE(sum(Potrazni), 0) AS P, "
+                          "COALESCE(sum(DugovniOtvoren), 0) AS DO, COALESCE(sum(PotrazniOtvoren), 0) AS PO "
+                          "FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"));
+        q.Parameters.ParamByName("z").SetValue(bezZagrada(tekst(*qZaglavlja, "ID")));
+        q.Open();
+        int i = 0;
+        for (const char* polje : {"D", "P", "DO", "PO"})
+            s[i++] = iznosPolja(q, polje);
+    }
+    lblSumaDugovni->setText(tekstIznosa(s[0]));
+    lblSumaPotrazni->setText(tekstIznosa(s[1]));
+    lblSumaDugovniOtvoren->setText(tekstIznosa(s[2]));
+    lblSumaPotrazniOtvoren->setText(tekstIznosa(s[3]));
 }
 
 void TfrmNeprofitnoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {

@@ -5,6 +5,7 @@
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/neprofitno/Temeljnica.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -58,6 +59,24 @@ public:
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeBeforeInsert(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+
+    // Item entry in the non-profit ledger: the fund typed only with the setting UnosFonda (its
+    // DefFondID proposed), the fund, account and partner of the item current when a new one is
+    // started carried over with InicijalizacijaStavke, the description of the last item saved
+    // proposed (forgotten on another voucher), the kind's default account on a voucher's first
+    // item; the columns in the order "Fond", "Konto", "Naziv konta", "Poslovni partner", the
+    // profit centre, "Opis", the amounts and their open parts, with the voucher's four sums under
+    // them ("Ukupno:").
+    struct Prethodna {
+        QString FondID, KontoID, PoslovniPartnerID;
+    } PrethodnaStavka;
+    QString ZadnjiOpis;
+    QLabel *lblSumaDugovni = nullptr, *lblSumaPotrazni = nullptr, *lblSumaDugovniOtvoren = nullptr,
+           *lblSumaPotrazniOtvoren = nullptr;
+    void OsvjeziSume();
 
     // "URA" / "IRA" on the items page: the VAT-book entry of the current item (TfrmNeprofitnoURA /
     // TfrmNeprofitnoIRA by the form registry), after the question when the kind or the account is

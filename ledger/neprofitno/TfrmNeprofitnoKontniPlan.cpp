@@ -99,14 +99,15 @@ TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString
         edtIspravke << e;
     }
 
-    Pregledi = {
-        Pregled{"Pregled PR-RAS-NPF", "AopOznakaObrazacPRRASNPF", "KontoDugovniObrazacPRRASNPF",
-                "KontoPotrazniObrazacPRRASNPF", "KontoSaldoObrazacPRRASNPF",
-                "KontoIspravkaObrazacPrRasNpfID"},
-        Pregled{"Pregled BIL-NPF", "AopOznakaObrazacBILNPF", "KontoDugovniObrazacBILNPF",
-                "KontoPotrazniObrazacBILNPF", "KontoSaldoObrazacBILNPF", "KontoIspravkaObrazacBilNpfID"},
-        Pregled{"Pregled G-PR-IZ-NPF", "AopOznakaObrazacPrIzNpf", "KontoDugovniObrazacPrIzNpf",
-                "KontoPotrazniObrazacPrIzNpf", "KontoSaldoObrazacPrIzNpf", "KontoIspravkaObrazacPrIzNpfID"}};
+    Pregledi = {Pregled{"Pregled PR-RAS-NPF", "AOP PR-RAS-NPF", "AopOznakaObrazacPRRASNPF",
+                        "KontoDugovniObrazacPRRASNPF", "KontoPotrazniObrazacPRRASNPF",
+                        "KontoSaldoObrazacPRRASNPF", "KontoIspravkaObrazacPrRasNpfID"},
+                Pregled{"Pregled BIL-NPF", "AOP BIL-NPF", "AopOznakaObrazacBILNPF",
+                        "KontoDugovniObrazacBILNPF", "KontoPotrazniObrazacBILNPF", "KontoSaldoObrazacBILNPF",
+                        "KontoIspravkaObrazacBilNpfID"},
+                Pregled{"Pregled G-PR-IZ-NPF", "AOP G-PR-IZ-NPF", "AopOznakaObrazacPrIzNpf",
+                        "KontoDugovniObrazacPrIzNpf", "KontoPotrazniObrazacPrIzNpf",
+                        "KontoSaldoObrazacPrIzNpf", "KontoIspravkaObrazacPrIzNpfID"}};
     // The overview pages stand before "Statistički izvještaji".
     int mjesto = pcUnos->count();
     for (int i = 0; i < pcUnos->count(); ++i)
@@ -153,7 +154,6 @@ void TfrmNeprofitnoKontniPlan::OtvoriPregled(Pregled& p) {
     p.q->Parameters.ParamByName("RO").SetValue(kljucKonta(RadnaOrganizacijaID));
     p.q->Parameters.ParamByName("U").SetValue(UidKorisnika(*qMain->Connection()));
     p.q->Open();
-    const QString aop = QStringLiteral("AOP ") + p.naslov.section(QLatin1Char(' '), 1);
     const ado::TFieldLayoutBatch jednom(*p.q);
     const std::pair<QString, QString> stupci[] = {
         {QStringLiteral("ID"), QString()},
@@ -162,7 +162,7 @@ void TfrmNeprofitnoKontniPlan::OtvoriPregled(Pregled& p) {
         {p.dugovni, QStringLiteral("Dugovni")},
         {p.potrazni, QString::fromUtf8("Potražni")},
         {p.saldo, QStringLiteral("Saldo")},
-        {p.aop, aop},
+        {p.aop, p.naslovAop},
         {QStringLiteral("Ispravak"), QStringLiteral("Ispravak")},
         {QStringLiteral("Dugovni"), QStringLiteral("Dugovni")},
         {QStringLiteral("Potrazni"), QString::fromUtf8("Potražni")},

@@ -47,7 +47,7 @@ public:
 
     // One overview page of a statement of non-profit bodies.
     struct Pregled {
-        QString naslov, aop, dugovni, potrazni, saldo, veza;
+        QString naslov, naslovAop, aop, dugovni, potrazni, saldo, veza;
         QWidget* stranica = nullptr;
         QCheckBox* cbPrometna = nullptr;
         framework::TDBGrid* grid = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/ado/TField.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -130,6 +131,7 @@ protected:
 TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
     EXPECT_TRUE(form->windowTitle().startsWith("Neprofitno knjigovodstvo - Knjiženje"))
         << form->windowTitle().toStdString();
+    EXPECT_EQ(form->lblFilter->text(), "Dokumenti:");
     key(Qt::Key_Plus);
     EXPECT_EQ(z("Broj").AsInteger(), 1) << "an empty list proposes 1";
     framework::Guard([&] { form->qZaglavlja->Cancel(); });
@@ -247,6 +249,64 @@ TEST_F(NeprofitnoKnjizenje, AnActionWithoutItsDefaultKindSaysSoAndOpensOnTheFirs
              "izvod'), DefDokUlazniRacuniID = (SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = "
              "'Ulazni računi'), DefDokumentID = (SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = "
              "'Temeljnica')");
+}
+
+// A new item starts from the user's settings: without them the second item of a voucher starts
+// empty but for the description of the item saved before; with InicijalizacijaStavke and
+// UnosFonda it starts on the fund, account and partner of the item before, the first on the
+// default fund. The columns stand as the bookkeeper types them, fund first, and the voucher's
+// sums stand under them (1621 D 100,00 open, 3211 P 40,00: 100,00 / 40,00 / 100,00 / 0,00).
+TEST_F(NeprofitnoKnjizenje, ANewItemStartsFromTheSettingsAndTheItemBefore) {
+    const QString fond = skalar(knjigovodja(), "INSERT INTO NeprofitnoFondovi (Oznaka, Naziv) VALUES ('FE" +
+                                                   ro + "', 'Fond ekrana') RETURNING ID");
+    const auto kljucTeksta = [](QString s) { return s.remove('{').remove('}').toLower().toStdString(); };
+    const struct {
+        bool iz;
+        std::string fond, konto, partner;
+    } slucajevi[] = {{false, "", "", ""},
+                     {true, kljucTeksta(fond), kljucTeksta(nkonto("1621")), kljucTeksta(partner)}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.iz ? "carried over" : "plain");
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 QStringLiteral("InicijalizacijaStavke = %1, UnosFonda = %1, DefFondID = %2")
+                     .arg(c.iz ? "1" : "0", c.iz ? kljuc(fond) : QStringLiteral("NULL")));
+        delete form.data();
+        framework::FormRegistry registar;
+        ledger::neprofitno::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+        args.VrijednostFiltera = vrsta();
+        form =
+            qobject_cast<TfrmNeprofitnoKnjizenje*>(registar.create("TfrmNeprofitnoKnjizenje", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        novaTemeljnica();
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+        EXPECT_EQ(kljucTeksta(s("FondID").AsString()), c.fond) << "the default fund";
+        EXPECT_EQ(s("FondID").ReadOnly(), !c.iz) << "the fund is typed only when the settings say so";
+        EXPECT_EQ(form->grdStavke->ColumnField(0)->FieldName(), "Fond");
+        EXPECT_EQ(form->grdStavke->ColumnField(1)->FieldName(), "Konto");
+        stavka("1621", partner, 100, 0);
+        // The next item, started by the save or by "+".
+        if (form->qStavke->State() != ado::dsInsert)
+            key(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        ASSERT_EQ(s("RedniBroj").AsInteger(), 2);
+        EXPECT_EQ(kljucTeksta(s("FondID").AsString()), c.fond);
+        EXPECT_EQ(kljucTeksta(s("KontoID").AsString()), c.konto);
+        EXPECT_EQ(kljucTeksta(s("PoslovniPartnerID").AsString()), c.partner);
+        EXPECT_EQ(s("Opis").AsString(), "Članarina") << "the description saved last";
+        stavka("3211", {}, 0, 40);
+        if (ado::InEditModes(form->qStavke->State()))
+            framework::Guard([&] { form->qStavke->Cancel(); });
+        EXPECT_EQ(form->lblUkupno->text(), "Ukupno:");
+        EXPECT_EQ(form->lblSumaDugovni->text(), "100,00");
+        EXPECT_EQ(form->lblSumaPotrazni->text(), "40,00");
+        EXPECT_EQ(form->lblSumaDugovniOtvoren->text(), "100,00");
+        EXPECT_EQ(form->lblSumaPotrazniOtvoren->text(), "0,00");
+    }
+    postavke(knjigovodja(), "NeprofitnoPostavke",
+             "InicijalizacijaStavke = 0, UnosFonda = 0, DefFondID = NULL");
 }
 
 TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
