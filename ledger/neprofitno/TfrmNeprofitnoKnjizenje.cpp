@@ -21,6 +21,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -224,6 +225,8 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
         lblSumaPotrazni = zbroj("lblSumaPotrazni");
         lblSumaDugovniOtvoren = zbroj("lblSumaDugovniOtvoren");
         lblSumaPotrazniOtvoren = zbroj("lblSumaPotrazniOtvoren");
+        if (auto* l = qobject_cast<QBoxLayout*>(pnlSume->layout()))
+            l->addStretch();
     }
 
     btnURA = new QPushButton(QStringLiteral("URA"), pnlStavkeCommand);
@@ -1003,6 +1006,7 @@ void TfrmNeprofitnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     otvoreniDio(d, "PotrazniOtvoren", 0);
     if (!neprofitno)
         return;
+    OsvjeziSume();
     // The first item of a voucher starts on its kind's default account.
     if (d.FieldByName("RedniBroj").AsInteger() == 1 && qFilter->Active() && !qFilter->IsEmpty() &&
         !qFilter->FieldByName("PretpostavljeniKontoID").IsNull())
@@ -1023,6 +1027,7 @@ void TfrmNeprofitnoKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
 void TfrmNeprofitnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
     ZadnjiOpis.clear();
+    OsvjeziSume();
 }
 
 void TfrmNeprofitnoKnjizenje::OsvjeziSume() {

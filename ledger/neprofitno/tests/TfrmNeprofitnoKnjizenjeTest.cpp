@@ -282,6 +282,8 @@ TEST_F(NeprofitnoKnjizenje, ANewItemStartsFromTheSettingsAndTheItemBefore) {
         form->show();
         novaTemeljnica();
         ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+        EXPECT_EQ(form->lblSumaDugovni->text(), "0,00")
+            << "a new voucher's sums, not those of the one before";
         EXPECT_EQ(kljucTeksta(s("FondID").AsString()), c.fond) << "the default fund";
         EXPECT_EQ(s("FondID").ReadOnly(), !c.iz) << "the fund is typed only when the settings say so";
         EXPECT_EQ(form->grdStavke->ColumnField(0)->FieldName(), "Fond");
