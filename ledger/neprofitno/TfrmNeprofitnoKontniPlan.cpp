@@ -7,6 +7,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "ledger/Podaci.h"
 #include "ledger/neprofitno/PravilaKonta.h"

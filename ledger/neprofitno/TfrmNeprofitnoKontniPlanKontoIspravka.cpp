@@ -1,6 +1,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlanKontoIspravka.h"
 
 #include "framework/FormHelpers.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"

@@ -4,6 +4,7 @@
 // on the page of the refused column while a sound account is written.
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/neprofitno/PravilaKonta.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
