@@ -16,11 +16,13 @@
 #include "ledger/knjizenje/KnjigePDV.h"
 #include "ledger/knjizenje/Stavka.h"
 #include "ledger/knjizenje/Zatvaranje.h"
+#include "ledger/neprofitno/IspisTemeljnice.h"
 #include "ledger/neprofitno/Predlosci.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKopirajDokument.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
@@ -130,6 +132,9 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);
+        // The list opens on its last voucher.
+        if (&Knjiga_ == &Neprofitno() && !d.IsEmpty())
+            d.Last();
         Columns(&d, {{"ID", ""},
                      {"RadnaOrganizacijaID", ""},
                      {"DokumentKnjizenjaID", ""},
@@ -212,6 +217,10 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     };
     if (&knjiga == &Neprofitno()) {
         lblFilter->setText(QStringLiteral("Dokumenti:"));
+        btnIspisZaglavlja = gumb(pnlZaglavljaCommand, "btnIspisZaglavlja", QStringLiteral("Pregled"));
+        btnIspisStavki = gumb(pnlStavkeCommand, "btnIspisStavki", QStringLiteral("Pregled"));
+        for (QPushButton* b : {btnIspisZaglavlja, btnIspisStavki})
+            framework::On(b, &QPushButton::clicked, this, [this] { btnIspisClick(); });
         auto zbroj = [this](const char* ime) {
             auto* l = new QLabel(QStringLiteral("0,00"), pnlSume);
             l->setObjectName(QLatin1String(ime));
@@ -1028,6 +1037,17 @@ void TfrmNeprofitnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
     ZadnjiOpis.clear();
     OsvjeziSume();
+}
+
+void TfrmNeprofitnoKnjizenje::btnIspisClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kraj = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    IspisiTemeljnicu(this, *qZaglavlja->Connection(), tekst(*qZaglavlja, "ID"),
+                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
 }
 
 void TfrmNeprofitnoKnjizenje::OsvjeziSume() {

@@ -74,6 +74,10 @@ public:
         QString FondID, KontoID, PoslovniPartnerID;
     } PrethodnaStavka;
     QString ZadnjiOpis;
+    // "Pregled" on both pages (the non-profit ledger): the current voucher's print, after the
+    // module's "Pregled" (IspisTemeljnice).
+    QPushButton *btnIspisZaglavlja = nullptr, *btnIspisStavki = nullptr;
+    void btnIspisClick();
     QLabel *lblSumaDugovni = nullptr, *lblSumaPotrazni = nullptr, *lblSumaDugovniOtvoren = nullptr,
            *lblSumaPotrazniOtvoren = nullptr;
     void OsvjeziSume();

@@ -19,6 +19,7 @@
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 
 #include <QApplication>
@@ -305,6 +306,49 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
         << html.left(600).toStdString();
     EXPECT_TRUE(html.contains("Članarina svibanj")) << html.toStdString();
     EXPECT_TRUE(html.contains("70,00"));
+}
+
+// "Pregled" on the posting screen prints the current voucher (number 3 of "Temeljnica", bank
+// charges of 20,00): the entity under "Neprofitna organizacija:", the voucher's date, number and
+// document, its two items in order and the totals of both sides.
+TEST_F(NeprofitniIzvjestaji, ThePostingScreenPrintsTheCurrentVoucher) {
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : k == "Naziv" ? QStringLiteral("Udruga Ispis") : QString();
+    };
+    framework::shellHooks().OtvoreneForme = [] { return QList<QWidget*>{}; };
+    framework::FormRegistry registar;
+    ledger::neprofitno::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+    args.VrijednostFiltera = QStringLiteral("Temeljnica");
+    std::unique_ptr<ledger::neprofitno::TfrmNeprofitnoKnjizenje> ekran(
+        qobject_cast<ledger::neprofitno::TfrmNeprofitnoKnjizenje*>(
+            registar.create("TfrmNeprofitnoKnjizenje", nullptr, args)));
+    ASSERT_TRUE(ekran);
+    ekran->show();
+    ASSERT_EQ(ekran->qZaglavlja->FieldByName("Broj").AsInteger(), 3) << "the list stands on the last voucher";
+    ASSERT_TRUE(ekran->btnIspisZaglavlja);
+    EXPECT_EQ(ekran->btnIspisZaglavlja->text(), "Pregled");
+    seam.clear();
+    ekran->btnIspisZaglavlja->click();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains("Neprofitno knjigovodstvo - Temeljnica"));
+    EXPECT_TRUE(html.contains("<b>Neprofitna organizacija:</b></td><td>Udruga Ispis</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("Datum: 04.03.2025.&nbsp;&nbsp;&nbsp;&nbsp; Broj: 3&nbsp;&nbsp;&nbsp;&nbsp; "
+                              "Dokument: Temeljnica"))
+        << html.toStdString();
+    QStringList stavke;
+    for (const QString& r : redovi(html))
+        if (r.startsWith("4431|") || r.startsWith("1111|") || r.endsWith("|20,00|20,00"))
+            stavke << r;
+    ASSERT_EQ(stavke.size(), 3) << redovi(html).join("\n").toStdString();
+    EXPECT_TRUE(stavke[0].startsWith("4431|") && stavke[0].endsWith("||Stavka|20,00|0,00"))
+        << stavke[0].toStdString();
+    EXPECT_TRUE(stavke[1].startsWith("1111|") && stavke[1].endsWith("||Stavka|0,00|20,00"))
+        << stavke[1].toStdString();
+    EXPECT_TRUE(stavke[2].endsWith("|20,00|20,00"));
 }
 
 TEST_F(NeprofitniIzvjestaji, TheVoucherListOfOneKindByNumberInThePostingYear) {
