@@ -21,6 +21,8 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
 #include <QApplication>
 #include <QCheckBox>
