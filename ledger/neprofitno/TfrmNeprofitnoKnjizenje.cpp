@@ -22,6 +22,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
@@ -30,11 +31,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
@@ -260,6 +263,32 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     auto* kopiraj = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), tsZaglavlja);
     kopiraj->setContext(Qt::WidgetWithChildrenShortcut);
     framework::On(kopiraj, &QShortcut::activated, this, [this] { KopirajTemeljnicuClick(); });
+    if (&Knjiga_ == &Neprofitno()) {
+        // In the non-profit ledger the copy is the one entry of the menu of "Zaključi" (the button
+        // itself does nothing), opened by its arrow or by a right click in the vouchers' list.
+        btnKopirajTemeljnicu->hide();
+        pmZakljuci = new QMenu(this);
+        pmZakljuci->setObjectName(QStringLiteral("pmZakljuci"));
+        actKopirajTemeljnicu = pmZakljuci->addAction(QStringLiteral("Kopiraj temeljnicu  u novu\tCtrl+C"));
+        actKopirajTemeljnicu->setObjectName(QStringLiteral("actKopirajTemeljnicu"));
+        framework::On(actKopirajTemeljnicu, &QAction::triggered, this, [this] { KopirajTemeljnicuClick(); });
+        btnZakljuci = new QPushButton(QString::fromUtf8("Zaključi"), pnlZaglavljaCommand);
+        btnZakljuci->setObjectName(QStringLiteral("btnZakljuci"));
+        btnZakljuci->setAutoDefault(false);
+        btnZakljuciIzbornik = new QToolButton(pnlZaglavljaCommand);
+        btnZakljuciIzbornik->setObjectName(QStringLiteral("btnZakljuciIzbornik"));
+        btnZakljuciIzbornik->setArrowType(Qt::DownArrow);
+        btnZakljuciIzbornik->setPopupMode(QToolButton::InstantPopup);
+        btnZakljuciIzbornik->setMenu(pmZakljuci);
+        if (pnlZaglavljaCommand->layout()) {
+            pnlZaglavljaCommand->layout()->addWidget(btnZakljuci);
+            pnlZaglavljaCommand->layout()->addWidget(btnZakljuciIzbornik);
+        }
+        grdZaglavlja->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(grdZaglavlja, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+            framework::Guard([&] { pmZakljuci->popup(grdZaglavlja->mapToGlobal(p)); });
+        });
+    }
 
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));

@@ -5,10 +5,13 @@
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/neprofitno/Temeljnica.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace framework {
 class TDBGrid;
@@ -92,6 +95,11 @@ public:
     // "Dodavanje"), TfrmNeprofitnoKopirajDokument.
     QPushButton* btnKopirajTemeljnicu;
     void KopirajTemeljnicuClick();
+    // "Zaključi" with its arrow and menu (the non-profit ledger), also the list's right click.
+    QPushButton* btnZakljuci = nullptr;
+    QToolButton* btnZakljuciIzbornik = nullptr;
+    QMenu* pmZakljuci = nullptr;
+    QAction* actKopirajTemeljnicu = nullptr;
 
     // The matching of the current item (the non-profit ledger only; the craftsmen's screen has its
     // own closing). "Za&tvaranje": opened by "Zatvori" for a stored item with an open part, or by
