@@ -117,6 +117,9 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
         "(SELECT p.Naziv1 FROM {P}Stavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID "
         "WHERE "
         "s.ZaglavljeID = z.ID ORDER BY s.RedniBroj LIMIT 1) AS PoslovniPartner, "
+        "(SELECT m.Naziv FROM {P}Stavke s JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE s.ZaglavljeID "
+        "= "
+        "z.ID ORDER BY s.RedniBroj LIMIT 1) AS MjestoTroska, "
         "(SELECT s.Opis FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID AND s.RedniBroj = 1 LIMIT 1) AS "
         "Opis, "
         "(SELECT COALESCE(sum(s.Dugovni), 0) FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID) AS Dugovni, "
@@ -142,13 +145,22 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
                      {"RadnaOrganizacijaID", ""},
                      {"DokumentKnjizenjaID", ""},
                      {"PoslovniPartner", "Poslovni partner"},
+                     {"MjestoTroska", "Profitni centar / mjesto troška"},
                      {"Potrazni", "Potražni"},
                      {"InsertTime", ""},
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
-        for (const char* f : {"PoslovniPartner", "Opis", "Dugovni", "Potrazni"})
+        for (const char* f : {"PoslovniPartner", "MjestoTroska", "Opis", "Dugovni", "Potrazni"})
             d.FieldByName(QLatin1String(f)).SetReadOnly(true);
+        // The partner and profit centre of a voucher are shown for the invoice kinds only.
+        // (the craftsmen's books keep their list as it was, without the profit centre).
+        const QString opis = opisDokumenta();
+        const bool racuni = opis == QStringLiteral("URA") || opis == QStringLiteral("IRA");
+        const bool neprofitno = &Knjiga_ == &Neprofitno();
+        d.FieldByName("MjestoTroska").SetVisible(neprofitno && racuni);
+        if (neprofitno)
+            d.FieldByName("PoslovniPartner").SetVisible(racuni);
     };
 
     qKonta =

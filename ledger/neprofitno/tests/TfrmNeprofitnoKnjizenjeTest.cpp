@@ -311,6 +311,29 @@ TEST_F(NeprofitnoKnjizenje, ANewItemStartsFromTheSettingsAndTheItemBefore) {
              "InicijalizacijaStavke = 0, UnosFonda = 0, DefFondID = NULL");
 }
 
+// The vouchers' list shows the partner and the profit centre for the invoice kinds only: hidden
+// in "Temeljnica", shown in "Ulazni računi" with the partner of the voucher's first item that has one.
+TEST_F(NeprofitnoKnjizenje, TheListShowsPartnerAndProfitCentreForInvoiceKinds) {
+    EXPECT_FALSE(z("PoslovniPartner").Visible());
+    EXPECT_FALSE(z("MjestoTroska").Visible());
+    ledger::neprofitno::Proknjizi(knjigovodja(),
+                                  {ro,
+                                   ndokument(QStringLiteral("Ulazni računi")),
+                                   0,
+                                   QDate(QDate::currentDate().year(), 2, 1),
+                                   {{nkonto("4244"), {}, {}, {}, QStringLiteral("Najam"), "80", "0"},
+                                    {nkonto("2321"), partner, {}, {}, QStringLiteral("Najam"), "0", "80"}}});
+    form->cmbFilter->setCurrentIndex(form->cmbFilter->findText(QStringLiteral("Ulazni računi")));
+    framework::Guard([&] { form->cmbFilterChange(); });
+    ASSERT_EQ(form->cmbFilter->currentText().toStdString(), "Ulazni računi");
+    EXPECT_TRUE(z("PoslovniPartner").Visible());
+    EXPECT_TRUE(z("MjestoTroska").Visible());
+    EXPECT_EQ(z("MjestoTroska").DisplayLabel().toStdString(), "Profitni centar / mjesto troška");
+    EXPECT_TRUE(z("PoslovniPartner").AsString().startsWith("Član Ekrana"))
+        << z("PoslovniPartner").AsString().toStdString();
+    EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("80"));
+}
+
 TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
     const QString t = novaTemeljnica();
     stavka("1621", partner, 100, 0);
