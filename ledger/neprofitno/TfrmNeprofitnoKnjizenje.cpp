@@ -232,6 +232,10 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     };
     if (&knjiga == &Neprofitno()) {
         lblFilter->setText(QStringLiteral("Dokumenti:"));
+        // Connected after the base's check of a change, so that the check still sees the page left.
+        prethodnaStranica_ = pcZaglavljaStavke->currentWidget();
+        framework::On(pcZaglavljaStavke, &QTabWidget::currentChanged, this,
+                      [this] { prethodnaStranica_ = pcZaglavljaStavke->currentWidget(); });
         btnIspisZaglavlja = gumb(pnlZaglavljaCommand, "btnIspisZaglavlja", QStringLiteral("Pregled"));
         btnIspisStavki = gumb(pnlStavkeCommand, "btnIspisStavki", QStringLiteral("Pregled"));
         for (QPushButton* b : {btnIspisZaglavlja, btnIspisStavki})
@@ -476,7 +480,41 @@ bool TfrmNeprofitnoKnjizenje::pcZaglavljaStavkeChanging() {
         sakrij(tsPregled);
         return true;
     }
+    if (&Knjiga_ == &Neprofitno() && prethodnaStranica_ == tsStavke &&
+        pcZaglavljaStavke->currentWidget() != tsStavke) {
+        if (ado::InEditModes(qStavke->State())) {
+            // An empty new item is dropped by its save; a refused one keeps the page.
+            try {
+                qStavke->Post();
+            } catch (const framework::EAbort&) {
+                if (ado::InEditModes(qStavke->State()))
+                    return false;
+            }
+        }
+        return Uparena() ||
+               framework::AskedYes(QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    }
     return TfrmInheritZaglavljaStavkeGrid::pcZaglavljaStavkeChanging();
+}
+
+bool TfrmNeprofitnoKnjizenje::Uparena() const {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return true;
+    return framework::Skalar(
+               *qStavke->Connection(),
+               sql("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), 0) FROM {P}Stavke "
+                   "WHERE ZaglavljeID = CAST(:z AS uuid)"),
+               {{QStringLiteral("z"), bezZagrada(tekst(*qZaglavlja, "ID"))}})
+        .toBool();
+}
+
+void TfrmNeprofitnoKnjizenje::FormClose(framework::TCloseAction& action) {
+    if (&Knjiga_ == &Neprofitno() && !Uparena() &&
+        !framework::AskedYes(QStringLiteral("Temeljnica nije uparena. Da li ste završili?"))) {
+        action = framework::caNone;
+        return;
+    }
+    TfrmInheritZaglavljaStavkeGrid::FormClose(action);
 }
 
 QString TfrmNeprofitnoKnjizenje::idStavke() const {
@@ -834,13 +872,7 @@ void TfrmNeprofitnoKnjizenje::pitajZavrseno() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || opisDokumenta() == QStringLiteral("TEM"))
         return;
     const QString id = bezZagrada(tekst(*qZaglavlja, "ID"));
-    const bool uparena =
-        framework::Skalar(*qStavke->Connection(),
-                          sql("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), 0) FROM {P}Stavke "
-                              "WHERE ZaglavljeID = CAST(:z AS uuid)"),
-                          {{QStringLiteral("z"), id}})
-            .toBool();
-    if (!uparena || !framework::AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?")))
+    if (!Uparena() || !framework::AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?")))
         return;
     if (PamtimPredlozak) {
         PamtimPredlozak = false;

@@ -134,7 +134,12 @@ public:
     void btnOtvoriSveStavkeClick();
     void grdStavkeColExit() override;
     void FormShow() override;
+    // Leaving the items page saves the item in entry first and, on a voucher that is not
+    // balanced, asks "Temeljnica nije uparena. Da li ste završili?" (No stays); closing the screen
+    // asks the same (the non-profit ledger).
     bool pcZaglavljaStavkeChanging() override;
+    void FormClose(framework::TCloseAction& action) override;
+    bool Uparena() const;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Templates (non-profit ledger): after the first item of a new voucher of a debit document the
@@ -164,6 +169,8 @@ private:
     void citajStavku(ado::TADOQuery& q);
     void pitajZavrseno();
     bool sam_ = false;
+    // The page shown before the change the page control asks about.
+    QWidget* prethodnaStranica_ = nullptr;
 };
 
 } // namespace ledger::neprofitno

@@ -169,8 +169,16 @@ TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
     EXPECT_EQ(otvoreno(t, 3).toStdString(), (p + " -50.0000 -50.0000 0.0000").toStdString())
         << "a reversal is taken";
 
-    // The next voucher proposes 2; number 1 again is refused, and so is a date past the period.
+    // Leaving the voucher, which is not balanced (D 50,00, P 100,00), asks first: No stays on the items.
+    seam.clear();
+    seam.answer(QMessageBox::No, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
     form->btnZaglavljaClick();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->btnZaglavljaClick();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    // The next voucher proposes 2; number 1 again is refused, and so is a date past the period.
     key(Qt::Key_Plus);
     EXPECT_EQ(z("Broj").AsInteger(), 2);
     set(z("Broj"), 1);
@@ -332,6 +340,24 @@ TEST_F(NeprofitnoKnjizenje, TheListShowsPartnerAndProfitCentreForInvoiceKinds) {
     EXPECT_TRUE(z("PoslovniPartner").AsString().startsWith("Član Ekrana"))
         << z("PoslovniPartner").AsString().toStdString();
     EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("80"));
+}
+
+// Closing the screen on a voucher that is not balanced asks first; No keeps the screen open.
+TEST_F(NeprofitnoKnjizenje, ClosingOnAnUnbalancedVoucherAsksFirst) {
+    novaTemeljnica();
+    stavka("1621", partner, 30, 0);
+    if (ado::InEditModes(form->qStavke->State()))
+        framework::Guard([&] { form->qStavke->Cancel(); });
+    seam.clear();
+    seam.answer(QMessageBox::No, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->close();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible()) << "No keeps the screen open";
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->close();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_TRUE(!form || !form->isVisible());
 }
 
 TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
@@ -615,6 +641,7 @@ TEST_F(NeprofitnoPredlosci, ABalancedTemVoucherAsksNothing) {
     novaTemeljnica();
     stavka("1621", partner, 40, 0);
     framework::Guard([&] { form->qStavke->Cancel(); });
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
     form->btnZaglavljaClick();
     form->cmbFilter->setCurrentIndex(form->cmbFilter->findText(QStringLiteral("Temeljnica")));
     framework::Guard([&] { form->cmbFilterChange(); });
