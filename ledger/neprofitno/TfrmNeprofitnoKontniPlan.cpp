@@ -14,6 +14,8 @@
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlanKontoIspravka.h"
 #include "masterdata/Polja.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -285,6 +287,30 @@ void TfrmNeprofitnoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
         framework::Abort();
     }
     sales::Upisi(d, r);
+    // The account and its link row are written together or not at all.
+    if (ado::TADOConnection* conn = qMain->Connection(); conn && !conn->InTransaction()) {
+        conn->BeginTrans();
+        vlastitaTransakcija_ = true;
+    }
+}
+
+void TfrmNeprofitnoKontniPlan::zavrsiTransakciju(bool potvrdi) {
+    if (!vlastitaTransakcija_)
+        return;
+    vlastitaTransakcija_ = false;
+    ado::TADOConnection* conn = qMain->Connection();
+    if (!conn->InTransaction())
+        return;
+    if (potvrdi)
+        conn->CommitTrans();
+    else
+        conn->RollbackTrans();
+}
+
+void TfrmNeprofitnoKontniPlan::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                              ado::TDataAction& action) {
+    zavrsiTransakciju(false);
+    TfrmSifarnik::qMainPostError(d, e, action);
 }
 
 void TfrmNeprofitnoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
@@ -297,10 +323,26 @@ void TfrmNeprofitnoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
         if (!postavljena)
             qIspravka->Cancel();
         else {
-            qIspravka->FieldByName("KontoID").SetAsString(d.FieldByName("ID").AsString());
-            qIspravka->Post();
+            const QString id = d.FieldByName("ID").AsString();
+            qIspravka->FieldByName("KontoID").SetAsString(id);
+            try {
+                qIspravka->Post();
+            } catch (ado::EDatabaseError& e) {
+                // A link row the database refuses undoes the account's save as well; the list
+                // is read again, so that it shows what is stored, and the refusal is told.
+                zavrsiTransakciju(false);
+                qIspravka->Cancel();
+                qMain->Requery();
+                qMain->Locate(QStringLiteral("ID"), id, {});
+                ado::TDataAction action = ado::daFail;
+                TfrmSifarnik::qMainPostError(*qIspravka, e, action);
+                if (action == ado::daAbort)
+                    framework::Abort();
+                throw;
+            }
         }
     }
+    zavrsiTransakciju(true);
     TfrmSifarnik::qMainAfterPost(d);
     for (framework::TKWLookupEdit* e : edtIspravke)
         if (e->LookupDataSet->Active())

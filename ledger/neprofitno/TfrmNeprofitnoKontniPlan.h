@@ -38,6 +38,7 @@ public:
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforeCancel(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
 
     // The entity whose turnover the overview pages show (the current one).
     QString RadnaOrganizacijaID;
@@ -64,6 +65,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The transaction of one account's save with its link row, when no other holds it.
+    bool vlastitaTransakcija_ = false;
+    void zavrsiTransakciju(bool potvrdi);
     void prikaziIspravak();
     void stranicaPromijenjena(int indeks);
 };

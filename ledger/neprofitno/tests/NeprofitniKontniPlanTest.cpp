@@ -314,4 +314,66 @@ TEST(NeprofitniKontniPlan, ValueAdjustmentLinksAndTheOverviewPages) {
     framework::shellHooks().connMain = &testsupport::connMain();
 }
 
+// Two workstations keep the same account's links: the other one confirms 3521's BIL-NPF link in
+// the overview's dialog while this one has 3521 open on the card and sets its PR-RAS-NPF link
+// and a new name. The database refuses the second link row of the account, so the card's save
+// is refused as a whole: the error is told, the new name is not written, the connection is left
+// out of any transaction and the other workstation's link stands.
+TEST(NeprofitniKontniPlan, ALinkRowTheDatabaseRefusesLeavesTheAccountUnsaved) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    vlasnik().Execute("DELETE FROM NeprofitnoKontniPlanKontaIspravka WHERE KontoID IN (SELECT ID FROM "
+                      "NeprofitnoKontniPlan WHERE Konto = '3521')");
+    const QString naziv =
+        skalar(knjigovodja(), "SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '3521'");
+    const auto drugaRadnaStanica = ledgertest::novaVezaKorisnika();
+    {
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Locate("Konto", "3521", {}));
+        framework::Guard([&] { f.qMain->Edit(); });
+        ASSERT_EQ(f.qMain->State(), ado::dsEdit);
+        {
+            auto* d = new ledger::neprofitno::TfrmNeprofitnoKontniPlanKontoIspravka(
+                nullptr, *drugaRadnaStanica, nkonto("3521"), "KontoIspravkaObrazacBilNpfID", nullptr);
+            d->Pripremi();
+            framework::Guard([&] {
+                d->qIspravka->FieldByName("KontoIspravkaObrazacBilNpfID").SetValue(nkonto("1111"));
+                d->btnPotvrdi->click();
+            });
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        framework::Guard([&] {
+            f.qMain->FieldByName("Naziv").SetValue(QStringLiteral("Promijenjeni naziv"));
+            f.qIspravka->FieldByName("KontoIspravkaObrazacPrRasNpfID").SetValue(nkonto("3511"));
+        });
+        dialogs.clear();
+        dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] { f.qMain->Post(); });
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Taj podatak već postoji.")) << "the refusal is told";
+        EXPECT_FALSE(knjigovodja().InTransaction()) << "no transaction is left open";
+        EXPECT_EQ(skalar(*drugaRadnaStanica, "SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '3521'"),
+                  naziv);
+        EXPECT_EQ(
+            skalar(*drugaRadnaStanica,
+                   "SELECT COALESCE(a.Konto, '-') || '/' || COALESCE(b.Konto, '-') FROM "
+                   "NeprofitnoKontniPlanKontaIspravka i JOIN NeprofitnoKontniPlan k ON k.ID = i.KontoID "
+                   "LEFT JOIN NeprofitnoKontniPlan a ON a.ID = i.KontoIspravkaObrazacPrRasNpfID LEFT "
+                   "JOIN NeprofitnoKontniPlan b ON b.ID = i.KontoIspravkaObrazacBilNpfID WHERE k.Konto "
+                   "= '3521'")
+                .toStdString(),
+            "-/1111");
+        ASSERT_TRUE(f.qMain->Locate("Konto", "3521", {}));
+        EXPECT_EQ(f.qMain->FieldByName("Naziv").AsString(), naziv) << "the card shows what is stored";
+    }
+    vlasnik().Execute("DELETE FROM NeprofitnoKontniPlanKontaIspravka WHERE KontoID IN (SELECT ID FROM "
+                      "NeprofitnoKontniPlan WHERE Konto = '3521')");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
 } // namespace
