@@ -263,9 +263,6 @@ TEST_F(NeprofitniIzvjestaji, TheCardsBalancesAndOpenItemsOfOneFund) {
     EXPECT_TRUE(ispis("TfrmNeprofitnoIspisStanjeAnalitike").contains("110,00"));
 }
 
-// The voucher list of the kind "Temeljnica" (numbers 1 to 3 of 2025: fees 400,00, rent 300,00,
-// bank charges 20,00): the kind's highest number offered, vouchers 2 and 3 item by item with their
-// sums; another posting year lists nothing; a number that is not whole writes nothing.
 // The partner card's lookup button: a click (or a key released on it) selects one partner, so that
 // without a chosen partner the card refuses; with the member chosen the card lists his charge of
 // 70,00 under the card's page title.
@@ -353,6 +350,9 @@ TEST_F(NeprofitniIzvjestaji, ThePostingScreenPrintsTheCurrentVoucher) {
     EXPECT_TRUE(stavke[2].endsWith("|20,00|20,00"));
 }
 
+// The voucher list of the kind "Temeljnica" (numbers 1 to 3 of 2025: fees 400,00, rent 300,00,
+// bank charges 20,00): the kind's highest number offered, vouchers 2 and 3 item by item with their
+// sums; another posting year lists nothing; a number that is not whole writes nothing.
 TEST_F(NeprofitniIzvjestaji, TheVoucherListOfOneKindByNumberInThePostingYear) {
     postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2025");
     auto lista =
