@@ -331,6 +331,7 @@ void TfrmNeprofitnoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
                 // A link row the database refuses undoes the account's save as well; the list
                 // is read again, so that it shows what is stored, and the refusal is told.
                 zavrsiTransakciju(false);
+                PostOk = false;
                 qIspravka->Cancel();
                 qMain->Requery();
                 qMain->Locate(QStringLiteral("ID"), id, {});
