@@ -148,6 +148,16 @@ void TfrmNeprofitnoKontniPlan::stranicaPromijenjena(int indeks) {
     for (Pregled& p : Pregledi)
         if (pcUnos->widget(indeks) == p.stranica)
             OtvoriPregled(p);
+    // Back on the card, the accounts are read again (links written from an overview included),
+    // on the account that was current.
+    if (pcUnos->widget(indeks) == tsOpcenito && qMain->Active() && qMain->State() == ado::dsBrowse &&
+        !qMain->IsEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto kraj = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const QString id = qMain->FieldByName("ID").AsString();
+        qMain->Requery();
+        qMain->Locate(QStringLiteral("ID"), id, {});
+    }
 }
 
 void TfrmNeprofitnoKontniPlan::OtvoriPregled(Pregled& p) {

@@ -290,6 +290,7 @@ TEST(NeprofitniKontniPlan, ValueAdjustmentLinksAndTheOverviewPages) {
         EXPECT_EQ(pregled.q->FieldByName("AopOznakaObrazacPRRASNPF").DisplayLabel(), "AOP PR-RAS-NPF");
 
         // The BIL-NPF overview's dialog: cancelled, then 1131 given 1111.
+        ASSERT_TRUE(f.qMain->Locate("Konto", "1131", {}));
         auto& bil = f.Pregledi[1];
         kartice->setCurrentWidget(bil.stranica);
         ASSERT_TRUE(bil.q->Locate("Konto", "1131", {}));
@@ -309,6 +310,15 @@ TEST(NeprofitniKontniPlan, ValueAdjustmentLinksAndTheOverviewPages) {
         EXPECT_EQ(veze("1131"), "-/1111");
         EXPECT_EQ(bil.q->FieldByName("Konto").AsString(), "1131") << "the list stays on the account";
         EXPECT_EQ(bil.q->FieldByName("Ispravak").AsString(), "1111");
+        // Back on the card, the account shows the link the dialog wrote.
+        kartice->setCurrentIndex(0);
+        EXPECT_EQ(f.qMain->FieldByName("Konto").AsString(), "1131");
+        EXPECT_EQ(f.qIspravka->FieldByName("KontoIspravkaObrazacBilNpfID")
+                      .AsString()
+                      .remove('{')
+                      .remove('}')
+                      .toLower(),
+                  QString(nkonto("1111")).remove('{').remove('}').toLower());
     }
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
