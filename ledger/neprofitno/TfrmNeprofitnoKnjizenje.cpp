@@ -473,10 +473,12 @@ void TfrmNeprofitnoKnjizenje::sakrij(QWidget* stranica) {
 bool TfrmNeprofitnoKnjizenje::pcZaglavljaStavkeChanging() {
     if (sam_)
         return true;
-    // The matching page is left by its own buttons only; the review page by a tab too.
-    if (tsZatvaranje && pcZaglavljaStavke->currentWidget() == tsZatvaranje)
+    // The matching page is left by its own buttons only; the review page by a tab too. The page
+    // control already shows the page asked for, so the page left is the one kept before.
+    if (tsZatvaranje &&
+        (pcZaglavljaStavke->currentWidget() == tsZatvaranje || prethodnaStranica_ == tsZatvaranje))
         return false;
-    if (tsPregled && pcZaglavljaStavke->currentWidget() == tsPregled) {
+    if (tsPregled && (pcZaglavljaStavke->currentWidget() == tsPregled || prethodnaStranica_ == tsPregled)) {
         sakrij(tsPregled);
         return true;
     }

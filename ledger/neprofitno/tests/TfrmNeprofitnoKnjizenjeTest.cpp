@@ -455,6 +455,9 @@ TEST_F(NeprofitnoKnjizenje, PaymentsAreMatchedOnTheMatchingPageAndReopenedInTheR
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
     EXPECT_TRUE(form->pnlZatvaranjeStavka->isVisibleTo(form->tsZatvaranje));
     EXPECT_TRUE(form->pnlFilter->isVisibleTo(form->tsZatvaranje)) << "the item has an open part";
+    // The matching page is left by its own buttons only, not by a tab.
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsZaglavlja);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
     ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
     EXPECT_EQ(form->edtDugovni->text().toStdString(), "40,00");
     EXPECT_EQ(form->edtPotrazni->text().toStdString(), "0,00");
@@ -481,6 +484,13 @@ TEST_F(NeprofitnoKnjizenje, PaymentsAreMatchedOnTheMatchingPageAndReopenedInTheR
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << "fully open again";
     EXPECT_EQ(otvoreni(prva), "0.0000/60.0000");
     EXPECT_EQ(otvoreni(stavkaNaknade), "60.0000/0.0000");
+    // The review page is left by a tab too, and is hidden then.
+    ASSERT_TRUE(form->qStavke->Locate("RedniBroj", 2, {}));
+    framework::Guard([&] { form->btnPregledClick(); });
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled);
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsStavke);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    EXPECT_FALSE(form->pcZaglavljaStavke->isTabVisible(form->pcZaglavljaStavke->indexOf(form->tsPregled)));
 }
 
 // A new payment matched from entry may close no more of the charge than is open, and only on the
