@@ -2,6 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/FormHelpers.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -9,6 +10,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "ledger/Podaci.h"
 #include "ledger/neprofitno/PravilaKonta.h"
 #include "ledger/neprofitno/Registri.h"
@@ -19,15 +21,19 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace ledger::neprofitno {
 
@@ -142,6 +148,27 @@ TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString
     }
     framework::On(pcUnos, &QTabWidget::currentChanged, this,
                   [this] { stranicaPromijenjena(pcUnos->currentIndex()); });
+}
+
+void TfrmNeprofitnoKontniPlan::btnIspisiClick() {
+    if (!mnuIspis) {
+        mnuIspis = new QMenu(this);
+        mnuIspis->setObjectName(QStringLiteral("mnuIspis"));
+        framework::On(mnuIspis->addAction(QStringLiteral("Ispis kontnog plana")), &QAction::triggered, this,
+                      [this] { mnuIspisKontnogPlanaClick(); });
+    }
+    // Just above the button.
+    mnuIspis->popup(btnIspisi->mapToGlobal(QPoint(0, -mnuIspis->sizeHint().height())));
+}
+
+void TfrmNeprofitnoKontniPlan::mnuIspisKontnogPlanaClick() {
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+    QWidget* w = framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"), this, args);
+    if (!w)
+        throw std::logic_error("TfrmDijeljeniMaticniIspisKontnogPlana is not registered");
+    framework::reportEnvironment().openMdiForm(w);
 }
 
 void TfrmNeprofitnoKontniPlan::stranicaPromijenjena(int indeks) {

@@ -17,6 +17,7 @@
 #include <array>
 
 class QCheckBox;
+class QMenu;
 
 namespace framework {
 class TDBGrid;
@@ -39,6 +40,12 @@ public:
     void qMainBeforeCancel(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
+
+    // The button beside the navigator: its menu "Ispis kontnog plana", the shared print of this
+    // ledger's chart (TfrmDijeljeniMaticniIspisKontnogPlana).
+    void btnIspisiClick() override;
+    void mnuIspisKontnogPlanaClick();
+    QMenu* mnuIspis = nullptr;
 
     // The entity whose turnover the overview pages show (the current one).
     QString RadnaOrganizacijaID;

@@ -2,9 +2,13 @@
 // positions, the calculation method of each statement and the AOP marks of the statements of
 // non-profit bodies (length, the form's last row, its sum rows), and the screen refusing a save
 // on the page of the refused column while a sound account is written.
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Knjige.h"
+#include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/neprofitno/PravilaKonta.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
@@ -13,13 +17,17 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace neprofitnotest;
 
@@ -382,6 +390,45 @@ TEST(NeprofitniKontniPlan, ALinkRowTheDatabaseRefusesLeavesTheAccountUnsaved) {
     }
     vlasnik().Execute("DELETE FROM NeprofitnoKontniPlanKontaIspravka WHERE KontoID IN (SELECT ID FROM "
                       "NeprofitnoKontniPlan WHERE Konto = '3521')");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// The button beside the navigator offers "Ispis kontnog plana", which opens the shared print of the
+// chart on this ledger's accounts.
+TEST(NeprofitniKontniPlan, TheChartPrintsThisLedgersAccounts) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    if (!framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana")))
+        framework::FormRegistry::instance().registerForm(
+            QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"),
+            [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                return new ledger::TfrmDijeljeniMaticniIspisKontnogPlana(owner, knjigovodja(), a.Modul);
+            });
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    {
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        f.btnIspisi->click();
+        ASSERT_TRUE(f.mnuIspis);
+        ASSERT_EQ(f.mnuIspis->actions().size(), 1);
+        EXPECT_EQ(f.mnuIspis->actions()[0]->text(), "Ispis kontnog plana");
+        f.mnuIspis->actions()[0]->trigger();
+        ASSERT_EQ(prozori.size(), 1u);
+        auto* ispis = dynamic_cast<ledger::TfrmDijeljeniMaticniIspisKontnogPlana*>(prozori[0].get());
+        ASSERT_TRUE(ispis);
+        EXPECT_EQ(&ispis->knjiga, &ledger::Neprofitno());
+        f.mnuIspis->hide();
+        for (auto& p : prozori)
+            p->setParent(nullptr);
+        prozori.clear();
+    }
+    framework::reportEnvironment().openMdiForm = nullptr;
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
 }
