@@ -296,6 +296,14 @@ TEST(NeprofitniKontniPlan, ValueAdjustmentLinksAndTheOverviewPages) {
         EXPECT_EQ(pregled.q->FieldByName("Ispravak").AsString(), "3511")
             << "every account without the filter";
         EXPECT_EQ(pregled.q->FieldByName("AopOznakaObrazacPRRASNPF").DisplayLabel(), "AOP PR-RAS-NPF");
+        // The G-PR-IZ-NPF overview reads the same year through its own columns.
+        auto& priz = f.Pregledi[2];
+        kartice->setCurrentWidget(priz.stranica);
+        ASSERT_TRUE(priz.q->Active());
+        priz.cbPrometna->click();
+        EXPECT_EQ(redovi(*priz.q), "1111 100.0000 0.0000 100.0000 0.0000  | 1131 100.0000 100.0000 0.0000 "
+                                   "0.0000  | 3511 0.0000 100.0000 0.0000 100.0000 ");
+        EXPECT_EQ(priz.q->FieldByName("AopOznakaObrazacPrIzNpf").DisplayLabel(), "AOP G-PR-IZ-NPF");
 
         // The BIL-NPF overview's dialog: cancelled, then 1131 given 1111.
         ASSERT_TRUE(f.qMain->Locate("Konto", "1131", {}));
