@@ -295,10 +295,11 @@ void TfrmObrtniciKnjizenje::PonudiPredlozak() {
     }
     if (!framework::AskedYes(QStringLiteral("Dodati po predlošku?")))
         return;
-    const rtl::Currency prvi = p->Dugovna ? iznos(*qStavke, "Dugovni") : iznos(*qStavke, "Potrazni");
+    const rtl::Currency dug = iznos(*qStavke, "Dugovni"), pot = iznos(*qStavke, "Potrazni");
     PrimjenaPredloska = true;
     const auto kraj = qScopeGuard([this] { PrimjenaPredloska = false; });
     for (const ledger::knjizenje::LinijaPredloska& l : p->Linije) {
+        const rtl::Currency prvi = l.Dugovna ? dug : pot;
         qStavke->Last();
         qStavke->Append();
         qStavke->FieldByName("KontoID").SetAsString(Kljuc(l.KontoID));

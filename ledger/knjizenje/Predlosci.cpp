@@ -57,7 +57,7 @@ std::optional<Predlozak> NadjiPredlozak(ado::TADOConnection& conn, const QString
     for (; !q.Eof() && q.FieldByName("ID").AsString() == p.ID; q.Next())
         if (!q.FieldByName("KontoID").IsNull())
             p.Linije.append({q.FieldByName("KontoID").AsString(), q.FieldByName("Dugovni").AsString(),
-                             q.FieldByName("Potrazni").AsString()});
+                             q.FieldByName("Potrazni").AsString(), p.Dugovna});
     return p;
 }
 

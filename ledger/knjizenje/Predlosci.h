@@ -18,6 +18,9 @@ namespace ledger::knjizenje {
 struct LinijaPredloska {
     QString KontoID;
     QString Dugovni, Potrazni; // factors as the table holds them (decimal text)
+    // The side of the line's own template: the lines of several fitting templates come as one
+    // list, each taken of the first item's debit ("Dugovna") or credit.
+    bool Dugovna = true;
 };
 struct Predlozak {
     QString ID;

@@ -6,9 +6,15 @@
 #include "ledger/izvjestaji/BrutoBilanca.h"
 #include "ledger/izvjestaji/IzvjestajiII.h"
 #include "ledger/izvjestaji/Opisi.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
 #include <stdexcept>
 
 namespace ledger::neprofitno {
@@ -48,6 +54,43 @@ public:
                             konta.join(QStringLiteral("<br>")) + QStringLiteral("</td></tr>"));
     }
 };
+
+// The partner filter's lookup button ("..."): the partner list opened, the choice of one partner
+// selected, by a click or a key released on the button.
+class GumbPartnera : public QObject {
+public:
+    GumbPartnera(QPushButton* gumb, izvjestaji::TfrmFinancijskoIspis& forma) : QObject(gumb), forma_(forma) {
+        gumb->installEventFilter(this);
+        QObject::connect(gumb, &QPushButton::clicked, this, [this] {
+            jedan();
+            forma_.PoslovniPartner.edit->showPopup();
+        });
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease)
+            jedan();
+        return false;
+    }
+
+private:
+    void jedan() {
+        if (forma_.rbPoslovniPartnerJedan)
+            forma_.rbPoslovniPartnerJedan->setChecked(true);
+    }
+    izvjestaji::TfrmFinancijskoIspis& forma_;
+};
+
+void dodajGumbPartnera(izvjestaji::TfrmFinancijskoIspis& f) {
+    QComboBox* partner = f.PoslovniPartner.edit;
+    if (!partner || !partner->parentWidget() || !partner->parentWidget()->layout())
+        return;
+    auto* gumb = new QPushButton(QStringLiteral("..."), partner->parentWidget());
+    gumb->setObjectName(QStringLiteral("lbPoslovniPartner"));
+    gumb->setFixedWidth(24);
+    gumb->setAutoDefault(false);
+    partner->parentWidget()->layout()->addWidget(gumb);
+    new GumbPartnera(gumb, f);
+}
 
 const OpisForme& opcaForma(const QString& klasa) {
     if (const OpisForme* o = izvjestaji::OpisIzvjestaja(klasa))
@@ -133,6 +176,7 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
                                                 QStringLiteral("Pristup"), true))
                 return nullptr;
             auto* f = new izvjestaji::TfrmFinancijskoIspis(owner, *opis);
+            dodajGumbPartnera(*f);
             f->RunCreate();
             return f;
         });

@@ -1,6 +1,7 @@
 #include "ledger/neprofitno/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
@@ -41,6 +42,12 @@ void registriraj(framework::FormRegistry& registar) {
                                        ? TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(
                                              *framework::shellHooks().connMain, a.zadanaPostavka)
                                        : a.VrijednostFiltera;
+            // An action whose kind is not set says so; the screen opens on the first kind.
+            if (filter.isEmpty())
+                if (const QString poruka =
+                        TfrmNeprofitnoKnjizenje::PorukaBezZadanogDokumenta(a.zadanaPostavka);
+                    !poruka.isEmpty())
+                    framework::ShowMessage(poruka);
             return new TfrmNeprofitnoKnjizenje(owner, a.Modul, filter);
         });
     registar.registerForm(

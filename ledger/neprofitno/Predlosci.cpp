@@ -21,14 +21,16 @@ std::optional<knjizenje::Predlozak> NadjiPredlozak(ado::TADOConnection& conn, co
                                                    const QString& partner) {
     ado::TADOQuery q(nullptr, QStringLiteral("qPredlozak"));
     q.SetConnection(&conn);
+    // The lines of every template that fits, each with its own template's side; a template
+    // without lines fits nothing.
     q.SQL.SetText(SqlKnjige(
         QStringLiteral(
             "SELECT z.ID::text AS ID, st.Naziv AS Strana, s.KontoID::text AS KontoID, s.Dugovni::text AS "
-            "Dugovni, s.Potrazni::text AS Potrazni FROM {P}PredlozakZaglavlja z LEFT JOIN Strane st ON st.ID "
-            "= "
-            "z.StranaID LEFT JOIN {P}PredlozakStavke s ON s.ZaglavljeID = z.ID WHERE z.DokumentKnjizenjaID = "
-            "CAST(:dok AS uuid) AND z.KontoID = CAST(:konto AS uuid) AND z.PoslovniPartnerID IS NOT DISTINCT "
-            "FROM CAST(NULLIF(:pp, '') AS uuid) ORDER BY z.InsertTime DESC, z.ID, s.RedniBroj"),
+            "Dugovni, s.Potrazni::text AS Potrazni FROM {P}PredlozakZaglavlja z LEFT JOIN Strane st ON "
+            "st.ID = z.StranaID JOIN {P}PredlozakStavke s ON s.ZaglavljeID = z.ID WHERE "
+            "z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND z.KontoID = CAST(:konto AS uuid) AND "
+            "z.PoslovniPartnerID IS NOT DISTINCT FROM CAST(NULLIF(:pp, '') AS uuid) AND s.KontoID IS NOT "
+            "NULL ORDER BY z.InsertTime, z.ID, s.RedniBroj"),
         knjiga));
     const QStringList partneri = partner.isEmpty() ? QStringList{QString()} : QStringList{partner, QString()};
     for (const QString& pp : partneri) {
@@ -45,10 +47,10 @@ std::optional<knjizenje::Predlozak> NadjiPredlozak(ado::TADOConnection& conn, co
     knjizenje::Predlozak p;
     p.ID = q.FieldByName("ID").AsString();
     p.Dugovna = q.FieldByName("Strana").AsString() == QStringLiteral("Dugovna");
-    for (; !q.Eof() && q.FieldByName("ID").AsString() == p.ID; q.Next())
-        if (!q.FieldByName("KontoID").IsNull())
-            p.Linije.append({q.FieldByName("KontoID").AsString(), q.FieldByName("Dugovni").AsString(),
-                             q.FieldByName("Potrazni").AsString()});
+    for (; !q.Eof(); q.Next())
+        p.Linije.append({q.FieldByName("KontoID").AsString(), q.FieldByName("Dugovni").AsString(),
+                         q.FieldByName("Potrazni").AsString(),
+                         q.FieldByName("Strana").AsString() == QStringLiteral("Dugovna")});
     return p;
 }
 

@@ -15,8 +15,9 @@ namespace ledger::neprofitno {
 // given): the further items of a voucher as factors of its first item's amount (of its debit
 // for the side "Dugovna", of its credit otherwise). A template carries no entity.
 
-// The template of a first item: the document kind's template for its account and partner, else
-// the one for the account without partner. nullopt when there is none.
+// The templates of a first item: the lines of every template of the document kind for its account
+// and partner (oldest template first), else of those for the account without partner, each line
+// with its template's side. nullopt when no template has a line.
 std::optional<knjizenje::Predlozak> NadjiPredlozak(ado::TADOConnection& conn, const Knjiga& knjiga,
                                                    const QString& dokumentID, const QString& kontoID,
                                                    const QString& partnerID);

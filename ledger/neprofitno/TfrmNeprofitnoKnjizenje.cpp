@@ -16,22 +16,28 @@
 #include "ledger/knjizenje/KnjigePDV.h"
 #include "ledger/knjizenje/Stavka.h"
 #include "ledger/knjizenje/Zatvaranje.h"
+#include "ledger/neprofitno/IspisTemeljnice.h"
 #include "ledger/neprofitno/Predlosci.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKopirajDokument.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
@@ -111,6 +117,9 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
         "(SELECT p.Naziv1 FROM {P}Stavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID "
         "WHERE "
         "s.ZaglavljeID = z.ID ORDER BY s.RedniBroj LIMIT 1) AS PoslovniPartner, "
+        "(SELECT m.Naziv FROM {P}Stavke s JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE s.ZaglavljeID "
+        "= "
+        "z.ID ORDER BY s.RedniBroj LIMIT 1) AS MjestoTroska, "
         "(SELECT s.Opis FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID AND s.RedniBroj = 1 LIMIT 1) AS "
         "Opis, "
         "(SELECT COALESCE(sum(s.Dugovni), 0) FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID) AS Dugovni, "
@@ -129,17 +138,29 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);
+        // The list opens on its last voucher.
+        if (&Knjiga_ == &Neprofitno() && !d.IsEmpty())
+            d.Last();
         Columns(&d, {{"ID", ""},
                      {"RadnaOrganizacijaID", ""},
                      {"DokumentKnjizenjaID", ""},
                      {"PoslovniPartner", "Poslovni partner"},
+                     {"MjestoTroska", "Profitni centar / mjesto troška"},
                      {"Potrazni", "Potražni"},
                      {"InsertTime", ""},
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
-        for (const char* f : {"PoslovniPartner", "Opis", "Dugovni", "Potrazni"})
+        for (const char* f : {"PoslovniPartner", "MjestoTroska", "Opis", "Dugovni", "Potrazni"})
             d.FieldByName(QLatin1String(f)).SetReadOnly(true);
+        // The partner and profit centre of a voucher are shown for the invoice kinds only.
+        // (the craftsmen's books keep their list as it was, without the profit centre).
+        const QString opis = opisDokumenta();
+        const bool racuni = opis == QStringLiteral("URA") || opis == QStringLiteral("IRA");
+        const bool neprofitno = &Knjiga_ == &Neprofitno();
+        d.FieldByName("MjestoTroska").SetVisible(neprofitno && racuni);
+        if (neprofitno)
+            d.FieldByName("PoslovniPartner").SetVisible(racuni);
     };
 
     qKonta =
@@ -198,7 +219,43 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
                      {"UpdateUser", ""}});
         d.FieldByName("DugovniOtvoren").SetReadOnly(true);
         d.FieldByName("PotrazniOtvoren").SetReadOnly(true);
+        if (&Knjiga_ == &Neprofitno()) {
+            const ado::TFieldLayoutBatch jednom(d);
+            int i = 0;
+            for (const char* polje : {"Fond", "Konto", "NazivKonta", "PoslovniPartner", "MjestoTroska",
+                                      "Opis", "Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"})
+                d.FieldByName(QLatin1String(polje)).SetIndex(i++);
+            for (const char* polje : {"Fond", "FondID"})
+                d.FieldByName(QLatin1String(polje)).SetReadOnly(!Postavke.UnosFonda);
+        }
+        OsvjeziSume();
     };
+    if (&knjiga == &Neprofitno()) {
+        lblFilter->setText(QStringLiteral("Dokumenti:"));
+        // Connected after the base's check of a change, so that the check still sees the page left.
+        prethodnaStranica_ = pcZaglavljaStavke->currentWidget();
+        framework::On(pcZaglavljaStavke, &QTabWidget::currentChanged, this,
+                      [this] { prethodnaStranica_ = pcZaglavljaStavke->currentWidget(); });
+        btnIspisZaglavlja = gumb(pnlZaglavljaCommand, "btnIspisZaglavlja", QStringLiteral("Pregled"));
+        btnIspisStavki = gumb(pnlStavkeCommand, "btnIspisStavki", QStringLiteral("Pregled"));
+        for (QPushButton* b : {btnIspisZaglavlja, btnIspisStavki})
+            framework::On(b, &QPushButton::clicked, this, [this] { btnIspisClick(); });
+        auto zbroj = [this](const char* ime) {
+            auto* l = new QLabel(QStringLiteral("0,00"), pnlSume);
+            l->setObjectName(QLatin1String(ime));
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setMinimumWidth(90);
+            if (pnlSume->layout())
+                pnlSume->layout()->addWidget(l);
+            return l;
+        };
+        lblSumaDugovni = zbroj("lblSumaDugovni");
+        lblSumaPotrazni = zbroj("lblSumaPotrazni");
+        lblSumaDugovniOtvoren = zbroj("lblSumaDugovniOtvoren");
+        lblSumaPotrazniOtvoren = zbroj("lblSumaPotrazniOtvoren");
+        if (auto* l = qobject_cast<QBoxLayout*>(pnlSume->layout()))
+            l->addStretch();
+    }
 
     btnURA = new QPushButton(QStringLiteral("URA"), pnlStavkeCommand);
     btnURA->setObjectName(QStringLiteral("btnURA"));
@@ -222,6 +279,32 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     auto* kopiraj = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), tsZaglavlja);
     kopiraj->setContext(Qt::WidgetWithChildrenShortcut);
     framework::On(kopiraj, &QShortcut::activated, this, [this] { KopirajTemeljnicuClick(); });
+    if (&Knjiga_ == &Neprofitno()) {
+        // In the non-profit ledger the copy is the one entry of the menu of "Zaključi" (the button
+        // itself does nothing), opened by its arrow or by a right click in the vouchers' list.
+        btnKopirajTemeljnicu->hide();
+        pmZakljuci = new QMenu(this);
+        pmZakljuci->setObjectName(QStringLiteral("pmZakljuci"));
+        actKopirajTemeljnicu = pmZakljuci->addAction(QStringLiteral("Kopiraj temeljnicu  u novu\tCtrl+C"));
+        actKopirajTemeljnicu->setObjectName(QStringLiteral("actKopirajTemeljnicu"));
+        framework::On(actKopirajTemeljnicu, &QAction::triggered, this, [this] { KopirajTemeljnicuClick(); });
+        btnZakljuci = new QPushButton(QString::fromUtf8("Zaključi"), pnlZaglavljaCommand);
+        btnZakljuci->setObjectName(QStringLiteral("btnZakljuci"));
+        btnZakljuci->setAutoDefault(false);
+        btnZakljuciIzbornik = new QToolButton(pnlZaglavljaCommand);
+        btnZakljuciIzbornik->setObjectName(QStringLiteral("btnZakljuciIzbornik"));
+        btnZakljuciIzbornik->setArrowType(Qt::DownArrow);
+        btnZakljuciIzbornik->setPopupMode(QToolButton::InstantPopup);
+        btnZakljuciIzbornik->setMenu(pmZakljuci);
+        if (pnlZaglavljaCommand->layout()) {
+            pnlZaglavljaCommand->layout()->addWidget(btnZakljuci);
+            pnlZaglavljaCommand->layout()->addWidget(btnZakljuciIzbornik);
+        }
+        grdZaglavlja->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(grdZaglavlja, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+            framework::Guard([&] { pmZakljuci->popup(grdZaglavlja->mapToGlobal(p)); });
+        });
+    }
 
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
@@ -390,14 +473,50 @@ void TfrmNeprofitnoKnjizenje::sakrij(QWidget* stranica) {
 bool TfrmNeprofitnoKnjizenje::pcZaglavljaStavkeChanging() {
     if (sam_)
         return true;
-    // The matching page is left by its own buttons only; the review page by a tab too.
-    if (tsZatvaranje && pcZaglavljaStavke->currentWidget() == tsZatvaranje)
+    // The matching page is left by its own buttons only; the review page by a tab too. The page
+    // control already shows the page asked for, so the page left is the one kept before.
+    if (tsZatvaranje &&
+        (pcZaglavljaStavke->currentWidget() == tsZatvaranje || prethodnaStranica_ == tsZatvaranje))
         return false;
-    if (tsPregled && pcZaglavljaStavke->currentWidget() == tsPregled) {
+    if (tsPregled && (pcZaglavljaStavke->currentWidget() == tsPregled || prethodnaStranica_ == tsPregled)) {
         sakrij(tsPregled);
         return true;
     }
+    if (&Knjiga_ == &Neprofitno() && prethodnaStranica_ == tsStavke &&
+        pcZaglavljaStavke->currentWidget() != tsStavke) {
+        if (ado::InEditModes(qStavke->State())) {
+            // An empty new item is dropped by its save; a refused one keeps the page.
+            try {
+                qStavke->Post();
+            } catch (const framework::EAbort&) {
+                if (ado::InEditModes(qStavke->State()))
+                    return false;
+            }
+        }
+        return Uparena() ||
+               framework::AskedYes(QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    }
     return TfrmInheritZaglavljaStavkeGrid::pcZaglavljaStavkeChanging();
+}
+
+bool TfrmNeprofitnoKnjizenje::Uparena() const {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return true;
+    return framework::Skalar(
+               *qStavke->Connection(),
+               sql("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), 0) FROM {P}Stavke "
+                   "WHERE ZaglavljeID = CAST(:z AS uuid)"),
+               {{QStringLiteral("z"), bezZagrada(tekst(*qZaglavlja, "ID"))}})
+        .toBool();
+}
+
+void TfrmNeprofitnoKnjizenje::FormClose(framework::TCloseAction& action) {
+    if (&Knjiga_ == &Neprofitno() && !Uparena() &&
+        !framework::AskedYes(QStringLiteral("Temeljnica nije uparena. Da li ste završili?"))) {
+        action = framework::caNone;
+        return;
+    }
+    TfrmInheritZaglavljaStavkeGrid::FormClose(action);
 }
 
 QString TfrmNeprofitnoKnjizenje::idStavke() const {
@@ -730,11 +849,11 @@ void TfrmNeprofitnoKnjizenje::PonudiPredlozakNeprofitno() {
     }
     if (!framework::AskedYes(QStringLiteral("Želite dodati ostale stavke po predlošku?")))
         return;
-    const rtl::Currency prvi =
-        p->Dugovna ? iznosPolja(*qStavke, "Dugovni") : iznosPolja(*qStavke, "Potrazni");
+    const rtl::Currency dug = iznosPolja(*qStavke, "Dugovni"), pot = iznosPolja(*qStavke, "Potrazni");
     DodajemPoPredlosku = true;
     const auto kraj = qScopeGuard([this] { DodajemPoPredlosku = false; });
     for (const knjizenje::LinijaPredloska& l : p->Linije) {
+        const rtl::Currency prvi = l.Dugovna ? dug : pot;
         qStavke->Last();
         qStavke->Append();
         qStavke->FieldByName("KontoID").SetAsString(bezZagrada(l.KontoID));
@@ -750,26 +869,30 @@ void TfrmNeprofitnoKnjizenje::PonudiPredlozakNeprofitno() {
 }
 
 void TfrmNeprofitnoKnjizenje::pitajZavrseno() {
-    // A voucher of description "TEM" is never asked whether it is finished.
-    if (!PamtimPredlozak || !qZaglavlja->Active() || qZaglavlja->IsEmpty() ||
-        opisDokumenta() == QStringLiteral("TEM"))
+    // A voucher of description "TEM" is never asked whether it is finished; any other is asked
+    // each time a save leaves it balanced.
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || opisDokumenta() == QStringLiteral("TEM"))
         return;
     const QString id = bezZagrada(tekst(*qZaglavlja, "ID"));
-    const bool uparena =
-        framework::Skalar(
-            *qStavke->Connection(),
-            sql("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), 0) AND "
-                "COALESCE(sum(Dugovni), 0) <> 0 FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"),
-            {{QStringLiteral("z"), id}})
-            .toBool();
-    if (!uparena || !framework::AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?")))
+    if (!Uparena() || !framework::AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?")))
         return;
-    PamtimPredlozak = false;
-    try {
-        ZapamtiPredlozak(*qStavke->Connection(), Knjiga_, id, true);
-    } catch (const std::exception&) {
-        // A template that cannot be stored is simply not written.
+    if (PamtimPredlozak) {
+        PamtimPredlozak = false;
+        try {
+            ZapamtiPredlozak(*qStavke->Connection(), Knjiga_, id, true);
+        } catch (const std::exception&) {
+            // A template that cannot be stored is simply not written.
+        }
     }
+    // The header list read again (its sums and partner) on this voucher, the item kept current,
+    // and the header page shown.
+    const QString stavka = idStavke();
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id, {});
+    if (!stavka.isEmpty())
+        qStavke->Locate(QStringLiteral("ID"), stavka, {});
+    idiNaStranicu(tsZaglavlja);
+    grdZaglavlja->setFocus();
 }
 
 QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn,
@@ -788,6 +911,38 @@ QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn
                                knjiga)
                          .arg(framework::Identifikator(stupac)))
         .toString();
+}
+
+QString TfrmNeprofitnoKnjizenje::PorukaBezZadanogDokumenta(const QString& zadanaPostavka,
+                                                           const Knjiga& knjiga) {
+    const QStringList dijelovi = zadanaPostavka.split(QLatin1Char('.'));
+    if (dijelovi.size() != 2 || dijelovi[0] != knjiga.Tablica("Postavke"))
+        return {};
+    QString stupac = dijelovi[1];
+    if (stupac.endsWith(QStringLiteral("ID")))
+        stupac.chop(2);
+    static const std::pair<const char*, const char*> dokumenti[] = {
+        {"DefDokBankovniIzvodi",
+         "Nije definiran pretpostavljeni dokument bankovnih izvoda.\r\nMatični podaci -> "
+         "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokDnevniPrometi",
+         "Nije definiran pretpostavljeni dokument dnevnih prometa.\r\nMatični podaci -> "
+         "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokBlagajna",
+         "Nije definiran pretpostavljeni dokument blagajne.\r\nMatični podaci -> Postavke -> "
+         "Pretpostavljeni dokumenti"},
+        {"DefDokTemeljnice",
+         "Nije definiran pretpostavljeni dokument temeljnica.\r\nMatični podaci -> Postavke "
+         "-> Pretpostavljeni dokumenti"},
+        {"DefDokUlazniRacuni", "Nije definiran pretpostavljeni dokument ulaznih računa.\r\nMatični podaci -> "
+                               "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokIzlazniRacuni",
+         "Nije definiran pretpostavljeni dokument izlaznih računa.\r\nMatični podaci -> "
+         "Postavke -> Pretpostavljeni dokumenti"}};
+    for (const auto& [polje, poruka] : dokumenti)
+        if (stupac == QLatin1String(polje))
+            return QString::fromUtf8(poruka);
+    return {};
 }
 
 QString TfrmNeprofitnoKnjizenje::opisKonta(const QString& kontoID) const {
@@ -837,6 +992,8 @@ void TfrmNeprofitnoKnjizenje::OtvoriKnjigu(bool ura) {
 void TfrmNeprofitnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     const bool novaPrva = qStavkeState == ado::dsInsert && d.FieldByName("RedniBroj").AsInteger() == 1;
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    ZadnjiOpis = tekst(d, "Opis");
+    OsvjeziSume();
     if (DodajemPoPredlosku)
         return;
     OtvoriKnjigeStavke(d);
@@ -901,12 +1058,93 @@ void TfrmNeprofitnoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
 }
 
+void TfrmNeprofitnoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(d);
+    // The item current now is the one a new item may start from.
+    PrethodnaStavka = {};
+    if (Postavke.InicijalizacijaStavke && d.Active() && !d.IsEmpty() && d.State() == ado::dsBrowse)
+        PrethodnaStavka = {Knjiga_.fondovi ? tekst(d, "FondID") : QString(), tekst(d, "KontoID"),
+                           tekst(d, "PoslovniPartnerID")};
+}
+
 void TfrmNeprofitnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterInsert(d);
+    const bool neprofitno = &Knjiga_ == &Neprofitno();
+    if (neprofitno) {
+        if (Postavke.UnosFonda && !Postavke.DefFondID.isEmpty())
+            d.FieldByName("FondID").SetAsString(Postavke.DefFondID);
+        if (Postavke.InicijalizacijaStavke) {
+            if (Postavke.UnosFonda && !PrethodnaStavka.FondID.isEmpty())
+                d.FieldByName("FondID").SetAsString(PrethodnaStavka.FondID);
+            if (!PrethodnaStavka.KontoID.isEmpty())
+                d.FieldByName("KontoID").SetAsString(PrethodnaStavka.KontoID);
+            if (!PrethodnaStavka.PoslovniPartnerID.isEmpty())
+                d.FieldByName("PoslovniPartnerID").SetAsString(PrethodnaStavka.PoslovniPartnerID);
+        }
+        if (!ZadnjiOpis.isEmpty())
+            d.FieldByName("Opis").SetAsString(ZadnjiOpis);
+    }
     d.FieldByName("Dugovni").SetValue(0);
     d.FieldByName("Potrazni").SetValue(0);
     otvoreniDio(d, "DugovniOtvoren", 0);
     otvoreniDio(d, "PotrazniOtvoren", 0);
+    if (!neprofitno)
+        return;
+    OsvjeziSume();
+    // The first item of a voucher starts on its kind's default account.
+    if (d.FieldByName("RedniBroj").AsInteger() == 1 && qFilter->Active() && !qFilter->IsEmpty() &&
+        !qFilter->FieldByName("PretpostavljeniKontoID").IsNull())
+        d.FieldByName("KontoID").SetAsString(qFilter->FieldByName("PretpostavljeniKontoID").AsString());
+    if (pcZaglavljaStavke->currentWidget() == tsStavke) {
+        const QString stupac = Postavke.UnosFonda ? QStringLiteral("Fond") : QStringLiteral("Konto");
+        for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+            if (grdStavke->ColumnField(c) && grdStavke->ColumnField(c)->FieldName() == stupac)
+                grdStavke->SetSelectedIndex(c);
+    }
+}
+
+void TfrmNeprofitnoKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterDelete(d);
+    OsvjeziSume();
+}
+
+void TfrmNeprofitnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
+    ZadnjiOpis.clear();
+    OsvjeziSume();
+}
+
+void TfrmNeprofitnoKnjizenje::btnIspisClick() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kraj = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    IspisiTemeljnicu(this, *qZaglavlja->Connection(), tekst(*qZaglavlja, "ID"),
+                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
+}
+
+void TfrmNeprofitnoKnjizenje::OsvjeziSume() {
+    if (!lblSumaDugovni)
+        return;
+    rtl::Currency s[4];
+    if (qZaglavlja->Active() && !qZaglavlja->IsEmpty()) {
+        ado::TADOQuery q(nullptr, QStringLiteral("qStavkeSume"));
+        q.SetConnection(qZaglavlja->Connection());
+        q.SQL.SetText(sql("SELECT COALESCE(sum(Dugovni), 0) AS D, COALESCE(sum(Potrazni), 0) AS P, "
+                          "COALESCE(sum(DugovniOtvoren), 0) AS DO, COALESCE(sum(PotrazniOtvoren), 0) AS PO "
+                          "FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"));
+        q.Parameters.ParamByName("z").SetValue(bezZagrada(tekst(*qZaglavlja, "ID")));
+        q.Open();
+        int i = 0;
+        for (const char* polje : {"D", "P", "DO", "PO"})
+            s[i++] = iznosPolja(q, polje);
+    }
+    lblSumaDugovni->setText(tekstIznosa(s[0]));
+    lblSumaPotrazni->setText(tekstIznosa(s[1]));
+    lblSumaDugovniOtvoren->setText(tekstIznosa(s[2]));
+    lblSumaPotrazniOtvoren->setText(tekstIznosa(s[3]));
 }
 
 void TfrmNeprofitnoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {

@@ -5,9 +5,13 @@
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/neprofitno/Temeljnica.h"
 
+class QAction;
+class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace framework {
 class TDBGrid;
@@ -34,6 +38,12 @@ public:
     // the user has none.
     static QString NazivZadanogDokumenta(ado::TADOConnection& conn, const QString& zadanaPostavka,
                                          const Knjiga& knjiga = Neprofitno());
+    // The notice of an action whose settings field names no kind (the screen then opens on the
+    // first kind): "Nije definiran pretpostavljeni dokument bankovnih izvoda. ..." for the bank
+    // statements, daily turnover, cash, vouchers and the two invoice kinds; empty for "Knjiženje"
+    // and for a field of another ledger.
+    static QString PorukaBezZadanogDokumenta(const QString& zadanaPostavka,
+                                             const Knjiga& knjiga = Neprofitno());
     // Opened by "Bankovni izvodi".
     void postaviBankovneIzvode() override { BankovniIzvodi = true; }
     bool BankovniIzvodi = false;
@@ -52,6 +62,28 @@ public:
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeBeforeInsert(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+
+    // Item entry in the non-profit ledger: the fund typed only with the setting UnosFonda (its
+    // DefFondID proposed), the fund, account and partner of the item current when a new one is
+    // started carried over with InicijalizacijaStavke, the description of the last item saved
+    // proposed (forgotten on another voucher), the kind's default account on a voucher's first
+    // item; the columns in the order "Fond", "Konto", "Naziv konta", "Poslovni partner", the
+    // profit centre, "Opis", the amounts and their open parts, with the voucher's four sums under
+    // them ("Ukupno:").
+    struct Prethodna {
+        QString FondID, KontoID, PoslovniPartnerID;
+    } PrethodnaStavka;
+    QString ZadnjiOpis;
+    // "Pregled" on both pages (the non-profit ledger): the current voucher's print, after the
+    // module's "Pregled" (IspisTemeljnice).
+    QPushButton *btnIspisZaglavlja = nullptr, *btnIspisStavki = nullptr;
+    void btnIspisClick();
+    QLabel *lblSumaDugovni = nullptr, *lblSumaPotrazni = nullptr, *lblSumaDugovniOtvoren = nullptr,
+           *lblSumaPotrazniOtvoren = nullptr;
+    void OsvjeziSume();
 
     // "URA" / "IRA" on the items page: the VAT-book entry of the current item (TfrmNeprofitnoURA /
     // TfrmNeprofitnoIRA by the form registry), after the question when the kind or the account is
@@ -63,6 +95,11 @@ public:
     // "Dodavanje"), TfrmNeprofitnoKopirajDokument.
     QPushButton* btnKopirajTemeljnicu;
     void KopirajTemeljnicuClick();
+    // "Zaključi" with its arrow and menu (the non-profit ledger), also the list's right click.
+    QPushButton* btnZakljuci = nullptr;
+    QToolButton* btnZakljuciIzbornik = nullptr;
+    QMenu* pmZakljuci = nullptr;
+    QAction* actKopirajTemeljnicu = nullptr;
 
     // The matching of the current item (the non-profit ledger only; the craftsmen's screen has its
     // own closing). "Za&tvaranje": opened by "Zatvori" for a stored item with an open part, or by
@@ -97,7 +134,12 @@ public:
     void btnOtvoriSveStavkeClick();
     void grdStavkeColExit() override;
     void FormShow() override;
+    // Leaving the items page saves the item in entry first and, on a voucher that is not
+    // balanced, asks "Temeljnica nije uparena. Da li ste završili?" (No stays); closing the screen
+    // asks the same (the non-profit ledger).
     bool pcZaglavljaStavkeChanging() override;
+    void FormClose(framework::TCloseAction& action) override;
+    bool Uparena() const;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Templates (non-profit ledger): after the first item of a new voucher of a debit document the
@@ -127,6 +169,8 @@ private:
     void citajStavku(ado::TADOQuery& q);
     void pitajZavrseno();
     bool sam_ = false;
+    // The page shown before the change the page control asks about.
+    QWidget* prethodnaStranica_ = nullptr;
 };
 
 } // namespace ledger::neprofitno

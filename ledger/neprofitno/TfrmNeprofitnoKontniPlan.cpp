@@ -1,15 +1,304 @@
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
 
 #include "framework/EAbort.h"
+#include "framework/FormHelpers.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Podaci.h"
 #include "ledger/neprofitno/PravilaKonta.h"
 #include "ledger/neprofitno/Registri.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKontniPlanKontoIspravka.h"
 #include "masterdata/Polja.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
 
 namespace ledger::neprofitno {
 
+namespace {
+
+const char* const kPomocOpisa =
+    "Opis\r\n---------------------------------------------------------\r\nURA - pri knjiženju u dokumentu s "
+    "opsiom URA automatski se otvara knjiga URA\r\nIRA - pri knjiženju u dokumentu s opsiom IRA automatski "
+    "se otvara knjiga IRA\r\nBLA - pri knjiženju u dokumentu s opsiom IRA automatski se otvara knjiga IRA";
+
+// The link columns of an account's row, with the group of the card that shows each (the
+// TSI-N / GI-N link is kept but has no group on the card).
+const struct {
+    const char *veza, *grupa;
+} kVeze[] = {{"KontoIspravkaObrazacPrRasNpfID", "grpObrazacPR-RAS-NPF"},
+             {"KontoIspravkaObrazacBilNpfID", "grpObrazacBIL-NPF"},
+             {"KontoIspravkaObrazacPrIzNpfID", "grpObrazacG-PR-IZ-NPF"},
+             {"KontoIspravkaID", "grpObrasciTSI-POD/GFI-POD"}};
+const char* const kSveVeze[] = {"KontoIspravkaID", "KontoIspravkaNID", "KontoIspravkaObrazacPrRasNpfID",
+                                "KontoIspravkaObrazacBilNpfID", "KontoIspravkaObrazacPrIzNpfID"};
+
+// Every account with the statement's method, mark and value-adjustment account, and the sums of
+// the entity's items dated in the user's posting year, in one pass over the year's items.
+QString sqlPregleda(const TfrmNeprofitnoKontniPlan::Pregled& p) {
+    using framework::Identifikator;
+    return QStringLiteral(
+               "SELECT kp.ID, kp.Konto, kp.Naziv, kp.%1, kp.%2, kp.%3, kp.%4, ki.Konto AS Ispravak, "
+               "s.Dugovni, s.Potrazni, GREATEST(COALESCE(s.Dugovni, 0) - COALESCE(s.Potrazni, 0), 0) AS "
+               "DugovniSaldo, GREATEST(COALESCE(s.Potrazni, 0) - COALESCE(s.Dugovni, 0), 0) AS PotrazniSaldo "
+               "FROM NeprofitnoKontniPlan kp LEFT JOIN NeprofitnoKontniPlanKontaIspravka i ON i.KontoID = "
+               "kp.ID LEFT JOIN NeprofitnoKontniPlan ki ON ki.ID = i.%5 LEFT JOIN (SELECT st.KontoID, "
+               "sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni FROM NeprofitnoStavke st JOIN "
+               "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID, (SELECT KnjizenjeGodina AS g FROM "
+               "NeprofitnoPostavke WHERE UserID = :U LIMIT 1) pg WHERE z.RadnaOrganizacijaID = "
+               "CAST(NULLIF(:RO, '') AS uuid) AND z.Datum >= make_date(pg.g, 1, 1) AND z.Datum < "
+               "make_date(pg.g + 1, 1, 1) GROUP BY st.KontoID) s ON s.KontoID = kp.ID ORDER BY kp.Konto")
+        .arg(Identifikator(p.dugovni), Identifikator(p.potrazni), Identifikator(p.saldo),
+             Identifikator(p.aop), Identifikator(p.veza));
+}
+
+QString kljucKonta(QString id) {
+    return id.remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
+}
+
+} // namespace
+
 TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString& modul)
-    : TfrmSifarnik(owner, modul, OpisKontnogPlana()) {}
+    : TfrmSifarnik(owner, modul, OpisKontnogPlana()),
+      RadnaOrganizacijaID(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"))) {
+    if (auto* opis = findChild<QWidget*>(QStringLiteral("edtOpisKontaID")))
+        opis->setToolTip(QString::fromUtf8(kPomocOpisa));
+    qIspravka = Query(QStringLiteral("qIspravka"),
+                      QStringLiteral("SELECT ID, KontoID, KontoIspravkaID, KontoIspravkaNID, "
+                                     "KontoIspravkaObrazacPrRasNpfID, KontoIspravkaObrazacBilNpfID, "
+                                     "KontoIspravkaObrazacPrIzNpfID FROM NeprofitnoKontniPlanKontaIspravka "
+                                     "WHERE KontoID = CAST(NULLIF(:K, '') AS uuid)"));
+    ado::TDataSource* dsIspravka = AddDataSource(qIspravka);
+    for (const auto& v : kVeze) {
+        auto* grupa = findChild<QWidget*>(QString::fromUtf8(v.grupa));
+        if (!grupa)
+            continue;
+        framework::TKWLookupEdit* e =
+            Lookup(grupa, dsIspravka, QString::fromLatin1(v.veza), QStringLiteral("Konto ispravka:"),
+                   {QStringLiteral("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Naziv"),
+                    QStringLiteral("Konto"), QStringLiteral("Naziv")});
+        auto* naziv = new QLineEdit(grupa);
+        naziv->setObjectName(QStringLiteral("edt") + QString::fromLatin1(v.veza) + QStringLiteral("Naziv"));
+        naziv->setReadOnly(true);
+        e->Pair = naziv;
+        if (auto* l = qobject_cast<QFormLayout*>(grupa->layout()))
+            l->addRow(QString(), naziv);
+        edtIspravke << e;
+    }
+
+    Pregledi = {Pregled{"Pregled PR-RAS-NPF", "AOP PR-RAS-NPF", "AopOznakaObrazacPRRASNPF",
+                        "KontoDugovniObrazacPRRASNPF", "KontoPotrazniObrazacPRRASNPF",
+                        "KontoSaldoObrazacPRRASNPF", "KontoIspravkaObrazacPrRasNpfID"},
+                Pregled{"Pregled BIL-NPF", "AOP BIL-NPF", "AopOznakaObrazacBILNPF",
+                        "KontoDugovniObrazacBILNPF", "KontoPotrazniObrazacBILNPF", "KontoSaldoObrazacBILNPF",
+                        "KontoIspravkaObrazacBilNpfID"},
+                Pregled{"Pregled G-PR-IZ-NPF", "AOP G-PR-IZ-NPF", "AopOznakaObrazacPrIzNpf",
+                        "KontoDugovniObrazacPrIzNpf", "KontoPotrazniObrazacPrIzNpf",
+                        "KontoSaldoObrazacPrIzNpf", "KontoIspravkaObrazacPrIzNpfID"}};
+    // The overview pages stand before "Statistički izvještaji".
+    int mjesto = pcUnos->count();
+    for (int i = 0; i < pcUnos->count(); ++i)
+        if (pcUnos->tabText(i) == QString::fromUtf8("Statistički izvještaji"))
+            mjesto = i;
+    int n = 0;
+    for (Pregled& p : Pregledi) {
+        const QString oznaka = QStringLiteral("Pregled%1").arg(++n);
+        p.stranica = new QWidget;
+        p.stranica->setObjectName(QStringLiteral("ts") + oznaka);
+        auto* l = new QVBoxLayout(p.stranica);
+        p.cbPrometna = new QCheckBox(QStringLiteral("Prikaz samo prometnih konta"), p.stranica);
+        p.cbPrometna->setObjectName(QStringLiteral("cbPrometna") + QString::number(n));
+        l->addWidget(p.cbPrometna);
+        p.q = Query(QStringLiteral("q") + oznaka, sqlPregleda(p));
+        auto* okvir = new QWidget(p.stranica);
+        auto* lg = new QVBoxLayout(okvir);
+        lg->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(okvir, 1);
+        p.grid = Grid(okvir, AddDataSource(p.q), QStringLiteral("grd") + oznaka);
+        p.grid->installEventFilter(this);
+        pcUnos->insertTab(mjesto++, p.stranica, p.naslov);
+        Pregled* pp = &p;
+        framework::On(p.cbPrometna, &QCheckBox::clicked, this, [this, pp] { cbPrometnaClick(*pp); });
+        framework::On(p.grid, &QAbstractItemView::clicked, this, [this, pp] {
+            if (ado::TField* f = pp->grid->SelectedField(); f && f->FieldName() == QLatin1String("Ispravak"))
+                OtvoriIspravak(*pp);
+        });
+    }
+    framework::On(pcUnos, &QTabWidget::currentChanged, this,
+                  [this] { stranicaPromijenjena(pcUnos->currentIndex()); });
+}
+
+void TfrmNeprofitnoKontniPlan::btnIspisiClick() {
+    if (!mnuIspis) {
+        mnuIspis = new QMenu(this);
+        mnuIspis->setObjectName(QStringLiteral("mnuIspis"));
+        framework::On(mnuIspis->addAction(QStringLiteral("Ispis kontnog plana")), &QAction::triggered, this,
+                      [this] { mnuIspisKontnogPlanaClick(); });
+    }
+    // Just above the button.
+    mnuIspis->popup(btnIspisi->mapToGlobal(QPoint(0, -mnuIspis->sizeHint().height())));
+}
+
+void TfrmNeprofitnoKontniPlan::mnuIspisKontnogPlanaClick() {
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+    QWidget* w = framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"), this, args);
+    if (!w)
+        throw std::logic_error("TfrmDijeljeniMaticniIspisKontnogPlana is not registered");
+    framework::reportEnvironment().openMdiForm(w);
+}
+
+void TfrmNeprofitnoKontniPlan::stranicaPromijenjena(int indeks) {
+    for (Pregled& p : Pregledi)
+        if (pcUnos->widget(indeks) == p.stranica)
+            OtvoriPregled(p);
+    // Back on the card, the accounts are read again (links written from an overview included),
+    // on the account that was current.
+    if (pcUnos->widget(indeks) == tsOpcenito && qMain->Active() && qMain->State() == ado::dsBrowse &&
+        !qMain->IsEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto kraj = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const QString id = qMain->FieldByName("ID").AsString();
+        qMain->Requery();
+        qMain->Locate(QStringLiteral("ID"), id, {});
+    }
+}
+
+void TfrmNeprofitnoKontniPlan::OtvoriPregled(Pregled& p) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kraj = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    p.q->Close();
+    p.q->Parameters.ParamByName("RO").SetValue(kljucKonta(RadnaOrganizacijaID));
+    p.q->Parameters.ParamByName("U").SetValue(UidKorisnika(*qMain->Connection()));
+    p.q->Open();
+    const ado::TFieldLayoutBatch jednom(*p.q);
+    const std::pair<QString, QString> stupci[] = {
+        {QStringLiteral("ID"), QString()},
+        {QStringLiteral("Konto"), QStringLiteral("Konto")},
+        {QStringLiteral("Naziv"), QStringLiteral("Naziv")},
+        {p.dugovni, QStringLiteral("Dugovni")},
+        {p.potrazni, QString::fromUtf8("Potražni")},
+        {p.saldo, QStringLiteral("Saldo")},
+        {p.aop, p.naslovAop},
+        {QStringLiteral("Ispravak"), QStringLiteral("Ispravak")},
+        {QStringLiteral("Dugovni"), QStringLiteral("Dugovni")},
+        {QStringLiteral("Potrazni"), QString::fromUtf8("Potražni")},
+        {QStringLiteral("DugovniSaldo"), QStringLiteral("Dug. saldo")},
+        {QStringLiteral("PotrazniSaldo"), QStringLiteral("Pot. saldo")}};
+    for (const auto& [polje, naslov] : stupci) {
+        ado::TField& f = p.q->FieldByName(polje);
+        if (naslov.isEmpty())
+            f.SetVisible(false);
+        else
+            f.SetDisplayLabel(naslov);
+    }
+    for (const char* iznos : {"Dugovni", "Potrazni", "DugovniSaldo", "PotrazniSaldo"})
+        p.q->FieldByName(QLatin1String(iznos)).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    cbPrometnaClick(p);
+}
+
+void TfrmNeprofitnoKontniPlan::cbPrometnaClick(Pregled& p) {
+    if (!p.q->Active())
+        return;
+    p.q->SetFilter(QStringLiteral("Dugovni <> 0 OR Potrazni <> 0"));
+    p.q->SetFiltered(p.cbPrometna->isChecked());
+}
+
+TfrmNeprofitnoKontniPlanKontoIspravka* TfrmNeprofitnoKontniPlan::OtvoriIspravak(Pregled& p) {
+    if (!p.q->Active() || p.q->IsEmpty())
+        return nullptr;
+    const QString id = p.q->FieldByName("ID").AsString();
+    auto* d = new TfrmNeprofitnoKontniPlanKontoIspravka(this, *qMain->Connection(), id, p.veza, p.q);
+    d->Pripremi();
+    d->setWindowModality(Qt::WindowModal);
+    d->show();
+    return d;
+}
+
+bool TfrmNeprofitnoKontniPlan::eventFilter(QObject* o, QEvent* e) {
+    // A key pressed in an overview's "Ispravak" column opens the value-adjustment dialog.
+    if (e->type() == QEvent::KeyPress)
+        for (Pregled& p : Pregledi)
+            if (o == p.grid) {
+                ado::TField* f = p.grid->SelectedField();
+                if (f && f->FieldName() == QLatin1String("Ispravak")) {
+                    framework::Guard([&] { OtvoriIspravak(p); });
+                    return true;
+                }
+            }
+    return TfrmSifarnik::eventFilter(o, e);
+}
+
+void TfrmNeprofitnoKontniPlan::prikaziIspravak() {
+    if (!qIspravka->Connection())
+        qIspravka->SetConnection(qMain->Connection());
+    for (framework::TKWLookupEdit* e : edtIspravke)
+        if (!e->LookupDataSet->Active()) {
+            static_cast<ado::TADOQuery*>(e->LookupDataSet)->SetConnection(qMain->Connection());
+            e->LookupDataSet->Open();
+        }
+    qIspravka->Close();
+    qIspravka->Parameters.ParamByName("K").SetValue(
+        qMain->IsEmpty() ? QString() : kljucKonta(qMain->FieldByName("ID").AsString()));
+    qIspravka->Open();
+    for (framework::TKWLookupEdit* e : edtIspravke)
+        e->PrikaziPolje();
+}
+
+void TfrmNeprofitnoKontniPlan::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterScroll(d);
+    if (!ado::InEditModes(qIspravka->State()))
+        prikaziIspravak();
+}
+
+void TfrmNeprofitnoKontniPlan::qMainAfterEdit(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterEdit(d);
+    if (!qIspravka->Active() || qIspravka->IsEmpty() ||
+        kljucKonta(qIspravka->FieldByName("KontoID").AsString()) !=
+            kljucKonta(d.FieldByName("ID").AsString()))
+        prikaziIspravak();
+    if (qIspravka->IsEmpty()) {
+        qIspravka->Append();
+        qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
+    } else
+        qIspravka->Edit();
+}
+
+void TfrmNeprofitnoKontniPlan::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterInsert(d);
+    prikaziIspravak();
+    qIspravka->Append();
+    qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
+}
+
+void TfrmNeprofitnoKontniPlan::qMainBeforeCancel(ado::TDataSet& d) {
+    TfrmSifarnik::qMainBeforeCancel(d);
+    if (ado::InEditModes(qIspravka->State()))
+        qIspravka->Cancel();
+}
 
 void TfrmNeprofitnoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
     TfrmSifarnik::qMainBeforePost(d);
@@ -17,13 +306,86 @@ void TfrmNeprofitnoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
     for (const sales::Polje& p : Opis.polja)
         stupci << p.polje;
     RedakKonta r = sales::Procitaj(d, stupci);
-    const OdbijanjeKonta o = ProvjeriNeprofitniKonto(r);
+    RedakKonta provjera = r;
+    if (qIspravka->Active() && (ado::InEditModes(qIspravka->State()) || !qIspravka->IsEmpty()))
+        for (const char* veza : kSveVeze) {
+            const ado::TField& f = qIspravka->FieldByName(QLatin1String(veza));
+            if (!f.IsNull())
+                provjera.insert(veza, kljucKonta(f.AsString()));
+        }
+    provjera.insert("ID", kljucKonta(r.value("ID")));
+    const OdbijanjeKonta o = ProvjeriNeprofitniKonto(provjera);
+    for (const char* k : {"PDVPozicija_v201401", "PDVPozicija_v201307"})
+        if (r.contains(k))
+            r[k] = provjera.value(k);
     if (!o.poruka.isEmpty()) {
         FokusNaPolje(o.polje);
         framework::ShowMessage(o.poruka);
         framework::Abort();
     }
     sales::Upisi(d, r);
+    // The account and its link row are written together or not at all.
+    if (ado::TADOConnection* conn = qMain->Connection(); conn && !conn->InTransaction()) {
+        conn->BeginTrans();
+        vlastitaTransakcija_ = true;
+    }
+}
+
+void TfrmNeprofitnoKontniPlan::zavrsiTransakciju(bool potvrdi) {
+    if (!vlastitaTransakcija_)
+        return;
+    vlastitaTransakcija_ = false;
+    ado::TADOConnection* conn = qMain->Connection();
+    if (!conn->InTransaction())
+        return;
+    if (potvrdi)
+        conn->CommitTrans();
+    else
+        conn->RollbackTrans();
+}
+
+void TfrmNeprofitnoKontniPlan::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                              ado::TDataAction& action) {
+    zavrsiTransakciju(false);
+    TfrmSifarnik::qMainPostError(d, e, action);
+}
+
+void TfrmNeprofitnoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
+    // Saved inside the account's transaction, before the base commits it; a row that sets no
+    // link is not written.
+    if (ado::InEditModes(qIspravka->State())) {
+        bool postavljena = false;
+        for (const char* veza : kSveVeze)
+            postavljena = postavljena || !qIspravka->FieldByName(QLatin1String(veza)).IsNull();
+        if (!postavljena)
+            qIspravka->Cancel();
+        else {
+            const QString id = d.FieldByName("ID").AsString();
+            qIspravka->FieldByName("KontoID").SetAsString(id);
+            try {
+                qIspravka->Post();
+            } catch (ado::EDatabaseError& e) {
+                // A link row the database refuses undoes the account's save as well; the list
+                // is read again, so that it shows what is stored, and the refusal is told.
+                zavrsiTransakciju(false);
+                PostOk = false;
+                qIspravka->Cancel();
+                qMain->Requery();
+                qMain->Locate(QStringLiteral("ID"), id, {});
+                ado::TDataAction action = ado::daFail;
+                TfrmSifarnik::qMainPostError(*qIspravka, e, action);
+                if (action == ado::daAbort)
+                    framework::Abort();
+                throw;
+            }
+        }
+    }
+    zavrsiTransakciju(true);
+    TfrmSifarnik::qMainAfterPost(d);
+    for (framework::TKWLookupEdit* e : edtIspravke)
+        if (e->LookupDataSet->Active())
+            static_cast<ado::TADOQuery*>(e->LookupDataSet)->Requery();
+    prikaziIspravak();
 }
 
 } // namespace ledger::neprofitno

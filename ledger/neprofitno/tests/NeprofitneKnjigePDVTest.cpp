@@ -20,13 +20,15 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
-
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -240,7 +242,13 @@ TEST_F(NeprofitneKnjigePDV, AVoucherIsCopiedWithItsBookRowToANewNumber) {
         dlg.btnPotvrdi->click();
         return d.result();
     });
-    form->btnKopirajTemeljnicu->click();
+    // The copy is the entry of the menu of "Zaključi".
+    ASSERT_TRUE(form->btnZakljuciIzbornik && form->btnZakljuciIzbornik->menu());
+    EXPECT_EQ(form->btnZakljuci->text().toStdString(), "Zaključi");
+    ASSERT_EQ(form->btnZakljuciIzbornik->menu()->actions().size(), 1);
+    EXPECT_EQ(form->btnZakljuciIzbornik->menu()->actions().first()->text().toStdString(),
+              "Kopiraj temeljnicu  u novu\tCtrl+C");
+    form->btnZakljuciIzbornik->menu()->actions().first()->trigger();
     const QString novi = form->qZaglavlja->FieldByName("ID").AsString();
     ASSERT_NE(novi, izvor) << seam.lastText().toStdString();
     EXPECT_EQ(red("SELECT Broj || ' ' || to_char(Datum, 'YYYY-MM-DD') FROM NeprofitnoZaglavlja WHERE ID = " +

@@ -19,10 +19,15 @@
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -256,6 +261,93 @@ TEST_F(NeprofitniIzvjestaji, TheCardsBalancesAndOpenItemsOfOneFund) {
     EXPECT_TRUE(analitika.contains("80,00")) << analitika.toStdString();
     EXPECT_FALSE(analitika.contains("110,00")) << analitika.toStdString();
     EXPECT_TRUE(ispis("TfrmNeprofitnoIspisStanjeAnalitike").contains("110,00"));
+}
+
+// The partner card's lookup button: a click (or a key released on it) selects one partner, so that
+// without a chosen partner the card refuses; with the member chosen the card lists his charge of
+// 70,00 under the card's page title.
+TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
+    const QString naziv = "Član Gumba " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro,
+         ndokument("Temeljnica"),
+         0,
+         {2025, 5, 5},
+         {StavkaTemeljnice{nkonto("1621"), clan, {}, {}, QStringLiteral("Članarina svibanj"), "70", "0"},
+          StavkaTemeljnice{nkonto("3211"), {}, {}, {}, QStringLiteral("Članarina svibanj"), "0", "70"}}});
+    forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisKarticaPoslovnihPartnera");
+    ASSERT_TRUE(forma);
+    auto* gumb = forma->findChild<QPushButton*>("lbPoslovniPartner");
+    ASSERT_TRUE(gumb);
+    EXPECT_EQ(gumb->text(), "...");
+    forma->rbPoslovniPartnerSvi->click();
+    ASSERT_FALSE(forma->rbPoslovniPartnerJedan->isChecked());
+    gumb->click();
+    EXPECT_TRUE(forma->rbPoslovniPartnerJedan->isChecked());
+    forma->PoslovniPartner.edit->hidePopup();
+    forma->dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+    forma->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali poslovnog partnera.");
+    forma->rbPoslovniPartnerSvi->click();
+    QKeyEvent pusten(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(gumb, &pusten);
+    EXPECT_TRUE(forma->rbPoslovniPartnerJedan->isChecked()) << "a key released on the button";
+    forma->PoslovniPartner.edit->setCurrentText(naziv);
+    seam.clear();
+    forma->btnPrikazi->click();
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains("Neprofitno knjigovodstvo - Kartica poslovnih partera"))
+        << html.left(600).toStdString();
+    EXPECT_TRUE(html.contains("Članarina svibanj")) << html.toStdString();
+    EXPECT_TRUE(html.contains("70,00"));
+}
+
+// "Pregled" on the posting screen prints the current voucher (number 3 of "Temeljnica", bank
+// charges of 20,00): the entity under "Neprofitna organizacija:", the voucher's date, number and
+// document, its two items in order and the totals of both sides.
+TEST_F(NeprofitniIzvjestaji, ThePostingScreenPrintsTheCurrentVoucher) {
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : k == "Naziv" ? QStringLiteral("Udruga Ispis") : QString();
+    };
+    framework::shellHooks().OtvoreneForme = [] { return QList<QWidget*>{}; };
+    framework::FormRegistry registar;
+    ledger::neprofitno::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+    args.VrijednostFiltera = QStringLiteral("Temeljnica");
+    std::unique_ptr<ledger::neprofitno::TfrmNeprofitnoKnjizenje> ekran(
+        qobject_cast<ledger::neprofitno::TfrmNeprofitnoKnjizenje*>(
+            registar.create("TfrmNeprofitnoKnjizenje", nullptr, args)));
+    ASSERT_TRUE(ekran);
+    ekran->show();
+    ASSERT_EQ(ekran->qZaglavlja->FieldByName("Broj").AsInteger(), 3) << "the list stands on the last voucher";
+    ASSERT_TRUE(ekran->btnIspisZaglavlja);
+    EXPECT_EQ(ekran->btnIspisZaglavlja->text(), "Pregled");
+    seam.clear();
+    ekran->btnIspisZaglavlja->click();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains("Neprofitno knjigovodstvo - Temeljnica"));
+    EXPECT_TRUE(html.contains("<b>Neprofitna organizacija:</b></td><td>Udruga Ispis</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("Datum: 04.03.2025.&nbsp;&nbsp;&nbsp;&nbsp; Broj: 3&nbsp;&nbsp;&nbsp;&nbsp; "
+                              "Dokument: Temeljnica"))
+        << html.toStdString();
+    QStringList stavke;
+    for (const QString& r : redovi(html))
+        if (r.startsWith("4431|") || r.startsWith("1111|") || r.endsWith("|20,00|20,00"))
+            stavke << r;
+    ASSERT_EQ(stavke.size(), 3) << redovi(html).join("\n").toStdString();
+    EXPECT_TRUE(stavke[0].startsWith("4431|") && stavke[0].endsWith("||Stavka|20,00|0,00"))
+        << stavke[0].toStdString();
+    EXPECT_TRUE(stavke[1].startsWith("1111|") && stavke[1].endsWith("||Stavka|0,00|20,00"))
+        << stavke[1].toStdString();
+    EXPECT_TRUE(stavke[2].endsWith("|20,00|20,00"));
 }
 
 // The voucher list of the kind "Temeljnica" (numbers 1 to 3 of 2025: fees 400,00, rent 300,00,

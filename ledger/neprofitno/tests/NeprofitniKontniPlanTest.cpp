@@ -2,16 +2,32 @@
 // positions, the calculation method of each statement and the AOP marks of the statements of
 // non-profit bodies (length, the form's last row, its sum rows), and the screen refusing a save
 // on the page of the refused column while a sound account is written.
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Knjige.h"
+#include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/neprofitno/PravilaKonta.h"
+#include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKontniPlanKontoIspravka.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace neprofitnotest;
 
@@ -159,6 +175,268 @@ TEST(NeprofitniKontniPlan, TheScreenRefusesASumRowAndWritesASoundMark) {
                      "SELECT AopOznakaObrazacPRRASNPF || '/' || KontoPotrazniObrazacPRRASNPF::int "
                      "FROM NeprofitnoKontniPlan WHERE Konto = '3211'"),
               "006/1");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// The value-adjustment links of the card and the overview pages, as the bookkeeper keeps them:
+// an account is refused as its own PR-RAS-NPF value-adjustment account (on the statements' page,
+// nothing written), another account is written as its link row; an account saved with no link
+// gets no row. The PR-RAS-NPF overview with "Prikaz samo prometnih konta" lists the entity's
+// accounts with turnover in the posting year 2025 (hand-worked from two vouchers: 1111 D 100,00 /
+// 1131 P 100,00 and 1131 D 100,00 / 3511 P 100,00; another entity's 3521 D 50,00 / 1111 P 50,00
+// left out), with the link just written; its BIL-NPF sibling's "Ispravak" dialog writes that
+// statement's link, and cancelled writes nothing.
+TEST(NeprofitniKontniPlan, ValueAdjustmentLinksAndTheOverviewPages) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    const QString ro =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Kontni plan') "
+                          "RETURNING ID");
+    const QString drugi = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Druga') "
+                                            "RETURNING ID");
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    postavke(knjigovodja(), "NeprofitnoPostavke",
+             "KnjizenjeGodina = 2025, KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2025-12-31'");
+    vlasnik().Execute("DELETE FROM NeprofitnoKontniPlanKontaIspravka WHERE KontoID IN (SELECT ID FROM "
+                      "NeprofitnoKontniPlan WHERE Konto IN ('3512', '3521', '1131', '1111'))");
+    const QString tem = ndokument(QStringLiteral("Temeljnica"));
+    const auto temeljnica = [&](const QString& entitet, const char* d, const char* p, const char* iznos) {
+        ledger::neprofitno::Proknjizi(
+            knjigovodja(),
+            {entitet,
+             tem,
+             0,
+             QDate(2025, 3, 1),
+             {{nkonto(QString::fromLatin1(d)), {}, {}, {}, QStringLiteral("Prijenos"), iznos, "0"},
+              {nkonto(QString::fromLatin1(p)), {}, {}, {}, QStringLiteral("Prijenos"), "0", iznos}}});
+    };
+    temeljnica(ro, "1111", "1131", "100");
+    temeljnica(ro, "1131", "3511", "100");
+    temeljnica(drugi, "3521", "1111", "50");
+    const auto veze = [](const char* konto) {
+        return skalar(
+                   knjigovodja(),
+                   "SELECT COALESCE(string_agg(COALESCE(a.Konto, '-') || '/' || COALESCE(b.Konto, '-'), "
+                   "','), "
+                   "'nema') FROM NeprofitnoKontniPlanKontaIspravka i JOIN NeprofitnoKontniPlan k ON k.ID = "
+                   "i.KontoID LEFT JOIN NeprofitnoKontniPlan a ON a.ID = i.KontoIspravkaObrazacPrRasNpfID "
+                   "LEFT JOIN NeprofitnoKontniPlan b ON b.ID = i.KontoIspravkaObrazacBilNpfID WHERE k.Konto "
+                   "= '" +
+                       QString::fromLatin1(konto) + "'")
+            .toStdString();
+    };
+    {
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        auto* kartice = f.findChild<QTabWidget*>();
+        ASSERT_TRUE(kartice);
+        QStringList stranice;
+        for (int i = 0; i < kartice->count(); ++i)
+            stranice << kartice->tabText(i);
+        EXPECT_EQ(stranice.join(", ").toStdString(),
+                  "Općenito, Statistički izvještaji - neprofitno, Pregled PR-RAS-NPF, Pregled BIL-NPF, "
+                  "Pregled G-PR-IZ-NPF, Statistički izvještaji");
+        ASSERT_EQ(f.edtIspravke.size(), 4) << "a link on each statement's group";
+        const auto spremi = [&](const char* konto, const QString& veza) {
+            ASSERT_TRUE(f.qMain->Locate("Konto", konto, {}));
+            dialogs.clear();
+            dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            framework::Guard([&] {
+                f.qMain->Edit();
+                if (!veza.isEmpty())
+                    f.qIspravka->FieldByName("KontoIspravkaObrazacPrRasNpfID").SetValue(veza);
+                f.qMain->Post();
+            });
+        };
+        spremi("3512", nkonto("3512"));
+        EXPECT_EQ(dialogs.lastText(),
+                  QString::fromUtf8("Konto ispravka mora biti različit od tekućeg konta."));
+        EXPECT_EQ(f.qMain->State(), ado::dsEdit);
+        EXPECT_EQ(kartice->tabText(kartice->currentIndex()),
+                  QString::fromUtf8("Statistički izvještaji - neprofitno"));
+        EXPECT_EQ(veze("3512"), "nema");
+        framework::Guard(
+            [&] { f.qIspravka->FieldByName("KontoIspravkaObrazacPrRasNpfID").SetValue(nkonto("3511")); });
+        dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] { f.qMain->Post(); });
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        EXPECT_EQ(veze("3512"), "3511/-");
+        spremi("3521", {});
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        EXPECT_EQ(veze("3521"), "nema") << "no link, no row";
+
+        // The PR-RAS-NPF overview of the accounts with turnover.
+        auto& pregled = f.Pregledi[0];
+        kartice->setCurrentWidget(pregled.stranica);
+        ASSERT_TRUE(pregled.q->Active());
+        pregled.cbPrometna->click();
+        const auto redovi = [](ado::TADOQuery& q) {
+            QStringList r;
+            for (q.First(); !q.Eof(); q.Next()) {
+                QStringList red{q.FieldByName("Konto").AsString()};
+                for (const char* polje : {"Dugovni", "Potrazni", "DugovniSaldo", "PotrazniSaldo"})
+                    red << q.FieldByName(polje).AsCurrency().toSqlString();
+                red << q.FieldByName("Ispravak").AsString();
+                r << red.join(' ');
+            }
+            return r.join(" | ").toStdString();
+        };
+        EXPECT_EQ(redovi(*pregled.q), "1111 100.0000 0.0000 100.0000 0.0000  | 1131 100.0000 100.0000 0.0000 "
+                                      "0.0000  | 3511 0.0000 100.0000 0.0000 100.0000 ");
+        pregled.cbPrometna->click();
+        ASSERT_TRUE(pregled.q->Locate("Konto", "3512", {}));
+        EXPECT_EQ(pregled.q->FieldByName("Ispravak").AsString(), "3511")
+            << "every account without the filter";
+        EXPECT_EQ(pregled.q->FieldByName("AopOznakaObrazacPRRASNPF").DisplayLabel(), "AOP PR-RAS-NPF");
+        // The G-PR-IZ-NPF overview reads the same year through its own columns.
+        auto& priz = f.Pregledi[2];
+        kartice->setCurrentWidget(priz.stranica);
+        ASSERT_TRUE(priz.q->Active());
+        priz.cbPrometna->click();
+        EXPECT_EQ(redovi(*priz.q), "1111 100.0000 0.0000 100.0000 0.0000  | 1131 100.0000 100.0000 0.0000 "
+                                   "0.0000  | 3511 0.0000 100.0000 0.0000 100.0000 ");
+        EXPECT_EQ(priz.q->FieldByName("AopOznakaObrazacPrIzNpf").DisplayLabel(), "AOP G-PR-IZ-NPF");
+
+        // The BIL-NPF overview's dialog: cancelled, then 1131 given 1111.
+        ASSERT_TRUE(f.qMain->Locate("Konto", "1131", {}));
+        auto& bil = f.Pregledi[1];
+        kartice->setCurrentWidget(bil.stranica);
+        ASSERT_TRUE(bil.q->Locate("Konto", "1131", {}));
+        QPointer<ledger::neprofitno::TfrmNeprofitnoKontniPlanKontoIspravka> d = f.OtvoriIspravak(bil);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), "Konto ispravka");
+        framework::Guard([&] { d->btnOdustani->click(); });
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(veze("1131"), "nema");
+        d = f.OtvoriIspravak(bil);
+        ASSERT_TRUE(d);
+        framework::Guard([&] {
+            d->qIspravka->FieldByName("KontoIspravkaObrazacBilNpfID").SetValue(nkonto("1111"));
+            d->btnPotvrdi->click();
+        });
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(veze("1131"), "-/1111");
+        EXPECT_EQ(bil.q->FieldByName("Konto").AsString(), "1131") << "the list stays on the account";
+        EXPECT_EQ(bil.q->FieldByName("Ispravak").AsString(), "1111");
+        // Back on the card, the account shows the link the dialog wrote.
+        kartice->setCurrentIndex(0);
+        EXPECT_EQ(f.qMain->FieldByName("Konto").AsString(), "1131");
+        EXPECT_EQ(f.qIspravka->FieldByName("KontoIspravkaObrazacBilNpfID")
+                      .AsString()
+                      .remove('{')
+                      .remove('}')
+                      .toLower(),
+                  QString(nkonto("1111")).remove('{').remove('}').toLower());
+    }
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// Two workstations keep the same account's links: the other one confirms 3521's BIL-NPF link in
+// the overview's dialog while this one has 3521 open on the card and sets its PR-RAS-NPF link
+// and a new name. The database refuses the second link row of the account, so the card's save
+// is refused as a whole: the error is told, the new name is not written, the connection is left
+// out of any transaction and the other workstation's link stands.
+TEST(NeprofitniKontniPlan, ALinkRowTheDatabaseRefusesLeavesTheAccountUnsaved) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    vlasnik().Execute("DELETE FROM NeprofitnoKontniPlanKontaIspravka WHERE KontoID IN (SELECT ID FROM "
+                      "NeprofitnoKontniPlan WHERE Konto = '3521')");
+    const QString naziv =
+        skalar(knjigovodja(), "SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '3521'");
+    const auto drugaRadnaStanica = ledgertest::novaVezaKorisnika();
+    {
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Locate("Konto", "3521", {}));
+        framework::Guard([&] { f.qMain->Edit(); });
+        ASSERT_EQ(f.qMain->State(), ado::dsEdit);
+        {
+            auto* d = new ledger::neprofitno::TfrmNeprofitnoKontniPlanKontoIspravka(
+                nullptr, *drugaRadnaStanica, nkonto("3521"), "KontoIspravkaObrazacBilNpfID", nullptr);
+            d->Pripremi();
+            framework::Guard([&] {
+                d->qIspravka->FieldByName("KontoIspravkaObrazacBilNpfID").SetValue(nkonto("1111"));
+                d->btnPotvrdi->click();
+            });
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        framework::Guard([&] {
+            f.qMain->FieldByName("Naziv").SetValue(QStringLiteral("Promijenjeni naziv"));
+            f.qIspravka->FieldByName("KontoIspravkaObrazacPrRasNpfID").SetValue(nkonto("3511"));
+        });
+        dialogs.clear();
+        dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] { f.qMain->Post(); });
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Taj podatak već postoji.")) << "the refusal is told";
+        EXPECT_FALSE(knjigovodja().InTransaction()) << "no transaction is left open";
+        EXPECT_EQ(skalar(*drugaRadnaStanica, "SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '3521'"),
+                  naziv);
+        EXPECT_EQ(
+            skalar(*drugaRadnaStanica,
+                   "SELECT COALESCE(a.Konto, '-') || '/' || COALESCE(b.Konto, '-') FROM "
+                   "NeprofitnoKontniPlanKontaIspravka i JOIN NeprofitnoKontniPlan k ON k.ID = i.KontoID "
+                   "LEFT JOIN NeprofitnoKontniPlan a ON a.ID = i.KontoIspravkaObrazacPrRasNpfID LEFT "
+                   "JOIN NeprofitnoKontniPlan b ON b.ID = i.KontoIspravkaObrazacBilNpfID WHERE k.Konto "
+                   "= '3521'")
+                .toStdString(),
+            "-/1111");
+        ASSERT_TRUE(f.qMain->Locate("Konto", "3521", {}));
+        EXPECT_EQ(f.qMain->FieldByName("Naziv").AsString(), naziv) << "the card shows what is stored";
+    }
+    vlasnik().Execute("DELETE FROM NeprofitnoKontniPlanKontaIspravka WHERE KontoID IN (SELECT ID FROM "
+                      "NeprofitnoKontniPlan WHERE Konto = '3521')");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// The button beside the navigator offers "Ispis kontnog plana", which opens the shared print of the
+// chart on this ledger's accounts.
+TEST(NeprofitniKontniPlan, TheChartPrintsThisLedgersAccounts) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    if (!framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana")))
+        framework::FormRegistry::instance().registerForm(
+            QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"),
+            [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                return new ledger::TfrmDijeljeniMaticniIspisKontnogPlana(owner, knjigovodja(), a.Modul);
+            });
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    {
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        f.btnIspisi->click();
+        ASSERT_TRUE(f.mnuIspis);
+        ASSERT_EQ(f.mnuIspis->actions().size(), 1);
+        EXPECT_EQ(f.mnuIspis->actions()[0]->text(), "Ispis kontnog plana");
+        f.mnuIspis->actions()[0]->trigger();
+        ASSERT_EQ(prozori.size(), 1u);
+        auto* ispis = dynamic_cast<ledger::TfrmDijeljeniMaticniIspisKontnogPlana*>(prozori[0].get());
+        ASSERT_TRUE(ispis);
+        EXPECT_EQ(&ispis->knjiga, &ledger::Neprofitno());
+        f.mnuIspis->hide();
+        for (auto& p : prozori)
+            p->setParent(nullptr);
+        prozori.clear();
+    }
+    framework::reportEnvironment().openMdiForm = nullptr;
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
 }

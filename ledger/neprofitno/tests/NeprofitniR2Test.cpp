@@ -8,12 +8,15 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
@@ -29,10 +32,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace neprofitnotest;
 using ledger::automatsko::TfrmFinancijskoKarticaOtvorenihStavaka;
 using ledger::neprofitno::StavkaTemeljnice;
+using ledger::neprofitno::TfrmNeprofitnoKnjizenje;
 
 namespace {
 
@@ -90,9 +95,8 @@ protected:
         return skalar(knjigovodja(), "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " +
                                          kljuc(zaglavlje) + " AND RedniBroj = " + QString::number(rb));
     }
-    // The invoice with its row in the unpaid R2 book (through the entry dialog) and the payment;
-    // the invoice's supplier item and the payment's.
-    std::pair<QString, QString> racunIPlacanje() {
+    // The invoice with its row in the unpaid R2 book (through the entry dialog): its supplier item.
+    QString racunUKnjiziR2() {
         const QString racun = ledger::neprofitno::Proknjizi(
             knjigovodja(),
             {ro,
@@ -109,6 +113,11 @@ protected:
             return d.result();
         });
         EXPECT_TRUE(knjigepdvtest::otvoriKnjiguStavke(QStringLiteral("TfrmNeprofitnoURA"), racunStavka));
+        return racunStavka;
+    }
+    // The invoice and the payment; the invoice's supplier item and the payment's.
+    std::pair<QString, QString> racunIPlacanje() {
+        const QString racunStavka = racunUKnjiziR2();
         const QString placanje = ledger::neprofitno::Proknjizi(
             knjigovodja(), {ro,
                             ndokument("Bankovni izvod"),
@@ -142,6 +151,23 @@ protected:
                       "SELECT ID FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
                           " AND DokumentKnjizenjaID = " + kljuc(ndokument("Temeljnica")));
     }
+    // The items of a voucher: account, debit/credit, open parts, the book row where there is one.
+    static std::string stavkeTemeljnice(const QString& zaglavlje) {
+        return skalar(
+                   knjigovodja(),
+                   "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+                   "st.Potrazni::numeric(19,2) || "
+                   "' otv ' || st.DugovniOtvoren::numeric(19,2) || '/' || st.PotrazniOtvoren::numeric(19,2) "
+                   "|| "
+                   "COALESCE(' ' || k.Naziv || ' ' || to_char(u.DatumDokumenta, 'YYYY-MM-DD') || ' ' || "
+                   "u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
+                   "u.Pretporez25MSO::numeric(19,2) || ' ' || u.Pretporez25NMSO::numeric(19,2), ''), ' | ' "
+                   "ORDER BY st.RedniBroj) FROM NeprofitnoStavke st JOIN NeprofitnoKontniPlan kp ON kp.ID = "
+                   "st.KontoID LEFT JOIN NeprofitnoURA u ON u.StavkaID = st.ID LEFT JOIN PorezneKnjige k ON "
+                   "k.ID = u.KnjigaID WHERE st.ZaglavljeID = " +
+                       kljuc(zaglavlje))
+            .toStdString();
+    }
 };
 
 TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks) {
@@ -162,19 +188,7 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
         "1 2025-04-20");
     // Account: debit/credit, open parts; the book row where there is one.
     EXPECT_EQ(
-        skalar(
-            knjigovodja(),
-            "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
-            "st.Potrazni::numeric(19,2) || "
-            "' otv ' || st.DugovniOtvoren::numeric(19,2) || '/' || st.PotrazniOtvoren::numeric(19,2) || "
-            "COALESCE(' ' || k.Naziv || ' ' || to_char(u.DatumDokumenta, 'YYYY-MM-DD') || ' ' || "
-            "u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
-            "u.Pretporez25MSO::numeric(19,2) || ' ' || u.Pretporez25NMSO::numeric(19,2), ''), ' | ' ORDER BY "
-            "st.RedniBroj) FROM NeprofitnoStavke st JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
-            "LEFT JOIN NeprofitnoURA u ON u.StavkaID = st.ID LEFT JOIN PorezneKnjige k ON k.ID = u.KnjigaID "
-            "WHERE st.ZaglavljeID = " +
-                kljuc(r2))
-            .toStdString(),
+        stavkeTemeljnice(r2),
         "2321:0.00/-62.50 otv 0.00/0.00 Knjiga ulaznih računa - R2 dobavljači 2025-04-20 -62.50 -50.00 "
         "-12.50 "
         "0.00 | 2321:0.00/62.50 otv 0.00/0.00 Knjiga ulaznih računa 2025-04-20 62.50 50.00 12.50 0.00 | "
@@ -213,6 +227,82 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
     const QString stranica = Stranica();
     EXPECT_TRUE(stranica.contains("colspan=\"10\">DOBAVLJAČ (ISPORUČITELJ DOBARA ILI USLUGA)</th>"));
     EXPECT_TRUE(stranica.contains("colspan=\"8\">PRETPOREZ</th>"));
+}
+
+// The payment typed on the posting screen's bank statement and matched from item entry with half
+// the invoice: with the automatic posting on, the paid share's voucher follows at once, dated on
+// the statement's day (the posting period's last day, 31 December 2025, as the new statement's
+// date); with it off the matching alone stands. Hand-worked as on the card: 62,50 of 125,00.
+TEST_F(NeprofitniR2, ThePostingScreensMatchingPostsThePaidShareWhenTheSettingsAskForIt) {
+    framework::shellHooks().OtvoreneForme = [] { return QList<QWidget*>{}; };
+    const struct {
+        bool automatski;
+        std::string stavke;
+    } slucajevi[] = {
+        {false, ""},
+        {true,
+         "2321:0.00/-62.50 otv 0.00/0.00 Knjiga ulaznih računa - R2 dobavljači 2025-12-31 -62.50 -50.00 "
+         "-12.50 0.00 | 2321:0.00/62.50 otv 0.00/0.00 Knjiga ulaznih računa 2025-12-31 62.50 50.00 12.50 "
+         "0.00 | 1292:-12.50/0.00 otv 0.00/0.00 | 1291:12.50/0.00 otv 0.00/0.00"},
+    };
+    int n = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.automatski ? "automatic posting on" : "automatic posting off");
+        // Each case its own supplier, so that only its invoice is offered.
+        dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Papirnica R2 " + ro +
+                                          QString::number(++n) + "') RETURNING ID");
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 QStringLiteral("AutomatskoKnjizenjeR2Racuna = ") + (c.automatski ? "1" : "0"));
+        const QString racun = racunUKnjiziR2();
+        framework::FormRegistry registar;
+        ledger::neprofitno::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+        args.VrijednostFiltera = QStringLiteral("Bankovni izvod");
+        std::unique_ptr<TfrmNeprofitnoKnjizenje> ekran(qobject_cast<TfrmNeprofitnoKnjizenje*>(
+            registar.create("TfrmNeprofitnoKnjizenje", nullptr, args)));
+        ASSERT_TRUE(ekran);
+        ekran->show();
+        auto tipka = [&](int k) {
+            framework::Guard([&] {
+                int dolje = k;
+                ekran->FormKeyDown(dolje, Qt::NoModifier);
+                ekran->FormKeyUp(k, Qt::NoModifier);
+            });
+        };
+        tipka(Qt::Key_Plus);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(ekran->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(ekran->qZaglavlja->FieldByName("Datum").AsDateTime().date(), QDate(2025, 12, 31));
+        if (ekran->qStavke->State() != ado::dsInsert)
+            tipka(Qt::Key_Plus);
+        ASSERT_EQ(ekran->qStavke->State(), ado::dsInsert);
+        framework::Guard([&] {
+            ekran->qStavke->FieldByName("KontoID").SetValue(nkonto("2321"));
+            ekran->qStavke->FieldByName("PoslovniPartnerID").SetValue(dobavljac);
+        });
+        for (int i = 0; i < ekran->grdStavke->ColumnCount(); ++i)
+            if (ekran->grdStavke->ColumnField(i) &&
+                ekran->grdStavke->ColumnField(i)->FieldName() == "PoslovniPartner")
+                ekran->grdStavke->SetSelectedIndex(i);
+        framework::Guard([&] { ekran->grdStavkeColExit(); });
+        ASSERT_EQ(ekran->pcZaglavljaStavke->currentWidget(), ekran->tsZatvaranje)
+            << seam.lastText().toStdString();
+        EXPECT_EQ(ekran->edtDugovni->text(), "125,00") << "the invoice's open credit proposed as debit";
+        ekran->edtDugovni->setText(QStringLiteral("62,50"));
+        framework::Guard([&] { ekran->btnPotvrdiClick(); });
+        EXPECT_EQ(
+            skalar(knjigovodja(),
+                   "SELECT PotrazniOtvoren::numeric(19,2) FROM NeprofitnoStavke WHERE ID = " + kljuc(racun)),
+            "62.50")
+            << "half the invoice is matched";
+        const QString r2 = r2Temeljnica();
+        EXPECT_EQ(r2.isEmpty() ? std::string() : stavkeTemeljnice(r2), c.stavke);
+        framework::Guard([&] {
+            if (ado::InEditModes(ekran->qStavke->State()))
+                ekran->qStavke->Cancel();
+        });
+    }
 }
 
 TEST_F(NeprofitniR2, MissingRulesAreRefusedAndPostNothing) {

@@ -14,18 +14,21 @@
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/neprofitno/Modul.h"
+#include "ledger/neprofitno/Predlosci.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace neprofitnotest;
 using ledger::neprofitno::TfrmNeprofitnoKnjizenje;
@@ -128,6 +131,7 @@ protected:
 TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
     EXPECT_TRUE(form->windowTitle().startsWith("Neprofitno knjigovodstvo - Knjiženje"))
         << form->windowTitle().toStdString();
+    EXPECT_EQ(form->lblFilter->text(), "Dokumenti:");
     key(Qt::Key_Plus);
     EXPECT_EQ(z("Broj").AsInteger(), 1) << "an empty list proposes 1";
     framework::Guard([&] { form->qZaglavlja->Cancel(); });
@@ -165,8 +169,16 @@ TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
     EXPECT_EQ(otvoreno(t, 3).toStdString(), (p + " -50.0000 -50.0000 0.0000").toStdString())
         << "a reversal is taken";
 
-    // The next voucher proposes 2; number 1 again is refused, and so is a date past the period.
+    // Leaving the voucher, which is not balanced (D 50,00, P 100,00), asks first: No stays on the items.
+    seam.clear();
+    seam.answer(QMessageBox::No, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
     form->btnZaglavljaClick();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->btnZaglavljaClick();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    // The next voucher proposes 2; number 1 again is refused, and so is a date past the period.
     key(Qt::Key_Plus);
     EXPECT_EQ(z("Broj").AsInteger(), 2);
     set(z("Broj"), 1);
@@ -206,6 +218,146 @@ TEST_F(NeprofitnoKnjizenje, TheDefaultKindComesFromTheUsersSettings) {
     EXPECT_TRUE(
         TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(), "FinancijskoPostavke.DefDokument")
             .isEmpty());
+}
+
+// An action whose settings field names no kind says which default document is missing and opens
+// the screen on the first kind by name; "Knjiženje" without one says nothing.
+TEST_F(NeprofitnoKnjizenje, AnActionWithoutItsDefaultKindSaysSoAndOpensOnTheFirstKind) {
+    const struct {
+        const char *polje, *poruka;
+    } slucajevi[] = {
+        {"DefDokBankovniIzvodi",
+         "Nije definiran pretpostavljeni dokument bankovnih izvoda.\r\nMatični podaci -> "
+         "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokUlazniRacuni", "Nije definiran pretpostavljeni dokument ulaznih računa.\r\nMatični podaci -> "
+                               "Postavke -> Pretpostavljeni dokumenti"},
+        {"DefDokument", ""},
+    };
+    const QString prvi =
+        skalar(knjigovodja(), "SELECT Naziv FROM NeprofitnoDokumentiKnjizenja ORDER BY Naziv LIMIT 1");
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.polje);
+        postavke(knjigovodja(), "NeprofitnoPostavke", QString::fromLatin1(c.polje) + "ID = NULL");
+        framework::FormRegistry registar;
+        ledger::neprofitno::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+        args.zadanaPostavka = QStringLiteral("NeprofitnoPostavke.") + QString::fromLatin1(c.polje);
+        seam.clear();
+        std::unique_ptr<TfrmNeprofitnoKnjizenje> ekran(qobject_cast<TfrmNeprofitnoKnjizenje*>(
+            registar.create("TfrmNeprofitnoKnjizenje", nullptr, args)));
+        ASSERT_TRUE(ekran);
+        EXPECT_EQ(seam.lastText().toStdString(), c.poruka);
+        ekran->show();
+        EXPECT_EQ(ekran->cmbFilter->currentText(), prvi);
+    }
+    // The user's defaults as shipped again.
+    postavke(knjigovodja(), "NeprofitnoPostavke",
+             "DefDokBankovniIzvodiID = (SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = 'Bankovni "
+             "izvod'), DefDokUlazniRacuniID = (SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = "
+             "'Ulazni računi'), DefDokumentID = (SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = "
+             "'Temeljnica')");
+}
+
+// A new item starts from the user's settings: without them the second item of a voucher starts
+// empty but for the description of the item saved before; with InicijalizacijaStavke and
+// UnosFonda it starts on the fund, account and partner of the item before, the first on the
+// default fund. The columns stand as the bookkeeper types them, fund first, and the voucher's
+// sums stand under them (1621 D 100,00 open, 3211 P 40,00: 100,00 / 40,00 / 100,00 / 0,00).
+TEST_F(NeprofitnoKnjizenje, ANewItemStartsFromTheSettingsAndTheItemBefore) {
+    const QString fond = skalar(knjigovodja(), "INSERT INTO NeprofitnoFondovi (Oznaka, Naziv) VALUES ('FE" +
+                                                   ro + "', 'Fond ekrana') RETURNING ID");
+    const auto kljucTeksta = [](QString s) { return s.remove('{').remove('}').toLower().toStdString(); };
+    const struct {
+        bool iz;
+        std::string fond, konto, partner;
+    } slucajevi[] = {{false, "", "", ""},
+                     {true, kljucTeksta(fond), kljucTeksta(nkonto("1621")), kljucTeksta(partner)}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.iz ? "carried over" : "plain");
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 QStringLiteral("InicijalizacijaStavke = %1, UnosFonda = %1, DefFondID = %2")
+                     .arg(c.iz ? "1" : "0", c.iz ? kljuc(fond) : QStringLiteral("NULL")));
+        delete form.data();
+        framework::FormRegistry registar;
+        ledger::neprofitno::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+        args.VrijednostFiltera = vrsta();
+        form =
+            qobject_cast<TfrmNeprofitnoKnjizenje*>(registar.create("TfrmNeprofitnoKnjizenje", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        novaTemeljnica();
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+        EXPECT_EQ(form->lblSumaDugovni->text(), "0,00")
+            << "a new voucher's sums, not those of the one before";
+        EXPECT_EQ(kljucTeksta(s("FondID").AsString()), c.fond) << "the default fund";
+        EXPECT_EQ(s("FondID").ReadOnly(), !c.iz) << "the fund is typed only when the settings say so";
+        EXPECT_EQ(form->grdStavke->ColumnField(0)->FieldName(), "Fond");
+        EXPECT_EQ(form->grdStavke->ColumnField(1)->FieldName(), "Konto");
+        stavka("1621", partner, 100, 0);
+        // The next item, started by the save or by "+".
+        if (form->qStavke->State() != ado::dsInsert)
+            key(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        ASSERT_EQ(s("RedniBroj").AsInteger(), 2);
+        EXPECT_EQ(kljucTeksta(s("FondID").AsString()), c.fond);
+        EXPECT_EQ(kljucTeksta(s("KontoID").AsString()), c.konto);
+        EXPECT_EQ(kljucTeksta(s("PoslovniPartnerID").AsString()), c.partner);
+        EXPECT_EQ(s("Opis").AsString(), "Članarina") << "the description saved last";
+        stavka("3211", {}, 0, 40);
+        if (ado::InEditModes(form->qStavke->State()))
+            framework::Guard([&] { form->qStavke->Cancel(); });
+        EXPECT_EQ(form->lblUkupno->text(), "Ukupno:");
+        EXPECT_EQ(form->lblSumaDugovni->text(), "100,00");
+        EXPECT_EQ(form->lblSumaPotrazni->text(), "40,00");
+        EXPECT_EQ(form->lblSumaDugovniOtvoren->text(), "100,00");
+        EXPECT_EQ(form->lblSumaPotrazniOtvoren->text(), "0,00");
+    }
+    postavke(knjigovodja(), "NeprofitnoPostavke",
+             "InicijalizacijaStavke = 0, UnosFonda = 0, DefFondID = NULL");
+}
+
+// The vouchers' list shows the partner and the profit centre for the invoice kinds only: hidden
+// in "Temeljnica", shown in "Ulazni računi" with the partner of the voucher's first item that has one.
+TEST_F(NeprofitnoKnjizenje, TheListShowsPartnerAndProfitCentreForInvoiceKinds) {
+    EXPECT_FALSE(z("PoslovniPartner").Visible());
+    EXPECT_FALSE(z("MjestoTroska").Visible());
+    ledger::neprofitno::Proknjizi(knjigovodja(),
+                                  {ro,
+                                   ndokument(QStringLiteral("Ulazni računi")),
+                                   0,
+                                   QDate(QDate::currentDate().year(), 2, 1),
+                                   {{nkonto("4244"), {}, {}, {}, QStringLiteral("Najam"), "80", "0"},
+                                    {nkonto("2321"), partner, {}, {}, QStringLiteral("Najam"), "0", "80"}}});
+    form->cmbFilter->setCurrentIndex(form->cmbFilter->findText(QStringLiteral("Ulazni računi")));
+    framework::Guard([&] { form->cmbFilterChange(); });
+    ASSERT_EQ(form->cmbFilter->currentText().toStdString(), "Ulazni računi");
+    EXPECT_TRUE(z("PoslovniPartner").Visible());
+    EXPECT_TRUE(z("MjestoTroska").Visible());
+    EXPECT_EQ(z("MjestoTroska").DisplayLabel().toStdString(), "Profitni centar / mjesto troška");
+    EXPECT_TRUE(z("PoslovniPartner").AsString().startsWith("Član Ekrana"))
+        << z("PoslovniPartner").AsString().toStdString();
+    EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("80"));
+}
+
+// Closing the screen on a voucher that is not balanced asks first; No keeps the screen open.
+TEST_F(NeprofitnoKnjizenje, ClosingOnAnUnbalancedVoucherAsksFirst) {
+    novaTemeljnica();
+    stavka("1621", partner, 30, 0);
+    if (ado::InEditModes(form->qStavke->State()))
+        framework::Guard([&] { form->qStavke->Cancel(); });
+    seam.clear();
+    seam.answer(QMessageBox::No, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->close();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible()) << "No keeps the screen open";
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->close();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_TRUE(!form || !form->isVisible());
 }
 
 TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
@@ -303,6 +455,9 @@ TEST_F(NeprofitnoKnjizenje, PaymentsAreMatchedOnTheMatchingPageAndReopenedInTheR
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
     EXPECT_TRUE(form->pnlZatvaranjeStavka->isVisibleTo(form->tsZatvaranje));
     EXPECT_TRUE(form->pnlFilter->isVisibleTo(form->tsZatvaranje)) << "the item has an open part";
+    // The matching page is left by its own buttons only, not by a tab.
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsZaglavlja);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
     ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
     EXPECT_EQ(form->edtDugovni->text().toStdString(), "40,00");
     EXPECT_EQ(form->edtPotrazni->text().toStdString(), "0,00");
@@ -329,6 +484,13 @@ TEST_F(NeprofitnoKnjizenje, PaymentsAreMatchedOnTheMatchingPageAndReopenedInTheR
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << "fully open again";
     EXPECT_EQ(otvoreni(prva), "0.0000/60.0000");
     EXPECT_EQ(otvoreni(stavkaNaknade), "60.0000/0.0000");
+    // The review page is left by a tab too, and is hidden then.
+    ASSERT_TRUE(form->qStavke->Locate("RedniBroj", 2, {}));
+    framework::Guard([&] { form->btnPregledClick(); });
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled);
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsStavke);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    EXPECT_FALSE(form->pcZaglavljaStavke->isTabVisible(form->pcZaglavljaStavke->indexOf(form->tsPregled)));
 }
 
 // A new payment matched from entry may close no more of the charge than is open, and only on the
@@ -401,6 +563,7 @@ TEST_F(NeprofitnoPredlosci, AFinishedVoucherBecomesTheTemplateOfTheNext) {
     seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
     stavka("3111", {}, 0, 10);
     EXPECT_EQ(seam.pendingAnswers(), 0) << "the finished question was asked";
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja) << "Yes shows the header page";
     EXPECT_EQ(
         skalar(knjigovodja(),
                "SELECT string_agg(k.Konto || ' ' || round(s.Dugovni, 2) || ' ' || round(s.Potrazni, 2), ', ' "
@@ -416,9 +579,13 @@ TEST_F(NeprofitnoPredlosci, AFinishedVoucherBecomesTheTemplateOfTheNext) {
     const QString druga = novaTemeljnica();
     ASSERT_NE(druga, prva);
     seam.clear();
+    // The template balances the voucher, so it is asked whether it is finished; No stays on the
+    // items.
     seam.answer(QMessageBox::Yes, QStringLiteral("Želite dodati ostale stavke po predlošku?"));
+    seam.answer(QMessageBox::No, QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
     stavka("1621", partner, "10.10", 0);
     EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
     EXPECT_EQ(
         skalar(knjigovodja(),
                "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY "
@@ -429,12 +596,62 @@ TEST_F(NeprofitnoPredlosci, AFinishedVoucherBecomesTheTemplateOfTheNext) {
         "1621 10.1000 0.0000, 3211 0.0000 7.5800, 3111 0.0000 2.5200");
 }
 
+// Two templates fit the first item (the same kind, account and partner, kept from two earlier
+// vouchers: 1621 D 40,00 / 3211 P 30,00 and 1621 D 80,00 / 3111 P 20,00): the lines of both are
+// added to 10,10 (7,575 → 7,58 and 2,525 → 2,52). The voucher is then balanced, so it is asked
+// whether it is finished although a template was found; Yes stores no third template and shows
+// the header page on this voucher with its sums read again.
+TEST_F(NeprofitnoPredlosci, TheLinesOfEveryFittingTemplateAreAddedAndAFinishedVoucherShowsItsHeader) {
+    const QString dok = ndokument(QStringLiteral("Početno stanje"));
+    const QDate dan(QDate::currentDate().year(), 2, 1);
+    const struct {
+        const char *protukonto, *prvi, *drugi;
+    } uzorci[] = {{"3211", "40", "30"}, {"3111", "80", "20"}};
+    for (const auto& u : uzorci) {
+        const QString t = ledger::neprofitno::Proknjizi(
+            knjigovodja(), {ro,
+                            dok,
+                            0,
+                            dan,
+                            {{nkonto("1621"), partner, {}, {}, QStringLiteral("Uzorak"), u.prvi, "0"},
+                             {nkonto(u.protukonto), {}, {}, {}, QStringLiteral("Uzorak"), "0", u.drugi}}});
+        ASSERT_FALSE(
+            ledger::neprofitno::ZapamtiPredlozak(knjigovodja(), ledger::Neprofitno(), t, true).isEmpty());
+    }
+    form->qZaglavlja->Requery();
+    const QString nova = novaTemeljnica();
+    seam.clear();
+    seam.answer(QMessageBox::Yes, QStringLiteral("Želite dodati ostale stavke po predlošku?"));
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
+    stavka("1621", partner, "10.10", 0);
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(
+            knjigovodja(),
+            "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY k.Konto) FROM "
+            "NeprofitnoStavke s JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                kljuc(nova))
+            .toStdString(),
+        "1621 10.1000 0.0000, 3111 0.0000 2.5200, 3211 0.0000 7.5800");
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT count(*) FROM NeprofitnoPredlozakZaglavlja WHERE DokumentKnjizenjaID = " +
+                         kljuc(dok) + " AND PoslovniPartnerID = " + kljuc(partner))
+                  .toStdString(),
+              "2");
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    EXPECT_EQ(z("ID").AsString().remove('{').remove('}').toLower().toStdString(),
+              QString(nova).remove('{').remove('}').toLower().toStdString());
+    EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("10.10")) << "the header's sums read again";
+    EXPECT_EQ(z("Potrazni").AsCurrency(), *rtl::Currency::parse("10.10"));
+}
+
 // A voucher of description "TEM" asks nothing when it is balanced, so it is never kept as a
 // template, even when a debit document's first item before it found none.
 TEST_F(NeprofitnoPredlosci, ABalancedTemVoucherAsksNothing) {
     novaTemeljnica();
     stavka("1621", partner, 40, 0);
     framework::Guard([&] { form->qStavke->Cancel(); });
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
     form->btnZaglavljaClick();
     form->cmbFilter->setCurrentIndex(form->cmbFilter->findText(QStringLiteral("Temeljnica")));
     framework::Guard([&] { form->cmbFilterChange(); });
