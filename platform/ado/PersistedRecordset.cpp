@@ -9,7 +9,6 @@
 #include <QDataStream>
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <cstring>
@@ -179,6 +178,36 @@ QByteArray cellText(TFieldType t, const QString& s) {
     }
 }
 
+// [+-]digits[.digits] or [+-].digits, with an optional exponent [eE][+-]digits.
+bool isNumberText(const QByteArray& b) {
+    const char* p = b.constData();
+    const char* end = p + b.size();
+    const auto digits = [&] {
+        const char* from = p;
+        while (p != end && *p >= '0' && *p <= '9')
+            ++p;
+        return p != from;
+    };
+    if (p != end && (*p == '+' || *p == '-'))
+        ++p;
+    const bool whole = digits();
+    bool fraction = false;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = digits();
+    }
+    if (!whole && !fraction)
+        return false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        if (!digits())
+            return false;
+    }
+    return p == end;
+}
+
 // A file is outside input: a cell of a number column holds a finite number in the server's
 // text form, else the file is refused (NaN, an infinity or a word would otherwise read as no
 // value or as 0).
@@ -194,9 +223,7 @@ void checkNumberCell(const ColumnInfo& c, const Cell& cell, const QString& fileN
     default:
         return;
     }
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    if (cell && !number.match(QString::fromUtf8(*cell)).hasMatch())
+    if (cell && !isNumberText(*cell))
         throw EDatabaseError(QString("The value '%1' of the column %2 in the file %3 is not a number.")
                                  .arg(QString::fromUtf8(cell->left(40)), c.name, fileName),
                              "22P02", ErrorCategory::DataSet);
