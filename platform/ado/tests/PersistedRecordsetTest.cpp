@@ -169,12 +169,12 @@ TEST_F(PersistedRecordset, LoadedRowsAreCopiedIntoATable) {
                         {"RedniBroj", "opis", "Nema", "Iznos"});
         c.Execute("DELETE FROM PersCilj WHERE RedniBroj = '2700'");
         c.CommitTrans();
-        EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersCilj").toInt(), 2698);
+        EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersCilj").toInt(), 2699);
         EXPECT_EQ(c.ExecuteScalar("SELECT Opis FROM PersCilj WHERE RedniBroj = '1'").toString(),
                   "a\tb\nc\\d\re");
-        EXPECT_EQ(c.ExecuteScalar("SELECT Iznos::numeric FROM PersCilj WHERE RedniBroj = '1'").toString(),
-                  "12.5000");
-        EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersCilj WHERE Nema IS NULL").toInt(), 2698);
+        EXPECT_TRUE(
+            c.ExecuteScalar("SELECT Iznos::numeric = 12.5 FROM PersCilj WHERE RedniBroj = '1'").toBool());
+        EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersCilj WHERE Nema IS NULL").toInt(), 2699);
         EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersCilj WHERE RedniBroj = '2' AND Opis IS NULL "
                                   "AND Iznos IS NULL")
                       .toInt(),
@@ -183,9 +183,10 @@ TEST_F(PersistedRecordset, LoadedRowsAreCopiedIntoATable) {
         EXPECT_EQ(c.ExecuteScalar("SELECT sum(length(Opis)) FROM PersCilj WHERE RedniBroj::integer > 2")
                       .toLongLong(),
                   2697LL * 600);
-        EXPECT_EQ(c.ExecuteScalar("SELECT sum(Iznos::numeric) FROM PersCilj WHERE RedniBroj::integer > 2")
-                      .toLongLong(),
-                  (3LL + 2699) * 2697 / 2);
+        EXPECT_EQ(
+            c.ExecuteScalar("SELECT sum(Iznos::numeric)::bigint FROM PersCilj WHERE RedniBroj::integer > 2")
+                .toLongLong(),
+            (3LL + 2699) * 2697 / 2);
     }
 }
 
