@@ -267,9 +267,9 @@ void ProvjeriKljuc(ado::TADOQuery& q, const QString& kljuc, const QString& label
     ado::TField* l = q.FindField(labela);
     if (k && l) {
         for (q.First(); !q.Eof(); q.Next()) {
-            const QString lab = l->AsString();
             if (!k->AsString().isEmpty())
                 continue;
+            const QString lab = l->AsString();
             if (lab.isEmpty()) {
                 if (bezNaziva && !izvjestaj.contains(sto))
                     izvjestaj += QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje ") +

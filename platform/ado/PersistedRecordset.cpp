@@ -289,22 +289,48 @@ std::unique_ptr<TDataSet::Store> loadBinary(QIODevice& f, const QString& fileNam
     }
     quint32 nrows = 0;
     in >> nrows;
-    for (quint32 r = 0; r < nrows && in.status() == QDataStream::Ok; ++r) {
+    if (in.status() != QDataStream::Ok)
+        throw broken();
+    // The rows are parsed from the rest of the file at once: every cell is a presence byte, then
+    // (when present) the length (big-endian, 0xFFFFFFFF for an empty text) and the bytes. The
+    // cells' texts are laid out in one block that the store keeps, each closed by a zero byte as
+    // the server's texts are; a cell takes at least five bytes of the file and one more in the
+    // block, so the block never outgrows the file's rest.
+    const QByteArray rest = f.readAll();
+    const char* p = rest.constData();
+    const char* const end = p + rest.size();
+    if (ncols > 0 && quint64(nrows) * ncols > quint64(rest.size()))
+        throw broken();
+    st->loadedText.resize(rest.size());
+    char* out = st->loadedText.data();
+    st->owned.reserve(ncols > 0 ? nrows : 0);
+    for (quint32 r = 0; r < nrows; ++r) {
         std::vector<Cell> cells(ncols);
         for (quint32 c = 0; c < ncols; ++c) {
-            bool present = false;
-            in >> present;
-            if (present) {
-                QByteArray b;
-                in >> b;
-                cells[c] = b;
-                checkNumberCell(st->columns[c], cells[c], fileName);
+            if (p == end)
+                throw broken();
+            if (*p++ == 0)
+                continue;
+            if (end - p < 4)
+                throw broken();
+            const quint32 len = quint32(uchar(p[0])) << 24 | quint32(uchar(p[1])) << 16 |
+                                quint32(uchar(p[2])) << 8 | quint32(uchar(p[3]));
+            p += 4;
+            if (len == 0xFFFFFFFFu) {
+                cells[c] = QByteArray();
+            } else {
+                if (quint64(end - p) < len)
+                    throw broken();
+                memcpy(out, p, len);
+                out[len] = '\0';
+                cells[c] = QByteArray::fromRawData(out, static_cast<qsizetype>(len));
+                out += len + 1;
+                p += len;
             }
+            checkNumberCell(st->columns[c], cells[c], fileName);
         }
         st->owned.push_back(std::move(cells));
     }
-    if (in.status() != QDataStream::Ok)
-        throw broken();
     return st;
 }
 

@@ -143,6 +143,36 @@ TEST_F(PersistedRecordset, BinaryNumberCellsAreCheckedOneByOne) {
     }
 }
 
+// A binary file cut short anywhere in its rows is refused whole; the same file whole reads.
+TEST_F(PersistedRecordset, ATruncatedBinaryFileIsRefused) {
+    QTemporaryDir dir;
+    auto q = adotest::query("SELECT * FROM PersKonta ORDER BY RedniBroj");
+    q->Open();
+    const QString file = dir.filePath("PersKonta.ADTG");
+    q->SaveToFile(file, pfADTG);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    {
+        TADODataSet ds;
+        ds.LoadFromFile(file);
+        EXPECT_EQ(ds.RecordCount(), 2);
+    }
+    // Cut before the last byte, 40 bytes before the end, past the middle, in the column list.
+    for (const qsizetype keep : {whole.size() - 1, whole.size() - 40, whole.size() / 2 + 30, qsizetype(20)}) {
+        SCOPED_TRACE(keep);
+        const QString kratka = dir.filePath("Kratka.ADTG");
+        QFile k(kratka);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        k.write(whole.left(keep));
+        k.close();
+        TADODataSet ds;
+        EXPECT_THROW(ds.LoadFromFile(kratka), EDatabaseError);
+        EXPECT_FALSE(ds.Active());
+    }
+}
+
 // The rows of a loaded file go to a table by COPY as they were: tabs, line breaks, backslashes
 // and nulls kept, a column the file lacks null, and rows of more than one part of the copy
 // (some 1.6 MB here) all arrive, in one transaction with the statements around them.
