@@ -201,7 +201,6 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
                                    const QStringList& obvezne) {
     ado::TADOQuery& q = *datoteke_.at(tablica);
     QStringList imena;
-    std::vector<ado::TField*> polja;
     for (const QString& k : kolone) {
         ado::TField* f = q.FindField(k);
         if (!f && obvezne.contains(k, Qt::CaseInsensitive))
@@ -209,7 +208,6 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
                          QString::fromUtf8(" paketa nedostaje kolona ") + k +
                          QString::fromUtf8("; paket se ne može uvesti."));
         imena << k;
-        polja.push_back(f);
     }
     QStringList definicije;
     for (const QString& k : imena)
