@@ -529,11 +529,16 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                 k.removeAll("KnjigaID");
                 QStringList st = {"PorezniBroj", "Naziv",     "Godina",
                                   "Broj",        "RedniBroj", "PorezneKnjigeNaziv"};
-                stage(tablica, st + k, {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj"});
+                const int redova =
+                    stage(tablica, st + k, {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj"});
                 provjeriJedinstveno(tablica,
                                     "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
                                     "RedniBroj AS k",
                                     QString::fromUtf8("redak knjige PDV-a"));
+                // A book without rows in the package writes nothing: its statement is not run, as
+                // the book's own checks after an insert would still read the year's items.
+                if (redova == 0)
+                    continue;
                 const QStringList ciljne = kolone(tablica);
                 QStringList izrazi;
                 for (const QString& c : k) {
