@@ -295,15 +295,17 @@ std::unique_ptr<TDataSet::Store> loadBinary(QIODevice& f, const QString& fileNam
     // (when present) the length (big-endian, 0xFFFFFFFF for an empty text) and the bytes. The
     // cells' texts are laid out in one block that the store keeps, each closed by a zero byte as
     // the server's texts are; a cell takes at least five bytes of the file and one more in the
-    // block, so the block never outgrows the file's rest.
+    // block, so the block never outgrows the file's rest. A cell takes at least its presence byte,
+    // which bounds the count of rows by the file's length; rows without columns would take none,
+    // so a file that counts rows but has no columns is refused.
     const QByteArray rest = f.readAll();
     const char* p = rest.constData();
     const char* const end = p + rest.size();
-    if (ncols > 0 && quint64(nrows) * ncols > quint64(rest.size()))
+    if (nrows > 0 && (ncols == 0 || quint64(nrows) * ncols > quint64(rest.size())))
         throw broken();
     st->loadedText.resize(rest.size());
     char* out = st->loadedText.data();
-    st->owned.reserve(ncols > 0 ? nrows : 0);
+    st->owned.reserve(nrows);
     for (quint32 r = 0; r < nrows; ++r) {
         std::vector<Cell> cells(ncols);
         for (quint32 c = 0; c < ncols; ++c) {

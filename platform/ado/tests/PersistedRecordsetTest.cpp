@@ -173,6 +173,70 @@ TEST_F(PersistedRecordset, ATruncatedBinaryFileIsRefused) {
     }
 }
 
+// A binary file of one text column "Opis" (or of none) with the given cells, each written as
+// the binary form holds it: a presence byte, then the length and the bytes.
+void writeBinary(const QString& file, bool column, quint32 rows, const QList<QByteArray>& cells) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream out(&f);
+    out.setVersion(QDataStream::Qt_6_0);
+    out.writeRawData("WelmoTableGram1", 16);
+    out << quint32(column ? 1 : 0);
+    if (column)
+        out << QString("Opis") << qint32(ftString) << qint32(0) << true;
+    out << rows;
+    for (const QByteArray& c : cells)
+        out << true << c;
+}
+
+// The count of rows of a file without columns is not backed by any byte of it: such a file is
+// refused unless it counts none (a forged count would otherwise make the reader build that many
+// rows out of a few bytes).
+TEST_F(PersistedRecordset, ABinaryFileCountingRowsWithoutColumnsIsRefused) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Prazna.ADTG");
+    writeBinary(file, false, 0, {});
+    {
+        TADODataSet ds;
+        ds.LoadFromFile(file);
+        EXPECT_EQ(ds.RecordCount(), 0);
+    }
+    for (const quint32 rows : {1u, 3u, 1000000u}) {
+        SCOPED_TRACE(rows);
+        writeBinary(file, false, rows, {});
+        TADODataSet ds;
+        EXPECT_THROW(ds.LoadFromFile(file), EDatabaseError);
+        EXPECT_FALSE(ds.Active());
+    }
+}
+
+// A copy the server refuses (a text that is no UTF-8) fails with the server's error inside the
+// transaction; the transaction rolls back whole and the connection serves the next statements,
+// a good copy among them.
+TEST_F(PersistedRecordset, ACopyTheServerRefusesFailsAndTheConnectionGoesOn) {
+    TADOConnection& c = testsupport::vlasnikVeze(adotest::conn());
+    c.Execute("DROP TABLE IF EXISTS PersOpisi; CREATE TABLE PersOpisi (Opis text)");
+    QTemporaryDir dir;
+    const QString los = dir.filePath("Los.ADTG");
+    writeBinary(los, true, 3, {"prvi", QByteArray("dru\xffgi"), "treci"});
+    TADODataSet loseUcitano;
+    loseUcitano.LoadFromFile(los);
+    c.BeginTrans();
+    c.Execute("INSERT INTO PersOpisi VALUES ('prije')");
+    EXPECT_THROW(loseUcitano.CopyInto(c, "COPY PersOpisi (Opis) FROM STDIN", {"Opis"}), EDatabaseError);
+    c.RollbackTrans();
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersOpisi").toInt(), 0);
+    const QString dobar = dir.filePath("Dobar.ADTG");
+    writeBinary(dobar, true, 2, {"jedan", "dva"});
+    TADODataSet ucitano;
+    ucitano.LoadFromFile(dobar);
+    c.BeginTrans();
+    ucitano.CopyInto(c, "COPY PersOpisi (Opis) FROM STDIN", {"Opis"});
+    c.CommitTrans();
+    EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Opis, ',' ORDER BY Opis) FROM PersOpisi").toString(),
+              "dva,jedan");
+}
+
 // The rows of a loaded file go to a table by COPY as they were: tabs, line breaks, backslashes
 // and nulls kept, a column the file lacks null, and rows of more than one part of the copy
 // (some 1.6 MB here) all arrive, in one transaction with the statements around them.
