@@ -320,7 +320,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
             "SELECT p.Naziv1 AS PPNaziv1, p.PorezniBroj AS PPPorezniBroj FROM FinancijskoStavke s JOIN "
             "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN FinancijskoZaglavlja z ON z.ID = "
             "s.ZaglavljeID "
-            "WHERE z.RadnaOrganizacijaID = " +
+            "WHERE COALESCE(p.PorezniBroj, '') = '' AND z.RadnaOrganizacijaID = " +
             ro +
             (o_.sviDatumi
                  ? QString()
@@ -341,16 +341,12 @@ QString IzvozFinancijskoPodataka::Izvezi() {
     labela(QStringLiteral("Izvoz podataka..."));
     for (const Upit& x : svi) {
         labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
-        if (!x.kljucevi.isEmpty()) {
-            ado::TADOQuery q;
-            q.SetConnection(&conn_);
-            q.CommandTimeout = VrijemeUpita(conn_);
-            q.SQL.SetText(x.sql);
-            q.Open();
-            for (const Upit::Kljuc& k : x.kljucevi)
-                ProvjeriKljuc(q, k.kljuc, k.labela, izvjestaj, k.sto);
-        }
-        IzveziTablicu(conn_, x.sql, x.tablica, mapa, format);
+        // The rows are read once: their keys are checked and they are written from the same read.
+        ado::TADOQuery q;
+        OtvoriZaIzvoz(conn_, q, x.sql);
+        for (const Upit::Kljuc& k : x.kljucevi)
+            ProvjeriKljuc(q, k.kljuc, k.labela, izvjestaj, k.sto);
+        SpremiTablicu(q, x.tablica, mapa, format);
     }
     if (!izvjestaj.isEmpty()) {
         PripremiRadnuMapu(mapa, format, QStringLiteral("*.zip"));

@@ -267,9 +267,9 @@ void ProvjeriKljuc(ado::TADOQuery& q, const QString& kljuc, const QString& label
     ado::TField* l = q.FindField(labela);
     if (k && l) {
         for (q.First(); !q.Eof(); q.Next()) {
-            const QString lab = l->AsString();
             if (!k->AsString().isEmpty())
                 continue;
+            const QString lab = l->AsString();
             if (lab.isEmpty()) {
                 if (bezNaziva && !izvjestaj.contains(sto))
                     izvjestaj += QString::fromUtf8("\r\n- Pogreška u dohvaćanju informacija. Nedostaje ") +
@@ -285,11 +285,7 @@ void ProvjeriKljuc(ado::TADOQuery& q, const QString& kljuc, const QString& label
         q.Close();
 }
 
-void IzveziTablicu(ado::TADOConnection& conn, const QString& sql, const QString& tablica, const QString& mapa,
-                   const QString& format) {
-    const QString datoteka = sa(mapa) + tablica + '.' + format;
-    QFile::remove(datoteka);
-    ado::TADOQuery q;
+void OtvoriZaIzvoz(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& sql) {
     q.SetConnection(&conn);
     q.CommandTimeout = VrijemeUpita(conn);
     q.SQL.SetText(sql);
@@ -299,6 +295,11 @@ void IzveziTablicu(ado::TADOConnection& conn, const QString& sql, const QString&
         throw EPaket(QStringLiteral("Otvaranje tablice podataka za izvoz nije uspjelo.\r\n\r\n") +
                      ado::messageOf(e) + QStringLiteral("\r\n\r\n") + sql);
     }
+}
+
+void SpremiTablicu(ado::TADOQuery& q, const QString& tablica, const QString& mapa, const QString& format) {
+    const QString datoteka = sa(mapa) + tablica + '.' + format;
+    QFile::remove(datoteka);
     try {
         q.SaveToFile(datoteka, FormatRijeci(format));
     } catch (const std::exception& e) {
@@ -306,6 +307,14 @@ void IzveziTablicu(ado::TADOConnection& conn, const QString& sql, const QString&
         throw EPaket(QStringLiteral("Spremanje tablice u datoteku nije uspjelo.\r\n\r\n") +
                      ado::messageOf(e));
     }
+}
+
+void IzveziTablicu(ado::TADOConnection& conn, const QString& sql, const QString& tablica, const QString& mapa,
+                   const QString& format) {
+    QFile::remove(sa(mapa) + tablica + '.' + format);
+    ado::TADOQuery q;
+    OtvoriZaIzvoz(conn, q, sql);
+    SpremiTablicu(q, tablica, mapa, format);
 }
 
 void ZapisiListuTablica(ado::TADOConnection& conn, const ListaTablica& lista, const QString& mapa,
@@ -339,7 +348,7 @@ void PripremiRadnuMapu(const QString& mapa, const QString& format, const QString
 bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip) {
     QFile::remove(zip);
     const QStringList datoteke = funkcije::PopisDatoteka(sa(mapa), QStringLiteral("*.") + format, false);
-    const bool ok = !datoteke.isEmpty() && shell::KomprimirajDatoteke(datoteke.join(';'), zip, false);
+    const bool ok = !datoteke.isEmpty() && shell::KomprimirajDatoteke(datoteke.join(';'), zip, false, 1);
     funkcije::ObrisiDatoteke(sa(mapa), QStringLiteral("*.") + format);
     return ok;
 }

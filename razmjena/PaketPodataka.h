@@ -107,7 +107,10 @@ void ProvjeriKljuc(ado::TADOQuery& q, const QString& kljuc, const QString& label
                    const QString& sto, bool bezNaziva = false);
 
 // Saves the result of the query as the file of the table in the folder (folder + table + "." +
-// format word). Throws EPaket with the Part's message when it cannot be read or saved.
+// format word). Throws EPaket with the user's message when it cannot be read or saved.
+// OtvoriZaIzvoz and SpremiTablicu are its two steps, for an export that also reads the rows.
+void OtvoriZaIzvoz(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& sql);
+void SpremiTablicu(ado::TADOQuery& q, const QString& tablica, const QString& mapa, const QString& format);
 void IzveziTablicu(ado::TADOConnection& conn, const QString& sql, const QString& tablica, const QString& mapa,
                    const QString& format);
 // Writes the list as "_ListaTablica." + format.
@@ -115,7 +118,8 @@ void ZapisiListuTablica(ado::TADOConnection& conn, const ListaTablica& lista, co
                         const QString& format);
 // Deletes the work folder's files of the format and the packages matching the mask.
 void PripremiRadnuMapu(const QString& mapa, const QString& format, const QString& maskaPaketa);
-// Packs every file of the format in the folder into the package (bare names) and deletes them.
+// Packs every file of the format in the folder into the package (bare names, the fastest deflate
+// level: a year of the ledger is some hundred megabytes of rows) and deletes them.
 bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip);
 
 // The working statements of an export or an import wait up to 600 s (a year of items); a

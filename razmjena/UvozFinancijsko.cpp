@@ -123,6 +123,20 @@ QString zaglavlje(const QString& porezni, const QString& naziv, const QString& g
            " AND z.Godina = " + godina + "::integer AND z.Broj = " + broj +
            "::integer ORDER BY z.ID LIMIT 1)";
 }
+// The voucher of every distinct key (PorezniBroj, Naziv, Godina, Broj) of the rows of `izvor`, the
+// one zaglavlje() finds, by joins: one pass however many vouchers the package and the database hold.
+QString zaglavljaKljuceva(const QString& izvor) {
+    return "SELECT DISTINCT ON (k.PorezniBroj, k.Naziv, k.Godina, k.Broj) k.PorezniBroj, k.Naziv, k.Godina, "
+           "k.Broj, z.ID AS Z FROM (SELECT DISTINCT PorezniBroj, Naziv, Godina, Broj FROM " +
+           izvor +
+           ") k LEFT JOIN (SELECT DISTINCT ON (x.PorezniBroj) x.PorezniBroj, x.ID FROM RadneOrganizacije x "
+           "ORDER BY x.PorezniBroj, x.ID) r ON r.PorezniBroj = k.PorezniBroj LEFT JOIN (SELECT DISTINCT ON "
+           "(x.Naziv) x.Naziv, x.ID FROM FinancijskoDokumentiKnjizenja x ORDER BY x.Naziv, x.ID) d ON "
+           "d.Naziv "
+           "= k.Naziv LEFT JOIN FinancijskoZaglavlja z ON z.RadnaOrganizacijaID = r.ID AND "
+           "z.DokumentKnjizenjaID = d.ID AND z.Godina = k.Godina::integer AND z.Broj = k.Broj::integer ORDER "
+           "BY k.PorezniBroj, k.Naziv, k.Godina, k.Broj, z.ID";
+}
 QString stavka(const QString& porezni, const QString& naziv, const QString& godina, const QString& broj,
                const QString& redni) {
     return "(SELECT s.ID FROM FinancijskoStavke s WHERE s.ZaglavljeID = " +
@@ -167,6 +181,8 @@ UvozFinancijskoPodataka::UvozFinancijskoPodataka(ado::TADOConnection& conn,
                                                  const OpcijeUvozaFinancijsko& opcije)
     : conn_(conn), o_(opcije) {}
 
+UvozFinancijskoPodataka::~UvozFinancijskoPodataka() = default;
+
 QStringList UvozFinancijskoPodataka::kolone(const QString& tablica) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -183,15 +199,8 @@ QStringList UvozFinancijskoPodataka::kolone(const QString& tablica) const {
 
 int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& kolone,
                                    const QStringList& obvezne) {
-    const QString datoteka = mapa_ + tablica + '.' + format_;
-    ado::TADOQuery q;
-    try {
-        q.LoadFromFile(datoteka);
-    } catch (const std::exception& e) {
-        throw EPaket("qUvoz.LoadFromFile: " + ado::messageOf(e));
-    }
+    ado::TADOQuery& q = *datoteke_.at(tablica);
     QStringList imena;
-    std::vector<ado::TField*> polja;
     for (const QString& k : kolone) {
         ado::TField* f = q.FindField(k);
         if (!f && obvezne.contains(k, Qt::CaseInsensitive))
@@ -199,7 +208,6 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
                          QString::fromUtf8(" paketa nedostaje kolona ") + k +
                          QString::fromUtf8("; paket se ne može uvesti."));
         imena << k;
-        polja.push_back(f);
     }
     QStringList definicije;
     for (const QString& k : imena)
@@ -208,22 +216,13 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
     definicije << QStringLiteral("novi uuid NOT NULL DEFAULT gen_random_uuid()");
     conn_.Execute("DROP TABLE IF EXISTS " + t(tablica));
     conn_.Execute("CREATE TEMP TABLE uvoz_" + tablica + " (" + definicije.join(", ") + ")");
-    const QString pocetak = "INSERT INTO " + t(tablica) + " (" + imena.join(", ") + ") VALUES ";
-    QStringList redovi;
-    int n = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QStringList v;
-        for (ado::TField* f : polja)
-            v << (!f || f->IsNull() ? QStringLiteral("NULL") : ado::sqlLiteral(f->Value(), f->DataType()));
-        redovi << '(' + v.join(',') + ')';
-        ++n;
-        if (redovi.size() == 1000) {
-            izvrsi(tablica, pocetak + redovi.join(','));
-            redovi.clear();
-        }
+    try {
+        q.CopyInto(conn_, "COPY " + t(tablica) + " (" + imena.join(", ") + ") FROM STDIN", imena);
+    } catch (const ado::EDatabaseError& e) {
+        throw EPaket(QString::fromUtf8("Uvoz tablice ") + tablica + QString::fromUtf8(" nije uspio:\r\n") +
+                     e.message());
     }
-    if (!redovi.isEmpty())
-        izvrsi(tablica, pocetak + redovi.join(','));
+    const int n = q.RecordCount();
     conn_.Execute("ANALYZE " + t(tablica));
     // The rows that name a business entity must name the current one: a voucher, item, VAT-book
     // row, matching or cost centre of another entity of this database is never written.
@@ -236,7 +235,19 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
                          QString::fromUtf8(" paketa sadrži retke drugog poslovnog subjekta (OIB ") +
                          tudi.toString() + QString::fromUtf8(") i ne može se uvesti."));
     }
-    // Every value must stand as its column's type, also in rows that will be passed over.
+    // Every value must stand as its column's type, also in rows that will be passed over: one
+    // pass over the table, and only when it fails one per column to name the first that does.
+    QStringList provjere;
+    for (const QString& k : imena)
+        if (!tipKolone(k).isEmpty())
+            provjere << "count(" + k + "::" + tipKolone(k) + ")";
+    if (provjere.isEmpty())
+        return n;
+    try {
+        conn_.ExecuteScalar("SELECT " + provjere.join(", ") + " FROM " + t(tablica));
+        return n;
+    } catch (const ado::EDatabaseError&) {
+    }
     for (const QString& k : imena) {
         const QString tip = tipKolone(k);
         if (tip.isEmpty())
@@ -312,8 +323,9 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
             throw EPaket(QString::fromUtf8("Paketu nedostaje tablica ") + x +
                          QString::fromUtf8("; paket se ne može uvesti."));
     // Every file must load, also of the tables passed over.
+    datoteke_.clear();
     for (const QString& x : tablice) {
-        ado::TADOQuery q;
+        ado::TADOQuery& q = *datoteke_.emplace(x, std::make_unique<ado::TADOQuery>()).first->second;
         try {
             q.LoadFromFile(mapa_ + x + '.' + format_);
         } catch (const std::exception& e) {
@@ -443,18 +455,22 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                                     "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj AS k",
                                     "temeljnicu");
                 // The voucher keeps the year of the package; one that exists is never changed.
-                izvrsi(tablica,
-                       "WITH x AS (INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, "
-                       "DokumentKnjizenjaID, "
-                       "Datum, Godina, Broj, Opis, UpdateServer) SELECT gen_random_uuid(), " +
-                           ro("u") + ", " + dk("u.Naziv") +
-                           ", u.Datum::timestamp, u.Godina::integer, u.Broj::integer, u.Opis, u.UpdateServer "
-                           "FROM " +
-                           t(tablica) + " u WHERE u.Broj <> '' AND " + ro("u") + " = " + roKljuc + " AND " +
-                           dk("u.Naziv") + " IS NOT NULL AND " +
-                           zaglavlje("u.PorezniBroj", "u.Naziv", "u.Godina", "u.Broj") +
-                           " IS NULL RETURNING 1) SELECT count(*) FROM x",
-                       &r.zaglavlja);
+                conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_zz");
+                conn_.Execute("CREATE TEMP TABLE uvoz_zz AS " + zaglavljaKljuceva(t(tablica)));
+                izvrsi(
+                    tablica,
+                    "WITH x AS (INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, "
+                    "DokumentKnjizenjaID, "
+                    "Datum, Godina, Broj, Opis, UpdateServer) SELECT gen_random_uuid(), " +
+                        ro("u") + ", " + dk("u.Naziv") +
+                        ", u.Datum::timestamp, u.Godina::integer, u.Broj::integer, u.Opis, u.UpdateServer "
+                        "FROM " +
+                        t(tablica) + " u WHERE u.Broj <> '' AND " + ro("u") + " = " + roKljuc + " AND " +
+                        dk("u.Naziv") + " IS NOT NULL AND " +
+                        "NOT EXISTS (SELECT 1 FROM pg_temp.uvoz_zz m WHERE m.PorezniBroj = u.PorezniBroj AND "
+                        "m.Naziv = u.Naziv AND m.Godina = u.Godina AND m.Broj = u.Broj AND m.Z IS NOT NULL) "
+                        "RETURNING 1) SELECT count(*) FROM x",
+                    &r.zaglavlja);
             } else if (tablica == QLatin1String("FinancijskoStavke")) {
                 stage(tablica,
                       {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Konto", "PPPorezniBroj",
@@ -470,11 +486,8 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                 const QString st = t(tablica);
                 conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, "
                               "pg_temp.uvoz_mm");
-                conn_.Execute(
-                    "CREATE TEMP TABLE uvoz_mz AS SELECT k.PorezniBroj, k.Naziv, k.Godina, k.Broj, " +
-                    zaglavlje("k.PorezniBroj", "k.Naziv", "k.Godina", "k.Broj") +
-                    " AS Z FROM (SELECT DISTINCT PorezniBroj, Naziv, Godina, Broj FROM " + st +
-                    " WHERE RedniBroj <> '') k");
+                conn_.Execute("CREATE TEMP TABLE uvoz_mz AS " +
+                              zaglavljaKljuceva("(SELECT * FROM " + st + " WHERE RedniBroj <> '') i"));
                 conn_.Execute("CREATE TEMP TABLE uvoz_mk AS SELECT DISTINCT ON (k.Konto) k.Konto, k.ID FROM "
                               "KontniPlan k "
                               "WHERE k.Konto IN (SELECT Konto FROM " +
@@ -516,11 +529,16 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                 k.removeAll("KnjigaID");
                 QStringList st = {"PorezniBroj", "Naziv",     "Godina",
                                   "Broj",        "RedniBroj", "PorezneKnjigeNaziv"};
-                stage(tablica, st + k, {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj"});
+                const int redova =
+                    stage(tablica, st + k, {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj"});
                 provjeriJedinstveno(tablica,
                                     "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
                                     "RedniBroj AS k",
                                     QString::fromUtf8("redak knjige PDV-a"));
+                // A book without rows in the package writes nothing: its statement is not run, as
+                // the book's own checks after an insert would still read the year's items.
+                if (redova == 0)
+                    continue;
                 const QStringList ciljne = kolone(tablica);
                 QStringList izrazi;
                 for (const QString& c : k) {
@@ -585,8 +603,10 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                        "RETURNING 1) SELECT count(*) FROM x");
         conn_.CommitTrans();
     } catch (const std::exception& e) {
+        datoteke_.clear();
         PrekiniUvoz(conn_, e);
     }
+    datoteke_.clear();
     return r;
 }
 

@@ -10,10 +10,13 @@
 
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace razmjena {
 
@@ -32,6 +35,7 @@ struct RezultatUvozaFinancijsko {
 class UvozFinancijskoPodataka {
 public:
     UvozFinancijskoPodataka(ado::TADOConnection& conn, const OpcijeUvozaFinancijsko& opcije);
+    ~UvozFinancijskoPodataka();
 
     // The import; throws EPaket with the user's message when the package is refused or the
     // import fails (the database is then as before).
@@ -51,6 +55,8 @@ private:
     QString mapa_;
     QString format_;
     QString oib_; // the current business entity's tax number
+    // The package's files, each read once by the checks and staged from there.
+    std::map<QString, std::unique_ptr<ado::TADOQuery>> datoteke_;
 };
 
 } // namespace razmjena

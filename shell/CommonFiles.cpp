@@ -293,7 +293,7 @@ bool PopisZipDatoteka(const QString& arhiva, QStringList& imena) {
     return true;
 }
 
-bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvijesti) {
+bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvijesti, int razina) {
     if (popis.size() <= 5 || arhiva.size() < 8) {
         common_detail::greska(QStringLiteral("Neispravan naziv ZIP datoteke!"));
         return false;
@@ -317,9 +317,16 @@ bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvij
             }
             zip_source_t* src = zip_source_file(z, QFile::encodeName(datoteka).constData(), 0, -1);
             const QByteArray ime = QFileInfo(datoteka).fileName().toUtf8();
-            if (!src || zip_file_add(z, ime.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            const zip_int64_t indeks =
+                src ? zip_file_add(z, ime.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+            if (indeks < 0) {
                 if (src)
                     zip_source_free(src);
+                greska = filesZipError(z);
+                break;
+            }
+            if (razina > 0 && zip_set_file_compression(z, static_cast<zip_uint64_t>(indeks), ZIP_CM_DEFLATE,
+                                                       static_cast<zip_uint32_t>(razina)) < 0) {
                 greska = filesZipError(z);
                 break;
             }

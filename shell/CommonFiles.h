@@ -46,8 +46,9 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
 // no readable archive.
 bool PopisZipDatoteka(const QString& arhiva, QStringList& imena);
 // Packs the files of the list (separated by ";") into the archive under their bare names,
-// replacing entries of the same name. True when saved.
-bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvijesti);
+// replacing entries of the same name. True when saved. `razina` 1 to 9 sets the deflate level
+// (1 the fastest, for large data packages); 0 keeps the archive library's default.
+bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvijesti, int razina = 0);
 
 // The version of a program: major.minor.release.build from its ".welmo_version" section
 // (the text "1.2.3.4", which our programs carry); all 0 when it has none.

@@ -1,5 +1,7 @@
 #include "platform/ado/Copy.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/ado/detail/Pg.h"
+#include "platform/ado/detail/Store.h"
 
 #include <libpq-fe.h>
 
@@ -36,6 +38,25 @@ void finishCopy(detail::ConnectionCore& core) {
         throw detail::errorOf(last, core.conn);
 }
 
+// A cell in the text form of COPY: backslash, tab and line breaks escaped.
+void appendCopyCell(QByteArray& out, const char* s, int len) {
+    const char* end = s + len;
+    const char* run = s;
+    for (const char* p = s; p != end; ++p) {
+        const char c = *p;
+        if (c != '\\' && c != '\t' && c != '\n' && c != '\r')
+            continue;
+        out.append(run, p - run);
+        out.append('\\');
+        out.append(c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
+        run = p + 1;
+    }
+    out.append(run, end - run);
+}
+
+// About a megabyte of rows goes out at a time.
+constexpr qsizetype kCopyPart = 1 << 20;
+
 } // namespace
 
 QByteArray CopyOut(TADOConnection& connection, const QString& sql) {
@@ -58,6 +79,58 @@ void CopyIn(TADOConnection& connection, const QString& sql, const QByteArray& ro
     std::lock_guard lock(core.mutex);
     startCopy(core, sql, PGRES_COPY_IN);
     const bool sent = PQputCopyData(core.conn, rows.constData(), static_cast<int>(rows.size())) == 1;
+    PQputCopyEnd(core.conn, sent ? nullptr : "copy aborted");
+    finishCopy(core);
+}
+
+void TCustomADODataSet::CopyInto(TADOConnection& connection, const QString& copySql,
+                                 const QStringList& columns) const {
+    checkActive();
+    settleRows();
+    const Store& s = store();
+    std::vector<int> cols;
+    for (const QString& name : columns) {
+        int found = -1;
+        for (size_t i = 0; i < s.columns.size() && found < 0; ++i)
+            if (s.columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                found = static_cast<int>(i);
+        cols.push_back(found);
+    }
+    // Rows read on demand are all read before the copy takes the connection.
+    if (s.onDemand) {
+        const ScanScope scan(s.onDemand.get());
+        for (int p = 0; p < s.count(); ++p)
+            for (const int c : cols) {
+                int len = 0;
+                if (c >= 0)
+                    s.text(s.rowAt(p), c, len);
+            }
+    }
+    detail::ConnectionCore& core = connection.core();
+    std::lock_guard lock(core.mutex);
+    startCopy(core, copySql, PGRES_COPY_IN);
+    QByteArray part;
+    part.reserve(kCopyPart + 4096);
+    bool sent = true;
+    const int n = s.count();
+    for (int p = 0; p < n && sent; ++p) {
+        const int rowId = s.rowAt(p);
+        for (size_t c = 0; c < cols.size(); ++c) {
+            if (c)
+                part.append('\t');
+            int len = 0;
+            const char* t = cols[c] < 0 ? nullptr : s.text(rowId, cols[c], len);
+            if (t)
+                appendCopyCell(part, t, len);
+            else
+                part.append("\\N", 2);
+        }
+        part.append('\n');
+        if (part.size() >= kCopyPart || p + 1 == n) {
+            sent = PQputCopyData(core.conn, part.constData(), static_cast<int>(part.size())) == 1;
+            part.clear();
+        }
+    }
     PQputCopyEnd(core.conn, sent ? nullptr : "copy aborted");
     finishCopy(core);
 }

@@ -9,7 +9,6 @@
 #include <QDataStream>
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <cstring>
@@ -179,6 +178,36 @@ QByteArray cellText(TFieldType t, const QString& s) {
     }
 }
 
+// [+-]digits[.digits] or [+-].digits, with an optional exponent [eE][+-]digits.
+bool isNumberText(const QByteArray& b) {
+    const char* p = b.constData();
+    const char* end = p + b.size();
+    const auto digits = [&] {
+        const char* from = p;
+        while (p != end && *p >= '0' && *p <= '9')
+            ++p;
+        return p != from;
+    };
+    if (p != end && (*p == '+' || *p == '-'))
+        ++p;
+    const bool whole = digits();
+    bool fraction = false;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = digits();
+    }
+    if (!whole && !fraction)
+        return false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        if (!digits())
+            return false;
+    }
+    return p == end;
+}
+
 // A file is outside input: a cell of a number column holds a finite number in the server's
 // text form, else the file is refused (NaN, an infinity or a word would otherwise read as no
 // value or as 0).
@@ -194,9 +223,7 @@ void checkNumberCell(const ColumnInfo& c, const Cell& cell, const QString& fileN
     default:
         return;
     }
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    if (cell && !number.match(QString::fromUtf8(*cell)).hasMatch())
+    if (cell && !isNumberText(*cell))
         throw EDatabaseError(QString("The value '%1' of the column %2 in the file %3 is not a number.")
                                  .arg(QString::fromUtf8(cell->left(40)), c.name, fileName),
                              "22P02", ErrorCategory::DataSet);
@@ -262,22 +289,50 @@ std::unique_ptr<TDataSet::Store> loadBinary(QIODevice& f, const QString& fileNam
     }
     quint32 nrows = 0;
     in >> nrows;
-    for (quint32 r = 0; r < nrows && in.status() == QDataStream::Ok; ++r) {
+    if (in.status() != QDataStream::Ok)
+        throw broken();
+    // The rows are parsed from the rest of the file at once: every cell is a presence byte, then
+    // (when present) the length (big-endian, 0xFFFFFFFF for an empty text) and the bytes. The
+    // cells' texts are laid out in one block that the store keeps, each closed by a zero byte as
+    // the server's texts are; a cell takes at least five bytes of the file and one more in the
+    // block, so the block never outgrows the file's rest. A cell takes at least its presence byte,
+    // which bounds the count of rows by the file's length; rows without columns would take none,
+    // so a file that counts rows but has no columns is refused.
+    const QByteArray rest = f.readAll();
+    const char* p = rest.constData();
+    const char* const end = p + rest.size();
+    if (nrows > 0 && (ncols == 0 || quint64(nrows) * ncols > quint64(rest.size())))
+        throw broken();
+    st->loadedText.resize(rest.size());
+    char* out = st->loadedText.data();
+    st->owned.reserve(nrows);
+    for (quint32 r = 0; r < nrows; ++r) {
         std::vector<Cell> cells(ncols);
         for (quint32 c = 0; c < ncols; ++c) {
-            bool present = false;
-            in >> present;
-            if (present) {
-                QByteArray b;
-                in >> b;
-                cells[c] = b;
-                checkNumberCell(st->columns[c], cells[c], fileName);
+            if (p == end)
+                throw broken();
+            if (*p++ == 0)
+                continue;
+            if (end - p < 4)
+                throw broken();
+            const quint32 len = quint32(uchar(p[0])) << 24 | quint32(uchar(p[1])) << 16 |
+                                quint32(uchar(p[2])) << 8 | quint32(uchar(p[3]));
+            p += 4;
+            if (len == 0xFFFFFFFFu) {
+                cells[c] = QByteArray();
+            } else {
+                if (quint64(end - p) < len)
+                    throw broken();
+                memcpy(out, p, len);
+                out[len] = '\0';
+                cells[c] = QByteArray::fromRawData(out, static_cast<qsizetype>(len));
+                out += len + 1;
+                p += len;
             }
+            checkNumberCell(st->columns[c], cells[c], fileName);
         }
         st->owned.push_back(std::move(cells));
     }
-    if (in.status() != QDataStream::Ok)
-        throw broken();
     return st;
 }
 

@@ -78,6 +78,10 @@ public:
     // system; LoadFromFile reads either; a loaded recordset is read-only.
     void SaveToFile(const QString& fileName, TPersistFormat format = pfXML);
     void LoadFromFile(const QString& fileName);
+    // COPY ... FROM STDIN (`copySql`) of the rows in their order: the cells of the named
+    // columns in the server's text forms (a name the data set lacks sends nulls), streamed a
+    // part at a time; inside the connection's transaction as CopyIn (Copy.h).
+    void CopyInto(TADOConnection& connection, const QString& copySql, const QStringList& columns) const;
 
     // The SQL text as sent last (for the cross-window refresh).
     QString CommandText() const { return SQL.Text(); }

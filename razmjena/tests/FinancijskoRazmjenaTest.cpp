@@ -566,4 +566,53 @@ TEST_F(FinancijskoRazmjena, AnItemMatchedWithAnItemOfAnotherPeriodComesAsOpenAsA
     EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), izvor.join("\n").toStdString());
 }
 
+// Item texts travel as written, whatever they hold: a tab, line breaks, a backslash, quotes, a
+// text that looks like a null and an empty one (the rows are staged by COPY, where these are the
+// marks of its own form).
+TEST_F(FinancijskoRazmjena, ItemTextsWithTabsLineBreaksAndBackslashesArriveAsWritten) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString prihodi = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R7500'");
+    const QStringList opisi = {
+        "Prvi\tdrugi", "Red 1\nRed 2\r\nRed 3", "C:\\mapa\\n", "\"Navodnici\" i 'apostrofi'", "\\N", ""};
+    const QString z = id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                            "Datum, Godina, Broj, Opis) VALUES (" +
+                                sql(roA) + ", " + sql(tem) + ", '2027-02-01', 2027, 7, 'Tekstovi\tstavaka')");
+    for (int i = 0; i < opisi.size(); ++i)
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                  sql(z) + ", " + QString::number(i + 1) + ", " + sql(i % 2 ? prihodi : kupci) + ", " +
+                  sql(opisi[i]) + ", " + (i % 2 ? "0, 10, 0, 10" : "10, 0, 10, 0") + ")");
+
+    razmjena::OpcijeIzvozaFinancijsko o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2027, 1, 1);
+    o.doDatuma = QDate(2027, 12, 31);
+    o.xml = false;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzvozFinancijskoPodataka(c, o).Izvezi();
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(zip, false);
+    EXPECT_EQ(r.zaglavlja, 1);
+    EXPECT_EQ(r.stavke, 6);
+    ado::TADOConnection& d = *b->knjigovoda;
+    // The voucher's text as the source holds it (the ledger may set it from its items).
+    const QString zaglavlje = "SELECT Opis FROM FinancijskoZaglavlja WHERE Godina = 2027 AND Broj = 7";
+    EXPECT_EQ(d.ExecuteScalar(zaglavlje).toString(), c.ExecuteScalar(zaglavlje).toString());
+    ado::TADOQuery q;
+    q.SetConnection(&d);
+    q.SQL.SetText("SELECT s.RedniBroj, s.Opis FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+                  "s.ZaglavljeID WHERE z.Godina = 2027 AND z.Broj = 7 ORDER BY s.RedniBroj");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), opisi.size());
+    for (const QString& opis : opisi) {
+        SCOPED_TRACE(opis.toStdString());
+        EXPECT_FALSE(q.FieldByName("Opis").IsNull());
+        EXPECT_EQ(q.FieldByName("Opis").AsString(), opis);
+        q.Next();
+    }
+}
+
 } // namespace

@@ -88,6 +88,35 @@ TEST(CommonFiles, WaitsUntilAnotherHolderReleasesTheFile) {
     release.join();
 }
 
+// A chosen deflate level packs the entry by deflate at that level: the fastest packs a megabyte of
+// ledger-like rows larger than the strongest, and both unpack to the very bytes.
+TEST(CommonFiles, PacksAtAChosenDeflateLevel) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("izlaz");
+    QByteArray redovi;
+    for (int i = 0; redovi.size() < (1 << 20); ++i)
+        redovi += "Stavka " + QByteArray::number(i) + "\t" + QByteArray::number((i * 7919) % 10007) +
+                  ".0000\tPartner " + QByteArray::number(i % 2000) + "\n";
+    writeFile(dir.filePath("Stavke.ADTG"), redovi);
+    qint64 sazeto[2] = {};
+    for (const int razina : {1, 9}) {
+        SCOPED_TRACE(razina);
+        const QString zip = dir.filePath("razina" + QString::number(razina) + ".zip");
+        ASSERT_TRUE(KomprimirajDatoteke(dir.filePath("Stavke.ADTG"), zip, false, razina));
+        int err = 0;
+        zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &err);
+        ASSERT_NE(z, nullptr);
+        zip_stat_t st;
+        ASSERT_EQ(zip_stat(z, "Stavke.ADTG", 0, &st), 0);
+        EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+        sazeto[razina == 9] = static_cast<qint64>(st.comp_size);
+        zip_discard(z);
+        ASSERT_TRUE(RaspakirajZip(zip, dir.filePath("izlaz"), "*.*", false));
+        EXPECT_EQ(readFile(dir.filePath("izlaz/Stavke.ADTG")), redovi);
+    }
+    EXPECT_LT(sazeto[1], sazeto[0]);
+}
+
 TEST(CommonFiles, PacksAndUnpacksArchives) {
     testsupport::ScriptedDialogs dialogs;
     QTemporaryDir dir;

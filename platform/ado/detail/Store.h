@@ -146,6 +146,8 @@ struct TDataSet::Store {
     std::vector<ColumnInfo> columns;
     // Rows written by posts or loaded from a file: row id = resultRows + index.
     std::vector<std::vector<Cell>> owned;
+    // The texts that cells of rows loaded from a binary file point into (never grown once filled).
+    QByteArray loadedText;
     // Result rows rewritten by posts (row ids stay stable, so bookmarks survive a post).
     std::unordered_map<int, std::vector<Cell>> rewritten;
     // Row ids in order; the filtered view when a filter is on.

@@ -4,6 +4,7 @@
 #include "AdoTestSupport.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,6 +105,183 @@ TEST_F(PersistedRecordset, ForeignOrBrokenFilesAreRefused) {
     EXPECT_THROW(ds.LoadFromFile(file), EDatabaseError);
     EXPECT_THROW(ds.LoadFromFile(dir.filePath("nema.XML")), EDatabaseError);
     EXPECT_FALSE(ds.Active());
+}
+
+// A number cell of a binary file must read as a finite number in the server's text form; every
+// other cell refuses the file with SQLSTATE 22P02.
+TEST_F(PersistedRecordset, BinaryNumberCellsAreCheckedOneByOne) {
+    const struct {
+        const char* cell;
+        bool number;
+    } cases[] = {{"12", true},     {"-0.5", true},      {"+7.", true},   {".25", true},   {"1e5", true},
+                 {"2.5E-3", true}, {"", false},         {".", false},    {"-", false},    {"e5", false},
+                 {"1e", false},    {"1e+", false},      {"1,5", false},  {" 1", false},   {"1 ", false},
+                 {"NaN", false},   {"Infinity", false}, {"0x10", false}, {"1.2.3", false}};
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const QString file = dir.filePath("Broj.ADTG");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QDataStream out(&f);
+        out.setVersion(QDataStream::Qt_6_0);
+        out.writeRawData("WelmoTableGram1", 16);
+        out << quint32(1) << QString("Iznos") << qint32(ftBCD) << qint32(0) << true;
+        out << quint32(1) << true << QByteArray(c.cell);
+        f.close();
+        TADODataSet ds;
+        if (c.number) {
+            EXPECT_NO_THROW(ds.LoadFromFile(file));
+        } else {
+            try {
+                ds.LoadFromFile(file);
+                ADD_FAILURE() << "the file was read";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), "22P02");
+            }
+        }
+    }
+}
+
+// A binary file cut short anywhere in its rows is refused whole; the same file whole reads.
+TEST_F(PersistedRecordset, ATruncatedBinaryFileIsRefused) {
+    QTemporaryDir dir;
+    auto q = adotest::query("SELECT * FROM PersKonta ORDER BY RedniBroj");
+    q->Open();
+    const QString file = dir.filePath("PersKonta.ADTG");
+    q->SaveToFile(file, pfADTG);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    {
+        TADODataSet ds;
+        ds.LoadFromFile(file);
+        EXPECT_EQ(ds.RecordCount(), 2);
+    }
+    // Cut before the last byte, 40 bytes before the end, past the middle, in the column list.
+    for (const qsizetype keep : {whole.size() - 1, whole.size() - 40, whole.size() / 2 + 30, qsizetype(20)}) {
+        SCOPED_TRACE(keep);
+        const QString kratka = dir.filePath("Kratka.ADTG");
+        QFile k(kratka);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        k.write(whole.left(keep));
+        k.close();
+        TADODataSet ds;
+        EXPECT_THROW(ds.LoadFromFile(kratka), EDatabaseError);
+        EXPECT_FALSE(ds.Active());
+    }
+}
+
+// A binary file of one text column "Opis" (or of none) with the given cells, each written as
+// the binary form holds it: a presence byte, then the length and the bytes.
+void writeBinary(const QString& file, bool column, quint32 rows, const QList<QByteArray>& cells) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream out(&f);
+    out.setVersion(QDataStream::Qt_6_0);
+    out.writeRawData("WelmoTableGram1", 16);
+    out << quint32(column ? 1 : 0);
+    if (column)
+        out << QString("Opis") << qint32(ftString) << qint32(0) << true;
+    out << rows;
+    for (const QByteArray& c : cells)
+        out << true << c;
+}
+
+// The count of rows of a file without columns is not backed by any byte of it: such a file is
+// refused unless it counts none (a forged count would otherwise make the reader build that many
+// rows out of a few bytes).
+TEST_F(PersistedRecordset, ABinaryFileCountingRowsWithoutColumnsIsRefused) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Prazna.ADTG");
+    writeBinary(file, false, 0, {});
+    {
+        TADODataSet ds;
+        ds.LoadFromFile(file);
+        EXPECT_EQ(ds.RecordCount(), 0);
+    }
+    for (const quint32 rows : {1u, 3u, 1000000u}) {
+        SCOPED_TRACE(rows);
+        writeBinary(file, false, rows, {});
+        TADODataSet ds;
+        EXPECT_THROW(ds.LoadFromFile(file), EDatabaseError);
+        EXPECT_FALSE(ds.Active());
+    }
+}
+
+// A copy the server refuses (a text that is no UTF-8) fails with the server's error inside the
+// transaction; the transaction rolls back whole and the connection serves the next statements,
+// a good copy among them.
+TEST_F(PersistedRecordset, ACopyTheServerRefusesFailsAndTheConnectionGoesOn) {
+    TADOConnection& c = testsupport::vlasnikVeze(adotest::conn());
+    c.Execute("DROP TABLE IF EXISTS PersOpisi; CREATE TABLE PersOpisi (Opis text)");
+    QTemporaryDir dir;
+    const QString los = dir.filePath("Los.ADTG");
+    writeBinary(los, true, 3, {"prvi", QByteArray("dru\xffgi"), "treci"});
+    TADODataSet loseUcitano;
+    loseUcitano.LoadFromFile(los);
+    c.BeginTrans();
+    c.Execute("INSERT INTO PersOpisi VALUES ('prije')");
+    EXPECT_THROW(loseUcitano.CopyInto(c, "COPY PersOpisi (Opis) FROM STDIN", {"Opis"}), EDatabaseError);
+    c.RollbackTrans();
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersOpisi").toInt(), 0);
+    const QString dobar = dir.filePath("Dobar.ADTG");
+    writeBinary(dobar, true, 2, {"jedan", "dva"});
+    TADODataSet ucitano;
+    ucitano.LoadFromFile(dobar);
+    c.BeginTrans();
+    ucitano.CopyInto(c, "COPY PersOpisi (Opis) FROM STDIN", {"Opis"});
+    c.CommitTrans();
+    EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Opis, ',' ORDER BY Opis) FROM PersOpisi").toString(),
+              "dva,jedan");
+}
+
+// The rows of a loaded file go to a table by COPY as they were: tabs, line breaks, backslashes
+// and nulls kept, a column the file lacks null, and rows of more than one part of the copy
+// (some 1.6 MB here) all arrive, in one transaction with the statements around them.
+TEST_F(PersistedRecordset, LoadedRowsAreCopiedIntoATable) {
+    TADOConnection& c = testsupport::vlasnikVeze(adotest::conn());
+    c.Execute(
+        "DROP TABLE IF EXISTS PersIzvor, PersCilj; CREATE TABLE PersIzvor (RedniBroj integer, Opis "
+        "text, Iznos numeric(19,4)); CREATE TABLE PersCilj (RedniBroj text, Opis text, Nema text, Iznos "
+        "text);"
+        "INSERT INTO PersIzvor VALUES (1, E'a\\tb\\nc\\\\d\\re', 12.5), (2, NULL, NULL);"
+        "INSERT INTO PersIzvor SELECT i, repeat('x', 600), i FROM generate_series(3, 2700) i");
+    QTemporaryDir dir;
+    for (const TPersistFormat format : {pfXML, pfADTG}) {
+        SCOPED_TRACE(format == pfXML ? "XML" : "binary");
+        auto q = adotest::query("SELECT * FROM PersIzvor ORDER BY RedniBroj");
+        q->Open();
+        const QString file = dir.filePath("PersIzvor.dat");
+        q->SaveToFile(file, format);
+        TADODataSet loaded;
+        loaded.LoadFromFile(file);
+        c.Execute("TRUNCATE PersCilj");
+        c.BeginTrans();
+        loaded.CopyInto(c, "COPY PersCilj (RedniBroj, Opis, Nema, Iznos) FROM STDIN",
+                        {"RedniBroj", "opis", "Nema", "Iznos"});
+        c.Execute("DELETE FROM PersCilj WHERE RedniBroj = '2700'");
+        c.CommitTrans();
+        EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersCilj").toInt(), 2699);
+        EXPECT_EQ(c.ExecuteScalar("SELECT Opis FROM PersCilj WHERE RedniBroj = '1'").toString(),
+                  "a\tb\nc\\d\re");
+        EXPECT_TRUE(
+            c.ExecuteScalar("SELECT Iznos::numeric = 12.5 FROM PersCilj WHERE RedniBroj = '1'").toBool());
+        EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersCilj WHERE Nema IS NULL").toInt(), 2699);
+        EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersCilj WHERE RedniBroj = '2' AND Opis IS NULL "
+                                  "AND Iznos IS NULL")
+                      .toInt(),
+                  1);
+        // Rows 3 to 2699: 2697 texts of 600 characters, amounts 3 + 4 + ... + 2699.
+        EXPECT_EQ(c.ExecuteScalar("SELECT sum(length(Opis)) FROM PersCilj WHERE RedniBroj::integer > 2")
+                      .toLongLong(),
+                  2697LL * 600);
+        EXPECT_EQ(
+            c.ExecuteScalar("SELECT sum(Iznos::numeric)::bigint FROM PersCilj WHERE RedniBroj::integer > 2")
+                .toLongLong(),
+            (3LL + 2699) * 2697 / 2);
+    }
 }
 
 } // namespace
