@@ -146,7 +146,10 @@ std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedin
                 conn, jedinica, roba, lot, dan, true, [&](const QString& sql) {
                     uClipboard(prikaziSQL, QStringLiteral("qTemp.SQL.Text je u Clipboardu..."), sql);
                 });
-            r = {l.IzdanoKolicina, l.IzdanoKomada, l.ProsjecnaCijena};
+            // Nothing left the LOT for good (it came back whole, or went out at no weight): its
+            // issues give no weight per head, and the LOT's receipts are taken instead.
+            if (l.IzdanoKolicina != 0)
+                r = {l.IzdanoKolicina, l.IzdanoKomada, l.ProsjecnaCijena};
         } catch (const std::exception&) {
             throw std::runtime_error(QStringLiteral("Greška u dohvatu podataka za SERIJA - LOT broj "
                                                     "(GenerirajIzdatniceTemeljemSastavnica).")

@@ -2759,6 +2759,24 @@ TEST_F(Prirast, AFifoLotNotYetIssuedTakesItsReceiptsAveragePrice) {
     delete f;
 }
 
+// A LOT whose issues took nothing out of it for good (here one issue line of no weight) has no weight per
+// head to give: the feed issue takes the LOT's receipts in the store together, as for a LOT not yet
+// issued (300 kg for 6 head worth 1,100.00: 50 kg a head at 3.666667), not 0 kg for its 2 head.
+TEST_F(Prirast, AFifoLotThatLostNothingTakesItsReceipts) {
+    const QDate prvi(dan5.year(), dan5.month(), 1);
+    lotUSkladistu({{prvi, "3,00", 100, 2}, {prvi.addDays(2), "5,00", 100, 2}, {prvi.addDays(3), "", 0, 0}});
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    f->cbIzdatnicaRepromaterijalaObradaPoFIFO->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(stavke(hrana, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos"),
+              "t 2.0000 100.0000 3.666667 366.6667");
+    delete f;
+}
+
 // The consumption report's bar: its maximum the rows, one step at each raw material (Brašno with two
 // products, then Kvasac: 3 rows, 2 steps; the bar is first painted at the first step).
 TEST_F(Analize, TheConsumptionReportsBarStepsAtEachRawMaterial) {
