@@ -116,7 +116,7 @@ void netirajPovrate(std::vector<Ulaz>& u) {
 
 TStanjeLOT IzracunajStanjePoLOTu(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
                                  const QString& RobaID, const QString& LOTBroj, const QDateTime& datum,
-                                 bool prekidac) {
+                                 bool prekidac, const PrijeUpitaLOTa& prijeUpita) {
     Q_UNUSED(prekidac);
     TStanjeLOT rezultat;
     if (!datum.isValid())
@@ -133,6 +133,8 @@ TStanjeLOT IzracunajStanjePoLOTu(ado::TADOConnection& conn, const QString& Poslo
             upit("coalesce(s.UlaznaKolicina, 0) AS UlaznaKolicina, coalesce(s.UlazKomada, 0) AS UlazKomada,"
                  " coalesce(s.UlaznaNabavnaCijena, 0) AS UlaznaNabavnaCijena",
                  "Ulazni", PoslovnaJedinicaID, RobaID, LOTBroj, datum));
+        if (prijeUpita)
+            prijeUpita(q.SQL.Text());
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
             Ulaz l;
@@ -156,6 +158,8 @@ TStanjeLOT IzracunajStanjePoLOTu(ado::TADOConnection& conn, const QString& Poslo
         q.SQL.SetText(upit(
             "coalesce(s.IzlaznaKolicina, 0) AS IzlaznaKolicina, coalesce(s.IzlazKomada, 0) AS IzlazKomada",
             "Izlazni", PoslovnaJedinicaID, RobaID, LOTBroj, datum));
+        if (prijeUpita)
+            prijeUpita(q.SQL.Text());
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             iz.push_back({uKol(q.FieldByName("IzlaznaKolicina")), uKol(q.FieldByName("IzlazKomada")), 0});
@@ -247,16 +251,26 @@ TStanjeLOT IzracunajStanjePoLOTu(ado::TADOConnection& conn, const QString& Poslo
         O.Kolicina = spremljenaKolicina;
         O.Komada = spremljeniKomadi;
     }
+    // A return keeps its negative quantity and has already lowered the issues it cancelled, so
+    // what left the LOT is the issues as they now stand.
     double vrijednost = 0;
+    double sumaCijena = 0;
+    int izdaja = 0;
     for (const Izlaz& O : iz) {
         rezultat.Kolicina += uBroj(O.Kolicina);
         rezultat.Komada += uBroj(O.Komada);
         rezultat.Cijena += O.Cijena;
+        if (O.Kolicina < 0)
+            continue;
+        rezultat.IzdanoKolicina += uBroj(O.Kolicina);
+        rezultat.IzdanoKomada += uBroj(O.Komada);
         vrijednost += uBroj(O.Kolicina) * O.Cijena;
+        sumaCijena += O.Cijena;
+        ++izdaja;
     }
-    if (!iz.empty())
-        rezultat.ProsjecnaCijena = rezultat.Kolicina != 0 ? vrijednost / rezultat.Kolicina
-                                                          : rezultat.Cijena / static_cast<double>(iz.size());
+    if (izdaja > 0)
+        rezultat.ProsjecnaCijena =
+            rezultat.IzdanoKolicina != 0 ? vrijednost / rezultat.IzdanoKolicina : sumaCijena / izdaja;
     return rezultat;
 }
 

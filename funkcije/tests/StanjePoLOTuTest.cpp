@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <array>
+
 namespace {
 
 using namespace funkcije;
@@ -171,6 +175,62 @@ TEST_F(StanjePoLOTu, TheAveragePriceIsTheIssuesValueOverTheirQuantity) {
             izlaz("2024-02-01", k, 0, s.lot);
         EXPECT_NEAR(stanje(s.lot).ProsjecnaCijena, s.prosjek, 1e-9) << s.lot;
     }
+}
+
+// A customer's return counts once in what left the LOT: the issue it cancels is lowered, the return
+// itself adds nothing more. The three totals keep both, as they always did.
+TEST_F(StanjePoLOTu, WhatLeftTheLotCountsACustomersReturnOnce) {
+    const struct {
+        const char* lot;
+        QList<std::array<double, 3>> ulazi;       // quantity, pieces, price
+        QList<std::pair<double, double>> izlazi;  // quantity, pieces
+        double izdano, komada, prosjek, kolicina; // kolicina: the first total
+    } slucajevi[] = {
+        // 100 kg at 3 and 100 kg at 5 go out; the second issue comes back whole: 100 kg, 2 head at 3.
+        {"A", {{100, 2, 3}, {100, 2, 5}}, {{100, 2}, {100, 2}, {-100, -2}}, 100, 2, 3, 0},
+        // 15 out of 10 at 2 and 10 at 3 (35 / 15), 5 of it back, then 3 at 3:
+        // (10 x 35 / 15 + 3 x 3) / 13 = 97 / 39.
+        {"B", {{10, 0, 2}, {10, 0, 3}}, {{15, 0}, {-5, 0}, {3, 0}}, 13, 0, 97.0 / 39.0, 8},
+        // Everything issued comes back: nothing left, the issue's price stays the one to go by.
+        {"C", {{10, 1, 4}}, {{10, 1}, {-10, -1}}, 0, 0, 4, -10},
+    };
+    for (const auto& s : slucajevi) {
+        for (const auto& [k, kom, c] : s.ulazi)
+            ulaz("2024-01-10", k, kom, c, s.lot);
+        for (const auto& [k, kom] : s.izlazi)
+            izlaz("2024-02-01", k, kom, s.lot);
+        const TStanjeLOT r = stanje(s.lot);
+        EXPECT_NEAR(r.IzdanoKolicina, s.izdano, 1e-9) << s.lot;
+        EXPECT_NEAR(r.IzdanoKomada, s.komada, 1e-9) << s.lot;
+        EXPECT_NEAR(r.ProsjecnaCijena, s.prosjek, 1e-9) << s.lot;
+        EXPECT_NEAR(r.Kolicina, s.kolicina, 1e-9) << s.lot;
+    }
+}
+
+// The caller sees both statements before they run, the inputs' first, each for the LOT, the unit,
+// the goods and the year up to the day asked about.
+TEST_F(StanjePoLOTu, TheHookSeesEachStatementBeforeItRuns) {
+    ulaz("2024-01-10", 10, 0, 2);
+    izlaz("2024-02-01", 4, 0);
+    QStringList upiti;
+    const TStanjeLOT r = IzracunajStanjePoLOTu(conn, '{' + pj + '}', '{' + roba + '}', "L1",
+                                               QDateTime(QDate(2024, 3, 5), QTime(14, 0)), true,
+                                               [&](const QString& sql) { upiti << sql; });
+    EXPECT_NEAR(r.Kolicina, 4, 1e-9);
+    ASSERT_EQ(upiti.size(), 2);
+    EXPECT_TRUE(upiti[0].contains("d.Ulazni = 1")) << upiti[0].toStdString();
+    EXPECT_TRUE(upiti[1].contains("d.Izlazni = 1")) << upiti[1].toStdString();
+    for (const QString& u : upiti) {
+        EXPECT_TRUE(u.contains("'L1'")) << u.toStdString();
+        EXPECT_TRUE(u.contains(pj, Qt::CaseInsensitive)) << u.toStdString();
+        EXPECT_TRUE(u.contains(roba, Qt::CaseInsensitive)) << u.toStdString();
+    }
+    upiti.clear();
+    ocekuj(IzracunajStanjePoLOTu(conn, '{' + pj + '}', '{' + roba + '}', "L2",
+                                 QDateTime(QDate(2024, 3, 5), QTime(14, 0)), true,
+                                 [&](const QString& sql) { upiti << sql; }),
+           0, 0, 0);
+    EXPECT_EQ(upiti.size(), 1); // no inputs: the outputs are not read
 }
 
 TEST_F(StanjePoLOTu, WithoutInputsEverythingIsZero) {

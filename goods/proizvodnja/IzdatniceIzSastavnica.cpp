@@ -117,7 +117,8 @@ double broj(ado::TADOQuery& q, const char* stupac) {
 }
 
 // The quantity, pieces and price of a LOT in the unit: its latest incoming item on or before the
-// day when that has a price, or with fifo what the LOT's goods issued up to the day, at the average of
+// day when that has a price, or with fifo what the LOT's goods issued up to the day (customers' returns
+// taken off once), at the average of
 // the prices of the inputs they consumed first in, first out; else the sums over all its incoming items
 // at their average price.
 std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedinica, const QString& roba,
@@ -141,8 +142,14 @@ std::array<double, 3> podaciLOTa(ado::TADOConnection& conn, const QString& jedin
     std::array<double, 3> r{};
     if (fifo) {
         try {
-            const funkcije::TStanjeLOT l = funkcije::IzracunajStanjePoLOTu(conn, jedinica, roba, lot, dan);
-            r = {l.Kolicina, l.Komada, l.ProsjecnaCijena};
+            const funkcije::TStanjeLOT l = funkcije::IzracunajStanjePoLOTu(
+                conn, jedinica, roba, lot, dan, true, [&](const QString& sql) {
+                    uClipboard(prikaziSQL, QStringLiteral("qTemp.SQL.Text je u Clipboardu..."), sql);
+                });
+            // Nothing left the LOT for good (it came back whole, or went out at no weight): its
+            // issues give no weight per head, and the LOT's receipts are taken instead.
+            if (l.IzdanoKolicina != 0)
+                r = {l.IzdanoKolicina, l.IzdanoKomada, l.ProsjecnaCijena};
         } catch (const std::exception&) {
             throw std::runtime_error(QStringLiteral("Greška u dohvatu podataka za SERIJA - LOT broj "
                                                     "(GenerirajIzdatniceTemeljemSastavnica).")

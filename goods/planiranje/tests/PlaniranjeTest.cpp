@@ -2700,6 +2700,46 @@ TEST_F(Prirast, TheFifoPriceOfALotIssuedTwiceIsItsIssuesAverage) {
     delete f;
 }
 
+// With the query display on and the FIFO box ticked, the LOT's two statements of the first-in-first-out
+// valuation go to the clipboard as the issue generator's other LOT statements do, each said so; the
+// feed issue is still the one the box gives (150 kg of 3 head out at 3.666667).
+TEST_F(Prirast, TheQueryDisplayPutsTheFifoStatementsOnTheClipboard) {
+    const QDate prvi(dan5.year(), dan5.month(), 1);
+    lotUSkladistu({{prvi, "3,00", 100, 2}, {prvi.addDays(2), "5,00", 100, 2}, {prvi.addDays(3), "", 150, 3}});
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    for (int i = 0; i < 2; ++i) {
+        f->kartice[i].od->SetDate(QDateTime(dan5, QTime(0, 0)));
+        f->kartice[i].doDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+    }
+    f->cbIzdatnicaRepromaterijalaObradaPoFIFO->setChecked(true);
+    QTest::mouseClick(f->pnlBottom, Qt::LeftButton);
+    QStringList upiti;
+    const auto veza = QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, f,
+                                       [&] { upiti << QApplication::clipboard()->text(); });
+    seam.clear();
+    f->btnPrikazi->click();
+    QObject::disconnect(veza);
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    EXPECT_EQ(poruke.last(), "Formirani su dokumenti prirasta u proizvodnji");
+    // The routine's statements: the goods' lines of the LOT, inputs and outputs of the kinds' flags.
+    const auto lotUpit = [&](const QString& smjer) {
+        return std::count_if(upiti.begin(), upiti.end(), [&](const QString& u) {
+            return u.contains(smjer) && u.contains("s.LOTBroj = 'L1'") && u.contains("s.RobaID = ");
+        });
+    };
+    EXPECT_EQ(lotUpit("d.Ulazni = 1"), 1) << upiti.join("\n---\n").toStdString();
+    EXPECT_EQ(lotUpit("d.Izlazni = 1"), 1) << upiti.join("\n---\n").toStdString();
+    EXPECT_GE(poruke.count("qTemp.SQL.Text je u Clipboardu..."), 2) << poruke.join(" | ").toStdString();
+    EXPECT_EQ(stavke(hrana, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos"),
+              "t 2.0000 100.0000 3.666667 366.6667");
+    delete f;
+}
+
 // A LOT not yet issued gives first in, first out no price: the feed issue takes the LOT's receipts in the
 // store together, at their value over their weight. L1's receipts there: the calves' 100 kg (2 head) at
 // 3.00 and the fattened calves' 100 kg (2 head) at 3.00 and 100 kg (2 head) at 5.00, so 300 kg for 6 head
@@ -2707,6 +2747,24 @@ TEST_F(Prirast, TheFifoPriceOfALotIssuedTwiceIsItsIssuesAverage) {
 TEST_F(Prirast, AFifoLotNotYetIssuedTakesItsReceiptsAveragePrice) {
     const QDate prvi(dan5.year(), dan5.month(), 1);
     lotUSkladistu({{prvi, "3,00", 100, 2}, {prvi.addDays(2), "5,00", 100, 2}});
+    auto* f = obracun();
+    ASSERT_TRUE(f);
+    for (int i = 2; i < 5; ++i)
+        f->kartice[i].ukljucena->setChecked(false);
+    f->cbIzdatnicaRepromaterijalaObradaPoFIFO->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
+    EXPECT_EQ(stavke(hrana, "s.IzlazKomada, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos"),
+              "t 2.0000 100.0000 3.666667 366.6667");
+    delete f;
+}
+
+// A LOT whose issues took nothing out of it for good (here one issue line of no weight) has no weight per
+// head to give: the feed issue takes the LOT's receipts in the store together, as for a LOT not yet
+// issued (300 kg for 6 head worth 1,100.00: 50 kg a head at 3.666667), not 0 kg for its 2 head.
+TEST_F(Prirast, AFifoLotThatLostNothingTakesItsReceipts) {
+    const QDate prvi(dan5.year(), dan5.month(), 1);
+    lotUSkladistu({{prvi, "3,00", 100, 2}, {prvi.addDays(2), "5,00", 100, 2}, {prvi.addDays(3), "", 0, 0}});
     auto* f = obracun();
     ASSERT_TRUE(f);
     for (int i = 2; i < 5; ++i)
