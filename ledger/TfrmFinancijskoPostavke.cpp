@@ -1,6 +1,7 @@
 #include "ledger/TfrmFinancijskoPostavke.h"
 
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "ledger/Podaci.h"
 #include "shell/dmMain.h"
@@ -389,6 +390,12 @@ void TfrmFinancijskoPostavke::updGodinaClick(int g) {
 }
 
 void TfrmFinancijskoPostavke::btnPotvrdiClick() {
+    // The row made on opening may have been deleted meanwhile: saving into nothing is no save.
+    if (conn_.ExecuteScalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tablica_, Uvjet()))
+            .toInt() == 0) {
+        framework::ShowMessage(QStringLiteral("Tablica %1 nije popunjena!").arg(tablica_));
+        return;
+    }
     framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_, framework::ProcitajVrijednosti(this, polja_));
     // Every window reads the settings from the open row: it shows the saved values at once.
     if (shell::dmFinancijsko && shell::dmFinancijsko->qPostavke.Active())

@@ -2,6 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/Guard.h"
+#include "framework/PlacanjaERacuna.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
@@ -398,6 +399,15 @@ bool TfrmNeprofitnoKnjizenje::pcZaglavljaStavkeChanging() {
         return true;
     }
     return TfrmInheritZaglavljaStavkeGrid::pcZaglavljaStavkeChanging();
+}
+
+void TfrmNeprofitnoKnjizenje::FormClose(framework::TCloseAction& action) {
+    if (&Knjiga_ == &Neprofitno() && BankovniIzvodi)
+        framework::PrijaviPlacanjaERacunaPosredniku(
+            *framework::shellHooks().connMain,
+            framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+            QStringLiteral("Neprofitno"));
+    TfrmInheritZaglavljaStavkeGrid::FormClose(action);
 }
 
 QString TfrmNeprofitnoKnjizenje::idStavke() const {

@@ -98,6 +98,9 @@ public:
     void grdStavkeColExit() override;
     void FormShow() override;
     bool pcZaglavljaStavkeChanging() override;
+    // Closing the bank statements reports the entity's e-invoice payments to the product's own
+    // e-invoice service when it exchanges e-invoices through it (the non-profit ledger).
+    void FormClose(framework::TCloseAction& action) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Templates (non-profit ledger): after the first item of a new voucher of a debit document the

@@ -98,6 +98,29 @@ TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosing
     EXPECT_EQ(godina->text(), "2025");
 }
 
+// His row deleted meanwhile while the form is open: "&Potvrdi" says so and keeps the form, and
+// writes no row.
+TEST(NeprofitnePostavke, ConfirmingWithoutTheUsersRowSaysSoAndSavesNothing) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    const QString uid = QString::number(ledger::UidKorisnika(c));
+    ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+    // The users administrator removes it.
+    vlasnik().Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    f.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2031");
+    f.btnPotvrdiClick();
+    EXPECT_EQ(dialogs.lastText().toStdString(), "Tablica NeprofitnoPostavke nije popunjena!");
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(skalar(c, "SELECT count(*) FROM NeprofitnoPostavke WHERE UserID = " + uid), "0");
+    // Opened again, the form makes the row, and then it saves.
+    ledger::TfrmFinancijskoPostavke g(nullptr, c, ledger::Neprofitno());
+    g.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2031");
+    g.btnPotvrdiClick();
+    EXPECT_EQ(g.result(), QDialog::Accepted) << dialogs.lastText().toStdString();
+    EXPECT_EQ(skalar(c, "SELECT KnjizenjeGodina FROM NeprofitnoPostavke WHERE UserID = " + uid), "2031");
+}
+
 // The chart of non-profit bodies ships with a new installation: its classes, the accounts the
 // closings and the year transfer need, and the partner accounts analytic.
 TEST(NeprofitnePostavke, ANewInstallationHasTheNonProfitChart) {
