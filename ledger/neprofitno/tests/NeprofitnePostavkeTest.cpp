@@ -99,12 +99,18 @@ TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosing
 }
 
 // His row deleted meanwhile while the form is open: "&Potvrdi" says so and keeps the form, and
-// writes no row.
+// writes no row; the openings and the save are logged.
 TEST(NeprofitnePostavke, ConfirmingWithoutTheUsersRowSaysSoAndSavesNothing) {
     testsupport::ScriptedDialogs dialogs;
     dialogs.allowUnscriptedNotices(true);
     ado::TADOConnection& c = knjigovodja();
     const QString uid = QString::number(ledger::UidKorisnika(c));
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& forma, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + " | " + forma + " | " + akcija + " | " + podatak;
+    };
     ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
     // The users administrator removes it.
     vlasnik().Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = " + uid);
@@ -119,6 +125,11 @@ TEST(NeprofitnePostavke, ConfirmingWithoutTheUsersRowSaysSoAndSavesNothing) {
     g.btnPotvrdiClick();
     EXPECT_EQ(g.result(), QDialog::Accepted) << dialogs.lastText().toStdString();
     EXPECT_EQ(skalar(c, "SELECT KnjizenjeGodina FROM NeprofitnoPostavke WHERE UserID = " + uid), "2031");
+    // Each opening and the confirmation that saved are logged; the refused one is not.
+    EXPECT_EQ(aktivnosti, QStringList({"Neprofitno knjigovodstvo | Postavke | Pristup | ",
+                                       "Neprofitno knjigovodstvo | Postavke | Pristup | ",
+                                       "Neprofitno knjigovodstvo | Postavke | Ažuriranje | "}));
+    testsupport::postaviNeutralneKuke();
 }
 
 // The chart of non-profit bodies ships with a new installation: its classes, the accounts the
