@@ -1,6 +1,8 @@
 #include "ledger/TfrmFinancijskoPostavke.h"
 
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/Upit.h"
 #include "ledger/Podaci.h"
 #include "shell/dmMain.h"
@@ -301,7 +303,8 @@ const QList<framework::StranicaPostavki>& StranicePostavkiObrtnici() {
 
 TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn,
                                                  const Knjiga& knjiga)
-    : QDialog(owner), conn_(conn), tablica_(knjiga.Tablica("Postavke")), uid_(UidKorisnika(conn)) {
+    : QDialog(owner), conn_(conn), knjiga_(knjiga), tablica_(knjiga.Tablica("Postavke")),
+      uid_(UidKorisnika(conn)) {
     setObjectName(QStringLiteral("frm%1Postavke").arg(QString::fromLatin1(knjiga.prefiks)));
     setWindowTitle(QString::fromUtf8(knjiga.modul) + QStringLiteral(" - Postavke"));
     // The user's row, empty, on first opening.
@@ -347,6 +350,7 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
     gumbi->addWidget(btnOdustani);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+    zapisiAktivnost(QStringLiteral("Pristup"));
     if (QLineEdit* g = polje("KnjizenjeGodina"))
         framework::On(g, &QLineEdit::textEdited, this, [this] { edtGodinaChange(); });
     framework::On(updGodina, &QSpinBox::valueChanged, this, [this] { updGodinaClick(updGodina->value()); });
@@ -389,11 +393,30 @@ void TfrmFinancijskoPostavke::updGodinaClick(int g) {
 }
 
 void TfrmFinancijskoPostavke::btnPotvrdiClick() {
-    framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_, framework::ProcitajVrijednosti(this, polja_));
+    // The row made on opening may have been deleted meanwhile: saving into nothing is no save.
+    if (conn_.ExecuteScalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tablica_, Uvjet()))
+            .toInt() == 0) {
+        framework::ShowMessage(QStringLiteral("Tablica %1 nije popunjena!").arg(tablica_));
+        return;
+    }
+    try {
+        framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_,
+                                  framework::ProcitajVrijednosti(this, polja_));
+    } catch (...) {
+        zapisiAktivnost(QStringLiteral("Ažuriranje"));
+        throw;
+    }
+    zapisiAktivnost(QStringLiteral("Ažuriranje"));
     // Every window reads the settings from the open row: it shows the saved values at once.
     if (shell::dmFinancijsko && shell::dmFinancijsko->qPostavke.Active())
         shell::dmFinancijsko->qPostavke.Requery();
     accept();
+}
+
+void TfrmFinancijskoPostavke::zapisiAktivnost(const QString& akcija) const {
+    if (&knjiga_ == &Neprofitno())
+        framework::UpisiAktivnost(QString::fromUtf8(knjiga_.modul), QStringLiteral("Postavke"), akcija,
+                                  QString());
 }
 
 } // namespace ledger

@@ -47,7 +47,10 @@ public:
 private:
     QLineEdit* polje(const char* stupac) const;
     QDateEdit* datum(const char* stupac) const;
+    // The non-profit ledger logs the opening and each confirmation of its settings.
+    void zapisiAktivnost(const QString& akcija) const;
     ado::TADOConnection& conn_;
+    const Knjiga& knjiga_;
     const QString tablica_;
     int uid_;
     QList<framework::PoljePostavke> polja_;

@@ -62,7 +62,7 @@ const std::vector<Knjiga>& knjige() {
          "PravilaKnjizenjaOpis",
          "PravilaKnjizenjaKnjigaIRAID"},
         {"Neprofitno - knjiženje IRA",
-         "Pravila knjiženja:",
+         "Pravila knjiženja izlaznih računa:",
          {"NeprofitnoDokumentiKnjizenja", "NeprofitnoKontniPlan"},
          "SELECT d.ID, d.Naziv FROM NeprofitnoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
          "d.OpisDokumentaKnjizenjaID WHERE o.Naziv IN ('IRA', 'BLA') ORDER BY d.Naziv",

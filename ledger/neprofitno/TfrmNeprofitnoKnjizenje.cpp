@@ -2,6 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/Guard.h"
+#include "framework/PlacanjaERacuna.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
@@ -516,6 +517,11 @@ void TfrmNeprofitnoKnjizenje::FormClose(framework::TCloseAction& action) {
         action = framework::caNone;
         return;
     }
+    if (&Knjiga_ == &Neprofitno() && BankovniIzvodi)
+        framework::PrijaviPlacanjaERacunaPosredniku(
+            *framework::shellHooks().connMain,
+            framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+            QStringLiteral("Neprofitno"));
     TfrmInheritZaglavljaStavkeGrid::FormClose(action);
 }
 

@@ -138,6 +138,9 @@ public:
     // balanced, asks "Temeljnica nije uparena. Da li ste završili?" (No stays); closing the screen
     // asks the same (the non-profit ledger).
     bool pcZaglavljaStavkeChanging() override;
+    // Closing the screen on a voucher that is not balanced asks first (No keeps it); closing the
+    // bank statements then reports the entity's e-invoice payments to the product's own e-invoice
+    // service when it exchanges e-invoices through it (the non-profit ledger).
     void FormClose(framework::TCloseAction& action) override;
     bool Uparena() const;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -190,12 +190,27 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
     if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Dodavanje"), true))
         dodaj(QStringLiteral("- Nemate potrebna prava."));
     const bool datumIspravan = dtpDatumDokumentaPST->DateValid() && !dtpDatumDokumentaPST->Date().isNull();
+    bool godinaIspravna = false;
+    const int godina = edtIzGodine->text().trimmed().toInt(&godinaIspravna);
+    // The non-profit ledger stops at the first fault: its own message, the cursor in its field.
+    if (&Knjiga_ == &Neprofitno()) {
+        if (!razlozi.isEmpty())
+            return;
+        if (!datumIspravan) {
+            dtpDatumDokumentaPST->setFocus();
+            framework::ShowMessage(QStringLiteral("Datum nije pravilno upisan."));
+            return;
+        }
+        if (!godinaIspravna) {
+            edtIzGodine->setFocus();
+            framework::ShowMessage(QStringLiteral("Godina nije ispravno upisana."));
+            return;
+        }
+    }
     if (!datumIspravan) {
         dodaj(QStringLiteral("- Neispravno upisan datum."));
         dtpDatumDokumentaPST->setFocus();
     }
-    bool godinaIspravna = false;
-    const int godina = edtIzGodine->text().trimmed().toInt(&godinaIspravna);
     if (!godinaIspravna) {
         dodaj(QStringLiteral("- Neispravno upisana godina."));
         edtIzGodine->setFocus();
@@ -258,7 +273,7 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
         return;
     }
     javiUpit();
-    if (&Knjiga_ == &Obrtnici())
+    if (&Knjiga_ == &Obrtnici() || &Knjiga_ == &Neprofitno())
         framework::UpisiAktivnost(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Godišnji prijenos"),
                                   QStringLiteral("Obavljen godišnji prijenos"), QString());
     framework::ShowMessage(&Knjiga_ == &Neprofitno() ? QStringLiteral("Godišnji prijenos je završen.")

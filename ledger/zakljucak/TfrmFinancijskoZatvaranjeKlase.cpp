@@ -104,6 +104,15 @@ void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
+    if (&Knjiga_ == &Neprofitno()) {
+        const bool tri = Klasa == 3;
+        framework::UpisiAktivnost(QString::fromUtf8(Knjiga_.modul),
+                                  tri ? QStringLiteral("Zatvaranje klase 3")
+                                      : QStringLiteral("Zatvaranje klase 4"),
+                                  tri ? QStringLiteral("Obavljeno knjiženje klase 3")
+                                      : QStringLiteral("Obavljeno knjiženje klase 4"),
+                                  QString());
+    }
     framework::ShowMessage(QStringLiteral("Knjiženje klase %1 je završeno.").arg(Klasa));
 }
 

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -76,6 +77,27 @@ TEST_F(PostavkeProdaje, AFirstOpeningMakesTheRowAndAConfirmStoresTheDebitSides) 
     testsupport::SlikaProzora(f, "postavke-prodaje-knjizenje-ira.png");
     f.btnPotvrdi->click();
     EXPECT_EQ(strane(), "Dugovna,Dugovna,Dugovna,Dugovna,Dugovna");
+}
+
+// Each ledger's posting page names its group of rules.
+TEST_F(PostavkeProdaje, ThePostingPagesNameTheirRules) {
+    auto& f = otvori();
+    struct Slucaj {
+        const char *stranica, *grupa;
+    };
+    for (const Slucaj& s : {Slucaj{"Financijsko - knjiženje IRA", "Pravila knjiženja:"},
+                            Slucaj{"Neprofitno - knjiženje IRA", "Pravila knjiženja izlaznih računa:"}}) {
+        SCOPED_TRACE(s.stranica);
+        QWidget* stranica = nullptr;
+        for (int i = 0; i < f.pcPostavke->count(); ++i)
+            if (f.pcPostavke->tabText(i) == QString::fromUtf8(s.stranica))
+                stranica = f.pcPostavke->widget(i);
+        ASSERT_TRUE(stranica);
+        QStringList grupe;
+        for (const QGroupBox* g : stranica->findChildren<QGroupBox*>())
+            grupe << g->title();
+        EXPECT_EQ(grupe, QStringList{QString::fromUtf8(s.grupa)});
+    }
 }
 
 TEST_F(PostavkeProdaje, AStoredCreditSideStaysAndALostSideBecomesDebit) {

@@ -324,4 +324,104 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
                            "5291=-8450.00");
 }
 
+// The transfer's and the closing's checks as the bookkeeper meets them, and the activity rows of
+// a finished run; on an entity of its own, so that its years are its own.
+TEST_F(NeprofitnaGodina, TheTransferStopsAtItsFieldAndBothRunsLeaveTheirActivityRow) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Plavi grad', 0) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Plavi grad");
+    };
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& forma, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + " | " + forma + " | " + akcija + " | " + podatak;
+    };
+    const auto stavke = [ro] {
+        return skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON "
+                                     "z.ID = st.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                                         kljuc(ro));
+    };
+    // Fees 300,00 to the bank, bank charges 40,00.
+    ledger::neprofitno::Proknjizi(knjigovodja(), {ro,
+                                                  ndokument("Bankovni izvod"),
+                                                  0,
+                                                  {2025, 2, 10},
+                                                  {st("1111", "300", "0"), st("3211", "0", "300")}});
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro, ndokument("Bankovni izvod"), 0, {2025, 7, 31}, {st("4431", "40", "0"), st("1111", "0", "40")}});
+    const QString prije = stavke();
+
+    struct Slucaj {
+        const char *datum, *godina, *poruka, *polje;
+    };
+    for (const Slucaj& s :
+         {Slucaj{"32.13.2026", "2025", "Datum nije pravilno upisan.", "dtpDatumDokumentaPST"},
+          Slucaj{"", "2025", "Datum nije pravilno upisan.", "dtpDatumDokumentaPST"},
+          Slucaj{"01.01.2026", "dvije", "Godina nije ispravno upisana.", "edtIzGodine"},
+          Slucaj{"01.01.2026", "", "Godina nije ispravno upisana.", "edtIzGodine"},
+          Slucaj{"32.13.2026", "x", "Datum nije pravilno upisan.", "dtpDatumDokumentaPST"}}) {
+        SCOPED_TRACE(std::string(s.datum) + " / " + s.godina);
+        dialogs.clear();
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos gp(nullptr, ledger::Neprofitno());
+        gp.show();
+        gp.leDokument->setCurrentIndex(gp.leDokument->findText(QStringLiteral("Početno stanje")));
+        gp.dtpDatumDokumentaPST->SetText(QString::fromLatin1(s.datum));
+        gp.edtIzGodine->setText(QString::fromLatin1(s.godina));
+        gp.edtIzGodine->setFocus();
+        gp.leDokument->setFocus();
+        gp.btnPrikazi->click();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.lastText().toStdString(), s.poruka) << "its own message, not a list of reasons";
+        QWidget* polje = gp.findChild<QWidget*>(QString::fromLatin1(s.polje));
+        ASSERT_TRUE(polje);
+        EXPECT_TRUE(gp.focusWidget() == polje || polje->isAncestorOf(gp.focusWidget()));
+        EXPECT_EQ(stavke(), prije);
+    }
+    EXPECT_TRUE(aktivnosti.isEmpty());
+
+    // Class 4 closed through its dialog: 4431 credited 40,00, through 4911 into 5291.
+    dialogs.clear();
+    {
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k4(nullptr, 4, ledger::Neprofitno());
+        k4.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        k4.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        k4.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+        k4.btnPotvrdi->click();
+    }
+    EXPECT_EQ(dialogs.lastText().toStdString(), "Knjiženje klase 4 je završeno.");
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+                     "st.Potrazni::numeric(19,2), ' ' ORDER BY st.RedniBroj) FROM NeprofitnoStavke st JOIN "
+                     "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = "
+                     "st.KontoID WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) + " AND z.Datum = '2025-12-31'"),
+              "4431:0.00/40.00 4911:40.00/0.00 4911:0.00/40.00 5291:40.00/0.00");
+    EXPECT_EQ(aktivnosti, QStringList({"Neprofitno knjigovodstvo | Zatvaranje klase 4 | Obavljeno knjiženje "
+                                       "klase 4 | "}));
+
+    // The transfer itself: voucher 1 carries the bank's 260,00 (300 - 40) and the result's debit
+    // 40,00 of the class-4 closing; class 3, not closed, is not carried.
+    dialogs.clear();
+    {
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos gp(nullptr, ledger::Neprofitno());
+        gp.edtIzGodine->setText("2025");
+        gp.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+        gp.leDokument->setCurrentIndex(gp.leDokument->findText(QStringLiteral("Početno stanje")));
+        gp.btnPrikazi->click();
+    }
+    EXPECT_EQ(dialogs.lastText().toStdString(), "Godišnji prijenos je završen.");
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+                     "st.Potrazni::numeric(19,2), ' ' ORDER BY kp.Konto) FROM NeprofitnoStavke st JOIN "
+                     "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = "
+                     "st.KontoID WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) + " AND z.Godina = 2026"),
+              "1111:260.00/0.00 5291:40.00/0.00");
+    EXPECT_EQ(aktivnosti.value(1).toStdString(),
+              "Neprofitno knjigovodstvo | Godišnji prijenos | Obavljen godišnji prijenos | ");
+}
+
 } // namespace

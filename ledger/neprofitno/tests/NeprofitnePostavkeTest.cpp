@@ -98,6 +98,40 @@ TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosing
     EXPECT_EQ(godina->text(), "2025");
 }
 
+// His row deleted meanwhile while the form is open: "&Potvrdi" says so and keeps the form, and
+// writes no row; the openings and the save are logged.
+TEST(NeprofitnePostavke, ConfirmingWithoutTheUsersRowSaysSoAndSavesNothing) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    const QString uid = QString::number(ledger::UidKorisnika(c));
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& forma, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + " | " + forma + " | " + akcija + " | " + podatak;
+    };
+    ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+    // The users administrator removes it.
+    vlasnik().Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    f.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2031");
+    f.btnPotvrdiClick();
+    EXPECT_EQ(dialogs.lastText().toStdString(), "Tablica NeprofitnoPostavke nije popunjena!");
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(skalar(c, "SELECT count(*) FROM NeprofitnoPostavke WHERE UserID = " + uid), "0");
+    // Opened again, the form makes the row, and then it saves.
+    ledger::TfrmFinancijskoPostavke g(nullptr, c, ledger::Neprofitno());
+    g.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2031");
+    g.btnPotvrdiClick();
+    EXPECT_EQ(g.result(), QDialog::Accepted) << dialogs.lastText().toStdString();
+    EXPECT_EQ(skalar(c, "SELECT KnjizenjeGodina FROM NeprofitnoPostavke WHERE UserID = " + uid), "2031");
+    // Each opening and the confirmation that saved are logged; the refused one is not.
+    EXPECT_EQ(aktivnosti, QStringList({"Neprofitno knjigovodstvo | Postavke | Pristup | ",
+                                       "Neprofitno knjigovodstvo | Postavke | Pristup | ",
+                                       "Neprofitno knjigovodstvo | Postavke | Ažuriranje | "}));
+    testsupport::postaviNeutralneKuke();
+}
+
 // The chart of non-profit bodies ships with a new installation: its classes, the accounts the
 // closings and the year transfer need, and the partner accounts analytic.
 TEST(NeprofitnePostavke, ANewInstallationHasTheNonProfitChart) {
