@@ -11,6 +11,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/StornoDokumenta.h"
+#include "tax/PredaniObrazacPDV.h"
 #include "tax/PunjenjePDV.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SqlKratice.h"
@@ -461,6 +462,73 @@ TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(g)),
               "K");
+}
+
+// The customer of one invoice among others of a batch is deleted on another workstation before the
+// run: the batch refuses as a whole, and then only that invoice is left, with the reason of the
+// voucher that named the customer no longer there; the others are posted, numbered 1 and 2.
+TEST_F(Knjizenje, AnInvoiceOfACustomerDeletedMeanwhileIsRefusedAloneInsideABatch) {
+    const QString kupac = partner;
+    const QString a = dokument(racun, pj, 1, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
+    partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Obrisani kupac')");
+    const QString obrisani = partner;
+    const QString b = dokument(racun, pj, 2, QDate(2026, 2, 2), {{ostalo, 250.00, 25}});
+    partner = kupac;
+    const QString c = dokument(racun, pj, 3, QDate(2026, 2, 3), {{proizvod, 113.00, 13}});
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(obrisani));
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 2, 28), false), 2);
+    ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
+    EXPECT_EQ(k.Rezultat().Odbijeni[0].ZaglavljeID.toLower(), "{" + b.toLower() + "}");
+    EXPECT_TRUE(
+        k.Rezultat().Odbijeni[0].Razlog.contains("Poslovni partner više ne postoji: obrisan je ili spojen s "
+                                                 "drugim (financijskozaglavlja.poslovnipartnerid)."))
+        << k.Rezultat().Odbijeni[0].Razlog.toStdString();
+    EXPECT_EQ(stanje(a), "K/A");
+    EXPECT_EQ(stanje(b), "Z/-");
+    EXPECT_EQ(stanje(c), "K/A");
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
+                    "DokumentKnjizenjaID = " +
+                    lit(dokIRA)),
+              "1,2");
+    // Nothing of the refused invoice: no voucher names its customer, no book row or link is left.
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE PoslovniPartnerID = " + lit(obrisani)) +
+                  tekst("SELECT count(*) FROM FinancijskoStavke WHERE PoslovniPartnerID = " + lit(obrisani)) +
+                  tekst("SELECT count(*) FROM FinancijskoIRA") +
+                  tekst("SELECT count(*) FROM FakturiranjeFinancijsko"),
+              "0022");
+}
+
+// February's VAT return has been produced: a run over February and March leaves February's invoice
+// with the book's reason (its voucher, items and link not written either) and posts March's two in
+// the same batch, numbered 1 and 2.
+TEST_F(Knjizenje, AnInvoiceOfAFiledVATPeriodIsRefusedAloneInsideABatch) {
+    const QString a = dokument(racun, pj, 1, QDate(2026, 3, 2), {{ostalo, 125.00, 25}});
+    const QString b = dokument(racun, pj, 2, QDate(2026, 2, 16), {{ostalo, 250.00, 25}});
+    const QString c = dokument(racun, pj, 3, QDate(2026, 3, 3), {{proizvod, 113.00, 13}});
+    tax::ZapisiPredaniObrazacPDV(*conn, QStringLiteral("Financijsko"), ro, QDate(2026, 2, 1),
+                                 QDate(2026, 2, 28));
+    const auto otvori = qScopeGuard([&] {
+        testsupport::connOwner().Execute("DELETE FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " +
+                                         lit(ro));
+    });
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 3, 31), false), 2);
+    ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
+    EXPECT_EQ(k.Rezultat().Odbijeni[0].ZaglavljeID.toLower(), "{" + b.toLower() + "}");
+    EXPECT_TRUE(k.Rezultat().Odbijeni[0].Razlog.contains(
+        "Ne možete dodati zapis knjige IRA u razdoblje za koje je predan obrazac PDV"))
+        << k.Rezultat().Odbijeni[0].Razlog.toStdString();
+    EXPECT_EQ(stanje(a), "K/A");
+    EXPECT_EQ(stanje(b), "Z/-");
+    EXPECT_EQ(stanje(c), "K/A");
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text || ' ' || Datum::date::text, ',' ORDER BY Broj) FROM "
+                    "FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " +
+                    lit(dokIRA)),
+              "1 2026-03-02,2 2026-03-03");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoIRA") +
+                  tekst("SELECT count(*) FROM FakturiranjeFinancijsko"),
+              "22");
 }
 
 // The bookkeeper's posting period is March: a period run from February posts March's invoice and
