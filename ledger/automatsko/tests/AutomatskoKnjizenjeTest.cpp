@@ -531,6 +531,72 @@ TEST_F(Knjizenje, AnInvoiceOfAFiledVATPeriodIsRefusedAloneInsideABatch) {
               "22");
 }
 
+// The audit stamps of posted vouchers and items carry the poster's login; a bookkeeper who writes a
+// voucher or an item naming another user in its stamps, or changes a stamp to another user, gets his
+// own login there all the same (the times he gives stay, as an import gives them).
+TEST_F(Knjizenje, AuditStampsCarryTheSessionsLoginWhateverTheWriterGives) {
+    dokument(racun, pj, 1, QDate(2026, 3, 2), {{ostalo, 125.00, 25}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    ASSERT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 3, 1), QDate(2026, 3, 31), false), 1);
+    const QString ja = korisnikIme();
+    EXPECT_EQ(
+        tekst("SELECT string_agg(DISTINCT InsertUser || '/' || UpdateUser, ',') FROM (SELECT InsertUser, "
+              "UpdateUser FROM FinancijskoZaglavlja UNION ALL SELECT InsertUser, UpdateUser FROM "
+              "FinancijskoStavke) x"),
+        ja + "/" + ja);
+    struct Slucaj {
+        const char* naziv;
+        QString upis;  // the statement the bookkeeper's connection runs
+        QString redak; // the row it wrote or changed
+        QString ocekivano;
+    };
+    const QString kolone =
+        QStringLiteral("InsertUser || '/' || UpdateUser || ' ' || InsertTime::date || ' ' || "
+                       "UpdateTime::date");
+    const QString zaglavlje = "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                              "Broj, Datum, InsertTime, "
+                              "InsertUser, UpdateTime, UpdateUser) VALUES (" +
+                              lit(ro) + ", " + lit(dokIRA) +
+                              ", (SELECT max(Broj) + 1 FROM FinancijskoZaglavlja), '2026-03-05', "
+                              "'2026-03-01', %1, '2026-03-01', %2) "
+                              "RETURNING ID";
+    // A voucher of the journal (not a posted one, whose items are held) for the items' cases.
+    const QString rucna = conn->ExecuteScalar(zaglavlje.arg("NULL", "NULL")).toString();
+    const QString stavka =
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni, "
+        "InsertTime, InsertUser, UpdateTime, UpdateUser) VALUES (" +
+        lit(rucna) +
+        ", (SELECT COALESCE(max(RedniBroj), 0) + 1 FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(rucna) +
+        "), " + lit(konta["7601"]) + ", 1, 0, '2026-03-01', %1, '2026-03-01', %2) RETURNING ID";
+    const QList<Slucaj> slucajevi = {
+        {"voucher, another user in both", zaglavlje.arg("'glavni'", "'glavni'"), "FinancijskoZaglavlja",
+         ja + "/" + ja + " 2026-03-01 2026-03-01"},
+        {"voucher, another user as the changer", zaglavlje.arg(lit(ja), "'glavni'"), "FinancijskoZaglavlja",
+         ja + "/" + ja + " 2026-03-01 2026-03-01"},
+        {"voucher, own login in another case", zaglavlje.arg(lit(ja.toUpper()), lit(ja.toUpper())),
+         "FinancijskoZaglavlja", ja + "/" + ja + " 2026-03-01 2026-03-01"},
+        {"item, another user as the writer", stavka.arg("'glavni'", lit(ja)), "FinancijskoStavke",
+         ja + "/" + ja + " 2026-03-01 2026-03-01"},
+        {"item, own login", stavka.arg(lit(ja), lit(ja)), "FinancijskoStavke",
+         ja + "/" + ja + " 2026-03-01 2026-03-01"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const QString id = conn->ExecuteScalar(s.upis).toString();
+        const QString redak = tekst("SELECT " + kolone + " FROM " + s.redak + " WHERE ID = " + lit(id));
+        EXPECT_EQ(redak.toStdString(), s.ocekivano.toStdString()) << s.naziv;
+        // A change naming another user as the changer, with a time of its own.
+        conn->Execute("UPDATE " + s.redak +
+                      " SET Opis = 'x', UpdateTime = '2026-03-04', UpdateUser = 'glavni' "
+                      "WHERE ID = " +
+                      lit(id));
+        EXPECT_EQ(
+            tekst("SELECT UpdateUser || ' ' || UpdateTime::date FROM " + s.redak + " WHERE ID = " + lit(id))
+                .toStdString(),
+            (ja + " 2026-03-04").toStdString())
+            << s.naziv;
+    }
+}
+
 // The bookkeeper's posting period is March: a period run from February posts March's invoice and
 // cash sale and refuses February's with the journal's reason, writing nothing for them; once he opens
 // February the next run posts them, each once.
