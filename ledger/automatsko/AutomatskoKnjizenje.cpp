@@ -17,6 +17,11 @@ namespace ledger::automatsko {
 namespace {
 
 const QString kAnaliticki = QStringLiteral("('Analitički', 'Analitički s mjestom troška')");
+// The audit stamps of the new vouchers and items, given as the ledger's row trigger would fill
+// them (the transaction's time, the login), so that the trigger is not called for each row.
+const QString kPecati = QStringLiteral("InsertTime, InsertUser, UpdateTime, UpdateUser");
+const QString kPecatiVrijednosti =
+    QStringLiteral("now()::timestamp, session_user::citext, now()::timestamp, session_user::citext");
 const QString kSMjestom = QStringLiteral("('Mjesto troška', 'Analitički s mjestom troška')");
 // Where the user sets the rules a message says are missing.
 const QString kOpcaPravilaProdaje = QStringLiteral("Prodaja -> Postavke -> Financijsko - knjiženje IRA");
@@ -472,18 +477,21 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             c.Execute(
                 K("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                   "Datum, "
-                  "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID) SELECT z.TemeljnicaID, ") +
+                  "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID, " +
+                  kPecati + ") SELECT z.TemeljnicaID, ") +
                 ro + ", " + dok + ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, " +
-                (statusA_.isEmpty() ? QStringLiteral("NULL::uuid") : L(statusA_)) +
+                (statusA_.isEmpty() ? QStringLiteral("NULL::uuid") : L(statusA_)) + ", " +
+                kPecatiVrijednosti +
                 " FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND "
                 "p.RedniBroj = 1" +
                 QString(nove).replace("PostojecaID", "z.PostojecaID"));
             c.Execute(
                 K("INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                  "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
-                  "SELECT ID, TemeljnicaID, RedniBroj, KontoID, PartnerID, MTID, Vezna, Opis, Dugovni, "
-                  "Potrazni, "
-                  "DugovniOtvoren, PotrazniOtvoren FROM aut_zapis ORDER BY TemeljnicaID, RedniBroj"));
+                  "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, " +
+                  kPecati +
+                  ") SELECT ID, TemeljnicaID, RedniBroj, KontoID, PartnerID, MTID, Vezna, Opis, Dugovni, "
+                  "Potrazni, DugovniOtvoren, PotrazniOtvoren, " +
+                  kPecatiVrijednosti + " FROM aut_zapis ORDER BY TemeljnicaID, RedniBroj"));
             for (const QString& s : posao.upisKnjige)
                 c.Execute(s);
             if (!posao.knjiga.isEmpty() && posao.upisKnjige.isEmpty())

@@ -11,6 +11,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/StornoDokumenta.h"
+#include "tax/PredaniObrazacPDV.h"
 #include "tax/PunjenjePDV.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SqlKratice.h"
@@ -461,6 +462,139 @@ TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(g)),
               "K");
+}
+
+// The customer of one invoice among others of a batch is deleted on another workstation before the
+// run: the batch refuses as a whole, and then only that invoice is left, with the reason of the
+// voucher that named the customer no longer there; the others are posted, numbered 1 and 2.
+TEST_F(Knjizenje, AnInvoiceOfACustomerDeletedMeanwhileIsRefusedAloneInsideABatch) {
+    const QString kupac = partner;
+    const QString a = dokument(racun, pj, 1, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
+    partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Obrisani kupac')");
+    const QString obrisani = partner;
+    const QString b = dokument(racun, pj, 2, QDate(2026, 2, 2), {{ostalo, 250.00, 25}});
+    partner = kupac;
+    const QString c = dokument(racun, pj, 3, QDate(2026, 2, 3), {{proizvod, 113.00, 13}});
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(obrisani));
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 2, 28), false), 2);
+    ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
+    EXPECT_EQ(k.Rezultat().Odbijeni[0].ZaglavljeID.toLower(), "{" + b.toLower() + "}");
+    EXPECT_TRUE(
+        k.Rezultat().Odbijeni[0].Razlog.contains("Poslovni partner više ne postoji: obrisan je ili spojen s "
+                                                 "drugim (financijskozaglavlja.poslovnipartnerid)."))
+        << k.Rezultat().Odbijeni[0].Razlog.toStdString();
+    EXPECT_EQ(stanje(a), "K/A");
+    EXPECT_EQ(stanje(b), "Z/-");
+    EXPECT_EQ(stanje(c), "K/A");
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
+                    "DokumentKnjizenjaID = " +
+                    lit(dokIRA)),
+              "1,2");
+    // Nothing of the refused invoice: no voucher names its customer, no book row or link is left.
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE PoslovniPartnerID = " + lit(obrisani)) +
+                  tekst("SELECT count(*) FROM FinancijskoStavke WHERE PoslovniPartnerID = " + lit(obrisani)) +
+                  tekst("SELECT count(*) FROM FinancijskoIRA") +
+                  tekst("SELECT count(*) FROM FakturiranjeFinancijsko"),
+              "0022");
+}
+
+// February's VAT return has been produced: a run over February and March leaves February's invoice
+// with the book's reason (its voucher, items and link not written either) and posts March's two in
+// the same batch, numbered 1 and 2.
+TEST_F(Knjizenje, AnInvoiceOfAFiledVATPeriodIsRefusedAloneInsideABatch) {
+    const QString a = dokument(racun, pj, 1, QDate(2026, 3, 2), {{ostalo, 125.00, 25}});
+    const QString b = dokument(racun, pj, 2, QDate(2026, 2, 16), {{ostalo, 250.00, 25}});
+    const QString c = dokument(racun, pj, 3, QDate(2026, 3, 3), {{proizvod, 113.00, 13}});
+    tax::ZapisiPredaniObrazacPDV(*conn, QStringLiteral("Financijsko"), ro, QDate(2026, 2, 1),
+                                 QDate(2026, 2, 28));
+    const auto otvori = qScopeGuard([&] {
+        testsupport::connOwner().Execute("DELETE FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " +
+                                         lit(ro));
+    });
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 3, 31), false), 2);
+    ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
+    EXPECT_EQ(k.Rezultat().Odbijeni[0].ZaglavljeID.toLower(), "{" + b.toLower() + "}");
+    EXPECT_TRUE(k.Rezultat().Odbijeni[0].Razlog.contains(
+        "Ne možete dodati zapis knjige IRA u razdoblje za koje je predan obrazac PDV"))
+        << k.Rezultat().Odbijeni[0].Razlog.toStdString();
+    EXPECT_EQ(stanje(a), "K/A");
+    EXPECT_EQ(stanje(b), "Z/-");
+    EXPECT_EQ(stanje(c), "K/A");
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text || ' ' || Datum::date::text, ',' ORDER BY Broj) FROM "
+                    "FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " +
+                    lit(dokIRA)),
+              "1 2026-03-02,2 2026-03-03");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoIRA") +
+                  tekst("SELECT count(*) FROM FakturiranjeFinancijsko"),
+              "22");
+}
+
+// The audit stamps of posted vouchers and items carry the poster's login; a bookkeeper who writes a
+// voucher or an item naming another user in its stamps, or changes a stamp to another user, gets his
+// own login there all the same (the times he gives stay, as an import gives them).
+TEST_F(Knjizenje, AuditStampsCarryTheSessionsLoginWhateverTheWriterGives) {
+    dokument(racun, pj, 1, QDate(2026, 3, 2), {{ostalo, 125.00, 25}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    ASSERT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 3, 1), QDate(2026, 3, 31), false), 1);
+    const QString ja = korisnikIme();
+    EXPECT_EQ(
+        tekst("SELECT string_agg(DISTINCT InsertUser || '/' || UpdateUser, ',') FROM (SELECT InsertUser, "
+              "UpdateUser FROM FinancijskoZaglavlja UNION ALL SELECT InsertUser, UpdateUser FROM "
+              "FinancijskoStavke) x"),
+        ja + "/" + ja);
+    struct Slucaj {
+        const char* naziv;
+        QString upis;  // the statement the bookkeeper's connection runs
+        QString redak; // the row it wrote or changed
+        QString ocekivano;
+    };
+    const QString kolone =
+        QStringLiteral("InsertUser || '/' || UpdateUser || ' ' || InsertTime::date || ' ' || "
+                       "UpdateTime::date");
+    const QString zaglavlje = "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                              "Broj, Datum, InsertTime, "
+                              "InsertUser, UpdateTime, UpdateUser) VALUES (" +
+                              lit(ro) + ", " + lit(dokIRA) +
+                              ", (SELECT max(Broj) + 1 FROM FinancijskoZaglavlja), '2026-03-05', "
+                              "'2026-03-01', %1, '2026-03-01', %2) "
+                              "RETURNING ID";
+    // A voucher of the journal (not a posted one, whose items are held) for the items' cases.
+    const QString rucna = conn->ExecuteScalar(zaglavlje.arg("NULL", "NULL")).toString();
+    const QString stavka =
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni, "
+        "InsertTime, InsertUser, UpdateTime, UpdateUser) VALUES (" +
+        lit(rucna) +
+        ", (SELECT COALESCE(max(RedniBroj), 0) + 1 FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(rucna) +
+        "), " + lit(konta["7601"]) + ", 1, 0, '2026-03-01', %1, '2026-03-01', %2) RETURNING ID";
+    const QList<Slucaj> slucajevi = {
+        {"voucher, another user in both", zaglavlje.arg("'glavni'", "'glavni'"), "FinancijskoZaglavlja",
+         ja + "/" + ja + " 2026-03-01 2026-03-01"},
+        {"voucher, another user as the changer", zaglavlje.arg(lit(ja), "'glavni'"), "FinancijskoZaglavlja",
+         ja + "/" + ja + " 2026-03-01 2026-03-01"},
+        {"voucher, own login in another case", zaglavlje.arg(lit(ja.toUpper()), lit(ja.toUpper())),
+         "FinancijskoZaglavlja", ja + "/" + ja + " 2026-03-01 2026-03-01"},
+        {"item, another user as the writer", stavka.arg("'glavni'", lit(ja)), "FinancijskoStavke",
+         ja + "/" + ja + " 2026-03-01 2026-03-01"},
+        {"item, own login", stavka.arg(lit(ja), lit(ja)), "FinancijskoStavke",
+         ja + "/" + ja + " 2026-03-01 2026-03-01"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const QString id = conn->ExecuteScalar(s.upis).toString();
+        const QString redak = tekst("SELECT " + kolone + " FROM " + s.redak + " WHERE ID = " + lit(id));
+        EXPECT_EQ(redak.toStdString(), s.ocekivano.toStdString()) << s.naziv;
+        // A change naming another user as the changer, with a time of its own.
+        conn->Execute("UPDATE " + s.redak +
+                      " SET Opis = 'x', UpdateTime = '2026-03-04', UpdateUser = 'glavni' "
+                      "WHERE ID = " +
+                      lit(id));
+        EXPECT_EQ(
+            tekst("SELECT UpdateUser || ' ' || UpdateTime::date FROM " + s.redak + " WHERE ID = " + lit(id))
+                .toStdString(),
+            (ja + " 2026-03-04").toStdString())
+            << s.naziv;
+    }
 }
 
 // The bookkeeper's posting period is March: a period run from February posts March's invoice and
