@@ -422,6 +422,21 @@ TEST_F(NeprofitnaGodina, TheTransferStopsAtItsFieldAndBothRunsLeaveTheirActivity
               "1111:260.00/0.00 5291:40.00/0.00");
     EXPECT_EQ(aktivnosti.value(1).toStdString(),
               "Neprofitno knjigovodstvo | Godišnji prijenos | Obavljen godišnji prijenos | ");
+
+    // Run again through the dialog: the first part that exists is named alone, in its own words.
+    dialogs.clear();
+    const QString poPrijenosu = stavke();
+    {
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos gp(nullptr, ledger::Neprofitno());
+        gp.edtIzGodine->setText("2025");
+        gp.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+        gp.leDokument->setCurrentIndex(gp.leDokument->findText(QStringLiteral("Početno stanje")));
+        gp.btnPrikazi->click();
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText().toStdString(), "Već postoji početno stanje za sintetička konta.");
+    EXPECT_EQ(stavke(), poPrijenosu);
+    EXPECT_EQ(aktivnosti.size(), 2);
 }
 
 } // namespace
