@@ -699,12 +699,12 @@ TEST_F(NeprofitniIzvodi, ClosingAnUnbalancedStatementAsksBeforeItReports) {
     EXPECT_EQ(seam.pendingAnswers(), 0);
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible()) << "No keeps the screen open";
-    EXPECT_TRUE(poslano.isEmpty()) << "nothing is reported while the screen stays";
+    EXPECT_EQ(poslano.join(" | ").toStdString(), "") << "nothing is reported while the screen stays";
     seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
     form->close();
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_TRUE(!form || !form->isVisible());
-    EXPECT_EQ(poslano, QStringList{ro + " Neprofitno SVE"});
+    EXPECT_EQ(poslano.join(" | ").toStdString(), (ro + " Neprofitno SVE").toStdString());
 }
 
 } // namespace
