@@ -251,12 +251,14 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
         q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.IzGodine);
         q.Open();
         if (!q.IsEmpty()) {
-            QString t = obrtnici(p)
+            QString t = obrtnici(p) || neprofitno(p)
                             ? QStringLiteral("Nisu definirane knjige donosa za:\r\n")
                             : QStringLiteral(
                                   "Izabrali ste analitička konta\r\na nisu definirane knjige donosa za:\r\n");
+            // The non-profit ledger lists the books' names alone, one a line.
             for (; !q.Eof(); q.Next())
-                t += QStringLiteral("- ") + q.Fields(0).AsString() + QStringLiteral("\r\n");
+                t += (neprofitno(p) ? QString() : QStringLiteral("- ")) + q.Fields(0).AsString() +
+                     QStringLiteral("\r\n");
             r << t;
         }
     }

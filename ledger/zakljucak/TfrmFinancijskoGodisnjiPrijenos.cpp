@@ -185,8 +185,12 @@ bool TfrmFinancijskoGodisnjiPrijenos::eventFilter(QObject* o, QEvent* e) {
 
 void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    QString razlozi;
-    const auto dodaj = [&razlozi](const QString& r) { razlozi += QStringLiteral("\r\n") + r; };
+    QString razlozi, prviRazlog;
+    const auto dodaj = [&razlozi, &prviRazlog](const QString& r) {
+        if (razlozi.isEmpty())
+            prviRazlog = r.startsWith(QStringLiteral("- ")) ? r.mid(2) : r;
+        razlozi += QStringLiteral("\r\n") + r;
+    };
     if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Dodavanje"), true))
         dodaj(QStringLiteral("- Nemate potrebna prava."));
     const bool datumIspravan = dtpDatumDokumentaPST->DateValid() && !dtpDatumDokumentaPST->Date().isNull();
@@ -233,6 +237,11 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
         for (const QString& r : RazloziProtivPrijenosa(conn, p))
             dodaj(r);
     if (!razlozi.isEmpty()) {
+        // The non-profit ledger names the first reason alone, in its own words.
+        if (&Knjiga_ == &Neprofitno()) {
+            framework::ShowMessage(prviRazlog);
+            return;
+        }
         framework::ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n") + razlozi.mid(2));
         return;
     }

@@ -422,6 +422,66 @@ TEST_F(NeprofitnaGodina, TheTransferStopsAtItsFieldAndBothRunsLeaveTheirActivity
               "1111:260.00/0.00 5291:40.00/0.00");
     EXPECT_EQ(aktivnosti.value(1).toStdString(),
               "Neprofitno knjigovodstvo | Godišnji prijenos | Obavljen godišnji prijenos | ");
+
+    // Run again through the dialog: the first part that exists is named alone, in its own words.
+    dialogs.clear();
+    const QString poPrijenosu = stavke();
+    {
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos gp(nullptr, ledger::Neprofitno());
+        gp.edtIzGodine->setText("2025");
+        gp.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+        gp.leDokument->setCurrentIndex(gp.leDokument->findText(QStringLiteral("Početno stanje")));
+        gp.btnPrikazi->click();
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText().toStdString(), "Već postoji početno stanje za sintetička konta.");
+    EXPECT_EQ(stavke(), poPrijenosu);
+    EXPECT_EQ(aktivnosti.size(), 2);
+}
+
+// An issued invoice left open in a book that has no carry-over book stops the transfer before
+// anything is written, naming that book.
+TEST_F(NeprofitnaGodina, AnOpenInvoiceInABookWithoutItsCarryOverStopsTheTransfer) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Sivi grad', 1) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Sivi grad");
+    };
+    ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
+    const QString ira = ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro,
+         ndokument("Izlazni računi"),
+         0,
+         {2025, 11, 15},
+         {st("1611", "625", "0", udruga().kupac), st("3111", "0", "500"), st("2391", "0", "125")}});
+    const QString knjiga = QStringLiteral("Knjiga izlaznih računa - donos");
+    ASSERT_TRUE(knjigaPDV(false, stavkaBr(ira, 1), [&knjiga](ledger::pdv::TfrmKnjigaPDV& d) {
+        const int i = d.cmbKnjiga->findText(knjiga);
+        ASSERT_GE(i, 0);
+        d.cmbKnjiga->setCurrentIndex(i);
+        emit d.cmbKnjiga->activated(i);
+        upisi(d.edtBrojRacuna, "2-1-1");
+    })) << dialogs.lastText().toStdString();
+    ASSERT_EQ(skalar(knjigovodja(), "SELECT k.Naziv || ' ' || (k.DonosID IS NULL) FROM NeprofitnoIRA i JOIN "
+                                    "PorezneKnjige k ON k.ID = i.KnjigaID WHERE i.StavkaID = " +
+                                        kljuc(stavkaBr(ira, 1))),
+              knjiga + " true");
+    dialogs.clear();
+    {
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos gp(nullptr, ledger::Neprofitno());
+        gp.edtIzGodine->setText("2025");
+        gp.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+        gp.leDokument->setCurrentIndex(gp.leDokument->findText(QStringLiteral("Početno stanje")));
+        gp.btnPrikazi->click();
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText().toStdString(),
+              "Nisu definirane knjige donosa za:\r\nKnjiga izlaznih računa - donos\r\n");
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoZaglavlja WHERE Godina = 2026 AND "
+                                    "RadnaOrganizacijaID = " +
+                                        kljuc(ro)),
+              "0");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/PlacanjaERacuna.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWDBGrid.h"
@@ -669,6 +670,41 @@ TEST_F(NeprofitnoPredlosci, ABalancedTemVoucherAsksNothing) {
     EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t))
                   .toStdString(),
               "2");
+}
+
+// Closing the bank statements on a voucher that is not balanced: the question comes first, and No
+// keeps the screen without reporting anything; Yes reports the entity's e-invoice payments once
+// and closes.
+class NeprofitniIzvodi : public NeprofitnoKnjizenje {
+    QString vrsta() const override { return QStringLiteral("Bankovni izvod"); }
+};
+
+TEST_F(NeprofitniIzvodi, ClosingAnUnbalancedStatementAsksBeforeItReports) {
+    QStringList poslano;
+    framework::placanjaERacuna().NazivPosrednika = [] { return QStringLiteral("Dravik"); };
+    framework::placanjaERacuna().OsvjeziPlacanjaERacuna = [&poslano](ado::TADOConnection&, const QString& r,
+                                                                     const QString& knjigovodstvo,
+                                                                     const QString& knjiga, bool) {
+        poslano << r + " " + knjigovodstvo + " " + knjiga;
+        return QString();
+    };
+    form->postaviBankovneIzvode();
+    novaTemeljnica();
+    stavka("3211", {}, 30, 0);
+    if (ado::InEditModes(form->qStavke->State()))
+        framework::Guard([&] { form->qStavke->Cancel(); });
+    seam.clear();
+    seam.answer(QMessageBox::No, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->close();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible()) << "No keeps the screen open";
+    EXPECT_EQ(poslano.join(" | ").toStdString(), "") << "nothing is reported while the screen stays";
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->close();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_TRUE(!form || !form->isVisible());
+    EXPECT_EQ(poslano.join(" | ").toStdString(), (ro + " Neprofitno SVE").toStdString());
 }
 
 } // namespace
