@@ -42,9 +42,11 @@
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -257,11 +259,15 @@ TEST_F(AlatiAdministracije, PackageGoesByTheTransferServerAndComesBackFromIt) {
     // The transfer hooks as the program's start-up sets them.
     net::registriraj(framework::FormRegistry::instance());
     QStringList nasloviVlasnika;
+    // Whether the hourglass was on while each transfer window showed.
+    QList<bool> pjescanik;
     // The transfer window of the next run, closed once it ends.
     const auto prenesi = [&] {
-        dijalozi.onShownDialog([&nasloviVlasnika](QDialog& d) {
+        dijalozi.onShownDialog([&nasloviVlasnika, &pjescanik](QDialog& d) {
             auto& p = static_cast<net::TfrmFTPPrijenos&>(d);
             nasloviVlasnika << (p.parentWidget() ? p.parentWidget()->windowTitle() : QString());
+            pjescanik << (QApplication::overrideCursor() &&
+                          QApplication::overrideCursor()->shape() == Qt::WaitCursor);
             testsupport::posluzujDok(
                 [&p] {
                     return p.labStanje->text() == QString::fromUtf8("Prijenos je uspješno završen") ||
@@ -318,6 +324,9 @@ TEST_F(AlatiAdministracije, PackageGoesByTheTransferServerAndComesBackFromIt) {
     EXPECT_EQ(nasloviVlasnika.size(), 3);
     EXPECT_EQ(dijalozi.lastText(), "Želite pokrenuti uvoz podataka?");
     EXPECT_EQ(druga.result(), QDialog::Rejected);
+    // The hourglass stays while each transfer runs and is gone once its window closes.
+    EXPECT_EQ(pjescanik, (QList<bool>{true, true, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A sales package taken into a database that has neither the buyer nor the article of its
