@@ -261,9 +261,11 @@ TEST_F(AlatiAdministracije, PackageGoesByTheTransferServerAndComesBackFromIt) {
     QStringList nasloviVlasnika;
     // Whether the hourglass was on while each transfer window showed.
     QList<bool> pjescanik;
+    // What each transfer window told when its run ended: its state, then its error.
+    QStringList stanja, greske;
     // The transfer window of the next run, closed once it ends.
     const auto prenesi = [&] {
-        dijalozi.onShownDialog([&nasloviVlasnika, &pjescanik](QDialog& d) {
+        dijalozi.onShownDialog([&nasloviVlasnika, &pjescanik, &stanja, &greske](QDialog& d) {
             auto& p = static_cast<net::TfrmFTPPrijenos&>(d);
             nasloviVlasnika << (p.parentWidget() ? p.parentWidget()->windowTitle() : QString());
             pjescanik << (QApplication::overrideCursor() &&
@@ -275,6 +277,8 @@ TEST_F(AlatiAdministracije, PackageGoesByTheTransferServerAndComesBackFromIt) {
                            !p.isVisible();
                 },
                 10000);
+            stanja << p.labStanje->text();
+            greske << p.labGreska->text() + "|" + p.edStatus->text();
             if (p.isVisible())
                 p.btnZatvori->click();
         });
@@ -327,6 +331,11 @@ TEST_F(AlatiAdministracije, PackageGoesByTheTransferServerAndComesBackFromIt) {
     // The hourglass stays while each transfer runs and is gone once its window closes.
     EXPECT_EQ(pjescanik, (QList<bool>{true, true, true}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The missing package is the transfer window's failure, and no text of it shows the password.
+    EXPECT_EQ(stanja, (QStringList{"Prijenos je uspješno završen", "Prijenos je uspješno završen",
+                                   "Prijenos je prekinut zbog greške"}));
+    EXPECT_FALSE(greske.value(2).startsWith("|")) << greske.join("\n").toStdString();
+    EXPECT_FALSE(greske.join(" ").contains("Prijenos-1")) << greske.join("\n").toStdString();
 }
 
 // A sales package taken into a database that has neither the buyer nor the article of its
