@@ -35,6 +35,9 @@ void IzveziTablicuSVezama(ado::TADOConnection& conn, QTextStream& izlaz, const Q
 
 // The package's name: the entity's name, a blank, the ribbon tab's caption and ".welmo".
 QString nazivPaketa(const QString& nazivRadneOrganizacije, const QString& kartica);
+// The largest package the import takes from the transfer server (1 GB): a larger one is not
+// downloaded.
+inline constexpr qint64 kNajveciPaketPodataka = 1024LL * 1024 * 1024;
 
 // Writes the tab's tables into the package in `mapa`; empty on success, else the message.
 QString izveziPaket(ado::TADOConnection& conn, const QString& kartica, const QString& radnaOrganizacijaID,

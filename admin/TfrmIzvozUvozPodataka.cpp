@@ -2,12 +2,15 @@
 
 #include "admin/PaketiPodataka.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "platform/ado/EDatabaseError.h"
 #include "shell/CommonFiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -55,6 +58,15 @@ void TfrmIzvozPodataka::TimerTimer() {
         reject();
         return;
     }
+    if (FDest.compare("FTP", Qt::CaseInsensitive) == 0) {
+        setWindowTitle("Izvoz podataka - Slanje podataka na Internet");
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto kursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        // The transfer window tells how the upload went.
+        framework::shellHooks().PosaljiNaFTP(this, paket, nazivPaketa(nazivRO_, kartica_));
+        accept();
+        return;
+    }
     setWindowTitle("Izvoz podataka - Kopiranje na disk");
     const QString predlozeno = QDir(mapa_).filePath(nazivPaketa(nazivRO_, kartica_));
     const QString cilj = IzborDatoteke ? IzborDatoteke(predlozeno)
@@ -95,9 +107,22 @@ void TfrmUvozPodataka::TimerTimer() {
         return;
     }
     const QString naziv = nazivPaketa(nazivRO_, kartica_);
-    const QString izvor =
-        IzborDatoteke ? IzborDatoteke(QDir(mapa_).filePath(naziv))
-                      : QFileDialog::getOpenFileName(this, windowTitle(), QDir(mapa_).filePath(naziv), naziv);
+    QTemporaryDir preuzeto;
+    QString izvor;
+    if (FSrc.compare("FTP", Qt::CaseInsensitive) == 0) {
+        // A download that fails is told by the transfer window; nothing is imported then.
+        setWindowTitle("Uvoz podataka - Preuzimanje podataka s Interneta");
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto kursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const QString lokalna = preuzeto.filePath(naziv);
+        if (preuzeto.isValid() &&
+            framework::shellHooks().PreuzmiSFTP(this, lokalna, naziv, kNajveciPaketPodataka))
+            izvor = lokalna;
+    } else {
+        izvor = IzborDatoteke
+                    ? IzborDatoteke(QDir(mapa_).filePath(naziv))
+                    : QFileDialog::getOpenFileName(this, windowTitle(), QDir(mapa_).filePath(naziv), naziv);
+    }
     if (izvor.isEmpty()) {
         reject();
         return;

@@ -1,7 +1,8 @@
 #pragma once
 
 // "Izvoz podataka" and "Uvoz podataka": the data package of the active ribbon tab written to or
-// read from a disk (PaketiPodataka.h). The run starts once the dialog shows (TimerTimer).
+// read from a disk or the transfer server of [FTPPrijenos] (PaketiPodataka.h; the transfer
+// through framework's FTP hooks). The run starts once the dialog shows (TimerTimer).
 
 #include "platform/ado/TADOConnection.h"
 

@@ -60,6 +60,15 @@ struct ShellHooks {
     rtl::Hook<void(bool a4, int oznaka, const QString& nazivPrintera)> PrinterSpremljen{
         "ShellHooks::PrinterSpremljen"};
 
+    // The transfer server of the settings file's [FTPPrijenos] section, through the FTP transfer
+    // window run modally under `owner`, which shows what went wrong: the local file sent under
+    // the server's name, or the server's file brought into the local one (refused above `najvise`
+    // bytes when that is above 0). True when the file went or came in this run.
+    rtl::Hook<bool(QWidget* owner, const QString& lokalna, const QString& naServeru)> PosaljiNaFTP{
+        "ShellHooks::PosaljiNaFTP"};
+    rtl::Hook<bool(QWidget* owner, const QString& lokalna, const QString& naServeru, qint64 najvise)>
+        PreuzmiSFTP{"ShellHooks::PreuzmiSFTP"};
+
     // The main window (its title is kept across a lookup dialog); nullptr when none.
     rtl::Hook<QWidget*()> GlavniProzor{"ShellHooks::GlavniProzor"};
     // The main window's title label and tab set of open windows.

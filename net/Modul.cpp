@@ -21,6 +21,7 @@
 #include "shell/dmMain.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSysInfo>
 
@@ -69,6 +70,28 @@ void postaviWebApiServise() {
     s.Poruka = [](const QString& tekst) { framework::ShowMessage(tekst); };
 }
 
+// One file to or from the transfer server of [FTPPrijenos], for the modules that may not use
+// the transfer window themselves (framework's hooks).
+bool prenesiFTP(QWidget* owner, const QString& lokalna, const QString& naServeru, TTipPrijenosa tip,
+                qint64 najvise) {
+    TfrmFTPPrijenos ftp(owner);
+    fiskal::TFTPParametri p;
+    if (shell::FiskalniObjekt)
+        shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), p);
+    ftp.IncijalizirajFTP(p);
+    ftp.DodajLokalnuMapu(QFileInfo(lokalna).absolutePath());
+    ftp.DodajUPrijenos(lokalna, naServeru, tip);
+    ftp.NajvecaDatoteka = najvise;
+    try {
+        ftp.PrenesiModalno();
+    } catch (const std::exception&) {
+        // The transfer window has shown what went wrong.
+        return false;
+    }
+    return ftp.Preneseno.contains(naServeru) &&
+           (tip != TTipPrijenosa::Download || QFileInfo(lokalna).isFile());
+}
+
 // What the main window's start-up asks of this module.
 void postaviKorakePokretanja() {
     shell::UslugeMreze& u = shell::uslugeMreze();
@@ -101,6 +124,14 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmPostavkeApi", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
         return framework::CreateForm<TfrmPostavkeApi>(owner, args.Modul);
     });
+    framework::shellHooks().PosaljiNaFTP = [](QWidget* owner, const QString& lokalna,
+                                              const QString& naServeru) {
+        return prenesiFTP(owner, lokalna, naServeru, TTipPrijenosa::Upload, 0);
+    };
+    framework::shellHooks().PreuzmiSFTP = [](QWidget* owner, const QString& lokalna, const QString& naServeru,
+                                             qint64 najvise) {
+        return prenesiFTP(owner, lokalna, naServeru, TTipPrijenosa::Download, najvise);
+    };
     TfrmPostavkeApi::JeVlasnikBaze = [] { return shell::dmMain && shell::dmMain->korisnikBaze() == "dbo"; };
     TfrmPostavkeApi::DatotekaPredlozaka = shell::PutanjaPrograma() + "api_predlosci.ini";
 

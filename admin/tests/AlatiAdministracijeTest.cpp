@@ -10,6 +10,8 @@
 #include "admin/TfrmAdministriranjeKonverzijaSlova.h"
 #include "admin/TfrmIzvozUvozPodataka.h"
 #include "admin/TfrmSpajanjeZapisa.h"
+#include "fiskal/TKWF.h"
+#include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
@@ -18,6 +20,8 @@
 #include "funkcije/Servisi.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "funkcije/ZaglavljeDana.h"
+#include "net/FTPPrijenos.h"
+#include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -25,18 +29,24 @@
 #include "shell/CommonForms.h"
 #include "shell/CommonRights.h"
 #include "shell/RawPrint.h"
+#include "shell/SettingsPassword.h"
 #include "shell/UslugeMreze.h"
+#include "shell/dmMain.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/POSProbniRacuni.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeFtpServer.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -222,6 +232,110 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
     QFile::copy(mapa.filePath(naziv), mapa.filePath("Druga tvrtka Blagajna.welmo"));
     EXPECT_EQ(uveziPaket(conn(), mapa.filePath("Druga tvrtka Blagajna.welmo"), "Probna tvrtka", "Blagajna"),
               "Nije moguće uvesti odabrane podatke.");
+}
+
+// The sales package sent to the transfer server of [FTPPrijenos] as N + " " + K + ".welmo" and
+// taken back from it into a database that lost the document; a package the server does not have
+// is told by the transfer window and nothing is imported.
+TEST_F(AlatiAdministracije, PackageGoesByTheTransferServerAndComesBackFromIt) {
+    testsupport::FakeFtpServer ftp("prijenos", "Prijenos-1");
+    ASSERT_GT(ftp.port(), 0) << "python3-pyftpdlib server did not start";
+    QTemporaryDir program, mapa;
+    {
+        QFile ini(program.filePath("postavke.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[FTPPrijenos]\nHost=127.0.0.1\nPort=%1\nUsername=prijenos\nPassword=%2\n"
+                                 "Passive=1\n")
+                      .arg(ftp.port())
+                      .arg(shell::sakrijLozinkuZaPostavke("Prijenos-1"))
+                      .toUtf8());
+    }
+    fiskal::TKWF kwf(QStringList{program.path() + "/welmo"}, program.path() + "/welmo", "postavke.ini");
+    kwf.SakrijLozinku = shell::sakrijLozinkuZaPostavke;
+    kwf.OtkrijLozinku = shell::otkrijLozinkuIzPostavki;
+    fiskal::TKWF* prijasnji = shell::FiskalniObjekt;
+    shell::FiskalniObjekt = &kwf;
+    const auto vrati = qScopeGuard([prijasnji] { shell::FiskalniObjekt = prijasnji; });
+    // The transfer hooks as the program's start-up sets them.
+    net::registriraj(framework::FormRegistry::instance());
+    QStringList nasloviVlasnika;
+    // Whether the hourglass was on while each transfer window showed.
+    QList<bool> pjescanik;
+    // What each transfer window told when its run ended: its state, then its error.
+    QStringList stanja, greske;
+    // The transfer window of the next run, closed once it ends.
+    const auto prenesi = [&] {
+        dijalozi.onShownDialog([&nasloviVlasnika, &pjescanik, &stanja, &greske](QDialog& d) {
+            auto& p = static_cast<net::TfrmFTPPrijenos&>(d);
+            nasloviVlasnika << (p.parentWidget() ? p.parentWidget()->windowTitle() : QString());
+            pjescanik << (QApplication::overrideCursor() &&
+                          QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            testsupport::posluzujDok(
+                [&p] {
+                    return p.labStanje->text() == QString::fromUtf8("Prijenos je uspješno završen") ||
+                           p.labStanje->text() == QString::fromUtf8("Prijenos je prekinut zbog greške") ||
+                           !p.isVisible();
+                },
+                10000);
+            stanja << p.labStanje->text();
+            greske << p.labGreska->text() + "|" + p.edStatus->text();
+            if (p.isVisible())
+                p.btnZatvori->click();
+        });
+    };
+
+    const QString kupac = noviPartnerPaketa(conn(), "!Kupac s poslužitelja");
+    const QString racuni = testsupport::vlasnikVeze(conn())
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) "
+                                              "VALUES ('Računi poslužitelja', 1) RETURNING ID")
+                               .toString();
+    const QDateTime datum(QDate(QDate::currentDate().year(), 2, 11), QTime(8, 0));
+    QString racun;
+    funkcije::DodajZaglavljeDokumenta(conn(), f.ro, f.centar, racuni, kupac, "", "", datum, datum, false,
+                                      racun, datum);
+    ASSERT_FALSE(racun.isEmpty());
+    racun = QUuid::fromString(racun).toString(QUuid::WithoutBraces);
+
+    TfrmIzvozPodataka izvoz(nullptr, conn(), "FTP", "Prodaja", f.ro, "Probna tvrtka", mapa.path());
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izvoz podataka?");
+    prenesi();
+    izvoz.TimerTimer();
+    ASSERT_EQ(nasloviVlasnika, QStringList{"Izvoz podataka - Slanje podataka na Internet"});
+    const QString naServeru = ftp.root.filePath("Probna tvrtka Prodaja.welmo");
+    ASSERT_TRUE(QFile::exists(naServeru)) << dijalozi.lastText().toStdString();
+    QStringList imena;
+    ASSERT_TRUE(shell::PopisZipDatoteka(naServeru, imena));
+    EXPECT_EQ(imena.size(), 1);
+
+    conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
+    const QString vratilo = "SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun) +
+                            " AND PoslovniPartnerID = " + lit(kupac);
+    ASSERT_EQ(broj(vratilo), 0);
+    TfrmUvozPodataka uvoz(nullptr, conn(), "FTP", "Prodaja", "Probna tvrtka", mapa.path());
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti uvoz podataka?");
+    prenesi();
+    uvoz.TimerTimer();
+    EXPECT_EQ(nasloviVlasnika.value(1), "Uvoz podataka - Preuzimanje podataka s Interneta");
+    EXPECT_EQ(dijalozi.lastText(), "Podaci su uspješno uveženi.");
+    EXPECT_EQ(broj(vratilo), 1);
+
+    // Another entity's package is not on the server: the transfer window tells it, no message
+    // follows and nothing is imported.
+    TfrmUvozPodataka druga(nullptr, conn(), "FTP", "Prodaja", "Druga tvrtka", mapa.path());
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti uvoz podataka?");
+    prenesi();
+    druga.TimerTimer();
+    EXPECT_EQ(nasloviVlasnika.size(), 3);
+    EXPECT_EQ(dijalozi.lastText(), "Želite pokrenuti uvoz podataka?");
+    EXPECT_EQ(druga.result(), QDialog::Rejected);
+    // The hourglass stays while each transfer runs and is gone once its window closes.
+    EXPECT_EQ(pjescanik, (QList<bool>{true, true, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The missing package is the transfer window's failure, and no text of it shows the password.
+    EXPECT_EQ(stanja, (QStringList{"Prijenos je uspješno završen", "Prijenos je uspješno završen",
+                                   "Prijenos je prekinut zbog greške"}));
+    EXPECT_FALSE(greske.value(2).startsWith("|")) << greske.join("\n").toStdString();
+    EXPECT_FALSE(greske.join(" ").contains("Prijenos-1")) << greske.join("\n").toStdString();
 }
 
 // A sales package taken into a database that has neither the buyer nor the article of its

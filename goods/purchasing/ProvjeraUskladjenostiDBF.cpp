@@ -66,7 +66,9 @@ void ProvjeraUskladjenostiDBF::Ispisi(const UvjetiProvjereDBF& u) {
     Obrisano = 0;
     const QString putanja = TablicaDBF::Putanja(u.Mapa, QStringLiteral("ROB.DBF"));
     // The conditions that keep a delete off every goods item something still refers to: each
-    // foreign key on FakturiranjeRoba, and every RobaID column of the database's tables.
+    // foreign key on FakturiranjeRoba, and every RobaID column of the database's tables; the
+    // delete itself also asks ZapisKojiNavodiZapis, which locks the item and finds the columns
+    // without a key that name it (ProizvodID, RNProizvodID of the tills' work orders).
     QStringList uvjeti;
     bool brisanje = u.ObrisiRobuKojeNemaUDBF && u.Prikazi[0];
     if (brisanje) {
@@ -216,7 +218,9 @@ void ProvjeraUskladjenostiDBF::Ispisi(const UvjetiProvjereDBF& u) {
                                     del.SetConnection(&conn_);
                                     del.SQL.SetText(
                                         QStringLiteral("DELETE FROM FakturiranjeRoba WHERE ID = :id") +
-                                        uvjeti.join(QString()));
+                                        uvjeti.join(QString()) +
+                                        QStringLiteral(" AND ZapisKojiNavodiZapis('fakturiranjeroba', "
+                                                       "ID) IS NULL"));
                                     del.Parameters.ParamByName("id").SetValue(r.id, ado::ftGuid);
                                     if (del.ExecSQL() > 0) {
                                         napomena = QStringLiteral("OBRISANO");

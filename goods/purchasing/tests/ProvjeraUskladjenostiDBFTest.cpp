@@ -5,6 +5,8 @@
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "pos/radninalozi/StavkeRadnogNaloga.h"
+#include "pos/radninalozi/TabliceRadnogNaloga.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUuid>
+#include <algorithm>
 #include <shapefil.h>
 
 namespace {
@@ -136,6 +140,47 @@ TEST_F(ProvjeraUskladjenostiDBF, EveryViewListsItsFindingsAndOnlyUnreferencedGoo
     d->cbPrikazRobeKojeNemaUDBF->setChecked(false);
     EXPECT_FALSE(d->cbObrisiRobuKojeNemaUDBF->isEnabled());
     EXPECT_FALSE(d->cbObrisiRobuKojeNemaUDBF->isChecked());
+}
+
+// A till's open work order names its product only by RNProizvodID, a column without a foreign
+// key: the delete keeps that product and still removes an item nothing names.
+TEST_F(ProvjeraUskladjenostiDBF, TheDeleteKeepsAProductThatATillsWorkOrderNames) {
+    seam.allowUnscriptedNotices(true);
+    const QString proizvod =
+        skladisniId("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Stol po mjeri', '105')");
+    const QString visak = skladisniId(
+        QString::fromUtf8("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Višak', '104')"));
+    const pos::NaziviTempTablica t = pos::NoviNaziviRadnogNaloga(97);
+    QString greska;
+    ASSERT_TRUE(pos::FormirajTabliceRadnogNaloga(*veza, t, false, greska)) << greska.toStdString();
+    pos::PodaciZaglavljaRadnogNaloga z;
+    z.oznakaBlagajne = 97;
+    z.RadnaOrganizacijaID = ro;
+    z.PoslovnaJedinicaID = pj;
+    z.PosBlagajnaBlagajnaID = QUuid::createUuid().toString();
+    z.DokumentFakturiranjaID = izdatnice;
+    z.Datum = QDate(2025, 3, 4);
+    ASSERT_EQ(pos::UpisiZaglavljeRadnogNaloga(*veza, t, z), "");
+    pos::ProizvodNaloga n;
+    n.RNKolicina = 1;
+    n.RNCijena = n.RNIznos = 480;
+    pos::UpisiProizvodNaloga(*veza, t, proizvod, n, QString(), 25, QString(), 0);
+
+    pisiDBF({{"100", "Vijak M8", "123456", "25"}});
+    auto d = otvori();
+    d->cbPrikazRobeKojeNemaUDBF->setChecked(true);
+    d->cbObrisiRobuKojeNemaUDBF->setChecked(true);
+    d->btnPrikazi->click();
+    const QStringList b = redovi();
+    const auto red = [&](const QString& kraj) {
+        return std::any_of(b.begin(), b.end(), [&](const QString& r) { return r.endsWith(kraj); });
+    };
+    EXPECT_TRUE(red("|105|Stol po mjeri||")) << b.join("\n").toStdString();
+    EXPECT_TRUE(red(QString::fromUtf8("|104|Višak|OBRISANO|"))) << b.join("\n").toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(proizvod)), "1");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(visak)), "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM " + t.Zaglavlja + " WHERE RNProizvodID = " + lit(proizvod)), "1");
+    pos::ObrisiTabliceRadnogNaloga(*veza, t);
 }
 
 TEST_F(ProvjeraUskladjenostiDBF, AnEmptyTableAndMissingChoicesAreSaidSo) {
