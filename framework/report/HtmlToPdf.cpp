@@ -47,7 +47,7 @@ namespace {
 // renderers (the engine lays a document out for print in one thread), each part holding at
 // least this many breaks; the parts' PDFs are joined.
 constexpr int kBreaksPerPart = 10;
-constexpr int kMostParts = 8;
+constexpr int kMostParts = 12;
 
 int partsAtMost() {
     return std::clamp(QThread::idealThreadCount(), 1, kMostParts);
