@@ -74,8 +74,8 @@ bool printAll(const std::vector<Source>& sources, const QPageLayout& layout, QLi
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     // Declared after what their callbacks use, so that the pages go first: a page closed while
-    // it still prints (after a time-out or a failed load) answers its callback then, with an
-    // empty result.
+    // it still prints (after a time-out or a failed load) drops its callback unanswered, or
+    // answers it then with an empty result; either way no callback outlives what it uses.
     std::vector<std::unique_ptr<QWebEnginePage>> pages;
     for (int k = 0; k < count; ++k) {
         const Source& source = sources[std::size_t(k)];
