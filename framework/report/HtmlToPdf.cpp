@@ -47,14 +47,15 @@ namespace {
 // renderers (the engine lays a document out for print in one thread), each part holding at
 // least this many breaks; the parts' PDFs are joined.
 constexpr int kBreaksPerPart = 10;
-constexpr int kMostParts = 8;
+constexpr int kMostParts = 12;
 
 int partsAtMost() {
     return std::clamp(QThread::idealThreadCount(), 1, kMostParts);
 }
 
-// Loads every source (a file, or the given content) in a page of its own, all at once, then
-// prints them all at once; the PDFs in the sources' order. False with the reason in *error.
+// Loads every source (a file, or the given content) in a page of its own, all at once, each
+// printed as soon as it has loaded; the PDFs in the sources' order. False with the reason in
+// *error.
 struct Source {
     QUrl url;
     QByteArray content;
@@ -66,30 +67,44 @@ bool printAll(const std::vector<Source>& sources, const QPageLayout& layout, QLi
     QEventLoop loop;
     const int count = int(sources.size());
     int loadsDone = 0;
-    int loadsFailed = 0;
+    int failedLoad = -1;
     int printsDone = 0;
-    bool timedOut = false;
     pdfs = QList<QByteArray>(count);
     QTimer timer;
     timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     // Declared after what their callbacks use, so that the pages go first: a page closed while
-    // it still prints (after a time-out) answers its callback then, with an empty result.
+    // it still prints (after a time-out or a failed load) drops its callback unanswered, or
+    // answers it then with an empty result; either way no callback outlives what it uses.
     std::vector<std::unique_ptr<QWebEnginePage>> pages;
-    for (const Source& source : sources) {
+    for (int k = 0; k < count; ++k) {
+        const Source& source = sources[std::size_t(k)];
         auto page = std::make_unique<QWebEnginePage>();
         // The page's own scripts do not run while it becomes a PDF (a report shows data).
         page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        QObject::connect(page.get(), &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-            if (!ok)
-                ++loadsFailed;
-            if (++loadsDone == count)
-                loop.quit();
-        });
+        QWebEnginePage* const printed = page.get();
+        QObject::connect(
+            printed, &QWebEnginePage::loadFinished, &loop,
+            [&, k, printed](bool ok) {
+                ++loadsDone;
+                if (!ok) {
+                    if (failedLoad < 0)
+                        failedLoad = k;
+                    loop.quit();
+                    return;
+                }
+                if (loadsDone == count)
+                    timer.start(600000);
+                printed->printToPdf(
+                    [&, k](const QByteArray& pdf) {
+                        pdfs[k] = pdf;
+                        if (++printsDone == count)
+                            loop.quit();
+                    },
+                    layout);
+            },
+            Qt::SingleShotConnection);
         if (source.content.isNull())
             page->load(source.url);
         else
@@ -98,23 +113,13 @@ bool printAll(const std::vector<Source>& sources, const QPageLayout& layout, QLi
     }
     timer.start(120000);
     loop.exec();
-    if (loadsDone < count || loadsFailed) {
+    if (failedLoad >= 0 || loadsDone < count) {
         if (error)
-            *error = timedOut ? QStringLiteral("Isteklo je vrijeme učitavanja stranice.")
-                              : QStringLiteral("Stranicu nije moguće učitati: ") +
-                                    sources.front().url.toLocalFile();
+            *error = failedLoad < 0 ? QStringLiteral("Isteklo je vrijeme učitavanja stranice.")
+                                    : QStringLiteral("Stranicu nije moguće učitati: ") +
+                                          sources[std::size_t(failedLoad)].url.toLocalFile();
         return false;
     }
-    for (int k = 0; k < count; ++k)
-        pages[std::size_t(k)]->printToPdf(
-            [&, k](const QByteArray& pdf) {
-                pdfs[k] = pdf;
-                if (++printsDone == count)
-                    loop.quit();
-            },
-            layout);
-    timer.start(600000);
-    loop.exec();
     if (printsDone < count) {
         if (error)
             *error = QStringLiteral("Isteklo je vrijeme pretvorbe u PDF.");

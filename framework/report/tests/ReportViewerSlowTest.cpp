@@ -387,6 +387,49 @@ TEST_F(ReportViewerTest, ReportOfManyCardsPrintsEveryCardAtTheSamePlaceOfItsPage
     }
 }
 
+TEST_F(ReportViewerTest, PartsThatFinishOutOfTurnAreJoinedInTheReportsOrder) {
+    // Forty cards, each asking for a page of its own; the first twelve carry a long table, so that
+    // the part holding them prints far longer than the parts after it. Every card still comes in
+    // the report's order, each once.
+    constexpr int kCards = 40;
+    RepBegin(kCards, false);
+    RepWrite("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"></head><body>");
+    const auto mark = [](int card) {
+        return QStringLiteral("Kartica-%1.").arg(card, 2, 10, QLatin1Char('0'));
+    };
+    for (int card = 1; card <= kCards; ++card) {
+        RepWrite(QString(card > 1 ? "<div style=\"page-break-before: always\">" : "<div>") + mark(card));
+        if (card <= 12) {
+            RepWrite("<table>");
+            for (int row = 1; row <= 400; ++row)
+                RepWrite(QStringLiteral("<tr><td>Redak %1</td><td>%2,00</td></tr>").arg(row).arg(row * 3));
+            RepWrite("</table>");
+        }
+        RepWrite("</div>");
+    }
+    RepWrite("</body></html>");
+    RepClose();
+    {
+        QFile html(reportEnvironment().reportFile(false));
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        ASSERT_GT(
+            splitAtPageBreaks(html.readAll(), std::clamp(QThread::idealThreadCount(), 1, 12), 10).size(), 1)
+            << "printed in parts";
+    }
+    const QString pdf = dir.path() + "/izvjestaji/kartice.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    const QString text = run("pdftotext", {pdf, "-"});
+    qsizetype from = 0;
+    for (int card = 1; card <= kCards; ++card) {
+        const qsizetype at = text.indexOf(mark(card));
+        EXPECT_GE(at, from) << "card " << card << " after the card before it";
+        EXPECT_EQ(text.count(mark(card)), 1) << "card " << card;
+        from = std::max(from, at);
+    }
+    // The last heavy card's table ends before the first light card.
+    EXPECT_LT(text.lastIndexOf("Redak 400"), text.indexOf(mark(13)));
+}
+
 TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRestored) {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup")
         .setValue("footer", "moj footer");

@@ -4,6 +4,7 @@
 // the annual tax rates registry; the tax by brackets and the IP1 row labels as tables of cases.
 #include "Izvjestaji.h"
 
+#include "framework/report/HtmlToPdf.h"
 #include "payroll/izvjestaji/GodisnjeStope.h"
 #include "payroll/izvjestaji/KarticaPoduzeca.h"
 #include "payroll/izvjestaji/PlatniListici.h"
@@ -18,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -94,6 +96,36 @@ TEST_F(Listici, EachPayslipShowsTheRunsAmounts) {
     d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb970, Test"));
     d->findChild<QPushButton*>("btnPrikazi")->click();
     EXPECT_EQ(stranice(izvjestaj()).size(), 1);
+}
+
+TEST_F(Listici, ThePayslipsPdfHoldsEachEmployeesNameAndPayoutInTurn) {
+    // The payslips as the viewer's "U PDF" writes them, read back from the PDF: every employee's
+    // payslip with his payout of the hand table, in the order of the surnames.
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(stranice(izvjestaj()).size(), 3);
+    const QString pdf = program.path() + "/listici.pdf";
+    ASSERT_TRUE(framework::PretvoriHTMLUPDF(pdf, false));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    qsizetype from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Red& r = kRedovi[i];
+        SCOPED_TRACE(r.osoba.prezime);
+        const qsizetype name = text.indexOf(QString::fromUtf8(r.osoba.prezime), from);
+        ASSERT_GE(name, from) << "after the payslip before it";
+        const qsizetype next =
+            i < 2 ? text.indexOf(QString::fromUtf8(kRedovi[i + 1].osoba.prezime), name) : text.size();
+        ASSERT_GT(next, name);
+        const QString payslip = text.mid(name, next - name);
+        EXPECT_TRUE(payslip.contains("ISPLATA:"));
+        EXPECT_TRUE(payslip.contains(QString::fromUtf8(r.isplata))) << r.isplata;
+        EXPECT_TRUE(payslip.contains(QString::fromUtf8(r.neto))) << r.neto;
+        from = next;
+    }
 }
 
 TEST_F(Listici, FormIP1CarriesTheRunsContributionsAndPayout) {
