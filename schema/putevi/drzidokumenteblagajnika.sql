@@ -18,6 +18,19 @@ DECLARE
     metapodaci text[] := ARRAY['statusknjizenjaid', 'updatetime', 'updateuser', 'updateserver'];
 BEGIN
     IF drzanje = 'bez prava' THEN
+        -- Two runs a user with no write right of a documents module starts from their screens,
+        -- each with its own general right, open their paths for just what they change: the
+        -- recalculation for corrected selling prices the lines' prices (`StupciPuteva`), the
+        -- status control a header's status.
+        IF TG_OP = 'UPDATE'
+           AND (welmo_putevi.StupciOtvoreni(TG_TABLE_NAME, to_jsonb(OLD), to_jsonb(NEW),
+                                            ARRAY(SELECT k FROM jsonb_object_keys(to_jsonb(NEW)) k
+                                                  WHERE k NOT IN ('updatetime', 'updateuser', 'updateserver')))
+                OR (TG_TABLE_NAME = 'fakturiranjezaglavlja'
+                    AND welmo_putevi.PutOtvoren('status_dokumenta', (to_jsonb(NEW) ->> 'id')::uuid)
+                    AND to_jsonb(NEW) - metapodaci = to_jsonb(OLD) - metapodaci)) THEN
+            RETURN NEW;
+        END IF;
         RAISE EXCEPTION 'Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.'
             USING ERRCODE = '42501';
     END IF;
