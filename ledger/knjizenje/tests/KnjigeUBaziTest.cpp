@@ -4,6 +4,7 @@
 // installation's: the shipped initial data, the owner's grants after the scripts
 // (UrediPravaKorisnika), users made by the users screen.
 #include "admin/AdministracijaKorisnika.h"
+#include "framework/StatusKnjizenja.h"
 #include "funkcije/ZaglavljeDana.h"
 #include "funkcije/ZapisniciCijena.h"
 #include "ledger/Podaci.h"
@@ -751,7 +752,7 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
          preracun + "DELETE FROM FakturiranjeStavke WHERE ID = " + kljuc(stavka), "42501"},
         {"a header's note on the prices' path",
          preracun + "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(racun), "42501"},
-        {"the status, its path open", status + zatvoren, ""},
+        {"a closing status on the status path", status + zatvoren, "42501"},
         {"the status, no path", zatvoren, "42501"},
         {"a header's note on the status path",
          status + "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(racun), "42501"},
@@ -763,6 +764,27 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
          "42501"},
     };
     provjeri(*korisnikBezPrava, putevi);
+    // The status control clears a closed document's status; without a right of the sales module
+    // (no document form to start either run from) neither path lets him write.
+    framework::StatusiKnjizenja statusi(vlasnik());
+    const QString ponisten =
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + kljuc(racun);
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QStringLiteral("Z"));
+    const Slucaj ponistavanje[] = {
+        {"the status cleared, no path (the closed document's own hold)", ponisten, "P0001"},
+        {"the status cleared on its path", status + ponisten, ""},
+    };
+    provjeri(*korisnikBezPrava, ponistavanje);
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QStringLiteral("Z"));
+    for (const QString& pravo : admin::OperacijeModula())
+        a.PostaviPravoModula(uid, prodaja, pravo, false);
+    const Slucaj bezModula[] = {
+        {"a price on its path, no module right",
+         preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka), "42501"},
+        {"the status cleared on its path, no module right", status + ponisten, "42501"},
+    };
+    provjeri(*korisnikBezPrava, bezModula);
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QString());
     for (const char* pravo : {"RobnoOmoguciPreracunZbogKorekcije", "Postavke", "KontrolaStatusaDokumenata"})
         a.PostaviPravo(uid, QString::fromLatin1(pravo), false);
     pravaProdaje(false);
