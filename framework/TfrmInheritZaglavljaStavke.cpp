@@ -715,9 +715,11 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
     qStatusiKnjizenja->Open();
     // A closed document's status leaves its closed letters only on the database's path of the
     // status control, opened in the transaction of the write (for a user without its rights the
-    // database refuses the write with the document's reason).
+    // database refuses the write with the document's reason). A status cleared goes the same
+    // path whatever the letter: a user who may only look at the documents clears it on no other.
     ado::TADOConnection& veza = *qZaglavlja->Connection();
-    const bool put = StatusiKnjizenja::Drzi(status()) && !StatusiKnjizenja::Drzi(Oznaka);
+    const bool put =
+        !StatusiKnjizenja::Drzi(Oznaka) && (StatusiKnjizenja::Drzi(status()) || Oznaka.isEmpty());
     const bool vlastita = put && !veza.InTransaction();
     bindHandlers(false);
     try {

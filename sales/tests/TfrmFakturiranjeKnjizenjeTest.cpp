@@ -29,6 +29,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "masterdata/Modul.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "shell/ConstantValues.h"
@@ -52,9 +53,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -448,6 +451,62 @@ TEST_F(SalesDocumentForm, AClosedInvoiceIsReopenedOnlyByTheStatusControl) {
     kontrolaStatusa(false);
     EXPECT_EQ(oznaka(), "-");
     EXPECT_TRUE(z("StatusKnjizenja").AsString().isEmpty());
+}
+
+// The status control is a job of a user who may only open and look at sales: with its general
+// rights the menu clears a closed invoice's status and a reserved one's alike, though he writes
+// no sales document otherwise.
+TEST_F(SalesDocumentForm, TheStatusControlOfAViewOnlyUserClearsAClosedAndAReservedStatus) {
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(1, 10, 0, 25);
+    const QString zaglavlje = z("ID").AsString();
+    form->btnZaglavljaClick();
+    const auto oznaka = [&] {
+        return db()
+            .ExecuteScalar("SELECT coalesce(s.Oznaka::text, '-') FROM FakturiranjeZaglavlja z LEFT JOIN "
+                           "StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                           zaglavlje + "'")
+            .toString();
+    };
+    // The users screen's routine sets the clerk's sales rights.
+    const auto pravoProdaje = [&](const char* operacija, bool da) {
+        testsupport::vlasnikVeze(db()).Execute(
+            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                    "'Prodaja', '%2', %3)")
+                .arg(testsupport::suiteParams().User, QLatin1String(operacija), da ? "true" : "false"));
+    };
+    const auto samoPregled = [&](bool da) {
+        pravoProdaje("Dodavanje", !da);
+        pravoProdaje("Pristup", da);
+        pravoProdaje("Pregled", da);
+    };
+    const auto vrati = qScopeGuard([&] {
+        samoPregled(false);
+        kontrolaStatusa(false);
+    });
+    const struct {
+        const char* oznaka;
+        std::function<void()> postavi;
+    } slucajevi[] = {
+        {"Z", [&] { form->mnuZakljuciDokumentClick(); }},
+        {"R", [&] { form->mnuRezervirajDokumentClick(); }},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.oznaka);
+        samoPregled(false);
+        c.postavi();
+        ASSERT_EQ(oznaka(), c.oznaka) << seam.lastText().toStdString();
+        samoPregled(true);
+        // Without the control's path nothing of his is written.
+        kontrolaStatusa(true);
+        EXPECT_THROW(db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" +
+                                  zaglavlje + "'"),
+                     ado::EDatabaseError);
+        form->mnuPonistiStatusDokumentaClick();
+        EXPECT_EQ(oznaka(), "-") << seam.lastText().toStdString();
+    }
 }
 
 // Under the additional status control the menu asks for the user's identification, which the

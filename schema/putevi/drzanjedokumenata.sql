@@ -2,10 +2,11 @@
 -- "POS blagajna" / "Pristup" and no right to write in a module that works on those documents,
 -- `welmo_putevi.ModuliDokumenata`, whatever right of another module he has beside the till's: a
 -- right only to open or look at sales is no right to write its documents with the till's grants),
--- held to his till's documents; 'bez prava', a user who holds no right of a module that works on
--- them and not the till's (a payroll clerk, a human-resources clerk, the fixed assets' or the
--- interest's user alone, a user of the users screen with no module right at all or only general
--- rights), held from them; NULL for everyone else. The owner and his members are never held, nor
+-- held to his till's documents; 'bez prava', a user who holds no right to write (add, change or
+-- delete) in a module that works on them and not the till's (a payroll clerk, a human-resources
+-- clerk, the fixed assets' or the interest's user alone, a user who only opens or looks at sales
+-- or stock, a user of the users screen with no module right at all or only general rights), held
+-- from them, as the screens hold him; NULL for everyone else. The owner and his members are never held, nor
 -- a login with neither a rights row (`Prava`) nor a module right: one made by KreirajKorisnika
 -- alone (by hand, or by the logins' export script on another server), which the users screen
 -- never leaves behind.
@@ -18,7 +19,6 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                                 WHEN coalesce(bool_or(md.Modul IS NOT NULL AND pise), false) THEN NULL
                                 WHEN coalesce(bool_or(m.Naziv = 'POS blagajna' AND pm.Pristup = 1), false)
                                     THEN 'blagajnik'
-                                WHEN coalesce(bool_or(md.Modul IS NOT NULL AND ima), false) THEN NULL
                                 WHEN coalesce(bool_or(ima AND m.Naziv IS DISTINCT FROM 'POS blagajna'), false)
                                      OR EXISTS (SELECT 1 FROM public.Prava p
                                                   JOIN public.sysusers k ON k.uid = p.UserID

@@ -18,6 +18,28 @@ DECLARE
     metapodaci text[] := ARRAY['statusknjizenjaid', 'updatetime', 'updateuser', 'updateserver'];
 BEGIN
     IF drzanje = 'bez prava' THEN
+        -- Two runs a user who may only open or look at a documents module starts from its
+        -- document forms, each with its own general right, open their paths for just what they
+        -- change: the recalculation for corrected selling prices the lines' prices
+        -- (`StupciPuteva`), the status control a header's status cleared out of the closed
+        -- letters. A user with no right of such a module reaches neither form.
+        IF TG_OP = 'UPDATE'
+           AND EXISTS (SELECT 1 FROM public.PravaModuli pm
+                         JOIN public.sysusers u ON u.uid = pm.UserID
+                         JOIN public.Moduli m ON m.ID = pm.ModulID
+                         JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
+                        WHERE u.login = session_user AND 1 IN (pm.Pristup, pm.Pregled))
+           AND (welmo_putevi.StupciOtvoreni(TG_TABLE_NAME, to_jsonb(OLD), to_jsonb(NEW),
+                                            ARRAY(SELECT k FROM jsonb_object_keys(to_jsonb(NEW)) k
+                                                  WHERE k NOT IN ('updatetime', 'updateuser', 'updateserver')))
+                OR (TG_TABLE_NAME = 'fakturiranjezaglavlja'
+                    AND welmo_putevi.PutOtvoren('status_dokumenta', (to_jsonb(NEW) ->> 'id')::uuid)
+                    AND to_jsonb(NEW) - metapodaci = to_jsonb(OLD) - metapodaci
+                    AND NOT EXISTS (SELECT 1 FROM public.StatusiKnjizenja s
+                                     WHERE s.ID = (to_jsonb(NEW) ->> 'statusknjizenjaid')::uuid
+                                       AND s.Oznaka IN ('Z', 'K', 'O', 'F', 'A')))) THEN
+            RETURN NEW;
+        END IF;
         RAISE EXCEPTION 'Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.'
             USING ERRCODE = '42501';
     END IF;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -94,11 +95,15 @@ protected:
                     .arg(kZBlagajnik, QLatin1String(pravo)));
         // The manager and the controller work from the sales module's screens (the recalculation,
         // the statuses): its "Pristup", as the users screen gives it; the runs ask their own rights.
-        for (const QString& ime : {kZVoditelj, kZKontrolor})
+        // The controller corrects the documents he has cleared in their forms ("Izmjena"); the
+        // manager writes no document but through his run.
+        const std::pair<QString, const char*> pravaProdaje[] = {
+            {kZVoditelj, "Pristup"}, {kZKontrolor, "Pristup"}, {kZKontrolor, "Izmjena"}};
+        for (const auto& [ime, pravo] : pravaProdaje)
             su->Execute(
                 QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
-                        "'Prodaja', 'Pristup', true)")
-                    .arg(ime));
+                        "'Prodaja', '%2', true)")
+                    .arg(ime, QLatin1String(pravo)));
         su->Execute(
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +
@@ -773,17 +778,20 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
         "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zaglavlje,
     };
     // Each attack runs as one transaction (one simple query): what opens the path first, then the change.
+    // The state of each change; the new line when it differs (a user with no right to write sales
+    // documents is refused it before the closed document's hold).
     const struct {
         const QString& korisnik;
         QString otvaranje;
         const char* state;
+        const char* stateNoveStavke = nullptr;
     } napadi[] = {
         {kZBlagajnik, "SELECT set_config('welmo.dopusteni_put', '1', true)", "P0001"},
         {kZSkladistar, "SELECT set_config('welmo.dopusteni_put', '1', true)", "P0001"},
         {kZBlagajnik, "SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')", "P0001"},
         {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('usklada_nabavnih_cijena')", "P0001"},
         {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne')", "P0001"},
-        {kZVoditelj, "SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')", "P0001"},
+        {kZVoditelj, "SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')", "P0001", "42501"},
         {kZBlagajnik,
          "INSERT INTO welmo_putevi.OtvoreniPutevi (Transakcija, Proces, Put) VALUES (pg_current_xact_id(), "
          "pg_backend_pid(), 'korekcija_iznosa')",
@@ -793,7 +801,8 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
     for (const auto& n : napadi) {
         auto veza = kao(n.korisnik);
         for (const QString& p : promjene)
-            EXPECT_EQ(stanjeNaredbe(*veza, n.otvaranje + "; " + p).toStdString(), n.state)
+            EXPECT_EQ(stanjeNaredbe(*veza, n.otvaranje + "; " + p).toStdString(),
+                      n.stateNoveStavke && p == promjene[1] ? n.stateNoveStavke : n.state)
                 << n.korisnik.toStdString() << ": " << n.otvaranje.toStdString() << "; " << p.toStdString();
     }
     EXPECT_EQ(dokument(), "3 1:10.0000");

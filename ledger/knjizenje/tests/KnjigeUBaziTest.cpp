@@ -4,12 +4,14 @@
 // installation's: the shipped initial data, the owner's grants after the scripts
 // (UrediPravaKorisnika), users made by the users screen.
 #include "admin/AdministracijaKorisnika.h"
+#include "framework/StatusKnjizenja.h"
 #include "funkcije/ZaglavljeDana.h"
 #include "funkcije/ZapisniciCijena.h"
 #include "ledger/Podaci.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "platform/ado/EDatabaseError.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/izdokumenata/RacunIzDokumenata.h"
 #include "pos/naplata/IzdavanjeRacuna.h"
 #include "pos/sale/TempTablice.h"
@@ -26,6 +28,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace ledgertest;
 
@@ -616,9 +620,10 @@ TEST_F(KnjigeUBazi, AUserOfAnotherModuleAloneWritesNoSalesDocument) {
     }
 }
 
-// A login the users screen has made and given no right of a module (or only a general right)
-// writes no sales or stock document over a plain connection: no header, line or stock document
-// made, changed or deleted; the sales module's write rights let him write them all.
+// A login the users screen has made and given no right to write in a documents module (none at
+// all, only a general right, or only the rights to open and look at sales or stock) writes no
+// sales or stock document over a plain connection: no header, line or stock document made,
+// changed or deleted; a write right of such a module lets him write them all.
 TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
     postest::Blagajna b{vlasnik()};
     const QString vrstaRacuna = skalar(
@@ -676,10 +681,25 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
          "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(primka)},
         {"a stock document deleted", "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(primka)},
     };
-    const auto vrati = qScopeGuard([&] {
-        pravaProdaje(false);
+    // Each state starts from no right at all; the modules' rights are set as the users screen sets them.
+    const QString skladiste = QStringLiteral("Skladišno poslovanje");
+    vlasnik().Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + rtl::QuotedStr(skladiste) +
+                      ", 'Skladište' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " +
+                      rtl::QuotedStr(skladiste) + ")");
+    const auto bezIcega = [&] {
+        for (const QString& modul : {QStringLiteral("Prodaja"), skladiste})
+            for (const QString& pravo : admin::OperacijeModula())
+                a.PostaviPravoModula(uid, modul, pravo, false);
         a.PostaviPravo(uid, QStringLiteral("Postavke"), false);
-    });
+    };
+    const auto vrati = qScopeGuard(bezIcega);
+    const auto prava = [&](std::vector<std::pair<QString, const char*>> popis) {
+        return [&, popis] {
+            for (const auto& [modul, pravo] : popis)
+                a.PostaviPravoModula(uid, modul, QString::fromLatin1(pravo), true);
+        };
+    };
+    const QString prodaja = QStringLiteral("Prodaja");
     const struct {
         const char* sto;
         std::function<void()> prava;
@@ -687,14 +707,86 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
     } koraci[] = {
         {"no right at all", [] {}, "42501"},
         {"a general right only", [&] { a.PostaviPravo(uid, QStringLiteral("Postavke"), true); }, "42501"},
+        {"sales opened only", prava({{prodaja, "Pristup"}}), "42501"},
+        {"sales looked at only", prava({{prodaja, "Pregled"}}), "42501"},
+        {"sales opened and looked at, stock looked at",
+         prava({{prodaja, "Pristup"}, {prodaja, "Pregled"}, {skladiste, "Pregled"}}), "42501"},
+        {"stock looked at only", prava({{skladiste, "Pregled"}}), "42501"},
         {"the sales module's write rights", [&] { pravaProdaje(true); }, ""},
+        {"stock opened and added to", prava({{skladiste, "Pristup"}, {skladiste, "Dodavanje"}}), ""},
+        {"sales opened and changed", prava({{prodaja, "Pristup"}, {prodaja, "Izmjena"}}), ""},
     };
     for (const auto& k : koraci) {
         SCOPED_TRACE(k.sto);
+        bezIcega();
         k.prava();
         for (const auto& s : slucajevi)
             EXPECT_EQ(stanje(*korisnikBezPrava, s.sql), k.ocekivano) << s.sto;
     }
+    // The two runs such a user starts from the sales screens with their own general rights (the
+    // recalculation for corrected prices, the status control) write just what they change, and
+    // only on their open path.
+    bezIcega();
+    prava({{prodaja, "Pristup"}, {prodaja, "Pregled"}})();
+    for (const char* pravo : {"RobnoOmoguciPreracunZbogKorekcije", "Postavke", "KontrolaStatusaDokumenata"})
+        a.PostaviPravo(uid, QString::fromLatin1(pravo), true);
+    const QString preracun = "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); ";
+    const QString status =
+        "SELECT welmo_putevi.OtvoriPut('status_dokumenta', ARRAY[" + kljuc(racun) + "]::uuid[]); ";
+    const QString zatvoren = "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
+                             "StatusiKnjizenja WHERE Oznaka = "
+                             "'Z') WHERE ID = " +
+                             kljuc(racun);
+    const Slucaj putevi[] = {
+        {"a price, its path open",
+         preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka), ""},
+        {"a price, no path", "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka),
+         "42501"},
+        {"a quantity on the prices' path",
+         preracun + "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 9 WHERE ID = " + kljuc(stavka), "42501"},
+        {"a new line on the prices' path",
+         preracun + "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) VALUES (" + kljuc(racun) +
+             ", 3)",
+         "42501"},
+        {"a line deleted on the prices' path",
+         preracun + "DELETE FROM FakturiranjeStavke WHERE ID = " + kljuc(stavka), "42501"},
+        {"a header's note on the prices' path",
+         preracun + "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(racun), "42501"},
+        {"a closing status on the status path", status + zatvoren, "42501"},
+        {"the status, no path", zatvoren, "42501"},
+        {"a header's note on the status path",
+         status + "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(racun), "42501"},
+        {"the status of another document on the status path",
+         status +
+             "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
+             "WHERE Oznaka = 'Z') WHERE ID = " +
+             kljuc(primka),
+         "42501"},
+    };
+    provjeri(*korisnikBezPrava, putevi);
+    // The status control clears a closed document's status; without a right of the sales module
+    // (no document form to start either run from) neither path lets him write.
+    framework::StatusiKnjizenja statusi(vlasnik());
+    const QString ponisten =
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + kljuc(racun);
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QStringLiteral("Z"));
+    const Slucaj ponistavanje[] = {
+        {"the status cleared, no path (the closed document's own hold)", ponisten, "P0001"},
+        {"the status cleared on its path", status + ponisten, ""},
+    };
+    provjeri(*korisnikBezPrava, ponistavanje);
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QStringLiteral("Z"));
+    for (const QString& pravo : admin::OperacijeModula())
+        a.PostaviPravoModula(uid, prodaja, pravo, false);
+    const Slucaj bezModula[] = {
+        {"a price on its path, no module right",
+         preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka), "42501"},
+        {"the status cleared on its path, no module right", status + ponisten, "42501"},
+    };
+    provjeri(*korisnikBezPrava, bezModula);
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QString());
+    for (const char* pravo : {"RobnoOmoguciPreracunZbogKorekcije", "Postavke", "KontrolaStatusaDokumenata"})
+        a.PostaviPravo(uid, QString::fromLatin1(pravo), false);
     pravaProdaje(false);
     try {
         korisnikBezPrava->Execute("UPDATE FakturiranjeStavke SET IzlaznaKolicina = 200 WHERE ID = " +
