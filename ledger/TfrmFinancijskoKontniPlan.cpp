@@ -292,12 +292,8 @@ TfrmFinancijskoKontniPlanKontoIspravka* TfrmFinancijskoKontniPlan::OtvoriIsprava
     if (!qPregled->Active() || qPregled->IsEmpty())
         return nullptr;
     const QString id = qPregled->FieldByName("ID").AsString();
-    auto* d = new TfrmFinancijskoKontniPlanKontoIspravka(this, *qMain->Connection(), id);
+    auto* d = new TfrmFinancijskoKontniPlanKontoIspravka(this, *qMain->Connection(), id, {}, qPregled);
     d->Pripremi();
-    framework::On(d, &QDialog::accepted, this, [this, id] {
-        qPregled->Requery();
-        qPregled->Locate("ID", id, {});
-    });
     d->setWindowModality(Qt::WindowModal);
     d->show();
     return d;

@@ -4,8 +4,10 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,23 +20,25 @@ using framework::On;
 
 TfrmFinancijskoKontniPlanKontoIspravka::TfrmFinancijskoKontniPlanKontoIspravka(QWidget* owner,
                                                                                ado::TADOConnection& conn,
-                                                                               const QString& kontoID)
-    : TfrmInheritForm(owner), KontoID(kontoID) {
+                                                                               const QString& kontoID,
+                                                                               const IspravakKonta& gdje,
+                                                                               ado::TADOQuery* pregled)
+    : TfrmInheritForm(owner), KontoID(kontoID), Polje(gdje.polje), qPregledKonta(pregled) {
     setObjectName(QStringLiteral("frmFinancijskoKontniPlanKontoIspravka"));
     SetCaption(QStringLiteral("Konto ispravka"));
     qIspravka = Query(QStringLiteral("qIspravka"),
-                      QStringLiteral("SELECT ID, KontoID, KontoIspravkaID FROM KontniPlanKontaIspravka "
-                                     "WHERE KontoID = CAST(:K AS uuid)"));
+                      QStringLiteral("SELECT ID, KontoID, %1 FROM %2 WHERE KontoID = CAST(:K AS uuid)")
+                          .arg(framework::Identifikator(gdje.polje), framework::Identifikator(gdje.veze)));
     qIspravka->SetConnection(&conn);
-    qIspravka->Parameters.ParamByName("K").SetValue(kontoID);
+    qIspravka->Parameters.ParamByName("K").SetValue(QString(kontoID).remove('{').remove('}'));
     dsIspravka = AddDataSource(qIspravka);
     auto* l = new QFormLayout(this);
     auto* panel = new QWidget(this);
     l->addRow(panel);
-    edtKontoIspravka =
-        Lookup(panel, dsIspravka, QStringLiteral("KontoIspravkaID"), QStringLiteral("Konto ispravka:"),
-               {QStringLiteral("SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto"),
-                QStringLiteral("Konto"), QStringLiteral("Naziv")});
+    edtKontoIspravka = Lookup(panel, dsIspravka, gdje.polje, QStringLiteral("Konto ispravka:"),
+                              {QStringLiteral("SELECT ID, Konto, Naziv FROM %1 ORDER BY Konto")
+                                   .arg(framework::Identifikator(gdje.kontniPlan)),
+                               QStringLiteral("Konto"), QStringLiteral("Naziv")});
     static_cast<ado::TADOQuery*>(edtKontoIspravka->LookupDataSet)->SetConnection(&conn);
     auto* naziv = new QLineEdit(this);
     naziv->setObjectName(QStringLiteral("edtKontoIspravkaNaziv"));
@@ -43,7 +47,9 @@ TfrmFinancijskoKontniPlanKontoIspravka::TfrmFinancijskoKontniPlanKontoIspravka(Q
     l->addRow(QString(), naziv);
     auto* gumbi = new QHBoxLayout;
     btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
     btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
+    btnOdustani->setObjectName(QStringLiteral("btnOdustani"));
     gumbi->addWidget(btnPotvrdi);
     gumbi->addWidget(btnOdustani);
     l->addRow(gumbi);
@@ -66,13 +72,19 @@ void TfrmFinancijskoKontniPlanKontoIspravka::Pripremi() {
 }
 
 void TfrmFinancijskoKontniPlanKontoIspravka::btnPotvrdiClick() {
-    if (qIspravka->FieldByName("KontoIspravkaID").AsString() == KontoID) {
+    const auto kljuc = [](QString s) { return s.remove('{').remove('}').toLower(); };
+    const ado::TField& veza = qIspravka->FieldByName(Polje);
+    if (!veza.IsNull() && kljuc(veza.AsString()) == kljuc(KontoID)) {
         framework::ShowMessage(QString::fromUtf8("Konto ispravka mora biti različit od tekućeg konta."));
         edtKontoIspravka->setFocus();
         return;
     }
     if (ado::InEditModes(qIspravka->State()))
         qIspravka->Post();
+    if (qPregledKonta && qPregledKonta->Active()) {
+        qPregledKonta->Requery();
+        qPregledKonta->Locate(QStringLiteral("ID"), KontoID, {});
+    }
     accept();
 }
 

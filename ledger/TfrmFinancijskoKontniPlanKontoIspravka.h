@@ -1,9 +1,11 @@
 #pragma once
 
-// The correction account of one account of the chart (caption "Konto ispravka"), opened from
-// the overview's "Ispravak" column: the account's correction row is edited, or a new one is
-// made for it, and saved on "&Potvrdi" (also without a correction account); the account
-// itself is refused as its own correction account.
+// The correction account of one account of a ledger's chart (caption "Konto ispravka"), opened
+// from an overview's "Ispravak" column: the account's correction row is edited in the column the
+// overview names, or a new one is made for it, and saved on "&Potvrdi" (also without a correction
+// account); the overview's list is then read again on the same account. The account itself is
+// refused as its own correction account. The general ledger's chart by default; the non-profit
+// chart names its own tables and one column per statement.
 
 #include "framework/TfrmInheritForm.h"
 
@@ -21,12 +23,23 @@ class TKWLookupEdit;
 
 namespace ledger {
 
+// Where a ledger keeps its chart and the accounts' correction rows.
+struct IspravakKonta {
+    QString kontniPlan = QStringLiteral("KontniPlan");
+    QString veze = QStringLiteral("KontniPlanKontaIspravka");
+    QString polje = QStringLiteral("KontoIspravkaID");
+};
+
 class TfrmFinancijskoKontniPlanKontoIspravka : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmFinancijskoKontniPlanKontoIspravka(QWidget* owner, ado::TADOConnection& conn, const QString& kontoID);
+    // qPregledKonta: the overview list read again after a save (may be nullptr).
+    TfrmFinancijskoKontniPlanKontoIspravka(QWidget* owner, ado::TADOConnection& conn, const QString& kontoID,
+                                           const IspravakKonta& gdje = {},
+                                           ado::TADOQuery* qPregledKonta = nullptr);
 
-    QString KontoID;
+    QString KontoID, Polje;
+    ado::TADOQuery* qPregledKonta = nullptr;
     ado::TADOQuery* qIspravka = nullptr;
     ado::TDataSource* dsIspravka = nullptr;
     framework::TKWLookupEdit* edtKontoIspravka = nullptr;

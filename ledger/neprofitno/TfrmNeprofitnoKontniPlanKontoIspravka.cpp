@@ -1,98 +1,17 @@
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlanKontoIspravka.h"
 
-#include "framework/FormHelpers.h"
-#include "framework/Guard.h"
-#include "framework/Poruke.h"
-#include "framework/TKWLookupEdit.h"
-#include "framework/Upit.h"
-#include "platform/ado/TADOQuery.h"
-#include "platform/ado/TDataSource.h"
-#include "platform/ado/TField.h"
-
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
-
 namespace ledger::neprofitno {
-
-using framework::On;
 
 TfrmNeprofitnoKontniPlanKontoIspravka::TfrmNeprofitnoKontniPlanKontoIspravka(QWidget* owner,
                                                                              ado::TADOConnection& conn,
                                                                              const QString& kontoID,
                                                                              const QString& polje,
                                                                              ado::TADOQuery* pregled)
-    : TfrmInheritForm(owner), KontoID(kontoID), Polje(polje), qPregledKonta(pregled) {
+    : TfrmFinancijskoKontniPlanKontoIspravka(owner, conn, kontoID,
+                                             {QStringLiteral("NeprofitnoKontniPlan"),
+                                              QStringLiteral("NeprofitnoKontniPlanKontaIspravka"), polje},
+                                             pregled) {
     setObjectName(QStringLiteral("frmNeprofitnoKontniPlanKontoIspravka"));
-    SetCaption(QStringLiteral("Konto ispravka"));
-    qIspravka = Query(QStringLiteral("qIspravka"),
-                      QStringLiteral("SELECT ID, KontoID, %1 FROM NeprofitnoKontniPlanKontaIspravka "
-                                     "WHERE KontoID = CAST(:K AS uuid)")
-                          .arg(framework::Identifikator(polje)));
-    qIspravka->SetConnection(&conn);
-    qIspravka->Parameters.ParamByName("K").SetValue(QString(kontoID).remove('{').remove('}'));
-    dsIspravka = AddDataSource(qIspravka);
-    auto* l = new QFormLayout(this);
-    auto* panel = new QWidget(this);
-    l->addRow(panel);
-    edtKontoIspravka =
-        Lookup(panel, dsIspravka, polje, QStringLiteral("Konto ispravka:"),
-               {QStringLiteral("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto"),
-                QStringLiteral("Konto"), QStringLiteral("Naziv")});
-    static_cast<ado::TADOQuery*>(edtKontoIspravka->LookupDataSet)->SetConnection(&conn);
-    auto* naziv = new QLineEdit(this);
-    naziv->setObjectName(QStringLiteral("edtKontoIspravkaNaziv"));
-    naziv->setReadOnly(true);
-    edtKontoIspravka->Pair = naziv;
-    l->addRow(QString(), naziv);
-    auto* gumbi = new QHBoxLayout;
-    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
-    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
-    btnOdustani->setObjectName(QStringLiteral("btnOdustani"));
-    gumbi->addWidget(btnPotvrdi);
-    gumbi->addWidget(btnOdustani);
-    l->addRow(gumbi);
-    On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    On(btnOdustani, &QPushButton::clicked, this, [this] { btnOdustaniClick(); });
-    setAttribute(Qt::WA_DeleteOnClose);
-}
-
-void TfrmNeprofitnoKontniPlanKontoIspravka::Pripremi() {
-    qIspravka->Open();
-    edtKontoIspravka->LookupDataSet->Open();
-    if (qIspravka->IsEmpty()) {
-        qIspravka->Append();
-        qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
-        qIspravka->FieldByName("KontoID").SetAsString(KontoID);
-    } else
-        qIspravka->Edit();
-    edtKontoIspravka->PrikaziPolje();
-    edtKontoIspravka->setFocus();
-}
-
-void TfrmNeprofitnoKontniPlanKontoIspravka::btnPotvrdiClick() {
-    const auto kljuc = [](QString s) { return s.remove('{').remove('}').toLower(); };
-    const ado::TField& veza = qIspravka->FieldByName(Polje);
-    if (!veza.IsNull() && kljuc(veza.AsString()) == kljuc(KontoID)) {
-        framework::ShowMessage(QString::fromUtf8("Konto ispravka mora biti različit od tekućeg konta."));
-        edtKontoIspravka->setFocus();
-        return;
-    }
-    if (ado::InEditModes(qIspravka->State()))
-        qIspravka->Post();
-    if (qPregledKonta && qPregledKonta->Active()) {
-        qPregledKonta->Requery();
-        qPregledKonta->Locate(QStringLiteral("ID"), KontoID, {});
-    }
-    accept();
-}
-
-void TfrmNeprofitnoKontniPlanKontoIspravka::btnOdustaniClick() {
-    if (ado::InEditModes(qIspravka->State()))
-        qIspravka->Cancel();
-    reject();
 }
 
 } // namespace ledger::neprofitno
