@@ -152,6 +152,38 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceOpensOnTheFirstOfTheYear) {
     EXPECT_EQ(datum(forma->dtpOdDatuma), QDate(2025, 3, 1));
 }
 
+// The reports open on the user's posting period, whatever his display period says: the to-date
+// is today when today lies in the posting period and its end otherwise, the from-date the
+// period's start (the trial balance's the first of the to-date's year).
+TEST_F(NeprofitniIzvjestaji, TheReportsOpenOnThePostingPeriod) {
+    const QDate danas = QDate::currentDate();
+    const struct {
+        const char* slucaj;
+        QDate knjizenjeOd, knjizenjeDo, prikazOd, prikazDo, ocekivaniDo;
+    } slucajevi[] = {
+        {"today in the posting period, before the display period", danas.addDays(-30), danas.addDays(30),
+         danas.addDays(1), danas.addDays(60), danas},
+        {"today after the posting period, inside the display period", danas.addDays(-60), danas.addDays(-10),
+         danas.addDays(-100), danas.addDays(100), danas.addDays(-10)},
+    };
+    const auto datum = [](framework::TKWDateEdit* e) { return e->Date().toDateTime().date(); };
+    const auto sql = [](QDate d) { return "'" + d.toString(Qt::ISODate) + "'"; };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 "KnjizenjeOdDatuma = " + sql(c.knjizenjeOd) + ", KnjizenjeDoDatuma = " + sql(c.knjizenjeDo) +
+                     ", PrikazOdDatuma = " + sql(c.prikazOd) + ", PrikazDoDatuma = " + sql(c.prikazDo));
+        forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisKarticaKonta");
+        ASSERT_TRUE(forma);
+        EXPECT_EQ(datum(forma->dtpOdDatuma), c.knjizenjeOd);
+        EXPECT_EQ(datum(forma->dtpDoDatuma), c.ocekivaniDo);
+        forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisBrutoBilanca");
+        ASSERT_TRUE(forma);
+        EXPECT_EQ(datum(forma->dtpOdDatuma), QDate(c.ocekivaniDo.year(), 1, 1));
+        EXPECT_EQ(datum(forma->dtpDoDatuma), c.ocekivaniDo);
+    }
+}
+
 // The "..." buttons of the range pick accounts from the ledger's chart. From 3211 to 4431 the
 // year's rows are 3211 (credit 400,00), 4244 (debit 300,00) and 4431 (debit 20,00): turnover and
 // total 320,00 / 400,00, balance 320,00 debit and 400,00 credit. A cancelled list changes nothing.
