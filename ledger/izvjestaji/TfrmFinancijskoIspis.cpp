@@ -693,9 +693,9 @@ void TfrmFinancijskoIspis::FormShow() {
     knjizenjeDo_ = p.KnjizenjeDoDatuma;
     prikazOd_ = p.PrikazOdDatuma;
     prikazDo_ = p.PrikazDoDatuma;
-    // The craftsmen's books keep no display period: their reports open on the posting period
-    // and carry the opening balances from its start.
-    if (Opis.knjiga == &Obrtnici()) {
+    // The craftsmen's books and the non-profit ledger keep no display period of their own: their
+    // reports open on the user's posting period and carry the opening balances from its start.
+    if (Opis.knjiga == &Obrtnici() || Opis.knjiga == &Neprofitno()) {
         prikazOd_ = knjizenjeOd_;
         prikazDo_ = knjizenjeDo_;
     }

@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWLookupButton.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/izvjestaji/BrutoBilanca.h"
 #include "ledger/izvjestaji/IzvjestajiII.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <stdexcept>
@@ -61,18 +63,20 @@ class GumbPartnera : public QObject {
 public:
     GumbPartnera(QPushButton* gumb, izvjestaji::TfrmFinancijskoIspis& forma) : QObject(gumb), forma_(forma) {
         gumb->installEventFilter(this);
-        QObject::connect(gumb, &QPushButton::clicked, this, [this] {
-            jedan();
-            forma_.PoslovniPartner.edit->showPopup();
-        });
+        QObject::connect(gumb, &QPushButton::clicked, this, [this] { lbPoslovniPartnerClick(); });
     }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::KeyRelease)
-            jedan();
+            lbPoslovniPartnerKeyUp();
         return false;
     }
 
 private:
+    void lbPoslovniPartnerClick() {
+        jedan();
+        forma_.PoslovniPartner.edit->showPopup();
+    }
+    void lbPoslovniPartnerKeyUp() { jedan(); }
     void jedan() {
         if (forma_.rbPoslovniPartnerJedan)
             forma_.rbPoslovniPartnerJedan->setChecked(true);
@@ -92,6 +96,45 @@ void dodajGumbPartnera(izvjestaji::TfrmFinancijskoIspis& f) {
     new GumbPartnera(gumb, f);
 }
 
+// The "..." buttons beside "Od:" and "Do:" of the account range: each picks an account of the
+// ledger's chart from its list (`qOdKonta`, `qDoKonta`) into the pair, and the range then follows
+// as if the number had been typed.
+void dodajGumbeKonta(izvjestaji::TfrmFinancijskoIspis& f) {
+    if (!f.rbOdDo)
+        return;
+    const struct {
+        izvjestaji::Izbor& izbor;
+        const char *gumb, *upit;
+    } parovi[] = {{f.OdKonta, "lbOdKonta", "qOdKonta"}, {f.DoKonta, "lbDoKonta", "qDoKonta"}};
+    for (const auto& p : parovi) {
+        auto* stari = f.findChild<QPushButton*>(QString::fromLatin1(p.gumb));
+        QWidget* roditelj = stari ? stari->parentWidget() : nullptr;
+        if (!roditelj || !roditelj->layout() || !p.izbor.edit->lineEdit())
+            continue;
+        ado::TADOQuery* q = f.AddQuery(QString::fromLatin1(p.upit));
+        q->SQL.SetText(QStringLiteral("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto"));
+        q->SetReadOnly(true);
+        auto* gumb = new framework::TKWLookupButton(roditelj);
+        gumb->setObjectName(QString::fromLatin1(p.gumb));
+        gumb->LookupDataSet = q;
+        gumb->LookupResultField = QStringLiteral("Konto");
+        gumb->LookupResultField2 = QStringLiteral("Naziv");
+        gumb->Edit1 = p.izbor.edit->lineEdit();
+        gumb->Edit2 = p.izbor.par;
+        delete roditelj->layout()->replaceWidget(stari, gumb);
+        delete stari;
+    }
+}
+
+void otvoriUpiteKonta(izvjestaji::TfrmFinancijskoIspis& f) {
+    for (const char* ime : {"lbOdKonta", "lbDoKonta"})
+        if (auto* gumb = f.findChild<framework::TKWLookupButton*>(QString::fromLatin1(ime)))
+            if (ado::TDataSet* q = gumb->LookupDataSet) {
+                q->Close();
+                q->Open();
+            }
+}
+
 const OpisForme& opcaForma(const QString& klasa) {
     if (const OpisForme* o = izvjestaji::OpisIzvjestaja(klasa))
         return *o;
@@ -108,6 +151,8 @@ QList<OpisForme> napravi() {
         o.klasa = QStringLiteral("TfrmNeprofitnoIspisBrutoBilanca");
         o.naslov = QStringLiteral("Neprofitno knjigovodstvo - Bruto bilanca");
         o.grupe = izvjestaji::gPeriod | izvjestaji::gKonta | izvjestaji::gFond;
+        // The balance runs from the first of the year of its to-date.
+        o.odPocetkaGodine = true;
         o.opcije = {izvjestaji::opcija(QStringLiteral("cbPrikazProfitnogKonta"),
                                        QStringLiteral("Prikaz profitnog konta"), QStringLiteral("&Osnovno"),
                                        false)};
@@ -177,7 +222,9 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
                 return nullptr;
             auto* f = new izvjestaji::TfrmFinancijskoIspis(owner, *opis);
             dodajGumbPartnera(*f);
+            dodajGumbeKonta(*f);
             f->RunCreate();
+            otvoriUpiteKonta(*f);
             return f;
         });
     }

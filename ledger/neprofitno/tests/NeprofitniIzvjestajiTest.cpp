@@ -15,6 +15,8 @@
 // lists only the voucher the owner unbalanced. Every report form of the ledger reads the
 // non-profit tables and writes its page under the ledger's name.
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TfrmLookupForm.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Temeljnica.h"
@@ -28,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -131,6 +134,122 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceSplitsOpeningAndTurnoverByLevel) {
     const QStringList r2 = redovi(samo);
     EXPECT_TRUE(r2.contains("Sveukupno:|0,00|0,00|300,00|0,00|300,00|0,00|300,00|0,00"))
         << r2.join("\n").toStdString();
+}
+
+// The trial balance opens on 1 January of its to-date's year, whatever the start of the user's
+// period (1.3.2025 here); the account card keeps that start. The to-date is 31.12.2025 or a day
+// of 2025 between, so the year is 2025.
+TEST_F(NeprofitniIzvjestaji, TheTrialBalanceOpensOnTheFirstOfTheYear) {
+    postavke(knjigovodja(), "NeprofitnoPostavke",
+             "KnjizenjeOdDatuma = '2025-03-01', PrikazOdDatuma = '2025-03-01'");
+    const auto datum = [](framework::TKWDateEdit* e) { return e->Date().toDateTime().date(); };
+    forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisBrutoBilanca");
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(datum(forma->dtpOdDatuma), QDate(2025, 1, 1));
+    EXPECT_EQ(datum(forma->dtpDoDatuma).year(), 2025);
+    forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisKarticaKonta");
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(datum(forma->dtpOdDatuma), QDate(2025, 3, 1));
+}
+
+// The reports open on the user's posting period, whatever his display period says: the to-date
+// is today when today lies in the posting period and its end otherwise, the from-date the
+// period's start (the trial balance's the first of the to-date's year).
+TEST_F(NeprofitniIzvjestaji, TheReportsOpenOnThePostingPeriod) {
+    const QDate danas = QDate::currentDate();
+    const struct {
+        const char* slucaj;
+        QDate knjizenjeOd, knjizenjeDo, prikazOd, prikazDo, ocekivaniDo;
+    } slucajevi[] = {
+        {"today in the posting period, before the display period", danas.addDays(-30), danas.addDays(30),
+         danas.addDays(1), danas.addDays(60), danas},
+        {"today after the posting period, inside the display period", danas.addDays(-60), danas.addDays(-10),
+         danas.addDays(-100), danas.addDays(100), danas.addDays(-10)},
+    };
+    const auto datum = [](framework::TKWDateEdit* e) { return e->Date().toDateTime().date(); };
+    const auto sql = [](QDate d) { return "'" + d.toString(Qt::ISODate) + "'"; };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 "KnjizenjeOdDatuma = " + sql(c.knjizenjeOd) + ", KnjizenjeDoDatuma = " + sql(c.knjizenjeDo) +
+                     ", PrikazOdDatuma = " + sql(c.prikazOd) + ", PrikazDoDatuma = " + sql(c.prikazDo));
+        forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisKarticaKonta");
+        ASSERT_TRUE(forma);
+        EXPECT_EQ(datum(forma->dtpOdDatuma), c.knjizenjeOd);
+        EXPECT_EQ(datum(forma->dtpDoDatuma), c.ocekivaniDo);
+        forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisBrutoBilanca");
+        ASSERT_TRUE(forma);
+        EXPECT_EQ(datum(forma->dtpOdDatuma), QDate(c.ocekivaniDo.year(), 1, 1));
+        EXPECT_EQ(datum(forma->dtpDoDatuma), c.ocekivaniDo);
+    }
+}
+
+// The "..." buttons of the range pick accounts from the ledger's chart. From 3211 to 4431 the
+// year's rows are 3211 (credit 400,00), 4244 (debit 300,00) and 4431 (debit 20,00): turnover and
+// total 320,00 / 400,00, balance 320,00 debit and 400,00 credit. A cancelled list changes nothing.
+// 4244 picked on "Od" alone is the one account (debit 300,00) under one "Konto:" line.
+TEST_F(NeprofitniIzvjestaji, TheRangeButtonsPickAccountsOfTheChart) {
+    const auto naziv = [](const char* k) {
+        return skalar(vlasnik(), QString("SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '") + k + "'")
+            .trimmed();
+    };
+    const auto gumb = [this](const char* ime) {
+        auto* b = forma->findChild<framework::TKWLookupButton*>(ime);
+        EXPECT_TRUE(b && b->LookupDataSet) << ime;
+        return b;
+    };
+    // The list shown by the button, the account found in it and taken (or the list closed).
+    const auto izaberi = [this](framework::TKWLookupButton* b, const QString& konto) {
+        seam.onShownDialog([b, konto](QDialog& d) {
+            auto& dlg = static_cast<framework::TfrmLookupForm&>(d);
+            dlg.PostaviFilter(QString());
+            if (konto.isEmpty()) {
+                dlg.btnZatvori->click();
+                return;
+            }
+            ASSERT_TRUE(b->LookupDataSet->Locate("Konto", konto, 0)) << konto.toStdString();
+            dlg.btnPrikazi->click();
+        });
+        b->click();
+    };
+    const QString html = ispis("TfrmNeprofitnoIspisBrutoBilanca", [&](TfrmFinancijskoIspis& f) {
+        auto* od = gumb("lbOdKonta");
+        auto* do_ = gumb("lbDoKonta");
+        ASSERT_TRUE(od && do_);
+        ASSERT_TRUE(f.rbSvaKonta->isChecked());
+        izaberi(od, "3211");
+        EXPECT_EQ(f.OdKonta.tekst(), "3211");
+        EXPECT_EQ(f.OdKonta.par->text(), naziv("3211"));
+        EXPECT_EQ(f.DoKonta.tekst(), "3211") << "the to-account follows the from-account";
+        EXPECT_EQ(f.DoKonta.par->text(), naziv("3211"));
+        EXPECT_TRUE(f.rbOdDo->isChecked());
+        izaberi(do_, "4431");
+        EXPECT_EQ(f.DoKonta.tekst(), "4431");
+        EXPECT_EQ(f.DoKonta.par->text(), naziv("4431"));
+        EXPECT_EQ(f.OdKonta.tekst(), "3211");
+        izaberi(od, QString());
+        EXPECT_EQ(f.OdKonta.tekst(), "3211") << "a closed list keeps the account";
+        EXPECT_EQ(f.DoKonta.tekst(), "4431");
+    });
+    QStringList r = redovi(html);
+    EXPECT_TRUE(r.contains("Sveukupno:|0,00|0,00|320,00|400,00|320,00|400,00|320,00|400,00"))
+        << r.join("\n").toStdString();
+    EXPECT_FALSE(html.contains("<td class=\"cell\">1111</td>"));
+    EXPECT_FALSE(html.contains("<td class=\"cell\">5111</td>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Od konta:</b></td><td>3211 " + naziv("3211") + "</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Do konta:</b></td><td>4431 " + naziv("4431") + "</td></tr>"));
+
+    const QString jedan = ispis("TfrmNeprofitnoIspisBrutoBilanca", [&](TfrmFinancijskoIspis& f) {
+        auto* od = gumb("lbOdKonta");
+        ASSERT_TRUE(od);
+        izaberi(od, "4244");
+        EXPECT_EQ(f.DoKonta.tekst(), "4244");
+    });
+    r = redovi(jedan);
+    EXPECT_TRUE(r.contains("Sveukupno:|0,00|0,00|300,00|0,00|300,00|0,00|300,00|0,00"))
+        << r.join("\n").toStdString();
+    EXPECT_TRUE(jedan.contains("<tr><td><b>Konto:</b></td><td>4244 " + naziv("4244") + "</td></tr>"));
+    EXPECT_FALSE(jedan.contains("Od konta:"));
 }
 
 // "Prikaz profitnog konta": the rows are the general ledger's accounts that the non-profit accounts
