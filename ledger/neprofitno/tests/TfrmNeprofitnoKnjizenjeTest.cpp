@@ -22,6 +22,7 @@
 #include "platform/ado/TField.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -636,8 +637,10 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
             if (form->grdStavke->ColumnField(i) && form->grdStavke->ColumnField(i)->FieldName() == c.stupac)
                 form->grdStavke->SetSelectedIndex(i);
         form->grdStavke->setFocus();
+        // What was typed into the column so far, as the grid keeps it.
         form->grdStavke->SetGridSearch(c.upisano);
-        QString naslov, modul, stoji;
+        QString naslov, modul, stoji, registar;
+        framework::TfrmLookup::OtvoriRegistar = [&](const QString& m, QWidget*) { registar = m; };
         bool otvoren = false;
         seam.onDialog([&](QDialog& d) {
             auto& l = dynamic_cast<framework::TfrmLookup&>(d);
@@ -645,6 +648,7 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
             naslov = l.windowTitle();
             modul = framework::LookupModul;
             stoji = l.LookupDataSet()->FieldByName("ID").AsString();
+            l.btnDodaj->click();
             return static_cast<int>(QDialog::Accepted);
         });
         QTest::keyRelease(form->grdStavke, Qt::Key_F8);
@@ -652,6 +656,8 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
         ASSERT_TRUE(otvoren) << c.stupac;
         EXPECT_EQ(naslov, c.naslov) << c.stupac;
         EXPECT_EQ(modul, c.modul) << c.stupac;
+        // "Dodaj" opens the partners' register from their list only.
+        EXPECT_EQ(registar, c.modul) << c.stupac;
         EXPECT_EQ(bez(stoji).toStdString(), bez(c.ocekivano).toStdString()) << c.stupac;
         EXPECT_EQ(bez(s(c.kljuc.toLatin1().constData()).AsString()).toStdString(),
                   bez(c.ocekivano).toStdString())
