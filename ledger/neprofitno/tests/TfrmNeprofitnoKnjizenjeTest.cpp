@@ -585,6 +585,15 @@ TEST_F(NeprofitnoKnjizenje, TabMovesThroughTheItemBySideOfItsAccount) {
         EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << c.konto << " from " << c.iz;
         EXPECT_EQ(s("RedniBroj").AsInteger(), 1) << c.konto << " from " << c.iz;
     }
+    // A save refused there (no amount) keeps the item in entry with the refusal, nothing written.
+    set(s("KontoID"), nkonto(QStringLiteral("3211")));
+    seam.clear();
+    tab("Dugovni");
+    EXPECT_EQ(seam.lastText().toStdString(), "Niste upisali iznos.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(s("RedniBroj").AsInteger(), 1);
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t)),
+              "0");
     // Arriving on the credit column of a credit account saves the item and starts the next one.
     set(s("KontoID"), nkonto(QStringLiteral("3211")));
     set(s("Opis"), QStringLiteral("Članarina za ožujak"));
