@@ -1005,10 +1005,12 @@ void TfrmNeprofitnoKnjizenje::grdStavkeKeyUp(int key, Qt::KeyboardModifiers shif
         return;
     const bool svojaStrana = tip == tipDokumentaFiltera();
     if (svojaStrana && stupac == QLatin1String("Potrazni")) {
-        // The item is saved first; a refused save keeps it in entry with its message.
+        // The item is saved first; a refused save keeps it in entry with its message. A voucher
+        // the user has just called finished shows its header page, where no item is begun.
         if (ado::InEditModes(qStavke->State()))
             qStavke->Post();
-        qStavke->Append();
+        if (pcZaglavljaStavke->currentWidget() == tsStavke)
+            qStavke->Append();
     } else if (!svojaStrana && stupac == QLatin1String("Dugovni") &&
                grdStavke->SelectedIndex() + 1 < grdStavke->ColumnCount()) {
         grdStavke->SetSelectedIndex(grdStavke->SelectedIndex() + 1);

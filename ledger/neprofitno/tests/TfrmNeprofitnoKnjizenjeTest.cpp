@@ -815,4 +815,65 @@ TEST_F(NeprofitnoPredlosci, ABalancedTemVoucherAsksNothing) {
               "2");
 }
 
+// Tab in a debit document ("Početno stanje"): 1621 (debit) is its own side, 3211 (credit) the
+// other. Arriving on "Potrazni" with 1621 saves the item; when that balances the voucher the
+// finished question comes: No starts the next item, Yes shows the header page with no item
+// begun behind it.
+TEST_F(NeprofitnoPredlosci, TabOnTheDebitSideSavesAndAFinishedVoucherStartsNoItem) {
+    const QString t = novaTemeljnica();
+    auto stupac = [&](const char* ime) {
+        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+            if (form->grdStavke->ColumnField(c) && form->grdStavke->ColumnField(c)->FieldName() == ime)
+                return c;
+        return -1;
+    };
+    auto tab = [&](const char* iz) {
+        form->grdStavke->setFocus();
+        form->grdStavke->SetSelectedIndex(stupac(iz));
+        QTest::keyClick(form->grdStavke, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return form->grdStavke->SelectedField() ? form->grdStavke->SelectedField()->FieldName() : QString();
+    };
+    auto stavke = [&] {
+        return skalar(knjigovodja(), "SELECT string_agg(RedniBroj || ' ' || round(Dugovni, 2) || ' ' || "
+                                     "round(Potrazni, 2), ';' ORDER BY RedniBroj) FROM NeprofitnoStavke "
+                                     "WHERE ZaglavljeID = " +
+                                         kljuc(t))
+            .toStdString();
+    };
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    const struct { const char *konto, *stoji; } slucajevi[] = {{"1621", "Dugovni"}, {"3211", "Potrazni"}};
+    for (const auto& c : slucajevi) {
+        set(s("KontoID"), nkonto(QString::fromLatin1(c.konto)));
+        EXPECT_EQ(tab("Opis").toStdString(), c.stoji) << c.konto;
+        EXPECT_EQ(s("RedniBroj").AsInteger(), 1) << c.konto;
+    }
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    for (const bool zavrseno : {false, true}) {
+        stavka("3211", {}, 0, 40);
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        key(Qt::Key_Plus);
+        set(s("KontoID"), nkonto(QStringLiteral("1621")));
+        set(s("PoslovniPartnerID"), partner);
+        set(s("Dugovni"), 40);
+        seam.clear();
+        seam.answer(zavrseno ? QMessageBox::Yes : QMessageBox::No,
+                    QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
+        tab("Dugovni");
+        EXPECT_EQ(seam.pendingAnswers(), 0) << zavrseno;
+        if (!zavrseno) {
+            EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+            EXPECT_EQ(form->qStavke->State(), ado::dsInsert);
+            EXPECT_EQ(s("RedniBroj").AsInteger(), 3);
+            EXPECT_EQ(stavke(), "1 0.00 40.00;2 40.00 0.00");
+            framework::Guard([&] { form->qStavke->Cancel(); });
+        } else {
+            EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+            EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+            EXPECT_EQ(stavke(), "1 0.00 40.00;2 40.00 0.00;3 0.00 40.00;4 40.00 0.00");
+        }
+    }
+}
+
 } // namespace
