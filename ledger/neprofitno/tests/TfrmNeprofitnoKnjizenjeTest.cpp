@@ -646,8 +646,11 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
             if (form->grdStavke->ColumnField(i) && form->grdStavke->ColumnField(i)->FieldName() == c.stupac)
                 form->grdStavke->SetSelectedIndex(i);
         form->grdStavke->setFocus();
-        // What was typed into the column so far, as the grid keeps it.
-        form->grdStavke->SetGridSearch(c.upisano);
+        // Typed into the column key by key (the grid's type-ahead), then F8.
+        for (const QChar ch : c.upisano)
+            QTest::sendKeyEvent(QTest::KeyAction::Click, form->grdStavke, Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
+        QCoreApplication::processEvents();
         QString naslov, modul, stoji, registar;
         framework::TfrmLookup::OtvoriRegistar = [&](const QString& m, QWidget*) { registar = m; };
         bool otvoren = false;
