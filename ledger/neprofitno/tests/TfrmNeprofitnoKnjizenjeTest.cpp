@@ -631,14 +631,15 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
     novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     const struct {
-        const char* stupac;
+        const char *stupac, *dalje;
         QString upisano, naslov, modul, kljuc, ocekivano;
     } slucajevi[] = {
-        {"Konto", "321", "Kontni plan", "", "KontoID", nkonto("321")},
-        {"NazivKonta", "novac u b", "Kontni plan", "", "KontoID", nkonto("111")},
-        {"PoslovniPartner", pp.toLower(), "Poslovni partneri", "MaticniPoslovniPartneri", "PoslovniPartnerID",
-         partner},
-        {"MjestoTroska", "dvo", "Profitni centri / mjesta troška", "", "MjestoTroskaID", mjesto},
+        // The Tab sent after the choice: from the code onto the name, which passes on to the partner.
+        {"Konto", "PoslovniPartner", "321", "Kontni plan", "", "KontoID", nkonto("321")},
+        {"NazivKonta", "PoslovniPartner", "novac u b", "Kontni plan", "", "KontoID", nkonto("111")},
+        {"PoslovniPartner", "MjestoTroska", pp.toLower(), "Poslovni partneri", "MaticniPoslovniPartneri",
+         "PoslovniPartnerID", partner},
+        {"MjestoTroska", "Opis", "dvo", "Profitni centri / mjesta troška", "", "MjestoTroskaID", mjesto},
     };
     auto bez = [](QString k) { return k.remove('{').remove('}').toLower(); };
     for (const auto& c : slucajevi) {
@@ -675,6 +676,11 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
                   bez(c.ocekivano).toStdString())
             << c.stupac;
         EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << c.stupac;
+        EXPECT_EQ(form->grdStavke->SelectedField()
+                      ? form->grdStavke->SelectedField()->FieldName().toStdString()
+                      : std::string(),
+                  c.dalje)
+            << c.stupac;
     }
     EXPECT_EQ(s("NazivKonta").AsString(), "Novac u banci");
     EXPECT_TRUE(framework::LookupModul.isEmpty());
