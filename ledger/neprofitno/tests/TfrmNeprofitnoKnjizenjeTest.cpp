@@ -626,7 +626,16 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
     const QString mjesto = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) "
                                              "VALUES (" +
                                                  kljuc(ro) + ", '7', 'Dvorana') RETURNING ID");
+    // Rows the lists leave out: another body's centre before "Dvorana", a partner no longer active.
+    const QString druga =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga udruga') RETURNING ID");
+    skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                          kljuc(druga) + ", '8', 'Dvoje') RETURNING ID");
+    const QString neaktivan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                          "('Bivši član', 1) RETURNING ID");
     form->qMjestaTroska->Requery();
+    form->qPoslovniPartneri->Requery();
     const QString pp = skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(partner));
     novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
@@ -654,13 +663,15 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
         QCoreApplication::processEvents();
         QString naslov, modul, stoji, registar;
         framework::TfrmLookup::OtvoriRegistar = [&](const QString& m, QWidget*) { registar = m; };
-        bool otvoren = false;
+        bool otvoren = false, uListi = false;
         seam.onDialog([&](QDialog& d) {
             auto& l = dynamic_cast<framework::TfrmLookup&>(d);
             otvoren = true;
             naslov = l.windowTitle();
             modul = framework::LookupModul;
             stoji = l.LookupDataSet()->FieldByName("ID").AsString();
+            uListi = l.LookupDataSet()->Locate("ID", neaktivan);
+            l.LookupDataSet()->Locate("ID", stoji);
             l.btnDodaj->click();
             return static_cast<int>(QDialog::Accepted);
         });
@@ -669,6 +680,7 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
         ASSERT_TRUE(otvoren) << c.stupac;
         EXPECT_EQ(naslov, c.naslov) << c.stupac;
         EXPECT_EQ(modul, c.modul) << c.stupac;
+        EXPECT_FALSE(uListi) << c.stupac << ": an inactive partner is offered";
         // "Dodaj" opens the partners' register from their list only.
         EXPECT_EQ(registar, c.modul) << c.stupac;
         EXPECT_EQ(bez(stoji).toStdString(), bez(c.ocekivano).toStdString()) << c.stupac;
