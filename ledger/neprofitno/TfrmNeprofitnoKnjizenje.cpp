@@ -1,6 +1,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 
 #include "framework/EAbort.h"
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/PlacanjaERacuna.h"
 #include "framework/Poruke.h"
@@ -9,6 +10,7 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
 #include "ledger/Uparivanje.h"
@@ -29,6 +31,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -232,6 +235,10 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
         OsvjeziSume();
     };
     if (&knjiga == &Neprofitno()) {
+        // The chart by name for F8 on the account's name: the list searches its second field.
+        qKontaPoNazivu = Query(QStringLiteral("qKontaPoNazivu"),
+                               sql("SELECT k.ID, k.Naziv, k.Konto FROM {K} k ORDER BY k.Naziv"));
+        grdStavke->OnKeyUp = [this](QKeyEvent* e) { grdStavkeKeyUp(e->key(), e->modifiers()); };
         lblFilter->setText(QStringLiteral("Dokumenti:"));
         // Connected after the base's check of a change, so that the check still sees the page left.
         prethodnaStranica_ = pcZaglavljaStavke->currentWidget();
@@ -960,6 +967,96 @@ QString TfrmNeprofitnoKnjizenje::opisKonta(const QString& kontoID) const {
                              {{"k", kontoID}})
         .toString()
         .trimmed();
+}
+
+QString TfrmNeprofitnoKnjizenje::tipKonta(const QString& kontoID) const {
+    if (kontoID.isEmpty())
+        return {};
+    return framework::Skalar(*qZaglavlja->Connection(),
+                             sql("SELECT t.Naziv FROM {K} k JOIN TipoviKonta t ON t.ID = k.TipKontaID "
+                                 "WHERE k.ID = CAST(:k AS uuid)"),
+                             {{"k", kontoID}})
+        .toString()
+        .trimmed();
+}
+
+void TfrmNeprofitnoKnjizenje::grdStavkeKeyUp(int key, Qt::KeyboardModifiers shift) {
+    if (!qStavke->Active())
+        return;
+    if (key == Qt::Key_F8) {
+        if (ado::InEditModes(qStavke->State()))
+            OdaberiIzPopisa();
+        return;
+    }
+    const ado::TField* polje = grdStavke->SelectedField();
+    if (key != Qt::Key_Tab || (shift & Qt::ShiftModifier) || !polje || tekst(*qStavke, "KontoID").isEmpty())
+        return;
+    const QString stupac = polje->FieldName();
+    if (stupac == QLatin1String("NazivKonta")) {
+        for (int c = 3; c < grdStavke->ColumnCount(); ++c)
+            if (grdStavke->ColumnField(c) && !grdStavke->ColumnField(c)->ReadOnly()) {
+                grdStavke->SetSelectedIndex(c);
+                return;
+            }
+        return;
+    }
+    const QString tip = tipKonta(tekst(*qStavke, "KontoID"));
+    if (tip.isEmpty())
+        return;
+    const bool svojaStrana = tip == tipDokumentaFiltera();
+    if (svojaStrana && stupac == QLatin1String("Potrazni")) {
+        // The item is saved first; a refused save keeps it in entry with its message. A voucher
+        // the user has just called finished shows its header page, where no item is begun.
+        if (ado::InEditModes(qStavke->State()))
+            qStavke->Post();
+        if (pcZaglavljaStavke->currentWidget() == tsStavke)
+            qStavke->Append();
+    } else if (!svojaStrana && stupac == QLatin1String("Dugovni") &&
+               grdStavke->SelectedIndex() + 1 < grdStavke->ColumnCount()) {
+        grdStavke->SetSelectedIndex(grdStavke->SelectedIndex() + 1);
+    }
+}
+
+void TfrmNeprofitnoKnjizenje::OdaberiIzPopisa() {
+    const QString stupac = grdStavke->SelectedField() ? grdStavke->SelectedField()->FieldName() : QString();
+    ado::TDataSet* popis = nullptr;
+    QString naslov, kljuc, trazi;
+    framework::LookupModul.clear();
+    if (stupac == QLatin1String("Konto") || stupac == QLatin1String("NazivKonta")) {
+        const bool poNazivu = stupac == QLatin1String("NazivKonta");
+        popis = poNazivu ? qKontaPoNazivu : qKonta;
+        naslov = QStringLiteral("Kontni plan");
+        kljuc = QStringLiteral("KontoID");
+        trazi = poNazivu ? QStringLiteral("Naziv") : QStringLiteral("Konto");
+    } else if (stupac == QLatin1String("PoslovniPartner")) {
+        popis = qPoslovniPartneri;
+        naslov = QStringLiteral("Poslovni partneri");
+        kljuc = QStringLiteral("PoslovniPartnerID");
+        trazi = QStringLiteral("Naziv1");
+        framework::LookupModul = QStringLiteral("MaticniPoslovniPartneri");
+    } else if (stupac == QLatin1String("MjestoTroska")) {
+        popis = qMjestaTroska;
+        naslov = QStringLiteral("Profitni centri / mjesta troška");
+        kljuc = QStringLiteral("MjestoTroskaID");
+        trazi = QStringLiteral("Naziv");
+    }
+    if (!popis || qStavke->FieldByName(kljuc).ReadOnly())
+        return;
+    if (!popis->Active())
+        popis->Open();
+    popis->SetFiltered(false);
+    const QString upisano = grdStavke->GridSearch();
+    if (!upisano.isEmpty())
+        popis->Locate(trazi, upisano, ado::loCaseInsensitive | ado::loPartialKey);
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle(naslov);
+    dlg.SetLookupDataSet(popis);
+    const bool odabrano = framework::ShowModal(dlg) == QDialog::Accepted && !popis->IsEmpty();
+    framework::LookupModul.clear();
+    if (!odabrano)
+        return;
+    qStavke->FieldByName(kljuc).SetAsString(popis->FieldByName(QStringLiteral("ID")).AsString());
+    framework::PosaljiTipku(Qt::Key_Tab);
 }
 
 QString TfrmNeprofitnoKnjizenje::opisDokumenta() const {

@@ -145,6 +145,18 @@ public:
     bool Uparena() const;
     bool eventFilter(QObject* o, QEvent* e) override;
 
+    // Keys released in the item grid (the non-profit ledger). Tab: arriving on "Potrazni" with an
+    // account of the voucher's own side saves the item and starts the next; arriving on
+    // "Dugovni" with an account of the other side passes on to "Potrazni"; arriving on the
+    // account's name passes on to the first column from the partner's on that can be typed
+    // into. F8 in an item in entry: the pick list of the column (OdaberiIzPopisa).
+    void grdStavkeKeyUp(int key, Qt::KeyboardModifiers shift);
+    // The chart by code or by name, the active partners (with the partners' register behind
+    // "Dodaj") or the entity's profit centres, standing on the first row that begins with what
+    // was typed into the grid; the choice is written into the item and Tab sent on.
+    void OdaberiIzPopisa();
+    ado::TADOQuery* qKontaPoNazivu = nullptr;
+
     // Templates (non-profit ledger): after the first item of a new voucher of a debit document the
     // template of its document, account and partner is offered ("Želite dodati ostale stavke po
     // predlošku?") and its items added as factors of the first item's amount; without one the
@@ -159,6 +171,8 @@ protected:
     // After an item is saved: the VAT-book entry its account and document kind call for.
     void OtvoriKnjigeStavke(ado::TDataSet& d);
     QString opisKonta(const QString& kontoID) const;
+    // "Dugovni" or "Potražni": the type of the account (empty when it has none).
+    QString tipKonta(const QString& kontoID) const;
     QString opisDokumenta() const;
     PravilaTemeljnice pravila() const;
     QString sql(const char* tekst) const { return SqlKnjige(QString::fromUtf8(tekst), Knjiga_); }

@@ -12,6 +12,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/neprofitno/Modul.h"
@@ -22,12 +23,14 @@
 #include "platform/ado/TField.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -547,6 +550,168 @@ TEST_F(NeprofitnoKnjizenje, AnAmountTheChargeCannotTakeIsRefusedBeforeThePayment
     framework::Guard([&] { form->btnOdustaniClick(); });
 }
 
+// Tab in the items of a "Temeljnica" (a credit document) moves by the side of the item's
+// account: 3211 "Članarine" (credit) is the document's own side, 1111 (debit) the other, 1621 is
+// an analytic debit account. The shipped chart gives these types.
+TEST_F(NeprofitnoKnjizenje, TabMovesThroughTheItemBySideOfItsAccount) {
+    const QString t = novaTemeljnica();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    auto stupac = [&](const char* ime) {
+        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+            if (form->grdStavke->ColumnField(c) && form->grdStavke->ColumnField(c)->FieldName() == ime)
+                return c;
+        return -1;
+    };
+    auto tab = [&](const char* iz) {
+        form->grdStavke->setFocus();
+        form->grdStavke->SetSelectedIndex(stupac(iz));
+        QTest::keyClick(form->grdStavke, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return form->grdStavke->SelectedField() ? form->grdStavke->SelectedField()->FieldName() : QString();
+    };
+    const struct {
+        const char *konto, *iz, *stoji;
+    } slucajevi[] = {
+        {"1111", "Opis", "Potrazni"},                // the debit side of a debit account, then on
+        {"3211", "Opis", "Dugovni"},                 // a credit account stops on the debit column
+        {"1111", "Dugovni", "Potrazni"},             // arriving on the credit side: nothing more
+        {"1621", "Konto", "PoslovniPartner"},        // past the name to the partner
+        {"3211", "PoslovniPartner", "MjestoTroska"}, // an ordinary column: nothing more
+    };
+    for (const auto& c : slucajevi) {
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << c.konto << " " << c.iz;
+        set(s("KontoID"), nkonto(QString::fromLatin1(c.konto)));
+        const QString naziv = tab(c.iz);
+        EXPECT_EQ(naziv.toStdString(), c.stoji) << c.konto << " from " << c.iz;
+        EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << c.konto << " from " << c.iz;
+        EXPECT_EQ(s("RedniBroj").AsInteger(), 1) << c.konto << " from " << c.iz;
+    }
+    // A save refused there (no amount) keeps the item in entry with the refusal, nothing written.
+    set(s("KontoID"), nkonto(QStringLiteral("3211")));
+    seam.clear();
+    tab("Dugovni");
+    EXPECT_EQ(seam.lastText().toStdString(), "Niste upisali iznos.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(s("RedniBroj").AsInteger(), 1);
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t)),
+              "0");
+    // Arriving on the credit column of a credit account saves the item and starts the next one.
+    set(s("KontoID"), nkonto(QStringLiteral("3211")));
+    set(s("Opis"), QStringLiteral("Članarina za ožujak"));
+    set(s("Potrazni"), 100);
+    tab("Dugovni");
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    EXPECT_EQ(s("RedniBroj").AsInteger(), 2);
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT string_agg(RedniBroj || ' ' || Dugovni || ' ' || Potrazni || ' ' || "
+                              "Opis, ';') FROM NeprofitnoStavke WHERE ZaglavljeID = " +
+                                  kljuc(t))
+            .toStdString(),
+        "1 0.0000 100.0000 Članarina za ožujak");
+    // Shift+Tab goes back and saves nothing.
+    set(s("KontoID"), nkonto(QStringLiteral("3211")));
+    set(s("Potrazni"), 50);
+    form->grdStavke->SetSelectedIndex(stupac("Opis"));
+    QTest::keyClick(form->grdStavke, Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s("RedniBroj").AsInteger(), 2);
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t)),
+              "1");
+}
+
+// F8 in an item in entry opens the pick list of its column, standing on the first row that
+// begins with what was typed into the grid (case aside), and writes the choice. The shipped
+// chart: "321" is the first code from "321"; by name "Novac u banci" (111) comes before "Novac u
+// blagajni" (113, 1131).
+TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
+    const QString mjesto = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) "
+                                             "VALUES (" +
+                                                 kljuc(ro) + ", '7', 'Dvorana') RETURNING ID");
+    // Rows the lists leave out: another body's centre before "Dvorana", a partner no longer active.
+    const QString druga =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga udruga') RETURNING ID");
+    skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                          kljuc(druga) + ", '8', 'Dvoje') RETURNING ID");
+    const QString neaktivan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                          "('Bivši član', 1) RETURNING ID");
+    form->qMjestaTroska->Requery();
+    form->qPoslovniPartneri->Requery();
+    const QString pp = skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(partner));
+    novaTemeljnica();
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    const struct {
+        const char *stupac, *dalje;
+        QString upisano, naslov, modul, kljuc, ocekivano;
+    } slucajevi[] = {
+        // The Tab sent after the choice: from the code onto the name, which passes on to the partner.
+        {"Konto", "PoslovniPartner", "321", "Kontni plan", "", "KontoID", nkonto("321")},
+        {"NazivKonta", "PoslovniPartner", "novac u b", "Kontni plan", "", "KontoID", nkonto("111")},
+        {"PoslovniPartner", "MjestoTroska", pp.toLower(), "Poslovni partneri", "MaticniPoslovniPartneri",
+         "PoslovniPartnerID", partner},
+        {"MjestoTroska", "Opis", "dvo", "Profitni centri / mjesta troška", "", "MjestoTroskaID", mjesto},
+    };
+    auto bez = [](QString k) { return k.remove('{').remove('}').toLower(); };
+    for (const auto& c : slucajevi) {
+        for (int i = 0; i < form->grdStavke->ColumnCount(); ++i)
+            if (form->grdStavke->ColumnField(i) && form->grdStavke->ColumnField(i)->FieldName() == c.stupac)
+                form->grdStavke->SetSelectedIndex(i);
+        form->grdStavke->setFocus();
+        // Typed into the column key by key (the grid's type-ahead), then F8.
+        for (const QChar ch : c.upisano)
+            QTest::sendKeyEvent(QTest::KeyAction::Click, form->grdStavke, Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
+        QCoreApplication::processEvents();
+        QString naslov, modul, stoji, registar;
+        framework::TfrmLookup::OtvoriRegistar = [&](const QString& m, QWidget*) { registar = m; };
+        bool otvoren = false, uListi = false;
+        seam.onDialog([&](QDialog& d) {
+            auto& l = dynamic_cast<framework::TfrmLookup&>(d);
+            otvoren = true;
+            naslov = l.windowTitle();
+            modul = framework::LookupModul;
+            stoji = l.LookupDataSet()->FieldByName("ID").AsString();
+            uListi = l.LookupDataSet()->Locate("ID", neaktivan);
+            l.LookupDataSet()->Locate("ID", stoji);
+            l.btnDodaj->click();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        QTest::keyRelease(form->grdStavke, Qt::Key_F8);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(otvoren) << c.stupac;
+        EXPECT_EQ(naslov, c.naslov) << c.stupac;
+        EXPECT_EQ(modul, c.modul) << c.stupac;
+        EXPECT_FALSE(uListi) << c.stupac << ": an inactive partner is offered";
+        // "Dodaj" opens the partners' register from their list only.
+        EXPECT_EQ(registar, c.modul) << c.stupac;
+        EXPECT_EQ(bez(stoji).toStdString(), bez(c.ocekivano).toStdString()) << c.stupac;
+        EXPECT_EQ(bez(s(c.kljuc.toLatin1().constData()).AsString()).toStdString(),
+                  bez(c.ocekivano).toStdString())
+            << c.stupac;
+        EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << c.stupac;
+        EXPECT_EQ(form->grdStavke->SelectedField()
+                      ? form->grdStavke->SelectedField()->FieldName().toStdString()
+                      : std::string(),
+                  c.dalje)
+            << c.stupac;
+    }
+    EXPECT_EQ(s("NazivKonta").AsString(), "Novac u banci");
+    EXPECT_TRUE(framework::LookupModul.isEmpty());
+    // A list given up writes nothing; F8 on a stored item not in entry opens none.
+    for (int i = 0; i < form->grdStavke->ColumnCount(); ++i)
+        if (form->grdStavke->ColumnField(i) && form->grdStavke->ColumnField(i)->FieldName() == "Konto")
+            form->grdStavke->SetSelectedIndex(i);
+    form->grdStavke->SetGridSearch(QStringLiteral("4"));
+    seam.onDialog([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    QTest::keyRelease(form->grdStavke, Qt::Key_F8);
+    EXPECT_EQ(bez(s("KontoID").AsString()).toStdString(), bez(nkonto("111")).toStdString());
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+    const int prije = static_cast<int>(seam.shown().size());
+    QTest::keyRelease(form->grdStavke, Qt::Key_F8);
+    EXPECT_EQ(static_cast<int>(seam.shown().size()), prije);
+}
+
 // Templates in a debit document ("Početno stanje"): a voucher without a template is kept as one
 // when it is balanced and finished (1621 D 40,00 against 3211 P 30,00 and 3111 P 10,00: factors
 // 0,75 and 0,25); the next voucher's first item of 10,10 gets 7,575 → 7,58 and 2,525 → 2,52 (halves
@@ -705,6 +870,67 @@ TEST_F(NeprofitniIzvodi, ClosingAnUnbalancedStatementAsksBeforeItReports) {
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_TRUE(!form || !form->isVisible());
     EXPECT_EQ(poslano.join(" | ").toStdString(), (ro + " Neprofitno SVE").toStdString());
+}
+
+// Tab in a debit document ("Početno stanje"): 1621 (debit) is its own side, 3211 (credit) the
+// other. Arriving on "Potrazni" with 1621 saves the item; when that balances the voucher the
+// finished question comes: No starts the next item, Yes shows the header page with no item
+// begun behind it.
+TEST_F(NeprofitnoPredlosci, TabOnTheDebitSideSavesAndAFinishedVoucherStartsNoItem) {
+    const QString t = novaTemeljnica();
+    auto stupac = [&](const char* ime) {
+        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+            if (form->grdStavke->ColumnField(c) && form->grdStavke->ColumnField(c)->FieldName() == ime)
+                return c;
+        return -1;
+    };
+    auto tab = [&](const char* iz) {
+        form->grdStavke->setFocus();
+        form->grdStavke->SetSelectedIndex(stupac(iz));
+        QTest::keyClick(form->grdStavke, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return form->grdStavke->SelectedField() ? form->grdStavke->SelectedField()->FieldName() : QString();
+    };
+    auto stavke = [&] {
+        return skalar(knjigovodja(), "SELECT string_agg(RedniBroj || ' ' || round(Dugovni, 2) || ' ' || "
+                                     "round(Potrazni, 2), ';' ORDER BY RedniBroj) FROM NeprofitnoStavke "
+                                     "WHERE ZaglavljeID = " +
+                                         kljuc(t))
+            .toStdString();
+    };
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    const struct { const char *konto, *stoji; } slucajevi[] = {{"1621", "Dugovni"}, {"3211", "Potrazni"}};
+    for (const auto& c : slucajevi) {
+        set(s("KontoID"), nkonto(QString::fromLatin1(c.konto)));
+        EXPECT_EQ(tab("Opis").toStdString(), c.stoji) << c.konto;
+        EXPECT_EQ(s("RedniBroj").AsInteger(), 1) << c.konto;
+    }
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    for (const bool zavrseno : {false, true}) {
+        stavka("3211", {}, 0, 40);
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        key(Qt::Key_Plus);
+        set(s("KontoID"), nkonto(QStringLiteral("1621")));
+        set(s("PoslovniPartnerID"), partner);
+        set(s("Dugovni"), 40);
+        seam.clear();
+        seam.answer(zavrseno ? QMessageBox::Yes : QMessageBox::No,
+                    QStringLiteral("Temeljnica je uparena. Da li ste završili?"));
+        tab("Dugovni");
+        EXPECT_EQ(seam.pendingAnswers(), 0) << zavrseno;
+        if (!zavrseno) {
+            EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+            EXPECT_EQ(form->qStavke->State(), ado::dsInsert);
+            EXPECT_EQ(s("RedniBroj").AsInteger(), 3);
+            EXPECT_EQ(stavke(), "1 0.00 40.00;2 40.00 0.00");
+            framework::Guard([&] { form->qStavke->Cancel(); });
+        } else {
+            EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+            EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+            EXPECT_EQ(stavke(), "1 0.00 40.00;2 40.00 0.00;3 0.00 40.00;4 40.00 0.00");
+        }
+    }
 }
 
 } // namespace
