@@ -270,34 +270,15 @@ void TfrmObrtniciKontniPlan::FormCreate() {
     TfrmSifarnik::FormCreate();
     // The positions' captions explain what is written into them when clicked.
     const QString crte = QStringLiteral("\r\n---------------------------------------------------------\r\n");
-    for (const auto& [polje, tekst] :
-         {std::pair{"PDVPozicija_v201401",
-                    QStringLiteral("PDV pozicija (od 1.1.2014.)") + crte +
-                        QStringLiteral(
-                            "Oznaku pozicije upisujete sukladno rednim brojevima rubrika u PDV obrascu.\r\n"
-                            "I.1. = 101 ... I.10. = 110\r\nII.1. = 201 ... II.15. = 215\r\n"
-                            "III.1. = 301 ... III.15. = 315")},
-          std::pair{"PDVPozicija_v201307",
-                    QStringLiteral("PDV pozicija (od 1.7.2013.)") + crte +
-                        QStringLiteral(
-                            "Oznaku pozicije upisujete sukladno rednim brojevima rubrika u PDV obrascu.\r\n"
-                            "I.1. = 101 ... I.10. = 110\r\nII.1. = 201 ... II.14. = 214\r\n"
-                            "III.1. = 301 ... III.7. = 307")},
-          std::pair{
-              "AopOznakaPPPI",
-              QStringLiteral("AOP oznake (5.2.2016.)") + crte +
-                  QStringLiteral("AOP oznaku upisujete sukladno rednim brojevima rubrika u P-PPI obrascu.\r\n"
-                                 "I.1. = 101 ... I.3. = 103\r\nII.1. = 201 ... II.6. = 206\r\n"
-                                 "III.1. = 301 ... III.7. = 307\r\nV.1. = 501 ... V.2.5. = 525")}}) {
-        QWidget* e = findChild<QWidget*>(QStringLiteral("edt") + QString::fromLatin1(polje));
-        auto* l = e ? qobject_cast<QFormLayout*>(e->parentWidget()->layout()) : nullptr;
-        auto* natpis = l ? qobject_cast<QLabel*>(l->labelForField(e)) : nullptr;
-        if (!natpis)
-            continue;
-        natpis->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(natpis->text().toHtmlEscaped()));
-        framework::On(natpis, &QLabel::linkActivated, this,
-                      [poruka = tekst] { framework::ShowMessage(poruka); });
-    }
+    for (const char* polje : {"PDVPozicija_v201401", "PDVPozicija_v201307"})
+        ledger::PomocNatpisa(*this, QString::fromLatin1(polje),
+                             ledger::PomocPDVPozicije(QString::fromLatin1(polje)));
+    ledger::PomocNatpisa(
+        *this, QStringLiteral("AopOznakaPPPI"),
+        QStringLiteral("AOP oznake (5.2.2016.)") + crte +
+            QStringLiteral("AOP oznaku upisujete sukladno rednim brojevima rubrika u P-PPI obrascu.\r\n"
+                           "I.1. = 101 ... I.3. = 103\r\nII.1. = 201 ... II.6. = 206\r\n"
+                           "III.1. = 301 ... III.7. = 307\r\nV.1. = 501 ... V.2.5. = 525"));
 }
 
 void TfrmObrtniciKontniPlan::qMainAfterScroll(ado::TDataSet& d) {

@@ -47,6 +47,7 @@ void TKWLookupButton::Click() {
             Edit1->setText(t.lookupDataSet->FieldByName(t.resultField).AsString());
         if (Edit2 && !t.resultField2.isEmpty())
             Edit2->setText(t.lookupDataSet->FieldByName(t.resultField2).AsString());
+        emit Odabrano();
         PosaljiTipku(Qt::Key_Tab);
     } else if (Edit1) {
         Edit1->setFocus();

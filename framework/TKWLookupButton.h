@@ -26,6 +26,11 @@ public:
     QString ColumnWidths;
 
     void Click();
+
+signals:
+    // A row was taken from the list (also the row the edits already show); not sent when the
+    // list is closed without a choice.
+    void Odabrano();
 };
 
 } // namespace framework

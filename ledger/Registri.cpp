@@ -10,6 +10,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <initializer_list>
 #include <string>
@@ -100,14 +101,15 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
 
 // The craftsmen's documents: the types' help, the descriptions theirs.
 void ObrtniciDokumentiDodaci(sales::TfrmSifarnik& f) {
-    PomocDokumenata(f, "Opis\r\n---------------------------------------------------------\r\n"
-                       "PST - dokument početnog stanja\r\n"
-                       "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se otvara knjiga URA\r\n"
-                       "IRA - pri knjiženju stavka koje imaju konto s opisom IRA automatski se otvara knjiga IRA\r\n"
-                       "BLA - pri knjiženju stavka koje imaju konto s opisom BLA automatski se otvara knjiga "
-                       "dnevnih prometa\r\n"
-                       "TEM - temeljnica\r\n"
-                       "BI - bankovni izvod");
+    PomocDokumenata(
+        f, "Opis\r\n---------------------------------------------------------\r\n"
+           "PST - dokument početnog stanja\r\n"
+           "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se otvara knjiga URA\r\n"
+           "IRA - pri knjiženju stavka koje imaju konto s opisom IRA automatski se otvara knjiga IRA\r\n"
+           "BLA - pri knjiženju stavka koje imaju konto s opisom BLA automatski se otvara knjiga "
+           "dnevnih prometa\r\n"
+           "TEM - temeljnica\r\n"
+           "BI - bankovni izvod");
 }
 
 } // namespace
@@ -147,11 +149,12 @@ const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
     if (&knjiga == &Obrtnici()) {
         static const sales::Sifarnik opis = opisDokumenata(
             "TfrmObrtniciDokumenti", "ObrtniciDokumentiKnjizenja",
-            poljaDokumenata("SELECT ID, Konto, Naziv FROM ObrtniciKontniPlan ORDER BY Konto",
-                            {{"Općenito|Dodatno:", "InitBrojDokumentaMjesecno",
-                              "Inicijaliziraj broj dokumenta na osnovu mjeseca i godine (umjesto dnevno - kod "
-                              "bankovnih izvoda)",
-                              KvacicaR}}),
+            poljaDokumenata(
+                "SELECT ID, Konto, Naziv FROM ObrtniciKontniPlan ORDER BY Konto",
+                {{"Općenito|Dodatno:", "InitBrojDokumentaMjesecno",
+                  "Inicijaliziraj broj dokumenta na osnovu mjeseca i godine (umjesto dnevno - kod "
+                  "bankovnih izvoda)",
+                  KvacicaR}}),
             ObrtniciDokumentiDodaci);
         return opis;
     }
@@ -296,6 +299,32 @@ void RegistrirajRegistre(framework::FormRegistry& registar) {
             f->RunCreate();
             return f;
         });
+}
+
+QString PomocPDVPozicije(const QString& polje) {
+    const QString crte = QStringLiteral("\r\n---------------------------------------------------------\r\n");
+    const QString uvod =
+        QStringLiteral("Oznaku pozicije upisujete sukladno rednim brojevima rubrika u PDV obrascu.\r\n");
+    if (polje == QLatin1String("PDVPozicija_v201401"))
+        return QStringLiteral("PDV pozicija (od 1.1.2014.)") + crte + uvod +
+               QStringLiteral("I.1. = 101 ... I.10. = 110\r\nII.1. = 201 ... II.15. = 215\r\n"
+                              "III.1. = 301 ... III.15. = 315");
+    if (polje == QLatin1String("PDVPozicija_v201307"))
+        return QStringLiteral("PDV pozicija (od 1.7.2013.)") + crte + uvod +
+               QStringLiteral("I.1. = 101 ... I.10. = 110\r\nII.1. = 201 ... II.14. = 214\r\n"
+                              "III.1. = 301 ... III.7. = 307");
+    return {};
+}
+
+bool PomocNatpisa(QWidget& forma, const QString& polje, const QString& tekst) {
+    QWidget* e = forma.findChild<QWidget*>(QStringLiteral("edt") + polje);
+    auto* l = e && e->parentWidget() ? qobject_cast<QFormLayout*>(e->parentWidget()->layout()) : nullptr;
+    auto* natpis = l ? qobject_cast<QLabel*>(l->labelForField(e)) : nullptr;
+    if (!natpis)
+        return false;
+    natpis->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(natpis->text().toHtmlEscaped()));
+    framework::On(natpis, &QLabel::linkActivated, natpis, [tekst] { framework::ShowMessage(tekst); });
+    return true;
 }
 
 } // namespace ledger

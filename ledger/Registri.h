@@ -35,6 +35,13 @@ private:
     QString ro_;
 };
 
+// The help of a chart's VAT-position field, "PDVPozicija_v201307" or "PDVPozicija_v201401": its
+// heading, a line and how the rubrics of that VAT return are numbered; empty for another field.
+QString PomocPDVPozicije(const QString& polje);
+// The caption of a field of a code-list window (its edit "edt" + field) made a help link that
+// shows the text when clicked; false when the window has no such field or caption.
+bool PomocNatpisa(QWidget& forma, const QString& polje, const QString& tekst);
+
 // A register written as data, opened by its class name on the code-list window.
 void RegistrirajSifarnik(framework::FormRegistry& registar, const sales::Sifarnik& opis);
 void RegistrirajRegistre(framework::FormRegistry& registar);

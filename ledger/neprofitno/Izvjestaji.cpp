@@ -1,6 +1,7 @@
 #include "ledger/neprofitno/Izvjestaji.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/report/ReportEnvironment.h"
@@ -98,7 +99,8 @@ void dodajGumbPartnera(izvjestaji::TfrmFinancijskoIspis& f) {
 
 // The "..." buttons beside "Od:" and "Do:" of the account range: each picks an account of the
 // ledger's chart from its list (`qOdKonta`, `qDoKonta`) into the pair, and the range then follows
-// as if the number had been typed.
+// as if the number had been typed (a pick of the from-account brings the to-account back to it,
+// even when the from-account was already the one picked).
 void dodajGumbeKonta(izvjestaji::TfrmFinancijskoIspis& f) {
     if (!f.rbOdDo)
         return;
@@ -123,6 +125,10 @@ void dodajGumbeKonta(izvjestaji::TfrmFinancijskoIspis& f) {
         gumb->Edit2 = p.izbor.par;
         delete roditelj->layout()->replaceWidget(stari, gumb);
         delete stari;
+        // A pick of the account the edit already shows changes no text: the range follows it
+        // all the same.
+        if (&p.izbor == &f.OdKonta)
+            framework::On(gumb, &framework::TKWLookupButton::Odabrano, &f, [&f] { f.leOdKontaChange(); });
     }
 }
 

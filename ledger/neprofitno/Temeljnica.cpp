@@ -85,14 +85,31 @@ QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& r
     return {};
 }
 
+QString PravilaTemeljnice::VrstaKonta(const QString& kontoID) const {
+    if (kljuc(kontoID).isEmpty())
+        return {};
+    return skalar(conn_, knjiga_,
+                  QStringLiteral("SELECT COALESCE(vk.Naziv::text, '') FROM {K} kp LEFT JOIN "
+                                 "VrsteKonta vk ON vk.ID = kp.VrstaKontaID WHERE kp.ID = CAST(:k AS uuid)"),
+                  {{QStringLiteral("k"), kljuc(kontoID)}})
+        .toString();
+}
+
+std::optional<PravilaTemeljnice::PoljaStavke> PravilaTemeljnice::PoljaPoVrstiKonta(const QString& vrsta) {
+    if (vrsta == QStringLiteral("Analitički"))
+        return PoljaStavke{true, false};
+    if (vrsta == QStringLiteral("Mjesto troška"))
+        return PoljaStavke{false, true};
+    if (vrsta == QStringLiteral("Analitički s mjestom troška"))
+        return PoljaStavke{true, true};
+    if (vrsta == QStringLiteral("Sintetički"))
+        return PoljaStavke{false, false};
+    return std::nullopt;
+}
+
 PravilaTemeljnice::ProvjeraStavke PravilaTemeljnice::ProvjeriStavku(StavkaTemeljnice& s) const {
     ProvjeraStavke r;
-    const QString vrsta =
-        skalar(conn_, knjiga_,
-               QStringLiteral("SELECT COALESCE(vk.Naziv::text, '') FROM {K} kp LEFT JOIN "
-                              "VrsteKonta vk ON vk.ID = kp.VrstaKontaID WHERE kp.ID = CAST(:k AS uuid)"),
-               {{QStringLiteral("k"), kljuc(s.KontoID)}})
-            .toString();
+    const QString vrsta = VrstaKonta(s.KontoID);
     const bool analiticki = vrsta == QStringLiteral("Analitički");
     const bool analitickiSMjestom = vrsta == QStringLiteral("Analitički s mjestom troška");
     const bool mjesto = vrsta == QStringLiteral("Mjesto troška");

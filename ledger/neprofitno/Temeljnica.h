@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace ado {
@@ -57,6 +58,16 @@ public:
         bool Otvorena = false;
     };
     ProvjeraStavke ProvjeriStavku(StavkaTemeljnice& s) const;
+    // The name of the kind of an account ("Analitički", "Sintetički", ...), empty without one.
+    QString VrstaKonta(const QString& kontoID) const;
+    // Which of an item's partner and profit centre the kind of its account lets the user type:
+    // "Analitički" the partner, "Mjesto troška" the profit centre, "Analitički s mjestom troška"
+    // both, "Sintetički" neither (the locked one emptied); nullopt for any other kind, which
+    // leaves the columns as they are.
+    struct PoljaStavke {
+        bool Partner = false, MjestoTroska = false;
+    };
+    static std::optional<PoljaStavke> PoljaPoVrstiKonta(const QString& vrsta);
     // "Stavka je zatvorena i ne može se mijenjati." for a matched item with a partner.
     QString ProvjeriIzmjenuStavke(const QString& stavkaID) const;
     // The VAT-book numbers that keep an item (or, zaglavljeID set, any item of a voucher).

@@ -45,7 +45,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace ledger::neprofitno {
 
@@ -159,12 +161,10 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
             d.FieldByName(QLatin1String(f)).SetReadOnly(true);
         // The partner and profit centre of a voucher are shown for the invoice kinds only.
         // (the craftsmen's books keep their list as it was, without the profit centre).
-        const QString opis = opisDokumenta();
-        const bool racuni = opis == QStringLiteral("URA") || opis == QStringLiteral("IRA");
-        const bool neprofitno = &Knjiga_ == &Neprofitno();
-        d.FieldByName("MjestoTroska").SetVisible(neprofitno && racuni);
-        if (neprofitno)
-            d.FieldByName("PoslovniPartner").SetVisible(racuni);
+        if (&Knjiga_ == &Neprofitno())
+            RasporediStupceZaglavlja();
+        else
+            d.FieldByName("MjestoTroska").SetVisible(false);
     };
 
     qKonta =
@@ -231,6 +231,7 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
                 d.FieldByName(QLatin1String(polje)).SetIndex(i++);
             for (const char* polje : {"Fond", "FondID"})
                 d.FieldByName(QLatin1String(polje)).SetReadOnly(!Postavke.UnosFonda);
+            d.FieldByName("KontoID").OnChange = [this](ado::TField&) { PostaviPoljaPoVrstiKonta(); };
         }
         OsvjeziSume();
     };
@@ -455,10 +456,49 @@ void TfrmNeprofitnoKnjizenje::napraviZatvaranje() {
     framework::On(esc, &QShortcut::activated, this, [this] { btnPregledZatvori->click(); });
 }
 
+void TfrmNeprofitnoKnjizenje::RasporediStupceZaglavlja() {
+    if (!qZaglavlja->Active())
+        return;
+    const QString opis = opisDokumenta();
+    const bool racuni = opis == QStringLiteral("URA") || opis == QStringLiteral("IRA");
+    qZaglavlja->FieldByName("MjestoTroska").SetVisible(racuni);
+    qZaglavlja->FieldByName("PoslovniPartner").SetVisible(racuni);
+    if (sirinaOpisa_ <= 0)
+        return;
+    for (int c = 0; c < grdZaglavlja->ColumnCount(); ++c) {
+        const ado::TField* f = grdZaglavlja->ColumnField(c);
+        if (!f)
+            continue;
+        if (f->FieldName() == QLatin1String("Opis"))
+            grdZaglavlja->SetColumnWidth(c, racuni ? sirinaOpisa_
+                                                   : sirinaOpisa_ + sirinaPartnera_ + sirinaMjesta_);
+        else if (f->FieldName() == QLatin1String("PoslovniPartner"))
+            grdZaglavlja->SetColumnWidth(c, sirinaPartnera_);
+        else if (f->FieldName() == QLatin1String("MjestoTroska"))
+            grdZaglavlja->SetColumnWidth(c, sirinaMjesta_);
+    }
+}
+
 void TfrmNeprofitnoKnjizenje::FormShow() {
     TfrmInheritZaglavljaStavkeGrid::FormShow();
     if (!tsZatvaranje)
         return;
+    // The layout's widths of the partner, profit-centre and description columns, taken once
+    // with all three shown.
+    if (sirinaOpisa_ <= 0 && qZaglavlja->Active()) {
+        qZaglavlja->FieldByName("MjestoTroska").SetVisible(true);
+        qZaglavlja->FieldByName("PoslovniPartner").SetVisible(true);
+        for (int c = 0; c < grdZaglavlja->ColumnCount(); ++c)
+            if (const ado::TField* f = grdZaglavlja->ColumnField(c)) {
+                if (f->FieldName() == QLatin1String("Opis"))
+                    sirinaOpisa_ = grdZaglavlja->ColumnWidth(c);
+                else if (f->FieldName() == QLatin1String("PoslovniPartner"))
+                    sirinaPartnera_ = grdZaglavlja->ColumnWidth(c);
+                else if (f->FieldName() == QLatin1String("MjestoTroska"))
+                    sirinaMjesta_ = grdZaglavlja->ColumnWidth(c);
+            }
+        RasporediStupceZaglavlja();
+    }
     if (pcZaglavljaStavke->indexOf(tsZatvaranje) < 0) {
         pcZaglavljaStavke->addTab(tsZatvaranje, QStringLiteral("Za&tvaranje"));
         pcZaglavljaStavke->addTab(tsPregled, QStringLiteral("&Pregled zatvorenosti"));
@@ -1170,10 +1210,39 @@ void TfrmNeprofitnoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
                            tekst(d, "PoslovniPartnerID")};
 }
 
+namespace {
+
+// A column of the item opened or locked; a locked one is emptied first.
+void otvoriPolje(ado::TDataSet& d, const char* kljuc, const char* prikaz, bool otvoreno) {
+    ado::TField& f = d.FieldByName(QLatin1String(kljuc));
+    if (!otvoreno && !f.IsNull() && ado::InEditModes(d.State())) {
+        f.SetReadOnly(false);
+        f.Clear();
+    }
+    f.SetReadOnly(!otvoreno);
+    d.FieldByName(QLatin1String(prikaz)).SetReadOnly(!otvoreno);
+}
+
+} // namespace
+
+void TfrmNeprofitnoKnjizenje::PostaviPoljaPoVrstiKonta() {
+    if (&Knjiga_ != &Neprofitno() || !qStavke->Active())
+        return;
+    const std::optional<PravilaTemeljnice::PoljaStavke> polja =
+        PravilaTemeljnice::PoljaPoVrstiKonta(pravila().VrstaKonta(tekst(*qStavke, "KontoID")));
+    if (!polja)
+        return;
+    otvoriPolje(*qStavke, "PoslovniPartnerID", "PoslovniPartner", polja->Partner);
+    otvoriPolje(*qStavke, "MjestoTroskaID", "MjestoTroska", polja->MjestoTroska);
+}
+
 void TfrmNeprofitnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterInsert(d);
     const bool neprofitno = &Knjiga_ == &Neprofitno();
     if (neprofitno) {
+        // A new item starts with both open; the account written below sets them by its kind.
+        otvoriPolje(d, "PoslovniPartnerID", "PoslovniPartner", true);
+        otvoriPolje(d, "MjestoTroskaID", "MjestoTroska", true);
         if (Postavke.UnosFonda && !Postavke.DefFondID.isEmpty())
             d.FieldByName("FondID").SetAsString(Postavke.DefFondID);
         if (Postavke.InicijalizacijaStavke) {
@@ -1181,7 +1250,8 @@ void TfrmNeprofitnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
                 d.FieldByName("FondID").SetAsString(PrethodnaStavka.FondID);
             if (!PrethodnaStavka.KontoID.isEmpty())
                 d.FieldByName("KontoID").SetAsString(PrethodnaStavka.KontoID);
-            if (!PrethodnaStavka.PoslovniPartnerID.isEmpty())
+            if (!PrethodnaStavka.PoslovniPartnerID.isEmpty() &&
+                !d.FieldByName("PoslovniPartnerID").ReadOnly())
                 d.FieldByName("PoslovniPartnerID").SetAsString(PrethodnaStavka.PoslovniPartnerID);
         }
         if (!ZadnjiOpis.isEmpty())
@@ -1255,6 +1325,7 @@ void TfrmNeprofitnoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
     if (!poruka.isEmpty())
         odbij(poruka);
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
+    PostaviPoljaPoVrstiKonta();
 }
 
 void TfrmNeprofitnoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
@@ -1277,10 +1348,15 @@ void TfrmNeprofitnoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     const PravilaTemeljnice::ProvjeraStavke p = pravila().ProvjeriStavku(s);
     if (!p.Poruka.isEmpty())
         odbij(p.Poruka);
-    if (s.PoslovniPartnerID.isEmpty())
-        d.FieldByName("PoslovniPartnerID").Clear();
-    if (s.MjestoTroskaID.isEmpty())
-        d.FieldByName("MjestoTroskaID").Clear();
+    // What the account's kind does not carry is emptied (a locked column is empty already).
+    for (const auto& [polje, prazno] : {std::pair{"PoslovniPartnerID", s.PoslovniPartnerID.isEmpty()},
+                                        std::pair{"MjestoTroskaID", s.MjestoTroskaID.isEmpty()}})
+        if (ado::TField& f = d.FieldByName(QLatin1String(polje)); prazno && !f.IsNull()) {
+            const bool zakljucano = f.ReadOnly();
+            f.SetReadOnly(false);
+            f.Clear();
+            f.SetReadOnly(zakljucano);
+        }
     if (p.Otvorena) {
         otvoreniDio(d, "DugovniOtvoren", d.FieldByName("Dugovni").Value());
         otvoreniDio(d, "PotrazniOtvoren", d.FieldByName("Potrazni").Value());

@@ -134,6 +134,9 @@ public:
     void btnOtvoriSveStavkeClick();
     void grdStavkeColExit() override;
     void FormShow() override;
+    // The header list's columns by the kind's description: "URA" and "IRA" show the partner and
+    // the profit centre; any other kind hides them and gives their widths to the description.
+    void RasporediStupceZaglavlja();
     // Leaving the items page saves the item in entry first and, on a voucher that is not
     // balanced, asks "Temeljnica nije uparena. Da li ste završili?" (No stays); closing the screen
     // asks the same (the non-profit ledger).
@@ -156,6 +159,11 @@ public:
     // was typed into the grid; the choice is written into the item and Tab sent on.
     void OdaberiIzPopisa();
     ado::TADOQuery* qKontaPoNazivu = nullptr;
+    // The partner and profit-centre columns of the item by the kind of its account (the
+    // non-profit ledger), whenever the account changes and when an item is put into edit: a
+    // column the kind does not carry is emptied and locked, one it carries opened; an account of
+    // any other kind leaves them as they are.
+    void PostaviPoljaPoVrstiKonta();
 
     // Templates (non-profit ledger): after the first item of a new voucher of a debit document the
     // template of its document, account and partner is offered ("Želite dodati ostale stavke po
@@ -186,6 +194,7 @@ private:
     void citajStavku(ado::TADOQuery& q);
     void pitajZavrseno();
     bool sam_ = false;
+    int sirinaOpisa_ = 0, sirinaPartnera_ = 0, sirinaMjesta_ = 0;
     // The page shown before the change the page control asks about.
     QWidget* prethodnaStranica_ = nullptr;
 };

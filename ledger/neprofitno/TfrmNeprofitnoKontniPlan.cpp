@@ -12,6 +12,7 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Podaci.h"
+#include "ledger/Registri.h"
 #include "ledger/neprofitno/PravilaKonta.h"
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlanKontoIspravka.h"
@@ -83,8 +84,16 @@ QString kljucKonta(QString id) {
 TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString& modul)
     : TfrmSifarnik(owner, modul, OpisKontnogPlana()),
       RadnaOrganizacijaID(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"))) {
-    if (auto* opis = findChild<QWidget*>(QStringLiteral("edtOpisKontaID")))
+    // The description's hint on its edit, its list button and its caption (a help link), and
+    // how the two VAT returns' positions are written on their captions.
+    if (auto* opis = findChild<framework::TKWLookupEdit*>(QStringLiteral("edtOpisKontaID"))) {
         opis->setToolTip(QString::fromUtf8(kPomocOpisa));
+        if (opis->GumbPopisa())
+            opis->GumbPopisa()->setToolTip(QString::fromUtf8(kPomocOpisa));
+    }
+    PomocNatpisa(*this, QStringLiteral("OpisKontaID"), QString::fromUtf8(kPomocOpisa));
+    for (const char* polje : {"PDVPozicija_v201307", "PDVPozicija_v201401"})
+        PomocNatpisa(*this, QString::fromLatin1(polje), PomocPDVPozicije(QString::fromLatin1(polje)));
     qIspravka = Query(QStringLiteral("qIspravka"),
                       QStringLiteral("SELECT ID, KontoID, KontoIspravkaID, KontoIspravkaNID, "
                                      "KontoIspravkaObrazacPrRasNpfID, KontoIspravkaObrazacBilNpfID, "
@@ -138,6 +147,9 @@ TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString
         l->addWidget(okvir, 1);
         p.grid = Grid(okvir, AddDataSource(p.q), QStringLiteral("grd") + oznaka);
         p.grid->installEventFilter(this);
+        // The overview keeps the focus in browse state: only the card's pages send it to the
+        // search box.
+        p.stranica->setProperty("neovisnoOZapisu", true);
         pcUnos->insertTab(mjesto++, p.stranica, p.naslov);
         Pregled* pp = &p;
         framework::On(p.cbPrometna, &QCheckBox::clicked, this, [this, pp] { cbPrometnaClick(*pp); });

@@ -186,8 +186,9 @@ TEST_F(NeprofitniIzvjestaji, TheReportsOpenOnThePostingPeriod) {
 
 // The "..." buttons of the range pick accounts from the ledger's chart. From 3211 to 4431 the
 // year's rows are 3211 (credit 400,00), 4244 (debit 300,00) and 4431 (debit 20,00): turnover and
-// total 320,00 / 400,00, balance 320,00 debit and 400,00 credit. A cancelled list changes nothing.
-// 4244 picked on "Od" alone is the one account (debit 300,00) under one "Konto:" line.
+// total 320,00 / 400,00, balance 320,00 debit and 400,00 credit. A cancelled list changes nothing;
+// 3211 picked again on "Od" brings "Do" back to 3211. 4244 picked on "Od" alone is the one account (debit
+// 300,00) under one "Konto:" line.
 TEST_F(NeprofitniIzvjestaji, TheRangeButtonsPickAccountsOfTheChart) {
     const auto naziv = [](const char* k) {
         return skalar(vlasnik(), QString("SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '") + k + "'")
@@ -229,6 +230,14 @@ TEST_F(NeprofitniIzvjestaji, TheRangeButtonsPickAccountsOfTheChart) {
         EXPECT_EQ(f.OdKonta.tekst(), "3211");
         izaberi(od, QString());
         EXPECT_EQ(f.OdKonta.tekst(), "3211") << "a closed list keeps the account";
+        EXPECT_EQ(f.DoKonta.tekst(), "4431");
+        // The from-account picked again as it stands brings the to-account back to it; the range
+        // is then set once more to 4431 for the report.
+        izaberi(od, "3211");
+        EXPECT_EQ(f.OdKonta.tekst(), "3211");
+        EXPECT_EQ(f.DoKonta.tekst(), "3211") << "picking the same from-account brings the to-account back";
+        EXPECT_EQ(f.DoKonta.par->text(), naziv("3211"));
+        izaberi(do_, "4431");
         EXPECT_EQ(f.DoKonta.tekst(), "4431");
     });
     QStringList r = redovi(html);

@@ -1,10 +1,13 @@
 // The non-profit chart of accounts as the bookkeeper keeps it: the checks of an account's VAT
 // positions, the calculation method of each statement and the AOP marks of the statements of
 // non-profit bodies (length, the form's last row, its sum rows), and the screen refusing a save
-// on the page of the refused column while a sound account is written.
+// on the page of the refused column while a sound account is written; the captions' help and
+// where the focus goes.
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
@@ -20,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -404,6 +409,82 @@ TEST(NeprofitniKontniPlan, ALinkRowTheDatabaseRefusesLeavesTheAccountUnsaved) {
 
 // The button beside the navigator offers "Ispis kontnog plana", which opens the shared print of the
 // chart on this ledger's accounts.
+// The captions of the card that explain their fields, clicked as help links: "Opis:" (the same
+// text is the hint of its edit and of the edit's list button) and the two VAT returns' positions,
+// each with its own numbering of rubrics. In browse state a field of the card sends the focus to
+// the search box; an overview page keeps it in its grid.
+TEST(NeprofitniKontniPlan, TheCaptionsExplainTheirFieldsAndTheSearchBoxTakesTheFocus) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString crte = QStringLiteral("\r\n---------------------------------------------------------\r\n");
+    const QString opis =
+        "Opis" + crte +
+        QString::fromUtf8("URA - pri knjiženju u dokumentu s opsiom URA automatski se otvara "
+                          "knjiga URA\r\nIRA - pri knjiženju u dokumentu s opsiom IRA "
+                          "automatski se otvara knjiga IRA\r\nBLA - pri knjiženju u "
+                          "dokumentu s opsiom IRA automatski se otvara knjiga IRA");
+    const QString uvod =
+        QStringLiteral("Oznaku pozicije upisujete sukladno rednim brojevima rubrika u PDV obrascu.\r\n");
+    const struct {
+        const char* polje;
+        QString natpis, tekst;
+    } slucajevi[] = {
+        {"OpisKontaID", "Opis:", opis},
+        {"PDVPozicija_v201307", "PDV pozicija od 1.7.2013:",
+         "PDV pozicija (od 1.7.2013.)" + crte + uvod +
+             "I.1. = 101 ... I.10. = 110\r\nII.1. = 201 ... II.14. = 214\r\nIII.1. = 301 ... III.7. = 307"},
+        {"PDVPozicija_v201401", "PDV pozicija od 1.1.2014:",
+         "PDV pozicija (od 1.1.2014.)" + crte + uvod +
+             "I.1. = 101 ... I.10. = 110\r\nII.1. = 201 ... II.15. = 215\r\nIII.1. = 301 ... III.15. = 315"},
+    };
+    {
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        for (const auto& c : slucajevi) {
+            QWidget* e = f.findChild<QWidget*>(QStringLiteral("edt") + c.polje);
+            ASSERT_TRUE(e) << c.polje;
+            auto* l = qobject_cast<QFormLayout*>(e->parentWidget()->layout());
+            auto* natpis = l ? qobject_cast<QLabel*>(l->labelForField(e)) : nullptr;
+            ASSERT_TRUE(natpis) << c.polje;
+            EXPECT_EQ(natpis->text(), "<a href=\"#\">" + c.natpis + "</a>") << c.polje;
+            dialogs.clear();
+            emit natpis->linkActivated(QStringLiteral("#"));
+            EXPECT_EQ(dialogs.lastText().toStdString(), c.tekst.toStdString()) << c.polje;
+        }
+        auto* edtOpis = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtOpisKontaID"));
+        ASSERT_TRUE(edtOpis && edtOpis->GumbPopisa());
+        EXPECT_EQ(edtOpis->toolTip(), opis);
+        EXPECT_EQ(edtOpis->GumbPopisa()->toolTip(), opis);
+
+        // The focus: a field of the card in browse state gives it to the search box.
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse);
+        f.edtTrazi->clearFocus();
+        QWidget* konto = f.findChild<QWidget*>(QStringLiteral("edtKonto"));
+        ASSERT_TRUE(konto);
+        f.grdMain->setFocus();
+        QApplication::processEvents();
+        konto->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.edtTrazi);
+        // An overview page keeps it in its grid.
+        f.pcUnos->setCurrentWidget(f.Pregledi[0].stranica);
+        QApplication::processEvents();
+        f.grdMain->setFocus();
+        QApplication::processEvents();
+        f.Pregledi[0].grid->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.Pregledi[0].grid);
+    }
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
 TEST(NeprofitniKontniPlan, TheChartPrintsThisLedgersAccounts) {
     testsupport::ScriptedDialogs dialogs;
     dialogs.allowUnscriptedNotices(true);

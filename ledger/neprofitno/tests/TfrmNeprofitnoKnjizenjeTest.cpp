@@ -132,6 +132,22 @@ protected:
     }
 };
 
+// An account of the chart of the given kind (an unknown kind: none), which the shipped chart has
+// not: made for the test and taken away after it.
+struct KontoVrste {
+    QString id;
+    KontoVrste(const QString& broj, const QString& vrsta) {
+        id = skalar(vlasnik(),
+                    "INSERT INTO NeprofitnoKontniPlan (Konto, Naziv, VrstaKontaID, TipKontaID) SELECT '" +
+                        broj + "', 'Konto " + broj + "', (SELECT ID FROM VrsteKonta WHERE Naziv = '" + vrsta +
+                        "'), (SELECT ID FROM TipoviKonta WHERE Naziv = 'Dugovni') RETURNING ID");
+    }
+    ~KontoVrste() {
+        framework::Guard(
+            [&] { vlasnik().Execute("DELETE FROM NeprofitnoKontniPlan WHERE ID = " + kljuc(id)); });
+    }
+};
+
 TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
     EXPECT_TRUE(form->windowTitle().startsWith("Neprofitno knjigovodstvo - Knjiženje"))
         << form->windowTitle().toStdString();
@@ -324,10 +340,20 @@ TEST_F(NeprofitnoKnjizenje, ANewItemStartsFromTheSettingsAndTheItemBefore) {
 }
 
 // The vouchers' list shows the partner and the profit centre for the invoice kinds only: hidden
-// in "Temeljnica", shown in "Ulazni računi" with the partner of the voucher's first item that has one.
+// in "Temeljnica", where the description is as wide as the three, shown in "Ulazni računi" with
+// the partner of the voucher's first item that has one.
 TEST_F(NeprofitnoKnjizenje, TheListShowsPartnerAndProfitCentreForInvoiceKinds) {
+    // The width of a column of the list, -1 when it is not shown.
+    const auto sirina = [&](const char* polje) {
+        for (int c = 0; c < form->grdZaglavlja->ColumnCount(); ++c)
+            if (form->grdZaglavlja->ColumnField(c) &&
+                form->grdZaglavlja->ColumnField(c)->FieldName() == polje)
+                return form->grdZaglavlja->ColumnWidth(c);
+        return -1;
+    };
     EXPECT_FALSE(z("PoslovniPartner").Visible());
     EXPECT_FALSE(z("MjestoTroska").Visible());
+    const int opisTemeljnice = sirina("Opis");
     ledger::neprofitno::Proknjizi(knjigovodja(),
                                   {ro,
                                    ndokument(QStringLiteral("Ulazni računi")),
@@ -344,6 +370,17 @@ TEST_F(NeprofitnoKnjizenje, TheListShowsPartnerAndProfitCentreForInvoiceKinds) {
     EXPECT_TRUE(z("PoslovniPartner").AsString().startsWith("Član Ekrana"))
         << z("PoslovniPartner").AsString().toStdString();
     EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("80"));
+    // Hidden, the partner's and the profit centre's widths go to the description; shown, each
+    // column has its own again, and back on "Temeljnica" the description takes all three.
+    const int pp = sirina("PoslovniPartner"), mt = sirina("MjestoTroska"), opis = sirina("Opis");
+    ASSERT_GT(pp, 0);
+    ASSERT_GT(mt, 0);
+    ASSERT_GT(opis, 0);
+    EXPECT_EQ(opisTemeljnice, pp + mt + opis);
+    form->cmbFilter->setCurrentIndex(form->cmbFilter->findText(QStringLiteral("Temeljnica")));
+    framework::Guard([&] { form->cmbFilterChange(); });
+    EXPECT_EQ(sirina("PoslovniPartner"), -1);
+    EXPECT_EQ(sirina("Opis"), pp + mt + opis);
 }
 
 // Closing the screen on a voucher that is not balanced asks first; No keeps the screen open.
@@ -640,16 +677,21 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
     const QString pp = skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(partner));
     novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    // The partner and the profit centre are chosen on an account that carries both.
+    const KontoVrste oba(QStringLiteral("7291"), QStringLiteral("Analitički s mjestom troška"));
+    set(s("KontoID"), oba.id);
     const struct {
         const char *stupac, *dalje;
         QString upisano, naslov, modul, kljuc, ocekivano;
     } slucajevi[] = {
-        // The Tab sent after the choice: from the code onto the name, which passes on to the partner.
-        {"Konto", "PoslovniPartner", "321", "Kontni plan", "", "KontoID", nkonto("321")},
-        {"NazivKonta", "PoslovniPartner", "novac u b", "Kontni plan", "", "KontoID", nkonto("111")},
         {"PoslovniPartner", "MjestoTroska", pp.toLower(), "Poslovni partneri", "MaticniPoslovniPartneri",
          "PoslovniPartnerID", partner},
         {"MjestoTroska", "Opis", "dvo", "Profitni centri / mjesta troška", "", "MjestoTroskaID", mjesto},
+        // The Tab sent after the choice: from the code onto the name, which passes on to the first
+        // column that can be typed into (on this synthetic account the partner and the profit
+        // centre are locked, so the description); from the name the grid's next column.
+        {"Konto", "Opis", "321", "Kontni plan", "", "KontoID", nkonto("321")},
+        {"NazivKonta", "PoslovniPartner", "novac u b", "Kontni plan", "", "KontoID", nkonto("111")},
     };
     auto bez = [](QString k) { return k.remove('{').remove('}').toLower(); };
     for (const auto& c : slucajevi) {
@@ -710,6 +752,100 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
     const int prije = static_cast<int>(seam.shown().size());
     QTest::keyRelease(form->grdStavke, Qt::Key_F8);
     EXPECT_EQ(static_cast<int>(seam.shown().size()), prije);
+}
+
+// The partner and profit-centre columns follow the kind of the item's account, chosen with F8
+// from the chart: on an item whose partner and profit centre are chosen on an account of kind
+// "Analitički s mjestom troška", each account below leaves them as the table says (locked columns
+// emptied), and the Tab the choice sends passes from the account's name to the first column from
+// the partner's on that is open. An account of no kind changes nothing.
+TEST_F(NeprofitnoKnjizenje, ThePartnerAndProfitCentreFollowTheKindOfTheAccount) {
+    const QString mjesto = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) "
+                                             "VALUES (" +
+                                                 kljuc(ro) + ", '5', 'Ured') RETURNING ID");
+    const KontoVrste oba(QStringLiteral("7292"), QStringLiteral("Analitički s mjestom troška"));
+    const KontoVrste mjestaTroska(QStringLiteral("7293"), QStringLiteral("Mjesto troška"));
+    const KontoVrste bezVrste(QStringLiteral("7294"), QStringLiteral("-"));
+    form->qMjestaTroska->Requery();
+    form->qKonta->Requery();
+    const QString t = novaTemeljnica();
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    auto bez = [](QString k) { return k.remove('{').remove('}').toLower().toStdString(); };
+    auto naStupac = [&](const char* stupac) {
+        for (int i = 0; i < form->grdStavke->ColumnCount(); ++i)
+            if (form->grdStavke->ColumnField(i) && form->grdStavke->ColumnField(i)->FieldName() == stupac)
+                form->grdStavke->SetSelectedIndex(i);
+        form->grdStavke->setFocus();
+    };
+    // F8 in the column, the row of the key taken from the list; the column the cursor stands on after.
+    auto odaberi = [&](const char* stupac, const QString& id) {
+        naStupac(stupac);
+        bool nadjen = false;
+        seam.onDialog([&](QDialog& d) {
+            auto& l = dynamic_cast<framework::TfrmLookup&>(d);
+            nadjen = l.LookupDataSet()->Locate("ID", id);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        QTest::keyRelease(form->grdStavke, Qt::Key_F8);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(nadjen) << stupac;
+        return form->grdStavke->SelectedField() ? form->grdStavke->SelectedField()->FieldName().toStdString()
+                                                : std::string();
+    };
+    const struct {
+        const char* sto;
+        QString konto;
+        bool partner, mjesto; // open (and kept)
+        const char* dalje;
+    } slucajevi[] = {
+        {"Analitički", nkonto("1621"), true, false, "PoslovniPartner"},
+        {"Mjesto troška", mjestaTroska.id, false, true, "MjestoTroska"},
+        {"Analitički s mjestom troška", oba.id, true, true, "PoslovniPartner"},
+        {"Sintetički", nkonto("3211"), false, false, "Opis"},
+        {"no kind", bezVrste.id, true, true, "PoslovniPartner"},
+    };
+    for (const auto& c : slucajevi) {
+        EXPECT_EQ(odaberi("Konto", oba.id), "PoslovniPartner") << c.sto;
+        odaberi("PoslovniPartner", partner);
+        odaberi("MjestoTroska", mjesto);
+        ASSERT_EQ(bez(s("PoslovniPartnerID").AsString()), bez(partner)) << c.sto;
+        ASSERT_EQ(bez(s("MjestoTroskaID").AsString()), bez(mjesto)) << c.sto;
+        EXPECT_EQ(odaberi("Konto", c.konto), c.dalje) << c.sto;
+        EXPECT_EQ(bez(s("KontoID").AsString()), bez(c.konto)) << c.sto;
+        EXPECT_EQ(!s("PoslovniPartnerID").ReadOnly(), c.partner) << c.sto;
+        EXPECT_EQ(!s("PoslovniPartner").ReadOnly(), c.partner) << c.sto;
+        EXPECT_EQ(!s("MjestoTroskaID").ReadOnly(), c.mjesto) << c.sto;
+        EXPECT_EQ(!s("MjestoTroska").ReadOnly(), c.mjesto) << c.sto;
+        EXPECT_EQ(bez(s("PoslovniPartnerID").AsString()), c.partner ? bez(partner) : std::string()) << c.sto;
+        EXPECT_EQ(bez(s("MjestoTroskaID").AsString()), c.mjesto ? bez(mjesto) : std::string()) << c.sto;
+    }
+    // F8 in a locked column opens no list.
+    odaberi("Konto", nkonto("3211"));
+    const int prije = static_cast<int>(seam.shown().size());
+    naStupac("PoslovniPartner");
+    QTest::keyRelease(form->grdStavke, Qt::Key_F8);
+    EXPECT_EQ(static_cast<int>(seam.shown().size()), prije);
+    // The stored synthetic item put into edit has both columns locked; a new item opens them.
+    set(s("Potrazni"), 40);
+    key(Qt::Key_F12);
+    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t) +
+                                        " AND PoslovniPartnerID IS NULL AND MjestoTroskaID IS NULL"),
+              "1")
+        << seam.lastText().toStdString();
+    if (ado::InEditModes(form->qStavke->State()))
+        framework::Guard([&] { form->qStavke->Cancel(); });
+    form->qStavke->First();
+    for (ado::TField* f : {&s("PoslovniPartnerID"), &s("MjestoTroskaID")})
+        f->SetReadOnly(false);
+    framework::Guard([&] { form->qStavke->Edit(); });
+    ASSERT_EQ(form->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    EXPECT_TRUE(s("PoslovniPartnerID").ReadOnly());
+    EXPECT_TRUE(s("MjestoTroskaID").ReadOnly());
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_FALSE(s("PoslovniPartnerID").ReadOnly());
+    EXPECT_FALSE(s("MjestoTroskaID").ReadOnly());
 }
 
 // Templates in a debit document ("Početno stanje"): a voucher without a template is kept as one
