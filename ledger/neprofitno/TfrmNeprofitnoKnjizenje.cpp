@@ -351,6 +351,9 @@ void TfrmNeprofitnoKnjizenje::napraviZatvaranje() {
         btnPregledZatvorenosti->setEnabled(ima &&
                                            (iznosPolja(d, "DugovniOtvoren") != iznosPolja(d, "Dugovni") ||
                                             iznosPolja(d, "PotrazniOtvoren") != iznosPolja(d, "Potrazni")));
+        // A stored item is typed into as its own account allows, not as the item left did.
+        if (ima)
+            PostaviPoljaPoVrstiKonta();
     };
 
     // "Za&tvaranje".
@@ -1228,10 +1231,14 @@ void otvoriPolje(ado::TDataSet& d, const char* kljuc, const char* prikaz, bool o
 void TfrmNeprofitnoKnjizenje::PostaviPoljaPoVrstiKonta() {
     if (&Knjiga_ != &Neprofitno() || !qStavke->Active())
         return;
-    const std::optional<PravilaTemeljnice::PoljaStavke> polja =
+    std::optional<PravilaTemeljnice::PoljaStavke> polja =
         PravilaTemeljnice::PoljaPoVrstiKonta(pravila().VrstaKonta(tekst(*qStavke, "KontoID")));
-    if (!polja)
+    // In entry an account of another kind leaves the columns as they are; a stored item of such
+    // an account has both open.
+    if (!polja && ado::InEditModes(qStavke->State()))
         return;
+    if (!polja)
+        polja = PravilaTemeljnice::PoljaStavke{true, true};
     otvoriPolje(*qStavke, "PoslovniPartnerID", "PoslovniPartner", polja->Partner);
     otvoriPolje(*qStavke, "MjestoTroskaID", "MjestoTroska", polja->MjestoTroska);
 }

@@ -160,9 +160,10 @@ public:
     void OdaberiIzPopisa();
     ado::TADOQuery* qKontaPoNazivu = nullptr;
     // The partner and profit-centre columns of the item by the kind of its account (the
-    // non-profit ledger), whenever the account changes and when an item is put into edit: a
-    // column the kind does not carry is emptied and locked, one it carries opened; an account of
-    // any other kind leaves them as they are.
+    // non-profit ledger), whenever the account changes, when an item is put into edit and when a
+    // stored item becomes current: a column the kind does not carry is emptied (in entry) and
+    // locked, one it carries opened; an account of any other kind leaves them as they are in
+    // entry and opens both on a stored item.
     void PostaviPoljaPoVrstiKonta();
 
     // Templates (non-profit ledger): after the first item of a new voucher of a debit document the

@@ -758,7 +758,8 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
 // from the chart: on an item whose partner and profit centre are chosen on an account of kind
 // "Analitički s mjestom troška", each account below leaves them as the table says (locked columns
 // emptied), and the Tab the choice sends passes from the account's name to the first column from
-// the partner's on that is open. An account of no kind changes nothing.
+// the partner's on that is open. An account of no kind changes nothing. Stored, each item is
+// typed into as its own account allows.
 TEST_F(NeprofitnoKnjizenje, ThePartnerAndProfitCentreFollowTheKindOfTheAccount) {
     const QString mjesto = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) "
                                              "VALUES (" +
@@ -846,6 +847,23 @@ TEST_F(NeprofitnoKnjizenje, ThePartnerAndProfitCentreFollowTheKindOfTheAccount) 
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     EXPECT_FALSE(s("PoslovniPartnerID").ReadOnly());
     EXPECT_FALSE(s("MjestoTroskaID").ReadOnly());
+    // An analytic item stored after it: moving from the synthetic item onto it opens its partner
+    // (typed into at once), and its profit centre stays locked.
+    odaberi("Konto", nkonto("1621"));
+    odaberi("PoslovniPartner", partner);
+    set(s("Dugovni"), 30); // not balanced: no question of a finished voucher
+    key(Qt::Key_F12);
+    if (ado::InEditModes(form->qStavke->State()))
+        framework::Guard([&] { form->qStavke->Cancel(); });
+    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t)),
+              "2")
+        << seam.lastText().toStdString();
+    ASSERT_TRUE(form->qStavke->Locate("RedniBroj", 1, {}));
+    EXPECT_TRUE(s("PoslovniPartner").ReadOnly());
+    ASSERT_TRUE(form->qStavke->Locate("RedniBroj", 2, {}));
+    EXPECT_FALSE(s("PoslovniPartnerID").ReadOnly());
+    EXPECT_FALSE(s("PoslovniPartner").ReadOnly());
+    EXPECT_TRUE(s("MjestoTroska").ReadOnly());
 }
 
 // Templates in a debit document ("Početno stanje"): a voucher without a template is kept as one
