@@ -1288,6 +1288,12 @@ void TfrmNeprofitnoKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
     OsvjeziSume();
 }
 
+void TfrmNeprofitnoKnjizenje::qStavkeAfterCancel(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterCancel(d);
+    if (d.Active() && !d.IsEmpty() && d.State() == ado::dsBrowse)
+        PostaviPoljaPoVrstiKonta();
+}
+
 void TfrmNeprofitnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
     ZadnjiOpis.clear();

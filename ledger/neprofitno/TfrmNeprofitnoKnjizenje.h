@@ -64,6 +64,8 @@ public:
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeBeforeInsert(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;
+    // An item given up returns to the stored one, whose columns follow its own account again.
+    void qStavkeAfterCancel(ado::TDataSet& d) override;
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;
 
     // Item entry in the non-profit ledger: the fund typed only with the setting UnosFonda (its

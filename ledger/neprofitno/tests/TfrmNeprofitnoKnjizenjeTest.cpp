@@ -866,6 +866,52 @@ TEST_F(NeprofitnoKnjizenje, ThePartnerAndProfitCentreFollowTheKindOfTheAccount) 
     EXPECT_TRUE(s("MjestoTroska").ReadOnly());
 }
 
+// An item given up with Escape leaves the stored item it returns to as its own account allows:
+// the analytic 1621 item keeps its partner open and its profit centre locked, whether the item
+// given up was a new one on the synthetic 3211 (both locked) or the stored item itself changed
+// to 3211 (its partner emptied and locked, then given back).
+TEST_F(NeprofitnoKnjizenje, AnItemGivenUpLeavesTheStoredItemAsItsAccountAllows) {
+    const QString t = novaTemeljnica();
+    stavka("1621", partner, 30, 0);
+    if (ado::InEditModes(form->qStavke->State()))
+        framework::Guard([&] { form->qStavke->Cancel(); });
+    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t)),
+              "1")
+        << seam.lastText().toStdString();
+    auto bez = [](QString k) { return k.remove('{').remove('}').toLower().toStdString(); };
+    auto odustani = [&] {
+        form->grdStavke->setFocus();
+        QTest::keyClick(form->grdStavke, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+        ASSERT_EQ(bez(s("KontoID").AsString()), bez(nkonto("1621")));
+        EXPECT_EQ(bez(s("PoslovniPartnerID").AsString()), bez(partner));
+        EXPECT_FALSE(s("PoslovniPartnerID").ReadOnly());
+        EXPECT_FALSE(s("PoslovniPartner").ReadOnly());
+        EXPECT_TRUE(s("MjestoTroskaID").ReadOnly());
+        EXPECT_TRUE(s("MjestoTroska").ReadOnly());
+    };
+    // A new item on the synthetic account, given up.
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    set(s("KontoID"), nkonto("3211"));
+    ASSERT_TRUE(s("PoslovniPartner").ReadOnly());
+    {
+        SCOPED_TRACE("a new item given up");
+        odustani();
+    }
+    // The stored item put on the synthetic account, given up.
+    framework::Guard([&] { form->qStavke->Edit(); });
+    ASSERT_EQ(form->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    set(s("KontoID"), nkonto("3211"));
+    ASSERT_TRUE(s("PoslovniPartner").ReadOnly());
+    ASSERT_TRUE(s("PoslovniPartnerID").IsNull());
+    {
+        SCOPED_TRACE("the stored item's change given up");
+        odustani();
+    }
+}
+
 // Templates in a debit document ("Početno stanje"): a voucher without a template is kept as one
 // when it is balanced and finished (1621 D 40,00 against 3211 P 30,00 and 3111 P 10,00: factors
 // 0,75 and 0,25); the next voucher's first item of 10,10 gets 7,575 → 7,58 and 2,525 → 2,52 (halves
