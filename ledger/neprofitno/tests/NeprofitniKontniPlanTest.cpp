@@ -407,8 +407,6 @@ TEST(NeprofitniKontniPlan, ALinkRowTheDatabaseRefusesLeavesTheAccountUnsaved) {
     framework::shellHooks().connMain = &testsupport::connMain();
 }
 
-// The button beside the navigator offers "Ispis kontnog plana", which opens the shared print of the
-// chart on this ledger's accounts.
 // The captions of the card that explain their fields, clicked as help links: "Opis:" (the same
 // text is the hint of its edit and of the edit's list button) and the two VAT returns' positions,
 // each with its own numbering of rubrics. In browse state a field of the card sends the focus to
@@ -485,6 +483,8 @@ TEST(NeprofitniKontniPlan, TheCaptionsExplainTheirFieldsAndTheSearchBoxTakesTheF
     framework::shellHooks().connMain = &testsupport::connMain();
 }
 
+// The button beside the navigator offers "Ispis kontnog plana", which opens the shared print of the
+// chart on this ledger's accounts.
 TEST(NeprofitniKontniPlan, TheChartPrintsThisLedgersAccounts) {
     testsupport::ScriptedDialogs dialogs;
     dialogs.allowUnscriptedNotices(true);
