@@ -18,6 +18,7 @@
 #include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/Predlosci.h"
 #include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -133,14 +135,39 @@ protected:
 };
 
 // An account of the chart of the given kind (an unknown kind: none), which the shipped chart has
-// not: made for the test and taken away after it.
+// not: written by the bookkeeper through the chart's own screen for the test, taken away after it.
 struct KontoVrste {
     QString id;
-    KontoVrste(const QString& broj, const QString& vrsta) {
-        id = skalar(vlasnik(),
-                    "INSERT INTO NeprofitnoKontniPlan (Konto, Naziv, VrstaKontaID, TipKontaID) SELECT '" +
-                        broj + "', 'Konto " + broj + "', (SELECT ID FROM VrsteKonta WHERE Naziv = '" + vrsta +
-                        "'), (SELECT ID FROM TipoviKonta WHERE Naziv = 'Dugovni') RETURNING ID");
+    KontoVrste(testsupport::ScriptedDialogs& seam, const QString& broj, const QString& vrsta) {
+        // The posting screen is the active window again once the chart is closed.
+        const QPointer<QWidget> aktivan = QApplication::activeWindow();
+        const auto natrag = qScopeGuard([&] {
+            QCoreApplication::processEvents();
+            if (aktivan)
+                QApplication::setActiveWindow(aktivan);
+        });
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        EXPECT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+        const QString vrstaID =
+            skalar(knjigovodja(), "SELECT COALESCE((SELECT ID::text FROM VrsteKonta WHERE "
+                                  "Naziv = '" +
+                                      vrsta + "'), '')");
+        const QString tipID = skalar(knjigovodja(), "SELECT ID FROM TipoviKonta WHERE Naziv = 'Dugovni'");
+        seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("Konto").SetAsString(broj);
+            f.qMain->FieldByName("Naziv").SetAsString("Konto " + broj);
+            if (!vrstaID.isEmpty())
+                f.qMain->FieldByName("VrstaKontaID").SetAsString(vrstaID);
+            f.qMain->FieldByName("TipKontaID").SetAsString(tipID);
+            f.qMain->Post();
+        });
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        id = skalar(knjigovodja(), "SELECT ID FROM NeprofitnoKontniPlan WHERE Konto = '" + broj + "'");
+        EXPECT_FALSE(id.isEmpty()) << broj.toStdString();
     }
     ~KontoVrste() {
         framework::Guard(
@@ -678,7 +705,7 @@ TEST_F(NeprofitnoKnjizenje, F8OpensThePickListOfTheColumn) {
     novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     // The partner and the profit centre are chosen on an account that carries both.
-    const KontoVrste oba(QStringLiteral("7291"), QStringLiteral("Analitički s mjestom troška"));
+    const KontoVrste oba(seam, QStringLiteral("7291"), QStringLiteral("Analitički s mjestom troška"));
     set(s("KontoID"), oba.id);
     const struct {
         const char *stupac, *dalje;
@@ -764,9 +791,9 @@ TEST_F(NeprofitnoKnjizenje, ThePartnerAndProfitCentreFollowTheKindOfTheAccount) 
     const QString mjesto = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) "
                                              "VALUES (" +
                                                  kljuc(ro) + ", '5', 'Ured') RETURNING ID");
-    const KontoVrste oba(QStringLiteral("7292"), QStringLiteral("Analitički s mjestom troška"));
-    const KontoVrste mjestaTroska(QStringLiteral("7293"), QStringLiteral("Mjesto troška"));
-    const KontoVrste bezVrste(QStringLiteral("7294"), QStringLiteral("-"));
+    const KontoVrste oba(seam, QStringLiteral("7292"), QStringLiteral("Analitički s mjestom troška"));
+    const KontoVrste mjestaTroska(seam, QStringLiteral("7293"), QStringLiteral("Mjesto troška"));
+    const KontoVrste bezVrste(seam, QStringLiteral("7294"), QStringLiteral("-"));
     form->qMjestaTroska->Requery();
     form->qKonta->Requery();
     const QString t = novaTemeljnica();
