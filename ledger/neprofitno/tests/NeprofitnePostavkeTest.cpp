@@ -10,8 +10,11 @@
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/tests/PravaModulaKorisnika.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/dmMain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -185,6 +188,51 @@ TEST(NeprofitnePostavke, TheTemplateRegisterWritesTheNonProfitTemplates) {
               "1");
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// The settings the program holds open for the run (the non-profit ledger's data module, read at
+// start-up) follow a confirmation at once: the year 2032 typed and confirmed is the open row's
+// year and period without a new start, and the main window's period of the ledger's tab with it.
+TEST(NeprofitnePostavke, AConfirmedYearReachesTheOpenSettingsAtOnce) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    const QString uid = QString::number(ledger::UidKorisnika(c));
+    const QString godina0 = skalar(c, "SELECT KnjizenjeGodina FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    const QString od0 = skalar(c, "SELECT KnjizenjeOdDatuma FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    const QString do0 = skalar(c, "SELECT KnjizenjeDoDatuma FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    // His period the whole of 2031, as the administrator set it; a switch of the year follows.
+    postavke(c, "NeprofitnoPostavke",
+             "KnjizenjeGodina = 2031, KnjizenjeOdDatuma = '2031-01-01', KnjizenjeDoDatuma = '2031-12-31'");
+    {
+        // The start-up's data modules over the bookkeeper's own login.
+        ledgertest::PravaModulaKorisnika prava(ledgertest::knjigovodja(), "Knjige-1");
+        prava.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+        shell::dmNeprofitno = new shell::TdmPostavkeModula("dmNeprofitno", "NeprofitnoPostavke");
+        shell::dmNeprofitno->qPostavke.Open();
+        ASSERT_FALSE(shell::dmNeprofitno->qPostavke.IsEmpty());
+        ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+        auto* godina = f.findChild<QLineEdit*>("KnjizenjeGodina");
+        ASSERT_TRUE(godina);
+        godina->setText("2032");
+        f.edtGodinaChange();
+        f.btnPotvrdiClick();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << dialogs.lastText().toStdString();
+        ado::TADOQuery& q = shell::dmNeprofitno->qPostavke;
+        EXPECT_EQ(q.FieldByName("KnjizenjeGodina").AsString(), "2032");
+        EXPECT_EQ(q.FieldByName("KnjizenjeOdDatuma").AsDateTime().date(), QDate(2032, 1, 1));
+        EXPECT_EQ(q.FieldByName("KnjizenjeDoDatuma").AsDateTime().date(), QDate(2032, 12, 31));
+        ASSERT_TRUE(shell::dmMain);
+        EXPECT_TRUE(shell::dmMain->razdobljeModula("tsNeprofitno").od.contains("2032"))
+            << shell::dmMain->razdobljeModula("tsNeprofitno").od.toStdString();
+    }
+    EXPECT_EQ(shell::dmNeprofitno, nullptr);
+    // His period back as the administrator keeps it.
+    postavke(c, "NeprofitnoPostavke",
+             "KnjizenjeGodina = " + (godina0.isEmpty() ? QStringLiteral("NULL") : godina0) +
+                 ", KnjizenjeOdDatuma = " + (od0.isEmpty() ? QStringLiteral("NULL") : "'" + od0 + "'") +
+                 ", KnjizenjeDoDatuma = " + (do0.isEmpty() ? QStringLiteral("NULL") : "'" + do0 + "'"));
+    testsupport::postaviNeutralneKuke();
 }
 
 } // namespace
