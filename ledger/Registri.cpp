@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "ledger/Podaci.h"
 #include "masterdata/Polja.h"
@@ -98,16 +99,53 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
     });
 }
 
+// The non-profit template register: the header list by document, the account's code and name,
+// the partner and the side; the items by the account's code and name and the two ratios, a new
+// item starting at 0 and 0.
+void NeprofitnoPredlosciDodaci(sales::TfrmSifarnik& f) {
+    PredlosciDodaci(f);
+    ado::TADOQuery* konta =
+        f.Query(QStringLiteral("qNeprofitnoKontaPredlozaka"),
+                QStringLiteral("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto"));
+    konta->Open();
+    f.qMain
+        ->AddLookupField(QStringLiteral("SifraKonta"), ado::ftString, QStringLiteral("KontoID"), konta,
+                         QStringLiteral("ID"), QStringLiteral("Konto"))
+        .SetDisplayWidth(10);
+    f.qMain
+        ->AddLookupField(QStringLiteral("NazivKonta"), ado::ftString, QStringLiteral("KontoID"), konta,
+                         QStringLiteral("ID"), QStringLiteral("Naziv"))
+        .SetDisplayWidth(30);
+    if (!f.qStavke || !f.grdStavke)
+        return;
+    f.qStavke
+        ->AddLookupField(QStringLiteral("NazivKonta"), ado::ftString, QStringLiteral("KontoID"), konta,
+                         QStringLiteral("ID"), QStringLiteral("Naziv"))
+        .SetDisplayWidth(30);
+    f.grdStavke->SetColumns({{QStringLiteral("Konto"), QStringLiteral("Konto")},
+                             {QStringLiteral("NazivKonta"), QStringLiteral("Naziv konta")},
+                             {QStringLiteral("Dugovni"), QStringLiteral("Dugovni")},
+                             {QStringLiteral("Potrazni"), QStringLiteral("Potrazni")}});
+    const ado::TDataSetNotifyEvent osnovno = f.qStavke->AfterInsert;
+    f.qStavke->AfterInsert = [osnovno](ado::TDataSet& d) {
+        if (osnovno)
+            osnovno(d);
+        d.FieldByName(QStringLiteral("Dugovni")).SetAsFloat(0);
+        d.FieldByName(QStringLiteral("Potrazni")).SetAsFloat(0);
+    };
+}
+
 // The craftsmen's documents: the types' help, the descriptions theirs.
 void ObrtniciDokumentiDodaci(sales::TfrmSifarnik& f) {
-    PomocDokumenata(f, "Opis\r\n---------------------------------------------------------\r\n"
-                       "PST - dokument početnog stanja\r\n"
-                       "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se otvara knjiga URA\r\n"
-                       "IRA - pri knjiženju stavka koje imaju konto s opisom IRA automatski se otvara knjiga IRA\r\n"
-                       "BLA - pri knjiženju stavka koje imaju konto s opisom BLA automatski se otvara knjiga "
-                       "dnevnih prometa\r\n"
-                       "TEM - temeljnica\r\n"
-                       "BI - bankovni izvod");
+    PomocDokumenata(
+        f, "Opis\r\n---------------------------------------------------------\r\n"
+           "PST - dokument početnog stanja\r\n"
+           "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se otvara knjiga URA\r\n"
+           "IRA - pri knjiženju stavka koje imaju konto s opisom IRA automatski se otvara knjiga IRA\r\n"
+           "BLA - pri knjiženju stavka koje imaju konto s opisom BLA automatski se otvara knjiga "
+           "dnevnih prometa\r\n"
+           "TEM - temeljnica\r\n"
+           "BI - bankovni izvod");
 }
 
 } // namespace
@@ -147,11 +185,12 @@ const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
     if (&knjiga == &Obrtnici()) {
         static const sales::Sifarnik opis = opisDokumenata(
             "TfrmObrtniciDokumenti", "ObrtniciDokumentiKnjizenja",
-            poljaDokumenata("SELECT ID, Konto, Naziv FROM ObrtniciKontniPlan ORDER BY Konto",
-                            {{"Općenito|Dodatno:", "InitBrojDokumentaMjesecno",
-                              "Inicijaliziraj broj dokumenta na osnovu mjeseca i godine (umjesto dnevno - kod "
-                              "bankovnih izvoda)",
-                              KvacicaR}}),
+            poljaDokumenata(
+                "SELECT ID, Konto, Naziv FROM ObrtniciKontniPlan ORDER BY Konto",
+                {{"Općenito|Dodatno:", "InitBrojDokumentaMjesecno",
+                  "Inicijaliziraj broj dokumenta na osnovu mjeseca i godine (umjesto dnevno - kod "
+                  "bankovnih izvoda)",
+                  KvacicaR}}),
             ObrtniciDokumentiDodaci);
         return opis;
     }
@@ -256,7 +295,16 @@ const sales::Sifarnik& OpisPredlozaka(const Knjiga& knjiga) {
     }
     if (&knjiga == &Neprofitno()) {
         static const TekstoviPredlozaka t = tekstoviPredlozaka(knjiga);
-        static const sales::Sifarnik opis = opisPredlozaka(t);
+        static const sales::Sifarnik opis = [] {
+            sales::Sifarnik o = opisPredlozaka(t);
+            o.dodaci = NeprofitnoPredlosciDodaci;
+            o.stupciGrida = {{"DokumentKnjizenjaID", "Dokument"},
+                             {"SifraKonta", "Konto"},
+                             {"NazivKonta", "Naziv konta"},
+                             {"PoslovniPartnerID", "Poslovni partner"},
+                             {"StranaID", "Strana"}};
+            return o;
+        }();
         return opis;
     }
     static const TekstoviPredlozaka t = tekstoviPredlozaka(Financijsko());

@@ -5,6 +5,7 @@
 // into his own row (the general ledger's row untouched).
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
 #include "ledger/Knjige.h"
 #include "ledger/Podaci.h"
 #include "ledger/Registri.h"
@@ -233,6 +234,79 @@ TEST(NeprofitnePostavke, AConfirmedYearReachesTheOpenSettingsAtOnce) {
                  ", KnjizenjeOdDatuma = " + (od0.isEmpty() ? QStringLiteral("NULL") : "'" + od0 + "'") +
                  ", KnjizenjeDoDatuma = " + (do0.isEmpty() ? QStringLiteral("NULL") : "'" + do0 + "'"));
     testsupport::postaviNeutralneKuke();
+}
+
+// The template register lists its templates as the bookkeeper reads them: the document, the
+// account's code and name, the partner and the side; the items by the account's code and name
+// and the two ratios. A template of "Ulazni računi" on 2321 for "Predložak d.o.o." on the credit
+// side shows "Ulazni računi | 2321 | <2321's name> | Predložak d.o.o. | Potražna"; an item
+// added to it starts with the ratios 0 and 0 and shows 4244 with its name.
+TEST(NeprofitnePostavke, TheTemplateRegisterShowsAccountsByCodeAndNameAndNewItemsAtZero) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString partner =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Predložak d.o.o.') RETURNING ID");
+    const QString naziv2321 =
+        skalar(vlasnik(), "SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '2321'");
+    const QString naziv4244 =
+        skalar(vlasnik(), "SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '4244'");
+    ASSERT_FALSE(naziv2321.isEmpty());
+    ASSERT_FALSE(naziv4244.isEmpty());
+    const QString potrazna = skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
+    ASSERT_FALSE(potrazna.isEmpty());
+    {
+        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                              ledger::OpisPredlozaka(ledger::Neprofitno()));
+        f.RunCreate();
+        f.show();
+        dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("DokumentKnjizenjaID").SetAsString(ndokument("Ulazni računi"));
+            f.qMain->FieldByName("KontoID").SetAsString(nkonto("2321"));
+            f.qMain->FieldByName("PoslovniPartnerID").SetAsString(partner);
+            f.qMain->FieldByName("StranaID").SetAsString(potrazna);
+            f.qMain->Post();
+        });
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        QStringList naslovi, vrijednosti;
+        for (int c = 0; c < f.grdMain->ColumnCount(); ++c) {
+            naslovi << f.grdMain->ColumnTitle(c);
+            vrijednosti << f.grdMain->ColumnField(c)->AsString();
+        }
+        EXPECT_EQ(naslovi, QStringList({"Dokument", "Konto", "Naziv konta", "Poslovni partner", "Strana"}));
+        EXPECT_EQ(vrijednosti,
+                  QStringList({"Ulazni računi", "2321", naziv2321, "Predložak d.o.o.", "Potražna"}));
+        ASSERT_TRUE(f.qStavke && f.grdStavke);
+        framework::Guard([&] {
+            f.qStavke->Append();
+            EXPECT_EQ(f.qStavke->FieldByName("Dugovni").AsString(), "0");
+            EXPECT_EQ(f.qStavke->FieldByName("Potrazni").AsString(), "0");
+            EXPECT_EQ(f.qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+            f.qStavke->FieldByName("KontoID").SetAsString(nkonto("4244"));
+            f.qStavke->Post();
+        });
+        EXPECT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        naslovi.clear();
+        vrijednosti.clear();
+        for (int c = 0; c < f.grdStavke->ColumnCount(); ++c) {
+            naslovi << f.grdStavke->ColumnTitle(c);
+            vrijednosti << f.grdStavke->ColumnField(c)->AsString();
+        }
+        EXPECT_EQ(naslovi, QStringList({"Konto", "Naziv konta", "Dugovni", "Potrazni"}));
+        EXPECT_EQ(vrijednosti, QStringList({"4244", naziv4244, "0", "0"}));
+    }
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT s.Dugovni::numeric(19,2) || '/' || s.Potrazni::numeric(19,2) FROM "
+                              "NeprofitnoPredlozakStavke s JOIN NeprofitnoPredlozakZaglavlja z ON z.ID = "
+                              "s.ZaglavljeID WHERE z.PoslovniPartnerID = " +
+                                  kljuc(partner)),
+        "0.00/0.00");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
 }
 
 } // namespace
