@@ -10,6 +10,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QPushButton>
 #include <initializer_list>
@@ -27,8 +28,24 @@ constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
 
 const char* const kKontaRegistra = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
 
+// A click on a field's label shows its help in a message.
+class KlikNaNatpisDokumenta : public QObject {
+public:
+    KlikNaNatpisDokumenta(QWidget* natpis, QString tekst) : QObject(natpis), tekst_(std::move(tekst)) {
+        natpis->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease)
+            framework::Guard([this] { framework::ShowMessage(tekst_); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QString tekst_;
+};
+
 // The help of the description and the type of a document kind (the description's help is the
-// ledger's own), on their boxes.
+// ledger's own), on their boxes and shown by a click on their labels.
 void PomocDokumenata(sales::TfrmSifarnik& f, const char* opis) {
     static const char* const tip =
         "Tipovi dokumenta\r\n---------------------------------------------------------\r\n"
@@ -36,8 +53,13 @@ void PomocDokumenata(sales::TfrmSifarnik& f, const char* opis) {
         "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI";
     for (const auto& [kontrola, tekst] :
          {std::pair{"edtOpisDokumentaKnjizenjaID", opis}, std::pair{"edtTipDokumentaKnjizenjaID", tip}})
-        if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola)))
+        if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola))) {
             w->setToolTip(QString::fromUtf8(tekst));
+            if (auto* l =
+                    w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr)
+                if (QWidget* natpis = l->labelForField(w))
+                    new KlikNaNatpisDokumenta(natpis, QString::fromUtf8(tekst));
+        }
 }
 
 void DokumentiDodaci(sales::TfrmSifarnik& f) {

@@ -18,8 +18,12 @@
 #include "shell/dmMain.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -305,6 +309,65 @@ TEST(NeprofitnePostavke, TheTemplateRegisterShowsAccountsByCodeAndNameAndNewItem
                               "s.ZaglavljeID WHERE z.PoslovniPartnerID = " +
                                   kljuc(partner)),
         "0.00/0.00");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// The register of document kinds explains its description and type: a click on the label
+// "Opis:" shows the seven lines of the descriptions, one on "Tip dokumenta:" the four lines of
+// the types, each line as the bookkeeper reads it, under a rule of 57 hyphens.
+TEST(NeprofitnePostavke, TheDocumentKindsLabelsExplainDescriptionAndType) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString crta(57, QLatin1Char('-'));
+    const QString opis =
+        QStringList({"Opis", crta, "PST - dokument početnog stanja",
+                     "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se "
+                     "otvara knjiga URA",
+                     "IRA - pri knjiženju stavka koje imaju konto s opisom IRA ili BLA "
+                     "automatski se otvara knjiga IRA ",
+                     "TEM - ako je temeljnica i uparena ne pita \"Da li ste završili\"",
+                     "BLA - dokument blagajne"})
+            .join("\r\n");
+    const QString tip =
+        QStringList({"Tipovi dokumenta", crta,
+                     "Dugovni - za dokumente koji zadužuju kartice, npr. sa opisom PST, URA i IRA",
+                     "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI"})
+            .join("\r\n");
+    {
+        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                              ledger::OpisDokumenata(ledger::Neprofitno()));
+        f.RunCreate();
+        f.show();
+        struct Slucaj {
+            const char *polje, *natpis;
+            QString tekst;
+        };
+        for (const Slucaj& c : {Slucaj{"edtOpisDokumentaKnjizenjaID", "Opis:", opis},
+                                Slucaj{"edtTipDokumentaKnjizenjaID", "Tip dokumenta:", tip}}) {
+            SCOPED_TRACE(c.polje);
+            auto* polje = f.findChild<QWidget*>(QString::fromLatin1(c.polje));
+            ASSERT_TRUE(polje);
+            EXPECT_EQ(polje->toolTip(), c.tekst);
+            auto* l = qobject_cast<QFormLayout*>(polje->parentWidget()->layout());
+            ASSERT_TRUE(l);
+            auto* natpis = qobject_cast<QLabel*>(l->labelForField(polje));
+            ASSERT_TRUE(natpis);
+            EXPECT_EQ(natpis->text(), QString::fromUtf8(c.natpis));
+            dialogs.clear();
+            QMouseEvent pritisak(QEvent::MouseButtonPress, QPointF(2, 2), natpis->mapToGlobal(QPointF(2, 2)),
+                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent pusti(QEvent::MouseButtonRelease, QPointF(2, 2), natpis->mapToGlobal(QPointF(2, 2)),
+                              Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(natpis, &pritisak);
+            QCoreApplication::sendEvent(natpis, &pusti);
+            ASSERT_EQ(dialogs.shown().size(), 1);
+            EXPECT_EQ(dialogs.lastText(), c.tekst);
+        }
+    }
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
 }
