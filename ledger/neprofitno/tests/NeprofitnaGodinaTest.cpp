@@ -518,7 +518,10 @@ TEST_F(NeprofitnaGodina, ClassThreeIsClosedThroughItsDialogAsWorkedByHand) {
         k3.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
         k3.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
         k3.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+        k3.show();
         k3.btnPotvrdi->click();
+        EXPECT_EQ(k3.result(), framework::mrOk) << "the dialog is done once the voucher is posted";
+        EXPECT_FALSE(k3.isVisible());
     }
     EXPECT_EQ(dialogs.lastText().toStdString(), "Knjiženje klase 3 je završeno.");
     const QString zatvaranje =
