@@ -357,6 +357,10 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
     zapisiAktivnost(QStringLiteral("Pristup"));
     if (QLineEdit* g = polje("KnjizenjeGodina"))
         framework::On(g, &QLineEdit::textEdited, this, [this] { edtGodinaChange(); });
+    // The form opens on its first page, in the year.
+    pcPostavke->setCurrentIndex(0);
+    if (QLineEdit* g = polje("KnjizenjeGodina"))
+        g->setFocus();
     framework::On(updGodina, &QSpinBox::valueChanged, this, [this] { updGodinaClick(updGodina->value()); });
 }
 

@@ -74,6 +74,10 @@ TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosing
                                      "Knjiženje plaćenih R2 računa", "Jednostavno knjigovodstvo", "Razno"}));
     auto* godina = f.findChild<QLineEdit*>("KnjizenjeGodina");
     ASSERT_TRUE(godina);
+    // It opens on "Knjiženje", in the year.
+    f.show();
+    EXPECT_EQ(f.pcPostavke->currentIndex(), 0);
+    EXPECT_EQ(f.focusWidget(), godina);
     godina->setText("2025");
     f.edtGodinaChange();
     EXPECT_EQ(f.updGodina->value(), 2025);
