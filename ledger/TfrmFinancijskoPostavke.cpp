@@ -407,6 +407,13 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Tablica %1 nije popunjena!").arg(tablica_));
         return;
     }
+    // The settings rows of the non-profit ledger and of the craftsmen's books are their module's:
+    // a user without its "Izmjena" is told so instead of the server's refusal.
+    if (&knjiga_ != &Financijsko() &&
+        !framework::ProvjeriPravoModula(QString::fromUtf8(knjiga_.modul), QStringLiteral("Izmjena"), true)) {
+        zapisiAktivnost(QStringLiteral("Ažuriranje"));
+        return;
+    }
     try {
         framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_,
                                   framework::ProcitajVrijednosti(this, polja_));

@@ -199,6 +199,7 @@ TEST(NeprofitnePostavke, TheTemplateRegisterWritesTheNonProfitTemplates) {
     framework::shellHooks().connMain = &testsupport::connMain();
 }
 
+// Without the module's "Izmjena" the bookkeeper is told "Niste ovlašteni." and his row stays.
 // The settings the program holds open for the run (the non-profit ledger's data module, read at
 // start-up) follow a confirmation at once: the year 2032 typed and confirmed is the open row's
 // year and period without a new start, and the main window's period of the ledger's tab with it.
@@ -216,6 +217,20 @@ TEST(NeprofitnePostavke, AConfirmedYearReachesTheOpenSettingsAtOnce) {
     {
         // The start-up's data modules over the bookkeeper's own login.
         ledgertest::PravaModulaKorisnika prava(ledgertest::knjigovodja(), "Knjige-1");
+        // Without the module's "Izmjena" his row is not his to change: the program says so.
+        prava.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje"});
+        {
+            ledger::TfrmFinancijskoPostavke bez(nullptr, c, ledger::Neprofitno());
+            bez.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2032");
+            bez.edtGodinaChange();
+            dialogs.clear();
+            bez.btnPotvrdiClick();
+            EXPECT_EQ(dialogs.lastText().toStdString(), "Niste ovlašteni.");
+            EXPECT_EQ(dialogs.shown().size(), 1);
+            EXPECT_NE(bez.result(), QDialog::Accepted);
+            EXPECT_EQ(skalar(c, "SELECT KnjizenjeGodina FROM NeprofitnoPostavke WHERE UserID = " + uid),
+                      "2031");
+        }
         prava.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
         shell::dmNeprofitno = new shell::TdmPostavkeModula("dmNeprofitno", "NeprofitnoPostavke");
         shell::dmNeprofitno->qPostavke.Open();
