@@ -1,13 +1,18 @@
 #include "ledger/Registri.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "ledger/Podaci.h"
 #include "masterdata/Polja.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QEvent>
@@ -95,8 +100,8 @@ void NeprofitnoDokumentiDodaci(sales::TfrmSifarnik& f) {
            "BLA - dokument blagajne");
 }
 
-// "+" beside the template's partner: the new-partner dialog of the partners' register, then the
-// partner list read anew so the new partner can be chosen.
+// "+" beside the template's partner: the partners' quick-add, then the partner list read anew and
+// the new partner made the template's, its field in focus and left by Tab.
 void PredlosciDodaci(sales::TfrmSifarnik& f) {
     auto* partner = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPoslovniPartnerID"));
     if (!partner)
@@ -107,17 +112,27 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
     gumb->setAutoDefault(false);
     if (auto* l = qobject_cast<QFormLayout*>(partner->parentWidget()->layout()))
         l->addRow(QString(), gumb);
-    framework::On(gumb, &QPushButton::clicked, &f, [&f, partner] {
-        framework::FormRegistry& r = framework::FormRegistry::instance();
-        if (!r.hasDocumentDialog(QStringLiteral("NoviPoslovniPartner"))) {
+    framework::On(gumb, &QPushButton::clicked, &f, [&f] {
+        QString id;
+        try {
+            sales::TfrmMaticniPoslovniPartneriDodaj d(&f);
+            if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
+                return;
+            id = d.ppID;
+        } catch (const ado::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
             framework::ShowMessage(
                 QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                QStringLiteral("NoviPoslovniPartner"));
+                QString::fromUtf8(e.what()));
             return;
         }
-        r.runDocumentDialog(QStringLiteral("NoviPoslovniPartner"), f, 0);
-        if (auto* q = dynamic_cast<ado::TADOQuery*>(partner->LookupDataSet); q && q->Active())
-            q->Requery();
+        f.OsvjeziPopise();
+        if (!ado::InEditModes(f.qMain->State()))
+            f.qMain->Edit();
+        f.qMain->FieldByName(QStringLiteral("PoslovniPartnerID")).SetAsString(id);
+        f.FokusNaPolje(QStringLiteral("PoslovniPartnerID"));
+        framework::PosaljiTipku(Qt::Key_Tab);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/TKWLookupEdit.h"
 #include "ledger/Knjige.h"
 #include "ledger/Podaci.h"
 #include "ledger/Registri.h"
@@ -13,12 +14,14 @@
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 #include "ledger/tests/PravaModulaKorisnika.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/dmMain.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace neprofitnotest;
@@ -386,6 +390,52 @@ TEST(NeprofitnePostavke, TheDocumentKindsLabelsExplainDescriptionAndType) {
             ASSERT_EQ(dialogs.shown().size(), 1);
             EXPECT_EQ(dialogs.lastText(), c.tekst);
         }
+    }
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// "+" beside the template's partner: the partners' quick-add opens, the partner saved there is
+// the template's partner at once, its name in the partner field and the cursor moved on.
+TEST(NeprofitnePostavke, ThePlusBesideTheTemplatesPartnerAddsAPartnerAndTakesHim) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString novi = "Novi partner predloška " + QString::number(QDateTime::currentMSecsSinceEpoch());
+    {
+        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                              ledger::OpisPredlozaka(ledger::Neprofitno()));
+        f.RunCreate();
+        f.show();
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("DokumentKnjizenjaID").SetAsString(ndokument("Ulazni računi"));
+            f.qMain->FieldByName("KontoID").SetAsString(nkonto("2321"));
+        });
+        bool otvoren = false;
+        dialogs.onShownDialog([&](QDialog& dlg) {
+            auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&dlg);
+            if (!p)
+                return;
+            otvoren = true;
+            framework::Guard([&] { p->qMain->FieldByName("Naziv1").SetAsString(novi); });
+            p->btnPotvrdi->click();
+        });
+        auto* plus = f.findChild<QPushButton*>("btnNoviPoslovniPartner");
+        ASSERT_TRUE(plus);
+        plus->click();
+        EXPECT_TRUE(otvoren) << dialogs.lastText().toStdString();
+        const QString id = skalar(vlasnik(), "SELECT ID FROM PoslovniPartneri WHERE Naziv1 = '" + novi + "'");
+        ASSERT_FALSE(id.isEmpty()) << dialogs.lastText().toStdString();
+        EXPECT_EQ(QUuid(f.qMain->FieldByName("PoslovniPartnerID").AsString()), QUuid(id));
+        auto* partner = f.findChild<framework::TKWLookupEdit*>("edtPoslovniPartnerID");
+        ASSERT_TRUE(partner);
+        EXPECT_EQ(partner->text(), novi);
+        // The bookkeeper leaves the template unsaved.
+        dialogs.answer(QMessageBox::No, "Želite spremiti promjene?");
+        f.qMain->Cancel();
     }
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
