@@ -441,4 +441,52 @@ TEST(NeprofitnePostavke, ThePlusBesideTheTemplatesPartnerAddsAPartnerAndTakesHim
     framework::shellHooks().connMain = &testsupport::connMain();
 }
 
+// The lists of the settings form, each by its setting: the R2 "Dokument:" only kinds described
+// "URA" (of the shipped ones "Ulazni računi"), "Općenito:" every kind; the unpaid and the paid R2
+// invoice accounts each shown with their own name (2321 "Obveze prema dobavljačima", 2421
+// "Obveze prema dobavljačima dugotrajne imovine").
+TEST(NeprofitnePostavke, EachListOffersItsOwnSettingsRows) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+    const auto stavke = [&f](const char* stupac) {
+        QStringList r;
+        if (auto* cb = f.findChild<QComboBox*>(QString::fromLatin1(stupac)))
+            for (int i = 0; i < cb->count(); ++i)
+                if (!cb->itemText(i).isEmpty())
+                    r << cb->itemText(i);
+        return r;
+    };
+    const QStringList r2 = stavke("R2DokumentID");
+    EXPECT_TRUE(r2.contains("Ulazni računi")) << r2.join(", ").toStdString();
+    for (const QString& n : r2)
+        EXPECT_EQ(
+            skalar(c, "SELECT o.Naziv FROM NeprofitnoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON "
+                      "o.ID = d.OpisDokumentaKnjizenjaID WHERE d.Naziv = '" +
+                          n + "'"),
+            "URA")
+            << n.toStdString();
+    const QStringList opci = stavke("DefDokumentID");
+    for (const char* n : {"Početno stanje", "Ulazni računi", "Izlazni računi", "Blagajna", "Glavna blagajna",
+                          "Bankovni izvod", "Temeljnica", "Dnevni prometi"})
+        EXPECT_TRUE(opci.contains(QString::fromUtf8(n))) << n;
+    struct Slucaj {
+        const char *stupac, *konto, *tekst;
+    };
+    for (const Slucaj& s :
+         {Slucaj{"R2R2IznosKontoID", "2321", "2321 Obveze prema dobavljačima"},
+          Slucaj{"R2IznosKontoID", "2421", "2421 Obveze prema dobavljačima dugotrajne imovine"}}) {
+        auto* cb = f.findChild<QComboBox*>(QString::fromLatin1(s.stupac));
+        ASSERT_TRUE(cb) << s.stupac;
+        cb->setCurrentIndex(cb->findText(QString::fromLatin1(s.konto), Qt::MatchStartsWith));
+    }
+    for (const Slucaj& s :
+         {Slucaj{"R2R2IznosKontoID", "2321", "2321 Obveze prema dobavljačima"},
+          Slucaj{"R2IznosKontoID", "2421", "2421 Obveze prema dobavljačima dugotrajne imovine"}})
+        EXPECT_EQ(f.findChild<QComboBox*>(QString::fromLatin1(s.stupac))->currentText(),
+                  QString::fromUtf8(s.tekst))
+            << s.stupac;
+}
+
 } // namespace
