@@ -557,6 +557,53 @@ TEST_F(NeprofitnaGodina, ClassThreeIsClosedThroughItsDialogAsWorkedByHand) {
                                        "klase 3 | "}));
 }
 
+// A year with nothing to close in class 3 or 4 (only the bank and own sources posted): each
+// closing still posts its voucher, the three closing items of its class each at 0, numbered on
+// in "Temeljnica" 2025 (1 for class 3, 2 for class 4), and ends its dialog.
+TEST_F(NeprofitnaGodina, AClassWithNothingToCloseGetsTheThreeClosingItemsAtZero) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Sivi grad', 0) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Sivi grad");
+    };
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro, ndokument("Bankovni izvod"), 0, {2025, 3, 3}, {st("1111", "100", "0"), st("5111", "0", "100")}});
+    struct Slucaj {
+        int klasa;
+        const char *poruka, *stavke;
+    };
+    for (const Slucaj& s :
+         {Slucaj{3, "Knjiženje klase 3 je završeno.", "1 | 3911:0.00/0.00 3911:0.00/0.00 5291:0.00/0.00"},
+          Slucaj{4, "Knjiženje klase 4 je završeno.", "2 | 4911:0.00/0.00 4911:0.00/0.00 5291:0.00/0.00"}}) {
+        SCOPED_TRACE(s.klasa);
+        dialogs.clear();
+        {
+            ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k(nullptr, s.klasa, ledger::Neprofitno());
+            k.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+            k.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+            k.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+            k.show();
+            k.btnPotvrdi->click();
+            EXPECT_EQ(k.result(), framework::mrOk);
+        }
+        EXPECT_EQ(dialogs.lastText().toStdString(), s.poruka);
+        EXPECT_EQ(skalar(knjigovodja(),
+                         "SELECT min(z.Broj) || ' | ' || string_agg(kp.Konto || ':' || "
+                         "st.Dugovni::numeric(19,2) || '/' || st.Potrazni::numeric(19,2), ' ' ORDER BY "
+                         "st.RedniBroj) FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = "
+                         "st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE "
+                         "z.RadnaOrganizacijaID = " +
+                             kljuc(ro) + " AND z.Datum = '2025-12-31' AND z.Broj = " +
+                             QString::number(s.klasa == 3 ? 1 : 2))
+                      .toStdString(),
+                  s.stavke);
+    }
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT count(*) FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro)),
+              "3");
+}
+
 // A closing rule left empty on the settings form stops its class's dialog with the class's own
 // message, nothing written: each of the three rules of both classes.
 TEST_F(NeprofitnaGodina, AClosingWithoutItsRulesSaysSoAndWritesNothing) {
