@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
 #include "ledger/Podaci.h"
+#include "masterdata/PravaKorisnika.h"
 #include "shell/dmMain.h"
 
 #include <QDate>
@@ -407,9 +408,11 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Tablica %1 nije popunjena!").arg(tablica_));
         return;
     }
-    // The settings rows of the non-profit ledger and of the craftsmen's books are their module's:
-    // a user without its "Izmjena" is told so instead of the server's refusal.
+    // The settings rows of the non-profit ledger and of the craftsmen's books are their module's,
+    // and the administration's with the right to the important data: a user with neither is told
+    // so instead of the server's refusal.
     if (&knjiga_ != &Financijsko() &&
+        !sales::ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci")) &&
         !framework::ProvjeriPravoModula(QString::fromUtf8(knjiga_.modul), QStringLiteral("Izmjena"), true)) {
         zapisiAktivnost(QStringLiteral("Ažuriranje"));
         return;

@@ -263,6 +263,61 @@ TEST(NeprofitnePostavke, AConfirmedYearReachesTheOpenSettingsAtOnce) {
     testsupport::postaviNeutralneKuke();
 }
 
+// The settings are important data as well: a user whom the administrator gave the right to
+// them ("VazniMaticniIFiskalniPodaci") saves his year without the module's "Izmjena", nothing
+// said; the database lets him.
+TEST(NeprofitnePostavke, TheRightToTheImportantDataSavesWithoutTheModulesChange) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    const QString uid = QString::number(ledger::UidKorisnika(c));
+    const auto stupac = [&c, &uid](const char* s) {
+        return skalar(c,
+                      "SELECT " + QString::fromLatin1(s) + " FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    };
+    const QString godina0 = stupac("KnjizenjeGodina"), od0 = stupac("KnjizenjeOdDatuma"),
+                  do0 = stupac("KnjizenjeDoDatuma");
+    postavke(c, "NeprofitnoPostavke",
+             "KnjizenjeGodina = 2031, KnjizenjeOdDatuma = '2031-01-01', KnjizenjeDoDatuma = '2031-12-31'");
+    {
+        ledgertest::PravaModulaKorisnika prava(ledgertest::knjigovodja(), "Knjige-1");
+        // His rights back for the suite's other tests, however this one ends.
+        struct Vrati {
+            ledgertest::PravaModulaKorisnika& p;
+            QString uid;
+            ~Vrati() {
+                testsupport::connOwner().Execute("SELECT PostaviPravoKorisnika(" + uid +
+                                                 ", 'VazniMaticniIFiskalniPodaci', false)");
+                p.postavi("Neprofitno knjigovodstvo",
+                          {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+            }
+        } vrati{prava, uid};
+        prava.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje"});
+        // His general rights' row, as the users screen makes it when it gives him one.
+        testsupport::connOwner().Execute(
+            "INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), " + uid + ", '" +
+            ledgertest::knjigovodja() + "' WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = " + uid +
+            ")");
+        testsupport::connOwner().Execute("SELECT PostaviPravoKorisnika(" + uid +
+                                         ", 'VazniMaticniIFiskalniPodaci', true)");
+        ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+        f.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2033");
+        f.edtGodinaChange();
+        dialogs.clear();
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted) << dialogs.lastText().toStdString();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+        EXPECT_EQ(stupac("KnjizenjeGodina") + " " + stupac("KnjizenjeOdDatuma").left(10) + " " +
+                      stupac("KnjizenjeDoDatuma").left(10),
+                  "2033 2033-01-01 2033-12-31");
+    }
+    postavke(c, "NeprofitnoPostavke",
+             "KnjizenjeGodina = " + (godina0.isEmpty() ? QStringLiteral("NULL") : godina0) +
+                 ", KnjizenjeOdDatuma = " + (od0.isEmpty() ? QStringLiteral("NULL") : "'" + od0 + "'") +
+                 ", KnjizenjeDoDatuma = " + (do0.isEmpty() ? QStringLiteral("NULL") : "'" + do0 + "'"));
+    testsupport::postaviNeutralneKuke();
+}
+
 // The template register lists its templates as the bookkeeper reads them: the document, the
 // account's code and name, the partner and the side; the items by the account's code and name
 // and the two ratios. A template of "Ulazni računi" on 2321 for "Predložak d.o.o." on the credit
