@@ -1,14 +1,21 @@
 #include "ledger/Registri.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "ledger/Podaci.h"
 #include "masterdata/Polja.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,8 +34,24 @@ constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
 
 const char* const kKontaRegistra = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
 
+// A click on a field's label shows its help in a message.
+class KlikNaNatpisDokumenta : public QObject {
+public:
+    KlikNaNatpisDokumenta(QWidget* natpis, QString tekst) : QObject(natpis), tekst_(std::move(tekst)) {
+        natpis->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease)
+            framework::Guard([this] { framework::ShowMessage(tekst_); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QString tekst_;
+};
+
 // The help of the description and the type of a document kind (the description's help is the
-// ledger's own), on their boxes.
+// ledger's own), on their boxes and shown by a click on their labels.
 void PomocDokumenata(sales::TfrmSifarnik& f, const char* opis) {
     static const char* const tip =
         "Tipovi dokumenta\r\n---------------------------------------------------------\r\n"
@@ -36,8 +59,13 @@ void PomocDokumenata(sales::TfrmSifarnik& f, const char* opis) {
         "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI";
     for (const auto& [kontrola, tekst] :
          {std::pair{"edtOpisDokumentaKnjizenjaID", opis}, std::pair{"edtTipDokumentaKnjizenjaID", tip}})
-        if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola)))
+        if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola))) {
             w->setToolTip(QString::fromUtf8(tekst));
+            if (auto* l =
+                    w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr)
+                if (QWidget* natpis = l->labelForField(w))
+                    new KlikNaNatpisDokumenta(natpis, QString::fromUtf8(tekst));
+        }
 }
 
 void DokumentiDodaci(sales::TfrmSifarnik& f) {
@@ -73,8 +101,8 @@ void NeprofitnoDokumentiDodaci(sales::TfrmSifarnik& f) {
            "BLA - dokument blagajne");
 }
 
-// "+" beside the template's partner: the new-partner dialog of the partners' register, then the
-// partner list read anew so the new partner can be chosen.
+// "+" beside the template's partner: the partners' quick-add, then the partner list read anew and
+// the new partner made the template's, its field in focus and left by Tab.
 void PredlosciDodaci(sales::TfrmSifarnik& f) {
     auto* partner = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPoslovniPartnerID"));
     if (!partner)
@@ -85,18 +113,64 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
     gumb->setAutoDefault(false);
     if (auto* l = qobject_cast<QFormLayout*>(partner->parentWidget()->layout()))
         l->addRow(QString(), gumb);
-    framework::On(gumb, &QPushButton::clicked, &f, [&f, partner] {
-        framework::FormRegistry& r = framework::FormRegistry::instance();
-        if (!r.hasDocumentDialog(QStringLiteral("NoviPoslovniPartner"))) {
+    framework::On(gumb, &QPushButton::clicked, &f, [&f] {
+        QString id;
+        try {
+            sales::TfrmMaticniPoslovniPartneriDodaj d(&f);
+            if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
+                return;
+            id = d.ppID;
+        } catch (const ado::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
             framework::ShowMessage(
                 QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                QStringLiteral("NoviPoslovniPartner"));
+                QString::fromUtf8(e.what()));
             return;
         }
-        r.runDocumentDialog(QStringLiteral("NoviPoslovniPartner"), f, 0);
-        if (auto* q = dynamic_cast<ado::TADOQuery*>(partner->LookupDataSet); q && q->Active())
-            q->Requery();
+        f.OsvjeziPopise();
+        if (!ado::InEditModes(f.qMain->State()))
+            f.qMain->Edit();
+        f.qMain->FieldByName(QStringLiteral("PoslovniPartnerID")).SetAsString(id);
+        f.FokusNaPolje(QStringLiteral("PoslovniPartnerID"));
+        framework::PosaljiTipku(Qt::Key_Tab);
     });
+}
+
+// The non-profit template register: the header list by document, the account's code and name,
+// the partner and the side; the items by the account's code and name and the two ratios, a new
+// item starting at 0 and 0.
+void NeprofitnoPredlosciDodaci(sales::TfrmSifarnik& f) {
+    PredlosciDodaci(f);
+    ado::TADOQuery* konta =
+        f.Query(QStringLiteral("qNeprofitnoKontaPredlozaka"),
+                QStringLiteral("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto"));
+    konta->Open();
+    f.qMain
+        ->AddLookupField(QStringLiteral("SifraKonta"), ado::ftString, QStringLiteral("KontoID"), konta,
+                         QStringLiteral("ID"), QStringLiteral("Konto"))
+        .SetDisplayWidth(10);
+    f.qMain
+        ->AddLookupField(QStringLiteral("NazivKonta"), ado::ftString, QStringLiteral("KontoID"), konta,
+                         QStringLiteral("ID"), QStringLiteral("Naziv"))
+        .SetDisplayWidth(30);
+    if (!f.qStavke || !f.grdStavke)
+        return;
+    f.qStavke
+        ->AddLookupField(QStringLiteral("NazivKonta"), ado::ftString, QStringLiteral("KontoID"), konta,
+                         QStringLiteral("ID"), QStringLiteral("Naziv"))
+        .SetDisplayWidth(30);
+    f.grdStavke->SetColumns({{QStringLiteral("Konto"), QStringLiteral("Konto")},
+                             {QStringLiteral("NazivKonta"), QStringLiteral("Naziv konta")},
+                             {QStringLiteral("Dugovni"), QStringLiteral("Dugovni")},
+                             {QStringLiteral("Potrazni"), QStringLiteral("Potrazni")}});
+    const ado::TDataSetNotifyEvent osnovno = f.qStavke->AfterInsert;
+    f.qStavke->AfterInsert = [osnovno](ado::TDataSet& d) {
+        if (osnovno)
+            osnovno(d);
+        d.FieldByName(QStringLiteral("Dugovni")).SetAsFloat(0);
+        d.FieldByName(QStringLiteral("Potrazni")).SetAsFloat(0);
+    };
 }
 
 // The craftsmen's documents: the types' help, the descriptions theirs.
@@ -259,7 +333,16 @@ const sales::Sifarnik& OpisPredlozaka(const Knjiga& knjiga) {
     }
     if (&knjiga == &Neprofitno()) {
         static const TekstoviPredlozaka t = tekstoviPredlozaka(knjiga);
-        static const sales::Sifarnik opis = opisPredlozaka(t);
+        static const sales::Sifarnik opis = [] {
+            sales::Sifarnik o = opisPredlozaka(t);
+            o.dodaci = NeprofitnoPredlosciDodaci;
+            o.stupciGrida = {{"DokumentKnjizenjaID", "Dokument"},
+                             {"SifraKonta", "Konto"},
+                             {"NazivKonta", "Naziv konta"},
+                             {"PoslovniPartnerID", "Poslovni partner"},
+                             {"StranaID", "Strana"}};
+            return o;
+        }();
         return opis;
     }
     static const TekstoviPredlozaka t = tekstoviPredlozaka(Financijsko());

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
 #include "ledger/Podaci.h"
+#include "masterdata/PravaKorisnika.h"
 #include "shell/dmMain.h"
 
 #include <QDate>
@@ -176,23 +177,26 @@ const QList<framework::StranicaPostavki>& StranicePostavki() {
 }
 
 const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
-    static const char* const dok = "SELECT ID, Naziv FROM NeprofitnoDokumentiKnjizenja ORDER BY Naziv";
+    // The lookup lists of the settings' fields.
+    static const char* const qNeprofitnoDokumenti =
+        "SELECT ID, Naziv FROM NeprofitnoDokumentiKnjizenja ORDER BY Naziv";
     static const char* const dokURA =
         "SELECT d.ID, d.Naziv FROM NeprofitnoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
         "d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'URA' ORDER BY d.Naziv";
-    static const char* const konta =
+    static const char* const qNeprofitnoKonta =
         "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan ORDER BY Konto";
-    static const char* const konta3 =
+    static const char* const qNeprofitnoKonta3 =
         "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
         "WHERE Konto LIKE '3%' ORDER BY Konto";
-    static const char* const konta4 =
+    static const char* const qNeprofitnoKonta4 =
         "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
         "WHERE Konto LIKE '4%' ORDER BY Konto";
-    static const char* const konta5 =
+    static const char* const qNeprofitnoKonta5 =
         "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
         "WHERE Konto LIKE '5%' ORDER BY Konto";
-    static const char* const fondovi = "SELECT ID, COALESCE(Oznaka, '') || ' ' || COALESCE(Naziv, '') FROM "
-                                       "NeprofitnoFondovi ORDER BY Oznaka";
+    static const char* const qNeprofitnoFondovi =
+        "SELECT ID, COALESCE(Oznaka, '') || ' ' || COALESCE(Naziv, '') FROM "
+        "NeprofitnoFondovi ORDER BY Oznaka";
     static const QList<framework::StranicaPostavki> s = {
         {"Knjiženje",
          {{"Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:",
@@ -208,41 +212,42 @@ const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
            {{"Predlosci", "Automatsko zapisivanje predložaka", DaNeP}}}}},
         {"Pretpostavljeni dokumenti",
          {{"Dokumenti koji se otvaraju pritiskom na gumbove na alatnoj traci:",
-           {{"DefDokumentID", "Općenito:", SifraP, dok},
-            {"DefDokBankovniIzvodiID", "Bankovni izvodi:", SifraP, dok},
-            {"DefDokUlazniRacuniID", "Ulazni računi:", SifraP, dok},
-            {"DefDokIzlazniRacuniID", "Izlazni računi:", SifraP, dok},
-            {"DefDokBlagajnaID", "Glavna blagajna:", SifraP, dok},
-            {"DefDokDnevniPrometiID", "Dnevni prometi:", SifraP, dok},
-            {"DefDokTemeljniceID", "Temeljnice:", SifraP, dok}}}}},
+           {{"DefDokumentID", "Općenito:", SifraP, qNeprofitnoDokumenti},
+            {"DefDokBankovniIzvodiID", "Bankovni izvodi:", SifraP, qNeprofitnoDokumenti},
+            {"DefDokUlazniRacuniID", "Ulazni računi:", SifraP, qNeprofitnoDokumenti},
+            {"DefDokIzlazniRacuniID", "Izlazni računi:", SifraP, qNeprofitnoDokumenti},
+            {"DefDokBlagajnaID", "Glavna blagajna:", SifraP, qNeprofitnoDokumenti},
+            {"DefDokDnevniPrometiID", "Dnevni prometi:", SifraP, qNeprofitnoDokumenti},
+            {"DefDokTemeljniceID", "Temeljnice:", SifraP, qNeprofitnoDokumenti}}}}},
         {"Zatvaranje klase 3",
          {{"Pravila zatvaranja klase 3:",
-           {{"Zatvaranje3DokumentID", "Dokument:", SifraP, dok},
-            {"Zatvaranje3RasporedPrihodaKlasa3KontoID", "Konto rasporeda prihoda (klasa 3):", SifraP, konta3},
+           {{"Zatvaranje3DokumentID", "Dokument:", SifraP, qNeprofitnoDokumenti},
+            {"Zatvaranje3RasporedPrihodaKlasa3KontoID", "Konto rasporeda prihoda (klasa 3):", SifraP,
+             qNeprofitnoKonta3},
             {"Zatvaranje3ObracunKlasa5KontoID", "Konto obračuna prihoda i rashoda (klasa 5):", SifraP,
-             konta5}}}}},
+             qNeprofitnoKonta5}}}}},
         {"Zatvaranje klase 4",
          {{"Pravila zatvaranja klase 4:",
-           {{"Zatvaranje4DokumentID", "Dokument:", SifraP, dok},
+           {{"Zatvaranje4DokumentID", "Dokument:", SifraP, qNeprofitnoDokumenti},
             {"Zatvaranje4RasporedTroskovaKlasa4KontoID", "Konto rasporeda troškova (klasa 4):", SifraP,
-             konta4},
+             qNeprofitnoKonta4},
             {"Zatvaranje4ObracunKlasa5KontoID", "Konto obračuna prihoda i rashoda (klasa 5):", SifraP,
-             konta5}}}}},
+             qNeprofitnoKonta5}}}}},
         {"Knjiženje plaćenih R2 računa",
          {{"Neplaćeni:",
-           {{"R2R2IznosKontoID", "Konto računa:", SifraP, konta},
-            {"R2R2PretporezKontoID", "Konto pretporeza:", SifraP, konta},
+           {{"R2R2IznosKontoID", "Konto računa:", SifraP, qNeprofitnoKonta},
+            {"R2R2PretporezKontoID", "Konto pretporeza:", SifraP, qNeprofitnoKonta},
             {"R2R2KnjigaURAID", "Knjiga URA:", SifraP, kURA}}},
           {"Plaćeni:",
-           {{"R2IznosKontoID", "Konto računa:", SifraP, konta},
-            {"R2PretporezKontoID", "Konto pretporeza:", SifraP, konta},
+           {{"R2IznosKontoID", "Konto računa:", SifraP, qNeprofitnoKonta},
+            {"R2PretporezKontoID", "Konto pretporeza:", SifraP, qNeprofitnoKonta},
             {"R2KnjigaURAID", "Knjiga URA:", SifraP, kURA},
             {"R2DokumentID", "Dokument:", SifraP, dokURA}}},
           {"", {{"AutomatskoKnjizenjeR2Racuna", "Automatsko knjiženje R2 računa", DaNeP}}}}},
         {"Jednostavno knjigovodstvo",
          {{"Jednostavno knjigovodstvo:",
-           {{"KontoZiroRacunaID", "Konto žiro računa:", SifraP, konta},
-            {"KontoBlagajneID", "Konto blagajne:", SifraP, konta}}}}},
+           {{"KontoZiroRacunaID", "Konto žiro računa:", SifraP, qNeprofitnoKonta},
+            {"KontoBlagajneID", "Konto blagajne:", SifraP, qNeprofitnoKonta}}}}},
         {"Razno",
          {{"Razne postavke:",
            {{"InicijalizacijaStavke",
@@ -250,7 +255,7 @@ const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
              DaNeP},
             {"ZatvaranjeOdstupanje",
              "Tolerancija kod zatvaranja stavaka kod prikaza stavaka s približnim iznosom: ±", IznosP},
-            {"DefFondID", "Pretpostavljeni fond:", SifraP, fondovi},
+            {"DefFondID", "Pretpostavljeni fond:", SifraP, qNeprofitnoFondovi},
             {"UnosFonda", "Fond se unosi", DaNeP}}}}}};
     return s;
 }
@@ -353,6 +358,10 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
     zapisiAktivnost(QStringLiteral("Pristup"));
     if (QLineEdit* g = polje("KnjizenjeGodina"))
         framework::On(g, &QLineEdit::textEdited, this, [this] { edtGodinaChange(); });
+    // The form opens on its first page, in the year.
+    pcPostavke->setCurrentIndex(0);
+    if (QLineEdit* g = polje("KnjizenjeGodina"))
+        g->setFocus();
     framework::On(updGodina, &QSpinBox::valueChanged, this, [this] { updGodinaClick(updGodina->value()); });
 }
 
@@ -399,6 +408,15 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Tablica %1 nije popunjena!").arg(tablica_));
         return;
     }
+    // The settings rows of the non-profit ledger and of the craftsmen's books are their module's,
+    // and the administration's with the right to the important data: a user with neither is told
+    // so instead of the server's refusal.
+    if (&knjiga_ != &Financijsko() &&
+        !sales::ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci")) &&
+        !framework::ProvjeriPravoModula(QString::fromUtf8(knjiga_.modul), QStringLiteral("Izmjena"), true)) {
+        zapisiAktivnost(QStringLiteral("Ažuriranje"));
+        return;
+    }
     try {
         framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_,
                                   framework::ProcitajVrijednosti(this, polja_));
@@ -407,9 +425,13 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
         throw;
     }
     zapisiAktivnost(QStringLiteral("Ažuriranje"));
-    // Every window reads the settings from the open row: it shows the saved values at once.
-    if (shell::dmFinancijsko && shell::dmFinancijsko->qPostavke.Active())
-        shell::dmFinancijsko->qPostavke.Requery();
+    // Every window reads the settings from the open row of its ledger's data module: it shows
+    // the saved values at once.
+    shell::TdmPostavkeModula* dm = &knjiga_ == &Neprofitno() ? shell::dmNeprofitno
+                                   : &knjiga_ == &Obrtnici() ? shell::dmObrtnici
+                                                             : shell::dmFinancijsko;
+    if (dm && dm->qPostavke.Active())
+        dm->qPostavke.Requery();
     accept();
 }
 

@@ -756,9 +756,14 @@ TEST_F(KontniPlan, TheCardsHelpsAndTheFrameworkChart) {
     ASSERT_TRUE(plus);
     EXPECT_EQ(plus->text(), "+");
     EXPECT_EQ(plus->toolTip(), "Dodavanje novog poslovnog partnera");
-    if (!framework::FormRegistry::instance().hasDocumentDialog("NoviPoslovniPartner")) {
-        seam.clear();
-        plus->click();
-        EXPECT_TRUE(seam.lastText().contains("NoviPoslovniPartner")) << seam.lastText().toStdString();
-    }
+    // It opens the partners' quick-add; left by "&Odustani" it changes nothing and says nothing.
+    seam.clear();
+    QString naslov;
+    seam.onShownDialog([&naslov](QDialog& d) {
+        naslov = d.windowTitle();
+        d.reject();
+    });
+    plus->click();
+    EXPECT_EQ(naslov, "Dodavanje poslovnih partnera");
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
 }

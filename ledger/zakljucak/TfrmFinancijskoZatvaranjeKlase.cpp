@@ -114,6 +114,9 @@ void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
                                   QString());
     }
     framework::ShowMessage(QStringLiteral("Knjiženje klase %1 je završeno.").arg(Klasa));
+    // The non-profit ledger's dialog is done once its voucher is posted.
+    if (&Knjiga_ == &Neprofitno())
+        done(framework::mrOk);
 }
 
 } // namespace ledger::zakljucak

@@ -12,8 +12,9 @@ class TKWDateEdit;
 namespace ledger::zakljucak {
 
 // The closing dialog of one class of a ledger, as every class shares it: "&Period:" (from, to)
-// and "&Temeljnica:" (the voucher's date); "&Potvrdi" runs ZatvoriKlasu and stays open. Captioned
-// with the ledger's module, whose rights and settings it takes.
+// and "&Temeljnica:" (the voucher's date); "&Potvrdi" runs ZatvoriKlasu and stays open (the
+// non-profit ledger's is done once its voucher is posted). Captioned with the ledger's module,
+// whose rights and settings it takes.
 class TfrmFinancijskoZatvaranjeKlase : public framework::TModalDialog {
     Q_OBJECT
 public:

@@ -18,6 +18,7 @@
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/TfrmKnjigaPDV.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
+#include "ledger/tests/PravaModulaKorisnika.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
@@ -482,6 +483,252 @@ TEST_F(NeprofitnaGodina, AnOpenInvoiceInABookWithoutItsCarryOverStopsTheTransfer
                                     "RadnaOrganizacijaID = " +
                                         kljuc(ro)),
               "0");
+}
+
+// Class 3 closed through its dialog on an entity of its own, worked by hand: in 2025 fees 300,00
+// with a refund of 20,00, a donation 1.000,00, bank charges 40,00 (class 4, not closed here), and
+// fees of January 2026 outside the period:
+//   3211 credit balance 300 - 20 = 280,00, debited 280,00; 3511 debited 1.000,00; T = 1.280,00
+//   3911 credited 1.280,00 and debited 1.280,00, 5291 credited 1.280,00;
+// voucher 2 of "Temeljnica" in 2025 (the refund is number 1), every item open for its amount.
+TEST_F(NeprofitnaGodina, ClassThreeIsClosedThroughItsDialogAsWorkedByHand) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Žuti grad', 0) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Žuti grad");
+    };
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& forma, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + " | " + forma + " | " + akcija + " | " + podatak;
+    };
+    const auto knjizi = [&ro](const char* dokument, QDate datum, std::vector<StavkaTemeljnice> stavke) {
+        ledger::neprofitno::Proknjizi(
+            knjigovodja(), {ro, ndokument(QString::fromUtf8(dokument)), 0, datum, std::move(stavke)});
+    };
+    knjizi("Bankovni izvod", {2025, 2, 10}, {st("1111", "300", "0"), st("3211", "0", "300")});
+    knjizi("Bankovni izvod", {2025, 3, 5}, {st("1111", "1000", "0"), st("3511", "0", "1000")});
+    knjizi("Temeljnica", {2025, 4, 1}, {st("3211", "20", "0"), st("1111", "0", "20")});
+    knjizi("Bankovni izvod", {2025, 5, 2}, {st("4431", "40", "0"), st("1111", "0", "40")});
+    knjizi("Bankovni izvod", {2026, 1, 15}, {st("1111", "70", "0"), st("3211", "0", "70")});
+    dialogs.clear();
+    {
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k3(nullptr, 3, ledger::Neprofitno());
+        k3.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        k3.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        k3.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+        k3.show();
+        k3.btnPotvrdi->click();
+        EXPECT_EQ(k3.result(), framework::mrOk) << "the dialog is done once the voucher is posted";
+        EXPECT_FALSE(k3.isVisible());
+    }
+    EXPECT_EQ(dialogs.lastText().toStdString(), "Knjiženje klase 3 je završeno.");
+    const QString zatvaranje =
+        " FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+        "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE "
+        "z.RadnaOrganizacijaID = " +
+        kljuc(ro) + " AND z.Datum = '2025-12-31'";
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+                              "st.Potrazni::numeric(19,2), ' ' ORDER BY st.RedniBroj)" +
+                                  zatvaranje),
+        "3211:280.00/0.00 3511:1000.00/0.00 3911:0.00/1280.00 3911:1280.00/0.00 5291:0.00/1280.00");
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT string_agg(DISTINCT z.Broj::text, ' ') || ' ' || "
+                                    "string_agg(st.RedniBroj::text, ',' ORDER BY st.RedniBroj)" +
+                                        zatvaranje),
+              "2 1,2,3,4,5");
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*)" + zatvaranje +
+                                        " AND (st.DugovniOtvoren <> st.Dugovni OR st.PotrazniOtvoren <> "
+                                        "st.Potrazni)"),
+              "0")
+        << "every closing item open for its amount";
+    // The year's revenue accounts and the allocation account stand at zero, the result at the
+    // credit of 1.280,00.
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT string_agg(Konto || '=' || to_char(s, 'FM9999990.00'), ' ' ORDER BY Konto) FROM "
+               "(SELECT kp.Konto::text AS Konto, sum(st.Dugovni - st.Potrazni) AS s FROM NeprofitnoStavke "
+               "st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON "
+               "kp.ID = st.KontoID WHERE z.RadnaOrganizacijaID = " +
+                   kljuc(ro) + " AND z.Godina = 2025 AND kp.Konto::text ~ '^[35]' GROUP BY kp.Konto) x"),
+        "3211=0.00 3511=0.00 3911=0.00 5291=-1280.00");
+    EXPECT_EQ(aktivnosti, QStringList({"Neprofitno knjigovodstvo | Zatvaranje klase 3 | Obavljeno knjiženje "
+                                       "klase 3 | "}));
+}
+
+// A year with nothing to close in class 3 or 4 (only the bank and own sources posted): each
+// closing still posts its voucher, the three closing items of its class each at 0, numbered on
+// in "Temeljnica" 2025 (1 for class 3, 2 for class 4), and ends its dialog.
+TEST_F(NeprofitnaGodina, AClassWithNothingToCloseGetsTheThreeClosingItemsAtZero) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Sivi grad', 0) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Sivi grad");
+    };
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro, ndokument("Bankovni izvod"), 0, {2025, 3, 3}, {st("1111", "100", "0"), st("5111", "0", "100")}});
+    struct Slucaj {
+        int klasa;
+        const char *poruka, *stavke;
+    };
+    for (const Slucaj& s :
+         {Slucaj{3, "Knjiženje klase 3 je završeno.", "1 | 3911:0.00/0.00 3911:0.00/0.00 5291:0.00/0.00"},
+          Slucaj{4, "Knjiženje klase 4 je završeno.", "2 | 4911:0.00/0.00 4911:0.00/0.00 5291:0.00/0.00"}}) {
+        SCOPED_TRACE(s.klasa);
+        dialogs.clear();
+        {
+            ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k(nullptr, s.klasa, ledger::Neprofitno());
+            k.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+            k.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+            k.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+            k.show();
+            k.btnPotvrdi->click();
+            EXPECT_EQ(k.result(), framework::mrOk);
+        }
+        EXPECT_EQ(dialogs.lastText().toStdString(), s.poruka);
+        EXPECT_EQ(skalar(knjigovodja(),
+                         "SELECT min(z.Broj) || ' | ' || string_agg(kp.Konto || ':' || "
+                         "st.Dugovni::numeric(19,2) || '/' || st.Potrazni::numeric(19,2), ' ' ORDER BY "
+                         "st.RedniBroj) FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = "
+                         "st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE "
+                         "z.RadnaOrganizacijaID = " +
+                             kljuc(ro) + " AND z.Datum = '2025-12-31' AND z.Broj = " +
+                             QString::number(s.klasa == 3 ? 1 : 2))
+                      .toStdString(),
+                  s.stavke);
+    }
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT count(*) FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro)),
+              "3");
+}
+
+// A closing rule left empty on the settings form stops its class's dialog with the class's own
+// message, nothing written: each of the three rules of both classes.
+TEST_F(NeprofitnaGodina, AClosingWithoutItsRulesSaysSoAndWritesNothing) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Bijeli grad', 0) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Bijeli grad");
+    };
+    ledger::neprofitno::Proknjizi(knjigovodja(), {ro,
+                                                  ndokument("Bankovni izvod"),
+                                                  0,
+                                                  {2025, 2, 10},
+                                                  {st("1111", "300", "0"), st("3211", "0", "300")}});
+    const QString prije = skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoZaglavlja WHERE "
+                                                "RadnaOrganizacijaID = " +
+                                                    kljuc(ro));
+    struct Slucaj {
+        int klasa;
+        const char* stupac;
+    };
+    for (const Slucaj& s :
+         {Slucaj{3, "Zatvaranje3DokumentID"}, Slucaj{3, "Zatvaranje3RasporedPrihodaKlasa3KontoID"},
+          Slucaj{3, "Zatvaranje3ObracunKlasa5KontoID"}, Slucaj{4, "Zatvaranje4DokumentID"},
+          Slucaj{4, "Zatvaranje4RasporedTroskovaKlasa4KontoID"},
+          Slucaj{4, "Zatvaranje4ObracunKlasa5KontoID"}}) {
+        SCOPED_TRACE(s.stupac);
+        const QString stupac = QString::fromLatin1(s.stupac);
+        const QString uid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = current_user)");
+        const QString bilo =
+            skalar(knjigovodja(), "SELECT " + stupac + " FROM NeprofitnoPostavke WHERE UserID = " + uid);
+        ASSERT_FALSE(bilo.isEmpty());
+        postavke(knjigovodja(), "NeprofitnoPostavke", stupac + " = NULL");
+        dialogs.clear();
+        {
+            ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k(nullptr, s.klasa, ledger::Neprofitno());
+            k.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+            k.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+            k.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+            k.btnPotvrdi->click();
+        }
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.lastText(), s.klasa == 3
+                                          ? QStringLiteral("Pravila zatvaranja klase 3 nisu definirana.\r\n"
+                                                           "Matični podaci > Postavke")
+                                          : QStringLiteral("Pravila zatvaranja klase 4 nisu definirana.\r\n"
+                                                           "Matični podaci > Postavke"));
+        EXPECT_EQ(skalar(knjigovodja(),
+                         "SELECT count(*) FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro)),
+                  prije);
+        postavke(knjigovodja(), "NeprofitnoPostavke", stupac + " = " + kljuc(bilo));
+    }
+}
+
+// The bookkeeper's rights as the users screen gives them, checked by the program: without
+// "Dodavanje" the transfer is refused, without "Izmjena" both closings; nothing is written and
+// nothing logged. With the right the same transfer runs.
+TEST_F(NeprofitnaGodina, WithoutTheModulesRightTheTransferAndTheClosingsAreRefused) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Crni grad', 0) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Crni grad");
+    };
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost =
+        [&aktivnosti](const QString&, const QString& modul, const QString& forma, const QString& akcija,
+                      const QString&) { aktivnosti << modul + " | " + forma + " | " + akcija; };
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro, ndokument("Bankovni izvod"), 0, {2025, 7, 31}, {st("4431", "40", "0"), st("1111", "0", "40")}});
+    const auto zaglavlja = [&ro] {
+        return skalar(knjigovodja(),
+                      "SELECT count(*) FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro));
+    };
+    ASSERT_EQ(zaglavlja(), "1");
+    const QString modul = QStringLiteral("Neprofitno knjigovodstvo");
+    ledgertest::PravaModulaKorisnika prava(ledgertest::knjigovodja(), "Knjige-1");
+    // Every right back for the suite's other tests, however this one ends.
+    struct Vrati {
+        ledgertest::PravaModulaKorisnika& p;
+        ~Vrati() {
+            p.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+        }
+    } vrati{prava};
+    const auto prijenos = [this] {
+        dialogs.clear();
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos gp(nullptr, ledger::Neprofitno());
+        gp.edtIzGodine->setText("2025");
+        gp.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+        gp.leDokument->setCurrentIndex(gp.leDokument->findText(QStringLiteral("Početno stanje")));
+        gp.btnPrikazi->click();
+        return dialogs.lastText().toStdString();
+    };
+    const auto zatvaranje = [this](int klasa) {
+        dialogs.clear();
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k(nullptr, klasa, ledger::Neprofitno());
+        k.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        k.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        k.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+        k.btnPotvrdi->click();
+        return dialogs.lastText().toStdString();
+    };
+    prava.postavi(modul, {"Pristup", "Pregled", "Izmjena", "Brisanje"});
+    EXPECT_EQ(prijenos(), "Niste ovlašteni.");
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    prava.postavi(modul, {"Pristup", "Pregled", "Dodavanje", "Brisanje"});
+    for (const int klasa : {3, 4}) {
+        SCOPED_TRACE(klasa);
+        EXPECT_EQ(zatvaranje(klasa), "Niste ovlašteni.");
+        EXPECT_EQ(dialogs.shown().size(), 1);
+    }
+    EXPECT_EQ(zaglavlja(), "1");
+    EXPECT_TRUE(aktivnosti.isEmpty());
+    // The right to add given back: the transfer carries the bank's credit of 40,00 (class 4 is
+    // never carried).
+    EXPECT_EQ(prijenos(), "Godišnji prijenos je završen.");
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT string_agg(z.Broj || ' ' || kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+               "st.Potrazni::numeric(19,2), ' ' ORDER BY kp.Konto) FROM NeprofitnoStavke st JOIN "
+               "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = "
+               "st.KontoID WHERE z.RadnaOrganizacijaID = " +
+                   kljuc(ro) + " AND z.Godina = 2026"),
+        "1 1111:0.00/40.00");
+    EXPECT_EQ(aktivnosti,
+              QStringList({"Neprofitno knjigovodstvo | Godišnji prijenos | Obavljen godišnji prijenos"}));
 }
 
 } // namespace

@@ -5,20 +5,32 @@
 // into his own row (the general ledger's row untouched).
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TKWLookupEdit.h"
 #include "ledger/Knjige.h"
 #include "ledger/Podaci.h"
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/tests/PravaModulaKorisnika.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/dmMain.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace neprofitnotest;
@@ -66,6 +78,10 @@ TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosing
                                      "Knjiženje plaćenih R2 računa", "Jednostavno knjigovodstvo", "Razno"}));
     auto* godina = f.findChild<QLineEdit*>("KnjizenjeGodina");
     ASSERT_TRUE(godina);
+    // It opens on "Knjiženje", in the year.
+    f.show();
+    EXPECT_EQ(f.pcPostavke->currentIndex(), 0);
+    EXPECT_EQ(f.focusWidget(), godina);
     godina->setText("2025");
     f.edtGodinaChange();
     EXPECT_EQ(f.updGodina->value(), 2025);
@@ -185,6 +201,347 @@ TEST(NeprofitnePostavke, TheTemplateRegisterWritesTheNonProfitTemplates) {
               "1");
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// Without the module's "Izmjena" the bookkeeper is told "Niste ovlašteni." and his row stays.
+// The settings the program holds open for the run (the non-profit ledger's data module, read at
+// start-up) follow a confirmation at once: the year 2032 typed and confirmed is the open row's
+// year and period without a new start, and the main window's period of the ledger's tab with it.
+TEST(NeprofitnePostavke, AConfirmedYearReachesTheOpenSettingsAtOnce) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    const QString uid = QString::number(ledger::UidKorisnika(c));
+    const QString godina0 = skalar(c, "SELECT KnjizenjeGodina FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    const QString od0 = skalar(c, "SELECT KnjizenjeOdDatuma FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    const QString do0 = skalar(c, "SELECT KnjizenjeDoDatuma FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    // His period the whole of 2031, as the administrator set it; a switch of the year follows.
+    postavke(c, "NeprofitnoPostavke",
+             "KnjizenjeGodina = 2031, KnjizenjeOdDatuma = '2031-01-01', KnjizenjeDoDatuma = '2031-12-31'");
+    {
+        // The start-up's data modules over the bookkeeper's own login.
+        ledgertest::PravaModulaKorisnika prava(ledgertest::knjigovodja(), "Knjige-1");
+        // Without the module's "Izmjena" his row is not his to change: the program says so.
+        prava.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje"});
+        {
+            ledger::TfrmFinancijskoPostavke bez(nullptr, c, ledger::Neprofitno());
+            bez.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2032");
+            bez.edtGodinaChange();
+            dialogs.clear();
+            bez.btnPotvrdiClick();
+            EXPECT_EQ(dialogs.lastText().toStdString(), "Niste ovlašteni.");
+            EXPECT_EQ(dialogs.shown().size(), 1);
+            EXPECT_NE(bez.result(), QDialog::Accepted);
+            EXPECT_EQ(skalar(c, "SELECT KnjizenjeGodina FROM NeprofitnoPostavke WHERE UserID = " + uid),
+                      "2031");
+        }
+        prava.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+        shell::dmNeprofitno = new shell::TdmPostavkeModula("dmNeprofitno", "NeprofitnoPostavke");
+        shell::dmNeprofitno->qPostavke.Open();
+        ASSERT_FALSE(shell::dmNeprofitno->qPostavke.IsEmpty());
+        ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+        auto* godina = f.findChild<QLineEdit*>("KnjizenjeGodina");
+        ASSERT_TRUE(godina);
+        godina->setText("2032");
+        f.edtGodinaChange();
+        f.btnPotvrdiClick();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << dialogs.lastText().toStdString();
+        ado::TADOQuery& q = shell::dmNeprofitno->qPostavke;
+        EXPECT_EQ(q.FieldByName("KnjizenjeGodina").AsString(), "2032");
+        EXPECT_EQ(q.FieldByName("KnjizenjeOdDatuma").AsDateTime().date(), QDate(2032, 1, 1));
+        EXPECT_EQ(q.FieldByName("KnjizenjeDoDatuma").AsDateTime().date(), QDate(2032, 12, 31));
+        ASSERT_TRUE(shell::dmMain);
+        EXPECT_TRUE(shell::dmMain->razdobljeModula("tsNeprofitno").od.contains("2032"))
+            << shell::dmMain->razdobljeModula("tsNeprofitno").od.toStdString();
+    }
+    EXPECT_EQ(shell::dmNeprofitno, nullptr);
+    // His period back as the administrator keeps it.
+    postavke(c, "NeprofitnoPostavke",
+             "KnjizenjeGodina = " + (godina0.isEmpty() ? QStringLiteral("NULL") : godina0) +
+                 ", KnjizenjeOdDatuma = " + (od0.isEmpty() ? QStringLiteral("NULL") : "'" + od0 + "'") +
+                 ", KnjizenjeDoDatuma = " + (do0.isEmpty() ? QStringLiteral("NULL") : "'" + do0 + "'"));
+    testsupport::postaviNeutralneKuke();
+}
+
+// The settings are important data as well: a user whom the administrator gave the right to
+// them ("VazniMaticniIFiskalniPodaci") saves his year without the module's "Izmjena", nothing
+// said; the database lets him.
+TEST(NeprofitnePostavke, TheRightToTheImportantDataSavesWithoutTheModulesChange) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    const QString uid = QString::number(ledger::UidKorisnika(c));
+    const auto stupac = [&c, &uid](const char* s) {
+        return skalar(c,
+                      "SELECT " + QString::fromLatin1(s) + " FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    };
+    const QString godina0 = stupac("KnjizenjeGodina"), od0 = stupac("KnjizenjeOdDatuma"),
+                  do0 = stupac("KnjizenjeDoDatuma");
+    postavke(c, "NeprofitnoPostavke",
+             "KnjizenjeGodina = 2031, KnjizenjeOdDatuma = '2031-01-01', KnjizenjeDoDatuma = '2031-12-31'");
+    {
+        ledgertest::PravaModulaKorisnika prava(ledgertest::knjigovodja(), "Knjige-1");
+        // His rights back for the suite's other tests, however this one ends.
+        struct Vrati {
+            ledgertest::PravaModulaKorisnika& p;
+            QString uid;
+            ~Vrati() {
+                testsupport::connOwner().Execute("SELECT PostaviPravoKorisnika(" + uid +
+                                                 ", 'VazniMaticniIFiskalniPodaci', false)");
+                p.postavi("Neprofitno knjigovodstvo",
+                          {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+            }
+        } vrati{prava, uid};
+        prava.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje"});
+        // His general rights' row, as the users screen makes it when it gives him one.
+        testsupport::connOwner().Execute(
+            "INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), " + uid + ", '" +
+            ledgertest::knjigovodja() + "' WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = " + uid +
+            ")");
+        testsupport::connOwner().Execute("SELECT PostaviPravoKorisnika(" + uid +
+                                         ", 'VazniMaticniIFiskalniPodaci', true)");
+        ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+        f.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2033");
+        f.edtGodinaChange();
+        dialogs.clear();
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted) << dialogs.lastText().toStdString();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+        EXPECT_EQ(stupac("KnjizenjeGodina") + " " + stupac("KnjizenjeOdDatuma").left(10) + " " +
+                      stupac("KnjizenjeDoDatuma").left(10),
+                  "2033 2033-01-01 2033-12-31");
+    }
+    postavke(c, "NeprofitnoPostavke",
+             "KnjizenjeGodina = " + (godina0.isEmpty() ? QStringLiteral("NULL") : godina0) +
+                 ", KnjizenjeOdDatuma = " + (od0.isEmpty() ? QStringLiteral("NULL") : "'" + od0 + "'") +
+                 ", KnjizenjeDoDatuma = " + (do0.isEmpty() ? QStringLiteral("NULL") : "'" + do0 + "'"));
+    testsupport::postaviNeutralneKuke();
+}
+
+// The template register lists its templates as the bookkeeper reads them: the document, the
+// account's code and name, the partner and the side; the items by the account's code and name
+// and the two ratios. A template of "Ulazni računi" on 2321 for "Predložak d.o.o." on the credit
+// side shows "Ulazni računi | 2321 | <2321's name> | Predložak d.o.o. | Potražna"; an item
+// added to it starts with the ratios 0 and 0 and shows 4244 with its name.
+TEST(NeprofitnePostavke, TheTemplateRegisterShowsAccountsByCodeAndNameAndNewItemsAtZero) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString partner =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Predložak d.o.o.') RETURNING ID");
+    const QString naziv2321 =
+        skalar(vlasnik(), "SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '2321'");
+    const QString naziv4244 =
+        skalar(vlasnik(), "SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '4244'");
+    ASSERT_FALSE(naziv2321.isEmpty());
+    ASSERT_FALSE(naziv4244.isEmpty());
+    const QString potrazna = skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
+    ASSERT_FALSE(potrazna.isEmpty());
+    {
+        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                              ledger::OpisPredlozaka(ledger::Neprofitno()));
+        f.RunCreate();
+        f.show();
+        dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("DokumentKnjizenjaID").SetAsString(ndokument("Ulazni računi"));
+            f.qMain->FieldByName("KontoID").SetAsString(nkonto("2321"));
+            f.qMain->FieldByName("PoslovniPartnerID").SetAsString(partner);
+            f.qMain->FieldByName("StranaID").SetAsString(potrazna);
+            f.qMain->Post();
+        });
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        QStringList naslovi, vrijednosti;
+        for (int c = 0; c < f.grdMain->ColumnCount(); ++c) {
+            naslovi << f.grdMain->ColumnTitle(c);
+            vrijednosti << f.grdMain->ColumnField(c)->AsString();
+        }
+        EXPECT_EQ(naslovi, QStringList({"Dokument", "Konto", "Naziv konta", "Poslovni partner", "Strana"}));
+        EXPECT_EQ(vrijednosti,
+                  QStringList({"Ulazni računi", "2321", naziv2321, "Predložak d.o.o.", "Potražna"}));
+        ASSERT_TRUE(f.qStavke && f.grdStavke);
+        framework::Guard([&] {
+            f.qStavke->Append();
+            EXPECT_EQ(f.qStavke->FieldByName("Dugovni").AsString(), "0");
+            EXPECT_EQ(f.qStavke->FieldByName("Potrazni").AsString(), "0");
+            EXPECT_EQ(f.qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+            f.qStavke->FieldByName("KontoID").SetAsString(nkonto("4244"));
+            f.qStavke->Post();
+        });
+        EXPECT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        naslovi.clear();
+        vrijednosti.clear();
+        for (int c = 0; c < f.grdStavke->ColumnCount(); ++c) {
+            naslovi << f.grdStavke->ColumnTitle(c);
+            vrijednosti << f.grdStavke->ColumnField(c)->AsString();
+        }
+        EXPECT_EQ(naslovi, QStringList({"Konto", "Naziv konta", "Dugovni", "Potrazni"}));
+        EXPECT_EQ(vrijednosti, QStringList({"4244", naziv4244, "0", "0"}));
+    }
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT s.Dugovni::numeric(19,2) || '/' || s.Potrazni::numeric(19,2) FROM "
+                              "NeprofitnoPredlozakStavke s JOIN NeprofitnoPredlozakZaglavlja z ON z.ID = "
+                              "s.ZaglavljeID WHERE z.PoslovniPartnerID = " +
+                                  kljuc(partner)),
+        "0.00/0.00");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// The register of document kinds explains its description and type: a click on the label
+// "Opis:" shows the seven lines of the descriptions, one on "Tip dokumenta:" the four lines of
+// the types, each line as the bookkeeper reads it, under a rule of 57 hyphens.
+TEST(NeprofitnePostavke, TheDocumentKindsLabelsExplainDescriptionAndType) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString crta(57, QLatin1Char('-'));
+    const QString opis =
+        QStringList({"Opis", crta, "PST - dokument početnog stanja",
+                     "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se "
+                     "otvara knjiga URA",
+                     "IRA - pri knjiženju stavka koje imaju konto s opisom IRA ili BLA "
+                     "automatski se otvara knjiga IRA ",
+                     "TEM - ako je temeljnica i uparena ne pita \"Da li ste završili\"",
+                     "BLA - dokument blagajne"})
+            .join("\r\n");
+    const QString tip =
+        QStringList({"Tipovi dokumenta", crta,
+                     "Dugovni - za dokumente koji zadužuju kartice, npr. sa opisom PST, URA i IRA",
+                     "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI"})
+            .join("\r\n");
+    {
+        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                              ledger::OpisDokumenata(ledger::Neprofitno()));
+        f.RunCreate();
+        f.show();
+        struct Slucaj {
+            const char *polje, *natpis;
+            QString tekst;
+        };
+        for (const Slucaj& c : {Slucaj{"edtOpisDokumentaKnjizenjaID", "Opis:", opis},
+                                Slucaj{"edtTipDokumentaKnjizenjaID", "Tip dokumenta:", tip}}) {
+            SCOPED_TRACE(c.polje);
+            auto* polje = f.findChild<QWidget*>(QString::fromLatin1(c.polje));
+            ASSERT_TRUE(polje);
+            EXPECT_EQ(polje->toolTip(), c.tekst);
+            auto* l = qobject_cast<QFormLayout*>(polje->parentWidget()->layout());
+            ASSERT_TRUE(l);
+            auto* natpis = qobject_cast<QLabel*>(l->labelForField(polje));
+            ASSERT_TRUE(natpis);
+            EXPECT_EQ(natpis->text(), QString::fromUtf8(c.natpis));
+            dialogs.clear();
+            QMouseEvent pritisak(QEvent::MouseButtonPress, QPointF(2, 2), natpis->mapToGlobal(QPointF(2, 2)),
+                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent pusti(QEvent::MouseButtonRelease, QPointF(2, 2), natpis->mapToGlobal(QPointF(2, 2)),
+                              Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(natpis, &pritisak);
+            QCoreApplication::sendEvent(natpis, &pusti);
+            ASSERT_EQ(dialogs.shown().size(), 1);
+            EXPECT_EQ(dialogs.lastText(), c.tekst);
+        }
+    }
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// "+" beside the template's partner: the partners' quick-add opens, the partner saved there is
+// the template's partner at once, its name in the partner field and the cursor moved on.
+TEST(NeprofitnePostavke, ThePlusBesideTheTemplatesPartnerAddsAPartnerAndTakesHim) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString novi = "Novi partner predloška " + QString::number(QDateTime::currentMSecsSinceEpoch());
+    {
+        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                              ledger::OpisPredlozaka(ledger::Neprofitno()));
+        f.RunCreate();
+        f.show();
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("DokumentKnjizenjaID").SetAsString(ndokument("Ulazni računi"));
+            f.qMain->FieldByName("KontoID").SetAsString(nkonto("2321"));
+        });
+        bool otvoren = false;
+        dialogs.onShownDialog([&](QDialog& dlg) {
+            auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&dlg);
+            if (!p)
+                return;
+            otvoren = true;
+            framework::Guard([&] { p->qMain->FieldByName("Naziv1").SetAsString(novi); });
+            p->btnPotvrdi->click();
+        });
+        auto* plus = f.findChild<QPushButton*>("btnNoviPoslovniPartner");
+        ASSERT_TRUE(plus);
+        plus->click();
+        EXPECT_TRUE(otvoren) << dialogs.lastText().toStdString();
+        const QString id = skalar(vlasnik(), "SELECT ID FROM PoslovniPartneri WHERE Naziv1 = '" + novi + "'");
+        ASSERT_FALSE(id.isEmpty()) << dialogs.lastText().toStdString();
+        EXPECT_EQ(QUuid(f.qMain->FieldByName("PoslovniPartnerID").AsString()), QUuid(id));
+        auto* partner = f.findChild<framework::TKWLookupEdit*>("edtPoslovniPartnerID");
+        ASSERT_TRUE(partner);
+        EXPECT_EQ(partner->text(), novi);
+        // The bookkeeper leaves the template unsaved.
+        dialogs.answer(QMessageBox::No, "Želite spremiti promjene?");
+        f.qMain->Cancel();
+    }
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// The lists of the settings form, each by its setting: the R2 "Dokument:" only kinds described
+// "URA" (of the shipped ones "Ulazni računi"), "Općenito:" every kind; the unpaid and the paid R2
+// invoice accounts each shown with their own name (2321 "Obveze prema dobavljačima", 2421
+// "Obveze prema dobavljačima dugotrajne imovine").
+TEST(NeprofitnePostavke, EachListOffersItsOwnSettingsRows) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+    const auto stavke = [&f](const char* stupac) {
+        QStringList r;
+        if (auto* cb = f.findChild<QComboBox*>(QString::fromLatin1(stupac)))
+            for (int i = 0; i < cb->count(); ++i)
+                if (!cb->itemText(i).isEmpty())
+                    r << cb->itemText(i);
+        return r;
+    };
+    const QStringList r2 = stavke("R2DokumentID");
+    EXPECT_TRUE(r2.contains("Ulazni računi")) << r2.join(", ").toStdString();
+    for (const QString& n : r2)
+        EXPECT_EQ(
+            skalar(c, "SELECT o.Naziv FROM NeprofitnoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON "
+                      "o.ID = d.OpisDokumentaKnjizenjaID WHERE d.Naziv = '" +
+                          n + "'"),
+            "URA")
+            << n.toStdString();
+    const QStringList opci = stavke("DefDokumentID");
+    for (const char* n : {"Početno stanje", "Ulazni računi", "Izlazni računi", "Blagajna", "Glavna blagajna",
+                          "Bankovni izvod", "Temeljnica", "Dnevni prometi"})
+        EXPECT_TRUE(opci.contains(QString::fromUtf8(n))) << n;
+    struct Slucaj {
+        const char *stupac, *konto, *tekst;
+    };
+    for (const Slucaj& s :
+         {Slucaj{"R2R2IznosKontoID", "2321", "2321 Obveze prema dobavljačima"},
+          Slucaj{"R2IznosKontoID", "2421", "2421 Obveze prema dobavljačima dugotrajne imovine"}}) {
+        auto* cb = f.findChild<QComboBox*>(QString::fromLatin1(s.stupac));
+        ASSERT_TRUE(cb) << s.stupac;
+        cb->setCurrentIndex(cb->findText(QString::fromLatin1(s.konto), Qt::MatchStartsWith));
+    }
+    for (const Slucaj& s :
+         {Slucaj{"R2R2IznosKontoID", "2321", "2321 Obveze prema dobavljačima"},
+          Slucaj{"R2IznosKontoID", "2421", "2421 Obveze prema dobavljačima dugotrajne imovine"}})
+        EXPECT_EQ(f.findChild<QComboBox*>(QString::fromLatin1(s.stupac))->currentText(),
+                  QString::fromUtf8(s.tekst))
+            << s.stupac;
 }
 
 } // namespace
