@@ -9,6 +9,7 @@
 #include "payroll/izvjestaji/KarticaPoduzeca.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
+#include "testsupport/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -231,6 +232,82 @@ TEST_F(Listici, AnUnpaidAmountTypedWithThousandsAndADecimalCommaIsPrintedAsTyped
     EXPECT_TRUE(p.contains("<td>Porez i prirez - Samobor</td><td align=\"right\">1.200,50</td>"))
         << p.toStdString();
     EXPECT_TRUE(p.contains("<td align=\"right\">80,50</td>")) << "the unpaid net pay as typed";
+}
+
+// The unpaid-wage list lives in a temporary table of the clerk's session: its rows numbered in
+// the order written (the hand table's contributions 225,00, 75,00 and 247,50, Samobor's tax and
+// surtax 120,00, the net pay 1.080,00), every row ticked; another session does not see it.
+// Before the print the unticked rows leave it; entering the page again builds it anew.
+TEST_F(Listici, TheUnpaidWageWorkTableIsTheSessionsOwnAndLosesTheUntickedRows) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(d->gbNeisplataTekst->title(), "Popratni tekst uz neisplatu plaće [Test Samobor1500]:");
+    const QString t = d->nazivTempTablice;
+    const auto redovi = [&] {
+        return skalar(referent(), "SELECT string_agg(Rbr || ':' || Oznaci::text || ':' || Iznos || ':' || "
+                                  "Placa::text, ' ' ORDER BY Rbr) FROM " +
+                                      t);
+    };
+    const QString sve =
+        "1:true:225:false 2:true:75:false 3:true:247.5:false 4:true:120:false 5:true:1080:true";
+    EXPECT_EQ(redovi(), sve);
+    EXPECT_EQ(d->grdNeisplata->item(4, 2)->text(), "1.080,00");
+    EXPECT_EQ(skalar(bezPrava(), "SELECT coalesce(to_regclass('pg_temp." + t + "')::text, 'nema')"), "nema")
+        << "another session";
+
+    // Health and the net pay unticked: three rows stay; the payout is the net pay in full.
+    d->grdNeisplata->item(2, 0)->setCheckState(Qt::Unchecked);
+    d->grdNeisplata->item(4, 0)->setCheckState(Qt::Unchecked);
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(redovi(), "1:true:225:false 2:true:75:false 4:true:120:false");
+    const QString p = izvjestaj();
+    EXPECT_TRUE(p.contains("ISPLATA:  &nbsp;1.080,00")) << "nothing of the pay withheld";
+    EXPECT_FALSE(p.contains("Neisplaćena plaća za 1/2026"));
+    EXPECT_DOUBLE_EQ(d->tempNeisplataIznos, 0.0) << "reset after the print";
+    EXPECT_FALSE(d->NeisplataPripremljena()) << "closed after the print";
+
+    // Entering the page again: every row back and ticked.
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(redovi(), sve);
+    EXPECT_TRUE(d->NeisplataPripremljena());
+    // Another employee chosen: the list is closed until the page is entered again.
+    d->PageControl1->setCurrentIndex(0);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb970, Test"));
+    EXPECT_FALSE(d->NeisplataPripremljena());
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite obveze "
+                               "koje uključujete u popis!");
+    EXPECT_TRUE(d->gbNeisplataTekst->title().endsWith("[Test Zagreb970]:"));
+}
+
+// A description longer than the list holds (100 characters) typed by the clerk is refused with
+// the server's reason; nothing is pruned and no notice is printed.
+TEST_F(Listici, AnUnpaidObligationTheListCannotHoldIsToldAndNothingIsPrinted) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(d->grdNeisplata->rowCount(), 5);
+    d->grdNeisplata->item(0, 0)->setCheckState(Qt::Unchecked);
+    d->grdNeisplata->item(1, 1)->setText(QString(101, QLatin1Char('x')));
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_TRUE(seam.lastText().startsWith("Nije uspio upis u privremenu tablicu.\n\n"))
+        << seam.lastText().toStdString();
+    EXPECT_GT(seam.lastText().size(), QStringLiteral("Nije uspio upis u privremenu tablicu.\n\n").size());
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM " + d->nazivTempTablice + " WHERE Oznaci"), "5");
+    EXPECT_TRUE(d->NeisplataPripremljena());
+    EXPECT_EQ(d->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
 }
 
 TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
@@ -561,6 +638,76 @@ TEST_F(Kartica, TheCompanysCardSumsTheYearsRunsByMonth) {
 
 // One card per employee of the year, each with his own payrolls only; one employee chosen gets
 // his card alone.
+namespace {
+
+// The dialog seam that also keeps what the clipboard held when each message was shown.
+class SeamMeduspremnika : public testsupport::ScriptedDialogs {
+public:
+    int message(const framework::MessageRequest& request) override {
+        tekstovi << QGuiApplication::clipboard()->text();
+        return ScriptedDialogs::message(request);
+    }
+    QStringList tekstovi;
+};
+
+} // namespace
+
+// The query display of the card names each statement's year and each month's part, each group
+// and each of its wage kinds month by month, in the card's order (the one wage kind of the hand
+// table is in group 4). A month's part gives that month's figures alone: contributions on pay
+// 1.562,55 in January, 247,50 in February, none in March; the wage kind's gross 1.500,00 in
+// February.
+TEST_F(Kartica, TheQueryDisplayNamesEachMonthAndGroupOfTheCard) {
+    sijecanj();
+    veljaca();
+    auto* d = kartica();
+    godina(d, 2026);
+    QTest::mouseDClick(d->Panel1, Qt::LeftButton);
+    SeamMeduspremnika m;
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    QStringList ocekivano{"SQL.Text (zajednički uvjet za dohvat zarada u grupi) je u Clipboardu..."};
+    for (const QString& vrsta : {QStringLiteral("NA"), QStringLiteral("IZ")}) {
+        ocekivano << "qOstalo (dohvat doprinosa " + vrsta + ") je u Clipboardu...";
+        for (int i = 1; i <= 12; ++i)
+            ocekivano << "qOstalo (dohvat doprinosa " + vrsta + " - " + QString::number(i) +
+                             "/12) je u Clipboardu...";
+    }
+    ocekivano << "qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu...";
+    for (int i = 1; i <= 12; ++i)
+        ocekivano << "qOstalo (dohvat poreza, prireza, premija i oslobođenja - " + QString::number(i) +
+                         "/12 je u Clipboardu...";
+    for (int g = 1; g <= 4; ++g)
+        ocekivano << "qGrupe (dohvat svih zarada u godini za grupu - " + QString::number(g) +
+                         "/4) je u Clipboardu...";
+    for (int i = 1; i <= 12; ++i)
+        ocekivano << "qStavke (Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - " +
+                         QString::number(i) + "/12) je u Clipboardu...";
+    QStringList poruke;
+    for (const auto& s : m.shown())
+        poruke << s.text;
+    ASSERT_EQ(poruke, ocekivano);
+    ASSERT_EQ(m.tekstovi.size(), ocekivano.size());
+    // The comment line, then the statement; the statement summed as the server gives it.
+    const auto zbroj = [&](int i, const QString& komentar, const QString& stupac) {
+        const QString& t = m.tekstovi[i];
+        EXPECT_TRUE(t.startsWith(komentar + "\r\nSELECT ")) << t.left(80).toStdString();
+        return skalar(referent(), "SELECT coalesce(round(sum(" + stupac + ")::numeric, 2), 0)::text FROM (" +
+                                      t.mid(komentar.size() + 2) + ") x");
+    };
+    EXPECT_EQ(zbroj(1, "-- dohvat doprinosa NA:", "NaPlacu"), "1810.05");
+    EXPECT_EQ(zbroj(2, "-- dohvat doprinosa NA - 1/12:", "NaPlacu"), "1562.55");
+    EXPECT_EQ(zbroj(3, "-- dohvat doprinosa NA - 2/12:", "NaPlacu"), "247.50");
+    EXPECT_EQ(zbroj(4, "-- dohvat doprinosa NA - 3/12:", "NaPlacu"), "0");
+    EXPECT_EQ(zbroj(16, "-- dohvat doprinosa IZ - 2/12:", "IzPlace"), "300.00");
+    EXPECT_EQ(zbroj(27, "-- dohvat poreza, prireza, premija i oslobođenja:", "Porez"), "1436.17");
+    EXPECT_EQ(zbroj(28, "-- dohvat poreza, prireza, premija i oslobođenja - 1/12:", "Porez"), "1316.17");
+    EXPECT_EQ(zbroj(40, "-- dohvat svih zarada u godini za grupu - 1/4:", "Bruto"), "0");
+    EXPECT_EQ(zbroj(43, "-- dohvat svih zarada u godini za grupu - 4/4:", "Bruto"), "10970.00");
+    EXPECT_EQ(zbroj(45, "-- Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - 2/12:", "Bruto"),
+              "1500.00");
+    EXPECT_EQ(zbroj(55, "-- Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - 12/12:", "Bruto"), "0");
+}
+
 TEST_F(Kartica, EmployeesCardsHoldTheirOwnPayrolls) {
     sijecanj();
     veljaca();
@@ -857,7 +1004,6 @@ TEST_F(Listici, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
     EXPECT_EQ(poruka("SQL.Text (zajednički uvjet za dohvat zarada u grupi) je u Clipboardu..."), 1);
     EXPECT_EQ(poruka("qOstalo (dohvat doprinosa NA) je u Clipboardu..."), 1);
     EXPECT_EQ(poruka("qOstalo (dohvat doprinosa IZ) je u Clipboardu..."), 1);
-    EXPECT_EQ(seam.lastText(), "qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu...");
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
-        "-- dohvat poreza, prireza, premija i oslobođenja:\r\nSELECT "));
+    EXPECT_EQ(poruka("qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu..."), 1);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("-- ")) << "each text with its comment line";
 }
