@@ -897,6 +897,72 @@ TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
     }
 }
 
+// A year has one scale, and the limits of the first four brackets in use rise; a refused row
+// stays in the editing with the reason told, a row changed keeps its own year.
+TEST_F(IzvjestajiTest, TheAnnualScalesRegistryRefusesASecondScaleOfAYearAndFallingLimits) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    otvori("TfrmPlacePoreziGodisnjeStope");
+    ASSERT_NE(forma, nullptr);
+    novi();
+    polje("ZaGodinu", 2031);
+    polje("PrvaPoreznaStopa", 20);
+    polje("PrvaPoreznaGranica", 60000);
+    polje("DrugaPoreznaStopa", 30);
+    polje("DrugaPoreznaGranica", 99999999);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    // The same row changed and saved again.
+    forma->qMain->Edit();
+    polje("DrugaPoreznaStopa", 33);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    const struct {
+        int godina;
+        double g[5];
+        const char* poruka; // empty: saved
+    } slucajevi[] = {
+        {2031, {60000, 99999999, 0, 0, 0}, "Porezne stope za 2031. godinu već su upisane!"},
+        {2032,
+         {60000, 50000, 0, 0, 0},
+         "Granica druge porezne stope mora biti veća od granice prve porezne stope!"},
+        {2032,
+         {60000, 0, 60000, 0, 0},
+         "Granica treće porezne stope mora biti veća od granice prve porezne stope!"},
+        {2032,
+         {10000, 20000, 30000, 30000, 0},
+         "Granica četvrte porezne stope mora biti veća od granice treće porezne stope!"},
+        {2032, {10000, 20000, 30000, 40000, 1}, ""},
+    };
+    const char* const granice[5] = {"PrvaPoreznaGranica", "DrugaPoreznaGranica", "TrecaPoreznaGranica",
+                                    "CetvrtaPoreznaGranica", "PetaPoreznaGranica"};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.poruka);
+        if (stanje() == ado::dsBrowse)
+            novi();
+        polje("ZaGodinu", c.godina);
+        for (int k = 0; k < 5; ++k) {
+            polje(QString::fromLatin1(granice[k]), c.g[k]);
+            polje(QString::fromLatin1(granice[k]).replace("Granica", "Stopa"), c.g[k] > 0 ? 10 * (k + 1) : 0);
+        }
+        seam.clear();
+        spremi();
+        if (*c.poruka) {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+            EXPECT_EQ(stanje(), ado::dsInsert);
+        } else {
+            EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+    }
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu IN (2031, 2032)"),
+        "2");
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT DrugaPoreznaStopa::int FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2031"),
+              "33");
+    zatvori();
+}
+
 // On a database made new the scales are payroll's important data in the module rights as well:
 // once the owner hands the rights out (UrediPravaKorisnika) the program's common role writes
 // them no more, payroll's "Dodavanje" role and the role of important master data do. The tables
