@@ -42,7 +42,8 @@ QString Logicka(bool b) {
 
 TempNeisplata::TempNeisplata(ado::TADOConnection& conn, const QString& naziv) : conn_(conn), naziv_(naziv) {}
 
-TempNeisplata::~TempNeisplata() {
+void TempNeisplata::ObrisiTablicu() {
+    otvoren_ = false;
     try {
         conn_.Execute("DROP TABLE IF EXISTS pg_temp." + naziv_);
     } catch (const std::exception&) {
@@ -212,7 +213,9 @@ QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QStrin
                                          const QString& djelatnikID, bool place) {
     TempNeisplata t(conn, QStringLiteral("_TempNeisplataCitanje"));
     t.PopuniqTempNeisplata(djelatnikID, obracunID, place);
-    return t.Stavke();
+    const QList<StavkaNeisplate> l = t.Stavke();
+    t.ObrisiTablicu();
+    return l;
 }
 
 } // namespace payroll::izvjestaji

@@ -20,11 +20,13 @@ namespace payroll::izvjestaji {
 class TempNeisplata {
 public:
     TempNeisplata(ado::TADOConnection& conn, const QString& naziv);
-    ~TempNeisplata();
+    ~TempNeisplata() = default;
     TempNeisplata(const TempNeisplata&) = delete;
     TempNeisplata& operator=(const TempNeisplata&) = delete;
 
     const QString& Naziv() const { return naziv_; }
+    // Drops the table (errors ignored: the session's end drops it too).
+    void ObrisiTablicu();
     // Makes the table anew and fills it with the five statements' rows of an amount above 0;
     // each failure is told. False when the table could not be made or read, or when the last
     // statement that gave rows or failed did fail; the list is then closed.

@@ -507,6 +507,15 @@ void TfrmPlaceIspisPlatniListici::obracunPromijenjen() {
     ZatvoriNeisplatu();
 }
 
+void TfrmPlaceIspisPlatniListici::FormClose(framework::TCloseAction& action) {
+    TfrmPlaceIspisDijalog::FormClose(action);
+    if (action == framework::caNone)
+        return;
+    if (qTempNeisplata)
+        qTempNeisplata->ObrisiTablicu();
+    qTempNeisplata.reset();
+}
+
 void TfrmPlaceIspisPlatniListici::ZatvoriNeisplatu() {
     if (qTempNeisplata)
         qTempNeisplata->Zatvori();

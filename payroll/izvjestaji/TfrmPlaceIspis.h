@@ -141,6 +141,7 @@ public:
     double tempNeisplataIznos = 0;
 
     void FormShow() override;
+    void FormClose(framework::TCloseAction& action) override;
     void btnPrikaziClick() override;
 
     // The last request's payslips (what the prints read).

@@ -284,6 +284,9 @@ TEST_F(Listici, TheUnpaidWageWorkTableIsTheSessionsOwnAndLosesTheUntickedRows) {
     EXPECT_EQ(seam.lastText(), "Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite obveze "
                                "koje uključujete u popis!");
     EXPECT_TRUE(d->gbNeisplataTekst->title().endsWith("[Test Zagreb970]:"));
+    // Closing the dialog drops its table.
+    d->close();
+    EXPECT_EQ(skalar(referent(), "SELECT coalesce(to_regclass('pg_temp." + t + "')::text, 'nema')"), "nema");
 }
 
 // A description longer than the list holds (100 characters) typed by the clerk is refused with
