@@ -313,6 +313,49 @@ TEST_F(Listici, AnUnpaidObligationTheListCannotHoldIsToldAndNothingIsPrinted) {
     EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
 }
 
+// A statement whose rows the list cannot hold (a creditor's name beyond the recipient's 50
+// characters) tells the failed write with the server's reason and the statement, then its own
+// message; the other statements' rows make the list: the hand table's contributions and tax of
+// the 1.500,00 payroll and the net pay 1.080,00 less the deduction of 10 % of 1.200,00 = 960,00.
+TEST_F(Listici, AStatementTheUnpaidWageListCannotHoldIsToldAndTheRestIsListed) {
+    run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 12), true);
+    const QString d = djelatnik({"Obustava1500", "Samobor", "1500.00"});
+    const QString naziv = QStringLiteral("Sindikat radnika u djelatnosti obrade podataka i srodnih usluga");
+    ASSERT_GT(naziv.size(), 50);
+    const QString kreditor = skalar(referent(), "INSERT INTO PlacaKreditori (Naziv, ZiroRacun) VALUES ('" +
+                                                    naziv + "', 'HR1723600001101234565') RETURNING ID::text");
+    const QString o =
+        skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                           "Naziv, PostotakNaNeto) VALUES ('" +
+                               entitet() + "', '" + kreditor + "', '" + placa() +
+                               "', 'Članarina', 10) RETURNING ID::text");
+    referent().Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                       "DonosSaldaKredita, ObustavaAktivna) VALUES ('" +
+                       o + "', '" + d + "', '2026-01-01', 0, 0, 1)");
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto dlg = dijalog<TfrmPlaceIspisPlatniListici>();
+    dlg->rbDjelatniciJedan->setChecked(true);
+    dlg->lePrezime->setCurrentIndex(dlg->lePrezime->findText("Obustava1500, Test"));
+    ASSERT_GE(dlg->lePrezime->currentIndex(), 0);
+    dlg->cbNeisplataPlace->setChecked(true);
+    seam.clear();
+    dlg->PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(seam.shown().size(), 2);
+    EXPECT_TRUE(seam.shown()[0].text.startsWith("Nije uspio upis u privremenu tablicu.\n\n"));
+    EXPECT_TRUE(seam.shown()[0].text.contains("PlacaObustavePrometna")) << "the statement";
+    EXPECT_EQ(seam.shown()[1].text, "Nije uspio upis obustava u privremenu tablicu.");
+    ASSERT_TRUE(dlg->NeisplataPripremljena()) << "the net pay, written last, went in";
+    QStringList redovi;
+    for (const StavkaNeisplate& s : dlg->Neisplata())
+        redovi << s.Naziv + "=" + QString::number(s.Iznos, 'f', 2);
+    EXPECT_EQ(redovi, QStringList({"Doprinos za mirovinsko osiguranje - I. stup (s II. stupom)=225.00",
+                                   "Doprinos za mirovinsko osiguranje - II. stup=75.00",
+                                   "Doprinos za zdravstveno osiguranje=247.50",
+                                   "Porez i prirez - Samobor=120.00", "Neisplaćena plaća za 1/2026=960.00"}));
+}
+
 TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
     sijecanj();
     const payroll::obracun::Sume sume = calc.SumeObracuna(run);
