@@ -60,6 +60,18 @@ const sales::Sifarnik& OpisGodisnjihStopa() {
 TfrmPlacePoreziGodisnjeStope::TfrmPlacePoreziGodisnjeStope(QWidget* owner, const QString& modul)
     : TfrmSifarnik(owner, modul, OpisGodisnjihStopa()) {}
 
+void TfrmPlacePoreziGodisnjeStope::FormShow() {
+    TfrmSifarnik::FormShow();
+    if (!qMain->Active())
+        qMain->Open();
+    for (const char* redni : {"Prva", "Druga", "Treca", "Cetvrta", "Peta"})
+        for (const char* vrsta : {"PoreznaStopa", "PoreznaGranica"}) {
+            ado::TField& f = qMain->FieldByName(QString::fromLatin1(redni) + QString::fromLatin1(vrsta));
+            f.SetDisplayFormat(QStringLiteral("#,##0.00"));
+            f.SetEditFormat(QStringLiteral("##0.00"));
+        }
+}
+
 void TfrmPlacePoreziGodisnjeStope::qMainAfterInsert(ado::TDataSet& dataSet) {
     TfrmSifarnik::qMainAfterInsert(dataSet);
     dataSet.FieldByName("ZaGodinu").SetValue(QDate::currentDate().year());

@@ -16,6 +16,8 @@ class TfrmPlacePoreziGodisnjeStope : public sales::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmPlacePoreziGodisnjeStope(QWidget* owner, const QString& modul);
+    // Rates and limits shown as amounts ("#,##0.00"), edited without thousands ("##0.00").
+    void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
 };

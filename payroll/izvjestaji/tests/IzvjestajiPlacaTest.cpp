@@ -957,6 +957,9 @@ TEST_F(IzvjestajiTest, TheAnnualScalesRegistryRefusesASecondScaleOfAYearAndFalli
     polje("DrugaPoreznaGranica", 99999999);
     spremi();
     ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Rates and limits shown as amounts.
+    EXPECT_EQ(forma->qMain->FieldByName("PrvaPoreznaGranica").DisplayText(), "60.000,00");
+    EXPECT_EQ(forma->qMain->FieldByName("DrugaPoreznaStopa").DisplayText(), "30,00");
     // The same row changed and saved again.
     forma->qMain->Edit();
     polje("DrugaPoreznaStopa", 33);
