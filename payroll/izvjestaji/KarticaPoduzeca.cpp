@@ -157,7 +157,7 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
                 if (it == redovi.constEnd()) {
                     it = redovi.insert(kljuc, static_cast<int>(k.grupe[static_cast<size_t>(g)].size()));
                     k.grupe[static_cast<size_t>(g)]
-                        << ZaradaKartice{sifra.left(2), naziv.left(50), ulazi, {}};
+                        << ZaradaKartice{sifra.left(2), naziv.left(50), ulazi, {}, naziv};
                 }
                 IznosiKartice& z = k.grupe[static_cast<size_t>(g)][*it].iznosi;
                 IznosiKartice& grupa = k.ukupnoGrupe[static_cast<size_t>(g)];
@@ -259,8 +259,8 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
             QStringList nazivi;
             for (const PodaciKartice& k : kartice)
                 for (const ZaradaKartice& z : k.grupe[static_cast<size_t>(g - 1)])
-                    if (!nazivi.contains(z.naziv))
-                        nazivi << z.naziv;
+                    if (!nazivi.contains(z.punNaziv))
+                        nazivi << z.punNaziv;
             for (const QString& naziv : nazivi)
                 for (int m = 1; m <= 12; ++m) {
                     const QString mj = QString::number(m);

@@ -754,6 +754,41 @@ TEST_F(Kartica, TheQueryDisplayNamesEachMonthAndGroupOfTheCard) {
     EXPECT_EQ(zbroj(55, "-- Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - 12/12:", "Bruto"), "0");
 }
 
+// A wage kind whose name is longer than the 50 characters the card prints: its months'
+// statements find it by its whole name, so February's part gives the Samobor payroll's
+// 1.500,00 of that kind (and the January kind none in February).
+TEST_F(Kartica, TheQueryDisplayFindsAWageKindByItsWholeName) {
+    sijecanj();
+    const QString dugi = QStringLiteral("Dodatak za rad u posebnim uvjetima na terenu, noću i blagdanom");
+    const QString vrsta = skalar(
+        referent(), "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+                    "ObracunPoreza, KoeficijentVrsteZarada, AopObrazacIP1) SELECT '" +
+                        dugi + "', '" + placa() +
+                        "', J.ID, 1, 1, 1, '06.02.0201' FROM PlacaJMZarada J WHERE J.Naziv = 'Iznos "
+                        "bruto' RETURNING ID::text");
+    const QString v = obracun(QDate(2026, 2, 28), QDate(2026, 3, 10));
+    const QString h = calc.DodajDjelatnika(
+        v, skalar(referent(), "SELECT DjelatnikID::text FROM PlacaZaglavlja WHERE ObracunID = '" + run +
+                                  "' AND DjelatnikID IN (SELECT ID FROM KadrovskaDjelatnici WHERE Prezime = "
+                                  "'Samobor1500')"));
+    calc.DodajStavku(h, vrsta, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(v)) << calc.Greska().toStdString();
+    auto* d = kartica();
+    godina(d, 2026);
+    QTest::mouseDClick(d->Panel1, Qt::LeftButton);
+    SeamMeduspremnika m;
+    const QString p = prikazi(d);
+    EXPECT_TRUE(p.contains(dugi.left(50) + "&nbsp;"));
+    const QString komentar =
+        QStringLiteral("-- Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - 2/12:");
+    QStringList bruto;
+    for (const QString& t : m.tekstovi)
+        if (t.startsWith(komentar + "\r\n"))
+            bruto << skalar(referent(), "SELECT coalesce(round(sum(Bruto)::numeric, 2), 0)::text FROM (" +
+                                            t.mid(komentar.size() + 2) + ") x");
+    EXPECT_EQ(bruto, (QStringList{"1500.00", "0"}));
+}
+
 TEST_F(Kartica, EmployeesCardsHoldTheirOwnPayrolls) {
     sijecanj();
     veljaca();
