@@ -289,6 +289,37 @@ TEST_F(Listici, TheUnpaidWageWorkTableIsTheSessionsOwnAndLosesTheUntickedRows) {
     EXPECT_EQ(skalar(referent(), "SELECT coalesce(to_regclass('pg_temp." + t + "')::text, 'nema')"), "nema");
 }
 
+// Two payslip dialogs open in one session keep a list each: the second's table has a name of
+// its own, its pruning (the first contribution, 225,00, unticked) leaves the first's five rows,
+// and closing the first drops its table alone.
+TEST_F(Listici, TwoUnpaidWageListsOfOneSessionKeepTheirOwnRows) {
+    sijecanj();
+    auto a = dijalog<TfrmPlaceIspisPlatniListici>();
+    auto b = dijalog<TfrmPlaceIspisPlatniListici>();
+    ASSERT_NE(a->nazivTempTablice, b->nazivTempTablice);
+    for (TfrmPlaceIspisPlatniListici* d : {a.get(), b.get()}) {
+        d->rbDjelatniciJedan->setChecked(true);
+        d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+        d->cbNeisplataPlace->setChecked(true);
+        d->PageControl1->setCurrentIndex(1);
+    }
+    const auto iznosi = [&](const QString& t) {
+        return skalar(referent(), "SELECT string_agg(Iznos::text, ' ' ORDER BY Rbr) FROM " + t);
+    };
+    const QString sve = QStringLiteral("225 75 247.5 120 1080");
+    EXPECT_EQ(iznosi(a->nazivTempTablice), sve);
+    EXPECT_EQ(iznosi(b->nazivTempTablice), sve);
+    b->grdNeisplata->item(0, 0)->setCheckState(Qt::Unchecked);
+    b->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(iznosi(b->nazivTempTablice), "75 247.5 120 1080");
+    EXPECT_EQ(iznosi(a->nazivTempTablice), sve);
+    a->close();
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT coalesce(to_regclass('pg_temp." + a->nazivTempTablice + "')::text, 'nema')"),
+              "nema");
+    EXPECT_EQ(iznosi(b->nazivTempTablice), "75 247.5 120 1080");
+}
+
 // A description longer than the list holds (100 characters) typed by the clerk is refused with
 // the server's reason; nothing is pruned and no notice is printed.
 TEST_F(Listici, AnUnpaidObligationTheListCannotHoldIsToldAndNothingIsPrinted) {
