@@ -1,5 +1,8 @@
 #include "payroll/izvjestaji/GodisnjeStope.h"
 
+#include "framework/EAbort.h"
+#include "framework/Poruke.h"
+#include "payroll/izvjestaji/HtmlPlace.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -57,9 +60,55 @@ const sales::Sifarnik& OpisGodisnjihStopa() {
 TfrmPlacePoreziGodisnjeStope::TfrmPlacePoreziGodisnjeStope(QWidget* owner, const QString& modul)
     : TfrmSifarnik(owner, modul, OpisGodisnjihStopa()) {}
 
+void TfrmPlacePoreziGodisnjeStope::FormShow() {
+    TfrmSifarnik::FormShow();
+    if (!qMain->Active())
+        qMain->Open();
+    for (const char* redni : {"Prva", "Druga", "Treca", "Cetvrta", "Peta"})
+        for (const char* vrsta : {"PoreznaStopa", "PoreznaGranica"}) {
+            ado::TField& f = qMain->FieldByName(QString::fromLatin1(redni) + QString::fromLatin1(vrsta));
+            f.SetDisplayFormat(QStringLiteral("#,##0.00"));
+            f.SetEditFormat(QStringLiteral("##0.00"));
+        }
+}
+
 void TfrmPlacePoreziGodisnjeStope::qMainAfterInsert(ado::TDataSet& dataSet) {
     TfrmSifarnik::qMainAfterInsert(dataSet);
     dataSet.FieldByName("ZaGodinu").SetValue(QDate::currentDate().year());
+}
+
+void TfrmPlacePoreziGodisnjeStope::qMainBeforePost(ado::TDataSet& dataSet) {
+    TfrmSifarnik::qMainBeforePost(dataSet);
+    double granica[5];
+    size_t i = 0;
+    for (const char* g : {"PrvaPoreznaGranica", "DrugaPoreznaGranica", "TrecaPoreznaGranica",
+                          "CetvrtaPoreznaGranica", "PetaPoreznaGranica"})
+        granica[i++] = dataSet.FieldByName(g).AsFloat();
+    const QString poruka = ProvjeriGodisnjeStope(*qMain->Connection(), dataSet.FieldByName("ID").AsString(),
+                                                 dataSet.FieldByName("ZaGodinu").AsInteger(), granica);
+    if (!poruka.isEmpty()) {
+        framework::ShowMessage(poruka);
+        framework::Abort();
+    }
+}
+
+QString ProvjeriGodisnjeStope(ado::TADOConnection& conn, const QString& id, int godina,
+                              const double granica[5]) {
+    if (conn.ExecuteScalar("SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = " +
+                           QString::number(godina) + (id.isEmpty() ? QString() : " AND ID <> " + Kljuc(id)))
+            .toInt() > 0)
+        return "Porezne stope za " + QString::number(godina) + ". godinu već su upisane!";
+    static const char* const kNazivi[4] = {"prve", "druge", "treće", "četvrte"};
+    int prethodna = -1;
+    for (int k = 0; k < 4; ++k) {
+        if (granica[k] <= 0)
+            continue;
+        if (prethodna >= 0 && granica[k] <= granica[prethodna])
+            return "Granica " + QString::fromUtf8(kNazivi[k]) + " porezne stope mora biti veća od granice " +
+                   QString::fromUtf8(kNazivi[prethodna]) + " porezne stope!";
+        prethodna = k;
+    }
+    return {};
 }
 
 bool GodisnjiPorez(ado::TADOConnection& conn, int godina, double osnovica, double& porez) {

@@ -67,7 +67,21 @@ void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql,
     if (!prikazUpita)
         return;
     for (const PrikazIzvjestaja& p : prikaz.isEmpty() ? QList<PrikazIzvjestaja>{{}} : prikaz) {
-        QGuiApplication::clipboard()->setText(p.komentar.isEmpty() ? sql : p.komentar + "\r\n" + sql);
+        const QString& tekst = p.upit.isEmpty() ? sql : p.upit;
+        QGuiApplication::clipboard()->setText(p.komentar.isEmpty() ? tekst : p.komentar + "\r\n" + tekst);
+        framework::ShowMessage(p.poruka);
+    }
+}
+
+bool PrikazUpitaUkljucen() {
+    return prikazUpita;
+}
+
+void PrikaziUpite(const QList<PrikazIzvjestaja>& prikaz) {
+    if (!prikazUpita)
+        return;
+    for (const PrikazIzvjestaja& p : prikaz) {
+        QGuiApplication::clipboard()->setText(p.komentar.isEmpty() ? p.upit : p.komentar + "\r\n" + p.upit);
         framework::ShowMessage(p.poruka);
     }
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QComboBox;
 class QLineEdit;
 
@@ -44,14 +46,21 @@ private:
     bool prije_;
 };
 // What the query display tells of a statement: the comment line put before it on the clipboard
-// (none: the statement alone) and the message.
+// (none: the statement alone), the message, and the statement shown when it is not the one
+// opened (the part of it for one month or one group).
 struct PrikazIzvjestaja {
-    QString komentar, poruka = QStringLiteral("SQL.Text je u Clipboardu...");
+    PrikazIzvjestaja() = default;
+    PrikazIzvjestaja(QString k, QString p, QString u = {})
+        : komentar(std::move(k)), poruka(std::move(p)), upit(std::move(u)) {}
+    QString komentar, poruka = QStringLiteral("SQL.Text je u Clipboardu..."), upit;
 };
 // Opens the query on the connection with the statement; while the query display is on, the
 // statement is shown as each entry of prikaz says (once as by default when prikaz is empty).
 void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql,
             const QList<PrikazIzvjestaja>& prikaz = {});
+// Whether the query display is on, and each entry's statement shown while it is.
+bool PrikazUpitaUkljucen();
+void PrikaziUpite(const QList<PrikazIzvjestaja>& prikaz);
 
 // A table cell with its attributes, and one aligned right.
 QString Td(const QString& s, const QString& atr = {});

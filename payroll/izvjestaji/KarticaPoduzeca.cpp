@@ -6,6 +6,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
 #include <QDateTime>
@@ -18,6 +19,8 @@ namespace {
 using framework::HtmlTekst;
 
 const char* const kGrupe[4] = {"REDOVAN RAD", "BOLOVANJE", "NAKNADE", "OSTALO"};
+const char* const kUkupnoGrupe[4] = {"UKUPNO REDOVAN RAD", "UKUPNO BOLOVANJE", "UKUPNO NAKNADE",
+                                     "UKUPNO OSTALO"};
 const char* const kOstalo[7] = {"Doprinosi NA plaću", "Doprinosi IZ plaće",  "Uplaćeni porez",
                                 "Uplaćeni prirez",    "Iskorištene premije", "Iskorišteno oslobođenje",
                                 "Isplaćeno"};
@@ -113,6 +116,26 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
         }
     };
 
+    // The statement of the wage kinds with a further filter (a group, a kind, a month).
+    const auto zarade = [&](const QString& dodatno) {
+        return "SELECT " + KljucKartice(u) +
+               " AS Kartica, G.Grupa, coalesce(R.Sifra, '') AS Sifra, coalesce(V.Naziv, '') AS Naziv, "
+               "coalesce(V.UlaziUSatnicu, 0) AS UlaziUSatnicu, " +
+               mjesec + " AS Mjesec, " + kGodinaIsplate +
+               " AS GodinaIsplate, sum(round(coalesce(S.BrojSati, 0), 2)) AS Sati, "
+               "sum(round(coalesce(S.BrutoPlaca, 0), 2)) AS Bruto, sum(round(coalesce(S.NetoPlaca, 0), 2)) "
+               "AS Neto FROM PlacaObracunParametri O LEFT JOIN PlacaZaglavlja Z ON Z.ObracunID = O.ID "
+               "LEFT JOIN PlacaStavke S ON S.ZaglavljeID = Z.ID LEFT JOIN PlacaVrsteZarada V ON V.ID = "
+               "S.VrstaZaradeID LEFT JOIN PlacaOsnovRSOsiguranja R ON R.ID = V.OsnovRSOsiguranjaID "
+               "JOIN (VALUES (1), (2), (3), (4)) G(Grupa) ON CASE G.Grupa "
+               "WHEN 1 THEN coalesce(V.RedovanRad, 0) = 1 OR coalesce(V.GodisnjiOdmor, 0) = 1 "
+               "WHEN 2 THEN coalesce(V.Bolovanje, 0) = 1 "
+               "WHEN 3 THEN coalesce(V.Naknada, 0) = 1 AND coalesce(V.Bolovanje, 0) = 0 "
+               "ELSE coalesce(V.RedovanRad, 0) = 0 AND coalesce(V.GodisnjiOdmor, 0) = 0 AND "
+               "coalesce(V.Naknada, 0) = 0 AND coalesce(V.Bolovanje, 0) = 0 END WHERE " +
+               uvjet + dodatno + " GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, " +
+               (prijelazno ? QStringLiteral("3, 4") : QStringLiteral("4, 3")) + ", 5, 7, 6";
+    };
     // The wage kinds of the four groups (a kind meeting two groups' conditions is in both), by
     // month and payment year; a header without items and a run without headers make a row of
     // empty code and name in the last group.
@@ -121,23 +144,7 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
         // (its payment years one row, the code and flag of the first).
         QHash<QString, int> redovi;
         procitaj(
-            "SELECT " + KljucKartice(u) +
-                " AS Kartica, G.Grupa, coalesce(R.Sifra, '') AS Sifra, coalesce(V.Naziv, '') AS Naziv, "
-                "coalesce(V.UlaziUSatnicu, 0) AS UlaziUSatnicu, " +
-                mjesec + " AS Mjesec, " + kGodinaIsplate +
-                " AS GodinaIsplate, sum(round(coalesce(S.BrojSati, 0), 2)) AS Sati, "
-                "sum(round(coalesce(S.BrutoPlaca, 0), 2)) AS Bruto, sum(round(coalesce(S.NetoPlaca, 0), 2)) "
-                "AS Neto FROM PlacaObracunParametri O LEFT JOIN PlacaZaglavlja Z ON Z.ObracunID = O.ID "
-                "LEFT JOIN PlacaStavke S ON S.ZaglavljeID = Z.ID LEFT JOIN PlacaVrsteZarada V ON V.ID = "
-                "S.VrstaZaradeID LEFT JOIN PlacaOsnovRSOsiguranja R ON R.ID = V.OsnovRSOsiguranjaID "
-                "JOIN (VALUES (1), (2), (3), (4)) G(Grupa) ON CASE G.Grupa "
-                "WHEN 1 THEN coalesce(V.RedovanRad, 0) = 1 OR coalesce(V.GodisnjiOdmor, 0) = 1 "
-                "WHEN 2 THEN coalesce(V.Bolovanje, 0) = 1 "
-                "WHEN 3 THEN coalesce(V.Naknada, 0) = 1 AND coalesce(V.Bolovanje, 0) = 0 "
-                "ELSE coalesce(V.RedovanRad, 0) = 0 AND coalesce(V.GodisnjiOdmor, 0) = 0 AND "
-                "coalesce(V.Naknada, 0) = 0 AND coalesce(V.Bolovanje, 0) = 0 END WHERE " +
-                uvjet + " GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, " +
-                (prijelazno ? QStringLiteral("3, 4") : QStringLiteral("4, 3")) + ", 5, 7, 6",
+            zarade(QString()),
             [&](const ado::TADOQuery& q, PodaciKartice& k, int m) {
                 const int g = q.FieldByName("Grupa").AsInteger() - 1;
                 const QString sifra = q.FieldByName("Sifra").AsString(),
@@ -150,7 +157,7 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
                 if (it == redovi.constEnd()) {
                     it = redovi.insert(kljuc, static_cast<int>(k.grupe[static_cast<size_t>(g)].size()));
                     k.grupe[static_cast<size_t>(g)]
-                        << ZaradaKartice{sifra.left(2), naziv.left(50), ulazi, {}};
+                        << ZaradaKartice{sifra.left(2), naziv.left(50), ulazi, {}, naziv};
                 }
                 IznosiKartice& z = k.grupe[static_cast<size_t>(g)][*it].iznosi;
                 IznosiKartice& grupa = k.ukupnoGrupe[static_cast<size_t>(g)];
@@ -169,46 +176,104 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
             {{QStringLiteral("-- zajednički uvjet za dohvat zarada u grupi:"),
               QStringLiteral("SQL.Text (zajednički uvjet za dohvat zarada u grupi) je u Clipboardu...")}});
     }
+    // The month m's part of a statement (the filter of the month added), for the query display.
+    const QString filtarMjeseca = " AND " + mjesec + " = ";
+    const auto poMjesecima = [&](const auto& upit, const QString& komentar, const QString& poruka,
+                                 const QString& komentarMjeseca, const QString& porukaMjeseca,
+                                 const QString& krajPoruke) {
+        QList<PrikazIzvjestaja> l{{komentar, poruka}};
+        for (int m = 1; m <= 12; ++m)
+            l << PrikazIzvjestaja{komentarMjeseca + QString::number(m) + "/12:",
+                                  porukaMjeseca + QString::number(m) + krajPoruke,
+                                  upit(filtarMjeseca + QString::number(m))};
+        return l;
+    };
     // Contributions on pay and from pay.
-    procitaj("SELECT " + KljucKartice(u) + " AS Kartica, " + mjesec + " AS Mjesec, " + kGodinaIsplate +
-                 " AS GodinaIsplate, sum(CASE WHEN D.Sifra LIKE 'na%' THEN "
-                 "round(coalesce(P.IznosDoprinosa, 0), "
-                 "2) ELSE 0 END) AS NaPlacu, sum(CASE WHEN D.Sifra LIKE 'iz%' THEN "
-                 "round(coalesce(P.IznosDoprinosa, 0), 2) ELSE 0 END) AS IzPlace FROM "
-                 "PlacaDoprinosiPrometna P "
-                 "JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID JOIN "
-                 "PlacaOsnovniDoprinosi D ON D.ID = V.ZaglavljeID JOIN PlacaZaglavlja Z ON Z.ID = "
-                 "P.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
-                 uvjet + " GROUP BY 1, 2, 3",
-             [&](const ado::TADOQuery& q, PodaciKartice& k, int m) {
-                 DodajMjesecu(k.ostalo[0], m, iznos(q, "NaPlacu"));
-                 DodajMjesecu(k.ostalo[1], m, iznos(q, "IzPlace"));
-             },
-             {{QStringLiteral("-- dohvat doprinosa NA:"),
-               QStringLiteral("qOstalo (dohvat doprinosa NA) je u Clipboardu...")},
-              {QStringLiteral("-- dohvat doprinosa IZ:"),
-               QStringLiteral("qOstalo (dohvat doprinosa IZ) je u Clipboardu...")}});
-    // Tax, surtax, premiums, relief and the amount paid out, with the annual corrections.
+    const auto doprinosi = [&](const QString& dodatno) {
+        return "SELECT " + KljucKartice(u) + " AS Kartica, " + mjesec + " AS Mjesec, " + kGodinaIsplate +
+               " AS GodinaIsplate, sum(CASE WHEN D.Sifra LIKE 'na%' THEN "
+               "round(coalesce(P.IznosDoprinosa, 0), "
+               "2) ELSE 0 END) AS NaPlacu, sum(CASE WHEN D.Sifra LIKE 'iz%' THEN "
+               "round(coalesce(P.IznosDoprinosa, 0), 2) ELSE 0 END) AS IzPlace FROM "
+               "PlacaDoprinosiPrometna P "
+               "JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID JOIN "
+               "PlacaOsnovniDoprinosi D ON D.ID = V.ZaglavljeID JOIN PlacaZaglavlja Z ON Z.ID = "
+               "P.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
+               uvjet + dodatno + " GROUP BY 1, 2, 3";
+    };
     procitaj(
-        "SELECT " + KljucKartice(u) + " AS Kartica, " + mjesec + " AS Mjesec, " + kGodinaIsplate +
-            " AS GodinaIsplate, sum(round(coalesce(Z.PorezIznos, 0) + "
-            "coalesce(Z.GodisnjaKorekcijaPorezIznos, "
-            "0), 2)) AS Porez, sum(round(coalesce(Z.PrirezIznos, 0) + "
-            "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0), 2)) AS Prirez, "
-            "sum(round(coalesce(Z.IskoristenePremijeIznos, 0), 2)) AS Premije, "
-            "sum(round(coalesce(Z.IskoristenoOslobodjenjeIznos, 0) + "
-            "coalesce(Z.GodisnjaKorekcijaPoreznaOsnovicaIznos, 0), 2)) AS Oslobodjenje, "
-            "sum(round(coalesce(Z.IznosIsplataNaRuke, 0) - (coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + "
-            "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0)), 2)) AS Isplaceno FROM PlacaZaglavlja Z LEFT "
-            "JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
-            uvjet + " GROUP BY 1, 2, 3",
+        doprinosi(QString()),
+        [&](const ado::TADOQuery& q, PodaciKartice& k, int m) {
+            DodajMjesecu(k.ostalo[0], m, iznos(q, "NaPlacu"));
+            DodajMjesecu(k.ostalo[1], m, iznos(q, "IzPlace"));
+        },
+        poMjesecima(doprinosi, QStringLiteral("-- dohvat doprinosa NA:"),
+                    QStringLiteral("qOstalo (dohvat doprinosa NA) je u Clipboardu..."),
+                    QStringLiteral("-- dohvat doprinosa NA - "),
+                    QStringLiteral("qOstalo (dohvat doprinosa NA - "),
+                    QStringLiteral("/12) je u Clipboardu...")) +
+            poMjesecima(doprinosi, QStringLiteral("-- dohvat doprinosa IZ:"),
+                        QStringLiteral("qOstalo (dohvat doprinosa IZ) je u Clipboardu..."),
+                        QStringLiteral("-- dohvat doprinosa IZ - "),
+                        QStringLiteral("qOstalo (dohvat doprinosa IZ - "),
+                        QStringLiteral("/12) je u Clipboardu...")));
+    // Tax, surtax, premiums, relief and the amount paid out, with the annual corrections.
+    const auto zaglavlja = [&](const QString& dodatno) {
+        return "SELECT " + KljucKartice(u) + " AS Kartica, " + mjesec + " AS Mjesec, " + kGodinaIsplate +
+               " AS GodinaIsplate, sum(round(coalesce(Z.PorezIznos, 0) + "
+               "coalesce(Z.GodisnjaKorekcijaPorezIznos, "
+               "0), 2)) AS Porez, sum(round(coalesce(Z.PrirezIznos, 0) + "
+               "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0), 2)) AS Prirez, "
+               "sum(round(coalesce(Z.IskoristenePremijeIznos, 0), 2)) AS Premije, "
+               "sum(round(coalesce(Z.IskoristenoOslobodjenjeIznos, 0) + "
+               "coalesce(Z.GodisnjaKorekcijaPoreznaOsnovicaIznos, 0), 2)) AS Oslobodjenje, "
+               "sum(round(coalesce(Z.IznosIsplataNaRuke, 0) - (coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + "
+               "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0)), 2)) AS Isplaceno FROM PlacaZaglavlja Z LEFT "
+               "JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
+               uvjet + dodatno + " GROUP BY 1, 2, 3";
+    };
+    procitaj(
+        zaglavlja(QString()),
         [&](const ado::TADOQuery& q, PodaciKartice& k, int m) {
             size_t i = 2;
             for (const char* s : {"Porez", "Prirez", "Premije", "Oslobodjenje", "Isplaceno"})
                 DodajMjesecu(k.ostalo[i++], m, iznos(q, s));
         },
-        {{QStringLiteral("-- dohvat poreza, prireza, premija i oslobođenja:"),
-          QStringLiteral("qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu...")}});
+        poMjesecima(
+            zaglavlja, QStringLiteral("-- dohvat poreza, prireza, premija i oslobođenja:"),
+            QStringLiteral("qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu..."),
+            QStringLiteral("-- dohvat poreza, prireza, premija i oslobođenja - "),
+            QStringLiteral("qOstalo (dohvat poreza, prireza, premija i oslobođenja - "),
+            QStringLiteral("/12 je u Clipboardu...")));
+    // The query display of each group and of each of its wage kinds month by month: the parts
+    // of the wage kinds' statement the card's figures are summed from.
+    if (PrikazUpitaUkljucen()) {
+        for (int g = 1; g <= 4; ++g) {
+            QList<PrikazIzvjestaja> l;
+            const QString grupa = " AND G.Grupa = " + QString::number(g);
+            const QString n = QString::number(g);
+            l << PrikazIzvjestaja{"-- dohvat svih zarada u godini za grupu - " + n + "/4:",
+                                  "qGrupe (dohvat svih zarada u godini za grupu - " + n +
+                                      "/4) je u Clipboardu...",
+                                  zarade(grupa)};
+            QStringList nazivi;
+            for (const PodaciKartice& k : kartice)
+                for (const ZaradaKartice& z : k.grupe[static_cast<size_t>(g - 1)])
+                    if (!nazivi.contains(z.punNaziv))
+                        nazivi << z.punNaziv;
+            for (const QString& naziv : nazivi)
+                for (int m = 1; m <= 12; ++m) {
+                    const QString mj = QString::number(m);
+                    l << PrikazIzvjestaja{
+                        "-- Grupa " + n + " - dohvat iznosa po mjesecima za tekuću zaradu - " + mj + "/12:",
+                        "qStavke (Grupa " + n + " - dohvat iznosa po mjesecima za tekuću zaradu - " + mj +
+                            "/12) je u Clipboardu...",
+                        zarade(grupa + " AND coalesce(V.Naziv, '') = " + rtl::QuotedStr(naziv) +
+                               filtarMjeseca + QString::number(m))};
+                }
+            PrikaziUpite(l);
+        }
+    }
     return kartice;
 }
 
@@ -281,7 +346,7 @@ QStringList IspisKarticePoduzeca(ado::TADOConnection& conn, const UvjetiKartice&
                     Td(HtmlTekst(z.sifra) + "&nbsp;", "align=\"center\" rowspan=\"3\" class=\"okvirLRB\"") +
                         Td(HtmlTekst(z.naziv) + "&nbsp;", "rowspan=\"3\" class=\"okvirRB\""),
                     z.iznosi);
-            ukupno(h, "UKUPNO " + QString::fromUtf8(kGrupe[g]), p.ukupnoGrupe[g]);
+            ukupno(h, QString::fromUtf8(kUkupnoGrupe[g]), p.ukupnoGrupe[g]);
         }
         h << razmak;
         ukupno(h, "UKUPNO ZA " + godina + ". GODINU", p.ukupno);

@@ -53,6 +53,8 @@ struct ZaradaKartice {
     QString sifra, naziv;
     bool ulaziUSatnicu = false;
     IznosiKartice iznosi;
+    // The wage kind's whole name (the card prints its first 50 characters).
+    QString punNaziv;
 };
 
 struct PodaciKartice {

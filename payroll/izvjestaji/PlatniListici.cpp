@@ -563,14 +563,13 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
     return lista;
 }
 
-QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QString& obracunID,
-                                         const QString& djelatnikID, bool place) {
+QStringList UpitiNeisplate(const QString& obracunID, const QString& djelatnikID, bool place) {
     const QString R = Kljuc(obracunID), E = Kljuc(djelatnikID);
     const QString zaglavlja = "Z.ObracunID = " + R + " AND Z.DjelatnikID = " + E;
     const QString pravna = QStringLiteral("coalesce(RO.PravnaOsoba, 0) = 1");
     const QString joppd = QStringLiteral("coalesce('-' || PO.OznakaObrascaJOPPD, '')");
     const QString oib = QStringLiteral("coalesce(RO.PorezniBroj, '')");
-    const QStringList upiti = {
+    return {
         // Contributions by the versions in force on the run's day.
         "SELECT coalesce(O.Naziv, '') AS Naziv, round(coalesce(P.IznosDoprinosa, 0), 2) AS Iznos, "
         "V.VirmanPrimateljNaziv1Red, V.VirmanBrojRacunaPrimatelja, CASE WHEN " +
@@ -655,36 +654,6 @@ QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QStrin
             "JOIN PlacaObracunParametri PO ON PO.ID = Z.ObracunID JOIN KadrovskaDjelatnici D ON D.ID = "
             "Z.DjelatnikID WHERE " +
             zaglavlja};
-    // A step that cannot be read is told and left out; the others still make the list.
-    static const char* const kDohvat[] = {"Nije uspio dohvat doprinosa za neisplatu plaće.",
-                                          "Nije uspio dohvat poreza i prireza za neisplatu plaće.",
-                                          "Nije uspio dohvat kredita za neisplatu plaće.",
-                                          "Nije uspio dohvat obustava za neisplatu plaće.",
-                                          "Nije uspio dohvat neisplaćene plaće za neisplatu plaće."};
-    QList<StavkaNeisplate> stavke;
-    for (int k = 0; k < upiti.size(); ++k) {
-        ado::TADOQuery q;
-        try {
-            Otvori(q, conn, upiti[k]);
-        } catch (const std::exception& e) {
-            framework::ShowMessage(QString::fromUtf8(kDohvat[k]) + "\n\n" + funkcije::TekstGreske(e));
-            continue;
-        }
-        for (; !q.Eof(); q.Next()) {
-            StavkaNeisplate s;
-            s.Iznos = Cent(q.FieldByName("Iznos").AsFloat());
-            if (s.Iznos <= 0)
-                continue;
-            s.Placa = k == upiti.size() - 1;
-            s.Naziv = q.FieldByName("Naziv").AsString();
-            s.VirmanPrimateljNaziv1Red = q.FieldByName("VirmanPrimateljNaziv1Red").AsString();
-            s.VirmanBrojRacunaPrimatelja = q.FieldByName("VirmanBrojRacunaPrimatelja").AsString();
-            s.VirmanModel = q.FieldByName("VirmanModel").AsString();
-            s.VirmanPozivNaBroj = q.FieldByName("VirmanPozivNaBroj").AsString();
-            stavke << s;
-        }
-    }
-    return stavke;
 }
 
 double IznosNeisplacenePlace(const QList<StavkaNeisplate>& stavke) {

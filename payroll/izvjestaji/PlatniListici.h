@@ -97,11 +97,12 @@ void PorezPoStopama(double osnovica, const double granica[5], const double stopa
 // the net pay itself) of one employee in one run.
 struct StavkaNeisplate {
     bool Oznaci = true, Placa = false;
-    QString Naziv, VirmanPrimateljNaziv1Red, VirmanBrojRacunaPrimatelja, VirmanModel, VirmanPozivNaBroj;
+    QString ID, Naziv, VirmanPrimateljNaziv1Red, VirmanBrojRacunaPrimatelja, VirmanModel, VirmanPozivNaBroj;
     double Iznos = 0;
 };
-QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QString& obracunID,
-                                         const QString& djelatnikID, bool place);
+// The five statements of the list, in its order: contributions, tax and surtax, loans,
+// deductions, the net pay; each gives Naziv, Iznos and the recipient's payment data.
+QStringList UpitiNeisplate(const QString& obracunID, const QString& djelatnikID, bool place);
 // The unpaid net pay of the ticked rows (the row of the pay itself), 0 when it is not ticked.
 double IznosNeisplacenePlace(const QList<StavkaNeisplate>& stavke);
 

@@ -413,6 +413,16 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
                                QStringLiteral("Neisplata plaće (samo za pojedinog djelatnika)"), false);
     framework::On(rbDjelatniciSvi, &QRadioButton::clicked, this,
                   [this] { cbNeisplataPlace->setChecked(false); });
+    // Another employee's list is built anew when the page is entered.
+    framework::On(lePrezime, &QComboBox::currentIndexChanged, this, [this] {
+        if (cbNeisplataPlace->isChecked())
+            ZatvoriNeisplatu();
+    });
+    // Each dialog of the session its own work table.
+    static int dijalogaNeisplate = 0;
+    ++dijalogaNeisplate;
+    nazivTempTablice = QStringLiteral("_TempNeisplata") +
+                       (dijalogaNeisplate == 1 ? QString() : QString::number(dijalogaNeisplate));
     QGroupBox* m = grupa(QStringLiteral("Mogućnosti:"));
     cbIspisOznake =
         kvacica(m, QStringLiteral("cbIspisOznake"), QStringLiteral("Ispis oznake djelatnika"), false);
@@ -459,7 +469,7 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
     static_cast<QFormLayout*>(obveze->layout())->addRow(grdNeisplata);
     framework::On(PageControl1, &QTabWidget::currentChanged, this, [this, neisplata] {
         if (PageControl1->currentWidget() == neisplata)
-            PopuniNeisplatu();
+            tsNeisplataPlaceEnter();
     });
 
     QGroupBox* poredak = grupa(QStringLiteral("Poredak:"), dodatno);
@@ -494,37 +504,67 @@ void TfrmPlaceIspisPlatniListici::obracunPromijenjen() {
     TfrmPlaceIspisDijalog::obracunPromijenjen();
     if (cbNeisplataPlace)
         cbNeisplataPlace->setChecked(false);
-    neisplataOtvorena_ = false;
+    ZatvoriNeisplatu();
 }
 
-void TfrmPlaceIspisPlatniListici::PopuniNeisplatu() {
+void TfrmPlaceIspisPlatniListici::FormClose(framework::TCloseAction& action) {
+    TfrmPlaceIspisDijalog::FormClose(action);
+    if (action == framework::caNone)
+        return;
+    if (qTempNeisplata)
+        qTempNeisplata->ObrisiTablicu();
+    qTempNeisplata.reset();
+}
+
+void TfrmPlaceIspisPlatniListici::ZatvoriNeisplatu() {
+    if (qTempNeisplata)
+        qTempNeisplata->Zatvori();
+    if (grdNeisplata)
+        grdNeisplata->setRowCount(0);
+}
+
+void TfrmPlaceIspisPlatniListici::tsNeisplataPlaceEnter() {
     const QString djelatnik = Djelatnik();
-    neisplataOtvorena_ = false;
-    grdNeisplata->setRowCount(0);
+    ZatvoriNeisplatu();
     gbNeisplataTekst->setTitle(QStringLiteral("Popratni tekst uz neisplatu plaće:"));
     if (djelatnik.isEmpty() || !cbNeisplataPlace->isChecked())
         return;
-    const QList<StavkaNeisplate> stavke =
-        ProcitajNeisplatu(Veza(), TekuciObracun(), djelatnik, FModul == QStringLiteral("Plaće"));
-    for (const StavkaNeisplate& s : stavke) {
+    if (!qTempNeisplata)
+        qTempNeisplata = std::make_unique<TempNeisplata>(Veza(), nazivTempTablice);
+    if (!qTempNeisplata->PopuniqTempNeisplata(djelatnik, TekuciObracun(), FModul == QStringLiteral("Plaće")))
+        return;
+    PodesiGridNeisplata();
+    gbNeisplataTekst->setTitle("Popratni tekst uz neisplatu plaće [" +
+                               Veza()
+                                   .ExecuteScalar("SELECT coalesce(Ime, '') || ' ' || coalesce(Prezime, '') "
+                                                  "FROM KadrovskaDjelatnici WHERE ID = " +
+                                                  Kljuc(djelatnik))
+                                   .toString() +
+                               "]:");
+}
+
+void TfrmPlaceIspisPlatniListici::PodesiGridNeisplata() {
+    grdNeisplata->setRowCount(0);
+    if (!qTempNeisplata || !qTempNeisplata->Otvoren())
+        return;
+    for (const StavkaNeisplate& s : qTempNeisplata->Stavke()) {
         const int r = grdNeisplata->rowCount();
         grdNeisplata->insertRow(r);
         auto* oznaka = new QTableWidgetItem;
         oznaka->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        oznaka->setCheckState(Qt::Checked);
+        oznaka->setCheckState(s.Oznaci ? Qt::Checked : Qt::Unchecked);
         oznaka->setData(Qt::UserRole, s.Placa);
         oznaka->setData(Qt::UserRole + 1, s.VirmanPrimateljNaziv1Red);
+        oznaka->setData(Qt::UserRole + 2, s.ID);
         grdNeisplata->setItem(r, 0, oznaka);
         grdNeisplata->setItem(r, 1, new QTableWidgetItem(s.Naziv));
-        auto* iznos = new QTableWidgetItem(QString::number(s.Iznos, 'f', 2));
+        auto* iznos = new QTableWidgetItem(shell::FormatirajIznos(s.Iznos, 2));
         iznos->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdNeisplata->setItem(r, 2, iznos);
         grdNeisplata->setItem(r, 3, new QTableWidgetItem(s.VirmanBrojRacunaPrimatelja));
         grdNeisplata->setItem(r, 4, new QTableWidgetItem(s.VirmanModel));
         grdNeisplata->setItem(r, 5, new QTableWidgetItem(s.VirmanPozivNaBroj));
     }
-    neisplataOtvorena_ = true;
-    gbNeisplataTekst->setTitle("Popratni tekst uz neisplatu plaće [" + lePrezime->currentText() + "]:");
 }
 
 QList<StavkaNeisplate> TfrmPlaceIspisPlatniListici::Neisplata() const {
@@ -534,6 +574,7 @@ QList<StavkaNeisplate> TfrmPlaceIspisPlatniListici::Neisplata() const {
         s.Oznaci = grdNeisplata->item(r, 0)->checkState() == Qt::Checked;
         s.Placa = grdNeisplata->item(r, 0)->data(Qt::UserRole).toBool();
         s.VirmanPrimateljNaziv1Red = grdNeisplata->item(r, 0)->data(Qt::UserRole + 1).toString();
+        s.ID = grdNeisplata->item(r, 0)->data(Qt::UserRole + 2).toString();
         s.Naziv = grdNeisplata->item(r, 1)->text();
         s.Iznos = UpisaniIznos(grdNeisplata->item(r, 2)->text());
         s.VirmanBrojRacunaPrimatelja = grdNeisplata->item(r, 3)->text();
@@ -557,13 +598,26 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
         return;
     }
     IspisNeisplate = rbDjelatniciJedan->isChecked() && cbNeisplataPlace->isChecked();
-    if (IspisNeisplate && !neisplataOtvorena_) {
+    if (IspisNeisplate && !NeisplataPripremljena()) {
         framework::ShowMessage(
             QStringLiteral("Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite "
                            "obveze koje uključujete u popis!"));
         PageControl1->setCurrentIndex(1);
         grdNeisplata->setFocus();
         return;
+    }
+    if (IspisNeisplate) {
+        // The unticked obligations leave the work table; what stays is what the print lists.
+        switch (qTempNeisplata->UkloniNeoznaceneStavkeIzqTempNeisplata(Neisplata(), tempNeisplataIznos)) {
+        case TempNeisplata::Ishod::Uspjeh:
+            break;
+        case TempNeisplata::Ishod::NeuspjehUpisa:
+            return;
+        case TempNeisplata::Ishod::NeuspjehBrisanja:
+            close();
+            return;
+        }
+        PodesiGridNeisplata();
     }
     const QStringList obracuni = OdabraniObracuni();
     if (obracuni.isEmpty() || grdObracun->rowCount() == 0)
@@ -627,9 +681,10 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
         Napisi(IspisiIzvjesce(Lista, o));
     Zavrsi(this, EMailZaSlanje);
     if (IspisNeisplate) {
-        neisplataOtvorena_ = false;
+        ZatvoriNeisplatu();
         PageControl1->setCurrentIndex(0);
         cbNeisplataPlace->setFocus();
+        tempNeisplataIznos = 0;
     }
 }
 

@@ -6,9 +6,12 @@
 // dohoci") selects the income kind whose runs are offered.
 
 #include "framework/TfrmInheritForm.h"
+#include "payroll/izvjestaji/NeisplataPlace.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 
 #include <QHash>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -118,7 +121,7 @@ public:
     QCheckBox *cbIspisiNoviIP1NP1, *cbIspisiOpcePodatke, *cbIspisiRazraduOsobnogOdbitka;
     QPlainTextEdit* MemoNeisplataTekst;
     QLineEdit *edtMjestoIzdavanja, *dtpDatumIzdavanja;
-    QTableWidget* grdNeisplata;
+    QTableWidget* grdNeisplata = nullptr;
     QGroupBox* gbNeisplataTekst;
     QList<QRadioButton*> rbPoredak; // rbSortPrezime, rbSortIme, rbSortOznaka, rbSortOrgJedinica
     QRadioButton *rbImePrezime, *rbPrezimeIme;
@@ -126,11 +129,19 @@ public:
     // The list of unpaid obligations as the grid holds it (ticks and edits included); empty
     // while it is not prepared.
     QList<StavkaNeisplate> Neisplata() const;
-    bool NeisplataPripremljena() const { return neisplataOtvorena_; }
+    bool NeisplataPripremljena() const { return qTempNeisplata && qTempNeisplata->Otvoren(); }
     // Entering the page "Neisplata plaće": the list rebuilt for the chosen employee and run.
-    void PopuniNeisplatu();
+    void tsNeisplataPlaceEnter();
+    // The grid filled from the work table's rows, its columns laid out.
+    void PodesiGridNeisplata();
+    // The work table of the list (named nazivTempTablice), the session's own.
+    QString nazivTempTablice;
+    std::unique_ptr<TempNeisplata> qTempNeisplata;
+    // The amount of the ticked unpaid net pay row after the unticked rows are deleted.
+    double tempNeisplataIznos = 0;
 
     void FormShow() override;
+    void FormClose(framework::TCloseAction& action) override;
     void btnPrikaziClick() override;
 
     // The last request's payslips (what the prints read).
@@ -142,7 +153,7 @@ protected:
     void obracunPromijenjen() override;
 
 private:
-    bool neisplataOtvorena_ = false;
+    void ZatvoriNeisplatu();
 };
 
 // "Rekapitulacija obračuna": a run or runs of one JOPPD form merged.

@@ -74,7 +74,10 @@ public:
             ASSERT_TRUE(calc.Izracunaj(r)) << calc.Greska().toStdString();
             prosinac = r;
         }
-        // The scale of 2026 in its registry: 20 % up to 60.000,00, 30 % above.
+        // The scale of 2026 in its registry (a year has one: made by the first test that needs
+        // it): 20 % up to 60.000,00, 30 % above.
+        if (skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2026") != "0")
+            return;
         testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         otvori("TfrmPlacePoreziGodisnjeStope");
         novi();

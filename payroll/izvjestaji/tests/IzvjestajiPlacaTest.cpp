@@ -9,6 +9,7 @@
 #include "payroll/izvjestaji/KarticaPoduzeca.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
+#include "testsupport/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -231,6 +232,159 @@ TEST_F(Listici, AnUnpaidAmountTypedWithThousandsAndADecimalCommaIsPrintedAsTyped
     EXPECT_TRUE(p.contains("<td>Porez i prirez - Samobor</td><td align=\"right\">1.200,50</td>"))
         << p.toStdString();
     EXPECT_TRUE(p.contains("<td align=\"right\">80,50</td>")) << "the unpaid net pay as typed";
+}
+
+// The unpaid-wage list lives in a temporary table of the clerk's session: its rows numbered in
+// the order written (the hand table's contributions 225,00, 75,00 and 247,50, Samobor's tax and
+// surtax 120,00, the net pay 1.080,00), every row ticked; another session does not see it.
+// Before the print the unticked rows leave it; entering the page again builds it anew.
+TEST_F(Listici, TheUnpaidWageWorkTableIsTheSessionsOwnAndLosesTheUntickedRows) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(d->gbNeisplataTekst->title(), "Popratni tekst uz neisplatu plaće [Test Samobor1500]:");
+    const QString t = d->nazivTempTablice;
+    const auto redovi = [&] {
+        return skalar(referent(), "SELECT string_agg(Rbr || ':' || Oznaci::text || ':' || Iznos || ':' || "
+                                  "Placa::text, ' ' ORDER BY Rbr) FROM " +
+                                      t);
+    };
+    const QString sve =
+        "1:true:225:false 2:true:75:false 3:true:247.5:false 4:true:120:false 5:true:1080:true";
+    EXPECT_EQ(redovi(), sve);
+    EXPECT_EQ(d->grdNeisplata->item(4, 2)->text(), "1.080,00");
+    EXPECT_EQ(skalar(bezPrava(), "SELECT coalesce(to_regclass('pg_temp." + t + "')::text, 'nema')"), "nema")
+        << "another session";
+
+    // Health and the net pay unticked: three rows stay; the payout is the net pay in full.
+    d->grdNeisplata->item(2, 0)->setCheckState(Qt::Unchecked);
+    d->grdNeisplata->item(4, 0)->setCheckState(Qt::Unchecked);
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(redovi(), "1:true:225:false 2:true:75:false 4:true:120:false");
+    const QString p = izvjestaj();
+    EXPECT_TRUE(p.contains("ISPLATA:  &nbsp;1.080,00")) << "nothing of the pay withheld";
+    EXPECT_FALSE(p.contains("Neisplaćena plaća za 1/2026"));
+    EXPECT_DOUBLE_EQ(d->tempNeisplataIznos, 0.0) << "reset after the print";
+    EXPECT_FALSE(d->NeisplataPripremljena()) << "closed after the print";
+
+    // Entering the page again: every row back and ticked.
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(redovi(), sve);
+    EXPECT_TRUE(d->NeisplataPripremljena());
+    // Another employee chosen: the list is closed until the page is entered again.
+    d->PageControl1->setCurrentIndex(0);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb970, Test"));
+    EXPECT_FALSE(d->NeisplataPripremljena());
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite obveze "
+                               "koje uključujete u popis!");
+    EXPECT_TRUE(d->gbNeisplataTekst->title().endsWith("[Test Zagreb970]:"));
+    // Closing the dialog drops its table.
+    d->close();
+    EXPECT_EQ(skalar(referent(), "SELECT coalesce(to_regclass('pg_temp." + t + "')::text, 'nema')"), "nema");
+}
+
+// Two payslip dialogs open in one session keep a list each: the second's table has a name of
+// its own, its pruning (the first contribution, 225,00, unticked) leaves the first's five rows,
+// and closing the first drops its table alone.
+TEST_F(Listici, TwoUnpaidWageListsOfOneSessionKeepTheirOwnRows) {
+    sijecanj();
+    auto a = dijalog<TfrmPlaceIspisPlatniListici>();
+    auto b = dijalog<TfrmPlaceIspisPlatniListici>();
+    ASSERT_NE(a->nazivTempTablice, b->nazivTempTablice);
+    for (TfrmPlaceIspisPlatniListici* d : {a.get(), b.get()}) {
+        d->rbDjelatniciJedan->setChecked(true);
+        d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+        d->cbNeisplataPlace->setChecked(true);
+        d->PageControl1->setCurrentIndex(1);
+    }
+    const auto iznosi = [&](const QString& t) {
+        return skalar(referent(), "SELECT string_agg(Iznos::text, ' ' ORDER BY Rbr) FROM " + t);
+    };
+    const QString sve = QStringLiteral("225 75 247.5 120 1080");
+    EXPECT_EQ(iznosi(a->nazivTempTablice), sve);
+    EXPECT_EQ(iznosi(b->nazivTempTablice), sve);
+    b->grdNeisplata->item(0, 0)->setCheckState(Qt::Unchecked);
+    b->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(iznosi(b->nazivTempTablice), "75 247.5 120 1080");
+    EXPECT_EQ(iznosi(a->nazivTempTablice), sve);
+    a->close();
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT coalesce(to_regclass('pg_temp." + a->nazivTempTablice + "')::text, 'nema')"),
+              "nema");
+    EXPECT_EQ(iznosi(b->nazivTempTablice), "75 247.5 120 1080");
+}
+
+// A description longer than the list holds (100 characters) typed by the clerk is refused with
+// the server's reason; nothing is pruned and no notice is printed.
+TEST_F(Listici, AnUnpaidObligationTheListCannotHoldIsToldAndNothingIsPrinted) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(d->grdNeisplata->rowCount(), 5);
+    d->grdNeisplata->item(0, 0)->setCheckState(Qt::Unchecked);
+    d->grdNeisplata->item(1, 1)->setText(QString(101, QLatin1Char('x')));
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_TRUE(seam.lastText().startsWith("Nije uspio upis u privremenu tablicu.\n\n"))
+        << seam.lastText().toStdString();
+    EXPECT_GT(seam.lastText().size(), QStringLiteral("Nije uspio upis u privremenu tablicu.\n\n").size());
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM " + d->nazivTempTablice + " WHERE Oznaci"), "5");
+    EXPECT_TRUE(d->NeisplataPripremljena());
+    EXPECT_EQ(d->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
+}
+
+// A statement whose rows the list cannot hold (a creditor's name beyond the recipient's 50
+// characters) tells the failed write with the server's reason and the statement, then its own
+// message; the other statements' rows make the list: the hand table's contributions and tax of
+// the 1.500,00 payroll and the net pay 1.080,00 less the deduction of 10 % of 1.200,00 = 960,00.
+TEST_F(Listici, AStatementTheUnpaidWageListCannotHoldIsToldAndTheRestIsListed) {
+    run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 12), true);
+    const QString d = djelatnik({"Obustava1500", "Samobor", "1500.00"});
+    const QString naziv = QStringLiteral("Sindikat radnika u djelatnosti obrade podataka i srodnih usluga");
+    ASSERT_GT(naziv.size(), 50);
+    const QString kreditor = skalar(referent(), "INSERT INTO PlacaKreditori (Naziv, ZiroRacun) VALUES ('" +
+                                                    naziv + "', 'HR1723600001101234565') RETURNING ID::text");
+    const QString o =
+        skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                           "Naziv, PostotakNaNeto) VALUES ('" +
+                               entitet() + "', '" + kreditor + "', '" + placa() +
+                               "', 'Članarina', 10) RETURNING ID::text");
+    referent().Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                       "DonosSaldaKredita, ObustavaAktivna) VALUES ('" +
+                       o + "', '" + d + "', '2026-01-01', 0, 0, 1)");
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto dlg = dijalog<TfrmPlaceIspisPlatniListici>();
+    dlg->rbDjelatniciJedan->setChecked(true);
+    dlg->lePrezime->setCurrentIndex(dlg->lePrezime->findText("Obustava1500, Test"));
+    ASSERT_GE(dlg->lePrezime->currentIndex(), 0);
+    dlg->cbNeisplataPlace->setChecked(true);
+    seam.clear();
+    dlg->PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(seam.shown().size(), 2);
+    EXPECT_TRUE(seam.shown()[0].text.startsWith("Nije uspio upis u privremenu tablicu.\n\n"));
+    EXPECT_TRUE(seam.shown()[0].text.contains("PlacaObustavePrometna")) << "the statement";
+    EXPECT_EQ(seam.shown()[1].text, "Nije uspio upis obustava u privremenu tablicu.");
+    ASSERT_TRUE(dlg->NeisplataPripremljena()) << "the net pay, written last, went in";
+    QStringList redovi;
+    for (const StavkaNeisplate& s : dlg->Neisplata())
+        redovi << s.Naziv + "=" + QString::number(s.Iznos, 'f', 2);
+    EXPECT_EQ(redovi, QStringList({"Doprinos za mirovinsko osiguranje - I. stup (s II. stupom)=225.00",
+                                   "Doprinos za mirovinsko osiguranje - II. stup=75.00",
+                                   "Doprinos za zdravstveno osiguranje=247.50",
+                                   "Porez i prirez - Samobor=120.00", "Neisplaćena plaća za 1/2026=960.00"}));
 }
 
 TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
@@ -561,6 +715,111 @@ TEST_F(Kartica, TheCompanysCardSumsTheYearsRunsByMonth) {
 
 // One card per employee of the year, each with his own payrolls only; one employee chosen gets
 // his card alone.
+namespace {
+
+// The dialog seam that also keeps what the clipboard held when each message was shown.
+class SeamMeduspremnika : public testsupport::ScriptedDialogs {
+public:
+    int message(const framework::MessageRequest& request) override {
+        tekstovi << QGuiApplication::clipboard()->text();
+        return ScriptedDialogs::message(request);
+    }
+    QStringList tekstovi;
+};
+
+} // namespace
+
+// The query display of the card names each statement's year and each month's part, each group
+// and each of its wage kinds month by month, in the card's order (the one wage kind of the hand
+// table is in group 4). A month's part gives that month's figures alone: contributions on pay
+// 1.562,55 in January, 247,50 in February, none in March; the wage kind's gross 1.500,00 in
+// February.
+TEST_F(Kartica, TheQueryDisplayNamesEachMonthAndGroupOfTheCard) {
+    sijecanj();
+    veljaca();
+    auto* d = kartica();
+    godina(d, 2026);
+    QTest::mouseDClick(d->Panel1, Qt::LeftButton);
+    SeamMeduspremnika m;
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    QStringList ocekivano{"SQL.Text (zajednički uvjet za dohvat zarada u grupi) je u Clipboardu..."};
+    for (const QString& vrsta : {QStringLiteral("NA"), QStringLiteral("IZ")}) {
+        ocekivano << "qOstalo (dohvat doprinosa " + vrsta + ") je u Clipboardu...";
+        for (int i = 1; i <= 12; ++i)
+            ocekivano << "qOstalo (dohvat doprinosa " + vrsta + " - " + QString::number(i) +
+                             "/12) je u Clipboardu...";
+    }
+    ocekivano << "qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu...";
+    for (int i = 1; i <= 12; ++i)
+        ocekivano << "qOstalo (dohvat poreza, prireza, premija i oslobođenja - " + QString::number(i) +
+                         "/12 je u Clipboardu...";
+    for (int g = 1; g <= 4; ++g)
+        ocekivano << "qGrupe (dohvat svih zarada u godini za grupu - " + QString::number(g) +
+                         "/4) je u Clipboardu...";
+    for (int i = 1; i <= 12; ++i)
+        ocekivano << "qStavke (Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - " +
+                         QString::number(i) + "/12) je u Clipboardu...";
+    QStringList poruke;
+    for (const auto& s : m.shown())
+        poruke << s.text;
+    ASSERT_EQ(poruke, ocekivano);
+    ASSERT_EQ(m.tekstovi.size(), ocekivano.size());
+    // The comment line, then the statement; the statement summed as the server gives it.
+    const auto zbroj = [&](int i, const QString& komentar, const QString& stupac) {
+        const QString& t = m.tekstovi[i];
+        EXPECT_TRUE(t.startsWith(komentar + "\r\nSELECT ")) << t.left(80).toStdString();
+        return skalar(referent(), "SELECT coalesce(round(sum(" + stupac + ")::numeric, 2), 0)::text FROM (" +
+                                      t.mid(komentar.size() + 2) + ") x");
+    };
+    EXPECT_EQ(zbroj(1, "-- dohvat doprinosa NA:", "NaPlacu"), "1810.05");
+    EXPECT_EQ(zbroj(2, "-- dohvat doprinosa NA - 1/12:", "NaPlacu"), "1562.55");
+    EXPECT_EQ(zbroj(3, "-- dohvat doprinosa NA - 2/12:", "NaPlacu"), "247.50");
+    EXPECT_EQ(zbroj(4, "-- dohvat doprinosa NA - 3/12:", "NaPlacu"), "0");
+    EXPECT_EQ(zbroj(16, "-- dohvat doprinosa IZ - 2/12:", "IzPlace"), "300.00");
+    EXPECT_EQ(zbroj(27, "-- dohvat poreza, prireza, premija i oslobođenja:", "Porez"), "1436.17");
+    EXPECT_EQ(zbroj(28, "-- dohvat poreza, prireza, premija i oslobođenja - 1/12:", "Porez"), "1316.17");
+    EXPECT_EQ(zbroj(40, "-- dohvat svih zarada u godini za grupu - 1/4:", "Bruto"), "0");
+    EXPECT_EQ(zbroj(43, "-- dohvat svih zarada u godini za grupu - 4/4:", "Bruto"), "10970.00");
+    EXPECT_EQ(zbroj(45, "-- Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - 2/12:", "Bruto"),
+              "1500.00");
+    EXPECT_EQ(zbroj(55, "-- Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - 12/12:", "Bruto"), "0");
+}
+
+// A wage kind whose name is longer than the 50 characters the card prints: its months'
+// statements find it by its whole name, so February's part gives the Samobor payroll's
+// 1.500,00 of that kind (and the January kind none in February).
+TEST_F(Kartica, TheQueryDisplayFindsAWageKindByItsWholeName) {
+    sijecanj();
+    const QString dugi = QStringLiteral("Dodatak za rad u posebnim uvjetima na terenu, noću i blagdanom");
+    const QString vrsta = skalar(
+        referent(), "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+                    "ObracunPoreza, KoeficijentVrsteZarada, AopObrazacIP1) SELECT '" +
+                        dugi + "', '" + placa() +
+                        "', J.ID, 1, 1, 1, '06.02.0201' FROM PlacaJMZarada J WHERE J.Naziv = 'Iznos "
+                        "bruto' RETURNING ID::text");
+    const QString v = obracun(QDate(2026, 2, 28), QDate(2026, 3, 10));
+    const QString h = calc.DodajDjelatnika(
+        v, skalar(referent(), "SELECT DjelatnikID::text FROM PlacaZaglavlja WHERE ObracunID = '" + run +
+                                  "' AND DjelatnikID IN (SELECT ID FROM KadrovskaDjelatnici WHERE Prezime = "
+                                  "'Samobor1500')"));
+    calc.DodajStavku(h, vrsta, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(v)) << calc.Greska().toStdString();
+    auto* d = kartica();
+    godina(d, 2026);
+    QTest::mouseDClick(d->Panel1, Qt::LeftButton);
+    SeamMeduspremnika m;
+    const QString p = prikazi(d);
+    EXPECT_TRUE(p.contains(dugi.left(50) + "&nbsp;"));
+    const QString komentar =
+        QStringLiteral("-- Grupa 4 - dohvat iznosa po mjesecima za tekuću zaradu - 2/12:");
+    QStringList bruto;
+    for (const QString& t : m.tekstovi)
+        if (t.startsWith(komentar + "\r\n"))
+            bruto << skalar(referent(), "SELECT coalesce(round(sum(Bruto)::numeric, 2), 0)::text FROM (" +
+                                            t.mid(komentar.size() + 2) + ") x");
+    EXPECT_EQ(bruto, (QStringList{"1500.00", "0"}));
+}
+
 TEST_F(Kartica, EmployeesCardsHoldTheirOwnPayrolls) {
     sijecanj();
     veljaca();
@@ -750,6 +1009,75 @@ TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
     }
 }
 
+// A year has one scale, and the limits of the first four brackets in use rise; a refused row
+// stays in the editing with the reason told, a row changed keeps its own year.
+TEST_F(IzvjestajiTest, TheAnnualScalesRegistryRefusesASecondScaleOfAYearAndFallingLimits) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    otvori("TfrmPlacePoreziGodisnjeStope");
+    ASSERT_NE(forma, nullptr);
+    novi();
+    polje("ZaGodinu", 2031);
+    polje("PrvaPoreznaStopa", 20);
+    polje("PrvaPoreznaGranica", 60000);
+    polje("DrugaPoreznaStopa", 30);
+    polje("DrugaPoreznaGranica", 99999999);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Rates and limits shown as amounts.
+    EXPECT_EQ(forma->qMain->FieldByName("PrvaPoreznaGranica").DisplayText(), "60.000,00");
+    EXPECT_EQ(forma->qMain->FieldByName("DrugaPoreznaStopa").DisplayText(), "30,00");
+    // The same row changed and saved again.
+    forma->qMain->Edit();
+    polje("DrugaPoreznaStopa", 33);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    const struct {
+        int godina;
+        double g[5];
+        const char* poruka; // empty: saved
+    } slucajevi[] = {
+        {2031, {60000, 99999999, 0, 0, 0}, "Porezne stope za 2031. godinu već su upisane!"},
+        {2032,
+         {60000, 50000, 0, 0, 0},
+         "Granica druge porezne stope mora biti veća od granice prve porezne stope!"},
+        {2032,
+         {60000, 0, 60000, 0, 0},
+         "Granica treće porezne stope mora biti veća od granice prve porezne stope!"},
+        {2032,
+         {10000, 20000, 30000, 30000, 0},
+         "Granica četvrte porezne stope mora biti veća od granice treće porezne stope!"},
+        {2032, {10000, 20000, 30000, 40000, 1}, ""},
+    };
+    const char* const granice[5] = {"PrvaPoreznaGranica", "DrugaPoreznaGranica", "TrecaPoreznaGranica",
+                                    "CetvrtaPoreznaGranica", "PetaPoreznaGranica"};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.poruka);
+        if (stanje() == ado::dsBrowse)
+            novi();
+        polje("ZaGodinu", c.godina);
+        for (int k = 0; k < 5; ++k) {
+            polje(QString::fromLatin1(granice[k]), c.g[k]);
+            polje(QString::fromLatin1(granice[k]).replace("Granica", "Stopa"), c.g[k] > 0 ? 10 * (k + 1) : 0);
+        }
+        seam.clear();
+        spremi();
+        if (*c.poruka) {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+            EXPECT_EQ(stanje(), ado::dsInsert);
+        } else {
+            EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+    }
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu IN (2031, 2032)"),
+        "2");
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT DrugaPoreznaStopa::int FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2031"),
+              "33");
+    zatvori();
+}
+
 // On a database made new the scales are payroll's important data in the module rights as well:
 // once the owner hands the rights out (UrediPravaKorisnika) the program's common role writes
 // them no more, payroll's "Dodavanje" role and the role of important master data do. The tables
@@ -857,7 +1185,6 @@ TEST_F(Listici, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
     EXPECT_EQ(poruka("SQL.Text (zajednički uvjet za dohvat zarada u grupi) je u Clipboardu..."), 1);
     EXPECT_EQ(poruka("qOstalo (dohvat doprinosa NA) je u Clipboardu..."), 1);
     EXPECT_EQ(poruka("qOstalo (dohvat doprinosa IZ) je u Clipboardu..."), 1);
-    EXPECT_EQ(seam.lastText(), "qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu...");
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
-        "-- dohvat poreza, prireza, premija i oslobođenja:\r\nSELECT "));
+    EXPECT_EQ(poruka("qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu..."), 1);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("-- ")) << "each text with its comment line";
 }
