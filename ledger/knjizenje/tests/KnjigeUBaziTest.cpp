@@ -1177,7 +1177,8 @@ TEST_F(KnjigeUBazi, ThePostingPeriodIsSetOnlyWithTheSettingsRight) {
     a.PostaviPravo(uid.toInt(), QStringLiteral("Postavke"), false);
 }
 
-// A voucher number is unique per entity, document kind and year, whoever writes it.
+// A voucher number is unique per entity, document kind and year, whoever writes it, an empty kind
+// included.
 TEST_F(KnjigeUBazi, AVoucherNumberIsUniquePerEntityKindAndYear) {
     const int godina = QDate::currentDate().year();
     const QString t = zaglavlje(korisnik(), QString::number(godina) + "-06-01");
@@ -1191,6 +1192,16 @@ TEST_F(KnjigeUBazi, AVoucherNumberIsUniquePerEntityKindAndYear) {
     EXPECT_EQ(stanje(korisnik(), nova(godina)), "23505");
     EXPECT_EQ(stanje(vlasnik(), nova(godina)), "23505");
     EXPECT_EQ(stanje(korisnik(), nova(godina - 1)), "");
+    // Vouchers with no kind share one numbering too: two of the same number and year are refused,
+    // one beside the kind's voucher of that number goes in, and so do two of different numbers.
+    const auto bezVrste = [&](const QString& drugiBroj) {
+        const QString red = "(" + kljuc(subjekt().ro) + ", '" + QString::number(godina) + "-06-03', ";
+        return "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Datum, Broj) VALUES " + red + broj +
+               "), " + red + drugiBroj + ")";
+    };
+    EXPECT_EQ(stanje(korisnik(), bezVrste(broj)), "23505");
+    EXPECT_EQ(stanje(vlasnik(), bezVrste(broj)), "23505");
+    EXPECT_EQ(stanje(korisnik(), bezVrste(QString::number(broj.toInt() + 1))), "");
 }
 
 } // namespace
