@@ -124,6 +124,24 @@ protected:
         return tekst("SELECT " + polja.join(" || ' ' || ") +
                      " FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(z));
     }
+    // A clerk who may only open and look at sales, with the recalculation's general right, over
+    // his own login.
+    static QString prijavaReferenta() {
+        return "preracun_" + QString::number(QCoreApplication::applicationPid());
+    }
+    std::unique_ptr<ado::TADOConnection> referentKojiSamoGleda() {
+        const QString login = prijavaReferenta();
+        auto referent = testsupport::vezaNovogKorisnika(login, "Preracun-Lozinka-1");
+        testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pristup");
+        testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pregled");
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        const QString uid = tekst("SELECT uid FROM sysusers WHERE login = " + lit(login));
+        vlasnik.Execute("INSERT INTO Prava (ID, UserID, UserNAME) VALUES (gen_random_uuid(), " + uid + ", " +
+                        lit(login) + ")");
+        vlasnik.Execute("SELECT PostaviPravoKorisnika(" + uid +
+                        ", 'RobnoOmoguciPreracunZbogKorekcije', true)");
+        return referent;
+    }
     ParametriPreracuna filter() const {
         ParametriPreracuna p;
         p.cijeneIzCjenika = true;
@@ -200,15 +218,8 @@ TEST_F(Preracun, InputItemsGetSellingPricesAndMargin) {
 // come out for the clerk with sales' "Izmjena" (the hand-worked values above), and stamps each
 // line he changed with his login.
 TEST_F(Preracun, AClerkWhoOnlyLooksAtSalesRecalculatesWithHisGeneralRight) {
-    const QString login = "preracun_" + QString::number(QCoreApplication::applicationPid());
-    auto referent = testsupport::vezaNovogKorisnika(login, "Preracun-Lozinka-1");
-    testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pristup");
-    testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pregled");
-    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
-    const QString uid = tekst("SELECT uid FROM sysusers WHERE login = " + lit(login));
-    vlasnik.Execute("INSERT INTO Prava (ID, UserID, UserNAME) VALUES (gen_random_uuid(), " + uid + ", " +
-                    lit(login) + ")");
-    vlasnik.Execute("SELECT PostaviPravoKorisnika(" + uid + ", 'RobnoOmoguciPreracunZbogKorekcije', true)");
+    const QString login = prijavaReferenta();
+    auto referent = referentKojiSamoGleda();
     const QString ugovorni = dokument(racun, partner, vijak);
     const QString obradjen = dokument(racun, drugi, vijak, "O");
     const QString zakljucen = dokument(racun, partner, vijak, "Z");
@@ -240,6 +251,30 @@ TEST_F(Preracun, AClerkWhoOnlyLooksAtSalesRecalculatesWithHisGeneralRight) {
               "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.ID IN (" +
               lit(ugovorni) + ", " + lit(obradjen) + ", " + lit(ulazni) + ")"),
         login + " " + login + " " + login);
+}
+
+// The same clerk's run over a large receipt is not refused for the margin's rounding: 20000
+// pieces of Matica bought for 30002.00 sell at 2.00 net (2.50 with VAT), 40000.00 and 50000.00;
+// the margin 40000 - 30002 = 9998.00, 0.4999 a piece, (40000 / 30002 - 1) × 100 = 33.32444…,
+// stored as 33.3244, which is 0.0135 short of the margin on that purchase amount.
+TEST_F(Preracun, TheViewOnlyClerksRunOverALargeReceiptKeepsItsRoundedMarginPerCent) {
+    auto referent = referentKojiSamoGleda();
+    const QString ulazni = dokument(primka, partner, matica);
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 20000, UlaznaNabavnaCijenaIznos = 30002 WHERE "
+        "ZaglavljeID = " +
+        lit(ulazni));
+    ParametriPreracuna p = filter();
+    p.ulazni = true;
+    p.odabir = "ulazni";
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
+              "round(CAST(RUCPosto AS numeric), 4) || ' ' || UpdateUser FROM FakturiranjeStavke WHERE "
+              "ZaglavljeID = " +
+              lit(ulazni)),
+        "2.0000 40000.0000 2.5000 50000.0000 9998.0000 0.4999 33.3244 " + prijavaReferenta());
 }
 
 TEST_F(Preracun, AControlListsGoodsWithoutPriceAndWritesNothing) {

@@ -10,7 +10,8 @@
 --    net price × (1 + rate), the margin = net selling amount − purchase amount (per unit and in
 --    per cent of the purchase amount), the purchase amount = input quantity × purchase price.
 -- The recalculation rounds a unit price to cents and stores four decimals: an amount may differ
--- by a cent a unit and a cent overall.
+-- by a cent a unit and a cent overall, the margin's per cent (stored to four decimals) by half its
+-- last decimal of the purchase amount beside.
 CREATE OR REPLACE FUNCTION welmo_putevi.CijeneStavkeSuvisle(stari jsonb, novi jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
@@ -80,7 +81,8 @@ BEGIN
             OR CASE WHEN uq = 0 THEN coalesce((novi ->> 'ruccijena')::numeric, 0) <> 0
                     ELSE abs(coalesce((novi ->> 'ruccijena')::numeric, 0) * uq - ruc) > 0.01 * abs(uq) + 0.01 END
             OR CASE WHEN nabavni = 0 THEN coalesce((novi ->> 'rucposto')::numeric, 0) <> 0
-                    ELSE abs(coalesce((novi ->> 'rucposto')::numeric, 0) * nabavni / 100 - ruc) > 0.01 END) THEN
+                    ELSE abs(coalesce((novi ->> 'rucposto')::numeric, 0) * nabavni / 100 - ruc)
+                         > 0.01 + abs(nabavni) * 0.0000005 END) THEN
         RETURN false;
     END IF;
     RETURN true;
