@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <crypt.h>
 #include <exception>
@@ -186,6 +187,14 @@ QMap<int, QStringList> NaredbePrava(ado::TADOConnection& conn) {
     return naredbe;
 }
 
+// A comment line of the script: a line break in the text (a login's or a database's name may hold
+// one) starts another comment line, never a statement the script would run.
+QString Komentar(const QString& tekst) {
+    QString t = tekst;
+    t.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n-- "));
+    return QStringLiteral("-- ") + t;
+}
+
 } // namespace
 
 bool IzveziLogine(ado::TADOConnection& conn, const QString& datoteka) {
@@ -207,17 +216,17 @@ bool IzveziLogine(ado::TADOConnection& conn, const QString& datoteka) {
                       "format('SELECT KreirajKorisnika(%L, ''<nova lozinka>'');', name) AS bezLozinke, "
                       "current_database() AS baza FROM POSIzvozLogini ORDER BY uid");
         q.Open();
-        redci << QString::fromUtf8(
-                     "-- Korisnici programa; pokrenuti u bazi programa na drugom poslužitelju (") +
-                     conn.ExecuteScalar("SELECT current_database()").toString() + ")";
+        redci << Komentar(QString::fromUtf8("Korisnici programa; pokrenuti u bazi programa na drugom "
+                                            "poslužitelju (") +
+                          conn.ExecuteScalar("SELECT current_database()").toString() + ")");
         for (; !q.Eof(); q.Next()) {
-            redci << "-- uid: " + q.FieldByName("uid").AsString() +
-                         " user: " + q.FieldByName("name").AsString();
+            redci << Komentar("uid: " + q.FieldByName("uid").AsString() +
+                              " user: " + q.FieldByName("name").AsString());
             if (q.FieldByName("imaLozinku").AsBoolean())
                 redci << q.FieldByName("naredba").AsString();
             else
-                redci << "-- lozinka nije dostupna (izvoz bez prava superkorisnika): " +
-                             q.FieldByName("bezLozinke").AsString();
+                redci << Komentar("lozinka nije dostupna (izvoz bez prava superkorisnika): " +
+                                  q.FieldByName("bezLozinke").AsString());
             redci << naredbePrava.value(q.FieldByName("uid").AsInteger());
         }
         if (!prava)

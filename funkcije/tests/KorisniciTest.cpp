@@ -148,6 +148,29 @@ TEST_F(Korisnici, ExportedScriptRecreatesTheLoginsWithTheirPasswords) {
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+// A login's name may hold a line break (the server allows it in a quoted name): its comment lines
+// in the script stay comments, so the text after the break is never a statement the other
+// server's owner runs. Inside a statement's literal the name's quotes are doubled.
+TEST_F(Korisnici, ALineBreakInALoginsNameStartsNoStatementOfTheScript) {
+    const QString k = ime("funk_izv_nl") + "\nSELECT 'podmetnuto';--";
+    testsupport::kreirajKorisnikaPrograma(k, "Prelom-Retka-1");
+    QTemporaryDir dir;
+    const QString datoteka = dir.filePath("logini.sql");
+    ASSERT_TRUE(IzveziLogine(conn, datoteka)) << dialogs.lastText().toStdString();
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList redci = QString::fromUtf8(f.readAll()).split(QRegularExpression("\r\n|\r|\n"));
+    int komentari = 0;
+    for (const QString& r : redci)
+        if (r.contains("SELECT 'podmetnuto'")) {
+            EXPECT_TRUE(r.startsWith("-- ")) << r.toStdString();
+            ++komentari;
+        }
+    // At least his own comment line holds it.
+    EXPECT_GE(komentari, 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
 // A program user moved to another server by the script keeps exactly his rights there: the login
 // gets a new number on the other server, and the rights rows restored with the database still
 // carry the old one (with a right he no longer has here). Run by the other database's owner,
