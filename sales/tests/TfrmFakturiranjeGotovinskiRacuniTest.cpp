@@ -340,8 +340,6 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
               "Z");
 }
 
-// Remembered in the one float dialog, the amount is the document kind's usual float; left
-// unticked, the usual float stays as it was. The entity's only unit is chosen without a default.
 // A clerk who may only open and look at sales is told he may not close the receipt before the
 // payment dialog opens (F10 and the menu alike); the receipt stays open.
 TEST_F(CashInvoiceForm, AViewOnlyClerkIsToldBeforeThePaymentDialog) {
@@ -375,6 +373,8 @@ TEST_F(CashInvoiceForm, AViewOnlyClerkIsToldBeforeThePaymentDialog) {
     }
 }
 
+// Remembered in the one float dialog, the amount is the document kind's usual float; left
+// unticked, the usual float stays as it was. The entity's only unit is chosen without a default.
 TEST_F(CashInvoiceForm, TheFloatDialogRemembersTheAmountOnlyWhenAsked) {
     const QDate danas = QDate::currentDate();
     bezZadaneJedinice = true;
