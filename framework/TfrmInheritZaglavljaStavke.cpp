@@ -815,6 +815,9 @@ bool TfrmInheritZaglavljaStavke::SmijePisatiDokumente() const {
 }
 
 void TfrmInheritZaglavljaStavke::mnuZakljucViseDokumenataClick() {
+    // Closing several documents writes them, as closing one does.
+    if (!SmijePisatiDokumente())
+        return;
     dokumentServisi().OtvoriDijalog(*this, QStringLiteral("ZakljuciViseDokumenata"), 0);
 }
 

@@ -1319,6 +1319,54 @@ TEST_F(SalesDocumentForm, SeveralDocumentsAreClosedFromThePostingMenu) {
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
 }
 
+// A user who may only open and look at sales is told he may not close several documents before
+// their dialog opens; the documents stay open.
+TEST_F(SalesDocumentForm, AViewOnlyUserIsToldHeMayNotCloseSeveralDocuments) {
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    const auto otvoreni = [] {
+        return db()
+            .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NULL")
+            .toInt();
+    };
+    ASSERT_EQ(otvoreni(), 1);
+    framework::FormRegistry registar;
+    sales::registriraj(registar);
+    dokumentServisi().OtvoriDijalog = [&](TfrmInheritZaglavljaStavke& f, const QString& ime, double iznos) {
+        return registar.runDocumentDialog(ime, f, iznos);
+    };
+    const auto pravo = [](const char* operacija, bool da) {
+        testsupport::vlasnikVeze(db()).Execute(
+            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                    "'Prodaja', '%2', %3)")
+                .arg(testsupport::suiteParams().User, operacija, da ? "true" : "false"));
+    };
+    const auto vrati = qScopeGuard([&] {
+        pravo("Dodavanje", true);
+        odbijeno.clear();
+    });
+    for (const char* o : {"Dodavanje", "Izmjena", "Brisanje"}) {
+        pravo(o, false);
+        odbijeno.insert(QString::fromLatin1(o));
+    }
+    pravo("Pristup", true);
+    pravo("Pregled", true);
+    seam.clear();
+    seam.allowUnscriptedNotices(true);
+    int dijalozi = 0;
+    seam.onDialog([&](QDialog&) {
+        ++dijalozi;
+        return 0;
+    });
+    form->mnuZakljucViseDokumenataClick();
+    EXPECT_EQ(dijalozi, 0);
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
+    EXPECT_EQ(otvoreni(), 1);
+}
+
 namespace {
 
 // The euro as home currency from 2023 and the unit's valid sales list of the goods (8,00 / 10,00,
